@@ -1,0 +1,77 @@
+#include "appsettings.h"
+#include "connections.h"
+#include "demo.h"
+#include "frm0login.h"
+#include "startup.h"
+#include "loginstate.h"
+#include "mainframe.h"
+#include "messages.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+void useKoreanFont(QApplication& app)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const char* name : {"NanumGothic", "Nanum Gothic", "나눔고딕", "Noto Sans CJK KR", "Noto Sans KR"}) {
+        const QString f = QString::fromUtf8(name);
+        if (families.contains(f)) {
+            app.setFont(QFont(f, 9));
+            return;
+        }
+    }
+    QFont f = app.font();
+    f.setPointSize(9);
+    app.setFont(f);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DEZ"));
+    QApplication::setApplicationVersion(QStringLiteral(XOV_VERSION_TEXT));
+    useKoreanFont(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("XOV client"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Data folder (demo database, Excel, log)."),
+                               QStringLiteral("DIR"));
+    parser.addOption(dataDir);
+    parser.process(app);
+
+    AppPaths::init(parser.value(dataDir));
+
+    // The first start without a configured server creates the demo database.
+    if (ConnectionProfile::fromSettings(DbKind::Erp).engine == QLatin1String("sqlite")) {
+        QString error;
+        BusyCursor busy;
+        if (!EnsureDemoDatabase(AppPaths::dataDir(), &error)) {
+            MsgBox(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error, QMessageBox::Ok, MsgIcon::Critical);
+            return 1;
+        }
+    }
+    // The login window comes first; a successful login opens the main window.
+    std::unique_ptr<MainFrame> frame;
+    frm0Login login([&frame] {
+        frame = std::make_unique<MainFrame>(QStringLiteral("로그인: ") + gUserName + QStringLiteral(" (") + gUserId
+                                            + QStringLiteral(")  데이터: ") + AppPaths::dataDir());
+        frame->show();
+    });
+    if (!login.Form_Load())
+        return 0;
+    QObject::connect(&login, &frm0Login::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    login.show();
+    if (login.exec() != QDialog::Accepted || !frame)
+        return 0;
+    const int rc = app.exec();
+    CloseSubConnection();
+    CloseErpConnection();
+    ReleaseSingleCopyLock();
+    return rc;
+}

@@ -1,0 +1,140 @@
+// OpenQuery of a 10,000-row, 16-column result that calls f_get_jd on every row, against a bare
+// sqlite3_prepare/sqlite3_step loop over the same statement on the same file.
+#include "appsettings.h"
+#include "connections.h"
+#include "messages.h"
+#include "schema.h"
+#include "sqlite_oracle.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+const char* kQuery =
+    "select f_get_jd(c1) d, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, c16 from bench_rows";
+
+sqlite3* g_bare = nullptr;
+
+void fill(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "create table bench_rows (c1 integer, c2 text, c3 text, c4 integer, c5 real, c6 text, c7 text, "
+                 "c8 integer, c9 real, c10 text, c11 text, c12 integer, c13 real, c14 text, c15 text, c16 integer);"
+                 "begin;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "insert into bench_rows values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+    for (int r = 0; r < 10000; ++r) {
+        sqlite3_bind_int(st, 1, 124001 + r % 365);
+        for (int c = 2; c <= 16; ++c) {
+            switch (c % 4) {
+            case 0: sqlite3_bind_int(st, c, r * c); break;
+            case 1: sqlite3_bind_double(st, c, r * 1.25 + c); break;
+            default: {
+                const QByteArray t = QStringLiteral("거래처%1-%2").arg(r).arg(c).toUtf8();
+                sqlite3_bind_text(st, c, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "commit;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void BM_OpenQuery(benchmark::State& state)
+{
+    RecordSet rs;
+    for (auto _ : state) {
+        const bool rows = OpenQuery(kQuery, rs);
+        benchmark::DoNotOptimize(rows);
+        if (rs.recordCount() != 10000)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_BareSqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(g_bare, kQuery, -1, &st, nullptr);
+        int rows = 0;
+        qint64 sink = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < 16; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
+                case SQLITE_FLOAT: sink += qint64(sqlite3_column_double(st, c)); break;
+                case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
+                default: break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sink);
+        if (rows != 10000)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+// Keeps the real time per iteration of each benchmark, for the ratio line at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+};
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ScriptedMessageService quiet;
+    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
+    AppPaths::init(dir.path());
+    const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+    QString err;
+    if (!CreateDatabaseFiles(erp, &err)) {
+        std::fprintf(stderr, "%s\n", qPrintable(err));
+        return 1;
+    }
+    fill(erp.mainFile());
+    OpenErpConnection();
+    sqlite3_open(erp.mainFile().toUtf8().constData(), &g_bare);
+    OracleSqlite::prepareConnection(g_bare);
+
+    benchmark::RegisterBenchmark("BM_OpenQuery", BM_OpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_BareSqlite", BM_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    sqlite3_close(g_bare);
+    CloseErpConnection();
+    if (!quiet.boxes.isEmpty())
+        std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
+    const double a = reporter.times["BM_OpenQuery"];
+    const double b = reporter.times["BM_BareSqlite"];
+    if (a <= 0 || b <= 0)
+        return 1;
+    std::printf("openquery_ratio: %.3f\n", a / b);
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "appsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+QString g_dataDir;
+QString g_settingsFile;
+
+QString defaultSettingsFile()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/DEZ/DEZ.ini");
+}
+
+void restrictToOwner(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Finds the stored spelling of a name among `names`, without regard to case.
+QString matchName(const QStringList& names, const QString& wanted)
+{
+    for (const auto& n : names)
+        if (n.compare(wanted, Qt::CaseInsensitive) == 0)
+            return n;
+    return wanted;
+}
+
+QSettings openSettings()
+{
+    if (g_settingsFile.isEmpty())
+        g_settingsFile = defaultSettingsFile();
+    return QSettings(g_settingsFile, QSettings::IniFormat);
+}
+}
+
+QString GetSetting(const QString& section, const QString& key, const QString& def)
+{
+    QSettings s = openSettings();
+    const QString group = matchName(s.childGroups(), section);
+    s.beginGroup(group);
+    const QString k = matchName(s.childKeys(), key);
+    const QVariant v = s.value(k);
+    s.endGroup();
+    if (!v.isValid())
+        return def;
+    return v.toString();
+}
+
+void SaveSetting(const QString& section, const QString& key, const QString& value)
+{
+    QSettings s = openSettings();
+    const QString group = matchName(s.childGroups(), section);
+    s.beginGroup(group);
+    const QString k = matchName(s.childKeys(), key);
+    s.setValue(k, value);
+    s.endGroup();
+    s.sync();
+    restrictToOwner(g_settingsFile);
+}
+
+void AppPaths::init(const QString& dataDir)
+{
+    g_dataDir = dataDir;
+    if (g_dataDir.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_DATA_HOME");
+        if (base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.local/share");
+        g_dataDir = base + QStringLiteral("/DEZ");
+    }
+    g_dataDir = QDir(g_dataDir).absolutePath();
+    QDir().mkpath(g_dataDir);
+    QDir().mkpath(excelDir());
+    QDir().mkpath(logDir());
+
+    if (g_settingsFile.isEmpty())
+        g_settingsFile = defaultSettingsFile();
+    if (!QFile::exists(g_settingsFile)) {
+        QDir().mkpath(QFileInfo(g_settingsFile).absolutePath());
+        const QString tmpl = settingsTemplate();
+        if (QFile::exists(tmpl))
+            QFile::copy(tmpl, g_settingsFile);
+        else
+            QFile(g_settingsFile).open(QIODevice::WriteOnly);
+    }
+    restrictToOwner(g_settingsFile);
+}
+
+void AppPaths::useSettingsFile(const QString& path)
+{
+    g_settingsFile = path;
+}
+
+QString AppPaths::dataDir()
+{
+    return g_dataDir;
+}
+
+QString AppPaths::excelDir()
+{
+    return g_dataDir + QStringLiteral("/Excel");
+}
+
+QString AppPaths::logDir()
+{
+    return g_dataDir + QStringLiteral("/log");
+}
+
+QString AppPaths::settingsFile()
+{
+    return g_settingsFile.isEmpty() ? defaultSettingsFile() : g_settingsFile;
+}
+
+QString AppPaths::installDir()
+{
+    const QString configured = GetSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"));
+    if (!configured.trimmed().isEmpty())
+        return QDir(configured.trimmed()).absolutePath();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+QString AppPaths::reportDir()
+{
+    return installDir() + QStringLiteral("/report");
+}
+
+QString AppPaths::settingsTemplate()
+{
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return dir + QStringLiteral("/DEZ.template.ini");
+}

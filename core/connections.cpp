@@ -1,0 +1,306 @@
+#include "connections.h"
+
+#include "messages.h"
+
+#include <QObject>
+#include <QSet>
+
+std::unique_ptr<DbConnection> gConErp;
+std::unique_ptr<DbConnection> gConSub;
+std::unique_ptr<DbConnection> gConThird;
+
+namespace {
+bool g_erpOnMis = false;
+// A connection lost inside a transaction is opened again at the next query outside one.
+bool g_pendingErp = false;
+bool g_pendingSub = false;
+QSet<const QObject*> g_subUsers;
+DbError g_lastError;
+
+std::unique_ptr<DbConnection>& slotOf(Db db)
+{
+    return db == Db::Erp ? gConErp : gConSub;
+}
+
+bool& pendingOf(Db db)
+{
+    return db == Db::Erp ? g_pendingErp : g_pendingSub;
+}
+
+// Opens a slot, asking Retry/Cancel for as long as the open fails.
+void openLoop(std::unique_ptr<DbConnection>& slot, DbKind kind)
+{
+    for (;;) {
+        slot = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(kind));
+        DbError e;
+        if (slot->open(&e))
+            return;
+        QString text = e.description + QLatin1Char(' ') + QString::number(e.number);
+        if (kind == DbKind::Erp)
+            text += QLatin1Char(' ') + e.source;
+        else
+            text += QStringLiteral(" : modOracle");
+        const MsgButton b = MsgBox(text, QMessageBox::Retry | QMessageBox::Cancel, MsgIcon::Question,
+                                   QStringLiteral("DB CONNECTION ERROR"));
+        if (b != QMessageBox::Retry)
+            return; // the slot keeps the unopened connection
+        slot.reset();
+    }
+}
+
+void reconnect(Db db)
+{
+    if (db == Db::Erp) {
+        gConErp.reset();
+        if (g_erpOnMis)
+            OpenMisConnection();
+        else
+            OpenErpConnection();
+    } else {
+        gConSub.reset();
+        openLoop(gConSub, DbKind::Plant);
+    }
+}
+
+// Shows the box of a failed statement; a lost connection is opened again unless a
+// transaction is open on it, in which case that waits for the next query.
+void reportFailure(Db db, const DbError& e)
+{
+    g_lastError = e;
+    if (e.lost) {
+        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, e.source);
+        auto& slot = slotOf(db);
+        if (slot && slot->inTransaction())
+            pendingOf(db) = true;
+        else
+            reconnect(db);
+    } else {
+        MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), QMessageBox::Ok,
+               MsgIcon::Exclamation, e.source);
+    }
+}
+
+DbError closedSlotError()
+{
+    DbError e;
+    e.number = kErrConnectionClosed;
+    e.description = QStringLiteral("연결이 닫혀 있습니다.");
+    e.source = QStringLiteral("XOV");
+    e.lost = true;
+    return e;
+}
+}
+
+QString LostConnectionText()
+{
+    return QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오");
+}
+
+void OpenErpConnection()
+{
+    g_erpOnMis = false;
+    g_pendingErp = false;
+    gConErp.reset();
+    openLoop(gConErp, DbKind::Erp);
+}
+
+void OpenMisConnection()
+{
+    CloseErpConnection();
+    g_erpOnMis = true;
+    g_pendingErp = false;
+    openLoop(gConErp, DbKind::Mis);
+}
+
+bool IsMisConnection()
+{
+    return g_erpOnMis;
+}
+
+void OpenSubConnection(const QObject* user)
+{
+    if (user && !g_subUsers.contains(user)) {
+        g_subUsers.insert(user);
+        QObject::connect(user, &QObject::destroyed, [user] { CloseSubConnection(user); });
+    }
+    if (gConSub && gConSub->inTransaction())
+        return;
+    if (gConSub && gConSub->state() == DbConnection::StateOpen && !g_pendingSub)
+        return;
+    g_pendingSub = false;
+    gConSub.reset();
+    openLoop(gConSub, DbKind::Plant);
+}
+
+void CloseErpConnection()
+{
+    gConErp.reset();
+    g_pendingErp = false;
+}
+
+void CloseSubConnection(const QObject* user)
+{
+    if (user) {
+        g_subUsers.remove(user);
+        if (!g_subUsers.isEmpty())
+            return;
+    } else {
+        g_subUsers.clear();
+    }
+    gConSub.reset();
+    g_pendingSub = false;
+}
+
+void CloseThirdConnection()
+{
+    gConThird.reset();
+}
+
+QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
+{
+    BusyCursor busy;
+    rs.close();
+    auto& slot = slotOf(db);
+    bool& pending = pendingOf(db);
+    if (pending && !(slot && slot->inTransaction())) {
+        pending = false;
+        reconnect(db);
+    }
+    DbError e;
+    if (!slot) {
+        e = closedSlotError();
+    } else if (slot->query(q, rs, &e)) {
+        return rs.recordCount() > 0 ? QueryOutcome::Rows : QueryOutcome::Empty;
+    }
+    rs.close();
+    reportFailure(db, e);
+    return QueryOutcome::Failed;
+}
+
+bool OpenQuery(const SqlBuilder& q, RecordSet& rs)
+{
+    return RunQuery(Db::Erp, q, rs) == QueryOutcome::Rows;
+}
+
+bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
+{
+    return RunQuery(Db::Sub, q, rs) == QueryOutcome::Rows;
+}
+
+QString SqlQuote(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QDateTime ServerNow()
+{
+    return gConErp ? gConErp->serverNow() : QDateTime();
+}
+
+Transaction::Transaction(Db db)
+    : m_con(slotOf(db).get())
+    , m_db(db)
+{
+    if (!m_con) {
+        m_error = closedSlotError();
+        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, m_error.source);
+        reconnect(db);
+        m_done = true;
+        return;
+    }
+    DbError e;
+    if (m_con->begin(&e)) {
+        m_ok = true;
+        return;
+    }
+    m_error = e;
+    m_done = true;
+    reportFailure(db, e);
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        rollback();
+}
+
+bool Transaction::execute(const SqlBuilder& q, int* rowsAffected)
+{
+    if (!m_ok)
+        return false;
+    if (slotOf(m_db).get() != m_con) {
+        m_ok = false;
+        m_error = closedSlotError();
+        return false;
+    }
+    DbError e;
+    if (m_con->execute(q, rowsAffected, &e))
+        return true;
+    m_ok = false;
+    m_error = e;
+    if (e.lost) {
+        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, e.source);
+        pendingOf(m_db) = true;
+    }
+    return false;
+}
+
+QueryOutcome Transaction::query(const SqlBuilder& q, RecordSet& rs)
+{
+    if (!m_ok) {
+        rs.close();
+        return QueryOutcome::Failed;
+    }
+    const QueryOutcome r = RunQuery(m_db, q, rs);
+    if (r == QueryOutcome::Failed) {
+        m_ok = false;
+        m_error = g_lastError;
+    }
+    return r;
+}
+
+bool Transaction::commit()
+{
+    if (m_done)
+        return false;
+    if (!m_ok) {
+        rollback();
+        return false;
+    }
+    DbError e;
+    if (slotOf(m_db).get() == m_con && m_con->commit(&e)) {
+        m_done = true;
+        return true;
+    }
+    m_ok = false;
+    m_error = e;
+    if (e.lost) {
+        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, e.source);
+        pendingOf(m_db) = true;
+    }
+    rollback();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (m_done && !m_ok)
+        return;
+    m_done = true;
+    m_ok = false;
+    if (m_con && slotOf(m_db).get() == m_con)
+        m_con->rollback();
+}
+
+void ResetConnectionsForTests()
+{
+    gConErp.reset();
+    gConSub.reset();
+    gConThird.reset();
+    g_erpOnMis = false;
+    g_pendingErp = false;
+    g_pendingSub = false;
+    g_subUsers.clear();
+}

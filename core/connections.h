@@ -1,0 +1,80 @@
+#pragma once
+// The program-wide connections and the query routines every window uses.
+#include "database.h"
+
+#include <memory>
+
+class QObject;
+
+// The two connection slots (and the third, which nothing opens).
+extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while switched
+extern std::unique_ptr<DbConnection> gConSub;   // plant database
+extern std::unique_ptr<DbConnection> gConThird;
+
+enum class Db { Erp, Sub };
+
+// Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
+// Retry and Cancel; Cancel leaves the slot unopened, so the next query takes the lost-connection path.
+void OpenErpConnection();
+// Points the main connection at the MIS database until OpenErpConnection runs again.
+void OpenMisConnection();
+// Makes sure the plant connection is open. `user` (a window) keeps it open until it calls
+// CloseSubConnection(user) or is destroyed; an open, working connection is kept as it is, and
+// never reopened while a transaction is open on it.
+void OpenSubConnection(const QObject* user = nullptr);
+void CloseErpConnection();
+// Releases `user`'s use of the plant connection; it closes when no window uses it.
+// Without a user it closes at once (the main window's closing).
+void CloseSubConnection(const QObject* user = nullptr);
+void CloseThirdConnection();
+// True while the main connection points at the MIS database.
+bool IsMisConnection();
+
+enum class QueryOutcome { Rows, Empty, Failed };
+
+// Runs a query on a connection into `rs`. Failures show their box (the database's description,
+// " : " and number, titled with the source; or the lost-connection box, after which the connection
+// is opened again outside a transaction). The query itself is not run again.
+QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs);
+// True when the result holds rows; false when it holds none or the query failed.
+bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
+bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
+
+// Text between apostrophes, apostrophes inside doubled. For SQL that is shown, never for values
+// that go into a statement: those are bound.
+QString SqlQuote(const QString& text);
+
+// The server's clock (the engine's on SQLite, sysdate on the server); invalid when unreachable.
+QDateTime ServerNow();
+
+// A write: begins a transaction on the connection and rolls it back when it goes out of scope
+// uncommitted. After a failed statement the transaction is failed: later statements do nothing
+// and commit() refuses.
+class Transaction {
+public:
+    explicit Transaction(Db db = Db::Erp);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool ok() const { return m_ok; }
+    const DbError& error() const { return m_error; }
+
+    // Runs a statement; a lost connection shows the lost-connection box (no reconnect now).
+    bool execute(const SqlBuilder& q, int* rowsAffected = nullptr);
+    // A lookup inside the write, through the query routine; a failure fails the transaction.
+    QueryOutcome query(const SqlBuilder& q, RecordSet& rs);
+    bool commit();
+    void rollback();
+
+private:
+    DbConnection* m_con = nullptr;
+    Db m_db;
+    bool m_ok = false;
+    bool m_done = false;
+    DbError m_error;
+};
+
+// Test hook: the text of the lost-connection box, and a reset of the slots between tests.
+QString LostConnectionText();
+void ResetConnectionsForTests();

@@ -1,0 +1,417 @@
+#include "database.h"
+
+#include "appsettings.h"
+#include "sqlite_oracle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace {
+int g_connectionCounter = 0;
+
+const char* kClosedText = "연결이 닫혀 있거나 사용할 수 없습니다. (The connection cannot be used to perform this operation. It is either closed or invalid in this context.)";
+
+void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) {
+        sqlite3_bind_null(st, idx);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(st, idx, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(st, idx, v.toDouble());
+        return;
+    case QMetaType::QDate:
+        {
+            const QByteArray t = OracleSqlite::dateText(v.toDate().startOfDay()).toUtf8();
+            sqlite3_bind_text(st, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        return;
+    case QMetaType::QDateTime: {
+        const QByteArray t = OracleSqlite::dateText(v.toDateTime()).toUtf8();
+        sqlite3_bind_text(st, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text(st, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+}
+
+QStringList ConnectionProfile::schemas() const
+{
+    if (kind == DbKind::Plant)
+        return {};
+    return {QStringLiteral("proddta"), QStringLiteral("prodctl"), QStringLiteral("tesmar"), QStringLiteral("vodi")};
+}
+
+QString ConnectionProfile::mainFile() const
+{
+    return QDir(directory).filePath(dataSource + QStringLiteral(".db"));
+}
+
+QString ConnectionProfile::schemaFile(const QString& schema) const
+{
+    return QDir(directory).filePath(dataSource + QLatin1Char('.') + schema + QStringLiteral(".db"));
+}
+
+QString ConnectionProfile::sectionName(DbKind kind)
+{
+    switch (kind) {
+    case DbKind::Erp: return QStringLiteral("ERP");
+    case DbKind::Plant: return QStringLiteral("PLANT");
+    case DbKind::Mis: return QStringLiteral("MIS");
+    }
+    return QString();
+}
+
+ConnectionProfile ConnectionProfile::fromSettings(DbKind kind)
+{
+    ConnectionProfile p;
+    p.kind = kind;
+    const QString section = sectionName(kind);
+    const QString defaultSource = kind == DbKind::Erp ? QStringLiteral("zarev")
+                                : kind == DbKind::Plant ? QStringLiteral("vorev")
+                                                        : QStringLiteral("MIS");
+    p.engine = GetSetting(section, QStringLiteral("engine"), QStringLiteral("sqlite")).trimmed().toLower();
+    p.dataSource = GetSetting(section, QStringLiteral("datasource"), defaultSource).trimmed();
+    p.user = GetSetting(section, QStringLiteral("user"));
+    p.password = GetSetting(section, QStringLiteral("password"));
+    p.directory = AppPaths::dataDir();
+    return p;
+}
+
+DbConnection::DbConnection(ConnectionProfile profile)
+    : m_profile(std::move(profile))
+    , m_name(QStringLiteral("xov-%1").arg(++g_connectionCounter))
+{
+}
+
+DbConnection::~DbConnection()
+{
+    close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QString DbConnection::source() const
+{
+    return isSqlite() ? QStringLiteral("SQLite") : QStringLiteral("ODBC ") + m_profile.dataSource;
+}
+
+DbError DbConnection::closedError() const
+{
+    DbError e;
+    e.number = kErrConnectionClosed;
+    e.description = QString::fromUtf8(kClosedText);
+    e.source = source();
+    e.lost = true;
+    return e;
+}
+
+bool DbConnection::open(DbError* err)
+{
+    close();
+    return isSqlite() ? openSqlite(err) : openOdbc(err);
+}
+
+bool DbConnection::openSqlite(DbError* err)
+{
+    auto fail = [&](int code, const QString& text) {
+        if (err) {
+            err->number = code;
+            err->description = text;
+            err->source = source();
+            err->lost = false;
+        }
+        close();
+        return false;
+    };
+    // A missing file is a database that cannot be reached, not one to create.
+    if (!QFile::exists(m_profile.mainFile()))
+        return fail(SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + m_profile.mainFile());
+    for (const auto& s : m_profile.schemas())
+        if (!QFile::exists(m_profile.schemaFile(s)))
+            return fail(SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + m_profile.schemaFile(s));
+
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(m_profile.mainFile());
+    if (!m_db.open())
+        return fail(SQLITE_CANTOPEN, m_db.lastError().text());
+    const QVariant h = m_db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return fail(SQLITE_MISUSE, QStringLiteral("no SQLite handle"));
+    m_sqlite = *static_cast<sqlite3* const*>(h.constData());
+    QString why;
+    if (!OracleSqlite::prepareConnection(m_sqlite, 10000, &why))
+        return fail(SQLITE_ERROR, why);
+    for (const auto& s : m_profile.schemas()) {
+        SqlBinds b{{QStringLiteral(":f"), m_profile.schemaFile(s)}};
+        DbError e;
+        if (!sqliteQuery(QStringLiteral("attach database :f as ") + s, b, nullptr, nullptr, &e))
+            return fail(int(e.number), e.description);
+    }
+    return true;
+}
+
+bool DbConnection::openOdbc(DbError* err)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+    m_db.setDatabaseName(m_profile.dataSource);
+    m_db.setUserName(m_profile.user);
+    m_db.setPassword(m_profile.password);
+    if (!m_db.open()) {
+        if (err) {
+            const QSqlError e = m_db.lastError();
+            err->number = e.nativeErrorCode().toLongLong();
+            if (err->number == 0)
+                err->number = -1;
+            err->description = e.text();
+            err->source = source();
+        }
+        close();
+        return false;
+    }
+    return true;
+}
+
+void DbConnection::close()
+{
+    m_inTransaction = false;
+    m_sqlite = nullptr;
+    if (m_db.isValid())
+        m_db.close();
+}
+
+DbConnection::State DbConnection::state() const
+{
+    return (m_db.isValid() && m_db.isOpen()) ? StateOpen : StateClosed;
+}
+
+void DbConnection::simulateDrop()
+{
+    // The server side goes away: the handle is closed underneath the connection object.
+    m_sqlite = nullptr;
+    if (m_db.isValid())
+        m_db.close();
+}
+
+bool DbConnection::query(const QString& sql, const SqlBinds& binds, RecordSet& out, DbError* err)
+{
+    out.close();
+    return isSqlite() ? sqliteQuery(sql, binds, &out, nullptr, err) : odbcQuery(sql, binds, &out, nullptr, err);
+}
+
+bool DbConnection::execute(const QString& sql, const SqlBinds& binds, int* rowsAffected, DbError* err)
+{
+    return isSqlite() ? sqliteQuery(sql, binds, nullptr, rowsAffected, err)
+                      : odbcQuery(sql, binds, nullptr, rowsAffected, err);
+}
+
+bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err)
+{
+    if (!m_sqlite || !m_db.isOpen()) {
+        if (err)
+            *err = closedError();
+        return false;
+    }
+    auto fail = [&]() {
+        if (err) {
+            err->number = sqlite3_extended_errcode(m_sqlite);
+            err->description = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+            err->source = source();
+            err->lost = false;
+        }
+        return false;
+    };
+    const QByteArray text = OracleSqlite::rewrite(sql).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {
+        if (st)
+            sqlite3_finalize(st);
+        if (!st && sqlite3_errcode(m_sqlite) == SQLITE_OK) {
+            // Only blanks or a comment: nothing to run.
+            if (out) {
+                out->reset({});
+                out->finishRows();
+            }
+            return true;
+        }
+        return fail();
+    }
+    for (const auto& [name, value] : binds) {
+        const QByteArray n = name.toUtf8();
+        const int idx = sqlite3_bind_parameter_index(st, n.constData());
+        if (idx > 0)
+            bindSqlite(st, idx, value);
+    }
+    const int cols = sqlite3_column_count(st);
+    if (out) {
+        QStringList names;
+        names.reserve(cols);
+        for (int c = 0; c < cols; ++c)
+            names << QString::fromUtf8(sqlite3_column_name(st, c));
+        out->reset(names);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!out)
+            continue;
+        for (int c = 0; c < cols; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                out->appendCell(QVariant(qlonglong(sqlite3_column_int64(st, c))));
+                break;
+            case SQLITE_FLOAT:
+                out->appendCell(QVariant(sqlite3_column_double(st, c)));
+                break;
+            case SQLITE_TEXT: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                out->appendCell(QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st, c))));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
+                out->appendCell(QVariant(QByteArray(p, sqlite3_column_bytes(st, c))));
+                break;
+            }
+            default:
+                out->appendCell(QVariant());
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        fail();
+        sqlite3_finalize(st);
+        if (out)
+            out->close();
+        return false;
+    }
+    if (rows)
+        *rows = sqlite3_changes(m_sqlite);
+    sqlite3_finalize(st);
+    if (out)
+        out->finishRows();
+    return true;
+}
+
+bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err)
+{
+    if (!m_db.isOpen()) {
+        if (err)
+            *err = closedError();
+        return false;
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    auto fail = [&]() {
+        const QSqlError e = q.lastError();
+        if (err) {
+            err->number = e.nativeErrorCode().toLongLong();
+            if (err->number == 0)
+                err->number = -1;
+            err->description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+            err->source = source();
+            err->lost = err->description.contains(QLatin1String("ORA-03114"))
+                     || err->description.contains(QLatin1String("ORA-03113")) || !m_db.isOpen();
+        }
+        return false;
+    };
+    if (!q.prepare(sql))
+        return fail();
+    for (const auto& [name, value] : binds)
+        if (sql.contains(name))
+            q.bindValue(name, value);
+    if (!q.exec())
+        return fail();
+    if (out) {
+        const QSqlRecord rec = q.record();
+        QStringList names;
+        for (int c = 0; c < rec.count(); ++c)
+            names << rec.fieldName(c);
+        out->reset(names);
+        while (q.next())
+            for (int c = 0; c < names.size(); ++c)
+                out->appendCell(q.value(c));
+        out->finishRows();
+    }
+    if (rows)
+        *rows = q.numRowsAffected();
+    return true;
+}
+
+bool DbConnection::begin(DbError* err)
+{
+    if (isSqlite()) {
+        if (!execute(QStringLiteral("begin"), {}, nullptr, err))
+            return false;
+    } else if (!m_db.isOpen() || !m_db.transaction()) {
+        if (err)
+            *err = m_db.isOpen() ? DbError{-1, m_db.lastError().text(), source(), false} : closedError();
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
+}
+
+bool DbConnection::commit(DbError* err)
+{
+    if (!m_inTransaction)
+        return false;
+    bool ok;
+    if (isSqlite()) {
+        ok = execute(QStringLiteral("commit"), {}, nullptr, err);
+    } else {
+        ok = m_db.commit();
+        if (!ok && err)
+            *err = DbError{-1, m_db.lastError().text(), source(), !m_db.isOpen()};
+    }
+    if (ok)
+        m_inTransaction = false;
+    return ok;
+}
+
+void DbConnection::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (isSqlite())
+        execute(QStringLiteral("rollback"), {}, nullptr, nullptr);
+    else if (m_db.isOpen())
+        m_db.rollback();
+}
+
+QDateTime DbConnection::serverNow()
+{
+    if (isSqlite())
+        return OracleSqlite::now();
+    RecordSet rs;
+    if (query(QStringLiteral("select to_char(sysdate,'yyyymmddhh24miss') from dual"), {}, rs, nullptr) && !rs.eof())
+        return QDateTime::fromString(rs.text(0), QStringLiteral("yyyyMMddHHmmss"));
+    return QDateTime();
+}

@@ -1,0 +1,373 @@
+#include "frm0login.h"
+
+#include "appsettings.h"
+#include "connections.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "passwordhash.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* kLoginFailTitle = "테스마르 LOGIN failure";
+const char* kPassChangeTitle = "테스마르 Pass Change Error!!!";
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, bool masked)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAlignment(Qt::AlignCenter);
+    if (masked)
+        e->setEchoMode(QLineEdit::Password);
+    e->setMinimumWidth(150);
+    return e;
+}
+
+QString removeBlanks(QString s)
+{
+    s.remove(QLatin1Char(' '));
+    s.remove(QChar(0x3000)); // full-width blank of the Korean input method
+    return s;
+}
+}
+
+frm0Login::frm0Login(std::function<void()> openMain, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_openMain(std::move(openMain))
+{
+    setObjectName(QStringLiteral("frm0Login"));
+    setWindowTitle(QStringLiteral("LOGIN"));
+
+    txtEmpno = makeEdit(this, "txtEmpno", false);
+    txtPass = makeEdit(this, "txtPass", true);
+    lblName = new QLabel(this);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    lblName->setAlignment(Qt::AlignCenter);
+    lblName->setFrameShape(QFrame::StyledPanel);
+    lblName->setMinimumHeight(txtEmpno->sizeHint().height());
+    ChkPass = new QCheckBox(QStringLiteral("암호변경"), this);
+    ChkPass->setObjectName(QStringLiteral("ChkPass"));
+    ChkPass->setStyleSheet(QStringLiteral("QCheckBox { color: purple; }"));
+    txtNewpass = makeEdit(this, "txtNewpass", true);
+    txtNewpassok = makeEdit(this, "txtNewpassok", true);
+    txtNewpass->setEnabled(false);
+    txtNewpassok->setEnabled(false);
+    CmdOk = new QPushButton(QStringLiteral("확인(&O)"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->setDefault(true);
+    CmdOk->setAutoDefault(true);
+    CmdCancel = new QPushButton(QStringLiteral("종료(&C)"), this);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    CmdCancel->setAutoDefault(false);
+    Command1 = new QToolButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("..."));
+    Command1->setToolTip(QStringLiteral("사진 선택"));
+    Image10 = new QLabel(this);
+    Image10->setObjectName(QStringLiteral("Image10"));
+    Image10->setFrameShape(QFrame::Box);
+    Image10->setScaledContents(true);
+    Image10->setFixedSize(96, 120);
+
+    auto* fields = new QGridLayout;
+    auto addRow = [&](int row, const QString& caption, QWidget* w) {
+        auto* l = new QLabel(caption, this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fields->addWidget(l, row, 0);
+        fields->addWidget(w, row, 1);
+    };
+    addRow(0, QStringLiteral("사용자"), txtEmpno);
+    addRow(1, QStringLiteral("암   호"), txtPass);
+    addRow(2, QStringLiteral("이   름"), lblName);
+    fields->addWidget(ChkPass, 3, 1);
+    addRow(4, QStringLiteral("새암호"), txtNewpass);
+    addRow(5, QStringLiteral("새암호확인"), txtNewpassok);
+
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(Image10);
+    picture->addWidget(Command1, 0, Qt::AlignHCenter);
+    picture->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(picture);
+    top->addSpacing(8);
+    top->addLayout(fields, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdOk);
+    buttons->addWidget(CmdCancel);
+
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(top);
+    root->addSpacing(6);
+    root->addLayout(buttons);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtEmpno, txtPass);
+    setTabOrder(txtPass, ChkPass);
+    setTabOrder(ChkPass, txtNewpass);
+    setTabOrder(txtNewpass, txtNewpassok);
+    setTabOrder(txtNewpassok, CmdOk);
+    setTabOrder(CmdOk, CmdCancel);
+
+    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    connect(ChkPass, &QCheckBox::clicked, this, [this] { ChkPass_Click(); });
+    connect(Command1, &QToolButton::clicked, this, [this] { Command1_Click(); });
+}
+
+QString frm0Login::VersionText()
+{
+    return QStringLiteral(XOV_VERSION);
+}
+
+bool frm0Login::Form_Load()
+{
+    if (!AcquireSingleCopyLock()) {
+        MsgBox(QStringLiteral("프로그램이 실행중입니다."), QMessageBox::Ok);
+        return false;
+    }
+    if (!RunsFromInstallFolder(QCoreApplication::applicationDirPath())) {
+        MsgBox(AppPaths::installDir() + QStringLiteral("에서 실행하셔야 됩니다."), QMessageBox::Ok);
+        return false;
+    }
+    adjustSize();
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+    }
+    txtEmpno->setText(GetSetting(QStringLiteral("Usernm"), QStringLiteral("H_Empno")));
+    lblName->setText(GetSetting(QStringLiteral("Usernm"), QStringLiteral("H_usernm")));
+    showPicture(GetSetting(QStringLiteral("Usernm"), QStringLiteral("UserPic")));
+    setWindowTitle(QStringLiteral("LOGIN [Ver-") + VersionText() + QStringLiteral("]"));
+    return true;
+}
+
+void frm0Login::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_activated) {
+        m_activated = true;
+        Form_Activate();
+    }
+}
+
+void frm0Login::Form_Activate()
+{
+    BusyCursor busy;
+    txtPass->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void frm0Login::showPicture(const QString& file)
+{
+    QPixmap pm;
+    if (!file.isEmpty() && pm.load(file))
+        Image10->setPixmap(pm);
+    else
+        Image10->clear();
+}
+
+void frm0Login::ChkPass_Click()
+{
+    txtPass->clear();
+    txtPass->setFocus();
+    const bool on = ChkPass->isChecked();
+    txtNewpass->setEnabled(on);
+    txtNewpassok->setEnabled(on);
+}
+
+void frm0Login::errorBox(qint64 number, const QString& description)
+{
+    MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n") + QString::number(number) + QLatin1Char(' ')
+               + description + QStringLiteral("★0★"),
+           QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, MsgIcon::Exclamation);
+}
+
+void frm0Login::CmdOk_Click()
+{
+    // 1-2. A new main connection and the server's date.
+    OpenErpConnection();
+    {
+        RecordSet rs;
+        if (OpenQuery("select to_char(sysdate,'yyyymmdd') a from dual", rs))
+            SetServerDate(rs.text("a"));
+    }
+
+    // 3. Both boxes are needed.
+    if (txtEmpno->text().isEmpty() || txtPass->text().isEmpty()) {
+        MsgBox(QStringLiteral("사번 또는 암호를 입력하세요.!"), QMessageBox::Ok, MsgIcon::Exclamation,
+               QString::fromUtf8(kLoginFailTitle));
+        txtEmpno->setFocus();
+        return;
+    }
+
+    // 4. The new password, twice, without blanks.
+    const bool change = ChkPass->isChecked();
+    if (change) {
+        QString text;
+        if (txtNewpass->text().isEmpty() || txtNewpassok->text().isEmpty())
+            text = QStringLiteral("새로운 암호를 입력하세요.!");
+        else if (txtNewpass->text() != txtNewpassok->text())
+            text = QStringLiteral("새로운 암호확인이 맞지 않습니다.!");
+        else if (removeBlanks(txtNewpassok->text()) != txtNewpassok->text())
+            text = QStringLiteral("새 암호에는 공백을 넣을 수 없습니다.");
+        if (!text.isEmpty()) {
+            MsgBox(text, QMessageBox::Ok, MsgIcon::Exclamation, QString::fromUtf8(kPassChangeTitle));
+            txtNewpass->setFocus();
+            return;
+        }
+    }
+
+    // 5. The id in upper case; the password without blanks (compared, then dropped).
+    const QString id = txtEmpno->text().toUpper();
+    txtEmpno->setText(id);
+    const QString typed = removeBlanks(txtPass->text());
+    SetLoginUser(id, gUserName);
+
+    // 6. The user's row.
+    SqlBuilder q;
+    q.line("select a.사번, a.패스워드, a.성명, a.부서, a.소속, a.관리부서, a.관리사업부, a.자금관리,")
+     .line("       a.비고, a.기타1, a.기타2, a.축종,")
+     .line("       to_char(nvl(a.수정일,to_date('20090101','yyyymmdd')),'yyyymmdd') as 수정일자")
+     .line("from    tesmar.users a")
+     .line("where   사번 = " + q.bind(id))
+     .line("and     상태 = '0'");
+    RecordSet rs;
+    if (!OpenQuery(q, rs)) {
+        // 7. Unknown id, an id that may not log in, or a failed query.
+        MsgBox(QStringLiteral("ID오류입니다."), QMessageBox::Ok);
+        txtEmpno->setFocus();
+        txtEmpno->selectAll();
+        return;
+    }
+
+    // 8. The password.
+    const QString stored = rs.text("패스워드");
+    if (!VerifyPassword(stored, typed)) {
+        MsgBox(QStringLiteral("ID 또는 패스워드 입력 오류"), QMessageBox::Ok, MsgIcon::Exclamation,
+               QStringLiteral("DEZ LOGIN"));
+        txtEmpno->setFocus();
+        txtEmpno->selectAll();
+        txtPass->clear();
+        return;
+    }
+
+    // 9. Remember the user.
+    const QString name = rs.text("성명");
+    SaveSetting(QStringLiteral("Usernm"), QStringLiteral("H_Empno"), txtEmpno->text());
+    SaveSetting(QStringLiteral("Usernm"), QStringLiteral("H_Usernm"), name);
+    lblName->setText(name);
+    SetLoginUser(id, lblName->text());
+
+    if (change) {
+        // 11-13. Store the new password as a hash; exactly the user's row must change.
+        const QString hash = HashPassword(txtNewpassok->text());
+        Transaction t;
+        SqlBuilder u;
+        u.line("Update tesmar.users set 패스워드 = " + u.bind(hash) + ",수정자 = " + u.bind(id) + ",수정일 = sysdate")
+         .line("where 사번 = " + u.bind(id));
+        int rows = 0;
+        if (hash.isEmpty() || !t.execute(u, &rows) || rows != 1 || !t.commit()) {
+            const DbError e = t.error();
+            t.rollback();
+            if (e.isSet())
+                errorBox(e.number, e.description);
+            else
+                errorBox(-1, QStringLiteral("변경된 사용자 행의 수가 %1입니다.").arg(rows));
+            return;
+        }
+        MsgBox(QStringLiteral("새로운 암호로 변경되었습니다."), QMessageBox::Ok, MsgIcon::Exclamation,
+               QStringLiteral("DEZ Password Changed"));
+        txtPass->setFocus();
+        txtPass->clear();
+        txtNewpass->clear();
+        txtNewpassok->clear();
+        txtNewpass->setEnabled(false);
+        txtNewpassok->setEnabled(false);
+        lblName->clear();
+        ChkPass->setChecked(false);
+        return;
+    }
+
+    // A password still kept as plain text is stored as a hash now.
+    if (!IsPasswordHash(stored)) {
+        const QString hash = HashPassword(typed);
+        Transaction t;
+        SqlBuilder u;
+        u.line("Update tesmar.users set 패스워드 = " + u.bind(hash))
+         .line("where 사번 = " + u.bind(id) + " and 패스워드 = " + u.bind(stored));
+        int rows = 0;
+        if (hash.isEmpty() || !t.execute(u, &rows) || rows != 1 || !t.commit()) {
+            const DbError e = t.error();
+            t.rollback();
+            if (e.isSet())
+                errorBox(e.number, e.description);
+            else
+                errorBox(-1, QStringLiteral("변경된 사용자 행의 수가 %1입니다.").arg(rows));
+            return;
+        }
+    }
+
+    // 14. The login state.
+    FillLoginState(rs);
+
+    // 15. Password-age warning: 91 days or more since the last change.
+    QDate today = QDate::fromString(gServerDate, QStringLiteral("yyyyMMdd"));
+    if (!today.isValid())
+        today = QDate::currentDate();
+    const QDate changed = QDate::fromString(rs.text("수정일자"), QStringLiteral("yyyyMMdd"));
+    if (changed.isValid() && changed.daysTo(today) >= 91)
+        MsgBox(QStringLiteral("패스워드 수정하신지가 오래되었습니다.\r\n패스워드 수정 부탁드립니다."), QMessageBox::Ok);
+
+    // 16-17. The main window, then this window closes.
+    m_loggedIn = true;
+    if (m_openMain)
+        m_openMain();
+    accept();
+}
+
+void frm0Login::CmdCancel_Click()
+{
+    if (MsgBox(QStringLiteral("프로그램을 종료하시겠습니까?"), QMessageBox::Ok | QMessageBox::Cancel, MsgIcon::Exclamation,
+               QStringLiteral("DEZ LOGIN - Cancel"))
+        != QMessageBox::Ok)
+        return;
+    CloseErpConnection();
+    emit exitRequested();
+    QDialog::reject();
+}
+
+void frm0Login::reject()
+{
+    // The close button and Esc ask as the exit button does.
+    CmdCancel_Click();
+}
+
+void frm0Login::Command1_Click()
+{
+    const QString filter = QStringLiteral(
+        "모든이미지 (*.bmp *.dib *.gif *.jpg *.wmf *.emf *.ico *.cur);;"
+        "비트맵 (*.bmp;*.ico) (*.bmp *.ico);;"
+        "GIF이미지 (*.gif) (*.gif);;"
+        "JPEG이미지 (*.jpg) (*.jpg);;"
+        "메타파일 (*.wmf;*.emf) (*.wmf *.emf);;"
+        "아이콘 (*.ico;*.cur) (*.ico *.cur)");
+    const QString file = Messages().openFile(QString(), QString(), filter);
+    if (file.isEmpty())
+        return;
+    SaveSetting(QStringLiteral("Usernm"), QStringLiteral("UserPic"), file);
+    showPicture(GetSetting(QStringLiteral("Usernm"), QStringLiteral("UserPic")));
+}

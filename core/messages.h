@@ -1,0 +1,85 @@
+#pragma once
+// Message boxes and file dialogs of the whole program go through one service, so that
+// tests can record every box and answer it from a queue.
+#include <QMessageBox>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+
+using MsgButton = QMessageBox::StandardButton;
+using MsgButtons = QMessageBox::StandardButtons;
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // Shows a modal box and returns the button chosen.
+    virtual MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) = 0;
+    // File dialogs: the chosen path, or the empty text when nothing was chosen.
+    // A filter is Qt's form: "설명 (*.a *.b);;설명 (*.c)".
+    virtual QString openFile(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString directory(const QString& title, const QString& dir) = 0;
+};
+
+// The application's title: the title of every box that has none of its own.
+QString AppTitle();
+
+// The service in use (the widget service unless a test installed another).
+MessageService& Messages();
+// Installs a service; nullptr restores the widget service. The caller keeps ownership.
+void SetMessageService(MessageService* service);
+
+// Shows a box; an empty title becomes AppTitle().
+MsgButton MsgBox(const QString& text, MsgButtons buttons = QMessageBox::Ok,
+                 MsgIcon icon = MsgIcon::None, const QString& title = QString());
+
+// The real boxes and dialogs.
+class WidgetMessageService : public MessageService {
+public:
+    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    QString openFile(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
+    QString directory(const QString& title, const QString& dir) override;
+};
+
+// Test double: records every box and answers from queues. With an empty answer queue a box is
+// answered with the first of OK, Cancel, Abort, No that it offers (never Retry, so nothing loops).
+// Installs itself on construction and restores the widget service on destruction.
+class ScriptedMessageService : public MessageService {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        MsgIcon icon;
+        MsgButtons buttons;
+    };
+    ScriptedMessageService();
+    ~ScriptedMessageService() override;
+
+    QList<Box> boxes;
+    QQueue<MsgButton> answers;
+    QQueue<QString> files;        // answers of the file and folder dialogs; empty queue = cancelled
+    QStringList fileDialogTitles; // titles of the dialogs shown
+    QStringList fileDialogFilters;
+
+    QStringList texts() const;    // the texts of the boxes shown, in order
+    void clear();
+
+    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    QString openFile(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
+    QString directory(const QString& title, const QString& dir) override;
+};
+
+// Shows the busy cursor for its lifetime unless it already shows, then restores what was there.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+private:
+    bool m_set = false;
+};

@@ -1,0 +1,116 @@
+#include "recordset.h"
+
+void RecordSet::close()
+{
+    m_names.clear();
+    m_cells.clear();
+    m_view.clear();
+    m_pos = -1;
+    m_open = false;
+}
+
+int RecordSet::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant RecordSet::cell(int baseRow, int col) const
+{
+    const int n = int(m_names.size());
+    if (col < 0 || col >= n || baseRow < 0)
+        return QVariant();
+    const qsizetype idx = qsizetype(baseRow) * n + col;
+    return idx < m_cells.size() ? m_cells[idx] : QVariant();
+}
+
+QVariant RecordSet::value(int col) const
+{
+    return at(m_pos, col);
+}
+
+QVariant RecordSet::value(const QString& name) const
+{
+    return value(fieldIndex(name));
+}
+
+QVariant RecordSet::at(int row, int col) const
+{
+    if (row < 0 || row >= m_view.size())
+        return QVariant();
+    return cell(m_view[row], col);
+}
+
+QString RecordSet::text(int col) const
+{
+    const QVariant v = value(col);
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+QString RecordSet::text(const QString& name) const
+{
+    return text(fieldIndex(name));
+}
+
+void RecordSet::setFilter(const std::function<bool(const RecordSet&, int)>& keep)
+{
+    const int n = int(m_names.size());
+    const int total = n ? int(m_cells.size() / n) : 0;
+    m_view.clear();
+    if (!keep) {
+        for (int r = 0; r < total; ++r)
+            m_view.append(r);
+    } else {
+        // Evaluate the predicate over the full result: expose all rows while testing.
+        QVector<int> all;
+        all.reserve(total);
+        for (int r = 0; r < total; ++r)
+            all.append(r);
+        QVector<int> kept;
+        m_view = all;
+        for (int r = 0; r < total; ++r)
+            if (keep(*this, r))
+                kept.append(r);
+        m_view = kept;
+    }
+    m_pos = 0;
+}
+
+void RecordSet::setFilter(const QString& field, const QString& equals)
+{
+    const int col = fieldIndex(field);
+    setFilter([col, equals](const RecordSet& rs, int row) {
+        const QVariant v = rs.at(row, col);
+        return !v.isNull() && v.toString() == equals;
+    });
+}
+
+void RecordSet::clearFilter()
+{
+    setFilter(std::function<bool(const RecordSet&, int)>());
+}
+
+void RecordSet::reset(const QStringList& names)
+{
+    close();
+    m_names = names;
+}
+
+void RecordSet::finishRows()
+{
+    const int n = int(m_names.size());
+    const int total = n ? int(m_cells.size() / n) : 0;
+    m_view.resize(total);
+    for (int r = 0; r < total; ++r)
+        m_view[r] = r;
+    m_pos = 0;
+    m_open = true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The result of a query: the whole result fetched into memory, read-only.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class RecordSet {
+public:
+    RecordSet() = default;
+
+    // --- reading, as the windows do ---
+    bool isOpen() const { return m_open; }
+    void close();                          // empties the set; it is no longer open
+    int recordCount() const { return int(m_view.size()); }
+    int fieldCount() const { return int(m_names.size()); }
+    QString fieldName(int col) const { return m_names.value(col); }
+    const QStringList& fieldNames() const { return m_names; }
+    int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
+
+    bool bof() const { return m_pos < 0 || m_view.isEmpty(); }
+    bool eof() const { return m_pos >= m_view.size() || m_view.isEmpty(); }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() { if (m_pos < m_view.size()) ++m_pos; }
+    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    void moveLast() { m_pos = int(m_view.size()) - 1; }
+    void move(int row) { m_pos = row; }
+    int position() const { return m_pos; }
+
+    // A field of the current row; a null or missing field gives a null QVariant.
+    QVariant value(int col) const;
+    QVariant value(const QString& name) const;
+    bool isNull(int col) const { return value(col).isNull(); }
+    bool isNull(const QString& name) const { return value(name).isNull(); }
+    // The field as text (null -> empty text); numbers as the engine gives them.
+    QString text(int col) const;
+    QString text(const QString& name) const;
+    // The field as a number (null or non-numeric -> 0).
+    double number(int col) const { return value(col).toDouble(); }
+    double number(const QString& name) const { return value(name).toDouble(); }
+
+    // Any row by index of the (filtered) view.
+    QVariant at(int row, int col) const;
+
+    // A row filter: only the rows for which `keep` answers true stay visible; the current row
+    // becomes the first one. An empty function removes the filter.
+    void setFilter(const std::function<bool(const RecordSet&, int row)>& keep);
+    // Filter on one field equal to a text (the usual form): "필드 = 'x'".
+    void setFilter(const QString& field, const QString& equals);
+    void clearFilter();
+
+    // --- filling, by the data layer ---
+    void reset(const QStringList& names);
+    void reserveRows(int rows) { m_cells.reserve(qsizetype(rows) * m_names.size()); }
+    void appendCell(QVariant v) { m_cells.append(std::move(v)); }
+    void finishRows();                      // call after the last cell: opens the set at its first row
+
+private:
+    QVariant cell(int baseRow, int col) const;
+
+    QStringList m_names;
+    QVector<QVariant> m_cells;              // row-major
+    QVector<int> m_view;                    // visible rows (indexes into the full result)
+    int m_pos = -1;
+    bool m_open = false;
+};

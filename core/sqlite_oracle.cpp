@@ -1,0 +1,2364 @@
+#include "sqlite_oracle.h"
+
+#include <sqlite3.h>
+
+#include <QMutex>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+// Oracle keeps '' and NULL the same; SQLite does not. Every function here therefore treats empty
+// text as NULL on input and answers NULL wherever Oracle's answer would be the empty text.
+// Dates are ISO text 'yyyy-mm-dd hh:mm:ss' and are handled with plain integer arithmetic, since
+// these functions run on every row of large results.
+
+namespace OracleSqlite {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Clock
+
+std::atomic<bool> g_clockSet{false};
+QMutex g_clockMutex;
+QDateTime g_clock;
+
+// ---------------------------------------------------------------------------------------------
+// Calendar arithmetic
+
+struct Civil {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+};
+
+constexpr bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m)
+{
+    static const int t[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeap(y) ? 29 : t[m - 1];
+}
+
+int daysInYear(int y) { return isLeap(y) ? 366 : 365; }
+
+const int kMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+int dayOfYear(int y, int m, int d) { return kMonthStart[m - 1] + d + (m > 2 && isLeap(y) ? 1 : 0); }
+
+void fromDayOfYear(int y, int ddd, int& m, int& d)
+{
+    m = 12;
+    while (m > 1 && ddd <= kMonthStart[m - 1] + (m > 2 && isLeap(y) ? 1 : 0))
+        --m;
+    d = ddd - kMonthStart[m - 1] - (m > 2 && isLeap(y) ? 1 : 0);
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date.
+long long daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(long long z, int& y, int& m, int& d)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    d = int(doy - (153 * mp + 2) / 5 + 1);
+    m = int(mp < 10 ? mp + 3 : mp - 9);
+    y = int(yoe + era * 400 + (m <= 2 ? 1 : 0));
+}
+
+// 0 = Sunday.
+int weekday(int y, int m, int d)
+{
+    const long long z = daysFromCivil(y, m, d);
+    return int(((z + 4) % 7 + 7) % 7);
+}
+
+// Oracle's Julian day ('J') of 1970-01-01.
+constexpr long long kJulian1970 = 2440588;
+
+bool validCivil(const Civil& c)
+{
+    return c.y >= 1 && c.y <= 9999 && c.mo >= 1 && c.mo <= 12 && c.d >= 1 && c.d <= daysInMonth(c.y, c.mo)
+        && c.h >= 0 && c.h <= 23 && c.mi >= 0 && c.mi <= 59 && c.s >= 0 && c.s <= 59;
+}
+
+Civil civilOf(const QDateTime& t)
+{
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    Civil c;
+    c.y = d.year();
+    c.mo = d.month();
+    c.d = d.day();
+    c.h = tm.hour();
+    c.mi = tm.minute();
+    c.s = tm.second();
+    return c;
+}
+
+// The clock as calendar fields. The machine's clock goes through the time zone once a second
+// only: sysdate is evaluated on every row.
+Civil clockNow()
+{
+    if (g_clockSet.load())
+        return civilOf(now());
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local Civil cached;
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second != cachedSecond) {
+        cached = civilOf(QDateTime::fromSecsSinceEpoch(second));
+        cachedSecond = second;
+    }
+    return cached;
+}
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isAsciiAlnum(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+int digits2(const char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+bool allDigits(const char* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!isDigit(p[i]))
+            return false;
+    return true;
+}
+
+// 'yyyy-mm-dd', optionally followed by ' hh:mi[:ss[.fff]]' (or 'T' instead of the blank).
+bool parseIso(std::string_view s, Civil& c)
+{
+    const char* p = s.data();
+    const size_t n = s.size();
+    if (n < 10 || !allDigits(p, 4) || p[4] != '-' || !allDigits(p + 5, 2) || p[7] != '-' || !allDigits(p + 8, 2))
+        return false;
+    c = Civil{};
+    c.y = digits2(p) * 100 + digits2(p + 2);
+    c.mo = digits2(p + 5);
+    c.d = digits2(p + 8);
+    if (n > 10) {
+        if ((p[10] != ' ' && p[10] != 'T') || n < 16 || !allDigits(p + 11, 2) || p[13] != ':' || !allDigits(p + 14, 2))
+            return false;
+        c.h = digits2(p + 11);
+        c.mi = digits2(p + 14);
+        size_t i = 16;
+        if (i < n) {
+            if (n < 19 || p[16] != ':' || !allDigits(p + 17, 2))
+                return false;
+            c.s = digits2(p + 17);
+            i = 19;
+            if (i < n) {
+                if (p[i] != '.')
+                    return false;
+                for (++i; i < n; ++i)
+                    if (!isDigit(p[i]))
+                        return false;
+            }
+        }
+    }
+    return validCivil(c);
+}
+
+// Writes 'yyyy-mm-dd hh:mm:ss' (19 characters) into out.
+void writeDate(char* out, const Civil& c)
+{
+    auto put2 = [](char* o, int v) { o[0] = char('0' + v / 10 % 10); o[1] = char('0' + v % 10); };
+    put2(out, c.y / 100);
+    put2(out + 2, c.y % 100);
+    out[4] = '-';
+    put2(out + 5, c.mo);
+    out[7] = '-';
+    put2(out + 8, c.d);
+    out[10] = ' ';
+    put2(out + 11, c.h);
+    out[13] = ':';
+    put2(out + 14, c.mi);
+    out[16] = ':';
+    put2(out + 17, c.s);
+}
+
+void resultDate(sqlite3_context* ctx, const Civil& c)
+{
+    char buf[19];
+    writeDate(buf, c);
+    sqlite3_result_text(ctx, buf, 19, SQLITE_TRANSIENT);
+}
+
+// ---------------------------------------------------------------------------------------------
+// UTF-8 text
+
+inline bool isCont(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+size_t u8len(std::string_view s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += !isCont(c);
+    return n;
+}
+
+// Byte offset of the character with index `chars` (or the size when the text is shorter).
+size_t u8offset(std::string_view s, size_t chars)
+{
+    size_t i = 0;
+    while (i < s.size() && chars) {
+        ++i;
+        while (i < s.size() && isCont(static_cast<unsigned char>(s[i])))
+            ++i;
+        --chars;
+    }
+    return i;
+}
+
+size_t u8next(std::string_view s, size_t i)
+{
+    ++i;
+    while (i < s.size() && isCont(static_cast<unsigned char>(s[i])))
+        ++i;
+    return i;
+}
+
+size_t u8prev(std::string_view s, size_t i)
+{
+    --i;
+    while (i > 0 && isCont(static_cast<unsigned char>(s[i])))
+        --i;
+    return i;
+}
+
+char32_t u8decode(std::string_view s, size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i++]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 3 ? (c & 0x07) : extra == 2 ? (c & 0x0F) : extra == 1 ? (c & 0x1F) : c;
+    while (extra-- && i < s.size() && isCont(static_cast<unsigned char>(s[i])))
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return cp;
+}
+
+bool isAscii(std::string_view s)
+{
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+std::u32string u32(std::string_view s)
+{
+    std::u32string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();)
+        r.push_back(u8decode(s, i));
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exact decimals: value = (neg ? -1 : 1) * 0.<digits> * 10^point, digits without leading or
+// trailing zeros (empty for zero). Rounding works on these digits, so round(1.005, 2) is 1.01
+// as with Oracle's decimal numbers.
+
+struct Dec {
+    bool neg = false;
+    std::string digits;
+    int point = 0;
+};
+
+void decNormalize(Dec& d)
+{
+    size_t lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == '0')
+        ++lead;
+    if (lead) {
+        d.digits.erase(0, lead);
+        d.point -= int(lead);
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.point = 0;
+        d.neg = false;
+    }
+}
+
+// A double carries about 15 significant decimal digits; the rest is binary noise that Oracle's
+// decimal arithmetic would not have produced (0.1 + 0.2 is 0.3 there).
+bool decFromDouble(double v, Dec& d)
+{
+    if (!std::isfinite(v))
+        return false;
+    d.neg = v < 0;
+    d.digits.clear();
+    d.point = 0;
+    if (v == 0) {
+        d.neg = false;
+        return true;
+    }
+    char b[40];
+    std::snprintf(b, sizeof b, "%.14e", std::fabs(v));
+    d.digits.push_back(b[0]);
+    d.digits.append(b + 2, 14);
+    d.point = std::atoi(std::strchr(b, 'e') + 1) + 1;
+    decNormalize(d);
+    return true;
+}
+
+void decFromInt(long long v, Dec& d)
+{
+    d.neg = v < 0;
+    unsigned long long u = d.neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char b[24];
+    int n = 0;
+    do {
+        b[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    d.digits.assign(std::string::size_type(n), '0');
+    for (int i = 0; i < n; ++i)
+        d.digits[size_t(i)] = b[n - 1 - i];
+    d.point = n;
+    decNormalize(d);
+}
+
+// Oracle number text: blanks around, sign, digits with an optional point, optional exponent.
+// Commas are skipped when `commas` is set (a format was given).
+bool parseDec(std::string_view s, bool commas, Dec& d)
+{
+    size_t i = 0, n = s.size();
+    while (i < n && isBlank(s[i]))
+        ++i;
+    while (n > i && isBlank(s[n - 1]))
+        --n;
+    if (i == n)
+        return false;
+    d.neg = false;
+    d.digits.clear();
+    d.point = 0;
+    if (s[i] == '+' || s[i] == '-') {
+        d.neg = s[i] == '-';
+        ++i;
+    }
+    bool any = false, seenPoint = false;
+    int intDigits = 0;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            d.digits.push_back(c);
+            if (!seenPoint)
+                ++intDigits;
+            any = true;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c == ',' && commas && !seenPoint) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return false;
+    long long exp = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool eneg = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            eneg = s[i] == '-';
+            ++i;
+        }
+        if (i == n || !isDigit(s[i]))
+            return false;
+        for (; i < n && isDigit(s[i]); ++i)
+            if (exp < 100000)
+                exp = exp * 10 + (s[i] - '0');
+        if (eneg)
+            exp = -exp;
+    }
+    if (i != n)
+        return false;
+    d.point = intDigits + int(exp);
+    decNormalize(d);
+    return true;
+}
+
+bool decIsWhole(const Dec& d) { return int(d.digits.size()) <= d.point || d.digits.empty(); }
+
+bool decToInt64(const Dec& d, long long& out)
+{
+    if (d.digits.empty()) {
+        out = 0;
+        return true;
+    }
+    if (!decIsWhole(d) || d.point > 19)
+        return false;
+    unsigned long long v = 0;
+    const unsigned long long limit = d.neg ? 9223372036854775808ULL : 9223372036854775807ULL;
+    for (int i = 0; i < d.point; ++i) {
+        const unsigned digit = i < int(d.digits.size()) ? unsigned(d.digits[size_t(i)] - '0') : 0u;
+        if (v > (limit - digit) / 10)
+            return false;
+        v = v * 10 + digit;
+    }
+    out = d.neg ? static_cast<long long>(0ULL - v) : static_cast<long long>(v);
+    return true;
+}
+
+double decToDouble(const Dec& d)
+{
+    if (d.digits.empty())
+        return 0.0;
+    std::string t;
+    t.reserve(d.digits.size() + 12);
+    if (d.neg)
+        t.push_back('-');
+    t += "0.";
+    t += d.digits;
+    t.push_back('e');
+    t += std::to_string(d.point);
+    return std::strtod(t.c_str(), nullptr);
+}
+
+// Keeps `frac` digits after the point (negative: rounds to tens, hundreds, ...), half away from zero.
+void decRound(Dec& d, int frac, bool truncate)
+{
+    if (d.digits.empty())
+        return;
+    const long long keep = static_cast<long long>(d.point) + frac;
+    if (keep >= static_cast<long long>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        decNormalize(d);
+        return;
+    }
+    const bool up = !truncate && d.digits[size_t(keep)] >= '5';
+    d.digits.resize(size_t(keep));
+    if (up) {
+        long long i = keep - 1;
+        while (i >= 0 && d.digits[size_t(i)] == '9') {
+            d.digits[size_t(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[size_t(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    decNormalize(d);
+}
+
+// Oracle's text of a number: no exponent, no trailing zeros, no zero before the point (.5).
+void appendDecText(std::string& out, const Dec& d)
+{
+    if (d.digits.empty()) {
+        out.push_back('0');
+        return;
+    }
+    const int len = int(d.digits.size());
+    if (d.point > 64 || d.point < -64) {
+        // Out of any business range: scientific notation as Oracle does for very long numbers.
+        if (d.neg)
+            out.push_back('-');
+        out.push_back(d.digits[0]);
+        if (len > 1) {
+            out.push_back('.');
+            out.append(d.digits, 1);
+        }
+        out += "E";
+        const int e = d.point - 1;
+        out.push_back(e < 0 ? '-' : '+');
+        out += std::to_string(e < 0 ? -e : e);
+        return;
+    }
+    if (d.neg)
+        out.push_back('-');
+    if (d.point <= 0) {
+        out.push_back('.');
+        out.append(size_t(-d.point), '0');
+        out += d.digits;
+    } else if (d.point >= len) {
+        out += d.digits;
+        out.append(size_t(d.point - len), '0');
+    } else {
+        out.append(d.digits, 0, size_t(d.point));
+        out.push_back('.');
+        out.append(d.digits, size_t(d.point));
+    }
+}
+
+void appendDoubleText(std::string& out, double v)
+{
+    if (std::isnan(v)) {
+        out += "Nan";
+        return;
+    }
+    if (std::isinf(v)) {
+        out += v < 0 ? "-Inf" : "Inf";
+        return;
+    }
+    Dec d;
+    decFromDouble(v, d);
+    appendDecText(out, d);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arguments and results
+
+inline int vtype(sqlite3_value* v) { return sqlite3_value_type(v); }
+
+// NULL as Oracle sees it: SQL NULL or the empty text.
+bool oraNull(sqlite3_value* v)
+{
+    const int t = vtype(v);
+    return t == SQLITE_NULL || (t == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
+}
+
+inline bool isNumberType(sqlite3_value* v)
+{
+    const int t = vtype(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+// The text of an argument; numbers become text as Oracle's to_char writes them.
+std::string_view textOf(sqlite3_value* v, std::string& buf)
+{
+    switch (vtype(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        char b[24];
+        const int n = std::snprintf(b, sizeof b, "%lld", static_cast<long long>(sqlite3_value_int64(v)));
+        buf.assign(b, size_t(n));
+        return buf;
+    }
+    case SQLITE_FLOAT:
+        buf.clear();
+        appendDoubleText(buf, sqlite3_value_double(v));
+        return buf;
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
+        return t ? std::string_view(t, size_t(n)) : std::string_view();
+    }
+    }
+}
+
+// A number argument as an exact decimal; text must hold a number.
+bool decOf(sqlite3_value* v, Dec& d)
+{
+    switch (vtype(v)) {
+    case SQLITE_INTEGER:
+        decFromInt(sqlite3_value_int64(v), d);
+        return true;
+    case SQLITE_FLOAT:
+        return decFromDouble(sqlite3_value_double(v), d);
+    case SQLITE_TEXT: {
+        std::string buf;
+        return parseDec(textOf(v, buf), false, d);
+    }
+    default:
+        return false;
+    }
+}
+
+// An integer argument (positions, lengths, counts): numbers are truncated toward zero.
+bool intOf(sqlite3_value* v, long long& out)
+{
+    switch (vtype(v)) {
+    case SQLITE_INTEGER:
+        out = sqlite3_value_int64(v);
+        return true;
+    case SQLITE_FLOAT: {
+        const double d = std::trunc(sqlite3_value_double(v));
+        if (!std::isfinite(d))
+            return false;
+        out = d > 9e18 ? 9000000000000000000LL : d < -9e18 ? -9000000000000000000LL : static_cast<long long>(d);
+        return true;
+    }
+    case SQLITE_TEXT: {
+        Dec d;
+        if (!decOf(v, d))
+            return false;
+        decRound(d, 0, true);
+        if (!decToInt64(d, out))
+            out = d.neg ? -9000000000000000000LL : 9000000000000000000LL;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool dateOf(sqlite3_value* v, Civil& c)
+{
+    if (vtype(v) != SQLITE_TEXT)
+        return false;
+    std::string buf;
+    return parseIso(textOf(v, buf), c);
+}
+
+void resultText(sqlite3_context* ctx, std::string_view s)
+{
+    if (s.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+}
+
+void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
+{
+    long long i;
+    if (preferInteger && decToInt64(d, i))
+        sqlite3_result_int64(ctx, i);
+    else
+        sqlite3_result_double(ctx, decToDouble(d));
+}
+
+const char* const kInvalidNumber = "ORA-01722: invalid number";
+const char* const kLiteralMismatch = "ORA-01861: literal does not match format string";
+const char* const kBadDateFormat = "ORA-01821: date format not recognized";
+const char* const kBadNumberFormat = "ORA-01481: invalid number format model";
+
+void resultError(sqlite3_context* ctx, const char* msg) { sqlite3_result_error(ctx, msg, -1); }
+
+// ---------------------------------------------------------------------------------------------
+// Date format models
+
+enum class DF {
+    Literal, Quoted, FM, FX,
+    YYYY, YYY, YY, Y, RRRR, RR,
+    Q, Month, Mon, MM, WW, W,
+    DDD, DD, Day, Dy, D, J,
+    HH24, HH12, MI, SSSSS, SS, AM, AMDots,
+};
+
+struct DateToken {
+    DF kind;
+    std::string_view text; // literal text
+};
+
+bool matchCI(std::string_view f, size_t i, const char* word)
+{
+    const size_t n = std::strlen(word);
+    if (i + n > f.size())
+        return false;
+    for (size_t k = 0; k < n; ++k)
+        if (lower(f[i + k]) != word[k])
+            return false;
+    return true;
+}
+
+// Reads the element at f[i]; false for a letter that names no element.
+bool nextDateToken(std::string_view f, size_t& i, DateToken& t)
+{
+    const char c = lower(f[i]);
+    auto take = [&](DF k, size_t n) {
+        t.kind = k;
+        t.text = f.substr(i, n);
+        i += n;
+        return true;
+    };
+    if (c == '"') {
+        const size_t close = f.find('"', i + 1);
+        if (close == std::string_view::npos)
+            return false;
+        t.kind = DF::Quoted;
+        t.text = f.substr(i + 1, close - i - 1);
+        i = close + 1;
+        return true;
+    }
+    switch (c) {
+    case 'y':
+        if (matchCI(f, i, "yyyy")) return take(DF::YYYY, 4);
+        if (matchCI(f, i, "yyy")) return take(DF::YYY, 3);
+        if (matchCI(f, i, "yy")) return take(DF::YY, 2);
+        return take(DF::Y, 1);
+    case 'r':
+        if (matchCI(f, i, "rrrr")) return take(DF::RRRR, 4);
+        if (matchCI(f, i, "rr")) return take(DF::RR, 2);
+        return false;
+    case 'q':
+        return take(DF::Q, 1);
+    case 'm':
+        if (matchCI(f, i, "month")) return take(DF::Month, 5);
+        if (matchCI(f, i, "mon")) return take(DF::Mon, 3);
+        if (matchCI(f, i, "mm")) return take(DF::MM, 2);
+        if (matchCI(f, i, "mi")) return take(DF::MI, 2);
+        return false;
+    case 'w':
+        if (matchCI(f, i, "ww")) return take(DF::WW, 2);
+        return take(DF::W, 1);
+    case 'd':
+        if (matchCI(f, i, "ddd")) return take(DF::DDD, 3);
+        if (matchCI(f, i, "dd")) return take(DF::DD, 2);
+        if (matchCI(f, i, "day")) return take(DF::Day, 3);
+        if (matchCI(f, i, "dy")) return take(DF::Dy, 2);
+        return take(DF::D, 1);
+    case 'j':
+        return take(DF::J, 1);
+    case 'h':
+        if (matchCI(f, i, "hh24")) return take(DF::HH24, 4);
+        if (matchCI(f, i, "hh12")) return take(DF::HH12, 4);
+        if (matchCI(f, i, "hh")) return take(DF::HH12, 2);
+        return false;
+    case 's':
+        if (matchCI(f, i, "sssss")) return take(DF::SSSSS, 5);
+        if (matchCI(f, i, "ss")) return take(DF::SS, 2);
+        return false;
+    case 'a':
+        if (matchCI(f, i, "a.m.")) return take(DF::AMDots, 4);
+        if (matchCI(f, i, "am")) return take(DF::AM, 2);
+        return false;
+    case 'p':
+        if (matchCI(f, i, "p.m.")) return take(DF::AMDots, 4);
+        if (matchCI(f, i, "pm")) return take(DF::AM, 2);
+        return false;
+    case 'f':
+        if (matchCI(f, i, "fm")) return take(DF::FM, 2);
+        if (matchCI(f, i, "fx")) return take(DF::FX, 2);
+        return false;
+    default:
+        break;
+    }
+    const unsigned char u = static_cast<unsigned char>(f[i]);
+    if (u >= 0x80 || (!isAsciiAlnum(f[i]) && f[i] != '"'))
+        return take(DF::Literal, 1);
+    return false;
+}
+
+const char* const kDayNames[] = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
+const char* const kDayShort[] = {"일", "월", "화", "수", "목", "금", "토"};
+
+void appendNum(std::string& out, long long v, int width, bool fill)
+{
+    char b[24];
+    const int n = fill ? std::snprintf(b, sizeof b, "%0*lld", width, v) : std::snprintf(b, sizeof b, "%lld", v);
+    out.append(b, size_t(n));
+}
+
+bool formatDate(const Civil& c, std::string_view f, std::string& out)
+{
+    bool fill = true;
+    size_t i = 0;
+    DateToken t;
+    while (i < f.size()) {
+        if (!nextDateToken(f, i, t))
+            return false;
+        switch (t.kind) {
+        case DF::Literal:
+        case DF::Quoted: out += t.text; break;
+        case DF::FM: fill = !fill; break;
+        case DF::FX: break;
+        case DF::YYYY: case DF::RRRR: appendNum(out, c.y, 4, fill); break;
+        case DF::YYY: appendNum(out, c.y % 1000, 3, fill); break;
+        case DF::YY: case DF::RR: appendNum(out, c.y % 100, 2, fill); break;
+        case DF::Y: appendNum(out, c.y % 10, 1, fill); break;
+        case DF::Q: appendNum(out, (c.mo - 1) / 3 + 1, 1, fill); break;
+        case DF::Month: case DF::Mon: appendNum(out, c.mo, 1, false); out += "월"; break;
+        case DF::MM: appendNum(out, c.mo, 2, fill); break;
+        case DF::WW: appendNum(out, (dayOfYear(c.y, c.mo, c.d) - 1) / 7 + 1, 2, fill); break;
+        case DF::W: appendNum(out, (c.d - 1) / 7 + 1, 1, fill); break;
+        case DF::DDD: appendNum(out, dayOfYear(c.y, c.mo, c.d), 3, fill); break;
+        case DF::DD: appendNum(out, c.d, 2, fill); break;
+        case DF::Day: out += kDayNames[weekday(c.y, c.mo, c.d)]; break;
+        case DF::Dy: out += kDayShort[weekday(c.y, c.mo, c.d)]; break;
+        case DF::D: appendNum(out, weekday(c.y, c.mo, c.d) + 1, 1, fill); break;
+        case DF::J: appendNum(out, daysFromCivil(c.y, c.mo, c.d) + kJulian1970, 7, fill); break;
+        case DF::HH24: appendNum(out, c.h, 2, fill); break;
+        case DF::HH12: appendNum(out, c.h % 12 == 0 ? 12 : c.h % 12, 2, fill); break;
+        case DF::MI: appendNum(out, c.mi, 2, fill); break;
+        case DF::SSSSS: appendNum(out, c.h * 3600 + c.mi * 60 + c.s, 5, fill); break;
+        case DF::SS: appendNum(out, c.s, 2, fill); break;
+        case DF::AM: case DF::AMDots: out += c.h < 12 ? "오전" : "오후"; break;
+        }
+    }
+    return true;
+}
+
+// Parsing a date against a format model, with Oracle's tolerance: separators in the input may
+// differ from those of the format or be left out, and the input may stop early (the rest takes
+// its defaults: the current year and month, day 1, midnight).
+struct DateInput {
+    int y = -1, mo = -1, d = -1, h = -1, h12 = -1, mi = -1, s = -1, ddd = -1, sssss = -1;
+    int pm = -1;
+    long long j = -1;
+    int yearDigits = 0; // for RRRR given with two digits
+    DF yearKind = DF::YYYY;
+};
+
+const char* const kEnglishMonths[] = {"january", "february", "march", "april", "may", "june", "july",
+                                      "august", "september", "october", "november", "december"};
+const char* const kEnglishDays[] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+
+bool matchBytesCI(std::string_view s, size_t i, std::string_view w)
+{
+    if (i + w.size() > s.size())
+        return false;
+    for (size_t k = 0; k < w.size(); ++k)
+        if (lower(s[i + k]) != lower(w[k]))
+            return false;
+    return true;
+}
+
+const char* parseDate(std::string_view in, std::string_view f, Civil& out)
+{
+    DateInput v;
+    size_t p = 0;
+    size_t i = 0;
+    DateToken t;
+    auto skipSeparators = [&] {
+        while (p < in.size() && static_cast<unsigned char>(in[p]) < 0x80 && !isAsciiAlnum(in[p]))
+            ++p;
+    };
+    // Reads up to `width` digits; -2 when the input ended, -1 when a digit was expected.
+    auto readNum = [&](int width, long long& value) -> int {
+        skipSeparators();
+        if (p >= in.size())
+            return -2;
+        int n = 0;
+        value = 0;
+        while (n < width && p < in.size() && isDigit(in[p])) {
+            value = value * 10 + (in[p] - '0');
+            ++p;
+            ++n;
+        }
+        return n == 0 ? -1 : n;
+    };
+    const char* const nonNumeric = "ORA-01858: a non-numeric character was found where a numeric was expected";
+    while (i < f.size()) {
+        if (!nextDateToken(f, i, t))
+            return kBadDateFormat;
+        long long num = 0;
+        int got = 0;
+        auto numeric = [&](int width) -> const char* {
+            got = readNum(width, num);
+            return got == -1 ? nonNumeric : nullptr;
+        };
+        const char* err = nullptr;
+        switch (t.kind) {
+        case DF::Literal:
+            if (static_cast<unsigned char>(t.text[0]) >= 0x80) {
+                if (p < in.size()) {
+                    if (in[p] != t.text[0])
+                        return kLiteralMismatch;
+                    ++p;
+                }
+            } else if (p < in.size() && static_cast<unsigned char>(in[p]) < 0x80 && !isAsciiAlnum(in[p])) {
+                ++p;
+            }
+            break;
+        case DF::Quoted:
+            if (p < in.size()) {
+                if (!matchBytesCI(in, p, t.text))
+                    return kLiteralMismatch;
+                p += t.text.size();
+            }
+            break;
+        case DF::FM:
+        case DF::FX:
+            break;
+        case DF::YYYY: case DF::YYY: case DF::YY: case DF::Y: case DF::RRRR: case DF::RR: {
+            const int width = t.kind == DF::YYYY || t.kind == DF::RRRR ? 4
+                : t.kind == DF::YYY ? 3 : t.kind == DF::YY || t.kind == DF::RR ? 2 : 1;
+            if ((err = numeric(width)))
+                return err;
+            if (got > 0) {
+                v.y = int(num);
+                v.yearDigits = got;
+                v.yearKind = t.kind;
+            }
+            break;
+        }
+        case DF::MM:
+            if ((err = numeric(2)))
+                return err;
+            if (got > 0)
+                v.mo = int(num);
+            break;
+        case DF::Month:
+        case DF::Mon: {
+            skipSeparators();
+            if (p >= in.size())
+                break;
+            long long m = 0;
+            if (isDigit(in[p])) {
+                readNum(2, m);
+                if (matchBytesCI(in, p, "월"))
+                    p += std::strlen("월");
+            } else {
+                for (int k = 0; k < 12 && !m; ++k) {
+                    const std::string_view name = kEnglishMonths[k];
+                    if (matchBytesCI(in, p, name)) {
+                        m = k + 1;
+                        p += name.size();
+                    } else if (matchBytesCI(in, p, name.substr(0, 3))) {
+                        m = k + 1;
+                        p += 3;
+                    }
+                }
+            }
+            if (m < 1 || m > 12)
+                return "ORA-01843: not a valid month";
+            v.mo = int(m);
+            break;
+        }
+        case DF::DDD:
+            if ((err = numeric(3)))
+                return err;
+            if (got > 0)
+                v.ddd = int(num);
+            break;
+        case DF::DD:
+            if ((err = numeric(2)))
+                return err;
+            if (got > 0)
+                v.d = int(num);
+            break;
+        case DF::D:
+            if ((err = numeric(1)))
+                return err;
+            if (got > 0 && (num < 1 || num > 7))
+                return "ORA-01846: not a valid day of the week";
+            break;
+        case DF::Day:
+        case DF::Dy: {
+            skipSeparators();
+            if (p >= in.size())
+                break;
+            bool found = false;
+            for (int k = 0; k < 7 && !found; ++k) {
+                const std::string_view full = kDayNames[k], one = kDayShort[k], en = kEnglishDays[k];
+                for (std::string_view w : {full, one, en, en.substr(0, 3)}) {
+                    if (matchBytesCI(in, p, w)) {
+                        p += w.size();
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            if (!found)
+                return "ORA-01846: not a valid day of the week";
+            break;
+        }
+        case DF::J:
+            if ((err = numeric(7)))
+                return err;
+            if (got > 0)
+                v.j = num;
+            break;
+        case DF::HH24:
+            if ((err = numeric(2)))
+                return err;
+            if (got > 0)
+                v.h = int(num);
+            break;
+        case DF::HH12:
+            if ((err = numeric(2)))
+                return err;
+            if (got > 0)
+                v.h12 = int(num);
+            break;
+        case DF::MI:
+            if ((err = numeric(2)))
+                return err;
+            if (got > 0)
+                v.mi = int(num);
+            break;
+        case DF::SS:
+            if ((err = numeric(2)))
+                return err;
+            if (got > 0)
+                v.s = int(num);
+            break;
+        case DF::SSSSS:
+            if ((err = numeric(5)))
+                return err;
+            if (got > 0)
+                v.sssss = int(num);
+            break;
+        case DF::AM:
+        case DF::AMDots: {
+            while (p < in.size() && isBlank(in[p]))
+                ++p;
+            if (p >= in.size())
+                break;
+            bool found = false;
+            for (const char* w : {"a.m.", "p.m.", "am", "pm", "오전", "오후"}) {
+                if (matchBytesCI(in, p, w)) {
+                    v.pm = (w[0] == 'p' || std::strcmp(w, "오후") == 0) ? 1 : 0;
+                    p += std::strlen(w);
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                return "ORA-01855: AM/A.M. or PM/P.M. required";
+            break;
+        }
+        case DF::Q:
+        case DF::WW:
+        case DF::W:
+            return "ORA-01820: format code cannot appear in date input format";
+        }
+    }
+    while (p < in.size() && isBlank(in[p]))
+        ++p;
+    if (p < in.size())
+        return "ORA-01830: date format picture ends before converting entire input string";
+
+    const bool needToday = v.y < 0 || v.yearKind != DF::YYYY || (v.mo < 0 && v.ddd < 0 && v.j < 0);
+    const Civil today = needToday ? clockNow() : Civil{};
+    Civil c;
+    if (v.y >= 0) {
+        switch (v.yearKind) {
+        case DF::YYY: c.y = today.y / 1000 * 1000 + v.y; break;
+        case DF::YY: c.y = today.y / 100 * 100 + v.y; break;
+        case DF::Y: c.y = today.y / 10 * 10 + v.y; break;
+        default: c.y = v.y; break;
+        }
+        if ((v.yearKind == DF::RR || v.yearKind == DF::RRRR) && v.yearDigits <= 2) {
+            const int century = today.y / 100 * 100, cur = today.y % 100;
+            if (v.y < 50)
+                c.y = century + v.y + (cur >= 50 ? 100 : 0);
+            else
+                c.y = century + v.y - (cur < 50 ? 100 : 0);
+        }
+    } else {
+        c.y = today.y;
+    }
+    if (c.y < 1 || c.y > 9999)
+        return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+    c.mo = v.mo >= 0 ? v.mo : today.mo;
+    c.d = v.d >= 0 ? v.d : 1;
+    if (v.j >= 0) {
+        if (v.j < 1 || v.j > 5373484)
+            return "ORA-01854: julian date must be between 1 and 5373484";
+        civilFromDays(v.j - kJulian1970, c.y, c.mo, c.d);
+    } else if (v.ddd >= 0) {
+        if (v.ddd < 1 || v.ddd > daysInYear(c.y))
+            return "ORA-01848: day of year must be between 1 and 365 (366 for leap year)";
+        fromDayOfYear(c.y, v.ddd, c.mo, c.d);
+    }
+    if (c.mo < 1 || c.mo > 12)
+        return "ORA-01843: not a valid month";
+    if (c.d < 1 || c.d > daysInMonth(c.y, c.mo))
+        return "ORA-01847: day of month must be between 1 and last day of month";
+    if (v.h12 >= 0) {
+        if (v.h12 < 1 || v.h12 > 12)
+            return "ORA-01849: hour must be between 1 and 12";
+        c.h = v.h12 % 12 + (v.pm == 1 ? 12 : 0);
+    } else if (v.h >= 0) {
+        if (v.h > 23)
+            return "ORA-01850: hour must be between 0 and 23";
+        c.h = v.h;
+    }
+    if (v.mi >= 0) {
+        if (v.mi > 59)
+            return "ORA-01851: minutes must be between 0 and 59";
+        c.mi = v.mi;
+    }
+    if (v.s >= 0) {
+        if (v.s > 59)
+            return "ORA-01852: seconds must be between 0 and 59";
+        c.s = v.s;
+    }
+    if (v.sssss >= 0) {
+        if (v.sssss > 86399)
+            return "ORA-01853: seconds in day must be between 0 and 86399";
+        c.h = v.sssss / 3600;
+        c.mi = v.sssss / 60 % 60;
+        c.s = v.sssss % 60;
+    }
+    out = c;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number format models: FM, 9, 0, comma (G), period (D), $, B, leading or trailing S, MI, PR.
+// Without FM the result keeps Oracle's widths: a blank for the sign in front and blanks for
+// digit positions left of the number; a number too wide for the model gives '#' throughout.
+
+struct NumFormat {
+    bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
+    bool point = false;
+    std::string intPart;  // '9', '0' and ',' of the integer part
+    std::string fracPart; // '9' and '0' after the point
+};
+
+bool parseNumFormat(std::string_view f, NumFormat& nf)
+{
+    size_t i = 0;
+    const size_t n = f.size();
+    // Prefixes.
+    for (bool more = true; more && i < n;) {
+        more = false;
+        if (matchCI(f, i, "fm")) {
+            nf.fm = more = true;
+            i += 2;
+        } else if (lower(f[i]) == 's' && !nf.leadS) {
+            nf.leadS = more = true;
+            ++i;
+        } else if (f[i] == '$' && !nf.dollar) {
+            nf.dollar = more = true;
+            ++i;
+        } else if (lower(f[i]) == 'b' && !nf.blankZero) {
+            nf.blankZero = more = true;
+            ++i;
+        }
+    }
+    for (; i < n; ++i) {
+        const char c = lower(f[i]);
+        if (c == '9' || c == '0') {
+            (nf.point ? nf.fracPart : nf.intPart).push_back(c);
+        } else if ((c == ',' || c == 'g') && !nf.point) {
+            if (nf.intPart.empty())
+                return false;
+            nf.intPart.push_back(',');
+        } else if ((c == '.' || c == 'd') && !nf.point) {
+            nf.point = true;
+        } else if (c == '$' && !nf.dollar) {
+            nf.dollar = true;
+        } else {
+            break;
+        }
+    }
+    if (!nf.intPart.empty() && nf.intPart.back() == ',')
+        return false;
+    // Suffixes.
+    if (i < n) {
+        if (matchCI(f, i, "mi") && !nf.leadS) {
+            nf.mi = true;
+            i += 2;
+        } else if (matchCI(f, i, "pr") && !nf.leadS) {
+            nf.pr = true;
+            i += 2;
+        } else if (lower(f[i]) == 's' && !nf.leadS) {
+            nf.trailS = true;
+            ++i;
+        }
+    }
+    return i == n && (nf.intPart.find_first_of("90") != std::string::npos || !nf.fracPart.empty());
+}
+
+void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
+{
+    Dec v = value;
+    decRound(v, int(nf.fracPart.size()), false);
+    const bool zero = v.digits.empty();
+    const bool neg = v.neg && !zero;
+    const size_t signWidth = nf.pr ? 2 : 1;
+    const size_t width = nf.intPart.size() + (nf.point ? 1 : 0) + nf.fracPart.size() + (nf.dollar ? 1 : 0) + signWidth;
+
+    if (zero && nf.blankZero) {
+        if (!nf.fm)
+            out.append(width, ' ');
+        return;
+    }
+    std::string intDigits;
+    if (v.point > 0) {
+        intDigits.assign(v.digits, 0, std::min(v.digits.size(), size_t(v.point)));
+        if (int(intDigits.size()) < v.point)
+            intDigits.append(size_t(v.point) - intDigits.size(), '0');
+    }
+    size_t nInt = 0, firstZero = std::string::npos;
+    for (char c : nf.intPart) {
+        if (c == '0' && firstZero == std::string::npos)
+            firstZero = nInt;
+        if (c != ',')
+            ++nInt;
+    }
+    if (intDigits.size() > nInt) {
+        out.append(width, '#');
+        return;
+    }
+    // Integer part, digits filled from the right.
+    std::string body;
+    body.reserve(width + 2);
+    {
+        size_t pos = 0; // digit position from the left
+        bool started = false;
+        for (char c : nf.intPart) {
+            if (c == ',') {
+                body.push_back(started ? ',' : ' ');
+                continue;
+            }
+            const size_t fromRight = nInt - 1 - pos;
+            char ch = ' ';
+            if (fromRight < intDigits.size())
+                ch = intDigits[intDigits.size() - 1 - fromRight];
+            else if (firstZero != std::string::npos && pos >= firstZero)
+                ch = '0';
+            if (ch != ' ')
+                started = true;
+            body.push_back(ch);
+            ++pos;
+        }
+        // Zero shows one digit when nothing follows the point.
+        if (!started && nInt > 0 && nf.fracPart.empty())
+            body.back() = '0';
+    }
+    if (nf.point) {
+        body.push_back('.');
+        std::string frac;
+        for (size_t k = 0; k < nf.fracPart.size(); ++k) {
+            const long long idx = static_cast<long long>(v.point) + static_cast<long long>(k);
+            frac.push_back(idx >= 0 && idx < static_cast<long long>(v.digits.size()) ? v.digits[size_t(idx)] : '0');
+        }
+        if (nf.fm) {
+            size_t keep = frac.size();
+            while (keep > 0 && nf.fracPart[keep - 1] == '9' && frac[keep - 1] == '0')
+                --keep;
+            frac.resize(keep);
+        }
+        body += frac;
+    }
+    size_t first = body.find_first_not_of(' ');
+    if (first == std::string::npos)
+        first = body.size();
+    if (nf.dollar)
+        body.insert(first, 1, '$');
+    if (nf.leadS)
+        body.insert(first, 1, neg ? '-' : '+');
+    else if (nf.trailS)
+        body.push_back(neg ? '-' : '+');
+    else if (nf.mi)
+        body.push_back(neg ? '-' : ' ');
+    else if (nf.pr) {
+        body.insert(first, 1, neg ? '<' : ' ');
+        body.push_back(neg ? '>' : ' ');
+    } else {
+        body.insert(first, 1, neg ? '-' : ' ');
+    }
+    if (nf.fm) {
+        const size_t a = body.find_first_not_of(' ');
+        const size_t b = body.find_last_not_of(' ');
+        if (a == std::string::npos)
+            return;
+        out.append(body, a, b - a + 1);
+    } else {
+        out += body;
+    }
+}
+
+bool isTextMinimumFormat(std::string_view f)
+{
+    return (f.size() == 2 || f.size() == 3) && matchCI(f, 0, "tm")
+        && (f.size() == 2 || f[2] == '9' || lower(f[2]) == 'e');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Functions
+
+void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultDate(ctx, clockNow());
+}
+
+void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        resultError(ctx, "ORA-02289: sequence does not exist");
+        return;
+    }
+    std::string buf;
+    std::string name(textOf(argv[0], buf));
+    for (char& ch : name)
+        ch = lower(ch);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    static const char* const upsert =
+        "insert into main.oracle_sequences(name, value) values (?1, 1) "
+        "on conflict(name) do update set value = value + 1 returning value";
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, upsert, -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        // First use in this database: the table comes on demand.
+        sqlite3_finalize(st);
+        st = nullptr;
+        rc = sqlite3_exec(db,
+                          "create table if not exists main.oracle_sequences("
+                          "name text primary key, value integer not null)",
+                          nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v2(db, upsert, -1, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+            sqlite3_finalize(st);
+            return;
+        }
+    }
+    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_STATIC);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const sqlite3_int64 value = sqlite3_column_int64(st, 0);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            sqlite3_finalize(st);
+            sqlite3_result_int64(ctx, value);
+            return;
+        }
+    }
+    sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    sqlite3_finalize(st);
+}
+
+void fnNvl(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_value(ctx, oraNull(argv[0]) ? argv[1] : argv[0]);
+}
+
+void fnNvl2(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_value(ctx, oraNull(argv[0]) ? argv[2] : argv[1]);
+}
+
+struct Num {
+    bool isInt = false;
+    long long i = 0;
+    double d = 0;
+};
+
+bool numOf(sqlite3_value* v, Num& n)
+{
+    switch (vtype(v)) {
+    case SQLITE_INTEGER:
+        n.isInt = true;
+        n.i = sqlite3_value_int64(v);
+        return true;
+    case SQLITE_FLOAT:
+        n.isInt = false;
+        n.d = sqlite3_value_double(v);
+        return true;
+    case SQLITE_TEXT: {
+        Dec d;
+        if (!decOf(v, d))
+            return false;
+        n.isInt = decToInt64(d, n.i);
+        if (!n.isInt)
+            n.d = decToDouble(d);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// -1, 0, 1.
+int compareNum(const Num& a, const Num& b)
+{
+    if (a.isInt && b.isInt)
+        return a.i < b.i ? -1 : a.i > b.i ? 1 : 0;
+    const double x = a.isInt ? double(a.i) : a.d;
+    const double y = b.isInt ? double(b.i) : b.d;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+int compareText(sqlite3_value* a, sqlite3_value* b)
+{
+    std::string ba, bb;
+    const std::string_view x = textOf(a, ba), y = textOf(b, bb);
+    const int c = x.compare(y);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// decode's equality: NULL matches NULL; a number against text holding a number compares as numbers.
+bool decodeMatch(sqlite3_value* a, sqlite3_value* b)
+{
+    const bool na = oraNull(a), nb = oraNull(b);
+    if (na || nb)
+        return na && nb;
+    const bool numA = isNumberType(a), numB = isNumberType(b);
+    if (numA || numB) {
+        Num x, y;
+        if (!numOf(a, x) || !numOf(b, y))
+            return false;
+        return compareNum(x, y) == 0;
+    }
+    return compareText(a, b) == 0;
+}
+
+void fnDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc < 3) {
+        resultError(ctx, "ORA-00938: not enough arguments for function");
+        return;
+    }
+    int k = 1;
+    for (; k + 1 < argc; k += 2) {
+        if (decodeMatch(argv[0], argv[k])) {
+            sqlite3_result_value(ctx, argv[k + 1]);
+            return;
+        }
+    }
+    if (k < argc)
+        sqlite3_result_value(ctx, argv[k]);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void fnGreatestLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv, int sign)
+{
+    if (argc < 1) {
+        resultError(ctx, "ORA-00938: not enough arguments for function");
+        return;
+    }
+    bool allNumbers = true;
+    for (int i = 0; i < argc; ++i) {
+        if (oraNull(argv[i])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        allNumbers = allNumbers && isNumberType(argv[i]);
+    }
+    int best = 0;
+    if (allNumbers) {
+        Num b;
+        numOf(argv[0], b);
+        for (int i = 1; i < argc; ++i) {
+            Num x;
+            numOf(argv[i], x);
+            if (compareNum(x, b) * sign > 0) {
+                b = x;
+                best = i;
+            }
+        }
+    } else {
+        for (int i = 1; i < argc; ++i)
+            if (compareText(argv[i], argv[best]) * sign > 0)
+                best = i;
+    }
+    sqlite3_result_value(ctx, argv[best]);
+}
+
+void fnGreatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fnGreatestLeast(ctx, argc, argv, 1); }
+void fnLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fnGreatestLeast(ctx, argc, argv, -1); }
+
+void fnConcat(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    std::string ba, bb;
+    const std::string_view a = textOf(argv[0], ba), b = textOf(argv[1], bb);
+    std::string r;
+    r.reserve(a.size() + b.size());
+    r.append(a);
+    r.append(b);
+    resultText(ctx, r);
+}
+
+void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    sqlite3_value* x = argv[0];
+    if (oraNull(x) || (argc > 1 && oraNull(argv[1]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int type = vtype(x);
+    std::string out;
+    if (argc == 1) {
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            std::string buf;
+            resultText(ctx, textOf(x, buf));
+        } else {
+            sqlite3_result_value(ctx, x);
+        }
+        return;
+    }
+    std::string fbuf, xbuf;
+    const std::string_view fmt = textOf(argv[1], fbuf);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        if (isTextMinimumFormat(fmt)) {
+            resultText(ctx, textOf(x, xbuf));
+            return;
+        }
+        NumFormat nf;
+        Dec d;
+        if (!parseNumFormat(fmt, nf)) {
+            resultError(ctx, kBadNumberFormat);
+            return;
+        }
+        if (!decOf(x, d)) {
+            resultText(ctx, textOf(x, xbuf));
+            return;
+        }
+        formatNumber(d, nf, out);
+        resultText(ctx, out);
+        return;
+    }
+    const std::string_view text = textOf(x, xbuf);
+    Civil c;
+    if (parseIso(text, c)) {
+        if (!formatDate(c, fmt, out)) {
+            resultError(ctx, kBadDateFormat);
+            return;
+        }
+        resultText(ctx, out);
+        return;
+    }
+    NumFormat nf;
+    const bool numberFormat = isTextMinimumFormat(fmt) || parseNumFormat(fmt, nf);
+    if (!numberFormat) {
+        resultError(ctx, kLiteralMismatch);
+        return;
+    }
+    Dec d;
+    if (!parseDec(text, false, d)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    if (isTextMinimumFormat(fmt))
+        appendDecText(out, d);
+    else
+        formatNumber(d, nf, out);
+    resultText(ctx, out);
+}
+
+// to_date(x) without a model: ISO text, 'yyyymmdd' or 'yyyy/mm/dd' (with an optional time).
+bool parseLooseDate(std::string_view s, Civil& c)
+{
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    if (parseIso(s, c))
+        return true;
+    if (s.size() == 8 && allDigits(s.data(), 8)) {
+        c = Civil{};
+        c.y = digits2(s.data()) * 100 + digits2(s.data() + 2);
+        c.mo = digits2(s.data() + 4);
+        c.d = digits2(s.data() + 6);
+        return validCivil(c);
+    }
+    if (s.size() >= 10 && s[4] == '/' && s[7] == '/') {
+        std::string t(s);
+        t[4] = t[7] = '-';
+        return parseIso(t, c);
+    }
+    return false;
+}
+
+void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || (argc > 1 && oraNull(argv[1]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string xbuf, fbuf;
+    const std::string_view text = textOf(argv[0], xbuf);
+    Civil c;
+    if (argc == 1) {
+        if (!parseLooseDate(text, c)) {
+            resultError(ctx, kLiteralMismatch);
+            return;
+        }
+        resultDate(ctx, c);
+        return;
+    }
+    if (const char* err = parseDate(text, textOf(argv[1], fbuf), c)) {
+        resultError(ctx, err);
+        return;
+    }
+    resultDate(ctx, c);
+}
+
+void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    sqlite3_value* x = argv[0];
+    if (oraNull(x) || (argc > 1 && oraNull(argv[1]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (isNumberType(x)) {
+        sqlite3_result_value(ctx, x);
+        return;
+    }
+    std::string buf;
+    const std::string_view text = textOf(x, buf);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Dec d;
+    if (!parseDec(text, argc > 1, d)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    resultDec(ctx, d, true);
+}
+
+void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    const std::string_view s = textOf(argv[0], buf);
+    size_t i = 0;
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(u8decode(s, i)));
+}
+
+void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
+{
+    long long n = 0;
+    if (oraNull(argv[0]) || oraNull(argv[1]) || (argc > 2 && oraNull(argv[2])) || !intOf(argv[1], n) || n < 1) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    n = std::min<long long>(n, 32767);
+    std::string sbuf, pbuf;
+    const std::string_view s = textOf(argv[0], sbuf);
+    const std::string_view pad = argc > 2 ? textOf(argv[2], pbuf) : std::string_view(" ");
+    const size_t len = u8len(s);
+    if (len >= size_t(n)) {
+        resultText(ctx, s.substr(0, u8offset(s, size_t(n))));
+        return;
+    }
+    const size_t need = size_t(n) - len;
+    const size_t padChars = u8len(pad);
+    std::string fill;
+    fill.reserve(need * (pad.size() / padChars + 1));
+    for (size_t k = 0; k < need / padChars; ++k)
+        fill.append(pad);
+    fill.append(pad.substr(0, u8offset(pad, need % padChars)));
+    std::string r;
+    r.reserve(fill.size() + s.size());
+    if (left) {
+        r = std::move(fill);
+        r.append(s);
+    } else {
+        r.assign(s);
+        r.append(fill);
+    }
+    resultText(ctx, r);
+}
+
+void fnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fnPad(ctx, argc, argv, true); }
+void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fnPad(ctx, argc, argv, false); }
+
+// Trims the characters of `set` from one or both ends.
+void trimCommon(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool leading, bool trailing)
+{
+    if (oraNull(argv[0]) || (argc > 1 && oraNull(argv[1]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string sbuf, setbuf;
+    const std::string_view s = textOf(argv[0], sbuf);
+    const std::string_view set = argc > 1 ? textOf(argv[1], setbuf) : std::string_view(" ");
+    size_t a = 0, b = s.size();
+    if (set.size() == 1) {
+        const char ch = set[0];
+        if (leading)
+            while (a < b && s[a] == ch)
+                ++a;
+        if (trailing)
+            while (b > a && s[b - 1] == ch)
+                --b;
+    } else {
+        if (leading)
+            while (a < b) {
+                const size_t next = u8next(s, a);
+                if (set.find(s.substr(a, next - a)) == std::string_view::npos)
+                    break;
+                a = next;
+            }
+        if (trailing)
+            while (b > a) {
+                const size_t prev = u8prev(s, b);
+                if (set.find(s.substr(prev, b - prev)) == std::string_view::npos)
+                    break;
+                b = prev;
+            }
+    }
+    resultText(ctx, s.substr(a, b - a));
+}
+
+void fnTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(ctx, argc, argv, true, true); }
+void fnLtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(ctx, argc, argv, true, false); }
+void fnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(ctx, argc, argv, false, true); }
+
+void fnSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    long long pos = 0, count = 0;
+    if (oraNull(argv[0]) || oraNull(argv[1]) || !intOf(argv[1], pos)
+        || (argc > 2 && (oraNull(argv[2]) || !intOf(argv[2], count) || count < 1))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    const std::string_view s = textOf(argv[0], buf);
+    const long long len = static_cast<long long>(u8len(s));
+    long long start = pos == 0 ? 1 : pos > 0 ? pos : len + pos + 1;
+    if (start < 1 || start > len) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const long long avail = len - start + 1;
+    if (argc < 3 || count > avail)
+        count = avail;
+    const size_t from = u8offset(s, size_t(start - 1));
+    const size_t to = from + u8offset(s.substr(from), size_t(count));
+    resultText(ctx, s.substr(from, to - from));
+}
+
+void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string sbuf, fbuf, tbuf;
+    const std::string_view s = textOf(argv[0], sbuf);
+    if (oraNull(argv[1])) {
+        resultText(ctx, s);
+        return;
+    }
+    const std::string_view from = textOf(argv[1], fbuf);
+    const std::string_view to = argc > 2 && !oraNull(argv[2]) ? textOf(argv[2], tbuf) : std::string_view();
+    std::string r;
+    r.reserve(s.size());
+    size_t i = 0;
+    for (size_t hit; (hit = s.find(from, i)) != std::string_view::npos; i = hit + from.size()) {
+        r.append(s.substr(i, hit - i));
+        r.append(to);
+    }
+    r.append(s.substr(i));
+    resultText(ctx, r);
+}
+
+template <typename S>
+long long instrIn(const S& s, const S& sub, long long pos, long long occurrence)
+{
+    const long long len = static_cast<long long>(s.size()), m = static_cast<long long>(sub.size());
+    long long found = 0;
+    if (pos > 0) {
+        for (size_t i = size_t(pos - 1); i <= s.size();) {
+            const size_t hit = s.find(sub, i);
+            if (hit == S::npos)
+                return 0;
+            if (++found == occurrence)
+                return static_cast<long long>(hit) + 1;
+            i = hit + 1;
+        }
+        return 0;
+    }
+    long long i = std::min(len + pos, len - m);
+    while (i >= 0) {
+        const size_t hit = s.rfind(sub, size_t(i));
+        if (hit == S::npos)
+            return 0;
+        if (++found == occurrence)
+            return static_cast<long long>(hit) + 1;
+        i = static_cast<long long>(hit) - 1;
+    }
+    return 0;
+}
+
+void fnInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    long long pos = 1, occurrence = 1;
+    for (int k = 0; k < argc; ++k)
+        if (oraNull(argv[k])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    if ((argc > 2 && !intOf(argv[2], pos)) || (argc > 3 && !intOf(argv[3], occurrence))) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    if (occurrence < 1) {
+        resultError(ctx, "ORA-01428: argument is out of range");
+        return;
+    }
+    if (pos == 0) {
+        sqlite3_result_int64(ctx, 0);
+        return;
+    }
+    std::string sbuf, subbuf;
+    const std::string_view s = textOf(argv[0], sbuf), sub = textOf(argv[1], subbuf);
+    if (isAscii(s) && isAscii(sub))
+        sqlite3_result_int64(ctx, instrIn(s, sub, pos, occurrence));
+    else
+        sqlite3_result_int64(ctx, instrIn(u32(s), u32(sub), pos, occurrence));
+}
+
+void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil c;
+    long long n = 0;
+    if (!dateOf(argv[0], c)) {
+        resultError(ctx, kLiteralMismatch);
+        return;
+    }
+    if (!intOf(argv[1], n)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    const bool monthEnd = c.d == daysInMonth(c.y, c.mo);
+    const long long total = static_cast<long long>(c.y) * 12 + (c.mo - 1) + n;
+    const long long y = total >= 0 ? total / 12 : (total - 11) / 12;
+    if (y < 1 || y > 9999) {
+        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        return;
+    }
+    c.y = int(y);
+    c.mo = int(total - y * 12) + 1;
+    const int last = daysInMonth(c.y, c.mo);
+    if (monthEnd || c.d > last)
+        c.d = last;
+    resultDate(ctx, c);
+}
+
+void fnLastDay(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil c;
+    if (!dateOf(argv[0], c)) {
+        resultError(ctx, kLiteralMismatch);
+        return;
+    }
+    c.d = daysInMonth(c.y, c.mo);
+    resultDate(ctx, c);
+}
+
+void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil a, b;
+    if (!dateOf(argv[0], a) || !dateOf(argv[1], b)) {
+        resultError(ctx, kLiteralMismatch);
+        return;
+    }
+    const long long months = (static_cast<long long>(a.y) - b.y) * 12 + (a.mo - b.mo);
+    if (a.d == b.d || (a.d == daysInMonth(a.y, a.mo) && b.d == daysInMonth(b.y, b.mo))) {
+        sqlite3_result_int64(ctx, months);
+        return;
+    }
+    const double secondsA = a.h * 3600.0 + a.mi * 60.0 + a.s;
+    const double secondsB = b.h * 3600.0 + b.mi * 60.0 + b.s;
+    const double days = (a.d - b.d) + (secondsA - secondsB) / 86400.0;
+    sqlite3_result_double(ctx, double(months) + days / 31.0);
+}
+
+bool truncDate(Civil& c, std::string_view fmt)
+{
+    std::string f;
+    for (char ch : fmt)
+        f.push_back(lower(ch));
+    auto midnight = [&] { c.h = c.mi = c.s = 0; };
+    auto toDays = [&](long long days) { civilFromDays(days, c.y, c.mo, c.d); };
+    const long long days = daysFromCivil(c.y, c.mo, c.d);
+    if (f == "dd" || f == "ddd" || f == "j") {
+        midnight();
+    } else if (f == "mm" || f == "mon" || f == "month" || f == "rm") {
+        midnight();
+        c.d = 1;
+    } else if (f == "yyyy" || f == "yyy" || f == "yy" || f == "y" || f == "year" || f == "syyyy" || f == "syear"
+               || f == "rrrr" || f == "rr") {
+        midnight();
+        c.mo = c.d = 1;
+    } else if (f == "q") {
+        midnight();
+        c.mo = (c.mo - 1) / 3 * 3 + 1;
+        c.d = 1;
+    } else if (f == "cc" || f == "scc") {
+        midnight();
+        c.y = (c.y - 1) / 100 * 100 + 1;
+        c.mo = c.d = 1;
+    } else if (f == "hh" || f == "hh12" || f == "hh24") {
+        c.mi = c.s = 0;
+    } else if (f == "mi") {
+        c.s = 0;
+    } else if (f == "d" || f == "dy" || f == "day") {
+        midnight();
+        toDays(days - weekday(c.y, c.mo, c.d));
+    } else if (f == "iw") {
+        midnight();
+        toDays(days - (weekday(c.y, c.mo, c.d) + 6) % 7);
+    } else if (f == "ww") {
+        midnight();
+        toDays(days - (dayOfYear(c.y, c.mo, c.d) - 1) % 7);
+    } else if (f == "w") {
+        midnight();
+        toDays(days - (c.d - 1) % 7);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// round and trunc of numbers; text holding a date goes to trunc's date branch first.
+void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool truncate)
+{
+    long long digits = 0;
+    if (argc > 1) {
+        if (oraNull(argv[1])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        if (!intOf(argv[1], digits)) {
+            resultError(ctx, kInvalidNumber);
+            return;
+        }
+    }
+    sqlite3_value* x = argv[0];
+    const int type = vtype(x);
+    if (type == SQLITE_INTEGER && digits >= 0) {
+        sqlite3_result_value(ctx, x);
+        return;
+    }
+    Dec d;
+    if (!decOf(x, d)) {
+        if (type == SQLITE_FLOAT) // infinity or NaN
+            sqlite3_result_value(ctx, x);
+        else
+            resultError(ctx, kInvalidNumber);
+        return;
+    }
+    const bool wholeInput = type == SQLITE_INTEGER || (type == SQLITE_TEXT && decIsWhole(d));
+    digits = std::clamp<long long>(digits, -400, 400);
+    decRound(d, int(digits), truncate);
+    resultDec(ctx, d, digits <= 0 || wholeInput);
+}
+
+void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    roundNumber(ctx, argc, argv, false);
+}
+
+void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil c;
+    if (dateOf(argv[0], c)) {
+        if (argc > 1 && oraNull(argv[1])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        std::string fbuf;
+        if (!truncDate(c, argc > 1 ? textOf(argv[1], fbuf) : std::string_view("dd"))) {
+            resultError(ctx, "ORA-01899: bad precision specifier");
+            return;
+        }
+        resultDate(ctx, c);
+        return;
+    }
+    roundNumber(ctx, argc, argv, true);
+}
+
+// The day of an ERP Julian number as calendar fields; false for a number that names no day.
+bool julianToCivil(long long n, int& y, int& m, int& d)
+{
+    if (n <= 0)
+        return false;
+    const long long ddd = n % 1000;
+    const long long year = (n / 100000 + 19) * 100 + n / 1000 % 100;
+    if (year > 9999 || ddd < 1 || ddd > daysInYear(int(year)))
+        return false;
+    y = int(year);
+    fromDayOfYear(y, int(ddd), m, d);
+    return true;
+}
+
+void fnGetJd(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    long long n = 0;
+    switch (vtype(argv[0])) {
+    case SQLITE_INTEGER:
+        n = sqlite3_value_int64(argv[0]);
+        break;
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_value_double(argv[0]);
+        if (!(v > 0 && v < 1e9) || v != std::trunc(v)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        n = static_cast<long long>(v);
+        break;
+    }
+    case SQLITE_TEXT: {
+        Dec d;
+        if (!decOf(argv[0], d) || !decToInt64(d, n)) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        break;
+    }
+    default:
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil c;
+    if (!julianToCivil(n, c.y, c.mo, c.d)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    resultDate(ctx, c);
+}
+
+bool civilFromYmdNumber(long long v, Civil& c)
+{
+    if (v < 10000101 || v > 99991231)
+        return false;
+    c = Civil{};
+    c.y = int(v / 10000);
+    c.mo = int(v / 100 % 100);
+    c.d = int(v % 100);
+    return validCivil(c);
+}
+
+void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Civil c;
+    bool ok = false;
+    switch (vtype(argv[0])) {
+    case SQLITE_INTEGER:
+        ok = civilFromYmdNumber(sqlite3_value_int64(argv[0]), c);
+        break;
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_value_double(argv[0]);
+        ok = v == std::trunc(v) && v > 0 && v < 1e9 && civilFromYmdNumber(static_cast<long long>(v), c);
+        break;
+    }
+    case SQLITE_TEXT: {
+        std::string buf;
+        std::string_view s = textOf(argv[0], buf);
+        while (!s.empty() && isBlank(s.back()))
+            s.remove_suffix(1);
+        if (s.size() == 8 && allDigits(s.data(), 8))
+            ok = civilFromYmdNumber(std::atoll(std::string(s).c_str()), c);
+        else
+            ok = parseIso(s, c);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!ok || c.y < 1900) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int64(ctx, (c.y / 100 - 19) * 100000LL + (c.y % 100) * 1000LL + dayOfYear(c.y, c.mo, c.d));
+}
+
+struct FunctionDef {
+    const char* name;
+    int args;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic;
+};
+
+const FunctionDef kFunctions[] = {
+    {"oracle_sysdate", 0, fnSysdate, false},
+    {"oracle_nextval", 1, fnNextval, false},
+    {"nvl", 2, fnNvl, true},
+    {"nvl2", 3, fnNvl2, true},
+    {"decode", -1, fnDecode, true},
+    {"greatest", -1, fnGreatest, true},
+    {"least", -1, fnLeast, true},
+    {"concat", 2, fnConcat, true},
+    {"to_char", 1, fnToChar, true},
+    {"to_char", 2, fnToChar, true},
+    {"to_date", 1, fnToDate, true},
+    {"to_date", 2, fnToDate, true},
+    {"to_number", 1, fnToNumber, true},
+    {"to_number", 2, fnToNumber, true},
+    {"ascii", 1, fnAscii, true},
+    {"lpad", 2, fnLpad, true},
+    {"lpad", 3, fnLpad, true},
+    {"rpad", 2, fnRpad, true},
+    {"rpad", 3, fnRpad, true},
+    {"trim", 1, fnTrim, true},
+    {"trim", 2, fnTrim, true},
+    {"ltrim", 1, fnLtrim, true},
+    {"ltrim", 2, fnLtrim, true},
+    {"rtrim", 1, fnRtrim, true},
+    {"rtrim", 2, fnRtrim, true},
+    {"substr", 2, fnSubstr, true},
+    {"substr", 3, fnSubstr, true},
+    {"replace", 2, fnReplace, true},
+    {"replace", 3, fnReplace, true},
+    {"instr", 2, fnInstr, true},
+    {"instr", 3, fnInstr, true},
+    {"instr", 4, fnInstr, true},
+    {"add_months", 2, fnAddMonths, true},
+    {"last_day", 1, fnLastDay, true},
+    {"months_between", 2, fnMonthsBetween, true},
+    {"trunc", 1, fnTrunc, true},
+    {"trunc", 2, fnTrunc, true},
+    {"round", 1, fnRound, true},
+    {"round", 2, fnRound, true},
+    {"f_get_jd", 1, fnGetJd, true},
+    {"f_get_dj", 1, fnGetDj, true},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Statement rewrite
+
+inline bool isIdentChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'
+        || u == '#' || u == '$';
+}
+
+inline bool isSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f' || u == '\v';
+}
+
+qsizetype wordEnd(const QString& s, qsizetype i)
+{
+    while (i < s.size() && isIdentChar(s[i]))
+        ++i;
+    return i;
+}
+
+bool wordIs(const QString& s, qsizetype from, qsizetype to, QLatin1StringView w)
+{
+    return to - from == w.size() && QStringView(s).mid(from, to - from).compare(w, Qt::CaseInsensitive) == 0;
+}
+
+// After 'fetch' at `i`: "first <n> rows only"; returns the end and the number, or -1.
+qsizetype matchFetchFirst(const QString& s, qsizetype i, QStringView& count)
+{
+    auto spaces = [&](qsizetype k) -> qsizetype {
+        const qsizetype start = k;
+        while (k < s.size() && isSpace(s[k]))
+            ++k;
+        return k > start ? k : -1;
+    };
+    qsizetype k = spaces(i);
+    if (k < 0)
+        return -1;
+    qsizetype e = wordEnd(s, k);
+    if (!wordIs(s, k, e, QLatin1StringView("first")) && !wordIs(s, k, e, QLatin1StringView("next")))
+        return -1;
+    if ((k = spaces(e)) < 0)
+        return -1;
+    e = wordEnd(s, k);
+    if (e == k)
+        return -1;
+    for (qsizetype d = k; d < e; ++d)
+        if (s[d] < QLatin1Char('0') || s[d] > QLatin1Char('9'))
+            return -1;
+    count = QStringView(s).mid(k, e - k);
+    if ((k = spaces(e)) < 0)
+        return -1;
+    e = wordEnd(s, k);
+    if (!wordIs(s, k, e, QLatin1StringView("rows")) && !wordIs(s, k, e, QLatin1StringView("row")))
+        return -1;
+    if ((k = spaces(e)) < 0)
+        return -1;
+    e = wordEnd(s, k);
+    if (!wordIs(s, k, e, QLatin1StringView("only")))
+        return -1;
+    return e;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Public interface
+
+void setClock(const QDateTime& t)
+{
+    QMutexLocker lock(&g_clockMutex);
+    g_clock = t;
+    g_clockSet.store(true);
+}
+
+void clearClock()
+{
+    QMutexLocker lock(&g_clockMutex);
+    g_clockSet.store(false);
+    g_clock = QDateTime();
+}
+
+QDateTime now()
+{
+    if (g_clockSet.load()) {
+        QMutexLocker lock(&g_clockMutex);
+        if (g_clockSet.load())
+            return g_clock;
+    }
+    return QDateTime::currentDateTime();
+}
+
+QString dateText(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return QString();
+    char buf[19];
+    writeDate(buf, civilOf(dt));
+    return QString::fromLatin1(buf, 19);
+}
+
+int toJulian(const QDate& d)
+{
+    if (!d.isValid() || d.year() < 1900)
+        return 0;
+    return (d.year() / 100 - 19) * 100000 + (d.year() % 100) * 1000 + d.dayOfYear();
+}
+
+QDate fromJulian(qint64 jde)
+{
+    int y, m, d;
+    if (!julianToCivil(jde, y, m, d))
+        return QDate();
+    return QDate(y, m, d);
+}
+
+bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
+{
+    auto fail = [&] {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    };
+    if (!db) {
+        if (error)
+            *error = QStringLiteral("no database handle");
+        return false;
+    }
+    if (sqlite3_busy_timeout(db, busyTimeoutMs) != SQLITE_OK)
+        return fail();
+    static const char* const setup =
+        "pragma case_sensitive_like = on;"
+        "create temp table if not exists dual(dummy text);"
+        "insert into temp.dual(dummy) select 'X' where not exists (select 1 from temp.dual);";
+    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail();
+    for (const FunctionDef& f : kFunctions) {
+        int flags = SQLITE_UTF8;
+        if (f.deterministic)
+            flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+        if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail();
+    }
+    return true;
+}
+
+QString rewrite(const QString& sql)
+{
+    const qsizetype n = sql.size();
+    QString out;
+    out.reserve(n + 32);
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Literal or quoted name; a doubled quote stays inside.
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = n;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (!isIdentChar(c)) {
+            out += c;
+            ++i;
+            continue;
+        }
+        // A word, possibly the first of a dotted chain such as schema.seq_x.nextval.
+        const qsizetype first = wordEnd(sql, i);
+        qsizetype end = first, lastStart = i;
+        while (end + 1 < n && sql[end] == QLatin1Char('.') && isIdentChar(sql[end + 1])) {
+            lastStart = end + 1;
+            end = wordEnd(sql, lastStart);
+        }
+        const bool parameter = i > 0 && (sql[i - 1] == QLatin1Char(':') || sql[i - 1] == QLatin1Char('@'));
+        const bool qualified = i > 0 && sql[i - 1] == QLatin1Char('.');
+        if (parameter || qualified) {
+            out += QStringView(sql).mid(i, end - i);
+        } else if (end != first) {
+            if (wordIs(sql, lastStart, end, QLatin1StringView("nextval"))) {
+                out += QLatin1String("oracle_nextval('");
+                out += QStringView(sql).mid(i, lastStart - 1 - i);
+                out += QLatin1String("')");
+            } else {
+                out += QStringView(sql).mid(i, end - i);
+            }
+        } else if (wordIs(sql, i, end, QLatin1StringView("sysdate"))) {
+            out += QLatin1String("oracle_sysdate()");
+        } else if (wordIs(sql, i, end, QLatin1StringView("minus"))) {
+            out += QLatin1String("except");
+        } else if (wordIs(sql, i, end, QLatin1StringView("fetch"))) {
+            QStringView count;
+            const qsizetype fetchEnd = matchFetchFirst(sql, end, count);
+            if (fetchEnd > 0) {
+                out += QLatin1String("limit ");
+                out += count;
+                end = fetchEnd;
+            } else {
+                out += QStringView(sql).mid(i, end - i);
+            }
+        } else {
+            out += QStringView(sql).mid(i, end - i);
+        }
+        i = end;
+    }
+    return out;
+}
+
+} // namespace OracleSqlite

@@ -1,0 +1,381 @@
+// Connections, query routines, transactions and the SQL builder on a small test database.
+#include "connections.h"
+#include "sqlite_oracle.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestDataAccess : public QObject {
+    Q_OBJECT
+
+private:
+    static void addUser(TestDatabase& db, const QString& id, const QString& name)
+    {
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.users (사번,성명,상태) values (?,?,'0')", {id, name}));
+    }
+
+private slots:
+    void emptyResultIsNoFailure()
+    {
+        TestDatabase db;
+        RecordSet rs;
+        QVERIFY(!OpenQuery("select 사번 from tesmar.users", rs));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QVERIFY(rs.isOpen());
+        QCOMPARE(rs.recordCount(), 0);
+        QVERIFY(rs.eof());
+        QCOMPARE(RunQuery(Db::Erp, "select 사번 from tesmar.users", rs), QueryOutcome::Empty);
+    }
+
+    void rowsAreReadByNameAndPosition()
+    {
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.users (사번,성명,상태,비고) values ('XYZ00001',null,'0','10.1.1.9')"));
+        RecordSet rs;
+        QVERIFY(OpenQuery("select 사번 as id, 성명, 비고 from tesmar.users order by 사번", rs));
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(rs.text("ID"), QStringLiteral("ABC12345"));     // names without regard to case
+        QCOMPARE(rs.text(1), QStringLiteral("홍길동"));
+        QVERIFY(rs.isNull("비고"));
+        QCOMPARE(rs.text("비고"), QString());
+        rs.moveNext();
+        QVERIFY(rs.isNull("성명"));
+        QCOMPARE(rs.text("비고"), QStringLiteral("10.1.1.9"));
+        rs.moveNext();
+        QVERIFY(rs.eof());
+
+        rs.setFilter("id", "XYZ00001");
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text("비고"), QStringLiteral("10.1.1.9"));
+        rs.clearFilter();
+        QCOMPARE(rs.recordCount(), 2);
+    }
+
+    void syntaxErrorShowsDescriptionAndNumber()
+    {
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        RecordSet rs;
+        QVERIFY(!OpenQuery("select 사번 from from tesmar.users", rs));
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        const auto box = db.msgs.boxes.first();
+        QVERIFY2(box.text.contains(QStringLiteral("syntax error")), qPrintable(box.text));
+        QVERIFY(box.text.endsWith(QStringLiteral(" : 1")));
+        QCOMPARE(box.title, QStringLiteral("SQLite"));
+        QCOMPARE(box.icon, MsgIcon::Exclamation);
+        QCOMPARE(box.buttons, MsgButtons(QMessageBox::Ok));
+        QVERIFY(!rs.isOpen());
+        QCOMPARE(RunQuery(Db::Erp, "select 사번 from from tesmar.users", rs), QueryOutcome::Failed);
+        // The connection stays open.
+        QCOMPARE(gConErp->state(), DbConnection::StateOpen);
+        QVERIFY(OpenQuery("select 사번 from tesmar.users", rs));
+    }
+
+    void lostConnectionReconnects_data()
+    {
+        QTest::addColumn<bool>("plant");
+        QTest::newRow("main") << false;
+        QTest::newRow("plant") << true;
+    }
+    void lostConnectionReconnects()
+    {
+        QFETCH(bool, plant);
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        QVERIFY(db.exec(Db::Sub, "insert into customer (custcode,custname) values ('C1','가나농장')"));
+        const SqlBuilder q = plant ? "select custname from customer" : "select 성명 from tesmar.users";
+        auto& slot = plant ? gConSub : gConErp;
+        slot->simulateDrop();
+        RecordSet rs;
+        QCOMPARE(RunQuery(plant ? Db::Sub : Db::Erp, q, rs), QueryOutcome::Failed);
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오")});
+        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("SQLite"));
+        // Reconnected; the repeated action succeeds.
+        QCOMPARE(slot->state(), DbConnection::StateOpen);
+        QVERIFY(RunQuery(plant ? Db::Sub : Db::Erp, q, rs) == QueryOutcome::Rows);
+        QCOMPARE(db.msgs.boxes.size(), 1);
+    }
+
+    void connectionErrorRetryAndCancel()
+    {
+        TestDatabase db(false);
+        addUser(db, "ABC12345", "홍길동");
+        const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        const QString moved = p.mainFile() + ".away";
+        QVERIFY(QFile::rename(p.mainFile(), moved));
+
+        db.msgs.answers << QMessageBox::Retry << QMessageBox::Cancel;
+        OpenErpConnection();
+        QCOMPARE(db.msgs.boxes.size(), 2);
+        for (const auto& b : db.msgs.boxes) {
+            QCOMPARE(b.title, QStringLiteral("DB CONNECTION ERROR"));
+            QCOMPARE(b.icon, MsgIcon::Question);
+            QCOMPARE(b.buttons, MsgButtons(QMessageBox::Retry | QMessageBox::Cancel));
+            QVERIFY2(b.text.contains(QStringLiteral("unable to open")), qPrintable(b.text));
+            QVERIFY(!b.text.contains(QStringLiteral("plovu")));
+        }
+        QVERIFY(gConErp);
+        QCOMPARE(gConErp->state(), DbConnection::StateClosed);
+
+        // The next query finds the connection unusable, says so and connects again.
+        QVERIFY(QFile::rename(moved, p.mainFile()));
+        db.msgs.clear();
+        RecordSet rs;
+        QVERIFY(!OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+        QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(rs.text(0), QStringLiteral("홍길동"));
+    }
+
+    void subConnectionErrorEndsWithModuleName()
+    {
+        TestDatabase db(false);
+        const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Plant);
+        QVERIFY(QFile::remove(p.mainFile()));
+        OpenSubConnection();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : modOracle")));
+    }
+
+    void misConnectionStaysOnMis()
+    {
+        TestDatabase db;
+        addUser(db, "ABC12345", "ERP 사용자");
+        QVERIFY(db.execMis("insert into tesmar.users (사번,성명,상태) values ('ABC12345','MIS 사용자','0')"));
+        RecordSet rs;
+        OpenMisConnection();
+        QVERIFY(IsMisConnection());
+        QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(rs.text(0), QStringLiteral("MIS 사용자"));
+
+        gConErp->simulateDrop();
+        QVERIFY(!OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+        QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(rs.text(0), QStringLiteral("MIS 사용자"));
+
+        OpenErpConnection();
+        QVERIFY(!IsMisConnection());
+        QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(rs.text(0), QStringLiteral("ERP 사용자"));
+    }
+
+    void hostileValuesRoundTripBound_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Brien");
+        QTest::newRow("injection") << QStringLiteral("'; delete from tesmar.users; --");
+        QTest::newRow("or-true") << QStringLiteral("' or '1'='1");
+        QTest::newRow("hangul") << QStringLiteral("홍'길\"동");
+    }
+    void hostileValuesRoundTripBound()
+    {
+        QFETCH(QString, value);
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        {
+            Transaction t;
+            SqlBuilder ins;
+            ins.line("insert into tesmar.users (사번,성명,상태)")
+               .line("values (" + ins.bind("NEW00001") + "," + ins.bind(value) + ",'0')");
+            QVERIFY(t.execute(ins));
+            QVERIFY(t.commit());
+        }
+        SqlBuilder q;
+        q.line("select 사번 from tesmar.users").line("where 성명 = " + q.bind(value));
+        RecordSet rs;
+        QVERIFY(OpenQuery(q, rs));
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text(0), QStringLiteral("NEW00001"));
+        QCOMPARE(db.scalar(Db::Erp, "select 성명 from tesmar.users where 사번 = 'NEW00001'").toString(), value);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.users").toInt(), 2);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        TestDatabase db;
+        {
+            Transaction t;
+            QVERIFY(t.ok());
+            QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 0);
+        {
+            Transaction t;
+            int rows = -1;
+            QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')", &rows));
+            QCOMPARE(rows, 1);
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 1);
+        {
+            // A failing statement fails the transaction: nothing of it is kept.
+            Transaction t;
+            QVERIFY(t.execute("update tesmar.code set 설명 = 'y'"));
+            QVERIFY(!t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','dup')"));
+            QVERIFY(!t.error().description.isEmpty());
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select 설명 from tesmar.code").toString(), QStringLiteral("x"));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void failedLookupStopsTheWrite()
+    {
+        TestDatabase db;
+        Transaction t;
+        QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
+        RecordSet rs;
+        QCOMPARE(t.query("select no_such_column from tesmar.code", rs), QueryOutcome::Failed);
+        QVERIFY(!t.ok());
+        QVERIFY(!t.execute("insert into tesmar.code (분류,코드,설명) values ('01','02','y')"));
+        QVERIFY(!t.commit());
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 0);
+    }
+
+    void noReconnectInsideTransaction()
+    {
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        DbConnection* before = gConErp.get();
+        {
+            Transaction t;
+            QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
+            gConErp->simulateDrop();
+            QVERIFY(!t.execute("insert into tesmar.code (분류,코드,설명) values ('01','02','y')"));
+            QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+            QCOMPARE(gConErp.get(), before);     // not reconnected while the transaction is open
+            QVERIFY(!t.commit());
+        }
+        // The next query outside the transaction connects again and runs.
+        RecordSet rs;
+        QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 0);
+    }
+
+    void plantConnectionIsShared()
+    {
+        TestDatabase db(false);
+        auto w1 = std::make_unique<QObject>();
+        auto w2 = std::make_unique<QObject>();
+        OpenSubConnection(w1.get());
+        DbConnection* first = gConSub.get();
+        QVERIFY(first);
+        OpenSubConnection(w2.get());
+        OpenSubConnection();                        // a handler making sure it is open
+        QCOMPARE(gConSub.get(), first);             // a working connection is kept
+        CloseSubConnection(w1.get());
+        QVERIFY(gConSub);
+        QCOMPARE(gConSub->state(), DbConnection::StateOpen);
+        w2.reset();                                 // a window that goes away releases its use
+        QVERIFY(!gConSub);
+
+        OpenSubConnection(w1.get());
+        QVERIFY(gConSub);
+        CloseSubConnection();                       // the main window's closing
+        QVERIFY(!gConSub);
+        CloseThirdConnection();
+        QVERIFY(!gConThird);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void busyCursorOfCallerSurvives()
+    {
+        TestDatabase db;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        RecordSet rs;
+        OpenQuery("select 1 from dual", rs);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+        QVERIFY(!QApplication::overrideCursor());
+        OpenQuery("select 1 from dual", rs);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void sqlQuote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("empty") << "" << "''";
+        QTest::newRow("plain") << "abc" << "'abc'";
+        QTest::newRow("apostrophe") << "O'Brien" << "'O''Brien'";
+    }
+    void sqlQuote()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(SqlQuote(text), quoted);
+    }
+
+    void builderBindsListsAndPatterns()
+    {
+        TestDatabase db;
+        for (const char* id : {"AAA00001", "BBB00002", "CCC00003"})
+            addUser(db, id, QStringLiteral("이름") + id);
+        SqlBuilder q;
+        q.line("select 사번 from tesmar.users")
+         .line("where 사번 in (" + q.bindList({"AAA00001", "CCC00003"}) + ")")
+         .line("and 성명 like " + q.like("0000"))
+         .line("order by 사번");
+        QCOMPARE(q.text(), QStringLiteral("select 사번 from tesmar.users\r\nwhere 사번 in (:p1,:p2)\r\n"
+                                          "and 성명 like '%' || nvl(:p3,'') || '%'\r\norder by 사번"));
+        RecordSet rs;
+        QVERIFY(OpenQuery(q, rs));
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(rs.text(0), QStringLiteral("AAA00001"));
+
+        // An empty list selects nothing; an empty pattern matches every text.
+        SqlBuilder none;
+        none.line("select 사번 from tesmar.users where 사번 in (" + none.bindList({}) + ")");
+        QCOMPARE(RunQuery(Db::Erp, none, rs), QueryOutcome::Empty);
+        SqlBuilder all;
+        all.line("select 사번 from tesmar.users where 성명 like " + all.like(""));
+        QVERIFY(OpenQuery(all, rs));
+        QCOMPARE(rs.recordCount(), 3);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void emptyTextIsStoredAsNull()
+    {
+        TestDatabase db;
+        Transaction t;
+        SqlBuilder ins;
+        ins.line("insert into tesmar.code (분류,코드,설명) values ('01','01'," + ins.bind(QString("")) + ")");
+        QVERIFY(t.execute(ins));
+        QVERIFY(t.commit());
+        QVERIFY(db.scalar(Db::Erp, "select 설명 from tesmar.code").isNull());
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code where 설명 is null").toInt(), 1);
+    }
+
+    void paddedCodesCompareAsOracleChar()
+    {
+        TestDatabase db;
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC) values ('       11000','본사영업')"));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where MCMCU = '       11000   '").toInt(), 1);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where trim(MCMCU) = '11000'").toInt(), 1);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where MCMCU = '11000'").toInt(), 0);
+    }
+
+    void serverClockComesFromTheEngine()
+    {
+        TestDatabase db;
+        OracleSqlite::setClock(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+        RecordSet rs;
+        QVERIFY(OpenQuery("select to_char(sysdate,'yyyymmdd') a from dual", rs));
+        QCOMPARE(rs.text("a"), QStringLiteral("20240229"));
+        QCOMPARE(ServerNow(), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+    }
+};
+
+XOV_TEST_CLASS(TestDataAccess)
+#include "tst_dataaccess.moc"

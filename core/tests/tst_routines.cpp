@@ -1,0 +1,82 @@
+// Small shared routines.
+#include "routines.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestRoutines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toJulian_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<double>("julian");
+        QTest::newRow("2024-03-01") << QDate(2024, 3, 1) << 124061.0;
+        QTest::newRow("2005-12-31") << QDate(2005, 12, 31) << 105365.0;
+        QTest::newRow("new year") << QDate(2024, 1, 1) << 124001.0;
+        QTest::newRow("leap year end") << QDate(2024, 12, 31) << 124366.0;
+        QTest::newRow("1999-12-31") << QDate(1999, 12, 31) << 99365.0;
+        QTest::newRow("invalid") << QDate() << 0.0;
+    }
+    void toJulian()
+    {
+        QFETCH(QDate, date);
+        QFETCH(double, julian);
+        QCOMPARE(ToJulian(date), julian);
+    }
+
+    void residentNo_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("valid");
+        // 800101-123456?: weighted sum 122, 11 - 122 % 11 = 10, so the check digit is 0.
+        QTest::newRow("valid") << "8001011234560" << true;
+        QTest::newRow("last digit changed") << "8001011234561" << false;
+        QTest::newRow("with hyphen") << "800101-1234560" << false;
+        QTest::newRow("month 13, check digit fits") << "8013011234567" << false;
+        QTest::newRow("letters") << "80010112345AB" << false;
+    }
+    void residentNo()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, valid);
+        QCOMPARE(IsValidResidentNo(number), valid);
+    }
+
+    void firstUsableAddress()
+    {
+        QCOMPARE(IpToText({192, 168, 0, 5}), QStringLiteral("192.168.0.5"));
+        QCOMPARE(FirstUsableIp({{127, 0, 0, 1}, {10, 1, 2, 3}, {10, 9, 9, 9}}), QStringLiteral("10.1.2.3"));
+        QCOMPARE(FirstUsableIp({{127, 0, 0, 1}, {0, 0, 0, 0}}), QStringLiteral("0.0.0.0"));
+        QCOMPARE(FirstUsableIp({}), QString());
+        QList<std::array<quint8, 4>> many(9, {127, 0, 0, 1});
+        many.append({172, 16, 0, 9});                   // no limit on the rows looked at
+        QCOMPARE(FirstUsableIp(many), QStringLiteral("172.16.0.9"));
+        QVERIFY(!GetLocalIp().isEmpty());
+    }
+
+    void fileExistsAndConfirmExit()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("a.rpt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(FileExistsIn(dir.path(), "a.rpt"));
+        QVERIFY(!FileExistsIn(dir.path(), "b.rpt"));
+
+        ScriptedMessageService msgs;
+        msgs.answers << QMessageBox::Ok << QMessageBox::Cancel;
+        QVERIFY(ConfirmExit());
+        QVERIFY(!ConfirmExit());
+        QCOMPARE(msgs.boxes.first().text, QStringLiteral("프로그램을 종료하시겠습니까?"));
+        QCOMPARE(msgs.boxes.first().title, QStringLiteral("화면종료"));
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(msgs.boxes.first().buttons, MsgButtons(QMessageBox::Ok | QMessageBox::Cancel));
+    }
+};
+
+XOV_TEST_CLASS(TestRoutines)
+#include "tst_routines.moc"

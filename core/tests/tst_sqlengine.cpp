@@ -1,0 +1,545 @@
+#include "testmain.h"
+
+#include "sqlite_oracle.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+// Runs one statement (after the Oracle rewrite) and returns the first column of its first row;
+// NULL and "no row" both give an invalid QVariant. Integers come back as qlonglong, reals as
+// double and text as QString, so that a comparison also checks the type the engine produced.
+QVariant firstValue(sqlite3* db, const QString& sql, QString* error = nullptr)
+{
+    const QByteArray text = OracleSqlite::rewrite(sql).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        return {};
+    }
+    QVariant out;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_INTEGER:
+            out = QVariant(qlonglong(sqlite3_column_int64(st, 0)));
+            break;
+        case SQLITE_FLOAT:
+            out = QVariant(sqlite3_column_double(st, 0));
+            break;
+        case SQLITE_TEXT:
+            out = QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                             sqlite3_column_bytes(st, 0)));
+            break;
+        default:
+            break;
+        }
+    } else if (rc != SQLITE_DONE && error) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+QVariant I(qlonglong v) { return QVariant(v); }
+QVariant R(double v) { return QVariant(v); }
+QVariant S(const char* utf8) { return QVariant(QString::fromUtf8(utf8)); }
+const QVariant N;
+
+QString describe(const QVariant& v)
+{
+    if (!v.isValid())
+        return QStringLiteral("NULL");
+    return QStringLiteral("%1 (%2)").arg(v.toString(), QString::fromLatin1(v.typeName()));
+}
+
+bool sameValue(const QVariant& got, const QVariant& want)
+{
+    if (!want.isValid() || !got.isValid())
+        return got.isValid() == want.isValid();
+    if (got.metaType() != want.metaType())
+        return false;
+    if (want.metaType().id() == QMetaType::Double)
+        return qFuzzyCompare(got.toDouble(), want.toDouble());
+    return got == want;
+}
+
+} // namespace
+
+class TestSqlEngine : public QObject {
+    Q_OBJECT
+
+    sqlite3* db = nullptr;
+
+    void checkRows();
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void rewrite_data();
+    void rewrite();
+    void engineBehaviour_data();
+    void engineBehaviour();
+    void functions_data();
+    void functions();
+    void errors_data();
+    void errors();
+    void julianRoundTrip_data();
+    void julianRoundTrip();
+    void sequences();
+    void sequencesPersist();
+    void preparingTwiceKeepsOneDualRow();
+    void clock();
+};
+
+void TestSqlEngine::initTestCase()
+{
+    QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+    QString error;
+    QVERIFY2(OracleSqlite::prepareConnection(db, 1000, &error), qPrintable(error));
+    QCOMPARE(sqlite3_exec(db,
+                          "create table codes(code text collate rtrim);"
+                          "insert into codes values ('A  ');",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+}
+
+void TestSqlEngine::cleanupTestCase()
+{
+    OracleSqlite::clearClock();
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+void TestSqlEngine::init()
+{
+    OracleSqlite::setClock(QDateTime(QDate(2024, 7, 15), QTime(10, 20, 30)));
+}
+
+// Shared by the tables whose rows are (sql, expected value).
+void TestSqlEngine::checkRows()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariant, expected);
+    QString error;
+    const QVariant got = firstValue(db, sql, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(sameValue(got, expected),
+             qPrintable(QStringLiteral("got %1, expected %2").arg(describe(got), describe(expected))));
+}
+
+void TestSqlEngine::rewrite_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* name, const char* in, const char* out) {
+        QTest::newRow(name) << QString::fromUtf8(in) << QString::fromUtf8(out);
+    };
+    row("sysdate", "select sysdate from dual", "select oracle_sysdate() from dual");
+    row("sysdate mixed case", "SELECT SysDate FROM dual", "SELECT oracle_sysdate() FROM dual");
+    row("sysdate in arithmetic", "where d < (sysdate-1)", "where d < (oracle_sysdate()-1)");
+    row("literal stays", "select 'sysdate' from dual", "select 'sysdate' from dual");
+    row("escaped quote in literal", "select 'it''s sysdate', sysdate", "select 'it''s sysdate', oracle_sysdate()");
+    row("quoted name stays", "select \"sysdate\", \"a\"\"minus\" from t", "select \"sysdate\", \"a\"\"minus\" from t");
+    row("line comment", "select 1 -- sysdate minus\n, sysdate", "select 1 -- sysdate minus\n, oracle_sysdate()");
+    row("block comment", "select /* sysdate\n minus */ sysdate", "select /* sysdate\n minus */ oracle_sysdate()");
+    row("longer words", "select sysdate2, _sysdate, sysdate$, sysdate# from t",
+        "select sysdate2, _sysdate, sysdate$, sysdate# from t");
+    row("hangul neighbours", "select 입력sysdate, sysdate일자, 일자 from t", "select 입력sysdate, sysdate일자, 일자 from t");
+    row("hangul statement", "update t set 입력일자 = sysdate, 입력자 = ? where 번호 = ?",
+        "update t set 입력일자 = oracle_sysdate(), 입력자 = ? where 번호 = ?");
+    row("bind names stay", "select :sysdate, @minus from dual", "select :sysdate, @minus from dual");
+    row("nextval", "insert into t values (seq_x.nextval, 1)", "insert into t values (oracle_nextval('seq_x'), 1)");
+    row("nextval with schema", "select tesmar.seq_x.NEXTVAL from dual", "select oracle_nextval('tesmar.seq_x') from dual");
+    row("other qualified names", "select t.nextval_no, a.b.c from t", "select t.nextval_no, a.b.c from t");
+    row("minus", "select a from t minus select a from u", "select a from t except select a from u");
+    row("minus upper case", "select a from t\nMINUS\nselect a from u", "select a from t\nexcept\nselect a from u");
+    row("minus inside a word", "select minus_qty, qty_minus from t", "select minus_qty, qty_minus from t");
+    row("fetch first", "select * from t order by a fetch first 10 rows only", "select * from t order by a limit 10");
+    row("fetch first spread out", "select * from t fetch\n  FIRST 5\tROWS  Only", "select * from t limit 5");
+    row("fetch with a name stays", "select * from t fetch first n rows only", "select * from t fetch first n rows only");
+    row("unterminated literal", "select sysdate, 'abc", "select oracle_sysdate(), 'abc");
+    row("nothing to change", "select nvl(a, 0) from t where b = ?", "select nvl(a, 0) from t where b = ?");
+}
+
+void TestSqlEngine::rewrite()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    QCOMPARE(OracleSqlite::rewrite(sql), expected);
+}
+
+// What SQLite itself does with the statements pages write, once the handle is prepared.
+void TestSqlEngine::engineBehaviour_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("sysdate follows the clock") << "select to_char(sysdate,'yyyymmdd') a from dual" << S("20240715");
+    QTest::newRow("sysdate text") << "select sysdate from dual" << S("2024-07-15 10:20:30");
+    QTest::newRow("dual row") << "select dummy from dual" << S("X");
+    QTest::newRow("like is case-sensitive") << "select 'abc' like 'A%'" << I(0);
+    QTest::newRow("real division") << "select 12345678 / 10000.0" << R(1234.5678);
+    QTest::newRow("integer division") << "select 12345678 / 10000" << I(1234);
+    QTest::newRow("collate rtrim") << "select count(*) from codes where code = 'A'" << I(1);
+    QTest::newRow("nvl keeps concatenation") << "select nvl(null,'') || 'x'" << S("x");
+    QTest::newRow("null concatenation") << "select null || 'x'" << N;
+    QTest::newRow("trim of blanks") << "select trim('  ')" << N;
+    QTest::newRow("substr past the end") << "select substr('abc',4)" << N;
+    QTest::newRow("minus runs")
+        << "select count(*) from (select 1 from dual union all select 2 from dual minus select 1 from dual)" << I(1);
+    QTest::newRow("fetch first runs")
+        << "select sum(x) from (select 1 x union all select 2 union all select 3 order by x desc fetch first 2 rows only)"
+        << I(5);
+}
+
+void TestSqlEngine::engineBehaviour() { checkRows(); }
+
+void TestSqlEngine::functions_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("expected");
+    auto row = [](const char* sql, const QVariant& expected) {
+        QTest::newRow(sql) << QString::fromUtf8("select ") + QString::fromUtf8(sql) << expected;
+    };
+    // nvl, nvl2, decode, concat
+    row("nvl(null, 5)", I(5));
+    row("nvl(3, 5)", I(3));
+    row("nvl('', 'x')", S("x"));
+    row("nvl2(null, 'a', 'b')", S("b"));
+    row("nvl2(0, 'a', 'b')", S("a"));
+    row("decode(null, null, 'n', 'x')", S("n"));
+    row("decode(2, 1, 'one', 2, 'two')", S("two"));
+    row("decode(3, 1, 'one', 2, 'two')", N);
+    row("decode(3, 1, 'one', 'other')", S("other"));
+    row("decode('1', 1, 'num', 'no')", S("num"));
+    row("decode(1, '1.0', 'num', 'no')", S("num"));
+    row("decode(1.0, 1, 'y', 'n')", S("y"));
+    row("decode('A', 'a', 'lower', 'upper')", S("upper"));
+    row("decode('x', 'y', 1, null, 2, 3)", I(3));
+    row("decode('가', '가', '한', '외')", S("한"));
+    row("concat(null, 'a')", S("a"));
+    row("concat(null, null)", N);
+    // to_char of numbers
+    row("to_char(42)", S("42"));
+    row("to_char(1234.5)", S("1234.5"));
+    row("to_char(0.5)", S(".5"));
+    row("to_char(-0.5)", S("-.5"));
+    row("to_char(3.0)", S("3"));
+    row("to_char(0.1 + 0.2)", S(".3"));
+    row("to_char(12, '000000')", S(" 000012"));
+    row("to_char(-12, '000000')", S("-000012"));
+    row("to_char(12, 'FM000000')", S("000012"));
+    row("to_char(1234567, '999,999,999')", S("   1,234,567"));
+    row("to_char(1234.5, '999,999.99')", S("   1,234.50"));
+    row("to_char(1234, 'FM999,999')", S("1,234"));
+    row("to_char(-1234, 'fm999,999')", S("-1,234"));
+    row("to_char(-12, '999')", S(" -12"));
+    row("to_char(12345, '999')", S("####"));
+    row("to_char(0, '999')", S("   0"));
+    row("to_char(0.5, '990.99')", S("   0.50"));
+    row("to_char(0.5, '999.99')", S("    .50"));
+    row("to_char(1.5, 'FM999.99')", S("1.5"));
+    row("to_char(1, 'FM999.99')", S("1."));
+    row("to_char(1.005, 'FM990.00')", S("1.01"));
+    row("to_char('1234', 'FM999,999')", S("1,234"));
+    row("to_char(-5, 'S99')", S(" -5"));
+    row("to_char(-5, 'FM99MI')", S("5-"));
+    row("to_char(-5, '99PR')", S(" <5>"));
+    row("to_char('abc')", S("abc"));
+    row("to_char('007')", S("007"));
+    row("to_char(null, 'yyyy')", N);
+    // to_char of dates (2024-03-01 is a Friday)
+    const char* d = "'2024-03-01 13:05:09'";
+    auto dateRow = [&](const char* fmt, const char* expected) {
+        const QString sql = QStringLiteral("select to_char(%1, '%2')").arg(QLatin1String(d), QString::fromUtf8(fmt));
+        QTest::newRow(qPrintable(QStringLiteral("to_char(date, '%1')").arg(QString::fromUtf8(fmt)))) << sql << S(expected);
+    };
+    dateRow("yyyymmdd", "20240301");
+    dateRow("yyyy", "2024");
+    dateRow("yyyymm", "202403");
+    dateRow("yyyy/mm/dd", "2024/03/01");
+    dateRow("yyyy/mm", "2024/03");
+    dateRow("yyyy-mm-dd", "2024-03-01");
+    dateRow("yyddd", "24061");
+    dateRow("hh24miss", "130509");
+    dateRow("yyyymmddhh24miss", "20240301130509");
+    dateRow("day", "금요일");
+    dateRow("DY", "금");
+    dateRow("d", "6");
+    dateRow("hh24:mi:ss", "13:05:09");
+    dateRow("yyyy-mm-dd hh24:mi:ss", "2024-03-01 13:05:09");
+    dateRow("MM", "03");
+    dateRow("dd", "01");
+    dateRow("ddd", "061");
+    dateRow("q", "1");
+    dateRow("hh:mi am", "01:05 오후");
+    dateRow("fmmm/dd", "3/1");
+    dateRow("YYYY\"년\" MM\"월\"", "2024년 03월");
+    row("to_char('2024-12-31', 'ddd')", S("366"));
+    // to_date (the clock says 2024-07-15)
+    row("to_date('20240301', 'yyyymmdd')", S("2024-03-01 00:00:00"));
+    row("to_date(20240301, 'yyyymmdd')", S("2024-03-01 00:00:00"));
+    row("to_date('20240301134501', 'yyyymmddhh24miss')", S("2024-03-01 13:45:01"));
+    row("to_date('2024/03/01', 'yyyy/mm/dd')", S("2024-03-01 00:00:00"));
+    row("to_date('2024-03-01', 'yyyy-mm-dd')", S("2024-03-01 00:00:00"));
+    row("to_date('2024-03-01', 'yyyymmdd')", S("2024-03-01 00:00:00"));
+    row("to_date('202403', 'yyyymm')", S("2024-03-01 00:00:00"));
+    row("to_date('2023', 'yyyy')", S("2023-07-01 00:00:00"));
+    row("to_date('134501', 'hh24miss')", S("2024-07-01 13:45:01"));
+    row("to_date('24061', 'yyddd')", S("2024-03-01 00:00:00"));
+    row("to_date('2024-03-01 01:05 오후', 'yyyy-mm-dd hh:mi am')", S("2024-03-01 13:05:00"));
+    row("to_date('2024-03-01 13:45:01')", S("2024-03-01 13:45:01"));
+    row("to_date('20240301')", S("2024-03-01 00:00:00"));
+    row("to_date('2024/03/01')", S("2024-03-01 00:00:00"));
+    row("to_date(null, 'yyyymmdd')", N);
+    // to_number
+    row("to_number('123')", I(123));
+    row("to_number(' 12.50 ')", R(12.5));
+    row("to_number('12.0')", I(12));
+    row("to_number('-.5')", R(-0.5));
+    row("to_number('1,234.5', '9,999.9')", R(1234.5));
+    row("to_number('   ')", N);
+    row("to_number(7)", I(7));
+    // ascii
+    row("ascii('A')", I(65));
+    row("ascii('가')", I(0xAC00));
+    row("ascii(5)", I(53));
+    row("ascii(null)", N);
+    // lpad, rpad
+    row("lpad('7', 3, '0')", S("007"));
+    row("lpad(7, 3, '0')", S("007"));
+    row("lpad('abcdef', 3)", S("abc"));
+    row("lpad('ab', 5)", S("   ab"));
+    row("lpad('가나', 5, '*')", S("***가나"));
+    row("lpad('가나다', 2)", S("가나"));
+    row("rpad('한글', 3)", S("한글 "));
+    row("rpad('a', 6, 'xy')", S("axyxyx"));
+    row("lpad('abc', 0)", N);
+    row("lpad('abc', null)", N);
+    row("lpad(null, 3)", N);
+    // trim, ltrim, rtrim
+    row("trim('  a b  ')", S("a b"));
+    row("ltrim('xxab', 'x')", S("ab"));
+    row("rtrim('ab  ')", S("ab"));
+    row("ltrim('0012', '0')", S("12"));
+    row("rtrim('가나다다', '다')", S("가나"));
+    row("ltrim('abcx', 'cba')", S("x"));
+    row("ltrim('abc', 'abc')", N);
+    row("trim(12)", S("12"));
+    // substr
+    row("substr('abcdef', 2, 3)", S("bcd"));
+    row("substr('abcdef', 0, 2)", S("ab"));
+    row("substr('abcdef', -2)", S("ef"));
+    row("substr('abcdef', -3, 2)", S("de"));
+    row("substr('abcdef', 3)", S("cdef"));
+    row("substr('abc', 2, 0)", N);
+    row("substr('abc', -5)", N);
+    row("substr('가나다라', 2, 2)", S("나다"));
+    row("substr(20240301, 1, 4)", S("2024"));
+    row("substr('abc', 1.9, 1)", S("a"));
+    // replace
+    row("replace('a-b-c', '-', '')", S("abc"));
+    row("replace('a-b-c', '-')", S("abc"));
+    row("replace('abc', null, 'x')", S("abc"));
+    row("replace('aaa', 'a')", N);
+    row("replace('가나가', '가', '다')", S("다나다"));
+    // instr
+    row("instr('abcabc', 'c')", I(3));
+    row("instr('abcabc', 'c', 4)", I(6));
+    row("instr('abcabc', 'c', 1, 2)", I(6));
+    row("instr('abcabc', 'c', -1)", I(6));
+    row("instr('abcabc', 'bc', -1)", I(5));
+    row("instr('abcabc', 'c', -2)", I(3));
+    row("instr('abcabc', 'c', -1, 2)", I(3));
+    row("instr('abc', 'x')", I(0));
+    row("instr('aaa', 'aa', 1, 2)", I(2));
+    row("instr('가나다나', '나', 3)", I(4));
+    row("instr('abc', 'a', 0)", I(0));
+    row("instr(null, 'a')", N);
+    // add_months, last_day, months_between
+    row("add_months('2024-03-31 00:00:00', -1)", S("2024-02-29 00:00:00"));
+    row("add_months('2023-02-28 00:00:00', 1)", S("2023-03-31 00:00:00"));
+    row("add_months('2024-01-15 10:30:00', 1)", S("2024-02-15 10:30:00"));
+    row("add_months('2024-01-31 08:00:00', 1)", S("2024-02-29 08:00:00"));
+    row("add_months('2024-11-30 00:00:00', 3)", S("2025-02-28 00:00:00"));
+    row("add_months('2024-05-15 00:00:00', -17)", S("2022-12-15 00:00:00"));
+    row("last_day('2024-02-10 12:34:56')", S("2024-02-29 12:34:56"));
+    row("last_day('2023-02-10')", S("2023-02-28 00:00:00"));
+    row("months_between('2024-03-15', '2024-01-15')", I(2));
+    row("months_between('2024-01-15', '2024-03-15')", I(-2));
+    row("months_between('2024-02-29', '2024-01-31')", I(1));
+    row("months_between('2024-03-16', '2024-03-15')", R(1.0 / 31));
+    row("months_between('2024-03-15 12:00:00', '2024-03-14 00:00:00')", R(1.5 / 31));
+    // trunc of dates and numbers
+    row("trunc('2024-05-15 13:45:00')", S("2024-05-15 00:00:00"));
+    row("trunc('2024-05-15 13:45:00', 'mm')", S("2024-05-01 00:00:00"));
+    row("trunc('2024-05-15 13:45:00', 'yyyy')", S("2024-01-01 00:00:00"));
+    row("trunc('2024-05-15 13:45:00', 'YEAR')", S("2024-01-01 00:00:00"));
+    row("trunc('2024-05-15 13:45:00', 'q')", S("2024-04-01 00:00:00"));
+    row("trunc('2024-05-15 13:45:00', 'd')", S("2024-05-12 00:00:00"));
+    row("trunc(1234.567)", I(1234));
+    row("trunc(1234.567, 2)", R(1234.56));
+    row("trunc(1234.567, -2)", I(1200));
+    row("trunc(1234, -2)", I(1200));
+    row("trunc(-2.7)", I(-2));
+    row("trunc('12.34', 1)", R(12.3));
+    // round
+    row("round(2.5)", I(3));
+    row("round(-2.5)", I(-3));
+    row("round(0.4)", I(0));
+    row("round(1234.5, -2)", I(1200));
+    row("round(1250, -2)", I(1300));
+    row("round(-1250, -2)", I(-1300));
+    row("round(1.005, 2)", R(1.01));
+    row("round(2.675, 2)", R(2.68));
+    row("round(1234.567, 1)", R(1234.6));
+    row("round(12345678 / 10000.0, 2)", R(1234.57));
+    row("round(5)", I(5));
+    row("round(null)", N);
+    // greatest, least
+    row("greatest(1, 5, 3)", I(5));
+    row("least(1, 5, 3)", I(1));
+    row("greatest(1.5, 2)", I(2));
+    row("least(2.5, 2)", I(2));
+    row("greatest(1, null)", N);
+    row("greatest('b', 'abc')", S("b"));
+    row("greatest('10', '9')", S("9"));
+    // ERP Julian numbers
+    row("f_get_jd(124061)", S("2024-03-01 00:00:00"));
+    row("f_get_jd('124061')", S("2024-03-01 00:00:00"));
+    row("f_get_jd(99365)", S("1999-12-31 00:00:00"));
+    row("f_get_jd(124366)", S("2024-12-31 00:00:00"));
+    row("f_get_jd(123366)", N);
+    row("f_get_jd(0)", N);
+    row("f_get_jd(null)", N);
+    row("f_get_jd('abc')", N);
+    row("f_get_dj(20240301)", I(124061));
+    row("f_get_dj('20240301')", I(124061));
+    row("f_get_dj('2024-03-01 10:00:00')", I(124061));
+    row("f_get_dj('20240230')", N);
+    row("f_get_dj(null)", N);
+    row("to_char(f_get_jd(124061), 'yyyymmdd')", S("20240301"));
+}
+
+void TestSqlEngine::functions() { checkRows(); }
+
+void TestSqlEngine::errors_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("code");
+    auto row = [](const char* sql, const char* code) {
+        QTest::newRow(sql) << QString::fromUtf8("select ") + QString::fromUtf8(sql) << QString::fromLatin1(code);
+    };
+    row("to_number('12a')", "ORA-01722");
+    row("to_number('1,234')", "ORA-01722");
+    row("round('abc')", "ORA-01722");
+    row("to_date('20241301', 'yyyymmdd')", "ORA-01843");
+    row("to_date('20240230', 'yyyymmdd')", "ORA-01847");
+    row("to_date('abc', 'yyyymmdd')", "ORA-01858");
+    row("to_date('2024x0301', 'yyyy\"-\"mmdd')", "ORA-01861");
+    row("to_date('2024-03-01 10:00', 'yyyy-mm-dd')", "ORA-01830");
+    row("to_date('03/2024')", "ORA-01861");
+    row("to_char(sysdate, 'yyyy-xx')", "ORA-01821");
+    row("to_char(5, 'abc')", "ORA-01481");
+    row("instr('abc', 'b', 1, 0)", "ORA-01428");
+}
+
+void TestSqlEngine::errors()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, code);
+    QString error;
+    const QVariant got = firstValue(db, sql, &error);
+    QVERIFY2(error.startsWith(code), qPrintable(QStringLiteral("error '%1', value %2").arg(error, describe(got))));
+}
+
+void TestSqlEngine::julianRoundTrip_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("julian");
+    QTest::newRow("1999-12-31") << QDate(1999, 12, 31) << 99365;
+    QTest::newRow("2000-01-01") << QDate(2000, 1, 1) << 100001;
+    QTest::newRow("2024-03-01") << QDate(2024, 3, 1) << 124061;
+    QTest::newRow("2099-12-31") << QDate(2099, 12, 31) << 199365;
+}
+
+void TestSqlEngine::julianRoundTrip()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, julian);
+    QCOMPARE(OracleSqlite::toJulian(date), julian);
+    QCOMPARE(OracleSqlite::fromJulian(julian), date);
+    const QString ymd = date.toString(QStringLiteral("yyyyMMdd"));
+    QCOMPARE(firstValue(db, QStringLiteral("select f_get_dj('%1')").arg(ymd)), QVariant(qlonglong(julian)));
+    QCOMPARE(firstValue(db, QStringLiteral("select f_get_jd(%1)").arg(julian)),
+             QVariant(date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))));
+    QCOMPARE(firstValue(db, QStringLiteral("select f_get_dj(f_get_jd(%1))").arg(julian)), QVariant(qlonglong(julian)));
+}
+
+void TestSqlEngine::sequences()
+{
+    sqlite3* s = nullptr;
+    QCOMPARE(sqlite3_open(":memory:", &s), SQLITE_OK);
+    QVERIFY(OracleSqlite::prepareConnection(s));
+    QString error;
+    QCOMPARE(firstValue(s, "select seq_a.nextval from dual", &error), I(1));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(firstValue(s, "select seq_a.nextval from dual"), I(2));
+    QCOMPARE(firstValue(s, "select SEQ_A.NEXTVAL from dual"), I(3));
+    QCOMPARE(firstValue(s, "select seq_b.nextval from dual"), I(1));
+    QCOMPARE(firstValue(s, "select tesmar.seq_a.nextval from dual"), I(1));
+    // A sequence starts where its row says: the value stored is the last one handed out.
+    QCOMPARE(sqlite3_exec(s, "insert into main.oracle_sequences(name, value) values ('seq_c', 100)", nullptr, nullptr,
+                          nullptr),
+             SQLITE_OK);
+    QCOMPARE(firstValue(s, "select seq_c.nextval from dual"), I(101));
+    // One value per row of an insert ... select.
+    QCOMPARE(sqlite3_exec(s,
+                          "create table t(id integer, v text);"
+                          "insert into t select oracle_nextval('seq_d'), v from "
+                          "(select 'x' v union all select 'y' union all select 'z')",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QCOMPARE(firstValue(s, "select group_concat(id, ',') from (select id from t order by id)"), S("1,2,3"));
+    sqlite3_close(s);
+}
+
+void TestSqlEngine::sequencesPersist()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = dir.filePath(QStringLiteral("seq.db")).toUtf8();
+    for (qlonglong expected : {1, 2, 3}) {
+        sqlite3* s = nullptr;
+        QCOMPARE(sqlite3_open(path.constData(), &s), SQLITE_OK);
+        QVERIFY(OracleSqlite::prepareConnection(s));
+        QCOMPARE(firstValue(s, "select seq_p.nextval from dual"), I(expected));
+        QCOMPARE(sqlite3_close(s), SQLITE_OK);
+    }
+}
+
+void TestSqlEngine::preparingTwiceKeepsOneDualRow()
+{
+    QString error;
+    QVERIFY2(OracleSqlite::prepareConnection(db, 1000, &error), qPrintable(error));
+    QCOMPARE(firstValue(db, "select count(*) from dual"), I(1));
+}
+
+void TestSqlEngine::clock()
+{
+    const QDateTime fixed(QDate(2023, 1, 2), QTime(3, 4, 5));
+    OracleSqlite::setClock(fixed);
+    QCOMPARE(OracleSqlite::now(), fixed);
+    QCOMPARE(OracleSqlite::dateText(fixed), QStringLiteral("2023-01-02 03:04:05"));
+    OracleSqlite::clearClock();
+    QVERIFY(qAbs(OracleSqlite::now().secsTo(QDateTime::currentDateTime())) < 60);
+}
+
+XOV_TEST_CLASS(TestSqlEngine)
+#include "tst_sqlengine.moc"

@@ -1,0 +1,35 @@
+#pragma once
+// A small database for one test: the ERP, plant and MIS databases created from the schema files
+// (the server clock stays as the test set it, and is cleared at the end)
+// in a temporary folder, the settings pointed at them, the connections open and a scripted
+// message service installed. Each test inserts the few rows its case needs.
+#include "connections.h"
+#include "messages.h"
+
+#include <QTemporaryDir>
+#include <QVariant>
+#include <initializer_list>
+
+class TestDatabase {
+public:
+    // Opens gConErp and gConSub unless `open` is false.
+    explicit TestDatabase(bool open = true);
+    ~TestDatabase();
+
+    QString dir() const { return m_dir.path(); }
+    ScriptedMessageService msgs;
+
+    // Runs a fixture statement with values bound by position (?); fails the test on an error.
+    // Db::Erp runs on the ERP files even while the main connection is switched elsewhere.
+    bool exec(Db db, const QString& sql, const QVariantList& values = {});
+    bool execMis(const QString& sql, const QVariantList& values = {});
+    // The first column of the first row (a null QVariant when there is none).
+    QVariant scalar(Db db, const QString& sql, const QVariantList& values = {});
+    // All rows, each as its cells joined by '|' (nulls as "<null>").
+    QStringList rows(Db db, const QString& sql, const QVariantList& values = {});
+
+private:
+    DbConnection& fixtureConnection(DbKind kind);
+    QTemporaryDir m_dir;
+    std::unique_ptr<DbConnection> m_erp, m_plant, m_mis;
+};

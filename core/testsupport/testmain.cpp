@@ -1,0 +1,49 @@
+#include "testmain.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+namespace xovtest {
+
+std::vector<Registration>& registry()
+{
+    static std::vector<Registration> r;
+    return r;
+}
+
+int runTests(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // argv[1], when it names a class, picks that class; the remaining arguments go to Qt Test.
+    const char* only = nullptr;
+    std::vector<char*> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        bool isClass = false;
+        for (const auto& r : registry())
+            if (std::strcmp(r.name, argv[i]) == 0)
+                isClass = true;
+        if (isClass && !only)
+            only = argv[i];
+        else
+            args.push_back(argv[i]);
+    }
+    int failed = 0;
+    for (const auto& r : registry()) {
+        if (only && std::strcmp(r.name, only) != 0)
+            continue;
+        std::unique_ptr<QObject> obj(r.make());
+        failed += QTest::qExec(obj.get(), int(args.size()), args.data());
+    }
+    return failed ? 1 : 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return xovtest::runTests(argc, argv);
+}

@@ -1,0 +1,113 @@
+-- The plant database of the mill's production and weighing systems.
+
+-- Truck-scale passes, written by the truck scale. Days as 'yyyy/mm/dd'.
+create table truckschedule (
+  jobdate       text,
+  gubun         text,
+  carcode       text,
+  intime        text,
+  outtime       text,
+  tot_weight    numeric,
+  empty_weight  numeric,
+  act_weight    numeric,
+  custcode      text,
+  mt_code       text
+);
+create index truckschedule_day on truckschedule (jobdate, carcode, intime);
+
+-- Bins of the mill.
+create table bin (
+  bin       numeric,
+  scale     text,
+  mt_code   text,
+  capacity  numeric,
+  stock     numeric,
+  seq       numeric,
+  fall      numeric,
+  over      numeric,
+  under     numeric,
+  fastfeed  numeric,
+  slowfeed  numeric,
+  jogon     numeric,
+  jogoff    numeric,
+  tempbin   text,
+  gubun     text
+);
+
+-- Ingredient master.
+create table ingred (
+  ingredcode  text primary key,
+  ingredname  text
+);
+
+-- Product master.
+create table item (
+  itemcode  text primary key,
+  itemname  text
+);
+
+-- Customer master.
+create table customer (
+  custcode  text primary key,
+  custname  text
+);
+
+-- Raw-material receipts; one row per truck pass (차량번호, 입고일자, 계량시간).
+create table tesmar_ipgo (
+  차량번호   text,
+  입고일자   text,
+  계량시간   text,
+  원료명     text,
+  포장구분   text,
+  포장수량   numeric,
+  포장구분1  text,
+  포장수량1  numeric,
+  모선명     text,
+  계량중량   numeric,
+  공차중량   numeric,
+  송장량     numeric,
+  실중량     numeric,
+  입고시간   text,
+  빈번호     text,
+  비고       text,
+  입력자     text,
+  입력시간   text,
+  입력IP     text
+);
+create index tesmar_ipgo_key on tesmar_ipgo (차량번호, 입고일자, 계량시간);
+
+-- Silo day book; one row per bin and day.
+create table tesmar_silo (
+  빈번호   text,
+  일자     text,
+  입고     numeric,
+  출고     numeric,
+  비고     text,
+  입력자   text,
+  입력일   text,
+  입력IP   text,
+  원료명   text
+);
+create index tesmar_silo_key on tesmar_silo (빈번호, 일자);
+
+-- Company code table, shared by several teams; each keeps its own groups (대분류).
+create table tesmar_cd (
+  대분류  integer,
+  소분류  integer,
+  설명    text,
+  비고    text,
+  비고1   text
+);
+create index tesmar_cd_group on tesmar_cd (대분류, 설명);
+
+-- The carrier's dispatch plan; one row per day and vehicle.
+create table tesmar_baecha (
+  일자        text,
+  차량번호    text,
+  순번        integer,
+  일차원료명  text,
+  이차원료명  text,
+  삼차원료명  text,
+  비고        text
+);
+create index tesmar_baecha_key on tesmar_baecha (일자, 차량번호);

@@ -1,0 +1,1 @@
+-- ERP control tables (schema prodctl).

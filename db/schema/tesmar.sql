@@ -1,0 +1,48 @@
+-- Company tables of the main database (schema tesmar).
+-- Texts that the ERP pads to a fixed width are declared "collate rtrim" so that they compare
+-- as Oracle's CHAR columns do. Empty texts are stored as NULL.
+
+create table tesmar.users (
+  사번        text not null primary key,
+  패스워드    text,
+  상태        text,
+  성명        text,
+  부서        text,
+  소속        text,
+  관리부서    text,
+  관리사업부  text,
+  자금관리    text,
+  비고        text,
+  기타1       text,
+  기타2       text,
+  축종        text,
+  수정자      text,
+  수정일      text
+);
+
+create table tesmar.schedule (
+  일자        text not null,
+  순번        integer not null,
+  입력부서    text,
+  우선순위    integer,
+  제목        text,
+  내용        text,
+  비고        text,
+  종료        text,
+  알림일      integer,
+  입력일      text,
+  입력자      text,
+  primary key (일자, 순번)
+);
+
+create table tesmar.custgb (
+  그룹        text,
+  거래처      integer
+);
+
+create table tesmar.code (
+  분류        text,
+  코드        text,
+  설명        text,
+  primary key (분류, 코드)
+);
