@@ -117,7 +117,9 @@ int main(int argc, char** argv)
     }
     fill(erp.mainFile());
     OpenErpConnection();
-    sqlite3_open(erp.mainFile().toUtf8().constData(), &g_bare);
+    // The same open flags as Qt's driver uses, so that only the fetching differs.
+    sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     OracleSqlite::prepareConnection(g_bare);
 
     benchmark::RegisterBenchmark("BM_OpenQuery", BM_OpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);

@@ -284,23 +284,23 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         for (int c = 0; c < cols; ++c) {
             switch (sqlite3_column_type(st, c)) {
             case SQLITE_INTEGER:
-                out->appendCell(QVariant(qlonglong(sqlite3_column_int64(st, c))));
+                out->appendInt(sqlite3_column_int64(st, c));
                 break;
             case SQLITE_FLOAT:
-                out->appendCell(QVariant(sqlite3_column_double(st, c)));
+                out->appendReal(sqlite3_column_double(st, c));
                 break;
             case SQLITE_TEXT: {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                out->appendCell(QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st, c))));
+                out->appendText(p, sqlite3_column_bytes(st, c));
                 break;
             }
             case SQLITE_BLOB: {
                 const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-                out->appendCell(QVariant(QByteArray(p, sqlite3_column_bytes(st, c))));
+                out->appendBlob(p, sqlite3_column_bytes(st, c));
                 break;
             }
             default:
-                out->appendCell(QVariant());
+                out->appendNull();
             }
         }
     }

@@ -1,9 +1,44 @@
 #include "recordset.h"
 
+void RecordSet::appendCell(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) {
+        appendNull();
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        appendInt(v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        appendReal(v.toDouble());
+        return;
+    case QMetaType::QString: {
+        const QByteArray t = v.toString().toUtf8();
+        appendText(t.constData(), int(t.size()));
+        return;
+    }
+    default:
+        break;
+    }
+    Cell c{CellVariant, 0, {0}};
+    c.off = m_variants.size();
+    m_variants.push_back(v);
+    m_cells.push_back(c);
+}
+
 void RecordSet::close()
 {
     m_names.clear();
+    // The buffers keep their room: a slot that receives the next result fills it again.
     m_cells.clear();
+    m_text.clear();
+    m_variants.clear();
     m_view.clear();
     m_pos = -1;
     m_open = false;
@@ -22,8 +57,19 @@ QVariant RecordSet::cell(int baseRow, int col) const
     const int n = int(m_names.size());
     if (col < 0 || col >= n || baseRow < 0)
         return QVariant();
-    const qsizetype idx = qsizetype(baseRow) * n + col;
-    return idx < m_cells.size() ? m_cells[idx] : QVariant();
+    const size_t idx = size_t(baseRow) * size_t(n) + size_t(col);
+    if (idx >= m_cells.size())
+        return QVariant();
+    const Cell& c = m_cells[idx];
+    switch (c.type) {
+    case CellNull: return QVariant();
+    case CellInt: return QVariant(qlonglong(c.i));
+    case CellReal: return QVariant(c.d);
+    case CellText: return QVariant(QString::fromUtf8(m_text.data() + c.off, qsizetype(c.len)));
+    case CellBlob: return QVariant(QByteArray(m_text.data() + c.off, qsizetype(c.len)));
+    case CellVariant: return m_variants[size_t(c.off)];
+    }
+    return QVariant();
 }
 
 QVariant RecordSet::value(int col) const
@@ -63,7 +109,7 @@ QString RecordSet::text(const QString& name) const
 void RecordSet::setFilter(const std::function<bool(const RecordSet&, int)>& keep)
 {
     const int n = int(m_names.size());
-    const int total = n ? int(m_cells.size() / n) : 0;
+    const int total = n ? int(m_cells.size() / size_t(n)) : 0;
     m_view.clear();
     if (!keep) {
         for (int r = 0; r < total; ++r)
@@ -107,7 +153,7 @@ void RecordSet::reset(const QStringList& names)
 void RecordSet::finishRows()
 {
     const int n = int(m_names.size());
-    const int total = n ? int(m_cells.size() / n) : 0;
+    const int total = n ? int(m_cells.size() / size_t(n)) : 0;
     m_view.resize(total);
     for (int r = 0; r < total; ++r)
         m_view[r] = r;

@@ -5,10 +5,13 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class RecordSet {
 public:
     RecordSet() = default;
+    RecordSet(const RecordSet&) = delete;
+    RecordSet& operator=(const RecordSet&) = delete;
 
     // --- reading, as the windows do ---
     bool isOpen() const { return m_open; }
@@ -52,15 +55,42 @@ public:
 
     // --- filling, by the data layer ---
     void reset(const QStringList& names);
-    void reserveRows(int rows) { m_cells.reserve(qsizetype(rows) * m_names.size()); }
-    void appendCell(QVariant v) { m_cells.append(std::move(v)); }
+    void appendNull() { m_cells.push_back(Cell{CellNull, 0, {0}}); }
+    void appendInt(qint64 v) { Cell c{CellInt, 0, {0}}; c.i = v; m_cells.push_back(c); }
+    void appendReal(double v) { Cell c{CellReal, 0, {0}}; c.d = v; m_cells.push_back(c); }
+    // UTF-8 text (or bytes) copied into the result's own buffer; turned into a QString when read.
+    void appendText(const char* utf8, int len) { appendBytes(CellText, utf8, len); }
+    void appendBlob(const char* data, int len) { appendBytes(CellBlob, data, len); }
+    void appendCell(const QVariant& v);
     void finishRows();                      // call after the last cell: opens the set at its first row
 
 private:
     QVariant cell(int baseRow, int col) const;
 
     QStringList m_names;
-    QVector<QVariant> m_cells;              // row-major
+    // Cells, row-major. Texts live in one buffer of the result, so that fetching a large result
+    // costs a copy of its bytes rather than a string object per cell.
+    enum CellType : quint32 { CellNull, CellInt, CellReal, CellText, CellBlob, CellVariant };
+    struct Cell {
+        CellType type;
+        quint32 len;
+        union {
+            qint64 i;
+            double d;
+            quint64 off;
+        };
+    };
+    void appendBytes(CellType type, const char* data, int len)
+    {
+        Cell c{type, quint32(len), {0}};
+        c.off = m_text.size();
+        m_text.insert(m_text.end(), data, data + len);
+        m_cells.push_back(c);
+    }
+    std::vector<Cell> m_cells;
+    std::vector<char> m_text;
+    std::vector<QVariant> m_variants;
+
     QVector<int> m_view;                    // visible rows (indexes into the full result)
     int m_pos = -1;
     bool m_open = false;

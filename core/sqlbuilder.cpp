@@ -51,3 +51,21 @@ QString SqlBuilder::likePrefix(const QString& value)
 {
     return nvlBind(value) + QStringLiteral(" || '%'");
 }
+
+SqlBuilder SqlBuilder::positional(const QString& sql, const QVariantList& values)
+{
+    SqlBuilder q;
+    QString text;
+    int n = 0;
+    bool inText = false;
+    for (QChar c : sql) {
+        if (c == QLatin1Char('\''))
+            inText = !inText;
+        if (c == QLatin1Char('?') && !inText)
+            text += q.bind(values.value(n++));
+        else
+            text += c;
+    }
+    q.m_lines << text;
+    return q;
+}

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QVector>
 #include <utility>
 
@@ -40,6 +41,10 @@ public:
     // "'%' || :p" and ":p || '%'".
     QString likeSuffix(const QString& value);
     QString likePrefix(const QString& value);
+
+    // A statement written with ? for each value, in order (fixtures and the demo generator):
+    // each ? outside a literal becomes a bound placeholder.
+    static SqlBuilder positional(const QString& sql, const QVariantList& values);
 
     QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
     const SqlBinds& binds() const { return m_binds; }

@@ -1100,8 +1100,8 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
 struct NumFormat {
     bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
     bool point = false;
-    std::string intPart;  // '9', '0' and ',' of the integer part
-    std::string fracPart; // '9' and '0' after the point
+    std::string intModel;  // '9', '0' and ',' left of the point
+    std::string fracModel; // '9' and '0' after the point
 };
 
 bool parseNumFormat(std::string_view f, NumFormat& nf)
@@ -1128,11 +1128,11 @@ bool parseNumFormat(std::string_view f, NumFormat& nf)
     for (; i < n; ++i) {
         const char c = lower(f[i]);
         if (c == '9' || c == '0') {
-            (nf.point ? nf.fracPart : nf.intPart).push_back(c);
+            (nf.point ? nf.fracModel : nf.intModel).push_back(c);
         } else if ((c == ',' || c == 'g') && !nf.point) {
-            if (nf.intPart.empty())
+            if (nf.intModel.empty())
                 return false;
-            nf.intPart.push_back(',');
+            nf.intModel.push_back(',');
         } else if ((c == '.' || c == 'd') && !nf.point) {
             nf.point = true;
         } else if (c == '$' && !nf.dollar) {
@@ -1141,7 +1141,7 @@ bool parseNumFormat(std::string_view f, NumFormat& nf)
             break;
         }
     }
-    if (!nf.intPart.empty() && nf.intPart.back() == ',')
+    if (!nf.intModel.empty() && nf.intModel.back() == ',')
         return false;
     // Suffixes.
     if (i < n) {
@@ -1156,17 +1156,17 @@ bool parseNumFormat(std::string_view f, NumFormat& nf)
             ++i;
         }
     }
-    return i == n && (nf.intPart.find_first_of("90") != std::string::npos || !nf.fracPart.empty());
+    return i == n && (nf.intModel.find_first_of("90") != std::string::npos || !nf.fracModel.empty());
 }
 
 void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
 {
     Dec v = value;
-    decRound(v, int(nf.fracPart.size()), false);
+    decRound(v, int(nf.fracModel.size()), false);
     const bool zero = v.digits.empty();
     const bool neg = v.neg && !zero;
     const size_t signWidth = nf.pr ? 2 : 1;
-    const size_t width = nf.intPart.size() + (nf.point ? 1 : 0) + nf.fracPart.size() + (nf.dollar ? 1 : 0) + signWidth;
+    const size_t width = nf.intModel.size() + (nf.point ? 1 : 0) + nf.fracModel.size() + (nf.dollar ? 1 : 0) + signWidth;
 
     if (zero && nf.blankZero) {
         if (!nf.fm)
@@ -1180,7 +1180,7 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
             intDigits.append(size_t(v.point) - intDigits.size(), '0');
     }
     size_t nInt = 0, firstZero = std::string::npos;
-    for (char c : nf.intPart) {
+    for (char c : nf.intModel) {
         if (c == '0' && firstZero == std::string::npos)
             firstZero = nInt;
         if (c != ',')
@@ -1190,13 +1190,13 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
         out.append(width, '#');
         return;
     }
-    // Integer part, digits filled from the right.
+    // Integer digits, filled from the right.
     std::string body;
     body.reserve(width + 2);
     {
         size_t pos = 0; // digit position from the left
         bool started = false;
-        for (char c : nf.intPart) {
+        for (char c : nf.intModel) {
             if (c == ',') {
                 body.push_back(started ? ',' : ' ');
                 continue;
@@ -1213,19 +1213,19 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
             ++pos;
         }
         // Zero shows one digit when nothing follows the point.
-        if (!started && nInt > 0 && nf.fracPart.empty())
+        if (!started && nInt > 0 && nf.fracModel.empty())
             body.back() = '0';
     }
     if (nf.point) {
         body.push_back('.');
         std::string frac;
-        for (size_t k = 0; k < nf.fracPart.size(); ++k) {
+        for (size_t k = 0; k < nf.fracModel.size(); ++k) {
             const long long idx = static_cast<long long>(v.point) + static_cast<long long>(k);
             frac.push_back(idx >= 0 && idx < static_cast<long long>(v.digits.size()) ? v.digits[size_t(idx)] : '0');
         }
         if (nf.fm) {
             size_t keep = frac.size();
-            while (keep > 0 && nf.fracPart[keep - 1] == '9' && frac[keep - 1] == '0')
+            while (keep > 0 && nf.fracModel[keep - 1] == '9' && frac[keep - 1] == '0')
                 --keep;
             frac.resize(keep);
         }
@@ -1971,7 +1971,7 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
         std::string fbuf;
         if (!truncDate(c, argc > 1 ? textOf(argv[1], fbuf) : std::string_view("dd"))) {
-            resultError(ctx, "ORA-01899: bad precision specifier");
+            resultError(ctx, kBadDateFormat);
             return;
         }
         resultDate(ctx, c);

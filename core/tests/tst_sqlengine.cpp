@@ -8,10 +8,11 @@
 
 namespace {
 
-// Runs one statement (after the Oracle rewrite) and returns the first column of its first row;
-// NULL and "no row" both give an invalid QVariant. Integers come back as qlonglong, reals as
-// double and text as QString, so that a comparison also checks the type the engine produced.
-QVariant firstValue(sqlite3* db, const QString& sql, QString* error = nullptr)
+// Runs one statement (after the Oracle rewrite) with its bound values and returns the first
+// column of its first row; NULL and "no row" both give an invalid QVariant. Integers come back
+// as qlonglong, reals as double and text as QString, so that a comparison also checks the type
+// the engine produced.
+QVariant firstValue(sqlite3* db, const QString& sql, QString* error = nullptr, const QVariantList& binds = {})
 {
     const QByteArray text = OracleSqlite::rewrite(sql).toUtf8();
     sqlite3_stmt* st = nullptr;
@@ -20,6 +21,15 @@ QVariant firstValue(sqlite3* db, const QString& sql, QString* error = nullptr)
             *error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(st);
         return {};
+    }
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& b = binds[i];
+        if (b.metaType().id() == QMetaType::QString) {
+            const QByteArray utf8 = b.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, b.toLongLong());
+        }
     }
     QVariant out;
     const int rc = sqlite3_step(st);
@@ -475,11 +485,13 @@ void TestSqlEngine::julianRoundTrip()
     QFETCH(int, julian);
     QCOMPARE(OracleSqlite::toJulian(date), julian);
     QCOMPARE(OracleSqlite::fromJulian(julian), date);
-    const QString ymd = date.toString(QStringLiteral("yyyyMMdd"));
-    QCOMPARE(firstValue(db, QStringLiteral("select f_get_dj('%1')").arg(ymd)), QVariant(qlonglong(julian)));
-    QCOMPARE(firstValue(db, QStringLiteral("select f_get_jd(%1)").arg(julian)),
+    const QVariantList ymd{date.toString(QStringLiteral("yyyyMMdd"))};
+    const QVariantList number{qlonglong(julian)};
+    QCOMPARE(firstValue(db, "select f_get_dj(?)", nullptr, ymd), I(julian));
+    QCOMPARE(firstValue(db, "select f_get_jd(?)", nullptr, number),
              QVariant(date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))));
-    QCOMPARE(firstValue(db, QStringLiteral("select f_get_dj(f_get_jd(%1))").arg(julian)), QVariant(qlonglong(julian)));
+    QCOMPARE(firstValue(db, "select f_get_dj(f_get_jd(?))", nullptr, number), I(julian));
+    QCOMPARE(firstValue(db, "select to_char(f_get_jd(?), 'yyyymmdd')", nullptr, number), ymd.first());
 }
 
 void TestSqlEngine::sequences()

@@ -7,30 +7,6 @@
 
 #include <QTest>
 
-namespace {
-SqlBinds positional(const QString& sql, const QVariantList& values, QString* rewritten)
-{
-    // Turns ? into :v1, :v2 ... so that fixture SQL can be written plainly.
-    SqlBinds binds;
-    QString out;
-    int n = 0;
-    bool inText = false;
-    for (QChar c : sql) {
-        if (c == QLatin1Char('\''))
-            inText = !inText;
-        if (c == QLatin1Char('?') && !inText) {
-            const QString name = QStringLiteral(":v%1").arg(++n);
-            out += name;
-            binds.append({name, values.value(n - 1)});
-        } else {
-            out += c;
-        }
-    }
-    *rewritten = out;
-    return binds;
-}
-}
-
 TestDatabase::TestDatabase(bool open)
 {
     ResetConnectionsForTests();
@@ -73,10 +49,9 @@ DbConnection& TestDatabase::fixtureConnection(DbKind kind)
 
 bool TestDatabase::exec(Db db, const QString& sql, const QVariantList& values)
 {
-    QString text;
-    const SqlBinds binds = positional(sql, values, &text);
+    const SqlBuilder q = SqlBuilder::positional(sql, values);
     DbError e;
-    const bool ok = fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).execute(text, binds, nullptr, &e);
+    const bool ok = fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).execute(q, nullptr, &e);
     if (!ok)
         qWarning("fixture statement failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
     return ok;
@@ -84,10 +59,9 @@ bool TestDatabase::exec(Db db, const QString& sql, const QVariantList& values)
 
 bool TestDatabase::execMis(const QString& sql, const QVariantList& values)
 {
-    QString text;
-    const SqlBinds binds = positional(sql, values, &text);
+    const SqlBuilder q = SqlBuilder::positional(sql, values);
     DbError e;
-    const bool ok = fixtureConnection(DbKind::Mis).execute(text, binds, nullptr, &e);
+    const bool ok = fixtureConnection(DbKind::Mis).execute(q, nullptr, &e);
     if (!ok)
         qWarning("fixture statement failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
     return ok;
@@ -95,11 +69,10 @@ bool TestDatabase::execMis(const QString& sql, const QVariantList& values)
 
 QVariant TestDatabase::scalar(Db db, const QString& sql, const QVariantList& values)
 {
-    QString text;
-    const SqlBinds binds = positional(sql, values, &text);
+    const SqlBuilder q = SqlBuilder::positional(sql, values);
     RecordSet rs;
     DbError e;
-    if (!fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).query(text, binds, rs, &e)) {
+    if (!fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).query(q, rs, &e)) {
         qWarning("fixture query failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
         return QVariant();
     }
@@ -108,12 +81,11 @@ QVariant TestDatabase::scalar(Db db, const QString& sql, const QVariantList& val
 
 QStringList TestDatabase::rows(Db db, const QString& sql, const QVariantList& values)
 {
-    QString text;
-    const SqlBinds binds = positional(sql, values, &text);
+    const SqlBuilder q = SqlBuilder::positional(sql, values);
     RecordSet rs;
     DbError e;
     QStringList out;
-    if (!fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).query(text, binds, rs, &e)) {
+    if (!fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).query(q, rs, &e)) {
         qWarning("fixture query failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
         return out;
     }

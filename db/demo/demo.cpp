@@ -33,30 +33,11 @@ void DemoContext::exec(DbKind db, const QString& sql, const QVariantList& values
 {
     if (failed())
         return;
-    // ? placeholders become :v1, :v2, ...
-    SqlBinds binds;
-    QString text;
-    int n = 0;
-    bool inText = false;
-    for (QChar c : sql) {
-        if (c == QLatin1Char('\''))
-            inText = !inText;
-        if (c == QLatin1Char('?') && !inText) {
-            const QString name = QStringLiteral(":v%1").arg(++n);
-            text += name;
-            QVariant v = values.value(n - 1);
-            if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
-                v = QVariant(QMetaType(QMetaType::QString));
-            binds.append({name, v});
-        } else {
-            text += c;
-        }
-    }
     DbConnection& c = con(db);
     if (failed())
         return;
     DbError e;
-    if (!c.execute(text, binds, nullptr, &e))
+    if (!c.execute(SqlBuilder::positional(sql, values), nullptr, &e))
         m_error = e.description + QStringLiteral("\n") + sql;
 }
 
