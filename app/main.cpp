@@ -4,7 +4,7 @@
 #include "frm0login.h"
 #include "startup.h"
 #include "loginstate.h"
-#include "mainframe.h"
+#include "frm1main.h"
 #include "messages.h"
 
 #include <QApplication>
@@ -13,6 +13,11 @@
 #include <QFontDatabase>
 
 namespace {
+// Every subsystem's windows, as far as this build has them.
+void RegisterTeamWindows()
+{
+}
+
 void useKoreanFont(QApplication& app)
 {
     const QStringList families = QFontDatabase::families();
@@ -57,11 +62,12 @@ int main(int argc, char** argv)
         }
     }
     // The login window comes first; a successful login opens the main window.
-    std::unique_ptr<MainFrame> frame;
+    RegisterTeamWindows();
+    std::unique_ptr<Frm1Main> frame;
     frm0Login login([&frame] {
-        frame = std::make_unique<MainFrame>(QStringLiteral("로그인: ") + gUserName + QStringLiteral(" (") + gUserId
-                                            + QStringLiteral(")  데이터: ") + AppPaths::dataDir());
-        frame->show();
+        frame = std::make_unique<Frm1Main>();
+        frame->Form_Load();
+        frame->showMaximized();
     });
     if (!login.Form_Load())
         return 0;

@@ -134,3 +134,8 @@ bool IsFundDept(const QString& code)
         return true;
     return inFirst(s_login.gMngDeptArr, s_login.gMngDeptCnt, code);
 }
+
+QString EmpNoOf(const QString& userId)
+{
+    return userId.right(5);
+}

@@ -68,6 +68,9 @@ QStringList CutCodes(const QString& listText, int width);
 // with apostrophes and blanks removed; empty items dropped. '1','2' and 1,2 both give 1 and 2.
 QStringList ListItems(const QString& listText);
 
+// The HR employee id and salesman code of a login id: its last five characters.
+QString EmpNoOf(const QString& userId);
+
 // Whether a code lies in the user's managed business units / divisions / fund list.
 // An empty list text allows every code.
 bool IsManagedDept(const QString& code);

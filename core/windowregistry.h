@@ -1,0 +1,34 @@
+#pragma once
+// The team windows of the program: each subsystem registers how its windows are made; the main
+// window and the windows that open each other show them by name. Each window exists at most once:
+// showing it again brings it to the front.
+#include <QString>
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+enum class WindowKind {
+    MdiChild,           // a child window of the main window
+    MdiChildMaximized,  // a child window shown maximised
+    Modal,              // a dialog shown modally; it exists only while it is shown
+    TopLevel,           // a window of its own beside the main window
+};
+
+using WindowFactory = std::function<QWidget*()>;
+
+void RegisterWindow(const QString& name, WindowFactory make, WindowKind kind = WindowKind::MdiChild);
+void UnregisterWindow(const QString& name);
+bool IsWindowRegistered(const QString& name);
+
+// The main window's workspace for child windows.
+void SetMdiArea(QMdiArea* area);
+QMdiArea* MdiArea();
+
+// Shows a registered window: loaded on its first showing, brought to the front afterwards. A modal
+// window runs until it is closed. Returns the window (nullptr for an unknown name or a modal one).
+QWidget* ShowWindow(const QString& name);
+// The loaded window of that name, or nullptr.
+QWidget* FindWindow(const QString& name);
+// Closes the loaded window of that name (its own closing rules apply); true when none is left.
+bool UnloadWindow(const QString& name);
