@@ -1,5 +1,6 @@
 #include "appsettings.h"
 #include "connections.h"
+#include "corewindows.h"
 #include "demo.h"
 #include "frm0login.h"
 #include "startup.h"
@@ -16,6 +17,7 @@ namespace {
 // Every subsystem's windows, as far as this build has them.
 void RegisterTeamWindows()
 {
+    RegisterCoreWindows();
 }
 
 void useKoreanFont(QApplication& app)

@@ -1,0 +1,108 @@
+// The embedded browser: address from the code table, back button, sign-out question.
+#include "corewindows.h"
+#include "frm1main.h"
+#include "frmbrowser.h"
+#include "loginstate.h"
+#include "testdatabase.h"
+#include "testmain.h"
+#include "windowregistry.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+class TestBrowser : public QObject {
+    Q_OBJECT
+
+private:
+    static LoginState itUser()
+    {
+        LoginState s;
+        s.gUserId = "ABC12345";
+        s.gDeptName = "전산";
+        return s;
+    }
+
+private slots:
+    void init() { gBrowserFrom = 0; }
+
+    void backReturnsToTheOpener()
+    {
+        TestDatabase db;
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','02','http://erp.example/jde')"));
+        SetLoginState(itUser());
+        RegisterCoreWindows();
+        RegisterWindow("FrmSale2", [] { auto* w = new QWidget; w->setWindowTitle("판매"); return w; });
+        Frm1Main main;
+        main.Form_Load();
+        QVERIFY(main.action("m_Oracle")->isEnabled());
+
+        ShowWindow("FrmSale2");
+        OpenBrowserFrom(1);                                   // the sales overview's button
+        QCOMPARE(gBrowserFrom, qint16(1));
+        auto* browser = qobject_cast<frmBrowser*>(FindWindow("frmBrowser"));
+        QVERIFY(browser);
+        QCOMPARE(browser->address(), QStringLiteral("http://erp.example/jde"));
+        QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), browser);
+
+        // Opened again from the menu: same window, the opener is still remembered.
+        QVERIFY(db.exec(Db::Erp, "update tesmar.code set 설명 = 'http://other.example/'"));
+        main.action("m_Oracle")->trigger();
+        QCOMPARE(FindWindow("frmBrowser"), browser);
+        QCOMPARE(browser->address(), QStringLiteral("http://erp.example/jde"));
+        QCOMPARE(gBrowserFrom, qint16(1));
+
+        browser->CmdBack->click();
+        QCOMPARE(main.mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("FrmSale2"));
+        QCOMPARE(gBrowserFrom, qint16(0));
+        QVERIFY(FindWindow("frmBrowser"));                    // stays open behind
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(browser->parentWidget()));
+        browser->CmdBack->click();                             // a second press does nothing
+        QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), browser);
+
+        // Closing asks about signing out; No keeps the browser and the main window open.
+        db.msgs.answers << QMessageBox::No;
+        QVERIFY(!main.close());
+        QCOMPARE(db.msgs.boxes.last().text, QStringLiteral("사인아웃을 안하셨다면 반드시 하십시오.\r\n사인아웃 하셨습니까?"));
+        QCOMPARE(db.msgs.boxes.last().title, QStringLiteral("사인아웃 하세요"));
+        QCOMPARE(db.msgs.boxes.last().buttons, MsgButtons(QMessageBox::Yes | QMessageBox::No));
+        QVERIFY(FindWindow("frmBrowser"));
+        db.msgs.answers << QMessageBox::Yes;
+        QVERIFY(main.close());
+        UnregisterWindow("FrmSale2");
+        UnregisterWindow("frmBrowser");
+    }
+
+    void withoutAddressOpensQuietly_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no row") << QString();
+        QTest::newRow("not a web address") << QStringLiteral("file:///etc/passwd");
+    }
+    void withoutAddressOpensQuietly()
+    {
+        QFETCH(QString, stored);
+        TestDatabase db;
+        if (!stored.isEmpty())
+            QVERIFY(db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','02',?)", {stored}));
+        SetLoginState(itUser());
+        RegisterCoreWindows();
+        Frm1Main main;
+        main.Form_Load();
+        main.action("m_Oracle")->trigger();
+        auto* browser = qobject_cast<frmBrowser*>(FindWindow("frmBrowser"));
+        QVERIFY(browser);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QVERIFY(!browser->findChild<QLabel*>()->text().contains("href"));
+        browser->CmdBack->click();                              // opened from the menu: nothing
+        QCOMPARE(gBrowserFrom, qint16(0));
+        db.msgs.answers << QMessageBox::Yes;
+        QVERIFY(main.close());
+        UnregisterWindow("frmBrowser");
+    }
+};
+
+XOV_TEST_CLASS(TestBrowser)
+#include "tst_browser.moc"
