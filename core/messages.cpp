@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 WidgetMessageService g_widgetService;
@@ -49,6 +51,24 @@ MsgButton WidgetMessageService::box(const QString& text, const QString& title, M
     return chosen;
 }
 
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* cancelled)
+{
+    QString text;
+    const bool ok = Messages().input(prompt, title.isEmpty() ? AppTitle() : title, defaultText, &text);
+    if (cancelled)
+        *cancelled = !ok;
+    return ok ? text : QString();
+}
+
+bool WidgetMessageService::input(const QString& prompt, const QString& title, const QString& defaultText, QString* text)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (ok && text)
+        *text = t;
+    return ok;
+}
+
 QString WidgetMessageService::openFile(const QString& title, const QString& dir, const QString& filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter, nullptr,
@@ -92,6 +112,8 @@ void ScriptedMessageService::clear()
     files.clear();
     fileDialogTitles.clear();
     fileDialogFilters.clear();
+    inputs.clear();
+    inputPrompts.clear();
 }
 
 MsgButton ScriptedMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
@@ -115,6 +137,19 @@ QString ScriptedMessageService::openFile(const QString& title, const QString&, c
 QString ScriptedMessageService::saveFile(const QString& title, const QString& dir, const QString& filter)
 {
     return openFile(title, dir, filter);
+}
+
+bool ScriptedMessageService::input(const QString& prompt, const QString&, const QString&, QString* text)
+{
+    inputPrompts << prompt;
+    if (inputs.isEmpty())
+        return false;
+    const std::optional<QString> answer = inputs.dequeue();
+    if (!answer)
+        return false;
+    if (text)
+        *text = *answer;
+    return true;
 }
 
 QString ScriptedMessageService::directory(const QString& title, const QString& dir)

@@ -5,6 +5,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 
@@ -21,6 +22,8 @@ public:
     virtual QString openFile(const QString& title, const QString& dir, const QString& filter) = 0;
     virtual QString saveFile(const QString& title, const QString& dir, const QString& filter) = 0;
     virtual QString directory(const QString& title, const QString& dir) = 0;
+    // A small box asking for one text; false when the user cancelled.
+    virtual bool input(const QString& prompt, const QString& title, const QString& defaultText, QString* text) = 0;
 };
 
 // The application's title: the title of every box that has none of its own.
@@ -35,6 +38,10 @@ void SetMessageService(MessageService* service);
 MsgButton MsgBox(const QString& text, MsgButtons buttons = QMessageBox::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
 
+// Asks for one text: the text typed, or the empty text with *cancelled set when the user cancelled.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
+                 bool* cancelled = nullptr);
+
 // The real boxes and dialogs.
 class WidgetMessageService : public MessageService {
 public:
@@ -42,6 +49,7 @@ public:
     QString openFile(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
     QString directory(const QString& title, const QString& dir) override;
+    bool input(const QString& prompt, const QString& title, const QString& defaultText, QString* text) override;
 };
 
 // Test double: records every box and answers from queues. With an empty answer queue a box is
@@ -63,6 +71,8 @@ public:
     QQueue<QString> files;        // answers of the file and folder dialogs; empty queue = cancelled
     QStringList fileDialogTitles; // titles of the dialogs shown
     QStringList fileDialogFilters;
+    QQueue<std::optional<QString>> inputs;   // answers of input boxes; nullopt (or an empty queue) = Cancel
+    QStringList inputPrompts;
 
     QStringList texts() const;    // the texts of the boxes shown, in order
     void clear();
@@ -71,6 +81,7 @@ public:
     QString openFile(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
     QString directory(const QString& title, const QString& dir) override;
+    bool input(const QString& prompt, const QString& title, const QString& defaultText, QString* text) override;
 };
 
 // Shows the busy cursor for its lifetime unless it already shows, then restores what was there.

@@ -1,4 +1,5 @@
 // Small shared routines.
+#include "loginstate.h"
 #include "routines.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -75,6 +76,24 @@ private slots:
         QCOMPARE(msgs.boxes.first().title, QStringLiteral("화면종료"));
         QCOMPARE(msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(msgs.boxes.first().buttons, MsgButtons(QMessageBox::Ok | QMessageBox::Cancel));
+    }
+
+    void inputBox()
+    {
+        ScriptedMessageService msgs;
+        msgs.inputs << QStringLiteral("48316") << std::nullopt;
+        bool cancelled = true;
+        QCOMPARE(InputBox("사번을 입력하세요", "입력", "", &cancelled), QStringLiteral("48316"));
+        QVERIFY(!cancelled);
+        QCOMPARE(InputBox("사번을 입력하세요", "입력", "x", &cancelled), QString());
+        QVERIFY(cancelled);
+        QCOMPARE(msgs.inputPrompts, (QStringList{"사번을 입력하세요", "사번을 입력하세요"}));
+    }
+
+    void employeeNumberOfLoginId()
+    {
+        QCOMPARE(EmpNoOf("VIZ48316"), QStringLiteral("48316"));
+        QCOMPARE(EmpNoOf("DIDO"), QStringLiteral("DIDO"));
     }
 };
 
