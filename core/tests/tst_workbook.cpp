@@ -1,0 +1,587 @@
+// Reading workbooks: the same cells from .xlsx (shared or inline strings) and .xls files written by
+// other programs, sheets by position, the used area, damaged files and long sheets.
+#include "messages.h"
+#include "testmain.h"
+#include "workbook.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <xlsxwriter.h>
+#include <zlib.h>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(XOV_TEST_DATA "/") + QLatin1String(name);
+}
+
+QByteArray Digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+using Entries = QList<QPair<QString, QByteArray>>;
+
+void PutLe(QByteArray& out, quint32 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+QByteArray RawDeflate(const QByteArray& data)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(data.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// A zip file; entries stored as they are or deflated. The entry named `cut` keeps only the first
+// half of its deflated data.
+QByteArray Zip(const Entries& entries, bool deflated = false, const QString& cut = QString())
+{
+    QByteArray out, dir;
+    for (const auto& [name, data] : entries) {
+        const QByteArray n = name.toUtf8();
+        const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+        QByteArray packed = deflated ? RawDeflate(data) : data;
+        if (name == cut)
+            packed.truncate(packed.size() / 2);
+        const quint32 method = deflated ? 8 : 0;
+        const quint32 offset = quint32(out.size());
+        PutLe(out, 0x04034b50, 4);
+        PutLe(out, 20, 2), PutLe(out, 0x0800, 2), PutLe(out, method, 2), PutLe(out, 0, 4);
+        PutLe(out, crc, 4), PutLe(out, quint32(packed.size()), 4), PutLe(out, quint32(data.size()), 4);
+        PutLe(out, quint32(n.size()), 2), PutLe(out, 0, 2);
+        out += n + packed;
+        PutLe(dir, 0x02014b50, 4);
+        PutLe(dir, 20, 2), PutLe(dir, 20, 2), PutLe(dir, 0x0800, 2), PutLe(dir, method, 2), PutLe(dir, 0, 4);
+        PutLe(dir, crc, 4), PutLe(dir, quint32(packed.size()), 4), PutLe(dir, quint32(data.size()), 4);
+        PutLe(dir, quint32(n.size()), 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2);
+        PutLe(dir, 0, 4), PutLe(dir, offset, 4);
+        dir += n;
+    }
+    const quint32 dirOffset = quint32(out.size());
+    out += dir;
+    PutLe(out, 0x06054b50, 4);
+    PutLe(out, 0, 2), PutLe(out, 0, 2), PutLe(out, quint32(entries.size()), 2), PutLe(out, quint32(entries.size()), 2);
+    PutLe(out, quint32(dir.size()), 4), PutLe(out, dirOffset, 4), PutLe(out, 0, 2);
+    return out;
+}
+
+// A small package written by hand the way other programs write them: the workbook at a path of
+// its own, elements with a namespace prefix, rows and cells without their reference, rich and
+// phonetic texts, an ISO date cell, an error cell and the 1904 date system.
+Entries HandWrittenPackage()
+{
+    const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    return {
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"book/main.xml\"/>"
+         "</Relationships>"},
+        {"book/main.xml",
+         "<x:workbook " + ns + "><x:workbookPr date1904=\"1\"/><x:sheets>"
+         "<x:sheet name=\"첫째\" sheetId=\"1\" r:id=\"s1\"/><x:sheet name=\"둘째\" sheetId=\"2\" r:id=\"s2\"/>"
+         "</x:sheets></x:workbook>"},
+        {"book/_rels/main.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"s1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"sheets/one.xml\"/>"
+         "<Relationship Id=\"s2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"/book/sheets/two.xml\"/>"
+         "<Relationship Id=\"t\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"strings.xml\"/>"
+         "<Relationship Id=\"st\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+         "</Relationships>"},
+        {"book/strings.xml",
+         "<x:sst " + ns + "><x:si><x:t>첫 텍스트</x:t></x:si>"
+         "<x:si><x:r><x:rPr><x:b/></x:rPr><x:t xml:space=\"preserve\">굵게 </x:t></x:r><x:r><x:t>보통</x:t></x:r>"
+         "<x:rPh sb=\"0\" eb=\"1\"><x:t>ふりがな</x:t></x:rPh></x:si></x:sst>"},
+        {"book/styles.xml",
+         "<x:styleSheet " + ns + "><x:cellXfs count=\"2\"><x:xf numFmtId=\"0\"/><x:xf numFmtId=\"14\"/></x:cellXfs></x:styleSheet>"},
+        {"book/sheets/one.xml",
+         "<x:worksheet " + ns + "><x:sheetData>"
+         "<x:row><x:c t=\"s\"><x:v>0</x:v></x:c><x:c t=\"s\"><x:v>1</x:v></x:c><x:c><x:v>12.5</x:v></x:c></x:row>"
+         "<x:row><x:c t=\"inlineStr\"><x:is><x:r><x:t>인라인</x:t></x:r><x:r><x:t> 문자</x:t></x:r></x:is></x:c>"
+         "<x:c t=\"d\"><x:v>2023-07-03</x:v></x:c><x:c t=\"e\"><x:f>1/0</x:f><x:v>#DIV/0!</x:v></x:c>"
+         "<x:c s=\"1\"><x:v>0</x:v></x:c></x:row>"
+         "<x:row r=\"5\"><x:c r=\"B5\" t=\"s\"><x:v>0</x:v></x:c></x:row>"
+         "</x:sheetData></x:worksheet>"},
+        {"book/sheets/two.xml", "<x:worksheet " + ns + "><x:sheetData/></x:worksheet>"},
+    };
+}
+
+Entries Replaced(Entries entries, const QString& name, const QByteArray& data)
+{
+    for (auto& e : entries) {
+        if (e.first == name)
+            e.second = data;
+    }
+    return entries;
+}
+
+// A workbook of `rows` rows and 10 columns: a text, a date and eight numbers per row.
+void WriteLargeWorkbook(const QString& path, int rows)
+{
+    lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* dateFormat = workbook_add_format(wb);
+    format_set_num_format(dateFormat, "yyyy-mm-dd");
+    for (int r = 0; r < rows; ++r) {
+        worksheet_write_string(ws, r, 0, QStringLiteral("거래처%1").arg(r + 1).toUtf8().constData(), nullptr);
+        lxw_datetime dt{2024, 1 + r % 12, 1 + r % 28, 0, 0, 0};
+        worksheet_write_datetime(ws, r, 1, &dt, dateFormat);
+        for (int c = 2; c < 10; ++c)
+            worksheet_write_number(ws, r, c, r * 10 + c + (c % 2 ? 0.5 : 0), nullptr);
+    }
+    QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+}
+
+} // namespace
+
+class TestWorkbook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameCellsInEveryFormat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx, shared strings") << Fixture("cardlist.xlsx");
+        QTest::newRow("xlsx, inline strings") << Fixture("cardlist-inline.xlsx");
+        QTest::newRow("xls") << Fixture("cardlist.xls");
+    }
+
+    void sameCellsInEveryFormat()
+    {
+        QFETCH(QString, file);
+        const QByteArray before = Digest(file);
+        const QDateTime modified = QFileInfo(file).lastModified();
+        {
+            ScriptedMessageService msgs;
+            Workbook wb;
+            QVERIFY(OpenWorkbook(wb, file));
+            QVERIFY(msgs.boxes.isEmpty());
+            QCOMPARE(wb.sheetNames(), (QStringList{QStringLiteral("카드"), QStringLiteral("매출")}));
+            QCOMPARE(wb.currentSheet(), 0);
+            // Row 6 holds one cell in column C; the formatted empty cells of column F and of row 7
+            // do not count.
+            QCOMPARE(wb.usedRows(), 6);
+            QCOMPARE(wb.usedCols(), 5);
+
+            struct Expect {
+                int row, col;
+                QVariant value;
+                QString text;
+            };
+            const QList<Expect> cells = {
+                {1, 1, QStringLiteral("승인일"), QStringLiteral("승인일")},
+                {1, 5, QStringLiteral("비고"), QStringLiteral("비고")},
+                {1, 6, QVariant(), QString()},
+                {2, 1, QDate(2023, 7, 3), QStringLiteral("2023-07-03")},
+                {2, 2, QStringLiteral("00123"), QStringLiteral("00123")},
+                {2, 3, QStringLiteral("1234-5678-9012-3456"), QStringLiteral("1234-5678-9012-3456")},
+                {2, 4, 1234.5, QStringLiteral("1234.5")},
+                {2, 5, QStringLiteral("  공백 포함 "), QStringLiteral("  공백 포함 ")},
+                {3, 1, QDate(2023, 12, 31), QStringLiteral("2023-12-31")},
+                {3, 2, QVariant(), QString()},
+                {3, 3, QStringLiteral("Hello"), QStringLiteral("Hello")},
+                {3, 4, 1500.0, QStringLiteral("1500")},
+                {3, 5, QTime(9, 15), QStringLiteral("09:15:00")},
+                {4, 1, QVariant(), QString()},
+                {5, 1, QDateTime(QDate(2024, 2, 29), QTime(14, 30)), QStringLiteral("2024-02-29 14:30:00")},
+                {5, 2, 42.0, QStringLiteral("42")},
+                {5, 3, QVariant(), QString()},
+                {5, 4, -0.25, QStringLiteral("-0.25")},
+                {5, 5, QStringLiteral("끝"), QStringLiteral("끝")},
+                {6, 1, QVariant(), QString()},
+                {6, 3, QStringLiteral("마지막"), QStringLiteral("마지막")},
+                {7, 6, QVariant(), QString()},
+                {0, 0, QVariant(), QString()},
+                {100, 100, QVariant(), QString()},
+            };
+            for (const auto& e : cells) {
+                const QByteArray where = QStringLiteral("cell (%1, %2)").arg(e.row).arg(e.col).toUtf8();
+                const QVariant v = wb.value(e.row, e.col);
+                QVERIFY2(v.typeId() == e.value.typeId(), where.constData());
+                QVERIFY2(v == e.value, where + ": " + v.toString().toUtf8());
+                QVERIFY2(wb.text(e.row, e.col) == e.text, where + ": " + wb.text(e.row, e.col).toUtf8());
+            }
+        }
+        // Reading leaves the file as it was.
+        QCOMPARE(Digest(file), before);
+        QCOMPARE(QFileInfo(file).lastModified(), modified);
+    }
+
+    void secondSheetByPosition_data() { sameCellsInEveryFormat_data(); }
+
+    void secondSheetByPosition()
+    {
+        QFETCH(QString, file);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, file, 1));
+        QCOMPARE(wb.currentSheet(), 1);
+        QCOMPARE(wb.usedRows(), 3);
+        QCOMPARE(wb.usedCols(), 3);
+        QCOMPARE(wb.value(1, 1), QVariant(QStringLiteral("두번째")));
+        QCOMPARE(wb.value(1, 2), QVariant(7.0));
+        QCOMPARE(wb.text(1, 3), QStringLiteral("12345678901"));
+        QVERIFY(wb.value(2, 1).isNull());
+        QCOMPARE(wb.text(3, 2), QStringLiteral("x"));
+
+        // Back to the first sheet in the same workbook.
+        QVERIFY(wb.selectSheet(0));
+        QCOMPARE(wb.usedRows(), 6);
+        QCOMPARE(wb.text(6, 3), QStringLiteral("마지막"));
+
+        // A position past the last sheet: one box naming the position and the file.
+        QVERIFY(!OpenWorkbook(wb, file, 2));
+        QCOMPARE(msgs.boxes.size(), 1);
+        QVERIFY(msgs.boxes[0].text.startsWith(QStringLiteral("3번째 시트가 없습니다.")));
+        QVERIFY(msgs.boxes[0].text.contains(QFileInfo(file).fileName()));
+        QVERIFY(!wb.isOpen());
+        QCOMPARE(wb.usedRows(), 0);
+    }
+
+    void unreadableFileGivesOneMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");     // empty: the file does not exist
+        QTest::addColumn<QString>("message");
+
+        const QString damaged = QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.");
+        const QByteArray xlsx = ReadAll(Fixture("cardlist.xlsx"));
+        const QByteArray xls = ReadAll(Fixture("cardlist.xls"));
+        QTest::newRow("truncated xlsx") << "거래.xlsx" << xlsx.left(xlsx.size() / 2) << damaged;
+        QTest::newRow("xlsx cut just before its end") << "거래.xlsx" << xlsx.left(xlsx.size() - 10) << damaged;
+        QTest::newRow("text renamed xlsx") << "memo.xlsx" << QByteArray("승인일\t승인번호\n2023-07-03\t00123\n") << damaged;
+        QTest::newRow("text renamed xls") << "memo.xls" << QByteArray("just text, no workbook\n") << damaged;
+        QTest::newRow("truncated xls") << "old.xls" << xls.left(1024) << damaged;
+        QTest::newRow("xls with a password") << "잠금.xls" << ReadAll(Fixture("locked.xls"))
+                                             << QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.");
+        QTest::newRow("empty file") << "empty.xlsx" << QByteArray() << damaged;
+        QTest::newRow("missing file") << "없는파일.xlsx" << QByteArray() << QStringLiteral("파일을 찾을 수 없습니다.");
+    }
+
+    void unreadableFileGivesOneMessage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (QTest::currentDataTag() != QByteArray("missing file"))
+            WriteAll(path, content);
+
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(!OpenWorkbook(wb, path));
+        QCOMPARE(msgs.boxes.size(), 1);
+        QVERIFY2(msgs.boxes[0].text.startsWith(message), msgs.boxes[0].text.toUtf8().constData());
+        QVERIFY(msgs.boxes[0].text.contains(name));
+        QVERIFY(!wb.isOpen());
+        QCOMPARE(wb.usedRows(), 0);
+        QVERIFY(wb.value(1, 1).isNull());
+        if (QFileInfo::exists(path))
+            QCOMPARE(ReadAll(path), content);      // nothing written to it
+    }
+
+    void handWrittenPackage_data()
+    {
+        QTest::addColumn<bool>("deflated");
+        QTest::newRow("stored") << false;
+        QTest::newRow("deflated") << true;
+    }
+
+    void handWrittenPackage()
+    {
+        QFETCH(bool, deflated);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hand.xlsx"));
+        WriteAll(path, Zip(HandWrittenPackage(), deflated));
+        Workbook wb;
+        QString error;
+        QVERIFY2(wb.open(path, &error), error.toUtf8().constData());
+        QCOMPARE(wb.sheetNames(), (QStringList{QStringLiteral("첫째"), QStringLiteral("둘째")}));
+        QVERIFY(wb.selectSheet(0, &error));
+        QCOMPARE(wb.usedRows(), 5);
+        QCOMPARE(wb.usedCols(), 4);
+        QCOMPARE(wb.text(1, 1), QStringLiteral("첫 텍스트"));
+        QCOMPARE(wb.text(1, 2), QStringLiteral("굵게 보통"));
+        QCOMPARE(wb.value(1, 3), QVariant(12.5));
+        QCOMPARE(wb.text(2, 1), QStringLiteral("인라인 문자"));
+        QCOMPARE(wb.value(2, 2), QVariant(QDate(2023, 7, 3)));
+        QCOMPARE(wb.text(2, 3), QStringLiteral("#DIV/0!"));
+        QCOMPARE(wb.value(2, 4), QVariant(QDate(1904, 1, 1)));     // day 0 of the 1904 system
+        QCOMPARE(wb.text(5, 2), QStringLiteral("첫 텍스트"));
+        QVERIFY(wb.selectSheet(1));
+        QCOMPARE(wb.usedRows(), 0);
+        QCOMPARE(wb.usedCols(), 0);
+        QVERIFY(wb.value(1, 1).isNull());
+    }
+
+    void damagedPackage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const Entries good = HandWrittenPackage();
+        const QByteArray sheet = good[6].second;
+        QTest::newRow("sheet cut in the middle")
+            << Zip(Replaced(good, "book/sheets/one.xml", sheet.left(sheet.size() / 2)));
+        QTest::newRow("workbook part not xml") << Zip(Replaced(good, "book/main.xml", "\x01\x02 no xml"));
+        QTest::newRow("shared strings broken") << Zip(Replaced(good, "book/strings.xml", "<x:sst><x:si><x:t>a</x:si>"));
+        QTest::newRow("no worksheet") << Zip(Replaced(good, "book/_rels/main.xml.rels", "<Relationships/>"));
+        QTest::newRow("a zip of other files") << Zip({{"readme.txt", "hello"}});
+        QByteArray flipped = Zip(good);
+        flipped[flipped.indexOf("12.5")] = '7';                    // the entry's checksum no longer fits
+        QTest::newRow("stored sheet with a changed byte") << flipped;
+        // Past the cells: the rest of the sheet is read all the same and checked.
+        const QByteArray padded = QByteArray(sheet).replace("</x:worksheet>", "<!--" + QByteArray(40000, '-').replace("--", "ab") + "--></x:worksheet>");
+        QByteArray late = Zip(Replaced(good, "book/sheets/one.xml", padded));
+        late[late.indexOf("ababab") + 30000] = 'c';
+        QTest::newRow("changed byte after the cells") << late;
+        QTest::newRow("deflated sheet cut short") << Zip(good, true, "book/sheets/one.xml");
+
+        // A deflated sheet of a fixture with one byte of its compressed data changed.
+        QByteArray deflated = ReadAll(Fixture("cardlist.xlsx"));
+        const qint64 name = deflated.indexOf("xl/worksheets/sheet1.xml");
+        const qint64 header = name - 30;
+        QVERIFY(header >= 0 && deflated.mid(header, 4) == QByteArray("PK\x03\x04"));
+        auto le = [&](qint64 at) { return quint8(deflated[at]) | quint8(deflated[at + 1]) << 8; };
+        const qint64 data = header + 30 + le(header + 26) + le(header + 28);
+        deflated[data + 200] = char(deflated[data + 200] ^ 0x5A);
+        QTest::newRow("deflated sheet with a changed byte") << deflated;
+    }
+
+    void damagedPackage()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("broken.xlsx"));
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(!OpenWorkbook(wb, path));
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
+        QVERIFY(!wb.isOpen());
+        QCOMPARE(wb.usedRows(), 0);
+    }
+
+    void numberFormatsDecideDates_data()
+    {
+        QTest::addColumn<QString>("format");       // empty: no format
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("no format, whole") << QString() << 3.0 << QVariant(3.0) << "3";
+        QTest::newRow("no format, fraction") << QString() << 0.1 << QVariant(0.1) << "0.1";
+        QTest::newRow("large whole number") << QString() << 123456789012.0 << QVariant(123456789012.0) << "123456789012";
+        QTest::newRow("thousands") << "#,##0" << 1234567.0 << QVariant(1234567.0) << "1234567";
+        QTest::newRow("red negative") << "[Red]#,##0;[Red]-#,##0" << -1500.0 << QVariant(-1500.0) << "-1500";
+        QTest::newRow("won sign quoted") << "#,##0\"원\"" << 1500.0 << QVariant(1500.0) << "1500";
+        QTest::newRow("scientific") << "0.00E+00" << 1234.5 << QVariant(1234.5) << "1234.5";
+        QTest::newRow("text format") << "@" << 42.0 << QVariant(42.0) << "42";
+        QTest::newRow("general") << "General" << 7.25 << QVariant(7.25) << "7.25";
+        QTest::newRow("iso date") << "yyyy-mm-dd" << 45110.0 << QVariant(QDate(2023, 7, 3)) << "2023-07-03";
+        QTest::newRow("built-in short date") << "m/d/yy" << 45110.0 << QVariant(QDate(2023, 7, 3)) << "2023-07-03";
+        QTest::newRow("korean locale date") << "[$-412]yyyy\"년\" m\"월\" d\"일\";@" << 45291.0
+                                            << QVariant(QDate(2023, 12, 31)) << "2023-12-31";
+        QTest::newRow("month name") << "mmm" << 45110.0 << QVariant(QDate(2023, 7, 3)) << "2023-07-03";
+        QTest::newRow("date with time") << "yyyy/mm/dd hh:mm" << 45351.75
+                                        << QVariant(QDateTime(QDate(2024, 2, 29), QTime(18, 0))) << "2024-02-29 18:00:00";
+        QTest::newRow("time am pm") << "h:mm AM/PM" << 0.75 << QVariant(QTime(18, 0)) << "18:00:00";
+        QTest::newRow("minutes and seconds") << "mm:ss" << 0.5 / 24 << QVariant(QTime(0, 30)) << "00:30:00";
+        QTest::newRow("elapsed hours stay a number") << "[h]:mm" << 1.5 << QVariant(1.5) << "1.5";
+        QTest::newRow("first of march 1900") << "yyyy-mm-dd" << 61.0 << QVariant(QDate(1900, 3, 1)) << "1900-03-01";
+        QTest::newRow("first of january 1900") << "yyyy-mm-dd" << 1.0 << QVariant(QDate(1900, 1, 1)) << "1900-01-01";
+        QTest::newRow("date format, negative") << "yyyy-mm-dd" << -5.0 << QVariant(-5.0) << "-5";
+    }
+
+    void numberFormatsDecideDates()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, number);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("formats.xlsx"));
+        {
+            lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+            lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+            lxw_format* f = nullptr;
+            if (!format.isEmpty()) {
+                f = workbook_add_format(wb);
+                format_set_num_format(f, format.toUtf8().constData());
+            }
+            worksheet_write_number(ws, 1, 1, number, f);
+            QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+        }
+        Workbook wb;
+        QVERIFY(wb.open(path));
+        QVERIFY(wb.selectSheet(0));
+        QCOMPARE(wb.usedRows(), 2);
+        QCOMPARE(wb.usedCols(), 2);
+        QCOMPARE(wb.value(2, 2).typeId(), value.typeId());
+        QCOMPARE(wb.value(2, 2), value);
+        QCOMPARE(wb.text(2, 2), text);
+    }
+
+    void otherCellKinds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kinds.xlsx"));
+        {
+            lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+            lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+            worksheet_write_boolean(ws, 0, 0, 1, nullptr);
+            worksheet_write_boolean(ws, 0, 1, 0, nullptr);
+            worksheet_write_formula_str(ws, 0, 2, "=\"ab\"&\"cd\"", nullptr, "abcd");
+            worksheet_write_formula_num(ws, 0, 3, "=1+2", nullptr, 3);
+            lxw_format* bold = workbook_add_format(wb);
+            format_set_bold(bold);
+            lxw_rich_string_tuple a{nullptr, const_cast<char*>("굵은 ")};
+            lxw_rich_string_tuple b{bold, const_cast<char*>("글씨")};
+            lxw_rich_string_tuple* runs[] = {&a, &b, nullptr};
+            worksheet_write_rich_string(ws, 1, 0, runs, nullptr);
+            worksheet_write_blank(ws, 3, 5, bold);     // formatted only: not used
+            QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+        }
+        Workbook wb;
+        QVERIFY(wb.open(path));
+        QCOMPARE(wb.sheetCount(), 1);
+        QVERIFY(wb.selectSheet(0));
+        QCOMPARE(wb.value(1, 1), QVariant(true));
+        QCOMPARE(wb.text(1, 1), QStringLiteral("TRUE"));
+        QCOMPARE(wb.text(1, 2), QStringLiteral("FALSE"));
+        QCOMPARE(wb.value(1, 3), QVariant(QStringLiteral("abcd")));
+        QCOMPARE(wb.value(1, 4), QVariant(3.0));
+        QCOMPARE(wb.value(2, 1), QVariant(QStringLiteral("굵은 글씨")));
+        QCOMPARE(wb.usedRows(), 2);
+        QCOMPARE(wb.usedCols(), 4);
+    }
+
+    void cancelledRead_data() { sameCellsInEveryFormat_data(); }
+
+    void cancelledRead()
+    {
+        QFETCH(QString, file);
+        Workbook wb;
+        QVERIFY(wb.open(file));
+        wb.setProgress([](int, int) { return false; });
+        QString error;
+        QVERIFY(!wb.selectSheet(0, &error));
+        QVERIFY(wb.wasCancelled());
+        QCOMPARE(wb.currentSheet(), -1);
+        QCOMPARE(wb.usedRows(), 0);
+        QVERIFY(error.contains(QFileInfo(file).fileName()));
+        // The workbook stays open: the next read goes through.
+        wb.setProgress([](int, int) { return true; });
+        QVERIFY(wb.selectSheet(0));
+        QVERIFY(!wb.wasCancelled());
+        QCOMPARE(wb.usedRows(), 6);
+    }
+
+    void largeSheetShowsProgressAndStaysResponsive()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.xlsx"));
+        WriteLargeWorkbook(path, 20000);
+
+        Workbook wb;
+        QList<QPair<int, int>> calls;
+        wb.setProgress([&](int done, int total) {
+            calls.append({done, total});
+            return true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(wb.open(path));
+        QVERIFY(wb.selectSheet(0));
+        qInfo("20,000 rows x 10 columns read in %lld ms", clock.elapsed());
+        QCOMPARE(wb.usedRows(), 20000);
+        QCOMPARE(wb.usedCols(), 10);
+        QCOMPARE(wb.text(20000, 1), QStringLiteral("거래처20000"));
+        QCOMPARE(wb.value(13, 2), QVariant(QDate(2024, 1, 13)));
+        QCOMPARE(wb.value(20000, 10), QVariant(199999.5));
+        QCOMPARE(wb.text(20000, 4), QStringLiteral("199993.5"));
+        // Progress: many steps forward, never backwards, ending complete.
+        QVERIFY(calls.size() > 20);
+        int between = 0;
+        for (int i = 1; i < calls.size(); ++i) {
+            QVERIFY(calls[i].first >= calls[i - 1].first);
+            QCOMPARE(calls[i].second, calls[0].second);
+            between += calls[i].first > 0 && calls[i].first < calls[i].second;
+        }
+        QVERIFY(between > 20);
+        QCOMPARE(calls.last().first, calls.last().second);
+
+        // Through the dialog: it shows while reading, and timers keep running.
+        ReadProgressDialog progress(QStringLiteral("읽는 중"), nullptr, 0);
+        wb.setProgress(progress.callback());
+        int ticks = 0;
+        bool dialogSeen = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            if (progress.dialog() && progress.dialog()->isVisible())
+                dialogSeen = true;
+        });
+        timer.start(1);
+        QVERIFY(wb.selectSheet(0));
+        timer.stop();
+        QVERIFY(ticks > 0);
+        QVERIFY(dialogSeen);
+        QCOMPARE(wb.usedRows(), 20000);
+
+        // Cancelling in the dialog stops the read: no sheet stays loaded.
+        ReadProgressDialog cancelling(QStringLiteral("읽는 중"), nullptr, 0);
+        wb.setProgress(cancelling.callback());
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            if (cancelling.dialog())
+                cancelling.dialog()->cancel();
+        });
+        press.start(1);
+        QString error;
+        QVERIFY(!wb.selectSheet(0, &error));
+        press.stop();
+        QVERIFY(wb.wasCancelled());
+        QCOMPARE(wb.usedRows(), 0);
+        QCOMPARE(wb.currentSheet(), -1);
+        QVERIFY(error.contains(QStringLiteral("large.xlsx")));
+    }
+};
+
+XOV_TEST_CLASS(TestWorkbook)
+#include "tst_workbook.moc"

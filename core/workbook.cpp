@@ -1,0 +1,1329 @@
+#include "workbook.h"
+
+#include "messages.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTime>
+#include <QXmlStreamReader>
+
+#include <freexl.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Largest sheet either format allows.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxCols = 16384;
+// Progress is reported every this many rows.
+constexpr int kProgressRows = 256;
+
+enum class Kind : quint8 { Empty, Number, Text, Bool, Date, DateTime, Time, Error };
+
+// One cell. Dates and times keep the days since 1899-12-30 with the time of day as the fraction:
+// Excel's own day numbers from 61 (1900-03-01) on, since Excel counts a 29 February 1900.
+struct Cell {
+    double num = 0;
+    qint32 str = -1;                  // index into the sheet's texts for Text and Error
+    Kind kind = Kind::Empty;
+};
+
+const QDate kDayZero(1899, 12, 30);
+constexpr qint64 kMsPerDay = 86400000;
+
+// Days since 1899-12-30 from a date (and time) of the calendar.
+double DaysFrom(const QDate& date, const QTime& time = QTime(0, 0))
+{
+    return double(kDayZero.daysTo(date)) + time.msecsSinceStartOfDay() / double(kMsPerDay);
+}
+
+// Splits a day number into the date and the time of day, rounded to the millisecond.
+void SplitDays(double days, QDate* date, QTime* time)
+{
+    const qint64 ms = std::llround(days * kMsPerDay);
+    qint64 whole = ms / kMsPerDay;
+    qint64 rest = ms % kMsPerDay;
+    if (rest < 0) {
+        rest += kMsPerDay;
+        --whole;
+    }
+    if (date)
+        *date = kDayZero.addDays(whole);
+    if (time)
+        *time = QTime::fromMSecsSinceStartOfDay(int(rest));
+}
+
+// How a number format shows a number: as a plain number, a date, a date with a time or a time.
+Kind KindOfFormatCode(const QString& code)
+{
+    bool date = false, time = false, month = false, elapsed = false;
+    const int n = int(code.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = code.at(i).toLower();
+        if (c == u';')
+            break;                                    // only the section of positive numbers counts
+        if (c == u'"') {
+            i = int(code.indexOf(u'"', i + 1));
+            if (i < 0)
+                break;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;                                      // escaped, spacing or fill character
+        } else if (c == u'[') {
+            const int end = int(code.indexOf(u']', i + 1));
+            if (end < 0)
+                break;
+            const QString inside = code.mid(i + 1, end - i - 1).toLower();
+            // [h], [mm], [ss]: a duration, which may pass a day; colours, locales and conditions say nothing.
+            if (!inside.isEmpty() && (inside.count(u'h') == inside.size() || inside.count(u'm') == inside.size()
+                                      || inside.count(u's') == inside.size()))
+                elapsed = true;
+            i = end;
+        } else if (c == u'g' && QStringView(code).mid(i, 7).compare(u"general", Qt::CaseInsensitive) == 0) {
+            i += 6;
+        } else if (c == u'@') {
+            return Kind::Number;                      // a text format: the number as it is
+        } else if (c == u'y' || c == u'd') {
+            date = true;
+        } else if (c == u'h' || c == u's') {
+            time = true;
+        } else if (c == u'm') {
+            month = true;
+        }
+    }
+    if (elapsed && !date)
+        return Kind::Number;                          // a duration is read as its number of days
+    if (date)
+        return time ? Kind::DateTime : Kind::Date;
+    if (time)
+        return Kind::Time;                            // "m" next to hours or seconds is minutes
+    if (month)
+        return Kind::Date;                            // a month alone ("mmm yy" has the y)
+    return Kind::Number;
+}
+
+// Number formats built into Excel that show dates and times (those of the Korean and other East
+// Asian installations included).
+Kind KindOfBuiltinFormat(int id)
+{
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 54)
+        || id == 57 || id == 58)
+        return Kind::Date;
+    if (id == 22)
+        return Kind::DateTime;
+    if ((id >= 18 && id <= 21) || id == 32 || id == 33 || (id >= 45 && id <= 47) || id == 55 || id == 56)
+        return Kind::Time;
+    return Kind::Number;
+}
+
+// "AB12" -> column 28, row 12; false for anything else.
+bool ParseCellRef(QStringView ref, int* row, int* col)
+{
+    int i = 0, c = 0, r = 0;
+    const int n = int(ref.size());
+    while (i < n && ref[i].isLetter() && ref[i].unicode() < 128) {
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > kMaxCols)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == n)
+        return false;
+    for (; i < n; ++i) {
+        if (!ref[i].isDigit())
+            return false;
+        r = r * 10 + ref[i].digitValue();
+        if (r > kMaxRows)
+            return false;
+    }
+    if (r == 0)
+        return false;
+    *row = r;
+    *col = c;
+    return true;
+}
+
+// The joined texts of a string item (<si> or <is>): plain <t>, or rich-text runs <r><t>; phonetic
+// guides (<rPh>) are left out. The reader stands on the item's start element.
+QString ReadStringItem(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == u"t")
+                text += xml.readElementText();
+            else if (xml.name() == u"rPh")
+                xml.skipCurrentElement();
+            else
+                ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// A number as a cell stores it ("1234.5", "-1E-3"), without the cost of a locale-aware conversion.
+bool ParseNumber(QStringView text, double* value)
+{
+    char buffer[64];
+    const qsizetype n = text.size();
+    bool plain = n > 0 && n < qsizetype(sizeof buffer);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = c < 128;
+        buffer[i] = char(c);
+    }
+    if (plain) {
+        const char* end = buffer + n;
+        const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
+        const auto [ptr, ec] = std::from_chars(first, end, *value);
+        if (ec == std::errc() && ptr == end)
+            return true;
+    }
+    bool ok = false;
+    *value = text.toString().trimmed().toDouble(&ok);
+    return ok;
+}
+
+// Joins a part name inside the package to the folder of the part that refers to it.
+QString ResolvePart(const QString& fromPart, const QString& target)
+{
+    if (target.startsWith(u'/'))
+        return QDir::cleanPath(target.mid(1));
+    const int slash = int(fromPart.lastIndexOf(u'/'));
+    const QString folder = slash < 0 ? QString() : fromPart.left(slash + 1);
+    return QDir::cleanPath(folder + target);
+}
+
+QString RelsOf(const QString& part)
+{
+    const int slash = int(part.lastIndexOf(u'/'));
+    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
+}
+
+struct Relationship {
+    QString type;                 // last segment of the type URI: "worksheet", "sharedStrings", ...
+    QString target;               // resolved part name
+};
+
+// Reading the zip package of an .xlsx. (QuaZip is not used: it exports the same unversioned minizip
+// functions as the libminizip that libxlsxwriter uses, with other signatures, so a program holding
+// both crashes as soon as it writes a workbook.)
+class ZipEntryDevice;
+
+class ZipArchive {
+public:
+    struct Entry {
+        QString name;
+        quint16 flags = 0;
+        quint16 method = 0;
+        quint32 crc = 0;
+        qint64 packedSize = 0;
+        qint64 size = 0;
+        qint64 headerOffset = 0;
+    };
+
+    bool open(const QString& path);
+    const Entry* find(const QString& name) const;
+    // A device that yields the entry's bytes, inflated and checked against the entry's checksum
+    // and size; null when the entry cannot be read.
+    std::unique_ptr<ZipEntryDevice> openEntry(const Entry& entry) const;
+    bool readAll(const QString& name, QByteArray* data) const;
+
+private:
+    QString m_path;
+    qint64 m_fileSize = 0;
+    QHash<QString, Entry> m_entries;          // by lower-case name
+};
+
+quint16 Le16(const char* p)
+{
+    return quint16(quint8(p[0]) | quint8(p[1]) << 8);
+}
+
+quint32 Le32(const char* p)
+{
+    return quint32(Le16(p)) | quint32(Le16(p + 2)) << 16;
+}
+
+quint64 Le64(const char* p)
+{
+    return quint64(Le32(p)) | quint64(Le32(p + 4)) << 32;
+}
+
+bool ZipArchive::open(const QString& path)
+{
+    m_path = path;
+    m_entries.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_fileSize = file.size();
+    // The end-of-central-directory record lies within the last 64 KiB + 22 bytes.
+    const qint64 tailSize = std::min<qint64>(m_fileSize, 65557);
+    if (tailSize < 22 || !file.seek(m_fileSize - tailSize))
+        return false;
+    const QByteArray tail = file.read(tailSize);
+    if (tail.size() != tailSize)
+        return false;
+    qint64 eocd = -1;
+    for (qint64 i = tailSize - 22; i >= 0; --i) {
+        if (Le32(tail.constData() + i) == 0x06054b50 && i + 22 + Le16(tail.constData() + i + 20) <= tailSize) {
+            eocd = i;
+            break;
+        }
+    }
+    if (eocd < 0)
+        return false;
+    const char* e = tail.constData() + eocd;
+    qint64 count = Le16(e + 10);
+    qint64 dirSize = Le32(e + 12);
+    qint64 dirOffset = Le32(e + 16);
+    if (count == 0xFFFF || dirSize == 0xFFFFFFFF || dirOffset == 0xFFFFFFFF) {
+        // Zip64: a locator just before the record points at the larger record.
+        if (eocd < 20 || Le32(e - 20) != 0x07064b50)
+            return false;
+        const qint64 at = qint64(Le64(e - 20 + 8));
+        if (at < 0 || at > m_fileSize - 56 || !file.seek(at))
+            return false;
+        const QByteArray z = file.read(56);
+        if (z.size() != 56 || Le32(z.constData()) != 0x06064b50)
+            return false;
+        count = qint64(Le64(z.constData() + 32));
+        dirSize = qint64(Le64(z.constData() + 40));
+        dirOffset = qint64(Le64(z.constData() + 48));
+    }
+    if (count < 0 || dirSize < 0 || dirOffset < 0 || dirOffset + dirSize > m_fileSize || !file.seek(dirOffset))
+        return false;
+    const QByteArray dir = file.read(dirSize);
+    if (dir.size() != dirSize)
+        return false;
+    qint64 pos = 0;
+    for (qint64 n = 0; n < count; ++n) {
+        if (pos + 46 > dirSize || Le32(dir.constData() + pos) != 0x02014b50)
+            return false;
+        const char* h = dir.constData() + pos;
+        Entry entry;
+        entry.flags = Le16(h + 8);
+        entry.method = Le16(h + 10);
+        entry.crc = Le32(h + 16);
+        entry.packedSize = Le32(h + 20);
+        entry.size = Le32(h + 24);
+        const int nameLen = Le16(h + 28), extraLen = Le16(h + 30), commentLen = Le16(h + 32);
+        entry.headerOffset = Le32(h + 42);
+        if (pos + 46 + nameLen + extraLen + commentLen > dirSize)
+            return false;
+        entry.name = QString::fromUtf8(h + 46, nameLen).replace(u'\\', u'/');
+        // Zip64 sizes and offset, for the fields that say so, in that order.
+        for (const char* x = h + 46 + nameLen; x + 4 <= h + 46 + nameLen + extraLen;) {
+            const int id = Le16(x), len = Le16(x + 2);
+            const char* v = x + 4;
+            const char* end = std::min(v + len, h + 46 + nameLen + extraLen);
+            if (id == 0x0001) {
+                if (entry.size == 0xFFFFFFFF && v + 8 <= end) {
+                    entry.size = qint64(Le64(v));
+                    v += 8;
+                }
+                if (entry.packedSize == 0xFFFFFFFF && v + 8 <= end) {
+                    entry.packedSize = qint64(Le64(v));
+                    v += 8;
+                }
+                if (entry.headerOffset == 0xFFFFFFFF && v + 8 <= end)
+                    entry.headerOffset = qint64(Le64(v));
+            }
+            x += 4 + len;
+        }
+        if (entry.size < 0 || entry.packedSize < 0 || entry.headerOffset < 0)
+            return false;
+        m_entries.insert(entry.name.toLower(), entry);
+        pos += 46 + nameLen + extraLen + commentLen;
+    }
+    return !m_entries.isEmpty();
+}
+
+const ZipArchive::Entry* ZipArchive::find(const QString& name) const
+{
+    QString key = name.toLower();
+    if (key.startsWith(u'/'))
+        key.remove(0, 1);
+    const auto it = m_entries.constFind(key);
+    return it == m_entries.constEnd() ? nullptr : &*it;
+}
+
+// The bytes of one entry, inflated while they are read.
+class ZipEntryDevice : public QIODevice {
+public:
+    ZipEntryDevice(const QString& path, const ZipArchive::Entry& entry)
+        : m_file(path)
+        , m_entry(entry)
+    {
+    }
+
+    ~ZipEntryDevice() override
+    {
+        if (m_inflating)
+            inflateEnd(&m_z);
+    }
+
+    bool start(qint64 fileSize)
+    {
+        if ((m_entry.flags & 1) || (m_entry.method != 0 && m_entry.method != 8))
+            return false;                       // encrypted, or a compression other than deflate
+        if (!m_file.open(QIODevice::ReadOnly) || !m_file.seek(m_entry.headerOffset))
+            return false;
+        const QByteArray local = m_file.read(30);
+        if (local.size() != 30 || Le32(local.constData()) != 0x04034b50)
+            return false;
+        const qint64 dataStart = m_entry.headerOffset + 30 + Le16(local.constData() + 26) + Le16(local.constData() + 28);
+        if (dataStart + m_entry.packedSize > fileSize || !m_file.seek(dataStart))
+            return false;
+        m_packedLeft = m_entry.packedSize;
+        if (m_entry.method == 8) {
+            m_z = {};
+            if (inflateInit2(&m_z, -MAX_WBITS) != Z_OK)
+                return false;
+            m_inflating = true;
+            m_in.resize(65536);
+        }
+        return QIODevice::open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return (m_done || m_failed) && QIODevice::bytesAvailable() == 0; }
+    bool failed() const { return m_failed; }
+    bool complete() const { return m_done; }
+    qint64 produced() const { return m_produced; }   // bytes inflated so far (pos() of a sequential device is 0)
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        if (m_failed)
+            return -1;
+        if (m_done || max <= 0)
+            return 0;
+        qint64 got = 0;
+        if (m_entry.method == 0) {
+            if (m_packedLeft > 0) {
+                got = m_file.read(data, std::min(max, m_packedLeft));
+                if (got <= 0)
+                    return fail();
+                m_packedLeft -= got;
+            }
+            if (m_packedLeft == 0)
+                m_done = true;
+        } else {
+            m_z.next_out = reinterpret_cast<Bytef*>(data);
+            m_z.avail_out = uInt(std::min<qint64>(max, 1 << 30));
+            while (m_z.avail_out > 0 && !m_done) {
+                if (m_z.avail_in == 0 && m_packedLeft > 0) {
+                    const qint64 n = m_file.read(m_in.data(), std::min<qint64>(m_in.size(), m_packedLeft));
+                    if (n <= 0)
+                        return fail();
+                    m_packedLeft -= n;
+                    m_z.next_in = reinterpret_cast<Bytef*>(m_in.data());
+                    m_z.avail_in = uInt(n);
+                }
+                const int rc = inflate(&m_z, Z_NO_FLUSH);
+                if (rc == Z_STREAM_END)
+                    m_done = true;
+                else if (rc != Z_OK || (m_z.avail_in == 0 && m_packedLeft == 0 && m_z.avail_out > 0))
+                    return fail();          // damaged data, or the data ends before the stream does
+            }
+            got = qint64(reinterpret_cast<char*>(m_z.next_out) - data);
+        }
+        m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(data), uInt(got));
+        m_produced += got;
+        if (m_produced > m_entry.size || (m_done && (m_produced != m_entry.size || m_crc != m_entry.crc)))
+            return fail();
+        return got;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 fail()
+    {
+        m_failed = true;
+        return -1;
+    }
+
+    QFile m_file;
+    ZipArchive::Entry m_entry;
+    z_stream m_z{};
+    bool m_inflating = false;
+    QByteArray m_in;
+    qint64 m_packedLeft = 0;
+    qint64 m_produced = 0;
+    uLong m_crc = crc32(0, nullptr, 0);
+    bool m_done = false;
+    bool m_failed = false;
+};
+
+std::unique_ptr<ZipEntryDevice> ZipArchive::openEntry(const Entry& entry) const
+{
+    auto device = std::make_unique<ZipEntryDevice>(m_path, entry);
+    if (!device->start(m_fileSize))
+        return nullptr;
+    return device;
+}
+
+bool ZipArchive::readAll(const QString& name, QByteArray* data) const
+{
+    const Entry* entry = find(name);
+    if (!entry)
+        return false;
+    auto device = openEntry(*entry);
+    if (!device)
+        return false;
+    *data = device->readAll();
+    return device->complete();
+}
+
+// Reads what is left of an entry, so that its checksum is checked; false when it is damaged.
+bool FinishEntry(ZipEntryDevice& entry)
+{
+    char buffer[16384];
+    while (!entry.complete() && !entry.failed()) {
+        if (entry.read(buffer, sizeof buffer) < 0)
+            break;
+    }
+    return entry.complete() && !entry.failed();
+}
+
+} // namespace
+
+struct Workbook::Private {
+    enum class Format { None, Xlsx, Xls };
+
+    Format format = Format::None;
+    QString path;
+    QStringList sheetNames;
+    QStringList sheetParts;                   // .xlsx: the part of each worksheet
+    QString sharedStringsPart;
+    std::vector<Kind> styleKinds;             // .xlsx: kind of each cell format (cellXfs)
+    bool date1904 = false;
+
+    int sheet = -1;
+    std::vector<std::vector<Cell>> rows;      // rows[r - 1][c - 1]
+    std::vector<QString> texts;
+    int usedRows = 0;
+    int usedCols = 0;
+    bool cancelled = false;
+    Progress progress;
+
+    QString fileText() const { return QDir::toNativeSeparators(path); }
+    QString damaged() const
+    {
+        return QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n%1").arg(fileText());
+    }
+
+    void clearSheet()
+    {
+        sheet = -1;
+        rows.clear();
+        texts.clear();
+        usedRows = usedCols = 0;
+    }
+
+    void put(int row, int col, const Cell& cell)
+    {
+        if (cell.kind == Kind::Empty || row < 1 || col < 1 || row > kMaxRows || col > kMaxCols)
+            return;
+        if (int(rows.size()) < row)
+            rows.resize(row);
+        auto& cells = rows[row - 1];
+        if (int(cells.size()) < col)
+            cells.resize(col);
+        cells[col - 1] = cell;
+        usedRows = std::max(usedRows, row);
+        usedCols = std::max(usedCols, col);
+    }
+
+    Cell textCell(const QString& text, Kind kind = Kind::Text)
+    {
+        if (text.isEmpty())
+            return {};
+        texts.push_back(text);
+        return {0, qint32(texts.size() - 1), kind};
+    }
+
+    // A number shown through a date or time format; a number out of the calendar stays a number.
+    Cell dateCell(double serial, Kind kind) const
+    {
+        double days = serial;
+        if (date1904)
+            days += 1462;
+        else if (serial < 60)
+            days += 1;                        // Excel counts a 29 February 1900 that never was
+        if (kind == Kind::Time)
+            days -= std::floor(days);
+        if (!(days >= 0 && days < 2958466))   // up to 9999-12-31
+            return {serial, -1, Kind::Number};
+        return {days, -1, kind};
+    }
+
+    bool report(qint64 done, qint64 total)
+    {
+        if (!progress)
+            return true;
+        while (total > std::numeric_limits<int>::max()) {
+            done /= 1024;
+            total /= 1024;
+        }
+        if (!progress(int(done), int(total))) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool openXlsx(QString* error);
+    bool loadXlsxSheet(int index, QString* error);
+    bool openXls(QString* error);
+    bool loadXlsSheet(int index, QString* error);
+};
+
+namespace {
+
+bool ReadRelationships(const ZipArchive& zip, const QString& part, QHash<QString, Relationship>* rels)
+{
+    QByteArray data;
+    if (!zip.readAll(RelsOf(part), &data))
+        return false;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
+            continue;
+        const auto attrs = xml.attributes();
+        if (attrs.value(QLatin1String("TargetMode")).compare(u"External", Qt::CaseInsensitive) == 0)
+            continue;
+        const QString type = attrs.value(QLatin1String("Type")).toString();
+        rels->insert(attrs.value(QLatin1String("Id")).toString(),
+                     {type.mid(type.lastIndexOf(u'/') + 1), ResolvePart(part, attrs.value(QLatin1String("Target")).toString())});
+    }
+    return !xml.hasError();
+}
+
+} // namespace
+
+bool Workbook::Private::openXlsx(QString* error)
+{
+    ZipArchive zip;
+    if (!zip.open(path)) {
+        *error = damaged();
+        return false;
+    }
+    // The package's relationships name the workbook part.
+    QString workbookPart = QStringLiteral("xl/workbook.xml");
+    {
+        QByteArray data;
+        if (zip.readAll(QStringLiteral("_rels/.rels"), &data)) {
+            QXmlStreamReader xml(data);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship"
+                    && xml.attributes().value(QLatin1String("Type")).endsWith(u"/officeDocument")) {
+                    workbookPart = ResolvePart(QString(), xml.attributes().value(QLatin1String("Target")).toString());
+                    break;
+                }
+            }
+        }
+    }
+    QHash<QString, Relationship> rels;
+    QByteArray workbookXml;
+    if (!zip.readAll(workbookPart, &workbookXml) || !ReadRelationships(zip, workbookPart, &rels)) {
+        *error = damaged();
+        return false;
+    }
+    for (const auto& rel : std::as_const(rels)) {
+        if (rel.type == u"sharedStrings")
+            sharedStringsPart = rel.target;
+    }
+
+    QXmlStreamReader xml(workbookXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"workbookPr") {
+            const auto v = xml.attributes().value(QLatin1String("date1904"));
+            date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
+        } else if (xml.name() == u"sheet") {
+            // The relationship id is the attribute "id" of the relationships namespace, whatever its prefix.
+            QString id;
+            for (const auto& a : xml.attributes()) {
+                if (a.name() == u"id" && !a.namespaceUri().isEmpty())
+                    id = a.value().toString();
+            }
+            const auto rel = rels.constFind(id);
+            if (rel == rels.constEnd() || rel->type != u"worksheet")
+                continue;                       // chart and dialog sheets hold no cells
+            sheetNames << xml.attributes().value(QLatin1String("name")).toString();
+            sheetParts << rel->target;
+        }
+    }
+    if (xml.hasError() || sheetParts.isEmpty()) {
+        *error = damaged();
+        return false;
+    }
+
+    // The cell formats: which of them show dates and times.
+    for (const auto& rel : std::as_const(rels)) {
+        if (rel.type != u"styles")
+            continue;
+        QByteArray data;
+        if (!zip.readAll(rel.target, &data)) {
+            *error = damaged();
+            return false;
+        }
+        QHash<int, QString> codes;
+        QXmlStreamReader sx(data);
+        bool inCellXfs = false;
+        while (!sx.atEnd()) {
+            const auto token = sx.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (sx.name() == u"numFmt") {
+                    codes.insert(sx.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                 sx.attributes().value(QLatin1String("formatCode")).toString());
+                } else if (sx.name() == u"cellXfs") {
+                    inCellXfs = true;
+                } else if (inCellXfs && sx.name() == u"xf") {
+                    const int id = sx.attributes().value(QLatin1String("numFmtId")).toInt();
+                    const auto code = codes.constFind(id);
+                    styleKinds.push_back(code != codes.constEnd() ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id));
+                }
+            } else if (token == QXmlStreamReader::EndElement && sx.name() == u"cellXfs") {
+                inCellXfs = false;
+            }
+        }
+        if (sx.hasError()) {
+            *error = damaged();
+            return false;
+        }
+        break;
+    }
+    return true;
+}
+
+bool Workbook::Private::loadXlsxSheet(int index, QString* error)
+{
+    ZipArchive zip;
+    const ZipArchive::Entry* sheetEntry = nullptr;
+    const ZipArchive::Entry* stringsEntry = nullptr;
+    if (zip.open(path)) {
+        sheetEntry = zip.find(sheetParts.at(index));
+        if (!sharedStringsPart.isEmpty())
+            stringsEntry = zip.find(sharedStringsPart);
+    }
+    if (!sheetEntry) {
+        *error = damaged();
+        return false;
+    }
+    const qint64 stringsSize = stringsEntry ? stringsEntry->size : 0;
+    const qint64 total = stringsSize + sheetEntry->size;
+    if (!report(0, total))
+        return false;
+
+    // The shared strings come first in the sheet's texts, so a cell refers to them by their index.
+    if (stringsEntry) {
+        auto file = zip.openEntry(*stringsEntry);
+        if (!file) {
+            *error = damaged();
+            return false;
+        }
+        QXmlStreamReader xml(file.get());
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
+                texts.push_back(ReadStringItem(xml));
+                if (texts.size() % 1024 == 0 && !report(file->produced(), total))
+                    return false;
+            }
+        }
+        if (xml.hasError() || !FinishEntry(*file)) {
+            *error = damaged();
+            return false;
+        }
+    }
+    const qint32 sharedCount = qint32(texts.size());
+
+    auto file = zip.openEntry(*sheetEntry);
+    if (!file) {
+        *error = damaged();
+        return false;
+    }
+    QXmlStreamReader xml(file.get());
+    int row = 0, col = 0, rowsRead = 0;
+    bool inData = false, complete = false;
+    while (!xml.atEnd() && !complete) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (xml.name() == u"sheetData")
+                complete = true;              // nothing after the cells is needed
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == u"sheetData") {
+            inData = true;
+        } else if (inData && name == u"row") {
+            bool ok = false;
+            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+            row = ok && r > 0 ? r : row + 1;
+            col = 0;
+            if (++rowsRead % kProgressRows == 0 && !report(stringsSize + file->produced(), total))
+                return false;
+        } else if (inData && name == u"c") {
+            const auto attrs = xml.attributes();
+            int r = 0, c = 0;
+            if (ParseCellRef(attrs.value(QLatin1String("r")), &r, &c)) {
+                row = r;
+                col = c;
+            } else {
+                ++col;
+            }
+            const QStringView type = attrs.value(QLatin1String("t"));
+            bool styleOk = false;
+            const int style = attrs.value(QLatin1String("s")).toInt(&styleOk);
+            QString v, inline_;
+            bool hasInline = false;
+            while (!xml.atEnd()) {
+                const auto t = xml.readNext();
+                if (t == QXmlStreamReader::EndElement)
+                    break;                    // the end of <c>: children are read whole below
+                if (t != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == u"v") {
+                    v = xml.readElementText();
+                } else if (xml.name() == u"is") {
+                    inline_ = ReadStringItem(xml);
+                    hasInline = true;
+                } else {
+                    xml.skipCurrentElement(); // the formula and anything else
+                }
+            }
+            Cell cell;
+            if (type == u"s") {
+                bool ok = false;
+                const int i = v.toInt(&ok);
+                if (ok && i >= 0 && i < sharedCount && !texts[i].isEmpty())
+                    cell = {0, i, Kind::Text};
+            } else if (type == u"inlineStr" || hasInline) {
+                cell = textCell(inline_);
+            } else if (type == u"str") {
+                cell = textCell(v);
+            } else if (type == u"b") {
+                if (!v.isEmpty())
+                    cell = {v.trimmed() == u"0" ? 0.0 : 1.0, -1, Kind::Bool};
+            } else if (type == u"e") {
+                cell = textCell(v, Kind::Error);
+            } else if (type == u"d") {
+                // A date written as ISO 8601 text.
+                const QString s = v.trimmed();
+                const QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+                const QDate date = dt.isValid() ? dt.date() : QDate::fromString(s, Qt::ISODate);
+                const QTime time = dt.isValid() ? dt.time() : QTime::fromString(s, Qt::ISODateWithMs);
+                if (date.isValid())
+                    cell = {DaysFrom(date, time), -1, time.msecsSinceStartOfDay() ? Kind::DateTime : Kind::Date};
+                else if (time.isValid())
+                    cell = {DaysFrom(kDayZero, time), -1, Kind::Time};
+                else
+                    cell = textCell(v);
+            } else if (!v.isEmpty()) {
+                double d = 0;
+                const bool ok = ParseNumber(v, &d);
+                const Kind kind = styleOk && style >= 0 && style < int(styleKinds.size()) ? styleKinds[style] : Kind::Number;
+                if (!ok)
+                    cell = textCell(v);
+                else if (kind == Kind::Date || kind == Kind::DateTime || kind == Kind::Time)
+                    cell = dateCell(d, kind);
+                else
+                    cell = {d, -1, Kind::Number};
+            }
+            put(row, col, cell);
+        }
+    }
+    if (xml.hasError() || !complete || !FinishEntry(*file)) {
+        *error = damaged();
+        return false;
+    }
+    return report(total, total);
+}
+
+namespace {
+
+// A freexl handle that is always closed.
+struct XlsHandle {
+    const void* h = nullptr;
+    ~XlsHandle()
+    {
+        if (h)
+            freexl_close(h);
+    }
+};
+
+// Opening an .xls file on a worker thread. Whoever comes last closes the handle: the reader once
+// it has taken the handle, or the thread itself when the reader has given up waiting.
+struct XlsOpenJob {
+    std::mutex mutex;
+    std::condition_variable changed;
+    const void* handle = nullptr;
+    int rc = FREEXL_OK;
+    bool finished = false;
+    bool abandoned = false;
+
+    void run(const QByteArray& name)
+    {
+        const void* h = nullptr;
+        const int result = freexl_open(name.constData(), &h);
+        std::lock_guard lock(mutex);
+        if (abandoned) {
+            if (h)
+                freexl_close(h);
+            return;
+        }
+        handle = h;
+        rc = result;
+        finished = true;
+        changed.notify_all();
+    }
+};
+
+QString Utf8(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+} // namespace
+
+bool Workbook::Private::openXls(QString* error)
+{
+    XlsHandle x;
+    const QByteArray name = QFile::encodeName(path);
+    if (freexl_open_info(name.constData(), &x.h) != FREEXL_OK) {
+        *error = damaged();
+        return false;
+    }
+    // A protected file opens without a handle (or says so when asked).
+    unsigned int info = 0;
+    if (!x.h || (freexl_get_info(x.h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)) {
+        *error = QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.\n%1").arg(fileText());
+        return false;
+    }
+    unsigned int count = 0;
+    if (freexl_get_info(x.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
+        *error = damaged();
+        return false;
+    }
+    for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
+        const char* sheetName = nullptr;
+        freexl_get_worksheet_name(x.h, static_cast<unsigned short>(i), &sheetName);
+        sheetNames << Utf8(sheetName);
+    }
+    return true;
+}
+
+bool Workbook::Private::loadXlsSheet(int index, QString* error)
+{
+    // The library parses the whole file when it opens it, which takes a while for a long sheet:
+    // that runs on a thread of its own while the progress (of unknown length) keeps the windows alive.
+    auto job = std::make_shared<XlsOpenJob>();
+    const QByteArray name = QFile::encodeName(path);
+    if (progress) {
+        std::thread([job, name] { job->run(name); }).detach();
+        std::unique_lock lock(job->mutex);
+        while (!job->finished) {
+            lock.unlock();
+            const bool goOn = report(0, 0);
+            lock.lock();
+            if (!goOn) {
+                job->abandoned = true;        // the thread closes what it opened
+                return false;
+            }
+            job->changed.wait_for(lock, std::chrono::milliseconds(25));
+        }
+    } else {
+        job->run(name);
+    }
+    XlsHandle x;
+    x.h = std::exchange(job->handle, nullptr);
+    unsigned int rowCount = 0;
+    unsigned short colCount = 0;
+    if (job->rc != FREEXL_OK || !x.h || freexl_select_active_worksheet(x.h, static_cast<unsigned short>(index)) != FREEXL_OK
+        || freexl_worksheet_dimensions(x.h, &rowCount, &colCount) != FREEXL_OK) {
+        *error = damaged();
+        return false;
+    }
+    const qint64 total = rowCount;
+    if (!report(0, total))
+        return false;
+    QHash<const char*, qint32> shared;        // the workbook's string table, each text kept once
+    for (unsigned int r = 0; r < rowCount; ++r) {
+        if (r % kProgressRows == 0 && r > 0 && !report(r, total))
+            return false;
+        for (unsigned short c = 0; c < colCount; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(x.h, r, c, &v) != FREEXL_OK)
+                continue;
+            Cell cell;
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                cell = {double(v.value.int_value), -1, Kind::Number};
+                break;
+            case FREEXL_CELL_DOUBLE:
+                cell = {v.value.double_value, -1, Kind::Number};
+                break;
+            case FREEXL_CELL_SST_TEXT: {
+                if (!v.value.text_value || !*v.value.text_value)
+                    break;
+                const auto it = shared.constFind(v.value.text_value);
+                if (it != shared.constEnd()) {
+                    cell = {0, *it, Kind::Text};
+                } else {
+                    cell = textCell(Utf8(v.value.text_value));
+                    shared.insert(v.value.text_value, cell.str);
+                }
+                break;
+            }
+            case FREEXL_CELL_TEXT:
+                cell = textCell(Utf8(v.value.text_value));
+                break;
+            case FREEXL_CELL_DATE: {
+                const QDate d = QDate::fromString(Utf8(v.value.text_value), QStringLiteral("yyyy-MM-dd"));
+                cell = d.isValid() ? Cell{DaysFrom(d), -1, Kind::Date} : textCell(Utf8(v.value.text_value));
+                break;
+            }
+            case FREEXL_CELL_DATETIME: {
+                const QDateTime dt = QDateTime::fromString(Utf8(v.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                cell = dt.isValid() ? Cell{DaysFrom(dt.date(), dt.time()), -1, Kind::DateTime}
+                                    : textCell(Utf8(v.value.text_value));
+                break;
+            }
+            case FREEXL_CELL_TIME: {
+                const QTime t = QTime::fromString(Utf8(v.value.text_value), QStringLiteral("HH:mm:ss"));
+                cell = t.isValid() ? Cell{DaysFrom(kDayZero, t), -1, Kind::Time} : textCell(Utf8(v.value.text_value));
+                break;
+            }
+            default:
+                break;
+            }
+            put(int(r) + 1, int(c) + 1, cell);
+        }
+    }
+    return report(total, total);
+}
+
+Workbook::Workbook()
+    : d(std::make_unique<Private>())
+{
+}
+
+Workbook::~Workbook() = default;
+
+bool Workbook::open(const QString& path, QString* error)
+{
+    close();
+    QString dummy;
+    QString& err = error ? *error : dummy;
+    err.clear();
+    d->path = path;
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        err = QStringLiteral("파일을 찾을 수 없습니다.\n%1").arg(d->fileText());
+        d->path.clear();
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        err = QStringLiteral("파일을 열 수 없습니다.\n%1").arg(d->fileText());
+        d->path.clear();
+        return false;
+    }
+    // The content decides: a zip package or a compound file of the older format.
+    const QByteArray head = file.read(8);
+    file.close();
+    bool ok = false;
+    if (head.startsWith("PK\x03\x04")) {
+        d->format = Private::Format::Xlsx;
+        ok = d->openXlsx(&err);
+    } else if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        d->format = Private::Format::Xls;
+        ok = d->openXls(&err);
+    } else {
+        err = d->damaged();
+    }
+    if (!ok) {
+        auto progress = std::move(d->progress);
+        d = std::make_unique<Private>();
+        d->progress = std::move(progress);
+    }
+    return ok;
+}
+
+void Workbook::close()
+{
+    auto progress = std::move(d->progress);
+    d = std::make_unique<Private>();
+    d->progress = std::move(progress);
+}
+
+bool Workbook::isOpen() const
+{
+    return d->format != Private::Format::None;
+}
+
+QString Workbook::path() const
+{
+    return d->path;
+}
+
+int Workbook::sheetCount() const
+{
+    return int(d->sheetNames.size());
+}
+
+QStringList Workbook::sheetNames() const
+{
+    return d->sheetNames;
+}
+
+bool Workbook::selectSheet(int index, QString* error)
+{
+    QString dummy;
+    QString& err = error ? *error : dummy;
+    err.clear();
+    d->clearSheet();
+    d->cancelled = false;
+    if (!isOpen()) {
+        err = QStringLiteral("열린 엑셀 파일이 없습니다.");
+        return false;
+    }
+    if (index < 0 || index >= sheetCount()) {
+        err = QStringLiteral("%1번째 시트가 없습니다.\n%2").arg(index + 1).arg(d->fileText());
+        return false;
+    }
+    const bool ok = d->format == Private::Format::Xlsx ? d->loadXlsxSheet(index, &err) : d->loadXlsSheet(index, &err);
+    if (!ok) {
+        d->clearSheet();
+        if (d->cancelled)
+            err = QStringLiteral("엑셀 파일 읽기를 취소했습니다.\n%1").arg(d->fileText());
+        return false;
+    }
+    d->sheet = index;
+    return true;
+}
+
+int Workbook::currentSheet() const
+{
+    return d->sheet;
+}
+
+bool Workbook::wasCancelled() const
+{
+    return d->cancelled;
+}
+
+int Workbook::usedRows() const
+{
+    return d->usedRows;
+}
+
+int Workbook::usedCols() const
+{
+    return d->usedCols;
+}
+
+namespace {
+const Cell* CellAt(const Workbook::Private& d, int row, int col)
+{
+    if (row < 1 || col < 1 || row > int(d.rows.size()))
+        return nullptr;
+    const auto& cells = d.rows[row - 1];
+    if (col > int(cells.size()))
+        return nullptr;
+    return &cells[col - 1];
+}
+} // namespace
+
+QVariant Workbook::value(int row, int col) const
+{
+    const Cell* c = CellAt(*d, row, col);
+    if (!c)
+        return {};
+    QDate date;
+    QTime time;
+    switch (c->kind) {
+    case Kind::Empty:
+        return {};
+    case Kind::Number:
+        return c->num;
+    case Kind::Text:
+    case Kind::Error:
+        return d->texts[c->str];
+    case Kind::Bool:
+        return c->num != 0;
+    case Kind::Date:
+        SplitDays(c->num, &date, nullptr);
+        return date;
+    case Kind::DateTime:
+        SplitDays(c->num, &date, &time);
+        return QDateTime(date, time);
+    case Kind::Time:
+        SplitDays(c->num, nullptr, &time);
+        return time;
+    }
+    return {};
+}
+
+QString Workbook::text(int row, int col) const
+{
+    const Cell* c = CellAt(*d, row, col);
+    if (!c)
+        return {};
+    QDate date;
+    QTime time;
+    switch (c->kind) {
+    case Kind::Empty:
+        return {};
+    case Kind::Number:
+        if (c->num == std::floor(c->num) && std::fabs(c->num) < 1e15)
+            return QString::number(qint64(c->num));
+        return QString::number(c->num, 'g', 15);
+    case Kind::Text:
+    case Kind::Error:
+        return d->texts[c->str];
+    case Kind::Bool:
+        return c->num != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case Kind::Date:
+        SplitDays(c->num, &date, nullptr);
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    case Kind::DateTime:
+        SplitDays(c->num, &date, &time);
+        return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
+    case Kind::Time:
+        SplitDays(c->num, nullptr, &time);
+        return time.toString(QStringLiteral("HH:mm:ss"));
+    }
+    return {};
+}
+
+void Workbook::setProgress(Progress progress)
+{
+    d->progress = std::move(progress);
+}
+
+Workbook::Progress Workbook::progress() const
+{
+    return d->progress;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct ReadProgressDialog::Private {
+    QString label;
+    QPointer<QWidget> parent;
+    int showAfterMs = 400;
+    QElapsedTimer clock;
+    QElapsedTimer sinceEvents;
+    std::unique_ptr<QProgressDialog> dialog;
+};
+
+ReadProgressDialog::ReadProgressDialog(const QString& label, QWidget* parent, int showAfterMs)
+    : d(std::make_unique<Private>())
+{
+    d->label = label;
+    d->parent = parent;
+    d->showAfterMs = showAfterMs;
+    d->clock.start();
+    d->sinceEvents.start();
+}
+
+ReadProgressDialog::~ReadProgressDialog() = default;
+
+bool ReadProgressDialog::update(int done, int total)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return true;                          // no windows to keep alive
+    const bool unknownLength = total <= 0;
+    if (!d->dialog && d->clock.elapsed() >= d->showAfterMs && (unknownLength || done < total)) {
+        QWidget* parent = d->parent ? d->parent.data() : QApplication::activeWindow();
+        d->dialog = std::make_unique<QProgressDialog>(d->label, QStringLiteral("취소"), 0, 100, parent);
+        d->dialog->setWindowTitle(AppTitle());
+        d->dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+        d->dialog->setMinimumDuration(0);
+        d->dialog->setAutoReset(false);
+        d->dialog->setAutoClose(false);
+        d->dialog->show();
+    }
+    if (d->dialog) {
+        if (d->dialog->wasCanceled())
+            return false;
+        if (unknownLength) {
+            d->dialog->setRange(0, 0);        // a busy bar
+        } else {
+            d->dialog->setRange(0, total);
+            d->dialog->setValue(std::clamp(done, 0, total));
+        }
+    }
+    // Let the windows paint and the timers run; a modal dialog keeps other input away.
+    if (d->sinceEvents.elapsed() >= 30 || (!unknownLength && done >= total)) {
+        QCoreApplication::processEvents();
+        d->sinceEvents.restart();
+    }
+    return !(d->dialog && d->dialog->wasCanceled());
+}
+
+Workbook::Progress ReadProgressDialog::callback()
+{
+    return [this](int done, int total) { return update(done, total); };
+}
+
+QProgressDialog* ReadProgressDialog::dialog() const
+{
+    return d->dialog.get();
+}
+
+bool OpenWorkbook(Workbook& wb, const QString& path, int sheet)
+{
+    QString error;
+    bool ok = false;
+    {
+        BusyCursor busy;
+        if (wb.open(path, &error)) {
+            ReadProgressDialog progress(QStringLiteral("엑셀 파일을 읽고 있습니다..."));
+            const auto previous = wb.progress();
+            wb.setProgress(progress.callback());
+            ok = wb.selectSheet(sheet, &error);
+            wb.setProgress(previous);
+        }
+    }
+    if (ok)
+        return true;
+    const bool cancelled = wb.wasCancelled();
+    wb.close();
+    if (!cancelled)
+        MsgBox(error, QMessageBox::Ok, MsgIcon::Exclamation);
+    return false;
+}

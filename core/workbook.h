@@ -1,0 +1,93 @@
+#pragma once
+// Reading Excel workbooks: .xlsx (Office Open XML) and legacy .xls (BIFF), chosen by the file's
+// content, not by its extension. The file is only read, never written.
+//
+//   Workbook wb;
+//   if (!OpenWorkbook(wb, path))          // first sheet; one box on failure
+//       return;
+//   for (int r = 1; r <= wb.usedRows(); ++r)
+//       grid.setText(r, 1, wb.text(r, 1).trimmed());
+//
+// The used area is the rectangle from A1 to the last row and the last column that hold a value;
+// cells that are only formatted do not count. Rows and columns are counted from 1, as in Excel
+// (Cells(row, col)).
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+class Workbook {
+public:
+    // Progress of a sheet being read: `done` of `total` steps. Return false to cancel the read.
+    using Progress = std::function<bool(int done, int total)>;
+
+    Workbook();
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // Opens the workbook and reads its list of sheets; no sheet is loaded yet. On failure
+    // returns false and, when `error` is given, a text for the user that names the file.
+    bool open(const QString& path, QString* error = nullptr);
+    // Forgets the workbook and the loaded sheet.
+    void close();
+    bool isOpen() const;
+    QString path() const;
+
+    int sheetCount() const;
+    QStringList sheetNames() const;
+
+    // Loads the sheet at a position (0 = first), reporting progress. On failure (no such sheet,
+    // damaged content, cancelled) no sheet stays loaded and `error` gets a text naming the file.
+    bool selectSheet(int index, QString* error = nullptr);
+    int currentSheet() const;             // -1 when no sheet is loaded
+    bool wasCancelled() const;            // the last selectSheet was cancelled through the progress
+
+    // Row and column of the last cells that hold a value (0 for an empty sheet).
+    int usedRows() const;
+    int usedCols() const;
+
+    // The cell's value, 1-based: QString for texts, double for numbers, bool, QDate for a date,
+    // QDateTime for a date with a time, QTime for a time of day, a null QVariant when empty.
+    QVariant value(int row, int col) const;
+    // The cell as a person reads it: texts as typed, whole numbers without a decimal part, other
+    // numbers in plain decimal form without separators, dates as yyyy-MM-dd (with " HH:mm:ss" when
+    // the format shows the time), times as HH:mm:ss, TRUE/FALSE; the empty text for an empty cell.
+    QString text(int row, int col) const;
+
+    void setProgress(Progress progress);
+    Progress progress() const;
+
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};
+
+// Progress display for long reads: nothing for a short read; after `showAfterMs` a modal progress
+// dialog with a cancel button. Every update lets pending events run, so the windows keep painting.
+class ReadProgressDialog {
+public:
+    explicit ReadProgressDialog(const QString& label, QWidget* parent = nullptr, int showAfterMs = 400);
+    ~ReadProgressDialog();
+    ReadProgressDialog(const ReadProgressDialog&) = delete;
+    ReadProgressDialog& operator=(const ReadProgressDialog&) = delete;
+
+    // False once the user has cancelled.
+    bool update(int done, int total);
+    Workbook::Progress callback();
+    QProgressDialog* dialog() const;      // null until shown
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Opens the workbook at `path` and loads the sheet at position `sheet` (0 = first), with the busy
+// cursor and a progress dialog for long sheets. On failure shows one box naming the file and
+// returns false (no box when the user cancelled the read); the workbook is then closed.
+bool OpenWorkbook(Workbook& wb, const QString& path, int sheet = 0);
