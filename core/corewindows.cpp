@@ -1,5 +1,6 @@
 #include "corewindows.h"
 
+#include "frm2schedule.h"
 #include "frmbrowser.h"
 #include "windowregistry.h"
 
@@ -11,4 +12,9 @@ void RegisterCoreWindows()
         w->Form_Load();
         return w;
     }, WindowKind::MdiChildMaximized);
+    RegisterWindow(QStringLiteral("Frm2Schedule"), [] {
+        auto* w = new Frm2Schedule;
+        w->Form_Load();
+        return w;
+    }, WindowKind::Modal);
 }

@@ -367,7 +367,9 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
 bool DbConnection::begin(DbError* err)
 {
     if (isSqlite()) {
-        if (!execute(QStringLiteral("begin"), {}, nullptr, err))
+        // The write lock is taken at the start: what a write reads first (the next number of a key)
+        // cannot be taken by another program before the write.
+        if (!execute(QStringLiteral("begin immediate"), {}, nullptr, err))
             return false;
     } else if (!m_db.isOpen() || !m_db.transaction()) {
         if (err)

@@ -27,6 +27,11 @@ private:
 
 private slots:
     void init() { gBrowserFrom = 0; }
+    void cleanup()
+    {
+        UnregisterWindow("frmBrowser");
+        UnregisterWindow("Frm2Schedule");
+    }
 
     void backReturnsToTheOpener()
     {

@@ -1,0 +1,513 @@
+#include "frm2schedule.h"
+
+#include "appsettings.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwips = 15;
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+
+QDateEdit* makeDate(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+QDate today()
+{
+    const QDate d = QDate::fromString(gServerDate, QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+// Ctrl+Enter starts a new line; Enter goes to the window's default button.
+class MultiLineBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (e->modifiers() & Qt::ControlModifier) {
+                insertPlainText(QStringLiteral("\n"));
+                return;
+            }
+            e->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
+
+// A plain text box that keeps at most `max` characters.
+void limitLength(QPlainTextEdit* box, int max)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, max] {
+        const QString t = box->toPlainText();
+        if (t.size() > max) {
+            box->setPlainText(t.left(max));
+            box->moveCursor(QTextCursor::End);
+        }
+    });
+}
+}
+
+Frm2Schedule::Frm2Schedule(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Frm2Schedule"));
+    setWindowTitle(QStringLiteral("스케쥴관리"));
+    setFixedWidth(12225 / kTwips);
+
+    Dtp1 = makeDate(this, "Dtp1");
+    Dtp2 = makeDate(this, "Dtp2");
+    TxtTitle = new QLineEdit(this);
+    TxtTitle->setObjectName(QStringLiteral("TxtTitle"));
+    TxtCont = new QLineEdit(this);
+    TxtCont->setObjectName(QStringLiteral("TxtCont"));
+    CmdQry = new QPushButton(QStringLiteral("스케쥴조회"), this);
+    CmdSave1 = new QPushButton(QStringLiteral("등록 및 상세내용"), this);
+    CmdDel = new QPushButton(QStringLiteral("삭제"), this);
+    CmdExit1 = new QPushButton(QStringLiteral("종료"), this);
+    for (auto* b : {CmdQry, CmdSave1, CmdDel, CmdExit1})
+        b->setAutoDefault(false);
+    CmdExit1->setDefault(true);
+    ChkPu = new QCheckBox(QStringLiteral("팝업창 띄우기"), this);
+    ChkTB = new QCheckBox(QStringLiteral("툴바 보이기"), this);
+    Msfg0 = new FlexGrid(this);
+    Msfg0->setObjectName(QStringLiteral("Msfg0"));
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("일자"), this));
+    filters->addWidget(Dtp1);
+    filters->addWidget(new QLabel(QStringLiteral("~"), this));
+    filters->addWidget(Dtp2);
+    filters->addSpacing(8);
+    filters->addWidget(new QLabel(QStringLiteral("제목"), this));
+    filters->addWidget(TxtTitle, 1);
+    filters->addWidget(new QLabel(QStringLiteral("내용"), this));
+    filters->addWidget(TxtCont, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CmdQry);
+    buttons->addWidget(CmdSave1);
+    buttons->addWidget(CmdDel);
+    buttons->addWidget(CmdExit1);
+    buttons->addStretch();
+    buttons->addWidget(ChkPu);
+    buttons->addWidget(ChkTB);
+
+    // The entry frame.
+    FmeSch = new QGroupBox(QStringLiteral("◀ 스케쥴 등록  ■"), this);
+    FmeSch->setObjectName(QStringLiteral("FmeSch"));
+    Dtp3 = makeDate(FmeSch, "Dtp3");
+    LblSeq = new QLabel(QStringLiteral("신규"), FmeSch);
+    LblSeq->setObjectName(QStringLiteral("LblSeq"));
+    TxtSave0 = new QLineEdit(FmeSch);
+    TxtSave0->setMaxLength(100);
+    TxtSave1 = new MultiLineBox(FmeSch);
+    TxtSave2 = new MultiLineBox(FmeSch);
+    limitLength(TxtSave1, 4000);
+    limitLength(TxtSave2, 4000);
+    TxtSave3 = new QLineEdit(QStringLiteral("0"), FmeSch);
+    TxtSave3->setMaxLength(2);
+    TxtSave3->setAlignment(Qt::AlignRight);
+    TxtSave3->setFixedWidth(40);
+    const char* colours[3] = {"RED", "BLUE", "BLACK"};
+    const char* css[3] = {"color: red;", "color: blue;", "color: black;"};
+    auto* colourRow = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        OptColor[i] = new QRadioButton(QString::fromLatin1(colours[i]), FmeSch);
+        OptColor[i]->setObjectName(QStringLiteral("OptColor%1").arg(i));
+        OptColor[i]->setStyleSheet(QString::fromLatin1(css[i]));
+        colourRow->addWidget(OptColor[i]);
+    }
+    colourRow->addStretch();
+    Chk1 = new QCheckBox(QStringLiteral("종료"), FmeSch);
+    LblEmp = new QLabel(FmeSch);
+    LblTime = new QLabel(FmeSch);
+    CmdNew = new QPushButton(QStringLiteral("신규"), FmeSch);
+    CmdSave = new QPushButton(QStringLiteral("저장한다"), FmeSch);
+    CmdExit = new QPushButton(QStringLiteral("종료"), FmeSch);
+    for (auto* b : {CmdNew, CmdSave, CmdExit})
+        b->setAutoDefault(false);
+
+    auto* fg = new QGridLayout(FmeSch);
+    fg->addWidget(new QLabel(QStringLiteral("일자"), FmeSch), 0, 0);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(Dtp3);
+    dateRow->addWidget(LblSeq);
+    dateRow->addStretch();
+    dateRow->addWidget(new QLabel(QStringLiteral("입력자"), FmeSch));
+    dateRow->addWidget(LblEmp);
+    dateRow->addWidget(new QLabel(QStringLiteral("입력시간"), FmeSch));
+    dateRow->addWidget(LblTime);
+    fg->addLayout(dateRow, 0, 1);
+    fg->addWidget(new QLabel(QStringLiteral("제목"), FmeSch), 1, 0);
+    fg->addWidget(TxtSave0, 1, 1);
+    fg->addWidget(new QLabel(QStringLiteral("다음줄 : Ctrl + Enter"), FmeSch), 2, 1);
+    fg->addWidget(new QLabel(QStringLiteral("내용"), FmeSch), 3, 0);
+    fg->addWidget(TxtSave1, 3, 1);
+    fg->addWidget(new QLabel(QStringLiteral("비고"), FmeSch), 4, 0);
+    fg->addWidget(TxtSave2, 4, 1);
+    auto* optRow = new QHBoxLayout;
+    optRow->addLayout(colourRow);
+    optRow->addWidget(TxtSave3);
+    optRow->addWidget(new QLabel(QStringLiteral("일 전부터 조회"), FmeSch));
+    optRow->addWidget(Chk1);
+    optRow->addStretch();
+    optRow->addWidget(CmdNew);
+    optRow->addWidget(CmdSave);
+    optRow->addWidget(CmdExit);
+    fg->addLayout(optRow, 5, 1);
+
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(filters);
+    root->addLayout(buttons);
+    root->addWidget(Msfg0, 1);
+    root->addWidget(FmeSch);
+
+    connect(CmdQry, &QPushButton::clicked, this, [this] { CmdQry_Click(); });
+    connect(CmdSave1, &QPushButton::clicked, this, [this] { CmdSave1_Click(); });
+    connect(CmdDel, &QPushButton::clicked, this, [this] { CmdDel_Click(); });
+    connect(CmdExit1, &QPushButton::clicked, this, [this] { CmdExit1_Click(); });
+    connect(CmdNew, &QPushButton::clicked, this, [this] { CmdNew_Click(); });
+    connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
+    connect(ChkPu, &QCheckBox::clicked, this, [this] { ChkPu_Click(); });
+    connect(Msfg0, &FlexGrid::Click, this, [this] { Msfg0_Click(); });
+    connect(Msfg0, &FlexGrid::DblClick, this, [this] { Msfg0_DblClick(); });
+}
+
+void Frm2Schedule::setHeightTwips(int twips)
+{
+    setFixedHeight(twips / kTwips);
+}
+
+void Frm2Schedule::Form_Load()
+{
+    const QDate t = today();
+    Dtp1->setDate(t);
+    Dtp2->setDate(t.addMonths(1));
+    Dtp3->setDate(t);
+    ChkTB->setChecked(GetSetting(QStringLiteral("Toolbar"), QStringLiteral("Tb1")) == QLatin1String("1"));
+    FmeSch->hide();
+    setHeightTwips(7150);
+    ClearEntry();
+
+    Msfg0->setRows(1);
+    Msfg0->setCols(9);
+    const char* headers[9] = {"No", "일자", "요일", "순번", "입력자", "제목", "종료", "조회일", "우선순위"};
+    const int widths[9] = {500, 1100, 550, 0, 1000, 6300, 800, 800, 800};
+    for (int c = 0; c < 9; ++c) {
+        Msfg0->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
+        Msfg0->setColWidth(c, widths[c]);
+    }
+    Msfg0->setColAlignment(6, flexAlignCenterCenter);
+    Msfg0->setDefaultRowHeight(300);
+    Msfg0->setRowHeight(0, 300);
+
+    if (GetSetting(QStringLiteral("Toolbar"), QStringLiteral("Pu1")) == QLatin1String("1")) {
+        ChkPu->setChecked(true);
+        CmdQry_Click();
+    }
+}
+
+void Frm2Schedule::CmdQry_Click()
+{
+    SqlBuilder q;
+    q.line("select a.*,substr(to_char(to_date(a.일자,'yyyymmdd'),'day'),1,1) 요일 from tesmar.schedule a")
+     .line("where 일자 >= " + q.bind(Dtp1->date().toString(QStringLiteral("yyyyMMdd"))))
+     .line("and   일자 <= " + q.bind(Dtp2->date().toString(QStringLiteral("yyyyMMdd"))));
+    if (!TxtTitle->text().trimmed().isEmpty())
+        q.line("and   제목 like " + q.like(TxtTitle->text().trimmed()));
+    if (!TxtCont->text().trimmed().isEmpty())
+        q.line("and   내용 like " + q.like(TxtCont->text().trimmed()));
+    q.line("and   입력부서 = " + q.bind(gDeptName)).line("order  by 일자,우선순위");
+
+    Msfg0->setRedraw(false);
+    RecordSet rs;
+    Msfg0->setRows(1);
+    if (OpenQuery(q, rs)) {
+        const QList<GridColumn> columns{
+            {.col = 1, .field = "일자", .format = "@@@@/@@/@@", .prefix = " "},
+            {.col = 2, .field = "요일"},
+            {.col = 3, .field = "순번"},
+            {.col = 4, .field = "입력자", .prefix = " "},
+            {.col = 5, .field = "제목", .prefix = " "},
+            {.col = 6, .text = [](const RecordSet& r) { return r.number("종료") != 0 ? QStringLiteral("●") : QString(); }},
+            {.col = 7, .field = "알림일"},
+            {.col = 8, .field = "우선순위"},
+        };
+        GridFillOptions opt;
+        opt.rowHeight = 300;
+        FillGrid(*Msfg0, rs, columns, opt);
+    }
+    rs.close();
+    colourRows();
+    Msfg0->setRedraw(true);
+}
+
+void Frm2Schedule::colourRows()
+{
+    for (int r = 1; r < Msfg0->Rows(); ++r) {
+        const QString priority = Msfg0->TextMatrix(r, 8).trimmed();
+        for (int c = 0; c < Msfg0->Cols(); ++c) {
+            if (priority == QLatin1String("1")) {
+                Msfg0->setCellBackColor(r, c, kRed);
+                Msfg0->setCellForeColor(r, c, kYellow);
+            } else if (priority == QLatin1String("2")) {
+                Msfg0->setCellBackColor(r, c, kGreen);
+            }
+        }
+    }
+}
+
+void Frm2Schedule::Msfg0_Click()
+{
+    GridSortByHeaderNum(*Msfg0);
+}
+
+void Frm2Schedule::Msfg0_DblClick()
+{
+    LoadEntry(Msfg0->MouseRow());
+}
+
+QString Frm2Schedule::dayOfRow(const QString& shown)
+{
+    QString d = shown.trimmed();
+    d.remove(QLatin1Char('/'));
+    return d;
+}
+
+void Frm2Schedule::LoadEntry(int row)
+{
+    // No data rows, or the header row: nothing to load.
+    if (Msfg0->Rows() <= 1 || row < 1 || row >= Msfg0->Rows())
+        return;
+    const QString day = dayOfRow(Msfg0->TextMatrix(row, 1));
+    const QString seq = Msfg0->TextMatrix(row, 3).trimmed();
+    FmeSch->show();
+    setHeightTwips(11940);
+
+    SqlBuilder q;
+    q.line("select * from tesmar.schedule where 일자 = " + q.bind(day) + " and 순번 = " + q.bind(seq.toLongLong()));
+    RecordSet rs;
+    if (OpenQuery(q, rs)) {
+        Dtp3->setDate(QDate::fromString(rs.text("일자"), QStringLiteral("yyyyMMdd")));
+        m_loadedDate = Dtp3->date();
+        LblSeq->setText(rs.text("순번"));
+        TxtSave0->setText(rs.text("제목"));
+        TxtSave1->setPlainText(rs.text("내용"));
+        TxtSave2->setPlainText(rs.text("비고"));
+        TxtSave3->setText(rs.text("알림일"));
+        const int priority = int(rs.number("우선순위"));
+        if (priority >= 1 && priority <= 3)
+            OptColor[priority - 1]->setChecked(true);
+        Chk1->setChecked(rs.text("종료") == QLatin1String("1"));
+        LblEmp->setText(rs.text("입력자"));
+        const QDateTime at = QDateTime::fromString(rs.text("입력일"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        LblTime->setText(at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : rs.text("입력일"));
+    } else {
+        ClearEntry();
+    }
+    rs.close();
+    Dtp3->setFocus();
+}
+
+void Frm2Schedule::ClearEntry()
+{
+    Dtp3->setDate(today());
+    TxtSave0->clear();
+    TxtSave1->clear();
+    TxtSave2->clear();
+    TxtSave3->setText(QStringLiteral("0"));
+    Chk1->setChecked(false);
+    OptColor[2]->setChecked(true);
+    LblSeq->setText(QStringLiteral("신규"));
+    LblEmp->clear();
+    LblTime->clear();
+    m_loadedDate = QDate();
+}
+
+void Frm2Schedule::CmdSave1_Click()
+{
+    FmeSch->show();
+    setHeightTwips(10200);
+    move(x(), y() - 1000 / kTwips);
+    Dtp3->setFocus();
+}
+
+void Frm2Schedule::CmdNew_Click()
+{
+    ClearEntry();
+    Dtp3->setFocus();
+}
+
+void Frm2Schedule::CmdExit_Click()
+{
+    ClearEntry();
+    FmeSch->hide();
+    setHeightTwips(7150);
+    move(x(), y() + 1000 / kTwips);
+}
+
+void Frm2Schedule::CmdSave_Click()
+{
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
+        != QMessageBox::Yes)
+        return;
+    TxtSave0->setText(TxtSave0->text().trimmed());
+    TxtSave1->setPlainText(TxtSave1->toPlainText().trimmed());
+    TxtSave2->setPlainText(TxtSave2->toPlainText().trimmed());
+    TxtSave3->setText(TxtSave3->text().trimmed());
+    if (TxtSave0->text().isEmpty()) {
+        MsgBox(QStringLiteral("제목을 입력하세요.!"), QMessageBox::Ok);
+        return;
+    }
+    const int priority = OptColor[0]->isChecked() ? 1 : OptColor[1]->isChecked() ? 2 : 3;
+    const QString d = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString closed = Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    bool daysOk = false;
+    const int days = TxtSave3->text().toInt(&daysOk);
+    if (!daysOk) {
+        MsgBox(QStringLiteral("저장오류 발생!!!"), QMessageBox::Ok);
+        return;
+    }
+    const bool isNew = LblSeq->text() == QStringLiteral("신규");
+
+    Transaction t;
+    int rows = 0;
+    qint64 seq = LblSeq->text().toLongLong();
+    if (isNew) {
+        // The next number is read inside the save's transaction, which holds the write lock from its
+        // start, so that two users saving on one date at once get numbers of their own.
+        RecordSet rs;
+        SqlBuilder n;
+        n.line("select nvl(a.a,0) + 1 from (select max(순번) a from tesmar.schedule where 일자 = " + n.bind(d) + ") a");
+        if (t.query(n, rs) == QueryOutcome::Rows) {
+            seq = rs.value(0).toLongLong();
+            SqlBuilder ins;
+            ins.line("INSERT INTO tesmar.SCHEDULE(일자,순번,입력부서,우선순위,제목,내용,비고,종료,알림일,입력일,입력자)")
+               .line("VALUES(" + ins.bind(d) + "," + ins.bind(seq) + "," + ins.bind(gDeptName) + "," + ins.bind(priority) + ","
+                     + ins.bind(TxtSave0->text()))
+               .line("," + ins.bind(TxtSave1->toPlainText()) + "," + ins.bind(TxtSave2->toPlainText()) + ","
+                     + ins.bind(closed) + "," + ins.bind(days) + ",sysdate," + ins.bind(gUserId) + ")");
+            t.execute(ins, &rows);
+        }
+    } else if (Dtp3->date() == m_loadedDate) {
+        SqlBuilder up;
+        up.line("UPDATE tesmar.SCHEDULE SET 일자 = " + up.bind(d))
+          .line("      ,입력부서 = " + up.bind(gDeptName))
+          .line("      ,우선순위 = " + up.bind(priority))
+          .line("      ,제목 = " + up.bind(TxtSave0->text()))
+          .line("      ,내용 = " + up.bind(TxtSave1->toPlainText()))
+          .line("      ,비고 = " + up.bind(TxtSave2->toPlainText()))
+          .line("      ,종료 = " + up.bind(closed))
+          .line("      ,알림일 = " + up.bind(days))
+          .line("WHERE  일자 = " + up.bind(d))
+          .line("and    순번 = " + up.bind(seq));
+        t.execute(up, &rows);
+    }
+    if (!t.ok()) {
+        t.rollback();
+        MsgBox(QStringLiteral("저장오류 발생!!!"), QMessageBox::Ok);
+        return;
+    }
+    if (rows < 1) {
+        t.rollback();
+        MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), QMessageBox::Ok);
+        return;
+    }
+    if (!t.commit()) {
+        MsgBox(QStringLiteral("저장오류 발생!!!"), QMessageBox::Ok);
+        return;
+    }
+    // A new entry is now the loaded one: saving again updates it.
+    if (isNew) {
+        LblSeq->setText(QString::number(seq));
+        m_loadedDate = Dtp3->date();
+        LblEmp->setText(gUserId);
+    }
+    MsgBox(QStringLiteral("저장하였습니다."), QMessageBox::Ok);
+}
+
+void Frm2Schedule::CmdDel_Click()
+{
+    if (Msfg0->Rows() <= 1)
+        return;
+    const int row = Msfg0->Row();
+    if (row < 1) {
+        MsgBox(QStringLiteral("삭제오류"), QMessageBox::Ok);
+        return;
+    }
+    const QString shown = Msfg0->TextMatrix(row, 1).trimmed();
+    const QString day = dayOfRow(shown);
+    const QString seq = Msfg0->TextMatrix(row, 3).trimmed();
+    const QString title = Msfg0->TextMatrix(row, 5).trimmed();
+
+    {
+        RecordSet rs;
+        if (OpenQuery("select to_char(sysdate,'yyyymmdd') a from dual", rs))
+            SetServerDate(rs.text("a"));
+    }
+    const QDate entry = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
+    if (!entry.isValid()) {
+        MsgBox(QStringLiteral("삭제오류"), QMessageBox::Ok);
+        return;
+    }
+    if (entry.daysTo(today()) > 7) {
+        MsgBox(QStringLiteral("업무일자로 부터 일주일이 지나면 삭제할 수 없습니다."), QMessageBox::Ok);
+        return;
+    }
+    if (MsgBox(shown + QStringLiteral(" (") + title + QStringLiteral(")의 내용을 삭제할까요?\r\n(입력자만 삭제 가능함)"),
+               QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
+        != QMessageBox::Yes)
+        return;
+
+    Transaction t;
+    SqlBuilder del;
+    del.line("Delete from tesmar.schedule where 일자 = " + del.bind(day) + " and 순번 = " + del.bind(seq.toLongLong())
+             + " and 입력자 = " + del.bind(gUserId));
+    int rows = 0;
+    if (!t.execute(del, &rows) || !t.commit()) {
+        t.rollback();
+        MsgBox(QStringLiteral("삭제오류"), QMessageBox::Ok);
+        return;
+    }
+    if (rows == 0)
+        MsgBox(QStringLiteral("입력자만 삭제할 수 있습니다."), QMessageBox::Ok);
+    CmdQry_Click();
+}
+
+void Frm2Schedule::CmdExit1_Click()
+{
+    close();
+}
+
+void Frm2Schedule::ChkPu_Click()
+{
+    SaveSetting(QStringLiteral("ToolBar"), QStringLiteral("Pu1"), ChkPu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}

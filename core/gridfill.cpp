@@ -1,0 +1,134 @@
+#include "gridfill.h"
+
+#include "numberformat.h"
+
+#include <vector>
+
+namespace {
+struct Prepared {
+    const GridColumn* def;
+    bool writes;     // a field or a computed text; otherwise only alignment, colours, total
+    int field;
+    DisplayPattern pattern;
+    double total = 0;
+};
+}
+
+int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const GridFillOptions& options)
+{
+    const bool redraw = grid.Redraw();
+    grid.setRedraw(false);
+
+    const int first = options.append ? grid.Rows() : 1;
+    const int n = rs.recordCount();
+    if (!options.append)
+        grid.setRows(1);   // no text or colour of an earlier fill stays behind
+    grid.setRows(first + n + (options.totalRow ? 1 : 0));
+    const int cols = grid.Cols();
+
+    std::vector<Prepared> prepared;
+    prepared.reserve(size_t(columns.size()));
+    for (const GridColumn& def : columns) {
+        if (def.col < 0 || def.col >= cols)
+            continue;
+        int field = -1;
+        const bool writes = bool(def.text) || !def.field.isEmpty() || def.fieldIndex >= 0;
+        if (!def.text && writes) {
+            field = def.field.isEmpty() ? def.fieldIndex : rs.fieldIndex(def.field);
+            if (field < 0 || field >= rs.fieldCount())
+                qWarning("FillGrid: no field %s for column %d", qPrintable(def.field), def.col);
+        }
+        if (def.align >= 0)
+            grid.setColAlignment(def.col, FlexAlign(def.align));
+        prepared.push_back(Prepared{&def, writes, field, DisplayPattern(def.format)});
+    }
+
+    const int saved = rs.position();
+    const bool rowRules = bool(options.rowBackColor) || bool(options.rowForeColor);
+    for (int i = 0; i < n; ++i) {
+        const int r = first + i;
+        rs.move(i);
+        if (options.runningNumber)
+            grid.setTextMatrix(r, 0, QString::number(r));
+        for (Prepared& p : prepared) {
+            const GridColumn& def = *p.def;
+            QString t;
+            if (def.text) {
+                const QString raw = def.text(rs);
+                if (def.total == GridTotal::Sum)
+                    p.total += NumberOf(raw);
+                t = p.pattern.format(raw);
+            } else if (p.field >= 0) {
+                const QVariant v = rs.at(i, p.field);
+                t = p.pattern.isEmpty() ? v.toString() : p.pattern.format(v);
+                if (def.total == GridTotal::Sum && !v.isNull()) {
+                    if (v.typeId() == QMetaType::QString)
+                        p.total += NumberOf(v.toString());
+                    else
+                        p.total += v.toDouble();
+                }
+            }
+            if (def.total == GridTotal::SumShown)
+                p.total += NumberOf(t);
+            if (p.writes) {
+                if (!def.prefix.isEmpty())
+                    t.prepend(def.prefix);
+                grid.setTextMatrix(r, def.col, t);
+            }
+            if (def.backColor) {
+                const QColor c = def.backColor(rs);
+                if (c.isValid())
+                    grid.setCellBackColor(r, def.col, c);
+            }
+            if (def.foreColor) {
+                const QColor c = def.foreColor(rs);
+                if (c.isValid())
+                    grid.setCellForeColor(r, def.col, c);
+            }
+        }
+        if (rowRules) {
+            if (options.rowBackColor) {
+                const QColor c = options.rowBackColor(rs);
+                if (c.isValid())
+                    grid.setRowBackColor(r, c);
+            }
+            if (options.rowForeColor) {
+                const QColor c = options.rowForeColor(rs);
+                if (c.isValid())
+                    grid.setRowForeColor(r, c);
+            }
+        }
+        if (options.rowHeight >= 0)
+            grid.setRowHeight(r, options.rowHeight);
+    }
+    rs.move(saved);
+
+    if (options.totalRow) {
+        const int t = first + n;
+        for (const Prepared& p : prepared) {
+            const GridColumn& def = *p.def;
+            QString text;
+            const DisplayPattern pattern = def.totalFormat.isEmpty() ? p.pattern : DisplayPattern(def.totalFormat);
+            switch (def.total) {
+            case GridTotal::Sum:
+            case GridTotal::SumShown: text = pattern.format(p.total); break;
+            case GridTotal::Count: text = pattern.format(double(n)); break;
+            case GridTotal::None: text = def.totalText; break;
+            }
+            if (def.total != GridTotal::None && !def.totalText.isEmpty())
+                text = def.totalText + text;
+            grid.setTextMatrix(t, def.col, text);
+        }
+        if (options.totalBackColor.isValid())
+            grid.setRowBackColor(t, options.totalBackColor);
+        if (options.totalForeColor.isValid())
+            grid.setRowForeColor(t, options.totalForeColor);
+        if (options.totalRowHeight >= 0)
+            grid.setRowHeight(t, options.totalRowHeight);
+        else if (options.rowHeight >= 0)
+            grid.setRowHeight(t, options.rowHeight);
+    }
+
+    grid.setRedraw(redraw);
+    return n;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Filling a grid from a query's result by a table of columns: each grid column takes a field (or
+// a computed text) under a display pattern, with an alignment and colour rules; column 0 holds the
+// running number; an optional total row closes the grid. Drawing is off while the rows go in.
+#include "flexgrid.h"
+#include "recordset.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// A rule for a colour: called with the record set standing on the row being filled
+// (rs.value("x"), rs.text("x") read that row); an invalid colour leaves the cell as it is.
+using GridColorRule = std::function<QColor(const RecordSet& rs)>;
+// A computed text, with the record set standing on the row being filled.
+using GridTextRule = std::function<QString(const RecordSet& rs)>;
+
+enum class GridTotal {
+    None,
+    Sum,        // the sum of the field's values (nulls and texts that are no number count 0)
+    SumShown,   // the sum of the texts as shown (the figures as rounded by the pattern)
+    Count,      // the number of data rows
+};
+
+// An entry without a field and without a computed text writes no text: it sets the column's
+// alignment, colours or total text only (so an entry for column 0 keeps the running number).
+struct GridColumn {
+    int col = -1;              // grid column (1 and up when column 0 holds the running number)
+    QString field;             // field name, without regard to case
+    QString format;            // display pattern; empty: the value as the engine gives it
+    int align = -1;            // a FlexAlign for the column; -1 keeps the grid's
+    QString prefix;            // put in front of every shown value (" " for date cells)
+    GridTextRule text;         // a computed text instead of the field (then formatted too)
+    GridColorRule backColor;   // per cell
+    GridColorRule foreColor;
+    GridTotal total = GridTotal::None;
+    QString totalText;         // a fixed text in the total row ("합계")
+    QString totalFormat;       // pattern of the total; empty: `format`
+    int fieldIndex = -1;       // a field by position, when `field` is empty
+};
+
+struct GridFillOptions {
+    bool runningNumber = true;     // column 0: 1, 2, 3, ... (the total row leaves it empty)
+    bool append = false;           // add below the rows already there instead of replacing them
+    int rowHeight = -1;            // twips of every filled row; -1: the grid's default
+    GridColorRule rowBackColor;    // whole rows
+    GridColorRule rowForeColor;
+    bool totalRow = false;
+    QColor totalBackColor;         // every cell of the total row
+    QColor totalForeColor;
+    int totalRowHeight = -1;
+};
+
+// Fills `grid` from every (visible) record of `rs`: grid rows 1.. (or after the existing rows
+// with `append`), then the total row when asked for. The record set's position is kept. The
+// grid's column count is not changed: columns beyond Cols() are skipped. Returns the number of
+// record rows put in.
+int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const GridFillOptions& options = {});

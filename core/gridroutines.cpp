@@ -1,0 +1,314 @@
+#include "gridroutines.h"
+
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "messages.h"
+#include "numberformat.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QUrl>
+
+#include <unicode/ucnv.h>
+#include <xlsxwriter.h>
+
+#include <memory>
+
+GridCellPos gSelAnchor;
+GridCellPos gSelEnd;
+
+namespace {
+const QChar kUp(0x2191);     // ↑ descending
+const QChar kDown(0x2193);   // ↓ ascending
+
+FileOpener& fileOpener()
+{
+    static FileOpener opener;
+    return opener;
+}
+
+bool openWithDesktop(const QString& path)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal")
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void sortByHeader(FlexGrid& grid)
+{
+    if (grid.MouseRow() > 0 || grid.Rows() <= 2)
+        return;
+    const int col = grid.MouseCol();
+    if (col < 0 || col >= grid.Cols())
+        return;
+    grid.setRedraw(false);
+    grid.setCol(col);
+    grid.setRow(0);
+    const QString h = grid.TextMatrix(0, col);
+    if (h.startsWith(kUp)) {
+        grid.setSort(flexSortGenericAscending);
+        grid.setTextMatrix(0, col, kDown + h.mid(1));
+    } else if (h.startsWith(kDown)) {
+        grid.setTextMatrix(0, col, kUp + h.mid(1));
+        grid.setSort(flexSortGenericDescending);
+    } else {
+        grid.setSort(flexSortGenericAscending);
+        grid.setTextMatrix(0, col, kDown + h);
+    }
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (c == col)
+            continue;
+        const QStringView t = grid.textView(0, c);
+        if (t.startsWith(kUp) || t.startsWith(kDown))
+            grid.setTextMatrix(0, c, t.mid(1).toString());
+    }
+    grid.setCol(col);
+    grid.setRow(0);
+    grid.setRedraw(true);
+}
+
+void excelFailure(int number, const QString& description)
+{
+    MsgBox(QStringLiteral("Excel로 출력중에 오류가 발생하였습니다.!!") + u'\n' + QStringLiteral("오류번호 : ")
+               + QString::number(number) + u'\n' + QStringLiteral("오류내용 : ") + description,
+           QMessageBox::Ok, MsgIcon::Critical, QStringLiteral("Excel 출력오류"));
+}
+
+void cannotSave(const QString& path)
+{
+    MsgBox(QStringLiteral("파일을 저장할 수 없습니다.") + u'\n' + QDir::toNativeSeparators(path), QMessageBox::Ok,
+           MsgIcon::Critical);
+}
+
+// The ICU name of a code page setting; the Korean Windows code page under its usual names.
+QString icuName(const QString& encoding)
+{
+    const QString e = encoding.trimmed().toUpper();
+    if (e.isEmpty() || e == u"CP949" || e == u"949" || e == u"MS949" || e == u"UHC" || e == u"WINDOWS-949"
+        || e == u"ANSI")
+        return QStringLiteral("windows-949-2000");
+    return encoding.trimmed();
+}
+}
+
+void SetFileOpener(FileOpener opener)
+{
+    fileOpener() = std::move(opener);
+}
+
+void GridSortByHeader(FlexGrid& grid)
+{
+    sortByHeader(grid);
+}
+
+void GridSortByHeaderNum(FlexGrid& grid)
+{
+    // The generic order already reads "1,234" as 1234, so the texts need no rewriting.
+    sortByHeader(grid);
+}
+
+void GridSelectionStart(FlexGrid& grid)
+{
+    gSelAnchor = GridCellPos{grid.RowSel(), grid.ColSel()};
+}
+
+double GridSelectionSum(FlexGrid& grid)
+{
+    if (grid.MouseRow() == 0 || grid.Rows() <= 1)
+        return 0;
+    gSelEnd = GridCellPos{grid.RowSel(), grid.ColSel()};
+    if (gSelAnchor.row > gSelEnd.row)
+        std::swap(gSelAnchor.row, gSelEnd.row);
+    if (gSelAnchor.col > gSelEnd.col)
+        std::swap(gSelAnchor.col, gSelEnd.col);
+    if (gSelEnd.row < 1 || gSelEnd.col < 1)
+        return 0;
+    double sum = 0;
+    const int r2 = std::min(gSelEnd.row, grid.Rows() - 1);
+    const int c2 = std::min(gSelEnd.col, grid.Cols() - 1);
+    for (int r = std::max(0, gSelAnchor.row); r <= r2; ++r)
+        for (int c = std::max(0, gSelAnchor.col); c <= c2; ++c) {
+            double v = 0;
+            if (ParseNumber(grid.textView(r, c), &v))
+                sum += v;
+        }
+    return sum;
+}
+
+QString NewExportFile(const QString& suffix, QString* failedPath)
+{
+    const QString dir = AppPaths::excelDir();
+    auto fail = [failedPath](const QString& path) {
+        if (failedPath)
+            *failedPath = path;
+        return QString();
+    };
+    if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
+        return fail(dir);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? stamp : stamp + u'_' + QString::number(n);
+        const QString path = dir + u'/' + name + u'.' + suffix;
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!f.exists())
+            return fail(path);
+    }
+    return fail(dir);
+}
+
+QByteArray EncodeExportText(const QString& text, const QString& encoding)
+{
+    const QString setting = encoding.isEmpty()
+        ? GetSetting(QStringLiteral("Export"), QStringLiteral("TextEncoding"), QStringLiteral("CP949"))
+        : encoding;
+    const QString upper = setting.trimmed().toUpper();
+    if (upper == u"UTF-8" || upper == u"UTF8")
+        return text.toUtf8();
+    UErrorCode err = U_ZERO_ERROR;
+    UConverter* conv = ucnv_open(icuName(setting).toLatin1().constData(), &err);
+    if (U_FAILURE(err) || !conv) {
+        qWarning("Export encoding %s is unknown; the Korean code page is used", qPrintable(setting));
+        err = U_ZERO_ERROR;
+        conv = ucnv_open("windows-949-2000", &err);
+        if (U_FAILURE(err) || !conv)
+            return text.toUtf8();
+    }
+    std::unique_ptr<UConverter, void (*)(UConverter*)> guard(conv, ucnv_close);
+    err = U_ZERO_ERROR;
+    ucnv_setSubstChars(conv, "?", 1, &err);
+    err = U_ZERO_ERROR;
+    QByteArray out;
+    out.resize(qsizetype(UCNV_GET_MAX_BYTES_FOR_STRING(text.size(), ucnv_getMaxCharSize(conv))));
+    const int32_t n = ucnv_fromUChars(conv, out.data(), int32_t(out.size()),
+                                      reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &err);
+    if (U_FAILURE(err))
+        return text.toUtf8();
+    out.resize(n);
+    return out;
+}
+
+QString GridToTextFile(FlexGrid& grid)
+{
+    if (grid.Rows() < 2)
+        return QString();
+    BusyCursor busy;
+    QString failed;
+    const QString path = NewExportFile(QStringLiteral("txt"), &failed);
+    if (path.isEmpty()) {
+        cannotSave(failed);
+        return QString();
+    }
+    QString text;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Cols(); ++c) {
+            if (c)
+                text += u'\t';
+            text += grid.textView(r, c);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    const QByteArray bytes = EncodeExportText(text);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+        f.close();
+        QFile::remove(path);
+        cannotSave(path);
+        return QString();
+    }
+    f.close();
+    return path;
+}
+
+QString GridToExcel(FlexGrid& grid, int& lastCol)
+{
+    if (grid.Rows() <= 1)
+        return QString();
+    BusyCursor busy;
+    if (lastCol == 0)
+        lastCol = grid.Cols() - 1;
+    const int last = std::clamp(lastCol, 0, grid.Cols() - 1);
+
+    QString failed;
+    const QString path = NewExportFile(QStringLiteral("xlsx"), &failed);
+    if (path.isEmpty()) {
+        excelFailure(LXW_ERROR_CREATING_XLSX_FILE,
+                     QStringLiteral("파일을 저장할 수 없습니다. ") + QDir::toNativeSeparators(failed));
+        return QString();
+    }
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) {
+        QFile::remove(path);
+        excelFailure(LXW_ERROR_MEMORY_MALLOC_FAILED, QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
+        return QString();
+    }
+    const QString site = GetSetting(QStringLiteral("Export"), QStringLiteral("WebSite"));
+    const QByteArray title = (QStringLiteral("파이팅!!테스마르") + (site.isEmpty() ? QString() : u'[' + site + u']')).toUtf8();
+    lxw_doc_properties props{};
+    props.title = const_cast<char*>(title.constData());
+    workbook_set_properties(wb, &props);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+
+    // Numbers written from texts with thousands separators keep them, with the text's decimals.
+    QHash<int, lxw_format*> grouped;
+    auto groupedFormat = [&](int decimals) {
+        auto it = grouped.constFind(decimals);
+        if (it != grouped.constEnd())
+            return it.value();
+        lxw_format* f = workbook_add_format(wb);
+        const QByteArray pattern = (QStringLiteral("#,##0") + (decimals ? u'.' + QString(decimals, u'0') : QString())).toLatin1();
+        format_set_num_format(f, pattern.constData());
+        grouped.insert(decimals, f);
+        return f;
+    };
+
+    lxw_error err = LXW_NO_ERROR;
+    for (int r = 0; r < grid.Rows() && err == LXW_NO_ERROR; ++r) {
+        for (int c = 0; c <= last; ++c) {
+            const QStringView t = grid.textView(r, c).trimmed();
+            if (t.isEmpty())
+                continue;
+            double v = 0;
+            if (ParseNumber(t, &v)) {
+                lxw_format* f = nullptr;
+                if (t.contains(u',')) {
+                    const qsizetype dot = t.indexOf(u'.');
+                    f = groupedFormat(dot < 0 ? 0 : int(std::min<qsizetype>(t.size() - dot - 1, 10)));
+                }
+                err = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v, f);
+            } else {
+                // A cell holds at most 32,767 characters.
+                const QByteArray utf8 = (t.size() > 32767 ? t.left(32767) : t).toUtf8();
+                err = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), utf8.constData(), nullptr);
+            }
+            if (err != LXW_NO_ERROR)
+                break;
+        }
+    }
+    if (err != LXW_NO_ERROR) {
+        workbook_close(wb);
+        QFile::remove(path);
+        excelFailure(int(err), QString::fromUtf8(lxw_strerror(err)));
+        return QString();
+    }
+    err = workbook_close(wb);
+    if (err != LXW_NO_ERROR) {
+        QFile::remove(path);
+        excelFailure(int(err), QString::fromUtf8(lxw_strerror(err)) + u'\n' + QDir::toNativeSeparators(path));
+        return QString();
+    }
+    if (fileOpener())
+        fileOpener()(path);
+    else
+        openWithDesktop(path);
+    MsgBox(QStringLiteral("엑셀파일 작성완료!!!"));
+    return path;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The routines every window's grids share: sorting by a click on a header with the "↓"/"↑"
+// marker, the sum of a dragged block, and the exports to an .xlsx workbook and to a
+// tab-separated text file in the export folder.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class FlexGrid;
+
+// A cell of a grid: row and column.
+struct GridCellPos {
+    int row = 0;
+    int col = 0;
+    bool operator==(const GridCellPos& o) const { return row == o.row && col == o.col; }
+};
+
+// Where the last drag began and where it ended; one pair for all grids of the program. After a
+// sum they hold the top-left and the bottom-right corner of the block.
+extern GridCellPos gSelAnchor;
+extern GridCellPos gSelEnd;
+
+// Grid Click: a click on a header (MouseRow 0) of a grid with at least two data rows sorts all
+// data rows by that column, ascending first and then alternating; the header shows "↓" for
+// ascending and "↑" for descending, and the other headers lose their marker. The clicked header
+// cell becomes the current cell. Texts that read as numbers sort by value, before other texts.
+void GridSortByHeader(FlexGrid& grid);
+// The same, for columns shown with thousands separators ("1,234" sorts as 1234); every cell
+// keeps its text.
+void GridSortByHeaderNum(FlexGrid& grid);
+
+// Grid MouseDown: the anchor becomes (RowSel, ColSel).
+void GridSelectionStart(FlexGrid& grid);
+// Grid MouseUp: the end becomes (RowSel, ColSel), the two corners are put in order and the sum
+// of the block's texts that read as numbers is returned; 0 when the mouse was released over the
+// header row or the block ends in row 0 or column 0.
+double GridSelectionSum(FlexGrid& grid);
+
+// Writes rows 0 to Rows-1 and columns 0 to `lastCol` (every column when 0; it then holds Cols-1)
+// into a new .xlsx workbook in the export folder, opens it with the desktop's program for it and
+// shows "엑셀파일 작성완료!!!". Texts are trimmed; a text that reads as a number is written as a
+// number. A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
+// 발생하였습니다.!!" with its number and reason. Returns the file written, or the empty text.
+QString GridToExcel(FlexGrid& grid, int& lastCol);
+
+// Writes every row and column of the grid as tab-separated lines (CR LF) into a new file
+// "yyyymmddhhmmss.txt" of the export folder ("_2", "_3", ... when that name is taken), in the
+// encoding of the setting Export/TextEncoding (CP949 unless set). A grid without data rows
+// writes nothing; a folder or file that cannot be written shows "파일을 저장할 수 없습니다." with
+// the path. Returns the file written, or the empty text.
+QString GridToTextFile(FlexGrid& grid);
+
+// A new, empty file "yyyymmddhhmmss[_n].<suffix>" in the export folder (created when missing):
+// an earlier export is never overwritten. The empty text when it cannot be made; `failedPath`
+// then names the folder or file that could not be written. Shows nothing.
+QString NewExportFile(const QString& suffix, QString* failedPath = nullptr);
+
+// Text in the encoding of exported text files: `encoding` or, when empty, the setting
+// Export/TextEncoding (default "CP949", the Korean Windows code page). Characters the code page
+// lacks become "?".
+QByteArray EncodeExportText(const QString& text, const QString& encoding = QString());
+
+// How a written file is opened for the user (the desktop's default program). Tests install
+// their own; an empty function restores the default, which does nothing on a display-less
+// platform (offscreen, minimal).
+using FileOpener = std::function<bool(const QString& path)>;
+void SetFileOpener(FileOpener opener);

@@ -1,0 +1,558 @@
+#include "numberformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// Reading a number
+
+namespace {
+inline bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0xA0) || c == QChar(0x3000);
+}
+inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+}
+
+bool ParseNumber(QStringView text, double* value)
+{
+    const QChar* p = text.data();
+    const QChar* e = p + text.size();
+    while (p < e && isBlank(*p))
+        ++p;
+    while (e > p && isBlank(e[-1]))
+        --e;
+    if (p == e)
+        return false;
+
+    char small[72];
+    std::string big;
+    char* buf = small;
+    if (e - p > 64) {
+        big.resize(size_t(e - p) + 2);
+        buf = big.data();
+    }
+    int n = 0;
+    bool negative = false;
+    if (*p == u'-' || *p == u'+') {
+        negative = *p == u'-';
+        ++p;
+    }
+    bool sawDigit = false, sawPoint = false, prevDigit = false;
+    for (; p < e; ++p) {
+        const QChar c = *p;
+        if (isDigit(c)) {
+            buf[n++] = char(c.unicode());
+            sawDigit = prevDigit = true;
+        } else if (c == u',' && !sawPoint && prevDigit && p + 1 < e && isDigit(p[1])) {
+            prevDigit = false;
+        } else if (c == u'.' && !sawPoint) {
+            buf[n++] = '.';
+            sawPoint = true;
+            prevDigit = false;
+        } else {
+            return false;
+        }
+    }
+    if (!sawDigit)
+        return false;
+    if (value) {
+        double v = 0;
+        std::from_chars(buf, buf + n, v);
+        *value = negative ? -v : v;
+    }
+    return true;
+}
+
+double NumberOf(QStringView text)
+{
+    double v = 0;
+    return ParseNumber(text, &v) ? v : 0.0;
+}
+
+QString PlainNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    QString s = QString::fromLatin1(buf, r.ptr - buf);
+    if (s == u"-0")
+        s = QStringLiteral("0");
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Patterns
+
+namespace {
+enum class Kind : quint8 { Zero, Hash, Point, Literal, Comma, Text, TextOpt };
+
+struct Item {
+    Kind kind;
+    QString literal;
+};
+
+struct NumberSection {
+    std::vector<Item> items;       // integer part items, then Point, then fraction items
+    int pointAt = -1;              // index of the Point item, -1 when none
+    int intPlaces = 0;             // digit placeholders before the point
+    int minIntDigits = 0;          // from the first "0" before the point to the point
+    int decimals = 0;              // digit placeholders after the point
+    int requiredDecimals = 0;      // up to the last "0" after the point
+    bool grouping = false;
+    int scale = 0;                 // divisions by 1000
+    bool percent = false;
+};
+
+struct TextSection {
+    std::vector<Item> items;
+    int places = 0;
+    bool leftToRight = false;
+    int caseMode = 0;              // -1 lower, 1 upper
+};
+
+// Splits a pattern into its sections at ";" outside quotes.
+QStringList splitSections(QStringView pattern)
+{
+    QStringList out;
+    QString cur;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"')
+            quoted = !quoted;
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            cur += c;
+            cur += pattern[++i];
+            continue;
+        }
+        if (c == u';' && !quoted) {
+            out << cur;
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    out << cur;
+    return out;
+}
+
+void addLiteral(std::vector<Item>& items, QChar c)
+{
+    if (!items.empty() && items.back().kind == Kind::Literal)
+        items.back().literal += c;
+    else
+        items.push_back({Kind::Literal, QString(c)});
+}
+
+void addLiteral(std::vector<Item>& items, const QString& s)
+{
+    if (s.isEmpty())
+        return;
+    if (!items.empty() && items.back().kind == Kind::Literal)
+        items.back().literal += s;
+    else
+        items.push_back({Kind::Literal, s});
+}
+
+bool isTextSection(QStringView s)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\\') {
+            ++i;
+            continue;
+        }
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'@' || c == u'&'))
+            return true;
+    }
+    return false;
+}
+
+NumberSection parseNumberSection(QStringView s)
+{
+    NumberSection sec;
+    std::vector<Item> raw;
+    bool point = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'"') {
+            QString lit;
+            while (++i < s.size() && s[i] != u'"')
+                lit += s[i];
+            addLiteral(raw, lit);
+        } else if (c == u'\\') {
+            if (i + 1 < s.size())
+                addLiteral(raw, s[++i]);
+        } else if (c == u'0') {
+            raw.push_back({Kind::Zero, {}});
+        } else if (c == u'#') {
+            raw.push_back({Kind::Hash, {}});
+        } else if (c == u'.' && !point) {
+            raw.push_back({Kind::Point, {}});
+            point = true;
+        } else if (c == u',') {
+            raw.push_back({Kind::Comma, {}});
+        } else if (c == u'%') {
+            sec.percent = true;
+            addLiteral(raw, c);
+        } else {
+            addLiteral(raw, c);
+        }
+    }
+    // Commas of the integer part: between two digit placeholders they group thousands; after
+    // the last digit placeholder they divide by 1000; in front of every placeholder they stand.
+    qsizetype pointIdx = raw.size();
+    for (qsizetype i = 0; i < qsizetype(raw.size()); ++i)
+        if (raw[size_t(i)].kind == Kind::Point) {
+            pointIdx = i;
+            break;
+        }
+    auto isPlace = [](Kind k) { return k == Kind::Zero || k == Kind::Hash; };
+    for (qsizetype i = 0; i < qsizetype(raw.size()); ++i) {
+        const Item& it = raw[size_t(i)];
+        if (it.kind != Kind::Comma) {
+            if (it.kind == Kind::Literal)
+                addLiteral(sec.items, it.literal);
+            else
+                sec.items.push_back(it);
+            continue;
+        }
+        if (i > pointIdx)
+            continue;   // a comma among the decimals means nothing
+        bool before = false, after = false;
+        for (qsizetype j = 0; j < i; ++j)
+            before = before || isPlace(raw[size_t(j)].kind);
+        for (qsizetype j = i + 1; j < pointIdx; ++j)
+            after = after || isPlace(raw[size_t(j)].kind);
+        if (before && after)
+            sec.grouping = true;
+        else if (before)
+            ++sec.scale;
+        else
+            addLiteral(sec.items, u',');
+    }
+    bool firstZeroSeen = false;
+    int lastZero = 0, fracIdx = 0;
+    for (qsizetype i = 0; i < qsizetype(sec.items.size()); ++i) {
+        const Kind k = sec.items[size_t(i)].kind;
+        if (k == Kind::Point) {
+            sec.pointAt = int(i);
+            continue;
+        }
+        if (!isPlace(k))
+            continue;
+        if (sec.pointAt < 0) {
+            ++sec.intPlaces;
+            if (k == Kind::Zero)
+                firstZeroSeen = true;
+            if (firstZeroSeen)
+                ++sec.minIntDigits;
+        } else {
+            ++fracIdx;
+            if (k == Kind::Zero)
+                lastZero = fracIdx;
+        }
+    }
+    sec.decimals = fracIdx;
+    sec.requiredDecimals = lastZero;
+    return sec;
+}
+
+TextSection parseTextSection(QStringView s)
+{
+    TextSection sec;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'"') {
+            QString lit;
+            while (++i < s.size() && s[i] != u'"')
+                lit += s[i];
+            addLiteral(sec.items, lit);
+        } else if (c == u'\\') {
+            if (i + 1 < s.size())
+                addLiteral(sec.items, s[++i]);
+        } else if (c == u'@') {
+            sec.items.push_back({Kind::Text, {}});
+            ++sec.places;
+        } else if (c == u'&') {
+            sec.items.push_back({Kind::TextOpt, {}});
+            ++sec.places;
+        } else if (c == u'!') {
+            sec.leftToRight = true;
+        } else if (c == u'<') {
+            sec.caseMode = -1;
+        } else if (c == u'>') {
+            sec.caseMode = 1;
+        } else {
+            addLiteral(sec.items, c);
+        }
+    }
+    return sec;
+}
+
+// The value rounded half away from zero to `decimals` places, as its integer digits (without
+// leading zeros, empty for zero) and exactly `decimals` fraction digits.
+void roundedDigits(double v, int decimals, std::string& intDigits, std::string& frac)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+    const std::string_view s(buf, size_t(r.ptr - buf));
+    const size_t dot = s.find('.');
+    intDigits.assign(s.substr(0, dot));
+    frac.assign(dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1));
+    bool up = false;
+    if (int(frac.size()) > decimals) {
+        up = frac[size_t(decimals)] >= '5';
+        frac.resize(size_t(decimals));
+    }
+    frac.append(size_t(decimals) - frac.size(), '0');
+    if (up) {
+        int i = int(frac.size()) - 1;
+        for (; i >= 0; --i) {
+            if (frac[size_t(i)] == '9') {
+                frac[size_t(i)] = '0';
+            } else {
+                ++frac[size_t(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            int j = int(intDigits.size()) - 1;
+            for (; j >= 0; --j) {
+                if (intDigits[size_t(j)] == '9') {
+                    intDigits[size_t(j)] = '0';
+                } else {
+                    ++intDigits[size_t(j)];
+                    break;
+                }
+            }
+            if (j < 0)
+                intDigits.insert(intDigits.begin(), '1');
+        }
+    }
+    const size_t nz = intDigits.find_first_not_of('0');
+    intDigits.erase(0, nz == std::string::npos ? intDigits.size() : nz);
+}
+
+QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
+{
+    if (sec.percent)
+        v *= 100.0;
+    for (int i = 0; i < sec.scale; ++i)
+        v /= 1000.0;
+    std::string intDigits, frac;
+    roundedDigits(v, sec.decimals, intDigits, frac);
+    while (int(frac.size()) > sec.requiredDecimals && frac.back() == '0')
+        frac.pop_back();
+    const bool zero = intDigits.empty() && frac.find_first_not_of('0') == std::string::npos;
+    if (int(intDigits.size()) < sec.minIntDigits)
+        intDigits.insert(0, size_t(sec.minIntDigits) - intDigits.size(), '0');
+
+    QString out;
+    out.reserve(int(intDigits.size() + frac.size()) + 8);
+    if (withMinus && !zero)
+        out += u'-';
+    const int intEnd = sec.pointAt < 0 ? int(sec.items.size()) : sec.pointAt;
+
+    if (sec.grouping || sec.intPlaces == 0) {
+        // Literals in front of the first placeholder, then all digits (grouped), then the rest.
+        bool placed = false;
+        for (int i = 0; i < intEnd; ++i) {
+            const Item& it = sec.items[size_t(i)];
+            if (it.kind == Kind::Literal) {
+                out += it.literal;
+                continue;
+            }
+            if (placed)
+                continue;
+            placed = true;
+            const int n = int(intDigits.size());
+            for (int d = 0; d < n; ++d) {
+                out += QChar(intDigits[size_t(d)]);
+                const int left = n - d - 1;
+                if (sec.grouping && left > 0 && left % 3 == 0)
+                    out += u',';
+            }
+        }
+        if (!placed) {
+            for (char d : intDigits)
+                out += QChar(d);
+        }
+    } else {
+        // Digits fill the placeholders from the right; literals between them stand as written;
+        // digits beyond the placeholders stand at the first one.
+        std::vector<QString> parts(static_cast<size_t>(intEnd));
+        int d = int(intDigits.size()) - 1;
+        int firstPlace = -1;
+        for (int i = intEnd - 1; i >= 0; --i) {
+            const Item& it = sec.items[size_t(i)];
+            if (it.kind == Kind::Literal) {
+                parts[size_t(i)] = it.literal;
+                continue;
+            }
+            firstPlace = i;
+            if (d >= 0)
+                parts[size_t(i)] = QChar(intDigits[size_t(d--)]);
+        }
+        if (firstPlace >= 0 && d >= 0)
+            parts[size_t(firstPlace)].prepend(QString::fromLatin1(intDigits.data(), d + 1));
+        for (const QString& p : parts)
+            out += p;
+    }
+
+    if (sec.pointAt >= 0) {
+        out += u'.';
+        int f = 0;
+        for (size_t i = size_t(sec.pointAt) + 1; i < sec.items.size(); ++i) {
+            const Item& it = sec.items[i];
+            if (it.kind == Kind::Literal)
+                out += it.literal;
+            else if (f < int(frac.size()))
+                out += QChar(frac[size_t(f++)]);
+        }
+    }
+    return out;
+}
+
+QString formatTextSection(const TextSection& sec, QString text)
+{
+    if (sec.caseMode < 0)
+        text = text.toLower();
+    else if (sec.caseMode > 0)
+        text = text.toUpper();
+    std::vector<QString> parts(sec.items.size());
+    const qsizetype n = text.size();
+    int first = -1, last = -1;
+    for (int i = 0; i < int(sec.items.size()); ++i) {
+        if (sec.items[size_t(i)].kind == Kind::Literal) {
+            parts[size_t(i)] = sec.items[size_t(i)].literal;
+        } else {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (sec.leftToRight) {
+        qsizetype t = 0;
+        for (int i = 0; i < int(sec.items.size()); ++i) {
+            const Kind k = sec.items[size_t(i)].kind;
+            if (k == Kind::Literal)
+                continue;
+            if (t < n)
+                parts[size_t(i)] = text[t++];
+            else if (k == Kind::Text)
+                parts[size_t(i)] = QStringLiteral(" ");
+        }
+        if (last >= 0 && t < n)
+            parts[size_t(last)] += text.mid(t);
+    } else {
+        qsizetype t = n - 1;
+        for (int i = int(sec.items.size()) - 1; i >= 0; --i) {
+            const Kind k = sec.items[size_t(i)].kind;
+            if (k == Kind::Literal)
+                continue;
+            if (t >= 0)
+                parts[size_t(i)] = text[t--];
+            else if (k == Kind::Text)
+                parts[size_t(i)] = QStringLiteral(" ");
+        }
+        if (first >= 0 && t >= 0)
+            parts[size_t(first)].prepend(text.left(t + 1));
+    }
+    QString out;
+    for (const QString& p : parts)
+        out += p;
+    return out;
+}
+}
+
+struct DisplayPattern::Data {
+    QString pattern;
+    bool text = false;
+    std::vector<NumberSection> numbers;   // 1 to 4 sections
+    std::vector<TextSection> texts;       // 1 or 2 sections
+};
+
+DisplayPattern::DisplayPattern(const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return;
+    auto d = std::make_shared<Data>();
+    d->pattern = pattern;
+    const QStringList sections = splitSections(pattern);
+    d->text = isTextSection(sections.first());
+    for (const QString& s : sections) {
+        if (d->text)
+            d->texts.push_back(parseTextSection(s));
+        else
+            d->numbers.push_back(parseNumberSection(s));
+    }
+    m_d = std::move(d);
+}
+
+bool DisplayPattern::isTextPattern() const { return m_d && m_d->text; }
+QString DisplayPattern::pattern() const { return m_d ? m_d->pattern : QString(); }
+
+QString DisplayPattern::format(double value) const
+{
+    if (!m_d)
+        return PlainNumberText(value);
+    if (m_d->text)
+        return format(PlainNumberText(value));
+    const auto& secs = m_d->numbers;
+    if (value == 0 && secs.size() >= 3)
+        return formatNumberSection(secs[2], 0.0, false);
+    if (value < 0 && secs.size() >= 2)
+        return formatNumberSection(secs[1], -value, false);
+    return formatNumberSection(secs[0], value, value < 0);
+}
+
+QString DisplayPattern::format(const QString& text) const
+{
+    if (!m_d)
+        return text;
+    if (m_d->text) {
+        if (text.isEmpty() && m_d->texts.size() >= 2)
+            return formatTextSection(m_d->texts[1], text);
+        return formatTextSection(m_d->texts[0], text);
+    }
+    double v = 0;
+    if (!ParseNumber(text, &v))
+        return text;
+    return format(v);
+}
+
+QString DisplayPattern::format(const QVariant& value) const
+{
+    if (value.isNull() || !value.isValid()) {
+        if (m_d && !m_d->text && m_d->numbers.size() >= 4)
+            return formatNumberSection(m_d->numbers[3], 0.0, false);
+        return QString();
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return format(value.toDouble());
+    case QMetaType::QString:
+        return format(value.toString());
+    default:
+        return format(value.toString());
+    }
+}
+
+QString FormatNumber(double value, const QString& pattern) { return DisplayPattern(pattern).format(value); }
+QString FormatText(const QString& text, const QString& pattern) { return DisplayPattern(pattern).format(text); }
+QString FormatValue(const QVariant& value, const QString& pattern) { return DisplayPattern(pattern).format(value); }

@@ -1,0 +1,65 @@
+#pragma once
+// Display patterns of numbers and texts ("#,##0", "#,###.000", "0#:##:##", "@@@@/@@/@@", ...)
+// and the one test of whether a text reads as a number, shared by the grids, their sums and
+// sorts, the exports and the input checks.
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <memory>
+
+// Whether `text` reads as a number: blanks around it, one sign ("+" or "-") in front, digits
+// with "," between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
+// " 0.5 ", ".5", "3."); nothing else. On success `value` (when given) receives the number.
+bool ParseNumber(QStringView text, double* value = nullptr);
+inline bool ReadsAsNumber(QStringView text) { return ParseNumber(text); }
+// The number a text reads as, 0 for a text that is no number.
+double NumberOf(QStringView text);
+
+// A display pattern, read once and applied to many values.
+//
+// Number patterns: "0" a digit always shown, "#" a digit shown when there is one, "." the
+// decimal point, "," between digit placeholders groups thousands (a "," right before the point
+// or at the end divides by 1000), "%" multiplies by 100 and stands as written. The value is
+// rounded half away from zero to the pattern's decimals; trailing zeros of the decimals are
+// dropped down to the last "0" of the pattern ("#,###.###": 1.5 -> "1.5", 2 -> "2."). With no
+// "0" before the point a value below 1 shows no leading zero (".500") and a value that rounds to
+// zero under "#,###" or "###" shows as the empty text. Every other character (such as "/",
+// ":" and "-") is written as it stands, "\x" writes x and "..." writes what is between the quotes.
+// Up to four sections separated by ";": positive; negative (written without its own minus);
+// zero; empty value.
+//
+// Text patterns (a pattern with "@" or "&"): each "@" takes one character of the text, or a
+// blank when the text has run out; "&" takes one character or nothing. Characters are placed from
+// the right unless the pattern begins with "!"; characters left over stand in front of the
+// first placeholder; "<" and ">" put the text in lower or upper case.
+class DisplayPattern {
+public:
+    DisplayPattern() = default;                  // no pattern: texts and numbers as they stand
+    explicit DisplayPattern(const QString& pattern);
+    DisplayPattern(const DisplayPattern&) = default;
+    DisplayPattern& operator=(const DisplayPattern&) = default;
+
+    bool isEmpty() const { return !m_d; }
+    bool isTextPattern() const;
+    QString pattern() const;
+
+    // A number under the pattern; a text pattern shows the number's plain text.
+    QString format(double value) const;
+    // A text: a text pattern places its characters; a number pattern formats a text that reads
+    // as a number and leaves any other text (the empty text included) unchanged.
+    QString format(const QString& text) const;
+    // A field value: null gives the empty-value section or the empty text; numbers and texts as above.
+    QString format(const QVariant& value) const;
+
+    struct Data;
+private:
+    std::shared_ptr<const Data> m_d;
+};
+
+// One-off forms of the same.
+QString FormatNumber(double value, const QString& pattern);
+QString FormatText(const QString& text, const QString& pattern);
+QString FormatValue(const QVariant& value, const QString& pattern);
+
+// A number as its shortest plain text (no exponent, no separators): 12000.6 -> "12000.6", 3 -> "3".
+QString PlainNumberText(double value);

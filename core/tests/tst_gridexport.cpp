@@ -1,0 +1,361 @@
+// Exports of a grid: the .xlsx workbook (read back from its XML) and the tab-separated text file.
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <xlsxwriter.h>
+#include <zlib.h>
+
+namespace {
+// The export folder and settings in a temporary folder; boxes recorded; files "opened" recorded.
+struct ExportEnv {
+    QTemporaryDir dir;
+    ScriptedMessageService msgs;
+    QStringList opened;
+    explicit ExportEnv(bool excelIsAFile = false)
+    {
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        if (excelIsAFile) {
+            QFile f(dir.filePath(QStringLiteral("Excel")));
+            f.open(QIODevice::WriteOnly);
+        }
+        AppPaths::init(dir.path());
+        SetFileOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+    ~ExportEnv() { SetFileOpener({}); }
+    QStringList files() const
+    {
+        return QDir(AppPaths::excelDir()).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+quint32 le(const QByteArray& b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b.at(at + i));
+    return v;
+}
+
+// One entry of a zip file, found through its central directory and inflated with zlib.
+QByteArray unzipEntry(const QString& zipPath, const QString& entry)
+{
+    QFile f(zipPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray zip = f.readAll();
+    const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0)
+        return QByteArray();
+    const int count = int(le(zip, end + 10, 2));
+    qsizetype at = qsizetype(le(zip, end + 16, 4));
+    for (int i = 0; i < count && at + 46 <= zip.size(); ++i) {
+        const int method = int(le(zip, at + 10, 2));
+        const quint32 packed = le(zip, at + 20, 4), size = le(zip, at + 24, 4);
+        const int nameLen = int(le(zip, at + 28, 2)), extraLen = int(le(zip, at + 30, 2)), commentLen = int(le(zip, at + 32, 2));
+        const qsizetype local = qsizetype(le(zip, at + 42, 4));
+        const QString name = QString::fromUtf8(zip.mid(at + 46, nameLen));
+        at += 46 + nameLen + extraLen + commentLen;
+        if (name != entry)
+            continue;
+        const qsizetype data = local + 30 + qsizetype(le(zip, local + 26, 2)) + qsizetype(le(zip, local + 28, 2));
+        if (method == 0)
+            return zip.mid(data, packed);
+        QByteArray out(qsizetype(size), Qt::Uninitialized);
+        z_stream z{};
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+            return QByteArray();
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+        z.avail_in = uInt(packed);
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(size);
+        const int rc = inflate(&z, Z_FINISH);
+        inflateEnd(&z);
+        return rc == Z_STREAM_END ? out : QByteArray();
+    }
+    return QByteArray();
+}
+
+// The cells of the first sheet: reference ("B2") -> text (QString) or number (double).
+QMap<QString, QVariant> readSheet(const QString& path)
+{
+    QStringList shared;
+    QXmlStreamReader ss(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+    QString current;
+    bool inSi = false;
+    while (!ss.atEnd()) {
+        ss.readNext();
+        if (ss.isStartElement() && ss.name() == u"si") {
+            inSi = true;
+            current.clear();
+        } else if (ss.isStartElement() && ss.name() == u"t" && inSi) {
+            current += ss.readElementText();
+        } else if (ss.isEndElement() && ss.name() == u"si") {
+            shared << current;
+            inSi = false;
+        }
+    }
+    QMap<QString, QVariant> cells;
+    QXmlStreamReader xml(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref, type;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"c") {
+            ref = xml.attributes().value(QStringLiteral("r")).toString();
+            type = xml.attributes().value(QStringLiteral("t")).toString();
+        } else if (xml.isStartElement() && xml.name() == u"v") {
+            const QString v = xml.readElementText();
+            if (type == u"s")
+                cells[ref] = shared.value(v.toInt());
+            else
+                cells[ref] = v.toDouble();
+        } else if (xml.isStartElement() && xml.name() == u"is") {
+            QString t;
+            while (!(xml.isEndElement() && xml.name() == u"is") && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"t")
+                    t += xml.readElementText();
+            }
+            cells[ref] = t;
+        }
+    }
+    return cells;
+}
+
+QString columnName(int c)
+{
+    QString name;
+    for (int n = c + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+void makeGrid(FlexGrid& g, int rows, int cols)
+{
+    g.setRows(rows);
+    g.setCols(cols);
+    for (int c = 0; c < cols; ++c)
+        g.setTextMatrix(0, c, QStringLiteral("열%1").arg(c));
+    for (int r = 1; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g.setTextMatrix(r, c, c % 2 ? QStringLiteral("이름%1-%2").arg(r).arg(c) : QString::number(r * 1000 + c));
+}
+}
+
+class TestGridExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headerOnlyGridWritesNothing()
+    {
+        ExportEnv env;
+        FlexGrid g;
+        g.setRows(1);
+        g.setCols(3);
+        g.setTextMatrix(0, 1, QStringLiteral("거래처"));
+        int lastCol = 0;
+        QCOMPARE(GridToExcel(g, lastCol), QString());
+        QCOMPARE(GridToTextFile(g), QString());
+        QVERIFY(env.files().isEmpty());
+        QVERIFY(env.msgs.boxes.isEmpty());
+        QVERIFY(env.opened.isEmpty());
+    }
+
+    void excelHoldsEveryColumnAsTextOrNumber()
+    {
+        ExportEnv env;
+        FlexGrid g;
+        makeGrid(g, 4, 80);
+        g.setTextMatrix(1, 1, QStringLiteral("  가나 상사  "));
+        g.setTextMatrix(1, 2, QStringLiteral(" 1,234 "));
+        g.setTextMatrix(1, 3, QStringLiteral("12,000.6"));
+        g.setTextMatrix(1, 4, QStringLiteral("-0.5"));
+        g.setTextMatrix(1, 5, QStringLiteral(" 2024/01/05"));
+        g.setTextMatrix(1, 6, QString());
+        g.setTextMatrix(3, 79, QStringLiteral("끝"));
+        int lastCol = 0;
+        const QString path = GridToExcel(g, lastCol);
+        QCOMPARE(lastCol, 79);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(AppPaths::excelDir()).absoluteFilePath());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}(_\\d+)?\\.xlsx$")).match(QFileInfo(path).fileName()).hasMatch());
+        QCOMPARE(env.opened, QStringList({path}));
+        QCOMPARE(env.msgs.texts(), QStringList({QStringLiteral("엑셀파일 작성완료!!!")}));
+        QCOMPARE(env.msgs.boxes.first().icon, MsgIcon::None);
+        QCOMPARE(env.msgs.boxes.first().buttons, MsgButtons(QMessageBox::Ok));
+
+        const QMap<QString, QVariant> cells = readSheet(path);
+        for (int c = 0; c < 80; ++c)
+            QCOMPARE(cells.value(columnName(c) + u'1').toString(), QStringLiteral("열%1").arg(c));
+        QCOMPARE(columnName(79), QStringLiteral("CB"));
+        QCOMPARE(cells.value(QStringLiteral("B2")), QVariant(QStringLiteral("가나 상사")));
+        QCOMPARE(cells.value(QStringLiteral("C2")), QVariant(1234.0));
+        QCOMPARE(cells.value(QStringLiteral("D2")), QVariant(12000.6));
+        QCOMPARE(cells.value(QStringLiteral("E2")), QVariant(-0.5));
+        QCOMPARE(cells.value(QStringLiteral("F2")), QVariant(QStringLiteral("2024/01/05")));
+        QVERIFY(!cells.contains(QStringLiteral("G2")));
+        QCOMPARE(cells.value(QStringLiteral("A3")), QVariant(2000.0));
+        QCOMPARE(cells.value(QStringLiteral("BZ4")), QVariant(QStringLiteral("이름3-77")));
+        QCOMPARE(cells.value(QStringLiteral("CA4")), QVariant(3078.0));
+        QCOMPARE(cells.value(QStringLiteral("CB4")), QVariant(QStringLiteral("끝")));
+        QCOMPARE(cells.size(), 80 * 4 - 1);
+    }
+
+    void lastColumnArgument_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("lastSheetColumn");
+        QTest::newRow("0 means every column") << 0 << 8 << "I";
+        QTest::newRow("up to column 3") << 3 << 3 << "D";
+        QTest::newRow("beyond the grid") << 20 << 20 << "I";
+    }
+    void lastColumnArgument()
+    {
+        QFETCH(int, given);
+        QFETCH(int, after);
+        QFETCH(QString, lastSheetColumn);
+        ExportEnv env;
+        FlexGrid g;
+        makeGrid(g, 3, 9);
+        int lastCol = given;
+        const QString path = GridToExcel(g, lastCol);
+        QCOMPARE(lastCol, after);
+        const QMap<QString, QVariant> cells = readSheet(path);
+        QVERIFY(cells.contains(lastSheetColumn + u'3'));
+        QVERIFY(!cells.contains(QString(QChar(lastSheetColumn.at(0).unicode() + 1)) + u'1'));
+    }
+
+    void excelMatchesWhatACalcProgramReads()
+    {
+        const QString office = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+            ? QStringLiteral("soffice")
+            : QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+        if (office.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        ExportEnv env;
+        FlexGrid g;
+        makeGrid(g, 6, 5);
+        g.setTextMatrix(2, 2, QStringLiteral("1,500"));
+        int lastCol = 0;
+        const QString path = GridToExcel(g, lastCol);
+        QProcess p;
+        p.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(env.dir.filePath(QStringLiteral("lo"))).toString(),
+                         QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                         QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                         QStringLiteral("--outdir"), env.dir.path(), path});
+        QVERIFY(p.waitForFinished(120000));
+        QFile csv(env.dir.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        for (int r = 0; r < 6; ++r) {
+            QStringList expected;
+            for (int c = 0; c < 5; ++c)
+                expected << g.TextMatrix(r, c).remove(u',');
+            QString line = lines[r];
+            QCOMPARE(line.remove(u'"').remove(u','), expected.join(QString()));
+        }
+    }
+
+    void textFileFormatAndCodePage()
+    {
+        ExportEnv env;
+        FlexGrid g;
+        g.setRows(3);
+        g.setCols(3);
+        const QList<QStringList> texts{{"No", "가", "금액"}, {"1", " a ", "1,000"}, {"2", "", " 합계"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                g.setTextMatrix(r, c, texts[r][c]);
+        const QString path = GridToTextFile(g);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}\\.txt$")).match(QFileInfo(path).fileName()).hasMatch());
+        QVERIFY(env.msgs.boxes.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const QByteArray expected = QByteArray("No\t\xB0\xA1\t\xB1\xDD\xBE\xD7\r\n"
+                                               "1\t a \t1,000\r\n"
+                                               "2\t\t \xC7\xD5\xB0\xE8\r\n");
+        QCOMPARE(bytes, expected);
+    }
+
+    void textEncodingIsASetting()
+    {
+        ExportEnv env;
+        QCOMPARE(EncodeExportText(QStringLiteral("가")), QByteArray("\xB0\xA1"));
+        QCOMPARE(EncodeExportText(QStringLiteral("가€"), QStringLiteral("CP949")), QByteArray("\xB0\xA1\xA2\xE6"));
+        QCOMPARE(EncodeExportText(QStringLiteral("가ÿ"), QStringLiteral("CP949")), QByteArray("\xB0\xA1?"));
+        SaveSetting(QStringLiteral("Export"), QStringLiteral("TextEncoding"), QStringLiteral("UTF-8"));
+        QCOMPARE(EncodeExportText(QStringLiteral("가")), QByteArray("\xEA\xB0\x80"));
+        FlexGrid g;
+        g.setRows(2);
+        g.setCols(1);
+        g.setTextMatrix(1, 0, QStringLiteral("가"));
+        QFile f(GridToTextFile(g));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\r\n\xEA\xB0\x80\r\n"));
+    }
+
+    void twoExportsInOneSecondLeaveTwoFiles()
+    {
+        ExportEnv env;
+        FlexGrid first, second;
+        makeGrid(first, 3, 2);
+        makeGrid(second, 2, 2);
+        second.setTextMatrix(1, 1, QStringLiteral("둘째"));
+        QString a, b;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            a = GridToTextFile(first);
+            b = GridToTextFile(second);
+            if (QFileInfo(a).baseName() == QFileInfo(b).baseName().section(u'_', 0, 0))
+                break;
+        }
+        QCOMPARE(QFileInfo(b).fileName(), QFileInfo(a).baseName() + QStringLiteral("_2.txt"));
+        QFile fa(a), fb(b);
+        QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+        QVERIFY(fa.readAll().contains("\xC0\xCC\xB8\xA7\x32-1"));   // "이름2-1" of the first grid
+        QVERIFY(fb.readAll().contains("\xB5\xD1\xC2\xB0"));         // "둘째" of the second
+        QVERIFY(env.msgs.boxes.isEmpty());
+    }
+
+    void folderThatCannotBeWritten()
+    {
+        ExportEnv env(true);
+        FlexGrid g;
+        makeGrid(g, 3, 2);
+        QCOMPARE(GridToTextFile(g), QString());
+        int lastCol = 0;
+        QCOMPARE(GridToExcel(g, lastCol), QString());
+        const QString folder = QDir::toNativeSeparators(AppPaths::excelDir());
+        QCOMPARE(env.msgs.texts(),
+                 QStringList({QStringLiteral("파일을 저장할 수 없습니다.\n") + folder,
+                              QStringLiteral("Excel로 출력중에 오류가 발생하였습니다.!!\n오류번호 : %1\n오류내용 : 파일을 저장할 수 없습니다. ")
+                                      .arg(int(LXW_ERROR_CREATING_XLSX_FILE))
+                                  + folder}));
+        QCOMPARE(env.msgs.boxes[0].icon, MsgIcon::Critical);
+        QCOMPARE(env.msgs.boxes[1].icon, MsgIcon::Critical);
+        QCOMPARE(env.msgs.boxes[1].title, QStringLiteral("Excel 출력오류"));
+        QVERIFY(env.opened.isEmpty());
+        QVERIFY(QFileInfo(AppPaths::excelDir()).isFile());
+    }
+};
+
+XOV_TEST_CLASS(TestGridExport)
+#include "tst_gridexport.moc"

@@ -1,0 +1,163 @@
+// Filling a grid from a query's result by a table of columns.
+#include "gridfill.h"
+#include "testmain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// 거래처 (text), 일자 (text yyyymmdd), 수량 (integer), 금액 (real), 비고 (text or null)
+void makeResult(RecordSet& rs)
+{
+    rs.reset({"거래처", "일자", "수량", "금액", "비고"});
+    struct Row {
+        const char* name;
+        const char* date;
+        qint64 qty;
+        double amount;
+        const char* note;
+    };
+    const Row rows[] = {
+        {"가나상사", "20240105", 1200, 1500.4, "급송"},
+        {"다라농장", "20240106", 0, 0.5, nullptr},
+        {"마바축산", "20240107", 35, 12000.6, ""},
+    };
+    for (const Row& r : rows) {
+        const QByteArray n = QByteArray(r.name), d = QByteArray(r.date);
+        rs.appendText(n.constData(), int(n.size()));
+        rs.appendText(d.constData(), int(d.size()));
+        rs.appendInt(r.qty);
+        rs.appendReal(r.amount);
+        if (r.note)
+            rs.appendText(r.note, int(qstrlen(r.note)));
+        else
+            rs.appendNull();
+    }
+    rs.finishRows();
+}
+
+QStringList row(FlexGrid& g, int r)
+{
+    QStringList out;
+    for (int c = 0; c < g.Cols(); ++c)
+        out << g.TextMatrix(r, c);
+    return out;
+}
+}
+
+class TestGridFill : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnsFormatsAndTotals()
+    {
+        RecordSet rs;
+        makeResult(rs);
+        rs.move(1);
+        FlexGrid g;
+        g.setCols(7);
+        g.setTextMatrix(0, 1, QStringLiteral("거래처"));
+        const QColor yellow(255, 255, 0), pink(255, 192, 203), red(255, 0, 0);
+        const QList<GridColumn> columns{
+            {.col = 0, .align = flexAlignCenterCenter},   // keeps the running number
+            {.col = 1, .field = "거래처", .align = flexAlignLeftCenter, .totalText = "합  계"},
+            {.col = 2, .field = "일자", .format = "@@@@/@@/@@", .prefix = " "},
+            {.col = 3, .field = "수량", .format = "#,###", .total = GridTotal::Sum, .totalFormat = "#,##0"},
+            {.col = 4, .field = "금액", .format = "#,##0", .align = flexAlignRightCenter,
+             .foreColor = [red](const RecordSet& r) { return r.number("금액") > 10000 ? red : QColor(); },
+             .total = GridTotal::SumShown},
+            {.col = 5, .field = "비고"},
+            {.col = 6, .format = "#,##0.0", .text = [](const RecordSet& r) { return QString::number(r.number("금액") / 10); },
+             .total = GridTotal::Sum},
+            {.col = 9, .field = "거래처"},   // beyond the grid: skipped
+        };
+        GridFillOptions options;
+        options.rowHeight = 300;
+        options.totalRow = true;
+        options.totalBackColor = yellow;
+        options.rowBackColor = [pink](const RecordSet& r) { return r.text("비고") == "급송" ? pink : QColor(); };
+        QCOMPARE(FillGrid(g, rs, columns, options), 3);
+
+        QCOMPARE(g.Rows(), 5);
+        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("거래처"));
+        QCOMPARE(row(g, 1), QStringList({"1", "가나상사", " 2024/01/05", "1,200", "1,500", "급송", "150.0"}));
+        QCOMPARE(row(g, 2), QStringList({"2", "다라농장", " 2024/01/06", "", "1", "", "0.1"}));
+        QCOMPARE(row(g, 3), QStringList({"3", "마바축산", " 2024/01/07", "35", "12,001", "", "1,200.1"}));
+        // The value sum of 수량, the shown sum of 금액, the sum of the computed column.
+        QCOMPARE(row(g, 4), QStringList({"", "합  계", "", "1,235", "13,502", "", "1,350.1"}));
+        QCOMPARE(g.CellBackColor(1, 0), pink);
+        QCOMPARE(g.CellBackColor(2, 0), g.BackColor());
+        QCOMPARE(g.CellForeColor(3, 4), red);
+        QCOMPARE(g.CellForeColor(1, 4), g.ForeColor());
+        QCOMPARE(g.CellBackColor(4, 6), yellow);
+        QCOMPARE(g.ColAlignment(0), flexAlignCenterCenter);
+        QCOMPARE(g.ColAlignment(1), flexAlignLeftCenter);
+        QCOMPARE(g.ColAlignment(4), flexAlignRightCenter);
+        QVERIFY(g.Redraw());
+        QCOMPARE(rs.position(), 1);
+    }
+
+    void refillLeavesNothingOfTheLastFill()
+    {
+        RecordSet rs;
+        makeResult(rs);
+        FlexGrid g;
+        g.setCols(3);
+        g.setRows(10);
+        for (int r = 1; r < 10; ++r) {
+            g.setTextMatrix(r, 2, QStringLiteral("old"));
+            g.setRowBackColor(r, Qt::cyan);
+        }
+        FillGrid(g, rs, {{.col = 1, .field = "거래처"}});
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(row(g, 3), QStringList({"3", "마바축산", ""}));
+        QCOMPARE(g.CellBackColor(3, 2), g.BackColor());
+        // Appending continues the running number below the rows already there.
+        GridFillOptions more;
+        more.append = true;
+        FillGrid(g, rs, {{.col = 2, .field = "수량", .format = "#,##0"}}, more);
+        QCOMPARE(g.Rows(), 7);
+        QCOMPARE(row(g, 4), QStringList({"4", "", "1,200"}));
+        QCOMPARE(row(g, 3), QStringList({"3", "마바축산", ""}));
+    }
+
+    void fillingTellsTheViewOnce()
+    {
+        RecordSet rs;
+        rs.reset({"n", "t"});
+        for (int i = 0; i < 2000; ++i) {
+            rs.appendInt(i);
+            const QByteArray t = QByteArray::number(i * 7);
+            rs.appendText(t.constData(), int(t.size()));
+        }
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(3);
+        g.show();
+        QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(g.model(), &QAbstractItemModel::rowsInserted);
+        GridFillOptions o;
+        o.runningNumber = false;
+        o.rowBackColor = [](const RecordSet& r) { return r.number("n") == 10 ? QColor(Qt::yellow) : QColor(); };
+        FillGrid(g, rs, {{.col = 0, .field = "n"}, {.col = 2, .fieldIndex = 1}}, o);
+        QCOMPARE(inserted.count(), 1);
+        QVERIFY(changed.count() <= 1);
+        QCOMPARE(g.model()->rowCount(), 2000);
+        QCOMPARE(g.TextMatrix(2000, 2), QStringLiteral("13993"));
+        QCOMPARE(g.CellBackColor(11, 1), QColor(Qt::yellow));
+    }
+
+    void missingFieldLeavesTheColumnEmpty()
+    {
+        RecordSet rs;
+        makeResult(rs);
+        FlexGrid g;
+        g.setCols(2);
+        QTest::ignoreMessage(QtWarningMsg, "FillGrid: no field 없는필드 for column 1");
+        FillGrid(g, rs, {{.col = 1, .field = "없는필드"}});
+        QCOMPARE(row(g, 1), QStringList({"1", ""}));
+    }
+};
+
+XOV_TEST_CLASS(TestGridFill)
+#include "tst_gridfill.moc"

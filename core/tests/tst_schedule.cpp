@@ -1,0 +1,236 @@
+// The schedule window: listing, colours, saving, loading and deleting entries.
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "frm2schedule.h"
+#include "loginstate.h"
+#include "sqlite_oracle.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class TestSchedule : public QObject {
+    Q_OBJECT
+
+private:
+    static void login(const QString& id = "ABC12345", const QString& dept = "전산")
+    {
+        LoginState s;
+        s.gUserId = id;
+        s.gDeptName = dept;
+        s.gServerDate = "20240315";
+        SetLoginState(s);
+    }
+    static void addEntry(TestDatabase& db, const QString& day, int seq, int priority, const QString& title,
+                         const QString& author = "ABC12345", const QString& dept = "전산", const QString& closed = "0")
+    {
+        QVERIFY(db.exec(Db::Erp,
+                        "insert into tesmar.schedule (일자,순번,입력부서,우선순위,제목,내용,종료,알림일,입력일,입력자) "
+                        "values (?,?,?,?,?,'내용 '||?,?,0,'2024-03-01 09:00:00',?)",
+                        {day, seq, dept, priority, title, title, closed, author}));
+    }
+    static QStringList gridRows(const FlexGrid& g)
+    {
+        QStringList out;
+        for (int r = 0; r < g.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g.Cols(); ++c)
+                cells << g.TextMatrix(r, c);
+            out << cells.join('|');
+        }
+        return out;
+    }
+
+private slots:
+    void init() { OracleSqlite::setClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0))); }
+
+    void listsTheDepartmentsPeriod()
+    {
+        TestDatabase db;
+        login();
+        addEntry(db, "20240320", 1, 3, "서버 점검", "ABC12345", "전산", "1");
+        addEntry(db, "20240316", 1, 1, "긴급 패치");
+        addEntry(db, "20240316", 2, 2, "백업");
+        addEntry(db, "20240318", 1, 1, "영업 회의", "XYZ00001", "영업");
+        addEntry(db, "20240501", 1, 3, "먼 일정");
+        SaveSetting("Toolbar", "Pu1", "1");
+        Frm2Schedule w;
+        w.Form_Load();                                  // Pu1 = 1: listed at once
+        QVERIFY(w.ChkPu->isChecked());
+        QCOMPARE(gridRows(*w.Msfg0), (QStringList{
+            "No|일자|요일|순번|입력자|제목|종료|조회일|우선순위",
+            "1| 2024/03/16|토|1| ABC12345| 긴급 패치||0|1",
+            "2| 2024/03/16|토|2| ABC12345| 백업||0|2",
+            "3| 2024/03/20|수|1| ABC12345| 서버 점검|●|0|3"}));
+        QCOMPARE(w.Msfg0->CellBackColor(1, 5), QColor(255, 0, 0));
+        QCOMPARE(w.Msfg0->CellForeColor(1, 0), QColor(255, 255, 0));
+        QCOMPARE(w.Msfg0->CellBackColor(2, 8), QColor(0, 255, 0));
+        QVERIFY(w.Msfg0->CellBackColor(3, 5) != QColor(255, 0, 0));
+        QCOMPARE(w.Msfg0->ColWidth(3), 0);
+
+        w.TxtTitle->setText("점검");
+        w.CmdQry->click();
+        QCOMPARE(w.Msfg0->Rows(), 2);
+        QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" 서버 점검"));
+        w.TxtCont->setText("없는말");
+        w.CmdQry->click();
+        QCOMPARE(w.Msfg0->Rows(), 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void emptyWithoutPopupSetting()
+    {
+        TestDatabase db;
+        login();
+        addEntry(db, "20240316", 1, 1, "긴급 패치");
+        Frm2Schedule w;
+        w.Form_Load();
+        QVERIFY(!w.ChkPu->isChecked());
+        QCOMPARE(w.Msfg0->Rows(), 1);
+        w.ChkPu->click();
+        QCOMPARE(GetSetting("toolbar", "pu1"), QStringLiteral("1"));
+        w.ChkPu->click();
+        QCOMPARE(GetSetting("Toolbar", "Pu1"), QStringLiteral("0"));
+    }
+
+    void newEntriesAndUpdates()
+    {
+        TestDatabase db;
+        login();
+        Frm2Schedule w;
+        w.Form_Load();
+        w.CmdSave1->click();
+        QVERIFY(!w.FmeSch->isHidden());
+
+        db.msgs.answers << QMessageBox::Yes;
+        w.TxtSave0->setText("   ");
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("제목을 입력하세요.!"));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 0);
+
+        w.Dtp3->setDate(QDate(2024, 3, 20));
+        w.TxtSave0->setText(" O'Brien 방문 ");
+        w.OptColor[0]->setChecked(true);
+        db.msgs.answers << QMessageBox::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
+        QCOMPARE(w.LblSeq->text(), QStringLiteral("1"));
+        // Saving again updates the same entry.
+        w.TxtSave1->setPlainText("두번째 저장");
+        db.msgs.answers << QMessageBox::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위,입력자,입력일 from tesmar.schedule"),
+                 QStringList{"20240320|1|O'Brien 방문|두번째 저장|1|ABC12345|2024-03-15 10:00:00"});
+
+        w.CmdNew->click();
+        w.Dtp3->setDate(QDate(2024, 3, 20));
+        w.TxtSave0->setText("둘째");
+        db.msgs.answers << QMessageBox::Yes;
+        w.CmdSave->click();
+        w.CmdNew->click();
+        w.Dtp3->setDate(QDate(2024, 3, 21));
+        w.TxtSave0->setText("다른 날");
+        db.msgs.answers << QMessageBox::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목 from tesmar.schedule order by 일자,순번"),
+                 (QStringList{"20240320|1|O'Brien 방문", "20240320|2|둘째", "20240321|1|다른 날"}));
+
+        // The list shows the apostrophe once.
+        w.CmdQry->click();
+        QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" O'Brien 방문"));
+    }
+
+    void loadedEntryKeepsItsDate()
+    {
+        TestDatabase db;
+        login();
+        addEntry(db, "20240316", 1, 2, "백업");
+        Frm2Schedule w;
+        w.Form_Load();
+        w.CmdQry->click();
+        w.LoadEntry(1);
+        QCOMPARE(w.LblSeq->text(), QStringLiteral("1"));
+        QCOMPARE(w.TxtSave0->text(), QStringLiteral("백업"));
+        QVERIFY(w.OptColor[1]->isChecked());
+        QCOMPARE(w.LblEmp->text(), QStringLiteral("ABC12345"));
+        w.Dtp3->setDate(QDate(2024, 3, 17));
+        db.msgs.answers << QMessageBox::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"));
+        QCOMPARE(db.rows(Db::Erp, "select 일자,순번 from tesmar.schedule"), QStringList{"20240316|1"});
+
+        // An entry deleted meanwhile clears the frame; the header row loads nothing.
+        QVERIFY(db.exec(Db::Erp, "delete from tesmar.schedule"));
+        w.LoadEntry(1);
+        QCOMPARE(w.LblSeq->text(), QStringLiteral("신규"));
+        w.LoadEntry(0);
+        QCOMPARE(w.LblSeq->text(), QStringLiteral("신규"));
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("left");
+        QTest::newRow("7 days across a month end") << "20240227" << "ABC12345" << "" << 0;
+        QTest::newRow("8 days") << "20240226" << "ABC12345" << "업무일자로 부터 일주일이 지나면 삭제할 수 없습니다." << 1;
+        QTest::newRow("someone else's") << "20240304" << "XYZ00001" << "입력자만 삭제할 수 있습니다." << 1;
+    }
+    void deleting()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, author);
+        QFETCH(QString, message);
+        QFETCH(int, left);
+        TestDatabase db;
+        login();
+        // The server's date is 5 March: seven days back lies in February.
+        OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        addEntry(db, day, 1, 3, "점검", author);
+        Frm2Schedule w;
+        w.Form_Load();
+        w.Dtp1->setDate(QDate(2024, 2, 1));
+        w.CmdQry->click();
+        w.Msfg0->setRow(1);
+        db.msgs.answers << QMessageBox::Yes;
+        w.CmdDel->click();
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), left);
+        if (message.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), QStringList{day.left(4) + "/" + day.mid(4, 2) + "/" + day.right(2)
+                                                  + " (점검)의 내용을 삭제할까요?\r\n(입력자만 삭제 가능함)"});
+            QCOMPARE(w.Msfg0->Rows(), 1);        // listed again
+        } else {
+            QCOMPARE(db.msgs.texts().last(), message);
+        }
+    }
+
+    void deleteAfterHeaderSortIsAnError()
+    {
+        TestDatabase db;
+        login();
+        addEntry(db, "20240316", 1, 3, "점검");
+        addEntry(db, "20240317", 1, 3, "백업");
+        Frm2Schedule w;
+        w.Form_Load();
+        w.CmdQry->click();
+        w.Msfg0->setRow(0);
+        w.Msfg0->setCol(5);
+        w.Msfg0_Click();
+        QCOMPARE(w.Msfg0->Row(), 0);
+        w.CmdDel->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"삭제오류"});
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 2);
+    }
+};
+
+XOV_TEST_CLASS(TestSchedule)
+#include "tst_schedule.moc"
