@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "appsettings.h"
+#include "dbfunctions.h"
 #include "sqlite_oracle.h"
 
 #include <QDir>
@@ -248,6 +249,18 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         }
         return false;
     };
+    // The one statement form the engine carries out itself: the session kill.
+    if (const std::optional<bool> killed = DbFunctions::runKillSession(m_sqlite, sql, err)) {
+        if (!*killed && err)
+            err->source = source();
+        if (*killed && out) {
+            out->reset({});
+            out->finishRows();
+        }
+        if (*killed && rows)
+            *rows = 0;
+        return *killed;
+    }
     const QByteArray text = OracleSqlite::rewrite(sql).toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {

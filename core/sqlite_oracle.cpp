@@ -1,5 +1,7 @@
 #include "sqlite_oracle.h"
 
+#include "dbfunctions.h"
+
 #include <sqlite3.h>
 
 #include <QMutex>
@@ -1273,53 +1275,6 @@ void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
     resultDate(ctx, clockNow());
 }
 
-void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    if (oraNull(argv[0])) {
-        resultError(ctx, "ORA-02289: sequence does not exist");
-        return;
-    }
-    std::string buf;
-    std::string name(textOf(argv[0], buf));
-    for (char& ch : name)
-        ch = lower(ch);
-    sqlite3* db = sqlite3_context_db_handle(ctx);
-    static const char* const upsert =
-        "insert into main.oracle_sequences(name, value) values (?1, 1) "
-        "on conflict(name) do update set value = value + 1 returning value";
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, upsert, -1, &st, nullptr);
-    if (rc != SQLITE_OK) {
-        // First use in this database: the table comes on demand.
-        sqlite3_finalize(st);
-        st = nullptr;
-        rc = sqlite3_exec(db,
-                          "create table if not exists main.oracle_sequences("
-                          "name text primary key, value integer not null)",
-                          nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_prepare_v2(db, upsert, -1, &st, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-            sqlite3_finalize(st);
-            return;
-        }
-    }
-    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_STATIC);
-    rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-        const sqlite3_int64 value = sqlite3_column_int64(st, 0);
-        rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) {
-            sqlite3_finalize(st);
-            sqlite3_result_int64(ctx, value);
-            return;
-        }
-    }
-    sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-    sqlite3_finalize(st);
-}
-
 void fnNvl(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     sqlite3_result_value(ctx, oraNull(argv[0]) ? argv[1] : argv[0]);
@@ -2084,7 +2039,6 @@ struct FunctionDef {
 
 const FunctionDef kFunctions[] = {
     {"oracle_sysdate", 0, fnSysdate, false},
-    {"oracle_nextval", 1, fnNextval, false},
     {"nvl", 2, fnNvl, true},
     {"nvl2", 3, fnNvl2, true},
     {"decode", -1, fnDecode, true},
@@ -2271,7 +2225,8 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail();
     }
-    return true;
+    // The company's database-side functions, the sequences and the dictionary view.
+    return DbFunctions::registerFunctions(db, error);
 }
 
 QString rewrite(const QString& sql)

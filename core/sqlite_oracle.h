@@ -21,10 +21,9 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = 
 //   fetch first <n> rows only  -> limit <n>
 // Everything else stays as written.
 //
-// Sequences live in the database itself, in main.oracle_sequences(name, value), created on first
-// use: the name is the lower-case text before .nextval (schema included, e.g. 'tesmar.seq_x') and
-// value is the number handed out last. To start a sequence at N, insert (name, N - 1) before its
-// first nextval. Being a table, a sequence rolls back with the transaction that advanced it.
+// oracle_nextval('<name>') draws from the sequence file shared by every connection on the same
+// folder (core/dbfunctions.h); the name is the text before .nextval, schema included, compared
+// without regard to case. A draw is not undone by the caller's rollback.
 QString rewrite(const QString& sql);
 
 // The server clock behind sysdate. Tests set it; cleared, it follows the machine's clock.

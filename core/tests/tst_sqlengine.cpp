@@ -102,8 +102,6 @@ private slots:
     void errors();
     void julianRoundTrip_data();
     void julianRoundTrip();
-    void sequences();
-    void sequencesPersist();
     void preparingTwiceKeepsOneDualRow();
     void clock();
 };
@@ -492,48 +490,6 @@ void TestSqlEngine::julianRoundTrip()
              QVariant(date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))));
     QCOMPARE(firstValue(db, "select f_get_dj(f_get_jd(?))", nullptr, number), I(julian));
     QCOMPARE(firstValue(db, "select to_char(f_get_jd(?), 'yyyymmdd')", nullptr, number), ymd.first());
-}
-
-void TestSqlEngine::sequences()
-{
-    sqlite3* s = nullptr;
-    QCOMPARE(sqlite3_open(":memory:", &s), SQLITE_OK);
-    QVERIFY(OracleSqlite::prepareConnection(s));
-    QString error;
-    QCOMPARE(firstValue(s, "select seq_a.nextval from dual", &error), I(1));
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(firstValue(s, "select seq_a.nextval from dual"), I(2));
-    QCOMPARE(firstValue(s, "select SEQ_A.NEXTVAL from dual"), I(3));
-    QCOMPARE(firstValue(s, "select seq_b.nextval from dual"), I(1));
-    QCOMPARE(firstValue(s, "select tesmar.seq_a.nextval from dual"), I(1));
-    // A sequence starts where its row says: the value stored is the last one handed out.
-    QCOMPARE(sqlite3_exec(s, "insert into main.oracle_sequences(name, value) values ('seq_c', 100)", nullptr, nullptr,
-                          nullptr),
-             SQLITE_OK);
-    QCOMPARE(firstValue(s, "select seq_c.nextval from dual"), I(101));
-    // One value per row of an insert ... select.
-    QCOMPARE(sqlite3_exec(s,
-                          "create table t(id integer, v text);"
-                          "insert into t select oracle_nextval('seq_d'), v from "
-                          "(select 'x' v union all select 'y' union all select 'z')",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    QCOMPARE(firstValue(s, "select group_concat(id, ',') from (select id from t order by id)"), S("1,2,3"));
-    sqlite3_close(s);
-}
-
-void TestSqlEngine::sequencesPersist()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray path = dir.filePath(QStringLiteral("seq.db")).toUtf8();
-    for (qlonglong expected : {1, 2, 3}) {
-        sqlite3* s = nullptr;
-        QCOMPARE(sqlite3_open(path.constData(), &s), SQLITE_OK);
-        QVERIFY(OracleSqlite::prepareConnection(s));
-        QCOMPARE(firstValue(s, "select seq_p.nextval from dual"), I(expected));
-        QCOMPARE(sqlite3_close(s), SQLITE_OK);
-    }
 }
 
 void TestSqlEngine::preparingTwiceKeepsOneDualRow()

@@ -97,6 +97,7 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     }
     DemoContext ctx(dataDir, today);
     DemoCore(ctx);
+    DemoErp(ctx);
     if (!ctx.finish()) {
         if (error)
             *error = ctx.error();

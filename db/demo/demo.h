@@ -48,3 +48,6 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
 
 // The parts of the generator, one per subsystem.
 void DemoCore(DemoContext& ctx);
+// ERP masters of the database-side functions: stores, suppliers, items, codes, accounts, prices,
+// HR masters, a sent card voucher and the sessions of the lock list.
+void DemoErp(DemoContext& ctx);

@@ -1,5 +1,6 @@
 -- ERP business tables (schema proddta). Codes the ERP pads to a fixed width keep that padding:
--- business units are 12 characters, right-aligned; they compare as Oracle's CHAR (collate rtrim).
+-- business units are 12 characters, right-aligned; item codes 25 characters, left-aligned;
+-- they compare as Oracle's CHAR (collate rtrim).
 
 -- Business units.
 create table proddta.f0006 (
@@ -8,10 +9,61 @@ create table proddta.f0006 (
   MCSTYL  text collate rtrim
 );
 
--- Address book.
+-- Address book. ABAT1 is the search type ('C' customer, 'V' supplier, 'E' employee); ABMCU the
+-- business unit (office) of the address, right-aligned; ABTAX the business registration number
+-- written 3-2-5 with dashes.
 create table proddta.f0101 (
   ABAN8   integer not null primary key,
   ABALPH  text collate rtrim,
   ABAT1   text collate rtrim,
-  ABMCU   text collate rtrim
+  ABMCU   text collate rtrim,
+  ABTAX   text collate rtrim
 );
+create index proddta.f0101_tax on f0101 (ABTAX);
+
+-- Item master. IMITM the short item number, IMLITM the item code (25 characters), IMUOM1 the
+-- primary unit, IMGLPT the GL class, IMSRP2 the livestock kind (user-defined code 41/S2).
+create table proddta.f4101 (
+  IMITM   integer not null primary key,
+  IMLITM  text collate rtrim,
+  IMDSC1  text collate rtrim,
+  IMUOM1  text collate rtrim,
+  IMGLPT  text collate rtrim,
+  IMSRP2  text collate rtrim
+);
+create index proddta.f4101_litm on f4101 (IMLITM);
+
+-- Account master. GMAID the account's short id (8 characters), GMMCU the business unit
+-- (right-aligned), GMOBJ the object (6), GMSUB the subsidiary (8, blanks when none).
+create table proddta.f0901 (
+  GMAID   text collate rtrim not null primary key,
+  GMMCU   text collate rtrim,
+  GMOBJ   text collate rtrim,
+  GMSUB   text collate rtrim,
+  GMDL01  text collate rtrim
+);
+create index proddta.f0901_account on f0901 (GMMCU, GMOBJ, GMSUB);
+
+-- Base prices per customer and item. Dates are ERP Julian numbers; BPUPRC is the unit price
+-- times 10000.
+create table proddta.f4106 (
+  BPAN8   integer,
+  BPLITM  text collate rtrim,
+  BPEFTJ  integer,
+  BPEXDJ  integer,
+  BPUPRC  numeric
+);
+create index proddta.f4106_key on f4106 (BPAN8, BPLITM, BPEFTJ);
+
+-- Supplier voucher interface headers. VLEDBT the batch key, VLICU the ERP batch number noted
+-- by the batch program, VLDGJ the GL date (Julian), VLGLC the payables offset, VLPID the
+-- program that wrote the row.
+create table proddta.f0411z1 (
+  VLEDBT  text collate rtrim,
+  VLICU   integer,
+  VLDGJ   integer,
+  VLGLC   text collate rtrim,
+  VLPID   text collate rtrim
+);
+create index proddta.f0411z1_batch on f0411z1 (VLICU, VLDGJ);
+create index proddta.f0411z1_key on f0411z1 (VLEDBT);

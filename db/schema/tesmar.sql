@@ -44,5 +44,31 @@ create table tesmar.code (
   분류        text,
   코드        text,
   설명        text,
+  비고        text,
   primary key (분류, 코드)
 );
+
+-- Approvals of the card-expense service; erp_send holds the batch key once the approval has
+-- been sent to the ERP.
+create table tesmar.bizplay_0411m (
+  card_no     text,
+  erp_send    text collate rtrim
+);
+create index tesmar.bizplay_0411m_send on bizplay_0411m (erp_send);
+
+-- Engine tables of the main database (not of this schema): the sessions and locks that the
+-- server's v$session and v$lock views show. A session kill removes a session and its locks.
+create table main."v$session" (
+  sid         integer not null primary key,
+  "SERIAL#"   integer not null,
+  username    text
+);
+create table main."v$lock" (
+  sid      integer not null,
+  type     text,
+  id1      integer,
+  id2      integer,
+  lmode    integer,
+  request  integer
+);
+create index main."v$lock_sid" on "v$lock" (sid);

@@ -1,0 +1,51 @@
+#pragma once
+// The database-side functions of the company databases, on the embedded engine: the lookups
+// that the statements call (f_get_item, f_get_weight, f_get_danga, f_bizplay, f_biz_card,
+// f_insa_dept), the sequences behind <name>.nextval, the dictionary view all_tab_columns and
+// the session kill of the IT window. On the company's server all of these exist already.
+//
+// Lookups run on the connection that calls them, with the key bound: they see its current rows,
+// its own uncommitted writes included. A lookup prepares its statement on the first row of the
+// calling statement and keeps it, and the results of that statement's earlier rows (a code met
+// again is not read again), only until that statement ends; nothing is kept from one statement
+// to the next. A table that is missing is an error naming it (the plant database has no ERP
+// tables).
+//
+// Sequences live in a file of their own, `sequences.db`, in the folder of the database files,
+// shared by every connection and every program on that folder. Draws are committed there on a
+// connection of their own, independent of the caller's transaction: a value drawn is used up
+// even when the caller rolls back. The draws of one statement form a batch: its first draw takes
+// the file's write lock (other programs wait for it), and the values are stored and committed
+// when the statement ends, before its caller can use them. A statement stepped only part-way
+// and left unfinished keeps the lock until it is reset or finalized; the program's query
+// routines always run a statement to its end. Known sequences:
+//   tesmar.bizplay_seq   1 to 9999, then 1 again (batch keys padded to 4 characters)
+//   tesmar.qz0911_seq    from 1
+//   tesmar.outseq        from 1
+// Any other name is an error (ORA-02289).
+#include <QString>
+#include <optional>
+
+struct sqlite3;
+struct DbError;
+
+namespace DbFunctions {
+
+// Registers the functions on a freshly opened handle and creates the temporary view
+// all_tab_columns (owner, table_name, column_name, column_id, data_type) over every schema
+// attached to the handle. Called by OracleSqlite::prepareConnection.
+bool registerFunctions(sqlite3* db, QString* error);
+
+// The sequence file of the database files in `dataDir`.
+QString sequenceFile(const QString& dataDir);
+// How many sequence files this process holds open (one per folder while a connection on that
+// folder has drawn a value).
+int openSequenceFiles();
+
+// The statement form "alter system kill session '<sid>,<serial#>'" (case and blanks free):
+// removes that session and its locks from v$session and v$lock. Returns nothing when `sql` is
+// another statement, true when the session was removed, false with `err` set otherwise:
+// ORA-00030 (number 30) when no session has that id and serial number.
+std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err);
+
+} // namespace DbFunctions
