@@ -131,6 +131,8 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     TxtSave2 = new MultiLineBox(FmeSch);
     limitLength(TxtSave1, 4000);
     limitLength(TxtSave2, 4000);
+    TxtSave1->setFixedHeight(110);
+    TxtSave2->setFixedHeight(70);
     TxtSave3 = new QLineEdit(QStringLiteral("0"), FmeSch);
     TxtSave3->setMaxLength(2);
     TxtSave3->setAlignment(Qt::AlignRight);
@@ -187,7 +189,8 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     root->addLayout(filters);
     root->addLayout(buttons);
     root->addWidget(Msfg0, 1);
-    root->addWidget(FmeSch);
+    root->addWidget(FmeSch, 0);
+    FmeSch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(CmdQry, &QPushButton::clicked, this, [this] { CmdQry_Click(); });
     connect(CmdSave1, &QPushButton::clicked, this, [this] { CmdSave1_Click(); });

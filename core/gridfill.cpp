@@ -129,6 +129,31 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             grid.setRowHeight(t, options.rowHeight);
     }
 
+    if (options.widenToFit)
+        WidenColumnsToFit(grid);
     grid.setRedraw(redraw);
     return n;
+}
+
+void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
+{
+    // Widths are given in twips for the old screen font; the program's Korean font is wider, so a
+    // column too narrow for what it shows grows until its header and sampled texts fit.
+    const QFontMetrics fm(grid.font());
+    const int margin = fm.horizontalAdvance(QLatin1Char('0'));
+    const int last = qMin(grid.Rows() - 1, sampleRows);
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const int twips = grid.ColWidth(c);
+        if (twips == 0)
+            continue; // hidden on purpose
+        int need = 0;
+        for (int r = 0; r <= last; ++r) {
+            const QStringView t = grid.textView(r, c);
+            if (!t.isEmpty())
+                need = qMax(need, fm.horizontalAdvance(t.toString()));
+        }
+        need += 2 * margin;
+        if (need * FlexGrid::TwipsPerPixel > twips)
+            grid.setColWidth(c, need * FlexGrid::TwipsPerPixel);
+    }
 }

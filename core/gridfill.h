@@ -50,7 +50,11 @@ struct GridFillOptions {
     QColor totalBackColor;         // every cell of the total row
     QColor totalForeColor;
     int totalRowHeight = -1;
+    bool widenToFit = true;        // columns grow where their texts would be cut off
 };
+
+// Widens every shown column whose header or texts (of the first `sampleRows` rows) would be cut off.
+void WidenColumnsToFit(FlexGrid& grid, int sampleRows = 300);
 
 // Fills `grid` from every (visible) record of `rs`: grid rows 1.. (or after the existing rows
 // with `append`), then the total row when asked for. The record set's position is kept. The

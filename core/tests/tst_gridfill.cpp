@@ -157,6 +157,27 @@ private slots:
         FillGrid(g, rs, {{.col = 1, .field = "없는필드"}});
         QCOMPARE(row(g, 1), QStringList({"1", ""}));
     }
+
+    void narrowColumnsGrowToTheirTexts()
+    {
+        RecordSet rs;
+        makeResult(rs);
+        FlexGrid g;
+        g.setCols(3);
+        g.setColWidth(1, 300);       // far too narrow for a customer name
+        g.setColWidth(2, 0);         // hidden on purpose
+        FillGrid(g, rs, {{.col = 1, .field = "거래처"}, {.col = 2, .field = "거래처"}});
+        const QFontMetrics fm(g.font());
+        int widest = 0;
+        for (int r = 1; r < g.Rows(); ++r)
+            widest = qMax(widest, fm.horizontalAdvance(g.TextMatrix(r, 1)));
+        QVERIFY(g.ColWidth(1) >= widest * FlexGrid::TwipsPerPixel);
+        QCOMPARE(g.ColWidth(2), 0);
+        // Wide enough already: left as it is.
+        g.setColWidth(1, 30000);
+        FillGrid(g, rs, {{.col = 1, .field = "거래처"}});
+        QCOMPARE(g.ColWidth(1), 30000);
+    }
 };
 
 XOV_TEST_CLASS(TestGridFill)
