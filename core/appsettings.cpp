@@ -66,6 +66,17 @@ void SaveSetting(const QString& section, const QString& key, const QString& valu
     restrictToOwner(g_settingsFile);
 }
 
+QString CompanyWebAddress()
+{
+    return GetSetting(QStringLiteral("Initialize"), QStringLiteral("CompanyWebAddress")).trimmed();
+}
+
+QString SpreadsheetCommand()
+{
+    const QString command = GetSetting(QStringLiteral("Initialize"), QStringLiteral("SpreadsheetCommand")).trimmed();
+    return command.isEmpty() ? QStringLiteral("libreoffice --calc") : command;
+}
+
 void AppPaths::init(const QString& dataDir)
 {
     g_dataDir = dataDir;

@@ -6,6 +6,14 @@
 QString GetSetting(const QString& section, const QString& key, const QString& def = QString());
 void SaveSetting(const QString& section, const QString& key, const QString& value);
 
+// The company's web address (setting Initialize/CompanyWebAddress, trimmed), which windows show
+// and open. Empty unless set: a window then shows nothing and opens nothing.
+QString CompanyWebAddress();
+// The program that opens an exported text file as a spreadsheet (setting
+// Initialize/SpreadsheetCommand): a command line, the file's path added as its last argument.
+// "libreoffice --calc" when the setting is missing or blank.
+QString SpreadsheetCommand();
+
 class AppPaths {
 public:
     // Sets the folders up: the data folder (`dataDir` or the user's XDG data folder), its

@@ -91,6 +91,11 @@ DbError closedSlotError()
 }
 }
 
+QString TransactionOpenText()
+{
+    return QStringLiteral("이 연결에는 이미 진행 중인 트랜잭션이 있어 새 트랜잭션을 시작할 수 없습니다.");
+}
+
 QString LostConnectionText()
 {
     return QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오");
@@ -211,6 +216,17 @@ Transaction::Transaction(Db db)
         return;
     }
     DbError e;
+    // One transaction at a time on a connection: a second one would commit or roll back the
+    // first one's work with its own. It is refused and the open one is left as it is.
+    if (m_con->inTransaction()) {
+        e.number = kErrTransactionOpen;
+        e.description = TransactionOpenText();
+        e.source = QStringLiteral("XOV");
+        m_error = e;
+        m_done = true;
+        reportFailure(db, e);
+        return;
+    }
     if (m_con->begin(&e)) {
         m_ok = true;
         return;

@@ -47,9 +47,13 @@ QString SqlQuote(const QString& text);
 // The server's clock (the engine's on SQLite, sysdate on the server); invalid when unreachable.
 QDateTime ServerNow();
 
+// Error number of a transaction refused because its connection already has one open.
+constexpr qint64 kErrTransactionOpen = 3710;
+
 // A write: begins a transaction on the connection and rolls it back when it goes out of scope
 // uncommitted. After a failed statement the transaction is failed: later statements do nothing
-// and commit() refuses.
+// and commit() refuses. A connection holds one transaction at a time: beginning a second one
+// while the first is open fails (its box shows TransactionOpenText()) and leaves the first as it is.
 class Transaction {
 public:
     explicit Transaction(Db db = Db::Erp);
@@ -74,6 +78,9 @@ private:
     bool m_done = false;
     DbError m_error;
 };
+
+// The description of a transaction refused because one is already open on its connection.
+QString TransactionOpenText();
 
 // Test hook: the text of the lost-connection box, and a reset of the slots between tests.
 QString LostConnectionText();

@@ -67,7 +67,8 @@ QStringList ConnectionProfile::schemas() const
 {
     if (kind == DbKind::Plant)
         return {};
-    return {QStringLiteral("proddta"), QStringLiteral("prodctl"), QStringLiteral("tesmar"), QStringLiteral("vodi")};
+    return {QStringLiteral("proddta"), QStringLiteral("prodctl"), QStringLiteral("tesmar"), QStringLiteral("vodi"),
+            QStringLiteral("sy811")};
 }
 
 QString ConnectionProfile::mainFile() const

@@ -964,13 +964,20 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
 // ---------------------------------------------------------------------------------------------
 // Dictionary view
 
+// The tables of the attached schemas under the schema's name. A database without schemas (the
+// plant database) keeps its tables in its main file; they are listed under the owner SYS, the
+// owner the plant's tables have on the server. The main file of a database with schemas holds
+// only the engine's own session tables, which are not listed.
 const char* const kAllTabColumns =
     "create temp view if not exists all_tab_columns as "
-    "select upper(t.schema) as owner, upper(t.name) as table_name, upper(c.name) as column_name, "
+    "select case when t.schema = 'main' then 'SYS' else upper(t.schema) end as owner, "
+    "       upper(t.name) as table_name, upper(c.name) as column_name, "
     "       c.cid + 1 as column_id, nullif(upper(c.type), '') as data_type "
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
-    "where t.schema not in ('main', 'temp') and t.type in ('table', 'view') "
-    "and substr(t.name, 1, 7) <> 'sqlite_'";
+    "where t.schema <> 'temp' and t.type in ('table', 'view') "
+    "and substr(t.name, 1, 7) <> 'sqlite_' "
+    "and (t.schema <> 'main' "
+    "     or not exists (select 1 from pragma_database_list d where d.name not in ('main', 'temp')))";
 
 } // namespace
 

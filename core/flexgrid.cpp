@@ -62,7 +62,9 @@ bool FlexGridModel::isNumber(int r, int c) const { return ParseNumber(textView(r
 int FlexGridModel::alignmentOf(int r, int c) const
 {
     const CellStyle& s = style(r, c);
-    return s.align >= 0 ? s.align : m_colInfo[size_t(c)].align;
+    if (s.align >= 0)
+        return s.align;
+    return c < m_fixedCols ? m_colInfo[size_t(c)].alignFixed : m_colInfo[size_t(c)].align;
 }
 
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const
@@ -79,11 +81,17 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(qtAlignment(a, a == flexAlignGeneral && isNumber(r, c)));
     }
     case Qt::BackgroundRole: {
-        const QRgb b = style(r, c).back ? style(r, c).back : m_backColor;
+        const bool fixed = c < m_fixedCols;
+        const QRgb b = style(r, c).back ? style(r, c).back
+                     : fixed            ? (m_backFixed ? m_backFixed : m_fixedBack)
+                                        : m_backColor;
         return b ? QVariant(QColor::fromRgb(b)) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const QRgb f = style(r, c).fore ? style(r, c).fore : m_foreColor;
+        const bool fixed = c < m_fixedCols;
+        const QRgb f = style(r, c).fore ? style(r, c).fore
+                     : fixed            ? (m_foreFixed ? m_foreFixed : m_fixedFore)
+                                        : m_foreColor;
         return f ? QVariant(QColor::fromRgb(f)) : QVariant();
     }
     case Qt::FontRole:
@@ -516,12 +524,22 @@ FlexGrid::FlexGrid(QWidget* parent)
         if (m_syncing || logical < 0 || logical >= Cols() || size <= 0)
             return;
         m_model->m_colInfo[size_t(logical)].widthTwips = toTwips(size);
+        if (m_fixedView && logical < fixedCount()) {
+            m_syncing = true;
+            m_fixedView->setColumnWidth(logical, size);
+            m_syncing = false;
+            placeFixedView();
+        }
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
 }
 
-FlexGrid::~FlexGrid() = default;
+FlexGrid::~FlexGrid()
+{
+    // The fixed columns' view shares this view's selection model: it goes first.
+    delete m_fixedView;
+}
 
 // --- shape and texts ---
 
@@ -552,6 +570,8 @@ void FlexGrid::setCols(int cols)
     m_syncing = false;
     if (m_redraw)
         applyColumnLayout();
+    else if (m_model->m_fixedCols != fixedCount())
+        syncFixedView();
     const int last = Cols() - 1;
     if (m_col > last || m_colSel > last)
         setCurrent(m_row, std::min(m_col, last), m_rowSel, std::min(m_colSel, last));
@@ -629,6 +649,176 @@ void FlexGrid::RemoveItem(int index)
     m_model->rowsChanged(index, Rows() - 1);
     setRows(Rows() - 1);
     setRedraw(was);
+}
+
+// --- fixed columns ---
+
+void FlexGrid::setFixedCols(int cols)
+{
+    cols = std::max(0, cols);
+    if (cols == m_fixedCols)
+        return;
+    m_fixedCols = cols;
+    if (cols > 0 && !m_fixedView)
+        createFixedView();
+    syncFixedView();
+}
+
+int FlexGrid::fixedWidth() const
+{
+    if (!m_fixedView || m_fixedView->isHidden())
+        return 0;
+    return m_fixedView->width();
+}
+
+void FlexGrid::createFixedView()
+{
+    auto* v = new QTableView(this);
+    m_fixedView = v;
+    v->setObjectName(QStringLiteral("fixedColumns"));
+    v->setModel(m_model);
+    v->setSelectionModel(selectionModel());
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setWordWrap(false);
+    v->setCornerButtonEnabled(false);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(verticalScrollMode());
+    v->setMouseTracking(true);
+    v->viewport()->setMouseTracking(true);
+    v->viewport()->installEventFilter(this);
+
+    QHeaderView* vh = v->verticalHeader();
+    vh->hide();
+    vh->setMinimumSectionSize(1);
+    vh->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    vh->setSectionResizeMode(QHeaderView::Fixed);
+
+    QHeaderView* hh = v->horizontalHeader();
+    hh->setSectionsClickable(false);
+    hh->setHighlightSections(false);
+    hh->setSortIndicatorShown(false);
+    hh->setStretchLastSection(false);
+    hh->setMinimumSectionSize(1);
+    hh->setSectionResizeMode(QHeaderView::Interactive);
+    hh->viewport()->installEventFilter(this);
+    hh->viewport()->setMouseTracking(true);
+    // Widening a fixed column in its header widens the grid's column.
+    connect(hh, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (m_syncing || logical < 0 || logical >= Cols() || size <= 0)
+            return;
+        m_model->m_colInfo[size_t(logical)].widthTwips = toTwips(size);
+        m_syncing = true;
+        setColumnWidth(logical, size);
+        m_syncing = false;
+        placeFixedView();
+    });
+    // Both views show the same rows.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, v, [v](int value) { v->verticalScrollBar()->setValue(value); });
+    connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { verticalScrollBar()->setValue(value); });
+    // Columns added to the model are the grid's scrolling columns until told otherwise.
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, [this] { syncFixedView(); });
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, [this] { syncFixedView(); });
+}
+
+void FlexGrid::syncFixedView()
+{
+    const int n = m_fixedView ? fixedCount() : 0;
+    m_model->m_fixedBack = horizontalHeader()->palette().color(QPalette::Button).rgb() | 0xFF000000u;
+    m_model->m_fixedFore = horizontalHeader()->palette().color(QPalette::ButtonText).rgb() | 0xFF000000u;
+    if (m_model->m_fixedCols != n) {
+        m_model->m_fixedCols = n;
+        m_model->rowsChanged(1, Rows() - 1);
+    }
+    if (!m_fixedView)
+        return;
+    if (n == 0) {
+        m_fixedView->hide();
+        return;
+    }
+    const bool was = m_syncing;
+    m_syncing = true;
+    const int cols = m_fixedView->horizontalHeader()->count();
+    for (int c = 0; c < cols; ++c) {
+        const bool hidden = c >= n || isColumnHidden(c);
+        if (m_fixedView->isColumnHidden(c) != hidden)
+            m_fixedView->setColumnHidden(c, hidden);
+        if (!hidden && m_fixedView->columnWidth(c) != columnWidth(c))
+            m_fixedView->setColumnWidth(c, columnWidth(c));
+    }
+    m_fixedView->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    QHeaderView* fh = m_fixedView->horizontalHeader();
+    QHeaderView* hh = horizontalHeader();
+    fh->setVisible(!hh->isHidden());
+    fh->setFixedHeight(hh->height() > 0 ? hh->height() : hh->sizeHint().height());
+    m_syncing = was;
+    if (m_rowHeightsCustom) {
+        const int rows = std::min(Rows() - 1, verticalHeader()->count());
+        for (int i = 0; i < rows; ++i)
+            syncFixedRow(i);
+    }
+    m_fixedView->show();
+    placeFixedView();
+    m_fixedView->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void FlexGrid::syncFixedRow(int viewRow)
+{
+    if (!m_fixedView || m_fixedView->isHidden() || viewRow < 0 || viewRow >= m_fixedView->verticalHeader()->count())
+        return;
+    const bool hidden = isRowHidden(viewRow);
+    if (m_fixedView->isRowHidden(viewRow) != hidden)
+        m_fixedView->setRowHidden(viewRow, hidden);
+    if (!hidden && m_fixedView->rowHeight(viewRow) != rowHeight(viewRow))
+        m_fixedView->setRowHeight(viewRow, rowHeight(viewRow));
+}
+
+void FlexGrid::placeFixedView()
+{
+    if (!m_fixedView || m_fixedView->isHidden())
+        return;
+    int w = 0;
+    for (int c = 0; c < fixedCount(); ++c)
+        if (!isColumnHidden(c))
+            w += columnWidth(c);
+    const QRect vp = viewport()->geometry();
+    QHeaderView* hh = horizontalHeader();
+    const int top = hh->isHidden() ? vp.top() : hh->geometry().top();
+    m_fixedView->horizontalHeader()->setFixedHeight(hh->isHidden() ? 0 : hh->height());
+    m_fixedView->setGeometry(vp.left(), top, std::min(w, vp.width()), vp.bottom() - top + 1);
+    m_fixedView->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeFixedView();
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int n = fixedCount();
+    if (!m_fixedView || n == 0 || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    QScrollBar* h = horizontalScrollBar();
+    if (index.column() < n) {
+        // Always in view: only the rows move.
+        const int x = h->value();
+        QTableView::scrollTo(index, hint);
+        h->setValue(x);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+    const int x = columnViewportPosition(index.column());
+    const int fixedW = fixedWidth();
+    if (x < fixedW)
+        h->setValue(h->value() - (fixedW - x));
 }
 
 // --- current cell and selection ---
@@ -785,6 +975,7 @@ void FlexGrid::applyColumnLayout()
             setColumnWidth(c, px);
     }
     m_syncing = false;
+    syncFixedView();
 }
 
 FlexAlign FlexGrid::ColAlignment(int col) const
@@ -817,7 +1008,10 @@ void FlexGrid::setColAlignmentFixed(int col, FlexAlign align)
     if (col < 0 || col >= Cols())
         return;
     m_model->m_colInfo[size_t(col)].alignFixed = qint8(align);
-    m_model->cellChanged(0, col);
+    if (col < m_model->m_fixedCols)
+        m_model->rowsChanged(0, Rows() - 1);
+    else
+        m_model->cellChanged(0, col);
 }
 
 int FlexGrid::RowHeight(int row) const
@@ -858,6 +1052,7 @@ void FlexGrid::setRowHeight(int row, int twips)
                 setRowHidden(row - 1, false);
             QTableView::setRowHeight(row - 1, std::max(1, toPixels(t)));
         }
+        syncFixedRow(row - 1);
     }
 }
 
@@ -865,6 +1060,8 @@ void FlexGrid::setDefaultRowHeight(int twips)
 {
     m_defaultRowTwips = std::max(1, twips);
     verticalHeader()->setDefaultSectionSize(toPixels(m_defaultRowTwips));
+    if (m_fixedView)
+        m_fixedView->verticalHeader()->setDefaultSectionSize(toPixels(m_defaultRowTwips));
     if (m_rowHeightsCustom && m_redraw)
         applyRowHeights();
 }
@@ -891,6 +1088,9 @@ void FlexGrid::applyRowHeights()
         if (rowHeight(i) != px)
             QTableView::setRowHeight(i, px);
     }
+    if (m_fixedView && m_fixedView->isVisible())
+        for (int i = 0; i < n; ++i)
+            syncFixedRow(i);
     if (!any)
         m_rowHeightsCustom = false;
 }
@@ -900,15 +1100,16 @@ void FlexGrid::applyHeaderHeight()
     QHeaderView* hh = horizontalHeader();
     if (m_headerTwips == 0) {
         hh->hide();
-        return;
+    } else {
+        hh->show();
+        if (m_headerTwips > 0)
+            hh->setFixedHeight(toPixels(m_headerTwips));
+        else {
+            hh->setMinimumHeight(0);
+            hh->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
     }
-    hh->show();
-    if (m_headerTwips > 0)
-        hh->setFixedHeight(toPixels(m_headerTwips));
-    else {
-        hh->setMinimumHeight(0);
-        hh->setMaximumHeight(QWIDGETSIZE_MAX);
-    }
+    syncFixedView();
 }
 
 // --- looks of cells ---
@@ -926,7 +1127,7 @@ QColor FlexGrid::CellBackColor(int row, int col) const
     if (!inGrid(row, col))
         return QColor();
     const QRgb b = m_model->style(row, col).back;
-    return b ? toColor(b) : (row == 0 ? BackColorFixed() : BackColor());
+    return b ? toColor(b) : (row == 0 || col < fixedCount() ? BackColorFixed() : BackColor());
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color)
@@ -940,7 +1141,7 @@ QColor FlexGrid::CellForeColor(int row, int col) const
     if (!inGrid(row, col))
         return QColor();
     const QRgb f = m_model->style(row, col).fore;
-    return f ? toColor(f) : (row == 0 ? ForeColorFixed() : ForeColor());
+    return f ? toColor(f) : (row == 0 || col < fixedCount() ? ForeColorFixed() : ForeColor());
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color)
@@ -1021,7 +1222,7 @@ QColor FlexGrid::BackColorFixed() const
 void FlexGrid::setBackColorFixed(const QColor& color)
 {
     m_model->m_backFixed = toRgb(color);
-    m_model->rowsChanged(0, 0);
+    m_model->rowsChanged(0, m_model->m_fixedCols ? Rows() - 1 : 0);
 }
 
 QColor FlexGrid::ForeColorFixed() const
@@ -1032,7 +1233,7 @@ QColor FlexGrid::ForeColorFixed() const
 void FlexGrid::setForeColorFixed(const QColor& color)
 {
     m_model->m_foreFixed = toRgb(color);
-    m_model->rowsChanged(0, 0);
+    m_model->rowsChanged(0, m_model->m_fixedCols ? Rows() - 1 : 0);
 }
 
 QColor FlexGrid::BackColorBkg() const { return m_backBkg ? toColor(m_backBkg) : palette().color(QPalette::Base); }
@@ -1232,7 +1433,10 @@ FlexGrid::Pos FlexGrid::cellAt(const QPoint& p) const
         pos.row = vr + 1;
     }
     int c;
-    if (p.x() < 0) {
+    const int fixedW = fixedWidth();
+    if (fixedW > 0 && p.x() >= 0 && p.x() < fixedW && m_fixedView->columnAt(p.x()) >= 0) {
+        c = m_fixedView->columnAt(p.x());
+    } else if (p.x() < 0) {
         c = std::max(0, columnAt(0) - 1);
     } else {
         c = columnAt(p.x());
@@ -1245,9 +1449,8 @@ FlexGrid::Pos FlexGrid::cellAt(const QPoint& p) const
     return pos;
 }
 
-bool FlexGrid::onHeaderHandle(int x) const
+bool FlexGrid::onHeaderHandle(const QHeaderView* hh, int x) const
 {
-    const QHeaderView* hh = horizontalHeader();
     if (hh->sectionResizeMode(0) != QHeaderView::Interactive && hh->count() > 0)
         return false;
     const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, hh);
@@ -1336,8 +1539,35 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
 {
+    // The fixed columns' cells: their events are the grid's, at the same place of its viewport.
+    if (m_fixedView && watched == m_fixedView->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            const QPoint p = viewport()->mapFrom(this, m_fixedView->viewport()->mapTo(this, me->position().toPoint()));
+            QMouseEvent mapped(me->type(), QPointF(p), me->globalPosition(), me->button(), me->buttons(),
+                               me->modifiers());
+            if (e->type() == QEvent::MouseButtonPress)
+                mousePressEvent(&mapped);
+            else if (e->type() == QEvent::MouseButtonRelease)
+                mouseReleaseEvent(&mapped);
+            else if (e->type() == QEvent::MouseButtonDblClick)
+                mouseDoubleClickEvent(&mapped);
+            else
+                mouseMoveEvent(&mapped);
+            return true;
+        }
+        default:
+            return QTableView::eventFilter(watched, e);
+        }
+    }
     QHeaderView* hh = horizontalHeader();
-    if (watched != hh->viewport())
+    if (m_fixedView && watched == m_fixedView->horizontalHeader()->viewport())
+        hh = m_fixedView->horizontalHeader();
+    else if (watched != hh->viewport())
         return QTableView::eventFilter(watched, e);
     switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -1359,7 +1589,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
             return false;
         }
         if (e->type() == QEvent::MouseButtonPress) {
-            if (me->button() == Qt::LeftButton && onHeaderHandle(hp.x())) {
+            if (me->button() == Qt::LeftButton && onHeaderHandle(hh, hp.x())) {
                 m_headerPress = false;
                 return false;   // the header widens the column
             }
@@ -1372,7 +1602,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
         if (e->type() == QEvent::MouseButtonDblClick) {
-            if (me->button() == Qt::LeftButton && onHeaderHandle(hp.x()))
+            if (me->button() == Qt::LeftButton && onHeaderHandle(hh, hp.x()))
                 return false;
             m_headerPress = true;
             m_afterDoubleClick = true;

@@ -19,14 +19,17 @@
 // MouseRow and MouseCol follow the mouse over the grid. Setting Row or Col collapses the block
 // onto the current cell.
 //
-// Frozen leading columns (FixedCols) are not there yet: they will be a second view over the same
-// model, laid over the left edge of this one.
+// Fixed leading columns (FixedCols) stay in view when the grid scrolls sideways: a second view
+// over the same model, laid over the left edge of this one, shows them and scrolls up and down
+// with it. Their cells are drawn like the header (BackColorFixed, ForeColorFixed,
+// ColAlignmentFixed) unless a cell has its own; the mouse works on them as on any cell.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
 #include <QString>
 #include <QStringView>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -154,6 +157,8 @@ private:
     std::vector<int> m_rowHeight;         // twips per row, -1 default; empty until one is set
 
     QRgb m_backColor = 0, m_foreColor = 0, m_backFixed = 0, m_foreFixed = 0;
+    int m_fixedCols = 0;                  // fixed leading columns in view
+    QRgb m_fixedBack = 0, m_fixedFore = 0; // their colours when the grid sets none (the header's)
 
     bool m_frozen = false;
     bool m_dirty = false;
@@ -178,6 +183,10 @@ public:
     int Cols() const { return m_model->m_cols; }
     void setCols(int cols);                       // at least 1
     int FixedRows() const { return 1; }
+    // Leading columns that stay in view when the grid scrolls sideways (0 at first). At most
+    // Cols() - 1 of them are fixed while the grid has fewer columns than asked for.
+    int FixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
 
     // --- texts ---
     QString TextMatrix(int row, int col) const;
@@ -305,6 +314,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+
+public:
+    // Scrolling to a cell never leaves it under the fixed columns.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     struct Pos {
@@ -312,7 +326,14 @@ private:
         int col;
     };
     Pos cellAt(const QPoint& viewportPos) const;
-    bool onHeaderHandle(int x) const;
+    bool onHeaderHandle(const QHeaderView* header, int x) const;
+    // Fixed columns: how many are in view, their width in pixels, and the view that shows them.
+    int fixedCount() const { return std::min(m_fixedCols, Cols() - 1); }
+    int fixedWidth() const;
+    void createFixedView();
+    void syncFixedView();
+    void syncFixedRow(int viewRow);
+    void placeFixedView();
     void setCurrent(int row, int col, int rowSel, int colSel);
     void applySelection();
     void applyColumnLayout();
@@ -323,6 +344,8 @@ private:
     void updatePalette();
 
     FlexGridModel* m_model;
+    QTableView* m_fixedView = nullptr;
+    int m_fixedCols = 0;
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
     int m_mouseRow = 0, m_mouseCol = 0;
     FlexSelectionMode m_selMode = flexSelectionFree;

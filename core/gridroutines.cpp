@@ -250,7 +250,7 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
         excelFailure(LXW_ERROR_MEMORY_MALLOC_FAILED, QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
         return QString();
     }
-    const QString site = GetSetting(QStringLiteral("Export"), QStringLiteral("WebSite"));
+    const QString site = CompanyWebAddress();
     const QByteArray title = (QStringLiteral("파이팅!!테스마르") + (site.isEmpty() ? QString() : u'[' + site + u']')).toUtf8();
     lxw_doc_properties props{};
     props.title = const_cast<char*>(title.constData());
@@ -273,11 +273,16 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
     lxw_error err = LXW_NO_ERROR;
     for (int r = 0; r < grid.Rows() && err == LXW_NO_ERROR; ++r) {
         for (int c = 0; c <= last; ++c) {
-            const QStringView t = grid.textView(r, c).trimmed();
+            QStringView t = grid.textView(r, c).trimmed();
             if (t.isEmpty())
                 continue;
+            // A leading apostrophe makes the rest a text, as typed into a spreadsheet: codes keep
+            // their leading zeros ("'01" is the text "01").
+            const bool asText = t.startsWith(u'\'');
+            if (asText)
+                t = t.mid(1);
             double v = 0;
-            if (ParseNumber(t, &v)) {
+            if (!asText && ParseNumber(t, &v)) {
                 lxw_format* f = nullptr;
                 if (t.contains(u',')) {
                     const qsizetype dot = t.indexOf(u'.');

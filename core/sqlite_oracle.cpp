@@ -1912,6 +1912,38 @@ void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     roundNumber(ctx, argc, argv, false);
 }
 
+// sign(x): -1, 0 or 1 as an integer; a text is read as a number as the server converts it.
+void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_value* x = argv[0];
+    const int type = vtype(x);
+    if (type == SQLITE_INTEGER) {
+        const long long v = sqlite3_value_int64(x);
+        sqlite3_result_int64(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
+        return;
+    }
+    if (type == SQLITE_FLOAT) {
+        const double v = sqlite3_value_double(x);
+        if (std::isnan(v)) {
+            resultError(ctx, kInvalidNumber);
+            return;
+        }
+        sqlite3_result_int64(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
+        return;
+    }
+    Dec d;
+    if (!decOf(x, d)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    decNormalize(d);
+    sqlite3_result_int64(ctx, d.digits.empty() ? 0 : d.neg ? -1 : 1);
+}
+
 void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (oraNull(argv[0])) {
@@ -2076,6 +2108,7 @@ const FunctionDef kFunctions[] = {
     {"trunc", 2, fnTrunc, true},
     {"round", 1, fnRound, true},
     {"round", 2, fnRound, true},
+    {"sign", 1, fnSign, true},
     {"f_get_jd", 1, fnGetJd, true},
     {"f_get_dj", 1, fnGetDj, true},
 };

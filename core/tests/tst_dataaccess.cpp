@@ -227,6 +227,57 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    void secondTransactionOnAConnectionIsRefused_data()
+    {
+        QTest::addColumn<bool>("plant");
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("erp") << false << "insert into tesmar.code (분류,코드,설명) values (?,?,'x')"
+                             << "select count(*) from tesmar.code";
+        QTest::newRow("plant") << true << "insert into ingred (ingredcode,ingredname) values (?,?)"
+                               << "select count(*) from ingred";
+    }
+
+    void secondTransactionOnAConnectionIsRefused()
+    {
+        QFETCH(bool, plant);
+        const Db db = plant ? Db::Sub : Db::Erp;
+        QFETCH(QString, insert);
+        QFETCH(QString, count);
+        TestDatabase tdb;
+        const auto insertOf = [&](const QString& key) { return SqlBuilder::positional(insert, {key, key}); };
+        for (const bool commitOuter : {true, false}) {
+            tdb.msgs.clear();
+            const int before = tdb.scalar(db, count).toInt();
+            {
+                Transaction outer(db);
+                QVERIFY(outer.ok());
+                QVERIFY(outer.execute(insertOf(commitOuter ? "11" : "21")));
+                {
+                    Transaction inner(db);
+                    QVERIFY(!inner.ok());
+                    QCOMPARE(inner.error().number, kErrTransactionOpen);
+                    QCOMPARE(inner.error().description, TransactionOpenText());
+                    QCOMPARE(tdb.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
+                    QCOMPARE(tdb.msgs.boxes.first().icon, MsgIcon::Exclamation);
+                    QVERIFY(!inner.execute(insertOf("99")));
+                    QVERIFY(!inner.commit());
+                    inner.rollback();
+                }
+                // The refused one neither ended nor spoiled the open one.
+                QVERIFY(outer.ok());
+                QVERIFY(outer.execute(insertOf(commitOuter ? "12" : "22")));
+                if (commitOuter)
+                    QVERIFY(outer.commit());
+            }
+            QCOMPARE(tdb.scalar(db, count).toInt(), before + (commitOuter ? 2 : 0));
+            QCOMPARE(tdb.msgs.boxes.size(), 1);
+        }
+        // With the first one ended, the next begins as usual.
+        Transaction next(db);
+        QVERIFY(next.ok());
+    }
+
     void failedLookupStopsTheWrite()
     {
         TestDatabase db;

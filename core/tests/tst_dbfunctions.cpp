@@ -1,14 +1,17 @@
 // The database-side functions of the embedded engine: lookups, weights, prices, the card and
 // invoice helpers, sequences, the session tables with their kill, and all_tab_columns.
+#include "appsettings.h"
 #include "connections.h"
 #include "dbfunctions.h"
 #include "demo.h"
 #include "flexgrid.h"
+#include "menurights.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QSet>
 #include <QTemporaryDir>
@@ -534,6 +537,76 @@ private slots:
         QCOMPARE(value("select data_type from all_tab_columns where owner = 'PRODDTA' and table_name = 'F0101' "
                        "and column_name = 'ABAN8'").toString(),
                  QStringLiteral("INTEGER"));
+    }
+
+    void allTabColumnsOnThePlantDatabase()
+    {
+        TestDatabase db;
+        // The column list of a plant table, as the Excel import asks for it.
+        SqlBuilder q;
+        q.line("select column_name from all_tab_columns ");
+        q.line("where  owner = 'SYS' and table_name = " + q.bind(QStringLiteral("truckschedule").toUpper()));
+        q.line("order  by column_id");
+        RecordSet rs;
+        QVERIFY(OpenSubQuery(q, rs));
+        QStringList names;
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.text(0);
+        QCOMPARE(names, (QStringList{"JOBDATE", "GUBUN", "CARCODE", "INTIME", "OUTTIME", "TOT_WEIGHT",
+                                     "EMPTY_WEIGHT", "ACT_WEIGHT", "CUSTCODE", "MT_CODE"}));
+        // Every owner of the plant database is SYS; the ERP lists only its schemas.
+        QCOMPARE(db.rows(Db::Sub, "select distinct owner from all_tab_columns"), QStringList{"SYS"});
+        QVERIFY(db.rows(Db::Sub, "select column_name from all_tab_columns where table_name = 'F0101'").isEmpty());
+        QCOMPARE(db.rows(Db::Erp, "select count(*) from all_tab_columns where owner in ('SYS', 'MAIN')"),
+                 QStringList{"0"});
+        QCOMPARE(db.rows(Db::Erp, "select column_name from all_tab_columns where owner = 'SY811' "
+                                  "and table_name = 'F95921' and column_id <= 2 order by column_id"),
+                 (QStringList{"RLFRROLE", "RLTOROLE"}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void demoLoginGetsTheGrantingRights()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        // A list of the user's own, kept as it stands.
+        SaveSetting("rights", "salesworkbenchusers", "ZOB64937");
+        QString error;
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers"};
+        auto check = [&] {
+            const RightsLists r = RightsLists::fromSettings();
+            for (const auto& [name, defaults] : RightsLists::defaults()) {
+                QStringList want = defaults;
+                if (name == u"SalesWorkbenchUsers")
+                    want = QStringList{"ZOB64937"};
+                else if (!takeAway.contains(name))
+                    want << "DEM10001";
+                QCOMPARE(r.members(name), want);
+            }
+            QCOMPARE(GetSetting("Rights", "SiloPastDayEditors"), QStringLiteral("VIZ48316,WUN47183,DEM10001"));
+            QCOMPARE(GetSetting("Rights", "PackingTeamLogins", "missing"), QStringLiteral("missing"));
+        };
+        check();
+        // The demo login sees the sales analysis and the finance cost menus.
+        LoginState demo;
+        demo.gUserId = "DEM10001";
+        demo.gDeptName = u("전산");
+        const MenuStates st = ComputeMenuRights(demo, RightsLists::fromSettings(), "10.1.1.7");
+        QCOMPARE(st.value("m_sale500"), (EntryState{true, true}));
+        QVERIFY(st.value(u("m_재무원가")).enabled);
+        QVERIFY(RightsLists::withDefaults().members("SalesAnalysisUsers") == QStringList{"VIZ48316"});
+
+        // The next start keeps everything; a folder missing one of its files is made again.
+        QVERIFY(EnsureDemoDatabase(dir.path(), &error));
+        check();
+        ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        p.directory = dir.path();
+        QVERIFY(QFile::remove(p.schemaFile("sy811")));
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        DbConnection erp(p);
+        QVERIFY(erp.open(nullptr));
+        check();
     }
 
     void demoCodesResolve()

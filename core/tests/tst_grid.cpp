@@ -5,6 +5,8 @@
 #include "testmain.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -595,6 +597,96 @@ private slots:
         g.setRow(row);
         g.setCol(col);
         QCOMPARE(GridSelectionSum(g), sum);
+    }
+
+    // --- fixed leading columns ---
+
+    void fixedColumnsStayInViewWhenScrolledSideways()
+    {
+        FlexGrid g;
+        const QColor body(242, 238, 255), fixed(255, 224, 192);
+        g.setBackColor(body);
+        g.setBackColorFixed(fixed);
+        g.setRows(31);
+        g.setCols(20);
+        for (int c = 0; c < 20; ++c) {
+            g.setTextMatrix(0, c, QStringLiteral("열%1").arg(c));
+            g.setColWidth(c, c < 2 ? 900 : 1500);
+            for (int r = 1; r < 31; ++r)
+                g.setTextMatrix(r, c, c == 0 ? QString::number(r) : QStringLiteral("%1-%2").arg(r).arg(c));
+        }
+        g.setFixedCols(2);
+        QCOMPARE(g.FixedCols(), 2);
+        g.resize(600, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        // Fixed cells are drawn like the header unless a cell has its own colour.
+        QCOMPARE(g.CellBackColor(3, 1), fixed);
+        QCOMPARE(g.CellBackColor(3, 2), body);
+
+        // Scrolled to the last column: the two fixed columns are still at the left edge.
+        g.setCol(19);
+        g.scrollTo(g.gridModel()->index(0, 19));
+        QVERIFY(g.horizontalScrollBar()->value() > 0);
+        QCOMPARE(g.horizontalScrollBar()->value(), g.horizontalScrollBar()->maximum());
+        const int fixedW = g.columnWidth(0) + g.columnWidth(1);
+        QCOMPARE(fixedW, 60 + 60);
+        QVERIFY(g.columnViewportPosition(19) >= fixedW);
+        const QImage shot = g.grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("XOV_GRID_SHOTS"))
+            shot.save(qEnvironmentVariable("XOV_GRID_SHOTS") + QStringLiteral("/fixed-columns.png"));
+        const QPoint origin = g.viewport()->mapTo(&g, QPoint(0, 0));
+        const int y = origin.y() + g.rowViewportPosition(2) + g.rowHeight(2) / 2;
+        auto colourAt = [&](int viewportX) { return QColor(shot.pixel(origin.x() + viewportX, y)); };
+        QCOMPARE(colourAt(3), fixed);                 // column 0
+        QCOMPARE(colourAt(fixedW - 3), fixed);        // column 1
+        QCOMPARE(colourAt(fixedW + 5), body);         // the scrolled columns
+
+        // A click on a fixed cell is a click on that cell, wherever the grid has scrolled to.
+        QSignalSpy clicks(&g, &FlexGrid::Click);
+        QWidget* fixedCells = g.findChild<QTableView*>(QStringLiteral("fixedColumns"))->viewport();
+        const QPoint at = fixedCells->mapFrom(&g, g.viewport()->mapTo(&g, QPoint(fixedW - 10, g.rowViewportPosition(4) + 3)));
+        sendMouse(fixedCells, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(fixedCells, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE((QList<int>{g.MouseRow(), g.MouseCol(), g.Row(), g.Col()}), (QList<int>{5, 1, 5, 1}));
+        QCOMPARE(g.horizontalScrollBar()->value(), g.horizontalScrollBar()->maximum());
+
+        // Moving to the first scrolling column brings it out from under the fixed ones.
+        g.setCol(2);
+        g.scrollTo(g.gridModel()->index(4, 2));
+        QCOMPARE(g.columnViewportPosition(2), fixedW);
+        // Scrolling down moves the fixed rows with the others.
+        g.setTopRow(10);
+        QCOMPARE(g.TopRow(), 10);
+        auto* fixedView = g.findChild<QTableView*>(QStringLiteral("fixedColumns"));
+        QCOMPARE(fixedView->indexAt(QPoint(3, 2)).row(), 9);
+        QCOMPARE(fixedView->indexAt(QPoint(3, 2)).data().toString(), QStringLiteral("10"));
+        const QImage down = g.grab().toImage();
+        QCOMPARE(QColor(down.pixel(origin.x() + 3, origin.y() + 2)), fixed);
+
+        // A header click on a fixed column sorts by it.
+        QObject::connect(&g, &FlexGrid::Click, &g, [&g] { GridSortByHeaderNum(g); });
+        QWidget* fixedHeader = fixedView->horizontalHeader()->viewport();
+        const QPoint h0(fixedView->horizontalHeader()->sectionViewportPosition(0) + 20, fixedHeader->height() / 2);
+        for (const char* first : {"1", "30"}) {   // ascending, then descending
+            sendMouse(fixedHeader, QEvent::MouseButtonPress, h0, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(fixedHeader, QEvent::MouseButtonRelease, h0, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(g.MouseRow(), 0);
+            QCOMPARE(g.MouseCol(), 0);
+            QCOMPARE(g.TextMatrix(1, 0), QString::fromLatin1(first));
+        }
+        QCOMPARE(g.TextMatrix(0, 0), QStringLiteral("↑열0"));
+
+        // No fixed column: the helper view goes away; a grid never fixes all of its columns.
+        g.setFixedCols(0);
+        QVERIFY(fixedView->isHidden());
+        QCOMPARE(g.CellBackColor(3, 1), body);
+        g.setFixedCols(5);
+        g.setCols(3);
+        QCOMPARE(g.FixedCols(), 5);
+        QCOMPARE(g.CellBackColor(1, 1), fixed);
+        QCOMPARE(g.CellBackColor(1, 2), body);
     }
 
     void sumNeedsDataRows()

@@ -241,6 +241,78 @@ private slots:
         QVERIFY(!cells.contains(QString(QChar(lastSheetColumn.at(0).unicode() + 1)) + u'1'));
     }
 
+    void apostropheMakesAText_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QVariant>("written");   // invalid: no cell
+        QTest::newRow("code") << "'01" << QVariant(QStringLiteral("01"));
+        QTest::newRow("trimmed first") << "  '00123 " << QVariant(QStringLiteral("00123"));
+        QTest::newRow("grouped digits") << "'1,234" << QVariant(QStringLiteral("1,234"));
+        QTest::newRow("word") << "'가나" << QVariant(QStringLiteral("가나"));
+        QTest::newRow("inner apostrophe") << "0'1" << QVariant(QStringLiteral("0'1"));
+        QTest::newRow("without one") << "01" << QVariant(1.0);
+        QTest::newRow("apostrophe only") << "'" << QVariant();
+    }
+    void apostropheMakesAText()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QVariant, written);
+        ExportEnv env;
+        FlexGrid g;
+        makeGrid(g, 2, 3);
+        g.setTextMatrix(1, 1, cell);
+        int lastCol = 0;
+        const QMap<QString, QVariant> cells = readSheet(GridToExcel(g, lastCol));
+        QCOMPARE(cells.value(QStringLiteral("B2")), written);
+        QCOMPARE(cells.value(QStringLiteral("A2")), QVariant(1000.0));
+    }
+
+    void workbookTitleCarriesTheCompanyWebAddress_data()
+    {
+        QTest::addColumn<QString>("address");   // "-": the setting is missing
+        QTest::addColumn<QString>("title");
+        QTest::newRow("missing") << "-" << "파이팅!!테스마르";
+        QTest::newRow("blank") << "  " << "파이팅!!테스마르";
+        QTest::newRow("set") << " www.tesmar.co.kr " << "파이팅!!테스마르[www.tesmar.co.kr]";
+    }
+    void workbookTitleCarriesTheCompanyWebAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, title);
+        ExportEnv env;
+        if (address != u"-")
+            SaveSetting(QStringLiteral("initialize"), QStringLiteral("companywebaddress"), address);
+        QCOMPARE(CompanyWebAddress(), address == u"-" ? QString() : address.trimmed());
+        FlexGrid g;
+        makeGrid(g, 2, 2);
+        int lastCol = 0;
+        const QString path = GridToExcel(g, lastCol);
+        QXmlStreamReader xml(unzipEntry(path, QStringLiteral("docProps/core.xml")));
+        QString found;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"title")
+                found = xml.readElementText();
+        QCOMPARE(found, title);
+    }
+
+    void spreadsheetCommandSetting_data()
+    {
+        QTest::addColumn<QString>("value");   // "-": the setting is missing
+        QTest::addColumn<QString>("command");
+        QTest::newRow("missing") << "-" << "libreoffice --calc";
+        QTest::newRow("blank") << " " << "libreoffice --calc";
+        QTest::newRow("set") << "gnumeric " << "gnumeric";
+    }
+    void spreadsheetCommandSetting()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, command);
+        ExportEnv env;
+        if (value != u"-")
+            SaveSetting(QStringLiteral("Initialize"), QStringLiteral("SpreadsheetCommand"), value);
+        QCOMPARE(SpreadsheetCommand(), command);
+    }
+
     void excelMatchesWhatACalcProgramReads()
     {
         const QString office = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()

@@ -410,6 +410,17 @@ void TestSqlEngine::functions_data()
     row("round(12345678 / 10000.0, 2)", R(1234.57));
     row("round(5)", I(5));
     row("round(null)", N);
+    // sign
+    row("sign(-3) from dual", I(-1));
+    row("sign(0) from dual", I(0));
+    row("sign(2) from dual", I(1));
+    row("sign(-0.25)", I(-1));
+    row("sign(0.0)", I(0));
+    row("sign(1e-20)", I(1));
+    row("sign(' -12.5 ')", I(-1));
+    row("sign('-0')", I(0));
+    row("sign(null)", N);
+    row("sign('')", N);
     // greatest, least
     row("greatest(1, 5, 3)", I(5));
     row("least(1, 5, 3)", I(1));
@@ -447,6 +458,8 @@ void TestSqlEngine::errors_data()
     row("to_number('12a')", "ORA-01722");
     row("to_number('1,234')", "ORA-01722");
     row("round('abc')", "ORA-01722");
+    row("sign('abc')", "ORA-01722");
+    row("sign('12a')", "ORA-01722");
     row("to_date('20241301', 'yyyymmdd')", "ORA-01843");
     row("to_date('20240230', 'yyyymmdd')", "ORA-01847");
     row("to_date('abc', 'yyyymmdd')", "ORA-01858");

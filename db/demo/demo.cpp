@@ -1,10 +1,13 @@
 #include "demo.h"
 
 #include "appsettings.h"
+#include "menurights.h"
 #include "schema.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 DemoContext::DemoContext(const QString& dataDir, const QDate& today)
     : m_dataDir(dataDir)
@@ -108,13 +111,52 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     return true;
 }
 
+namespace {
+// The demo login, which gets every right that opens a window or a page.
+const char* const kDemoUserId = "DEM10001";
+
+// The rights lists that grant a window, a page or a button, with their default members. The
+// lists that take menus away (PackingTeamLogins, RestrictedMenuUsers, PurchasingAccountingUsers)
+// are never given the demo login. A window with a rights list of its own adds it here.
+QList<QPair<QString, QStringList>> grantingRightsLists()
+{
+    static const QStringList takeAway{QStringLiteral("PackingTeamLogins"), QStringLiteral("RestrictedMenuUsers"),
+                                      QStringLiteral("PurchasingAccountingUsers")};
+    QList<QPair<QString, QStringList>> lists;
+    for (const auto& list : RightsLists::defaults())
+        if (!takeAway.contains(list.first))
+            lists << list;
+    lists << qMakePair(QStringLiteral("SiloPastDayEditors"), QStringList{QStringLiteral("VIZ48316"), QStringLiteral("WUN47183")});
+    return lists;
+}
+
+// Writes each granting list that the user's settings lack: its default members and the demo
+// login. A list the settings already hold is the user's own and stays as it is.
+void grantDemoRights()
+{
+    const QString section = QStringLiteral("Rights");
+    const QString missing = QStringLiteral("\x01");
+    for (const auto& [name, defaults] : grantingRightsLists()) {
+        if (GetSetting(section, name, missing) != missing)
+            continue;
+        QStringList members = defaults;
+        if (!members.contains(QLatin1String(kDemoUserId)))
+            members << QLatin1String(kDemoUserId);
+        SaveSetting(section, name, members.join(QLatin1Char(',')));
+    }
+}
+}
+
 bool EnsureDemoDatabase(const QString& dataDir, QString* error)
 {
-    ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
-    erp.directory = dataDir;
-    if (QFile::exists(erp.mainFile()))
-        return true;
-    for (const auto& f : allFiles(dataDir))
-        QFile::remove(f);
-    return CreateDemoDatabase(dataDir, QDate::currentDate(), error);
+    // A folder that lacks one of the files (made by an older program, or half removed) is made again.
+    const QStringList files = allFiles(dataDir);
+    if (!std::all_of(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); })) {
+        for (const auto& f : files)
+            QFile::remove(f);
+        if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error))
+            return false;
+    }
+    grantDemoRights();
+    return true;
 }
