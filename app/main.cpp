@@ -4,6 +4,7 @@
 #include "demo.h"
 #include "frm0login.h"
 #include "startup.h"
+#include "weighingwindows.h"
 #include "loginstate.h"
 #include "frm1main.h"
 #include "messages.h"
@@ -18,6 +19,7 @@ namespace {
 void RegisterTeamWindows()
 {
     RegisterCoreWindows();
+    RegisterWeighingWindows();
 }
 
 void useKoreanFont(QApplication& app)

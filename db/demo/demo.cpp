@@ -101,6 +101,7 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     DemoContext ctx(dataDir, today);
     DemoCore(ctx);
     DemoErp(ctx);
+    DemoWeighing(ctx);
     if (!ctx.finish()) {
         if (error)
             *error = ctx.error();

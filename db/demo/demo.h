@@ -51,3 +51,5 @@ void DemoCore(DemoContext& ctx);
 // ERP masters of the database-side functions: stores, suppliers, items, codes, accounts, prices,
 // HR masters, a sent card voucher and the sessions of the lock list.
 void DemoErp(DemoContext& ctx);
+void DemoWeighing(DemoContext& ctx);
+// Rows of the report-selection window's reports.

@@ -1,0 +1,252 @@
+#include "frmsale2truck.h"
+
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "page_receipts.h"
+#include "page_shipments.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace weighing;
+
+namespace {
+QToolButton* makeButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& text,
+                        const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(22, 22));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(false);
+    return b;
+}
+
+QDateEdit* makeDate(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+QString dayText(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy/MM/dd"));
+}
+} // namespace
+
+FrmSale2Truck::FrmSale2Truck(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmSale2Truck"));
+    setWindowTitle(QStringLiteral("[계량실]차량입고현황"));
+    resize(px(14910), px(11535));
+
+    Label1 = new QLabel(QStringLiteral("일자"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Place(Label1, 510, 330);
+    DTPicker1 = makeDate(this, "DTPicker1");
+    Place(DTPicker1, 1050, 270, 1400, 315);
+    Label2 = new QLabel(QStringLiteral("~"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Place(Label2, 2510, 300);
+    DTPicker2 = makeDate(this, "DTPicker2");
+    Place(DTPicker2, 2700, 270, 1400, 315);
+
+    CmdQry = makeButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("조회합니다"));
+    Place(CmdQry, 5100, 90, 705, 675);
+    CmdEx = makeButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
+    Place(CmdEx, 5820, 90, 705, 675);
+    CmdExit = makeButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
+    Place(CmdExit, 6540, 90, 705, 675);
+    CmdDel = makeButton(this, "CmdDel", QStyle::SP_TrashIcon, QStringLiteral("삭제"), QStringLiteral("출차안한 차량 삭제"));
+    Place(CmdDel, 7950, 90, 705, 675);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    Place(SSTab1, 30, 810, 20115, 10695);
+
+    Page0 = new PageReceipts;
+    Page1 = new PageShipments;
+    m_pages[PageReceiptsIndex] = Page0;
+    m_pages[PageShipmentsIndex] = Page1;
+    // The pages still to come show their tab with an empty page.
+    m_pages[PageSiloIndex] = new WeighingPage(QStringLiteral("SILO"));
+    m_pages[PageCodesIndex] = new WeighingPage(QStringLiteral("코드등록"));
+    m_pages[PageDispatchIndex] = new WeighingPage(QStringLiteral("소펠배차등록"));
+    for (WeighingPage* p : m_pages) {
+        SSTab1->addTab(p, p->caption());
+        connect(p, &WeighingPage::requeryRequested, this, &FrmSale2Truck::CmdQry_Click);
+    }
+
+    connect(CmdQry, &QToolButton::clicked, this, &FrmSale2Truck::CmdQry_Click);
+    connect(CmdEx, &QToolButton::clicked, this, &FrmSale2Truck::CmdEx_Click);
+    connect(CmdExit, &QToolButton::clicked, this, &FrmSale2Truck::CmdExit_Click);
+    connect(CmdDel, &QToolButton::clicked, this, &FrmSale2Truck::CmdDel_Click);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &FrmSale2Truck::DTPicker1_Change);
+}
+
+FrmSale2Truck::~FrmSale2Truck() = default;
+
+void FrmSale2Truck::Form_Load()
+{
+    // 1. Today in the pickers.
+    const QDate today = QDate::currentDate();
+    DTPicker1->setDate(today);
+    DTPicker2->setDate(today);
+
+    // 2. Rights of the department; 7. and of the role tag.
+    m_rights.purchasing = gDeptName == QStringLiteral("전산") || gDeptName == QStringLiteral("구매");
+    m_rights.codes = m_rights.purchasing || gEtc1 == QStringLiteral("연구구매");
+    CmdDel->setVisible(m_rights.purchasing);
+    for (WeighingPage* p : m_pages)
+        p->ApplyRights(m_rights);
+
+    // 3. The production department starts on the shipments.
+    SSTab1->setCurrentIndex(gDeptName == QStringLiteral("생산") ? PageShipmentsIndex : PageReceiptsIndex);
+
+    // 4. The plant connection, kept open while the window is loaded.
+    OpenSubConnection(this);
+
+    // 5. The local address.
+    Page0->Label31->setText(GetLocalIp());
+
+    // 6. The screen's height, the top edge at the top of the screen.
+    if (QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        int frameExtra = frameGeometry().height() - height();
+        if (frameExtra <= 0)
+            frameExtra = 30;
+        resize(width(), area.height() - frameExtra);
+        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2), area.top() + px(10));
+    }
+    Form_Resize();
+
+    // 7. The code page only for the departments and the role tag that keep the codes.
+    SSTab1->setTabEnabled(PageCodesIndex, m_rights.codes);
+
+    // 8., 9. The code lists.
+    loadCodeLists();
+
+    // 10. The grids.
+    for (WeighingPage* p : m_pages)
+        p->LayoutGrids();
+}
+
+void FrmSale2Truck::loadCodeLists()
+{
+    RecordSet rs;
+    m_ships.clear();
+    if (OpenSubQuery(SqlBuilder("SELECT nvl(설명,' ') FROM tesmar_cd WHERE 대분류 = 3 and 비고 = '1' order by 1"), rs)) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            m_ships << rs.text(0);
+    }
+    rs.close();
+
+    m_materials.clear();
+    bool materialsFound = false;
+    if (OpenSubQuery(SqlBuilder("SELECT nvl(설명,' ') FROM tesmar_cd WHERE 대분류 = 4 and 비고 = '1' order by 1"), rs)) {
+        materialsFound = true;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            m_materials << rs.text(0);
+    }
+    rs.close();
+
+    for (WeighingPage* p : m_pages)
+        p->CodeListsLoaded(m_ships, m_materials, materialsFound);
+}
+
+int FrmSale2Truck::HeightTwips() const
+{
+    return (isWindow() ? frameGeometry().height() : height()) * kTwips;
+}
+
+int FrmSale2Truck::WidthTwips() const
+{
+    return (isWindow() ? frameGeometry().width() : width()) * kTwips;
+}
+
+void FrmSale2Truck::Form_Resize()
+{
+    const int h = HeightTwips();
+    const int w = WidthTwips();
+    if (h > 3000) {
+        SSTab1->resize(SSTab1->width(), px(h - 1450));
+        for (WeighingPage* p : m_pages)
+            p->FitHeight(h);
+    }
+    if (w > 5000) {
+        SSTab1->resize(px(w - 330), SSTab1->height());
+        for (WeighingPage* p : m_pages)
+            p->FitWidth(w);
+    }
+}
+
+void FrmSale2Truck::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+QString FrmSale2Truck::FromDayText() const
+{
+    return dayText(DTPicker1->date());
+}
+
+QString FrmSale2Truck::ToDayText() const
+{
+    return dayText(DTPicker2->date());
+}
+
+void FrmSale2Truck::CmdQry_Click()
+{
+    const QString from = FromDayText();
+    const QString to = ToDayText();
+    BusyCursor busy;
+    for (WeighingPage* p : m_pages)
+        p->QueryPrologue();
+    m_pages[SSTab1->currentIndex()]->Query(from, to);
+}
+
+void FrmSale2Truck::CmdEx_Click()
+{
+    FlexGrid* grid = m_pages[SSTab1->currentIndex()]->ExportGrid();
+    if (!grid)
+        return;
+    int lastCol = 0;
+    GridToExcel(*grid, lastCol);
+}
+
+void FrmSale2Truck::CmdExit_Click()
+{
+    close();
+}
+
+void FrmSale2Truck::CmdDel_Click()
+{
+    Page0->DeleteDuplicateOpenPasses();
+}
+
+void FrmSale2Truck::DTPicker1_Change()
+{
+    DTPicker2->setDate(DTPicker1->date());
+}

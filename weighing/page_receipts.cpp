@@ -1,0 +1,489 @@
+#include "page_receipts.h"
+
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTime>
+
+using namespace weighing;
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kViolet(240, 200, 250);
+const QColor kRed(255, 0, 0);
+
+QString trimmed(const QLineEdit* box)
+{
+    return box->text().trimmed();
+}
+
+QString withoutSlashes(const QString& day)
+{
+    QString d = day;
+    return d.remove(QLatin1Char('/'));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
+}
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+SqlBuilder ReceiptsQuery(const ReceiptFilter& f)
+{
+    SqlBuilder q;
+    const QString vehicle = f.vehicle.trimmed();
+    const QString material = f.material.trimmed();
+    const QString ship = f.ship.trimmed().toUpper();
+    if (f.receiptsOnly) {
+        q.line(QStringLiteral("select to_char(to_date(입고일자,'yyyymmdd'),'yyyy/mm/dd') jobdate,차량번호,차량번호 carcode,"
+                              "입고시간 intime,' ' outtime,0 empty_weight,0 act_weight,계량중량 tot_weight,"))
+            .line(QStringLiteral("       원료명,포장구분,모선명,송장량,빈번호,포장수량,포장구분1,포장수량1,비고"))
+            .line(QStringLiteral("From   tesmar_ipgo"))
+            .line(QStringLiteral("where  입고일자 >= ") + q.bind(withoutSlashes(f.fromDay)))
+            .line(QStringLiteral("and    입고일자 <= ") + q.bind(withoutSlashes(f.toDay)));
+        if (!vehicle.isEmpty())
+            q.line(QStringLiteral("and    차량번호 = ") + q.bind(vehicle));
+    } else {
+        q.line(QStringLiteral("select jobdate,차량번호,carcode,intime,outtime,empty_weight,act_weight,tot_weight,"))
+            .line(QStringLiteral("       원료명,포장구분,모선명,송장량,빈번호,포장수량,비고,포장수량,포장구분1,포장수량1"))
+            .line(QStringLiteral("from   truckschedule"))
+            .line(QStringLiteral("left   join tesmar_ipgo"))
+            .line(QStringLiteral("       on  jobdate = to_char(to_date(입고일자,'yyyymmdd'),'yyyy/mm/dd')"))
+            .line(QStringLiteral("       and carcode = 차량번호"))
+            .line(QStringLiteral("       and intime  = 계량시간"))
+            .line(QStringLiteral("where  gubun = '입고'"))
+            .line(QStringLiteral("and    jobdate >= ") + q.bind(f.fromDay))
+            .line(QStringLiteral("and    jobdate <= ") + q.bind(f.toDay));
+        if (!vehicle.isEmpty())
+            q.line(QStringLiteral("and    carcode = ") + q.bind(vehicle));
+    }
+    // On the receipt's columns: with either filter, a pass without a receipt drops out.
+    if (!material.isEmpty())
+        q.line(QStringLiteral("and    원료명 like ") + q.like(material));
+    if (!ship.isEmpty())
+        q.line(QStringLiteral("and    모선명 like ") + q.like(ship));
+    return q;
+}
+
+double PackingDeduction(const QVariant& kind, const QVariant& count, const QVariant& kind1, const QVariant& count1)
+{
+    double d = 0;
+    if (kind.toString() == QStringLiteral("톤백"))
+        d += count.toDouble() * 4;
+    if (kind1.toString() == QStringLiteral("파레트"))
+        d += count1.toDouble() * 19;
+    return d;
+}
+
+PassFigures FiguresOf(const RecordSet& rs)
+{
+    PassFigures f;
+    const QVariant gross = rs.value(QStringLiteral("tot_weight"));
+    const QVariant tare = rs.value(QStringLiteral("empty_weight"));
+    f.invoice = rs.number(QStringLiteral("송장량"));
+    f.hasNet = !gross.isNull() && !tare.isNull();
+    if (f.hasNet) {
+        f.net = gross.toDouble() - tare.toDouble()
+                - PackingDeduction(rs.value(QStringLiteral("포장구분")), rs.value(QStringLiteral("포장수량")),
+                                   rs.value(QStringLiteral("포장구분1")), rs.value(QStringLiteral("포장수량1")));
+    }
+    f.hasDiff = f.hasNet && f.invoice > 0;
+    if (f.hasDiff)
+        f.diff = f.net - f.invoice;
+    return f;
+}
+
+SqlBuilder ForcedExitStatement(const QString& day, const QString& vehicle, const QString& inTime, const QString& outTime)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE truckschedule SET outtime = ") + q.bind(outTime))
+        .line(QStringLiteral("WHERE  carcode = ") + q.bind(vehicle))
+        .line(QStringLiteral("AND    jobdate = ") + q.bind(day))
+        .line(QStringLiteral("AND    intime = ") + q.bind(inTime));
+    return q;
+}
+
+SqlBuilder DuplicateOpenPassDelete()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("delete from truckschedule"))
+        .line(QStringLiteral("where  jobdate = to_char(sysdate,'yyyy/mm/dd')"))
+        .line(QStringLiteral("and    intime is not null"))
+        .line(QStringLiteral("and    outtime is null"))
+        .line(QStringLiteral("and    carcode in (select carcode"))
+        .line(QStringLiteral("                   from   truckschedule"))
+        .line(QStringLiteral("                   where  jobdate = to_char(sysdate,'yyyy/mm/dd')"))
+        .line(QStringLiteral("                   and    intime is not null"))
+        .line(QStringLiteral("                   and    outtime is null"))
+        .line(QStringLiteral("                   group  by carcode"))
+        .line(QStringLiteral("                   having count(*) > 1)"));
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page
+
+PageReceipts::PageReceipts(QWidget* parent)
+    : WeighingPage(QStringLiteral("원료입고"), parent)
+{
+    setObjectName(QStringLiteral("PageReceipts"));
+
+    Label31 = makeLabel(this, "Label31", QString());
+    setTextColour(Label31, Bgr(0x00E0E0E0));
+    PlaceOnPage(Label31, 120, 470, 1500, 0);
+
+    Image1 = makeLabel(this, "Image1", QString());
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16));
+    Image1->setToolTip(QStringLiteral("창 폭 줄이기"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    PlaceOnPage(Image1, 120, 620, 300, 300);
+
+    Chk_ipgo = new QCheckBox(QStringLiteral("원료차량"), this);
+    Chk_ipgo->setObjectName(QStringLiteral("Chk_ipgo"));
+    PlaceOnPage(Chk_ipgo, 990, 640, 1250, 0);
+
+    Label = makeLabel(this, "Label", QStringLiteral("원료"));
+    PlaceOnPage(Label, 2340, 660);
+    TxtItem = makeBox(this, "TxtItem");
+    PlaceOnPage(TxtItem, 2760, 615, 975, 315);
+    Label35 = makeLabel(this, "Label35", QStringLiteral("선명"));
+    PlaceOnPage(Label35, 3840, 660);
+    TxtShip = makeBox(this, "TxtShip");
+    PlaceOnPage(TxtShip, 4230, 615, 1275, 315);
+    Label43 = makeLabel(this, "Label43", QStringLiteral("차량"));
+    PlaceOnPage(Label43, 5640, 660);
+    Txt입고차 = makeBox(this, "Txt입고차");
+    PlaceOnPage(Txt입고차, 6060, 615, 615, 315);
+
+    Lbl = makeLabel(this, "Lbl", QStringLiteral("실중량 합계"));
+    PlaceOnPage(Lbl, 7110, 660);
+    Lbl실중량합 = makeLabel(this, "Lbl실중량합", QString());
+    Lbl실중량합->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(Lbl실중량합, kRed);
+    PlaceOnPage(Lbl실중량합, 8130, 660, 1020, 0);
+    Label36 = makeLabel(this, "Label36", QStringLiteral("송장량 합계"));
+    PlaceOnPage(Label36, 9240, 660);
+    Lbl송장합 = makeLabel(this, "Lbl송장합", QString());
+    Lbl송장합->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(Lbl송장합, kRed);
+    PlaceOnPage(Lbl송장합, 10260, 660, 1020, 0);
+
+    Cmd00 = new QPushButton(QStringLiteral("강제출고"), this);
+    Cmd00->setObjectName(QStringLiteral("Cmd00"));
+    PlaceOnPage(Cmd00, 11400, 380, 1275, 315);
+    Cmd계량증명서 = new QPushButton(QStringLiteral("계량증명서"), this);
+    Cmd계량증명서->setObjectName(QStringLiteral("Cmd계량증명서"));
+    PlaceOnPage(Cmd계량증명서, 12810, 380, 1275, 315);
+    Cmd계량증명서->hide();
+
+    LblSumCaption = makeLabel(this, "LblSumCaption", QStringLiteral("선택한 셀의 합"));
+    PlaceOnPage(LblSumCaption, 11490, 720, 1300, 0);
+    LblSum = makeLabel(this, "LblSum", QString());
+    LblSum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(LblSum, kRed);
+    PlaceOnPage(LblSum, 11490, 900, 1300, 0);
+
+    Label34 = makeLabel(this, "Label34",
+                        QStringLiteral("★ 총중량 : 구매차량입고시 계근대에서 계근한 차량의 총중량 ◈ 공차중량 : 출고시 계근대에서 "
+                                       "계근한 중량  ◆ 실중량 : 총중량 - 공차중량"));
+    Label34->setAutoFillBackground(true);
+    {
+        QPalette p = Label34->palette();
+        p.setColor(QPalette::Window, QColor(96, 112, 136));
+        p.setColor(QPalette::WindowText, Qt::white);
+        Label34->setPalette(p);
+    }
+    PlaceOnPage(Label34, 90, 900, 0, 0);
+
+    Msfg = new FlexGrid(this);
+    Msfg->setObjectName(QStringLiteral("Msfg"));
+    Msfg->setCols(17);
+    PlaceOnPage(Msfg, 60, 1115, 14460, 8935);
+
+    // The receipt entry: hidden until a pass is opened, dragged about over the list.
+    Fme0 = new QGroupBox(QStringLiteral("구매입고차량 등록"), this);
+    Fme0->setObjectName(QStringLiteral("Fme0"));
+    Fme0->setAutoFillBackground(true);
+    Fme0->setCursor(Qt::SizeAllCursor);
+    Fme0->installEventFilter(this);
+    PlaceOnPage(Fme0, 300, 1500, 6000, 5000);
+    Fme0->hide();
+
+    connect(Msfg, &FlexGrid::Click, this, &PageReceipts::Msfg_Click);
+    connect(Msfg, &FlexGrid::MouseDown, this, [this](Qt::MouseButton, int, int, Qt::KeyboardModifiers) { Msfg_MouseDown(); });
+    connect(Msfg, &FlexGrid::MouseUp, this, [this](Qt::MouseButton, int, int, Qt::KeyboardModifiers) { Msfg_MouseUp(); });
+    connect(Chk_ipgo, &QCheckBox::clicked, this, [this] { Chk_ipgo_Click(); });
+    connect(Cmd00, &QPushButton::clicked, this, [this] { Cmd00_Click(); });
+}
+
+void PageReceipts::LayoutGrids()
+{
+    static const struct {
+        const char* head;
+        int width;
+    } cols[] = {
+        {"No", 400},       {"일자", 1000},   {"구분", 500},   {"차량", 500},   {"입고시간", 800}, {"출고시간", 800},
+        {"공차중량", 750}, {"실중량", 750},  {"송장량", 750}, {"차이", 500},   {"총중량", 750},   {"원료명", 1200},
+        {"포장", 500},     {"갯수", 500},    {"모선/거래처", 1700}, {"빈번호", 400}, {"비고", 3000},
+    };
+    Msfg->setRows(1);
+    Msfg->setCols(17);
+    Msfg->setBackColor(palette().color(QPalette::Base));
+    Msfg->setBackColorFixed(Bgr(0x00FFC0C0));
+    for (int c = 0; c < 17; ++c) {
+        Msfg->setTextMatrix(0, c, QString::fromUtf8(cols[c].head));
+        Msfg->setColWidth(c, cols[c].width);
+    }
+    Msfg->setRowHeight(0, 300);
+}
+
+void PageReceipts::ApplyRights(const WeighingRights& rights)
+{
+    Cmd계량증명서->setVisible(rights.purchasing);
+    Cmd00->setVisible(rights.codes);
+}
+
+void PageReceipts::QueryPrologue()
+{
+    m_invoiceTotal = 0;
+    m_netTotal = 0;
+}
+
+ReceiptFilter PageReceipts::Filter(const QString& fromDay, const QString& toDay) const
+{
+    ReceiptFilter f;
+    f.fromDay = fromDay;
+    f.toDay = toDay;
+    f.receiptsOnly = Chk_ipgo->isChecked();
+    f.vehicle = trimmed(Txt입고차);
+    f.material = trimmed(TxtItem);
+    f.ship = trimmed(TxtShip);
+    return f;
+}
+
+void PageReceipts::Query(const QString& fromDay, const QString& toDay)
+{
+    BusyCursor busy;
+    m_invoiceTotal = 0;
+    m_netTotal = 0;
+    Msfg->setRows(1);
+    RecordSet rs;
+    if (!OpenSubQuery(ReceiptsQuery(Filter(fromDay, toDay)), rs)) {
+        // An empty result shows zero totals rather than those of the previous list.
+        showTotals();
+        return;
+    }
+
+    const auto figures = [](const RecordSet& r) { return FiguresOf(r); };
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("jobdate")},
+        {.col = 2, .text = [](const RecordSet& r) {
+             return r.isNull(QStringLiteral("차량번호")) ? QString() : QStringLiteral("입고");
+         }},
+        {.col = 3, .field = QStringLiteral("carcode"), .backColor = [](const RecordSet&) { return kYellow; }},
+        {.col = 4, .field = QStringLiteral("intime")},
+        {.col = 5, .text = [](const RecordSet& r) {
+             return r.isNull(QStringLiteral("outtime")) ? QStringLiteral(" ") : r.text(QStringLiteral("outtime"));
+         }},
+        {.col = 6, .field = QStringLiteral("empty_weight"), .format = QStringLiteral("#,##0")},
+        {.col = 7, .format = QStringLiteral("#,##0"), .text = [figures](const RecordSet& r) {
+             const PassFigures f = figures(r);
+             return f.hasNet ? PlainNumberText(f.net) : QString();
+         }},
+        {.col = 8, .field = QStringLiteral("송장량"), .format = QStringLiteral("#,###"),
+         .backColor = [](const RecordSet&) { return kViolet; }},
+        {.col = 9,
+         .text = [figures](const RecordSet& r) {
+             const PassFigures f = figures(r);
+             return f.hasDiff ? PlainNumberText(f.diff) : QString();
+         },
+         .foreColor = [figures](const RecordSet& r) {
+             const PassFigures f = figures(r);
+             return f.hasDiff && f.diff < 0 ? kRed : QColor();
+         }},
+        {.col = 10, .field = QStringLiteral("tot_weight"), .format = QStringLiteral("#,##0")},
+        {.col = 11, .field = QStringLiteral("원료명")},
+        {.col = 12, .field = QStringLiteral("포장구분")},
+        {.col = 13, .text = [](const RecordSet& r) {
+             if (r.isNull(QStringLiteral("포장구분")) || r.isNull(QStringLiteral("포장수량")))
+                 return QString();
+             return PlainNumberText(r.number(QStringLiteral("포장수량")));
+         }},
+        {.col = 14, .field = QStringLiteral("모선명")},
+        {.col = 15, .field = QStringLiteral("빈번호")},
+        {.col = 16, .field = QStringLiteral("비고")},
+    };
+    GridFillOptions options;
+    options.rowHeight = 250;
+    FillGrid(*Msfg, rs, columns, options);
+
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const PassFigures f = FiguresOf(rs);
+        m_invoiceTotal += f.invoice;
+        if (f.hasNet)
+            m_netTotal += f.net;
+    }
+    rs.close();
+    showTotals();
+}
+
+void PageReceipts::showTotals()
+{
+    Lbl송장합->setText(FormatNumber(m_invoiceTotal, QStringLiteral("#,##0")));
+    Lbl실중량합->setText(FormatNumber(m_netTotal, QStringLiteral("#,##0")));
+}
+
+FlexGrid* PageReceipts::ExportGrid()
+{
+    return Msfg;
+}
+
+void PageReceipts::FitHeight(int windowHeightTwips)
+{
+    Msfg->resize(Msfg->width(), px(windowHeightTwips - 2600));
+}
+
+void PageReceipts::FitWidth(int windowWidthTwips)
+{
+    Msfg->resize(px(windowWidthTwips - 450), Msfg->height());
+}
+
+void PageReceipts::Msfg_Click()
+{
+    GridSortByHeaderNum(*Msfg);
+}
+
+void PageReceipts::Msfg_MouseDown()
+{
+    LblSum->clear();
+    GridSelectionStart(*Msfg);
+}
+
+void PageReceipts::Msfg_MouseUp()
+{
+    LblSum->setText(FormatNumber(GridSelectionSum(*Msfg), QStringLiteral("#,##0")));
+}
+
+void PageReceipts::Msfg_DragDrop(QWidget* source, int x, int y)
+{
+    if (source != Fme0)
+        return;
+    const int left = (x < 300 || x > 501) ? 300 : x;
+    Fme0->move(px(left), px(y));
+}
+
+void PageReceipts::Chk_ipgo_Click()
+{
+    if (Cmd0Ent)
+        Cmd0Ent->setEnabled(!Chk_ipgo->isChecked());
+}
+
+void PageReceipts::Cmd00_Click()
+{
+    const int row = Msfg->Row();
+    if (row >= 1) {
+        const QString day = Msfg->TextMatrix(row, 1);
+        const QString kind = Msfg->TextMatrix(row, 2);
+        const QString vehicle = Msfg->TextMatrix(row, 3);
+        const QString inTime = Msfg->TextMatrix(row, 4);
+        if (kind == QStringLiteral("입고")) {
+            MsgBox(QStringLiteral("입고차량은 강제출고되지 않습니다."));
+            return;
+        }
+        BusyCursor busy;
+        Transaction t(Db::Sub);
+        const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+        if (!t.execute(ForcedExitStatement(day, vehicle, inTime, now)) || !t.commit()) {
+            MsgBox(QStringLiteral("구매차량강제출고시 오류발생"));
+            return;
+        }
+    }
+    emit requeryRequested();
+}
+
+void PageReceipts::Image1_Click()
+{
+    QWidget* w = window();
+    w->resize(px(12000), w->height());
+}
+
+void PageReceipts::DeleteDuplicateOpenPasses()
+{
+    if (MsgBox(QStringLiteral("삭제하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
+        != QMessageBox::Yes)
+        return;
+    BusyCursor busy;
+    Transaction t(Db::Sub);
+    int removed = 0;
+    if (!t.execute(DuplicateOpenPassDelete(), &removed) || !t.commit()) {
+        QString text = QStringLiteral("출차안한 차량 삭제시 오류발생");
+        if (!t.error().description.isEmpty())
+            text += QStringLiteral("\r\n") + t.error().description;
+        MsgBox(text, QMessageBox::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    MsgBox(QString::number(removed) + QStringLiteral("대 삭제되었습니다."));
+}
+
+bool PageReceipts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        Image1_Click();
+        return true;
+    }
+    if (watched == Fme0) {
+        // Automatic drag: pressed on the frame, released over the list.
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() == Qt::LeftButton && Fme0->childAt(me->position().toPoint()) == nullptr) {
+                m_framePressed = true;
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && m_framePressed) {
+            m_framePressed = false;
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            QWidget* target = QApplication::widgetAt(global);
+            if (target && target != Fme0 && !Fme0->isAncestorOf(target)
+                && (target == Msfg || Msfg->isAncestorOf(target))) {
+                const QPoint p = Msfg->mapFromGlobal(global);
+                Msfg_DragDrop(Fme0, p.x() * kTwips, p.y() * kTwips);
+            }
+            return true;
+        }
+    }
+    return WeighingPage::eventFilter(watched, event);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// A tab page of the weighing-room window. The window owns its pages and hands each of them what
+// they share: the query button (with the day range of the filter bar), the Excel button, the
+// rights of the user, the code lists read at load, and the window's size for the layout rules.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class FlexGrid;
+
+// The rights the window's load works out from the login state.
+struct WeighingRights {
+    bool purchasing = false;   // department "전산" or "구매": duplicate delete, weighing certificate
+    bool codes = false;        // those, or the role tag "연구구매": code page and forced exit
+};
+
+class WeighingPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit WeighingPage(const QString& caption, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_caption(caption)
+    {
+    }
+
+    // The caption of the page's tab.
+    QString caption() const { return m_caption; }
+
+    // The window's load: grid layouts and header texts.
+    virtual void LayoutGrids() {}
+    // The window's load: what the user's rights show or hide on the page.
+    virtual void ApplyRights(const WeighingRights& rights) { Q_UNUSED(rights); }
+    // The window's load: the names in use of code group 3 (ships and suppliers) and group 4
+    // (raw materials). `materialsFound` is false when group 4 returned no row or failed.
+    virtual void CodeListsLoaded(const QStringList& ships, const QStringList& materials, bool materialsFound)
+    {
+        Q_UNUSED(ships);
+        Q_UNUSED(materials);
+        Q_UNUSED(materialsFound);
+    }
+    // The query button's common start, run on every page before the page in view queries.
+    virtual void QueryPrologue() {}
+    // The page's query; the days are 'yyyy/mm/dd' texts of the window's two date pickers.
+    virtual void Query(const QString& fromDay, const QString& toDay)
+    {
+        Q_UNUSED(fromDay);
+        Q_UNUSED(toDay);
+    }
+    // The grid the Excel button exports; nullptr: the button does nothing on this page.
+    virtual FlexGrid* ExportGrid() { return nullptr; }
+    // The layout rules, called with the window's size in twips when the rule applies
+    // (height above 3000, width above 5000).
+    virtual void FitHeight(int windowHeightTwips) { Q_UNUSED(windowHeightTwips); }
+    virtual void FitWidth(int windowWidthTwips) { Q_UNUSED(windowWidthTwips); }
+
+signals:
+    // The page asks the window to run its query button (after a write of the page).
+    void requeryRequested();
+
+private:
+    QString m_caption;
+};
+
+namespace weighing {
+constexpr int kTwips = 15;
+// Controls of a page are laid out in the tab set's coordinates, which include the tab row.
+constexpr int kTabRowTwips = 360;
+
+inline int px(int twips)
+{
+    return (twips + kTwips / 2) / kTwips;
+}
+// Places a widget at twips (left, top, width, height); a width or height of 0 keeps the widget's
+// size hint for that side.
+void Place(QWidget* w, int left, int top, int width = 0, int height = 0);
+// The same for a control of a page (its top in the tab set's coordinates).
+void PlaceOnPage(QWidget* w, int left, int top, int width = 0, int height = 0);
+// A colour as the system writes it: &H00BBGGRR.
+QColor Bgr(unsigned int bgr);
+} // namespace weighing
