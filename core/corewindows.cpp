@@ -2,6 +2,7 @@
 
 #include "frm2schedule.h"
 #include "frmbrowser.h"
+#include "frmprint1.h"
 #include "windowregistry.h"
 
 void RegisterCoreWindows()
@@ -17,4 +18,9 @@ void RegisterCoreWindows()
         w->Form_Load();
         return w;
     }, WindowKind::Modal);
+    RegisterWindow(QStringLiteral("FrmPrint1"), [] {
+        auto* w = new FrmPrint1;
+        w->Form_Load();
+        return w;
+    }, WindowKind::MdiChildMaximized);
 }

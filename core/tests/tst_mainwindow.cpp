@@ -136,6 +136,7 @@ private slots:
         int made = 0;
         RegisterWindow("FrmSale2", [&made] { ++made; auto* w = new QWidget; w->setWindowTitle("판매"); return w; });
         RegisterWindow("FrmPus1", [] { return new QWidget; });
+        UnregisterWindow("FrmPrint1");   // an entry whose window is not registered (the core registers it)
         Frm1Main w;
         w.Form_Load();
         QVERIFY(w.action("m_sale200")->isEnabled());

@@ -102,6 +102,7 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     DemoCore(ctx);
     DemoErp(ctx);
     DemoWeighing(ctx);
+    DemoReports(ctx);
     if (!ctx.finish()) {
         if (error)
             *error = ctx.error();

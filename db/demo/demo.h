@@ -53,3 +53,4 @@ void DemoCore(DemoContext& ctx);
 void DemoErp(DemoContext& ctx);
 void DemoWeighing(DemoContext& ctx);
 // Rows of the report-selection window's reports.
+void DemoReports(DemoContext& ctx);

@@ -111,3 +111,27 @@ create table tesmar_baecha (
   비고        text
 );
 create index tesmar_baecha_key on tesmar_baecha (일자, 차량번호);
+
+-- Reports of the plant. 출하일자 and 작업일자 are 'yyyy/mm/dd', 사용일자 'yyyymmdd'.
+create table rpt_bulkship (
+  출하일자    text,
+  차량번호    text,
+  거래처명    text,
+  품목명      text,
+  빈          text,
+  중량        number
+);
+create table rpt_flashing (
+  작업일자    text,
+  라인        text,
+  품목명      text,
+  생산량      number,
+  작업시간    number
+);
+create table rpt_material (
+  사용일자    text,
+  제품명      text,
+  원료코드    text,
+  원료명      text,
+  사용량      number
+);

@@ -72,3 +72,40 @@ create table main."v$lock" (
   request  integer
 );
 create index main."v$lock_sid" on "v$lock" (sid);
+
+-- Reports of the sales team. Dates are 'yyyymmdd' texts; 직매소 the business unit (5 digits),
+-- 거래처 the customer's address number.
+-- Shipments with the vehicle that carried them and its freight.
+create table tesmar.rpt_shipment (
+  출하일자    text,
+  직매소      text,
+  거래처      integer,
+  품목        text,
+  수량        number,
+  중량        number,
+  금액        number,
+  차량번호    text,
+  기사        text,
+  운임        number
+);
+create index tesmar.rpt_shipment_day on rpt_shipment (출하일자);
+-- Customer ledger: sales, receipts and loans ('매출', '입금', '대여', '대여회수').
+create table tesmar.rpt_ledger (
+  일자        text,
+  직매소      text,
+  거래처      integer,
+  구분        text,
+  적요        text,
+  수량        number,
+  금액        number
+);
+create index tesmar.rpt_ledger_cust on rpt_ledger (거래처, 일자);
+-- Quality checks of items by the lab.
+create table tesmar.rpt_quality (
+  검사일자    text,
+  품목        text,
+  항목        text,
+  규격        text,
+  결과        text,
+  판정        text
+);

@@ -1,0 +1,186 @@
+#include "frmprint.h"
+
+#include "appsettings.h"
+#include "messages.h"
+#include "reportdef.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+QPointer<FrmPrint> FrmPrint::s_instance;
+
+namespace {
+std::function<void(FrmPrint*)>& modalHook()
+{
+    static std::function<void(FrmPrint*)> hook;
+    return hook;
+}
+constexpr int kTwipsPerPixel = 15;
+}
+
+FrmPrint* FrmPrint::instance()
+{
+    if (!s_instance) {
+        s_instance = new FrmPrint;
+        s_instance->Form_Load();
+    }
+    return s_instance;
+}
+
+FrmPrint* FrmPrint::existing() { return s_instance; }
+
+void FrmPrint::setModalHook(std::function<void(FrmPrint*)> hook) { modalHook() = std::move(hook); }
+
+void FrmPrint::showModal()
+{
+    FrmPrint* w = instance();
+    if (modalHook()) {
+        modalHook()(w);
+        return;
+    }
+    w->showMaximized();
+    w->exec();
+}
+
+FrmPrint::FrmPrint(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("FrmPrint"));
+    setWindowTitle(QStringLiteral("TESMAR_REPORT"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    resize(15390 / kTwipsPerPixel, 12735 / kTwipsPerPixel);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    lay->addWidget(ToolBar1);
+    CrystalActiveXReportViewer1 = new QPrintPreviewWidget(m_printer.get(), this);
+    CrystalActiveXReportViewer1->setObjectName(QStringLiteral("CrystalActiveXReportViewer1"));
+    lay->addWidget(CrystalActiveXReportViewer1, 1);
+    connect(CrystalActiveXReportViewer1, &QPrintPreviewWidget::paintRequested, this, &FrmPrint::paintRequested);
+
+    ToolBar1->addAction(QStringLiteral("인쇄"), this, &FrmPrint::CmdPrint_Click)->setObjectName(QStringLiteral("CmdPrint"));
+    ToolBar1->addAction(QStringLiteral("PDF로 저장"), this, [this] { CmdSavePdf_Click(); })->setObjectName(QStringLiteral("CmdSavePdf"));
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(QStringLiteral("처음"), CrystalActiveXReportViewer1, [this] { CrystalActiveXReportViewer1->setCurrentPage(1); });
+    ToolBar1->addAction(QStringLiteral("이전"), CrystalActiveXReportViewer1, [this] {
+        CrystalActiveXReportViewer1->setCurrentPage(CrystalActiveXReportViewer1->currentPage() - 1);
+    });
+    ToolBar1->addAction(QStringLiteral("다음"), CrystalActiveXReportViewer1, [this] {
+        CrystalActiveXReportViewer1->setCurrentPage(CrystalActiveXReportViewer1->currentPage() + 1);
+    });
+    ToolBar1->addAction(QStringLiteral("끝"), CrystalActiveXReportViewer1, [this] {
+        CrystalActiveXReportViewer1->setCurrentPage(CrystalActiveXReportViewer1->pageCount());
+    });
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(QStringLiteral("확대"), CrystalActiveXReportViewer1, [this] { CrystalActiveXReportViewer1->zoomIn(1.1); });
+    ToolBar1->addAction(QStringLiteral("축소"), CrystalActiveXReportViewer1, [this] { CrystalActiveXReportViewer1->zoomOut(1.1); });
+    ToolBar1->addAction(QStringLiteral("100%"), CrystalActiveXReportViewer1, [this] {
+        CrystalActiveXReportViewer1->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        CrystalActiveXReportViewer1->setZoomFactor(1.0);
+    });
+    ToolBar1->addAction(QStringLiteral("페이지 맞춤"), CrystalActiveXReportViewer1, [this] { CrystalActiveXReportViewer1->fitInView(); });
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(QStringLiteral("닫기"), this, &QDialog::close);
+}
+
+FrmPrint::~FrmPrint() = default;
+
+void FrmPrint::Form_Load()
+{
+    resetViewerSwitches();
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void FrmPrint::resetViewerSwitches()
+{
+    // The preview has no tabs, drill-down or refresh button; it shows one page at a time.
+    CrystalActiveXReportViewer1->setViewMode(QPrintPreviewWidget::SinglePageView);
+}
+
+void FrmPrint::Form_Resize()
+{
+    // The toolbar and the viewer fill the window through the layout.
+}
+
+void FrmPrint::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    Form_Resize();
+}
+
+void FrmPrint::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Open on the top of the first page once the window has its size.
+    QTimer::singleShot(0, this, [this] { CrystalActiveXReportViewer1->setCurrentPage(1); });
+}
+
+void FrmPrint::setReport(std::shared_ptr<ReportDocument> doc)
+{
+    m_doc = std::move(doc);
+    if (m_doc)
+        m_doc->setupPrinter(*m_printer);
+    CrystalActiveXReportViewer1->setViewMode(QPrintPreviewWidget::SinglePageView);
+    CrystalActiveXReportViewer1->updatePreview();
+    CrystalActiveXReportViewer1->setCurrentPage(1);
+    CrystalActiveXReportViewer1->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    CrystalActiveXReportViewer1->setZoomFactor(1.1);
+    CrystalActiveXReportViewer1->setCurrentPage(1);
+}
+
+double FrmPrint::zoomPercent() const { return CrystalActiveXReportViewer1->zoomFactor() * 100.0; }
+
+void FrmPrint::paintRequested(QPrinter* printer)
+{
+    if (m_doc)
+        m_doc->print(*printer);
+}
+
+void FrmPrint::CmdPrint_Click()
+{
+    if (!m_doc)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    m_doc->setupPrinter(printer);
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (!m_doc->print(printer, printer.copyCount()))
+        MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+}
+
+bool FrmPrint::CmdSavePdf_Click()
+{
+    if (!m_doc)
+        return false;
+    QString name = QFileInfo(m_doc->definition().fileName).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    const QString path = Messages().saveFile(QStringLiteral("PDF로 저장"), AppPaths::excelDir() + QLatin1Char('/') + name + QStringLiteral(".pdf"),
+                                             QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (!m_doc->print(printer)) {
+        MsgBox(QStringLiteral("PDF 파일을 저장하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,333 @@
+#include "frmprint1.h"
+
+#include "connections.h"
+#include "frmprint.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "recordset.h"
+#include "report.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+}
+
+FrmPrint1::FrmPrint1(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmPrint1"));
+    setWindowTitle(QStringLiteral("Print"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(9180 / kTwipsPerPixel, 6900 / kTwipsPerPixel);
+
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    LblTitle = new QLabel(QStringLiteral("REPORT PRINT"), this);
+    QFont tf = LblTitle->font();
+    tf.setBold(true);
+    tf.setItalic(true);
+    tf.setPointSize(tf.pointSize() + 6);
+    LblTitle->setFont(tf);
+    top->addWidget(LblTitle);
+    top->addStretch();
+    auto* picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    top->addWidget(picture);
+    root->addLayout(top);
+
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    auto option = [this](QWidget* page, int index, const QString& caption) {
+        auto* o = new QRadioButton(caption, page);
+        o->setObjectName(QStringLiteral("Opt1_%1").arg(index));
+        Opt1.insert(index, o);
+        m_group->addButton(o, index);
+        return o;
+    };
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // 영업팀: options 11 to 19 on the left, 2 to 8 on the right.
+    auto* sales = new QWidget(SSTab1);
+    auto* sl = new QGridLayout(sales);
+    {
+        int r = 0;
+        auto* row11 = new QHBoxLayout;
+        row11->addWidget(option(sales, 11, QStringLiteral("거래원장 (*)")));
+        Chk1 = new QCheckBox(QStringLiteral("날인"), sales);
+        Chk1->setObjectName(QStringLiteral("Chk1"));
+        row11->addWidget(Chk1);
+        row11->addStretch();
+        sl->addLayout(row11, r++, 0);
+        option(sales, 12, QStringLiteral("거래원장"))->setEnabled(false);
+        sl->addWidget(Opt1[12], r++, 0);
+        const QList<QPair<int, QString>> left = {
+            {13, "3개월영업현황"}, {14, "직매소별 3개월영업현황"}, {17, "3개월영업현황(대여금)"},
+            {15, "잔액확인통보서"}, {16, "잔액확인의뢰서(dt1)"}, {18, "잔액확인통보서(대여금)"},
+            {19, "잔액확인의뢰서(dt1)대여금"}};
+        for (const auto& [i, caption] : left)
+            sl->addWidget(option(sales, i, caption), r++, 0);
+        const QList<QPair<int, QString>> right = {
+            {2, "일일출하내역"}, {3, "차량별 출하 LIST"}, {4, "차량별 운임내역 현황(상세)"},
+            {5, "차량별 운임내역 현황(합계)"}, {6, "한우조합 일일거래내역"}, {7, "직매소별 운임합계"}, {8, "개인별 운임 내역"}};
+        r = 0;
+        for (const auto& [i, caption] : right)
+            sl->addWidget(option(sales, i, caption), r++, 1);
+        sl->setRowStretch(10, 1);
+    }
+    SSTab1->addTab(sales, QStringLiteral("영업팀"));
+    auto* lab = new QWidget(SSTab1);
+    auto* ll = new QVBoxLayout(lab);
+    ll->addWidget(option(lab, 31, QStringLiteral("품목검사보고서")));
+    ll->addStretch();
+    SSTab1->addTab(lab, QStringLiteral("연구소"));
+    auto* prod = new QWidget(SSTab1);
+    auto* pl = new QVBoxLayout(prod);
+    auto* prodDate = new QHBoxLayout;
+    prodDate->addWidget(new QLabel(QStringLiteral("생산일자"), prod));
+    Dt_3 = datePicker(prod, "Dt_3");
+    prodDate->addWidget(Dt_3);
+    prodDate->addStretch();
+    pl->addLayout(prodDate);
+    // 41 and 42 have no report: printing them answers as when nothing is chosen.
+    pl->addWidget(option(prod, 41, QStringLiteral("제품명세서")));
+    pl->addWidget(option(prod, 42, QStringLiteral("배합사료 성분표")));
+    pl->addWidget(option(prod, 43, QStringLiteral("벌크 출하 일보")));
+    pl->addWidget(option(prod, 44, QStringLiteral("Flashing작업일보")));
+    pl->addWidget(option(prod, 45, QStringLiteral("POP 원료 사용량 (아래 주문일자 참조)")));
+    pl->addWidget(option(prod, 46, QStringLiteral("POP 기간별 원료 사용량 합계(아래 주문일자 참조)")));
+    pl->addStretch();
+    SSTab1->addTab(prod, QStringLiteral("생산"));
+    root->addWidget(SSTab1, 1);
+
+    auto* filters = new QGridLayout;
+    filters->addWidget(new QLabel(QStringLiteral("주문일자"), this), 0, 0);
+    auto* dates = new QHBoxLayout;
+    Dt_1 = datePicker(this, "Dt_1");
+    Dt_2 = datePicker(this, "Dt_2");
+    dates->addWidget(Dt_1);
+    dates->addWidget(new QLabel(QStringLiteral("~"), this));
+    dates->addWidget(Dt_2);
+    dates->addStretch();
+    filters->addLayout(dates, 0, 1);
+    filters->addWidget(new QLabel(QStringLiteral("차량번호"), this), 1, 0);
+    TxtCars = new QLineEdit(this);
+    TxtCars->setObjectName(QStringLiteral("TxtCars"));
+    TxtCars->setMaxLength(4);
+    TxtCars->setAlignment(Qt::AlignCenter);
+    TxtCars->setMaximumWidth(80);
+    filters->addWidget(TxtCars, 1, 1, Qt::AlignLeft);
+    filters->addWidget(new QLabel(QStringLiteral("거래처"), this), 2, 0);
+    auto* cust = new QHBoxLayout;
+    TxtCust = new QLineEdit(this);
+    TxtCust->setObjectName(QStringLiteral("TxtCust"));
+    TxtCust->setToolTip(QStringLiteral("거래처명을 입력하세요"));
+    TxtCust->setMaximumWidth(120);
+    CboCust = new QComboBox(this);
+    CboCust->setObjectName(QStringLiteral("CboCust"));
+    CboCust->setFont(QFont(QStringLiteral("굴림체"), 9));
+    CboCust->setMinimumWidth(260);
+    cust->addWidget(TxtCust);
+    cust->addWidget(CboCust);
+    cust->addStretch();
+    filters->addLayout(cust, 2, 1);
+    filters->addWidget(new QLabel(QStringLiteral("직매소"), this), 3, 0);
+    CboDept = new QComboBox(this);
+    CboDept->setObjectName(QStringLiteral("CboDept"));
+    CboDept->setFont(QFont(QStringLiteral("굴림체"), 9));
+    CboDept->setMinimumWidth(260);
+    filters->addWidget(CboDept, 3, 1, Qt::AlignLeft);
+    root->addLayout(filters);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    CmdPrint = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("출력"), this);
+    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    CmdPrint->setToolTip(QStringLiteral("프린트(출력)"));
+    CmdExit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("종료"), this);
+    CmdExit->setObjectName(QStringLiteral("CmdExit"));
+    CmdExit->setToolTip(QStringLiteral("종료"));
+    buttons->addWidget(CmdPrint);
+    buttons->addWidget(CmdExit);
+    root->addLayout(buttons);
+
+    connect(TxtCust, &QLineEdit::returnPressed, this, [this] { TxtCust_KeyPress(13); });
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmPrint1::CmdPrint_Click);
+    connect(CmdExit, &QPushButton::clicked, this, &FrmPrint1::CmdExit_Click);
+}
+
+void FrmPrint1::Form_Load()
+{
+    // Tabs by department.
+    auto enableOnly = [this](int current, std::initializer_list<int> enabled) {
+        for (int i = 0; i < SSTab1->count(); ++i)
+            SSTab1->setTabEnabled(i, std::find(enabled.begin(), enabled.end(), i) != enabled.end());
+        if (current >= 0)
+            SSTab1->setCurrentIndex(current);
+    };
+    if (gDeptName.contains(QStringLiteral("영업"))) {
+        enableOnly(0, {0});
+        if (!gMngDept.isEmpty()) {
+            Opt1[15]->setEnabled(false);
+            Opt1[16]->setEnabled(false);
+        }
+        if (gAffiliation != QStringLiteral("본사"))
+            for (int i = 2; i <= 8; ++i)
+                Opt1[i]->setVisible(false);
+    } else if (gDeptName.contains(QStringLiteral("연구"))) {
+        enableOnly(1, {1});
+    } else if (gDeptName.contains(QStringLiteral("생산"))) {
+        enableOnly(2, {2});
+    } else if (gDeptName.contains(QStringLiteral("전산")) || gDeptName.contains(QStringLiteral("임원"))) {
+        enableOnly(-1, {0, 1, 2});
+    } else {
+        enableOnly(-1, {});
+    }
+
+    const QDate today = QDate::currentDate();
+    Dt_1->setDate(today);
+    Dt_2->setDate(today);
+    Dt_3->setDate(today);
+
+    RecordSet rs;
+    SqlBuilder q;
+    q.line(QStringLiteral("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006"))
+     .line(QStringLiteral("WHERE MCSTYL IN ('OS','IS')"));
+    if (!gMngDept.isEmpty())
+        q.line(QStringLiteral("AND trim(MCMCU) IN (") + q.bindList(ListItems(gMngDept)) + QStringLiteral(")"));
+    CboDept->clear();
+    if (OpenQuery(q, rs)) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            CboDept->addItem(rs.text(QStringLiteral("MCMCU")) + QStringLiteral(" [") + rs.text(QStringLiteral("MCDC")) + QStringLiteral("]"));
+        if (gMngDept.isEmpty())
+            CboDept->insertItem(0, QString());
+    }
+    CboDept->setCurrentIndex(-1);
+
+    CboCust->clear();
+    CboCust->addItem(QString());
+    CboCust->setCurrentIndex(0);
+    rs.close();
+}
+
+void FrmPrint1::TxtCust_KeyPress(int keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    const QString typed = TxtCust->text();
+    if (typed.trimmed().isEmpty()) {
+        CboCust->clear();
+        return;
+    }
+    RecordSet rs;
+    SqlBuilder q;
+    q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101"))
+     .line(QStringLiteral("WHERE ABAT1 = 'C'"));
+    if (!gMngDept.isEmpty())
+        q.line(QStringLiteral("AND trim(ABMCU) IN (") + q.bindList(ListItems(gMngDept)) + QStringLiteral(")"));
+    q.line(QStringLiteral("AND abalph like ") + q.like(typed))
+     .line(QStringLiteral("ORDER BY aban8"));
+    CboCust->clear();
+    if (OpenQuery(q, rs)) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            CboCust->addItem(rs.text(QStringLiteral("ABAN8")) + QStringLiteral(" [") + rs.text(QStringLiteral("ABALPH")) + QStringLiteral("]"));
+        CboCust->setCurrentIndex(0);
+    }
+    rs.close();
+}
+
+void FrmPrint1::CmdPrint_Click()
+{
+    auto chosen = [this](int i) { return Opt1.contains(i) && Opt1[i]->isChecked(); };
+    auto refuse = [](const QString& text) { MsgBox(text, QMessageBox::Ok); };
+
+    QString mcu = CboDept->currentText().trimmed().left(5);
+    const QString cust = CboCust->currentText().trimmed().left(5);
+
+    if (chosen(11) && cust.isEmpty())
+        return refuse(QStringLiteral("거래처 앞칸에 이름을 입력하시고 엔터 누르신후 콤보박스의 이름을 선택하세요"));
+    if (gDeptName != QStringLiteral("전산") && gDeptName != QStringLiteral("영업관리") && (chosen(16) || chosen(17)))
+        return refuse(QStringLiteral("영업관리팀만 사용가능합니다."));
+    if (!mcu.isEmpty() && !IsManagedDept(mcu))
+        return refuse(QStringLiteral("직매소 선택이 잘못되었습니다."));
+    if (!gCustGroups.isEmpty()) {
+        // Without a customer no customer of the user's groups is named: refused before any query.
+        if (cust.isEmpty())
+            return refuse(QStringLiteral("관리하는 거래처가 아닙니다."));
+        RecordSet rs;
+        SqlBuilder q;
+        q.line(QStringLiteral("select count(*) cnt from tesmar.custgb where 그룹 in (") + q.bindList(ListItems(gCustGroups))
+               + QStringLiteral(") and 거래처 = ") + q.bind(cust));
+        if (!OpenQuery(q, rs) || rs.number(QStringLiteral("cnt")) == 0)
+            return refuse(QStringLiteral("관리하는 거래처가 아닙니다."));
+    }
+
+    if (mcu.isEmpty())
+        mcu = QStringLiteral("sdemcu");
+    const QString dateFrom = QStringLiteral("'") + Dt_1->date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("'");
+    const QString dateTo = QStringLiteral("'") + Dt_2->date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("'");
+    const QString monthFirst = Dt_1->date().toString(QStringLiteral("yyyyMM")) + QStringLiteral("01");
+    const QString prodDate = Dt_3->date().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString cars = TxtCars->text().isEmpty() ? QStringLiteral("sdcars")
+                                                   : QStringLiteral("'") + TxtCars->text() + QStringLiteral("'");
+
+    qint16 code = 0;
+    QString p1, p2, p3, p4;
+    const int order[] = {2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 17, 18, 19, 31, 43, 44, 45, 46};
+    int option = 0;
+    for (int i : order)
+        if (chosen(i)) {
+            option = i;
+            break;
+        }
+    switch (option) {
+    case 2: code = 2; p1 = mcu; break;
+    case 3: case 4: code = qint16(option); p1 = cars; p2 = dateFrom; p3 = dateTo; break;
+    case 5: case 7: case 8: code = qint16(option); p1 = dateFrom; p2 = dateTo; break;
+    case 6: code = 6; p1 = dateFrom; break;
+    case 11: code = Chk1->isChecked() ? 11 : 19; p1 = cust; p2 = dateFrom; p3 = dateTo; p4 = mcu; break;
+    case 13: case 14: case 17: code = qint16(option); p1 = cust; p2 = mcu; p3 = dateFrom; break;
+    case 15: code = 15; p1 = monthFirst; break;
+    case 16: code = 16; p1 = monthFirst; p2 = cust; break;
+    case 18: code = 20; p1 = monthFirst; break;
+    case 19: code = 21; p1 = monthFirst; p2 = cust; break;
+    case 31: code = 31; p1 = dateFrom; p2 = dateTo; break;
+    case 43: code = 1007; p1 = prodDate; break;
+    case 44: code = 1008; p1 = prodDate; break;
+    case 45: code = 1009; p1 = dateFrom; p2 = dateTo; break;
+    case 46: code = 1010; p1 = dateFrom; p2 = dateTo; break;
+    default: return refuse(QStringLiteral("리포트를 선택하지 않았습니다."));
+    }
+    if (ShowReport(code, p1, p2, p3, p4))
+        FrmPrint::showModal();
+}
+
+void FrmPrint1::CmdExit_Click()
+{
+    close();
+}

@@ -1,0 +1,520 @@
+#include "reportdef.h"
+
+#include "numberformat.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// Page geometry in points (1/72 inch), A4.
+constexpr double kPaperShort = 595;
+constexpr double kPaperLong = 842;
+constexpr double kMargin = 30;
+constexpr double kTitleHeight = 30;
+constexpr double kHeaderHeight = 14;
+constexpr double kColumnHeaderHeight = 18;
+constexpr double kLineHeight = 14;
+constexpr double kFooterHeight = 20;
+constexpr int kBodyFontSize = 9;
+constexpr int kTitleFontSize = 16;
+
+double lineHeight(ReportLine::Kind kind)
+{
+    switch (kind) {
+    case ReportLine::Title: return kTitleHeight;
+    case ReportLine::Header: return kHeaderHeight;
+    case ReportLine::ColumnHeader: return kColumnHeaderHeight;
+    case ReportLine::Footer: return kFooterHeight;
+    case ReportLine::Subtotal:
+    case ReportLine::GrandTotal: return kLineHeight + 2;
+    default: return kLineHeight;
+    }
+}
+
+QString valueText(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return PlainNumberText(v.toDouble());
+    return v.toString();
+}
+
+QString lineText(const ReportLine& line)
+{
+    QStringList cells = line.cells;
+    while (!cells.isEmpty() && cells.last().isEmpty())
+        cells.removeLast();
+    return cells.join(QLatin1Char('\t'));
+}
+
+} // namespace
+
+const ReportParam* ReportDefinition::param(const QString& name) const
+{
+    for (const ReportParam& p : params)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("리포트 파일을 읽을 수 없습니다: %1").arg(path));
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject())
+        return fail(QStringLiteral("리포트 파일의 형식이 잘못되었습니다: %1 (%2)").arg(path, pe.errorString()));
+    const QJsonObject o = doc.object();
+
+    ReportDefinition d;
+    d.fileName = path;
+    d.title = o.value(QLatin1String("title")).toString();
+    const QString database = o.value(QLatin1String("database")).toString(QStringLiteral("erp")).toLower();
+    if (database != QLatin1String("erp") && database != QLatin1String("plant"))
+        return fail(QStringLiteral("리포트 파일의 데이터베이스가 잘못되었습니다: %1").arg(path));
+    d.db = database == QLatin1String("plant") ? Db::Sub : Db::Erp;
+    d.landscape = o.value(QLatin1String("orientation")).toString().compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
+
+    for (const QJsonValue& v : o.value(QLatin1String("parameters")).toArray()) {
+        ReportParam p;
+        p.name = v.toObject().value(QLatin1String("name")).toString();
+        p.unquote = v.toObject().value(QLatin1String("unquote")).toBool();
+        if (p.name.isEmpty())
+            return fail(QStringLiteral("리포트 파일의 매개변수 이름이 없습니다: %1").arg(path));
+        d.params << p;
+    }
+    const QJsonValue sql = o.value(QLatin1String("sql"));
+    if (sql.isArray()) {
+        QStringList lines;
+        for (const QJsonValue& l : sql.toArray())
+            lines << l.toString();
+        d.sql = lines.join(QLatin1Char('\n'));
+    } else {
+        d.sql = sql.toString();
+    }
+    if (d.sql.trimmed().isEmpty())
+        return fail(QStringLiteral("리포트 파일에 조회문이 없습니다: %1").arg(path));
+    for (const QJsonValue& l : o.value(QLatin1String("header")).toArray())
+        d.header << l.toString();
+    d.footer = o.value(QLatin1String("footer")).toString();
+    d.grandTotal = o.value(QLatin1String("grandTotal")).toString();
+
+    for (const QJsonValue& v : o.value(QLatin1String("columns")).toArray()) {
+        const QJsonObject c = v.toObject();
+        ReportColumn col;
+        col.field = c.value(QLatin1String("field")).toString();
+        col.title = c.value(QLatin1String("title")).toString(col.field);
+        col.width = c.value(QLatin1String("width")).toDouble(10);
+        col.format = c.value(QLatin1String("format")).toString();
+        col.sum = c.value(QLatin1String("sum")).toBool();
+        const QString align = c.value(QLatin1String("align")).toString().toLower();
+        if (align == QLatin1String("right") || (align.isEmpty() && (col.sum || !col.format.isEmpty())))
+            col.align = Qt::AlignRight;
+        else if (align == QLatin1String("center"))
+            col.align = Qt::AlignHCenter;
+        else
+            col.align = Qt::AlignLeft;
+        if (col.field.isEmpty() || col.width <= 0)
+            return fail(QStringLiteral("리포트 파일의 열 정의가 잘못되었습니다: %1").arg(path));
+        d.columns << col;
+    }
+    if (d.columns.isEmpty())
+        return fail(QStringLiteral("리포트 파일에 열이 없습니다: %1").arg(path));
+    for (const QJsonValue& v : o.value(QLatin1String("groups")).toArray()) {
+        const QJsonObject g = v.toObject();
+        ReportGroup grp;
+        grp.field = g.value(QLatin1String("field")).toString();
+        grp.header = g.value(QLatin1String("header")).toString();
+        grp.footer = g.value(QLatin1String("footer")).toString();
+        if (grp.field.isEmpty())
+            return fail(QStringLiteral("리포트 파일의 그룹 정의가 잘못되었습니다: %1").arg(path));
+        d.groups << grp;
+    }
+    *def = d;
+    return true;
+}
+
+bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, SqlBuilder* q, QString* error)
+{
+    auto valueOf = [&](const ReportParam& p) -> QVariant {
+        for (const auto& [name, value] : values) {
+            if (name.compare(p.name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (p.unquote && value.typeId() == QMetaType::QString)
+                return QString(value.toString()).remove(QLatin1Char('\''));
+            return value;
+        }
+        return QVariant(QString());
+    };
+    SqlBuilder out;
+    QString text;
+    const QString& sql = def.sql;
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            text += c;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            text += c;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < sql.size() && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
+            int j = i + 1;
+            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            const ReportParam* p = def.param(name);
+            if (!p) {
+                if (error)
+                    *error = QStringLiteral("리포트의 조회문에 정의되지 않은 매개변수가 있습니다: %1").arg(name);
+                return false;
+            }
+            text += out.bind(valueOf(*p));
+            i = j - 1;
+            continue;
+        }
+        text += c;
+    }
+    out.line(text);
+    *q = out;
+    return true;
+}
+
+bool ReportDocument::run(const ReportDefinition& def, const ReportValues& values, Db db, QString* error)
+{
+    SqlBuilder q;
+    if (!BuildReportQuery(def, values, &q, error))
+        return false;
+    RecordSet rs;
+    if (RunQuery(db, q, rs) == QueryOutcome::Failed) {
+        if (error)
+            error->clear();   // the query routine has shown the database's box
+        return false;
+    }
+    layout(def, values, rs);
+    return true;
+}
+
+QString ReportDocument::expand(const QString& text, const QString& groupValue) const
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('{')) {
+            out += text.at(i);
+            continue;
+        }
+        const int end = text.indexOf(QLatin1Char('}'), i);
+        if (end < 0) {
+            out += text.mid(i);
+            break;
+        }
+        QString key = text.mid(i + 1, end - i - 1);
+        QString form;
+        if (const int colon = key.indexOf(QLatin1Char(':')); colon >= 0) {
+            form = key.mid(colon + 1);
+            key = key.left(colon);
+        }
+        QString v;
+        if (key == QLatin1String("value")) {
+            v = groupValue;
+        } else if (key == QLatin1String("today")) {
+            v = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        } else {
+            for (const auto& [name, value] : m_values)
+                if (name.compare(key, Qt::CaseInsensitive) == 0)
+                    v = valueText(value).remove(QLatin1Char('\''));
+        }
+        if (form == QLatin1String("date")) {
+            const QString digits = QString(v).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+            if (digits.size() == 8)
+                v = digits.left(4) + QLatin1Char('-') + digits.mid(4, 2) + QLatin1Char('-') + digits.mid(6, 2);
+        }
+        out += v;
+        i = end;
+    }
+    return out;
+}
+
+void ReportDocument::layout(const ReportDefinition& def, const ReportValues& values, RecordSet& rs)
+{
+    m_def = def;
+    m_values = values;
+    m_pages.clear();
+
+    const int nCols = int(def.columns.size());
+    const double pageHeight = def.landscape ? kPaperShort : kPaperLong;
+    const double bodyBottom = pageHeight - kMargin - kFooterHeight;
+
+    // The lines that open every page.
+    QVector<ReportLine> top;
+    top << ReportLine{ReportLine::Title, {def.title}};
+    for (const QString& h : def.header)
+        top << ReportLine{ReportLine::Header, {expand(h)}};
+    ReportLine colHeader{ReportLine::ColumnHeader, {}};
+    for (const ReportColumn& c : def.columns)
+        colHeader.cells << c.title;
+    top << colHeader;
+
+    double y = 0;
+    auto startPage = [&] {
+        m_pages << ReportPage{};
+        y = kMargin;
+        for (const ReportLine& l : top) {
+            m_pages.last().lines << l;
+            y += lineHeight(l.kind);
+        }
+    };
+    auto put = [&](const ReportLine& line) {
+        if (m_pages.isEmpty() || y + lineHeight(line.kind) > bodyBottom)
+            startPage();
+        m_pages.last().lines << line;
+        y += lineHeight(line.kind);
+    };
+
+    std::vector<int> fieldCol(nCols);
+    for (int c = 0; c < nCols; ++c)
+        fieldCol[c] = rs.fieldIndex(def.columns[c].field);
+    std::vector<int> groupCol;
+    for (const ReportGroup& g : def.groups)
+        groupCol.push_back(rs.fieldIndex(g.field));
+    std::vector<DisplayPattern> patterns;
+    for (const ReportColumn& c : def.columns)
+        patterns.emplace_back(c.format);
+
+    const int nGroups = int(def.groups.size());
+    QVector<QVector<double>> groupSums(nGroups, QVector<double>(nCols, 0));
+    QVector<double> grand(nCols, 0);
+    QStringList groupValues(nGroups);
+
+    auto totalLine = [&](ReportLine::Kind kind, const QString& label, const QVector<double>& sums) {
+        ReportLine l{kind, {}};
+        for (int c = 0; c < nCols; ++c)
+            l.cells << (def.columns[c].sum ? patterns[c].format(sums[c]) : QString());
+        if (nCols > 0 && !def.columns[0].sum)
+            l.cells[0] = label;
+        else if (nCols > 0)
+            l.cells[0] = label + QLatin1Char(' ') + l.cells[0];
+        return l;
+    };
+    auto closeGroups = [&](int from) {
+        for (int g = nGroups - 1; g >= from; --g) {
+            if (!def.groups[g].footer.isEmpty())
+                put(totalLine(ReportLine::Subtotal, expand(def.groups[g].footer, groupValues[g]), groupSums[g]));
+            groupSums[g].fill(0);
+        }
+    };
+
+    bool first = true;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        int changed = nGroups;
+        for (int g = 0; g < nGroups; ++g) {
+            const QString v = groupCol[g] >= 0 ? rs.text(groupCol[g]).trimmed() : QString();
+            if (first || v != groupValues[g]) {
+                changed = g;
+                break;
+            }
+        }
+        if (!first && changed < nGroups)
+            closeGroups(changed);
+        for (int g = first ? 0 : changed; g < nGroups; ++g) {
+            groupValues[g] = groupCol[g] >= 0 ? rs.text(groupCol[g]).trimmed() : QString();
+            if (!def.groups[g].header.isEmpty())
+                put(ReportLine{ReportLine::GroupHeader, {expand(def.groups[g].header, groupValues[g])}});
+        }
+        first = false;
+
+        ReportLine row{ReportLine::Row, {}};
+        for (int c = 0; c < nCols; ++c) {
+            const QVariant v = fieldCol[c] >= 0 ? rs.value(fieldCol[c]) : QVariant();
+            QString cell = def.columns[c].format.isEmpty() ? valueText(v).trimmed() : patterns[c].format(v);
+            row.cells << cell;
+            if (def.columns[c].sum) {
+                const double n = v.isNull() ? 0 : (v.typeId() == QMetaType::QString ? NumberOf(v.toString()) : v.toDouble());
+                grand[c] += n;
+                for (int g = 0; g < nGroups; ++g)
+                    groupSums[g][c] += n;
+            }
+        }
+        put(row);
+    }
+    if (!first)
+        closeGroups(0);
+    if (!def.grandTotal.isEmpty())
+        put(totalLine(ReportLine::GrandTotal, def.grandTotal, grand));
+    if (m_pages.isEmpty())
+        startPage();
+
+    const int total = int(m_pages.size());
+    for (int i = 0; i < total; ++i) {
+        QString foot = QStringLiteral("%1 / %2").arg(i + 1).arg(total);
+        if (!def.footer.isEmpty())
+            foot = expand(def.footer) + QStringLiteral("    ") + foot;
+        m_pages[i].lines << ReportLine{ReportLine::Footer, {foot}};
+    }
+}
+
+QStringList ReportDocument::pageTexts() const
+{
+    QStringList out;
+    for (const ReportPage& page : m_pages) {
+        QStringList lines;
+        for (const ReportLine& l : page.lines)
+            lines << lineText(l);
+        out << lines.join(QLatin1Char('\n'));
+    }
+    return out;
+}
+
+void ReportDocument::setupPrinter(QPrinter& printer) const
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(m_def.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(m_def.title);
+}
+
+bool ReportDocument::print(QPrinter& printer, int copies) const
+{
+    setupPrinter(printer);
+    const int rounds = printer.supportsMultipleCopies() ? 1 : qMax(1, copies);
+    if (printer.supportsMultipleCopies())
+        printer.setCopyCount(qMax(1, copies));
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    bool firstPage = true;
+    for (int r = 0; r < rounds; ++r) {
+        for (const ReportPage& page : m_pages) {
+            if (!firstPage && !printer.newPage()) {
+                p.end();
+                return false;
+            }
+            firstPage = false;
+            paintPage(p, page);
+        }
+    }
+    return p.end();
+}
+
+void ReportDocument::paintPage(QPainter& p, const ReportPage& page) const
+{
+    const double pw = m_def.landscape ? kPaperLong : kPaperShort;
+    const double ph = m_def.landscape ? kPaperShort : kPaperLong;
+    // Work in points on the whole paper.
+    const QRect paper(0, 0, p.device()->width(), p.device()->height());
+    p.save();
+    p.resetTransform();
+    p.scale(paper.width() / pw, paper.height() / ph);
+    p.fillRect(QRectF(0, 0, pw, ph), Qt::white);
+
+    const QString family = QApplication::font().family();
+    QFont body(family);
+    body.setPixelSize(kBodyFontSize);
+    QFont bold = body;
+    bold.setBold(true);
+    QFont title(family);
+    title.setPixelSize(kTitleFontSize);
+    title.setBold(true);
+
+    const double left = kMargin;
+    const double width = pw - 2 * kMargin;
+    double weights = 0;
+    for (const ReportColumn& c : m_def.columns)
+        weights += c.width;
+    QVector<double> colX, colW;
+    double x = left;
+    for (const ReportColumn& c : m_def.columns) {
+        colX << x;
+        colW << width * c.width / weights;
+        x += colW.last();
+    }
+
+    auto drawCells = [&](const ReportLine& l, double y, double h, const QFont& f, bool headerAlign) {
+        p.setFont(f);
+        const QFontMetricsF fm(f);
+        for (int c = 0; c < l.cells.size() && c < colX.size(); ++c) {
+            Qt::Alignment a = headerAlign ? Qt::AlignHCenter : m_def.columns[c].align;
+            QString t = l.cells[c];
+            double w = colW[c] - 4;
+            // A label of a total line may run over the empty cells beside it.
+            if ((l.kind == ReportLine::Subtotal || l.kind == ReportLine::GrandTotal || l.kind == ReportLine::GroupHeader) && c == 0) {
+                int k = 1;
+                while (k < l.cells.size() && l.cells[k].isEmpty()) {
+                    w += colW[k];
+                    ++k;
+                }
+                a = Qt::AlignLeft;
+            }
+            t = fm.elidedText(t, Qt::ElideRight, w);
+            p.drawText(QRectF(colX[c] + 2, y, w, h), int(a | Qt::AlignVCenter), t);
+        }
+    };
+
+    double y = kMargin;
+    for (const ReportLine& l : page.lines) {
+        const double h = lineHeight(l.kind);
+        switch (l.kind) {
+        case ReportLine::Title:
+            p.setFont(title);
+            p.drawText(QRectF(left, y, width, h), int(Qt::AlignCenter), l.cells.value(0));
+            break;
+        case ReportLine::Header:
+            p.setFont(body);
+            p.drawText(QRectF(left, y, width, h), int(Qt::AlignLeft | Qt::AlignVCenter), l.cells.value(0));
+            break;
+        case ReportLine::ColumnHeader:
+            p.fillRect(QRectF(left, y, width, h), QColor(235, 235, 235));
+            p.drawLine(QPointF(left, y), QPointF(left + width, y));
+            p.drawLine(QPointF(left, y + h), QPointF(left + width, y + h));
+            drawCells(l, y, h, bold, true);
+            break;
+        case ReportLine::GroupHeader:
+            p.setFont(bold);
+            p.drawText(QRectF(left + 2, y, width, h), int(Qt::AlignLeft | Qt::AlignVCenter), l.cells.value(0));
+            break;
+        case ReportLine::Subtotal:
+            p.setPen(QPen(Qt::gray, 0.5));
+            p.drawLine(QPointF(left, y), QPointF(left + width, y));
+            p.setPen(Qt::black);
+            drawCells(l, y, h, bold, false);
+            break;
+        case ReportLine::GrandTotal:
+            p.drawLine(QPointF(left, y), QPointF(left + width, y));
+            p.drawLine(QPointF(left, y + h), QPointF(left + width, y + h));
+            drawCells(l, y, h, bold, false);
+            break;
+        case ReportLine::Footer:
+            p.setFont(body);
+            p.drawText(QRectF(left, ph - kMargin - kFooterHeight, width, kFooterHeight), int(Qt::AlignCenter), l.cells.value(0));
+            break;
+        case ReportLine::Row:
+            drawCells(l, y, h, body, false);
+            break;
+        }
+        if (l.kind != ReportLine::Footer)
+            y += h;
+    }
+    p.restore();
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Report definitions and their rendering.
+//
+// A report is a file in the report folder (AppPaths::reportDir()), named as the report (for
+// example "일일출하1.rpt"). The file is JSON (UTF-8):
+//
+//   {
+//     "title":      "일일 출하 내역",               report title, top of every page
+//     "database":   "erp" | "plant",               database read when no report code says otherwise
+//     "orientation":"portrait" | "landscape",      A4 paper (portrait by default)
+//     "parameters": [ {"name": "dt1", "unquote": true}, {"name": "usno"} ],
+//     "sql":        [ "select ...", "where x = :dt1", ... ],   one query, lines joined by line breaks
+//     "header":     [ "기간: {dt1:date} ~ {dt2:date}" ],      lines under the title
+//     "columns":    [ {"field": "CUST", "title": "거래처", "width": 20, "align": "left",
+//                      "format": "#,##0", "sum": true}, ... ],
+//     "groups":     [ {"field": "MCU", "header": "직매소: {value}", "footer": "{value} 소계"} ],
+//     "grandTotal": "합   계",                       label of the grand-total line (none when absent)
+//     "footer":     "text at the foot of every page"
+//   }
+//
+// Parameters: every parameter field the report takes is listed under "parameters". The query
+// names them as ":name" (outside literals); each occurrence becomes a bound value, never text of
+// the statement. "unquote": true removes every apostrophe from the value before binding (dates
+// handed over as 'yyyymmdd'). A parameter that receives the empty text is bound as NULL. A value
+// that means "no filter" (such as "kran8") is compared by the query itself:
+//   "and (:an8 = 'kran8' or a.aban8 = :an8)".
+// Header and footer texts may hold {name} (the value without apostrophes), {name:date} (8 digits
+// written yyyy-mm-dd) and {today}.
+// Columns: "width" is a relative weight; "align" is left, right or center (numbers default to
+// right); "format" is a display pattern of the number formats; "sum" adds the column into the
+// group subtotals and the grand total. Groups nest in the order given (outer first): the query
+// must order its rows by the group fields. A group's header is printed when its value changes,
+// its footer line carries the subtotals.
+#include "connections.h"
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QPainter;
+class QPrinter;
+
+struct ReportParam {
+    QString name;
+    bool unquote = false;
+};
+
+struct ReportColumn {
+    QString field;
+    QString title;
+    double width = 10;
+    Qt::Alignment align = Qt::AlignLeft;
+    QString format;
+    bool sum = false;
+};
+
+struct ReportGroup {
+    QString field;
+    QString header;
+    QString footer;
+};
+
+struct ReportDefinition {
+    QString fileName;
+    QString title;
+    Db db = Db::Erp;
+    bool landscape = false;
+    QVector<ReportParam> params;
+    QString sql;
+    QStringList header;
+    QString footer;
+    QVector<ReportColumn> columns;
+    QVector<ReportGroup> groups;
+    QString grandTotal;
+
+    const ReportParam* param(const QString& name) const;
+};
+
+using ReportValues = QVector<QPair<QString, QVariant>>;
+
+// Reads a definition; false with a readable reason in *error when the file cannot be read or
+// does not describe a report.
+bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* error);
+
+// The query of a definition with its parameters bound; false (with *error) when the query names
+// a parameter the report does not declare.
+bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, SqlBuilder* q, QString* error);
+
+struct ReportLine {
+    enum Kind { Title, Header, ColumnHeader, Row, GroupHeader, Subtotal, GrandTotal, Footer };
+    Kind kind = Row;
+    QStringList cells;     // one per column (Title, Header, GroupHeader, Footer: one text)
+};
+
+struct ReportPage {
+    QVector<ReportLine> lines;
+};
+
+// A report laid out in pages, ready to be painted on a printer, a PDF or the preview.
+class ReportDocument {
+public:
+    // Runs the definition's query on `db` and lays the result out. A failed query shows the
+    // database's box (through the query routine) and gives false.
+    bool run(const ReportDefinition& def, const ReportValues& values, Db db, QString* error = nullptr);
+    // Lays out rows already read (the query's result).
+    void layout(const ReportDefinition& def, const ReportValues& values, RecordSet& rs);
+
+    const ReportDefinition& definition() const { return m_def; }
+    const QVector<ReportPage>& pages() const { return m_pages; }
+    int pageCount() const { return int(m_pages.size()); }
+    // Each page as text: its lines in order, the cells of a line joined by tabs (empty cells at
+    // the end dropped) — what the page shows, for checks without a PDF reader.
+    QStringList pageTexts() const;
+
+    // Paints every page on `printer` (paper and orientation set here), `copies` times when the
+    // printer does not make copies itself. False when the printer cannot be opened.
+    bool print(QPrinter& printer, int copies = 1) const;
+    // Sets paper and orientation of `printer` for this report.
+    void setupPrinter(QPrinter& printer) const;
+
+private:
+    void paintPage(QPainter& p, const ReportPage& page) const;
+    QString expand(const QString& text, const QString& groupValue = QString()) const;
+
+    ReportDefinition m_def;
+    ReportValues m_values;
+    QVector<ReportPage> m_pages;
+};

@@ -1,0 +1,356 @@
+// The report dispatcher, report definitions, their layout and the viewer.
+#include "appsettings.h"
+#include "frmprint.h"
+#include "report.h"
+#include "reportdef.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A report folder of its own, with the install folder setting pointed at it.
+struct ReportFolder {
+    QTemporaryDir install;
+    ReportFolder()
+    {
+        QDir(install.path()).mkpath(QStringLiteral("report"));
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), install.path());
+    }
+    QString dir() const { return install.path() + QStringLiteral("/report"); }
+    void write(const QString& name, const QByteArray& json) const
+    {
+        QFile f(dir() + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    }
+};
+
+const QByteArray kSalesReport = R"({
+  "title": "지점별 판매",
+  "database": "erp",
+  "parameters": [ {"name": "date1", "unquote": true}, {"name": "date2", "unquote": true} ],
+  "sql": [ "select mcu, cust, item, qty, amt from main.t_sales",
+           "where  day between :date1 and :date2",
+           "order by mcu, cust, item" ],
+  "header": [ "기간: {date1:date} ~ {date2:date}" ],
+  "columns": [ {"field": "cust", "title": "거래처", "width": 20},
+               {"field": "item", "title": "품목", "width": 20},
+               {"field": "qty",  "title": "수량", "width": 10, "format": "#,##0", "sum": true},
+               {"field": "amt",  "title": "금액", "width": 14, "format": "#,##0", "sum": true} ],
+  "groups": [ {"field": "mcu", "header": "직매소 {value}", "footer": "{value} 소계"} ],
+  "grandTotal": "합계"
+})";
+
+QString params(const ReportCall& c)
+{
+    QStringList out;
+    for (const auto& [name, value] : c.params) {
+        QString v = value.isNull() ? QStringLiteral("<null>") : value.toString();
+        if (value.typeId() == QMetaType::Double)
+            v = QStringLiteral("#") + v;
+        out << name + QLatin1Char('=') + v;
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+void salesTable(TestDatabase& db)
+{
+    QVERIFY(db.exec(Db::Erp, "create table main.t_sales (day text, mcu text, cust text, item text, qty integer, amt integer)"));
+    const QList<QVariantList> rows = {
+        {"20240301", "11000", "한빛농장", "한우사료", 10, 150000},
+        {"20240302", "11000", "한빛농장", "양돈사료", 5, 60000},
+        {"20240303", "11000", "푸른목장", "한우사료", 20, 300000},
+        {"20240305", "18000", "들녘축산", "낙농사료", 7, 91000},
+        {"20240401", "18000", "들녘축산", "낙농사료", 99, 999000},   // outside the period
+    };
+    for (const QVariantList& r : rows)
+        QVERIFY(db.exec(Db::Erp, "insert into main.t_sales values (?,?,?,?,?,?)", r));
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        SetReportPrinterHook({});
+        delete FrmPrint::existing();
+    }
+
+    void dispatcherTable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<bool>("plant");
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<int>("copies");
+        const QString ledger = "거래원장1.rpt";
+        QTest::newRow("11 no customer") << 11 << QStringList{"", "'20240301'", "'20240331'", "18000"} << ledger
+            << "qzan8=qzan8;kran8=kran8;date1='20240301';date2='20240331';qzmcu=18000;krmcu=18000" << false << false << 1;
+        QTest::newRow("11 all units") << 11 << QStringList{"33043", "'20240301'", "'20240331'", "sdemcu"} << ledger
+            << "qzan8=33043;kran8=33043;date1='20240301';date2='20240331';qzmcu=qzmcu;krmcu=krmcu" << false << false << 1;
+        QTest::newRow("19 as 11") << 19 << QStringList{"", "a", "b", "sdemcu"} << "거래원장1_1.rpt"
+            << "qzan8=qzan8;kran8=kran8;date1=a;date2=b;qzmcu=qzmcu;krmcu=krmcu" << false << false << 1;
+        QTest::newRow("13 all units") << 13 << QStringList{"33043", "sdemcu", "'20240301'", ""} << "3개월영업현황.rpt"
+            << "an8=33043;mcu=krmcu;date1='20240301'" << false << false << 1;
+        QTest::newRow("14 no customer") << 14 << QStringList{"", "11000", "d", ""} << "3개월영업현황(직매소별).rpt"
+            << "an8=kran8;mcu=11000;date1=d" << false << false << 1;
+        QTest::newRow("16 no customer") << 16 << QStringList{"20240301", "", "", ""} << "외상잔액확인의뢰서.rpt"
+            << "date1=20240301;an8=aban8" << false << false << 1;
+        QTest::newRow("18 empty an8") << 18 << QStringList{"", "d1", "d2", ""} << "거래원장3.rpt"
+            << "an8=;date1=d1;date2=d2" << false << false << 1;
+        QTest::newRow("1009 unquoted") << 1009 << QStringList{"'20240301'", "'2024''0331'", "", ""} << "원료사용량.rpt"
+            << "dt1=20240301;dt2=20240331" << true << false << 1;
+        QTest::newRow("1011 unquoted") << 1011 << QStringList{"'x'", "'y'", "", ""} << "지대일일현황.rpt"
+            << "dt1=x;dt2=y" << true << false << 1;
+        QTest::newRow("9 a number") << 9 << QStringList{"60786", "", "", ""} << "채무발생분개장.rpt"
+            << "glicu=#60786" << false << false << 1;
+        QTest::newRow("3 vehicle") << 3 << QStringList{"'1234'", "'20240301'", "'20240331'", ""} << "차량별출하리스트.rpt"
+            << "cars='1234';dt1='20240301';dt2='20240331'" << false << false << 1;
+        QTest::newRow("7 dates") << 7 << QStringList{"a", "b", "", ""} << "직매소별운임합계1.rpt"
+            << "date1=a;date2=b" << false << false << 1;
+        QTest::newRow("501 ERP") << 501 << QStringList{"12345", "홍길동", "", ""} << "인사기록카드.rpt"
+            << "empno=12345;nm=홍길동" << false << false << 1;
+        QTest::newRow("901 ERP") << 901 << QStringList{"d", "g", "", ""} << "외출부.rpt" << "dt1=d;gb=g" << false << false << 1;
+        QTest::newRow("1001 viewer") << 1001 << QStringList{"SO1", "A", "", "3"} << "POP거래명세서.rpt"
+            << "so_no=SO1;so_dc=A" << true << false << 1;
+        QTest::newRow("1003 printer") << 1003 << QStringList{"SO1", "A", "", "3"} << "POP거래명세서.rpt"
+            << "so_no=SO1;so_dc=A" << true << true << 3;
+        QTest::newRow("1004 empty copies") << 1004 << QStringList{"SO1", "A", "I1", ""} << "POP성분분석표.rpt"
+            << "so_no=SO1;so_dc=A;itemcd=I1" << true << true << 1;
+        QTest::newRow("30 bad copies") << 30 << QStringList{"1", "a", "b", "-2"} << "거래명세표ERP양식무.rpt"
+            << "doco=1;dt1=a;dt2=b" << false << true << 1;
+        QTest::newRow("9002 ERP") << 9002 << QStringList{"", "", "", ""} << "컴퓨터리스트.rpt" << "" << false << false << 1;
+        QTest::newRow("2001 plant") << 2001 << QStringList{"c", "d", "", ""} << "volanta거래명세표.rpt"
+            << "cust=c;dt=d" << true << false << 1;
+    }
+    void dispatcherTable()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, file);
+        QFETCH(QString, sent);
+        QFETCH(bool, plant);
+        QFETCH(bool, printer);
+        QFETCH(int, copies);
+        ReportCall c;
+        QVERIFY(ResolveReport(qint16(code), texts[0], texts[1], texts[2], texts[3], &c));
+        QCOMPARE(c.file, file);
+        QCOMPARE(params(c), sent);
+        QCOMPARE(c.db == Db::Sub, plant);
+        QCOMPARE(c.output == ReportOutput::Printer, printer);
+        QCOMPARE(c.copies, copies);
+        QCOMPARE(c.provider.isEmpty(), code != 501);
+    }
+
+    void profileByCodeRange()
+    {
+        ReportCall c;
+        for (int code : {2, 31, 501, 901, 9001, 9004}) {
+            QVERIFY(ResolveReport(qint16(code), "", "", "", "", &c));
+            QCOMPARE(c.db, Db::Erp);
+        }
+        for (int code : {1001, 1011, 2001}) {
+            QVERIFY(ResolveReport(qint16(code), "", "", "", "", &c));
+            QCOMPARE(c.db, Db::Sub);
+        }
+        QVERIFY(ResolveReport(9004, "x", "", "", "", &c));
+        QCOMPARE(c.params.size(), 0);   // the IT lists take no parameter
+    }
+
+    void reservedAndUnknownCodes()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        for (qint16 code : {qint16(0), qint16(1), qint16(10), qint16(9005)}) {
+            QString p1, p2, p3, p4;
+            QVERIFY(!ShowReport(code, p1, p2, p3, p4));
+        }
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void missingFileShowsTheCodesMessage()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        qint16 code = 7;
+        QString p1 = "'20240301'", p2 = "'20240331'", p3, p4;
+        QVERIFY(!ShowReport(code, p1, p2, p3, p4));
+        QCOMPARE(db.msgs.texts(), QStringList{"차량별 운임 내역(합계)파일이 존재하지 않습니다."});
+        QVERIFY(!FrmPrint::instance()->report());
+    }
+
+    void rendersRowsSubtotalsAndGrandTotal()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        salesTable(db);
+        ReportDefinition def;
+        QString error;
+        folder.write("sales.rpt", kSalesReport);
+        QVERIFY2(LoadReportDefinition(folder.dir() + "/sales.rpt", &def, &error), qPrintable(error));
+        ReportDocument doc;
+        QVERIFY(doc.run(def, {{"date1", "'20240301'"}, {"date2", "'20240331'"}}, Db::Erp, &error));
+        QCOMPARE(doc.pageCount(), 1);
+        const QStringList lines = doc.pageTexts().first().split('\n');
+        const QStringList expected = {
+            "지점별 판매",
+            "기간: 2024-03-01 ~ 2024-03-31",
+            "거래처\t품목\t수량\t금액",
+            "직매소 11000",
+            "푸른목장\t한우사료\t20\t300,000",
+            "한빛농장\t양돈사료\t5\t60,000",
+            "한빛농장\t한우사료\t10\t150,000",
+            "11000 소계\t\t35\t510,000",
+            "직매소 18000",
+            "들녘축산\t낙농사료\t7\t91,000",
+            "18000 소계\t\t7\t91,000",
+            "합계\t\t42\t601,000",
+            "1 / 1",
+        };
+        QCOMPARE(lines, expected);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void longReportBreaksIntoNumberedPages()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        QVERIFY(db.exec(Db::Erp, "create table main.t_sales (day text, mcu text, cust text, item text, qty integer, amt integer)"));
+        for (int i = 0; i < 120; ++i)
+            QVERIFY(db.exec(Db::Erp, "insert into main.t_sales values ('20240310','11000',?,'사료',1,1000)",
+                            {QString("농장%1").arg(i, 3, 10, QChar('0'))}));
+        folder.write("sales.rpt", kSalesReport);
+        ReportDefinition def;
+        QVERIFY(LoadReportDefinition(folder.dir() + "/sales.rpt", &def, nullptr));
+        ReportDocument doc;
+        QVERIFY(doc.run(def, {{"date1", "20240301"}, {"date2", "20240331"}}, Db::Erp));
+        QVERIFY(doc.pageCount() >= 2);
+        const QStringList pages = doc.pageTexts();
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY(pages[i].startsWith("지점별 판매\n"));   // title and column header on every page
+            QVERIFY(pages[i].contains("거래처\t품목\t수량\t금액"));
+            QVERIFY(pages[i].endsWith(QString("%1 / %2").arg(i + 1).arg(pages.size())));
+        }
+        QVERIFY(pages.last().contains("합계\t\t120\t120,000"));
+        QCOMPARE(pages.join('\n').count("\t사료\t1\t1,000"), 120);
+    }
+
+    void viewerCodeOpensTheViewerAt110()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        folder.write("POP거래명세서.rpt", R"({
+            "title": "POP 거래명세서", "database": "plant",
+            "parameters": [{"name": "so_no"}, {"name": "so_dc"}],
+            "sql": "select :so_no as so_no, :so_dc as so_dc, 3 as qty from dual",
+            "columns": [{"field": "so_no", "title": "주문"}, {"field": "so_dc"}, {"field": "qty", "sum": true}],
+            "grandTotal": "합계"})");
+        qint16 code = 1001;
+        QString p1 = "SO-77", p2 = "A", p3, p4 = "2";
+        QVERIFY(ShowReport(code, p1, p2, p3, p4));
+        FrmPrint* v = FrmPrint::existing();
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), QString("TESMAR_REPORT"));
+        QVERIFY(v->report());
+        QVERIFY(v->report()->pageTexts().first().contains("SO-77\tA\t3"));
+        QCOMPARE(qRound(v->zoomPercent()), 110);
+        QVERIFY(!v->isVisible());   // the caller shows it
+
+        // The same file on the print code goes to the printer, with the copies asked, no viewer.
+        delete FrmPrint::existing();
+        QTemporaryDir out;
+        const QString pdf = out.filePath("print.pdf");
+        int copies = 0;
+        SetReportPrinterHook([&](QPrinter& printer) {
+            copies = printer.copyCount();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        code = 1003;
+        QVERIFY(ShowReport(code, p1, p2, p3, p4));
+        QCOMPARE(copies, 2);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(!FrmPrint::existing()->report());
+        QCOMPARE(LastReportCall().file, QString("POP거래명세서.rpt"));
+        QVERIFY(db.msgs.boxes.isEmpty());
+
+        // A printer that cannot be opened: one box and false.
+        SetReportPrinterHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(out.filePath("no/such/folder/print.pdf"));
+        });
+        QVERIFY(!ShowReport(code, p1, p2, p3, p4));
+        QCOMPARE(db.msgs.texts(), QStringList{"리포트를 인쇄하지 못했습니다."});
+    }
+
+    void savesThePdf()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        salesTable(db);
+        folder.write("직매소별운임합계1.rpt", kSalesReport);
+        qint16 code = 7;
+        QString p1 = "'20240301'", p2 = "'20240331'", p3, p4;
+        QVERIFY(ShowReport(code, p1, p2, p3, p4));
+        QTemporaryDir out;
+        db.msgs.files.enqueue(out.filePath("saved.pdf"));
+        QVERIFY(FrmPrint::existing()->CmdSavePdf_Click());
+        QFile f(out.filePath("saved.pdf"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+    }
+
+    void brokenDefinitionsGiveOneBox_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not json") << QByteArray("title = x") << "리포트 파일의 형식이 잘못되었습니다";
+        QTest::newRow("no columns") << QByteArray(R"({"parameters":[{"name":"date1"},{"name":"date2"}],"sql":"select 1 from dual"})")
+            << "리포트 파일에 열이 없습니다";
+        QTest::newRow("field missing") << QByteArray(R"({"parameters":[{"name":"date1"}],"sql":"select 1 a from dual","columns":[{"field":"a"}]})")
+            << "리포트 직매소별운임합계1.rpt에 매개변수 date2이(가) 없습니다.";
+        QTest::newRow("query names an unknown field") << QByteArray(R"({"parameters":[{"name":"date1"},{"name":"date2"}],
+            "sql":"select :date3 a from dual","columns":[{"field":"a"}]})") << "정의되지 않은 매개변수가 있습니다: date3";
+    }
+    void brokenDefinitionsGiveOneBox()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        TestDatabase db;
+        ReportFolder folder;
+        folder.write("직매소별운임합계1.rpt", json);
+        qint16 code = 7;
+        QString p1 = "a", p2 = "b", p3, p4;
+        QVERIFY(!ShowReport(code, p1, p2, p3, p4));
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY2(db.msgs.boxes.first().text.contains(message), qPrintable(db.msgs.boxes.first().text));
+    }
+
+    void parametersAreBoundNotPasted()
+    {
+        ReportDefinition def;
+        def.params = {{"an8", false}, {"dt1", true}};
+        def.sql = "select ':an8' x from t where a = :an8 and (b = :dt1 or :an8 = 'kran8')";
+        SqlBuilder q;
+        QVERIFY(BuildReportQuery(def, {{"an8", "1' or '1'='1"}, {"dt1", "'20240301'"}}, &q, nullptr));
+        QCOMPARE(q.text(), QString("select ':an8' x from t where a = :p1 and (b = :p2 or :p3 = 'kran8')"));
+        QCOMPARE(q.binds().size(), 3);
+        QCOMPARE(q.binds()[0].second.toString(), QString("1' or '1'='1"));
+        QCOMPARE(q.binds()[1].second.toString(), QString("20240301"));
+    }
+};
+
+XOV_TEST_CLASS(TestReport)
+#include "tst_report.moc"

@@ -1,0 +1,165 @@
+// The report definitions of the report folder, run through the dispatcher on a small database.
+#include "appsettings.h"
+#include "frmprint.h"
+#include "frmprint1.h"
+#include "loginstate.h"
+#include "report.h"
+#include "reportdef.h"
+#include "sqlite_oracle.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestReportDefs : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_install;
+
+    static void fixtures(TestDatabase& db)
+    {
+        for (const QVariantList& r : QList<QVariantList>{{33043, "한빛농장", "       11000"}, {33050, "오'키 목장", "       11000"},
+                                                         {33060, "들녘한우", "       18000"}})
+            QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)", r));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('3',33060)"));
+        const QList<QVariantList> ships = {
+            {"20240305", "11000", 33043, "한우사료", 10, 5000, 150000, "1234", "김기사", 30000},
+            {"20240305", "11000", 33050, "양돈사료", 4, 2000, 60000, "1234", "김기사", 12000},
+            {"20240306", "18000", 33060, "한우사료", 20, 10000, 300000, "5678", "박기사", 50000},
+            {"20240401", "18000", 33060, "한우사료", 99, 99000, 999000, "5678", "박기사", 99000},
+        };
+        for (const QVariantList& r : ships)
+            QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_shipment values (?,?,?,?,?,?,?,?,?,?)", r));
+        const QList<QVariantList> ledger = {
+            {"20240110", "11000", 33043, "매출", "한우사료", 10, 100000},
+            {"20240215", "11000", 33043, "입금", "현금 입금", 0, 40000},
+            {"20240305", "11000", 33043, "매출", "한우사료", 10, 150000},
+            {"20240305", "11000", 33050, "매출", "양돈사료", 4, 60000},
+            {"20240306", "18000", 33060, "매출", "한우사료", 20, 300000},
+            {"20240120", "18000", 33060, "대여", "시설자금", 0, 500000},
+            {"20240220", "18000", 33060, "대여회수", "상환", 0, 100000},
+        };
+        for (const QVariantList& r : ledger)
+            QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_ledger values (?,?,?,?,?,?,?)", r));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_quality values ('20240305','한우사료','수분','13.0 이하','12.1','합격'),"
+                                 "('20240305','한우사료','조단백','15.0 이상','14.2','불합격'),('20240306','양돈사료','수분','13.0 이하','11.8','합격')"));
+        QVERIFY(db.exec(Db::Sub, "insert into rpt_bulkship values ('2024/03/05','1234','한빛농장','한우사료','B01',25000),"
+                                 "('2024/03/05','5678','한빛농장','한우사료','B02',24000),('2024/03/06','5678','들녘한우','한우사료','B01',9000)"));
+        QVERIFY(db.exec(Db::Sub, "insert into rpt_flashing values ('2024/03/05','L1','압편옥수수',12000,480),('2024/03/05','L2','압편보리',8000,300)"));
+        QVERIFY(db.exec(Db::Sub, "insert into rpt_material values ('20240305','한우사료','M001','옥수수',1200.5),"
+                                 "('20240305','한우사료','M002','대두박',300),('20240306','양돈사료','M001','옥수수',800)"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFile::link(QStringLiteral(XOV_REPORT_SOURCE), m_install.filePath("report")));
+    }
+    void cleanup() { delete FrmPrint::existing(); }
+
+    void everyReportOfTheSelectionWindow_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("lines");
+        const QString d1 = "'20240301'", d2 = "'20240331'";
+        QTest::newRow("2 daily") << 2 << QStringList{"11000", "", "", ""}
+            << QStringList{"직매소 11000", "오'키 목장\t양돈사료\t1234\t4\t2,000\t60,000", "합    계\t\t\t14\t7,000\t210,000"};
+        QTest::newRow("3 vehicle") << 3 << QStringList{"'1234'", d1, d2, ""}
+            << QStringList{"차량 1234", "2024-03-05\t한빛농장\t한우사료\t10\t5,000", "차량 1234 소계\t\t\t14\t7,000", "합    계\t\t\t14\t7,000"};
+        QTest::newRow("4 freight detail") << 4 << QStringList{"sdcars", d1, d2, ""}
+            << QStringList{"차량 5678 소계\t\t\t10,000\t50,000", "합    계\t\t\t17,000\t92,000"};
+        QTest::newRow("5 freight totals") << 5 << QStringList{d1, d2, "", ""}
+            << QStringList{"1234\t2\t7,000\t210,000\t42,000", "5678\t1\t10,000\t300,000\t50,000", "합    계\t3\t17,000\t510,000\t92,000"};
+        QTest::newRow("6 cattle union") << 6 << QStringList{"'20240306'", "", "", ""}
+            << QStringList{"들녘한우\t한우사료\t20\t10,000\t300,000", "합    계\t\t20\t10,000\t300,000"};
+        QTest::newRow("7 by store") << 7 << QStringList{d1, d2, "", ""}
+            << QStringList{"11000\t2\t7,000\t210,000\t42,000", "합    계\t3\t17,000\t510,000\t92,000"};
+        QTest::newRow("8 by driver") << 8 << QStringList{d1, d2, "", ""} << QStringList{"박기사\t1\t10,000\t300,000\t50,000"};
+        QTest::newRow("11 ledger") << 11 << QStringList{"33043", "'20240101'", d2, "sdemcu"}
+            << QStringList{"거래처: 33043 한빛농장", "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t40,000",
+                           "위와 같이 거래 내역을 확인합니다.      (주) 테스마   (인)    1 / 1"};
+        QTest::newRow("19 ledger all") << 19 << QStringList{"", "'20240301'", d2, "11000"}
+            << QStringList{"거래처: 33050 오'키 목장", "합    계\t\t\t14\t210,000\t0"};
+        QTest::newRow("13 three months") << 13 << QStringList{"", "sdemcu", "'20240320'", ""}
+            << QStringList{"33043 한빛농장\t100,000\t0\t150,000\t250,000", "합    계\t100,000\t0\t510,000\t610,000"};
+        QTest::newRow("14 by store") << 14 << QStringList{"", "18000", "'20240320'", ""}
+            << QStringList{"18000 소계\t0\t0\t300,000\t300,000"};
+        QTest::newRow("17 loans") << 17 << QStringList{"33060", "sdemcu", "'20240320'", ""}
+            << QStringList{"33060 들녘한우\t500,000\t0\t0\t500,000"};
+        QTest::newRow("15 balances") << 15 << QStringList{"20240301", "", "", ""}
+            << QStringList{"33043 한빛농장\t11000\t100,000\t40,000\t60,000", "합    계\t\t100,000\t40,000\t60,000"};
+        QTest::newRow("16 one customer") << 16 << QStringList{"20240401", "33050", "", ""}
+            << QStringList{"33050 오'키 목장\t11000\t60,000\t0\t60,000", "합    계\t\t60,000\t0\t60,000"};
+        QTest::newRow("20 loan balances") << 20 << QStringList{"20240301", "", "", ""}
+            << QStringList{"합    계\t\t500,000\t100,000\t400,000"};
+        QTest::newRow("21 loan request") << 21 << QStringList{"20240301", "", "", ""}
+            << QStringList{"33060 들녘한우\t18000\t500,000\t100,000\t400,000"};
+        QTest::newRow("31 quality") << 31 << QStringList{d1, d2, "", ""}
+            << QStringList{"품목: 한우사료", "2024-03-05\t조단백\t15.0 이상\t14.2\t불합격\t1", "불합격 계\t\t\t\t\t1"};
+        QTest::newRow("1007 bulk") << 1007 << QStringList{"2024/03/05", "", "", ""}
+            << QStringList{"거래처: 한빛농장", "한빛농장 계\t\t\t49,000", "합    계\t\t\t49,000"};
+        QTest::newRow("1008 flashing") << 1008 << QStringList{"2024/03/05", "", "", ""}
+            << QStringList{"라인 L1 계\t12,000\t480", "합    계\t20,000\t780"};
+        QTest::newRow("1009 materials") << 1009 << QStringList{d1, d2, "", ""}
+            << QStringList{"20240305 계\t\t\t1,500.5", "합    계\t\t\t2,300.5"};
+        QTest::newRow("1010 material totals") << 1010 << QStringList{d1, d2, "", ""}
+            << QStringList{"M001\t옥수수\t2\t2,000.5", "합    계\t\t\t2,300.5"};
+    }
+    void everyReportOfTheSelectionWindow()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, lines);
+        TestDatabase db;
+        SaveSetting("Initialize", "InstallDir", m_install.path());
+        OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+        fixtures(db);
+        qint16 c = qint16(code);
+        QVERIFY2(ShowReport(c, texts[0], texts[1], texts[2], texts[3]), qPrintable(db.msgs.texts().join(" / ")));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        const QString text = FrmPrint::existing()->report()->pageTexts().join('\n');
+        const QStringList got = text.split('\n');
+        for (const QString& l : lines)
+            QVERIFY2(got.contains(l), qPrintable(l + "\n---\n" + text));
+        OracleSqlite::setClock(QDateTime());
+    }
+
+    void customerFoundWithApostrophePrintsTheirLedger()
+    {
+        TestDatabase db;
+        SaveSetting("Initialize", "InstallDir", m_install.path());
+        fixtures(db);
+        LoginState s;
+        s.gDeptName = "전산";
+        SetLoginState(s);
+        bool shown = false;
+        FrmPrint::setModalHook([&](FrmPrint*) { shown = true; });
+        FrmPrint1 w;
+        w.Form_Load();
+        w.TxtCust->setText("오'키");
+        QTest::keyClick(w.TxtCust, Qt::Key_Return);
+        QCOMPARE(w.CboCust->currentText(), QString("33050 [오'키 목장]"));
+        w.Dt_1->setDate(QDate(2024, 3, 1));
+        w.Dt_2->setDate(QDate(2024, 3, 31));
+        w.Opt1[11]->setChecked(true);
+        w.CmdPrint_Click();
+        FrmPrint::setModalHook({});
+        QVERIFY(shown);
+        const QString text = FrmPrint::existing()->report()->pageTexts().join('\n');
+        QVERIFY2(text.contains("거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t60,000\t0\n거래처 계\t\t\t4\t60,000\t0"), qPrintable(text));
+        QVERIFY(!text.contains("한빛농장"));
+        ResetLoginState();
+    }
+};
+
+XOV_TEST_CLASS(TestReportDefs)
+#include "tst_reportdefs.moc"
