@@ -72,7 +72,7 @@ void DemoReports(DemoContext& ctx)
     }
 
     // Quality checks: three items on every weekday of the last 60 days.
-    struct Check { const char* item; const char* spec; double lo; double hi; };
+    struct Check { const char* item; const char* standard; double lo; double hi; };
     const QList<Check> checks{{"수분", "13.0 이하", 10.5, 13.4}, {"조단백", "15.0 이상", 14.6, 17.5}, {"조회분", "8.0 이하", 5.0, 8.2}};
     for (int d = 0; d <= 60; ++d) {
         const QDate day = today.addDays(-d);
@@ -81,11 +81,11 @@ void DemoReports(DemoContext& ctx)
         for (const Item& it : items) {
             for (const Check& ch : checks) {
                 const double v = ch.lo + (ch.hi - ch.lo) * ctx.between(0, 100) / 100.0;
-                const bool upper = QString::fromUtf8(ch.spec).contains(QStringLiteral("이하"));
-                const double limit = QString::fromUtf8(ch.spec).left(4).toDouble();
+                const bool upper = QString::fromUtf8(ch.standard).contains(QStringLiteral("이하"));
+                const double limit = QString::fromUtf8(ch.standard).left(4).toDouble();
                 const bool pass = upper ? v <= limit : v >= limit;
                 ctx.exec(DbKind::Erp, "insert into tesmar.rpt_quality values (?,?,?,?,?,?)",
-                         {ctx.day(day), QString::fromUtf8(it.name), QString::fromUtf8(ch.item), QString::fromUtf8(ch.spec),
+                         {ctx.day(day), QString::fromUtf8(it.name), QString::fromUtf8(ch.item), QString::fromUtf8(ch.standard),
                           QString::number(v, 'f', 1), pass ? QStringLiteral("합격") : QStringLiteral("불합격")});
             }
         }
