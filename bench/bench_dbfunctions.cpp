@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include "benchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,17 +116,6 @@ void copy(benchmark::State& state, const char* sql)
 void BM_CopyNumbered(benchmark::State& state) { copy(state, kCopyNumbered); }
 void BM_CopyPlain(benchmark::State& state) { copy(state, kCopyPlain); }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-};
 }
 
 int main(int argc, char** argv)
