@@ -552,6 +552,29 @@ void DownLoad::cancelledInLoop(QFile& file)
     emit StatusChange(QStringLiteral("Cancelled."));
 }
 
+void DownLoad::runTransfer(QFile& file, qint64 already, const QPointer<DownLoad>& self)
+{
+    m_inDL = true;
+    switch (transfer(file, already)) {
+    case Loop::Gone:
+        return;
+    case Loop::Cancelled:
+        cancelledInLoop(file);
+        return;
+    case Loop::Failed:
+        downloadFailed(&file);
+        return;
+    case Loop::Done:
+        break;
+    }
+    file.close();
+    m_inDL = false;
+    emit DLComplete();
+    emit StatusChange(QStringLiteral("Download Successful!"));
+    if (self)
+        dropRequest();
+}
+
 DownLoad::Loop DownLoad::transfer(QFile& file, qint64 already)
 {
     QPointer<DownLoad> self(this);
@@ -639,26 +662,7 @@ void DownLoad::DownLoadFile()
     emit StatusChange(QStringLiteral("Opening ") + path + QStringLiteral(" For DATA Input."));
     if (!self)
         return;
-    m_inDL = true;
-
-    switch (transfer(file, 0)) {
-    case Loop::Gone:
-        return;
-    case Loop::Cancelled:
-        cancelledInLoop(file);
-        return;
-    case Loop::Failed:
-        downloadFailed(&file);
-        return;
-    case Loop::Done:
-        break;
-    }
-    file.close();
-    m_inDL = false;
-    emit DLComplete();
-    emit StatusChange(QStringLiteral("Download Successful!"));
-    if (self)
-        dropRequest();
+    runTransfer(file, 0, self);
 }
 
 void DownLoad::DLResume()
@@ -742,26 +746,7 @@ void DownLoad::DLResume()
     emit StatusChange(QStringLiteral("Opening ") + path + QStringLiteral(" For DATA Input."));
     if (!self)
         return;
-    m_inDL = true;
-
-    switch (transfer(file, already)) {
-    case Loop::Gone:
-        return;
-    case Loop::Cancelled:
-        cancelledInLoop(file);
-        return;
-    case Loop::Failed:
-        downloadFailed(&file);
-        return;
-    case Loop::Done:
-        break;
-    }
-    file.close();
-    m_inDL = false;
-    emit DLComplete();
-    emit StatusChange(QStringLiteral("Download Successful!"));
-    if (self)
-        dropRequest();
+    runTransfer(file, already, self);
 }
 
 void DownLoad::Pause(bool blnPause)

@@ -150,6 +150,8 @@ private:
     // The chunk loop: reads the body into the file; `already` bytes were there before.
     enum class Loop { Done, Cancelled, Failed, Gone };
     Loop transfer(QFile& file, qint64 already);
+    // Receives the body into `file` from byte `already` on and ends the download as it went.
+    void runTransfer(QFile& file, qint64 already, const QPointer<DownLoad>& self);
     void downloadFailed(QFile* file);
     void cancelledInLoop(QFile& file);
     void markChanged() { m_propertiesChanged = true; }
