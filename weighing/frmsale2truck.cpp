@@ -5,8 +5,11 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "page_codes.h"
+#include "page_dispatch.h"
 #include "page_receipts.h"
 #include "page_shipments.h"
+#include "page_silo.h"
 #include "recordset.h"
 #include "routines.h"
 
@@ -87,14 +90,17 @@ FrmSale2Truck::FrmSale2Truck(QWidget* parent)
 
     Page0 = new PageReceipts;
     Page1 = new PageShipments;
+    Page2 = new PageSilo;
+    Page3 = new PageCodes;
+    Page4 = new PageDispatch;
     m_pages[PageReceiptsIndex] = Page0;
     m_pages[PageShipmentsIndex] = Page1;
-    // The pages still to come show their tab with an empty page.
-    m_pages[PageSiloIndex] = new WeighingPage(QStringLiteral("SILO"));
-    m_pages[PageCodesIndex] = new WeighingPage(QStringLiteral("코드등록"));
-    m_pages[PageDispatchIndex] = new WeighingPage(QStringLiteral("소펠배차등록"));
+    m_pages[PageSiloIndex] = Page2;
+    m_pages[PageCodesIndex] = Page3;
+    m_pages[PageDispatchIndex] = Page4;
     for (WeighingPage* p : m_pages) {
         SSTab1->addTab(p, p->caption());
+        p->SetDayRange([this] { return FromDayText(); }, [this] { return ToDayText(); });
         connect(p, &WeighingPage::requeryRequested, this, &FrmSale2Truck::CmdQry_Click);
     }
 
@@ -113,6 +119,8 @@ void FrmSale2Truck::Form_Load()
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
+    for (WeighingPage* p : m_pages)
+        p->LoadDates(today);
 
     // 2. Rights of the department; 7. and of the role tag.
     m_rights.purchasing = gDeptName == QStringLiteral("전산") || gDeptName == QStringLiteral("구매");

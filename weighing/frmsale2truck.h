@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <QWidget>
 
+class PageCodes;
+class PageDispatch;
 class PageReceipts;
 class PageShipments;
+class PageSilo;
 class QDateEdit;
 class QLabel;
 class QTabWidget;
@@ -58,6 +61,9 @@ public:
     QTabWidget* SSTab1;
     PageReceipts* Page0;
     PageShipments* Page1;
+    PageSilo* Page2;
+    PageCodes* Page3;
+    PageDispatch* Page4;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

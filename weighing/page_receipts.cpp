@@ -1,5 +1,6 @@
 #include "page_receipts.h"
 
+#include "certificate.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "gridfill.h"
@@ -243,11 +244,16 @@ PageReceipts::PageReceipts(QWidget* parent)
     PlaceOnPage(Fme0, 300, 1500, 6000, 5000);
     Fme0->hide();
 
+    Fme계량증명서 = new WeighingCertificate(this);
+    PlaceOnPage(Fme계량증명서, 15120, 1140, 4905, 8925);
+    Fme계량증명서->hide();
+
     connect(Msfg, &FlexGrid::Click, this, &PageReceipts::Msfg_Click);
     connect(Msfg, &FlexGrid::MouseDown, this, [this](Qt::MouseButton, int, int, Qt::KeyboardModifiers) { Msfg_MouseDown(); });
     connect(Msfg, &FlexGrid::MouseUp, this, [this](Qt::MouseButton, int, int, Qt::KeyboardModifiers) { Msfg_MouseUp(); });
     connect(Chk_ipgo, &QCheckBox::clicked, this, [this] { Chk_ipgo_Click(); });
     connect(Cmd00, &QPushButton::clicked, this, [this] { Cmd00_Click(); });
+    connect(Cmd계량증명서, &QPushButton::clicked, this, [this] { Fme계량증명서->Cmd계량증명서_Click(*Msfg); });
 }
 
 void PageReceipts::LayoutGrids()

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RecordSet;
+class WeighingCertificate;
 
 // The filters of the page-0 query.
 struct ReceiptFilter {
@@ -103,6 +104,7 @@ public:
     FlexGrid* Msfg;
     QGroupBox* Fme0;            // the receipt entry frame, hidden until a pass is opened
     QPushButton* Cmd0Ent = nullptr;   // the entry's register button, when the entry has one
+    WeighingCertificate* Fme계량증명서;   // the weighing certificate, hidden until one is made
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

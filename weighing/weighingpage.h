@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class FlexGrid;
+class QDate;
 
 // The rights the window's load works out from the login state.
 struct WeighingRights {
@@ -27,6 +29,8 @@ public:
     // The caption of the page's tab.
     QString caption() const { return m_caption; }
 
+    // The window's load: the page's date pickers show today.
+    virtual void LoadDates(const QDate& today) { Q_UNUSED(today); }
     // The window's load: grid layouts and header texts.
     virtual void LayoutGrids() {}
     // The window's load: what the user's rights show or hide on the page.
@@ -54,12 +58,24 @@ public:
     virtual void FitHeight(int windowHeightTwips) { Q_UNUSED(windowHeightTwips); }
     virtual void FitWidth(int windowWidthTwips) { Q_UNUSED(windowWidthTwips); }
 
+    // The window hands the page its day range ('yyyy/mm/dd' texts of the two pickers), read at
+    // the moment a page action needs it.
+    void SetDayRange(std::function<QString()> fromDay, std::function<QString()> toDay)
+    {
+        m_fromDay = std::move(fromDay);
+        m_toDay = std::move(toDay);
+    }
+    QString StartDayText() const { return m_fromDay ? m_fromDay() : QString(); }
+    QString EndDayText() const { return m_toDay ? m_toDay() : QString(); }
+
 signals:
     // The page asks the window to run its query button (after a write of the page).
     void requeryRequested();
 
 private:
     QString m_caption;
+    std::function<QString()> m_fromDay;
+    std::function<QString()> m_toDay;
 };
 
 namespace weighing {

@@ -102,6 +102,8 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     DemoCore(ctx);
     DemoErp(ctx);
     DemoWeighing(ctx);
+    DemoSiloBook(ctx);
+    DemoDispatchPlan(ctx);
     DemoReports(ctx);
     if (!ctx.finish()) {
         if (error)

@@ -52,5 +52,9 @@ void DemoCore(DemoContext& ctx);
 // HR masters, a sent card voucher and the sessions of the lock list.
 void DemoErp(DemoContext& ctx);
 void DemoWeighing(DemoContext& ctx);
+// The silo day book of the weighing room (after DemoWeighing: it reads the bins and receipts).
+void DemoSiloBook(DemoContext& ctx);
+// The carrier's dispatch plan (after DemoWeighing: its vehicles and materials).
+void DemoDispatchPlan(DemoContext& ctx);
 // Rows of the report-selection window's reports.
 void DemoReports(DemoContext& ctx);

@@ -1,0 +1,7 @@
+// Demo rows of the silo day book.
+#include "demo.h"
+
+void DemoSiloBook(DemoContext& ctx)
+{
+    Q_UNUSED(ctx);
+}
