@@ -70,6 +70,7 @@ const QList<QPair<QString, QStringList>>& RightsLists::defaults()
         {"PurchasingAccountingUsers", {"PUF73058"}},
         {"SalesWorkbenchUsers", {"ZOB64937", "FEZ58391", "LOT29674"}},
         {"SalesAnalysisUsers", {"VIZ48316"}},
+        {"SiloPastDayEditors", {"VIZ48316", "WUN47183"}},
     };
     return lists;
 }

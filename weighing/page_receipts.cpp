@@ -242,6 +242,7 @@ PageReceipts::PageReceipts(QWidget* parent)
     Fme0->setCursor(Qt::SizeAllCursor);
     Fme0->installEventFilter(this);
     PlaceOnPage(Fme0, 300, 1500, 6000, 5000);
+    buildEntry();
     Fme0->hide();
 
     Fme계량증명서 = new WeighingCertificate(this);
@@ -414,8 +415,7 @@ void PageReceipts::Msfg_DragDrop(QWidget* source, int x, int y)
 
 void PageReceipts::Chk_ipgo_Click()
 {
-    if (Cmd0Ent)
-        Cmd0Ent->setEnabled(!Chk_ipgo->isChecked());
+    Cmd0Ent->setEnabled(!Chk_ipgo->isChecked());
 }
 
 void PageReceipts::Cmd00_Click()
@@ -470,6 +470,11 @@ bool PageReceipts::eventFilter(QObject* watched, QEvent* event)
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
         Image1_Click();
         return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        for (int i : {2, 9, 10, 12})
+            if (watched == Txt0[i])
+                Txt0_LostFocus(i);
     }
     if (watched == Fme0) {
         // Automatic drag: pressed on the frame, released over the list.

@@ -10,6 +10,7 @@
 
 class FlexGrid;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,49 @@ SqlBuilder ForcedExitStatement(const QString& day, const QString& vehicle, const
 // Today's (the server's date) open passes of every vehicle that has more than one of them.
 SqlBuilder DuplicateOpenPassDelete();
 
+// ---- The receipt entry
+
+// The net weight of a receipt in whole kilograms: gross - empty - packing - pallets, where the
+// packing deduction is 4 kg per ton bag ("톤백") and 0.2 kg per PP bag ("PP"), and the pallets
+// ("파레트" as the second packing) 19 kg each, rounded half to even.
+double EntryNetWeight(double gross, double empty, const QString& packing, double count, const QString& packing1,
+                      double count1);
+
+// What the entry saves: the values of its boxes, numbers already read.
+struct ReceiptEntry {
+    QString car;          // 차량번호
+    QString day;          // 입고일자 'yyyymmdd'
+    QString weighTime;    // 계량시간, the pass's entry time
+    QString material;     // 원료명
+    QString packing;      // 포장구분
+    double count = 0;     // 포장수량
+    QString packing1;     // 포장구분1
+    double count1 = 0;    // 포장수량1
+    QString ship;         // 모선명
+    double gross = 0;     // 계량중량
+    double invoice = 0;   // 송장량
+    double net = 0;       // 실중량
+    double empty = 0;     // 공차중량
+    QString receivedAt;   // 입고시간
+    QString bin;          // 빈번호
+    QString remark;       // 비고
+};
+
+// The stored receipt of a pass, found by its entry time (or, with `byReceiptTime`, by 입고시간).
+SqlBuilder StoredReceiptQuery(const QString& car, const QString& day, const QString& time, bool byReceiptTime);
+// One row (with the server's day as `sysdt` and the bin it was stored under) when the receipt exists.
+SqlBuilder ReceiptExistsQuery(const QString& car, const QString& day, const QString& weighTime);
+SqlBuilder ReceiptUpdate(const ReceiptEntry& e);
+SqlBuilder ReceiptInsert(const ReceiptEntry& e, const QString& userId, const QString& localIp);
+// One row (with `sysdt`) when the silo book has a row for the bin and day.
+SqlBuilder SiloRowExistsQuery(const QString& day, const QString& bin);
+// The silo row's receipts: the sum of the net weights of the day's receipts into the bin.
+SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin);
+SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, const QString& remark, const QString& material,
+                              const QString& userId, const QString& localIp);
+// The material now assigned to a silo bin.
+SqlBuilder BinMaterialQuery(int bin);
+
 class PageReceipts : public WeighingPage {
     Q_OBJECT
 public:
@@ -79,6 +123,15 @@ public:
     // The window's CmdDel: today's duplicated open passes.
     void DeleteDuplicateOpenPasses();
 
+    // The receipt entry.
+    void Msfg_DblClick();
+    void Combo2_Click();
+    void Combo4_Click();
+    // A box of the entry lost the focus.
+    void Txt0_LostFocus(int index);
+    void Cmd0Ent_Click();
+    void Cmd0Ex_Click();
+
     // The running sums of the last query.
     double InvoiceTotal() const { return m_invoiceTotal; }
     double NetTotal() const { return m_netTotal; }
@@ -103,14 +156,29 @@ public:
     QLabel* Label34;            // the legend
     FlexGrid* Msfg;
     QGroupBox* Fme0;            // the receipt entry frame, hidden until a pass is opened
-    QPushButton* Cmd0Ent = nullptr;   // the entry's register button, when the entry has one
+    // Boxes of the entry: 0 차량번호, 1 계량중량, 2 송장량, 3 실중량, 4 공차중량, 5 비고, 6 입고일자,
+    // 7 입고시간, 8 계량시간, 9 빈번호, 10 포장 개수, 11 (hidden), 12 파레트 개수.
+    QLineEdit* Txt0[13] = {};
+    QComboBox* Combo1;          // 모선 / 거래처
+    QComboBox* Combo2;          // 포장종류
+    QComboBox* Combo3;          // 원료명
+    QComboBox* Combo4;          // second packing: "" or "파레트"
+    QLabel* Lbl_diff;
+    QLabel* Lbl_intime;
+    QPushButton* Cmd0Ent;       // "등록"
+    QPushButton* Cmd0Ex;        // "종료"
     WeighingCertificate* Fme계량증명서;   // the weighing certificate, hidden until one is made
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void CodeListsLoaded(const QStringList& ships, const QStringList& materials, bool materialsFound) override;
+
 private:
     void showTotals();
+    void buildEntry();
+    void recomputeNet();
+    bool saveReceipt(const ReceiptEntry& e);
 
     double m_invoiceTotal = 0;
     double m_netTotal = 0;

@@ -48,13 +48,14 @@ struct ReceiptRow {
     QString receivedAt;  // 입고시간
     QVariant bin;
     QVariant remark;
+    QVariant net;       // 실중량
 };
 
 inline void AddReceipt(TestDatabase& db, const ReceiptRow& r)
 {
     db.exec(Db::Sub,
             "insert into tesmar_ipgo (차량번호,입고일자,계량시간,원료명,포장구분,포장수량,포장구분1,포장수량1,모선명,"
-            "계량중량,송장량,입고시간,빈번호,비고) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            "계량중량,송장량,입고시간,빈번호,비고,실중량) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             {r.car, r.day, r.time, r.material, r.packing, r.count, r.packing1, r.count1, r.ship, r.gross, r.invoice,
-             r.receivedAt.isEmpty() ? r.time : r.receivedAt, r.bin, r.remark});
+             r.receivedAt.isEmpty() ? r.time : r.receivedAt, r.bin, r.remark, r.net});
 }

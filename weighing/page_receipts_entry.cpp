@@ -1,0 +1,603 @@
+// The receipt entry of page 0 "원료입고": a double click on an incoming pass opens the frame
+// "구매입고차량 등록", which works out the net weight after the packing deductions and saves
+// the receipt together with the silo book row of its bin and day, in one transaction.
+#include "page_receipts.h"
+
+#include "appsettings.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "loginstate.h"
+#include "menurights.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTime>
+#include <cmath>
+
+using namespace weighing;
+
+namespace {
+const QString kWhole = QStringLiteral("#,##0");
+
+QString ymdOf(const QString& day)
+{
+    // Characters 1 to 4, 6 to 7 and the last two of 'yyyy/mm/dd'.
+    if (day.size() < 7)
+        return day;
+    return day.left(4) + day.mid(5, 2) + day.right(2);
+}
+
+QString withoutCommas(const QString& text)
+{
+    QString t = text;
+    return t.remove(QLatin1Char(','));
+}
+
+// A count box: a text that is no number becomes "0".
+void countOrZero(QLineEdit* box)
+{
+    if (!ReadsAsNumber(box->text()))
+        box->setText(QStringLiteral("0"));
+}
+
+QString saveErrorText(const DbError& e)
+{
+    return QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n") + QString::number(e.number) + QLatin1Char(' ')
+           + e.description;
+}
+
+bool isPurchasingOrIt()
+{
+    return gDeptName == QStringLiteral("전산") || gDeptName == QStringLiteral("구매");
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Figures and statements
+
+double EntryNetWeight(double gross, double empty, const QString& packing, double count, const QString& packing1,
+                      double count1)
+{
+    // Pallets: 19 kg each, to the whole kilogram, halves to the even number.
+    const double pallets = packing1 == QStringLiteral("파레트") ? std::nearbyint(19 * count1) : 0;
+    double bags = 0;
+    if (packing == QStringLiteral("톤백"))
+        bags = 4 * count;
+    else if (packing == QStringLiteral("PP"))
+        bags = 0.2 * count;
+    return gross - empty - bags - pallets;
+}
+
+SqlBuilder StoredReceiptQuery(const QString& car, const QString& day, const QString& time, bool byReceiptTime)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from tesmar_ipgo where 차량번호 = ") + q.bind(car))
+        .line(QStringLiteral("and    입고일자 = ") + q.bind(day))
+        .line((byReceiptTime ? QStringLiteral("and    입고시간 = ") : QStringLiteral("and    계량시간 = "))
+              + q.bind(time));
+    return q;
+}
+
+SqlBuilder ReceiptExistsQuery(const QString& car, const QString& day, const QString& weighTime)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt,빈번호 from tesmar_ipgo"))
+        .line(QStringLiteral("where  차량번호 = ") + q.bind(car) + QStringLiteral(" and 입고일자 = ") + q.bind(day)
+              + QStringLiteral(" and 계량시간 = ") + q.bind(weighTime))
+        .line(QStringLiteral("fetch first 1 rows only"));
+    return q;
+}
+
+SqlBuilder ReceiptUpdate(const ReceiptEntry& e)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE TESMAR_IPGO SET 원료명 = ") + q.bind(e.material) + QStringLiteral(","))
+        .line(QStringLiteral("                 포장구분 = ") + q.bind(e.packing) + QStringLiteral(","))
+        .line(QStringLiteral("                 포장수량 = ") + q.bind(e.count) + QStringLiteral(","))
+        .line(QStringLiteral("                 포장구분1 = ") + q.bind(e.packing1) + QStringLiteral(","))
+        .line(QStringLiteral("                 포장수량1 = ") + q.bind(e.count1) + QStringLiteral(","))
+        .line(QStringLiteral("                 실중량 = ") + q.bind(e.net) + QStringLiteral(","))
+        .line(QStringLiteral("                 모선명 = ") + q.bind(e.ship) + QStringLiteral(","))
+        .line(QStringLiteral("                 송장량 = ") + q.bind(e.invoice) + QStringLiteral(","))
+        .line(QStringLiteral("                 입고시간 = ") + q.bind(e.receivedAt) + QStringLiteral(","))
+        .line(QStringLiteral("                 빈번호 = ") + q.bind(e.bin) + QStringLiteral(","))
+        .line(QStringLiteral("                 비고 = ") + q.bind(e.remark))
+        .line(QStringLiteral("WHERE  차량번호 = ") + q.bind(e.car))
+        .line(QStringLiteral("AND    입고일자 = ") + q.bind(e.day))
+        .line(QStringLiteral("AND    계량시간 = ") + q.bind(e.weighTime));
+    return q;
+}
+
+SqlBuilder ReceiptInsert(const ReceiptEntry& e, const QString& userId, const QString& localIp)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO TESMAR_IPGO(차량번호,입고일자,계량시간,원료명,포장구분,모선명,계량중량,송장량,실중량,"
+                          "입고시간,비고,입력자,입력시간,입력IP,빈번호,포장수량,공차중량,포장구분1,포장수량1)"));
+    q.line(QStringLiteral("VALUES(") + q.bind(e.car) + QLatin1Char(',') + q.bind(e.day) + QLatin1Char(',')
+           + q.bind(e.weighTime) + QLatin1Char(',') + q.bind(e.material) + QLatin1Char(',') + q.bind(e.packing)
+           + QLatin1Char(',') + q.bind(e.ship) + QLatin1Char(',') + q.bind(e.gross) + QLatin1Char(',')
+           + q.bind(e.invoice) + QLatin1Char(',') + q.bind(e.net) + QLatin1Char(',') + q.bind(e.receivedAt)
+           + QLatin1Char(',') + q.bind(e.remark) + QLatin1Char(',') + q.bind(userId) + QStringLiteral(",sysdate,")
+           + q.bind(localIp) + QLatin1Char(',') + q.bind(e.bin) + QLatin1Char(',') + q.bind(e.count)
+           + QLatin1Char(',') + q.bind(e.empty) + QLatin1Char(',') + q.bind(e.packing1) + QLatin1Char(',')
+           + q.bind(e.count1) + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder SiloRowExistsQuery(const QString& day, const QString& bin)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt from dual where exists(select 'B' from "
+                          "tesmar_silo where 일자 = ")
+           + q.bind(day) + QStringLiteral(" and 빈번호 = ") + q.bind(bin) + QStringLiteral(")"));
+    return q;
+}
+
+namespace {
+QString receiptsSum(SqlBuilder& q, const QString& day, const QString& bin)
+{
+    return QStringLiteral("(select sum(실중량) from tesmar_ipgo where 입고일자 = ") + q.bind(day)
+           + QStringLiteral(" and 빈번호 = ") + q.bind(bin) + QStringLiteral(")");
+}
+} // namespace
+
+SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE TESMAR_SILO SET 입고 = ") + receiptsSum(q, day, bin))
+        .line(QStringLiteral("WHERE  빈번호 = ") + q.bind(bin))
+        .line(QStringLiteral("AND    일자 = ") + q.bind(day));
+    return q;
+}
+
+SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, const QString& remark, const QString& material,
+                              const QString& userId, const QString& localIp)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO TESMAR_SILO(빈번호,입고,비고,일자,입력자,입력일,입력IP,원료명)"));
+    q.line(QStringLiteral("VALUES(") + q.bind(bin) + QLatin1Char(',') + receiptsSum(q, day, bin) + QLatin1Char(',')
+           + q.bind(remark) + QLatin1Char(',') + q.bind(day) + QLatin1Char(',') + q.bind(userId)
+           + QStringLiteral(",sysdate,") + q.bind(localIp) + QLatin1Char(',') + q.bind(material) + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder BinMaterialQuery(int bin)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select distinct b.ingredname"))
+        .line(QStringLiteral("from   bin a,ingred b"))
+        .line(QStringLiteral("where  a.scale = 'SILO'"))
+        .line(QStringLiteral("and    a.mt_code = b.ingredcode"))
+        .line(QStringLiteral("and    a.bin = ") + q.bind(bin));
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void PageReceipts::buildEntry()
+{
+    auto* grid = new QGridLayout(Fme0);
+    grid->setContentsMargins(px(120), px(200), px(120), px(120));
+    grid->setHorizontalSpacing(px(90));
+    grid->setVerticalSpacing(px(60));
+
+    for (int i = 0; i < 13; ++i) {
+        Txt0[i] = new QLineEdit(Fme0);
+        Txt0[i]->setObjectName(QStringLiteral("Txt0_%1").arg(i));
+        Txt0[i]->installEventFilter(this);
+    }
+    // Fixed boxes only show values; their text stays dark enough to read.
+    for (int i : {0, 1, 3, 4, 6, 8}) {
+        QLineEdit* b = Txt0[i];
+        b->setReadOnly(true);
+        b->setEnabled(false);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        b->setPalette(p);
+    }
+    Txt0[0]->setAlignment(Qt::AlignCenter);
+    for (int i : {1, 2, 3, 4, 10, 12})
+        Txt0[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i : {10, 12}) {
+        Txt0[i]->setMaxLength(3);
+        Txt0[i]->setText(QStringLiteral("0"));
+        Txt0[i]->setEnabled(false);
+        Txt0[i]->setFixedWidth(px(500));
+    }
+    Txt0[11]->setText(QStringLiteral("1"));
+    Txt0[11]->hide();
+
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(Fme0);
+        c->setObjectName(QString::fromUtf8(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    Combo2 = combo("Combo2");
+    Combo2->addItems({QStringLiteral("벌크"), QStringLiteral("톤백"), QStringLiteral("액상"), QStringLiteral("PP")});
+    Combo2->setCurrentText(QStringLiteral("벌크"));
+    Combo4 = combo("Combo4");
+    Combo4->addItems({QString(), QStringLiteral("파레트")});
+    Combo4->setCurrentIndex(0);
+    Combo3 = combo("Combo3");
+    Combo1 = combo("Combo1");
+
+    Lbl_diff = new QLabel(Fme0);
+    Lbl_diff->setObjectName(QStringLiteral("Lbl_diff"));
+    Lbl_diff->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_intime = new QLabel(Fme0);
+    Lbl_intime->setObjectName(QStringLiteral("Lbl_intime"));
+    for (QLabel* l : {Lbl_diff, Lbl_intime}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(p);
+    }
+
+    Cmd0Ent = new QPushButton(QStringLiteral("등록"), Fme0);
+    Cmd0Ent->setObjectName(QStringLiteral("Cmd0Ent"));
+    Cmd0Ex = new QPushButton(QStringLiteral("종료"), Fme0);
+    Cmd0Ex->setObjectName(QStringLiteral("Cmd0Ex"));
+    // Two buttons of the frame that do nothing stay hidden.
+    for (const QString& t : {QStringLiteral("◀"), QStringLiteral("▶")}) {
+        auto* b = new QPushButton(t, Fme0);
+        b->hide();
+    }
+
+    auto label = [this](const QString& text) { return new QLabel(text, Fme0); };
+    auto kg = [&] { return label(QStringLiteral("KG")); };
+    int r = 0;
+    grid->addWidget(label(QStringLiteral("차량번호")), r, 0);
+    grid->addWidget(Txt0[0], r, 1);
+    grid->addWidget(label(QStringLiteral("계량시간")), r, 3);
+    grid->addWidget(Txt0[8], r, 4);
+    ++r;
+    grid->addWidget(label(QStringLiteral("계량중량")), r, 0);
+    grid->addWidget(Txt0[1], r, 1);
+    grid->addWidget(kg(), r, 2);
+    grid->addWidget(label(QStringLiteral("공차중량")), r, 3);
+    grid->addWidget(Txt0[4], r, 4);
+    grid->addWidget(kg(), r, 5);
+    ++r;
+    grid->addWidget(label(QStringLiteral("송 장 량")), r, 0);
+    grid->addWidget(Txt0[2], r, 1);
+    grid->addWidget(kg(), r, 2);
+    grid->addWidget(label(QStringLiteral("실 중 량")), r, 3);
+    grid->addWidget(Txt0[3], r, 4);
+    grid->addWidget(kg(), r, 5);
+    ++r;
+    grid->addWidget(label(QStringLiteral("차    이")), r, 3);
+    grid->addWidget(Lbl_diff, r, 4);
+    ++r;
+    {
+        auto* packing = new QHBoxLayout;
+        packing->addWidget(Combo2, 1);
+        packing->addWidget(Txt0[10]);
+        packing->addWidget(label(QStringLiteral("개")));
+        packing->addSpacing(px(120));
+        packing->addWidget(Combo4, 1);
+        packing->addWidget(Txt0[12]);
+        packing->addWidget(label(QStringLiteral("개")));
+        grid->addWidget(label(QStringLiteral("포장종류")), r, 0);
+        grid->addLayout(packing, r, 1, 1, 5);
+    }
+    ++r;
+    grid->addWidget(label(QStringLiteral("빈번호")), r, 0);
+    grid->addWidget(Txt0[9], r, 1);
+    ++r;
+    grid->addWidget(label(QStringLiteral("원 료 명")), r, 0);
+    grid->addWidget(Combo3, r, 1, 1, 5);
+    ++r;
+    grid->addWidget(label(QStringLiteral("모 선 / 거 래 처")), r, 0);
+    grid->addWidget(Combo1, r, 1, 1, 5);
+    ++r;
+    grid->addWidget(label(QStringLiteral("비고사항")), r, 0);
+    grid->addWidget(Txt0[5], r, 1, 1, 5);
+    ++r;
+    grid->addWidget(label(QStringLiteral("입고일자")), r, 0);
+    grid->addWidget(Txt0[6], r, 1);
+    grid->addWidget(label(QStringLiteral("입고시간")), r, 3);
+    grid->addWidget(Txt0[7], r, 4);
+    ++r;
+    grid->addWidget(label(QStringLiteral("입력시간")), r, 0);
+    grid->addWidget(Lbl_intime, r, 1, 1, 5);
+    ++r;
+    {
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(Cmd0Ent);
+        buttons->addWidget(Cmd0Ex);
+        grid->addLayout(buttons, r, 0, 1, 6);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    Fme0->resize(Fme0->sizeHint().expandedTo(QSize(px(6000), 0)));
+
+    connect(Msfg, &FlexGrid::DblClick, this, &PageReceipts::Msfg_DblClick);
+    connect(Combo2, &QComboBox::activated, this, [this](int) { Combo2_Click(); });
+    connect(Combo4, &QComboBox::activated, this, [this](int) { Combo4_Click(); });
+    connect(Cmd0Ent, &QPushButton::clicked, this, &PageReceipts::Cmd0Ent_Click);
+    connect(Cmd0Ex, &QPushButton::clicked, this, &PageReceipts::Cmd0Ex_Click);
+}
+
+void PageReceipts::CodeListsLoaded(const QStringList& ships, const QStringList& materials, bool materialsFound)
+{
+    Q_UNUSED(materialsFound);
+    Combo1->clear();
+    Combo1->addItems(ships);
+    Combo1->setCurrentIndex(-1);
+    Combo3->clear();
+    Combo3->addItems(materials);
+    Combo3->setCurrentIndex(-1);
+}
+
+void PageReceipts::Msfg_DblClick()
+{
+    if (Msfg->Rows() < 2)
+        return;
+    const int row = Msfg->MouseRow();
+    if (row < 1)
+        return;
+    Msfg->setRedraw(false);
+    Msfg->setRow(row);
+    const QString car = Msfg->TextMatrix(row, 3).trimmed();
+    if (!ReadsAsNumber(car)) {
+        Msfg->setRedraw(true);
+        return;
+    }
+
+    Txt0[0]->setText(car);
+    double gross = 0;
+    if (!ParseNumber(Msfg->TextMatrix(row, 10).trimmed(), &gross) || gross <= 0)
+        MsgBox(QStringLiteral("입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."));
+
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 10})
+        Txt0[i]->clear();
+    Combo1->setCurrentText(QString());
+    Combo3->setCurrentText(QString());
+    Lbl_intime->clear();
+    Lbl_diff->clear();
+
+    const QString day = Msfg->TextMatrix(row, 1);
+    const QString time = Msfg->TextMatrix(row, 4);
+    Txt0[6]->setText(day);
+    Txt0[8]->setText(time);
+    Txt0[4]->setText(Msfg->TextMatrix(row, 6));
+    Txt0[3]->setText(Msfg->TextMatrix(row, 7));
+    Txt0[1]->setText(Msfg->TextMatrix(row, 10));
+    Txt0[7]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+
+    RecordSet rs;
+    if (OpenSubQuery(StoredReceiptQuery(car, ymdOf(day), time, Chk_ipgo->isChecked()), rs)) {
+        Combo3->setCurrentText(rs.text(QStringLiteral("원료명")));
+        Combo2->setCurrentText(rs.text(QStringLiteral("포장구분")));
+        Combo4->setCurrentText(rs.text(QStringLiteral("포장구분1")));
+        Combo1->setCurrentText(rs.text(QStringLiteral("모선명")));
+        Txt0[8]->setText(time);
+        Txt0[1]->setText(FormatValue(rs.value(QStringLiteral("계량중량")), kWhole));
+        Txt0[2]->setText(FormatValue(rs.value(QStringLiteral("송장량")), kWhole));
+        Txt0[3]->setText(FormatValue(rs.value(QStringLiteral("실중량")), kWhole));
+        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[3]->text()) - NumberOf(Txt0[2]->text()), kWhole));
+        Txt0[7]->setText(rs.text(QStringLiteral("입고시간")));
+        Txt0[5]->setText(rs.text(QStringLiteral("비고")));
+        Txt0[9]->setText(rs.text(QStringLiteral("빈번호")));
+        Txt0[10]->setText(rs.text(QStringLiteral("포장수량")));
+        Txt0[12]->setText(rs.isNull(QStringLiteral("포장수량1")) ? QStringLiteral("0") : rs.text(QStringLiteral("포장수량1")));
+        Lbl_intime->setText(rs.text(QStringLiteral("입력자")) + QStringLiteral(" ◆ ") + rs.text(QStringLiteral("입력시간")));
+    }
+    rs.close();
+
+    Fme0->show();
+    Fme0->raise();
+    Chk_ipgo->setEnabled(false);
+    Msfg->setRedraw(true);
+}
+
+void PageReceipts::Combo2_Click()
+{
+    const QString kind = Combo2->currentText();
+    if (kind == QStringLiteral("액상") || kind == QStringLiteral("벌크")) {
+        Txt0[10]->clear();
+        Txt0[10]->setEnabled(false);
+    } else {
+        Txt0[10]->setEnabled(true);
+    }
+}
+
+void PageReceipts::Combo4_Click()
+{
+    if (Combo4->currentText() == QStringLiteral("파레트")) {
+        Txt0[12]->setEnabled(true);
+    } else {
+        Txt0[12]->setText(QStringLiteral("0"));
+        Txt0[12]->setEnabled(false);
+    }
+}
+
+void PageReceipts::recomputeNet()
+{
+    countOrZero(Txt0[10]);
+    countOrZero(Txt0[12]);
+    const double net = EntryNetWeight(NumberOf(Txt0[1]->text()), NumberOf(Txt0[4]->text()), Combo2->currentText(),
+                                      NumberOf(Txt0[10]->text()), Combo4->currentText(), NumberOf(Txt0[12]->text()));
+    Txt0[3]->setText(FormatNumber(net, kWhole));
+}
+
+void PageReceipts::Txt0_LostFocus(int index)
+{
+    switch (index) {
+    case 2: {
+        // Reformat both, then show net minus invoice (an empty invoice counts 0; one that is no
+        // number leaves the difference empty).
+        for (int i : {2, 3}) {
+            double v = 0;
+            if (ParseNumber(Txt0[i]->text(), &v))
+                Txt0[i]->setText(FormatNumber(v, kWhole));
+        }
+        const QString invoiceText = Txt0[2]->text().trimmed();
+        double invoice = 0;
+        if (!invoiceText.isEmpty() && !ParseNumber(invoiceText, &invoice)) {
+            Lbl_diff->clear();
+            break;
+        }
+        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[3]->text()) - invoice, kWhole));
+        break;
+    }
+    case 9: {
+        double bin = 0;
+        const int binNo = ParseNumber(Txt0[9]->text(), &bin) ? int(std::nearbyint(bin)) : 0;
+        RecordSet rs;
+        if (OpenSubQuery(BinMaterialQuery(binNo), rs))
+            Combo3->setCurrentText(rs.text(0));
+        else
+            Combo3->setCurrentText(QString());
+        rs.close();
+        break;
+    }
+    case 10:
+    case 12:
+        recomputeNet();
+        break;
+    default:
+        break;
+    }
+}
+
+void PageReceipts::Cmd0Ex_Click()
+{
+    Fme0->hide();
+    Chk_ipgo->setEnabled(true);
+}
+
+void PageReceipts::Cmd0Ent_Click()
+{
+    // 1., 2. The packing count.
+    countOrZero(Txt0[10]);
+    const QString packing = Combo2->currentText();
+    if ((packing == QStringLiteral("톤백") || packing == QStringLiteral("포장"))
+        && std::nearbyint(NumberOf(Txt0[10]->text())) <= 0) {
+        MsgBox(QStringLiteral("포장수량을 확인하세요."));
+        return;
+    }
+    // 3.
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
+        != QMessageBox::Yes)
+        return;
+    // 4.
+    for (int i = 0; i <= 4; ++i)
+        if (Txt0[i]->text().trimmed().isEmpty())
+            Txt0[i]->setText(QStringLiteral("0"));
+    // 5.
+    if (Combo2->currentText().trimmed().isEmpty() || Combo3->currentText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("원료명, 포장구분을 입력하셔야 합니다."));
+        return;
+    }
+    double invoice = 0;
+    if (!ParseNumber(withoutCommas(Txt0[2]->text()), &invoice)) {
+        MsgBox(QStringLiteral("송장량을 숫자로 입력하세요."));
+        return;
+    }
+    countOrZero(Txt0[12]);
+
+    ReceiptEntry e;
+    e.car = Txt0[0]->text();
+    e.day = ymdOf(Txt0[6]->text());
+    e.weighTime = Txt0[8]->text();
+    e.material = Combo3->currentText();
+    e.packing = Combo2->currentText();
+    e.count = NumberOf(Txt0[10]->text());
+    e.packing1 = Combo4->currentText();
+    e.count1 = NumberOf(Txt0[12]->text());
+    e.ship = Combo1->currentText();
+    e.gross = NumberOf(Txt0[1]->text());
+    e.invoice = invoice;
+    e.net = NumberOf(Txt0[3]->text());
+    e.empty = NumberOf(Txt0[4]->text());
+    e.receivedAt = Txt0[7]->text();
+    e.bin = Txt0[9]->text().trimmed();
+    e.remark = Txt0[5]->text();
+    if (saveReceipt(e)) {
+        MsgBox(QStringLiteral("저장되었습니다."));
+        emit requeryRequested();
+    }
+}
+
+bool PageReceipts::saveReceipt(const ReceiptEntry& e)
+{
+    BusyCursor busy;
+    Transaction t(Db::Sub);
+    // Ends the save after a failure: the transaction is rolled back before the box, so every
+    // button of the box ends the save.
+    const auto failed = [&t]() {
+        const DbError error = t.error();
+        t.rollback();
+        MsgBox(saveErrorText(error), QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+               MsgIcon::Exclamation);
+        return false;
+    };
+    const auto refused = [&t]() {
+        t.rollback();
+        MsgBox(QStringLiteral("입고일자일에만 수정할 수 있습니다."));
+        return false;
+    };
+    if (!t.ok())
+        return failed();
+
+    const QString localIp = GetLocalIp();
+    RecordSet rs;
+    // The receipt.
+    QString storedBin;
+    const QueryOutcome receipt = t.query(ReceiptExistsQuery(e.car, e.day, e.weighTime), rs);
+    if (receipt == QueryOutcome::Failed)
+        return failed();
+    if (receipt == QueryOutcome::Rows) {
+        if (e.day != rs.text(QStringLiteral("sysdt")) && !isPurchasingOrIt())
+            return refused();
+        storedBin = rs.text(QStringLiteral("빈번호")).trimmed();
+        if (!t.execute(ReceiptUpdate(e)))
+            return failed();
+    } else if (!t.execute(ReceiptInsert(e, gUserId, localIp))) {
+        return failed();
+    }
+    rs.close();
+
+    // The silo book rows of the day: the receipt's bin, and the bin it was stored under before
+    // when it was moved, each brought to the sum of its receipts under the same rule.
+    const QStringList pastDayEditors = RightsLists::fromSettings().members(QStringLiteral("SiloPastDayEditors"));
+    QStringList bins;
+    if (!e.bin.isEmpty())
+        bins << e.bin;
+    if (!storedBin.isEmpty() && storedBin != e.bin)
+        bins << storedBin;
+    for (const QString& bin : bins) {
+        const QueryOutcome silo = t.query(SiloRowExistsQuery(e.day, bin), rs);
+        if (silo == QueryOutcome::Failed)
+            return failed();
+        if (silo == QueryOutcome::Rows) {
+            const bool mayChange = e.day == rs.text(QStringLiteral("sysdt")) || pastDayEditors.contains(gUserId)
+                                   || gDeptName == QStringLiteral("구매");
+            if (!mayChange)
+                return refused();
+            if (!t.execute(SiloReceiptsUpdate(e.day, bin)))
+                return failed();
+        } else if (bin == e.bin) {
+            if (!t.execute(SiloReceiptsInsert(e.day, bin, e.remark, e.material, gUserId, localIp)))
+                return failed();
+        }
+        rs.close();
+    }
+
+    if (!t.commit())
+        return failed();
+    return true;
+}

@@ -1,0 +1,543 @@
+// The receipt entry of page 0: opening a pass, the net weight after packing deductions, the
+// difference from the invoice, the bin's material, and the save of the receipt with the silo
+// book row of its bin and day under the day rules.
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "page_receipts.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+#include "weighingtest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+const QString kDay = QStringLiteral("2024/03/05");
+const QString kYmd = QStringLiteral("20240305");
+const QString kSaved = QStringLiteral("저장되었습니다.");
+const QString kOtherDay = QStringLiteral("입고일자일에만 수정할 수 있습니다.");
+
+void setServerDay(const QDate& day)
+{
+    OracleSqlite::setClock(QDateTime(day, QTime(16, 0)));
+}
+
+// The window on page 0, shown, listing the passes of the day.
+std::unique_ptr<FrmSale2Truck> openList(const QString& dept = QStringLiteral("구매"))
+{
+    auto w = OpenWeighingRoom(dept);
+    w->SSTab1->setCurrentIndex(FrmSale2Truck::PageReceiptsIndex);
+    w->DTPicker1->setDate(QDate(2024, 3, 5));
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    w->CmdQry_Click();
+    return w;
+}
+
+int rowOfCar(FlexGrid* g, const QString& car)
+{
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 3) == car)
+            return r;
+    return -1;
+}
+
+void doubleClickRow(FlexGrid* g, int row)
+{
+    g->scrollTo(g->gridModel()->index(row - 1, 3));
+    const QPoint at = g->visualRect(g->gridModel()->index(row - 1, 3)).center();
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+}
+
+PageReceipts* openEntry(FrmSale2Truck* w, const QString& car)
+{
+    PageReceipts* p = w->Page0;
+    doubleClickRow(p->Msfg, rowOfCar(p->Msfg, car));
+    return p;
+}
+
+void choose(QComboBox* c, const QString& item)
+{
+    c->setCurrentIndex(c->findText(item));
+    emit c->activated(c->currentIndex());
+}
+
+void addBins(TestDatabase& db)
+{
+    db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박')");
+    db.exec(Db::Sub,
+            "insert into bin (bin,scale,mt_code,capacity,stock) values (1,'SILO','11001B0',1500,800),"
+            "(2,'SILO','12001A0',1000,400),(3,'SILO',null,500,0),(201,'MIX1','12001A0',40,10)");
+}
+
+QString siloRow(TestDatabase& db, const QString& bin, const QString& day = kYmd)
+{
+    const QStringList rows = db.rows(Db::Sub, "select 입고,원료명 from tesmar_silo where 빈번호 = ? and 일자 = ?", {bin, day});
+    return rows.isEmpty() ? QString() : rows.join(QLatin1Char(';'));
+}
+} // namespace
+
+class TestReceiptEntry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setServerDay(QDate(2024, 3, 5)); }
+
+    void netWeight_data()
+    {
+        QTest::addColumn<QString>("packing");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("packing1");
+        QTest::addColumn<QString>("count1");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("countAfter");
+        QTest::newRow("톤백 12") << "톤백" << "12" << "" << "0" << "14,952" << "12";
+        QTest::newRow("PP 7") << "PP" << "7" << "" << "0" << "14,999" << "7";
+        QTest::newRow("파레트 3") << "벌크" << "" << "파레트" << "3" << "14,943" << "0";
+        QTest::newRow("파레트 1.5 to even") << "벌크" << "" << "파레트" << "1.5" << "14,972" << "0";
+        QTest::newRow("톤백 and 파레트") << "톤백" << "10" << "파레트" << "2" << "14,922" << "10";
+        QTest::newRow("count not a number") << "톤백" << "12a" << "" << "0" << "15,000" << "0";
+        QTest::newRow("액상") << "액상" << "" << "" << "0" << "15,000" << "0";
+    }
+    void netWeight()
+    {
+        QFETCH(QString, packing);
+        QFETCH(QString, count);
+        QFETCH(QString, packing1);
+        QFETCH(QString, count1);
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        QVERIFY(p->Fme0->isVisible());
+        choose(p->Combo2, packing);
+        choose(p->Combo4, packing1);
+        p->Txt0[10]->setText(count);
+        p->Txt0[12]->setText(count1);
+        p->Txt0_LostFocus(10);
+        QTEST(p->Txt0[3]->text(), "net");
+        QTEST(p->Txt0[10]->text(), "countAfter");
+    }
+
+    void packingChoiceEnablesCount()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        QVERIFY(!p->Txt0[10]->isEnabled());
+        choose(p->Combo2, QStringLiteral("톤백"));
+        QVERIFY(p->Txt0[10]->isEnabled());
+        p->Txt0[10]->setText(QStringLiteral("12"));
+        p->Txt0_LostFocus(10);
+        QCOMPARE(p->Txt0[3]->text(), QStringLiteral("14,952"));
+        // Back to bulk: the count is emptied and disabled, the net weight stays until a count box is left.
+        choose(p->Combo2, QStringLiteral("벌크"));
+        QCOMPARE(p->Txt0[10]->text(), QString());
+        QVERIFY(!p->Txt0[10]->isEnabled());
+        QCOMPARE(p->Txt0[3]->text(), QStringLiteral("14,952"));
+        choose(p->Combo4, QStringLiteral("파레트"));
+        QVERIFY(p->Txt0[12]->isEnabled());
+        p->Txt0[12]->setText(QStringLiteral("2"));
+        choose(p->Combo4, QString());
+        QCOMPARE(p->Txt0[12]->text(), QStringLiteral("0"));
+        QVERIFY(!p->Txt0[12]->isEnabled());
+    }
+
+    void openNewPass()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        const QTime before = QTime::currentTime();
+        PageReceipts* p = openEntry(w.get(), "4521");
+        QVERIFY(p->Fme0->isVisible());
+        QCOMPARE(p->Fme0->title(), QStringLiteral("구매입고차량 등록"));
+        QVERIFY(!p->Chk_ipgo->isEnabled());
+        QCOMPARE(p->Txt0[0]->text(), QStringLiteral("4521"));
+        QCOMPARE(p->Txt0[1]->text(), QStringLiteral("25,000"));
+        QCOMPARE(p->Txt0[4]->text(), QStringLiteral("10,000"));
+        QCOMPARE(p->Txt0[3]->text(), QStringLiteral("15,000"));
+        QCOMPARE(p->Txt0[6]->text(), kDay);
+        QCOMPARE(p->Txt0[8]->text(), QStringLiteral("09:12"));
+        QCOMPARE(p->Txt0[2]->text(), QString());
+        QCOMPARE(p->Combo3->currentText(), QString());
+        // The receipt time is the PC's time of the opening, with its seconds.
+        const QTime shown = QTime::fromString(p->Txt0[7]->text(), QStringLiteral("hh:mm:ss"));
+        QVERIFY2(shown.isValid(), qPrintable(p->Txt0[7]->text()));
+        QVERIFY(qAbs(before.secsTo(shown)) <= 2);
+        QVERIFY(db.msgs.boxes.isEmpty());
+
+        p->Cmd0Ex_Click();
+        QVERIFY(!p->Fme0->isVisible());
+        QVERIFY(p->Chk_ipgo->isEnabled());
+    }
+
+    void openStoredReceipt()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        ReceiptRow r{.car = "4521", .day = kYmd, .time = "09:12", .material = "대두박"};
+        r.packing = QStringLiteral("톤백");
+        r.count = 12;
+        r.ship = QStringLiteral("PAN OCEAN");
+        r.invoice = 15200;
+        r.gross = 25000;
+        r.net = 14952;
+        r.receivedAt = QStringLiteral("09:30:10");
+        r.bin = QStringLiteral("2");
+        r.remark = QStringLiteral("수분 높음");
+        AddReceipt(db, r);
+        db.exec(Db::Sub, "update tesmar_ipgo set 입력자 = 'VIZ48316', 입력시간 = '2024-03-05 09:31:00'");
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
+        QCOMPARE(p->Combo2->currentText(), QStringLiteral("톤백"));
+        QCOMPARE(p->Combo4->currentText(), QString());
+        QCOMPARE(p->Combo1->currentText(), QStringLiteral("PAN OCEAN"));
+        QCOMPARE(p->Txt0[2]->text(), QStringLiteral("15,200"));
+        QCOMPARE(p->Txt0[3]->text(), QStringLiteral("14,952"));
+        QCOMPARE(p->Lbl_diff->text(), QStringLiteral("-248"));
+        QCOMPARE(p->Txt0[7]->text(), QStringLiteral("09:30:10"));
+        QCOMPARE(p->Txt0[5]->text(), QStringLiteral("수분 높음"));
+        QCOMPARE(p->Txt0[9]->text(), QStringLiteral("2"));
+        QCOMPARE(p->Txt0[10]->text(), QStringLiteral("12"));
+        QCOMPARE(p->Txt0[12]->text(), QStringLiteral("0"));
+        QCOMPARE(p->Lbl_intime->text(), QStringLiteral("VIZ48316 ◆ 2024-03-05 09:31:00"));
+    }
+
+    void openNothing()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "AB12", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "AB12");
+        QVERIFY(!p->Fme0->isVisible());
+        QVERIFY(p->Msfg->Redraw());
+        // Only the header row.
+        p->Msfg->setRows(1);
+        p->Msfg_DblClick();
+        QVERIFY(!p->Fme0->isVisible());
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void zeroGrossWarns()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 0, QVariant());
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        QCOMPARE(db.msgs.texts(), QStringList{"입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."});
+        QVERIFY(p->Fme0->isVisible());
+        QCOMPARE(p->Txt0[1]->text(), QStringLiteral("0"));
+    }
+
+    void difference_data()
+    {
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("diff");
+        QTest::newRow("short") << "15200" << "15,200" << "-248";
+        QTest::newRow("empty") << "" << "" << "14,952";
+        QTest::newRow("not a number") << "15x" << "15x" << "";
+    }
+    void difference()
+    {
+        QFETCH(QString, invoice);
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        choose(p->Combo2, QStringLiteral("톤백"));
+        p->Txt0[10]->setText(QStringLiteral("12"));
+        p->Txt0_LostFocus(10);
+        p->Txt0[2]->setText(invoice);
+        p->Txt0_LostFocus(2);
+        QTEST(p->Txt0[2]->text(), "shown");
+        QTEST(p->Lbl_diff->text(), "diff");
+    }
+
+    void binGivesMaterial()
+    {
+        TestDatabase db;
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Txt0[9]->setText(QStringLiteral("2"));
+        p->Txt0_LostFocus(9);
+        QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
+        // A bin without material, and a bin of another line, empty the name the user had chosen.
+        for (const QString& bin : {QStringLiteral("3"), QStringLiteral("201"), QStringLiteral("x")}) {
+            p->Combo3->setCurrentText(QStringLiteral("소맥"));
+            p->Txt0[9]->setText(bin);
+            p->Txt0_LostFocus(9);
+            QCOMPARE(p->Combo3->currentText(), QString());
+        }
+        // Leaving the box by focus runs the lookup as well.
+        p->Txt0[9]->setFocus();
+        p->Txt0[9]->setText(QStringLiteral("1"));
+        p->Txt0[5]->setFocus();
+        QCOMPARE(p->Combo3->currentText(), QStringLiteral("수입옥수수"));
+    }
+
+    void refusedBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("packing");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QStringList>("boxes");
+        const QString ask = QStringLiteral("저장하시겠습니까?");
+        QTest::newRow("톤백 0") << "톤백" << "0" << "대두박" << "" << QStringList{"포장수량을 확인하세요."};
+        QTest::newRow("톤백 12a") << "톤백" << "12a" << "대두박" << "" << QStringList{"포장수량을 확인하세요."};
+        QTest::newRow("no material") << "벌크" << "" << "" << "" << QStringList{ask, "원료명, 포장구분을 입력하셔야 합니다."};
+        QTest::newRow("no packing") << " " << "" << "대두박" << "" << QStringList{ask, "원료명, 포장구분을 입력하셔야 합니다."};
+        QTest::newRow("invoice 12a") << "벌크" << "" << "대두박" << "12a" << QStringList{ask, "송장량을 숫자로 입력하세요."};
+    }
+    void refusedBeforeWriting()
+    {
+        QFETCH(QString, packing);
+        QFETCH(QString, count);
+        QFETCH(QString, material);
+        QFETCH(QString, invoice);
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Combo2->setCurrentText(packing);
+        p->Txt0[10]->setText(count);
+        p->Combo3->setCurrentText(material);
+        p->Txt0[2]->setText(invoice);
+        p->Txt0[9]->setText(QStringLiteral("2"));
+        db.msgs.answers << QMessageBox::Yes;
+        p->Cmd0Ent_Click();
+        QTEST(db.msgs.texts(), "boxes");
+        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 0);
+    }
+
+    void saveNewReceipt()
+    {
+        TestDatabase db;
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        choose(p->Combo2, QStringLiteral("PP"));
+        p->Txt0[10]->setText(QStringLiteral("0"));      // a PP count of 0 is accepted
+        p->Txt0_LostFocus(10);
+        p->Combo3->setCurrentText(QStringLiteral("대두박"));
+        p->Combo1->setCurrentText(QStringLiteral("O'NEIL"));
+        p->Txt0[2]->setText(QStringLiteral("14,800"));
+        p->Txt0[9]->setText(QStringLiteral("2"));
+        p->Txt0[5]->setText(QStringLiteral("샘플 채취"));
+        const QString receivedAt = p->Txt0[7]->text();
+        db.msgs.answers << QMessageBox::Yes;
+        p->Cmd0Ent_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
+        QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(db.rows(Db::Sub,
+                         "select 차량번호,입고일자,계량시간,원료명,포장구분,포장수량,포장구분1,포장수량1,모선명,계량중량,"
+                         "공차중량,송장량,실중량,입고시간,빈번호,비고,입력자 from tesmar_ipgo"),
+                 QStringList{"4521|20240305|09:12|대두박|PP|0|<null>|0|O'NEIL|25000|10000|14800|15000|" + receivedAt
+                             + "|2|샘플 채취|TST00001"});
+        // The new silo row takes the net weights of the day's receipts into the bin.
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("15000|대두박"));
+        // The list was queried again and the entry stays open.
+        QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), 11), QStringLiteral("대두박"));
+        QVERIFY(p->Fme0->isVisible());
+
+        // A second save of the same pass updates it.
+        p->Txt0[2]->setText(QStringLiteral("15,100"));
+        db.msgs.clear();
+        db.msgs.answers << QMessageBox::Yes;
+        p->Cmd0Ent_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
+        QCOMPARE(db.rows(Db::Sub, "select 송장량 from tesmar_ipgo"), QStringList{"15100"});
+    }
+
+    void answerNoWritesNothing()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Combo3->setCurrentText(QStringLiteral("대두박"));
+        db.msgs.answers << QMessageBox::No;
+        p->Cmd0Ent_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
+        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
+    }
+
+    void siloSums()
+    {
+        TestDatabase db;
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        AddPass(db, kDay, "입고", "7788", "10:40", "11:15", 30000, 12000);
+        auto w = openList();
+        QVERIFY(w);
+        const auto save = [&](const QString& car, const QString& bin) {
+            PageReceipts* p = openEntry(w.get(), car);
+            p->Combo3->setCurrentText(QStringLiteral("수입옥수수"));
+            p->Txt0[9]->setText(bin);
+            db.msgs.answers << QMessageBox::Yes;
+            p->Cmd0Ent_Click();
+        };
+        save("4521", "1");
+        QCOMPARE(siloRow(db, "1"), QStringLiteral("15000|수입옥수수"));
+        save("7788", "1");
+        QCOMPARE(siloRow(db, "1"), QStringLiteral("33000|수입옥수수"));
+        // Moving the second receipt to bin 2 brings both bins' rows to their sums.
+        save("7788", "2");
+        QCOMPARE(siloRow(db, "1"), QStringLiteral("15000|수입옥수수"));
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("18000|수입옥수수"));
+        // An empty bin touches no silo row.
+        save("7788", "");
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("<null>|수입옥수수"));
+        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 2);
+        QCOMPARE(db.msgs.texts().count(kSaved), 4);
+    }
+
+    // A receipt of yesterday; the bin has a silo row of yesterday or not.
+    void otherDay_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<bool>("pastDayEditor");
+        QTest::addColumn<bool>("siloRow");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("영업, editor") << "영업" << true << false << false;
+        QTest::newRow("전산, silo row") << "전산" << false << true << false;
+        QTest::newRow("전산, no silo row") << "전산" << false << false << true;
+        QTest::newRow("전산 editor, silo row") << "전산" << true << true << true;
+        QTest::newRow("구매, silo row") << "구매" << false << true << true;
+    }
+    void otherDay()
+    {
+        QFETCH(QString, dept);
+        QFETCH(bool, pastDayEditor);
+        QFETCH(bool, siloRow);
+        QFETCH(bool, saved);
+        TestDatabase db;
+        setServerDay(QDate(2024, 3, 6));
+        if (pastDayEditor)
+            SaveSetting(QStringLiteral("Rights"), QStringLiteral("SiloPastDayEditors"), QStringLiteral("VIZ48316,TST00001"));
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        ReceiptRow r{.car = "4521", .day = kYmd, .time = "09:12", .material = "대두박"};
+        r.invoice = 15000;
+        r.net = 15000;
+        r.bin = QStringLiteral("2");
+        AddReceipt(db, r);
+        if (siloRow)
+            db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
+        auto w = openList(dept);
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Txt0[2]->setText(QStringLiteral("14,000"));
+        p->Txt0[3]->setText(QStringLiteral("14,500"));
+        db.msgs.answers << QMessageBox::Yes;
+        p->Cmd0Ent_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", saved ? kSaved : kOtherDay}));
+        QCOMPARE(db.rows(Db::Sub, "select 송장량,실중량 from tesmar_ipgo"),
+                 QStringList{saved ? "14000|14500" : "15000|15000"});
+        const QString silo = saved ? QStringLiteral("14500|대두박") : (siloRow ? QStringLiteral("15000|대두박") : QString());
+        QCOMPARE(::siloRow(db, "2"), silo);
+    }
+
+    // Moving yesterday's receipt out of a bin whose row the user may not change undoes the save.
+    void moveOutOfRefusedBin()
+    {
+        TestDatabase db;
+        setServerDay(QDate(2024, 3, 6));
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        ReceiptRow r{.car = "4521", .day = kYmd, .time = "09:12", .material = "대두박"};
+        r.net = 15000;
+        r.bin = QStringLiteral("2");
+        AddReceipt(db, r);
+        db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
+        auto w = openList(QStringLiteral("전산"));
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Txt0[9]->setText(QStringLiteral("1"));
+        db.msgs.answers << QMessageBox::Yes;
+        p->Cmd0Ent_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kOtherDay}));
+        QCOMPARE(db.rows(Db::Sub, "select 빈번호 from tesmar_ipgo"), QStringList{"2"});
+        QCOMPARE(siloRow(db, "1"), QString());
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("15000|대두박"));
+    }
+
+    void failedLookupEndsTheSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Abort") << int(QMessageBox::Abort);
+        QTest::newRow("Retry") << int(QMessageBox::Retry);
+        QTest::newRow("Ignore") << int(QMessageBox::Ignore);
+    }
+    void failedLookupEndsTheSave()
+    {
+        QFETCH(int, answer);
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Combo3->setCurrentText(QStringLiteral("대두박"));
+        p->Txt0[9]->setText(QStringLiteral("2"));
+        db.exec(Db::Sub, "drop table tesmar_silo");
+        db.msgs.answers << QMessageBox::Yes << QMessageBox::Ok << QMessageBox::StandardButton(answer);
+        p->Cmd0Ent_Click();
+        const QStringList texts = db.msgs.texts();
+        QVERIFY2(texts.last().startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(texts.join('|')));
+        QCOMPARE(db.msgs.boxes.last().buttons, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+        QVERIFY(!texts.contains(kSaved));
+        // The receipt inserted before the failed lookup is rolled back.
+        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
+    }
+
+    void receiptsOnlyListCannotSave()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        ReceiptRow r{.car = "4521", .day = kYmd, .time = "09:12", .material = "대두박"};
+        r.receivedAt = QStringLiteral("09:30:10");
+        r.gross = 25000;
+        AddReceipt(db, r);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = w->Page0;
+        p->Chk_ipgo->click();
+        w->CmdQry_Click();
+        QVERIFY(!p->Cmd0Ent->isEnabled());
+        openEntry(w.get(), "4521");
+        QVERIFY(p->Fme0->isVisible());
+        // Found by its receipt time.
+        QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
+        QCOMPARE(p->Txt0[8]->text(), QStringLiteral("09:30:10"));
+        QCOMPARE(p->Txt0[4]->text(), QStringLiteral("0"));
+    }
+};
+
+XOV_TEST_CLASS(TestReceiptEntry)
+#include "tst_receipt_entry.moc"
