@@ -1,7 +1,401 @@
 #include "page_silo.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+using namespace weighing;
+
+namespace {
+// The issue row: the day picker is as wide as the window's own pickers, so that the whole date
+// shows; the five boxes and the button stand that much further right.
+constexpr int kPickerWidth = 1400;
+constexpr int kIssueShift = kPickerWidth - 1275;
+const char* const kFilterMessage = "빈번호란에는 빈번호만 입력하세요(예:   1,2,102)";
+
+QString withoutSlashes(const QString& day)
+{
+    QString d = day;
+    return d.remove(QLatin1Char('/'));
+}
+
+// Tonnes as "#,###.###" shows them, without the point the pattern leaves after whole tonnes
+// ("23", not "23."); a quantity that rounds to zero shows "0".
+QString tonnesText(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    QString t = FormatNumber(value.toDouble(), QStringLiteral("#,###.###"));
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    if (t.isEmpty() || t == QStringLiteral("-"))
+        t = QStringLiteral("0");
+    return t;
+}
+
+// A typed quantity as the number it reads as: whole numbers bound as integers.
+QVariant quantityValue(double v)
+{
+    if (std::floor(v) == v && std::fabs(v) < 1e15)
+        return QVariant(qint64(v));
+    return QVariant(v);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QFrame* makeLine(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, colour);
+    f->setPalette(p);
+    return f;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+bool ParseBinFilter(const QString& text, QStringList* bins)
+{
+    QStringList out;
+    const QString t = text.trimmed();
+    if (!t.isEmpty()) {
+        for (const QString& part : t.split(QLatin1Char(','))) {
+            const QString item = part.trimmed();
+            if (item.isEmpty())
+                return false;
+            for (const QChar c : item)
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return false;
+            // The number without leading zeros ("007" is bin 7).
+            qsizetype first = 0;
+            while (first < item.size() - 1 && item[first] == QLatin1Char('0'))
+                ++first;
+            out << item.mid(first);
+        }
+    }
+    if (bins)
+        *bins = out;
+    return true;
+}
+
+SqlBuilder SiloQuery(const SiloFilter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.bin,A.MT_CODE,(select ingredname from ingred where ingredcode = A.mt_code) mt_nm,"))
+        .line(QStringLiteral("       A.capacity , A.stock, B.일자, B.입고, B.출고"))
+        .line(QStringLiteral("from   bin a"))
+        .line(QStringLiteral("left   join (SELECT nvl(a.빈번호,b.빈번호) 빈번호,nvl(a.일자,b.입고일자) 일자,"
+                             "SUM(b.송장량)/1000.0 입고,a.출고"))
+        .line(QStringLiteral("        FROM   TESMAR_SILO A"))
+        .line(QStringLiteral("        LEFT   JOIN TESMAR_IPGO B"))
+        .line(QStringLiteral("               ON  A.빈번호 = B.빈번호"))
+        .line(QStringLiteral("               AND A.일자 = B.입고일자"))
+        .line(QStringLiteral("        WHERE  A.일자 >= ") + q.bind(withoutSlashes(f.fromDay)))
+        .line(QStringLiteral("        AND    A.일자 <= ") + q.bind(withoutSlashes(f.toDay)))
+        .line(QStringLiteral("        GROUP  BY A.빈번호,B.빈번호,A.일자,B.입고일자,A.출고) B"))
+        .line(QStringLiteral("       ON A.BIN = B.빈번호"))
+        .line(QStringLiteral("WHERE  A.SCALE = 'SILO'"));
+    if (f.importedCornOnly)
+        q.line(QStringLiteral("and    A.MT_CODE = ('11001B0')"));
+    if (!f.bins.isEmpty())
+        q.line(QStringLiteral("and    A.BIN IN (") + q.bindList(f.bins) + QStringLiteral(")"));
+    // Bins in number order, each bin's days in order.
+    q.line(QStringLiteral("order  by a.bin, B.일자"));
+    return q;
+}
+
+SqlBuilder SiloRowLookup(const QString& bin, const QString& day)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt from dual where exists(select 'B' from tesmar_silo "))
+        .line(QStringLiteral("where  빈번호 = ") + q.bind(bin) + QStringLiteral(" and 일자 = ") + q.bind(day)
+              + QStringLiteral(")"));
+    return q;
+}
+
+SqlBuilder SiloIssueInsert(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId,
+                           const QString& localIp)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO TESMAR_SILO(빈번호,출고,일자,입력자,입력일,입력IP,원료명)"));
+    const QString b = q.bind(bin);
+    const QString qty = q.bind(quantity);
+    const QString d = q.bind(day);
+    const QString user = q.bind(userId);
+    const QString ip = q.bind(localIp);
+    const QString b2 = q.bind(bin);
+    q.line(QStringLiteral("VALUES(%1,%2,%3,%4,sysdate,%5,(SELECT MT_CODE FROM bin where scale = 'SILO' AND BIN = %6))")
+               .arg(b, qty, d, user, ip, b2));
+    return q;
+}
+
+SqlBuilder SiloIssueUpdate(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE TESMAR_SILO SET 출고 = ") + q.bind(quantity) + QStringLiteral(","))
+        .line(QStringLiteral("                 입력자 = ") + q.bind(userId) + QStringLiteral(","))
+        .line(QStringLiteral("                 입력일 = sysdate"))
+        .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
+        .line(QStringLiteral("AND    빈번호 = ") + q.bind(bin));
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page
+
 PageSilo::PageSilo(QWidget* parent)
     : WeighingPage(QStringLiteral("SILO"), parent)
 {
     setObjectName(QStringLiteral("PageSilo"));
+
+    Chk21 = new QCheckBox(QStringLiteral("도입옥수수만 조회"), this);
+    Chk21->setObjectName(QStringLiteral("Chk21"));
+    Chk21->setChecked(true);
+    PlaceOnPage(Chk21, 120, 410, 2100, 0);
+
+    TxtBin21 = new QLineEdit(this);
+    TxtBin21->setObjectName(QStringLiteral("TxtBin21"));
+    PlaceOnPage(TxtBin21, 2310, 365, 1245, 300);
+    Label27 = makeLabel(this, QStringLiteral("Label27"), QStringLiteral("빈만 조회(예 1,102)"));
+    PlaceOnPage(Label27, 3600, 410);
+
+    // The separator: a black line over a white one.
+    Line2 = makeLine(this, "Line2", Qt::black);
+    PlaceOnPage(Line2, 150, 665, 6990 + kIssueShift, kTwips);
+    Line1 = makeLine(this, "Line1", Qt::white);
+    PlaceOnPage(Line1, 150, 680, 6990 + kIssueShift, kTwips);
+
+    Label26 = makeLabel(this, QStringLiteral("Label26"), QStringLiteral("입력일    빈번호"));
+    PlaceOnPage(Label26, 330, 740);
+
+    DTPicker3 = new QDateEdit(this);
+    DTPicker3->setObjectName(QStringLiteral("DTPicker3"));
+    DTPicker3->setCalendarPopup(true);
+    DTPicker3->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    PlaceOnPage(DTPicker3, 90, 950, kPickerWidth, 300);
+
+    QLabel** labels[5] = {&Label21, &Label22, &Label23, &Label24, &Label25};
+    const QStringList& bins = SiloIssueBins();
+    for (int i = 0; i < 5; ++i) {
+        const int left = 1380 + kIssueShift + i * 960;
+        QLabel* l = makeLabel(this, QStringLiteral("Label2%1").arg(i + 1), bins[i]);
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        PlaceOnPage(l, left, 740, 945, 0);
+        *labels[i] = l;
+
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("TxtSilo(%1)").arg(i));
+        box->setProperty("Tag", bins[i]);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceOnPage(box, left, 950, 945, 300);
+        TxtSilo[i] = box;
+    }
+
+    Cmd2Save = new QPushButton(QStringLiteral("출고등록"), this);
+    Cmd2Save->setObjectName(QStringLiteral("Cmd2Save"));
+    PlaceOnPage(Cmd2Save, 6180 + kIssueShift, 950, 975, 300);
+
+    Msfg2 = new FlexGrid(this);
+    Msfg2->setObjectName(QStringLiteral("Msfg2"));
+    Msfg2->setCols(9);
+    PlaceOnPage(Msfg2, 60, 1250, 14460, 8735);
+
+    connect(Cmd2Save, &QPushButton::clicked, this, [this] { Cmd2Save_Click(); });
+    connect(Msfg2, &FlexGrid::Click, this, &PageSilo::Msfg2_Click);
+}
+
+void PageSilo::LoadDates(const QDate& today)
+{
+    DTPicker3->setDate(today);
+}
+
+void PageSilo::LayoutGrids()
+{
+    static const struct {
+        const char* head;
+        int width;
+    } cols[] = {
+        {"No", 400},     {"빈번호", 400}, {"원료코드", 900}, {"원료명", 1200}, {"빈용량", 700},
+        {"현재량", 700}, {"일자", 1050},  {"입고량", 700},   {"출고량", 700},
+    };
+    Msfg2->setRows(1);
+    Msfg2->setCols(9);
+    Msfg2->setFixedCols(1);
+    Msfg2->setBackColor(palette().color(QPalette::Base));
+    Msfg2->setBackColorFixed(Bgr(0x00FFC0C0));
+    for (int c = 0; c < 9; ++c) {
+        Msfg2->setTextMatrix(0, c, QString::fromUtf8(cols[c].head));
+        Msfg2->setColWidth(c, cols[c].width);
+    }
+    Msfg2->setRowHeight(0, 300);
+}
+
+void PageSilo::QueryPrologue()
+{
+    for (QLineEdit* box : TxtSilo)
+        box->clear();
+}
+
+void PageSilo::Query(const QString& fromDay, const QString& toDay)
+{
+    BusyCursor busy;
+    SiloFilter f;
+    f.fromDay = fromDay;
+    f.toDay = toDay;
+    f.importedCornOnly = Chk21->isChecked();
+    if (!ParseBinFilter(TxtBin21->text(), &f.bins)) {
+        MsgBox(QString::fromUtf8(kFilterMessage));
+        return;
+    }
+
+    RecordSet rs;
+    const QueryOutcome outcome = RunQuery(Db::Sub, SiloQuery(f), rs);
+    if (outcome == QueryOutcome::Failed)
+        return;   // reported; the grid keeps its rows
+    if (outcome == QueryOutcome::Empty) {
+        Msfg2->setRows(1);
+        return;
+    }
+
+    const QString whole = QStringLiteral("#,##0");
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("bin")},
+        {.col = 2, .field = QStringLiteral("mt_code")},
+        {.col = 3, .field = QStringLiteral("mt_nm")},
+        {.col = 4, .field = QStringLiteral("capacity"), .format = whole},
+        {.col = 5, .field = QStringLiteral("stock"), .format = whole},
+        {.col = 6, .field = QStringLiteral("일자"), .format = QStringLiteral("####/##/##")},
+        {.col = 7, .text = [](const RecordSet& r) { return tonnesText(r.value(QStringLiteral("입고"))); }},
+        {.col = 8, .text = [](const RecordSet& r) { return tonnesText(r.value(QStringLiteral("출고"))); }},
+    };
+    GridFillOptions options;
+    options.rowHeight = 250;
+    FillGrid(*Msfg2, rs, columns, options);
+    rs.close();
+}
+
+FlexGrid* PageSilo::ExportGrid()
+{
+    return Msfg2;
+}
+
+void PageSilo::FitHeight(int windowHeightTwips)
+{
+    Msfg2->resize(Msfg2->width(), px(windowHeightTwips - 2800));
+}
+
+void PageSilo::FitWidth(int windowWidthTwips)
+{
+    Msfg2->resize(px(windowWidthTwips - 450), Msfg2->height());
+}
+
+void PageSilo::Msfg2_Click()
+{
+    GridSortByHeaderNum(*Msfg2);
+}
+
+void PageSilo::Cmd2Save_Click()
+{
+    const QString day = DTPicker3->date().toString(QStringLiteral("yyyyMMdd"));
+    const QStringList& bins = SiloIssueBins();
+
+    // 1., 2. The boxes, trimmed; each filled one must read as a number.
+    QVariant quantities[5];
+    bool any = false;
+    for (QLineEdit* box : TxtSilo)
+        box->setText(box->text().trimmed());
+    for (int i = 0; i < 5; ++i) {
+        const QString text = TxtSilo[i]->text();
+        if (text.isEmpty())
+            continue;
+        double v = 0;
+        if (!ParseNumber(text, &v)) {
+            MsgBox(QStringLiteral("입력 오류(출고 중량을 입력하세요)"));
+            return;
+        }
+        quantities[i] = quantityValue(v);
+        any = true;
+    }
+    if (!any)
+        return;
+
+    // 3. The issues belong to the silo room's PC; elsewhere a warning, and the save goes on.
+    const QString localIp = GetLocalIp();
+    if (localIp != gUserIp)
+        MsgBox(QStringLiteral("싸이로실 해당 자리에서 입력해야 합니다."));
+
+    // 4.
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
+        != QMessageBox::Yes)
+        return;
+
+    // 5., 6. One transaction; a failed statement or look-up ends the loop and undoes everything.
+    DbError failure;
+    bool saved = false;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Sub);
+        for (int i = 0; i < 5 && t.ok(); ++i) {
+            if (quantities[i].isNull())
+                continue;
+            RecordSet rs;
+            const QueryOutcome found = t.query(SiloRowLookup(bins[i], day), rs);
+            if (found == QueryOutcome::Failed)
+                break;
+            if (found == QueryOutcome::Empty) {
+                t.execute(SiloIssueInsert(bins[i], quantities[i], day, gUserId, localIp));
+            } else if (rs.text(QStringLiteral("sysdt")) == day) {
+                t.execute(SiloIssueUpdate(bins[i], quantities[i], day, gUserId));
+            } else {
+                // Another day's issue stays as it is; the other bins are saved.
+                rs.close();
+                MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
+            }
+        }
+        saved = t.ok() && t.commit();
+        if (!saved) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+
+    // 8.
+    if (!saved) {
+        MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]") + QStringLiteral("\r\n")
+                   + QString::number(failure.number) + QLatin1Char(' ') + failure.description,
+               QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, MsgIcon::Exclamation);
+        return;
+    }
+
+    // 7.
+    MsgBox(QStringLiteral("저장되었습니다."));
+    emit requeryRequested();
 }
