@@ -756,12 +756,12 @@ void FlexGrid::syncFixedView()
     fh->setVisible(!hh->isHidden());
     fh->setFixedHeight(hh->height() > 0 ? hh->height() : hh->sizeHint().height());
     m_syncing = was;
+    m_fixedView->show();
     if (m_rowHeightsCustom) {
         const int rows = std::min(Rows() - 1, verticalHeader()->count());
         for (int i = 0; i < rows; ++i)
             syncFixedRow(i);
     }
-    m_fixedView->show();
     placeFixedView();
     m_fixedView->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
@@ -1088,7 +1088,9 @@ void FlexGrid::applyRowHeights()
         if (rowHeight(i) != px)
             QTableView::setRowHeight(i, px);
     }
-    if (m_fixedView && m_fixedView->isVisible())
+    // Also while the grid is not on show: a grid filled before its window opens keeps its
+    // fixed cells in line with the others.
+    if (m_fixedView && !m_fixedView->isHidden())
         for (int i = 0; i < n; ++i)
             syncFixedRow(i);
     if (!any)

@@ -26,6 +26,42 @@ std::function<void(FrmPrint*)>& modalHook()
 constexpr int kTwipsPerPixel = 15;
 }
 
+ReportPreview::ReportPreview(QPrinter* printer, QWidget* parent)
+    : QPrintPreviewWidget(printer, parent)
+    , m_printer(printer)
+{
+    connect(this, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
+        if (m_doc)
+            m_doc->print(*p);
+    });
+}
+
+void ReportPreview::setReport(std::shared_ptr<ReportDocument> doc, double zoomFactor)
+{
+    m_doc = std::move(doc);
+    if (m_doc)
+        m_doc->setupPrinter(*m_printer);
+    setViewMode(QPrintPreviewWidget::SinglePageView);
+    updatePreview();
+    setCurrentPage(1);
+    setZoomMode(QPrintPreviewWidget::CustomZoom);
+    setZoomFactor(zoomFactor);
+    setCurrentPage(1);
+}
+
+void ReportPreview::printReport()
+{
+    if (!m_doc)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    m_doc->setupPrinter(printer);
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (!m_doc->print(printer, printer.copyCount()))
+        MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+}
+
 FrmPrint* FrmPrint::instance()
 {
     if (!s_instance) {
@@ -67,10 +103,9 @@ FrmPrint::FrmPrint(QWidget* parent)
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     lay->addWidget(ToolBar1);
-    CrystalActiveXReportViewer1 = new QPrintPreviewWidget(m_printer.get(), this);
+    CrystalActiveXReportViewer1 = new ReportPreview(m_printer.get(), this);
     CrystalActiveXReportViewer1->setObjectName(QStringLiteral("CrystalActiveXReportViewer1"));
     lay->addWidget(CrystalActiveXReportViewer1, 1);
-    connect(CrystalActiveXReportViewer1, &QPrintPreviewWidget::paintRequested, this, &FrmPrint::paintRequested);
 
     ToolBar1->addAction(QStringLiteral("인쇄"), this, &FrmPrint::CmdPrint_Click)->setObjectName(QStringLiteral("CmdPrint"));
     ToolBar1->addAction(QStringLiteral("PDF로 저장"), this, [this] { CmdSavePdf_Click(); })->setObjectName(QStringLiteral("CmdSavePdf"));
@@ -133,35 +168,14 @@ void FrmPrint::showEvent(QShowEvent* e)
 void FrmPrint::setReport(std::shared_ptr<ReportDocument> doc)
 {
     m_doc = std::move(doc);
-    if (m_doc)
-        m_doc->setupPrinter(*m_printer);
-    CrystalActiveXReportViewer1->setViewMode(QPrintPreviewWidget::SinglePageView);
-    CrystalActiveXReportViewer1->updatePreview();
-    CrystalActiveXReportViewer1->setCurrentPage(1);
-    CrystalActiveXReportViewer1->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    CrystalActiveXReportViewer1->setZoomFactor(1.1);
-    CrystalActiveXReportViewer1->setCurrentPage(1);
+    CrystalActiveXReportViewer1->setReport(m_doc, 1.1);
 }
 
 double FrmPrint::zoomPercent() const { return CrystalActiveXReportViewer1->zoomFactor() * 100.0; }
 
-void FrmPrint::paintRequested(QPrinter* printer)
-{
-    if (m_doc)
-        m_doc->print(*printer);
-}
-
 void FrmPrint::CmdPrint_Click()
 {
-    if (!m_doc)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    m_doc->setupPrinter(printer);
-    QPrintDialog dlg(&printer, this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    if (!m_doc->print(printer, printer.copyCount()))
-        MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+    CrystalActiveXReportViewer1->printReport();
 }
 
 bool FrmPrint::CmdSavePdf_Click()

@@ -4,13 +4,32 @@
 // the pages of a report (zoom 110 % to start) and prints them or saves them as a PDF file.
 #include <QDialog>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <functional>
 #include <memory>
 
 class QPrinter;
-class QPrintPreviewWidget;
 class QToolBar;
 class ReportDocument;
+
+// The preview of a report, one page at a time: the viewer of FrmPrint and of the windows that
+// show a report of their own. It paints the report it was given whenever the preview asks.
+class ReportPreview : public QPrintPreviewWidget {
+    Q_OBJECT
+public:
+    // `printer` (owned by the caller, kept while the preview lives) takes the report's paper.
+    ReportPreview(QPrinter* printer, QWidget* parent = nullptr);
+
+    // Shows `doc` from the top of its first page at `zoomFactor` (1.0: 100 %); replaces the report before.
+    void setReport(std::shared_ptr<ReportDocument> doc, double zoomFactor);
+    const ReportDocument* report() const { return m_doc.get(); }
+    // The print dialog, then the report on the printer chosen; a failure shows one box.
+    void printReport();
+
+private:
+    QPrinter* m_printer;
+    std::shared_ptr<ReportDocument> m_doc;
+};
 
 class FrmPrint : public QDialog {
     Q_OBJECT
@@ -38,7 +57,7 @@ public:
     bool CmdSavePdf_Click();
     double zoomPercent() const;
 
-    QPrintPreviewWidget* CrystalActiveXReportViewer1 = nullptr;
+    ReportPreview* CrystalActiveXReportViewer1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
 
 protected:
@@ -47,7 +66,6 @@ protected:
 
 private:
     explicit FrmPrint(QWidget* parent = nullptr);
-    void paintRequested(QPrinter* printer);
 
     std::shared_ptr<ReportDocument> m_doc;
     std::unique_ptr<QPrinter> m_printer;

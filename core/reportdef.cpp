@@ -24,8 +24,27 @@ constexpr double kHeaderHeight = 14;
 constexpr double kColumnHeaderHeight = 18;
 constexpr double kLineHeight = 14;
 constexpr double kFooterHeight = 20;
+constexpr double kFieldHeight = 20;
+constexpr double kClosingHeight = 18;
 constexpr int kBodyFontSize = 9;
+constexpr int kFieldFontSize = 10;
 constexpr int kTitleFontSize = 16;
+
+// The paper in points as the report is printed (orientation applied).
+QSizeF paperPoints(const ReportDefinition& def)
+{
+    QSizeF s = def.paper.isEmpty() ? QSizeF(kPaperShort, kPaperLong) : def.paper * (72.0 / 25.4);
+    if (def.landscape)
+        s.transpose();
+    return s;
+}
+
+// The margin around the page: narrower on small paper.
+double pageMargin(const ReportDefinition& def)
+{
+    const QSizeF s = paperPoints(def);
+    return qMin(kMargin, qMin(s.width(), s.height()) / 12.0);
+}
 
 double lineHeight(ReportLine::Kind kind)
 {
@@ -34,6 +53,8 @@ double lineHeight(ReportLine::Kind kind)
     case ReportLine::Header: return kHeaderHeight;
     case ReportLine::ColumnHeader: return kColumnHeaderHeight;
     case ReportLine::Footer: return kFooterHeight;
+    case ReportLine::Field: return kFieldHeight;
+    case ReportLine::Closing: return kClosingHeight;
     case ReportLine::Subtotal:
     case ReportLine::GrandTotal: return kLineHeight + 2;
     default: return kLineHeight;
@@ -91,6 +112,16 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         return fail(QStringLiteral("리포트 파일의 데이터베이스가 잘못되었습니다: %1").arg(path));
     d.db = database == QLatin1String("plant") ? Db::Sub : Db::Erp;
     d.landscape = o.value(QLatin1String("orientation")).toString().compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
+    const QString layout = o.value(QLatin1String("layout")).toString(QStringLiteral("table")).toLower();
+    if (layout != QLatin1String("table") && layout != QLatin1String("record"))
+        return fail(QStringLiteral("리포트 파일의 레이아웃이 잘못되었습니다: %1").arg(path));
+    d.record = layout == QLatin1String("record");
+    if (o.contains(QLatin1String("paper"))) {
+        const QJsonObject paper = o.value(QLatin1String("paper")).toObject();
+        d.paper = QSizeF(paper.value(QLatin1String("width")).toDouble(), paper.value(QLatin1String("height")).toDouble());
+        if (d.paper.width() < 30 || d.paper.height() < 30 || d.paper.width() > 1000 || d.paper.height() > 1000)
+            return fail(QStringLiteral("리포트 파일의 용지 크기가 잘못되었습니다: %1").arg(path));
+    }
 
     for (const QJsonValue& v : o.value(QLatin1String("parameters")).toArray()) {
         ReportParam p;
@@ -115,6 +146,8 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         d.header << l.toString();
     d.footer = o.value(QLatin1String("footer")).toString();
     d.grandTotal = o.value(QLatin1String("grandTotal")).toString();
+    for (const QJsonValue& l : o.value(QLatin1String("closing")).toArray())
+        d.closing << l.toString();
 
     for (const QJsonValue& v : o.value(QLatin1String("columns")).toArray()) {
         const QJsonObject c = v.toObject();
@@ -124,8 +157,9 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         col.width = c.value(QLatin1String("width")).toDouble(10);
         col.format = c.value(QLatin1String("format")).toString();
         col.sum = c.value(QLatin1String("sum")).toBool();
+        col.skipEmpty = c.value(QLatin1String("skipEmpty")).toBool();
         const QString align = c.value(QLatin1String("align")).toString().toLower();
-        if (align == QLatin1String("right") || (align.isEmpty() && (col.sum || !col.format.isEmpty())))
+        if (align == QLatin1String("right") || (align.isEmpty() && !d.record && (col.sum || !col.format.isEmpty())))
             col.align = Qt::AlignRight;
         else if (align == QLatin1String("center"))
             col.align = Qt::AlignHCenter;
@@ -264,23 +298,25 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     m_pages.clear();
 
     const int nCols = int(def.columns.size());
-    const double pageHeight = def.landscape ? kPaperShort : kPaperLong;
-    const double bodyBottom = pageHeight - kMargin - kFooterHeight;
+    const double margin = pageMargin(def);
+    const double bodyBottom = paperPoints(def).height() - margin - kFooterHeight;
 
     // The lines that open every page.
     QVector<ReportLine> top;
     top << ReportLine{ReportLine::Title, {def.title}};
     for (const QString& h : def.header)
         top << ReportLine{ReportLine::Header, {expand(h)}};
-    ReportLine colHeader{ReportLine::ColumnHeader, {}};
-    for (const ReportColumn& c : def.columns)
-        colHeader.cells << c.title;
-    top << colHeader;
+    if (!def.record) {
+        ReportLine colHeader{ReportLine::ColumnHeader, {}};
+        for (const ReportColumn& c : def.columns)
+            colHeader.cells << c.title;
+        top << colHeader;
+    }
 
     double y = 0;
     auto startPage = [&] {
         m_pages << ReportPage{};
-        y = kMargin;
+        y = margin;
         for (const ReportLine& l : top) {
             m_pages.last().lines << l;
             y += lineHeight(l.kind);
@@ -302,6 +338,25 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     std::vector<DisplayPattern> patterns;
     for (const ReportColumn& c : def.columns)
         patterns.emplace_back(c.format);
+    auto cellText = [&](int c) {
+        const QVariant v = fieldCol[c] >= 0 ? rs.value(fieldCol[c]) : QVariant();
+        return def.columns[c].format.isEmpty() ? valueText(v).trimmed() : patterns[c].format(v);
+    };
+
+    if (def.record) {
+        // One form per row, each on a page of its own.
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            startPage();
+            for (int c = 0; c < nCols; ++c) {
+                const QString cell = cellText(c);
+                if (def.columns[c].skipEmpty && cell.trimmed().isEmpty())
+                    continue;
+                put(ReportLine{ReportLine::Field, {def.columns[c].title, cell}, c});
+            }
+            for (const QString& l : def.closing)
+                put(ReportLine{ReportLine::Closing, {expand(l)}});
+        }
+    }
 
     const int nGroups = int(def.groups.size());
     QVector<QVector<double>> groupSums(nGroups, QVector<double>(nCols, 0));
@@ -327,7 +382,7 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     };
 
     bool first = true;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (rs.moveFirst(); !def.record && !rs.eof(); rs.moveNext()) {
         int changed = nGroups;
         for (int g = 0; g < nGroups; ++g) {
             const QString v = groupCol[g] >= 0 ? rs.text(groupCol[g]).trimmed() : QString();
@@ -348,8 +403,7 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
         ReportLine row{ReportLine::Row, {}};
         for (int c = 0; c < nCols; ++c) {
             const QVariant v = fieldCol[c] >= 0 ? rs.value(fieldCol[c]) : QVariant();
-            QString cell = def.columns[c].format.isEmpty() ? valueText(v).trimmed() : patterns[c].format(v);
-            row.cells << cell;
+            row.cells << cellText(c);
             if (def.columns[c].sum) {
                 const double n = v.isNull() ? 0 : (v.typeId() == QMetaType::QString ? NumberOf(v.toString()) : v.toDouble());
                 grand[c] += n;
@@ -361,7 +415,7 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     }
     if (!first)
         closeGroups(0);
-    if (!def.grandTotal.isEmpty())
+    if (!def.record && !def.grandTotal.isEmpty())
         put(totalLine(ReportLine::GrandTotal, def.grandTotal, grand));
     if (m_pages.isEmpty())
         startPage();
@@ -389,7 +443,8 @@ QStringList ReportDocument::pageTexts() const
 
 void ReportDocument::setupPrinter(QPrinter& printer) const
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(m_def.paper.isEmpty() ? QPageSize(QPageSize::A4)
+                                              : QPageSize(m_def.paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     printer.setPageOrientation(m_def.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setDocName(m_def.title);
@@ -420,8 +475,10 @@ bool ReportDocument::print(QPrinter& printer, int copies) const
 
 void ReportDocument::paintPage(QPainter& p, const ReportPage& page) const
 {
-    const double pw = m_def.landscape ? kPaperLong : kPaperShort;
-    const double ph = m_def.landscape ? kPaperShort : kPaperLong;
+    const QSizeF paperSize = paperPoints(m_def);
+    const double pw = paperSize.width();
+    const double ph = paperSize.height();
+    const double margin = pageMargin(m_def);
     // Work in points on the whole paper.
     const QRect paper(0, 0, p.device()->width(), p.device()->height());
     p.save();
@@ -438,8 +495,8 @@ void ReportDocument::paintPage(QPainter& p, const ReportPage& page) const
     title.setPixelSize(kTitleFontSize);
     title.setBold(true);
 
-    const double left = kMargin;
-    const double width = pw - 2 * kMargin;
+    const double left = margin;
+    const double width = pw - 2 * margin;
     double weights = 0;
     for (const ReportColumn& c : m_def.columns)
         weights += c.width;
@@ -472,7 +529,13 @@ void ReportDocument::paintPage(QPainter& p, const ReportPage& page) const
         }
     };
 
-    double y = kMargin;
+    QFont field(family);
+    field.setPixelSize(kFieldFontSize);
+    QFont fieldLabel = field;
+    fieldLabel.setBold(true);
+    const double labelWidth = width * 0.38;
+
+    double y = margin;
     for (const ReportLine& l : page.lines) {
         const double h = lineHeight(l.kind);
         switch (l.kind) {
@@ -507,7 +570,30 @@ void ReportDocument::paintPage(QPainter& p, const ReportPage& page) const
             break;
         case ReportLine::Footer:
             p.setFont(body);
-            p.drawText(QRectF(left, ph - kMargin - kFooterHeight, width, kFooterHeight), int(Qt::AlignCenter), l.cells.value(0));
+            p.drawText(QRectF(left, ph - margin - kFooterHeight, width, kFooterHeight), int(Qt::AlignCenter), l.cells.value(0));
+            break;
+        case ReportLine::Field: {
+            // A form line: the label in a grey cell, the value beside it, both boxed.
+            const QRectF label(left, y, labelWidth, h);
+            const QRectF value(left + labelWidth, y, width - labelWidth, h);
+            p.fillRect(label, QColor(235, 235, 235));
+            p.setPen(QPen(Qt::darkGray, 0.5));
+            p.drawRect(label);
+            p.drawRect(value);
+            p.setPen(Qt::black);
+            p.setFont(fieldLabel);
+            p.drawText(label.adjusted(4, 0, -4, 0), int(Qt::AlignLeft | Qt::AlignVCenter),
+                       QFontMetricsF(fieldLabel).elidedText(l.cells.value(0), Qt::ElideRight, label.width() - 8));
+            p.setFont(field);
+            const Qt::Alignment a = l.column >= 0 && l.column < m_def.columns.size() ? m_def.columns[l.column].align
+                                                                                      : Qt::AlignLeft;
+            p.drawText(value.adjusted(6, 0, -6, 0), int(a | Qt::AlignVCenter),
+                       QFontMetricsF(field).elidedText(l.cells.value(1), Qt::ElideRight, value.width() - 12));
+            break;
+        }
+        case ReportLine::Closing:
+            p.setFont(field);
+            p.drawText(QRectF(left, y, width, h), int(Qt::AlignCenter), l.cells.value(0));
             break;
         case ReportLine::Row:
             drawCells(l, y, h, body, false);

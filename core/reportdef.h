@@ -15,7 +15,10 @@
 //                      "format": "#,##0", "sum": true}, ... ],
 //     "groups":     [ {"field": "MCU", "header": "직매소: {value}", "footer": "{value} 소계"} ],
 //     "grandTotal": "합   계",                       label of the grand-total line (none when absent)
-//     "footer":     "text at the foot of every page"
+//     "footer":     "text at the foot of every page",
+//     "layout":     "table" | "record",              rows as table lines (default) or one form per row
+//     "paper":      {"width": 80, "height": 140},   paper size in millimetres (A4 when absent)
+//     "closing":    [ "text after each record" ]     record layout: lines under the record's fields
 //   }
 //
 // Parameters: every parameter field the report takes is listed under "parameters". The query
@@ -31,9 +34,14 @@
 // group subtotals and the grand total. Groups nest in the order given (outer first): the query
 // must order its rows by the group fields. A group's header is printed when its value changes,
 // its footer line carries the subtotals.
+// Record layout (a certificate, a slip): every row of the query is a page of its own that shows the
+// title, the header lines, one line per column (the column's title beside the row's value; a column
+// with "skipEmpty": true leaves its line out when the value is empty) and the closing lines, which
+// expand {name} as the header does. Values stand left unless the column gives "align".
 #include "connections.h"
 
 #include <QPair>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -54,6 +62,7 @@ struct ReportColumn {
     Qt::Alignment align = Qt::AlignLeft;
     QString format;
     bool sum = false;
+    bool skipEmpty = false;   // record layout: no line for an empty value
 };
 
 struct ReportGroup {
@@ -74,6 +83,9 @@ struct ReportDefinition {
     QVector<ReportColumn> columns;
     QVector<ReportGroup> groups;
     QString grandTotal;
+    bool record = false;      // "layout": "record"
+    QSizeF paper;             // millimetres, portrait; empty: A4
+    QStringList closing;      // record layout: lines after each record
 
     const ReportParam* param(const QString& name) const;
 };
@@ -89,9 +101,11 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
 bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, SqlBuilder* q, QString* error);
 
 struct ReportLine {
-    enum Kind { Title, Header, ColumnHeader, Row, GroupHeader, Subtotal, GrandTotal, Footer };
+    enum Kind { Title, Header, ColumnHeader, Row, GroupHeader, Subtotal, GrandTotal, Footer, Field, Closing };
     Kind kind = Row;
-    QStringList cells;     // one per column (Title, Header, GroupHeader, Footer: one text)
+    QStringList cells;     // one per column (Title, Header, GroupHeader, Footer, Closing: one text;
+                           // Field: the column's title and the value)
+    int column = -1;       // Field: the column it shows
 };
 
 struct ReportPage {

@@ -601,6 +601,27 @@ private slots:
 
     // --- fixed leading columns ---
 
+    void fixedColumnsFilledBeforeShownKeepTheRowHeights()
+    {
+        FlexGrid g;
+        g.setCols(3);
+        g.setFixedCols(1);
+        g.setRows(6);
+        for (int r = 1; r < 6; ++r) {
+            g.setTextMatrix(r, 0, QString::number(r));
+            g.setRowHeight(r, 250);
+        }
+        g.setRowHeight(3, 600);
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto* fixedView = g.findChild<QTableView*>(QStringLiteral("fixedColumns"));
+        QVERIFY(fixedView);
+        for (int r = 1; r < 6; ++r)
+            QCOMPARE(fixedView->rowHeight(r - 1), g.rowHeight(r - 1));
+        QCOMPARE(fixedView->rowViewportPosition(4), g.rowViewportPosition(4));
+    }
+
     void fixedColumnsStayInViewWhenScrolledSideways()
     {
         FlexGrid g;
