@@ -1,9 +1,64 @@
 #pragma once
-// Page 3 "코드등록" of the weighing-room window: the ship/supplier and raw-material names.
+// Page 3 "코드등록" of the weighing-room window: the ship/supplier names (code group 3) and the
+// raw-material names (group 4) of the plant's company code table. The user lists a group, adds
+// and deletes names and switches a name between in use and not in use.
+#include "sqlbuilder.h"
 #include "weighingpage.h"
+
+class FlexGrid;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Code groups kept on this page.
+constexpr int kShipGroup = 3;       // "모선": ships and suppliers
+constexpr int kMaterialGroup = 4;   // "원료": raw materials
+
+// Every code of a group, by name.
+SqlBuilder CodeListQuery(int group);
+// How many codes of the group carry exactly this name.
+SqlBuilder CodeCountQuery(int group, const QString& name);
+// A new code in use; its running number is the group's largest plus 1 (1 in an empty group).
+SqlBuilder CodeInsert(int group, const QString& name);
+// Removes every code of the group with this name.
+SqlBuilder CodeDelete(int group, const QString& name);
+// Sets the in-use mark ('1' or '0') of every code of the group with this name.
+SqlBuilder CodeInUseUpdate(int group, const QString& name, const QString& inUse);
 
 class PageCodes : public WeighingPage {
     Q_OBJECT
 public:
     explicit PageCodes(QWidget* parent = nullptr);
+
+    void LayoutGrids() override;
+    void Query(const QString& fromDay, const QString& toDay) override;
+    FlexGrid* ExportGrid() override;
+    void FitHeight(int windowHeightTwips) override;
+    void FitWidth(int windowWidthTwips) override;
+
+    // The group the options choose: 4 for "원료", otherwise 3.
+    int ChosenGroup() const;
+    // The group of the last listing (the rows the grid shows); 0 before the first one.
+    int ListedGroup() const { return m_listedGroup; }
+
+    // Handlers.
+    void Cmd40_Click();
+    void Cmd41_Click();
+    void Msfg3_Click();
+    // A double click on a cell of the grid (row 0 is the header row).
+    void Msfg3_DblClick(int row, int col);
+
+    QGroupBox* Frame3;
+    QRadioButton* Opt모선;
+    QRadioButton* Opt원료;
+    QLineEdit* Txt30;
+    QPushButton* Cmd40;   // "저장"
+    QPushButton* Cmd41;   // "삭제"
+    FlexGrid* Msfg3;
+
+private:
+    // The name in Txt30 as stored: trimmed, in upper case; empty (after a box) when there is none.
+    QString typedName() const;
+    int m_listedGroup = 0;
 };

@@ -1,9 +1,87 @@
 #pragma once
-// Page 4 "소펠배차등록" of the weighing-room window: the carrier's dispatch plan.
+// Page 4 "소펠배차등록" of the weighing-room window: the daily dispatch plan of the carrier's
+// vehicles (code group 8): the materials of the first, second and third trip, the vehicle's
+// place in the day's order (순번) and a remark. The user lists the plan of the day range, edits
+// rows through the boxes above the grid, moves a vehicle up or down and saves the edited rows.
+#include "sqlbuilder.h"
 #include "weighingpage.h"
+
+#include <QVariant>
+
+class FlexGrid;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// Every vehicle of the carrier with its plan rows of the range ('yyyy/mm/dd' texts, both ends
+// included), or once with empty plan columns when it has none; by day, order and the vehicle's
+// running number, the vehicles without a plan last.
+SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay);
+// The server's date as 'yyyymmdd' (column sysdt).
+SqlBuilder ServerDayQuery();
+// How many plan rows a vehicle has on a day ('yyyymmdd').
+SqlBuilder DispatchCountQuery(const QString& day, const QString& vehicle);
+
+// The texts of one plan row as the grid holds them.
+struct DispatchRow {
+    QString day;        // 'yyyymmdd'
+    QString vehicle;
+    QString order;      // 순번 as shown; empty: none
+    QString first;
+    QString second;
+    QString third;
+    QString remark;
+};
+// The materials and the remark of an existing row; its order stays as stored.
+SqlBuilder DispatchUpdate(const DispatchRow& row);
+// A new row with its order.
+SqlBuilder DispatchInsert(const DispatchRow& row);
+// The order of a vehicle on a day.
+SqlBuilder DispatchOrderUpdate(const QString& day, const QString& vehicle, const QString& order);
+
+// An order text as the value stored: a whole number, or NULL when the text is empty.
+QVariant DispatchOrderValue(const QString& order);
 
 class PageDispatch : public WeighingPage {
     Q_OBJECT
 public:
     explicit PageDispatch(QWidget* parent = nullptr);
+
+    void LayoutGrids() override;
+    void CodeListsLoaded(const QStringList& ships, const QStringList& materials, bool materialsFound) override;
+    void Query(const QString& fromDay, const QString& toDay) override;
+    void FitHeight(int windowHeightTwips) override;
+    void FitWidth(int windowWidthTwips) override;
+
+    // The row the boxes and the move buttons act on: the grid row at the end of the selection.
+    int SelectedRow() const;
+
+    // Handlers.
+    void cbo40_Click(int index);
+    void cbo40_Change(int index);
+    void Txt40_Change();
+    void CmdUp_Click();
+    void CmdDown_Click();
+    void Cmd40저장_Click();
+
+    QPushButton* CmdUp;       // "▲"
+    QPushButton* CmdDown;     // "▼"
+    QPushButton* Cmd40저장;   // "저장"
+    QComboBox* cbo40[3];      // materials of the first, second and third trip
+    QLineEdit* Txt40;         // remark
+    FlexGrid* Msfg4;
+    FlexGrid* Msfg4t;         // hidden exchange buffer of the moves
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Numbers the rows with a first-trip material 1, 2, 3, ... in column 3.
+    void RenumberDispatch();
+    // Writes a box's text into a column of the selected row and marks the row.
+    void editSelectedRow(int col, const QString& text);
+    // Exchanges the selected row with its neighbour (-1 above, +1 below) and stores the new order.
+    void moveSelectedRow(int step);
+    // Keeps each edit box directly above the grid column it fills.
+    void placeEditBoxes();
 };
