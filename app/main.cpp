@@ -5,6 +5,7 @@
 #include "frm0login.h"
 #include "startup.h"
 #include "weighingwindows.h"
+#include "windowregistry.h"
 #include "loginstate.h"
 #include "frm1main.h"
 #include "messages.h"
@@ -52,7 +53,19 @@ int main(int argc, char** argv)
     QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Data folder (demo database, Excel, log)."),
                                QStringLiteral("DIR"));
     parser.addOption(dataDir);
+    // Windows that the program reaches from other windows rather than from a menu can be opened
+    // after the login until those windows are part of the build.
+    const QStringList openable{QStringLiteral("FrmSale2Truck")};
+    QCommandLineOption open(QStringLiteral("open"),
+                            QStringLiteral("Window to open after the login: ") + openable.join(QStringLiteral(", ")),
+                            QStringLiteral("WINDOW"));
+    parser.addOption(open);
     parser.process(app);
+    const QString openAfterLogin = parser.value(open);
+    if (!openAfterLogin.isEmpty() && !openable.contains(openAfterLogin)) {
+        MsgBox(QStringLiteral("열 수 없는 창입니다: ") + openAfterLogin, QMessageBox::Ok, MsgIcon::Exclamation);
+        return 1;
+    }
 
     AppPaths::init(parser.value(dataDir));
 
@@ -68,10 +81,12 @@ int main(int argc, char** argv)
     // The login window comes first; a successful login opens the main window.
     RegisterTeamWindows();
     std::unique_ptr<Frm1Main> frame;
-    frm0Login login([&frame] {
+    frm0Login login([&frame, &openAfterLogin] {
         frame = std::make_unique<Frm1Main>();
         frame->Form_Load();
         frame->showMaximized();
+        if (!openAfterLogin.isEmpty())
+            ShowWindow(openAfterLogin);
     });
     if (!login.Form_Load())
         return 0;
