@@ -195,23 +195,29 @@ QString PageCodes::typedName() const
     return name;
 }
 
+bool PageCodes::prepare(const QString& question, int* group, QString* name, bool* known) const
+{
+    *name = typedName();
+    if (name->isEmpty())
+        return false;
+    if (MsgBox(question, QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation) != QMessageBox::Yes)
+        return false;
+    *group = ChosenGroup();
+    RecordSet rs;
+    BusyCursor busy;
+    if (!OpenSubQuery(CodeCountQuery(*group, *name), rs))
+        return false;
+    *known = rs.number(0) > 0;
+    return true;
+}
+
 void PageCodes::Cmd40_Click()
 {
-    const QString name = typedName();
-    if (name.isEmpty())
+    int group = 0;
+    QString name;
+    bool known = false;
+    if (!prepare(QStringLiteral("저장하시겠습니까?"), &group, &name, &known))
         return;
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
-        return;
-    const int group = ChosenGroup();
-    RecordSet rs;
-    {
-        BusyCursor busy;
-        if (!OpenSubQuery(CodeCountQuery(group, name), rs))
-            return;
-    }
-    const bool known = rs.number(0) != 0;
-    rs.close();
     if (known) {
         MsgBox(QStringLiteral("이미 등록되어 있습니다."));
         return;
@@ -227,21 +233,11 @@ void PageCodes::Cmd40_Click()
 
 void PageCodes::Cmd41_Click()
 {
-    const QString name = typedName();
-    if (name.isEmpty())
+    int group = 0;
+    QString name;
+    bool known = false;
+    if (!prepare(QStringLiteral("삭제하시겠습니까?"), &group, &name, &known))
         return;
-    if (MsgBox(QStringLiteral("삭제하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
-        return;
-    const int group = ChosenGroup();
-    RecordSet rs;
-    {
-        BusyCursor busy;
-        if (!OpenSubQuery(CodeCountQuery(group, name), rs))
-            return;
-    }
-    const bool known = rs.number(0) > 0;
-    rs.close();
     if (!known) {
         MsgBox(gUserName + QStringLiteral("님. 입력한 내용은 처음봅니다. 잘 좀 입력하세요."));
         return;

@@ -60,5 +60,8 @@ public:
 private:
     // The name in Txt30 as stored: trimmed, in upper case; empty (after a box) when there is none.
     QString typedName() const;
+    // The common start of an addition and a deletion: the name, the question answered Yes, and
+    // whether the chosen group holds the name. False when the action ends there (every box shown).
+    bool prepare(const QString& question, int* group, QString* name, bool* known) const;
     int m_listedGroup = 0;
 };
