@@ -29,12 +29,6 @@ constexpr int kRemarkCol = 7;
 constexpr int kBoxTop = 760;       // twips, in the tab set's coordinates
 constexpr int kBoxHeight = 330;
 
-QString withoutSlashes(const QString& day)
-{
-    QString d = day;
-    return d.remove(QLatin1Char('/'));
-}
-
 QString withSlashes(const QString& ymd)
 {
     return ymd.left(4) + QLatin1Char('/') + ymd.mid(4, 2) + QLatin1Char('/') + ymd.mid(6, 2);
@@ -67,8 +61,8 @@ SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay)
         .line(QStringLiteral("from   tesmar_cd a"))
         .line(QStringLiteral("left   join tesmar_baecha b"))
         .line(QStringLiteral("       on  b.차량번호 = a.설명"))
-        .line(QStringLiteral("       and b.일자 >= ") + q.bind(withoutSlashes(fromDay)))
-        .line(QStringLiteral("       and b.일자 <= ") + q.bind(withoutSlashes(toDay)))
+        .line(QStringLiteral("       and b.일자 >= ") + q.bind(WithoutSlashes(fromDay)))
+        .line(QStringLiteral("       and b.일자 <= ") + q.bind(WithoutSlashes(toDay)))
         .line(QStringLiteral("where  a.대분류 = 8"))
         .line(QStringLiteral("order  by b.일자 nulls last, b.순번 nulls last, a.소분류 nulls last"));
     return q;
@@ -360,7 +354,7 @@ void PageDispatch::moveSelectedRow(int step)
         Transaction t(Db::Sub);
         for (int r = 1; r < Msfg4->Rows() && t.ok(); ++r) {
             const QString vehicle = Msfg4->TextMatrix(r, kVehicleCol);
-            const QString day = withoutSlashes(Msfg4->TextMatrix(r, kDayCol).trimmed());
+            const QString day = WithoutSlashes(Msfg4->TextMatrix(r, kDayCol).trimmed());
             if ((vehicle != moved && vehicle != other) || day.isEmpty())
                 continue;
             t.execute(DispatchOrderUpdate(day, vehicle.trimmed(), Msfg4->TextMatrix(r, kOrderCol)));
@@ -380,13 +374,13 @@ void PageDispatch::Cmd40저장_Click()
     RenumberDispatch();
 
     // The marked rows, each under its own day; a row without a day under the start date.
-    const QString startDay = withoutSlashes(StartDayText());
+    const QString startDay = WithoutSlashes(StartDayText());
     QList<DispatchRow> edits;
     for (int r = 1; r < Msfg4->Rows(); ++r) {
         const auto cell = [this, r](int c) { return Msfg4->TextMatrix(r, c).trimmed(); };
         if (cell(0) != kMark)
             continue;
-        DispatchRow row{.day = withoutSlashes(cell(kDayCol)), .vehicle = cell(kVehicleCol), .order = cell(kOrderCol),
+        DispatchRow row{.day = WithoutSlashes(cell(kDayCol)), .vehicle = cell(kVehicleCol), .order = cell(kOrderCol),
                         .first = cell(kFirstCol), .second = cell(kFirstCol + 1), .third = cell(kFirstCol + 2),
                         .remark = cell(kRemarkCol)};
         if (row.day.isEmpty())
@@ -433,9 +427,7 @@ void PageDispatch::Cmd40저장_Click()
     }
     if (!saved) {
         // The transaction is gone: whichever button is chosen, the save ends here.
-        MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]") + QStringLiteral("\r\n")
-                   + QString::number(failure.number) + QLatin1Char(' ') + failure.description,
-               QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, MsgIcon::Exclamation);
+        SaveFailedBox(failure);
         return;
     }
     MsgBox(QStringLiteral("저장되었습니다."));

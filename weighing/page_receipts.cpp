@@ -31,12 +31,6 @@ QString trimmed(const QLineEdit* box)
     return box->text().trimmed();
 }
 
-QString withoutSlashes(const QString& day)
-{
-    QString d = day;
-    return d.remove(QLatin1Char('/'));
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
@@ -73,8 +67,8 @@ SqlBuilder ReceiptsQuery(const ReceiptFilter& f)
                               "입고시간 intime,' ' outtime,0 empty_weight,0 act_weight,계량중량 tot_weight,"))
             .line(QStringLiteral("       원료명,포장구분,모선명,송장량,빈번호,포장수량,포장구분1,포장수량1,비고"))
             .line(QStringLiteral("From   tesmar_ipgo"))
-            .line(QStringLiteral("where  입고일자 >= ") + q.bind(withoutSlashes(f.fromDay)))
-            .line(QStringLiteral("and    입고일자 <= ") + q.bind(withoutSlashes(f.toDay)));
+            .line(QStringLiteral("where  입고일자 >= ") + q.bind(WithoutSlashes(f.fromDay)))
+            .line(QStringLiteral("and    입고일자 <= ") + q.bind(WithoutSlashes(f.toDay)));
         if (!vehicle.isEmpty())
             q.line(QStringLiteral("and    차량번호 = ") + q.bind(vehicle));
     } else {

@@ -49,12 +49,6 @@ void countOrZero(QLineEdit* box)
         box->setText(QStringLiteral("0"));
 }
 
-QString saveErrorText(const DbError& e)
-{
-    return QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n") + QString::number(e.number) + QLatin1Char(' ')
-           + e.description;
-}
-
 bool isPurchasingOrIt()
 {
     return gDeptName == QStringLiteral("전산") || gDeptName == QStringLiteral("구매");
@@ -541,8 +535,7 @@ bool PageReceipts::saveReceipt(const ReceiptEntry& e)
     const auto failed = [&t]() {
         const DbError error = t.error();
         t.rollback();
-        MsgBox(saveErrorText(error), QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
-               MsgIcon::Exclamation);
+        SaveFailedBox(error);
         return false;
     };
     const auto refused = [&t]() {

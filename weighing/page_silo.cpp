@@ -28,12 +28,6 @@ constexpr int kPickerWidth = 1400;
 constexpr int kIssueShift = kPickerWidth - 1275;
 const char* const kFilterMessage = "빈번호란에는 빈번호만 입력하세요(예:   1,2,102)";
 
-QString withoutSlashes(const QString& day)
-{
-    QString d = day;
-    return d.remove(QLatin1Char('/'));
-}
-
 // Tonnes as "#,###.###" shows them, without the point the pattern leaves after whole tonnes
 // ("23", not "23."); a quantity that rounds to zero shows "0".
 QString tonnesText(const QVariant& value)
@@ -115,8 +109,8 @@ SqlBuilder SiloQuery(const SiloFilter& f)
         .line(QStringLiteral("        LEFT   JOIN TESMAR_IPGO B"))
         .line(QStringLiteral("               ON  A.빈번호 = B.빈번호"))
         .line(QStringLiteral("               AND A.일자 = B.입고일자"))
-        .line(QStringLiteral("        WHERE  A.일자 >= ") + q.bind(withoutSlashes(f.fromDay)))
-        .line(QStringLiteral("        AND    A.일자 <= ") + q.bind(withoutSlashes(f.toDay)))
+        .line(QStringLiteral("        WHERE  A.일자 >= ") + q.bind(WithoutSlashes(f.fromDay)))
+        .line(QStringLiteral("        AND    A.일자 <= ") + q.bind(WithoutSlashes(f.toDay)))
         .line(QStringLiteral("        GROUP  BY A.빈번호,B.빈번호,A.일자,B.입고일자,A.출고) B"))
         .line(QStringLiteral("       ON A.BIN = B.빈번호"))
         .line(QStringLiteral("WHERE  A.SCALE = 'SILO'"));
@@ -389,9 +383,7 @@ void PageSilo::Cmd2Save_Click()
 
     // 8.
     if (!saved) {
-        MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]") + QStringLiteral("\r\n")
-                   + QString::number(failure.number) + QLatin1Char(' ') + failure.description,
-               QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, MsgIcon::Exclamation);
+        SaveFailedBox(failure);
         return;
     }
 

@@ -1,5 +1,8 @@
 #include "weighingpage.h"
 
+#include "database.h"
+#include "messages.h"
+
 namespace weighing {
 
 void Place(QWidget* w, int left, int top, int width, int height)
@@ -16,6 +19,19 @@ void PlaceOnPage(QWidget* w, int left, int top, int width, int height)
 QColor Bgr(unsigned int bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QString WithoutSlashes(const QString& day)
+{
+    QString d = day;
+    return d.remove(QLatin1Char('/'));
+}
+
+void SaveFailedBox(const DbError& error)
+{
+    MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n") + QString::number(error.number) + QLatin1Char(' ')
+               + error.description,
+           QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, MsgIcon::Exclamation);
 }
 
 } // namespace weighing

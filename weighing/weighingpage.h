@@ -10,6 +10,7 @@
 
 class FlexGrid;
 class QDate;
+struct DbError;
 
 // The rights the window's load works out from the login state.
 struct WeighingRights {
@@ -94,4 +95,10 @@ void Place(QWidget* w, int left, int top, int width = 0, int height = 0);
 void PlaceOnPage(QWidget* w, int left, int top, int width = 0, int height = 0);
 // A colour as the system writes it: &H00BBGGRR.
 QColor Bgr(unsigned int bgr);
+// A day 'yyyy/mm/dd' as the company tables keep it: 'yyyymmdd'.
+QString WithoutSlashes(const QString& day);
+// The box of a save that failed after its transaction was rolled back ("Error occured at
+// [ert_cmdOK_Click]", the error's number and description; Abort, Retry and Ignore, each of
+// which ends the save).
+void SaveFailedBox(const DbError& error);
 } // namespace weighing
