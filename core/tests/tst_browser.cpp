@@ -7,6 +7,7 @@
 #include "testmain.h"
 #include "windowregistry.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>

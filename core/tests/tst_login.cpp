@@ -9,6 +9,8 @@
 #include "testdatabase.h"
 #include "testmain.h"
 
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

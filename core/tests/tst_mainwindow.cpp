@@ -8,6 +8,8 @@
 #include "testmain.h"
 #include "windowregistry.h"
 
+#include <QTimer>
+#include <QMenuBar>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>

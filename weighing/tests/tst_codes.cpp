@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "weighingtest.h"
 
+#include <QPushButton>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>

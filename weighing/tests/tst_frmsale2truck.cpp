@@ -12,6 +12,8 @@
 #include "weighingwindows.h"
 #include "windowregistry.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>

@@ -7,6 +7,8 @@
 #include "testmain.h"
 #include "weighingtest.h"
 
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
