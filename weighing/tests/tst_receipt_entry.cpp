@@ -63,6 +63,14 @@ PageReceipts* openEntry(FrmSale2Truck* w, const QString& car)
     return p;
 }
 
+// Truck 4521's pass (25,000 kg in, 10,000 kg out) listed and opened in the entry.
+PageReceipts* openStandardPass(TestDatabase& db, std::unique_ptr<FrmSale2Truck>& w)
+{
+    AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+    w = openList();
+    return w ? openEntry(w.get(), "4521") : nullptr;
+}
+
 void choose(QComboBox* c, const QString& item)
 {
     c->setCurrentIndex(c->findText(item));
@@ -113,10 +121,9 @@ private slots:
         QFETCH(QString, packing1);
         QFETCH(QString, count1);
         TestDatabase db;
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         QVERIFY(p->Fme0->isVisible());
         choose(p->Combo2, packing);
         choose(p->Combo4, packing1);
@@ -130,10 +137,9 @@ private slots:
     void packingChoiceEnablesCount()
     {
         TestDatabase db;
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         QVERIFY(!p->Txt0[10]->isEnabled());
         choose(p->Combo2, QStringLiteral("톤백"));
         QVERIFY(p->Txt0[10]->isEnabled());
@@ -258,10 +264,9 @@ private slots:
     {
         QFETCH(QString, invoice);
         TestDatabase db;
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         choose(p->Combo2, QStringLiteral("톤백"));
         p->Txt0[10]->setText(QStringLiteral("12"));
         p->Txt0_LostFocus(10);
@@ -275,10 +280,9 @@ private slots:
     {
         TestDatabase db;
         addBins(db);
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         p->Txt0[9]->setText(QStringLiteral("2"));
         p->Txt0_LostFocus(9);
         QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
@@ -317,10 +321,9 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QString, invoice);
         TestDatabase db;
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         p->Combo2->setCurrentText(packing);
         p->Txt0[10]->setText(count);
         p->Combo3->setCurrentText(material);
@@ -337,10 +340,9 @@ private slots:
     {
         TestDatabase db;
         addBins(db);
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         choose(p->Combo2, QStringLiteral("PP"));
         p->Txt0[10]->setText(QStringLiteral("0"));      // a PP count of 0 is accepted
         p->Txt0_LostFocus(10);
@@ -377,10 +379,9 @@ private slots:
     void answerNoWritesNothing()
     {
         TestDatabase db;
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         db.msgs.answers << QMessageBox::No;
         p->Cmd0Ent_Click();
@@ -499,10 +500,9 @@ private slots:
     {
         QFETCH(int, answer);
         TestDatabase db;
-        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
-        QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Txt0[9]->setText(QStringLiteral("2"));
         db.exec(Db::Sub, "drop table tesmar_silo");
