@@ -360,3 +360,22 @@ private:
     bool m_rowHeightsCustom = false;   // some row has (or had) a height of its own
     QRgb m_backBkg = 0, m_backSel = 0, m_foreSel = 0;
 };
+
+// Painting of a grid is off for the lifetime of the guard and back as it was however the work
+// ends (a return, a failure).
+class RedrawOff {
+public:
+    explicit RedrawOff(FlexGrid& grid)
+        : m_grid(grid)
+        , m_was(grid.Redraw())
+    {
+        m_grid.setRedraw(false);
+    }
+    ~RedrawOff() { m_grid.setRedraw(m_was); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    FlexGrid& m_grid;
+    bool m_was;
+};

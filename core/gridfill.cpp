@@ -16,8 +16,7 @@ struct Prepared {
 
 int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const GridFillOptions& options)
 {
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
+    RedrawOff off(grid);
 
     const int first = options.append ? grid.Rows() : 1;
     const int n = rs.recordCount();
@@ -131,7 +130,6 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
 
     if (options.widenToFit)
         WidenColumnsToFit(grid);
-    grid.setRedraw(redraw);
     return n;
 }
 

@@ -34,21 +34,6 @@ QString withSlashes(const QString& ymd)
     return ymd.left(4) + QLatin1Char('/') + ymd.mid(4, 2) + QLatin1Char('/') + ymd.mid(6, 2);
 }
 
-// Painting of a grid is off for the lifetime of the guard, and back on however the work ends.
-class RedrawOff {
-public:
-    explicit RedrawOff(FlexGrid& grid)
-        : m_grid(grid)
-    {
-        m_grid.setRedraw(false);
-    }
-    ~RedrawOff() { m_grid.setRedraw(true); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    FlexGrid& m_grid;
-};
 } // namespace
 
 // ---------------------------------------------------------------------------------------------

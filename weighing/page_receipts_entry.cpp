@@ -342,13 +342,11 @@ void PageReceipts::Msfg_DblClick()
     const int row = Msfg->MouseRow();
     if (row < 1)
         return;
-    Msfg->setRedraw(false);
+    RedrawOff off(*Msfg);
     Msfg->setRow(row);
     const QString car = Msfg->TextMatrix(row, 3).trimmed();
-    if (!ReadsAsNumber(car)) {
-        Msfg->setRedraw(true);
+    if (!ReadsAsNumber(car))
         return;
-    }
 
     Txt0[0]->setText(car);
     double gross = 0;
@@ -394,7 +392,6 @@ void PageReceipts::Msfg_DblClick()
     Fme0->show();
     Fme0->raise();
     Chk_ipgo->setEnabled(false);
-    Msfg->setRedraw(true);
 }
 
 void PageReceipts::Combo2_Click()
