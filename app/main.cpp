@@ -9,6 +9,7 @@
 #include "loginstate.h"
 #include "frm1main.h"
 #include "messages.h"
+#include "widgetmessages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -42,6 +43,7 @@ void useKoreanFont(QApplication& app)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    InstallWidgetServices();
     QApplication::setApplicationName(QStringLiteral("DEZ"));
     QApplication::setApplicationVersion(QStringLiteral(XOV_VERSION_TEXT));
     useKoreanFont(app);
@@ -63,7 +65,7 @@ int main(int argc, char** argv)
     parser.process(app);
     const QString openAfterLogin = parser.value(open);
     if (!openAfterLogin.isEmpty() && !openable.contains(openAfterLogin)) {
-        MsgBox(QStringLiteral("열 수 없는 창입니다: ") + openAfterLogin, QMessageBox::Ok, MsgIcon::Exclamation);
+        MsgBox(QStringLiteral("열 수 없는 창입니다: ") + openAfterLogin, MsgButton::Ok, MsgIcon::Exclamation);
         return 1;
     }
 
@@ -74,7 +76,7 @@ int main(int argc, char** argv)
         QString error;
         BusyCursor busy;
         if (!EnsureDemoDatabase(AppPaths::dataDir(), &error)) {
-            MsgBox(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error, QMessageBox::Ok, MsgIcon::Critical);
+            MsgBox(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error, MsgButton::Ok, MsgIcon::Critical);
             return 1;
         }
     }

@@ -139,7 +139,7 @@ void WeighingCertificate::Cmd계량증명서_Click(const FlexGrid& grid)
     const QString file = QString::fromUtf8(FileName);
     const QString folder = AppPaths::reportDir();
     if (!FileExistsIn(folder, file)) {
-        MsgBox(QStringLiteral("계량증명서파일이 없습니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("계량증명서파일이 없습니다."), MsgButton::Ok);
         return;
     }
     if (gDeptName != QStringLiteral("전산") && gDeptName != QStringLiteral("구매"))
@@ -157,7 +157,7 @@ void WeighingCertificate::Cmd계량증명서_Click(const FlexGrid& grid)
         {QStringLiteral("입고시분"), grid.TextMatrix(row, kColIn)},
     };
     if (grid.TextMatrix(row, kColOut).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("출고가 되지 않았습니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("출고가 되지 않았습니다."), MsgButton::Ok);
         return;
     }
 
@@ -169,7 +169,7 @@ void WeighingCertificate::Cmd계량증명서_Click(const FlexGrid& grid)
     }
     if (!doc) {
         if (!error.isEmpty())   // a failed query has shown the database's box already
-            MsgBox(error, QMessageBox::Ok, MsgIcon::Critical);
+            MsgBox(error, MsgButton::Ok, MsgIcon::Critical);
         return;
     }
     CrystalActiveXReportViewer1->setReport(doc, 1.0);

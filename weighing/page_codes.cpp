@@ -25,7 +25,7 @@ void writeFailed(const QString& what, const Transaction& t)
     QString text = what;
     if (!t.error().description.isEmpty())
         text += QStringLiteral("\r\n") + t.error().description;
-    MsgBox(text, QMessageBox::Ok, MsgIcon::Exclamation);
+    MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
 }
 
 // Runs one statement in a transaction of its own; the rows it changed in *rows.
@@ -191,7 +191,7 @@ QString PageCodes::typedName() const
 {
     const QString name = Txt30->text().trimmed().toUpper();
     if (name.isEmpty())
-        MsgBox(QStringLiteral("원료/모선 명을 입력하세요."), QMessageBox::Ok, MsgIcon::Exclamation);
+        MsgBox(QStringLiteral("원료/모선 명을 입력하세요."), MsgButton::Ok, MsgIcon::Exclamation);
     return name;
 }
 
@@ -200,7 +200,7 @@ bool PageCodes::prepare(const QString& question, int* group, QString* name, bool
     *name = typedName();
     if (name->isEmpty())
         return false;
-    if (MsgBox(question, QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation) != QMessageBox::Yes)
+    if (MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return false;
     *group = ChosenGroup();
     RecordSet rs;

@@ -351,7 +351,7 @@ void PageDispatch::moveSelectedRow(int step)
         Msfg4t->Clear();
     }
     if (!stored)
-        MsgBox(QStringLiteral("소펠차량배차오류"), QMessageBox::Ok, MsgIcon::Exclamation);
+        MsgBox(QStringLiteral("소펠차량배차오류"), MsgButton::Ok, MsgIcon::Exclamation);
 }
 
 void PageDispatch::Cmd40저장_Click()
@@ -384,7 +384,7 @@ void PageDispatch::Cmd40저장_Click()
             for (const DispatchRow& e : edits) {
                 if (e.day < today) {
                     MsgBox(QStringLiteral("지난 일자(") + withSlashes(e.day) + QStringLiteral(")는 구매, 전산만 저장할 수 있습니다."),
-                           QMessageBox::Ok, MsgIcon::Exclamation);
+                           MsgButton::Ok, MsgIcon::Exclamation);
                     return;
                 }
             }

@@ -443,8 +443,8 @@ void PageReceipts::Image1_Click()
 
 void PageReceipts::DeleteDuplicateOpenPasses()
 {
-    if (MsgBox(QStringLiteral("삭제하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
+    if (MsgBox(QStringLiteral("삭제하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
         return;
     BusyCursor busy;
     Transaction t(Db::Sub);
@@ -453,7 +453,7 @@ void PageReceipts::DeleteDuplicateOpenPasses()
         QString text = QStringLiteral("출차안한 차량 삭제시 오류발생");
         if (!t.error().description.isEmpty())
             text += QStringLiteral("\r\n") + t.error().description;
-        MsgBox(text, QMessageBox::Ok, MsgIcon::Exclamation);
+        MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
         return;
     }
     MsgBox(QString::number(removed) + QStringLiteral("대 삭제되었습니다."));

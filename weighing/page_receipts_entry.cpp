@@ -481,8 +481,8 @@ void PageReceipts::Cmd0Ent_Click()
         return;
     }
     // 3.
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
         return;
     // 4.
     for (int i = 0; i <= 4; ++i)

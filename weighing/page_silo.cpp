@@ -347,8 +347,8 @@ void PageSilo::Cmd2Save_Click()
         MsgBox(QStringLiteral("싸이로실 해당 자리에서 입력해야 합니다."));
 
     // 4.
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
         return;
 
     // 5., 6. One transaction; a failed statement or look-up ends the loop and undoes everything.

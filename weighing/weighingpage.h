@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "twips.h"
+
 class FlexGrid;
 class QDate;
 struct DbError;
@@ -80,25 +82,14 @@ private:
 };
 
 namespace weighing {
-constexpr int kTwips = 15;
-// Controls of a page are laid out in the tab set's coordinates, which include the tab row.
-constexpr int kTabRowTwips = 360;
-
-inline int px(int twips)
-{
-    return (twips + kTwips / 2) / kTwips;
-}
-// Places a widget at twips (left, top, width, height); a width or height of 0 keeps the widget's
-// size hint for that side.
-void Place(QWidget* w, int left, int top, int width = 0, int height = 0);
-// The same for a control of a page (its top in the tab set's coordinates).
-void PlaceOnPage(QWidget* w, int left, int top, int width = 0, int height = 0);
-// A colour as the system writes it: &H00BBGGRR.
-QColor Bgr(unsigned int bgr);
+// The core's twips layout, colours and save-failure box, under the names the pages use.
+using ::kTabRowTwips;
+using ::kTwips;
+using ::Place;
+using ::PlaceOnPage;
+using ::px;
+using ::Bgr;
+using ::SaveFailedBox;
 // A day 'yyyy/mm/dd' as the company tables keep it: 'yyyymmdd'.
 QString WithoutSlashes(const QString& day);
-// The box of a save that failed after its transaction was rolled back ("Error occured at
-// [ert_cmdOK_Click]", the error's number and description; Abort, Retry and Ignore, each of
-// which ends the save).
-void SaveFailedBox(const DbError& error);
 } // namespace weighing

@@ -69,13 +69,13 @@ private slots:
         QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), browser);
 
         // Closing asks about signing out; No keeps the browser and the main window open.
-        db.msgs.answers << QMessageBox::No;
+        db.msgs.answers << MsgButton::No;
         QVERIFY(!main.close());
         QCOMPARE(db.msgs.boxes.last().text, QStringLiteral("사인아웃을 안하셨다면 반드시 하십시오.\r\n사인아웃 하셨습니까?"));
         QCOMPARE(db.msgs.boxes.last().title, QStringLiteral("사인아웃 하세요"));
-        QCOMPARE(db.msgs.boxes.last().buttons, MsgButtons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(db.msgs.boxes.last().buttons, MsgButtons(MsgButton::Yes | MsgButton::No));
         QVERIFY(FindWindow("frmBrowser"));
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         QVERIFY(main.close());
         UnregisterWindow("FrmSale2");
         UnregisterWindow("frmBrowser");
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!browser->findChild<QLabel*>()->text().contains("href"));
         browser->CmdBack->click();                              // opened from the menu: nothing
         QCOMPARE(gBrowserFrom, qint16(0));
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         QVERIFY(main.close());
         UnregisterWindow("frmBrowser");
     }

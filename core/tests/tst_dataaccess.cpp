@@ -68,7 +68,7 @@ private slots:
         QVERIFY(box.text.endsWith(QStringLiteral(" : 1")));
         QCOMPARE(box.title, QStringLiteral("SQLite"));
         QCOMPARE(box.icon, MsgIcon::Exclamation);
-        QCOMPARE(box.buttons, MsgButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons, MsgButtons(MsgButton::Ok));
         QVERIFY(!rs.isOpen());
         QCOMPARE(RunQuery(Db::Erp, "select 사번 from from tesmar.users", rs), QueryOutcome::Failed);
         // The connection stays open.
@@ -110,13 +110,13 @@ private slots:
         const QString moved = p.mainFile() + ".away";
         QVERIFY(QFile::rename(p.mainFile(), moved));
 
-        db.msgs.answers << QMessageBox::Retry << QMessageBox::Cancel;
+        db.msgs.answers << MsgButton::Retry << MsgButton::Cancel;
         OpenErpConnection();
         QCOMPARE(db.msgs.boxes.size(), 2);
         for (const auto& b : db.msgs.boxes) {
             QCOMPARE(b.title, QStringLiteral("DB CONNECTION ERROR"));
             QCOMPARE(b.icon, MsgIcon::Question);
-            QCOMPARE(b.buttons, MsgButtons(QMessageBox::Retry | QMessageBox::Cancel));
+            QCOMPARE(b.buttons, MsgButtons(MsgButton::Retry | MsgButton::Cancel));
             QVERIFY2(b.text.contains(QStringLiteral("unable to open")), qPrintable(b.text));
             QVERIFY(!b.text.contains(QStringLiteral("plovu")));
         }

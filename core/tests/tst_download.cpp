@@ -720,37 +720,37 @@ private slots:
     void overwrite_data()
     {
         QTest::addColumn<bool>("prompt");
-        QTest::addColumn<QList<int>>("answers");      // box answers in order
+        QTest::addColumn<QList<MsgButton>>("answers");      // box answers in order
         QTest::addColumn<QStringList>("files");       // file dialog answers ("other" = other path)
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("writtenTo");       // "", "File1.tmp" or "other.bin"
         QTest::addColumn<int>("code");
 
         const QString ask = "Would you like to overwrite the file at: %1 ?";
-        QTest::newRow("no prompt") << false << QList<int>{} << QStringList{} << QStringList{} << "File1.tmp" << 0;
-        QTest::newRow("yes") << true << QList<int>{QMessageBox::Yes} << QStringList{} << QStringList{ask}
+        QTest::newRow("no prompt") << false << QList<MsgButton>{} << QStringList{} << QStringList{} << "File1.tmp" << 0;
+        QTest::newRow("yes") << true << QList<MsgButton>{MsgButton::Yes} << QStringList{} << QStringList{ask}
                              << "File1.tmp" << 0;
-        QTest::newRow("no, another file") << true << QList<int>{QMessageBox::No} << QStringList{"other"}
+        QTest::newRow("no, another file") << true << QList<MsgButton>{MsgButton::No} << QStringList{"other"}
                                           << QStringList{ask} << "other.bin" << 0;
-        QTest::newRow("no, same file, keep it") << true << QList<int>{QMessageBox::No, QMessageBox::No}
+        QTest::newRow("no, same file, keep it") << true << QList<MsgButton>{MsgButton::No, MsgButton::No}
                                                 << QStringList{"same"}
                                                 << QStringList{ask, "You typed in the same file! Would you like type in a different file?"}
                                                 << "File1.tmp" << 0;
-        QTest::newRow("no, same file, try again") << true << QList<int>{QMessageBox::No, QMessageBox::Yes}
+        QTest::newRow("no, same file, try again") << true << QList<MsgButton>{MsgButton::No, MsgButton::Yes}
                                                   << QStringList{"same", "other"}
                                                   << QStringList{ask, "You typed in the same file! Would you like type in a different file?"}
                                                   << "other.bin" << 0;
-        QTest::newRow("no, nothing chosen, retry") << true << QList<int>{QMessageBox::No, QMessageBox::Retry}
+        QTest::newRow("no, nothing chosen, retry") << true << QList<MsgButton>{MsgButton::No, MsgButton::Retry}
                                                    << QStringList{"", "other"}
                                                    << QStringList{ask, "You didn't specify a file!"} << "other.bin" << 0;
-        QTest::newRow("no, nothing chosen, give up") << true << QList<int>{QMessageBox::No, QMessageBox::Cancel}
+        QTest::newRow("no, nothing chosen, give up") << true << QList<MsgButton>{MsgButton::No, MsgButton::Cancel}
                                                      << QStringList{""} << QStringList{ask, "You didn't specify a file!"}
                                                      << "" << 4;
     }
     void overwrite()
     {
         QFETCH(bool, prompt);
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<MsgButton>, answers);
         QFETCH(QStringList, files);
         QFETCH(QStringList, boxes);
         QFETCH(QString, writtenTo);
@@ -759,8 +759,8 @@ private slots:
         QTemporaryDir dir;
         const QString mine = dir.filePath("File1.tmp");
         const QString other = dir.filePath("other.bin");
-        for (int a : answers)
-            msgs.answers << MsgButton(a);
+        for (MsgButton a : answers)
+            msgs.answers << a;
         for (const QString& f : files)
             msgs.files << (f == "other" ? other : f == "same" ? mine : f);
         TinyHttpServer server;
@@ -780,7 +780,7 @@ private slots:
         QCOMPARE(msgs.texts(), expected);
         if (prompt) {
             QCOMPARE(msgs.boxes[0].title, QStringLiteral("Overwrite?"));
-            QCOMPARE(msgs.boxes[0].buttons, MsgButtons(QMessageBox::Yes | QMessageBox::No));
+            QCOMPARE(msgs.boxes[0].buttons, MsgButtons(MsgButton::Yes | MsgButton::No));
         }
         for (const auto& b : msgs.boxes.mid(1))
             QCOMPARE(b.title, b.text.startsWith("You typed") ? QStringLiteral("Try Again?") : QStringLiteral("Error!"));
@@ -817,7 +817,7 @@ private slots:
             Events ev(d);
             d.GetFileInformation();
             QCOMPARE(msgs.texts(), QStringList({"You are not currently connected to the internet!\nThe download will be aborted!"}));
-            QCOMPARE(msgs.boxes[0].buttons, MsgButtons(QMessageBox::Ok));
+            QCOMPARE(msgs.boxes[0].buttons, MsgButtons(MsgButton::Ok));
             QCOMPARE(ev.codes, QList<int>({5}));
             QCOMPARE(ev.errors, QStringList({"No Connection Found!"}));
             QCOMPARE(ev.status, QStringList({"Download aborted, no connection present!"}));

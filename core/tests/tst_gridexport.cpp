@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(env.opened, QStringList({path}));
         QCOMPARE(env.msgs.texts(), QStringList({QStringLiteral("엑셀파일 작성완료!!!")}));
         QCOMPARE(env.msgs.boxes.first().icon, MsgIcon::None);
-        QCOMPARE(env.msgs.boxes.first().buttons, MsgButtons(QMessageBox::Ok));
+        QCOMPARE(env.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
 
         const QMap<QString, QVariant> cells = readSheet(path);
         for (int c = 0; c < 80; ++c)

@@ -276,11 +276,11 @@ private slots:
         TestDatabase db;
         LoginWindow l;
         QSignalSpy exit(&l.win, &frm0Login::exitRequested);
-        db.msgs.answers << QMessageBox::Cancel;
+        db.msgs.answers << MsgButton::Cancel;
         l.win.CmdCancel->click();
         QCOMPARE(exit.count(), 0);
         QVERIFY(gConErp);
-        db.msgs.answers << QMessageBox::Ok;
+        db.msgs.answers << MsgButton::Ok;
         l.win.CmdCancel->click();
         QCOMPARE(exit.count(), 1);
         QVERIFY(!gConErp);

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QDialog>
 #include <QTest>
 
 namespace {
@@ -190,7 +191,7 @@ private slots:
         w.Form_Load();
         w.action("m_Labpop")->trigger();
         QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
-        QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(QMessageBox::Ok));
+        QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
         QCOMPARE(made, 0);
         SetLoginState(user("전산", "GUY73640"));
         w.action("m_Labpop")->trigger();

@@ -69,13 +69,13 @@ private slots:
         QVERIFY(!FileExistsIn(dir.path(), "b.rpt"));
 
         ScriptedMessageService msgs;
-        msgs.answers << QMessageBox::Ok << QMessageBox::Cancel;
+        msgs.answers << MsgButton::Ok << MsgButton::Cancel;
         QVERIFY(ConfirmExit());
         QVERIFY(!ConfirmExit());
         QCOMPARE(msgs.boxes.first().text, QStringLiteral("프로그램을 종료하시겠습니까?"));
         QCOMPARE(msgs.boxes.first().title, QStringLiteral("화면종료"));
         QCOMPARE(msgs.boxes.first().icon, MsgIcon::Exclamation);
-        QCOMPARE(msgs.boxes.first().buttons, MsgButtons(QMessageBox::Ok | QMessageBox::Cancel));
+        QCOMPARE(msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok | MsgButton::Cancel));
     }
 
     void inputBox()

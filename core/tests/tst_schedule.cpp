@@ -110,7 +110,7 @@ private slots:
         w.CmdSave1->click();
         QVERIFY(!w.FmeSch->isHidden());
 
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.TxtSave0->setText("   ");
         w.CmdSave->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("제목을 입력하세요.!"));
@@ -119,13 +119,13 @@ private slots:
         w.Dtp3->setDate(QDate(2024, 3, 20));
         w.TxtSave0->setText(" O'Brien 방문 ");
         w.OptColor[0]->setChecked(true);
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
         QCOMPARE(w.LblSeq->text(), QStringLiteral("1"));
         // Saving again updates the same entry.
         w.TxtSave1->setPlainText("두번째 저장");
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
         QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위,입력자,입력일 from tesmar.schedule"),
                  QStringList{"20240320|1|O'Brien 방문|두번째 저장|1|ABC12345|2024-03-15 10:00:00"});
@@ -133,12 +133,12 @@ private slots:
         w.CmdNew->click();
         w.Dtp3->setDate(QDate(2024, 3, 20));
         w.TxtSave0->setText("둘째");
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
         w.CmdNew->click();
         w.Dtp3->setDate(QDate(2024, 3, 21));
         w.TxtSave0->setText("다른 날");
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
         QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목 from tesmar.schedule order by 일자,순번"),
                  (QStringList{"20240320|1|O'Brien 방문", "20240320|2|둘째", "20240321|1|다른 날"}));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(w.OptColor[1]->isChecked());
         QCOMPARE(w.LblEmp->text(), QStringLiteral("ABC12345"));
         w.Dtp3->setDate(QDate(2024, 3, 17));
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"));
         QCOMPARE(db.rows(Db::Erp, "select 일자,순번 from tesmar.schedule"), QStringList{"20240316|1"});
@@ -201,7 +201,7 @@ private slots:
         w.Dtp1->setDate(QDate(2024, 2, 1));
         w.CmdQry->click();
         w.Msfg0->setRow(1);
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         w.CmdDel->click();
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), left);
         if (message.isEmpty()) {

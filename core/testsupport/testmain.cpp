@@ -1,6 +1,11 @@
 #include "testmain.h"
 
+#ifdef XOV_TEST_CORE
+#include <QCoreApplication>
+#else
+#include "widgetmessages.h"
 #include <QApplication>
+#endif
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -15,9 +20,15 @@ std::vector<Registration>& registry()
 
 int runTests(int argc, char** argv)
 {
+#ifdef XOV_TEST_CORE
+    // Tests of the rooms below the widgets run without a display.
+    QCoreApplication app(argc, argv);
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallWidgetServices();
+#endif
     // argv[1], when it names a class, picks that class; the remaining arguments go to Qt Test.
     const char* only = nullptr;
     std::vector<char*> args{argv[0]};

@@ -156,11 +156,11 @@ private slots:
         const QStringList before = codes(db);
         auto w = openCodes(materials);
         w->Page3->Txt30->setText(typed);
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd40_Click();
         QCOMPARE(db.msgs.texts(), boxes);
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(db.msgs.boxes[0].buttons, MsgButtons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(db.msgs.boxes[0].buttons, MsgButtons(MsgButton::Yes | MsgButton::No));
         QStringList expected = before;
         if (!written.isEmpty()) {
             expected << written;
@@ -181,7 +181,7 @@ private slots:
         const QStringList names{"PAN OCEAN", "GLOVIS SUN"};
         for (const QString& name : names) {
             w->Page3->Txt30->setText(name);
-            db.msgs.answers.enqueue(QMessageBox::Yes);
+            db.msgs.answers.enqueue(MsgButton::Yes);
             w->Page3->Cmd40_Click();
         }
         QCOMPARE(db.rows(Db::Sub, "select 소분류,설명,비고 from tesmar_cd where 대분류 = 3 order by 소분류"),
@@ -194,23 +194,23 @@ private slots:
     {
         QTest::addColumn<bool>("remove");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<MsgButton>("answer");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("add empty") << false << "" << QMessageBox::Yes << QStringList{kNoName};
-        QTest::newRow("add blanks") << false << "   " << QMessageBox::Yes << QStringList{kNoName};
-        QTest::newRow("delete empty") << true << " " << QMessageBox::Yes << QStringList{kNoName};
-        QTest::newRow("add answered No") << false << "NEW NAME" << QMessageBox::No << QStringList{kAsk};
-        QTest::newRow("delete answered No") << true << "PAN OCEAN" << QMessageBox::No << QStringList{kAskDelete};
-        QTest::newRow("delete unknown") << true << "pan ocea" << QMessageBox::Yes
+        QTest::newRow("add empty") << false << "" << MsgButton::Yes << QStringList{kNoName};
+        QTest::newRow("add blanks") << false << "   " << MsgButton::Yes << QStringList{kNoName};
+        QTest::newRow("delete empty") << true << " " << MsgButton::Yes << QStringList{kNoName};
+        QTest::newRow("add answered No") << false << "NEW NAME" << MsgButton::No << QStringList{kAsk};
+        QTest::newRow("delete answered No") << true << "PAN OCEAN" << MsgButton::No << QStringList{kAskDelete};
+        QTest::newRow("delete unknown") << true << "pan ocea" << MsgButton::Yes
                                         << QStringList{kAskDelete, "시험자님. 입력한 내용은 처음봅니다. 잘 좀 입력하세요."};
-        QTest::newRow("delete from the other group") << true << "corn" << QMessageBox::Yes
+        QTest::newRow("delete from the other group") << true << "corn" << MsgButton::Yes
                                                      << QStringList{kAskDelete, "시험자님. 입력한 내용은 처음봅니다. 잘 좀 입력하세요."};
     }
     void refused()
     {
         QFETCH(bool, remove);
         QFETCH(QString, typed);
-        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(MsgButton, answer);
         QFETCH(QStringList, boxes);
         TestDatabase db;
         addBothGroups(db);
@@ -245,7 +245,7 @@ private slots:
         addCode(db, 3, 1, "CORN");
         auto w = openCodes(true);
         w->Page3->Txt30->setText(typed);
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd41_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kAskDelete, "삭제되었습니다."}));
         QCOMPARE(db.rows(Db::Sub, "select distinct 설명 from tesmar_cd where 대분류 = 4 order by 설명"), left);
@@ -258,7 +258,7 @@ private slots:
         addCode(db, 3, 1, "Pan Ocean");
         auto w = openCodes();
         w->Page3->Txt30->setText(QStringLiteral("Pan Ocean"));
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd41_Click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("시험자님. 입력한 내용은 처음봅니다. 잘 좀 입력하세요."));
         // The switch uses the name as listed.
@@ -274,7 +274,7 @@ private slots:
         auto w = openCodes(true);
         FlexGrid* g = w->Page3->Msfg3;
         w->Page3->Txt30->setText(QStringLiteral("o'neil's feed"));
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd40_Click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("등록되었습니다."));
 
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(db.rows(Db::Sub, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|1"});
 
         db.msgs.clear();
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd41_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kAskDelete, "삭제되었습니다."}));
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_cd").toInt(), 0);
@@ -355,7 +355,7 @@ private slots:
         const QStringList before = codes(db);
         auto w = openCodes();
         w->CmdQry_Click();
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         if (action == QStringLiteral("add")) {
             w->Page3->Txt30->setText(QStringLiteral("GLOVIS SUN"));
             w->Page3->Cmd40_Click();

@@ -394,14 +394,14 @@ private slots:
 
     void saveFailure_data()
     {
-        QTest::addColumn<QMessageBox::StandardButton>("answer");
-        QTest::newRow("Abort") << QMessageBox::Abort;
-        QTest::newRow("Retry") << QMessageBox::Retry;
-        QTest::newRow("Ignore") << QMessageBox::Ignore;
+        QTest::addColumn<MsgButton>("answer");
+        QTest::newRow("Abort") << MsgButton::Abort;
+        QTest::newRow("Retry") << MsgButton::Retry;
+        QTest::newRow("Ignore") << MsgButton::Ignore;
     }
     void saveFailure()
     {
-        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(MsgButton, answer);
         TestDatabase db;
         addThreeVehicles(db);
         db.exec(Db::Sub, "create trigger refuse before insert on tesmar_baecha begin select raise(abort, 'locked'); end");
@@ -421,7 +421,7 @@ private slots:
         const auto& box = db.msgs.boxes[0];
         QVERIFY2(box.text.startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(box.text));
         QVERIFY2(box.text.contains(QStringLiteral("locked")), qPrintable(box.text));
-        QCOMPARE(box.buttons, MsgButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore));
+        QCOMPARE(box.buttons, MsgButtons(MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore));
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(plan(db), before);
         QVERIFY(g->Redraw());

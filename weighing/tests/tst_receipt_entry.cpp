@@ -329,7 +329,7 @@ private slots:
         p->Combo3->setCurrentText(material);
         p->Txt0[2]->setText(invoice);
         p->Txt0[9]->setText(QStringLiteral("2"));
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QTEST(db.msgs.texts(), "boxes");
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
@@ -352,7 +352,7 @@ private slots:
         p->Txt0[9]->setText(QStringLiteral("2"));
         p->Txt0[5]->setText(QStringLiteral("샘플 채취"));
         const QString receivedAt = p->Txt0[7]->text();
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
@@ -370,7 +370,7 @@ private slots:
         // A second save of the same pass updates it.
         p->Txt0[2]->setText(QStringLiteral("15,100"));
         db.msgs.clear();
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
         QCOMPARE(db.rows(Db::Sub, "select 송장량 from tesmar_ipgo"), QStringList{"15100"});
@@ -383,7 +383,7 @@ private slots:
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
-        db.msgs.answers << QMessageBox::No;
+        db.msgs.answers << MsgButton::No;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
@@ -401,7 +401,7 @@ private slots:
             PageReceipts* p = openEntry(w.get(), car);
             p->Combo3->setCurrentText(QStringLiteral("수입옥수수"));
             p->Txt0[9]->setText(bin);
-            db.msgs.answers << QMessageBox::Yes;
+            db.msgs.answers << MsgButton::Yes;
             p->Cmd0Ent_Click();
         };
         save("4521", "1");
@@ -456,7 +456,7 @@ private slots:
         PageReceipts* p = openEntry(w.get(), "4521");
         p->Txt0[2]->setText(QStringLiteral("14,000"));
         p->Txt0[3]->setText(QStringLiteral("14,500"));
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", saved ? kSaved : kOtherDay}));
         QCOMPARE(db.rows(Db::Sub, "select 송장량,실중량 from tesmar_ipgo"),
@@ -481,7 +481,7 @@ private slots:
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
         p->Txt0[9]->setText(QStringLiteral("1"));
-        db.msgs.answers << QMessageBox::Yes;
+        db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kOtherDay}));
         QCOMPARE(db.rows(Db::Sub, "select 빈번호 from tesmar_ipgo"), QStringList{"2"});
@@ -492,9 +492,9 @@ private slots:
     void failedLookupEndsTheSave_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("Abort") << int(QMessageBox::Abort);
-        QTest::newRow("Retry") << int(QMessageBox::Retry);
-        QTest::newRow("Ignore") << int(QMessageBox::Ignore);
+        QTest::newRow("Abort") << int(MsgButton::Abort);
+        QTest::newRow("Retry") << int(MsgButton::Retry);
+        QTest::newRow("Ignore") << int(MsgButton::Ignore);
     }
     void failedLookupEndsTheSave()
     {
@@ -506,11 +506,11 @@ private slots:
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Txt0[9]->setText(QStringLiteral("2"));
         db.exec(Db::Sub, "drop table tesmar_silo");
-        db.msgs.answers << QMessageBox::Yes << QMessageBox::Ok << QMessageBox::StandardButton(answer);
+        db.msgs.answers << MsgButton::Yes << MsgButton::Ok << MsgButton(answer);
         p->Cmd0Ent_Click();
         const QStringList texts = db.msgs.texts();
         QVERIFY2(texts.last().startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(texts.join('|')));
-        QCOMPARE(db.msgs.boxes.last().buttons, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+        QCOMPARE(db.msgs.boxes.last().buttons, MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore);
         QVERIFY(!texts.contains(kSaved));
         // The receipt inserted before the failed lookup is rolled back.
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);

@@ -369,13 +369,13 @@ private slots:
         auto w = openOn(QDate(2024, 3, 5));
         const int before = db.scalar(Db::Sub, "select count(*) from truckschedule").toInt();
 
-        db.msgs.answers.enqueue(QMessageBox::No);
+        db.msgs.answers.enqueue(MsgButton::No);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("삭제하시겠습니까?")});
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule").toInt(), before);
 
         db.msgs.clear();
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"삭제하시겠습니까?", "4대 삭제되었습니다."}));
         QCOMPARE(db.rows(Db::Sub, "select jobdate,carcode,intime from truckschedule order by jobdate,carcode,intime"),
@@ -384,7 +384,7 @@ private slots:
 
         // Nothing left to remove.
         db.msgs.clear();
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"삭제하시겠습니까?", "0대 삭제되었습니다."}));
     }
@@ -397,7 +397,7 @@ private slots:
         AddPass(db, kDay, "입고", "6603", "10:04", QVariant(), 27350, QVariant());
         db.exec(Db::Sub, "create trigger no_delete before delete on truckschedule begin select raise(abort, 'locked'); end");
         auto w = openOn(QDate(2024, 3, 5));
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.boxes.size(), 2);
         QVERIFY(db.msgs.boxes[1].text.startsWith(QStringLiteral("출차안한 차량 삭제시 오류발생")));

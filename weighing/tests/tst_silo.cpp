@@ -310,10 +310,10 @@ private slots:
         p->DTPicker3->setDate(QDate(2024, 3, 5));
 
         typeIssues(p, {"", "", "", " 12 ", ""});
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
-        QCOMPARE(db.msgs.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(db.msgs.boxes[0].buttons, MsgButton::Yes | MsgButton::No);
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
         QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일,입력IP,원료명 from tesmar_silo"),
                  QStringList{"102|20240305|12|TST00001|2024-03-05 10:00:00|" + GetLocalIp() + "|11001B0"});
@@ -324,7 +324,7 @@ private slots:
         db.msgs.clear();
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(16, 30)));
         typeIssues(p, {"", "", "", "15", ""});
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
         QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo"),
@@ -343,7 +343,7 @@ private slots:
         PageSilo* p = w->Page2;
         p->DTPicker3->setDate(QDate(2024, 3, 4));
         typeIssues(p, {"7", "1,208.5", "", "", "4"});
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kOtherDay, kSaved}));
         // The typed quantities are stored as numbers.
@@ -385,10 +385,10 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("written");
         const QStringList row{"2|20240305|30|TST00001|11001B0"};
-        QTest::newRow("silo room, yes") << false << int(QMessageBox::Yes) << QStringList{kConfirm, kSaved} << row;
-        QTest::newRow("silo room, no") << false << int(QMessageBox::No) << QStringList{kConfirm} << QStringList{};
-        QTest::newRow("other PC, yes") << true << int(QMessageBox::Yes) << QStringList{kPcMsg, kConfirm, kSaved} << row;
-        QTest::newRow("other PC, no") << true << int(QMessageBox::No) << QStringList{kPcMsg, kConfirm} << QStringList{};
+        QTest::newRow("silo room, yes") << false << int(MsgButton::Yes) << QStringList{kConfirm, kSaved} << row;
+        QTest::newRow("silo room, no") << false << int(MsgButton::No) << QStringList{kConfirm} << QStringList{};
+        QTest::newRow("other PC, yes") << true << int(MsgButton::Yes) << QStringList{kPcMsg, kConfirm, kSaved} << row;
+        QTest::newRow("other PC, no") << true << int(MsgButton::No) << QStringList{kPcMsg, kConfirm} << QStringList{};
     }
     void confirmAndPcWarning()
     {
@@ -405,8 +405,8 @@ private slots:
         typeIssues(w->Page2, {"", "30", "", "", ""});
         // The PC warning is answered with OK; the next box is the question.
         if (otherPc)
-            db.msgs.answers.enqueue(QMessageBox::Ok);
-        db.msgs.answers.enqueue(QMessageBox::StandardButton(answer));
+            db.msgs.answers.enqueue(MsgButton::Ok);
+        db.msgs.answers.enqueue(MsgButton(answer));
         w->Page2->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), messages);
         QCOMPARE(book(db), written);
@@ -415,9 +415,9 @@ private slots:
     void failedWriteUndoesTheSave_data()
     {
         QTest::addColumn<int>("button");
-        QTest::newRow("abort") << int(QMessageBox::Abort);
-        QTest::newRow("retry") << int(QMessageBox::Retry);
-        QTest::newRow("ignore") << int(QMessageBox::Ignore);
+        QTest::newRow("abort") << int(MsgButton::Abort);
+        QTest::newRow("retry") << int(MsgButton::Retry);
+        QTest::newRow("ignore") << int(MsgButton::Ignore);
     }
     void failedWriteUndoesTheSave()
     {
@@ -430,14 +430,14 @@ private slots:
         auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5));
         w->Page2->DTPicker3->setDate(QDate(2024, 3, 5));
         typeIssues(w->Page2, {"5", "6", "", "7", ""});
-        db.msgs.answers.enqueue(QMessageBox::Yes);
-        db.msgs.answers.enqueue(QMessageBox::StandardButton(button));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        db.msgs.answers.enqueue(MsgButton(button));
         w->Page2->Cmd2Save_Click();
         QCOMPARE(db.msgs.boxes.size(), 2);
         const auto& box = db.msgs.boxes[1];
         QVERIFY2(box.text.startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(box.text));
         QVERIFY2(box.text.endsWith(QStringLiteral(" bin 102 locked")), qPrintable(box.text));
-        QCOMPARE(box.buttons, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+        QCOMPARE(box.buttons, MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore);
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QVERIFY(book(db).isEmpty());
         QCOMPARE(w->Page2->TxtSilo[0]->text(), QStringLiteral("5"));
@@ -457,7 +457,7 @@ private slots:
         auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5));
         w->Page2->DTPicker3->setDate(QDate(2024, 3, 5));
         typeIssues(w->Page2, {"5", "", "", "", ""});
-        db.msgs.answers.enqueue(QMessageBox::Yes);
+        db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd2Save_Click();
         const QStringList texts = db.msgs.texts();
         QCOMPARE(texts.size(), 3);   // the question, the failed look-up, the save's error

@@ -217,8 +217,8 @@ bool DownLoad::chooseLocalPath(QString& path)
         return true;
     }
     if (MsgBox(QStringLiteral("Would you like to overwrite the file at: ") + path + QStringLiteral(" ?"),
-               QMessageBox::Yes | QMessageBox::No, MsgIcon::Information, QStringLiteral("Overwrite?"))
-        == QMessageBox::Yes) {
+               MsgButton::Yes | MsgButton::No, MsgIcon::Information, QStringLiteral("Overwrite?"))
+        == MsgButton::Yes) {
         QFile::remove(path);
         return true;
     }
@@ -226,16 +226,16 @@ bool DownLoad::chooseLocalPath(QString& path)
         const QString answer = Messages().saveFile(QStringLiteral("New File..."), path, QString());
         if (answer.isEmpty()) {
             // Retry shows the file dialog again; Cancel gives the download up.
-            if (MsgBox(QStringLiteral("You didn't specify a file!"), QMessageBox::Retry | QMessageBox::Cancel,
+            if (MsgBox(QStringLiteral("You didn't specify a file!"), MsgButton::Retry | MsgButton::Cancel,
                        MsgIcon::Exclamation, QStringLiteral("Error!"))
-                == QMessageBox::Retry)
+                == MsgButton::Retry)
                 continue;
             return false;
         }
         if (samePath(answer, path)) {
             if (MsgBox(QStringLiteral("You typed in the same file! Would you like type in a different file?"),
-                       QMessageBox::Yes | QMessageBox::No, MsgIcon::Critical, QStringLiteral("Try Again?"))
-                == QMessageBox::Yes)
+                       MsgButton::Yes | MsgButton::No, MsgIcon::Critical, QStringLiteral("Try Again?"))
+                == MsgButton::Yes)
                 continue;
             QFile::remove(path);
             return true;

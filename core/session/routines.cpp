@@ -17,9 +17,9 @@ bool FileExistsIn(const QString& folder, const QString& fileName)
 
 bool ConfirmExit()
 {
-    return MsgBox(QStringLiteral("프로그램을 종료하시겠습니까?"), QMessageBox::Ok | QMessageBox::Cancel,
+    return MsgBox(QStringLiteral("프로그램을 종료하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel,
                   MsgIcon::Exclamation, QStringLiteral("화면종료"))
-        == QMessageBox::Ok;
+        == MsgButton::Ok;
 }
 
 QString IpToText(const std::array<quint8, 4>& bytes)

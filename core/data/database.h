@@ -1,6 +1,7 @@
 #pragma once
 // One database connection of the program: the company's Oracle server through ODBC, or the
 // embedded engine (SQLite files in the data folder) that speaks the same SQL.
+#include "dberror.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
 
@@ -9,17 +10,6 @@
 #include <QStringList>
 
 struct sqlite3;
-
-struct DbError {
-    qint64 number = 0;
-    QString description;
-    QString source;
-    bool lost = false;       // the connection is closed or unusable (reconnect needed)
-    bool isSet() const { return number != 0 || !description.isEmpty(); }
-};
-
-// Error number of a connection that is closed or unusable.
-constexpr qint64 kErrConnectionClosed = 3709;
 
 enum class DbKind { Erp, Plant, Mis };
 

@@ -77,12 +77,12 @@ void excelFailure(int number, const QString& description)
 {
     MsgBox(QStringLiteral("Excel로 출력중에 오류가 발생하였습니다.!!") + u'\n' + QStringLiteral("오류번호 : ")
                + QString::number(number) + u'\n' + QStringLiteral("오류내용 : ") + description,
-           QMessageBox::Ok, MsgIcon::Critical, QStringLiteral("Excel 출력오류"));
+           MsgButton::Ok, MsgIcon::Critical, QStringLiteral("Excel 출력오류"));
 }
 
 void cannotSave(const QString& path)
 {
-    MsgBox(QStringLiteral("파일을 저장할 수 없습니다.") + u'\n' + QDir::toNativeSeparators(path), QMessageBox::Ok,
+    MsgBox(QStringLiteral("파일을 저장할 수 없습니다.") + u'\n' + QDir::toNativeSeparators(path), MsgButton::Ok,
            MsgIcon::Critical);
 }
 

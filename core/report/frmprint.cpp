@@ -59,7 +59,7 @@ void ReportPreview::printReport()
     if (dlg.exec() != QDialog::Accepted)
         return;
     if (!m_doc->print(printer, printer.copyCount()))
-        MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+        MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), MsgButton::Ok, MsgIcon::Critical);
 }
 
 FrmPrint* FrmPrint::instance()
@@ -193,7 +193,7 @@ bool FrmPrint::CmdSavePdf_Click()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     if (!m_doc->print(printer)) {
-        MsgBox(QStringLiteral("PDF 파일을 저장하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+        MsgBox(QStringLiteral("PDF 파일을 저장하지 못했습니다."), MsgButton::Ok, MsgIcon::Critical);
         return false;
     }
     return true;

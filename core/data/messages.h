@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes and file dialogs of the whole program go through one service, so that
 // tests can record every box and answer it from a queue.
-#include <QMessageBox>
+#include <QFlags>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -9,8 +9,24 @@
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 
-using MsgButton = QMessageBox::StandardButton;
-using MsgButtons = QMessageBox::StandardButtons;
+// The standard buttons of a box, with the values Qt's message box gives them, so the widget
+// service hands them over unchanged.
+enum class MsgButton : unsigned {
+    NoButton = 0,
+    Ok = 0x00000400,
+    Save = 0x00000800,
+    Open = 0x00002000,
+    Yes = 0x00004000,
+    No = 0x00010000,
+    Abort = 0x00040000,
+    Retry = 0x00080000,
+    Ignore = 0x00100000,
+    Close = 0x00200000,
+    Cancel = 0x00400000,
+    Discard = 0x00800000,
+};
+Q_DECLARE_FLAGS(MsgButtons, MsgButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MsgButtons)
 
 class MessageService {
 public:
@@ -29,32 +45,26 @@ public:
 // The application's title: the title of every box that has none of its own.
 QString AppTitle();
 
-// The service in use (the widget service unless a test installed another).
+// The service in use: the one installed, else the default service (the widget service once the
+// program installed it), else a service that shows nothing, answers as ScriptedMessageService
+// does with an empty queue and writes the text to the log.
 MessageService& Messages();
-// Installs a service; nullptr restores the widget service. The caller keeps ownership.
+// Installs a service; nullptr restores the default service. The caller keeps ownership.
 void SetMessageService(MessageService* service);
+// The service that nullptr restores (the program sets the widget service at start-up).
+void SetDefaultMessageService(MessageService* service);
 
 // Shows a box; an empty title becomes AppTitle().
-MsgButton MsgBox(const QString& text, MsgButtons buttons = QMessageBox::Ok,
+MsgButton MsgBox(const QString& text, MsgButtons buttons = MsgButton::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
 
 // Asks for one text: the text typed, or the empty text with *cancelled set when the user cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
                  bool* cancelled = nullptr);
 
-// The real boxes and dialogs.
-class WidgetMessageService : public MessageService {
-public:
-    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
-    QString openFile(const QString& title, const QString& dir, const QString& filter) override;
-    QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
-    QString directory(const QString& title, const QString& dir) override;
-    bool input(const QString& prompt, const QString& title, const QString& defaultText, QString* text) override;
-};
-
 // Test double: records every box and answers from queues. With an empty answer queue a box is
 // answered with the first of OK, Cancel, Abort, No that it offers (never Retry, so nothing loops).
-// Installs itself on construction and restores the widget service on destruction.
+// Installs itself on construction and restores the default service on destruction.
 class ScriptedMessageService : public MessageService {
 public:
     struct Box {
@@ -65,6 +75,8 @@ public:
     };
     ScriptedMessageService();
     ~ScriptedMessageService() override;
+    ScriptedMessageService(const ScriptedMessageService&) = delete;
+    ScriptedMessageService& operator=(const ScriptedMessageService&) = delete;
 
     QList<Box> boxes;
     QQueue<MsgButton> answers;
@@ -83,6 +95,15 @@ public:
     QString directory(const QString& title, const QString& dir) override;
     bool input(const QString& prompt, const QString& title, const QString& defaultText, QString* text) override;
 };
+
+// How the busy cursor is shown: the program installs the widget cursor at start-up; without it
+// the busy cursor is a no-op (the data layer runs without a display).
+struct BusyCursorHooks {
+    bool (*isBusy)() = nullptr;   // the busy cursor shows now
+    void (*show)() = nullptr;
+    void (*restore)() = nullptr;
+};
+void SetBusyCursorHooks(const BusyCursorHooks& hooks);
 
 // Shows the busy cursor for its lifetime unless it already shows, then restores what was there.
 class BusyCursor {

@@ -1,14 +1,33 @@
 #include "messages.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
+#include <QDebug>
 
 namespace {
-WidgetMessageService g_widgetService;
+
+// The service of a program that installed none: shows nothing, answers as the scripted service
+// does with an empty queue, and leaves the text in the log.
+class SilentMessageService : public MessageService {
+public:
+    MsgButton box(const QString& text, const QString& title, MsgIcon, MsgButtons buttons) override
+    {
+        qWarning().noquote() << title << ":" << text;
+        for (auto b : {MsgButton::Ok, MsgButton::Cancel, MsgButton::Abort, MsgButton::No})
+            if (buttons.testFlag(b))
+                return b;
+        return MsgButton::Ok;
+    }
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString directory(const QString&, const QString&) override { return {}; }
+    bool input(const QString&, const QString&, const QString&, QString*) override { return false; }
+};
+
+SilentMessageService g_silentService;
+MessageService* g_default = nullptr;
 MessageService* g_service = nullptr;
-}
+BusyCursorHooks g_cursor;
+
+} // namespace
 
 QString AppTitle()
 {
@@ -17,7 +36,14 @@ QString AppTitle()
 
 MessageService& Messages()
 {
-    return g_service ? *g_service : g_widgetService;
+    if (g_service)
+        return *g_service;
+    return g_default ? *g_default : g_silentService;
+}
+
+void SetDefaultMessageService(MessageService* service)
+{
+    g_default = service;
 }
 
 void SetMessageService(MessageService* service)
@@ -30,26 +56,6 @@ MsgButton MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     return Messages().box(text, title.isEmpty() ? AppTitle() : title, icon, buttons);
 }
 
-MsgButton WidgetMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
-{
-    QMessageBox::Icon qi = QMessageBox::NoIcon;
-    switch (icon) {
-    case MsgIcon::None: qi = QMessageBox::NoIcon; break;
-    case MsgIcon::Information: qi = QMessageBox::Information; break;
-    case MsgIcon::Exclamation: qi = QMessageBox::Warning; break;
-    case MsgIcon::Critical: qi = QMessageBox::Critical; break;
-    case MsgIcon::Question: qi = QMessageBox::Question; break;
-    }
-    // A box shown over the busy cursor must still be usable.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox mb(qi, title, text, buttons, QApplication::activeWindow());
-    const auto chosen = static_cast<MsgButton>(mb.exec());
-    if (busy)
-        QApplication::restoreOverrideCursor();
-    return chosen;
-}
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* cancelled)
 {
@@ -60,31 +66,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return ok ? text : QString();
 }
 
-bool WidgetMessageService::input(const QString& prompt, const QString& title, const QString& defaultText, QString* text)
-{
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (ok && text)
-        *text = t;
-    return ok;
-}
 
-QString WidgetMessageService::openFile(const QString& title, const QString& dir, const QString& filter)
-{
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter, nullptr,
-                                        QFileDialog::HideNameFilterDetails);
-}
 
-QString WidgetMessageService::saveFile(const QString& title, const QString& dir, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filter, nullptr,
-                                        QFileDialog::HideNameFilterDetails);
-}
 
-QString WidgetMessageService::directory(const QString& title, const QString& dir)
-{
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
-}
 
 ScriptedMessageService::ScriptedMessageService()
 {
@@ -121,10 +105,10 @@ MsgButton ScriptedMessageService::box(const QString& text, const QString& title,
     boxes.append({text, title, icon, buttons});
     if (!answers.isEmpty())
         return answers.dequeue();
-    for (auto b : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::No})
+    for (auto b : {MsgButton::Ok, MsgButton::Cancel, MsgButton::Abort, MsgButton::No})
         if (buttons.testFlag(b))
             return b;
-    return QMessageBox::Ok;
+    return MsgButton::Ok;
 }
 
 QString ScriptedMessageService::openFile(const QString& title, const QString&, const QString& filter)
@@ -157,19 +141,25 @@ QString ScriptedMessageService::directory(const QString& title, const QString& d
     return openFile(title, dir, QString());
 }
 
+
+
+void SetBusyCursorHooks(const BusyCursorHooks& hooks)
+{
+    g_cursor = hooks;
+}
+
 BusyCursor::BusyCursor()
 {
-    if (!qApp)
+    if (!g_cursor.isBusy || !g_cursor.show)
         return;
-    const QCursor* c = QApplication::overrideCursor();
-    if (!c || c->shape() != Qt::WaitCursor) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!g_cursor.isBusy()) {
+        g_cursor.show();
         m_set = true;
     }
 }
 
 BusyCursor::~BusyCursor()
 {
-    if (m_set)
-        QApplication::restoreOverrideCursor();
+    if (m_set && g_cursor.restore)
+        g_cursor.restore();
 }

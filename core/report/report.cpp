@@ -170,19 +170,19 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
 
     const QString folder = AppPaths::reportDir();
     if (!FileExistsIn(folder, call.file)) {
-        MsgBox(call.missingMessage, QMessageBox::Ok);
+        MsgBox(call.missingMessage, MsgButton::Ok);
         return false;
     }
 
     ReportDefinition def;
     QString error;
     if (!LoadReportDefinition(folder + QLatin1Char('/') + call.file, &def, &error)) {
-        MsgBox(error, QMessageBox::Ok, MsgIcon::Critical);
+        MsgBox(error, MsgButton::Ok, MsgIcon::Critical);
         return false;
     }
     for (const auto& [name, value] : call.params) {
         if (!def.param(name)) {
-            MsgBox(QStringLiteral("리포트 %1에 매개변수 %2이(가) 없습니다.").arg(call.file, name), QMessageBox::Ok,
+            MsgBox(QStringLiteral("리포트 %1에 매개변수 %2이(가) 없습니다.").arg(call.file, name), MsgButton::Ok,
                    MsgIcon::Critical);
             return false;
         }
@@ -195,7 +195,7 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
         BusyCursor busy;
         if (!doc->run(def, call.params, call.db, &error)) {
             if (!error.isEmpty())
-                MsgBox(error, QMessageBox::Ok, MsgIcon::Critical);
+                MsgBox(error, MsgButton::Ok, MsgIcon::Critical);
             return false;
         }
     }
@@ -207,7 +207,7 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
         if (printerHook())
             printerHook()(printer);
         if (!doc->print(printer, call.copies)) {
-            MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), QMessageBox::Ok, MsgIcon::Critical);
+            MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), MsgButton::Ok, MsgIcon::Critical);
             return false;
         }
         return true;

@@ -264,7 +264,7 @@ void FrmPrint1::TxtCust_KeyPress(int keyAscii)
 void FrmPrint1::CmdPrint_Click()
 {
     auto chosen = [this](int i) { return Opt1.contains(i) && Opt1[i]->isChecked(); };
-    auto refuse = [](const QString& text) { MsgBox(text, QMessageBox::Ok); };
+    auto refuse = [](const QString& text) { MsgBox(text, MsgButton::Ok); };
 
     QString mcu = CboDept->currentText().trimmed().left(5);
     const QString cust = CboCust->currentText().trimmed().left(5);

@@ -40,9 +40,9 @@ void openLoop(std::unique_ptr<DbConnection>& slot, DbKind kind)
             text += QLatin1Char(' ') + e.source;
         else
             text += QStringLiteral(" : modOracle");
-        const MsgButton b = MsgBox(text, QMessageBox::Retry | QMessageBox::Cancel, MsgIcon::Question,
+        const MsgButton b = MsgBox(text, MsgButton::Retry | MsgButton::Cancel, MsgIcon::Question,
                                    QStringLiteral("DB CONNECTION ERROR"));
-        if (b != QMessageBox::Retry)
+        if (b != MsgButton::Retry)
             return; // the slot keeps the unopened connection
         slot.reset();
     }
@@ -68,14 +68,14 @@ void reportFailure(Db db, const DbError& e)
 {
     g_lastError = e;
     if (e.lost) {
-        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, e.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
         auto& slot = slotOf(db);
         if (slot && slot->inTransaction())
             pendingOf(db) = true;
         else
             reconnect(db);
     } else {
-        MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), QMessageBox::Ok,
+        MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok,
                MsgIcon::Exclamation, e.source);
     }
 }
@@ -210,7 +210,7 @@ Transaction::Transaction(Db db)
 {
     if (!m_con) {
         m_error = closedSlotError();
-        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, m_error.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, m_error.source);
         reconnect(db);
         m_done = true;
         return;
@@ -257,7 +257,7 @@ bool Transaction::execute(const SqlBuilder& q, int* rowsAffected)
     m_ok = false;
     m_error = e;
     if (e.lost) {
-        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, e.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
         pendingOf(m_db) = true;
     }
     return false;
@@ -293,7 +293,7 @@ bool Transaction::commit()
     m_ok = false;
     m_error = e;
     if (e.lost) {
-        MsgBox(LostConnectionText(), QMessageBox::Ok, MsgIcon::Exclamation, e.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
         pendingOf(m_db) = true;
     }
     rollback();

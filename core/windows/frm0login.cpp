@@ -136,11 +136,11 @@ QString frm0Login::VersionText()
 bool frm0Login::Form_Load()
 {
     if (!AcquireSingleCopyLock()) {
-        MsgBox(QStringLiteral("프로그램이 실행중입니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("프로그램이 실행중입니다."), MsgButton::Ok);
         return false;
     }
     if (!RunsFromInstallFolder(QCoreApplication::applicationDirPath())) {
-        MsgBox(AppPaths::installDir() + QStringLiteral("에서 실행하셔야 됩니다."), QMessageBox::Ok);
+        MsgBox(AppPaths::installDir() + QStringLiteral("에서 실행하셔야 됩니다."), MsgButton::Ok);
         return false;
     }
     adjustSize();
@@ -193,7 +193,7 @@ void frm0Login::errorBox(qint64 number, const QString& description)
 {
     MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n") + QString::number(number) + QLatin1Char(' ')
                + description + QStringLiteral("★0★"),
-           QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, MsgIcon::Exclamation);
+           MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore, MsgIcon::Exclamation);
 }
 
 void frm0Login::CmdOk_Click()
@@ -208,7 +208,7 @@ void frm0Login::CmdOk_Click()
 
     // 3. Both boxes are needed.
     if (txtEmpno->text().isEmpty() || txtPass->text().isEmpty()) {
-        MsgBox(QStringLiteral("사번 또는 암호를 입력하세요.!"), QMessageBox::Ok, MsgIcon::Exclamation,
+        MsgBox(QStringLiteral("사번 또는 암호를 입력하세요.!"), MsgButton::Ok, MsgIcon::Exclamation,
                QString::fromUtf8(kLoginFailTitle));
         txtEmpno->setFocus();
         return;
@@ -225,7 +225,7 @@ void frm0Login::CmdOk_Click()
         else if (removeBlanks(txtNewpassok->text()) != txtNewpassok->text())
             text = QStringLiteral("새 암호에는 공백을 넣을 수 없습니다.");
         if (!text.isEmpty()) {
-            MsgBox(text, QMessageBox::Ok, MsgIcon::Exclamation, QString::fromUtf8(kPassChangeTitle));
+            MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation, QString::fromUtf8(kPassChangeTitle));
             txtNewpass->setFocus();
             return;
         }
@@ -248,7 +248,7 @@ void frm0Login::CmdOk_Click()
     RecordSet rs;
     if (!OpenQuery(q, rs)) {
         // 7. Unknown id, an id that may not log in, or a failed query.
-        MsgBox(QStringLiteral("ID오류입니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("ID오류입니다."), MsgButton::Ok);
         txtEmpno->setFocus();
         txtEmpno->selectAll();
         return;
@@ -257,7 +257,7 @@ void frm0Login::CmdOk_Click()
     // 8. The password.
     const QString stored = rs.text("패스워드");
     if (!VerifyPassword(stored, typed)) {
-        MsgBox(QStringLiteral("ID 또는 패스워드 입력 오류"), QMessageBox::Ok, MsgIcon::Exclamation,
+        MsgBox(QStringLiteral("ID 또는 패스워드 입력 오류"), MsgButton::Ok, MsgIcon::Exclamation,
                QStringLiteral("DEZ LOGIN"));
         txtEmpno->setFocus();
         txtEmpno->selectAll();
@@ -289,7 +289,7 @@ void frm0Login::CmdOk_Click()
                 errorBox(-1, QStringLiteral("변경된 사용자 행의 수가 %1입니다.").arg(rows));
             return;
         }
-        MsgBox(QStringLiteral("새로운 암호로 변경되었습니다."), QMessageBox::Ok, MsgIcon::Exclamation,
+        MsgBox(QStringLiteral("새로운 암호로 변경되었습니다."), MsgButton::Ok, MsgIcon::Exclamation,
                QStringLiteral("DEZ Password Changed"));
         txtPass->setFocus();
         txtPass->clear();
@@ -330,7 +330,7 @@ void frm0Login::CmdOk_Click()
         today = QDate::currentDate();
     const QDate changed = QDate::fromString(rs.text("수정일자"), QStringLiteral("yyyyMMdd"));
     if (changed.isValid() && changed.daysTo(today) >= 91)
-        MsgBox(QStringLiteral("패스워드 수정하신지가 오래되었습니다.\r\n패스워드 수정 부탁드립니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("패스워드 수정하신지가 오래되었습니다.\r\n패스워드 수정 부탁드립니다."), MsgButton::Ok);
 
     // 16-17. The main window, then this window closes.
     m_loggedIn = true;
@@ -341,9 +341,9 @@ void frm0Login::CmdOk_Click()
 
 void frm0Login::CmdCancel_Click()
 {
-    if (MsgBox(QStringLiteral("프로그램을 종료하시겠습니까?"), QMessageBox::Ok | QMessageBox::Cancel, MsgIcon::Exclamation,
+    if (MsgBox(QStringLiteral("프로그램을 종료하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation,
                QStringLiteral("DEZ LOGIN - Cancel"))
-        != QMessageBox::Ok)
+        != MsgButton::Ok)
         return;
     CloseErpConnection();
     emit exitRequested();

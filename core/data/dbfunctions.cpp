@@ -1,6 +1,6 @@
 #include "dbfunctions.h"
 
-#include "database.h"
+#include "dberror.h"
 #include "sqlite_oracle.h"
 
 #include <QDir>

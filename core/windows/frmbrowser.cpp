@@ -105,8 +105,8 @@ void frmBrowser::closeEvent(QCloseEvent* e)
         parentWidget()->raise();
     raise();
     const MsgButton b = MsgBox(QStringLiteral("사인아웃을 안하셨다면 반드시 하십시오.\r\n사인아웃 하셨습니까?"),
-                               QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation, QStringLiteral("사인아웃 하세요"));
-    if (b == QMessageBox::No) {
+                               MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("사인아웃 하세요"));
+    if (b == MsgButton::No) {
         e->ignore();
         return;
     }
@@ -118,6 +118,6 @@ void OpenBrowserFrom(qint16 from)
     gBrowserFrom = from;
     if (!ShowWindow(QStringLiteral("frmBrowser"))) {
         gBrowserFrom = 0;
-        MsgBox(QStringLiteral("익스플로러를 실행할 수 없습니다"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("익스플로러를 실행할 수 없습니다"), MsgButton::Ok);
     }
 }

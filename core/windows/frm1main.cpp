@@ -229,14 +229,14 @@ void Frm1Main::MenuClick(const QString& entry)
         return;
     }
     if (entry == QLatin1String("m_Labpop") && !RightsLists::fromSettings().contains(QStringLiteral("PlantCodeWindowUsers"), gUserId)) {
-        MsgBox(QStringLiteral("권한이 없습니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("권한이 없습니다."), MsgButton::Ok);
         return;
     }
     const QString window = WindowOf(entry);
     if (window.isEmpty())
         return;
     if (!ShowWindow(window) && entry == QLatin1String("m_Oracle") && !IsWindowRegistered(window))
-        MsgBox(QString::fromUtf8(kExplorerFail), QMessageBox::Ok);
+        MsgBox(QString::fromUtf8(kExplorerFail), MsgButton::Ok);
 }
 
 void Frm1Main::ShowHelp()
@@ -244,7 +244,7 @@ void Frm1Main::ShowHelp()
     MsgBox(gUserName + QStringLiteral("님 사용방법이 너무 쉬워서 도움말 없습니다.\r\n")
                + QStringLiteral("정 필요하시다면 전산팀 연락 바랍니다.\r\n") + QStringLiteral("오늘도 좋은하루 보내십시오.\r\n")
                + QStringLiteral("\r\n") + ProgramVersion(),
-           QMessageBox::Ok);
+           MsgButton::Ok);
 }
 
 void Frm1Main::StartCalculator()
@@ -258,7 +258,7 @@ void Frm1Main::StartCalculator()
         started = QProcess::startDetached(program, parts);
     }
     if (!started)
-        MsgBox(QStringLiteral("계산기를 실행할 수 없습니다"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("계산기를 실행할 수 없습니다"), MsgButton::Ok);
 }
 
 void Frm1Main::OpenAddress(const QString& settingKey)
@@ -266,7 +266,7 @@ void Frm1Main::OpenAddress(const QString& settingKey)
     const QUrl url(GetSetting(QStringLiteral("Programs"), settingKey).trimmed());
     const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
     if (!web || !QDesktopServices::openUrl(url))
-        MsgBox(QString::fromUtf8(kExplorerFail), QMessageBox::Ok);
+        MsgBox(QString::fromUtf8(kExplorerFail), MsgButton::Ok);
 }
 
 void Frm1Main::closeEvent(QCloseEvent* e)

@@ -1324,6 +1324,6 @@ bool OpenWorkbook(Workbook& wb, const QString& path, int sheet)
     const bool cancelled = wb.wasCancelled();
     wb.close();
     if (!cancelled)
-        MsgBox(error, QMessageBox::Ok, MsgIcon::Exclamation);
+        MsgBox(error, MsgButton::Ok, MsgIcon::Exclamation);
     return false;
 }

@@ -379,15 +379,15 @@ void Frm2Schedule::CmdExit_Click()
 
 void Frm2Schedule::CmdSave_Click()
 {
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
         return;
     TxtSave0->setText(TxtSave0->text().trimmed());
     TxtSave1->setPlainText(TxtSave1->toPlainText().trimmed());
     TxtSave2->setPlainText(TxtSave2->toPlainText().trimmed());
     TxtSave3->setText(TxtSave3->text().trimmed());
     if (TxtSave0->text().isEmpty()) {
-        MsgBox(QStringLiteral("제목을 입력하세요.!"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("제목을 입력하세요.!"), MsgButton::Ok);
         return;
     }
     const int priority = OptColor[0]->isChecked() ? 1 : OptColor[1]->isChecked() ? 2 : 3;
@@ -396,7 +396,7 @@ void Frm2Schedule::CmdSave_Click()
     bool daysOk = false;
     const int days = TxtSave3->text().toInt(&daysOk);
     if (!daysOk) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("저장오류 발생!!!"), MsgButton::Ok);
         return;
     }
     const bool isNew = LblSeq->text() == QStringLiteral("신규");
@@ -436,16 +436,16 @@ void Frm2Schedule::CmdSave_Click()
     }
     if (!t.ok()) {
         t.rollback();
-        MsgBox(QStringLiteral("저장오류 발생!!!"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("저장오류 발생!!!"), MsgButton::Ok);
         return;
     }
     if (rows < 1) {
         t.rollback();
-        MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), MsgButton::Ok);
         return;
     }
     if (!t.commit()) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("저장오류 발생!!!"), MsgButton::Ok);
         return;
     }
     // A new entry is now the loaded one: saving again updates it.
@@ -454,7 +454,7 @@ void Frm2Schedule::CmdSave_Click()
         m_loadedDate = Dtp3->date();
         LblEmp->setText(gUserId);
     }
-    MsgBox(QStringLiteral("저장하였습니다."), QMessageBox::Ok);
+    MsgBox(QStringLiteral("저장하였습니다."), MsgButton::Ok);
 }
 
 void Frm2Schedule::CmdDel_Click()
@@ -463,7 +463,7 @@ void Frm2Schedule::CmdDel_Click()
         return;
     const int row = Msfg0->Row();
     if (row < 1) {
-        MsgBox(QStringLiteral("삭제오류"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("삭제오류"), MsgButton::Ok);
         return;
     }
     const QString shown = Msfg0->TextMatrix(row, 1).trimmed();
@@ -478,16 +478,16 @@ void Frm2Schedule::CmdDel_Click()
     }
     const QDate entry = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
     if (!entry.isValid()) {
-        MsgBox(QStringLiteral("삭제오류"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("삭제오류"), MsgButton::Ok);
         return;
     }
     if (entry.daysTo(today()) > 7) {
-        MsgBox(QStringLiteral("업무일자로 부터 일주일이 지나면 삭제할 수 없습니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("업무일자로 부터 일주일이 지나면 삭제할 수 없습니다."), MsgButton::Ok);
         return;
     }
     if (MsgBox(shown + QStringLiteral(" (") + title + QStringLiteral(")의 내용을 삭제할까요?\r\n(입력자만 삭제 가능함)"),
-               QMessageBox::Yes | QMessageBox::No, MsgIcon::Exclamation)
-        != QMessageBox::Yes)
+               MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
         return;
 
     Transaction t;
@@ -497,11 +497,11 @@ void Frm2Schedule::CmdDel_Click()
     int rows = 0;
     if (!t.execute(del, &rows) || !t.commit()) {
         t.rollback();
-        MsgBox(QStringLiteral("삭제오류"), QMessageBox::Ok);
+        MsgBox(QStringLiteral("삭제오류"), MsgButton::Ok);
         return;
     }
     if (rows == 0)
-        MsgBox(QStringLiteral("입력자만 삭제할 수 있습니다."), QMessageBox::Ok);
+        MsgBox(QStringLiteral("입력자만 삭제할 수 있습니다."), MsgButton::Ok);
     CmdQry_Click();
 }
 

@@ -1,0 +1,29 @@
+#include "twips.h"
+
+#include "database.h"
+#include "messages.h"
+
+#include <QWidget>
+
+void Place(QWidget* w, int left, int top, int width, int height)
+{
+    const QSize hint = w->sizeHint();
+    w->setGeometry(px(left), px(top), width > 0 ? px(width) : hint.width(), height > 0 ? px(height) : hint.height());
+}
+
+void PlaceOnPage(QWidget* w, int left, int top, int width, int height)
+{
+    Place(w, left, top - kTabRowTwips, width, height);
+}
+
+QColor Bgr(unsigned int bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void SaveFailedBox(const DbError& error, const QString& step)
+{
+    MsgBox(QStringLiteral("Error occured at [") + step + QStringLiteral("]\r\n") + QString::number(error.number)
+               + QLatin1Char(' ') + error.description,
+           MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore, MsgIcon::Exclamation);
+}
