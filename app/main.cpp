@@ -3,6 +3,7 @@
 #include "corewindows.h"
 #include "demo.h"
 #include "frm0login.h"
+#include "itwindows.h"
 #include "startup.h"
 #include "weighingwindows.h"
 #include "windowregistry.h"
@@ -22,6 +23,7 @@ void RegisterTeamWindows()
 {
     RegisterCoreWindows();
     RegisterWeighingWindows();
+    RegisterItWindows();
 }
 
 void useKoreanFont(QApplication& app)

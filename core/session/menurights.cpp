@@ -71,6 +71,7 @@ const QList<QPair<QString, QStringList>>& RightsLists::defaults()
         {"SalesWorkbenchUsers", {"ZOB64937", "FEZ58391", "LOT29674"}},
         {"SalesAnalysisUsers", {"VIZ48316"}},
         {"SiloPastDayEditors", {"VIZ48316", "WUN47183"}},
+        {"VersionPublishers", {"VIZ48316"}},
     };
     return lists;
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the IT team with the window registry.
+void RegisterItWindows();
