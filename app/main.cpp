@@ -5,6 +5,7 @@
 #include "frm0login.h"
 #include "itwindows.h"
 #include "startup.h"
+#include "productionwindows.h"
 #include "weighingwindows.h"
 #include "windowregistry.h"
 #include "loginstate.h"
@@ -24,6 +25,7 @@ void RegisterTeamWindows()
     RegisterCoreWindows();
     RegisterWeighingWindows();
     RegisterItWindows();
+    RegisterProductionWindows();
 }
 
 void useKoreanFont(QApplication& app)

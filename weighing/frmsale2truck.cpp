@@ -10,6 +10,7 @@
 #include "page_receipts.h"
 #include "page_shipments.h"
 #include "page_silo.h"
+#include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
 
@@ -24,20 +25,6 @@
 using namespace weighing;
 
 namespace {
-QToolButton* makeButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& text,
-                        const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(22, 22));
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(false);
-    return b;
-}
-
 QDateEdit* makeDate(QWidget* parent, const char* name)
 {
     auto* d = new QDateEdit(parent);
@@ -75,13 +62,13 @@ FrmSale2Truck::FrmSale2Truck(QWidget* parent)
     DTPicker2 = makeDate(this, "DTPicker2");
     Place(DTPicker2, 2700, 270, 1400, 315);
 
-    CmdQry = makeButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("조회합니다"));
+    CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("조회합니다"));
     Place(CmdQry, 5100, 90, 705, 675);
-    CmdEx = makeButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
+    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
     Place(CmdEx, 5820, 90, 705, 675);
-    CmdExit = makeButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
+    CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
     Place(CmdExit, 6540, 90, 705, 675);
-    CmdDel = makeButton(this, "CmdDel", QStyle::SP_TrashIcon, QStringLiteral("삭제"), QStringLiteral("출차안한 차량 삭제"));
+    CmdDel = PictureButton(this, "CmdDel", QStyle::SP_TrashIcon, QStringLiteral("삭제"), QStringLiteral("출차안한 차량 삭제"));
     Place(CmdDel, 7950, 90, 705, 675);
 
     SSTab1 = new QTabWidget(this);

@@ -72,6 +72,9 @@ const QList<QPair<QString, QStringList>>& RightsLists::defaults()
         {"SalesAnalysisUsers", {"VIZ48316"}},
         {"SiloPastDayEditors", {"VIZ48316", "WUN47183"}},
         {"VersionPublishers", {"VIZ48316"}},
+        {"MonthlyOrdersOnlyUsers", {"DAD36284"}},
+        {"BulkForcingUsers", {"VIZ48316"}},
+        {"StatementPrintUsers", {"VIZ48316"}},
     };
     return lists;
 }

@@ -573,7 +573,8 @@ private slots:
         SaveSetting("rights", "salesworkbenchusers", "ZOB64937");
         QString error;
         QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
-        const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers"};
+        const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers",
+                                   "MonthlyOrdersOnlyUsers"};
         auto check = [&] {
             const RightsLists r = RightsLists::fromSettings();
             for (const auto& [name, defaults] : RightsLists::defaults()) {
@@ -637,7 +638,8 @@ private slots:
             {"proddta.f0101", "f_get_item('2', aban8) is not null and f_get_item('20', aban8) is not null"},
             {"proddta.f0101 where abat1 = 'C'", "f_bizplay('7', abtax) = aban8 and f_bizplay('8', replace(abtax,'-','')) is not null"},
             {"proddta.f0101 where abat1 = 'V'", "f_bizplay('6', abtax) = 0 and f_get_item('10', aban8) is not null"},
-            {"tesmar.users where 상태 = '0'", "f_get_item('7', substr(사번,4,5)) is not null and f_get_item('32', substr(사번,4,5)) is not null"},
+            // The packing team's shared login is no employee.
+            {"tesmar.users where 상태 = '0' and 사번 <> 'DIDOD'", "f_get_item('7', substr(사번,4,5)) is not null and f_get_item('32', substr(사번,4,5)) is not null"},
             {"vodi.hha_emp_master", "f_insa_dept(dept_cd) is not null and f_get_item('32', emp_id) is not null"},
             {"vodi.ham_day_detail", "f_get_item('32', emp_id) is not null and f_get_item('35', prp_cd) is not null"},
             {"proddta.f4101", "f_get_item('18', imlitm) is not null and f_get_item('3', imlitm) is not null "

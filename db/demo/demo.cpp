@@ -105,6 +105,7 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     DemoSiloBook(ctx);
     DemoDispatchPlan(ctx);
     DemoReports(ctx);
+    DemoProduction(ctx);
     if (!ctx.finish()) {
         if (error)
             *error = ctx.error();
@@ -125,7 +126,8 @@ const char* const kDemoUserId = "DEM10001";
 QList<QPair<QString, QStringList>> grantingRightsLists()
 {
     static const QStringList takeAway{QStringLiteral("PackingTeamLogins"), QStringLiteral("RestrictedMenuUsers"),
-                                      QStringLiteral("PurchasingAccountingUsers")};
+                                      QStringLiteral("PurchasingAccountingUsers"),
+                                      QStringLiteral("MonthlyOrdersOnlyUsers")};
     QList<QPair<QString, QStringList>> lists;
     for (const auto& list : RightsLists::defaults())
         if (!takeAway.contains(list.first))

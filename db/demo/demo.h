@@ -58,3 +58,5 @@ void DemoSiloBook(DemoContext& ctx);
 void DemoDispatchPlan(DemoContext& ctx);
 // Rows of the report-selection window's reports.
 void DemoReports(DemoContext& ctx);
+// The production dashboard: its users and the rows of its pages.
+void DemoProduction(DemoContext& ctx);

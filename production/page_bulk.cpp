@@ -1,0 +1,7 @@
+#include "page_bulk.h"
+
+PageBulkSchedule::PageBulkSchedule(QWidget* parent)
+    : ProPage(QStringLiteral("벌크스케쥴"), parent)
+{
+    setObjectName(QStringLiteral("PageBulkSchedule"));
+}
