@@ -1,7 +1,182 @@
 #include "page_dosing.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmprint.h"
+#include "frmpro1.h"
+#include "gridfill.h"
+#include "messages.h"
+#include "report.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+
+const QStringList& CornMaterialCodes()
+{
+    static const QStringList codes{"11001BB", "11001BL", "11001BF", "11001BM", "11001BN",
+                                   "11001BS", "11001BT", "18001A8", "11001BK"};
+    return codes;
+}
+
+SqlBuilder DosingQuery(const QString& fromDay, const QString& toDay, bool flake, bool cornOnly)
+{
+    SqlBuilder q;
+    // One select of the inline view: a line's records of the period, per day and material, its
+    // figures in the columns of line 1 (swt, wt) or line 2 (swt1, wt1).
+    const QString line1 = QStringLiteral("sum(set_qty) swt,sum(act_qty) wt,0 swt1,0 wt1");
+    const QString line2 = QStringLiteral("0 swt,0 wt,sum(set_qty) swt1,sum(act_qty) wt1");
+    auto part = [&](const QString& day, const QString& figures, const char* kind, const char* table) {
+        const QString dayColumn = day == QLatin1String("cdate") ? day : day + QStringLiteral(" cdate");
+        q.line(QStringLiteral("select %1,material_code,material_name,%2,'%3' aa from %4")
+                   .arg(dayColumn, figures, QLatin1String(kind), QLatin1String(table)))
+            .line(QStringLiteral("where  ") + day + QStringLiteral(" >= ") + q.bind(fromDay) + QStringLiteral(" and ")
+                  + day + QStringLiteral(" <= ") + q.bind(toDay))
+            .line(QStringLiteral("group  by ") + day + QStringLiteral(",material_code,material_name"));
+    };
+    q.line("select cdate,material_code,material_name,sum(swt) swt,sum(wt) wt,sum(swt1) swt1,sum(wt1) wt1,"
+           "sum(wt) + sum(wt1) as totwt,aa")
+        .line("From (");
+    part(QStringLiteral("cdate"), line1, "D", "mashschdetail1_c");
+    q.line("union");
+    part(QStringLiteral("pdate"), line1, "D", "mashschdetail1");
+    q.line("union");
+    part(QStringLiteral("cdate"), line2, "D", "mashschdetail2_c");
+    q.line("union");
+    part(QStringLiteral("pdate"), line2, "D", "mashschdetail2");
+    if (flake) {
+        // The current flake records show under the server's today, as the day texts of the others.
+        q.line("union")
+            .line("select to_char(sysdate,'yyyy-mm-dd') cdate,material_code,material_name,sum(set_qty) swt,"
+                  "sum(act_qty) wt,0 swt1,0 wt1,'F' aa from flakeschdetail")
+            .line(QStringLiteral("where  to_char(start_time,'yyyy-mm-dd') >= ") + q.bind(fromDay)
+                  + QStringLiteral(" and to_char(start_time,'yyyy-mm-dd') <= ") + q.bind(toDay))
+            .line("group  by material_code,material_name")
+            .line("union");
+        part(QStringLiteral("cdate"), line1, "F", "flakeschdetail_c");
+    }
+    q.line(") a").line("group  by aa,cdate,material_code,material_name");
+    if (cornOnly)
+        q.line(QStringLiteral("having material_code in ('") + CornMaterialCodes().join(QStringLiteral("','"))
+               + QStringLiteral("')"));
+    q.line("order  by aa,cdate,material_code");
+    return q;
+}
+
 PageDosing::PageDosing(QWidget* parent)
     : ProPage(QStringLiteral("New 도징작업조회"), parent)
 {
     setObjectName(QStringLiteral("PageDosing"));
+    ChkFlake = new QCheckBox(QStringLiteral("FLAKE 포함"), this);
+    ChkFlake->setObjectName(QStringLiteral("ChkFlake"));
+    PlaceOnPage(ChkFlake, 120, 450, 1500, 270);
+    Chk옥수수 = new QCheckBox(QStringLiteral("옥수수만 조회"), this);
+    Chk옥수수->setObjectName(QStringLiteral("Chk옥수수"));
+    PlaceOnPage(Chk옥수수, 1740, 450, 1700, 270);
+    Cmd81 = new QPushButton(QStringLiteral("생산원료사용량 리포트"), this);
+    Cmd81->setObjectName(QStringLiteral("Cmd81"));
+    PlaceOnPage(Cmd81, 3600, 405, 2400, 330);
+    Cmd82 = new QPushButton(QStringLiteral("기간별 생산원료사용 합계"), this);
+    Cmd82->setObjectName(QStringLiteral("Cmd82"));
+    PlaceOnPage(Cmd82, 6120, 405, 2600, 330);
+    Msfg8 = new FlexGrid(this);
+    Msfg8->setObjectName(QStringLiteral("Msfg8"));
+    PlaceOnPage(Msfg8, 120, 780, 18000, 7000);
+
+    connect(Cmd81, &QPushButton::clicked, this, &PageDosing::Cmd81_Click);
+    connect(Cmd82, &QPushButton::clicked, this, &PageDosing::Cmd82_Click);
+}
+
+void PageDosing::LayoutGrids()
+{
+    static const struct {
+        const char* head;
+        int width;
+    } cols[] = {
+        {"No", 600},          {"일자", 2000},        {"원료코드", 1800}, {"원료명", 3500},       {"A도징설정값", 0},
+        {"A도징사용량", 2000}, {"B도징설정값", 0},  {"B도징사용량", 2000}, {"합계사용량", 2000},
+    };
+    Msfg8->setRows(1);
+    Msfg8->setCols(9);
+    for (int c = 0; c < 9; ++c) {
+        Msfg8->setTextMatrix(0, c, QString::fromUtf8(cols[c].head));
+        Msfg8->setColWidth(c, cols[c].width);
+    }
+    Msfg8->setRowHeight(0, 500);
+}
+
+FlexGrid* PageDosing::ExportGrid()
+{
+    return Msfg8;
+}
+
+void PageDosing::Query(const ProQueryContext& context)
+{
+    RedrawOff off(*Msfg8);
+    Msfg8->setRows(1);
+    RecordSet rs;
+    if (!OpenSubQuery(DosingQuery(context.fromDayText, context.toDayText, ChkFlake->isChecked(), Chk옥수수->isChecked()),
+                      rs))
+        return;
+
+    const auto flakeRow = [](const RecordSet& r) { return r.text(QStringLiteral("aa")) == QLatin1String("F"); };
+    const auto greyOnFlake = [flakeRow](const RecordSet& r) { return flakeRow(r) ? QColor(240, 240, 240) : QColor(); };
+    // A used quantity: empty when 0 and on the flake line's rows.
+    const auto used = [flakeRow](const QString& field) {
+        return [flakeRow, field](const RecordSet& r) {
+            return flakeRow(r) || r.number(field) == 0 ? QString() : r.text(field);
+        };
+    };
+    const QString figures = QStringLiteral("#,##0.00");
+    const QList<GridColumn> columns{
+        {.col = 0, .backColor = greyOnFlake},
+        {.col = 1, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter, .backColor = greyOnFlake,
+         .foreColor = [](const RecordSet&) { return QColor(150, 150, 150); }},
+        {.col = 2, .field = QStringLiteral("material_code"), .align = flexAlignCenterCenter, .prefix = QStringLiteral(" "),
+         .backColor = [](const RecordSet&) { return QColor(190, 250, 200); }},
+        {.col = 3, .field = QStringLiteral("material_name"), .backColor = greyOnFlake, .totalText = QStringLiteral("합계")},
+        {.col = 4, .field = QStringLiteral("swt"), .backColor = [](const RecordSet&) { return QColor(220, 220, 220); }},
+        {.col = 5, .format = figures, .text = used(QStringLiteral("wt")),
+         .backColor = [](const RecordSet&) { return QColor(240, 240, 240); }, .total = GridTotal::Sum},
+        {.col = 6, .field = QStringLiteral("swt1")},
+        {.col = 7, .format = figures, .text = used(QStringLiteral("wt1")), .backColor = greyOnFlake,
+         .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }, .total = GridTotal::Sum},
+        {.col = 8, .field = QStringLiteral("totwt"), .format = figures,
+         .backColor = [](const RecordSet&) { return QColor(250, 250, 190); }, .total = GridTotal::Sum},
+    };
+    GridFillOptions options;
+    options.rowHeight = 450;
+    options.totalRow = true;
+    const int n = FillGrid(*Msfg8, rs, columns, options);
+    // The line-2 total counts the flake rows' zero; the total of all lines holds their use.
+    const int total = n + 1;
+    for (int r = 1; r < total; ++r) {
+        Msfg8->setCellFontBold(r, 2, true);
+        Msfg8->setCellFontBold(r, 8, true);
+    }
+    Msfg8->setCellAlignment(total, 3, flexAlignCenterCenter);
+    for (int c : {3, 5, 7, 8})
+        Msfg8->setCellBackColor(total, c, QColor(255, 255, 0));
+    Msfg8->setCellFontBold(total, 8, true);
+}
+
+void PageDosing::showUsageReport(qint16 code, const QString& missing)
+{
+    QString p1 = Frame()->DTPicker1->date().toString(QStringLiteral("yyyyMMdd"));
+    QString p2 = Frame()->DTPicker2->date().toString(QStringLiteral("yyyyMMdd"));
+    QString p3, p4;
+    if (ShowReport(code, p1, p2, p3, p4))
+        FrmPrint::showModal();
+    else
+        MsgBox(missing, MsgButton::Ok);
+}
+
+void PageDosing::Cmd81_Click()
+{
+    showUsageReport(1009, QStringLiteral("원료사용량 REPORT파일이 없습니다."));
+}
+
+void PageDosing::Cmd82_Click()
+{
+    showUsageReport(1010, QStringLiteral("기간별 생산원료사용량합계 REPORT파일이 없습니다."));
 }

@@ -1,7 +1,146 @@
 #include "page_products.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "numberformat.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+SqlBuilder ProductsQuery(const QString& fromDay, const QString& toDay, DosingLines lines, const QString& itemCode,
+                         const QString& itemName)
+{
+    SqlBuilder q;
+    auto line = [&](const char* dosing, const char* table) {
+        q.line(QStringLiteral("select '%1' dosing,cdate,prod_code,prod_name,sum(act_size) swt,sum(act_total) wt from %2")
+                   .arg(QLatin1String(dosing), QLatin1String(table)));
+        q.line(QStringLiteral("where  cdate >= ") + q.bind(fromDay) + QStringLiteral(" and cdate <= ") + q.bind(toDay));
+        if (!itemCode.isEmpty())
+            q.line(QStringLiteral("and    prod_code like ") + q.like(itemCode));
+        if (!itemName.isEmpty())
+            q.line(QStringLiteral("and    prod_name like ") + q.like(itemName));
+        q.line("group  by cdate,prod_code,prod_name");
+    };
+    q.line("select a.*,a.wt - a.swt 오차,decode(a.swt,0,null,round((a.wt - a.swt) * 1.0 / a.swt * 100,3)) 오차율")
+        .line("From (");
+    if (lines != DosingLines::B)
+        line("A", "mashsch1_c");
+    if (lines == DosingLines::Both)
+        q.line("Union");
+    if (lines != DosingLines::A)
+        line("B", "mashsch2_c");
+    q.line(") a").line("Where Wt > 0");
+    return q;
+}
+
 PageProducts::PageProducts(QWidget* parent)
     : ProPage(QStringLiteral("제품생산내역"), parent)
 {
     setObjectName(QStringLiteral("PageProducts"));
+    FrameDos = new QGroupBox(this);
+    FrameDos->setObjectName(QStringLiteral("FrameDos"));
+    PlaceOnPage(FrameDos, 120, 390, 3700, 390);
+    const char* captions[] = {"전체", "A도징", "B도징"};
+    for (int i = 0; i < 3; ++i) {
+        OptDos[i] = new QRadioButton(QString::fromUtf8(captions[i]), FrameDos);
+        OptDos[i]->setObjectName(QStringLiteral("OptDos%1").arg(i));
+        Place(OptDos[i], 120 + i * 1200, 60, 1100, 270);
+    }
+    OptDos[0]->setChecked(true);
+    Label31 = new QLabel(QStringLiteral("선택한 셀의 합계"), this);
+    Label31->setObjectName(QStringLiteral("Label31"));
+    PlaceOnPage(Label31, 4200, 480, 1600, 270);
+    Lbl제품합계 = new QLabel(this);
+    Lbl제품합계->setObjectName(QStringLiteral("Lbl제품합계"));
+    QFont bold = Lbl제품합계->font();
+    bold.setBold(true);
+    Lbl제품합계->setFont(bold);
+    QPalette pal = Lbl제품합계->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Lbl제품합계->setPalette(pal);
+    PlaceOnPage(Lbl제품합계, 5850, 480, 2000, 270);
+    Msfg제품생산 = new FlexGrid(this);
+    Msfg제품생산->setObjectName(QStringLiteral("Msfg제품생산"));
+    PlaceOnPage(Msfg제품생산, 120, 810, 18000, 7000);
+}
+
+void PageProducts::LayoutGrids()
+{
+    static const struct {
+        const char* head;
+        int width;
+    } cols[] = {
+        {"No", 500},      {"도징", 500},    {"일자", 1100}, {"제품코드", 1000}, {"제품명", 3000},
+        {"목표량", 1000}, {"생산량", 1000}, {"오차", 1000}, {"오차율", 1000},
+    };
+    Msfg제품생산->setRows(1);
+    Msfg제품생산->setCols(9);
+    for (int c = 0; c < 9; ++c) {
+        Msfg제품생산->setTextMatrix(0, c, QString::fromUtf8(cols[c].head));
+        Msfg제품생산->setColWidth(c, cols[c].width);
+    }
+    Msfg제품생산->setRowHeight(0, 300);
+}
+
+FlexGrid* PageProducts::ExportGrid()
+{
+    return Msfg제품생산;
+}
+
+DosingLines PageProducts::SelectedLines() const
+{
+    if (OptDos[1]->isChecked())
+        return DosingLines::A;
+    if (OptDos[2]->isChecked())
+        return DosingLines::B;
+    return DosingLines::Both;
+}
+
+void PageProducts::Query(const ProQueryContext& context)
+{
+    FlexGrid& g = *Msfg제품생산;
+    RedrawOff off(g);
+    g.setRows(1);
+    RecordSet rs;
+    if (!OpenSubQuery(ProductsQuery(context.fromDayText, context.toDayText, SelectedLines(), context.itemCode,
+                                    context.itemName),
+                      rs))
+        return;
+
+    const QString whole = QStringLiteral("#,##0");
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("dosing"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter},
+        {.col = 3, .field = QStringLiteral("prod_code")},
+        {.col = 4, .field = QStringLiteral("prod_name"), .totalText = QStringLiteral("합계")},
+        {.col = 5, .field = QStringLiteral("swt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+         .totalFormat = whole},
+        {.col = 6, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0.00"), .total = GridTotal::Sum,
+         .totalFormat = whole},
+        {.col = 7, .field = QStringLiteral("오차"), .format = QStringLiteral("#,###"),
+         .backColor = [](const RecordSet&) { return QColor(250, 250, 190); }, .total = GridTotal::Sum,
+         .totalFormat = whole},
+        {.col = 8, .field = QStringLiteral("오차율"), .format = QStringLiteral("#,##0.000"),
+         .backColor = [](const RecordSet& r) {
+             return r.isNull(QStringLiteral("오차율")) ? QColor(255, 0, 0) : QColor();
+         }},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    const int n = FillGrid(g, rs, columns, options);
+
+    // The total rate: summed production against the summed target.
+    double target = 0, produced = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        target += rs.number(QStringLiteral("swt"));
+        produced += rs.number(QStringLiteral("wt"));
+    }
+    const int total = n + 1;
+    g.setTextMatrix(total, 8, target == 0 ? QString() : FormatNumber((produced - target) / target * 100, QStringLiteral("#,##0.000")));
+    g.setCellAlignment(total, 4, flexAlignCenterCenter);
+    for (int c = 4; c <= 8; ++c)
+        g.setCellBackColor(total, c, QColor(255, 255, 0));
 }

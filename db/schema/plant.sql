@@ -135,3 +135,76 @@ create table rpt_material (
   원료명      text,
   사용량      number
 );
+
+-- Dosing records of the mill's lines, one row per material dosed, written by the plant's
+-- production systems: mash line 1 ("A도징") and line 2 ("B도징") with the days not yet closed
+-- (`pdate`) and the closed days (`cdate`), the flake line's current records (by their start) and
+-- its closed days. Days as 'yyyy-mm-dd'; quantities in kilograms.
+create table mashschdetail1 (
+  pdate          text,
+  material_code  text,
+  material_name  text,
+  set_qty        numeric,
+  act_qty        numeric
+);
+create index mashschdetail1_day on mashschdetail1 (pdate);
+create table mashschdetail2 (
+  pdate          text,
+  material_code  text,
+  material_name  text,
+  set_qty        numeric,
+  act_qty        numeric
+);
+create index mashschdetail2_day on mashschdetail2 (pdate);
+create table mashschdetail1_c (
+  cdate          text,
+  material_code  text,
+  material_name  text,
+  set_qty        numeric,
+  act_qty        numeric
+);
+create index mashschdetail1_c_day on mashschdetail1_c (cdate);
+create table mashschdetail2_c (
+  cdate          text,
+  material_code  text,
+  material_name  text,
+  set_qty        numeric,
+  act_qty        numeric
+);
+create index mashschdetail2_c_day on mashschdetail2_c (cdate);
+create table flakeschdetail (
+  start_time     date,
+  material_code  text,
+  material_name  text,
+  set_qty        numeric,
+  act_qty        numeric
+);
+create table flakeschdetail_c (
+  cdate          text,
+  material_code  text,
+  material_name  text,
+  set_qty        numeric,
+  act_qty        numeric
+);
+create index flakeschdetail_c_day on flakeschdetail_c (cdate);
+
+-- Closed mash batches, one row per batch of a product: line 1 and line 2. `cdate` the day of the
+-- batch, `pdate` a second day; `act_size` the target size, `act_total` the actual total (kg).
+create table mashsch1_c (
+  cdate      text,
+  pdate      text,
+  prod_code  text,
+  prod_name  text,
+  act_size   numeric,
+  act_total  numeric
+);
+create index mashsch1_c_day on mashsch1_c (cdate);
+create table mashsch2_c (
+  cdate      text,
+  pdate      text,
+  prod_code  text,
+  prod_name  text,
+  act_size   numeric,
+  act_total  numeric
+);
+create index mashsch2_c_day on mashsch2_c (cdate);
