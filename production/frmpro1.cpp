@@ -327,6 +327,16 @@ FrmPro1::FrmPro1(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &FrmPro1::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &FrmPro1::Timer2_Timer);
+    connect(Page6, &PagePopBin::reservationChanged, this, [this](bool armed) {
+        if (armed)
+            Timer2->start();
+        else
+            Timer2->stop();
+    });
 
     // The query button is the window's default button: Enter presses it.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
@@ -380,6 +390,7 @@ void FrmPro1::Form_Load()
 
     Timer1_Timer();
     Timer1->start();
+    Timer2->start();
     Form_Resize();
 }
 
@@ -482,6 +493,7 @@ void FrmPro1::closeEvent(QCloseEvent* event)
 {
     // Unload: never cancelled; this window's use of the plant connection ends.
     Timer1->stop();
+    Timer2->stop();
     CloseSubConnection(this);
     event->accept();
 }
@@ -574,4 +586,18 @@ QString FrmPro1::ClockText(const QTime& time)
 void FrmPro1::Timer1_Timer()
 {
     LblTime->setText(ClockText(Now().time()));
+}
+
+void FrmPro1::Timer2_Timer()
+{
+    // A tick while the close runs (its error box open) or while a query runs starts nothing.
+    if (m_closing || m_querying || !Timer2->isActive())
+        return;
+    const QString reserved = Page6->Label22->text();
+    if (reserved.isEmpty() || reserved != CloseMinuteText(Now()))
+        return;
+    QScopedValueRollback<bool> closing(m_closing, true);
+    Page6->Cmd60_Click();
+    RequestShutdown();
+    Timer2->stop();
 }

@@ -73,6 +73,9 @@ public:
     void CmdPrint3_Click();
     void DTPicker1_Change();
     void Timer1_Timer();
+    // The reserved daily close: at the reserved minute the close, the shutdown request, then the
+    // timer off; once per reservation.
+    void Timer2_Timer();
 
     // The layout rules for a window of h x w twips (heights only above 6000, widths only above 5000).
     void FitToSize(int heightTwips, int widthTwips);
@@ -140,6 +143,7 @@ public:
     QLabel* LblDct;
     QTabWidget* SSTab1;
     QTimer* Timer1;
+    QTimer* Timer2;
 
     // --- the pages ---
     PageOrders* Page0;
@@ -168,6 +172,7 @@ private:
     ProPage* m_pages[PageCount] = {};
     ProductionRights m_rights;
     bool m_querying = false;
+    bool m_closing = false;
     std::function<QDateTime()> m_clock;
 };
 

@@ -89,20 +89,10 @@ PageDosing::PageDosing(QWidget* parent)
 
 void PageDosing::LayoutGrids()
 {
-    static const struct {
-        const char* head;
-        int width;
-    } cols[] = {
+    SetGridHeadings(*Msfg8, {
         {"No", 600},          {"일자", 2000},        {"원료코드", 1800}, {"원료명", 3500},       {"A도징설정값", 0},
-        {"A도징사용량", 2000}, {"B도징설정값", 0},  {"B도징사용량", 2000}, {"합계사용량", 2000},
-    };
-    Msfg8->setRows(1);
-    Msfg8->setCols(9);
-    for (int c = 0; c < 9; ++c) {
-        Msfg8->setTextMatrix(0, c, QString::fromUtf8(cols[c].head));
-        Msfg8->setColWidth(c, cols[c].width);
-    }
-    Msfg8->setRowHeight(0, 500);
+        {"A도징사용량", 2000}, {"B도징설정값", 0},  {"B도징사용량", 2000}, {"합계사용량", 2000}
+    }, 500);
 }
 
 FlexGrid* PageDosing::ExportGrid()

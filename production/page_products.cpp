@@ -68,20 +68,10 @@ PageProducts::PageProducts(QWidget* parent)
 
 void PageProducts::LayoutGrids()
 {
-    static const struct {
-        const char* head;
-        int width;
-    } cols[] = {
+    SetGridHeadings(*Msfg제품생산, {
         {"No", 500},      {"도징", 500},    {"일자", 1100}, {"제품코드", 1000}, {"제품명", 3000},
-        {"목표량", 1000}, {"생산량", 1000}, {"오차", 1000}, {"오차율", 1000},
-    };
-    Msfg제품생산->setRows(1);
-    Msfg제품생산->setCols(9);
-    for (int c = 0; c < 9; ++c) {
-        Msfg제품생산->setTextMatrix(0, c, QString::fromUtf8(cols[c].head));
-        Msfg제품생산->setColWidth(c, cols[c].width);
-    }
-    Msfg제품생산->setRowHeight(0, 300);
+        {"목표량", 1000}, {"생산량", 1000}, {"오차", 1000}, {"오차율", 1000}
+    }, 300);
 }
 
 FlexGrid* PageProducts::ExportGrid()

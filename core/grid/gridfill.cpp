@@ -133,6 +133,17 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
     return n;
 }
 
+void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int headerTwips)
+{
+    grid.setRows(1);
+    grid.setCols(int(headings.size()));
+    for (int c = 0; c < headings.size(); ++c) {
+        grid.setTextMatrix(0, c, QString::fromUtf8(headings[c].text));
+        grid.setColWidth(c, headings[c].widthTwips);
+    }
+    grid.setRowHeight(0, headerTwips);
+}
+
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 {
     // Widths are given in twips for the old screen font; the program's Korean font is wider, so a

@@ -53,6 +53,15 @@ struct GridFillOptions {
     bool widenToFit = true;        // columns grow where their texts would be cut off
 };
 
+// A column of a grid's header row: its text and width in twips (0 hides the column).
+struct GridHeading {
+    const char* text;   // UTF-8
+    int widthTwips;
+};
+// Lays a grid out as a window's load does: one column per heading, the header row alone, its
+// texts and widths, the header row `headerTwips` high.
+void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int headerTwips = 300);
+
 // Widens every shown column whose header or texts (of the first `sampleRows` rows) would be cut off.
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows = 300);
 

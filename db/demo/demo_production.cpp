@@ -50,6 +50,8 @@ void dosingDay(DemoContext& ctx, const QString& table, const QString& dayColumn,
 }
 // The plant's dosing records of the mash and flake lines and the closed mash batches.
 void dosingAndBatches(DemoContext& ctx);
+// The production bins of the plant and the daily copies of the bin table.
+void binsAndDailyCopies(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -89,6 +91,7 @@ void DemoProduction(DemoContext& ctx)
     }
 
     dosingAndBatches(ctx);
+    binsAndDailyCopies(ctx);
 }
 
 namespace {
@@ -167,6 +170,46 @@ void dosingAndBatches(DemoContext& ctx)
                                         1480 + b * 30});
         ctx.exec(DbKind::Plant, batch, {isoDay(today.addDays(-6)), isoDay(today.addDays(-6)), u(odd.code), u(odd.name),
                                         2000, 0});
+    }
+}
+
+void binsAndDailyCopies(DemoContext& ctx)
+{
+    // Production bins on the scales of the mill (the silo bins are the weighing room's): products,
+    // ingredients, one code found in neither master and one bin without a material.
+    const QStringList scales{"A", "B", "PL", "MX"};
+    const QStringList products{"F10101", "F10203", "F10305", "F20101", "F20307", "F30102", "F40101", "F50204"};
+    const QStringList ingredients{"11001B0", "11002A0", "12001A0", "12003A0", "13001A0", "13004A0", "15001A0",
+                                  "17002A0"};
+    for (int i = 0; i < 30; ++i) {
+        QVariant code;
+        if (i == 28)
+            code = QStringLiteral("ZZ999");
+        else if (i != 29)
+            code = i % 2 ? products[(i / 2) % products.size()] : ingredients[(i / 2) % ingredients.size()];
+        const int capacity = ctx.pick(QList<int>{20000, 30000, 40000, 60000});
+        ctx.exec(DbKind::Plant,
+                 "insert into bin (bin,scale,mt_code,capacity,stock,seq,fall,over,under,fastfeed,slowfeed,jogon,jogoff,"
+                 "tempbin,gubun) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {301 + i, scales[i % scales.size()], code, capacity, ctx.between(0, capacity / 10) * 10,
+                  i % 9 == 4 ? QVariant() : QVariant(i % 6 + 1), ctx.between(5, 40), ctx.between(2, 9),
+                  ctx.between(2, 9), ctx.between(600, 1200), ctx.between(100, 300), ctx.between(1, 5),
+                  ctx.between(1, 3), i % 5 == 0 ? QStringLiteral("T") : QString(),
+                  i % 2 ? QStringLiteral("제품") : QStringLiteral("원료")});
+    }
+    // The daily close of most of the last 60 days, as the close copies the table.
+    for (int back = 60; back >= 1; --back) {
+        if (back % 6 == 0)
+            continue;
+        const QDate day = ctx.today().addDays(-back);
+        const QString closedAt = day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:")
+            + QString::number(ctx.between(10, 59));
+        ctx.exec(DbKind::Plant,
+                 "insert into tesmar_bin (dt,bin,scale,mt_code,capacity,stock,seq,fall,over,under,fastfeed,slowfeed,"
+                 "jogon,jogoff,tempbin,gubun,입력일) "
+                 "select ?,bin,scale,mt_code,capacity,round(stock * ? / 100),seq,fall,over,under,fastfeed,slowfeed,"
+                 "jogon,jogoff,tempbin,gubun,to_date(?,'yyyy-mm-dd hh24:mi:ss') from bin",
+                 {ctx.day(day), ctx.between(60, 140), closedAt});
     }
 }
 } // namespace

@@ -208,3 +208,26 @@ create table mashsch2_c (
   act_total  numeric
 );
 create index mashsch2_c_day on mashsch2_c (cdate);
+
+-- The daily copies of the bin table, written by the production window's daily close: the day
+-- ('yyyymmdd', the server's), every column of `bin` in its order, and the time of the close.
+create table tesmar_bin (
+  dt        text,
+  bin       numeric,
+  scale     text,
+  mt_code   text,
+  capacity  numeric,
+  stock     numeric,
+  seq       numeric,
+  fall      numeric,
+  over      numeric,
+  under     numeric,
+  fastfeed  numeric,
+  slowfeed  numeric,
+  jogon     numeric,
+  jogoff    numeric,
+  tempbin   text,
+  gubun     text,
+  입력일    date
+);
+create index tesmar_bin_day on tesmar_bin (dt);
