@@ -1,5 +1,6 @@
 #include "productionwindows.h"
 
+#include "frmpopwindows.h"
 #include "frmpro1.h"
 #include "windowregistry.h"
 
@@ -11,4 +12,8 @@ void RegisterProductionWindows()
         w->Form_Load();
         return w;
     }, WindowKind::MdiChildMaximized);
+    // The POP windows, empty until their pages are built.
+    RegisterWindow(QStringLiteral("FrmPro3"), [] { return new FrmPro3; }, WindowKind::MdiChild);
+    RegisterWindow(QStringLiteral("FrmPro5"), [] { return new FrmPro5; }, WindowKind::MdiChild);
+    RegisterWindow(QStringLiteral("FrmPro4"), [] { return new FrmPro4; }, WindowKind::MdiChild);
 }
