@@ -4,6 +4,7 @@
 #include "demo.h"
 #include "frm0login.h"
 #include "itwindows.h"
+#include "labwindows.h"
 #include "startup.h"
 #include "productionwindows.h"
 #include "weighingwindows.h"
@@ -26,6 +27,7 @@ void RegisterTeamWindows()
     RegisterWeighingWindows();
     RegisterItWindows();
     RegisterProductionWindows();
+    RegisterLabWindows();
 }
 
 void useKoreanFont(QApplication& app)

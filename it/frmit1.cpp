@@ -20,6 +20,7 @@
 #include "page_software.h"
 #include "page_stock.h"
 #include "page_tests.h"
+#include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
 
@@ -76,16 +77,16 @@ FrmIT1::FrmIT1(QWidget* parent)
     CboCust->setFont(FixedPitchFont());
     PlaceRow(150, 510, 315, 60, {{Label4, 750}, {CboCust, 3110}});
 
-    CmdMv1 = MakePictureButton(this, "CmdMv1", QStyle::SP_FileDialogInfoView, QStringLiteral("달력"),
+    CmdMv1 = PictureButton(this, "CmdMv1", QStyle::SP_FileDialogInfoView, QStringLiteral("달력"),
                                QStringLiteral("줄리안데이 계산"));
-    CmdQry = MakePictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"),
+    CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"),
                                QStringLiteral("일일매출조회"));
-    CmdEx = MakePictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"),
+    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"),
                               QStringLiteral("엑셀로 저장"));
-    CmdPrint = MakePictureButton(this, "CmdPrint", QStyle::SP_FileDialogDetailedView, QStringLiteral("출력"),
+    CmdPrint = PictureButton(this, "CmdPrint", QStyle::SP_FileDialogDetailedView, QStringLiteral("출력"),
                                  QStringLiteral("프린트(출력)"));
     CmdPrint->setEnabled(false);
-    CmdExit = MakePictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"),
+    CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"),
                                 QStringLiteral("종료"));
     int x = 6800;
     for (QToolButton* b : {CmdMv1, CmdQry, CmdEx, CmdPrint, CmdExit}) {
@@ -244,12 +245,7 @@ bool FrmIT1::HasItMenuRight()
 
 void FrmIT1::Form_Resize()
 {
-    QSize outer = size();
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        outer = frame->size();
-    else if (isWindow())
-        outer = frameGeometry().size();
-    ApplyLayout(outer.height() * kTwips, outer.width() * kTwips);
+    ApplyLayout(WindowHeightTwips(this), WindowWidthTwips(this));
 }
 
 void FrmIT1::ApplyLayout(int h, int w)

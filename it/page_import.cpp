@@ -4,6 +4,7 @@
 #include "itcontrols.h"
 #include "itgrids.h"
 #include "itwidgets.h"
+#include "picturebutton.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,13 +51,13 @@ PageImport::PageImport(QWidget* parent)
     TxtCol->hide();
 
     const int buttons = afterTable + 150 + 1900 + 150;
-    Cmd51 = MakePictureButton(this, "Cmd51", QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"),
+    Cmd51 = PictureButton(this, "Cmd51", QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"),
                               QStringLiteral("엑셀불러오기"));
     PlaceOnPage(Cmd51, buttons, 380, 900, 690);
-    Cmd53 = MakePictureButton(this, "Cmd53", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"),
+    Cmd53 = PictureButton(this, "Cmd53", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"),
                               QStringLiteral("DB저장하기"));
     PlaceOnPage(Cmd53, buttons + 960, 380, 900, 690);
-    Cmd52 = MakePictureButton(this, "Cmd52", QStyle::SP_TrashIcon, QString(), QStringLiteral("선택한 라인 삭제함"));
+    Cmd52 = PictureButton(this, "Cmd52", QStyle::SP_TrashIcon, QString(), QStringLiteral("선택한 라인 삭제함"));
     PlaceOnPage(Cmd52, buttons + 2100, 560, 450, 330);
     Label16 = Named<QLabel>(this, "Label16", QStringLiteral("선택라인삭제"));
     PlaceRowOnPage(buttons + 2600, 560, 330, 0, {{Label16}});

@@ -2,6 +2,7 @@
 
 #include "itcontrols.h"
 #include "itwidgets.h"
+#include "picturebutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +24,7 @@ PageReports::PageReports(QWidget* parent)
         Place(Opt전산리포트[i], 240, 360 + i * 450, 2500, 330);
     }
     Opt전산리포트[0]->setChecked(true);
-    Cmd전산리포트 = MakePictureButton(Frame3, "Cmd전산리포트", QStyle::SP_FileDialogDetailedView,
+    Cmd전산리포트 = PictureButton(Frame3, "Cmd전산리포트", QStyle::SP_FileDialogDetailedView,
                                       QStringLiteral("출력"), QStringLiteral("프린트(출력)"));
     Place(Cmd전산리포트, 3000, 900, 900, 750);
 

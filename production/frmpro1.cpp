@@ -1,6 +1,7 @@
 #include "frmpro1.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "frmbrowser.h"
 #include "gridroutines.h"
@@ -131,10 +132,7 @@ QLineEdit* makeText(QWidget* parent, const char* name, int left, int top, int wi
 
 QDateEdit* makeDate(QWidget* parent, const char* name, int left, int top)
 {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    QDateEdit* d = MakeDatePicker(parent, name);
     Place(d, left, top, 1500, 315);
     return d;
 }
@@ -442,22 +440,14 @@ void FrmPro1::wireGrids()
     }
 }
 
-QSize FrmPro1::outerSize() const
-{
-    // In the workspace the window's size is its frame's, as on a window of its own.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return frame->size();
-    return isWindow() ? frameGeometry().size() : size();
-}
-
 int FrmPro1::HeightTwips() const
 {
-    return outerSize().height() * kTwips;
+    return WindowHeightTwips(this);
 }
 
 int FrmPro1::WidthTwips() const
 {
-    return outerSize().width() * kTwips;
+    return WindowWidthTwips(this);
 }
 
 void FrmPro1::Form_Resize()

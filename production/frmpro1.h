@@ -167,7 +167,6 @@ private:
     void applyRights();
     void loadLists();
     void wireGrids();
-    QSize outerSize() const;
 
     ProPage* m_pages[PageCount] = {};
     ProductionRights m_rights;

@@ -1,6 +1,7 @@
 #include "frmsale2truck.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "loginstate.h"
@@ -25,15 +26,6 @@
 using namespace weighing;
 
 namespace {
-QDateEdit* makeDate(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
 QString dayText(const QDate& d)
 {
     return d.toString(QStringLiteral("yyyy/MM/dd"));
@@ -51,7 +43,7 @@ FrmSale2Truck::FrmSale2Truck(QWidget* parent)
     Label1 = new QLabel(QStringLiteral("일자"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Place(Label1, 510, 330);
-    DTPicker1 = makeDate(this, "DTPicker1");
+    DTPicker1 = MakeDatePicker(this, "DTPicker1");
     Place(DTPicker1, 1050, 270, 1400, 315);
     Label2 = new QLabel(QStringLiteral("~"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -59,7 +51,7 @@ FrmSale2Truck::FrmSale2Truck(QWidget* parent)
     bold.setBold(true);
     Label2->setFont(bold);
     Place(Label2, 2510, 300);
-    DTPicker2 = makeDate(this, "DTPicker2");
+    DTPicker2 = MakeDatePicker(this, "DTPicker2");
     Place(DTPicker2, 2700, 270, 1400, 315);
 
     CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("조회합니다"));
@@ -172,12 +164,12 @@ void FrmSale2Truck::loadCodeLists()
 
 int FrmSale2Truck::HeightTwips() const
 {
-    return (isWindow() ? frameGeometry().height() : height()) * kTwips;
+    return WindowHeightTwips(this);
 }
 
 int FrmSale2Truck::WidthTwips() const
 {
-    return (isWindow() ? frameGeometry().width() : width()) * kTwips;
+    return WindowWidthTwips(this);
 }
 
 void FrmSale2Truck::Form_Resize()

@@ -6,11 +6,11 @@ QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
                            const QString& tip)
 {
     auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(QString::fromUtf8(name));
     b->setIcon(parent->style()->standardIcon(icon));
     b->setIconSize(QSize(22, 22));
     b->setText(caption);
     b->setToolTip(tip);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     return b;
 }

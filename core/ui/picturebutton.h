@@ -1,6 +1,6 @@
 #pragma once
 // The picture buttons of the team windows' toolbars: an icon of the style with a short caption
-// under it and a tooltip (조회, 엑셀, 종료, ...).
+// under it (the icon alone without a caption) and a tooltip (조회, 엑셀, 종료, ...).
 #include <QStyle>
 
 class QToolButton;

@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -27,15 +28,6 @@ constexpr int kTwips = 15;
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
-
-QDateEdit* makeDate(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
 
 QDate today()
 {
@@ -82,8 +74,8 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     setWindowTitle(QStringLiteral("스케쥴관리"));
     setFixedWidth(12225 / kTwips);
 
-    Dtp1 = makeDate(this, "Dtp1");
-    Dtp2 = makeDate(this, "Dtp2");
+    Dtp1 = MakeDatePicker(this, "Dtp1");
+    Dtp2 = MakeDatePicker(this, "Dtp2");
     TxtTitle = new QLineEdit(this);
     TxtTitle->setObjectName(QStringLiteral("TxtTitle"));
     TxtCont = new QLineEdit(this);
@@ -122,7 +114,7 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     // The entry frame.
     FmeSch = new QGroupBox(QStringLiteral("◀ 스케쥴 등록  ■"), this);
     FmeSch->setObjectName(QStringLiteral("FmeSch"));
-    Dtp3 = makeDate(FmeSch, "Dtp3");
+    Dtp3 = MakeDatePicker(FmeSch, "Dtp3");
     LblSeq = new QLabel(QStringLiteral("신규"), FmeSch);
     LblSeq->setObjectName(QStringLiteral("LblSeq"));
     TxtSave0 = new QLineEdit(FmeSch);

@@ -109,3 +109,14 @@ create table tesmar.rpt_quality (
   결과        text,
   판정        text
 );
+
+-- The lab's standard prices spread out per day: one row per calendar day (ERP Julian number) and
+-- item code (trimmed) with the standard price in force that day and the date of the price row
+-- it comes from. No key: the monthly rebuild inserts without a column list, in this order.
+create table tesmar.lab_amt (
+  일자        integer,
+  품명        text,
+  단가        numeric,
+  적용일      date
+);
+create index tesmar.lab_amt_day on lab_amt (일자, 품명);

@@ -1,0 +1,34 @@
+#include "controls.h"
+
+#include "twips.h"
+
+#include <QDateEdit>
+#include <QMdiSubWindow>
+
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromUtf8(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+namespace {
+QSize outerSize(const QWidget* w)
+{
+    if (auto* frame = qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+        return frame->size();
+    return w->isWindow() ? w->frameGeometry().size() : w->size();
+}
+} // namespace
+
+int WindowHeightTwips(const QWidget* window)
+{
+    return outerSize(window).height() * kTwips;
+}
+
+int WindowWidthTwips(const QWidget* window)
+{
+    return outerSize(window).width() * kTwips;
+}

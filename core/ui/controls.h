@@ -1,0 +1,12 @@
+#pragma once
+// Controls that the windows build alike (beside the picture buttons of picturebutton.h), and a
+// window's size as their layout rules read it.
+class QDateEdit;
+class QWidget;
+
+// A date picker with a drop-down calendar, showing yyyy-MM-dd.
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
+// The window's height and width in twips, its border included: of its frame in the main window's
+// workspace, of the window itself when it stands alone, else of the widget.
+int WindowHeightTwips(const QWidget* window);
+int WindowWidthTwips(const QWidget* window);

@@ -1,0 +1,315 @@
+#include "frmlab1.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "gridroutines.h"
+#include "page_applied.h"
+#include "page_bomedit.h"
+#include "page_discount.h"
+#include "page_transfer.h"
+#include "page_usage.h"
+#include "page_versions.h"
+#include "picturebutton.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    Place(l, left, top);
+    return l;
+}
+
+// The pickers' far date that the formula pages use as "no end".
+const QDate kOpenEnd(2040, 12, 31);
+} // namespace
+
+FrmLab1::FrmLab1(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmLab1"));
+    setWindowTitle(QStringLiteral("연구소 업무조회"));
+    resize(px(19200), px(11400));
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("거래일자"), 150, 300);
+    DTPicker1 = MakeDatePicker(this, "DTPicker1");
+    Place(DTPicker1, 1000, 255, 1500, 330);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("~"), 2580, 300);
+    DTPicker2 = MakeDatePicker(this, "DTPicker2");
+    Place(DTPicker2, 2800, 255, 1500, 330);
+
+    Label3 = makeLabel(this, "Label3", QStringLiteral("거 래  처"), 4550, 300);
+    CboCust = new QComboBox(this);
+    CboCust->setObjectName(QStringLiteral("CboCust"));
+    CboCust->setEditable(true);
+    Place(CboCust, 5400, 255, 3000, 330);
+
+    Label4 = makeLabel(this, "Label4", QStringLiteral("품      목"), 8600, 300);
+    TxtItem = new QLineEdit(this);
+    TxtItem->setObjectName(QStringLiteral("TxtItem"));
+    Place(TxtItem, 9450, 255, 1300, 330);
+    TxtItem->installEventFilter(this);
+
+    CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("일일매출조회"));
+    Place(CmdQry, 11000, 60, 705, 675);
+    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
+    Place(CmdEx, 11720, 60, 705, 675);
+    CmdPrint = PictureButton(this, "CmdPrint", QStyle::SP_FileDialogDetailedView, QStringLiteral("출력"),
+                          QStringLiteral("프린트(출력)"));
+    Place(CmdPrint, 12440, 60, 705, 675);
+    CmdPrint->setEnabled(false);
+    CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
+    Place(CmdExit, 13160, 60, 705, 675);
+
+    // The company logo at the right of the strip; a click opens the company web site.
+    Image1 = new QLabel(QStringLiteral("XOV"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    QFont logo = Image1->font();
+    logo.setBold(true);
+    logo.setPointSize(logo.pointSize() + 6);
+    Image1->setFont(logo);
+    Image1->setStyleSheet(QStringLiteral("color: #1f4e99;"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    Place(Image1, 17400, 90, 1500, 600);
+
+    // The hidden list and the two labels of the strip that nothing fills.
+    CboItem = new QComboBox(this);
+    CboItem->setObjectName(QStringLiteral("CboItem"));
+    CboItem->hide();
+    LblItem = makeLabel(this, "LblItem", QString(), 14100, 300);
+    LblH = makeLabel(this, "LblH", QString(), 14100, 520);
+
+    // The progress of the transfer to the plant, under the strip.
+    Fme22 = new QFrame(this);
+    Fme22->setObjectName(QStringLiteral("Fme22"));
+    Place(Fme22, 150, 720, 10600, 240);
+    Pb1 = new QProgressBar(Fme22);
+    Pb1->setObjectName(QStringLiteral("Pb1"));
+    Pb1->setTextVisible(false);
+    Pb1->setValue(0);
+    Pb1->setGeometry(0, 2, px(10600), px(240) - 4);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    Place(SSTab1, 60, 1000, 18900, 9000);
+
+    Page0 = new PageDiscount(this);
+    Page1 = new PageUsage(this);
+    Page2 = new PageBomEdit(this);
+    Page3 = new PageTransfer(this);
+    Page4 = new PageApplied(this);
+    Page5 = new PageVersions(this);
+    m_pages[PageDiscountIndex] = Page0;
+    m_pages[PageUsageIndex] = Page1;
+    m_pages[PageBomEditIndex] = Page2;
+    m_pages[PageTransferIndex] = Page3;
+    m_pages[PageAppliedIndex] = Page4;
+    m_pages[PageVersionsIndex] = Page5;
+    for (LabPage* p : m_pages)
+        SSTab1->addTab(p, p->caption());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    connect(CmdQry, &QToolButton::clicked, this, &FrmLab1::CmdQry_Click);
+    connect(CmdEx, &QToolButton::clicked, this, &FrmLab1::CmdEx_Click);
+    connect(CmdExit, &QToolButton::clicked, this, &FrmLab1::CmdExit_Click);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FrmLab1::SSTab1_Click);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &FrmLab1::DTPicker1_Change);
+    connect(Timer1, &QTimer::timeout, this, &FrmLab1::Timer1_Timer);
+}
+
+FrmLab1::~FrmLab1()
+{
+    Form_Unload();
+}
+
+void FrmLab1::Form_Load()
+{
+    // 1. The first page.
+    SSTab1->setCurrentIndex(PageDiscountIndex);
+    // 2., 3. Today in the pickers; the formula expiry of the usage page far ahead.
+    const QDate today = QDate::currentDate();
+    DTPicker1->setDate(today);
+    DTPicker2->setDate(today);
+    Page1->Dtp3->setDate(kOpenEnd);
+    // 4. The plant connection, kept while the window is loaded.
+    OpenSubConnection(this);
+    // 5., 6. The customer and plant product lists.
+    loadCustomers();
+    loadPlantProducts();
+    // 7. Widths and header rows of the grids.
+    for (LabPage* p : m_pages)
+        p->LayoutGrids();
+    Timer1->start();
+    Form_Resize();
+}
+
+void FrmLab1::loadCustomers()
+{
+    RecordSet rs;
+    CboCust->clear();
+    if (OpenQuery(SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101\r\n"
+                             "WHERE  trim(ABAT1) = 'C'\r\n"
+                             "ORDER  BY ABALPH, ABAN8"),
+                  rs)) {
+        QStringList items;
+        items.reserve(rs.recordCount());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            items << rs.text(0) + QStringLiteral(" [") + rs.text(1) + QStringLiteral("]");
+        CboCust->addItems(items);
+    }
+    CboCust->setCurrentIndex(-1);
+    CboCust->setEditText(QString());
+    rs.close();
+}
+
+void FrmLab1::loadPlantProducts()
+{
+    RecordSet rs;
+    Page5->Combo30->clear();
+    if (OpenSubQuery(SqlBuilder("select itemcode || ' [' || nvl(itemname,'') || ']' item from item order by itemcode, itemname"),
+                     rs)) {
+        QStringList items;
+        items.reserve(rs.recordCount());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            items << rs.text(0);
+        Page5->Combo30->addItems(items);
+    }
+    Page5->Combo30->setCurrentIndex(-1);
+    rs.close();
+}
+
+void FrmLab1::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Timer1->stop();
+    CloseSubConnection(this);
+}
+
+int FrmLab1::HeightTwips() const
+{
+    return WindowHeightTwips(this);
+}
+
+int FrmLab1::WidthTwips() const
+{
+    return WindowWidthTwips(this);
+}
+
+void FrmLab1::Form_Resize()
+{
+    const int h = HeightTwips();
+    const int w = WidthTwips();
+    if (h > 6000) {
+        SSTab1->resize(SSTab1->width(), px(h - 2400));
+        for (LabPage* p : m_pages)
+            p->FitHeight(h);
+    }
+    if (w > 9000) {
+        SSTab1->resize(px(w - 300), SSTab1->height());
+        Page0->FitWidth(w);
+        // The logo stays at the right end of the strip.
+        Image1->move(std::max(px(14800), px(w - 300) - Image1->width()), Image1->y());
+    }
+}
+
+void FrmLab1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmLab1::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+bool FrmLab1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtItem && event->type() == QEvent::FocusOut)
+        TxtItem_LostFocus();
+    else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
+        Image1_Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+LabQuery FrmLab1::CurrentQuery() const
+{
+    return LabQuery{TxtItem->text().trimmed().toUpper(), DTPicker1->date(), DTPicker2->date()};
+}
+
+void FrmLab1::CmdQry_Click()
+{
+    // The product text, then the total labels emptied on every page, then the page in view.
+    const LabQuery q = CurrentQuery();
+    Page0->ClearTotals();
+    BusyCursor busy;
+    LabPage* page = m_pages[SSTab1->currentIndex()];
+    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] { page->Query(q); });
+}
+
+void FrmLab1::CmdEx_Click()
+{
+    for (FlexGrid* grid : m_pages[SSTab1->currentIndex()]->ExportGrids()) {
+        int lastCol = 0;
+        GridToExcel(*grid, lastCol);
+    }
+}
+
+void FrmLab1::CmdExit_Click()
+{
+    if (!ConfirmExit())
+        return;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void FrmLab1::SSTab1_Click()
+{
+    if (SSTab1->currentIndex() == PageBomEditIndex)
+        DTPicker2->setDate(kOpenEnd);
+}
+
+void FrmLab1::DTPicker1_Change()
+{
+    DTPicker2->setDate(DTPicker1->date());
+}
+
+void FrmLab1::TxtItem_LostFocus()
+{
+    TxtItem->setText(TxtItem->text().toUpper().trimmed());
+}
+
+void FrmLab1::Image1_Click()
+{
+}
+
+void FrmLab1::Timer1_Timer()
+{
+}

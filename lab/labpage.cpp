@@ -1,0 +1,64 @@
+#include "labpage.h"
+
+#include "flexgrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+LabPage::LabPage(FrmLab1* window, const QString& caption)
+    : m_window(window)
+    , m_caption(caption)
+{
+}
+
+QLabel* LabPage::addLabel(const char* name, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromUtf8(name));
+    PlaceOnPage(l, left, top);
+    return l;
+}
+
+QPushButton* LabPage::addButton(const char* name, const QString& caption, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromUtf8(name));
+    PlaceOnPage(b, left, top, width, height);
+    return b;
+}
+
+namespace lab {
+
+FlexGrid* AddGrid(QWidget* page, const char* name, int cols, int left, int top, int width, int height)
+{
+    auto* g = new FlexGrid(page);
+    g->setObjectName(QString::fromUtf8(name));
+    g->setRows(1);
+    g->setCols(cols);
+    PlaceOnPage(g, left, top, width, height);
+    return g;
+}
+
+QColor TotalYellow()
+{
+    return Bgr(0x0000FFFF);
+}
+
+void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work)
+{
+    QString description;
+    try {
+        work();
+        return;
+    } catch (const std::exception& e) {
+        description = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        description = QStringLiteral("알 수 없는 오류");
+    }
+    // A failure of the program itself carries no error number of its own.
+    MsgBox(description + QStringLiteral(" : ") + QString::number(0), MsgButton::Ok, icon, source);
+}
+
+} // namespace lab

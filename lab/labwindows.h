@@ -1,0 +1,3 @@
+#pragma once
+// Registers the lab's windows with the window registry.
+void RegisterLabWindows();

@@ -1,0 +1,326 @@
+#include "page_discount.h"
+
+#include "appsettings.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmlab1.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "numberformat.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+// Blanks that pad a 7-character product code to the 25 characters of the ERP's item column.
+const QString kItemPadding(18, QLatin1Char(' '));
+
+// Kilograms per unit of the sales lines; any other unit has no weight.
+const QString kKilogramFactor = QStringLiteral(
+    "case a.sduom when 'KG' then 1 when 'EA' then 25 when 'EB' then 20 when 'EC' then 15 when 'ED' then 10 end");
+
+// The sales lines that count: sales and returns, from order to invoice.
+void addSalesLineConditions(SqlBuilder& q)
+{
+    q.line(QStringLiteral("and    a.sddcto in ('SO','SU','CO','CU')"))
+        .line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
+}
+
+QString settingDefault(const QString& key)
+{
+    if (key == QLatin1String("SobaekCustomers"))
+        return QStringLiteral("32005");
+    if (key == QLatin1String("SobaekDetailCustomers"))
+        return QStringLiteral("32001,32002,32003,32004");
+    if (key == QLatin1String("OsungCustomers"))
+        return QStringLiteral("42120");
+    if (key == QLatin1String("OsungDetailCustomers"))
+        return QStringLiteral("33037");
+    return QString();
+}
+
+int yyyymmdd(const QDate& d)
+{
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+} // namespace
+
+QStringList LabCustomerList(const QString& key)
+{
+    return ListItems(GetSetting(QStringLiteral("Lab"), key, settingDefault(key)));
+}
+
+void AddCustomerFilter(SqlBuilder& q, LabCustomers option, bool detail)
+{
+    switch (option) {
+    case LabCustomers::Sobaek:
+        q.line(QStringLiteral("and    a.sdan8 in (")
+               + q.bindList(LabCustomerList(detail ? QStringLiteral("SobaekDetailCustomers") : QStringLiteral("SobaekCustomers")))
+               + QStringLiteral(")"));
+        break;
+    case LabCustomers::Osung:
+        q.line(QStringLiteral("and    a.sdan8 in (")
+               + q.bindList(LabCustomerList(detail ? QStringLiteral("OsungDetailCustomers") : QStringLiteral("OsungCustomers")))
+               + QStringLiteral(")"));
+        break;
+    case LabCustomers::OtherThanSobaek: {
+        QStringList left = LabCustomerList(detail ? QStringLiteral("SobaekDetailCustomers") : QStringLiteral("SobaekCustomers"));
+        if (detail)
+            left << LabCustomerList(QStringLiteral("OsungDetailCustomers"));
+        if (!left.isEmpty())
+            q.line(QStringLiteral("and    a.sdan8 not in (") + q.bindList(left) + QStringLiteral(")"));
+        break;
+    }
+    case LabCustomers::All:
+        break;
+    }
+}
+
+SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.sdtrdj, trim(a.sdlitm) sdlitm, sum(a.sduorg) sduorg, a.sduom, sum(a.wt) wt, sum(a.amt) amt,"))
+        .line(QStringLiteral("       sum(a.sdaexp) sdaexp, round(sum(a.sdaexp) / nullif(sum(a.amt), 0), 5) * 100 amt1"))
+        .line(QStringLiteral("from  (select to_char(f_get_jd(a.sdtrdj),'yyyy/mm') sdtrdj, a.sdlitm, sum(a.sduorg) / 100.0 sduorg,"))
+        .line(QStringLiteral("              a.sduom, sum(a.sdaexp) sdaexp, ") + kKilogramFactor + QStringLiteral(" * sum(a.sduorg) / 100.0 wt,"))
+        .line(QStringLiteral("              b.단가, sum(a.sduorg) / 100.0 * b.단가 amt"))
+        .line(QStringLiteral("       from   proddta.f4211 a"))
+        .line(QStringLiteral("       join   tesmar.lab_amt b on a.sdtrdj = b.일자 and a.sdlitm = b.품명 || '") + kItemPadding
+              + QStringLiteral("'"))
+        .line(QStringLiteral("       where  a.sdtrdj >= ") + q.bind(qint64(ToJulian(from))))
+        .line(QStringLiteral("       and    a.sdtrdj <= ") + q.bind(qint64(ToJulian(to))));
+    addSalesLineConditions(q);
+    if (!item.isEmpty())
+        q.line(QStringLiteral("       and    a.sdlitm = ") + q.bind(item + kItemPadding));
+    AddCustomerFilter(q, option, false);
+    q.line(QStringLiteral("       group  by to_char(f_get_jd(a.sdtrdj),'yyyy/mm'), a.sdlitm, a.sduom, b.단가"))
+        .line(QStringLiteral("       having sum(a.sdaexp) > 0) a"))
+        .line(QStringLiteral("group  by a.sdtrdj, a.sdlitm, a.sduom"))
+        .line(QStringLiteral("having sum(a.wt) > 0"))
+        .line(QStringLiteral("order  by a.sdtrdj, a.sdlitm, a.sduom"));
+    return q;
+}
+
+SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item('1', a.sdemcu) mcdc, f_get_item('2', a.sdan8) abalph, trim(a.sdlitm) sdlitm,"))
+        .line(QStringLiteral("       sum(a.sduorg) / 100.0 sduorg, a.sduom, a.sduprc / 10000.0 sduprc, sum(a.sdaexp) sdaexp,"))
+        .line(QStringLiteral("       sum(a.sduorg * ") + kKilogramFactor + QStringLiteral(") / 100.0 wt,"))
+        .line(QStringLiteral("       to_char(b.적용일,'yyyy-mm-dd') 적용일, b.단가"))
+        .line(QStringLiteral("from   proddta.f4211 a"))
+        .line(QStringLiteral("join   tesmar.lab_amt b on a.sdtrdj = b.일자 and a.sdlitm = b.품명 || '") + kItemPadding
+              + QStringLiteral("'"))
+        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(yyyymmdd(from)) + QStringLiteral(")"))
+        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(yyyymmdd(to)) + QStringLiteral(")"));
+    addSalesLineConditions(q);
+    q.line(QStringLiteral("and    a.sdlitm = ") + q.bind(product.leftJustified(25, QLatin1Char(' '))));
+    AddCustomerFilter(q, option, true);
+    q.line(QStringLiteral("group  by f_get_item('1', a.sdemcu), f_get_item('2', a.sdan8), a.sdlitm, a.sduom, a.sduprc,"))
+        .line(QStringLiteral("       b.적용일, b.단가"))
+        .line(QStringLiteral("order  by mcdc, abalph, a.sdlitm, a.sduom, a.sduprc, b.적용일, b.단가"));
+    return q;
+}
+
+PageDiscount::PageDiscount(FrmLab1* window)
+    : LabPage(window, QStringLiteral("제품할인율 조회"))
+{
+    setObjectName(QStringLiteral("PageDiscount"));
+
+    static const char* const captions[4] = {"소백", "오성", "소백 외", "전체"};
+    static const int lefts[4] = {150, 1000, 1000, 2100};
+    for (int i = 0; i < 4; ++i) {
+        Opt00[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+        Opt00[i]->setObjectName(QStringLiteral("Opt00_%1").arg(i));
+        PlaceOnPage(Opt00[i], lefts[i], 440, 1000, 270);
+    }
+    Opt00[int(LabCustomers::Osung)]->hide();
+    Opt00[int(LabCustomers::All)]->setChecked(true);
+
+    CmdCrete = addButton("CmdCrete", QStringLiteral("자료생성"), 3200, 405, 1100, 330);
+    CmdCrete->setToolTip(QStringLiteral("각 일자별 표준금액 생성(할인율을 구하기위해서는 필수)"));
+    Label5 = addLabel("Label5", QStringLiteral("첫번째 거래일자의 月참조"), 4400, 450);
+    CmdCJV = addButton("CmdCJV", QStringLiteral("축종별조회"), 7300, 405, 1300, 330);
+
+    // The totals, placed over the blanks of their caption.
+    Label6 = addLabel("Label6", QStringLiteral("중량 :                              금액 :"), 9000, 450);
+    const QFontMetrics fm(Label6->font());
+    const int afterWeight = fm.horizontalAdvance(QStringLiteral("중량 : ")) * kTwips;
+    const int beforeAmount = fm.horizontalAdvance(QStringLiteral("중량 :                              ")) * kTwips;
+    const int afterAmount = fm.horizontalAdvance(Label6->text() + QLatin1Char(' ')) * kTwips;
+    LblWt = addLabel("LblWt", QString(), 9000 + afterWeight, 450);
+    LblWt->resize(px(beforeAmount - afterWeight - 60), LblWt->sizeHint().height());
+    LblWt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblAmt = addLabel("LblAmt", QString(), 9000 + afterAmount, 450);
+    LblAmt->resize(px(2400), LblAmt->sizeHint().height());
+    LblAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {LblWt, LblAmt}) {
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        l->setStyleSheet(QStringLiteral("color: #0000c0;"));
+    }
+
+    Msfg = lab::AddGrid(this, "Msfg", 9, 60, 780, 8760, 7800);
+    Msfg0 = lab::AddGrid(this, "Msfg0", 11, 8880, 780, 9900, 7800);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setAutoFillBackground(true);
+    PlaceOnPage(Frame1, 60, 780, 8760, 6300);
+    Label7 = new QLabel(Frame1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setStyleSheet(QStringLiteral("background: #0000c0;"));
+    Label7->setGeometry(1, 1, px(8760) - 2, px(150));
+    CmdExCJ = new QPushButton(QStringLiteral("엑              셀"), Frame1);
+    CmdExCJ->setObjectName(QStringLiteral("CmdExCJ"));
+    CmdExCJ->setGeometry(px(120), px(240), px(1800), px(360));
+    CmdCJ = new QPushButton(QStringLiteral("축종별 조회"), Frame1);
+    CmdCJ->setObjectName(QStringLiteral("CmdCJ"));
+    CmdCJ->setGeometry(px(2040), px(240), px(4560), px(360));
+    Cmdexit1 = new QPushButton(QStringLiteral("종          료"), Frame1);
+    Cmdexit1->setObjectName(QStringLiteral("Cmdexit1"));
+    Cmdexit1->setGeometry(px(6720), px(240), px(1900), px(360));
+    MsfgCJ = new FlexGrid(Frame1);
+    MsfgCJ->setObjectName(QStringLiteral("MsfgCJ"));
+    MsfgCJ->setRows(1);
+    MsfgCJ->setCols(7);
+    MsfgCJ->setGeometry(px(60), px(720), px(8640), px(5500));
+    Frame1->hide();
+
+    connect(Msfg, &FlexGrid::Click, this, &PageDiscount::Msfg_Click);
+    connect(Msfg, &FlexGrid::DblClick, this, &PageDiscount::Msfg_DblClick);
+    connect(Msfg0, &FlexGrid::Click, this, &PageDiscount::Msfg0_Click);
+}
+
+void PageDiscount::LayoutGrids()
+{
+    SetGridHeadings(*Msfg, {{"No", 500}, {"년월", 900}, {"제품", 900}, {"중량", 1000}, {"단위", 500},
+                                 {"중량(Kg)", 1000}, {"공급가", 1300}, {"표준가", 1300}, {"백분율", 900}});
+    SetGridHeadings(*Msfg0, {{"No", 500}, {"직매소", 1000}, {"거래처", 1200}, {"제품", 800}, {"중량", 800},
+                                   {"단위", 500}, {"공급단가", 800}, {"중량(Kg)", 900}, {"공급가", 1200},
+                                   {"단가적용일", 1000}, {"표준단가", 800}});
+    SetGridHeadings(*MsfgCJ, {{"No", 500}, {"공급월", 1000}, {"축종", 1500}, {"중량(Kg)", 1000},
+                                   {"공급금액", 1500}, {"표준금액", 1500}, {"할인율", 1000}});
+}
+
+void PageDiscount::ClearTotals()
+{
+    LblWt->clear();
+    LblAmt->clear();
+}
+
+LabCustomers PageDiscount::CustomerOption() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (Opt00[i]->isChecked())
+            return LabCustomers(i);
+    return LabCustomers::All;
+}
+
+void PageDiscount::Query(const LabQuery& q)
+{
+    RecordSet rs;
+    if (OpenQuery(DiscountSummaryQuery(q.item, q.from, q.to, CustomerOption()), rs)) {
+        const QString figure = QStringLiteral("#,##0");
+        const QList<GridColumn> columns{
+            {.col = 1, .text = [](const RecordSet& r) { return QStringLiteral(" ") + r.text(QStringLiteral("sdtrdj")) + QStringLiteral(" "); }},
+            {.col = 2, .field = QStringLiteral("sdlitm"), .prefix = QStringLiteral(" ")},
+            {.col = 3, .field = QStringLiteral("sduorg"), .format = figure},
+            {.col = 4, .field = QStringLiteral("sduom"), .prefix = QStringLiteral(" ")},
+            {.col = 5, .field = QStringLiteral("wt"), .format = figure},
+            {.col = 6, .field = QStringLiteral("sdaexp"), .format = figure},
+            {.col = 7, .field = QStringLiteral("amt"), .format = figure},
+            {.col = 8, .field = QStringLiteral("amt1"), .format = QStringLiteral("#,##0.0000")},
+        };
+        GridFillOptions options;
+        options.rowHeight = 300;
+        FillGrid(*Msfg, rs, columns, options);
+        double weight = 0;
+        double standard = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            weight += rs.number(QStringLiteral("wt"));
+            standard += rs.number(QStringLiteral("amt"));
+        }
+        LblWt->setText(FormatNumber(weight, figure) + QStringLiteral(" Kg"));
+        LblAmt->setText(FormatNumber(standard, figure) + QStringLiteral(" 원"));
+    } else {
+        Msfg->setRows(1);
+    }
+    rs.close();
+    Msfg0->setRows(1);
+}
+
+void PageDiscount::Msfg_DblClick()
+{
+    const int row = Msfg->MouseRow();
+    if (row < 1 || row >= Msfg->Rows())
+        return;
+    Msfg->setRow(row);
+    const QString product = Msfg->TextMatrix(row, 2).trimmed();
+    const LabQuery range = window()->CurrentQuery();
+    BusyCursor busy;
+    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+        RecordSet rs;
+        if (!OpenQuery(DiscountDetailQuery(product, range.from, range.to, CustomerOption()), rs)) {
+            Msfg0->setRows(1);
+            return;
+        }
+        const QString figure = QStringLiteral("#,##0");
+        const QList<GridColumn> columns{
+            {.col = 1, .field = QStringLiteral("mcdc")},
+            {.col = 2, .field = QStringLiteral("abalph"), .totalText = QStringLiteral(" 합계")},
+            {.col = 3, .field = QStringLiteral("sdlitm")},
+            {.col = 4, .field = QStringLiteral("sduorg"), .format = figure},
+            {.col = 5, .field = QStringLiteral("sduom")},
+            {.col = 6, .field = QStringLiteral("sduprc"), .format = figure},
+            {.col = 7, .field = QStringLiteral("wt"), .format = figure, .total = GridTotal::Sum},
+            {.col = 8, .field = QStringLiteral("sdaexp"), .format = figure, .total = GridTotal::Sum},
+            {.col = 9, .field = QStringLiteral("적용일")},
+            {.col = 10, .field = QStringLiteral("단가"), .format = figure},
+        };
+        GridFillOptions options;
+        options.rowHeight = 300;
+        options.totalRow = true;
+        options.totalBackColor = lab::TotalYellow();
+        FillGrid(*Msfg0, rs, columns, options);
+        rs.close();
+    });
+}
+
+void PageDiscount::Msfg_Click()
+{
+    // The weights and amounts do not sort.
+    const int col = Msfg->MouseCol();
+    if (col == 3 || col == 5 || col == 6 || col == 7)
+        return;
+    GridSortByHeaderNum(*Msfg);
+}
+
+void PageDiscount::Msfg0_Click()
+{
+    GridSortByHeaderNum(*Msfg0);
+}
+
+QList<FlexGrid*> PageDiscount::ExportGrids()
+{
+    return {Msfg};
+}
+
+void PageDiscount::FitHeight(int windowHeightTwips)
+{
+    for (FlexGrid* g : {Msfg, Msfg0})
+        g->resize(g->width(), px(windowHeightTwips - 3150));
+}
+
+void PageDiscount::FitWidth(int windowWidthTwips)
+{
+    Msfg0->resize(px(windowWidthTwips - 9000), Msfg0->height());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Page 3 "배합비전송(임시)" of the lab window: the bill-of-material lines to send to the plant's
+// temporary formulas, the temporary formulas themselves, and their apply to the plant's formulas
+// at once or at a booked time.
+#include "labpage.h"
+
+class FlexGrid;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+class PageTransfer : public LabPage {
+    Q_OBJECT
+public:
+    explicit PageTransfer(FrmLab1* window);
+
+    void LayoutGrids() override;
+    QList<FlexGrid*> ExportGrids() override;
+    void FitHeight(int windowHeightTwips) override;
+
+    void Msfg22_Click();
+
+    // The lines to send.
+    QRadioButton* Opt21;   // "원료포함"
+    QRadioButton* Opt22;   // "제품만 조회"
+    QRadioButton* Opt23;   // "DOSING"
+    QRadioButton* Opt24;   // "MICRO"
+    QRadioButton* Opt25;   // "ALL"
+    QPushButton* Command1;
+    QPushButton* Cmd12;
+    QPushButton* Cmd21;
+    FlexGrid* Msfg21;
+    // The plant's temporary formulas.
+    QRadioButton* Opt26;
+    QRadioButton* Opt27;
+    QRadioButton* Opt28;
+    QPushButton* Cmd22;
+    QPushButton* Cmd23;
+    QToolButton* Cmd24;
+    FlexGrid* Msfg22;
+    // The apply, at once or booked.
+    QPushButton* Cmd25;
+    QCheckBox* ChkR;
+    QLineEdit* TxtTime;
+    QLabel* Label30;       // "시간(예 2100)"
+    QLabel* Lbl시간;
+    // The ingredient pop-up over the lines, hidden at first.
+    QFrame* Fme21;
+    QLabel* Lbl원료조회;
+    QLabel* Label40;       // "X"
+    QToolButton* Cmd17;
+    FlexGrid* Msfg211;
+
+private:
+    QButtonGroup* m_lines;
+    QButtonGroup* m_kinds;
+    QButtonGroup* m_tempKinds;
+};

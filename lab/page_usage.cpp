@@ -1,0 +1,71 @@
+#include "page_usage.h"
+
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+
+PageUsage::PageUsage(FrmLab1* window)
+    : LabPage(window, QStringLiteral("원료/제품 사용량"))
+{
+    setObjectName(QStringLiteral("PageUsage"));
+
+    Label10 = addLabel("Label10", QStringLiteral("프리믹스 사용량"), 150, 450);
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    Chk12 = new QCheckBox(QStringLiteral("조회"), this);
+    Chk12->setObjectName(QStringLiteral("Chk12"));
+    Chk12->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    PlaceOnPage(Chk12, 1650, 440, 800, 270);
+    Label11 = addLabel("Label11", QStringLiteral("많은시간 소요됨"), 2500, 450);
+    Label12 = addLabel("Label12", QStringLiteral("배합비만료일자"), 8200, 450);
+    Dtp3 = new QDateEdit(this);
+    Dtp3->setObjectName(QStringLiteral("Dtp3"));
+    Dtp3->setCalendarPopup(true);
+    Dtp3->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    PlaceOnPage(Dtp3, 9500, 405, 1500, 330);
+
+    Label13 = addLabel("Label13", QStringLiteral("제품군 사용량"), 4950, 450);
+    Label13->setFont(bold);
+    Chk11 = new QCheckBox(QStringLiteral("조회"), this);
+    Chk11->setObjectName(QStringLiteral("Chk11"));
+    Chk11->setChecked(true);
+    PlaceOnPage(Chk11, 6300, 440, 800, 270);
+
+    Msfg10 = lab::AddGrid(this, "Msfg10", 4, 60, 780, 4700, 7800);
+    Msfg11 = lab::AddGrid(this, "Msfg11", 3, 4900, 780, 3000, 7800);
+
+    connect(Msfg10, &FlexGrid::Click, this, &PageUsage::Msfg10_Click);
+    connect(Msfg11, &FlexGrid::Click, this, &PageUsage::Msfg11_Click);
+}
+
+void PageUsage::LayoutGrids()
+{
+    SetGridHeadings(*Msfg10, {{"No", 500}, {"프리믹스", 1000}, {"프리믹스명", 1700}, {"사용량", 1000}});
+    SetGridHeadings(*Msfg11, {{"No", 500}, {"분류", 1000}, {"사용량", 1000}});
+}
+
+QList<FlexGrid*> PageUsage::ExportGrids()
+{
+    return {Msfg10, Msfg11};
+}
+
+void PageUsage::FitHeight(int windowHeightTwips)
+{
+    for (FlexGrid* g : {Msfg10, Msfg11})
+        g->resize(g->width(), px(windowHeightTwips - 3150));
+}
+
+void PageUsage::Msfg10_Click()
+{
+    GridSortByHeaderNum(*Msfg10);
+}
+
+void PageUsage::Msfg11_Click()
+{
+    GridSortByHeaderNum(*Msfg11);
+}
