@@ -1,6 +1,11 @@
 #include "page_applied.h"
 
+#include "bomlists.h"
+#include "connections.h"
 #include "flexgrid.h"
+#include "frmlab1.h"
+#include "page_transfer.h"
+#include "recordset.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -26,6 +31,23 @@ PageApplied::PageApplied(FrmLab1* window)
 
     Label32 = addLabel("Label32", QStringLiteral("적용배합비"), 9350, 450);
     Msfg32 = lab::AddGrid(this, "Msfg32", 11, 9200, 780, 7500, 7800);
+}
+
+void PageApplied::Query(const LabQuery& q)
+{
+    // The lines to apply take the headers of the lines to send; the page's own options choose
+    // the kind.
+    const FlexGrid& lines = *window()->Page3->Msfg21;
+    Msfg31->setRows(1);
+    Msfg31->setCols(lines.Cols());
+    for (int c = 0; c < lines.Cols(); ++c) {
+        Msfg31->setTextMatrix(0, c, lines.TextMatrix(0, c));
+        Msfg31->setColWidth(c, lines.ColWidth(c));
+    }
+    Msfg31->setRowHeight(0, 300);
+    RecordSet rs;
+    if (OpenQuery(lab::BomLinesQuery(q.item, q.from, q.to, Opt32->isChecked() ? FormulaKind::Micro : FormulaKind::Dosing), rs))
+        FillBomLines(*Msfg31, rs);
 }
 
 void PageApplied::FitHeight(int windowHeightTwips)

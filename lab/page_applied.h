@@ -13,6 +13,7 @@ class PageApplied : public LabPage {
 public:
     explicit PageApplied(FrmLab1* window);
 
+    void Query(const LabQuery& q) override;
     void FitHeight(int windowHeightTwips) override;
 
     QLabel* Label31;      // "임시배합비"

@@ -1,13 +1,61 @@
 #include "page_bomedit.h"
 
+#include "bomlists.h"
+#include "connections.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
+#include "messages.h"
+#include "recordset.h"
+#include "routines.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+std::optional<QList<qint64>> ParseSequenceList(const QString& text)
+{
+    QList<qint64> out;
+    if (text.trimmed().isEmpty())
+        return out;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QString t = part.trimmed();
+        if (t.isEmpty() || t.size() > 9)
+            return std::nullopt;
+        for (QChar c : t)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        out << t.toLongLong();
+    }
+    return out;
+}
+
+SqlBuilder BomEditQuery(const QString& item, const QDate& from, bool perProduct, const QList<qint64>& sequences)
+{
+    SqlBuilder q;
+    if (perProduct)
+        q.line(QStringLiteral("select trim(ixkitl) item, null itm, null ixopsq, sum(ixqnty) / 100.0 qty,"));
+    else
+        q.line(QStringLiteral("select trim(ixkitl) item, trim(ixlitm) itm, ixqnty / 100.0 qty, ixopsq / 100.0 ixopsq,"));
+    q.line(QStringLiteral("       ") + lab::BomDateText(QStringLiteral("ixefff")) + QStringLiteral(" stdt, ")
+           + lab::BomDateText(QStringLiteral("ixefft")) + QStringLiteral(" eddt"))
+        .line(QStringLiteral("from   proddta.f3002"))
+        .line(QStringLiteral("where  ixefff = ") + q.bind(qint64(ToJulian(from))));
+    lab::AddProductLike(q, item);
+    if (!sequences.isEmpty()) {
+        QStringList binds;
+        for (qint64 s : sequences)
+            binds << q.bind(s);
+        q.line(QStringLiteral("and    ixopsq in (") + binds.join(QLatin1Char(',')) + QStringLiteral(")"));
+    }
+    if (perProduct)
+        q.line(QStringLiteral("group  by ixkitl, ixefff, ixefft"))
+            .line(QStringLiteral("order  by ixkitl, ixefff, ixefft"));
+    else
+        q.line(QStringLiteral("order  by 1, 4, 2"));
+    return q;
+}
 
 PageBomEdit::PageBomEdit(FrmLab1* window)
     : LabPage(window, QStringLiteral("배합비수정"))
@@ -42,6 +90,32 @@ void PageBomEdit::LayoutGrids()
 {
     SetGridHeadings(*Msfg1t, {{"No", 500}, {"제품", 1000}, {"원료", 1000}, {"순번", 400}, {"사용량", 750},
                                    {"시작일", 1100}, {"종료일", 1100}});
+}
+
+void PageBomEdit::Query(const LabQuery& q)
+{
+    const std::optional<QList<qint64>> sequences = ParseSequenceList(TxtSeq->text());
+    if (!sequences) {
+        MsgBox(QStringLiteral("순번에는 숫자만 입력하세요(예:3000,5000)"), MsgButton::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    RecordSet rs;
+    if (!OpenQuery(BomEditQuery(q.item, q.from, Chk20->isChecked(), *sequences), rs)) {
+        Msfg1t->setRows(1);
+        return;
+    }
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("item"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("itm"), .align = flexAlignLeftCenter},
+        {.col = 3, .field = QStringLiteral("ixopsq"), .align = flexAlignLeftCenter},
+        {.col = 4, .field = QStringLiteral("qty"), .format = QStringLiteral("#,##0")},
+        {.col = 5, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = 6, .field = QStringLiteral("eddt"), .align = flexAlignLeftCenter},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg1t, rs, columns, options);
+    rs.close();
 }
 
 QList<FlexGrid*> PageBomEdit::ExportGrids()

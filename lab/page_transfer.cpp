@@ -1,11 +1,17 @@
 #include "page_transfer.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "frmlab1.h"
 #include "gridfill.h"
 #include "gridroutines.h"
+#include "messages.h"
+#include "recordset.h"
+#include "routines.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +39,53 @@ QToolButton* excelButton(QWidget* parent, const char* name)
     return b;
 }
 } // namespace
+
+SqlBuilder BomProductsQuery(const QString& item, const QDate& from, const QDate& to, FormulaKind kind)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select trim(ixkitl) itemcode, f_get_item('18',ixkitl) itemnm, sum(ixqnty) / 100.0 weight,"))
+        .line(QStringLiteral("       ") + lab::BomDateText(QStringLiteral("ixefft")) + QStringLiteral(" enddt"))
+        .line(QStringLiteral("from   proddta.f3002"))
+        .line(QStringLiteral("where  ixefff >= ") + q.bind(qint64(ToJulian(from))))
+        .line(QStringLiteral("and    ixefft = ") + q.bind(qint64(ToJulian(to))));
+    lab::AddFormulaKind(q, kind);
+    lab::AddProductLike(q, item);
+    q.line(QStringLiteral("group  by ixkitl, ixefft"))
+        .line(QStringLiteral("order  by ixkitl, ixefft"));
+    return q;
+}
+
+SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const QDate& to)
+{
+    auto yyyymmdd = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+    SqlBuilder q;
+    q.line(QStringLiteral("select trim(ixlitm) ingredcode, f_get_item('18',ixlitm) ingrednm, ixqnty / 100.0 weight,"))
+        .line(QStringLiteral("       ") + lab::BomDateText(QStringLiteral("ixefff")) + QStringLiteral(" stdt, ")
+              + lab::BomDateText(QStringLiteral("ixefft")) + QStringLiteral(" enddt"))
+        .line(QStringLiteral("from   proddta.f3002"))
+        .line(QStringLiteral("where  ixefff >= f_get_dj(") + q.bind(yyyymmdd(from)) + QStringLiteral(")"))
+        .line(QStringLiteral("and    ixefft = f_get_dj(") + q.bind(yyyymmdd(to)) + QStringLiteral(")"))
+        .line(QStringLiteral("and    ixkitl = ") + q.bind(product.leftJustified(25, QLatin1Char(' '))))
+        .line(QStringLiteral("order  by ixopsq, ixlitm"));
+    return q;
+}
+
+void FillBomLines(FlexGrid& grid, RecordSet& rs)
+{
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("itemcode"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("itemnm"), .align = flexAlignLeftCenter},
+        {.col = 3, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter},
+        {.col = 4, .field = QStringLiteral("ingrednm"), .align = flexAlignLeftCenter},
+        {.col = 5, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.000")},
+        {.col = 6, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = 7, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
+        {.col = 8, .field = QStringLiteral("ixopsq"), .align = flexAlignCenterCenter},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(grid, rs, columns, options);
+}
 
 PageTransfer::PageTransfer(FrmLab1* window)
     : LabPage(window, QStringLiteral("배합비전송(임시)"))
@@ -105,7 +158,12 @@ PageTransfer::PageTransfer(FrmLab1* window)
     Msfg211->setGeometry(px(60), px(480), px(6480), px(4800));
     Fme21->hide();
 
+    Label40->installEventFilter(this);
+
+    connect(Msfg21, &FlexGrid::DblClick, this, &PageTransfer::Msfg21_DblClick);
     connect(Msfg22, &FlexGrid::Click, this, &PageTransfer::Msfg22_Click);
+    connect(Command1, &QPushButton::clicked, this, &PageTransfer::Command1_Click);
+    connect(Cmd17, &QToolButton::clicked, this, &PageTransfer::Cmd17_Click);
 }
 
 void PageTransfer::LayoutGrids()
@@ -117,6 +175,123 @@ void PageTransfer::LayoutGrids()
     SetGridHeadings(*Msfg22, {{"No", 500}, {"제품", 850}, {"분배", 300}, {"원료", 850}, {"사용량", 900},
                                     {"구분", 800}, {"VER", 500}, {"폼코드", 800}, {"폼일자", 900}, {"%", 500},
                                     {"F구분", 500}});
+}
+
+FormulaKind PageTransfer::ChosenKind() const
+{
+    return Opt23->isChecked() ? FormulaKind::Dosing : Opt24->isChecked() ? FormulaKind::Micro : FormulaKind::All;
+}
+
+void PageTransfer::Query(const LabQuery& q)
+{
+    RecordSet rs;
+    if (Opt21->isChecked()) {
+        if (OpenQuery(lab::BomLinesQuery(q.item, q.from, q.to, ChosenKind()), rs))
+            FillBomLines(*Msfg21, rs);
+        else
+            Msfg21->setRows(1);
+        return;
+    }
+    if (!OpenQuery(BomProductsQuery(q.item, q.from, q.to, ChosenKind()), rs)) {
+        Msfg21->setRows(1);
+        return;
+    }
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("itemcode"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("itemnm"), .align = flexAlignLeftCenter},
+        {.col = 5, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.00")},
+        {.col = 7, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg21, rs, columns, options);
+}
+
+void PageTransfer::Msfg21_DblClick()
+{
+    if (!Opt22->isChecked())
+        return;
+    const int row = Msfg21->MouseRow();
+    if (row < 1 || row >= Msfg21->Rows())
+        return;
+    Msfg21->setRow(row);
+    const QString product = Msfg21->TextMatrix(row, 1).trimmed();
+    const LabQuery range = window()->CurrentQuery();
+    BusyCursor busy;
+    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+        RecordSet rs;
+        if (!OpenQuery(IngredientLinesQuery(product, range.from, range.to), rs)) {
+            Msfg211->setRows(1);
+            return;
+        }
+        Fme21->show();
+        Fme21->raise();
+        Lbl원료조회->setText(product);
+        const QList<GridColumn> columns{
+            {.col = 1, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter},
+            {.col = 2, .field = QStringLiteral("ingrednm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral(" 합계")},
+            {.col = 3, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.00"), .total = GridTotal::Sum},
+            {.col = 4, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter},
+            {.col = 5, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
+        };
+        GridFillOptions options;
+        options.rowHeight = 300;
+        options.totalRow = true;
+        options.totalBackColor = lab::TotalYellow();
+        FillGrid(*Msfg211, rs, columns, options);
+    });
+}
+
+void PageTransfer::Label40_Click()
+{
+    Fme21->hide();
+}
+
+void PageTransfer::Command1_Click()
+{
+    // The rows of the selected block, whichever way it was dragged, by their running numbers.
+    const int first = std::max(1, std::min(Msfg21->Row(), Msfg21->RowSel()));
+    const int last = std::min(Msfg21->Rows() - 1, std::max(Msfg21->Row(), Msfg21->RowSel()));
+    QStringList numbers;
+    for (int r = first; r <= last; ++r)
+        numbers << Msfg21->TextMatrix(r, 0);
+    bool lastLineRefused = false;
+    {
+        RedrawOff off(*Msfg21);
+        Msfg21->setCol(0);
+        for (const QString& number : numbers) {
+            int found = -1;
+            for (int r = Msfg21->Rows() - 1; r >= 1; --r) {
+                if (Msfg21->TextMatrix(r, 0) == number) {
+                    found = r;
+                    break;
+                }
+            }
+            if (found < 0)
+                continue;
+            if (Msfg21->Rows() <= 2) {
+                lastLineRefused = true;
+                break;
+            }
+            Msfg21->setRow(found);
+            Msfg21->RemoveItem(found);
+        }
+    }
+    if (lastLineRefused)
+        MsgBox(QStringLiteral("마지막라인은 삭제할 수 없습니다."), MsgButton::Ok);
+}
+
+void PageTransfer::Cmd17_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg211, lastCol);
+}
+
+bool PageTransfer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label40 && event->type() == QEvent::MouseButtonRelease)
+        Label40_Click();
+    return LabPage::eventFilter(watched, event);
 }
 
 QList<FlexGrid*> PageTransfer::ExportGrids()

@@ -2,9 +2,11 @@
 // Page 3 "배합비전송(임시)" of the lab window: the bill-of-material lines to send to the plant's
 // temporary formulas, the temporary formulas themselves, and their apply to the plant's formulas
 // at once or at a booked time.
+#include "bomlists.h"
 #include "labpage.h"
 
 class FlexGrid;
+class RecordSet;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -14,16 +16,34 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+// The page-3 list per product: each parent's summed quantity per tonne and expiry, of the lines
+// in force from `from` that expire on `to`, of a kind and containing `item`.
+SqlBuilder BomProductsQuery(const QString& item, const QDate& from, const QDate& to, FormulaKind kind);
+// The ingredient lines of one product (its code, padded to the ERP's width in the statement) in
+// force from the day `from` that expire on the day `to`.
+SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const QDate& to);
+
+// The columns of a bill-of-material list in the grids of pages 3 and 4.
+void FillBomLines(FlexGrid& grid, RecordSet& rs);
+
 class PageTransfer : public LabPage {
     Q_OBJECT
 public:
     explicit PageTransfer(FrmLab1* window);
 
     void LayoutGrids() override;
+    void Query(const LabQuery& q) override;
     QList<FlexGrid*> ExportGrids() override;
     void FitHeight(int windowHeightTwips) override;
 
+    // The kind chosen for the lines to send.
+    FormulaKind ChosenKind() const;
+
+    void Msfg21_DblClick();
     void Msfg22_Click();
+    void Label40_Click();
+    void Command1_Click();
+    void Cmd17_Click();
 
     // The lines to send.
     QRadioButton* Opt21;   // "원료포함"
@@ -55,6 +75,9 @@ public:
     QLabel* Label40;       // "X"
     QToolButton* Cmd17;
     FlexGrid* Msfg211;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QButtonGroup* m_lines;
