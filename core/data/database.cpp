@@ -12,6 +12,8 @@
 #include <QSqlRecord>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 int g_connectionCounter = 0;
 
@@ -19,7 +21,8 @@ const char* kClosedText = "연결이 닫혀 있거나 사용할 수 없습니다
 
 void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
 {
-    if (v.isNull() || !v.isValid()) {
+    // An empty text is NULL, as the server stores it.
+    if (v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) {
         sqlite3_bind_null(st, idx);
         return;
     }
@@ -125,6 +128,11 @@ QString DbConnection::source() const
     return isSqlite() ? QStringLiteral("SQLite") : QStringLiteral("ODBC ") + m_profile.dataSource;
 }
 
+DbError DbConnection::engineError(qint64 number, const QString& description) const
+{
+    return DbError{number, description, source(), false};
+}
+
 DbError DbConnection::closedError() const
 {
     DbError e;
@@ -172,10 +180,17 @@ bool DbConnection::openSqlite(DbError* err)
     if (!OracleSqlite::prepareConnection(m_sqlite, 10000, &why))
         return fail(SQLITE_ERROR, why);
     for (const auto& s : m_profile.schemas()) {
-        SqlBinds b{{QStringLiteral(":f"), m_profile.schemaFile(s)}};
-        DbError e;
-        if (!sqliteQuery(QStringLiteral("attach database :f as ") + s, b, nullptr, nullptr, &e))
-            return fail(int(e.number), e.description);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray attach = (QStringLiteral("attach database ?1 as ") + s).toUtf8();
+        const QByteArray file = m_profile.schemaFile(s).toUtf8();
+        int rc = sqlite3_prepare_v2(m_sqlite, attach.constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, file.constData(), int(file.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(m_sqlite);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK)
+            return fail(rc, QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
     }
     return true;
 }
@@ -242,12 +257,8 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         return false;
     }
     auto fail = [&]() {
-        if (err) {
-            err->number = sqlite3_extended_errcode(m_sqlite);
-            err->description = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
-            err->source = source();
-            err->lost = false;
-        }
+        if (err)
+            *err = engineError(sqlite3_extended_errcode(m_sqlite), QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
         return false;
     };
     // The one statement form the engine carries out itself: the session kill.
@@ -262,26 +273,59 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             *rows = 0;
         return *killed;
     }
-    const QByteArray text = OracleSqlite::rewrite(sql).toUtf8();
+    const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+    if (!tr.ok()) {
+        if (err)
+            *err = engineError(tr.errorNumber, tr.error);
+        return false;
+    }
+    if (tr.sql.isEmpty()) {
+        // Only blanks or a comment: nothing to run.
+        if (out) {
+            out->reset({});
+            out->finishRows();
+        }
+        return true;
+    }
+    const QByteArray text = tr.sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {
         if (st)
             sqlite3_finalize(st);
-        if (!st && sqlite3_errcode(m_sqlite) == SQLITE_OK) {
-            // Only blanks or a comment: nothing to run.
-            if (out) {
-                out->reset({});
-                out->finishRows();
-            }
-            return true;
-        }
         return fail();
+    }
+    auto refuse = [&](qint64 number, const QString& text) {
+        sqlite3_finalize(st);
+        if (err)
+            *err = engineError(number, text);
+        return false;
+    };
+    // Every placeholder bound, every bound name a placeholder of the statement.
+    const int params = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= params; ++i) {
+        const char* name = sqlite3_bind_parameter_name(st, i);
+        const QString n = QString::fromUtf8(name ? name : "?");
+        const bool bound = std::any_of(binds.begin(), binds.end(), [&](const auto& b) { return b.first == n; });
+        if (!bound)
+            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + n);
     }
     for (const auto& [name, value] : binds) {
         const QByteArray n = name.toUtf8();
         const int idx = sqlite3_bind_parameter_index(st, n.constData());
-        if (idx > 0)
-            bindSqlite(st, idx, value);
+        if (idx <= 0)
+            return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + name);
+        bindSqlite(st, idx, value);
+    }
+    if (tr.forUpdate) {
+        // A locked read holds the write lock of the transaction it runs in; outside one it
+        // would hold nothing.
+        if (sqlite3_get_autocommit(m_sqlite))
+            return refuse(OracleSqlite::kErrNotSupported,
+                          QStringLiteral("not supported by the embedded engine: for update outside a transaction "
+                                         "(it would lock nothing; run it in the write's Transaction)"));
+        QString why;
+        if (!lockForWrite(&why))
+            return refuse(SQLITE_BUSY, why);
     }
     const int cols = sqlite3_column_count(st);
     if (out) {
@@ -378,12 +422,58 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     return true;
 }
 
+bool DbConnection::rawExec(const char* sql, DbError* err)
+{
+    if (!m_sqlite || !m_db.isOpen()) {
+        if (err)
+            *err = closedError();
+        return false;
+    }
+    if (sqlite3_exec(m_sqlite, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (err)
+        *err = engineError(sqlite3_extended_errcode(m_sqlite), QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+    return false;
+}
+
+bool DbConnection::lockForWrite(QString* why)
+{
+    // Every file of the connection that the transaction has not written yet takes the write
+    // lock (waiting for another program's as long as the busy timeout allows).
+    QStringList names;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m_sqlite, "pragma database_list", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+    }
+    for (const QString& name : names) {
+        const QByteArray n = name.toUtf8();
+        if (name == QLatin1String("temp") || sqlite3_txn_state(m_sqlite, n.constData()) == SQLITE_TXN_WRITE)
+            continue;
+        const QByteArray sql = QStringLiteral("pragma \"%1\".user_version").arg(name).toUtf8();
+        sqlite3_stmt* st = nullptr;
+        int version = 0;
+        if (sqlite3_prepare_v2(m_sqlite, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        const QByteArray write = QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(version).toUtf8();
+        if (sqlite3_exec(m_sqlite, write.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            if (why)
+                *why = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DbConnection::begin(DbError* err)
 {
     if (isSqlite()) {
         // The write lock is taken at the start: what a write reads first (the next number of a key)
         // cannot be taken by another program before the write.
-        if (!execute(QStringLiteral("begin immediate"), {}, nullptr, err))
+        if (!rawExec("begin immediate", err))
             return false;
     } else if (!m_db.isOpen() || !m_db.transaction()) {
         if (err)
@@ -400,7 +490,7 @@ bool DbConnection::commit(DbError* err)
         return false;
     bool ok;
     if (isSqlite()) {
-        ok = execute(QStringLiteral("commit"), {}, nullptr, err);
+        ok = rawExec("commit", err);
     } else {
         ok = m_db.commit();
         if (!ok && err)
@@ -417,7 +507,7 @@ void DbConnection::rollback()
         return;
     m_inTransaction = false;
     if (isSqlite())
-        execute(QStringLiteral("rollback"), {}, nullptr, nullptr);
+        rawExec("rollback", nullptr);
     else if (m_db.isOpen())
         m_db.rollback();
 }

@@ -73,6 +73,11 @@ private:
     bool sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     bool odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     DbError closedError() const;
+    DbError engineError(qint64 number, const QString& description) const;
+    // Runs fixed engine text (transactions) without the statement check.
+    bool rawExec(const char* sql, DbError* err);
+    // The write lock on every file of the connection, for a locked read (for update).
+    bool lockForWrite(QString* why);
     QString source() const;
 
     ConnectionProfile m_profile;

@@ -114,10 +114,17 @@ std::optional<long long> wholeKey(sqlite3_value* v)
     }
 }
 
-// The two forms a right-aligned code may be stored in: padded to `width` and as written.
+// A code as a CHAR(width) column of the ERP stores it: right-aligned (business units, numeric
+// user-defined codes) or left-aligned (items, accounts, other codes), blank-padded to its width.
+// The engine compares CHAR columns exactly, as the server compares them with a bound value.
 std::string rightAligned(const std::string& code, size_t width)
 {
     return code.size() >= width ? code : std::string(width - code.size(), ' ') + code;
+}
+
+std::string leftAligned(const std::string& code, size_t width)
+{
+    return code.size() >= width ? code : code + std::string(width - code.size(), ' ');
 }
 
 // An account written business unit "." object "." subsidiary (the subsidiary may be missing),
@@ -359,15 +366,15 @@ void lookupText(sqlite3_context* ctx, Lookup& l, int slot, int col, const char* 
     l.done();
 }
 
-const char* const kBusinessUnit = "select MCDC from proddta.f0006 where MCMCU in (?1, ?2)";
+const char* const kBusinessUnit = "select MCDC from proddta.f0006 where MCMCU = ?1";
 const char* const kAddress = "select ABALPH, ABMCU, ABTAX from proddta.f0101 where ABAN8 = ?1";
 const char* const kItem = "select IMDSC1, IMUOM1, IMGLPT from proddta.f4101 where IMLITM = ?1";
 const char* const kShortItem = "select IMLITM, IMDSC1 from proddta.f4101 where IMITM = ?1";
 const char* const kAccount =
-    "select GMDL01, GMAID from proddta.f0901 where GMMCU in (?1, ?2) and GMOBJ = ?3 "
-    "and (GMSUB = ?4 or (?4 = '' and GMSUB is null))";
+    "select GMDL01, GMAID from proddta.f0901 where GMMCU = ?1 and GMOBJ = ?2 "
+    "and (GMSUB = ?3 or (?4 = 1 and GMSUB is null))";
 const char* const kAccountId = "select GMDL01 from proddta.f0901 where GMAID = ?1";
-const char* const kUserCode = "select DRDL01 from prodctl.f0005 where DRSY = '41' and DRRT = ?3 and DRKY in (?1, ?2)";
+const char* const kUserCode = "select DRDL01 from prodctl.f0005 where DRSY = '41  ' and DRRT = ?3 and DRKY in (?1, ?2)";
 const char* const kEmployee = "select emp_nm from vodi.hha_emp_master where emp_id = ?1";
 const char* const kAttendance = "select name from vodi.ICB_ETC_D where class = 'H648' and code = ?1";
 
@@ -386,7 +393,7 @@ bool fetch(Lookup& l, int slot, int col, Found* out, const char* sql, const Valu
 
 bool fetchBusinessUnit(Lookup& l, int slot, const std::string& code, Found* out)
 {
-    return fetch(l, slot, 0, out, kBusinessUnit, rightAligned(code, 12), code);
+    return fetch(l, slot, 0, out, kBusinessUnit, rightAligned(code, 12));
 }
 
 // The name (or code) of one kind for a key; `key` is the key as the kind reads it (digits of a
@@ -404,10 +411,11 @@ bool resolveItem(int k, Lookup& l, const std::string& key, long long number, Fou
     case 18:
     case 23:
     case 29:
-        return fetch(l, 0, k == 23 ? 1 : k == 29 ? 2 : 0, out, kItem, key);
+        return fetch(l, 0, k == 23 ? 1 : k == 29 ? 2 : 0, out, kItem, leftAligned(key, 25));
     case 6:
         if (const auto a = parseAccount(key))
-            return fetch(l, 0, 0, out, kAccount, rightAligned(a->unit, 12), a->unit, a->object, a->subsidiary);
+            return fetch(l, 0, 0, out, kAccount, rightAligned(a->unit, 12), leftAligned(a->object, 6),
+                         leftAligned(a->subsidiary, 8), a->subsidiary.empty() ? 1 : 0);
         *out = Found();
         return true;
     case 12:
@@ -415,7 +423,8 @@ bool resolveItem(int k, Lookup& l, const std::string& key, long long number, Fou
         return fetch(l, 0, k == 12 ? 0 : 1, out, kShortItem, number);
     case 16:
     case 17:
-        return fetch(l, 0, 0, out, kUserCode, key, rightAligned(key, 10), std::string(k == 16 ? "S2" : "P5"));
+        return fetch(l, 0, 0, out, kUserCode, leftAligned(key, 10), rightAligned(key, 10),
+                     std::string(k == 16 ? "S2" : "P5"));
     case 20:
     case 21: {
         Found office;
@@ -428,7 +437,7 @@ bool resolveItem(int k, Lookup& l, const std::string& key, long long number, Fou
         return fetchBusinessUnit(l, 1, office.s, out);
     }
     case 22:
-        return fetch(l, 0, 0, out, kAccountId, key);
+        return fetch(l, 0, 0, out, kAccountId, leftAligned(key, 8));
     case 32:
         return fetch(l, 0, 0, out, kEmployee, key);
     case 35:
@@ -538,7 +547,7 @@ void fnGetDanga(sqlite3_context* ctx, int, sqlite3_value** argv)
     lookupText(ctx, l, 0, 0,
                "select BPUPRC / 10000.0 from proddta.f4106 where BPAN8 = ?1 and BPLITM = ?2 "
                "and BPEFTJ <= ?3 and BPEXDJ >= ?3 order by BPEFTJ desc limit 1",
-               *an8, *litm, today);
+               *an8, leftAligned(*litm, 25), today);
 }
 
 // f_bizplay(kind, key): the card-expense and invoice runs' lookups.
@@ -560,7 +569,8 @@ void fnBizplay(sqlite3_context* ctx, int, sqlite3_value** argv)
     case 3:
         if (const auto text = codeKey(argv[1]))
             if (const auto a = parseAccount(*text))
-                return lookupText(ctx, l, 0, 1, kAccount, rightAligned(a->unit, 12), a->unit, a->object, a->subsidiary);
+                return lookupText(ctx, l, 0, 1, kAccount, rightAligned(a->unit, 12), leftAligned(a->object, 6),
+                                  leftAligned(a->subsidiary, 8), a->subsidiary.empty() ? 1 : 0);
         break;
     case 4:
         if (const auto an8 = wholeKey(argv[1]))
@@ -573,8 +583,8 @@ void fnBizplay(sqlite3_context* ctx, int, sqlite3_value** argv)
     case 6:
         if (const auto key = codeKey(argv[1])) {
             const BusinessNumber b = businessNumber(*key);
-            const int rc = l.run(0, "select 1 from proddta.f0101 where ABTAX in (?1, ?2) and ABAT1 = 'V' limit 1",
-                                 b.dashed, b.digits);
+            const int rc = l.run(0, "select 1 from proddta.f0101 where ABTAX in (?1, ?2) and ABAT1 = 'V  ' limit 1",
+                                 leftAligned(b.dashed, 20), leftAligned(b.digits, 20));
             if (rc == SQLITE_ERROR)
                 return;
             l.done();
@@ -589,9 +599,9 @@ void fnBizplay(sqlite3_context* ctx, int, sqlite3_value** argv)
             if (b.digits.empty())
                 break;
             return lookupText(ctx, l, 0, k == 7 ? 0 : 1,
-                              "select ABAN8, ABALPH from proddta.f0101 where ABTAX in (?1, ?2) and ABAT1 = 'C' "
+                              "select ABAN8, ABALPH from proddta.f0101 where ABTAX in (?1, ?2) and ABAT1 = 'C  ' "
                               "order by ABAN8 limit 1",
-                              b.dashed, b.digits);
+                              leftAligned(b.dashed, 20), leftAligned(b.digits, 20));
         }
         break;
     case 9:
@@ -628,7 +638,7 @@ void fnBizCard(sqlite3_context* ctx, int, sqlite3_value** argv)
     Lookup l(ctx, *kind);
     const int rc = l.run(0,
                          "select VLEDBT, VLGLC from proddta.f0411z1 where VLICU = ?1 and VLDGJ = ?2 "
-                         "and VLPID = 'BIZPLAY' order by VLEDBT limit 1",
+                         "and VLPID = 'BIZPLAY   ' order by VLEDBT limit 1",
                          *icu, *dgj);
     if (rc == SQLITE_ERROR)
         return;
@@ -906,7 +916,7 @@ void nextvalError(sqlite3_context* ctx, const std::string& error)
     sqlite3_result_error(ctx, error.c_str(), int(error.size()));
 }
 
-// oracle_nextval(name): what <name>.nextval becomes before a statement is prepared.
+// _ora_nextval(name): what <name>.nextval becomes before a statement is prepared.
 void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     std::string error;
@@ -1004,7 +1014,7 @@ bool registerFunctions(sqlite3* db, QString* error)
         if (sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8, nullptr, d.fn, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             return fail();
-    if (sqlite3_create_function_v2(db, "oracle_nextval", 1, SQLITE_UTF8, new ConnectionSequences, fnNextval, nullptr,
+    if (sqlite3_create_function_v2(db, "_ora_nextval", 1, SQLITE_UTF8, new ConnectionSequences, fnNextval, nullptr,
                                    nullptr, deleteConnectionSequences)
         != SQLITE_OK)
         return fail();

@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 QString SchemaText(const QString& name)
@@ -21,6 +22,46 @@ bool execScript(sqlite3* db, const QString& sql, QString* error)
             *error = QString::fromUtf8(msg ? msg : "schema error");
         sqlite3_free(msg);
         return false;
+    }
+    return true;
+}
+
+// CHAR(n) columns hold their value blank-padded to n, as on the server: a trigger per table pads
+// what an insert or an update writes (and refuses a value longer than n).
+bool addCharPadding(sqlite3* db, const QString& schema, QString* error)
+{
+    const QByteArray listSql = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table'").arg(schema).toUtf8();
+    QStringList tables;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, listSql.constData(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& table : tables) {
+        QStringList sets, differs;
+        const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
+        if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+                const auto m = charType.match(type.trimmed());
+                if (!m.hasMatch())
+                    continue;
+                const QString padded = QStringLiteral("_ora_char(new.\"%1\", %2)").arg(column, m.captured(1));
+                sets << QStringLiteral("\"%1\" = %2").arg(column, padded);
+                differs << QStringLiteral("new.\"%1\" is not %2").arg(column, padded);
+            }
+        }
+        sqlite3_finalize(st);
+        if (sets.isEmpty())
+            continue;
+        const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin update \"%1\" set %3 where rowid = new.rowid; end;")
+                                 .arg(table, differs.join(QStringLiteral(" or ")), sets.join(QStringLiteral(", ")));
+        const QString sql = QStringLiteral("create trigger \"%1\".\"%2_char_insert\" after insert").arg(schema, table) + body
+            + QStringLiteral("create trigger \"%1\".\"%2_char_update\" after update").arg(schema, table) + body;
+        if (!execScript(db, sql, error))
+            return false;
     }
     return true;
 }
@@ -65,7 +106,7 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
                     *error = QString::fromUtf8(sqlite3_errmsg(db));
                 break;
             }
-            ok = execScript(db, SchemaText(s), error);
+            ok = execScript(db, SchemaText(s), error) && addCharPadding(db, s, error);
             if (!ok)
                 break;
         }

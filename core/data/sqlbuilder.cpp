@@ -30,26 +30,51 @@ QString SqlBuilder::bindList(const QStringList& values)
     return names.join(QLatin1Char(','));
 }
 
-// An empty value must give "%%" (match all) on both engines: Oracle ignores a NULL operand of ||,
-// SQLite does not, so the operand is wrapped.
-QString SqlBuilder::nvlBind(const QString& value)
+QString SqlBuilder::bindPadded(const QString& value, int width, Align align)
 {
-    return QStringLiteral("nvl(") + bind(value) + QStringLiteral(",'')");
+    const QString v = value.trimmed();
+    if (v.isEmpty() || v.size() >= width)
+        return bind(v);
+    return bind(align == Align::Left ? v.leftJustified(width, QLatin1Char(' ')) : v.rightJustified(width, QLatin1Char(' ')));
+}
+
+QString SqlBuilder::splitList(const QString& column, const QStringList& values, bool negate)
+{
+    if (values.isEmpty())
+        return negate ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
+    constexpr qsizetype kMax = 1000;
+    QStringList parts;
+    for (qsizetype i = 0; i < values.size(); i += kMax)
+        parts << column + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + bindList(values.mid(i, kMax))
+                + QLatin1Char(')');
+    if (parts.size() == 1)
+        return parts.first();
+    return QLatin1Char('(') + parts.join(negate ? QStringLiteral(" and ") : QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+QString SqlBuilder::inList(const QString& column, const QStringList& values)
+{
+    return splitList(column, values, false);
+}
+
+QString SqlBuilder::notInList(const QString& column, const QStringList& values)
+{
+    return splitList(column, values, true);
 }
 
 QString SqlBuilder::like(const QString& value)
 {
-    return QStringLiteral("'%' || ") + nvlBind(value) + QStringLiteral(" || '%'");
+    return QStringLiteral("'%' || ") + bind(value) + QStringLiteral(" || '%'");
 }
 
 QString SqlBuilder::likeSuffix(const QString& value)
 {
-    return QStringLiteral("'%' || ") + nvlBind(value);
+    return QStringLiteral("'%' || ") + bind(value);
 }
 
 QString SqlBuilder::likePrefix(const QString& value)
 {
-    return nvlBind(value) + QStringLiteral(" || '%'");
+    return bind(value) + QStringLiteral(" || '%'");
 }
 
 SqlBuilder SqlBuilder::positional(const QString& sql, const QVariantList& values)

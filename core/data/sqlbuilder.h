@@ -33,10 +33,31 @@ public:
     // Registers a value and returns its placeholder (":p1", ":p2", ...). An empty text is bound
     // as NULL, as the server stores it; a null QVariant stays NULL.
     QString bind(const QVariant& value);
-    // One placeholder per element, comma-separated, for "in (...)". An empty list gives "null",
-    // so "x in (null)" selects nothing rather than failing.
+    // A code for a CHAR column of the ERP, padded as the column stores it: `width` characters,
+    // the value (trimmed) at the left (item numbers) or at the right (business units). The server
+    // compares a CHAR column with a bound value without padding, so "col = " + bindPadded(...)
+    // finds the row where "col = " + bind(v) would not; it keeps the column's index in use.
+    // An empty value is NULL; a value longer than the column is bound as it is (it finds nothing).
+    enum class Align { Left, Right };
+    QString bindPadded(const QString& value, int width, Align align);
+    // The two common ones: an item number (25, left) and a business unit (12, right).
+    static constexpr int kItemWidth = 25;
+    static constexpr int kBusinessUnitWidth = 12;
+    QString bindItem(const QString& item) { return bindPadded(item, kItemWidth, Align::Left); }
+    QString bindBusinessUnit(const QString& unit) { return bindPadded(unit, kBusinessUnitWidth, Align::Right); }
+
+    // "column in (:p1,:p2,...)" with one placeholder per element. More than 1000 values (the
+    // server's limit for one list) become "(column in (...) or column in (...))"; an empty list
+    // selects nothing ("1 = 0").
+    QString inList(const QString& column, const QStringList& values);
+    // "column not in (...)", split the same way ("column not in (...) and column not in (...)");
+    // an empty list excludes nothing and selects every row ("1 = 1").
+    QString notInList(const QString& column, const QStringList& values);
+    // One placeholder per element, comma-separated, for "in (...)" lists of at most 1000 values
+    // that are never empty; inList() answers the other cases. An empty list gives "null".
     QString bindList(const QStringList& values);
-    // A LIKE pattern containing the value: "'%' || nvl(:p,'') || '%'" (an empty value matches every text).
+    // A LIKE pattern containing the value: "'%' || :p || '%'" (an empty value matches every text:
+    // || takes a NULL as the empty text, as the server does).
     QString like(const QString& value);
     // "'%' || :p" and ":p || '%'".
     QString likeSuffix(const QString& value);
@@ -51,7 +72,7 @@ public:
     bool isEmpty() const { return m_lines.isEmpty(); }
 
 private:
-    QString nvlBind(const QString& value);
+    QString splitList(const QString& column, const QStringList& values, bool negate);
     QStringList m_lines;
     SqlBinds m_binds;
 };

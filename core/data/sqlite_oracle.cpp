@@ -2062,6 +2062,254 @@ void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int64(ctx, (c.y / 100 - 19) * 100000LL + (c.y % 100) * 1000LL + dayOfYear(c.y, c.mo, c.d));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Operators: what the statement check writes for ||, +, - and /.
+
+// A DATE value as the engine holds it: the 19-character text 'yyyy-mm-dd hh:mm:ss'.
+bool dateValue(sqlite3_value* v, Civil& c)
+{
+    return vtype(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 19 && dateOf(v, c);
+}
+
+long long secondsOf(const Civil& c)
+{
+    return daysFromCivil(c.y, c.mo, c.d) * 86400LL + c.h * 3600LL + c.mi * 60LL + c.s;
+}
+
+bool civilFromSeconds(long long t, Civil& c)
+{
+    const long long days = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+    const long long rest = t - days * 86400;
+    civilFromDays(days, c.y, c.mo, c.d);
+    c.h = int(rest / 3600);
+    c.mi = int(rest / 60 % 60);
+    c.s = int(rest % 60);
+    return c.y >= 1 && c.y <= 9999;
+}
+
+// A number operand as Oracle converts it: numbers as they are, text that holds a number.
+bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n)
+{
+    if (numOf(v, n))
+        return true;
+    resultError(ctx, kInvalidNumber);
+    return false;
+}
+
+double asDouble(const Num& n) { return n.isInt ? double(n.i) : n.d; }
+
+// a || b || ...: NULL counts as the empty text; the empty result is NULL.
+void fnCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    std::string r, buf;
+    for (int k = 0; k < argc; ++k)
+        if (!oraNull(argv[k]))
+            r.append(textOf(argv[k], buf));
+    resultText(ctx, r);
+}
+
+// date + days (fractions of a day allowed, rounded to the second).
+void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign)
+{
+    Num n;
+    if (!operandNumber(ctx, days, n))
+        return;
+    const double d = asDouble(n) * sign;
+    if (!std::isfinite(d) || std::fabs(d) > 4e6) {
+        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        return;
+    }
+    Civil r;
+    if (!civilFromSeconds(secondsOf(c) + std::llround(d * 86400.0), r)) {
+        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        return;
+    }
+    resultDate(ctx, r);
+}
+
+void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
+{
+    if (a.isInt && b.isInt) {
+        long long r;
+        if (!(plus ? __builtin_add_overflow(a.i, b.i, &r) : __builtin_sub_overflow(a.i, b.i, &r))) {
+            sqlite3_result_int64(ctx, r);
+            return;
+        }
+    }
+    sqlite3_result_double(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
+}
+
+void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil a, b;
+    const bool da = dateValue(argv[0], a), db = dateValue(argv[1], b);
+    if (da && db) {
+        resultError(ctx, "ORA-00975: date + date not allowed");
+        return;
+    }
+    if (da || db) {
+        addDays(ctx, da ? a : b, da ? argv[1] : argv[0], 1);
+        return;
+    }
+    Num x, y;
+    if (operandNumber(ctx, argv[0], x) && operandNumber(ctx, argv[1], y))
+        numberResult(ctx, x, y, true);
+}
+
+void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil a, b;
+    const bool da = dateValue(argv[0], a), db = dateValue(argv[1], b);
+    if (da && db) {
+        const long long seconds = secondsOf(a) - secondsOf(b);
+        if (seconds % 86400 == 0)
+            sqlite3_result_int64(ctx, seconds / 86400);
+        else
+            sqlite3_result_double(ctx, double(seconds) / 86400.0);
+        return;
+    }
+    if (db) {
+        resultError(ctx, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
+        return;
+    }
+    if (da) {
+        addDays(ctx, a, argv[1], -1);
+        return;
+    }
+    Num x, y;
+    if (operandNumber(ctx, argv[0], x) && operandNumber(ctx, argv[1], y))
+        numberResult(ctx, x, y, false);
+}
+
+// The divisor of a / b: b as a real number, so that the quotient keeps its fraction.
+void fnDiv(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    const double d = asDouble(n);
+    if (d == 0) {
+        resultError(ctx, "ORA-01476: divisor is equal to zero");
+        return;
+    }
+    sqlite3_result_double(ctx, d);
+}
+
+// mod(m, n): m - n * trunc(m / n); mod(m, 0) is m.
+void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num m, n;
+    if (!operandNumber(ctx, argv[0], m) || !operandNumber(ctx, argv[1], n))
+        return;
+    if (m.isInt && n.isInt) {
+        if (n.i == 0 || (n.i == -1))
+            sqlite3_result_int64(ctx, n.i == 0 ? m.i : 0);
+        else
+            sqlite3_result_int64(ctx, m.i % n.i);
+        return;
+    }
+    const double b = asDouble(n);
+    if (b == 0) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    Dec d;
+    decFromDouble(std::fmod(asDouble(m), b), d);
+    resultDec(ctx, d, false);
+}
+
+void fnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(u8len(textOf(argv[0], buf))));
+}
+
+void caseCommon(sqlite3_context* ctx, sqlite3_value* v, bool upper)
+{
+    if (oraNull(v)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    const std::string_view s = textOf(v, buf);
+    if (isAscii(s)) {
+        std::string r(s);
+        for (char& c : r)
+            c = upper ? (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) : lower(c);
+        resultText(ctx, r);
+        return;
+    }
+    const QString q = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    const QByteArray r = (upper ? q.toUpper() : q.toLower()).toUtf8();
+    resultText(ctx, std::string_view(r.constData(), size_t(r.size())));
+}
+
+void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) { caseCommon(ctx, argv[0], true); }
+void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv) { caseCommon(ctx, argv[0], false); }
+
+// chr(n): the character of code n (0..127), or of the UTF-8 bytes n holds (chr(15380608) = '가').
+void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    long long n = 0;
+    if (oraNull(argv[0]) || !intOf(argv[0], n)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (n < 0 || n > 0xFFFFFFFFLL) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    std::string r;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char b = char((n >> shift) & 0xFF);
+        if (b || !r.empty() || shift == 0)
+            r.push_back(b);
+    }
+    sqlite3_result_text(ctx, r.data(), int(r.size()), SQLITE_TRANSIENT);
+}
+
+// A CHAR(width) column's value: blank-padded to its width; longer values are refused.
+void fnChar(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    long long width = 0;
+    if (oraNull(argv[0]) || !intOf(argv[1], width)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    const std::string_view s = textOf(argv[0], buf);
+    const long long len = static_cast<long long>(u8len(s));
+    if (len > width) {
+        const std::string msg = "ORA-12899: value too large for column (actual: " + std::to_string(len)
+            + ", maximum: " + std::to_string(width) + ")";
+        sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
+        return;
+    }
+    std::string r(s);
+    r.append(size_t(width - len), ' ');
+    sqlite3_result_text(ctx, r.data(), int(r.size()), SQLITE_TRANSIENT);
+}
+
 struct FunctionDef {
     const char* name;
     int args;
@@ -2070,7 +2318,17 @@ struct FunctionDef {
 };
 
 const FunctionDef kFunctions[] = {
-    {"oracle_sysdate", 0, fnSysdate, false},
+    {"_ora_sysdate", 0, fnSysdate, false},
+    {"_ora_cat", -1, fnCat, true},
+    {"_ora_add", 2, fnAdd, true},
+    {"_ora_sub", 2, fnSub, true},
+    {"_ora_div", 1, fnDiv, true},
+    {"_ora_char", 2, fnChar, true},
+    {"mod", 2, fnMod, true},
+    {"length", 1, fnLength, true},
+    {"upper", 1, fnUpper, true},
+    {"lower", 1, fnLower, true},
+    {"chr", 1, fnChr, true},
     {"nvl", 2, fnNvl, true},
     {"nvl2", 3, fnNvl2, true},
     {"decode", -1, fnDecode, true},
@@ -2112,71 +2370,6 @@ const FunctionDef kFunctions[] = {
     {"f_get_jd", 1, fnGetJd, true},
     {"f_get_dj", 1, fnGetDj, true},
 };
-
-// ---------------------------------------------------------------------------------------------
-// Statement rewrite
-
-inline bool isIdentChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'
-        || u == '#' || u == '$';
-}
-
-inline bool isSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f' || u == '\v';
-}
-
-qsizetype wordEnd(const QString& s, qsizetype i)
-{
-    while (i < s.size() && isIdentChar(s[i]))
-        ++i;
-    return i;
-}
-
-bool wordIs(const QString& s, qsizetype from, qsizetype to, QLatin1StringView w)
-{
-    return to - from == w.size() && QStringView(s).mid(from, to - from).compare(w, Qt::CaseInsensitive) == 0;
-}
-
-// After 'fetch' at `i`: "first <n> rows only"; returns the end and the number, or -1.
-qsizetype matchFetchFirst(const QString& s, qsizetype i, QStringView& count)
-{
-    auto spaces = [&](qsizetype k) -> qsizetype {
-        const qsizetype start = k;
-        while (k < s.size() && isSpace(s[k]))
-            ++k;
-        return k > start ? k : -1;
-    };
-    qsizetype k = spaces(i);
-    if (k < 0)
-        return -1;
-    qsizetype e = wordEnd(s, k);
-    if (!wordIs(s, k, e, QLatin1StringView("first")) && !wordIs(s, k, e, QLatin1StringView("next")))
-        return -1;
-    if ((k = spaces(e)) < 0)
-        return -1;
-    e = wordEnd(s, k);
-    if (e == k)
-        return -1;
-    for (qsizetype d = k; d < e; ++d)
-        if (s[d] < QLatin1Char('0') || s[d] > QLatin1Char('9'))
-            return -1;
-    count = QStringView(s).mid(k, e - k);
-    if ((k = spaces(e)) < 0)
-        return -1;
-    e = wordEnd(s, k);
-    if (!wordIs(s, k, e, QLatin1StringView("rows")) && !wordIs(s, k, e, QLatin1StringView("row")))
-        return -1;
-    if ((k = spaces(e)) < 0)
-        return -1;
-    e = wordEnd(s, k);
-    if (!wordIs(s, k, e, QLatin1StringView("only")))
-        return -1;
-    return e;
-}
 
 } // namespace
 
@@ -2245,9 +2438,13 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
     }
     if (sqlite3_busy_timeout(db, busyTimeoutMs) != SQLITE_OK)
         return fail();
+    // "text" is a name, never a text literal, as on the server.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     static const char* const setup =
         "pragma case_sensitive_like = on;"
-        "create temp table if not exists dual(dummy text);"
+        "pragma recursive_triggers = off;"
+        "create temp table if not exists dual(DUMMY text);"
         "insert into temp.dual(dummy) select 'X' where not exists (select 1 from temp.dual);";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail();
@@ -2260,93 +2457,6 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
     }
     // The company's database-side functions, the sequences and the dictionary view.
     return DbFunctions::registerFunctions(db, error);
-}
-
-QString rewrite(const QString& sql)
-{
-    const qsizetype n = sql.size();
-    QString out;
-    out.reserve(n + 32);
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // Literal or quoted name; a doubled quote stays inside.
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            if (j < 0)
-                j = n;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (!isIdentChar(c)) {
-            out += c;
-            ++i;
-            continue;
-        }
-        // A word, possibly the first of a dotted chain such as schema.seq_x.nextval.
-        const qsizetype first = wordEnd(sql, i);
-        qsizetype end = first, lastStart = i;
-        while (end + 1 < n && sql[end] == QLatin1Char('.') && isIdentChar(sql[end + 1])) {
-            lastStart = end + 1;
-            end = wordEnd(sql, lastStart);
-        }
-        const bool parameter = i > 0 && (sql[i - 1] == QLatin1Char(':') || sql[i - 1] == QLatin1Char('@'));
-        const bool qualified = i > 0 && sql[i - 1] == QLatin1Char('.');
-        if (parameter || qualified) {
-            out += QStringView(sql).mid(i, end - i);
-        } else if (end != first) {
-            if (wordIs(sql, lastStart, end, QLatin1StringView("nextval"))) {
-                out += QLatin1String("oracle_nextval('");
-                out += QStringView(sql).mid(i, lastStart - 1 - i);
-                out += QLatin1String("')");
-            } else {
-                out += QStringView(sql).mid(i, end - i);
-            }
-        } else if (wordIs(sql, i, end, QLatin1StringView("sysdate"))) {
-            out += QLatin1String("oracle_sysdate()");
-        } else if (wordIs(sql, i, end, QLatin1StringView("minus"))) {
-            out += QLatin1String("except");
-        } else if (wordIs(sql, i, end, QLatin1StringView("fetch"))) {
-            QStringView count;
-            const qsizetype fetchEnd = matchFetchFirst(sql, end, count);
-            if (fetchEnd > 0) {
-                out += QLatin1String("limit ");
-                out += count;
-                end = fetchEnd;
-            } else {
-                out += QStringView(sql).mid(i, end - i);
-            }
-        } else {
-            out += QStringView(sql).mid(i, end - i);
-        }
-        i = end;
-    }
-    return out;
 }
 
 } // namespace OracleSqlite

@@ -1,6 +1,6 @@
 #pragma once
 // The embedded engine speaks the Oracle SQL the program writes: Oracle functions registered in
-// C++ on the SQLite handle, and four token rewrites applied before a statement is prepared.
+// C++ on the SQLite handle, and a check and rewrite of each statement before it is prepared.
 #include <QDateTime>
 #include <QString>
 
@@ -14,17 +14,36 @@ namespace OracleSqlite {
 // Returns false (with the engine's message in *error) when a step fails.
 bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = nullptr);
 
-// Rewrites, outside string literals and quoted names only:
-//   sysdate                    -> oracle_sysdate()
-//   <name>.nextval             -> oracle_nextval('<name>')
-//   minus                      -> except
-//   fetch first <n> rows only  -> limit <n>
-// Everything else stays as written.
-//
-// oracle_nextval('<name>') draws from the sequence file shared by every connection on the same
-// folder (core/dbfunctions.h); the name is the text before .nextval, schema included, compared
+// Error number of a statement the embedded engine refuses without an Oracle number of its own.
+constexpr qint64 kErrNotSupported = 1;
+
+// A statement checked and rewritten for the engine. The engine gives Oracle's answer or refuses
+// the statement with a clear reason; it never answers differently. Checked once per statement:
+//   - refused: SQLite-only functions and forms (ifnull, iif, strftime, date(), limit, pragma,
+//     glob, ==, || mixed with + or - without parentheses, ...), any function the engine does
+//     not answer as Oracle does, a ; or a second statement, ? placeholders, a select without
+//     from, "is" other than is [not] null, a DATE compared with a bare text literal, an empty or
+//     1001-value in-list, a quoted name in another case than the stored (upper-case) name;
+//   - rewritten: sysdate -> _ora_sysdate(), <name>.nextval -> _ora_nextval('<name>'),
+//     minus -> except, fetch first <n> rows only -> limit <n>, offset <n> rows -> offset,
+//     '' -> null, a || b -> _ora_cat(a, b) (NULL counts as empty text), a / b -> a / _ora_div(b)
+//     (fractions kept, ORA-01476 for zero), a + b and a - b -> _ora_add/_ora_sub (dates and
+//     numbers as Oracle adds them) unless both are numbers, order by terms get Oracle's NULL
+//     order (nulls last ascending, nulls first descending), an unaliased select item that was
+//     rewritten gets Oracle's derived name; a trailing for update is taken off (forUpdate).
+// The engine's helper functions are named "_ora_...", which no unquoted Oracle name can be.
+struct Translation {
+    QString sql;              // the text to prepare (empty: nothing to run)
+    QString error;            // why the statement is refused
+    qint64 errorNumber = 0;
+    bool forUpdate = false;   // the statement ended with for update
+    bool ok() const { return error.isEmpty(); }
+};
+Translation translate(const QString& oracleSql);
+
+// <name>.nextval draws from the sequence file shared by every connection on the same folder
+// (core/dbfunctions.h); the name is the text before .nextval, schema included, compared
 // without regard to case. A draw is not undone by the caller's rollback.
-QString rewrite(const QString& sql);
 
 // The server clock behind sysdate. Tests set it; cleared, it follows the machine's clock.
 void setClock(const QDateTime& now);

@@ -219,7 +219,7 @@ void FrmPrint1::Form_Load()
     q.line(QStringLiteral("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006"))
      .line(QStringLiteral("WHERE MCSTYL IN ('OS','IS')"));
     if (!gMngDept.isEmpty())
-        q.line(QStringLiteral("AND trim(MCMCU) IN (") + q.bindList(ListItems(gMngDept)) + QStringLiteral(")"));
+        q.line(QStringLiteral("AND ") + q.inList(QStringLiteral("trim(MCMCU)"), ListItems(gMngDept)));
     CboDept->clear();
     if (OpenQuery(q, rs)) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -247,9 +247,9 @@ void FrmPrint1::TxtCust_KeyPress(int keyAscii)
     RecordSet rs;
     SqlBuilder q;
     q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101"))
-     .line(QStringLiteral("WHERE ABAT1 = 'C'"));
+     .line(QStringLiteral("WHERE ABAT1 = 'C  '"));
     if (!gMngDept.isEmpty())
-        q.line(QStringLiteral("AND trim(ABMCU) IN (") + q.bindList(ListItems(gMngDept)) + QStringLiteral(")"));
+        q.line(QStringLiteral("AND ") + q.inList(QStringLiteral("trim(ABMCU)"), ListItems(gMngDept)));
     q.line(QStringLiteral("AND abalph like ") + q.like(typed))
      .line(QStringLiteral("ORDER BY aban8"));
     CboCust->clear();
@@ -281,8 +281,8 @@ void FrmPrint1::CmdPrint_Click()
             return refuse(QStringLiteral("관리하는 거래처가 아닙니다."));
         RecordSet rs;
         SqlBuilder q;
-        q.line(QStringLiteral("select count(*) cnt from tesmar.custgb where 그룹 in (") + q.bindList(ListItems(gCustGroups))
-               + QStringLiteral(") and 거래처 = ") + q.bind(cust));
+        q.line(QStringLiteral("select count(*) cnt from tesmar.custgb where ") + q.inList(QStringLiteral("그룹"), ListItems(gCustGroups))
+               + QStringLiteral(" and 거래처 = ") + q.bind(cust));
         if (!OpenQuery(q, rs) || rs.number(QStringLiteral("cnt")) == 0)
             return refuse(QStringLiteral("관리하는 거래처가 아닙니다."));
     }

@@ -375,11 +375,11 @@ private slots:
             addUser(db, id, QStringLiteral("이름") + id);
         SqlBuilder q;
         q.line("select 사번 from tesmar.users")
-         .line("where 사번 in (" + q.bindList({"AAA00001", "CCC00003"}) + ")")
+         .line("where " + q.inList("사번", {"AAA00001", "CCC00003"}))
          .line("and 성명 like " + q.like("0000"))
          .line("order by 사번");
         QCOMPARE(q.text(), QStringLiteral("select 사번 from tesmar.users\r\nwhere 사번 in (:p1,:p2)\r\n"
-                                          "and 성명 like '%' || nvl(:p3,'') || '%'\r\norder by 사번"));
+                                          "and 성명 like '%' || :p3 || '%'\r\norder by 사번"));
         RecordSet rs;
         QVERIFY(OpenQuery(q, rs));
         QCOMPARE(rs.recordCount(), 2);
@@ -387,7 +387,7 @@ private slots:
 
         // An empty list selects nothing; an empty pattern matches every text.
         SqlBuilder none;
-        none.line("select 사번 from tesmar.users where 사번 in (" + none.bindList({}) + ")");
+        none.line("select 사번 from tesmar.users where " + none.inList("사번", {}));
         QCOMPARE(RunQuery(Db::Erp, none, rs), QueryOutcome::Empty);
         SqlBuilder all;
         all.line("select 사번 from tesmar.users where 성명 like " + all.like(""));
@@ -412,9 +412,15 @@ private slots:
     {
         TestDatabase db;
         QVERIFY(db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC) values ('       11000','본사영업')"));
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where MCMCU = '       11000   '").toInt(), 1);
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where trim(MCMCU) = '11000'").toInt(), 1);
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where MCMCU = '11000'").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where MCMCU = '       11000'").toInt(), 1);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where trim(MCMCU) = ?", {"11000"}).toInt(), 1);
+        // A bound value compares with the CHAR column without padding, as on the server.
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0006 where MCMCU = ?", {"11000"}).toInt(), 0);
+        SqlBuilder q;
+        q.line("select count(*) from proddta.f0006 where MCMCU = " + q.bindBusinessUnit("11000"));
+        RecordSet rs;
+        QVERIFY(OpenQuery(q, rs));
+        QCOMPARE(rs.value(0).toInt(), 1);
     }
 
     void serverClockComesFromTheEngine()

@@ -207,8 +207,8 @@ private slots:
                        "and f_get_item('23',imlitm) = 'EA'").toInt(), 1);
         QCOMPARE(value("select count(*) from dual where f_get_item('35','24') = '년차휴가'").toInt(), 1);
         // One kind given several ways in one statement, and kinds mixed on the same rows.
-        QCOMPARE(value("select group_concat(n, '/') from (select f_get_item('1', abmcu) || '-' || f_get_item('2', aban8) n "
-                       "from proddta.f0101 where abat1 = 'C' order by aban8)").toString(),
+        QCOMPARE(db.rows(Db::Erp, "select f_get_item('1', abmcu) || '-' || f_get_item('2', aban8) n "
+                                  "from proddta.f0101 where abat1 = 'C  ' order by aban8").join('/'),
                  u("본사영업팀-행복농장/본사영업팀-나중농장"));
     }
 
@@ -418,7 +418,7 @@ private slots:
         TestDatabase db;
         QVERIFY(db.exec(Db::Erp, "create table tesmar.qztest (seq integer, v text)"));
         const QString copy = QStringLiteral("insert into tesmar.qztest select tesmar.qz0911_seq.nextval, v from "
-                                            "(select 'x' v union all select 'y' union all select 'z')");
+                                            "(select 'x' v from dual union all select 'y' from dual union all select 'z' from dual)");
         Transaction t;
         QVERIFY(t.execute(copy));
         QVERIFY(t.execute(copy));
@@ -445,7 +445,7 @@ private slots:
                 sqlite3* h = nullptr;
                 sqlite3_open_v2(mainFile.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
                 OracleSqlite::prepareConnection(h);
-                const QByteArray sql = OracleSqlite::rewrite("select tesmar.outseq.nextval from dual").toUtf8();
+                const QByteArray sql = OracleSqlite::translate("select tesmar.outseq.nextval from dual").sql.toUtf8();
                 for (int i = 0; i < kDraws; ++i) {
                     sqlite3_stmt* st = nullptr;
                     sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
@@ -636,8 +636,8 @@ private slots:
         const Check checks[] = {
             {"proddta.f0006", "f_get_item('1', mcmcu) is not null"},
             {"proddta.f0101", "f_get_item('2', aban8) is not null and f_get_item('20', aban8) is not null"},
-            {"proddta.f0101 where abat1 = 'C'", "f_bizplay('7', abtax) = aban8 and f_bizplay('8', replace(abtax,'-','')) is not null"},
-            {"proddta.f0101 where abat1 = 'V'", "f_bizplay('6', abtax) = 0 and f_get_item('10', aban8) is not null"},
+            {"proddta.f0101 where abat1 = 'C  '", "f_bizplay('7', abtax) = aban8 and f_bizplay('8', replace(abtax,'-','')) is not null"},
+            {"proddta.f0101 where abat1 = 'V  '", "f_bizplay('6', abtax) = 0 and f_get_item('10', aban8) is not null"},
             // The packing team's shared login is no employee.
             {"tesmar.users where 상태 = '0' and 사번 <> 'DIDOD'", "f_get_item('7', substr(사번,4,5)) is not null and f_get_item('32', substr(사번,4,5)) is not null"},
             {"vodi.hha_emp_master", "f_insa_dept(dept_cd) is not null and f_get_item('32', emp_id) is not null"},

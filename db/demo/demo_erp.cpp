@@ -153,7 +153,7 @@ void DemoErp(DemoContext& ctx)
     // Sessions of the lock list: 137 holds a row lock that 142 waits for.
     struct Session { int sid; int serial; const char* user; };
     for (const auto& s : QList<Session>{{137, 20544, "TESMAR"}, {142, 3321, "PRODDTA"}, {201, 7788, "SYSTEM"}})
-        ctx.exec(DbKind::Erp, "insert into main.\"v$session\" (sid,\"SERIAL#\",username) values (?,?,?)",
+        ctx.exec(DbKind::Erp, "insert into v$session (sid,\"SERIAL#\",username) values (?,?,?)",
                  {s.sid, s.serial, s.user});
     struct Lock { int sid; const char* type; int id1; int id2; int lmode; int request; };
     const QList<Lock> locks{
@@ -162,6 +162,6 @@ void DemoErp(DemoContext& ctx)
         {201, "TM", 75002, 0, 2, 0},
     };
     for (const auto& l : locks)
-        ctx.exec(DbKind::Erp, "insert into main.\"v$lock\" (sid,type,id1,id2,lmode,request) values (?,?,?,?,?,?)",
+        ctx.exec(DbKind::Erp, "insert into v$lock (sid,type,id1,id2,lmode,request) values (?,?,?,?,?,?)",
                  {l.sid, l.type, l.id1, l.id2, l.lmode, l.request});
 }

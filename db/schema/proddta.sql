@@ -1,12 +1,14 @@
 -- ERP business tables (schema proddta). Codes the ERP pads to a fixed width keep that padding:
--- business units are 12 characters, right-aligned; item codes 25 characters, left-aligned;
--- they compare as Oracle's CHAR (collate rtrim).
+-- business units are 12 characters, right-aligned; item codes 25 characters, left-aligned.
+-- The ERP's texts are CHAR(n): the engine stores them blank-padded to n as the server does and
+-- compares them exactly, as the server compares a CHAR column with a bound value (write
+-- trim(col) = :v, or col = :v with SqlBuilder's padded bind).
 
 -- Business units.
 create table proddta.f0006 (
-  MCMCU   text collate rtrim not null primary key,
-  MCDC    text collate rtrim,
-  MCSTYL  text collate rtrim
+  MCMCU   char(12) not null primary key,
+  MCDC    char(30),
+  MCSTYL  char(2)
 );
 
 -- Address book. ABAT1 is the search type ('C' customer, 'V' supplier, 'E' employee); ABMCU the
@@ -14,10 +16,10 @@ create table proddta.f0006 (
 -- written 3-2-5 with dashes.
 create table proddta.f0101 (
   ABAN8   integer not null primary key,
-  ABALPH  text collate rtrim,
-  ABAT1   text collate rtrim,
-  ABMCU   text collate rtrim,
-  ABTAX   text collate rtrim
+  ABALPH  char(40),
+  ABAT1   char(3),
+  ABMCU   char(12),
+  ABTAX   char(20)
 );
 create index proddta.f0101_tax on f0101 (ABTAX);
 
@@ -25,22 +27,22 @@ create index proddta.f0101_tax on f0101 (ABTAX);
 -- primary unit, IMGLPT the GL class, IMSRP2 the livestock kind (user-defined code 41/S2).
 create table proddta.f4101 (
   IMITM   integer not null primary key,
-  IMLITM  text collate rtrim,
-  IMDSC1  text collate rtrim,
-  IMUOM1  text collate rtrim,
-  IMGLPT  text collate rtrim,
-  IMSRP2  text collate rtrim
+  IMLITM  char(25),
+  IMDSC1  char(30),
+  IMUOM1  char(2),
+  IMGLPT  char(4),
+  IMSRP2  char(3)
 );
 create index proddta.f4101_litm on f4101 (IMLITM);
 
 -- Account master. GMAID the account's short id (8 characters), GMMCU the business unit
 -- (right-aligned), GMOBJ the object (6), GMSUB the subsidiary (8, blanks when none).
 create table proddta.f0901 (
-  GMAID   text collate rtrim not null primary key,
-  GMMCU   text collate rtrim,
-  GMOBJ   text collate rtrim,
-  GMSUB   text collate rtrim,
-  GMDL01  text collate rtrim
+  GMAID   char(8) not null primary key,
+  GMMCU   char(12),
+  GMOBJ   char(6),
+  GMSUB   char(8),
+  GMDL01  char(30)
 );
 create index proddta.f0901_account on f0901 (GMMCU, GMOBJ, GMSUB);
 
@@ -48,7 +50,7 @@ create index proddta.f0901_account on f0901 (GMMCU, GMOBJ, GMSUB);
 -- times 10000.
 create table proddta.f4106 (
   BPAN8   integer,
-  BPLITM  text collate rtrim,
+  BPLITM  char(25),
   BPEFTJ  integer,
   BPEXDJ  integer,
   BPUPRC  numeric
@@ -59,11 +61,11 @@ create index proddta.f4106_key on f4106 (BPAN8, BPLITM, BPEFTJ);
 -- by the batch program, VLDGJ the GL date (Julian), VLGLC the payables offset, VLPID the
 -- program that wrote the row.
 create table proddta.f0411z1 (
-  VLEDBT  text collate rtrim,
+  VLEDBT  char(15),
   VLICU   integer,
   VLDGJ   integer,
-  VLGLC   text collate rtrim,
-  VLPID   text collate rtrim
+  VLGLC   char(4),
+  VLPID   char(10)
 );
 create index proddta.f0411z1_batch on f0411z1 (VLICU, VLDGJ);
 create index proddta.f0411z1_key on f0411z1 (VLEDBT);

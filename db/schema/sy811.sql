@@ -1,12 +1,12 @@
 -- ERP system tables (schema sy811): the ERP's users and their roles. User ids and roles are
--- 10 characters, padded as the ERP stores them; they compare as Oracle's CHAR (collate rtrim).
+-- 10 characters, CHAR(10): stored blank-padded, compared exactly (see proddta.sql).
 
 -- Role relationships: RLFRROLE the user id (a login id whose last five characters are the
 -- employee number), RLTOROLE the role given to that user, RLEFFDATE and RLEXPDATE the days the
 -- role starts and ends (ERP Julian numbers).
 create table sy811.f95921 (
-  RLFRROLE  text collate rtrim not null,
-  RLTOROLE  text collate rtrim not null,
+  RLFRROLE  char(10) not null,
+  RLTOROLE  char(10) not null,
   RLEFFDATE integer,
   RLEXPDATE integer,
   primary key (RLFRROLE, RLTOROLE)
@@ -16,7 +16,7 @@ create index sy811.f95921_role on f95921 (RLTOROLE, RLFRROLE);
 -- User security: SCUSER the user id, SCSECUSR the system user it signs on as, SCEUSER whether
 -- the user is enabled ('01') or disabled ('02').
 create table sy811.f98owsec (
-  SCUSER    text collate rtrim not null primary key,
-  SCSECUSR  text collate rtrim,
-  SCEUSER   text collate rtrim
+  SCUSER    char(10) not null primary key,
+  SCSECUSR  char(10),
+  SCEUSER   char(2)
 );

@@ -1,6 +1,5 @@
 -- Company tables of the main database (schema tesmar).
--- Texts that the ERP pads to a fixed width are declared "collate rtrim" so that they compare
--- as Oracle's CHAR columns do. Empty texts are stored as NULL.
+-- The company's texts are VARCHAR2: stored as written. Empty texts are stored as NULL.
 
 create table tesmar.users (
   사번        text not null primary key,
@@ -52,7 +51,7 @@ create table tesmar.code (
 -- been sent to the ERP.
 create table tesmar.bizplay_0411m (
   card_no     text,
-  erp_send    text collate rtrim
+  erp_send    text
 );
 create index tesmar.bizplay_0411m_send on bizplay_0411m (erp_send);
 

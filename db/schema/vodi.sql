@@ -9,21 +9,21 @@ create index vodi.ham_day_detail_emp on ham_day_detail (emp_id, day_detail_dt);
 
 -- Employees: emp_id the 5-character employee number; resign_dt null while employed.
 create table vodi.hha_emp_master (
-  emp_id     text collate rtrim not null primary key,
+  emp_id     text not null primary key,
   emp_nm     text,
-  dept_cd    text collate rtrim,
+  dept_cd    text,
   resign_dt  text
 );
 
 create table vodi.HHA_DEPT_MASTER (
-  dept_cd  text collate rtrim not null primary key,
+  dept_cd  text not null primary key,
   dept_nm  text
 );
 
 -- The HR code table: class 'H648' the attendance kinds, 'H604' the grades.
 create table vodi.ICB_ETC_D (
-  class  text collate rtrim not null,
-  code   text collate rtrim not null,
+  class  text not null,
+  code   text not null,
   name   text,
   primary key (class, code)
 );

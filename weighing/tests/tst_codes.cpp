@@ -105,8 +105,8 @@ private slots:
         QTest::addColumn<bool>("materials");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("모선") << false << QStringList{"1|PAN OCEAN|사용|", "2|대한제분||"};
-        // A row without a name sorts first and shows empty.
-        QTest::newRow("원료") << true << QStringList{"1||사용|", "2|CORN|사용|", "3|O'NEIL FEED||", "4|대두박|사용|"};
+        // A row without a name sorts last (the server's NULL order) and shows empty.
+        QTest::newRow("원료") << true << QStringList{"1|CORN|사용|", "2|O'NEIL FEED||", "3|대두박|사용|", "4||사용|"};
     }
     void listing()
     {

@@ -349,8 +349,10 @@ private slots:
         // The typed quantities are stored as numbers.
         QCOMPARE(book(db), (QStringList{"1|20240304|-|OLD00001|수입옥수수", "103|20240304|4|TST00001|12005A0",
                                         "2|20240304|1208.5|TST00001|11001B0", "4|20240304|3|OLD00001|수입옥수수"}));
-        QCOMPARE(db.rows(Db::Sub, "select typeof(출고) from tesmar_silo where 입력자 = 'TST00001' order by 빈번호"),
-                 (QStringList{"integer", "real"}));
+        QCOMPARE(db.scalar(Db::Sub, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '103'").typeId(),
+                 int(QMetaType::LongLong));
+        QCOMPARE(db.scalar(Db::Sub, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '2'").typeId(),
+                 int(QMetaType::Double));
         QCOMPARE(column(p->Msfg2, 8), (QStringList{"", "1,208.5", "3", "", "4"}));
     }
 

@@ -14,7 +14,13 @@ namespace {
 // the engine produced.
 QVariant firstValue(sqlite3* db, const QString& sql, QString* error = nullptr, const QVariantList& binds = {})
 {
-    const QByteArray text = OracleSqlite::rewrite(sql).toUtf8();
+    const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+    if (!tr.ok()) {
+        if (error)
+            *error = tr.error;
+        return {};
+    }
+    const QByteArray text = tr.sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK) {
         if (error)
@@ -111,11 +117,6 @@ void TestSqlEngine::initTestCase()
     QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
     QString error;
     QVERIFY2(OracleSqlite::prepareConnection(db, 1000, &error), qPrintable(error));
-    QCOMPARE(sqlite3_exec(db,
-                          "create table codes(code text collate rtrim);"
-                          "insert into codes values ('A  ');",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
 }
 
 void TestSqlEngine::cleanupTestCase()
@@ -149,38 +150,54 @@ void TestSqlEngine::rewrite_data()
     auto row = [](const char* name, const char* in, const char* out) {
         QTest::newRow(name) << QString::fromUtf8(in) << QString::fromUtf8(out);
     };
-    row("sysdate", "select sysdate from dual", "select oracle_sysdate() from dual");
-    row("sysdate mixed case", "SELECT SysDate FROM dual", "SELECT oracle_sysdate() FROM dual");
-    row("sysdate in arithmetic", "where d < (sysdate-1)", "where d < (oracle_sysdate()-1)");
+    row("sysdate", "select sysdate d from dual", "select _ora_sysdate() d from dual");
+    row("sysdate mixed case", "SELECT SysDate d FROM dual", "SELECT _ora_sysdate() d FROM dual");
+    row("sysdate in arithmetic", "select 1 from t where d < (sysdate-1)",
+        "select 1 from t where d < (_ora_sub(_ora_sysdate(), 1))");
     row("literal stays", "select 'sysdate' from dual", "select 'sysdate' from dual");
-    row("escaped quote in literal", "select 'it''s sysdate', sysdate", "select 'it''s sysdate', oracle_sysdate()");
-    row("quoted name stays", "select \"sysdate\", \"a\"\"minus\" from t", "select \"sysdate\", \"a\"\"minus\" from t");
-    row("line comment", "select 1 -- sysdate minus\n, sysdate", "select 1 -- sysdate minus\n, oracle_sysdate()");
-    row("block comment", "select /* sysdate\n minus */ sysdate", "select /* sysdate\n minus */ oracle_sysdate()");
-    row("longer words", "select sysdate2, _sysdate, sysdate$, sysdate# from t",
-        "select sysdate2, _sysdate, sysdate$, sysdate# from t");
+    row("escaped quote in literal", "select 'it''s sysdate' a, sysdate b from dual",
+        "select 'it''s sysdate' a, _ora_sysdate() b from dual");
+    row("quoted name stays", "select \"SYSDATE\", \"A\"\"MINUS\" from t", "select \"SYSDATE\", \"A\"\"MINUS\" from t");
+    row("comments go", "select 1 a -- sysdate minus\n, sysdate /* x */ b from dual",
+        "select 1 a, _ora_sysdate() b from dual");
+    row("longer words", "select sysdate2, sysdate$, sysdate# from t", "select sysdate2, sysdate$, sysdate# from t");
     row("hangul neighbours", "select 입력sysdate, sysdate일자, 일자 from t", "select 입력sysdate, sysdate일자, 일자 from t");
-    row("hangul statement", "update t set 입력일자 = sysdate, 입력자 = ? where 번호 = ?",
-        "update t set 입력일자 = oracle_sysdate(), 입력자 = ? where 번호 = ?");
-    row("bind names stay", "select :sysdate, @minus from dual", "select :sysdate, @minus from dual");
-    row("nextval", "insert into t values (seq_x.nextval, 1)", "insert into t values (oracle_nextval('seq_x'), 1)");
-    row("nextval with schema", "select tesmar.seq_x.NEXTVAL from dual", "select oracle_nextval('tesmar.seq_x') from dual");
+    row("hangul statement", "update t set 입력일자 = sysdate, 입력자 = :a where 번호 = :b",
+        "update t set 입력일자 = _ora_sysdate(), 입력자 = :a where 번호 = :b");
+    row("nextval", "insert into t values (seq_x.nextval, 1)", "insert into t values (_ora_nextval('seq_x'), 1)");
+    row("nextval with schema", "select tesmar.seq_x.NEXTVAL n from dual", "select _ora_nextval('tesmar.seq_x') n from dual");
     row("other qualified names", "select t.nextval_no, a.b.c from t", "select t.nextval_no, a.b.c from t");
     row("minus", "select a from t minus select a from u", "select a from t except select a from u");
-    row("minus upper case", "select a from t\nMINUS\nselect a from u", "select a from t\nexcept\nselect a from u");
-    row("minus inside a word", "select minus_qty, qty_minus from t", "select minus_qty, qty_minus from t");
-    row("fetch first", "select * from t order by a fetch first 10 rows only", "select * from t order by a limit 10");
+    row("fetch first", "select * from t order by a fetch first 10 rows only",
+        "select * from t order by a nulls last limit 10");
     row("fetch first spread out", "select * from t fetch\n  FIRST 5\tROWS  Only", "select * from t limit 5");
-    row("fetch with a name stays", "select * from t fetch first n rows only", "select * from t fetch first n rows only");
-    row("unterminated literal", "select sysdate, 'abc", "select oracle_sysdate(), 'abc");
-    row("nothing to change", "select nvl(a, 0) from t where b = ?", "select nvl(a, 0) from t where b = ?");
+    row("offset and fetch", "select * from t order by a desc offset 20 rows fetch next 10 rows only",
+        "select * from t order by a desc nulls first limit 10 offset 20");
+    row("null order kept when written", "select a from t order by a nulls first, b desc nulls last",
+        "select a from t order by a nulls first, b desc nulls last");
+    row("window order", "select row_number() over (partition by a order by b desc) r from t",
+        "select row_number() over (partition by a order by b desc nulls first) r from t");
+    row("empty literal", "select a from t where b = ''", "select a from t where b = null");
+    row("concatenation", "select a || 'x' || b c from t", "select _ora_cat(a, 'x', b) c from t");
+    row("division", "select a / b c from t", "select a / _ora_div(b) c from t");
+    row("product and quotient", "select a * b / c d from t", "select a * b / _ora_div(c) d from t");
+    row("numbers add in SQL", "select 1 + 2 a from dual", "select 1 + 2 a from dual");
+    row("columns add through the engine", "select a + b - 1 c from t", "select _ora_sub(_ora_add(a, b), 1) c from t");
+    row("derived name", "select a || b, sysdate from t", "select _ora_cat(a, b) as \"A||B\", _ora_sysdate() as \"SYSDATE\" from t");
+    row("for update", "select a from t where b = :b for update", "select a from t where b = :b");
+    row("trim from", "select trim(leading '0' from a) x from t", "select ltrim(a, '0') x from t");
+    row("national literal", "select N'한' x from dual", "select '한' x from dual");
+    row("date literal", "select date '2024-03-01' x from dual", "select to_date('2024-03-01','yyyy-mm-dd') x from dual");
+    row("delete without from", "delete t where a = 1", "delete from t where a = 1");
 }
 
 void TestSqlEngine::rewrite()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(OracleSqlite::rewrite(sql), expected);
+    const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+    QVERIFY2(tr.ok(), qPrintable(tr.error));
+    QCOMPARE(tr.sql, expected);
 }
 
 // What SQLite itself does with the statements pages write, once the handle is prepared.
@@ -191,18 +208,18 @@ void TestSqlEngine::engineBehaviour_data()
     QTest::newRow("sysdate follows the clock") << "select to_char(sysdate,'yyyymmdd') a from dual" << S("20240715");
     QTest::newRow("sysdate text") << "select sysdate from dual" << S("2024-07-15 10:20:30");
     QTest::newRow("dual row") << "select dummy from dual" << S("X");
-    QTest::newRow("like is case-sensitive") << "select 'abc' like 'A%'" << I(0);
-    QTest::newRow("real division") << "select 12345678 / 10000.0" << R(1234.5678);
-    QTest::newRow("integer division") << "select 12345678 / 10000" << I(1234);
-    QTest::newRow("collate rtrim") << "select count(*) from codes where code = 'A'" << I(1);
-    QTest::newRow("nvl keeps concatenation") << "select nvl(null,'') || 'x'" << S("x");
-    QTest::newRow("null concatenation") << "select null || 'x'" << N;
-    QTest::newRow("trim of blanks") << "select trim('  ')" << N;
-    QTest::newRow("substr past the end") << "select substr('abc',4)" << N;
+    QTest::newRow("like is case-sensitive") << "select count(*) from dual where 'abc' like 'A%'" << I(0);
+    QTest::newRow("real division") << "select 12345678 / 10000.0 from dual" << R(1234.5678);
+    QTest::newRow("integer division keeps the fraction") << "select 12345678 / 10000 from dual" << R(1234.5678);
+    QTest::newRow("nvl keeps concatenation") << "select nvl(null,'') || 'x' from dual" << S("x");
+    QTest::newRow("null concatenation") << "select null || 'x' from dual" << S("x");
+    QTest::newRow("trim of blanks") << "select trim('  ') from dual" << N;
+    QTest::newRow("substr past the end") << "select substr('abc',4) from dual" << N;
     QTest::newRow("minus runs")
         << "select count(*) from (select 1 from dual union all select 2 from dual minus select 1 from dual)" << I(1);
     QTest::newRow("fetch first runs")
-        << "select sum(x) from (select 1 x union all select 2 union all select 3 order by x desc fetch first 2 rows only)"
+        << "select sum(x) from (select 1 x from dual union all select 2 from dual union all select 3 from dual "
+           "order by x desc fetch first 2 rows only)"
         << I(5);
 }
 
@@ -213,7 +230,9 @@ void TestSqlEngine::functions_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QVariant>("expected");
     auto row = [](const char* sql, const QVariant& expected) {
-        QTest::newRow(sql) << QString::fromUtf8("select ") + QString::fromUtf8(sql) << expected;
+        const QString text = QString::fromUtf8(sql);
+        QTest::newRow(sql) << QStringLiteral("select ") + text + (text.contains(QLatin1String(" from ")) ? QString() : QStringLiteral(" from dual"))
+                           << expected;
     };
     // nvl, nvl2, decode, concat
     row("nvl(null, 5)", I(5));
@@ -265,7 +284,8 @@ void TestSqlEngine::functions_data()
     // to_char of dates (2024-03-01 is a Friday)
     const char* d = "'2024-03-01 13:05:09'";
     auto dateRow = [&](const char* fmt, const char* expected) {
-        const QString sql = QStringLiteral("select to_char(%1, '%2')").arg(QLatin1String(d), QString::fromUtf8(fmt));
+        const QString sql = QStringLiteral("select to_char(to_date(%1, 'yyyy-mm-dd hh24:mi:ss'), '%2') from dual")
+                                .arg(QLatin1String(d), QString::fromUtf8(fmt));
         QTest::newRow(qPrintable(QStringLiteral("to_char(date, '%1')").arg(QString::fromUtf8(fmt)))) << sql << S(expected);
     };
     dateRow("yyyymmdd", "20240301");
@@ -453,7 +473,8 @@ void TestSqlEngine::errors_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("code");
     auto row = [](const char* sql, const char* code) {
-        QTest::newRow(sql) << QString::fromUtf8("select ") + QString::fromUtf8(sql) << QString::fromLatin1(code);
+        QTest::newRow(sql) << QString::fromUtf8("select ") + QString::fromUtf8(sql) + QStringLiteral(" from dual")
+                           << QString::fromLatin1(code);
     };
     row("to_number('12a')", "ORA-01722");
     row("to_number('1,234')", "ORA-01722");
@@ -498,11 +519,11 @@ void TestSqlEngine::julianRoundTrip()
     QCOMPARE(OracleSqlite::fromJulian(julian), date);
     const QVariantList ymd{date.toString(QStringLiteral("yyyyMMdd"))};
     const QVariantList number{qlonglong(julian)};
-    QCOMPARE(firstValue(db, "select f_get_dj(?)", nullptr, ymd), I(julian));
-    QCOMPARE(firstValue(db, "select f_get_jd(?)", nullptr, number),
+    QCOMPARE(firstValue(db, "select f_get_dj(:a) from dual", nullptr, ymd), I(julian));
+    QCOMPARE(firstValue(db, "select f_get_jd(:a) from dual", nullptr, number),
              QVariant(date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))));
-    QCOMPARE(firstValue(db, "select f_get_dj(f_get_jd(?))", nullptr, number), I(julian));
-    QCOMPARE(firstValue(db, "select to_char(f_get_jd(?), 'yyyymmdd')", nullptr, number), ymd.first());
+    QCOMPARE(firstValue(db, "select f_get_dj(f_get_jd(:a)) from dual", nullptr, number), I(julian));
+    QCOMPARE(firstValue(db, "select to_char(f_get_jd(:a), 'yyyymmdd') from dual", nullptr, number), ymd.first());
 }
 
 void TestSqlEngine::preparingTwiceKeepsOneDualRow()

@@ -1,0 +1,124 @@
+// xov-sql: runs statements on the embedded engine's databases of a data folder, opened exactly as
+// the program opens them (same connection set-up, statement check and rewrite, functions).
+//
+//   xov-sql --data-dir DIR [--db erp|plant|mis] [--bind name=value ...] ["statement"]
+//
+// Without a statement argument the statements are read from standard input, one per line.
+// A query prints a tab-separated header and its rows; another statement prints the number of
+// rows it changed. An error prints the engine's text on standard error and ends with exit code 1.
+#include "appsettings.h"
+#include "database.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+int usage(const char* why)
+{
+    std::fprintf(stderr, "xov-sql: %s\nusage: xov-sql --data-dir DIR [--db erp|plant|mis] [--bind name=value ...] "
+                         "[\"statement\"]\n",
+                 why);
+    return 2;
+}
+
+QString cellText(const RecordSet& rs, int c)
+{
+    QString t = rs.isNull(c) ? QString() : rs.text(c);
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return t;
+}
+
+bool run(DbConnection& con, const QString& sql, const SqlBinds& binds, QTextStream& out)
+{
+    const QString first = sql.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+    DbError e;
+    bool ok;
+    if (first == QLatin1String("select") || first == QLatin1String("with") || first.startsWith(QLatin1Char('('))) {
+        RecordSet rs;
+        ok = con.query(sql, binds, rs, &e);
+        if (ok) {
+            out << rs.fieldNames().join(QLatin1Char('\t')) << '\n';
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                QStringList cells;
+                for (int c = 0; c < rs.fieldCount(); ++c)
+                    cells << cellText(rs, c);
+                out << cells.join(QLatin1Char('\t')) << '\n';
+            }
+        }
+    } else {
+        int rows = 0;
+        ok = con.execute(sql, binds, &rows, &e);
+        if (ok)
+            out << rows << (rows == 1 ? " row\n" : " rows\n");
+    }
+    out.flush();
+    if (!ok)
+        std::fprintf(stderr, "%s\n", qPrintable(e.description));
+    return ok;
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString dataDir, db = QStringLiteral("erp"), statement;
+    SqlBinds binds;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if ((a == QLatin1String("--data-dir") || a == QLatin1String("--db") || a == QLatin1String("--bind"))
+            && i + 1 >= args.size())
+            return usage("an option lacks its value");
+        if (a == QLatin1String("--data-dir")) {
+            dataDir = args[++i];
+        } else if (a == QLatin1String("--db")) {
+            db = args[++i].toLower();
+        } else if (a == QLatin1String("--bind")) {
+            const QString b = args[++i];
+            const qsizetype eq = b.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return usage("--bind takes name=value");
+            QString name = b.left(eq);
+            if (!name.startsWith(QLatin1Char(':')))
+                name.prepend(QLatin1Char(':'));
+            binds.append({name, b.mid(eq + 1)});
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return usage("unknown option");
+        } else if (statement.isEmpty()) {
+            statement = a;
+        } else {
+            return usage("one statement argument at most (more on standard input, one per line)");
+        }
+    }
+    if (dataDir.isEmpty())
+        return usage("--data-dir is required");
+    const DbKind kind = db == QLatin1String("erp") ? DbKind::Erp : db == QLatin1String("plant") ? DbKind::Plant : DbKind::Mis;
+    if (db != QLatin1String("erp") && db != QLatin1String("plant") && db != QLatin1String("mis"))
+        return usage("--db is erp, plant or mis");
+
+    AppPaths::init(dataDir);
+    ConnectionProfile profile = ConnectionProfile::fromSettings(kind);
+    profile.engine = QStringLiteral("sqlite");
+    DbConnection con(profile);
+    DbError e;
+    if (!con.open(&e)) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description));
+        return 1;
+    }
+    QTextStream out(stdout);
+    if (!statement.isEmpty())
+        return run(con, statement, binds, out) ? 0 : 1;
+    QTextStream in(stdin);
+    bool ok = true;
+    QString line;
+    while (in.readLineInto(&line)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        ok = run(con, line, binds, out) && ok;
+    }
+    return ok ? 0 : 1;
+}

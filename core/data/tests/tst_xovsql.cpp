@@ -1,0 +1,92 @@
+// The statement console on a scratch data folder, and two programs on one database file: the
+// second waits for the first one's write lock (the busy timeout) instead of failing.
+#include "testmain.h"
+
+#include "appsettings.h"
+#include "database.h"
+#include "schema.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestXovSql : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QProcess* start(const QStringList& args)
+    {
+        auto* p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(XOV_SQL_PATH), QStringList{QStringLiteral("--data-dir"), dir.path()} + args);
+        return p;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Erp), &error), qPrintable(error));
+        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Plant), &error), qPrintable(error));
+    }
+
+    void queryPrintsHeaderAndRows()
+    {
+        QProcess* p = start({QStringLiteral("select dummy, 7/2 half, :n || '번' n from dual"), QStringLiteral("--bind"),
+                             QStringLiteral("n=1")});
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\thalf\tn\nX\t3.5\t1번\n"));
+    }
+
+    void refusalPrintsTheReasonAndFails()
+    {
+        QProcess* p = start({QStringLiteral("select dummy from dual limit 1")});
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 1);
+        QVERIFY(p->readAllStandardOutput().isEmpty());
+        QCOMPARE(QString::fromUtf8(p->readAllStandardError()).trimmed(),
+                 QStringLiteral("not supported by the embedded engine: limit (write fetch first <n> rows only)"));
+    }
+
+    void statementsFromStandardInput()
+    {
+        QProcess* p = start({QStringLiteral("--db"), QStringLiteral("plant")});
+        p->write("insert into customer (custcode, custname) values ('C1', '가나농장')\n"
+                 "select custname from customer\n");
+        p->closeWriteChannel();
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("1 row\ncustname\n가나농장\n"));
+    }
+
+    void secondProgramWaitsForTheWriteLock()
+    {
+        DbConnection first(ConnectionProfile::fromSettings(DbKind::Plant));
+        DbError e;
+        QVERIFY(first.open(&e));
+        QVERIFY(first.begin(&e));
+        QVERIFY(first.execute(QStringLiteral("insert into customer (custcode, custname) values ('C2', '다라농장')"), {},
+                              nullptr, &e));
+        QProcess* p = start({QStringLiteral("--db"), QStringLiteral("plant"),
+                             QStringLiteral("update customer set custname = '마바농장' where custcode = 'C2'")});
+        QVERIFY(p->waitForStarted());
+        QTest::qWait(700);
+        QCOMPARE(p->state(), QProcess::Running); // waiting for the lock, not failed
+        QVERIFY(first.commit(&e));
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("1 row\n"));
+        RecordSet rs;
+        QVERIFY(first.query(QStringLiteral("select custname from customer where custcode = 'C2'"), {}, rs, &e));
+        QCOMPARE(rs.text(0), QStringLiteral("마바농장"));
+    }
+};
+
+XOV_TEST_CLASS(TestXovSql)
+#include "tst_xovsql.moc"
