@@ -223,7 +223,7 @@ void FrmIT1::loadCustomers()
 {
     RecordSet rs;
     CboCust->clear();
-    if (OpenQuery(SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C' "
+    if (OpenQuery(SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' "
                              "ORDER BY ABALPH"),
                   rs)) {
         QStringList entries;
