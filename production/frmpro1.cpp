@@ -410,7 +410,7 @@ void FrmPro1::loadLists()
 {
     fillList(CboDept, SqlBuilder("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006 WHERE MCSTYL IN ('OS','IS') "
                                  "ORDER BY MCMCU"));
-    fillList(CboCust, SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C' "
+    fillList(CboCust, SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' "
                                  "ORDER BY ABALPH"));
 }
 

@@ -1369,6 +1369,12 @@ void fnDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
 }
 
+// decode's equality as a function of two values: 1 or 0.
+void fnDecodeEquals(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_int(ctx, decodeMatch(argv[0], argv[1]) ? 1 : 0);
+}
+
 void fnGreatestLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv, int sign)
 {
     if (argc < 1) {
@@ -2323,6 +2329,7 @@ const FunctionDef kFunctions[] = {
     {"_ora_add", 2, fnAdd, true},
     {"_ora_sub", 2, fnSub, true},
     {"_ora_div", 1, fnDiv, true},
+    {"_ora_deq", 2, fnDecodeEquals, true},
     {"_ora_char", 2, fnChar, true},
     {"mod", 2, fnMod, true},
     {"length", 1, fnLength, true},

@@ -455,6 +455,34 @@ private:
         return 0;
     }
 
+    // The arguments of a call as written out: split at the commas outside parentheses, texts
+    // and quoted names.
+    static QStringList splitArguments(const QString& text)
+    {
+        QStringList args;
+        int depth = 0;
+        QChar quote;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                quote = c;
+            } else if (c == QLatin1Char('(')) {
+                ++depth;
+            } else if (c == QLatin1Char(')')) {
+                --depth;
+            } else if (c == QLatin1Char(',') && depth == 0) {
+                args << text.mid(start, i - start).trimmed();
+                start = i + 1;
+            }
+        }
+        args << text.mid(start).trimmed();
+        return args;
+    }
+
     static void append(QString& out, const QString& text)
     {
         if (!out.isEmpty())
@@ -706,6 +734,18 @@ Operand Translator::call(const QString& name, size_t nameTok)
     }
     Operand o;
     o.text = name + QLatin1Char('(') + inner + QLatin1Char(')');
+    if (name == QLatin1String("decode")) {
+        // Oracle evaluates only the result it returns (decode(x, 0, null, y / x) never divides
+        // by zero): a case expression does the same; _ora_deq is decode's equality.
+        const QStringList a = splitArguments(inner);
+        QString c = QStringLiteral("case");
+        int k = 1;
+        for (; k + 1 < a.size(); k += 2)
+            c += QStringLiteral(" when _ora_deq(%1, %2) then %3").arg(a[0], a[k], a[k + 1]);
+        if (k < a.size())
+            c += QStringLiteral(" else ") + a[k];
+        o.text = c + QStringLiteral(" end");
+    }
     o.changed = info.changed || m_t[nameTok].raw != name;
     o.type = spec->result;
     if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == Type::Date)

@@ -127,6 +127,9 @@ private slots:
         row("integer columns", "select a / b from (select 7 a, 2 b from dual)", "3.5");
         row("10/0", "select 10/0 from dual", "fails: ORA-01476");
         row("division by a zero column", "select a / b from (select 1 a, 0 b from dual)", "fails: ORA-01476");
+        row("decode returns before dividing", "select decode(b, 0, null, a / b) from (select 1 a, 0 b from dual)", "<null>");
+        row("decode matches NULL", "select decode(null, null, 'n', 'x') from dual", "n");
+        row("decode default", "select decode(3, 1, 'one', 2, 'two', 'other') from dual", "other");
         row("mod(7, 3)", "select mod(7, 3) from dual", "1");
         row("mod(-7, 3)", "select mod(-7, 3) from dual", "-1");
         row("mod(7, 0)", "select mod(7, 0) from dual", "7");
