@@ -200,7 +200,7 @@ void FrmIT1::Form_Load()
     // 4. Page "test12" for everybody, the filters' first choices, the version button by its list.
     SSTab01->setTabEnabled(SubTest12, true);
     Computers->Combo03->setCurrentIndex(1);
-    Tests->Command6->setVisible(RightsLists::fromSettings().contains(QStringLiteral("VersionPublishers"), gUserId));
+    Tests->Command6->setVisible(IsInRightsList(QStringLiteral("VersionPublishers")));
     Computers->Combo01->setCurrentIndex(0);
     Computers->Combo02->setCurrentIndex(0);
 
@@ -239,8 +239,7 @@ void FrmIT1::loadCustomers()
 
 bool FrmIT1::HasItMenuRight()
 {
-    const MenuStates states = ComputeMenuRights(Login(), RightsLists::fromSettings(), GetLocalIp());
-    return states.value(QStringLiteral("m_it")).enabled && states.value(QStringLiteral("m_it전산팀업무")).enabled;
+    return IsMenuEnabled(QStringLiteral("m_it")) && IsMenuEnabled(QStringLiteral("m_it전산팀업무"));
 }
 
 void FrmIT1::Form_Resize()

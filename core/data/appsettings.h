@@ -7,7 +7,8 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 void SaveSetting(const QString& section, const QString& key, const QString& value);
 
 // The company's web address (setting Initialize/CompanyWebAddress, trimmed), which windows show
-// and open. Empty unless set: a window then shows nothing and opens nothing.
+// and open. Empty unless set: a window then shows nothing and opens nothing. A window's logo opens
+// it with OpenCompanyWebAddress() (webaddress.h, beside the other desktop services of the ui room).
 QString CompanyWebAddress();
 // The program that opens an exported text file as a spreadsheet (setting
 // Initialize/SpreadsheetCommand): a command line, the file's path added as its last argument.

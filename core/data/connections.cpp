@@ -80,6 +80,19 @@ void reportFailure(Db db, const DbError& e)
     }
 }
 
+// The connection of a slot for a statement outside a write; a connection lost inside a
+// transaction that has ended since is opened again first.
+DbConnection* readySlot(Db db)
+{
+    auto& slot = slotOf(db);
+    bool& pending = pendingOf(db);
+    if (pending && !(slot && slot->inTransaction())) {
+        pending = false;
+        reconnect(db);
+    }
+    return slot.get();
+}
+
 DbError closedSlotError()
 {
     DbError e;
@@ -165,12 +178,7 @@ QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
 {
     BusyCursor busy;
     rs.close();
-    auto& slot = slotOf(db);
-    bool& pending = pendingOf(db);
-    if (pending && !(slot && slot->inTransaction())) {
-        pending = false;
-        reconnect(db);
-    }
+    DbConnection* slot = readySlot(db);
     DbError e;
     if (!slot) {
         e = closedSlotError();
@@ -190,6 +198,26 @@ bool OpenQuery(const SqlBuilder& q, RecordSet& rs)
 bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
 {
     return RunQuery(Db::Sub, q, rs) == QueryOutcome::Rows;
+}
+
+bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected)
+{
+    BusyCursor busy;
+    if (rowsAffected)
+        *rowsAffected = 0;
+    DbConnection* slot = readySlot(db);
+    DbError e;
+    if (!slot) {
+        e = closedSlotError();
+    } else if (slot->inTransaction()) {
+        e.number = kErrTransactionOpen;
+        e.description = TransactionOpenText();
+        e.source = QStringLiteral("XOV");
+    } else if (slot->execute(q, rowsAffected, &e)) {
+        return true;
+    }
+    reportFailure(db, e);
+    return false;
 }
 
 QString SqlQuote(const QString& text)

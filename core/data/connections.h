@@ -40,6 +40,14 @@ QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs);
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
 bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
 
+// Runs one statement on its own, outside a transaction (the session kill, a one-column
+// correction): the database commits it at once. A failure shows the query routine's box (the
+// database's description, " : " and number, titled with the source; or the lost-connection box)
+// and gives false. A connection with a transaction open refuses it (the box of
+// TransactionOpenText()): the statement would join that transaction. Pages never call
+// DbConnection::execute themselves.
+bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected = nullptr);
+
 // Text between apostrophes, apostrophes inside doubled. For SQL that is shown, never for values
 // that go into a statement: those are bound.
 QString SqlQuote(const QString& text);

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -33,6 +35,37 @@ Qt::Alignment qtAlignment(int a, bool number)
     case flexAlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
     default: return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
+}
+}
+
+namespace {
+// The style of grids with a line colour of their own: the application's style, but the table's
+// line colour is the grid's (asked once per painting of a view, for the grid and for its fixed
+// columns' view).
+class GridLineStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor) {
+            const FlexGrid* grid = qobject_cast<const FlexGrid*>(widget);
+            if (!grid && widget)
+                grid = qobject_cast<const FlexGrid*>(widget->parentWidget());
+            if (grid && grid->GridColor().isValid())
+                return int(grid->GridColor().rgba());
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* gridLineStyle()
+{
+    static QPointer<GridLineStyle> style;
+    if (!style) {
+        style = new GridLineStyle;
+        style->setParent(qApp);
+    }
+    return style;
 }
 }
 
@@ -676,6 +709,8 @@ void FlexGrid::createFixedView()
     auto* v = new QTableView(this);
     m_fixedView = v;
     v->setObjectName(QStringLiteral("fixedColumns"));
+    if (m_gridColor)
+        v->setStyle(gridLineStyle());
     v->setModel(m_model);
     v->setSelectionModel(selectionModel());
     v->setFocusPolicy(Qt::NoFocus);
@@ -1271,6 +1306,28 @@ void FlexGrid::updatePalette()
                    m_foreSel ? toColor(m_foreSel) : base.color(group, QPalette::HighlightedText));
     }
     setPalette(p);
+}
+
+QColor FlexGrid::GridColor() const
+{
+    return toColor(m_gridColor);
+}
+
+void FlexGrid::setGridColor(const QColor& color)
+{
+    m_gridColor = toRgb(color);
+    QStyle* style = m_gridColor ? gridLineStyle() : nullptr;
+    if (!style && !testAttribute(Qt::WA_SetStyle))
+        return;   // the style's lines already
+    // The grid's own palette and font stay as they are set; only the line colour changes.
+    const QPalette pal = palette();
+    setStyle(style);
+    if (m_fixedView)
+        m_fixedView->setStyle(style);
+    setPalette(pal);
+    viewport()->update();
+    if (m_fixedView)
+        m_fixedView->viewport()->update();
 }
 
 // --- painting ---

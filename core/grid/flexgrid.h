@@ -271,6 +271,10 @@ public:
     void setBackColorSel(const QColor& color);
     QColor ForeColorSel() const;
     void setForeColorSel(const QColor& color);
+    // The lines between the cells of the data rows and of the fixed columns; an invalid colour
+    // gives the style's lines back. One pen for the whole view: it costs nothing per cell.
+    QColor GridColor() const;
+    void setGridColor(const QColor& color);
 
     // --- painting ---
     bool Redraw() const { return m_redraw; }
@@ -358,7 +362,7 @@ private:
     int m_defaultRowTwips = 300;
     int m_headerTwips = -1;
     bool m_rowHeightsCustom = false;   // some row has (or had) a height of its own
-    QRgb m_backBkg = 0, m_backSel = 0, m_foreSel = 0;
+    QRgb m_backBkg = 0, m_backSel = 0, m_foreSel = 0, m_gridColor = 0;
 };
 
 // Painting of a grid is off for the lifetime of the guard and back as it was however the work

@@ -127,6 +127,7 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         ReportParam p;
         p.name = v.toObject().value(QLatin1String("name")).toString();
         p.unquote = v.toObject().value(QLatin1String("unquote")).toBool();
+        p.list = v.toObject().value(QLatin1String("list")).toBool();
         if (p.name.isEmpty())
             return fail(QStringLiteral("리포트 파일의 매개변수 이름이 없습니다: %1").arg(path));
         d.params << p;
@@ -177,6 +178,7 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         grp.field = g.value(QLatin1String("field")).toString();
         grp.header = g.value(QLatin1String("header")).toString();
         grp.footer = g.value(QLatin1String("footer")).toString();
+        grp.pageBreak = g.value(QLatin1String("pageBreak")).toBool();
         if (grp.field.isEmpty())
             return fail(QStringLiteral("리포트 파일의 그룹 정의가 잘못되었습니다: %1").arg(path));
         d.groups << grp;
@@ -185,17 +187,38 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
     return true;
 }
 
+QStringList ReportListValues(const QVariant& value)
+{
+    const QStringList raw = value.typeId() == QMetaType::QStringList ? value.toStringList()
+                                                                    : value.toString().split(QLatin1Char(','));
+    QStringList out;
+    for (const QString& v : raw)
+        if (!v.trimmed().isEmpty())
+            out << v.trimmed();
+    return out;
+}
+
 bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, SqlBuilder* q, QString* error)
 {
-    auto valueOf = [&](const ReportParam& p) -> QVariant {
-        for (const auto& [name, value] : values) {
-            if (name.compare(p.name, Qt::CaseInsensitive) != 0)
-                continue;
-            if (p.unquote && value.typeId() == QMetaType::QString)
-                return QString(value.toString()).remove(QLatin1Char('\''));
-            return value;
-        }
+    auto given = [&](const ReportParam& p) -> QVariant {
+        for (const auto& [name, value] : values)
+            if (name.compare(p.name, Qt::CaseInsensitive) == 0)
+                return value;
         return QVariant(QString());
+    };
+    auto valueOf = [&](const ReportParam& p) -> QVariant {
+        const QVariant value = given(p);
+        if (p.unquote && value.typeId() == QMetaType::QString)
+            return QString(value.toString()).remove(QLatin1Char('\''));
+        return value;
+    };
+    auto listOf = [&](const ReportParam& p) {
+        QStringList items = ReportListValues(given(p));
+        if (p.unquote)
+            for (QString& v : items)
+                v.remove(QLatin1Char('\''));
+        items.removeAll(QString());
+        return items;
     };
     SqlBuilder out;
     QString text;
@@ -225,7 +248,7 @@ bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, S
                     *error = QStringLiteral("리포트의 조회문에 정의되지 않은 매개변수가 있습니다: %1").arg(name);
                 return false;
             }
-            text += out.bind(valueOf(*p));
+            text += p->list ? out.bindList(listOf(*p)) : out.bind(valueOf(*p));
             i = j - 1;
             continue;
         }
@@ -277,8 +300,11 @@ QString ReportDocument::expand(const QString& text, const QString& groupValue) c
             v = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         } else {
             for (const auto& [name, value] : m_values)
-                if (name.compare(key, Qt::CaseInsensitive) == 0)
-                    v = valueText(value).remove(QLatin1Char('\''));
+                if (name.compare(key, Qt::CaseInsensitive) == 0) {
+                    const ReportParam* p = m_def.param(name);
+                    v = (p && p->list ? ReportListValues(value).join(QStringLiteral(", ")) : valueText(value))
+                            .remove(QLatin1Char('\''));
+                }
         }
         if (form == QLatin1String("date")) {
             const QString digits = QString(v).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
@@ -391,8 +417,16 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
                 break;
             }
         }
-        if (!first && changed < nGroups)
+        if (!first && changed < nGroups) {
             closeGroups(changed);
+            // A group that breaks pages starts its new value on a page of its own.
+            for (int g = changed; g < nGroups; ++g)
+                if (def.groups[g].pageBreak) {
+                    if (m_pages.last().lines.size() > top.size())
+                        startPage();
+                    break;
+                }
+        }
         for (int g = first ? 0 : changed; g < nGroups; ++g) {
             groupValues[g] = groupCol[g] >= 0 ? rs.text(groupCol[g]).trimmed() : QString();
             if (!def.groups[g].header.isEmpty())

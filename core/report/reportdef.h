@@ -8,12 +8,13 @@
 //     "title":      "일일 출하 내역",               report title, top of every page
 //     "database":   "erp" | "plant",               database read when no report code says otherwise
 //     "orientation":"portrait" | "landscape",      A4 paper (portrait by default)
-//     "parameters": [ {"name": "dt1", "unquote": true}, {"name": "usno"} ],
+//     "parameters": [ {"name": "dt1", "unquote": true}, {"name": "usno"}, {"name": "codes", "list": true} ],
 //     "sql":        [ "select ...", "where x = :dt1", ... ],   one query, lines joined by line breaks
 //     "header":     [ "기간: {dt1:date} ~ {dt2:date}" ],      lines under the title
 //     "columns":    [ {"field": "CUST", "title": "거래처", "width": 20, "align": "left",
 //                      "format": "#,##0", "sum": true}, ... ],
-//     "groups":     [ {"field": "MCU", "header": "직매소: {value}", "footer": "{value} 소계"} ],
+//     "groups":     [ {"field": "MCU", "header": "직매소: {value}", "footer": "{value} 소계",
+//                      "pageBreak": true} ],
 //     "grandTotal": "합   계",                       label of the grand-total line (none when absent)
 //     "footer":     "text at the foot of every page",
 //     "layout":     "table" | "record",              rows as table lines (default) or one form per row
@@ -24,7 +25,11 @@
 // Parameters: every parameter field the report takes is listed under "parameters". The query
 // names them as ":name" (outside literals); each occurrence becomes a bound value, never text of
 // the statement. "unquote": true removes every apostrophe from the value before binding (dates
-// handed over as 'yyyymmdd'). A parameter that receives the empty text is bound as NULL. A value
+// handed over as 'yyyymmdd'). A parameter that receives the empty text is bound as NULL.
+// "list": true makes a parameter a list of values: the query writes it inside "in (...)"
+// ("and a.aban8 in (:codes)") and gets one placeholder per value. A list is handed over as a
+// QStringList or as a text of comma-separated values (blanks around each trimmed, empty items
+// dropped); an empty list selects nothing ("in (null)"). A
 // that means "no filter" (such as "kran8") is compared by the query itself:
 //   "and (:an8 = 'kran8' or a.aban8 = :an8)".
 // Header and footer texts may hold {name} (the value without apostrophes), {name:date} (8 digits
@@ -33,7 +38,8 @@
 // right); "format" is a display pattern of the number formats; "sum" adds the column into the
 // group subtotals and the grand total. Groups nest in the order given (outer first): the query
 // must order its rows by the group fields. A group's header is printed when its value changes,
-// its footer line carries the subtotals.
+// its footer line carries the subtotals. A group with "pageBreak": true starts a new page for
+// each of its values after the first.
 // Record layout (a certificate, a slip): every row of the query is a page of its own that shows the
 // title, the header lines, one line per column (the column's title beside the row's value; a column
 // with "skipEmpty": true leaves its line out when the value is empty) and the closing lines, which
@@ -53,6 +59,7 @@ class QPrinter;
 struct ReportParam {
     QString name;
     bool unquote = false;
+    bool list = false;
 };
 
 struct ReportColumn {
@@ -69,7 +76,12 @@ struct ReportGroup {
     QString field;
     QString header;
     QString footer;
+    bool pageBreak = false;
 };
+
+// The values of a list parameter: a QStringList as it is, a text split at commas; blanks around
+// each value trimmed, empty values dropped.
+QStringList ReportListValues(const QVariant& value);
 
 struct ReportDefinition {
     QString fileName;

@@ -1,6 +1,6 @@
 #include "menurights.h"
 
-#include "appsettings.h"
+#include "routines.h"
 
 const QList<MenuEntry>& MainMenuEntries()
 {
@@ -54,59 +54,6 @@ const QList<MenuEntry>& MainMenuEntries()
         {"m_cal", "계산기", ""},
     };
     return entries;
-}
-
-const QList<QPair<QString, QStringList>>& RightsLists::defaults()
-{
-    static const QList<QPair<QString, QStringList>> lists{
-        {"PlantCodeWindowUsers", {"GUY73640", "VEC95163", "VIZ48316", "KIV16483", "WEV57483"}},
-        {"SalesProductionViewUsers", {"DAD36284"}},
-        {"SalesWorkbenchSalesUsers", {"MOX92751"}},
-        {"PackingTeamLogins", {"DIDOD"}},
-        {"LabFinanceCostUsers", {"HEB38526"}},
-        {"FinanceCostUsers", {"XUD83519"}},
-        {"PurchasingMenuUsers", {"KIV16483"}},
-        {"RestrictedMenuUsers", {"RK61847"}},
-        {"PurchasingAccountingUsers", {"PUF73058"}},
-        {"SalesWorkbenchUsers", {"ZOB64937", "FEZ58391", "LOT29674"}},
-        {"SalesAnalysisUsers", {"VIZ48316"}},
-        {"SiloPastDayEditors", {"VIZ48316", "WUN47183"}},
-        {"VersionPublishers", {"VIZ48316"}},
-        {"MonthlyOrdersOnlyUsers", {"DAD36284"}},
-        {"BulkForcingUsers", {"VIZ48316"}},
-        {"StatementPrintUsers", {"VIZ48316"}},
-    };
-    return lists;
-}
-
-RightsLists RightsLists::withDefaults()
-{
-    RightsLists r;
-    for (const auto& [name, members] : defaults())
-        r.m_lists.insert(name, members);
-    return r;
-}
-
-RightsLists RightsLists::fromSettings()
-{
-    RightsLists r = withDefaults();
-    for (const auto& [name, members] : defaults()) {
-        const QString marker = QStringLiteral("\x01");
-        const QString value = GetSetting(QStringLiteral("Rights"), name, marker);
-        if (value == marker)
-            continue;
-        QStringList ids;
-        for (const QString& id : value.split(QLatin1Char(',')))
-            if (!id.trimmed().isEmpty())
-                ids << id.trimmed();
-        r.m_lists.insert(name, ids);
-    }
-    return r;
-}
-
-bool RightsLists::contains(const QString& list, const QString& userId) const
-{
-    return m_lists.value(list).contains(userId);
 }
 
 MenuStates ComputeMenuRights(const LoginState& s, const RightsLists& r, const QString& localIp)
@@ -199,4 +146,11 @@ MenuStates ComputeMenuRights(const LoginState& s, const RightsLists& r, const QS
         on({"m_sale400"});
     off({"m_sale100"});
     return st;
+}
+
+bool IsMenuEnabled(const QString& entry)
+{
+    const MenuStates states = ComputeMenuRights(Login(), RightsLists::fromSettings(), GetLocalIp());
+    const auto it = states.constFind(entry);
+    return it != states.cend() && it->enabled;
 }

@@ -278,6 +278,68 @@ private slots:
         QVERIFY(next.ok());
     }
 
+    // One statement on its own, committed at once; a failure shows one box with the database's
+    // number; inside an open transaction it is refused, so it cannot join that write.
+    void statementOutsideATransaction_data()
+    {
+        QTest::addColumn<bool>("plant");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("erp") << false << "insert into tesmar.code (분류,코드,설명) values (?,?,'x')"
+                             << "update tesmar.code set 설명 = ? where 분류 = ?" << "select count(*) from tesmar.code where 설명 = 'new'";
+        QTest::newRow("plant") << true << "insert into ingred (ingredcode,ingredname) values (?,?)"
+                               << "update ingred set ingredname = ? where ingredcode = ?"
+                               << "select count(*) from ingred where ingredname = 'new'";
+    }
+
+    void statementOutsideATransaction()
+    {
+        QFETCH(bool, plant);
+        QFETCH(QString, fixture);
+        QFETCH(QString, update);
+        QFETCH(QString, check);
+        const Db which = plant ? Db::Sub : Db::Erp;
+        TestDatabase db;
+        for (const char* key : {"01", "02", "03"})
+            QVERIFY(db.exec(which, fixture, {QString::fromLatin1(key), QString::fromLatin1(key)}));
+
+        int rows = -1;
+        QVERIFY(ExecuteStatement(which, SqlBuilder::positional(update, {"new", "02"}), &rows));
+        QCOMPARE(rows, 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        // Committed: the fixture's own connection sees it.
+        QCOMPARE(db.scalar(which, check).toInt(), 1);
+
+        rows = -1;
+        QVERIFY(!ExecuteStatement(which, SqlBuilder("update no_such_table set x = 1"), &rows));
+        QCOMPARE(rows, 0);
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("no_such_table")), qPrintable(db.msgs.boxes.first().text));
+        QVERIFY2(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : 1")), qPrintable(db.msgs.boxes.first().text));
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("SQLite"));
+        QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
+
+        db.msgs.clear();
+        {
+            Transaction t(which);
+            QVERIFY(t.ok());
+            QVERIFY(!ExecuteStatement(which, SqlBuilder::positional(update, {"new", "03"})));
+            QCOMPARE(db.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
+            QVERIFY(t.ok());
+        }
+        QCOMPARE(db.scalar(which, check).toInt(), 1);
+
+        // A lost connection: its box, and the connection is opened again for the next statement.
+        db.msgs.clear();
+        (plant ? gConSub : gConErp)->simulateDrop();
+        QVERIFY(!ExecuteStatement(which, SqlBuilder::positional(update, {"new", "01"})));
+        QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+        QVERIFY(ExecuteStatement(which, SqlBuilder::positional(update, {"new", "01"}), &rows));
+        QCOMPARE(rows, 1);
+        QCOMPARE(db.scalar(which, check).toInt(), 2);
+    }
+
     void failedLookupStopsTheWrite()
     {
         TestDatabase db;

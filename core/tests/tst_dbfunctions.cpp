@@ -4,6 +4,7 @@
 #include "connections.h"
 #include "dbfunctions.h"
 #include "demo.h"
+#include "demo_keys.h"
 #include "flexgrid.h"
 #include "menurights.h"
 #include "sqlite_oracle.h"
@@ -528,7 +529,7 @@ private slots:
                  (QStringList{"ABAN8:1", "ABALPH:2", "ABAT1:3", "ABMCU:4", "ABTAX:5"}));
         QCOMPARE(columns("VODI", "HHA_EMP_MASTER"),
                  (QStringList{"EMP_ID:1", "EMP_NM:2", "DEPT_CD:3", "RESIGN_DT:4"}));
-        QCOMPARE(columns("TESMAR", "CODE"), (QStringList{u("분류:1"), u("코드:2"), u("설명:3"), u("비고:4")}));
+        QCOMPARE(columns("TESMAR", "CODE"), (QStringList{u("분류:1"), u("코드:2"), u("설명:3"), u("비고:4"), u("비고1:5")}));
         QVERIFY(columns("SYS", "F0101").isEmpty());
         QVERIFY(columns("CRPDTA", "F0101").isEmpty());
         QVERIFY(columns("proddta", "f0101").isEmpty());   // names are upper case, as the server keeps them
@@ -670,17 +671,23 @@ private slots:
             QVERIFY2(count(QStringLiteral("select count(*) from dual where f_get_item('1', '%1') is not null").arg(QLatin1String(store))) == 1, store);
         QCOMPARE(count("select count(*) from v$session where sid = 137 and \"SERIAL#\" = 20544"), 1);
         QCOMPARE(count("select count(*) from v$lock where request > 0"), 1);
-        QCOMPARE(count("select f_bizplay('7', '1234567890') from dual"), 300001);
-        QCOMPARE(count("select count(*) from proddta.f4101 where length(trim(imlitm)) = 7 "
-                       "and substr(imlitm,5,1) in ('M','P','F','C') and substr(imlitm,7,1) in ('B','T','P')"), 20);
-        QCOMPARE(count("select count(distinct imglpt) from proddta.f4101"), 5);
+        QCOMPARE(count("select f_bizplay('7', '1234567890') from dual"), kDemoCoreCustomerFirst);
+        // Items: 7-character codes of a feed form and a packing, GL classes of the five, a unit
+        // of the kilogram list (checks that hold however many items later parts add).
+        QVERIFY(count("select count(*) from proddta.f4101") >= 20);
+        QCOMPARE(count("select count(*) from proddta.f4101 where not (length(trim(imlitm)) = 7 "
+                       "and substr(imlitm,5,1) in ('M','P','F','C') and substr(imlitm,7,1) in ('B','T','P'))"), 0);
+        QCOMPARE(count("select count(*) from proddta.f4101 where imglpt not in ('QZ10','QZ20','QZ30','QZ40','QZ50')"), 0);
         QCOMPARE(count("select count(*) from tesmar.code where 분류 = '18' and 코드 = '61540.99' and 비고 = 'N'"), 1);
         QCOMPARE(count("select count(*) from vodi.ICB_ETC_D where class = 'H648' and code = '24' and name = '년차휴가'"), 1);
-        // The demo's batch key came from the sequence: the next draw does not repeat it.
+        // The demo's batch keys came from the sequence (the day, then the draw in four digits):
+        // the next draw repeats none of them.
         RecordSet rs;
-        QVERIFY(erp.query("select erp_send from tesmar.bizplay_0411m", {}, rs, nullptr));
-        QCOMPARE(rs.text(0), QStringLiteral("240580001"));
-        QCOMPARE(storedSequence(dir.path(), "tesmar.bizplay_seq"), qint64(1));
+        QVERIFY(erp.query("select erp_send from tesmar.bizplay_0411m where card_no = '4518-4411-2233-0001'", {}, rs, nullptr));
+        QCOMPARE(rs.text(0).left(5), QStringLiteral("24058"));
+        QCOMPARE(rs.text(0).size(), 9);
+        QVERIFY(count("select max(to_number(substr(erp_send,6,4))) from tesmar.bizplay_0411m")
+                <= storedSequence(dir.path(), "tesmar.bizplay_seq"));
     }
 
     // One row per kind and function on the demo database, shown in a grid: every result readable.
@@ -700,17 +707,17 @@ private slots:
         struct Row { const char* call; QString key; };
         const QList<Row> rows{
             {"f_get_item('1', :k)", "       18000"}, {"f_get_item('1', :k)", "14220"},
-            {"f_get_item('2', :k)", "300001"},       {"f_get_item('3', :k)", "2102P1P"},
+            {"f_get_item('2', :k)", QString::number(kDemoCoreCustomerFirst)},       {"f_get_item('3', :k)", "2102P1P"},
             {"f_get_item('6', :k)", "       18000.51310.XRL       "},
             {"f_get_item('7', :k)", "10001"},        {"f_get_item('10', :k)", "200001"},
             {"f_get_item('12', :k)", "1002"},        {"f_get_item('13', :k)", "1002"},
             {"f_get_item(16, :k)", "200"},           {"f_get_item('17', :k)", "C01"},
-            {"f_get_item('18', :k)", "2102P1P"},     {"f_get_item('20', :k)", "300001"},
-            {"f_get_item('21', :k)", "300001"},      {"f_get_item('22', :k)", "00000433"},
+            {"f_get_item('18', :k)", "2102P1P"},     {"f_get_item('20', :k)", QString::number(kDemoCoreCustomerFirst)},
+            {"f_get_item('21', :k)", QString::number(kDemoCoreCustomerFirst)},      {"f_get_item('22', :k)", "00000433"},
             {"f_get_item('23', :k)", "2102P1P"},     {"f_get_item('29', :k)", "2102P1P"},
             {"f_get_item('32', :k)", "10001"},       {"f_get_item('35', :k)", "24"},
             {"f_get_weight('EA', :k)", "200"},       {"f_get_weight('TN', :k)", "150"},
-            {"f_get_danga(300001, :k)", "2101M1B"},
+            {"f_get_danga(51001, :k)", "2101M1B"},
             {"f_bizplay('3', :k)", "30000.51120.10"}, {"f_bizplay('4', :k)", "200001"},
             {"f_bizplay('5', :k)", "61540.99"},       {"f_bizplay('6', :k)", "214-81-30001"},
             {"f_bizplay('7', :k)", "123-45-67890"},   {"f_bizplay('8', :k)", "1234567890"},

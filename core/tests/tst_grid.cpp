@@ -710,6 +710,67 @@ private slots:
         QCOMPARE(g.CellBackColor(1, 2), body);
     }
 
+    // The lines between cells in a colour of the grid's own, in the scrolling cells and in the
+    // fixed columns of a grid scrolled sideways; an invalid colour gives the style's lines back.
+    void gridLinesInTheGridsColour()
+    {
+        const QColor line(128, 128, 255);
+        FlexGrid g;
+        g.setRows(12);
+        g.setCols(12);
+        for (int c = 0; c < 12; ++c) {
+            g.setColWidth(c, 1200);
+            for (int r = 1; r < 12; ++r)
+                g.setTextMatrix(r, c, QStringLiteral("%1").arg(r * c));
+        }
+        g.setFixedCols(1);
+        g.resize(500, 260);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto* fixedView = g.findChild<QTableView*>(QStringLiteral("fixedColumns"));
+        QVERIFY(fixedView);
+        // Pixels of the colour on the vertical line right of a column, down a view's rows.
+        auto linePixels = [&](QWidget* viewport, int lineX) {
+            const QImage img = viewport->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = qMax(0, lineX - 1); x <= qMin(img.width() - 1, lineX + 1); ++x)
+                    n += QColor(img.pixel(x, y)) == line;
+            return n;
+        };
+        const int scrollingLine = g.columnViewportPosition(3) + g.columnWidth(3) - 1;
+        const int fixedLine = fixedView->columnWidth(0) - 1;
+        QCOMPARE(g.GridColor(), QColor());
+        QCOMPARE(linePixels(g.viewport(), scrollingLine), 0);
+
+        g.setGridColor(line);
+        QCOMPARE(g.GridColor(), line);
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        QVERIFY(g.horizontalScrollBar()->value() > 0);
+        const int scrolledLine = g.columnViewportPosition(8) + g.columnWidth(8) - 1;
+        QVERIFY(linePixels(g.viewport(), scrolledLine) > g.viewport()->height() / 2);
+        QVERIFY(linePixels(fixedView->viewport(), fixedLine) > fixedView->viewport()->height() / 2);
+        // A grid made fixed after the colour was set draws its lines in it as well.
+        FlexGrid later;
+        later.setRows(5);
+        later.setCols(4);
+        later.setGridColor(line);
+        later.setFixedCols(1);
+        later.resize(300, 150);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        auto* laterFixed = later.findChild<QTableView*>(QStringLiteral("fixedColumns"));
+        QVERIFY(linePixels(laterFixed->viewport(), laterFixed->columnWidth(0) - 1) > 0);
+
+        // Cells keep their own colours under the grid's style; an invalid colour restores the lines.
+        g.setCellBackColor(2, 5, QColor(255, 255, 0));
+        QCOMPARE(g.CellBackColor(2, 5), QColor(255, 255, 0));
+        g.setGridColor(QColor());
+        QCOMPARE(g.GridColor(), QColor());
+        QCOMPARE(linePixels(g.viewport(), scrolledLine), 0);
+        QCOMPARE(linePixels(fixedView->viewport(), fixedLine), 0);
+    }
+
     void sumNeedsDataRows()
     {
         FlexGrid g;

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QDialog>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -106,6 +107,36 @@ private slots:
         SaveSetting("rights", "salesanalysisusers", "VIZ48316, ABC12345");
         QVERIFY(RightsLists::fromSettings().contains("SalesAnalysisUsers", "ABC12345"));
         QVERIFY(RightsLists::fromSettings().contains("PlantCodeWindowUsers", "GUY73640"));
+
+        // One line per list in the table: a list added twice would read its settings twice.
+        QSet<QString> names;
+        for (const RightsListInfo& info : RightsListTable()) {
+            QVERIFY2(!names.contains(info.name.toLower()), qPrintable(info.name));
+            names.insert(info.name.toLower());
+        }
+        QCOMPARE(RightsLists::defaults().size(), RightsListTable().size());
+        SetLoginState(user("전산"));
+        QVERIFY(IsInRightsList("SalesAnalysisUsers"));
+        QVERIFY(!IsInRightsList("SiloPastDayEditors"));
+    }
+
+    // A window that checks a menu's right again inside gets the main window's answer.
+    void menuRightInsideAWindow()
+    {
+        TestDatabase db;
+        SetLoginState(user("영업"));
+        QVERIFY(IsMenuEnabled("m_Sale"));
+        QVERIFY(!IsMenuEnabled("m_sale400"));
+        QVERIFY(!IsMenuEnabled("m_no_such_entry"));
+        SaveSetting("Rights", "SalesWorkbenchUsers", "ABC12345");
+        QVERIFY(IsMenuEnabled("m_sale400"));
+        for (const char* dept : {"영업", "전산", "생산", "경비"}) {
+            SetLoginState(user(dept));
+            Frm1Main w;
+            w.Form_Load();
+            for (const MenuEntry& e : MainMenuEntries())
+                QVERIFY2(IsMenuEnabled(e.name) == w.rights().value(e.name).enabled, qPrintable(e.name + " / " + dept));
+        }
     }
 
     void caption()

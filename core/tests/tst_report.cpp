@@ -338,6 +338,88 @@ private slots:
         QVERIFY2(db.msgs.boxes.first().text.contains(message), qPrintable(db.msgs.boxes.first().text));
     }
 
+    // A list parameter: one placeholder per value, the rows of exactly those values; the header
+    // shows the values; an empty list selects nothing.
+    void listParameterSelectsItsValues_data()
+    {
+        QTest::addColumn<QVariant>("custs");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("binds");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("three in a text") << QVariant(" 한빛농장, 들녘축산 ,,푸른목장 ")
+                                         << QStringList{"들녘축산\t낙농사료\t7", "푸른목장\t한우사료\t20", "한빛농장\t양돈사료\t5",
+                                                        "한빛농장\t한우사료\t10"}
+                                         << 3 << "거래처: 한빛농장, 들녘축산, 푸른목장";
+        QTest::newRow("a list") << QVariant(QStringList{"푸른목장", " "}) << QStringList{"푸른목장\t한우사료\t20"} << 1
+                                << "거래처: 푸른목장";
+        QTest::newRow("hostile value") << QVariant("한빛농장' or '1'='1") << QStringList{} << 1
+                                       << "거래처: 한빛농장 or 1=1";
+        QTest::newRow("empty") << QVariant(QString()) << QStringList{} << 0 << "거래처: ";
+        QTest::newRow("only commas") << QVariant(", ,") << QStringList{} << 0 << "거래처: ";
+    }
+
+    void listParameterSelectsItsValues()
+    {
+        QFETCH(QVariant, custs);
+        QFETCH(QStringList, rows);
+        QFETCH(int, binds);
+        QFETCH(QString, header);
+        TestDatabase db;
+        ReportFolder folder;
+        salesTable(db);
+        folder.write("custs.rpt", R"({
+  "title": "거래처별 판매",
+  "parameters": [ {"name": "custs", "list": true} ],
+  "sql": [ "select cust, item, qty from main.t_sales where cust in (:custs) and qty < 50 order by cust, item" ],
+  "header": [ "거래처: {custs}" ],
+  "columns": [ {"field": "cust", "title": "거래처"}, {"field": "item", "title": "품목"},
+               {"field": "qty", "title": "수량"} ]
+})");
+        ReportDefinition def;
+        QString error;
+        QVERIFY2(LoadReportDefinition(folder.dir() + "/custs.rpt", &def, &error), qPrintable(error));
+        QVERIFY(def.params.first().list);
+        SqlBuilder q;
+        QVERIFY(BuildReportQuery(def, {{"custs", custs}}, &q, &error));
+        QCOMPARE(int(q.binds().size()), binds);
+        ReportDocument doc;
+        QVERIFY(doc.run(def, {{"custs", custs}}, Db::Erp, &error));
+        QStringList lines = doc.pageTexts().first().split('\n');
+        QCOMPARE(lines.at(1), header);
+        lines = lines.mid(3, lines.size() - 4);   // title, header, column heads; the page number
+        QCOMPARE(lines, rows);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A group with a page break starts each of its values after the first on a new page; the
+    // subtotal stays with its rows.
+    void groupWithPageBreakStartsANewPage()
+    {
+        TestDatabase db;
+        ReportFolder folder;
+        salesTable(db);
+        QByteArray json = kSalesReport;
+        json.replace("\"footer\": \"{value} 소계\"}", "\"footer\": \"{value} 소계\", \"pageBreak\": true}");
+        folder.write("sales.rpt", json);
+        ReportDefinition def;
+        QString error;
+        QVERIFY2(LoadReportDefinition(folder.dir() + "/sales.rpt", &def, &error), qPrintable(error));
+        QVERIFY(def.groups.first().pageBreak);
+        ReportDocument doc;
+        QVERIFY(doc.run(def, {{"date1", "20240301"}, {"date2", "20240331"}}, Db::Erp, &error));
+        QCOMPARE(doc.pageCount(), 2);
+        const QStringList pages = doc.pageTexts();
+        QVERIFY2(pages[0].contains("직매소 11000") && pages[0].contains("11000 소계\t\t35\t510,000"), qPrintable(pages[0]));
+        QVERIFY2(!pages[0].contains("18000"), qPrintable(pages[0]));
+        QVERIFY2(pages[1].startsWith("지점별 판매\n기간: 2024-03-01 ~ 2024-03-31\n거래처\t품목\t수량\t금액\n직매소 18000\n"),
+                 qPrintable(pages[1]));
+        QVERIFY(pages[1].contains("합계\t\t42\t601,000\n2 / 2"));
+        // Without the break the same rows fit on one page.
+        def.groups.first().pageBreak = false;
+        QVERIFY(doc.run(def, {{"date1", "20240301"}, {"date2", "20240331"}}, Db::Erp, &error));
+        QCOMPARE(doc.pageCount(), 1);
+    }
+
     void parametersAreBoundNotPasted()
     {
         ReportDefinition def;

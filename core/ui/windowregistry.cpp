@@ -1,12 +1,16 @@
 #include "windowregistry.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 struct Entry {
@@ -56,51 +60,27 @@ QWidget* FindWindow(const QString& name)
     return it == entries().end() ? nullptr : it->window.data();
 }
 
-QWidget* ShowWindow(const QString& name)
+namespace {
+// Makes the window of an entry (its factory runs its load). A child window goes into the
+// workspace unless `topLevel` asks for a window of its own.
+QWidget* load(const QString& name, Entry& e, bool topLevel)
 {
-    auto it = entries().find(name);
-    if (it == entries().end())
+    QWidget* w = e.make();
+    if (!w)
         return nullptr;
-    Entry& e = *it;
-
-    if (e.kind == WindowKind::Modal) {
-        std::unique_ptr<QWidget> w(e.make());
-        if (!w)
-            return nullptr;
-        e.window = w.get();
-        if (auto* d = qobject_cast<QDialog*>(w.get())) {
-            d->exec();
-        } else {
-            // A plain window shown modally: held in a dialog of its own.
-            QDialog holder;
-            holder.setWindowTitle(w->windowTitle());
-            auto* lay = new QVBoxLayout(&holder);
-            lay->setContentsMargins(0, 0, 0, 0);
-            lay->addWidget(w.release());
-            holder.exec();
-        }
-        return nullptr;
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    e.window = w;
+    e.frame = nullptr;
+    if (!topLevel && e.kind != WindowKind::TopLevel && g_area) {
+        e.frame = g_area->addSubWindow(w);
+        e.frame->setAttribute(Qt::WA_DeleteOnClose);
     }
+    return w;
+}
 
-    if (!e.window) {
-        QWidget* w = e.make();
-        if (!w)
-            return nullptr;
-        w->setObjectName(name);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        e.window = w;
-        const bool child = e.kind != WindowKind::TopLevel && g_area;
-        if (child) {
-            e.frame = g_area->addSubWindow(w);
-            e.frame->setAttribute(Qt::WA_DeleteOnClose);
-            if (e.kind == WindowKind::MdiChildMaximized)
-                e.frame->showMaximized();
-            else
-                e.frame->show();
-        } else {
-            w->show();
-        }
-    }
+void bringToFront(Entry& e)
+{
     if (e.frame) {
         if (e.frame->isMinimized())
             e.frame->showNormal();
@@ -109,11 +89,112 @@ QWidget* ShowWindow(const QString& name)
         if (g_area)
             g_area->setActiveSubWindow(e.frame);
     } else {
+        if (e.window->isMinimized())
+            e.window->showNormal();
         e.window->show();
         e.window->raise();
         e.window->activateWindow();
     }
+}
+
+// A modal window of the Modal kind: made for this showing only, run until closed.
+void runModal(Entry& e)
+{
+    std::unique_ptr<QWidget> w(e.make());
+    if (!w)
+        return;
+    e.window = w.get();
+    if (auto* d = qobject_cast<QDialog*>(w.get())) {
+        d->exec();
+    } else {
+        // A plain window shown modally: held in a dialog of its own.
+        QDialog holder;
+        holder.setWindowTitle(w->windowTitle());
+        auto* lay = new QVBoxLayout(&holder);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(w.release());
+        holder.exec();
+    }
+}
+
+// Ends a local event loop when the watched window is hidden (closed) or destroyed.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget* w, QEventLoop* loop)
+        : m_loop(loop)
+    {
+        w->installEventFilter(this);
+        connect(w, &QObject::destroyed, loop, &QEventLoop::quit);
+    }
+protected:
+    bool eventFilter(QObject* watched, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isVisible())
+            m_loop->quit();
+        return false;
+    }
+private:
+    QEventLoop* m_loop;
+};
+}
+
+QWidget* ShowWindow(const QString& name)
+{
+    auto it = entries().find(name);
+    if (it == entries().end())
+        return nullptr;
+    Entry& e = *it;
+
+    if (e.kind == WindowKind::Modal) {
+        runModal(e);
+        return nullptr;
+    }
+
+    if (!e.window) {
+        QWidget* w = load(name, e, false);
+        if (!w)
+            return nullptr;
+        if (e.frame && e.kind == WindowKind::MdiChildMaximized)
+            e.frame->showMaximized();
+        else if (e.frame)
+            e.frame->show();
+        else
+            w->show();
+    }
+    bringToFront(e);
     return e.window;
+}
+
+void ShowWindowModal(const QString& name)
+{
+    auto it = entries().find(name);
+    if (it == entries().end())
+        return;
+    if (it->kind == WindowKind::Modal) {
+        runModal(*it);
+        return;
+    }
+    // Made on the first showing as a window of its own, so that it can be modal.
+    if (!it->window && !load(name, *it, true))
+        return;
+    QPointer<QWidget> w = it->window;
+    const bool ownWindow = !it->frame;
+    if (ownWindow && w->windowModality() != Qt::ApplicationModal) {
+        // Modality takes effect only when the window is shown again.
+        const bool wasVisible = w->isVisible();
+        if (wasVisible)
+            w->hide();
+        w->setWindowModality(Qt::ApplicationModal);
+    }
+    bringToFront(*it);
+    if (!w || !w->isVisible())
+        return;
+    QEventLoop loop;
+    CloseWatcher watcher(w, &loop);
+    loop.exec(QEventLoop::DialogExec);
+    // A window that was only hidden goes back to being an ordinary window.
+    if (w && ownWindow)
+        w->setWindowModality(Qt::NonModal);
 }
 
 bool UnloadWindow(const QString& name)

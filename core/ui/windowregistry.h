@@ -28,6 +28,13 @@ QMdiArea* MdiArea();
 // Shows a registered window: loaded on its first showing, brought to the front afterwards. A modal
 // window runs until it is closed. Returns the window (nullptr for an unknown name or a modal one).
 QWidget* ShowWindow(const QString& name);
+// Shows a registered window modally, whatever kind it was registered with, and returns when the
+// user has closed it: the window is made application-modal (the calling window waits), loaded on
+// its first showing, or brought to the front and waited for when it is already loaded. A window
+// loaded as a child of the main window cannot be modal inside the workspace: it is brought to the
+// front and waited for. An unknown name returns at once. The caller links nothing of the
+// window's library.
+void ShowWindowModal(const QString& name);
 // The loaded window of that name, or nullptr.
 QWidget* FindWindow(const QString& name);
 // Closes the loaded window of that name (its own closing rules apply); true when none is left.

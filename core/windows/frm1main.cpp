@@ -4,11 +4,11 @@
 #include "connections.h"
 #include "messages.h"
 #include "routines.h"
+#include "webaddress.h"
 #include "windowregistry.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
-#include <QUrl>
 
 QString ProgramVersion()
 {
@@ -39,8 +38,6 @@ const QHash<QString, QString>& entryWindows()
     };
     return map;
 }
-
-const char* kExplorerFail = "익스플로러를 실행할 수 없습니다";
 }
 
 QString Frm1Main::WindowOf(const QString& entry)
@@ -236,7 +233,7 @@ void Frm1Main::MenuClick(const QString& entry)
     if (window.isEmpty())
         return;
     if (!ShowWindow(window) && entry == QLatin1String("m_Oracle") && !IsWindowRegistered(window))
-        MsgBox(QString::fromUtf8(kExplorerFail), MsgButton::Ok);
+        MsgBox(ExplorerFailText(), MsgButton::Ok);
 }
 
 void Frm1Main::ShowHelp()
@@ -263,10 +260,7 @@ void Frm1Main::StartCalculator()
 
 void Frm1Main::OpenAddress(const QString& settingKey)
 {
-    const QUrl url(GetSetting(QStringLiteral("Programs"), settingKey).trimmed());
-    const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-    if (!web || !QDesktopServices::openUrl(url))
-        MsgBox(QString::fromUtf8(kExplorerFail), MsgButton::Ok);
+    OpenWebAddress(GetSetting(QStringLiteral("Programs"), settingKey));
 }
 
 void Frm1Main::closeEvent(QCloseEvent* e)

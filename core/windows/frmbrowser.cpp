@@ -2,10 +2,10 @@
 
 #include "connections.h"
 #include "messages.h"
+#include "webaddress.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -16,12 +16,6 @@ qint16 gBrowserFrom = 0;
 namespace {
 constexpr int kTwipsPerPixel = 15;
 const char* kTitle = "Oracle ERP 웹 클라이언트";
-
-bool isWebAddress(const QString& address)
-{
-    const QUrl url(address.trimmed());
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
 }
 
 frmBrowser::frmBrowser(QWidget* parent)
@@ -45,8 +39,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     auto* lay = new QVBoxLayout(brwWebBrowser);
     lay->addWidget(m_link);
     connect(m_link, &QLabel::linkActivated, this, [](const QString& link) {
-        if (isWebAddress(link))
-            QDesktopServices::openUrl(QUrl(link));
+        OpenWebAddress(link);
     });
     connect(CmdBack, &QPushButton::clicked, this, [this] { CmdBack_Click(); });
     resize(800, 600);
@@ -67,7 +60,7 @@ void frmBrowser::Navigate(const QString& address)
 {
     m_address = address;
     // Only web addresses are opened; anything else shows nothing, as an empty address does.
-    if (isWebAddress(address)) {
+    if (IsWebAddress(address)) {
         const QString shown = address.toHtmlEscaped();
         m_link->setText(QStringLiteral("<p>ERP 웹 클라이언트</p><p><a href=\"%1\">%2</a></p>")
                             .arg(QString::fromUtf8(QUrl(address.trimmed()).toEncoded()).toHtmlEscaped(), shown));
@@ -118,6 +111,6 @@ void OpenBrowserFrom(qint16 from)
     gBrowserFrom = from;
     if (!ShowWindow(QStringLiteral("frmBrowser"))) {
         gBrowserFrom = 0;
-        MsgBox(QStringLiteral("익스플로러를 실행할 수 없습니다"), MsgButton::Ok);
+        MsgBox(ExplorerFailText(), MsgButton::Ok);
     }
 }

@@ -1,7 +1,8 @@
 #include "demo.h"
 
 #include "appsettings.h"
-#include "menurights.h"
+#include "passwordhash.h"
+#include "rightslists.h"
 #include "schema.h"
 
 #include <QDir>
@@ -42,6 +43,18 @@ void DemoContext::exec(DbKind db, const QString& sql, const QVariantList& values
     DbError e;
     if (!c.execute(SqlBuilder::positional(sql, values), nullptr, &e))
         m_error = e.description + QStringLiteral("\n") + sql;
+}
+
+void DemoContext::beginPart(const QString& name)
+{
+    m_part = name;
+    // FNV-1a of the name, so that the stream depends on nothing but the name.
+    quint64 h = 0xCBF29CE484222325ull;
+    for (const char c : name.toUtf8()) {
+        h ^= quint8(c);
+        h *= 0x100000001B3ull;
+    }
+    m_state = h;
 }
 
 quint32 DemoContext::next()
@@ -89,7 +102,29 @@ QStringList allFiles(const QString& dataDir)
 }
 }
 
-bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error)
+const QList<DemoPart>& DemoParts()
+{
+    // One line per part; a new part goes after the parts whose rows it reads, and enters its
+    // tables and key ranges in demo_keys.cpp.
+    static const QList<DemoPart> parts{
+        {QStringLiteral("core"), DemoCore},
+        {QStringLiteral("erp"), DemoErp},
+        {QStringLiteral("weighing"), DemoWeighing},
+        {QStringLiteral("weighing.silo"), DemoSiloBook},
+        {QStringLiteral("weighing.dispatch"), DemoDispatchPlan},
+        {QStringLiteral("reports"), DemoReports},
+        {QStringLiteral("production"), DemoProduction},
+    };
+    return parts;
+}
+
+QString DemoPasswordHash()
+{
+    static const QString hash = HashPassword(QStringLiteral("demo"));
+    return hash;
+}
+
+bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error, const QList<DemoPart>& parts)
 {
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         ConnectionProfile p = ConnectionProfile::fromSettings(kind);
@@ -99,13 +134,12 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
             return false;
     }
     DemoContext ctx(dataDir, today);
-    DemoCore(ctx);
-    DemoErp(ctx);
-    DemoWeighing(ctx);
-    DemoSiloBook(ctx);
-    DemoDispatchPlan(ctx);
-    DemoReports(ctx);
-    DemoProduction(ctx);
+    for (const DemoPart& part : parts) {
+        ctx.beginPart(part.name);
+        part.run(ctx);
+        if (ctx.failed())
+            break;
+    }
     if (!ctx.finish()) {
         if (error)
             *error = ctx.error();
@@ -120,35 +154,19 @@ namespace {
 // The demo login, which gets every right that opens a window or a page.
 const char* const kDemoUserId = "DEM10001";
 
-// The rights lists that grant a window, a page or a button, with their default members. The
-// lists that take menus away (PackingTeamLogins, RestrictedMenuUsers, PurchasingAccountingUsers)
-// are never given the demo login. A window with a rights list of its own adds it here.
-QList<QPair<QString, QStringList>> grantingRightsLists()
-{
-    static const QStringList takeAway{QStringLiteral("PackingTeamLogins"), QStringLiteral("RestrictedMenuUsers"),
-                                      QStringLiteral("PurchasingAccountingUsers"),
-                                      QStringLiteral("MonthlyOrdersOnlyUsers")};
-    QList<QPair<QString, QStringList>> lists;
-    for (const auto& list : RightsLists::defaults())
-        if (!takeAway.contains(list.first))
-            lists << list;
-    lists << qMakePair(QStringLiteral("SiloPastDayEditors"), QStringList{QStringLiteral("VIZ48316"), QStringLiteral("WUN47183")});
-    return lists;
-}
-
 // Writes each granting list that the user's settings lack: its default members and the demo
 // login. A list the settings already hold is the user's own and stays as it is.
 void grantDemoRights()
 {
     const QString section = QStringLiteral("Rights");
     const QString missing = QStringLiteral("\x01");
-    for (const auto& [name, defaults] : grantingRightsLists()) {
-        if (GetSetting(section, name, missing) != missing)
+    for (const RightsListInfo& list : RightsListTable()) {
+        if (!list.demoLogin || GetSetting(section, list.name, missing) != missing)
             continue;
-        QStringList members = defaults;
+        QStringList members = list.defaults;
         if (!members.contains(QLatin1String(kDemoUserId)))
             members << QLatin1String(kDemoUserId);
-        SaveSetting(section, name, members.join(QLatin1Char(',')));
+        SaveSetting(section, list.name, members.join(QLatin1Char(',')));
     }
 }
 }

@@ -1,11 +1,20 @@
 #pragma once
 // The demo database: created in the data folder at the first start without a configured server,
 // from the schema files and a deterministic generator. Every subsystem adds the rows its pages
-// need in its own part (a function below, in a file of its own).
+// need in its own part (a function below, in a file of its own), entered in DemoParts()
+// (demo.cpp) and in the table of tables and key ranges (demo_keys.h).
+//
+// Each part draws from its own random stream, seeded by the part's name: a draw added to one
+// part changes no row of another. A part writes the tables it owns; into a table another part
+// owns it adds rows only with keys of its own ranges, and it never updates or deletes rows of
+// another part. Every insert names its columns, so that a column added to a table later leaves
+// the generator valid.
 #include "database.h"
 
 #include <QDate>
+#include <QList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class DemoContext {
@@ -20,7 +29,11 @@ public:
     // Runs a statement with values bound by position (?); a failure stops the generator.
     void exec(DbKind db, const QString& sql, const QVariantList& values = {});
 
-    // Deterministic pseudo-random numbers (same sequence on every machine).
+    // Starts a part: its random stream begins anew from the part's name.
+    void beginPart(const QString& name);
+    QString part() const { return m_part; }
+
+    // Deterministic pseudo-random numbers of the current part (same sequence on every machine).
     quint32 next();
     int between(int lo, int hi);          // lo..hi inclusive
     template <typename T> const T& pick(const QList<T>& list) { return list[between(0, int(list.size()) - 1)]; }
@@ -35,16 +48,31 @@ private:
     DbConnection& con(DbKind db);
     QString m_dataDir;
     QDate m_today;
+    QString m_part;
     quint64 m_state = 0x9E3779B97F4A7C15ull;
     QString m_error;
     std::unique_ptr<DbConnection> m_erp, m_plant, m_mis;
 };
 
+// A part of the generator: its name (which seeds its random stream and names it in the table of
+// demo_keys.h) and the function that writes its rows.
+struct DemoPart {
+    QString name;
+    std::function<void(DemoContext&)> run;
+};
+// Every part, in the order they run (a part runs after the parts whose rows it reads).
+const QList<DemoPart>& DemoParts();
+
 // Creates the demo database files in `dataDir` when the ERP file is missing; returns false with
 // a reason when creating them failed (the half-made files are removed).
 bool EnsureDemoDatabase(const QString& dataDir, QString* error);
-// Creates them unconditionally (tests, and the first start).
-bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error);
+// Creates them unconditionally (tests, and the first start), from the given parts.
+bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error,
+                        const QList<DemoPart>& parts = DemoParts());
+
+// The hash of the demo users' password "demo", made once per run of the program (Argon2id is
+// slow on purpose).
+QString DemoPasswordHash();
 
 // The parts of the generator, one per subsystem.
 void DemoCore(DemoContext& ctx);

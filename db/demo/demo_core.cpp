@@ -1,8 +1,8 @@
 // Demo rows of the application core: users, business units, address book, leave days,
-// customer groups, the company code table and schedule entries.
+// customer groups, the company code table, the company calendar and schedule entries.
 #include "demo.h"
 
-#include "passwordhash.h"
+#include "demo_keys.h"
 
 namespace {
 QString mcu(const QString& code)
@@ -15,7 +15,7 @@ void DemoCore(DemoContext& ctx)
 {
     const QDate today = ctx.today();
     const QString now = today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 08:30:00");
-    const QString hash = HashPassword(QStringLiteral("demo"));
+    const QString hash = DemoPasswordHash();
 
     // Users: the demo user of the computing department sees every team menu; the second user
     // is a salesman limited to two business units and two customer groups.
@@ -61,10 +61,13 @@ void DemoCore(DemoContext& ctx)
     const QStringList kinds{"농장", "축산", "목장", "양돈", "양계", "한우"};
     const QStringList salesUnits{"11000", "12000", "13000", "14000", "15000", "18000"};
     for (int i = 0; i < 60; ++i) {
-        const int an8 = 300001 + i;
+        const int an8 = kDemoCoreCustomerFirst + i;
         const QString name = farms[i % farms.size()] + kinds[(i / farms.size() + i) % kinds.size()];
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)",
-                 {an8, name, mcu(salesUnits[i % salesUnits.size()])});
+        // Business registration numbers (3-2-5 with dashes); the first one is the number of the examples.
+        const QString tax = i == 0 ? QStringLiteral("123-45-67890")
+                                   : QStringLiteral("%1-%2-%3").arg(301 + i).arg(81 + i % 7).arg(10000 + i * 137, 5, 10, QLatin1Char('0'));
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
+                 {an8, name, mcu(salesUnits[i % salesUnits.size()]), tax});
         // Customer groups: 1 pigs, 2 poultry, 3 cattle.
         ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처) values (?,?)",
                  {QString::number(i % 3 + 1), an8});
@@ -87,6 +90,11 @@ void DemoCore(DemoContext& ctx)
     // The company code table: class 02 code 02 is the address of the ERP web client.
     ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','02','http://localhost/jde/E1Menu.maf')");
     ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','01','인트라넷')");
+
+    // The company calendar: every day from the month 13 months back to the end of next month.
+    const QDate calendarEnd = QDate(today.year(), today.month(), 1).addMonths(2).addDays(-1);
+    for (QDate d = QDate(today.year(), today.month(), 1).addMonths(-13); d <= calendarEnd; d = d.addDays(1))
+        ctx.exec(DbKind::Erp, "insert into tesmar.pps_calendar (ymd) values (?)", {ctx.day(d)});
 
     // Schedule entries of the computing and sales departments around today.
     const QStringList titles{"서버 점검", "ERP 패치 적용", "월마감 백업", "거래처 방문", "신제품 설명회",
@@ -111,5 +119,5 @@ void DemoCore(DemoContext& ctx)
     ctx.exec(DbKind::Mis, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,'MIS 영업','OS')", {mcu("11000")});
     for (int i = 0; i < 10; ++i)
         ctx.exec(DbKind::Mis, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)",
-                 {400001 + i, QStringLiteral("MIS거래처%1").arg(i + 1), mcu("11000")});
+                 {kDemoMisCustomerFirst + i, QStringLiteral("MIS거래처%1").arg(i + 1), mcu("11000")});
 }

@@ -3,6 +3,7 @@
 // sent to the ERP, and the sessions of the lock list.
 #include "demo.h"
 
+#include "demo_keys.h"
 #include "sqlite_oracle.h"
 
 namespace {
@@ -33,13 +34,6 @@ void DemoErp(DemoContext& ctx)
         ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,?)",
                  {mcu(x.code), u(x.name), x.style});
 
-    // Business registration numbers of the customers (3-2-5 with dashes); the first one is the
-    // number of the examples.
-    for (int i = 0; i < 60; ++i) {
-        const QString tax = i == 0 ? QStringLiteral("123-45-67890")
-                                   : QStringLiteral("%1-%2-%3").arg(301 + i).arg(81 + i % 7).arg(10000 + i * 137, 5, 10, QLatin1Char('0'));
-        ctx.exec(DbKind::Erp, "update proddta.f0101 set ABTAX = ? where ABAN8 = ?", {tax, 300001 + i});
-    }
     // Suppliers: raw-material traders, carriers and the card company.
     struct Supplier { int an8; const char* name; const char* tax; };
     const QList<Supplier> suppliers{
@@ -113,9 +107,9 @@ void DemoErp(DemoContext& ctx)
             const QString litm = QString::fromLatin1(items[i * 2].code).leftJustified(25);
             const int price = 480 + 15 * i + 3 * c;
             ctx.exec(DbKind::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
-                     {300001 + c, litm, julian(today.addDays(-400)), julian(today.addDays(-61)), (price - 20) * 10000});
+                     {kDemoCoreCustomerFirst + c, litm, julian(today.addDays(-400)), julian(today.addDays(-61)), (price - 20) * 10000});
             ctx.exec(DbKind::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
-                     {300001 + c, litm, julian(today.addDays(-60)), julian(today.addDays(305)), price * 10000});
+                     {kDemoCoreCustomerFirst + c, litm, julian(today.addDays(-60)), julian(today.addDays(305)), price * 10000});
         }
     }
 

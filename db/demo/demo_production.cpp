@@ -2,7 +2,6 @@
 // apart. The pages of the window add their rows here.
 #include "demo.h"
 
-#include "passwordhash.h"
 #include "routines.h"
 
 #include <QTime>
@@ -57,7 +56,7 @@ void binsAndDailyCopies(DemoContext& ctx);
 void DemoProduction(DemoContext& ctx)
 {
     const QString now = ctx.today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 08:40:00");
-    const QString hash = HashPassword(QStringLiteral("demo"));
+    const QString hash = DemoPasswordHash();
 
     // The packing team's login registers loading times from its own PC: the registered address
     // is the address of the machine that makes the demo.

@@ -43,10 +43,11 @@ void DemoReports(DemoContext& ctx)
             const int car = ctx.between(0, int(cars.size()) - 1);
             const int bags = ctx.between(5, 40);
             const int amount = bags * it.price;
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_shipment values (?,?,?,?,?,?,?,?,?,?)",
+            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_shipment (출하일자,직매소,거래처,품목,수량,중량,금액,차량번호,기사,운임) "
+                          "values (?,?,?,?,?,?,?,?,?,?)",
                      {ctx.day(day), QString::fromLatin1(c.mcu), c.an8, QString::fromUtf8(it.name), bags, bags * 25, amount,
                       cars[car], drivers[car], 20000 + bags * 500});
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger values (?,?,?,'매출',?,?,?)",
+            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'매출',?,?,?)",
                      {ctx.day(day), QString::fromLatin1(c.mcu), c.an8, QString::fromUtf8(it.name), bags, amount});
         }
     }
@@ -55,19 +56,19 @@ void DemoReports(DemoContext& ctx)
         const QDate first(today.addMonths(-m).year(), today.addMonths(-m).month(), 1);
         for (const auto& c : custs) {
             if (m >= 3)
-                ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger values (?,?,?,'매출','사료 매출',?,?)",
+                ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'매출','사료 매출',?,?)",
                          {ctx.day(first.addDays(ctx.between(0, 20))), QString::fromLatin1(c.mcu), c.an8, 100,
                           ctx.between(80, 200) * 10000});
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger values (?,?,?,'입금','현금 입금',0,?)",
+            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'입금','현금 입금',0,?)",
                      {ctx.day(first.addDays(ctx.between(0, 25))), QString::fromLatin1(c.mcu), c.an8, ctx.between(50, 180) * 10000});
         }
     }
     for (int i = 0; i < 3; ++i) {
         const Cust& c = custs[i * 3];
         const QDate lent = today.addMonths(-10 + i);
-        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger values (?,?,?,'대여','시설자금',0,?)",
+        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여','시설자금',0,?)",
                  {ctx.day(lent), QString::fromLatin1(c.mcu), c.an8, 30000000});
-        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger values (?,?,?,'대여회수','분할 상환',0,?)",
+        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여회수','분할 상환',0,?)",
                  {ctx.day(lent.addMonths(3)), QString::fromLatin1(c.mcu), c.an8, 5000000});
     }
 
@@ -84,7 +85,7 @@ void DemoReports(DemoContext& ctx)
                 const bool upper = QString::fromUtf8(ch.standard).contains(QStringLiteral("이하"));
                 const double limit = QString::fromUtf8(ch.standard).left(4).toDouble();
                 const bool pass = upper ? v <= limit : v >= limit;
-                ctx.exec(DbKind::Erp, "insert into tesmar.rpt_quality values (?,?,?,?,?,?)",
+                ctx.exec(DbKind::Erp, "insert into tesmar.rpt_quality (검사일자,품목,항목,규격,결과,판정) values (?,?,?,?,?,?)",
                          {ctx.day(day), QString::fromUtf8(it.name), QString::fromUtf8(ch.item), QString::fromUtf8(ch.standard),
                           QString::number(v, 'f', 1), pass ? QStringLiteral("합격") : QStringLiteral("불합격")});
             }
@@ -101,17 +102,17 @@ void DemoReports(DemoContext& ctx)
         const QString slash = day.toString(QStringLiteral("yyyy/MM/dd"));
         for (int i = 0, n = ctx.between(2, 5); i < n; ++i) {
             const Cust& c = ctx.pick(custs);
-            ctx.exec(DbKind::Plant, "insert into rpt_bulkship values (?,?,?,?,?,?)",
+            ctx.exec(DbKind::Plant, "insert into rpt_bulkship (출하일자,차량번호,거래처명,품목명,빈,중량) values (?,?,?,?,?,?)",
                      {slash, ctx.pick(cars), QString::fromUtf8(c.name), QString::fromUtf8(ctx.pick(items).name),
                       QStringLiteral("B%1").arg(ctx.between(1, 12), 2, 10, QLatin1Char('0')), ctx.between(80, 250) * 100});
         }
         for (const char* line : {"L1", "L2"})
-            ctx.exec(DbKind::Plant, "insert into rpt_flashing values (?,?,?,?,?)",
+            ctx.exec(DbKind::Plant, "insert into rpt_flashing (작업일자,라인,품목명,생산량,작업시간) values (?,?,?,?,?)",
                      {slash, QString::fromLatin1(line), ctx.between(0, 1) ? QStringLiteral("압편옥수수") : QStringLiteral("압편보리"),
                       ctx.between(60, 160) * 100, ctx.between(240, 540)});
         for (const Item& it : items)
             for (const Material& m : materials)
-                ctx.exec(DbKind::Plant, "insert into rpt_material values (?,?,?,?,?)",
+                ctx.exec(DbKind::Plant, "insert into rpt_material (사용일자,제품명,원료코드,원료명,사용량) values (?,?,?,?,?)",
                          {ctx.day(day), QString::fromUtf8(it.name), QString::fromLatin1(m.code), QString::fromUtf8(m.name),
                           ctx.between(50, 3000) / 2.0});
     }

@@ -28,7 +28,7 @@ void DemoSiloBook(DemoContext& ctx)
         if (back == 0)
             break;
         for (const QString& bin : issueBins) {
-            if (ctx.between(1, 100) > 70)
+            if (ctx.between(1, 100) > 85)
                 continue;
             const double tonnes = ctx.between(80, 420) / 10.0;
             const QString written = at + QStringLiteral(" 17:%1:00").arg(ctx.between(10, 55));

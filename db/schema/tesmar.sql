@@ -44,7 +44,14 @@ create table tesmar.code (
   코드        text,
   설명        text,
   비고        text,
+  비고1       text,
   primary key (분류, 코드)
+);
+
+-- The company calendar: one row per calendar day, the day as 'yyyymmdd' text. Filled in advance
+-- outside the program; the windows only read it.
+create table tesmar.pps_calendar (
+  ymd         text not null primary key
 );
 
 -- Approvals of the card-expense service; erp_send holds the batch key once the approval has

@@ -1,0 +1,250 @@
+// The demo database as a whole: its parts draw from streams of their own, keys lie in the
+// ranges of the parts' table, the shared tables hold what the windows read, and the demo logins
+// see what they must.
+#include "appsettings.h"
+#include "connections.h"
+#include "demo.h"
+#include "demo_keys.h"
+#include "frm0login.h"
+#include "loginstate.h"
+#include "menurights.h"
+#include "routines.h"
+#include "sqlite_oracle.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+const QDate kToday(2024, 3, 1);
+
+// Every file of a demo folder, read by a handle of its own (not through the engine): per table
+// ("file/table"), its rows as texts, sorted.
+QMap<QString, QStringList> dump(const QString& dataDir)
+{
+    QMap<QString, QStringList> out;
+    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+        p.directory = dataDir;
+        QStringList files{p.mainFile()};
+        for (const QString& s : p.schemas())
+            files << p.schemaFile(s);
+        for (const QString& file : files) {
+            sqlite3* h = nullptr;
+            if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+                sqlite3_close(h);
+                continue;
+            }
+            QStringList tables;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, "select name from sqlite_master where type = 'table'", -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            for (const QString& t : tables) {
+                QStringList rows;
+                const QByteArray sql = "select * from \"" + t.toUtf8() + "\"";
+                sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    QStringList cells;
+                    for (int c = 0; c < sqlite3_column_count(st); ++c)
+                        cells << (sqlite3_column_type(st, c) == SQLITE_NULL
+                                      ? QStringLiteral("<null>")
+                                      : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+                    rows << cells.join(QLatin1Char('|'));
+                }
+                sqlite3_finalize(st);
+                rows.sort();
+                out[QFileInfo(file).fileName() + QLatin1Char('/') + t] = rows;
+            }
+            sqlite3_close(h);
+        }
+    }
+    return out;
+}
+
+// The rows of `a` that `b` lacks (as many times as they are missing).
+QStringList missingFrom(QStringList a, const QStringList& b)
+{
+    for (const QString& row : b)
+        a.removeOne(row);
+    return a;
+}
+
+QMap<QString, QStringList> generate(const QString& dir, const QList<DemoPart>& parts)
+{
+    QString error;
+    if (!CreateDemoDatabase(dir, kToday, &error, parts))
+        qWarning("demo: %s", qPrintable(error));
+    return dump(dir);
+}
+}
+
+class TestDemo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OracleSqlite::setClock(QDateTime(kToday, QTime(9, 0))); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    // A draw added to the first part changes rows of that part only: every row that differs
+    // between the two databases is a row the first part writes on its own.
+    void partsDrawFromStreamsOfTheirOwn()
+    {
+        TestDatabase db(false);
+        QTemporaryDir plain, extra, firstOnly, firstOnlyExtra;
+        const DemoPart first = DemoParts().first();
+        DemoPart firstWithDraw{first.name, [run = first.run](DemoContext& ctx) {
+                                   ctx.next();
+                                   run(ctx);
+                               }};
+        QList<DemoPart> withDraw = DemoParts();
+        withDraw.first() = firstWithDraw;
+
+        const auto a = generate(plain.path(), DemoParts());
+        const auto b = generate(extra.path(), withDraw);
+        const auto own = generate(firstOnly.path(), {first});
+        const auto ownExtra = generate(firstOnlyExtra.path(), {firstWithDraw});
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(a.keys(), b.keys());
+        int changed = 0;
+        for (auto it = a.cbegin(); it != a.cend(); ++it) {
+            const QStringList gone = missingFrom(it.value(), b.value(it.key()));
+            const QStringList added = missingFrom(b.value(it.key()), it.value());
+            changed += int(gone.size() + added.size());
+            for (const QString& row : gone)
+                QVERIFY2(own.value(it.key()).contains(row), qPrintable(it.key() + ": " + row));
+            for (const QString& row : added)
+                QVERIFY2(ownExtra.value(it.key()).contains(row), qPrintable(it.key() + ": " + row));
+        }
+        // The extra draw did change the first part's own rows, so the comparison could fail.
+        QVERIFY(changed > 0);
+    }
+
+    // Every address and item number lies in a range of the parts' table; ranges of one kind
+    // never overlap; every part of the generator stands in the table.
+    void keysLieInTheirPartsRanges()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
+        const auto rows = dump(dir.path());
+
+        QStringList parts;
+        for (const DemoPartKeys& p : DemoKeyTable()) {
+            QVERIFY2(!parts.contains(p.part), qPrintable(p.part));
+            parts << p.part;
+        }
+        for (const DemoPart& p : DemoParts())
+            QVERIFY2(parts.contains(p.name), qPrintable(p.name + " is missing from the table of demo_keys"));
+        QList<QPair<QString, DemoKeyRange>> all;
+        for (const DemoPartKeys& p : DemoKeyTable())
+            for (const DemoKeyRange& r : p.ranges) {
+                QVERIFY2(r.first <= r.last, qPrintable(p.part));
+                for (const auto& [other, o] : all)
+                    QVERIFY2(o.kind != r.kind || o.last < r.first || r.last < o.first,
+                             qPrintable(QStringLiteral("%1 %2-%3 of %4 overlaps %5").arg(r.kind).arg(r.first).arg(r.last).arg(p.part, other)));
+                all.append({p.part, r});
+            }
+
+        // Column 0 of the address book and of the item master holds the number.
+        int checked = 0;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const QString table = it.key().section(QLatin1Char('/'), 1).toLower();
+            const QString kind = table == u"f0101" ? QStringLiteral("address") : table == u"f4101" ? QStringLiteral("item") : QString();
+            if (kind.isEmpty())
+                continue;
+            for (const QString& row : it.value()) {
+                const qint64 key = row.section(QLatin1Char('|'), 0, 0).toLongLong();
+                QVERIFY2(!DemoKeyOwner(kind, key).isEmpty(), qPrintable(it.key() + ": " + row));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 80);
+        QCOMPARE(DemoKeyOwner("address", kDemoCoreCustomerFirst), QStringLiteral("core"));
+        QCOMPARE(DemoKeyOwner("address", 30010), QStringLiteral("sales"));
+    }
+
+    // The tables several windows read: the calendar around today, the code table's 비고1.
+    void sharedTablesHoldTheirRows()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
+        AppPaths::init(dir.path());
+        OpenErpConnection();
+        auto count = [](const QString& sql) {
+            RecordSet rs;
+            return RunQuery(Db::Erp, sql, rs) == QueryOutcome::Rows ? rs.value(0).toInt() : -1;
+        };
+        QCOMPARE(count("select count(*) from tesmar.pps_calendar where ymd = '20240301'"), 1);
+        QCOMPARE(count("select count(*) from tesmar.pps_calendar where ymd = '20240401'"), 1);
+        QCOMPARE(count("select count(*) from tesmar.pps_calendar where ymd = '20240430'"), 1);
+        QCOMPARE(count("select count(*) from tesmar.pps_calendar where ymd = '20230301'"), 1);
+        // Every day from the month 13 months back to the end of next month, each once.
+        RecordSet rs;
+        QVERIFY(OpenQuery("select min(ymd), max(ymd), count(distinct ymd), count(*) from tesmar.pps_calendar", rs));
+        QCOMPARE(rs.text(0), QStringLiteral("20230201"));
+        QCOMPARE(rs.text(1), QStringLiteral("20240430"));
+        QCOMPARE(rs.value(2).toInt(), int(QDate(2023, 2, 1).daysTo(QDate(2024, 4, 30))) + 1);
+        QCOMPARE(rs.value(3).toInt(), rs.value(2).toInt());
+        // The code table's 비고1 exists and the rows that set none keep it empty.
+        QCOMPARE(count("select count(*) from tesmar.code where 분류 = '02' and 코드 = '02' and 비고1 is null"), 1);
+        ResetConnectionsForTests();
+    }
+
+    // Each demo login gets in with "demo" and sees its department's menus.
+    void loginsSeeWhatTheyMust_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<bool>("granted");   // in every list the demo login is given
+        QTest::newRow("DEM10001 전산") << "DEM10001"
+                                       << QStringList{"m_acc", "m_Sale", "m_Pus", "m_pro", "m_Lab", "m_hr", "m_it", "m_재무원가",
+                                                      "m_schedule", "m_sale500", "m_sale400"}
+                                       << QStringList{} << true;
+        QTest::newRow("DEM20002 영업") << "DEM20002" << QStringList{"m_Sale", "m_sale200"}
+                                       << QStringList{"m_acc", "m_Pus", "m_it", "m_sale400"} << false;
+        QTest::newRow("DEM30003 생산") << "DEM30003" << QStringList{"m_pro", "m_ProPOP"} << QStringList{"m_acc", "m_Sale", "m_it"}
+                                       << false;
+    }
+
+    void loginsSeeWhatTheyMust()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        QFETCH(bool, granted);
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        AppPaths::init(dir.path());
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        int opened = 0;
+        frm0Login login([&opened] { ++opened; });
+        login.txtEmpno->setText(user);
+        login.txtPass->setText(QStringLiteral("demo"));
+        login.CmdOk->click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(opened, 1);
+        QCOMPARE(gUserId, user);
+        for (const QString& e : enabled)
+            QVERIFY2(IsMenuEnabled(e), qPrintable(e));
+        for (const QString& e : disabled)
+            QVERIFY2(!IsMenuEnabled(e), qPrintable(e));
+        for (const RightsListInfo& list : RightsListTable())
+            QVERIFY2(IsInRightsList(list.name) == (granted && list.demoLogin), qPrintable(list.name));
+        ResetConnectionsForTests();
+    }
+};
+
+XOV_TEST_CLASS(TestDemo)
+#include "tst_demo.moc"

@@ -1,0 +1,183 @@
+// Services the team windows share: a registered window shown modally by name, and the company's
+// web address opened in the desktop's browser.
+#include "appsettings.h"
+#include "testdatabase.h"
+#include "testmain.h"
+#include "webaddress.h"
+#include "windowregistry.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+// Stands in for the desktop's browser: records the addresses it is handed.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Closes every top-level window after a while, so that a wait that never ends fails the test
+// instead of hanging it.
+struct Guard {
+    QTimer timer;
+    Guard()
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                w->close();
+        });
+        timer.start(5000);
+    }
+};
+}
+
+class TestWindowServices : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<QWidget> m_standIn;
+    int m_made = 0;
+
+    void registerStandIn()
+    {
+        m_made = 0;
+        RegisterWindow(QStringLiteral("StandIn"), [this] {
+            ++m_made;
+            auto* w = new QWidget;
+            w->setWindowTitle(QStringLiteral("[계량실]차량입고현황"));
+            w->resize(300, 200);
+            m_standIn = w;
+            return w;
+        }, WindowKind::TopLevel);
+    }
+
+private slots:
+    void cleanup()
+    {
+        UnregisterWindow(QStringLiteral("StandIn"));
+        if (m_standIn)
+            delete m_standIn;
+    }
+
+    // The caller waits until the user closes the window, which is the modal window meanwhile.
+    void modalWindowWaitsUntilClosed()
+    {
+        registerStandIn();
+        Guard guard;
+        bool modalWhileWaiting = false;
+        bool closedByTimer = false;
+        QTimer::singleShot(100, [&] {
+            modalWhileWaiting = m_standIn && m_standIn->isVisible() && QApplication::activeModalWidget() == m_standIn;
+            closedByTimer = m_standIn && m_standIn->close();
+        });
+        ShowWindowModal(QStringLiteral("StandIn"));
+        QVERIFY(closedByTimer);
+        QVERIFY(modalWhileWaiting);
+        QCOMPARE(m_made, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_standIn);   // closed windows are unloaded, as ShowWindow's are
+        QVERIFY(!FindWindow(QStringLiteral("StandIn")));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Shown already (without waiting): brought to the front, made modal and waited for; after it
+    // is closed nothing stays modal.
+    void loadedWindowIsWaitedForLikewise()
+    {
+        registerStandIn();
+        Guard guard;
+        QWidget* first = ShowWindow(QStringLiteral("StandIn"));
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());   // ShowWindow does not wait
+        bool modalWhileWaiting = false;
+        QTimer::singleShot(100, [&] {
+            modalWhileWaiting = QApplication::activeModalWidget() == first && first->isVisible();
+            first->close();
+        });
+        ShowWindowModal(QStringLiteral("StandIn"));
+        QVERIFY(modalWhileWaiting);
+        QCOMPARE(m_made, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void unknownNameReturnsAtOnce()
+    {
+        Guard guard;
+        QElapsedTimer t;
+        t.start();
+        ShowWindowModal(QStringLiteral("NoSuchWindow"));
+        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A window registered as a modal dialog runs as it always does.
+    void modalKindRunsAsItsDialog()
+    {
+        Guard guard;
+        int runs = 0;
+        RegisterWindow(QStringLiteral("StandIn"), [&runs] {
+            ++runs;
+            auto* d = new QDialog;
+            QTimer::singleShot(50, d, &QDialog::accept);
+            return d;
+        }, WindowKind::Modal);
+        ShowWindowModal(QStringLiteral("StandIn"));
+        QCOMPARE(runs, 1);
+    }
+
+    void companyWebAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("opened");
+        const QStringList fail{QStringLiteral("익스플로러를 실행할 수 없습니다")};
+        QTest::newRow("not set") << QString() << QStringList() << QStringList();
+        QTest::newRow("blank") << QStringLiteral("   ") << QStringList() << QStringList();
+        QTest::newRow("ftp") << QStringLiteral("ftp://x") << fail << QStringList();
+        QTest::newRow("a file") << QStringLiteral("file:///etc/passwd") << fail << QStringList();
+        QTest::newRow("no host") << QStringLiteral("https://") << fail << QStringList();
+        QTest::newRow("https") << QStringLiteral("https://example.com") << QStringList()
+                               << QStringList{QStringLiteral("https://example.com")};
+        QTest::newRow("http, blanks around") << QStringLiteral(" http://www.example.co.kr/ ") << QStringList()
+                                             << QStringList{QStringLiteral("http://www.example.co.kr/")};
+    }
+
+    void companyWebAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, opened);
+        TestDatabase db(false);
+        UrlRecorder browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("ftp"), &browser, "open");
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("CompanyWebAddress"), address);
+        OpenCompanyWebAddress();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("ftp"));
+        QCOMPARE(db.msgs.texts(), boxes);
+        for (const auto& b : db.msgs.boxes)
+            QCOMPARE(b.buttons, MsgButtons(MsgButton::Ok));
+        QStringList urls;
+        for (const QUrl& u : browser.urls)
+            urls << u.toString();
+        QCOMPARE(urls, opened);
+    }
+};
+
+XOV_TEST_CLASS(TestWindowServices)
+#include "tst_windowservices.moc"

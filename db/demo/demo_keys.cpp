@@ -1,0 +1,90 @@
+#include "demo_keys.h"
+
+const QList<DemoPartKeys>& DemoKeyTable()
+{
+    static const QList<DemoPartKeys> table{
+        {QStringLiteral("core"),
+         {"tesmar.users", "tesmar.schedule", "tesmar.custgb", "tesmar.code (classes 01, 02)", "tesmar.pps_calendar",
+          "vodi.ham_day_detail", "proddta.f0006 (10000-19000)", "proddta.f0101", "MIS: tesmar.users, proddta.f0006, proddta.f0101"},
+         {{"address", 10001, 10009, "demo user DEM10001"},
+          {"address", 20001, 20009, "demo user DEM20002"},
+          {"address", 30001, 30009, "demo user DEM30003"},
+          {"address", 90001, 90009, "retired user DEM90009"},
+          {"address", 41001, 41099, "customers of the MIS database"},
+          {"address", 51001, 51099, "customers"}}},
+        {QStringLiteral("erp"),
+         {"prodctl.f0005", "proddta.f4101", "proddta.f0901", "proddta.f4106", "tesmar.code (class 18)",
+          "vodi.hha_dept_master", "vodi.hha_emp_master", "vodi.icb_etc_d", "tesmar.bizplay_0411m", "proddta.f0411z1",
+          "v$session", "v$lock", "proddta.f0006 (12020, 13010, 14130, 14220, 16010)"},
+         {{"address", 200001, 200099, "suppliers and carriers"},
+          {"address", 75468, 75468, "the card company"},
+          {"item", 1001, 1099, "feed items and raw materials"},
+          {"batch", 1, 99, "card batch keys"},
+          {"batch", 87001, 87099, "ERP batch numbers of sent card vouchers"}}},
+        {QStringLiteral("weighing"),
+         {"plant: ingred, item, customer, bin, truckschedule, tesmar_ipgo, tesmar_cd (groups 3, 4, 8)"},
+         {}},
+        {QStringLiteral("weighing.silo"), {"plant: tesmar_silo"}, {}},
+        {QStringLiteral("weighing.dispatch"), {"plant: tesmar_baecha"}, {}},
+        {QStringLiteral("reports"),
+         {"tesmar.rpt_shipment", "tesmar.rpt_ledger", "tesmar.rpt_quality", "plant: rpt_bulkship, rpt_flashing, rpt_material"},
+         {{"address", 33001, 33009, "customers of the report-selection window's reports"}}},
+
+        {QStringLiteral("production"), {"the production window's users in tesmar.users"},
+         {{"address", 36284, 36284, "user DAD36284"},
+          {"address", 40004, 40004, "user DEM40004"},
+          {"address", 50005, 50005, "user DEM50005"},
+          {"address", 60006, 60006, "user DEM60006"},
+          {"address", 70007, 70007, "user DEM70007"},
+          {"address", 33033, 33033, "co-op customer"},
+          {"address", 33043, 33043, "co-op customer"},
+          {"address", 34001, 34999, "plant customers coded by address number"},
+          {"address", 12001, 12020, "production staff"},
+          {"item", 3001, 3999, "items"},
+          {"order", 500000, 599999, "orders"}}},
+
+        // The parts to come: their numbers are reserved here, so the parts above never take them.
+        {QStringLiteral("sales"), {},
+         {{"address", 30010, 30099, "customers"},
+          {"address", 42120, 42120, "customer"},
+          {"address", 11001, 11040, "salesmen and sales staff"},
+          {"item", 4001, 4999, "items"},
+          {"order", 100000, 499999, "sales orders"}}},
+        {QStringLiteral("purchasing"), {},
+         {{"address", 200100, 200299, "suppliers"},
+          {"item", 600, 799, "raw materials"},
+          {"order", 700000, 799999, "purchase and import orders"}}},
+        {QStringLiteral("lab"), {},
+         {{"address", 32001, 32005, "customers of the discount rates"},
+          {"item", 2001, 2999, "products and ingredients of the formulas"}}},
+        {QStringLiteral("treasury"), {},
+         {{"address", 62001, 62099, "banks and counterparts"},
+          {"batch", 88001, 88999, "ERP batch numbers"}}},
+        {QStringLiteral("vouchers"), {},
+         {{"address", 71001, 71999, "card merchants and invoice customers"},
+          {"batch", 9001, 9499, "card batch keys"},
+          {"batch", 89001, 89999, "ERP batch numbers"}}},
+        {QStringLiteral("finance_cost"), {},
+         {{"address", 61001, 61099, "customers of the cost tables"}}},
+        {QStringLiteral("sales_status"), {},
+         {{"address", 44155, 44155, "customer"},
+          {"address", 45001, 45999, "customers"},
+          {"order", 600000, 699999, "orders"}}},
+        {QStringLiteral("it"), {},
+         {{"address", 46001, 46099, "employees of the registers"}}},
+        {QStringLiteral("common_work"), {},
+         {{"address", 47001, 47099, "visitors' companies and staff"}}},
+        {QStringLiteral("hr"), {},
+         {{"address", 48001, 48999, "employees"}}},
+    };
+    return table;
+}
+
+QString DemoKeyOwner(const QString& kind, qint64 key)
+{
+    for (const DemoPartKeys& p : DemoKeyTable())
+        for (const DemoKeyRange& r : p.ranges)
+            if (r.kind == kind && key >= r.first && key <= r.last)
+                return p.part;
+    return QString();
+}
