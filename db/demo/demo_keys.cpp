@@ -30,7 +30,10 @@ const QList<DemoPartKeys>& DemoKeyTable()
          {"tesmar.rpt_shipment", "tesmar.rpt_ledger", "tesmar.rpt_quality", "plant: rpt_bulkship, rpt_flashing, rpt_material"},
          {{"address", 33001, 33009, "customers of the report-selection window's reports"}}},
 
-        {QStringLiteral("production"), {"the production window's users in tesmar.users"},
+        {QStringLiteral("production"),
+         {"the production window's users in tesmar.users",
+          "plant: mashschdetail1, mashschdetail2, flakeschdetail and their closed copies, mashsch1_c, mashsch2_c, "
+          "tesmar_bin, d_sorder"},
          {{"address", 36284, 36284, "user DAD36284"},
           {"address", 40004, 40004, "user DEM40004"},
           {"address", 50005, 50005, "user DEM50005"},

@@ -3,6 +3,7 @@
 #include "demo.h"
 
 #include "routines.h"
+#include "sqlite_oracle.h"
 
 #include <QTime>
 
@@ -51,6 +52,8 @@ void dosingDay(DemoContext& ctx, const QString& table, const QString& dayColumn,
 void dosingAndBatches(DemoContext& ctx);
 // The production bins of the plant and the daily copies of the bin table.
 void binsAndDailyCopies(DemoContext& ctx);
+// The order lines handed to the plant, with the items and customers they name.
+void plantOrderLines(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -91,6 +94,7 @@ void DemoProduction(DemoContext& ctx)
 
     dosingAndBatches(ctx);
     binsAndDailyCopies(ctx);
+    plantOrderLines(ctx);
 }
 
 namespace {
@@ -210,5 +214,87 @@ void binsAndDailyCopies(DemoContext& ctx)
                  "jogon,jogoff,tempbin,gubun,to_date(?,'yyyy-mm-dd hh24:mi:ss') from bin",
                  {ctx.day(day), ctx.between(60, 140), closedAt});
     }
+}
+
+void plantOrderLines(DemoContext& ctx)
+{
+    // Items under the ERP's 7-character codes (the weighing room's products have codes of their own)
+    // and customers under their address numbers; the co-op 33043 among them.
+    struct Named { const char* code; const char* name; };
+    const QList<Named> items{
+        {"2101M1B", "양돈 자돈사료 벌크"}, {"2102P1P", "양돈 육성사료"},   {"2103P2T", "양돈 비육사료 톤백"},
+        {"1101M1B", "육계 전기사료 벌크"}, {"1102P1P", "육계 후기사료"},   {"1104M2T", "산란 전기사료 톤백"},
+        {"3101F1B", "비육우 플레이크 벌크"}, {"3102F1P", "번식우 플레이크"}, {"3104M1T", "한우 TMR 톤백"},
+        {"4103M1B", "흑염소사료 벌크"},
+    };
+    for (const auto& it : items)
+        ctx.exec(DbKind::Plant, "insert into item (itemcode,itemname) values (?,?)", {u(it.code), u(it.name)});
+    const QList<Named> customers{
+        {"34001", "행복농장"}, {"34002", "푸른축산"}, {"34003", "대한목장"}, {"34004", "새벽양돈"},
+        {"34005", "한솔농원"}, {"34006", "금강한우"}, {"34007", "태백목장"}, {"34008", "소백축산"},
+        {"33043", "주지축산농협"},
+    };
+    for (const auto& c : customers)
+        ctx.exec(DbKind::Plant, "insert into customer (custcode,custname) values (?,?)", {u(c.code), u(c.name)});
+
+    const QString sql = QStringLiteral(
+        "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szaddj,szadtm,o_szuorg,szuorg,szuom,szdsc2,szcars,"
+        "szuprc,szchgc,make_flag,out_flag,insert_flag) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QStringList notes{"비타민 추가", "항생제 무첨가", "효소제 0.1%", "생균제 추가"};
+    const QStringList cars{"4521", "7788", "3310", "5094", "6127", "8342", "2915"};
+    struct Flags { const char* make; const char* out; const char* weighed; };
+    // Done, loaded, in bulk work, waiting, withdrawn by the bulk room.
+    const QList<Flags> states{{"Y", "Y", "Y"}, {"N", "Y", "Y"}, {"Y", "Y", "N"}, {"Y", "N", "N"},
+                              {"N", "N", "N"}, {"D", "N", "D"}};
+    int order = 500001;
+    auto line = [&](int doco, const QString& type, int an8, const QString& item, const QDate& orderedOn,
+                    const QDate& shipped, const Flags& f, const QVariant& changed) {
+        // Bulk and ton bags by the kilogram (about 500 won a kilogram), paper bags by the bag.
+        const bool bags = item.endsWith(QLatin1Char('P'));
+        const int ordered = bags ? ctx.between(10, 80) * 10 : ctx.between(4, 30) * 1000;
+        const int loaded = ordered - (item.endsWith(QLatin1Char('B')) ? ctx.between(0, 4) * 50 : 0);
+        const int price = bags ? ctx.between(120, 180) * 100 : ctx.between(420, 560);
+        ctx.exec(DbKind::Plant, sql,
+                 {doco, type, an8, item, OracleSqlite::toJulian(orderedOn),
+                  shipped.isValid() ? QVariant(OracleSqlite::toJulian(shipped)) : QVariant(),
+                  ctx.between(6, 18) * 10000 + ctx.between(0, 59) * 100 + ctx.between(0, 59), ordered, loaded,
+                  bags ? QStringLiteral("EA") : QStringLiteral("KG"),
+                  ctx.between(0, 3) == 0 ? QVariant(notes[ctx.between(0, 3)]) : QVariant(), ctx.pick(cars),
+                  price * 10000, changed, u(f.make), u(f.out), u(f.weighed)});
+    };
+    // Fourteen days of orders up to today: older days done, today's in every state.
+    for (int back = 14; back >= 0; --back) {
+        const QDate day = ctx.today().addDays(-back);
+        const int orders = ctx.between(3, 6);
+        for (int o = 0; o < orders; ++o) {
+            const Named& cust = customers[ctx.between(0, int(customers.size()) - 2)];
+            const int lines = ctx.between(1, 3);
+            const Flags f = back > 1 ? states[ctx.between(0, 1)] : states[ctx.between(0, int(states.size()) - 1)];
+            for (int l = 0; l < lines; ++l)
+                line(order, QStringLiteral("SO"), QString::fromLatin1(cust.code).toInt(),
+                     u(items[ctx.between(0, int(items.size()) - 1)].code), day, f.out[0] == 'Y' ? day : QDate(), f,
+                     QVariant());
+            ++order;
+        }
+    }
+    const QDate today = ctx.today();
+    // An order fully loaded and one with a line still waiting.
+    line(order, QStringLiteral("SO"), 34002, QStringLiteral("2102P1P"), today, today, states[2], QVariant());
+    line(order, QStringLiteral("SO"), 34002, QStringLiteral("3102F1P"), today, today, states[2], QVariant());
+    ++order;
+    line(order, QStringLiteral("SO"), 34003, QStringLiteral("1102P1P"), today, today, states[2], QVariant());
+    line(order, QStringLiteral("SO"), 34003, QStringLiteral("1104M2T"), today, QDate(), states[4], QVariant());
+    ++order;
+    // The co-op: a bulk and a ton-bag order, some lines already raised by the price correction.
+    line(order++, QStringLiteral("SO"), 33043, QStringLiteral("3101F1B"), today, today, states[0], QVariant());
+    line(order++, QStringLiteral("SO"), 33043, QStringLiteral("3104M1T"), today, today, states[2], QVariant());
+    line(order++, QStringLiteral("SO"), 33043, QStringLiteral("3101F1B"), today.addDays(-1), today.addDays(-1),
+         states[0], QStringLiteral("1"));
+    // A customer the plant does not know, a product it does not know, and a line shipped before its
+    // order day.
+    line(order++, QStringLiteral("SU"), 34009, QStringLiteral("2101M1B"), today, today, states[1], QVariant());
+    line(order++, QStringLiteral("SO"), 34004, QStringLiteral("9109X1B"), today, QDate(), states[4], QVariant());
+    line(order++, QStringLiteral("SO"), 34005, QStringLiteral("4103M1B"), today, today.addDays(-1), states[1],
+         QVariant());
 }
 } // namespace

@@ -231,3 +231,31 @@ create table tesmar_bin (
   입력일    date
 );
 create index tesmar_bin_day on tesmar_bin (dt);
+
+-- Sales-order lines handed to the plant, one row per line. Days are ERP Julian numbers 1YYDDD
+-- (`sztrdj` ordered, `szaddj` shipped), `szadtm` the ship time hhmmss, `szuprc` the unit price
+-- x 10000, `szchgc` '1' once the co-op's price correction raised the line. Progress: `make_flag`
+-- bulk work ('Y' in progress, 'N' none, 'D' withdrawn), `out_flag` loading ('Y' loaded),
+-- `insert_flag` weighing ('Y' weighed and sent to the ERP, 'N' not yet, 'D' withdrawn).
+create table d_sorder (
+  szdoco       numeric,
+  szdcto       text,
+  szan8        numeric,
+  szlitm       text,
+  sztrdj       numeric,
+  szaddj       numeric,
+  szadtm       numeric,
+  o_szuorg     numeric,
+  szuorg       numeric,
+  szuom        text,
+  szdsc2       text,
+  szcars       text,
+  szuprc       numeric,
+  szchgc       text,
+  make_flag    text,
+  out_flag     text,
+  insert_flag  text
+);
+create index d_sorder_ordered on d_sorder (sztrdj);
+create index d_sorder_shipped on d_sorder (szaddj);
+create index d_sorder_order on d_sorder (szdoco);
