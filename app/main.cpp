@@ -10,6 +10,7 @@
 #include "weighingwindows.h"
 #include "windowregistry.h"
 #include "loginstate.h"
+#include "purchasingwindows.h"
 #include "frm1main.h"
 #include "messages.h"
 #include "widgetmessages.h"
@@ -28,6 +29,7 @@ void RegisterTeamWindows()
     RegisterItWindows();
     RegisterProductionWindows();
     RegisterLabWindows();
+    RegisterPurchasingWindows();
 }
 
 void useKoreanFont(QApplication& app)

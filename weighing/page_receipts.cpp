@@ -2,6 +2,7 @@
 
 #include "certificate.h"
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -29,20 +30,6 @@ const QColor kRed(255, 0, 0);
 QString trimmed(const QLineEdit* box)
 {
     return box->text().trimmed();
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromUtf8(name));
-    return l;
-}
-
-QLineEdit* makeBox(QWidget* parent, const char* name)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
 }
 
 void setTextColour(QWidget* w, const QColor& c)
@@ -156,11 +143,11 @@ PageReceipts::PageReceipts(QWidget* parent)
 {
     setObjectName(QStringLiteral("PageReceipts"));
 
-    Label31 = makeLabel(this, "Label31", QString());
+    Label31 = MakeLabel(this, "Label31", QString());
     setTextColour(Label31, Bgr(0x00E0E0E0));
     PlaceOnPage(Label31, 120, 470, 1500, 0);
 
-    Image1 = makeLabel(this, "Image1", QString());
+    Image1 = MakeLabel(this, "Image1", QString());
     Image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16));
     Image1->setToolTip(QStringLiteral("창 폭 줄이기"));
     Image1->setCursor(Qt::PointingHandCursor);
@@ -171,28 +158,28 @@ PageReceipts::PageReceipts(QWidget* parent)
     Chk_ipgo->setObjectName(QStringLiteral("Chk_ipgo"));
     PlaceOnPage(Chk_ipgo, 990, 640, 1250, 0);
 
-    Label = makeLabel(this, "Label", QStringLiteral("원료"));
+    Label = MakeLabel(this, "Label", QStringLiteral("원료"));
     PlaceOnPage(Label, 2340, 660);
-    TxtItem = makeBox(this, "TxtItem");
+    TxtItem = MakeTextBox(this, "TxtItem");
     PlaceOnPage(TxtItem, 2760, 615, 975, 315);
-    Label35 = makeLabel(this, "Label35", QStringLiteral("선명"));
+    Label35 = MakeLabel(this, "Label35", QStringLiteral("선명"));
     PlaceOnPage(Label35, 3840, 660);
-    TxtShip = makeBox(this, "TxtShip");
+    TxtShip = MakeTextBox(this, "TxtShip");
     PlaceOnPage(TxtShip, 4230, 615, 1275, 315);
-    Label43 = makeLabel(this, "Label43", QStringLiteral("차량"));
+    Label43 = MakeLabel(this, "Label43", QStringLiteral("차량"));
     PlaceOnPage(Label43, 5640, 660);
-    Txt입고차 = makeBox(this, "Txt입고차");
+    Txt입고차 = MakeTextBox(this, "Txt입고차");
     PlaceOnPage(Txt입고차, 6060, 615, 615, 315);
 
-    Lbl = makeLabel(this, "Lbl", QStringLiteral("실중량 합계"));
+    Lbl = MakeLabel(this, "Lbl", QStringLiteral("실중량 합계"));
     PlaceOnPage(Lbl, 7110, 660);
-    Lbl실중량합 = makeLabel(this, "Lbl실중량합", QString());
+    Lbl실중량합 = MakeLabel(this, "Lbl실중량합", QString());
     Lbl실중량합->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColour(Lbl실중량합, kRed);
     PlaceOnPage(Lbl실중량합, 8130, 660, 1020, 0);
-    Label36 = makeLabel(this, "Label36", QStringLiteral("송장량 합계"));
+    Label36 = MakeLabel(this, "Label36", QStringLiteral("송장량 합계"));
     PlaceOnPage(Label36, 9240, 660);
-    Lbl송장합 = makeLabel(this, "Lbl송장합", QString());
+    Lbl송장합 = MakeLabel(this, "Lbl송장합", QString());
     Lbl송장합->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColour(Lbl송장합, kRed);
     PlaceOnPage(Lbl송장합, 10260, 660, 1020, 0);
@@ -205,14 +192,14 @@ PageReceipts::PageReceipts(QWidget* parent)
     PlaceOnPage(Cmd계량증명서, 12810, 380, 1275, 315);
     Cmd계량증명서->hide();
 
-    LblSumCaption = makeLabel(this, "LblSumCaption", QStringLiteral("선택한 셀의 합"));
+    LblSumCaption = MakeLabel(this, "LblSumCaption", QStringLiteral("선택한 셀의 합"));
     PlaceOnPage(LblSumCaption, 11490, 720, 1300, 0);
-    LblSum = makeLabel(this, "LblSum", QString());
+    LblSum = MakeLabel(this, "LblSum", QString());
     LblSum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColour(LblSum, kRed);
     PlaceOnPage(LblSum, 11490, 900, 1300, 0);
 
-    Label34 = makeLabel(this, "Label34",
+    Label34 = MakeLabel(this, "Label34",
                         QStringLiteral("★ 총중량 : 구매차량입고시 계근대에서 계근한 차량의 총중량 ◈ 공차중량 : 출고시 계근대에서 "
                                        "계근한 중량  ◆ 실중량 : 총중량 - 공차중량"));
     Label34->setAutoFillBackground(true);

@@ -3,6 +3,8 @@
 #include "twips.h"
 
 #include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name)
@@ -12,6 +14,20 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name)
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return d;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QString::fromUtf8(name));
+    return t;
 }
 
 namespace {

@@ -1,11 +1,20 @@
 #pragma once
 // Controls that the windows build alike (beside the picture buttons of picturebutton.h), and a
 // window's size as their layout rules read it.
+#include "picturebutton.h"
+
+#include <QString>
+
 class QDateEdit;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 // A date picker with a drop-down calendar, showing yyyy-MM-dd.
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
+// A label and a text box named as the window names them.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // The window's height and width in twips, its border included: of its frame in the main window's
 // workspace, of the window itself when it stands alone, else of the widget.
 int WindowHeightTwips(const QWidget* window);

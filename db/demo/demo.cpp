@@ -114,6 +114,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("weighing.dispatch"), DemoDispatchPlan},
         {QStringLiteral("reports"), DemoReports},
         {QStringLiteral("production"), DemoProduction},
+        {QStringLiteral("purchasing"), DemoPurchasing},
     };
     return parts;
 }

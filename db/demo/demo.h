@@ -88,3 +88,5 @@ void DemoDispatchPlan(DemoContext& ctx);
 void DemoReports(DemoContext& ctx);
 // The production dashboard: its users and the rows of its pages.
 void DemoProduction(DemoContext& ctx);
+// The purchasing window: suppliers and raw materials (after the core parts: it adds to their tables).
+void DemoPurchasing(DemoContext& ctx);

@@ -46,6 +46,12 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"item", 3001, 3999, "items"},
           {"order", 500000, 599999, "orders"}}},
 
+        {QStringLiteral("purchasing"), {"proddta.f43121", "proddta.f4311", "proddta.f564709"},
+         {{"address", 65001, 65099, "suppliers and unloading companies (the supplier list keys on five digits)"},
+          {"address", 200100, 200299, "suppliers"},
+          {"item", 600, 799, "raw materials"},
+          {"order", 700000, 799999, "purchase and import orders"}}},
+
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("sales"), {},
          {{"address", 30010, 30099, "customers"},
@@ -53,10 +59,6 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"address", 11001, 11040, "salesmen and sales staff"},
           {"item", 4001, 4999, "items"},
           {"order", 100000, 499999, "sales orders"}}},
-        {QStringLiteral("purchasing"), {},
-         {{"address", 200100, 200299, "suppliers"},
-          {"item", 600, 799, "raw materials"},
-          {"order", 700000, 799999, "purchase and import orders"}}},
         {QStringLiteral("lab"), {},
          {{"address", 32001, 32005, "customers of the discount rates"},
           {"item", 2001, 2999, "products and ingredients of the formulas"}}},

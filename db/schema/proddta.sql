@@ -160,3 +160,62 @@ create table proddta.f3002 (
 );
 create index proddta.f3002_from on f3002 (IXEFFF, IXKITL);
 create index proddta.f3002_kit on f3002 (IXKITL, IXEFFT);
+
+-- Purchase receipt lines. PRDOCO/PRDCTO the order number and type ('OF' import, 'OP' domestic),
+-- PRAN8 the supplier, PRLITM the item code (25), PRDGL the receipt (GL) date and PRTRDJ the input
+-- date (ERP Julian numbers), PRLOTN the vessel lot (30), PRPRP5 the carrier (user-defined code
+-- 41/P5), PRVRMK a remark holding the line's freight as digits, PRSQOR the quantity times 100,
+-- PRSHPN the quantity as it stands, PRUOM the unit, PRPRRC the unit cost times 10000, PRAOPN
+-- the line's amount and PRAPTD its second amount (taken when PRAOPN is 0), PREXR1 the tax code
+-- ('V ' bears 10 % VAT), PRMATC the match type ('1' the receipt itself).
+create table proddta.f43121 (
+  PRDOCO  integer not null,
+  PRDCTO  char(2) not null,
+  PRAN8   integer,
+  PRLITM  char(25),
+  PRDGL   integer,
+  PRTRDJ  integer,
+  PRLOTN  char(30),
+  PRPRP5  char(3),
+  PRVRMK  char(30),
+  PRSQOR  numeric,
+  PRSHPN  numeric,
+  PRUOM   char(2),
+  PRPRRC  numeric,
+  PRAOPN  numeric,
+  PRAPTD  numeric,
+  PREXR1  char(2),
+  PRMATC  char(1)
+);
+create index proddta.f43121_dgl on f43121 (PRDGL);
+create index proddta.f43121_order on f43121 (PRDOCO, PRDCTO);
+
+-- Purchase order lines. PDDOCO/PDDCTO the order number and type, PDLITM the item code (25),
+-- PDDSC1 its description, PDLOTN the lot (30), PDAN8 the supplier, PDUORG the ordered quantity
+-- times 100, PDPRRC the unit cost times 10000, PDAEXP the extended amount, PDTRDJ the order date
+-- (ERP Julian number).
+create table proddta.f4311 (
+  PDDOCO  integer not null,
+  PDDCTO  char(2) not null,
+  PDLITM  char(25),
+  PDDSC1  char(30),
+  PDLOTN  char(30),
+  PDAN8   integer,
+  PDUORG  numeric,
+  PDPRRC  numeric,
+  PDAEXP  numeric,
+  PDTRDJ  integer
+);
+create index proddta.f4311_order on f4311 (PDDOCO, PDDCTO);
+
+-- Landing data of import orders, one or more rows per order: V1ZXI002/V1ZXI003 the order number
+-- and type, V1ZXI051 the unloading company (address number), V1ZXI141 the arrival date in port
+-- and V1ZXI101 the declaration date (ERP Julian numbers).
+create table proddta.f564709 (
+  V1ZXI002  integer not null,
+  V1ZXI003  char(2) not null,
+  V1ZXI051  integer,
+  V1ZXI141  integer,
+  V1ZXI101  integer
+);
+create index proddta.f564709_arrival on f564709 (V1ZXI141);

@@ -1,0 +1,42 @@
+#include "page_importorders.h"
+
+#include "flexgrid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace purchasing;
+
+PageImportOrders::PageImportOrders(QWidget* parent)
+    : PurchasingPage(QStringLiteral("오더별"), parent)
+{
+    setObjectName(QStringLiteral("PageImportOrders"));
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    PlaceOnPage(Frame2, 120, 390, 2700, 390);
+    const char* const captions[] = {"올해", "전월", "금월"};
+    for (int i = 0; i < 3; ++i) {
+        Optilja[i] = new QRadioButton(QString::fromUtf8(captions[i]), Frame2);
+        Optilja[i]->setObjectName(QStringLiteral("Optilja%1").arg(i));
+        Place(Optilja[i], 90 + i * 870, 45, 840, 300);
+    }
+    Label8 = new QLabel(QStringLiteral("☜ 입항일 기준"), this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
+    PlaceOnPage(Label8, 2940, 480);
+    Msfg8 = MakePageGrid(this, "Msfg8", kControlRowDrop);
+}
+
+void PageImportOrders::LayoutGrids()
+{
+    GridLook look;
+    look.back = QColor(242, 238, 255);
+    look.backFixed = QColor(255, 224, 192);
+    look.backBkg = QColor(254, 255, 232);
+    look.lines = QColor(128, 128, 255);
+    LayoutGrid(*Msfg8,
+               {"No", "오더번호", "원료코드", "원료명", "로트", "거래처", "거래처명", "오더수량", "단위원가", "합계", "하역회사",
+                "회사명", "입항일", "신고일"},
+               {500, 900, 1000, 2200, 1500, 800, 2200, 1200, 1200, 1200, 900, 2000, 1100, 1100}, look);
+}

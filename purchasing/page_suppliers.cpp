@@ -1,0 +1,61 @@
+#include "page_suppliers.h"
+
+#include "flexgrid.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace purchasing;
+
+PageSuppliers::PageSuppliers(QWidget* parent)
+    : PurchasingPage(QStringLiteral("거래처"), parent)
+{
+    setObjectName(QStringLiteral("PageSuppliers"));
+    Lbladdr = new QLabel(QStringLiteral("주소"), this);
+    Lbladdr->setObjectName(QStringLiteral("Lbladdr"));
+    PlaceOnPage(Lbladdr, 120, 480);
+    TxtAddr = new QLineEdit(this);
+    TxtAddr->setObjectName(QStringLiteral("TxtAddr"));
+    PlaceOnPage(TxtAddr, 660, 435, 4200, 315);
+    Msfg1 = MakePageGrid(this, "Msfg1", kControlRowDrop);
+
+    // The telephone frame, shown over the grid beside a telephone cell.
+    Fme01 = new QGroupBox(this);
+    Fme01->setObjectName(QStringLiteral("Fme01"));
+    Fme01->setStyleSheet(QStringLiteral(
+        "QGroupBox#Fme01 { background-color: rgb(192,255,192); border: 1px solid gray; margin-top: 1.4em; }"
+        "QGroupBox#Fme01::title { color: rgb(0,0,255); subcontrol-origin: margin; left: 6px; }"));
+    PlaceOnPage(Fme01, 3000, 1500, 3900, 2100);
+    Cmd01 = new QToolButton(Fme01);
+    Cmd01->setObjectName(QStringLiteral("Cmd01"));
+    Cmd01->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    Cmd01->setAutoRaise(true);
+    Place(Cmd01, 3900 - 330, 0, 300, 300);
+    Msfg1tel = new FlexGrid(Fme01);
+    Msfg1tel->setObjectName(QStringLiteral("Msfg1tel"));
+    Place(Msfg1tel, 60, 360, 3780, 1680);
+    Fme01->hide();
+}
+
+void PageSuppliers::LayoutGrids()
+{
+    GridLook look;
+    look.back = QColor(242, 238, 255);
+    look.backFixed = QColor(255, 224, 192);
+    look.backBkg = QColor(254, 255, 232);
+    look.lines = QColor(128, 128, 255);
+    LayoutGrid(*Msfg1, {"No", "직매소", "주민/법인코드", "구분", "거래처코드", "거래처명", "우편번호", "주소", "전화번호"},
+               {500, 1500, 1500, 800, 800, 2500, 1000, 5000, 2500}, look);
+
+    // No header row and no fixed column: the numbers start at the top; one empty row.
+    GridLook tel;
+    tel.backBkg = QColor(192, 255, 255);
+    tel.lines = QColor(192, 192, 192);
+    LayoutGrid(*Msfg1tel, {QString(), QString()}, {500, 3000}, tel, 0);
+    Msfg1tel->horizontalHeader()->hide();
+    Msfg1tel->setRows(2);
+}

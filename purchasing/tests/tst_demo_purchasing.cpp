@@ -1,0 +1,65 @@
+// The purchasing window's part of the demo database: its suppliers and raw materials, and the
+// pages over the demo rows for the demo login.
+#include "appsettings.h"
+#include "demo.h"
+#include "purchasingtest.h"
+#include "recordset.h"
+#include "testmain.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QVariant value(const QString& sql)
+{
+    RecordSet rs;
+    return OpenQuery(SqlBuilder(sql), rs) ? rs.value(0) : QVariant();
+}
+
+// A demo database made on `today`, the main connection on it.
+struct DemoDatabase {
+    explicit DemoDatabase(const QDate& today)
+    {
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        ok = CreateDemoDatabase(dir.path(), today, &error);
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        OpenErpConnection();
+    }
+    ~DemoDatabase() { ResetConnectionsForTests(); }
+    QTemporaryDir dir;
+    bool ok = false;
+};
+} // namespace
+
+class TestDemoPurchasing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void suppliersAndMaterials()
+    {
+        DemoDatabase demo(QDate(2024, 3, 5));
+        QVERIFY(demo.ok);
+        ScriptedMessageService msgs;
+        auto w = OpenPurchasing(QStringLiteral("전산"));
+        QStringList entries;
+        for (int i = 0; i < w->CboCust->count(); ++i)
+            entries << w->CboCust->itemText(i);
+        QVERIFY2(entries.size() >= 10, qPrintable(entries.join(u'\n')));
+        // Every entry starts with a five-digit number, which the filters take as the supplier.
+        for (const QString& e : entries)
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d{5} \\[.+\\]$")).match(e).hasMatch(), qPrintable(e));
+        QVERIFY(entries.contains(QStringLiteral("65006 [O'Neill Trading]")));
+        QCOMPARE(value("select count(*) from proddta.f0101 where trim(abmcu) = '16010' and abtax is null").toInt(), 0);
+        QCOMPARE(value("select trim(imdsc1) from proddta.f4101 where imitm = 665").toString(), QStringLiteral("도입옥수수"));
+        QCOMPARE(value("select trim(imdsc1) from proddta.f4101 where imitm = 675").toString(), QStringLiteral("도입대두박"));
+        QVERIFY(msgs.boxes.isEmpty());
+    }
+};
+
+XOV_TEST_CLASS(TestDemoPurchasing)
+#include "tst_demo_purchasing.moc"
