@@ -1,16 +1,7 @@
 #include "itwidgets.h"
 
-#include <QApplication>
-
-QFont FixedPitchFont()
-{
-    QFont f = QApplication::font();
-    f.setFamilies({QStringLiteral("굴림체"), QStringLiteral("GulimChe"), QStringLiteral("NanumGothicCoding"),
-                   QStringLiteral("D2Coding"), QStringLiteral("Noto Sans Mono CJK KR"), QStringLiteral("monospace")});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(9);
-    return f;
-}
+#include <QPalette>
+#include <QWidget>
 
 void SetBackColor(QWidget* w, const QColor& color)
 {

@@ -88,12 +88,7 @@ FrmPus1::FrmPus1(QWidget* parent)
     CboCust->setEditable(true);
     CboCust->setInsertPolicy(QComboBox::NoInsert);
     CboCust->setMaxVisibleItems(20);
-    {
-        QFont f = CboCust->font();
-        f.setFamilies({QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"), f.family()});
-        f.setPointSize(9);
-        CboCust->setFont(f);
-    }
+    CboCust->setFont(FixedPitchFont());
     Place(CboCust, 5520, kRow1, 3900, kBoxHeight);
 
     Label5 = MakeLabel(this, "Label5", QStringLiteral("품      목"));
@@ -284,12 +279,12 @@ void FrmPus1::loadSuppliers()
 
 int FrmPus1::HeightTwips() const
 {
-    return height() * kTwips;
+    return WindowHeightTwips(this);
 }
 
 int FrmPus1::WidthTwips() const
 {
-    return width() * kTwips;
+    return WindowWidthTwips(this);
 }
 
 void FrmPus1::Form_Resize()

@@ -61,7 +61,7 @@ public:
     PurchaseFilter ReadFilter(bool* orderNoValid) const;
 
     PurchasingPage* Page(int index) const { return m_pages[index]; }
-    // The window's size in twips, as the layout rules read it.
+    // The window's size in twips, its border included, as the layout rules read it.
     int HeightTwips() const;
     int WidthTwips() const;
 

@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,16 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name)
     auto* t = new QLineEdit(parent);
     t->setObjectName(QString::fromUtf8(name));
     return t;
+}
+
+QFont FixedPitchFont()
+{
+    QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("굴림체"), QStringLiteral("GulimChe"), QStringLiteral("NanumGothicCoding"),
+                   QStringLiteral("D2Coding"), QStringLiteral("Noto Sans Mono CJK KR"), QStringLiteral("monospace")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(9);
+    return f;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // window's size as their layout rules read it.
 #include "picturebutton.h"
 
+#include <QFont>
 #include <QString>
 
 class QDateEdit;
@@ -15,6 +16,9 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
 // A label and a text box named as the window names them.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
+// The fixed-pitch Korean font of the lists that line their entries up ("굴림체" 9 pt where the
+// system has it, else the nearest fixed-pitch font).
+QFont FixedPitchFont();
 // The window's height and width in twips, its border included: of its frame in the main window's
 // workspace, of the window itself when it stands alone, else of the widget.
 int WindowHeightTwips(const QWidget* window);

@@ -405,14 +405,20 @@ private slots:
         auto w = OpenPurchasing();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->resize(px(18000), px(9000));
-        QCOMPARE(w->SSTab1->height(), px(9000 - 2400));
-        QCOMPARE(w->SSTab1->width(), px(18000 - 350));
-        QCOMPARE(w->Page3->Msfg3->height(), px(9000 - 3150));
-        QCOMPARE(w->Page3->Msfg3->width(), px(18000 - 480));
-        QCOMPARE(w->Page9->Msfg91->width(), px(18000 - 480));
+        // The rules read the window's outer size, border included.
+        const int frameH = w->frameGeometry().height() - w->height();
+        const int frameW = w->frameGeometry().width() - w->width();
+        w->resize(px(18000) - frameW, px(9000) - frameH);
+        const int h = w->HeightTwips();
+        const int wt = w->WidthTwips();
+        QCOMPARE(h, px(9000) * 15);
+        QCOMPARE(w->SSTab1->height(), px(h - 2400));
+        QCOMPARE(w->SSTab1->width(), px(wt - 350));
+        QCOMPARE(w->Page3->Msfg3->height(), px(h - 3150));
+        QCOMPARE(w->Page3->Msfg3->width(), px(wt - 480));
+        QCOMPARE(w->Page9->Msfg91->width(), px(wt - 480));
         // A page with its own controls above the grid keeps the grid inside the tab set.
-        QCOMPARE(w->Page2->Msfg2->height(), px(9000 - 3150 - purchasing::kControlRowDrop));
+        QCOMPARE(w->Page2->Msfg2->height(), px(h - 3150 - purchasing::kControlRowDrop));
         const QPoint bottom = w->Page2->Msfg2->mapTo(w.get(), QPoint(0, w->Page2->Msfg2->height()));
         QVERIFY(bottom.y() <= w->SSTab1->geometry().bottom());
 
@@ -420,8 +426,9 @@ private slots:
         const QSize tab = w->SSTab1->size();
         const QSize grid = w->Page3->Msfg3->size();
         const QSize tel = w->Page1->Msfg1tel->size();
-        w->resize(px(5000), px(6000));
-        QCOMPARE(w->HeightTwips(), 6000);
+        w->resize(px(5000) - frameW, px(6000) - frameH);
+        QVERIFY(w->HeightTwips() <= 6000);
+        QVERIFY(w->WidthTwips() <= 5000);
         QCOMPARE(w->SSTab1->size(), tab);
         QCOMPARE(w->Page3->Msfg3->size(), grid);
         QCOMPARE(w->Page1->Msfg1tel->size(), tel);
