@@ -48,14 +48,14 @@ void PageSuppliers::LayoutGrids()
     look.backFixed = QColor(255, 224, 192);
     look.backBkg = QColor(254, 255, 232);
     look.lines = QColor(128, 128, 255);
-    LayoutGrid(*Msfg1, {"No", "직매소", "주민/법인코드", "구분", "거래처코드", "거래처명", "우편번호", "주소", "전화번호"},
-               {500, 1500, 1500, 800, 800, 2500, 1000, 5000, 2500}, look);
+    LayoutGrid(*Msfg1, {{"No", 500}, {"직매소", 1500}, {"주민/법인코드", 1500}, {"구분", 800}, {"거래처코드", 800}, {"거래처명", 2500},
+               {"우편번호", 1000}, {"주소", 5000}, {"전화번호", 2500}}, look);
 
     // No header row and no fixed column: the numbers start at the top; one empty row.
     GridLook tel;
     tel.backBkg = QColor(192, 255, 255);
     tel.lines = QColor(192, 192, 192);
-    LayoutGrid(*Msfg1tel, {QString(), QString()}, {500, 3000}, tel, 0);
+    LayoutGrid(*Msfg1tel, {{"", 500}, {"", 3000}}, tel, 0);
     Msfg1tel->horizontalHeader()->hide();
     Msfg1tel->setRows(2);
 }

@@ -5,16 +5,10 @@
 
 namespace purchasing {
 
-void LayoutGrid(FlexGrid& grid, const QStringList& heads, const QList<int>& widths, const GridLook& look, int fixedCols)
+void LayoutGrid(FlexGrid& grid, const QList<GridHeading>& headings, const GridLook& look, int fixedCols)
 {
-    grid.setRows(1);
-    grid.setCols(int(heads.size()));
+    SetGridHeadings(grid, headings);
     grid.setFixedCols(fixedCols);
-    for (int c = 0; c < heads.size(); ++c) {
-        grid.setTextMatrix(0, c, heads[c]);
-        grid.setColWidth(c, widths.value(c, -1));
-    }
-    grid.setRowHeight(0, 300);
     // The widths suit the old screen font; no header is cut off in the program's font.
     WidenColumnsToFit(grid);
     if (look.back.isValid())

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "gridfill.h"
 #include "twips.h"
 
 class FlexGrid;
@@ -105,8 +106,7 @@ struct GridLook {
 
 // Header texts and widths (twips) of a grid, its header row 300 twips high, one fixed column
 // unless `fixedCols` says otherwise, and its colours.
-void LayoutGrid(FlexGrid& grid, const QStringList& heads, const QList<int>& widths, const GridLook& look,
-                int fixedCols = 1);
+void LayoutGrid(FlexGrid& grid, const QList<GridHeading>& headings, const GridLook& look, int fixedCols = 1);
 // A grid of a page at the usual top, `drop` twips lower.
 FlexGrid* MakePageGrid(QWidget* page, const char* name, int drop = 0);
 } // namespace purchasing
