@@ -19,6 +19,8 @@
 #include "receiptfilter.h"
 #include "recordset.h"
 #include "routines.h"
+#include "webaddress.h"
+#include "windowregistry.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -415,8 +417,11 @@ void FrmPus1::Optilja_Click(int index)
 
 void FrmPus1::iMg1_DblClick()
 {
+    // The weighing room's window, shown by name: this library does not link it.
+    ShowWindowModal(QStringLiteral("FrmSale2Truck"));
 }
 
 void FrmPus1::Image1_Click()
 {
+    OpenCompanyWebAddress();
 }

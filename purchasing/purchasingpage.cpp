@@ -19,6 +19,8 @@ void LayoutGrid(FlexGrid& grid, const QList<GridHeading>& headings, const GridLo
         grid.setForeColorFixed(look.foreFixed);
     if (look.backBkg.isValid())
         grid.setBackColorBkg(look.backBkg);
+    if (look.lines.isValid())
+        grid.setGridColor(look.lines);
     if (look.backSel.isValid())
         grid.setBackColorSel(look.backSel);
     if (look.foreSel.isValid())

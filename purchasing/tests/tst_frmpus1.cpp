@@ -30,6 +30,9 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -196,7 +199,8 @@ private slots:
             QCOMPARE(g->BackColorFixed(), backFixed);
         if (backBkg.isValid())
             QCOMPARE(g->BackColorBkg(), backBkg);
-        Q_UNUSED(lines);
+        if (lines.isValid())
+            QCOMPARE(g->GridColor(), lines);
     }
 
     void ledgerGridsAndTelephoneGrid()
@@ -368,6 +372,30 @@ private slots:
         auto w = OpenPurchasing();
         w->CmdPrint_Click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("개발중")});
+    }
+
+    // A double-click on the weighing room's picture shows its window modally by name; the
+    // purchasing window waits until it is closed.
+    void weighingRoomIsShownModally()
+    {
+        FrmPus1* w = loaded();
+        QPointer<QWidget> shown;
+        RegisterWindow(QStringLiteral("FrmSale2Truck"), [&shown] {
+            auto* stand = new QWidget;
+            stand->setObjectName(QStringLiteral("FrmSale2Truck"));
+            shown = stand;
+            return stand;
+        }, WindowKind::TopLevel);
+        bool modalWhileWaiting = false;
+        QTimer::singleShot(100, [&] {
+            modalWhileWaiting = shown && QApplication::activeModalWidget() == shown;
+            if (shown)
+                shown->close();
+        });
+        QTest::mouseDClick(w->iMg1, Qt::LeftButton);
+        QVERIFY(modalWhileWaiting);
+        QVERIFY(!QApplication::activeModalWidget());
+        UnregisterWindow(QStringLiteral("FrmSale2Truck"));
     }
 
     void exitAsksFirst()
