@@ -23,10 +23,10 @@ void DemoPurchasing(DemoContext& ctx)
     // imported soybean meal are the materials of the import ledger.
     struct Item { int itm; const char* code; const char* name; const char* uom; };
     const QList<Item> items{
-        {665, "CORN-IMP", "도입옥수수", "KG"},   {675, "SBM-IMP", "도입대두박", "KG"},  {668, "WHEAT-IMP", "도입소맥", "KG"},
-        {671, "CGM", "콘글루텐밀", "KG"},        {672, "DDGS", "DDGS", "KG"},           {681, "RICEBRAN", "미강", "KG"},
-        {684, "MOLASSES", "당밀", "KG"},         {690, "LIMESTONE", "석회석 포대", "EA"}, {692, "SALT", "소금 포대", "EB"},
-        {694, "PREMIX-A", "프리믹스A", "ED"},
+        {665, "R665M1B", "도입옥수수", "KG"},   {675, "R675M1B", "도입대두박", "KG"},  {668, "R668M1B", "도입소맥", "KG"},
+        {671, "R671M1B", "콘글루텐밀", "KG"},        {672, "R672M1B", "DDGS", "KG"},           {681, "R681M1B", "미강", "KG"},
+        {684, "R684M1B", "당밀", "KG"},         {690, "R690P1P", "석회석 포대", "EA"}, {692, "R692P1P", "소금 포대", "EB"},
+        {694, "R694P1P", "프리믹스A", "ED"},
     };
     for (const auto& it : items)
         ctx.exec(DbKind::Erp,
