@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +18,26 @@
 
 namespace {
 int g_connectionCounter = 0;
+DbConnection::SessionStandIn g_sessionStandIn;
+
+QString forUpdateOutsideTransaction()
+{
+    return QStringLiteral("not supported by the embedded engine: for update outside a transaction "
+                          "(it would lock nothing; run it in the write's Transaction)");
+}
+
+// A value bound through ODBC: an empty text is NULL, as the server stores it; on the SQLite
+// stand-in a date goes in the engine's form of a DATE, as the embedded engine binds it.
+QVariant odbcValue(const QVariant& v, bool engineDates)
+{
+    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+        return QVariant(QMetaType(QMetaType::QString));
+    if (engineDates && v.typeId() == QMetaType::QDate)
+        return OracleSqlite::dateText(v.toDate().startOfDay());
+    if (engineDates && v.typeId() == QMetaType::QDateTime)
+        return OracleSqlite::dateText(v.toDateTime());
+    return v;
+}
 
 const char* kClosedText = "연결이 닫혀 있거나 사용할 수 없습니다. (The connection cannot be used to perform this operation. It is either closed or invalid in this context.)";
 
@@ -66,6 +88,23 @@ void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
 }
 }
 
+bool IsLostConnectionError(qint64 oracleNumber, const QString& text)
+{
+    static const QList<qint64> lost{3113, 3114, 3135, 2396, 1012, 12170, 12537, 12541, 12571};
+    if (lost.contains(oracleNumber))
+        return true;
+    static const QRegularExpression ora(QStringLiteral("ORA-(\\d{5})(?!\\d)"));
+    for (auto it = ora.globalMatch(text); it.hasNext();)
+        if (lost.contains(it.next().captured(1).toLongLong()))
+            return true;
+    // The driver manager and the drivers name the state, or give its standard text.
+    static const QRegularExpression state(
+        QStringLiteral("(?<![0-9A-Za-z])(08S01|08003|08007)(?![0-9A-Za-z])|communication link failure"
+                       "|connection (does not exist|not open)|connection failure during transaction"),
+        QRegularExpression::CaseInsensitiveOption);
+    return state.match(text).hasMatch();
+}
+
 QStringList ConnectionProfile::schemas() const
 {
     if (kind == DbKind::Plant)
@@ -103,6 +142,7 @@ ConnectionProfile ConnectionProfile::fromSettings(DbKind kind)
                                 : kind == DbKind::Plant ? QStringLiteral("vorev")
                                                         : QStringLiteral("MIS");
     p.engine = GetSetting(section, QStringLiteral("engine"), QStringLiteral("sqlite")).trimmed().toLower();
+    p.dialect = GetSetting(section, QStringLiteral("dialect"), QStringLiteral("oracle")).trimmed().toLower();
     p.dataSource = GetSetting(section, QStringLiteral("datasource"), defaultSource).trimmed();
     p.user = GetSetting(section, QStringLiteral("user"));
     p.password = GetSetting(section, QStringLiteral("password"));
@@ -125,7 +165,44 @@ DbConnection::~DbConnection()
 
 QString DbConnection::source() const
 {
-    return isSqlite() ? QStringLiteral("SQLite") : QStringLiteral("ODBC ") + m_profile.dataSource;
+    if (isSqlite())
+        return QStringLiteral("SQLite");
+    // Of a connection string only its DSN is shown: the rest may hold a password.
+    QString name = m_profile.dataSource;
+    if (name.contains(QLatin1Char('='))) {
+        static const QRegularExpression dsn(QStringLiteral("(?:^|;)\\s*DSN\\s*=\\s*([^;]*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = dsn.match(name);
+        name = m.hasMatch() ? m.captured(1).trimmed() : QString();
+    }
+    return name.isEmpty() ? QStringLiteral("ODBC") : QStringLiteral("ODBC ") + name;
+}
+
+DbError DbConnection::odbcError(const QSqlError& e) const
+{
+    DbError d;
+    // The native number (Oracle's error number on the server); newer drivers list one per record.
+    d.number = e.nativeErrorCode().section(QLatin1Char(';'), 0, 0).trimmed().toLongLong();
+    if (d.number == 0)
+        d.number = -1;
+    d.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    d.source = source();
+    d.lost = !m_db.isOpen() || IsLostConnectionError(m_profile.rewritesSql() ? 0 : d.number, d.description);
+    return d;
+}
+
+void DbConnection::setSessionStandIn(SessionStandIn standIn)
+{
+    g_sessionStandIn = std::move(standIn);
+}
+
+QStringList DbConnection::oracleSessionStatements()
+{
+    // The territory first: it resets the date and number formats to its own.
+    return {QStringLiteral("alter session set nls_territory = 'KOREA'"),
+            QStringLiteral("alter session set nls_date_language = 'KOREAN'"),
+            QStringLiteral("alter session set nls_date_format = 'YYYY-MM-DD HH24:MI:SS'"),
+            QStringLiteral("alter session set nls_numeric_characters = '.,'")};
 }
 
 DbError DbConnection::engineError(qint64 number, const QString& description) const
@@ -203,15 +280,83 @@ bool DbConnection::openOdbc(DbError* err)
     m_db.setPassword(m_profile.password);
     if (!m_db.open()) {
         if (err) {
-            const QSqlError e = m_db.lastError();
-            err->number = e.nativeErrorCode().toLongLong();
-            if (err->number == 0)
-                err->number = -1;
-            err->description = e.text();
-            err->source = source();
+            *err = odbcError(m_db.lastError());
+            err->lost = false;
         }
         close();
         return false;
+    }
+    if (!setUpOdbcSession(err)) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool DbConnection::odbcExec(const QString& sql, const QVariantList& values, DbError* err)
+{
+    if (g_sessionStandIn) {
+        const DbError e = g_sessionStandIn(sql);
+        if (e.isSet() && err)
+            *err = e;
+        return !e.isSet();
+    }
+    QSqlQuery q(m_db);
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok && err)
+        *err = odbcError(q.lastError());
+    return ok;
+}
+
+bool DbConnection::lockStandInForWrite(DbError* err)
+{
+    // Every file of the connection takes the write lock: its header is written unchanged.
+    QStringList names;
+    QSqlQuery list(m_db);
+    if (list.exec(QStringLiteral("select name from pragma_database_list where name <> 'temp'")))
+        while (list.next())
+            names << list.value(0).toString();
+    for (const QString& name : names) {
+        QSqlQuery read(m_db);
+        const int version = read.exec(QStringLiteral("pragma \"%1\".user_version").arg(name)) && read.next() ? read.value(0).toInt() : 0;
+        QSqlQuery write(m_db);
+        if (!write.exec(QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(version))) {
+            if (err)
+                *err = odbcError(write.lastError());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DbConnection::setUpOdbcSession(DbError* err)
+{
+    if (!m_profile.rewritesSql()) {
+        for (const QString& statement : oracleSessionStatements())
+            if (!odbcExec(statement, {}, err))
+                return false;
+        return true;
+    }
+    // The SQLite stand-in: the schemas are files beside the main file, as on the embedded engine.
+    QString mainFile;
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("select file from pragma_database_list where name = 'main'")) && q.next())
+            mainFile = q.value(0).toString();
+    }
+    const QFileInfo main(mainFile);
+    for (const QString& schema : m_profile.schemas()) {
+        const QString file = main.dir().filePath(main.completeBaseName() + QLatin1Char('.') + schema + QStringLiteral(".db"));
+        if (mainFile.isEmpty() || !QFile::exists(file)) {
+            if (err)
+                *err = DbError{SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + file, source(), false};
+            return false;
+        }
+        if (!odbcExec(QStringLiteral("attach database ? as ") + schema, {file}, err))
+            return false;
     }
     return true;
 }
@@ -320,9 +465,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         // A locked read holds the write lock of the transaction it runs in; outside one it
         // would hold nothing.
         if (sqlite3_get_autocommit(m_sqlite))
-            return refuse(OracleSqlite::kErrNotSupported,
-                          QStringLiteral("not supported by the embedded engine: for update outside a transaction "
-                                         "(it would lock nothing; run it in the write's Transaction)"));
+            return refuse(OracleSqlite::kErrNotSupported, forUpdateOutsideTransaction());
         QString why;
         if (!lockForWrite(&why))
             return refuse(SQLITE_BUSY, why);
@@ -384,33 +527,66 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             *err = closedError();
         return false;
     }
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    auto fail = [&]() {
-        const QSqlError e = q.lastError();
-        if (err) {
-            err->number = e.nativeErrorCode().toLongLong();
-            if (err->number == 0)
-                err->number = -1;
-            err->description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-            err->source = source();
-            err->lost = err->description.contains(QLatin1String("ORA-03114"))
-                     || err->description.contains(QLatin1String("ORA-03113")) || !m_db.isOpen();
-        }
+    auto refuse = [&](qint64 number, const QString& text) {
+        if (err)
+            *err = engineError(number, text);
         return false;
     };
-    if (!q.prepare(sql))
-        return fail();
-    for (const auto& [name, value] : binds)
-        if (sql.contains(name))
-            q.bindValue(name, value);
-    if (!q.exec())
-        return fail();
+    QString text = sql;
+    if (m_profile.rewritesSql()) {
+        const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+        if (!tr.ok())
+            return refuse(tr.errorNumber, tr.error);
+        if (tr.sql.isEmpty()) {
+            // Only blanks or a comment: nothing to run.
+            if (out) {
+                out->reset({});
+                out->finishRows();
+            }
+            return true;
+        }
+        text = tr.sql;
+        // A locked read takes the write lock of its transaction, as on the embedded engine.
+        if (tr.forUpdate && !m_inTransaction)
+            return refuse(OracleSqlite::kErrNotSupported, forUpdateOutsideTransaction());
+        if (tr.forUpdate && !lockStandInForWrite(err))
+            return false;
+    }
+    // Bound by position, each placeholder by its own name: every placeholder bound, every bound
+    // name a placeholder of the statement, as the server and the embedded engine require.
+    const OracleSqlite::PositionalSql positional = OracleSqlite::toPositional(text);
+    QVariantList values;
+    values.reserve(positional.names.size());
+    for (const QString& name : positional.names) {
+        const auto b = std::find_if(binds.begin(), binds.end(), [&](const auto& x) { return x.first == name; });
+        if (b == binds.end())
+            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + name);
+        values << odbcValue(b->second, m_profile.rewritesSql());
+    }
+    for (const auto& b : binds)
+        if (!positional.names.contains(b.first))
+            return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + b.first);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(positional.sql)) {
+        if (err)
+            *err = odbcError(q.lastError());
+        return false;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        if (err)
+            *err = odbcError(q.lastError());
+        return false;
+    }
     if (out) {
         const QSqlRecord rec = q.record();
         QStringList names;
+        // A name ends at its first NUL: the SQLite ODBC driver gives the length of a name with
+        // Korean letters in bytes, and Qt reads that many characters.
         for (int c = 0; c < rec.count(); ++c)
-            names << rec.fieldName(c);
+            names << rec.fieldName(c).section(QChar(0), 0, 0);
         out->reset(names);
         while (q.next())
             for (int c = 0; c < names.size(); ++c)
@@ -477,7 +653,7 @@ bool DbConnection::begin(DbError* err)
             return false;
     } else if (!m_db.isOpen() || !m_db.transaction()) {
         if (err)
-            *err = m_db.isOpen() ? DbError{-1, m_db.lastError().text(), source(), false} : closedError();
+            *err = m_db.isOpen() ? odbcError(m_db.lastError()) : closedError();
         return false;
     }
     m_inTransaction = true;
@@ -494,7 +670,7 @@ bool DbConnection::commit(DbError* err)
     } else {
         ok = m_db.commit();
         if (!ok && err)
-            *err = DbError{-1, m_db.lastError().text(), source(), !m_db.isOpen()};
+            *err = odbcError(m_db.lastError());
     }
     if (ok)
         m_inTransaction = false;

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QSqlError;
 struct sqlite3;
 
 enum class DbKind { Erp, Plant, Mis };
@@ -16,7 +19,13 @@ enum class DbKind { Erp, Plant, Mis };
 struct ConnectionProfile {
     DbKind kind = DbKind::Erp;
     QString engine = QStringLiteral("sqlite");   // "sqlite" or "odbc"
-    QString dataSource;                          // ODBC data source, or the base name of the files
+    // The server an ODBC profile reaches: "oracle", the company's server (statements go as
+    // written), or "sqlite", the SQLite ODBC driver with the engine's extension loaded standing in
+    // for it (statements get the embedded engine's check and rewrite). The embedded engine always
+    // speaks the engine's dialect.
+    QString dialect = QStringLiteral("oracle");
+    QString dataSource;                          // ODBC data source name or connection string,
+                                                 // or the base name of the embedded engine's files
     QString user;
     QString password;
     QString directory;                           // folder of the embedded engine's files
@@ -26,6 +35,10 @@ struct ConnectionProfile {
     // The embedded engine's file of the main database and of a schema.
     QString mainFile() const;
     QString schemaFile(const QString& schema) const;
+
+    bool isOdbc() const { return engine.compare(QLatin1String("odbc"), Qt::CaseInsensitive) == 0; }
+    // Whether statements get the embedded engine's check and rewrite before they are sent.
+    bool rewritesSql() const { return !isOdbc() || dialect.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0; }
 
     // The profile of the settings section "ERP", "PLANT" or "MIS"; the files live in the data folder.
     static ConnectionProfile fromSettings(DbKind kind);
@@ -45,7 +58,7 @@ public:
     void close();
     State state() const;
     const ConnectionProfile& profile() const { return m_profile; }
-    bool isSqlite() const { return m_profile.engine.compare(QLatin1String("odbc"), Qt::CaseInsensitive) != 0; }
+    bool isSqlite() const { return !m_profile.isOdbc(); }
 
     // Runs a query and fetches the whole result into `out` (opened, positioned at the first row).
     bool query(const QString& sql, const SqlBinds& binds, RecordSet& out, DbError* err);
@@ -67,11 +80,24 @@ public:
 
     sqlite3* sqliteHandle() const { return m_sqlite; }
 
+    // The statements that set up an ODBC session right after it opens: on Oracle the session's
+    // language, territory, date and number formats the pages rely on.
+    static QStringList oracleSessionStatements();
+    // Test hook: stands in for the server's answer to the session set-up statements (each is
+    // passed in order; an unset DbError means done). Empty: the server answers.
+    using SessionStandIn = std::function<DbError(const QString& statement)>;
+    static void setSessionStandIn(SessionStandIn standIn);
+
 private:
     bool openSqlite(DbError* err);
     bool openOdbc(DbError* err);
     bool sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     bool odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
+    bool setUpOdbcSession(DbError* err);
+    // The SQLite stand-in's write lock for a locked read (for update).
+    bool lockStandInForWrite(DbError* err);
+    bool odbcExec(const QString& sql, const QVariantList& values, DbError* err);
+    DbError odbcError(const QSqlError& e) const;
     DbError closedError() const;
     DbError engineError(qint64 number, const QString& description) const;
     // Runs fixed engine text (transactions) without the statement check.

@@ -3,6 +3,7 @@
 // C++ on the SQLite handle, and a check and rewrite of each statement before it is prepared.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -40,6 +41,15 @@ struct Translation {
     bool ok() const { return error.isEmpty(); }
 };
 Translation translate(const QString& oracleSql);
+
+// A statement for a driver that binds by position (ODBC): each placeholder ":name" outside
+// literals, quoted names and comments replaced by "?", and the names in that order (a name used
+// twice is listed twice).
+struct PositionalSql {
+    QString sql;
+    QStringList names;
+};
+PositionalSql toPositional(const QString& sql);
 
 // <name>.nextval draws from the sequence file shared by every connection on the same folder
 // (core/dbfunctions.h); the name is the text before .nextval, schema included, compared

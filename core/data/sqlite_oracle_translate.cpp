@@ -1212,6 +1212,46 @@ QString Translator::seq(Stop stop, SeqInfo* info)
 
 } // namespace
 
+PositionalSql toPositional(const QString& sql)
+{
+    // Lenient: the statement is the server's to judge; only what cannot hold a placeholder is
+    // skipped.
+    PositionalSql r;
+    const qsizetype n = sql.size();
+    auto at = [&](qsizetype k) -> char16_t { return k < n ? sql[k].unicode() : 0; };
+    auto skipTo = [&](qsizetype from, QLatin1String end) {
+        const qsizetype k = sql.indexOf(end, from);
+        return k < 0 ? n : k + end.size();
+    };
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = at(i);
+        if (u == '\'') {
+            i = skipTo(i + 1, QLatin1String("'"));
+            while (at(i) == '\'')
+                i = skipTo(i + 1, QLatin1String("'"));
+        } else if (u == '"') {
+            i = skipTo(i + 1, QLatin1String("\""));
+        } else if (u == '-' && at(i + 1) == '-') {
+            i = skipTo(i + 2, QLatin1String("\n"));
+        } else if (u == '/' && at(i + 1) == '*') {
+            i = skipTo(i + 2, QLatin1String("*/"));
+        } else if (u == ':' && isNameChar(at(i + 1)) && (i == 0 || !isNameChar(at(i - 1)))) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(at(j)))
+                ++j;
+            r.sql += QStringView(sql).mid(copied, i - copied);
+            r.sql += QLatin1Char('?');
+            r.names << sql.mid(i, j - i);
+            copied = i = j;
+        } else {
+            ++i;
+        }
+    }
+    r.sql += QStringView(sql).mid(copied);
+    return r;
+}
+
 Translation translate(const QString& sql)
 {
     Translation r;

@@ -4,8 +4,64 @@
 #include "loginstate.h"
 #include "schema.h"
 #include "sqlite_oracle.h"
+#include "testmain.h"
 
+#include <QFile>
+#include <QSqlDatabase>
 #include <QTest>
+
+namespace xovtest {
+
+bool odbcRun()
+{
+    return qEnvironmentVariable("XOV_TEST_DRIVER") == QLatin1String("odbc");
+}
+
+QString odbcMissing()
+{
+    // The driver paths are found when the build is configured.
+    const QString driver = QStringLiteral(XOV_SQLITE_ODBC_DRIVER);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        return QStringLiteral("Qt's ODBC driver QODBC (Debian package libqt6sql6-odbc)");
+    if (driver.isEmpty() || driver.endsWith(QLatin1String("NOTFOUND")) || !QFile::exists(driver))
+        return QStringLiteral("the SQLite ODBC driver libsqlite3odbc.so (Debian packages unixodbc and libsqliteodbc)");
+    if (!QFile::exists(QStringLiteral(XOV_ORACLE_EXTENSION)))
+        return QStringLiteral("the engine's extension " XOV_ORACLE_EXTENSION " (build the target xovoracle)");
+    return QString();
+}
+
+void useDriverUnderTest()
+{
+    if (!odbcRun())
+        return;
+    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        const ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+        if (p.isOdbc())
+            continue;
+        // NoCreat: a missing file fails as on the embedded engine.
+        const QString connection = standInConnection(p.mainFile()) + QStringLiteral(";NoCreat=1");
+        const QString section = ConnectionProfile::sectionName(kind);
+        SaveSetting(section, QStringLiteral("engine"), QStringLiteral("odbc"));
+        SaveSetting(section, QStringLiteral("dialect"), QStringLiteral("sqlite"));
+        SaveSetting(section, QStringLiteral("datasource"), connection);
+    }
+}
+
+QString standInConnection(const QString& databaseFile)
+{
+    // A connection string of its own: no data source or driver entry in the system's ODBC
+    // settings is needed. BigInt: integers keep their 64 bits. Timeout: the engine's wait for
+    // another program's lock (the driver's own is 100 s).
+    return QStringLiteral("DRIVER=%1;Database=%2;LoadExt=%3;BigInt=1;Timeout=10000")
+        .arg(QStringLiteral(XOV_SQLITE_ODBC_DRIVER), databaseFile, QStringLiteral(XOV_ORACLE_EXTENSION));
+}
+
+QString driverSource()
+{
+    return odbcRun() ? QStringLiteral("ODBC") : QStringLiteral("SQLite");
+}
+
+} // namespace xovtest
 
 TestDatabase::TestDatabase(bool open)
 {
@@ -18,7 +74,9 @@ TestDatabase::TestDatabase(bool open)
         QString err;
         if (!CreateDatabaseFiles(p, &err))
             qFatal("test database: %s", qPrintable(err));
+        m_mainFiles[int(kind)] = p.mainFile();
     }
+    xovtest::useDriverUnderTest();
     if (open) {
         OpenErpConnection();
         OpenSubConnection();

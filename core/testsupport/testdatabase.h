@@ -17,6 +17,8 @@ public:
     ~TestDatabase();
 
     QString dir() const { return m_dir.path(); }
+    // The main file of a database, whichever driver the connections go through.
+    QString mainFile(DbKind kind) const { return m_mainFiles[int(kind)]; }
     ScriptedMessageService msgs;
 
     // Runs a fixture statement with values bound by position (?); fails the test on an error.
@@ -31,5 +33,6 @@ public:
 private:
     DbConnection& fixtureConnection(DbKind kind);
     QTemporaryDir m_dir;
+    QString m_mainFiles[3];
     std::unique_ptr<DbConnection> m_erp, m_plant, m_mis;
 };

@@ -7,6 +7,8 @@
 #include <QApplication>
 #endif
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -29,22 +31,29 @@ int runTests(int argc, char** argv)
     QApplication app(argc, argv);
     InstallWidgetServices();
 #endif
-    // argv[1], when it names a class, picks that class; the remaining arguments go to Qt Test.
-    const char* only = nullptr;
+    // Arguments that name classes pick those classes; the remaining arguments go to Qt Test.
+    std::vector<const char*> only;
     std::vector<char*> args{argv[0]};
     for (int i = 1; i < argc; ++i) {
         bool isClass = false;
         for (const auto& r : registry())
             if (std::strcmp(r.name, argv[i]) == 0)
                 isClass = true;
-        if (isClass && !only)
-            only = argv[i];
+        if (isClass)
+            only.push_back(argv[i]);
         else
             args.push_back(argv[i]);
     }
+    if (odbcRun()) {
+        const QString missing = odbcMissing();
+        if (!missing.isEmpty()) {
+            std::fprintf(stderr, "SKIP: the ODBC run needs %s\n", qPrintable(missing));
+            return 77;
+        }
+    }
     int failed = 0;
     for (const auto& r : registry()) {
-        if (only && std::strcmp(r.name, only) != 0)
+        if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const char* n) { return std::strcmp(r.name, n) == 0; }))
             continue;
         std::unique_ptr<QObject> obj(r.make());
         failed += QTest::qExec(obj.get(), int(args.size()), args.data());

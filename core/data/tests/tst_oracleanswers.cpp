@@ -1,6 +1,7 @@
 // The embedded engine against Oracle: each statement with Oracle's answer, or "fails" when
 // Oracle (or the engine, where it cannot give Oracle's answer) refuses it. Run through
-// DbConnection on a small ERP database made from the schema files, as the program runs them.
+// DbConnection on a small ERP database made from the schema files, as the program runs them (in
+// the ODBC run through Qt's ODBC driver over the SQLite ODBC stand-in).
 #include "testmain.h"
 
 #include "appsettings.h"
@@ -63,7 +64,8 @@ private slots:
         const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
         QString error;
         QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-        con = std::make_unique<DbConnection>(p);
+        xovtest::useDriverUnderTest();
+        con = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
         DbError e;
         QVERIFY2(con->open(&e), qPrintable(e.description));
         static const char* const rows[] = {
@@ -273,10 +275,15 @@ private slots:
     // until the first one commits.
     void forUpdateTakesTheWriteLock()
     {
-        DbConnection other(con->profile());
+        // The other connection waits 50 ms for a lock.
+        ConnectionProfile otherProfile = con->profile();
+        if (otherProfile.isOdbc())
+            otherProfile.dataSource += QStringLiteral(";Timeout=50");
+        DbConnection other(otherProfile);
         DbError e;
         QVERIFY(other.open(&e));
-        sqlite3_busy_timeout(other.sqliteHandle(), 50);
+        if (other.sqliteHandle())
+            sqlite3_busy_timeout(other.sqliteHandle(), 50);
         QVERIFY(con->begin(&e));
         RecordSet rs;
         QVERIFY2(con->query(QStringLiteral("select 사번 from tesmar.users where 사번 = :id for update"),

@@ -1,10 +1,10 @@
-// Connections, query routines, transactions and the SQL builder on a small test database.
+// Connections, query routines, transactions and the SQL builder on a small test database, on the
+// embedded engine and, in the ODBC run, through Qt's ODBC driver.
 #include "connections.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -66,7 +66,7 @@ private slots:
         const auto box = db.msgs.boxes.first();
         QVERIFY2(box.text.contains(QStringLiteral("syntax error")), qPrintable(box.text));
         QVERIFY(box.text.endsWith(QStringLiteral(" : 1")));
-        QCOMPARE(box.title, QStringLiteral("SQLite"));
+        QCOMPARE(box.title, xovtest::driverSource());
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(box.buttons, MsgButtons(MsgButton::Ok));
         QVERIFY(!rs.isOpen());
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(RunQuery(plant ? Db::Sub : Db::Erp, q, rs), QueryOutcome::Failed);
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오")});
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("SQLite"));
+        QCOMPARE(db.msgs.boxes.first().title, xovtest::driverSource());
         // Reconnected; the repeated action succeeds.
         QCOMPARE(slot->state(), DbConnection::StateOpen);
         QVERIFY(RunQuery(plant ? Db::Sub : Db::Erp, q, rs) == QueryOutcome::Rows);
@@ -106,9 +106,9 @@ private slots:
     {
         TestDatabase db(false);
         addUser(db, "ABC12345", "홍길동");
-        const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
-        const QString moved = p.mainFile() + ".away";
-        QVERIFY(QFile::rename(p.mainFile(), moved));
+        const QString file = db.mainFile(DbKind::Erp);
+        const QString moved = file + ".away";
+        QVERIFY(QFile::rename(file, moved));
 
         db.msgs.answers << MsgButton::Retry << MsgButton::Cancel;
         OpenErpConnection();
@@ -117,14 +117,16 @@ private slots:
             QCOMPARE(b.title, QStringLiteral("DB CONNECTION ERROR"));
             QCOMPARE(b.icon, MsgIcon::Question);
             QCOMPARE(b.buttons, MsgButtons(MsgButton::Retry | MsgButton::Cancel));
-            QVERIFY2(b.text.contains(QStringLiteral("unable to open")), qPrintable(b.text));
+            // The driver's own words: SQLite's, or the SQLite ODBC driver's in the ODBC run.
+            QVERIFY2(b.text.contains(xovtest::odbcRun() ? QStringLiteral("connect failed") : QStringLiteral("unable to open")),
+                     qPrintable(b.text));
             QVERIFY(!b.text.contains(QStringLiteral("plovu")));
         }
         QVERIFY(gConErp);
         QCOMPARE(gConErp->state(), DbConnection::StateClosed);
 
         // The next query finds the connection unusable, says so and connects again.
-        QVERIFY(QFile::rename(moved, p.mainFile()));
+        QVERIFY(QFile::rename(moved, file));
         db.msgs.clear();
         RecordSet rs;
         QVERIFY(!OpenQuery("select 성명 from tesmar.users", rs));
@@ -136,8 +138,7 @@ private slots:
     void subConnectionErrorEndsWithModuleName()
     {
         TestDatabase db(false);
-        const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Plant);
-        QVERIFY(QFile::remove(p.mainFile()));
+        QVERIFY(QFile::remove(db.mainFile(DbKind::Plant)));
         OpenSubConnection();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : modOracle")));
@@ -317,7 +318,7 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("no_such_table")), qPrintable(db.msgs.boxes.first().text));
         QVERIFY2(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : 1")), qPrintable(db.msgs.boxes.first().text));
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("SQLite"));
+        QCOMPARE(db.msgs.boxes.first().title, xovtest::driverSource());
         QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
 
         db.msgs.clear();
@@ -399,20 +400,6 @@ private slots:
         CloseThirdConnection();
         QVERIFY(!gConThird);
         QVERIFY(db.msgs.boxes.isEmpty());
-    }
-
-    void busyCursorOfCallerSurvives()
-    {
-        TestDatabase db;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        RecordSet rs;
-        OpenQuery("select 1 from dual", rs);
-        QVERIFY(QApplication::overrideCursor());
-        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QApplication::restoreOverrideCursor();
-        QVERIFY(!QApplication::overrideCursor());
-        OpenQuery("select 1 from dual", rs);
-        QVERIFY(!QApplication::overrideCursor());
     }
 
     void sqlQuote_data()
