@@ -43,6 +43,8 @@ ProductionRights ComputeProductionRights(const LoginState& s, const RightsLists&
     r.cmdPrint3 = s.gEtc1 == QStringLiteral("출력");
     r.lbl100 = s.gEtc1 == QStringLiteral("거래처") || s.gDeptName == QStringLiteral("전산");
     r.lblDct = s.gDeptName == QStringLiteral("전산");
+    // The switches of page 9's customers.
+    r.customerFlags = s.gDeptName == QStringLiteral("전산") || s.gEtc1 == QStringLiteral("출력");
     // 10., 11.
     r.cmdBulk = s.gEtc2 == QStringLiteral("출고시간") || in(prolists::BulkForcing);
     r.statementButtons = s.gEtc2 == QStringLiteral("거래명세표") || in(prolists::StatementPrint);

@@ -18,6 +18,7 @@ struct ProductionRights {
     bool cmdBulk = false;            // "벌크강제출고" of page 0
     bool statementButtons = false;   // CmdPrint0, CmdPrint1, CmdPrint2 and CmdES of page 2; its price column
     bool lbl100 = false;             // the hint of page 9
+    bool customerFlags = false;      // may switch the flags of page 9's customers
     bool lblDct = false;             // the legend of the ledger document types
     bool packingTeam = false;        // may register loading times on page 0 (with the registered PC)
 

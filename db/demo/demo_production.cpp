@@ -54,6 +54,8 @@ void dosingAndBatches(DemoContext& ctx);
 void binsAndDailyCopies(DemoContext& ctx);
 // The order lines handed to the plant, with the items and customers they name.
 void plantOrderLines(DemoContext& ctx);
+// Plant customers with their three switches.
+void plantCustomerFlags(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -95,6 +97,7 @@ void DemoProduction(DemoContext& ctx)
     dosingAndBatches(ctx);
     binsAndDailyCopies(ctx);
     plantOrderLines(ctx);
+    plantCustomerFlags(ctx);
 }
 
 namespace {
@@ -296,5 +299,23 @@ void plantOrderLines(DemoContext& ctx)
     line(order++, QStringLiteral("SO"), 34004, QStringLiteral("9109X1B"), today, QDate(), states[4], QVariant());
     line(order++, QStringLiteral("SO"), 34005, QStringLiteral("4103M1B"), today, today.addDays(-1), states[1],
          QVariant());
+}
+
+void plantCustomerFlags(DemoContext& ctx)
+{
+    // Plant customers under address numbers of their own, with every combination of the three
+    // switches (some left null), names sharing fragments and one holding an apostrophe.
+    const QStringList places{"가나", "다라", "마바", "사아", "자차", "카타", "파하", "한빛", "금강", "소백"};
+    const QStringList kinds{"농협", "축산", "농장", "목장", "양돈", "영농조합"};
+    const QList<QVariant> flags{QStringLiteral("Y"), QStringLiteral("N"), QVariant()};
+    for (int i = 0; i < 80; ++i) {
+        const QString name = i == 17 ? QStringLiteral("O'Neil 목장")
+                                     : places[i % places.size()] + (i % 3 == 0 ? QStringLiteral(" ") : QString())
+                                           + kinds[(i / places.size() + i) % kinds.size()]
+                                           + (i >= 60 ? QStringLiteral(" ") + QString::number(i - 59) + QStringLiteral("호") : QString());
+        ctx.exec(DbKind::Plant,
+                 "insert into customer (custcode,custname,bulk_flag,ingred_flag,approve_flag) values (?,?,?,?,?)",
+                 {QString::number(34101 + i), name, flags[i % 3], flags[(i / 3) % 3], flags[(i / 9) % 3]});
+    }
 }
 } // namespace

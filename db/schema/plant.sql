@@ -46,10 +46,14 @@ create table item (
   itemname  text
 );
 
--- Customer master.
+-- Customer master. The three switches ('Y', 'N' or null): delivery statement, composition sheet,
+-- shipment approval.
 create table customer (
-  custcode  text primary key,
-  custname  text
+  custcode      text primary key,
+  custname      text,
+  bulk_flag     text,
+  ingred_flag   text,
+  approve_flag  text
 );
 
 -- Raw-material receipts; one row per truck pass (차량번호, 입고일자, 계량시간).
