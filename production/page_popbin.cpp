@@ -174,7 +174,7 @@ void PagePopBin::Query(const ProQueryContext& context)
         {.col = 17, .field = QStringLiteral("gubun")},
     };
     if (!current)
-        columns << GridColumn{.col = 18, .field = QStringLiteral("입력일")};
+        columns << GridColumn{.col = 18, .field = QStringLiteral("입력일"), .format = QStringLiteral("yyyy-mm-dd hh:nn:ss")};
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg6, rs, columns, options);
@@ -196,8 +196,10 @@ bool PagePopBin::Cmd60_Click()
             != MsgButton::Yes)
         return false;
     bool saved = false;
+    QString failure;
     {
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd60_Click"));
+        t.setOwnErrorBox();
         if (t.ok()) {
             const QString columns = QString::fromLatin1(kBinColumns);
             t.execute(SqlBuilder("DELETE FROM TESMAR_BIN WHERE dt = to_char(sysdate,'yyyymmdd')"));
@@ -206,9 +208,12 @@ bool PagePopBin::Cmd60_Click()
                                  + QStringLiteral(",sysdate FROM BIN A")));
             saved = t.commit();
         }
+        failure = t.error().description;
     }
     if (!saved)
-        MsgBox(QStringLiteral("빈재고 마감중 오류가 발생하였습니다."), MsgButton::Ok);
+        MsgBox(failure.isEmpty() ? QStringLiteral("빈재고 마감중 오류가 발생하였습니다.")
+                                 : QStringLiteral("빈재고 마감중 오류가 발생하였습니다.\r\n") + failure,
+               MsgButton::Ok);
     else if (!reserved)
         MsgBox(QStringLiteral("빈재고 저장하였습니다."), MsgButton::Ok);
     return saved;

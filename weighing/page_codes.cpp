@@ -29,14 +29,16 @@ void writeFailed(const QString& what, const Transaction& t)
 }
 
 // Runs one statement in a transaction of its own; the rows it changed in *rows.
-bool writeOne(const SqlBuilder& q, const QString& what, int* rows = nullptr)
+bool writeOne(const SqlBuilder& q, const QString& what, const QString& handler, bool mustChange = false)
 {
-    Transaction t(Db::Sub);
-    if (t.execute(q, rows) && t.commit())
+    Transaction t(Db::Sub, handler);
+    t.setOwnErrorBox();
+    if ((mustChange ? t.executeChanging(q) : t.execute(q)) && t.commit())
         return true;
     writeFailed(what, t);
     return false;
 }
+bool insertCode(int group, const QString& name);
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -66,6 +68,39 @@ SqlBuilder CodeInsert(int group, const QString& name)
               + q.bind(group) + QStringLiteral("),") + q.bind(name) + QStringLiteral(",'1',NULL)"));
     return q;
 }
+
+SqlBuilder CodeGroupLock(int group)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 설명 from tesmar_cd where 대분류 = ") + q.bind(group) + QStringLiteral(" for update"));
+    return q;
+}
+
+namespace {
+// Adds a code: the group's names are read locked in the write, so that the name is checked and
+// its number drawn with no other addition in between.
+bool insertCode(int group, const QString& name)
+{
+    Transaction t(Db::Sub, QStringLiteral("Cmd40_Click"));
+    t.setOwnErrorBox();
+    RecordSet rs;
+    if (t.query(CodeGroupLock(group), rs) == QueryOutcome::Failed) {
+        writeFailed(QStringLiteral("등록하지 못했습니다."), t);
+        return false;
+    }
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.text(0) == name) {
+            t.rollback();
+            MsgBox(QStringLiteral("이미 등록되어 있습니다."));
+            return false;
+        }
+    }
+    if (t.execute(CodeInsert(group, name)) && t.commit())
+        return true;
+    writeFailed(QStringLiteral("등록하지 못했습니다."), t);
+    return false;
+}
+} // namespace
 
 SqlBuilder CodeDelete(int group, const QString& name)
 {
@@ -225,7 +260,7 @@ void PageCodes::Cmd40_Click()
     bool written;
     {
         BusyCursor busy;
-        written = writeOne(CodeInsert(group, name), QStringLiteral("등록하지 못했습니다."));
+        written = insertCode(group, name);
     }
     if (written)
         MsgBox(QStringLiteral("등록되었습니다."));
@@ -245,7 +280,7 @@ void PageCodes::Cmd41_Click()
     bool written;
     {
         BusyCursor busy;
-        written = writeOne(CodeDelete(group, name), QStringLiteral("삭제하지 못했습니다."));
+        written = writeOne(CodeDelete(group, name), QStringLiteral("삭제하지 못했습니다."), QStringLiteral("Cmd41_Click"));
     }
     if (written)
         MsgBox(QStringLiteral("삭제되었습니다."));
@@ -268,13 +303,12 @@ void PageCodes::Msfg3_DblClick(int row, int col)
         return;
     // The switch acts on the group the grid shows, with the name as listed.
     const QString inUse = Msfg3->TextMatrix(row, 2).isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
-    int changed = 0;
     {
         BusyCursor busy;
+        // The row must change: a code removed since the list was read is an error, not a switch.
         if (!writeOne(CodeInUseUpdate(m_listedGroup, name, inUse), QStringLiteral("사용여부를 바꾸지 못했습니다."),
-                      &changed))
+                      QStringLiteral("Msfg3_DblClick"), true))
             return;
     }
-    if (changed > 0)
-        Msfg3->setTextMatrix(row, 2, inUse == QStringLiteral("1") ? kInUse : QString());
+    Msfg3->setTextMatrix(row, 2, inUse == QStringLiteral("1") ? kInUse : QString());
 }

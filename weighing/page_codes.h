@@ -21,6 +21,9 @@ SqlBuilder CodeListQuery(int group);
 SqlBuilder CodeCountQuery(int group, const QString& name);
 // A new code in use; its running number is the group's largest plus 1 (1 in an empty group).
 SqlBuilder CodeInsert(int group, const QString& name);
+// The names of a group, their rows locked until the write ends: the lock that makes two users
+// adding codes at once take turns.
+SqlBuilder CodeGroupLock(int group);
 // Removes every code of the group with this name.
 SqlBuilder CodeDelete(int group, const QString& name);
 // Sets the in-use mark ('1' or '0') of every code of the group with this name.

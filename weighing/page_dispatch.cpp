@@ -315,6 +315,7 @@ void PageDispatch::moveSelectedRow(int step)
         return;
 
     bool stored = false;
+    QString failure;
     {
         BusyCursor busy;
         RedrawOff off(*Msfg4);
@@ -336,7 +337,8 @@ void PageDispatch::moveSelectedRow(int step)
         RenumberDispatch();
 
         // The new order of both vehicles, on every listed day of theirs.
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("moveSelectedRow"));
+        t.setOwnErrorBox();
         for (int r = 1; r < Msfg4->Rows() && t.ok(); ++r) {
             const QString vehicle = Msfg4->TextMatrix(r, kVehicleCol);
             const QString day = WithoutSlashes(Msfg4->TextMatrix(r, kDayCol).trimmed());
@@ -345,13 +347,16 @@ void PageDispatch::moveSelectedRow(int step)
             t.execute(DispatchOrderUpdate(day, vehicle.trimmed(), Msfg4->TextMatrix(r, kOrderCol)));
         }
         stored = t.commit();
+        if (!stored)
+            failure = t.error().description;
 
         Msfg4->setRow(n);
         Msfg4->setCol(kVehicleCol);
         Msfg4t->Clear();
     }
     if (!stored)
-        MsgBox(QStringLiteral("소펠차량배차오류"), MsgButton::Ok, MsgIcon::Exclamation);
+        MsgBox(failure.isEmpty() ? QStringLiteral("소펠차량배차오류") : QStringLiteral("소펠차량배차오류\r\n") + failure,
+               MsgButton::Ok, MsgIcon::Exclamation);
 }
 
 void PageDispatch::Cmd40저장_Click()
@@ -396,14 +401,15 @@ void PageDispatch::Cmd40저장_Click()
     {
         BusyCursor busy;
         RedrawOff off(*Msfg4);
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd40저장_Click"));
+        t.setOwnErrorBox();
         for (const DispatchRow& e : edits) {
             RecordSet rs;
             if (t.query(DispatchCountQuery(e.day, e.vehicle), rs) == QueryOutcome::Failed)
                 break;
             const bool exists = rs.number(QStringLiteral("cnt")) == 1;
             rs.close();
-            if (!t.execute(exists ? DispatchUpdate(e) : DispatchInsert(e)))
+            if (!(exists ? t.executeChanging(DispatchUpdate(e)) : t.execute(DispatchInsert(e))))
                 break;
         }
         saved = t.commit();

@@ -412,10 +412,12 @@ void PageReceipts::Cmd00_Click()
             return;
         }
         BusyCursor busy;
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd00_Click"));
+        t.setOwnErrorBox();
         const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-        if (!t.execute(ForcedExitStatement(day, vehicle, inTime, now)) || !t.commit()) {
-            MsgBox(QStringLiteral("구매차량강제출고시 오류발생"));
+        // The pass must change: one already gone out (or removed) is no forced exit.
+        if (!t.executeChanging(ForcedExitStatement(day, vehicle, inTime, now)) || !t.commit()) {
+            MsgBox(QStringLiteral("구매차량강제출고시 오류발생") + QStringLiteral("\r\n") + t.error().description);
             return;
         }
     }
@@ -434,7 +436,8 @@ void PageReceipts::DeleteDuplicateOpenPasses()
         != MsgButton::Yes)
         return;
     BusyCursor busy;
-    Transaction t(Db::Sub);
+    Transaction t(Db::Sub, QStringLiteral("DeleteDuplicateOpenPasses"));
+    t.setOwnErrorBox();
     int removed = 0;
     if (!t.execute(DuplicateOpenPassDelete(), &removed) || !t.commit()) {
         QString text = QStringLiteral("출차안한 차량 삭제시 오류발생");

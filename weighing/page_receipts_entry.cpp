@@ -87,7 +87,7 @@ SqlBuilder ReceiptExistsQuery(const QString& car, const QString& day, const QStr
     q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt,빈번호 from tesmar_ipgo"))
         .line(QStringLiteral("where  차량번호 = ") + q.bind(car) + QStringLiteral(" and 입고일자 = ") + q.bind(day)
               + QStringLiteral(" and 계량시간 = ") + q.bind(weighTime))
-        .line(QStringLiteral("fetch first 1 rows only"));
+        .line(QStringLiteral("for update"));
     return q;
 }
 
@@ -526,7 +526,8 @@ void PageReceipts::Cmd0Ent_Click()
 bool PageReceipts::saveReceipt(const ReceiptEntry& e)
 {
     BusyCursor busy;
-    Transaction t(Db::Sub);
+    Transaction t(Db::Sub, QStringLiteral("CmdSave_Click"));
+    t.setOwnErrorBox();
     // Ends the save after a failure: the transaction is rolled back before the box, so every
     // button of the box ends the save.
     const auto failed = [&t]() {

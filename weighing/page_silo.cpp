@@ -354,9 +354,11 @@ void PageSilo::Cmd2Save_Click()
     // 5., 6. One transaction; a failed statement or look-up ends the loop and undoes everything.
     DbError failure;
     bool saved = false;
+    int refused = 0;
     {
         BusyCursor busy;
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd2Save_Click"));
+        t.setOwnErrorBox();
         for (int i = 0; i < 5 && t.ok(); ++i) {
             if (quantities[i].isNull())
                 continue;
@@ -367,11 +369,12 @@ void PageSilo::Cmd2Save_Click()
             if (found == QueryOutcome::Empty) {
                 t.execute(SiloIssueInsert(bins[i], quantities[i], day, gUserId, localIp));
             } else if (rs.text(QStringLiteral("sysdt")) == day) {
-                t.execute(SiloIssueUpdate(bins[i], quantities[i], day, gUserId));
+                t.executeChanging(SiloIssueUpdate(bins[i], quantities[i], day, gUserId));
             } else {
-                // Another day's issue stays as it is; the other bins are saved.
+                // Another day's issue stays as it is; the other bins are saved. Said once the
+                // transaction has ended: a box now would hold its locks while it waits.
                 rs.close();
-                MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
+                ++refused;
             }
         }
         saved = t.ok() && t.commit();
@@ -380,6 +383,9 @@ void PageSilo::Cmd2Save_Click()
             t.rollback();
         }
     }
+
+    for (int i = 0; i < refused; ++i)
+        MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
 
     // 8.
     if (!saved) {

@@ -1,5 +1,6 @@
 #include "connections.h"
 
+#include "errorlog.h"
 #include "messages.h"
 
 #include <QObject>
@@ -64,7 +65,7 @@ void reconnect(Db db)
 
 // Shows the box of a failed statement; a lost connection is opened again unless a
 // transaction is open on it, in which case that waits for the next query.
-void reportFailure(Db db, const DbError& e)
+void reportFailure(Db db, const DbError& e, const QString& title = QString())
 {
     g_lastError = e;
     if (e.lost) {
@@ -76,7 +77,7 @@ void reportFailure(Db db, const DbError& e)
             reconnect(db);
     } else {
         MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok,
-               MsgIcon::Exclamation, e.source);
+               MsgIcon::Exclamation, title.isEmpty() ? e.source : title);
     }
 }
 
@@ -232,12 +233,19 @@ QDateTime ServerNow()
     return gConErp ? gConErp->serverNow() : QDateTime();
 }
 
-Transaction::Transaction(Db db)
+QString NoRowChangedText()
+{
+    return QStringLiteral("바뀐 행이 없습니다. 다른 사용자가 먼저 바꾸었거나 지웠을 수 있습니다. 다시 조회하십시오.");
+}
+
+Transaction::Transaction(Db db, const QString& handler)
     : m_con(slotOf(db).get())
     , m_db(db)
+    , m_handler(handler)
 {
     if (!m_con) {
         m_error = closedSlotError();
+        AppendErrorLog(m_handler, QString(), m_error);
         MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, m_error.source);
         reconnect(db);
         m_done = true;
@@ -252,7 +260,8 @@ Transaction::Transaction(Db db)
         e.source = QStringLiteral("XOV");
         m_error = e;
         m_done = true;
-        reportFailure(db, e);
+        AppendErrorLog(m_handler, QString(), e);
+        reportFailure(db, e, m_handler);
         return;
     }
     if (m_con->begin(&e)) {
@@ -261,7 +270,8 @@ Transaction::Transaction(Db db)
     }
     m_error = e;
     m_done = true;
-    reportFailure(db, e);
+    AppendErrorLog(m_handler, QString(), e);
+    reportFailure(db, e, m_handler);
 }
 
 Transaction::~Transaction()
@@ -270,39 +280,71 @@ Transaction::~Transaction()
         rollback();
 }
 
+void Transaction::fail(const DbError& e, const QString& statement)
+{
+    m_ok = false;
+    m_error = e;
+    // Closed before anything is shown: a box would otherwise hold the locks while it waits.
+    rollback();
+    AppendErrorLog(m_handler, statement, e);
+    if (e.lost) {
+        // The connection object stays until the next query outside a write opens it again.
+        pendingOf(m_db) = true;
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
+    } else if (!m_ownBox) {
+        reportFailure(m_db, e, m_handler);
+    }
+}
+
 bool Transaction::execute(const SqlBuilder& q, int* rowsAffected)
 {
     if (!m_ok)
         return false;
     if (slotOf(m_db).get() != m_con) {
-        m_ok = false;
-        m_error = closedSlotError();
+        fail(closedSlotError(), q.text());
         return false;
     }
+    BusyCursor busy;
     DbError e;
     if (m_con->execute(q, rowsAffected, &e))
         return true;
-    m_ok = false;
-    m_error = e;
-    if (e.lost) {
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
-        pendingOf(m_db) = true;
-    }
+    fail(e, q.text());
+    return false;
+}
+
+bool Transaction::executeChanging(const SqlBuilder& q, int* rowsAffected)
+{
+    int rows = 0;
+    if (!execute(q, &rows))
+        return false;
+    if (rowsAffected)
+        *rowsAffected = rows;
+    if (rows > 0)
+        return true;
+    DbError e;
+    e.number = kErrNoRowChanged;
+    e.description = NoRowChangedText();
+    e.source = QStringLiteral("XOV");
+    fail(e, q.text());
     return false;
 }
 
 QueryOutcome Transaction::query(const SqlBuilder& q, RecordSet& rs)
 {
-    if (!m_ok) {
-        rs.close();
+    rs.close();
+    if (!m_ok)
+        return QueryOutcome::Failed;
+    if (slotOf(m_db).get() != m_con) {
+        fail(closedSlotError(), q.text());
         return QueryOutcome::Failed;
     }
-    const QueryOutcome r = RunQuery(m_db, q, rs);
-    if (r == QueryOutcome::Failed) {
-        m_ok = false;
-        m_error = g_lastError;
-    }
-    return r;
+    BusyCursor busy;
+    DbError e;
+    if (m_con->query(q, rs, &e))
+        return rs.recordCount() > 0 ? QueryOutcome::Rows : QueryOutcome::Empty;
+    rs.close();
+    fail(e, q.text());
+    return QueryOutcome::Failed;
 }
 
 bool Transaction::commit()
@@ -314,17 +356,15 @@ bool Transaction::commit()
         return false;
     }
     DbError e;
-    if (slotOf(m_db).get() == m_con && m_con->commit(&e)) {
+    if (slotOf(m_db).get() != m_con) {
+        fail(closedSlotError(), QStringLiteral("commit"));
+        return false;
+    }
+    if (m_con->commit(&e)) {
         m_done = true;
         return true;
     }
-    m_ok = false;
-    m_error = e;
-    if (e.lost) {
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
-        pendingOf(m_db) = true;
-    }
-    rollback();
+    fail(e, QStringLiteral("commit"));
     return false;
 }
 

@@ -58,32 +58,49 @@ QDateTime ServerNow();
 // Error number of a transaction refused because its connection already has one open.
 constexpr qint64 kErrTransactionOpen = 3710;
 
+// Error number of an update or delete that had to change a row and changed none.
+constexpr qint64 kErrNoRowChanged = 3711;
+QString NoRowChangedText();
+
 // A write: begins a transaction on the connection and rolls it back when it goes out of scope
-// uncommitted. After a failed statement the transaction is failed: later statements do nothing
-// and commit() refuses. A connection holds one transaction at a time: beginning a second one
-// while the first is open fails (its box shows TransactionOpenText()) and leaves the first as it is.
+// uncommitted. A connection holds one transaction at a time: beginning a second one while the
+// first is open fails (its box shows TransactionOpenText()) and leaves the first as it is.
+//
+// A failed statement, lookup or commit ends the transaction: it is rolled back first, then the
+// failure is written to the log folder's daily file and shown: the database's description,
+// " : " and its number, titled with the handler's name (the source when none is given), or the
+// lost-connection box. No box is shown while the transaction is open. Later statements do
+// nothing and commit() refuses. A handler that shows the failure in a box of its own (with the
+// database's description) calls setOwnErrorBox(): the rollback and the log stay.
 class Transaction {
 public:
-    explicit Transaction(Db db = Db::Erp);
+    explicit Transaction(Db db = Db::Erp, const QString& handler = QString());
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    void setOwnErrorBox(bool own = true) { m_ownBox = own; }
     bool ok() const { return m_ok; }
     const DbError& error() const { return m_error; }
 
-    // Runs a statement; a lost connection shows the lost-connection box (no reconnect now).
     bool execute(const SqlBuilder& q, int* rowsAffected = nullptr);
-    // A lookup inside the write, through the query routine; a failure fails the transaction.
+    // An update or delete that must change a row: changing none fails the transaction with
+    // NoRowChangedText() (another user changed or removed the row since it was read).
+    bool executeChanging(const SqlBuilder& q, int* rowsAffected = nullptr);
+    // A lookup inside the write; a failure fails the transaction.
     QueryOutcome query(const SqlBuilder& q, RecordSet& rs);
     bool commit();
     void rollback();
 
 private:
+    void fail(const DbError& e, const QString& statement);
+
     DbConnection* m_con = nullptr;
     Db m_db;
+    QString m_handler;
     bool m_ok = false;
     bool m_done = false;
+    bool m_ownBox = false;
     DbError m_error;
 };
 

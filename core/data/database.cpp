@@ -468,14 +468,24 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             return refuse(OracleSqlite::kErrNotSupported, forUpdateOutsideTransaction());
         QString why;
         if (!lockForWrite(&why))
-            return refuse(SQLITE_BUSY, why);
+            return refuse(SQLITE_BUSY, QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. (")
+                                           + why + QLatin1Char(')'));
     }
     const int cols = sqlite3_column_count(st);
+    // Which columns hold a DATE: a column declared DATE or TIMESTAMP; an expression (no declared
+    // type) whose text has the engine's form of a DATE (sysdate, trunc, to_date, nvl of dates).
+    std::vector<char> dateColumn(size_t(cols), 0);
     if (out) {
         QStringList names;
         names.reserve(cols);
-        for (int c = 0; c < cols; ++c)
+        for (int c = 0; c < cols; ++c) {
             names << QString::fromUtf8(sqlite3_column_name(st, c));
+            const char* decl = sqlite3_column_decltype(st, c);
+            if (!decl)
+                dateColumn[size_t(c)] = 2;
+            else if (sqlite3_strnicmp(decl, "date", 4) == 0 || sqlite3_strnicmp(decl, "timestamp", 9) == 0)
+                dateColumn[size_t(c)] = 1;
+        }
         out->reset(names);
     }
     int rc;
@@ -492,7 +502,11 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
                 break;
             case SQLITE_TEXT: {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                out->appendText(p, sqlite3_column_bytes(st, c));
+                const int len = sqlite3_column_bytes(st, c);
+                if (dateColumn[size_t(c)] && OracleSqlite::isDateText(p, len))
+                    out->appendDate(p, len);
+                else
+                    out->appendText(p, len);
                 break;
             }
             case SQLITE_BLOB: {
@@ -517,6 +531,8 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     sqlite3_finalize(st);
     if (out)
         out->finishRows();
+    if (afterStatement)
+        afterStatement(sql);
     return true;
 }
 
@@ -647,9 +663,10 @@ bool DbConnection::lockForWrite(QString* why)
 bool DbConnection::begin(DbError* err)
 {
     if (isSqlite()) {
-        // The write lock is taken at the start: what a write reads first (the next number of a key)
-        // cannot be taken by another program before the write.
-        if (!rawExec("begin immediate", err))
+        // As on the server, a transaction's reads lock nothing: a write that decides on what it
+        // reads (the next number of a key, a check before an insert) reads it `for update`, which
+        // takes the write lock here and the rows' locks there.
+        if (!rawExec("begin", err))
             return false;
     } else if (!m_db.isOpen() || !m_db.transaction()) {
         if (err)

@@ -88,6 +88,10 @@ public:
     using SessionStandIn = std::function<DbError(const QString& statement)>;
     static void setSessionStandIn(SessionStandIn standIn);
 
+    // Test hook: called with each statement's text after it ran (a test interleaves two users'
+    // writes step by step with it).
+    std::function<void(const QString& sql)> afterStatement;
+
 private:
     bool openSqlite(DbError* err);
     bool openOdbc(DbError* err);

@@ -814,9 +814,37 @@ public:
         return true;
     }
 
+    // Stores a value drawn before the statement can use it: written and committed, the batch
+    // going on in a new transaction. A value that could not be stored is no value: the draw
+    // fails and the sequence stays as it was stored. With the mutex held, inside a batch.
+    bool persist(std::string* error)
+    {
+        if (!writeDrawn() || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            *error = std::string("sequence file: the value drawn could not be stored: ") + sqlite3_errmsg(m_db);
+            sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+            m_inTransaction = false;
+            m_states.clear();
+            ++generation;
+            if (m_batches > 0 && sqlite3_exec(m_db, "begin immediate", nullptr, nullptr, nullptr) == SQLITE_OK)
+                m_inTransaction = true;
+            return false;
+        }
+        m_inTransaction = false;
+        if (m_batches > 0) {
+            if (sqlite3_exec(m_db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                *error = std::string("sequence file: ") + sqlite3_errmsg(m_db);
+                m_states.clear();
+                ++generation;
+                return false;
+            }
+            m_inTransaction = true;
+        }
+        return true;
+    }
+
 private:
-    // Writes the values drawn and commits; the states are read again in the next transaction.
-    void finish()
+    // Writes the last value drawn of every sequence drawn from since the last store.
+    bool writeDrawn()
     {
         bool ok = true;
         for (auto& [name, s] : m_states) {
@@ -827,8 +855,15 @@ private:
             sqlite3_bind_text(m_write, 2, name.data(), int(name.size()), SQLITE_STATIC);
             ok = sqlite3_step(m_write) == SQLITE_DONE && ok;
             sqlite3_reset(m_write);
+            s.dirty = false;
         }
-        if (!ok || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return ok;
+    }
+
+    // Writes the values drawn and commits; the states are read again in the next transaction.
+    void finish()
+    {
+        if (!writeDrawn() || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
             qWarning("sequence file: the values drawn could not be stored: %s", sqlite3_errmsg(m_db));
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
         }
@@ -929,7 +964,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
             token->state = store.state(token->name, &error);
             token->generation = store.generation;
         }
-        if (token->state && SequenceStore::next(*token->state, &value, &error))
+        if (token->state && SequenceStore::next(*token->state, &value, &error) && store.persist(&error))
             sqlite3_result_int64(ctx, value);
         else
             nextvalError(ctx, error);
@@ -961,7 +996,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
         token->state = store->state(*name, &error);
         token->generation = store->generation;
-        ok = token->state && SequenceStore::next(*token->state, &value, &error);
+        ok = token->state && SequenceStore::next(*token->state, &value, &error) && store->persist(&error);
     }
     // From here the batch belongs to the statement (SQLite may also end it at once).
     sqlite3_set_auxdata(ctx, 0, token.release(), endBatch);

@@ -103,6 +103,8 @@ void ScriptedMessageService::clear()
 MsgButton ScriptedMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
 {
     boxes.append({text, title, icon, buttons});
+    if (onBox)
+        onBox(boxes.last());
     if (!answers.isEmpty())
         return answers.dequeue();
     for (auto b : {MsgButton::Ok, MsgButton::Cancel, MsgButton::Abort, MsgButton::No})

@@ -5,6 +5,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
@@ -85,6 +86,8 @@ public:
     QStringList fileDialogFilters;
     QQueue<std::optional<QString>> inputs;   // answers of input boxes; nullopt (or an empty queue) = Cancel
     QStringList inputPrompts;
+    // Called as each box is shown (a test looks at the program's state at that moment).
+    std::function<void(const Box&)> onBox;
 
     QStringList texts() const;    // the texts of the boxes shown, in order
     void clear();

@@ -23,6 +23,18 @@ void RecordSet::appendCell(const QVariant& v)
         appendText(t.constData(), int(t.size()));
         return;
     }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: {
+        // The ODBC driver hands a DATE over as a date and time: kept in the one form of a DATE.
+        const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        if (!dt.isValid()) {
+            appendNull();
+            return;
+        }
+        const QByteArray t = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        appendDate(t.constData(), int(t.size()));
+        return;
+    }
     default:
         break;
     }
@@ -52,15 +64,21 @@ int RecordSet::fieldIndex(const QString& name) const
     return -1;
 }
 
-QVariant RecordSet::cell(int baseRow, int col) const
+const RecordSet::Cell* RecordSet::rawCell(int baseRow, int col) const
 {
     const int n = int(m_names.size());
     if (col < 0 || col >= n || baseRow < 0)
-        return QVariant();
+        return nullptr;
     const size_t idx = size_t(baseRow) * size_t(n) + size_t(col);
-    if (idx >= m_cells.size())
+    return idx < m_cells.size() ? &m_cells[idx] : nullptr;
+}
+
+QVariant RecordSet::cell(int baseRow, int col) const
+{
+    const Cell* p = rawCell(baseRow, col);
+    if (!p)
         return QVariant();
-    const Cell& c = m_cells[idx];
+    const Cell& c = *p;
     switch (c.type) {
     case CellNull: return QVariant();
     case CellInt: return QVariant(qlonglong(c.i));
@@ -68,6 +86,9 @@ QVariant RecordSet::cell(int baseRow, int col) const
     case CellText: return QVariant(QString::fromUtf8(m_text.data() + c.off, qsizetype(c.len)));
     case CellBlob: return QVariant(QByteArray(m_text.data() + c.off, qsizetype(c.len)));
     case CellVariant: return m_variants[size_t(c.off)];
+    case CellDate:
+        return QVariant(QDateTime::fromString(QString::fromLatin1(m_text.data() + c.off, qsizetype(c.len)),
+                                              QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     return QVariant();
 }
@@ -91,6 +112,9 @@ QVariant RecordSet::at(int row, int col) const
 
 QString RecordSet::text(int col) const
 {
+    if (m_pos >= 0 && m_pos < m_view.size())
+        if (const Cell* c = rawCell(m_view[m_pos], col); c && c->type == CellDate)
+            return QString::fromLatin1(m_text.data() + c->off, qsizetype(c->len));
     const QVariant v = value(col);
     if (v.isNull())
         return QString();
@@ -104,6 +128,17 @@ QString RecordSet::text(int col) const
 QString RecordSet::text(const QString& name) const
 {
     return text(fieldIndex(name));
+}
+
+QDateTime RecordSet::dateTime(int col) const
+{
+    const QVariant v = value(col);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    // A text in the form of a DATE (a column the engine does not know as one) reads as well.
+    return v.typeId() == QMetaType::QString
+             ? QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+             : QDateTime();
 }
 
 void RecordSet::setFilter(const std::function<bool(const RecordSet&, int)>& keep)
@@ -135,6 +170,8 @@ void RecordSet::setFilter(const QString& field, const QString& equals)
     const int col = fieldIndex(field);
     setFilter([col, equals](const RecordSet& rs, int row) {
         const QVariant v = rs.at(row, col);
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) == equals;
         return !v.isNull() && v.toString() == equals;
     });
 }

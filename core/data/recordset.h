@@ -1,5 +1,9 @@
 #pragma once
 // The result of a query: the whole result fetched into memory, read-only.
+//
+// A DATE value reads the same whatever the driver: value() gives a QDateTime, text() the form
+// "yyyy-MM-dd HH:mm:ss" (the server's session format and the embedded engine's stored form).
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -39,6 +43,9 @@ public:
     // The field as text (null -> empty text); numbers as the engine gives them.
     QString text(int col) const;
     QString text(const QString& name) const;
+    // The field as a date and time (invalid for null or a field that holds no date).
+    QDateTime dateTime(int col) const;
+    QDateTime dateTime(const QString& name) const { return dateTime(fieldIndex(name)); }
     // The field as a number (null or non-numeric -> 0).
     double number(int col) const { return value(col).toDouble(); }
     double number(const QString& name) const { return value(name).toDouble(); }
@@ -61,7 +68,9 @@ public:
     // UTF-8 text (or bytes) copied into the result's own buffer; turned into a QString when read.
     void appendText(const char* utf8, int len) { appendBytes(CellText, utf8, len); }
     void appendBlob(const char* data, int len) { appendBytes(CellBlob, data, len); }
-    void appendCell(const QVariant& v);
+    // A DATE in the form "yyyy-MM-dd HH:mm:ss" (19 characters).
+    void appendDate(const char* text, int len) { appendBytes(CellDate, text, len); }
+    void appendCell(const QVariant& v);   // QDateTime and QDate become DATE cells
     void finishRows();                      // call after the last cell: opens the set at its first row
 
 private:
@@ -70,7 +79,7 @@ private:
     QStringList m_names;
     // Cells, row-major. Texts live in one buffer of the result, so that fetching a large result
     // costs a copy of its bytes rather than a string object per cell.
-    enum CellType : quint32 { CellNull, CellInt, CellReal, CellText, CellBlob, CellVariant };
+    enum CellType : quint32 { CellNull, CellInt, CellReal, CellText, CellBlob, CellVariant, CellDate };
     struct Cell {
         CellType type;
         quint32 len;
@@ -90,6 +99,7 @@ private:
     std::vector<Cell> m_cells;
     std::vector<char> m_text;
     std::vector<QVariant> m_variants;
+    const Cell* rawCell(int baseRow, int col) const;
 
     QVector<int> m_view;                    // visible rows (indexes into the full result)
     int m_pos = -1;

@@ -2416,6 +2416,20 @@ QString dateText(const QDateTime& dt)
     return QString::fromLatin1(buf, 19);
 }
 
+bool isDateText(const char* t, int len)
+{
+    if (len != 19 || !t)
+        return false;
+    for (int i = 0; i < 19; ++i) {
+        const char c = t[i];
+        const bool ok = (i == 4 || i == 7) ? c == '-' : i == 10 ? c == ' ' : (i == 13 || i == 16) ? c == ':'
+                                                                                                 : (c >= '0' && c <= '9');
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 int toJulian(const QDate& d)
 {
     if (!d.isValid() || d.year() < 1900)

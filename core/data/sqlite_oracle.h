@@ -62,6 +62,8 @@ QDateTime now();
 
 // A DATE value in the engine is ISO text 'yyyy-mm-dd hh:mm:ss'.
 QString dateText(const QDateTime& dt);
+// Whether a text has that form ("yyyy-MM-dd HH:mm:ss", 19 characters).
+bool isDateText(const char* text, int len);
 
 // ERP Julian day number 1YYDDD: century digit year / 100 - 19, then the two-digit year and the
 // day of the year in three digits. 2024-03-01 -> 124061, 1999-12-31 -> 99365.

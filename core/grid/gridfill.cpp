@@ -59,7 +59,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                 t = p.pattern.format(raw);
             } else if (p.field >= 0) {
                 const QVariant v = rs.at(i, p.field);
-                t = p.pattern.isEmpty() ? v.toString() : p.pattern.format(v);
+                t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
                 if (def.total == GridTotal::Sum && !v.isNull()) {
                     if (v.typeId() == QMetaType::QString)
                         p.total += NumberOf(v.toString());

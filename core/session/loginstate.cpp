@@ -1,5 +1,7 @@
 #include "loginstate.h"
 
+#include "errorlog.h"
+
 #include "recordset.h"
 
 #include <cmath>
@@ -30,6 +32,11 @@ const QString& gUserIp = s_login.gUserIp;
 const QString& gEtc1 = s_login.gEtc1;
 const QString& gEtc2 = s_login.gEtc2;
 const QString& gCompany = s_login.gCompany;
+
+namespace {
+// The log of failed writes names the user who was logged in.
+const bool s_logUser = (SetErrorLogUserSource([] { return s_login.gUserId; }), true);
+}
 
 void SetServerDate(const QString& yyyymmdd)
 {

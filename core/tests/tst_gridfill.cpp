@@ -1,5 +1,6 @@
 // Filling a grid from a query's result by a table of columns.
 #include "gridfill.h"
+#include "testdatabase.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -49,6 +50,28 @@ class TestGridFill : public QObject {
     Q_OBJECT
 
 private slots:
+    // A DATE from the database shows as yyyy-mm-dd unless its column gives a pattern; a DATE
+    // computed by the query (no declared type) as well; a text column that holds such a text stays.
+    void dateColumnsShowTheShortForm()
+    {
+        TestDatabase db;
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.schedule (일자, 순번, 입력일, 제목) values ('20240301', 1, ?, ?)",
+                        {QDateTime(QDate(2024, 3, 1), QTime(8, 30)), "2024-03-01 08:30:00"}));
+        RecordSet rs;
+        QVERIFY(OpenQuery(SqlBuilder("select 입력일 a, 입력일 b, trunc(입력일) c, 제목 d "
+                                     "from tesmar.schedule"),
+                          rs));
+        QCOMPARE(rs.text("a"), QStringLiteral("2024-03-01 08:30:00"));
+        QCOMPARE(rs.dateTime("c"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        FlexGrid g;
+        g.setCols(5);
+        FillGrid(g, rs,
+                 {{.col = 1, .field = "a"}, {.col = 2, .field = "b", .format = "yyyy/mm/dd hh:nn"},
+                  {.col = 3, .field = "c"}, {.col = 4, .field = "d"}});
+        QCOMPARE(row(g, 1), QStringList({"1", "2024-03-01", "2024/03/01 08:30", "2024-03-01", "2024-03-01 08:30:00"}));
+        QVERIFY(db.msgs.texts().isEmpty());
+    }
+
     void columnsFormatsAndTotals()
     {
         RecordSet rs;

@@ -137,6 +137,32 @@ private slots:
         QCOMPARE(FormatValue(QVariant(text), pattern), shown);
     }
 
+    void datePatterns_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("shown");
+        const QVariant at(QDateTime(QDate(2024, 3, 1), QTime(8, 30, 5)));
+        QTest::newRow("date, no pattern") << at << "" << "2024-03-01";
+        QTest::newRow("yyyy-mm-dd") << at << "yyyy-mm-dd" << "2024-03-01";
+        QTest::newRow("yyyy/mm/dd") << at << "yyyy/mm/dd" << "2024/03/01";
+        QTest::newRow("hh:nn") << at << "hh:nn" << "08:30";
+        QTest::newRow("yyyy-mm-dd hh:nn") << at << "yyyy-mm-dd hh:nn" << "2024-03-01 08:30";
+        QTest::newRow("upper-case pattern") << at << "YYYY/MM/DD" << "2024/03/01";
+        QTest::newRow("DATE text") << QVariant("2024-03-01 08:30:05") << "yyyy/mm/dd" << "2024/03/01";
+        QTest::newRow("day text") << QVariant("20240301") << "yyyy-mm-dd" << "2024-03-01";
+        QTest::newRow("text that is no date") << QVariant("미정") << "yyyy-mm-dd" << "미정";
+        QTest::newRow("null") << QVariant() << "yyyy-mm-dd" << "";
+        QTest::newRow("date under a number pattern") << at << "#,##0" << "2024-03-01 08:30:05";
+    }
+    void datePatterns()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, shown);
+        QCOMPARE(FormatValue(value, pattern), shown);
+    }
+
     void fieldValues()
     {
         QCOMPARE(FormatValue(QVariant(), "#,##0"), QString());

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <sqlite3.h>
 
 class TestSchedule : public QObject {
     Q_OBJECT
@@ -146,6 +147,59 @@ private slots:
         // The list shows the apostrophe once.
         w.CmdQry->click();
         QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" O'Brien 방문"));
+    }
+
+    // Two users add an entry to one day at once: the first one's read of the day's numbers locks
+    // them, so the second is told another user is saving (on the server it waits) instead of
+    // failing on a lock of the engine's own; the numbers stay distinct and a second try saves.
+    void twoUsersSavingOneDayTakeTurns()
+    {
+        TestDatabase db;
+        login();
+        addEntry(db, "20240320", 1, 3, "기존");
+        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
+        QVERIFY(other->open(nullptr));
+        sqlite3_busy_timeout(other->sqliteHandle(), 50);
+        Frm2Schedule first, second;
+        for (Frm2Schedule* w : {&first, &second}) {
+            w->Form_Load();
+            w->CmdSave1->click();
+            w->CmdNew->click();
+            w->Dtp3->setDate(QDate(2024, 3, 20));
+        }
+        first.TxtSave0->setText("첫째 사용자");
+        second.TxtSave0->setText("둘째 사용자");
+        bool interleaved = false;
+        gConErp->afterStatement = [&](const QString& sql) {
+            if (interleaved || !sql.contains("tesmar.schedule") || !sql.trimmed().startsWith("select"))
+                return;
+            interleaved = true;
+            // The second user saves between the first one's read and its insert.
+            std::swap(gConErp, other);
+            db.msgs.answers << MsgButton::Yes;
+            second.CmdSave->click();
+            std::swap(gConErp, other);
+        };
+        db.msgs.answers << MsgButton::Yes;
+        first.CmdSave->click();
+        gConErp->afterStatement = nullptr;
+        QVERIFY(interleaved);
+        // The first user's question, the second user's question and failure, the first one's save.
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts[0], QStringLiteral("저장하시겠습니까?"));
+        QCOMPARE(texts[1], QStringLiteral("저장하시겠습니까?"));
+        QVERIFY2(texts[2].startsWith("다른 사용자가 같은 자료를 저장하고 있습니다."), qPrintable(texts[2]));
+        QCOMPARE(db.msgs.boxes[2].title, QStringLiteral("CmdSave_Click"));
+        QCOMPARE(texts[3], QStringLiteral("저장하였습니다."));
+
+        std::swap(gConErp, other);
+        db.msgs.answers << MsgButton::Yes;
+        second.CmdSave->click();
+        std::swap(gConErp, other);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
+        QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목 from tesmar.schedule order by 순번"),
+                 (QStringList{"20240320|1|기존", "20240320|2|첫째 사용자", "20240320|3|둘째 사용자"}));
     }
 
     void loadedEntryKeepsItsDate()

@@ -473,8 +473,69 @@ QString formatTextSection(const TextSection& sec, QString text)
 }
 }
 
+namespace {
+// A date pattern ("yyyy-mm-dd", "yyyy/mm/dd", "hh:nn", "yyyy-mm-dd hh:nn") as Qt's date format:
+// yyyy/yy year, mm month, dd day, hh hour, nn minute, ss second, anything else as it stands.
+// Empty when the pattern is no date pattern.
+QString datePatternFormat(const QString& pattern)
+{
+    const QString p = pattern.toLower();
+    if (p.contains(u'#') || p.contains(u'0') || p.contains(u'@') || p.contains(u'&') || p.contains(u';'))
+        return QString();
+    if (!p.contains(QLatin1String("yy")) && !p.contains(QLatin1String("dd")) && !p.contains(QLatin1String("hh"))
+        && !p.contains(QLatin1String("nn")))
+        return QString();
+    QString out;
+    QString literal;
+    auto flush = [&] {
+        if (!literal.isEmpty()) {
+            out += u'\'' + literal + u'\'';
+            literal.clear();
+        }
+    };
+    for (qsizetype i = 0; i < p.size();) {
+        auto take = [&](QLatin1String token, QLatin1String qt) {
+            if (!p.mid(i).startsWith(token))
+                return false;
+            flush();
+            out += qt;
+            i += token.size();
+            return true;
+        };
+        if (take(QLatin1String("yyyy"), QLatin1String("yyyy")) || take(QLatin1String("yy"), QLatin1String("yy"))
+            || take(QLatin1String("mm"), QLatin1String("MM")) || take(QLatin1String("dd"), QLatin1String("dd"))
+            || take(QLatin1String("hh"), QLatin1String("HH")) || take(QLatin1String("nn"), QLatin1String("mm"))
+            || take(QLatin1String("ss"), QLatin1String("ss")))
+            continue;
+        literal += pattern[i];
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+// A text that holds a date: a DATE's text, a day "yyyy-mm-dd" or a day "yyyymmdd".
+QDateTime dateOfText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 19)
+        return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (t.size() == 10)
+        return QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).startOfDay();
+    if (t.size() == 8)
+        return QDate::fromString(t, QStringLiteral("yyyyMMdd")).startOfDay();
+    return QDateTime();
+}
+}
+
+QString DateDisplayText(const QDateTime& value)
+{
+    return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
 struct DisplayPattern::Data {
     QString pattern;
+    QString dateFormat;                   // a date pattern in Qt's form
     bool text = false;
     std::vector<NumberSection> numbers;   // 1 to 4 sections
     std::vector<TextSection> texts;       // 1 or 2 sections
@@ -486,6 +547,11 @@ DisplayPattern::DisplayPattern(const QString& pattern)
         return;
     auto d = std::make_shared<Data>();
     d->pattern = pattern;
+    d->dateFormat = datePatternFormat(pattern);
+    if (!d->dateFormat.isEmpty()) {
+        m_d = std::move(d);
+        return;
+    }
     const QStringList sections = splitSections(pattern);
     d->text = isTextSection(sections.first());
     for (const QString& s : sections) {
@@ -502,7 +568,7 @@ QString DisplayPattern::pattern() const { return m_d ? m_d->pattern : QString();
 
 QString DisplayPattern::format(double value) const
 {
-    if (!m_d)
+    if (!m_d || !m_d->dateFormat.isEmpty())
         return PlainNumberText(value);
     if (m_d->text)
         return format(PlainNumberText(value));
@@ -518,6 +584,10 @@ QString DisplayPattern::format(const QString& text) const
 {
     if (!m_d)
         return text;
+    if (!m_d->dateFormat.isEmpty()) {
+        const QDateTime dt = dateOfText(text);
+        return dt.isValid() ? dt.toString(m_d->dateFormat) : text;
+    }
     if (m_d->text) {
         if (text.isEmpty() && m_d->texts.size() >= 2)
             return formatTextSection(m_d->texts[1], text);
@@ -548,6 +618,15 @@ QString DisplayPattern::format(const QVariant& value) const
         return format(value.toDouble());
     case QMetaType::QString:
         return format(value.toString());
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: {
+        const QDateTime dt = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+        if (!m_d)
+            return DateDisplayText(dt);
+        if (!m_d->dateFormat.isEmpty())
+            return dt.toString(m_d->dateFormat);
+        return format(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
     default:
         return format(value.toString());
     }

@@ -3,6 +3,7 @@
 // and the one test of whether a text reads as a number, shared by the grids, their sums and
 // sorts, the exports and the input checks.
 #include <QString>
+#include <QDateTime>
 #include <QStringView>
 #include <QVariant>
 #include <memory>
@@ -27,6 +28,11 @@ double NumberOf(QStringView text);
 // ":" and "-") is written as it stands, "\x" writes x and "..." writes what is between the quotes.
 // Up to four sections separated by ";": positive; negative (written without its own minus);
 // zero; empty value.
+//
+// Date patterns ("yyyy-mm-dd", "yyyy/mm/dd", "hh:nn", "yyyy-mm-dd hh:nn": yyyy or yy the year, mm
+// the month, dd the day, hh the hour, nn the minute, ss the second, anything else as written)
+// show a DATE value, or a text holding a date ("yyyy-mm-dd hh:mm:ss", "yyyy-mm-dd", "yyyymmdd");
+// any other value stands as it is. Without a pattern a DATE shows as "yyyy-mm-dd".
 //
 // Text patterns (a pattern with "@" or "&"): each "@" takes one character of the text, or a
 // blank when the text has run out; "&" takes one character or nothing. Characters are placed from
@@ -55,6 +61,9 @@ public:
 private:
     std::shared_ptr<const Data> m_d;
 };
+
+// A DATE as a grid shows it without a pattern: "yyyy-mm-dd".
+QString DateDisplayText(const QDateTime& value);
 
 // One-off forms of the same.
 QString FormatNumber(double value, const QString& pattern);

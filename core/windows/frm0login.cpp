@@ -275,7 +275,8 @@ void frm0Login::CmdOk_Click()
     if (change) {
         // 11-13. Store the new password as a hash; exactly the user's row must change.
         const QString hash = HashPassword(txtNewpassok->text());
-        Transaction t;
+        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"));
+        t.setOwnErrorBox();
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash) + ",수정자 = " + u.bind(id) + ",수정일 = sysdate")
          .line("where 사번 = " + u.bind(id));
@@ -305,7 +306,8 @@ void frm0Login::CmdOk_Click()
     // A password still kept as plain text is stored as a hash now.
     if (!IsPasswordHash(stored)) {
         const QString hash = HashPassword(typed);
-        Transaction t;
+        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"));
+        t.setOwnErrorBox();
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash))
          .line("where 사번 = " + u.bind(id) + " and 패스워드 = " + u.bind(stored));

@@ -323,7 +323,7 @@ void Frm2Schedule::LoadEntry(int row)
             OptColor[priority - 1]->setChecked(true);
         Chk1->setChecked(rs.text("종료") == QLatin1String("1"));
         LblEmp->setText(rs.text("입력자"));
-        const QDateTime at = QDateTime::fromString(rs.text("입력일"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime at = rs.dateTime("입력일");
         LblTime->setText(at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : rs.text("입력일"));
     } else {
         ClearEntry();
@@ -393,17 +393,21 @@ void Frm2Schedule::CmdSave_Click()
     }
     const bool isNew = LblSeq->text() == QStringLiteral("신규");
 
-    Transaction t;
+    Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
     int rows = 0;
     qint64 seq = LblSeq->text().toLongLong();
     if (isNew) {
-        // The next number is read inside the save's transaction, which holds the write lock from its
-        // start, so that two users saving on one date at once get numbers of their own.
+        // The day's numbers are read with their rows locked, so that two users saving on one day
+        // at once take numbers one after the other (the second waits for the first's commit;
+        // the key of the day and number refuses a number taken twice).
         RecordSet rs;
         SqlBuilder n;
-        n.line("select nvl(a.a,0) + 1 from (select max(순번) a from tesmar.schedule where 일자 = " + n.bind(d) + ") a");
-        if (t.query(n, rs) == QueryOutcome::Rows) {
-            seq = rs.value(0).toLongLong();
+        n.line("select 순번 from tesmar.schedule where 일자 = " + n.bind(d) + " for update");
+        if (t.query(n, rs) != QueryOutcome::Failed) {
+            seq = 0;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                seq = qMax(seq, qint64(rs.number(0)));
+            ++seq;
             SqlBuilder ins;
             ins.line("INSERT INTO tesmar.SCHEDULE(일자,순번,입력부서,우선순위,제목,내용,비고,종료,알림일,입력일,입력자)")
                .line("VALUES(" + ins.bind(d) + "," + ins.bind(seq) + "," + ins.bind(gDeptName) + "," + ins.bind(priority) + ","
@@ -426,20 +430,16 @@ void Frm2Schedule::CmdSave_Click()
           .line("and    순번 = " + up.bind(seq));
         t.execute(up, &rows);
     }
-    if (!t.ok()) {
-        t.rollback();
-        MsgBox(QStringLiteral("저장오류 발생!!!"), MsgButton::Ok);
+    // A failed statement has been rolled back and shown with the database's own text.
+    if (!t.ok())
         return;
-    }
     if (rows < 1) {
         t.rollback();
         MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), MsgButton::Ok);
         return;
     }
-    if (!t.commit()) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"), MsgButton::Ok);
+    if (!t.commit())
         return;
-    }
     // A new entry is now the loaded one: saving again updates it.
     if (isNew) {
         LblSeq->setText(QString::number(seq));
@@ -482,16 +482,14 @@ void Frm2Schedule::CmdDel_Click()
         != MsgButton::Yes)
         return;
 
-    Transaction t;
+    Transaction t(Db::Erp, QStringLiteral("CmdDel_Click"));
     SqlBuilder del;
     del.line("Delete from tesmar.schedule where 일자 = " + del.bind(day) + " and 순번 = " + del.bind(seq.toLongLong())
              + " and 입력자 = " + del.bind(gUserId));
     int rows = 0;
-    if (!t.execute(del, &rows) || !t.commit()) {
-        t.rollback();
-        MsgBox(QStringLiteral("삭제오류"), MsgButton::Ok);
+    // A failure has been rolled back and shown with the database's own text.
+    if (!t.execute(del, &rows) || !t.commit())
         return;
-    }
     if (rows == 0)
         MsgBox(QStringLiteral("입력자만 삭제할 수 있습니다."), MsgButton::Ok);
     CmdQry_Click();

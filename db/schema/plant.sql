@@ -78,7 +78,8 @@ create table tesmar_ipgo (
   입력시간   text,
   입력IP     text
 );
-create index tesmar_ipgo_key on tesmar_ipgo (차량번호, 입고일자, 계량시간);
+-- One receipt per vehicle, day and weighing time: two users saving the same pass at once store it once.
+create unique index tesmar_ipgo_key on tesmar_ipgo (차량번호, 입고일자, 계량시간);
 
 -- Silo day book; one row per bin and day.
 create table tesmar_silo (

@@ -29,7 +29,7 @@ create table tesmar.schedule (
   비고        text,
   종료        text,
   알림일      integer,
-  입력일      text,
+  입력일      date,
   입력자      text,
   primary key (일자, 순번)
 );

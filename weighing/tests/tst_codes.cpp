@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 const QString kAsk = QStringLiteral("저장하시겠습니까?");
@@ -303,11 +304,13 @@ private slots:
         QTest::addColumn<bool>("goneMeanwhile");     // the row deleted by someone else
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("stored");         // 비고 of the listed row afterwards
-        QTest::newRow("column 2 switches off") << 2 << false << false << "" << "0";
-        QTest::newRow("acts on the listed group") << 2 << true << false << "" << "0";
-        QTest::newRow("column 1 only copies") << 1 << false << false << "사용" << "1";
-        QTest::newRow("column 0 only copies") << 0 << false << false << "사용" << "1";
-        QTest::newRow("row gone meanwhile") << 2 << false << true << "사용" << "";
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("column 2 switches off") << 2 << false << false << "" << "0" << QStringList();
+        QTest::newRow("acts on the listed group") << 2 << true << false << "" << "0" << QStringList();
+        QTest::newRow("column 1 only copies") << 1 << false << false << "사용" << "1" << QStringList();
+        QTest::newRow("column 0 only copies") << 0 << false << false << "사용" << "1" << QStringList();
+        QTest::newRow("row gone meanwhile is an error")
+            << 2 << false << true << "사용" << "" << QStringList{"사용여부를 바꾸지 못했습니다.\r\n" + NoRowChangedText()};
     }
     void inUseSwitch()
     {
@@ -316,6 +319,7 @@ private slots:
         QFETCH(bool, goneMeanwhile);
         QFETCH(QString, cell);
         QFETCH(QString, stored);
+        QFETCH(QStringList, boxes);
         TestDatabase db;
         addCode(db, 3, 1, "PAN OCEAN");
         addCode(db, 4, 1, "PAN OCEAN");
@@ -331,7 +335,46 @@ private slots:
         QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), cell);
         QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 3").toString(), stored);
         QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 4").toString(), QStringLiteral("1"));
-        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(db.msgs.texts(), boxes);
+    }
+
+    // Two users add the same name at once: the first one's read of the group locks it, so the
+    // second is told another user is saving (on the server it waits, then finds the name) and
+    // the name is stored once.
+    void twoUsersAddingOneNameTakeTurns()
+    {
+        TestDatabase db;
+        addCode(db, 3, 1, "PAN OCEAN");
+        auto first = openCodes();
+        auto second = openCodes();
+        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Plant));
+        QVERIFY(other->open(nullptr));
+        sqlite3_busy_timeout(other->sqliteHandle(), 50);
+        first->Page3->Txt30->setText("GLOVIS SUN");
+        second->Page3->Txt30->setText("GLOVIS SUN");
+        bool interleaved = false;
+        gConSub->afterStatement = [&](const QString& sql) {
+            if (interleaved || !sql.startsWith("select 설명 from tesmar_cd"))
+                return;
+            interleaved = true;
+            std::swap(gConSub, other);
+            db.msgs.answers.enqueue(MsgButton::Yes);
+            second->Page3->Cmd40_Click();
+            std::swap(gConSub, other);
+        };
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        first->Page3->Cmd40_Click();
+        gConSub->afterStatement = nullptr;
+        QVERIFY(interleaved);
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts[0], kAsk);
+        QCOMPARE(texts[1], kAsk);
+        QVERIFY2(texts[2].startsWith("등록하지 못했습니다.\r\n다른 사용자가 같은 자료를 저장하고 있습니다."),
+                 qPrintable(texts[2]));
+        QCOMPARE(texts[3], QStringLiteral("등록되었습니다."));
+        QCOMPARE(db.rows(Db::Sub, "select 소분류,설명 from tesmar_cd where 대분류 = 3 order by 소분류"),
+                 (QStringList{"1|PAN OCEAN", "2|GLOVIS SUN"}));
     }
 
     void failedWrite_data()

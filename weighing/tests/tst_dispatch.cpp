@@ -595,7 +595,7 @@ private slots:
         const QStringList before = plan(db);
         g->setRow(2);
         w->Page4->CmdUp_Click();
-        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("소펠차량배차오류")});
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("소펠차량배차오류\r\nlocked")});
         QCOMPARE(plan(db), before);
         // The grid keeps the exchanged rows.
         QCOMPARE(column(g, 2), (QStringList{"4521", "7788", "3310"}));

@@ -349,8 +349,21 @@ private slots:
         w->CmdQry_Click();
         w->Page0->Msfg->setRow(1);
         w->Page0->Cmd00_Click();
-        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("구매차량강제출고시 오류발생")});
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("구매차량강제출고시 오류발생\r\nlocked")});
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule where outtime is null").toInt(), 1);
+    }
+
+    // A pass removed since the list was read is not "forced out".
+    void forcedExitOfAPassGoneMeanwhile()
+    {
+        TestDatabase db;
+        AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 30000, QVariant());
+        auto w = openOn(QDate(2024, 3, 5));
+        w->CmdQry_Click();
+        db.exec(Db::Sub, "delete from truckschedule");
+        w->Page0->Msfg->setRow(1);
+        w->Page0->Cmd00_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{"구매차량강제출고시 오류발생\r\n" + NoRowChangedText()});
     }
 
     void duplicateDelete()

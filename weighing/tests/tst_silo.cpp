@@ -344,8 +344,12 @@ private slots:
         p->DTPicker3->setDate(QDate(2024, 3, 4));
         typeIssues(p, {"7", "1,208.5", "", "", "4"});
         db.msgs.answers.enqueue(MsgButton::Yes);
+        // No box waits while the save's transaction holds the book's locks.
+        QList<bool> openAtBox;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConSub->inTransaction(); };
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kOtherDay, kSaved}));
+        QCOMPARE(openAtBox, (QList<bool>{false, false, false}));
         // The typed quantities are stored as numbers.
         QCOMPARE(book(db), (QStringList{"1|20240304|-|OLD00001|수입옥수수", "103|20240304|4|TST00001|12005A0",
                                         "2|20240304|1208.5|TST00001|11001B0", "4|20240304|3|OLD00001|수입옥수수"}));
@@ -462,10 +466,9 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd2Save_Click();
         const QStringList texts = db.msgs.texts();
-        QCOMPARE(texts.size(), 3);   // the question, the failed look-up, the save's error
-        QVERIFY2(texts[1].contains(QStringLiteral("overflow")), qPrintable(texts[1]));
-        QVERIFY2(texts[2].startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(texts[2]));
-        QVERIFY(texts[2].contains(QStringLiteral("overflow")));
+        QCOMPARE(texts.size(), 2);   // the question, then the failed look-up once, as the save's error
+        QVERIFY2(texts[1].startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(texts[1]));
+        QVERIFY(texts[1].contains(QStringLiteral("overflow")));
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from silo_rows").toInt(), 0);
     }
 

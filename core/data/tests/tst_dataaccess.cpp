@@ -223,9 +223,11 @@ private slots:
             QVERIFY(!t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','dup')"));
             QVERIFY(!t.error().description.isEmpty());
             QVERIFY(!t.commit());
+            // Shown once, with the database's description and number.
+            QCOMPARE(db.msgs.texts(),
+                     QStringList{t.error().description + " : " + QString::number(t.error().number)});
         }
         QCOMPARE(db.scalar(Db::Erp, "select 설명 from tesmar.code").toString(), QStringLiteral("x"));
-        QVERIFY(db.msgs.boxes.isEmpty());
     }
 
     void secondTransactionOnAConnectionIsRefused_data()
