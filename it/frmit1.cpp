@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "flexgrid.h"
+#include "gridroutines.h"
 #include "itcontrols.h"
 #include "itwidgets.h"
 #include "loginstate.h"
@@ -141,6 +142,8 @@ FrmIT1::FrmIT1(QWidget* parent)
     SSTab1->addTab(Page전산, QStringLiteral("전산"));
     for (ItPage* p : std::initializer_list<ItPage*>{PriceFix, Stock, Files, Tests})
         SSTab1->addTab(p, p->caption());
+    for (ItPage* p : subPages() + QList<ItPage*>{PriceFix, Stock, Files, Tests})
+        connect(p, &ItPage::requeryRequested, this, &FrmIT1::CmdQry_Click);
 
     // The bars: blue drawn in mask mode (AND-ed with the page beneath), then light green,
     // light orange, light cyan and light yellow.
@@ -358,6 +361,12 @@ void FrmIT1::CmdQry_Click()
 
 void FrmIT1::CmdEx_Click()
 {
+    ItPage* page = CurrentPage();
+    FlexGrid* grid = page ? page->ExportGrid() : nullptr;
+    if (!grid)
+        return;
+    int lastCol = 0;
+    GridToExcel(*grid, lastCol);
 }
 
 void FrmIT1::CmdPrint_Click()
@@ -382,6 +391,8 @@ void FrmIT1::SSTab1_Click(int page)
 
 void FrmIT1::SSTab01_Click(int page)
 {
-    if (page == SubTest12)
+    if (page == Sub계약서 && Contracts->Msfg03->Rows() < 3)
+        CmdQry_Click();
+    else if (page == SubTest12)
         Import->Entered();
 }

@@ -28,6 +28,10 @@ public:
     // The grid the Excel button exports; nullptr: the button does nothing on this page.
     virtual FlexGrid* ExportGrid() { return nullptr; }
 
+signals:
+    // The page asks the window to run its query button again (after a write of the page).
+    void requeryRequested();
+
 private:
     QString m_caption;
 };

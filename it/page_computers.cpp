@@ -1,8 +1,13 @@
 #include "page_computers.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "frmit1.h"
 #include "itcontrols.h"
 #include "itgrids.h"
+#include "itrules.h"
+#include "messages.h"
+#include "recordset.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +17,13 @@
 
 namespace {
 const QString kHiddenRowsCaption = QStringLiteral("전산팀");
+const QString kAll = QStringLiteral("전체");
+
+// A list's choice as a filter value: "전체" (or nothing chosen) filters nothing.
+QString choice(const QComboBox* c)
+{
+    return c->currentIndex() < 0 || c->currentText() == kAll ? QString() : c->currentText();
+}
 
 QComboBox* listBox(QWidget* parent, const char* name, const QStringList& items)
 {
@@ -59,6 +71,94 @@ PageComputers::PageComputers(QWidget* parent)
 
     Msfg00 = MakeItGrid(this, QStringLiteral("Msfg00"));
     PlaceOnPage(Msfg00, 60, 780, 14575, 7865);
+
+    connect(Cmd02, &QPushButton::clicked, this, &PageComputers::Cmd02_Click);
+}
+
+SqlBuilder ComputerListQuery(const ComputerFilter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from tesmar.com"));
+    q.line(f.hiddenToo ? QStringLiteral("where  hid in (0,1)") : QStringLiteral("where  hid = 1"));
+    const auto equals = [&q](const char* column, const QString& value) {
+        if (!value.isEmpty())
+            q.line(QStringLiteral("and    ") + QString::fromUtf8(column) + QStringLiteral(" = ") + q.bind(value));
+    };
+    const auto contains = [&q](const char* column, const QString& value) {
+        if (!value.isEmpty())
+            q.line(QStringLiteral("and    ") + QString::fromUtf8(column) + QStringLiteral(" like ") + q.like(value));
+    };
+    equals("회사구분", f.company);
+    equals("제품종류", f.kind);
+    equals("상태", f.state);
+    contains("네트워크명", f.network);
+    contains("사용자", f.user);
+    contains("IP", f.ip);
+    contains("사용부서", f.dept);
+    if (!f.os.isEmpty())
+        q.line(QStringLiteral("and    upper(OS) like ") + q.like(f.os.toUpper()));
+    equals("현재위치", f.place);
+    q.line(QStringLiteral("order by 사용부서 nulls last, 제품종류 nulls last, 관리코드"));
+    return q;
+}
+
+SqlBuilder ComputerScrapStatement(int key)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("Update tesmar.com set 상태 = '폐기' where 관리코드 = ") + q.bind(key));
+    return q;
+}
+
+ComputerFilter PageComputers::Filter() const
+{
+    ComputerFilter f;
+    f.hiddenToo = HiddenRowsShown();
+    f.company = CompanyCode(Cbo회사->currentIndex() < 0 ? QString() : Cbo회사->currentText());
+    f.kind = choice(Combo02);
+    f.state = choice(Combo03);
+    f.place = choice(Combo01);
+    f.network = Txt01->text().trimmed();
+    f.user = Txt02->text().trimmed();
+    f.ip = Txt03->text().trimmed();
+    f.dept = Txt04->text().trimmed();
+    f.os = Txt05->text().trimmed();
+    return f;
+}
+
+void PageComputers::Query()
+{
+    QueryIntoGrid(*Msfg00, ComputerListQuery(Filter()));
+}
+
+FlexGrid* PageComputers::ExportGrid()
+{
+    return Msfg00;
+}
+
+void PageComputers::Cmd02_Click()
+{
+    if (Msfg00->Rows() < 2)
+        return;
+    if (!FrmIT1::HasItMenuRight()) {
+        MsgBox(QStringLiteral("권한이 없습니다."));
+        return;
+    }
+    const QString keyText = Msfg00->TextMatrix(Msfg00->Row(), 1);
+    if (MsgBox(keyText + QStringLiteral(" 번을 삭제할까요?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    bool isKey = false;
+    const int key = keyText.trimmed().toInt(&isKey);
+    bool done = false;
+    if (isKey) {
+        Transaction t(Db::Erp);
+        done = t.execute(ComputerScrapStatement(key)) && t.commit();
+    }
+    if (!done) {
+        MsgBox(QStringLiteral("삭제오류"));
+        return;
+    }
+    emit requeryRequested();
 }
 
 void PageComputers::LayoutGrids()

@@ -1,8 +1,12 @@
 #pragma once
 // Page "장비관리" of the IT window: the equipment register.
 #include "itpage.h"
+#include "sqlbuilder.h"
 
 class FlexGrid;
+
+// The equipment list, by kind and name.
+SqlBuilder EquipmentListQuery();
 
 class PageEquipment : public ItPage {
     Q_OBJECT
@@ -10,6 +14,8 @@ public:
     explicit PageEquipment(QWidget* parent = nullptr);
 
     void LayoutGrids() override;
+    void Query() override;
+    FlexGrid* ExportGrid() override;
 
     FlexGrid* Msfg02;
 };

@@ -115,6 +115,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("reports"), DemoReports},
         {QStringLiteral("production"), DemoProduction},
         {QStringLiteral("purchasing"), DemoPurchasing},
+        {QStringLiteral("it"), DemoIt},
     };
     return parts;
 }

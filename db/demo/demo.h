@@ -90,3 +90,5 @@ void DemoReports(DemoContext& ctx);
 void DemoProduction(DemoContext& ctx);
 // The purchasing window: suppliers and raw materials (after the core parts: it adds to their tables).
 void DemoPurchasing(DemoContext& ctx);
+// The IT team's registers and the ERP's users with their roles.
+void DemoIt(DemoContext& ctx);

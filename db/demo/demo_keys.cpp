@@ -51,6 +51,9 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"address", 200100, 200299, "suppliers"},
           {"item", 600, 799, "raw materials"},
           {"order", 700000, 799999, "purchase and import orders"}}},
+        {QStringLiteral("it"),
+         {"tesmar.com", "tesmar.sw", "tesmar.equip", "tesmar.docu", "sy811.f95921", "sy811.f98owsec"},
+         {{"address", 46001, 46099, "employees of the registers and ERP users"}}},
 
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("sales"), {},
@@ -75,8 +78,6 @@ const QList<DemoPartKeys>& DemoKeyTable()
          {{"address", 44155, 44155, "customer"},
           {"address", 45001, 45999, "customers"},
           {"order", 600000, 699999, "orders"}}},
-        {QStringLiteral("it"), {},
-         {{"address", 46001, 46099, "employees of the registers"}}},
         {QStringLiteral("common_work"), {},
          {{"address", 47001, 47099, "visitors' companies and staff"}}},
         {QStringLiteral("hr"), {},

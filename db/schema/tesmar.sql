@@ -126,3 +126,107 @@ create table tesmar.lab_amt (
   적용일      date
 );
 create index tesmar.lab_amt_day on lab_amt (일자, 품명);
+
+-- Registers of the IT team. Dates are 'yyyymmdd' texts; 입력일 and 수정일 the server's time.
+-- Computers and other office devices. 회사구분: '0' TESMAR, '1' VOLANTA, '2' BRISOL, '3' 소펠,
+-- '9' 기타; hid 0 keeps an entry out of the IT window's list unless its hidden-row switch is on.
+create table tesmar.com (
+  관리코드     integer not null primary key,
+  제품종류     text,
+  상태         text,
+  사용부서     text,
+  사용자       text,
+  현재위치     text,
+  네트워크명   text,
+  모델명       text,
+  고유번호     text,
+  구입일       text,
+  구입처       text,
+  구입시가격   number,
+  구입요청자   text,
+  폐기일       text,
+  폐기사유     text,
+  CPU          text,
+  OS           text,
+  OS_NO        text,
+  OS번호       number,
+  MEMORY       text,
+  HDD          text,
+  Odd          text,
+  IP           text,
+  백신종류     text,
+  백신종료일   text,
+  제조회사     text,
+  OFFICE       text,
+  msoffice_no  text,
+  WORD         text,
+  EXCEL        text,
+  한글         text,
+  기타SW1      text,
+  기타SW2      text,
+  비고         text,
+  입력자       text,
+  입력일       text,
+  입력IP       text,
+  수정자       text,
+  수정일       text,
+  수정IP       text,
+  모니터       text,
+  회사구분     text,
+  hid          integer default 1
+);
+-- Software licences: 보유수량 licences held (0: none left), 유효종료일 empty when they never end.
+create table tesmar.sw (
+  제품코드     integer not null primary key,
+  제품종류     text,
+  제품명       text,
+  product_key  text,
+  보유수량     number,
+  상태         text,
+  구입일       text,
+  구입처       text,
+  구입가격     number,
+  제조회사     text,
+  유효시작일   text,
+  유효종료일   text,
+  보유형태     text,
+  비고         text,
+  입력자       text,
+  입력일       text,
+  입력IP       text,
+  수정자       text,
+  수정일       text,
+  수정IP       text
+);
+-- Equipment (network devices, printers, ...).
+create table tesmar.equip (
+  장비종류     text,
+  장비명       text,
+  제원         text,
+  상태         text,
+  현재위치     text,
+  사용부서     text,
+  고유번호     text,
+  최종점검일   text,
+  구입일       text,
+  구입처       text,
+  제조회사     text,
+  폐기일       text,
+  비고         text
+);
+-- Contracts and other documents kept by the IT team; 상태 '종료' once a contract has ended.
+create table tesmar.docu (
+  코드         integer not null primary key,
+  종류         text,
+  문서명       text,
+  보관소       text,
+  취득일       text,
+  종료일       text,
+  금액         number,
+  세금         number,
+  월지급액     number,
+  관련회사     text,
+  상태         text,
+  종류1        text,
+  비고         text
+);
