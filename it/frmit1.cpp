@@ -3,6 +3,9 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "flexgrid.h"
+#include "frmit11.h"
+#include "frmit21.h"
+#include "numberformat.h"
 #include "gridroutines.h"
 #include "itcontrols.h"
 #include "itwidgets.h"
@@ -26,6 +29,7 @@
 #include "routines.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -34,6 +38,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -165,6 +170,16 @@ FrmIT1::FrmIT1(QWidget* parent)
     connect(CmdMv1, &QToolButton::clicked, this, &FrmIT1::CmdMv1_Click);
     connect(CmdQry, &QToolButton::clicked, this, &FrmIT1::CmdQry_Click);
     connect(CmdEx, &QToolButton::clicked, this, &FrmIT1::CmdEx_Click);
+    connect(Computers->Cmd01, &QPushButton::clicked, this, &FrmIT1::Cmd01_Click);
+    connect(Tests->Command4, &QPushButton::clicked, this, &FrmIT1::Command4_Click);
+    // A header click sorts each register list.
+    for (FlexGrid* g : {Computers->Msfg00, Software->Msfg01, Equipment->Msfg02, Contracts->Msfg03, ErpId->Msfg04,
+                        Stock->Msfg20, Stock->Msfg21})
+        connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    connect(Computers->Msfg00, &FlexGrid::DblClick, this, &FrmIT1::Msfg00_DblClick);
+    connect(Software->Msfg01, &FlexGrid::DblClick, this, &FrmIT1::Msfg01_DblClick);
+    connect(Software->Msfg01, &FlexGrid::MouseDown, this, &FrmIT1::Msfg01_MouseDown);
+    connect(Software->Msfg01, &FlexGrid::MouseUp, this, &FrmIT1::Msfg01_MouseUp);
     connect(CmdPrint, &QToolButton::clicked, this, &FrmIT1::CmdPrint_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmIT1::CmdExit_Click);
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmIT1::SSTab1_Click);
@@ -359,6 +374,65 @@ void FrmIT1::CmdQry_Click()
     }
 }
 
+void FrmIT1::Cmd01_Click()
+{
+    const FlexGrid* g = Computers->Msfg00;
+    bool isKey = false;
+    const int key = g->Rows() > 1 ? g->TextMatrix(g->Row(), 1).trimmed().toInt(&isKey) : 0;
+    ComNo = isKey ? key : 0;
+    FrmIT11 dialog(ComNo, this);
+    dialog.Form_Load();
+    dialog.exec();
+}
+
+void FrmIT1::Msfg00_DblClick()
+{
+    FlexGrid* g = Computers->Msfg00;
+    ComNo = 0;
+    if (g->Rows() < 2)
+        return;
+    {
+        RedrawOff still(*g);
+        g->setRow(std::max(0, g->MouseRow()));
+        g->setCol(1);
+        bool isKey = false;
+        const int key = g->TextMatrix(g->Row(), 1).trimmed().toInt(&isKey);
+        ComNo = isKey ? key : 0;
+        g->setCol(5);
+    }
+    FrmIT11 dialog(ComNo, this);
+    dialog.Form_Load();
+    dialog.exec();
+}
+
+void FrmIT1::Msfg01_DblClick()
+{
+    FlexGrid* g = Software->Msfg01;
+    if (!Software->ChkSw0->isChecked()) {
+        MsgBox(QStringLiteral("상세조회상태에서 사용함"));
+        return;
+    }
+    g->setRow(std::max(0, std::min(g->MouseRow(), g->Rows() - 1)));
+    g->setCol(1);
+    bool isKey = false;
+    const int key = g->TextMatrix(g->Row(), 1).trimmed().toInt(&isKey);
+    SwNo = isKey ? key : 0;
+    FrmIT21 dialog(SwNo, this);
+    dialog.Form_Load();
+    dialog.exec();
+}
+
+void FrmIT1::Msfg01_MouseDown()
+{
+    Software->LblSum->clear();
+    GridSelectionStart(*Software->Msfg01);
+}
+
+void FrmIT1::Msfg01_MouseUp()
+{
+    Software->LblSum->setText(FormatNumber(GridSelectionSum(*Software->Msfg01), QStringLiteral("#,##0")));
+}
+
 void FrmIT1::CmdEx_Click()
 {
     ItPage* page = CurrentPage();
@@ -386,7 +460,14 @@ void FrmIT1::Image1_Click()
 
 void FrmIT1::SSTab1_Click(int page)
 {
-    Q_UNUSED(page);
+    // The card reader's port opens on every entry into "test4".
+    if (page == TabTest4)
+        Tests->Port_Open();
+}
+
+void FrmIT1::Command4_Click()
+{
+    MsgBox(QString::number(qint64(ToJulian(DTPicker1->date()))));
 }
 
 void FrmIT1::SSTab01_Click(int page)

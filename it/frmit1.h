@@ -64,6 +64,22 @@ public:
     void Image1_Click();
     void SSTab1_Click(int page);
     void SSTab01_Click(int page);
+    // The ERP day number of DTPicker1's date in a box.
+    void Command4_Click();
+
+    // "등록" of the computer page: the entry of the current row (or a new one) in the dialog.
+    void Cmd01_Click();
+    // The key of the computer entry the dialog opens with (0: a new entry).
+    int ComNo = 0;
+    // The key of the software entry its dialog opens with (0: a new entry).
+    int SwNo = 0;
+
+    // The register lists: a double click on a computer or a licence opens its dialog; a drag
+    // over the licences sums the numbers it covers.
+    void Msfg00_DblClick();
+    void Msfg01_DblClick();
+    void Msfg01_MouseDown();
+    void Msfg01_MouseUp();
 
     // The page of SSTab01 (or of SSTab1 outside "전산") in view.
     ItPage* CurrentPage() const;

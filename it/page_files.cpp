@@ -1,9 +1,14 @@
 #include "page_files.h"
 
+#include "messages.h"
+
 #include "itcontrols.h"
 #include "itsettings.h"
 
 #include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -28,4 +33,119 @@ PageFiles::PageFiles(QWidget* parent)
     PlaceOnPage(File1, 120, 1800, 5500, 5000);
     File2 = Named<QListWidget>(this, "File2");
     PlaceOnPage(File2, 5800, 1800, 5500, 5000);
+
+    // Until they are pointed elsewhere the lists show the program's working folder.
+    m_folder1 = m_folder2 = QDir::currentPath();
+    refresh();
+
+    connect(Command1, &QPushButton::clicked, this, &PageFiles::Command1_Click);
+    connect(Command7, &QPushButton::clicked, this, &PageFiles::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &PageFiles::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &PageFiles::Command9_Click);
+}
+
+const char* const PageFiles::kTestFile = "ARC00001_0897930311.001";
+
+namespace {
+void listFiles(QListWidget* list, const QString& folder)
+{
+    list->clear();
+    list->addItems(QDir(folder).entryList(QDir::Files, QDir::Name));
+}
+
+// Copies `from` to `to`, replacing a file there; the file is only read and written.
+bool copyReplacing(const QString& from, const QString& to)
+{
+    if (!QFileInfo(from).isReadable())
+        return false;
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        return false;
+    return QFile::copy(from, to);
+}
+
+void copyFailed(const QString& name)
+{
+    MsgBox(QStringLiteral("파일복사오류입니다.\n") + name);
+}
+} // namespace
+
+void PageFiles::refresh()
+{
+    listFiles(File1, m_folder1);
+    listFiles(File2, m_folder2);
+}
+
+void PageFiles::Command1_Click()
+{
+    QFile picture(ItPictureFile());
+    if (!picture.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("사진파일을 읽을 수 없습니다.\n") + picture.fileName());
+        return;
+    }
+    const QByteArray bytes = picture.readAll();
+    Q_UNUSED(bytes);
+}
+
+void PageFiles::Command8_Click()
+{
+    const QString error = QStringLiteral("경로오류입니다. 상대컴퓨터가 켜져 있느지 확인하세요.");
+    const QString first = Txt경로1->text().trimmed();
+    if (!QDir(first).exists()) {
+        MsgBox(error);
+        return;
+    }
+    m_folder1 = first;
+    listFiles(File1, m_folder1);
+    const QString second = Txt경로2->text().trimmed();
+    if (!QDir(second).exists()) {
+        MsgBox(error);
+        return;
+    }
+    m_folder2 = second;
+    listFiles(File2, m_folder2);
+}
+
+void PageFiles::Command7_Click()
+{
+    const QString source = Txt경로1->text();
+    const QString target = Txt경로2->text();
+    refresh();
+    int copied = 0;
+    {
+        BusyCursor busy;
+        QStringList present;
+        for (int i = 0; i < File2->count(); ++i)
+            present << File2->item(i)->text();
+        for (int i = 0; i < File1->count(); ++i) {
+            const QString name = File1->item(i)->text();
+            if (present.contains(name, Qt::CaseSensitive)
+                && QFileInfo(source + name).size() == QFileInfo(target + name).size())
+                continue;
+            if (!copyReplacing(source + name, target + name)) {
+                refresh();
+                copyFailed(name);
+                return;
+            }
+            ++copied;
+        }
+    }
+    refresh();
+    MsgBox(QString::number(copied) + QStringLiteral(" copy 하였습니다."));
+}
+
+void PageFiles::Command9_Click()
+{
+    refresh();
+    const QString name = QString::fromLatin1(kTestFile);
+    bool ok = false;
+    {
+        BusyCursor busy;
+        ok = copyReplacing(ItShareFolder() + name, ItTestFolder() + name);
+    }
+    refresh();
+    if (!ok) {
+        copyFailed(name);
+        return;
+    }
+    MsgBox(QStringLiteral("1 copy 하였습니다."));
 }

@@ -1,11 +1,18 @@
 #include "page_import.h"
 
 #include "flexgrid.h"
+#include "frmit1.h"
+#include "gridfill.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
 #include "itcontrols.h"
 #include "itgrids.h"
 #include "itwidgets.h"
 #include "picturebutton.h"
 
+#include <QCoreApplication>
+#include <cmath>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,9 +90,265 @@ PageImport::PageImport(QWidget* parent)
     // Six columns and one row; the import writes its headers and lines.
     Msfg05 = MakeItGrid(this, QStringLiteral("Msfg05"), 6);
     PlaceOnPage(Msfg05, 60, 2030, 14575, 6615);
+    ProgressBar1->setVisible(false);
+
+    connect(OptErp, &QRadioButton::clicked, this, &PageImport::OptErp_Click);
+    connect(OptPop, &QRadioButton::clicked, this, &PageImport::OptPop_Click);
+    connect(Cmd51, &QToolButton::clicked, this, &PageImport::Cmd51_Click);
+    connect(Cmd52, &QToolButton::clicked, this, &PageImport::Cmd52_Click);
+    connect(Cmd53, &QToolButton::clicked, this, &PageImport::Cmd53_Click);
 }
 
 void PageImport::Entered()
 {
     CboOwner->setCurrentIndex(0);
+}
+
+namespace {
+const QString kReadError = QStringLiteral("오류");
+constexpr int kMaxLines = 65000;
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+bool isNumeric(const QString& type)
+{
+    const QString t = type.toUpper();
+    return t.startsWith(QLatin1String("NUMBER")) || t.contains(QLatin1String("INT")) || t == QLatin1String("FLOAT")
+           || t == QLatin1String("REAL") || t.startsWith(QLatin1String("DEC")) || t == QLatin1String("DOUBLE");
+}
+} // namespace
+
+SqlBuilder ImportColumnsQuery(const QString& owner, const QString& table)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select column_name, data_type from all_tab_columns "));
+    q.line(QStringLiteral("where  owner = ") + q.bind(owner) + QStringLiteral(" and table_name = ")
+           + q.bind(table.toUpper()));
+    q.line(QStringLiteral("order  by column_id"));
+    return q;
+}
+
+QString ImportInsertText(const ImportTarget& t)
+{
+    QStringList columns;
+    QStringList values;
+    for (int i = 0; i < t.columns.size(); ++i) {
+        columns << quoted(t.columns[i]);
+        values << QStringLiteral(":p%1").arg(i + 1);
+    }
+    const QString table = t.owner.isEmpty() ? quoted(t.table) : quoted(t.owner) + QLatin1Char('.') + quoted(t.table);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+}
+
+QVariant ImportValue(const ImportTarget& t, int column, const QString& cell)
+{
+    if (cell.isEmpty())
+        return QVariant();
+    double number = 0;
+    if (isNumeric(t.types.value(column)) && ParseNumber(cell, &number))
+        return number;
+    return cell;
+}
+
+void PageImport::OptErp_Click()
+{
+    CboOwner->show();
+}
+
+void PageImport::OptPop_Click()
+{
+    CboOwner->hide();
+}
+
+QString PageImport::Col_Qry()
+{
+    if (!OptErp->isChecked() && !OptPop->isChecked()) {
+        MsgBox(QStringLiteral("오류입니다."));
+        return QStringLiteral("x");
+    }
+    // The plant database lists its tables under SYS, as the server does.
+    const bool erp = OptErp->isChecked();
+    const QString owner = erp ? CboOwner->currentText() : QStringLiteral("SYS");
+    const Db db = erp ? Db::Erp : Db::Sub;
+    RecordSet rs;
+    if (RunQuery(db, ImportColumnsQuery(owner, TxtTable->text().trimmed()), rs) != QueryOutcome::Rows) {
+        MsgBox(QStringLiteral("table명을 확인하세요"));
+        return QStringLiteral("x");
+    }
+    ImportTarget target;
+    target.db = db;
+    target.owner = erp ? owner : QString();
+    target.table = TxtTable->text().trimmed().toUpper();
+    QStringList layout{QStringLiteral("순번")};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        target.columns << rs.text(0);
+        target.types << rs.text(1);
+        layout << rs.text(0);
+    }
+    m_target = target;
+    V_cols = int(target.columns.size());
+    Msfg05->setRows(1);
+    Msfg05->setCols(V_cols + 1);
+    for (int c = 0; c < layout.size(); ++c)
+        Msfg05->setTextMatrix(0, c, layout[c]);
+    WidenColumnsToFit(*Msfg05);
+    return layout.join(QStringLiteral("      |"));
+}
+
+void PageImport::Pipes()
+{
+    QString error;
+    bool ok = false;
+    const int sheet = TxtSheet->text().trimmed().toInt(&ok) - 1;
+    if (ok && sheet >= 0 && hh1.open(Lbl_Path->text(), &error) && hh1.selectSheet(sheet, &error)) {
+        V_rows = hh1.usedRows();
+        return;
+    }
+    hh1.close();
+    V_rows = -1;
+}
+
+void PageImport::Pipe_Close()
+{
+    hh1.close();
+}
+
+void PageImport::P_Bar(int percent)
+{
+    ProgressBar1->setVisible(true);
+    if (ProgressBar1->value() == ProgressBar1->maximum())
+        ProgressBar1->setValue(ProgressBar1->minimum());
+    else
+        ProgressBar1->setValue(percent);
+    if (ProgressBar1->value() == ProgressBar1->minimum()) {
+        ProgressBar1->setVisible(false);
+        return;
+    }
+    Lbl_Stat->setText(FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
+}
+
+void PageImport::readFailed()
+{
+    Msfg05->setRows(1);
+    Pipe_Close();
+    MsgBox(kReadError);
+}
+
+void PageImport::Cmd51_Click()
+{
+    Msfg05->setRows(1);
+    Msfg05->setCols(1);
+    m_target = ImportTarget();
+    V_cols = 0;
+    if (TxtTable->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("table명을 선택하세요"));
+        return;
+    }
+    if (Col_Qry() == QLatin1String("x"))
+        return;
+    Pipe_Close();
+    const QString path = Messages().openFile(QStringLiteral("테이블에 맞는 엑셀파일을 선택해 주세요!!!"), QString(),
+                                             QStringLiteral("엑셀파일 (*.xls *.xlsx);;모든파일 (*.*)"));
+    if (path.isEmpty()) {
+        readFailed();
+        return;
+    }
+    Lbl_Path->setText(path);
+    Pipes();
+    if (V_rows < 0) {
+        readFailed();
+        return;
+    }
+    if (V_rows > kMaxLines) {
+        MsgBox(QStringLiteral("엑셀의 데이타가 65000 line을 넘지않게 하세요."));
+        Pipe_Close();
+        return;
+    }
+    {
+        BusyCursor busy;
+        RedrawOff still(*Msfg05);
+        Msfg05->setRows(V_rows + 1);
+        int filled = 0;
+        My_Pt = -1;
+        for (int r = 1; r <= V_rows; ++r) {
+            const QString first = hh1.text(r, 1);
+            if (first.isEmpty())
+                break;
+            const int pt = int(double(r - 1) / V_rows * 100);
+            if (pt != My_Pt) {
+                My_Pt = pt;
+                P_Bar(My_Pt);
+                QCoreApplication::processEvents();
+            }
+            Msfg05->setTextMatrix(r, 0, first);
+            for (int c = 1; c <= V_cols; ++c)
+                Msfg05->setTextMatrix(r, c, hh1.text(r, c + 1));
+            filled = r;
+        }
+        Msfg05->setRows(filled + 1);
+    }
+    Lbl_Stat->setText(QStringLiteral("불러오기 완료"));
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(false);
+    Pipe_Close();
+}
+
+void PageImport::Cmd52_Click()
+{
+    if (Msfg05->Rows() < 2)
+        return;
+    if (Msfg05->Rows() == 2) {
+        MsgBox(QStringLiteral("마지막라인은 삭제할 수 없습니다."));
+        return;
+    }
+    const int row = Msfg05->RowSel();
+    if (row >= 1)
+        Msfg05->RemoveItem(row);
+}
+
+void PageImport::Cmd53_Click()
+{
+    if (!FrmIT1::HasItMenuRight()) {
+        MsgBox(QStringLiteral("권한이 없습니다."));
+        return;
+    }
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No) != MsgButton::Yes)
+        return;
+    const ImportTarget target = m_target;
+    const int lines = Msfg05->Rows() - 1;
+    if (target.isEmpty() || lines < 1)
+        return;
+    const QString sql = ImportInsertText(target);
+    bool saved = false;
+    {
+        Transaction t(target.db);
+        saved = t.ok();
+        My_Pt = -1;
+        for (int r = 1; saved && r <= lines; ++r) {
+            const int pt = int(std::round(double(r) / lines * 1000.0) / 10.0);
+            if (pt != My_Pt) {
+                My_Pt = pt;
+                P_Bar(My_Pt);
+                QCoreApplication::processEvents();
+            }
+            // The values bind in column order as :p1, :p2, ... of the statement's text.
+            SqlBuilder q;
+            for (int c = 0; c < target.columns.size(); ++c)
+                q.bind(ImportValue(target, c, Msfg05->TextMatrix(r, c + 1)));
+            q.line(sql);
+            saved = t.execute(q);
+        }
+        saved = saved && t.commit();
+        if (!saved)
+            t.rollback();
+    }
+    if (!saved) {
+        MsgBox(QStringLiteral("저장오류 발생!!!"));
+        return;
+    }
+    MsgBox(QString::number(lines) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
 }

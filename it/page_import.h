@@ -1,7 +1,12 @@
 #pragma once
 // Page "test12" of the IT window: reads a sheet of a workbook into the grid under the columns of
 // a table of the ERP or the plant database, and saves the lines as rows of that table.
+#include "connections.h"
 #include "itpage.h"
+#include "sqlbuilder.h"
+#include "workbook.h"
+
+#include <QStringList>
 
 class FlexGrid;
 class QComboBox;
@@ -12,6 +17,26 @@ class QProgressBar;
 class QRadioButton;
 class QToolButton;
 
+// The table the lines go into, as the catalogue gave its columns: the connection, the owner
+// (empty for the plant database, whose tables go by their bare name), the table and its columns
+// with their types, in column order.
+struct ImportTarget {
+    Db db = Db::Erp;
+    QString owner;
+    QString table;
+    QStringList columns;
+    QStringList types;
+    bool isEmpty() const { return columns.isEmpty(); }
+};
+
+// The catalogue query of a table's columns (owner and upper-cased table bound).
+SqlBuilder ImportColumnsQuery(const QString& owner, const QString& table);
+// The insert of one line into the target: identifiers quoted as the catalogue spells them, one
+// bound value per column (an empty cell NULL; a text that reads as a number bound as a number
+// for a numeric column).
+QString ImportInsertText(const ImportTarget& target);
+QVariant ImportValue(const ImportTarget& target, int column, const QString& cell);
+
 class PageImport : public ItPage {
     Q_OBJECT
 public:
@@ -19,6 +44,29 @@ public:
 
     // Entering the page chooses the first owner ("PRODDTA").
     void Entered();
+
+    void OptErp_Click();
+    void OptPop_Click();
+    // The grid headed "순번" and the target table's columns; "x" when there are none.
+    QString Col_Qry();
+    // Opens the workbook of Lbl_Path and the sheet of TxtSheet; V_rows its last used row, -1 when
+    // the workbook or sheet cannot be read.
+    void Pipes();
+    void Pipe_Close();
+    // The progress bar at `percent`: hidden at the minimum (and after a full bar), else shown
+    // with "NN.00% Complete".
+    void P_Bar(int percent);
+
+    void Cmd51_Click();     // reads the sheet into the grid
+    void Cmd52_Click();     // removes the selected line
+    void Cmd53_Click();     // saves the lines into the table
+
+    int V_cols = 0;
+    int V_rows = 0;
+    int My_Pt = 0;
+    Workbook hh1;
+    // The table whose columns head the grid.
+    const ImportTarget& Target() const { return m_target; }
 
     QGroupBox* Fme51;
     QRadioButton* OptErp;
@@ -41,4 +89,8 @@ public:
     QProgressBar* ProgressBar1;
     QLabel* Label18;
     FlexGrid* Msfg05;
+
+private:
+    void readFailed();
+    ImportTarget m_target;
 };

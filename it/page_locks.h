@@ -2,9 +2,16 @@
 // Page "DB lock 조회" of the IT window: the database sessions that take part in a lock wait,
 // and the end of a blocking session.
 #include "itpage.h"
+#include "sqlbuilder.h"
 
 class FlexGrid;
 class QPushButton;
+
+// The locks of every session that holds or waits for a lock some session is waiting on.
+SqlBuilder LockListQuery();
+// The statement that ends a session; false (and nothing built) unless sid and serial are each
+// digits only, after trimming: the command takes no bound values.
+bool KillSessionStatement(const QString& sid, const QString& serial, SqlBuilder* statement);
 
 class PageLocks : public ItPage {
     Q_OBJECT
@@ -12,6 +19,11 @@ public:
     explicit PageLocks(QWidget* parent = nullptr);
 
     void LayoutGrids() override;
+
+    // "LOCK 조회": the lock list.
+    void Cmd06_Click();
+    // Ends the session of the current row after a question, then lists the locks again.
+    void Msfg06_DblClick();
 
     QPushButton* Cmd06;     // "LOCK 조회"
     FlexGrid* Msfg06;

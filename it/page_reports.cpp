@@ -1,5 +1,9 @@
 #include "page_reports.h"
 
+#include "frmprint.h"
+#include "messages.h"
+#include "report.h"
+
 #include "itcontrols.h"
 #include "itwidgets.h"
 #include "picturebutton.h"
@@ -27,6 +31,7 @@ PageReports::PageReports(QWidget* parent)
     Cmd전산리포트 = PictureButton(Frame3, "Cmd전산리포트", QStyle::SP_FileDialogDetailedView,
                                       QStringLiteral("출력"), QStringLiteral("프린트(출력)"));
     Place(Cmd전산리포트, 3000, 900, 900, 750);
+    connect(Cmd전산리포트, &QToolButton::clicked, this, &PageReports::Cmd전산리포트_Click);
 
     // The weighbridge password has no change of its own in this program: the button stays off.
     Label35 = Named<QLabel>(this, "Label35", QStringLiteral("계근대 수동비밀번호변경"));
@@ -35,4 +40,28 @@ PageReports::PageReports(QWidget* parent)
     CmdPass = Named<QPushButton>(this, "CmdPass", QStringLiteral("변경"));
     CmdPass->setEnabled(false);
     PlaceRowOnPage(240, 3300, 330, 90, {{Label35}, {TxtPass, 1800}, {CmdPass, 900}});
+}
+
+void PageReports::Cmd전산리포트_Click()
+{
+    struct List {
+        qint16 code;
+        const char* missing;
+    };
+    static const List lists[4] = {{9001, "ERP ID 사용현황 리포트파일이 없습니다."},
+                                  {9002, "컴퓨터 사용현황 리포트파일이 없습니다."},
+                                  {9003, "IP 사용현황 리포트파일이 없습니다."},
+                                  {9004, "소프트웨어 라이센스 현황 리포트파일이 없습니다."}};
+    for (int i = 0; i < 4; ++i) {
+        if (!Opt전산리포트[i]->isChecked())
+            continue;
+        qint16 code = lists[i].code;
+        QString p1, p2, p3, p4;
+        if (ShowReport(code, p1, p2, p3, p4))
+            FrmPrint::showModal();
+        else
+            MsgBox(QString::fromUtf8(lists[i].missing));
+        return;
+    }
+    MsgBox(QStringLiteral("리포트를 선택하지 않았습니다."));
 }

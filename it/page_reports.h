@@ -15,6 +15,9 @@ class PageReports : public ItPage {
 public:
     explicit PageReports(QWidget* parent = nullptr);
 
+    // Shows the first chosen list in the report viewer.
+    void Cmd전산리포트_Click();
+
     QGroupBox* Frame3;                  // "전산팀 리포트"
     QRadioButton* Opt전산리포트[4];
     QToolButton* Cmd전산리포트;          // "프린트(출력)"

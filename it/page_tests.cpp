@@ -4,13 +4,20 @@
 #include "itcontrols.h"
 #include "itgrids.h"
 #include "itrules.h"
+#include "connections.h"
+#include "frm1main.h"
+#include "itsettings.h"
 #include "messages.h"
+#include "rfidreading.h"
+#include "rightslists.h"
+#include "routines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTabWidget>
 
 PageTests::PageTests(QWidget* parent)
@@ -70,6 +77,17 @@ PageTests::PageTests(QWidget* parent)
     SSTab2->addTab(reader, QStringLiteral("rfid카드리더"));
     SSTab2->setCurrentIndex(1);
 
+    m_reading = new RfidReading(this);
+    m_reading->setPaced(Check3->isChecked());
+    connect(Check3, &QCheckBox::toggled, m_reading, &RfidReading::setPaced);
+    connect(m_reading, &RfidReading::textChanged, TxtRfid, &QLineEdit::setText);
+    connect(m_reading, &RfidReading::numberChanged, LblRfid1, &QLabel::setText);
+    connect(Port1, &QComboBox::activated, this, &PageTests::Port_Open);
+
+    connect(Command2, &QPushButton::clicked, this, &PageTests::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &PageTests::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &PageTests::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &PageTests::Command6_Click);
     connect(Text2, &QLineEdit::textChanged, this, &PageTests::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &PageTests::Text3_Change);
 }
@@ -99,4 +117,92 @@ void PageTests::Text3_Change()
         Command2->setFocus();
     else
         MsgBox(QStringLiteral("숫자만 입력가능합니다."));
+}
+
+void PageTests::Command2_Click()
+{
+    if (!IsDigitsOnly(Text2->text()) || !IsDigitsOnly(Text3->text())) {
+        MsgBox(QStringLiteral("숫자만 입력하세요"));
+        return;
+    }
+    MsgBox(IsValidResidentNo(Text2->text() + Text3->text()) ? QStringLiteral("맞는 주민번호")
+                                                            : QStringLiteral("맞지 않는 주민번호"));
+}
+
+QString PageTests::DayOfYearText(const QDate& day)
+{
+    return QStringLiteral("1") + day.toString(QStringLiteral("yy")) + QString::number(day.dayOfYear());
+}
+
+void PageTests::Command3_Click()
+{
+    Label21->setText(DayOfYearText(QDate::currentDate()));
+}
+
+void PageTests::Command5_Click()
+{
+    TxtRfid->clear();
+    LblRfid1->clear();
+}
+
+void PageTests::Command6_Click()
+{
+    PublishVersion(ProgramVersion());
+}
+
+void PageTests::PublishVersion(const QString& version)
+{
+    // The button shows only for the publishers; the handler asks again.
+    if (!IsInRightsList(QStringLiteral("VersionPublishers")))
+        return;
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.code set 비고1 = ") + q.bind(version)
+           + QStringLiteral(" where 분류 = '10' and 코드 = '03'"));
+    int changed = 0;
+    if (ExecuteStatement(Db::Erp, q, &changed) && changed == 1)
+        MsgBox(QStringLiteral("업데이트완료"));
+}
+
+QString PageTests::PortDevice(int n)
+{
+    return ItSerialDevicePrefix() + QString::number(n - 1);
+}
+
+bool PageTests::PortIsOpen() const
+{
+    return MSComm1 && MSComm1->isOpen();
+}
+
+void PageTests::Port_Open()
+{
+    if (!MSComm1) {
+        MSComm1 = new QSerialPort(this);
+        connect(MSComm1, &QSerialPort::readyRead, this, [this] { m_reading->received(MSComm1->readAll()); });
+        connect(MSComm1, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+            if (e != QSerialPort::NoError)
+                m_reading->otherEvent();
+        });
+    }
+    if (MSComm1->isOpen())
+        MSComm1->close();
+    bool ok = false;
+    const int port = Port1->currentText().trimmed().toInt(&ok);
+    if (ok && port >= 1) {
+        MSComm1->setPortName(PortDevice(port));
+        MSComm1->setReadBufferSize(1024);
+        ok = MSComm1->open(QIODevice::ReadOnly) && MSComm1->setBaudRate(QSerialPort::Baud9600)
+             && MSComm1->setParity(QSerialPort::NoParity) && MSComm1->setDataBits(QSerialPort::Data8)
+             && MSComm1->setStopBits(QSerialPort::OneStop) && MSComm1->setFlowControl(QSerialPort::NoFlowControl);
+        // The lines stay off; a device without them (a pseudo-terminal) is no failure.
+        if (ok) {
+            MSComm1->setDataTerminalReady(false);
+            MSComm1->setRequestToSend(false);
+            MSComm1->clearError();
+        }
+    }
+    if (!ok) {
+        if (MSComm1->isOpen())
+            MSComm1->close();
+        MsgBox(QStringLiteral("포트연결오류입니다. 전산팀 문의"));
+    }
 }

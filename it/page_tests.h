@@ -3,7 +3,11 @@
 // check and the RFID card reader with the version publishing.
 #include "itpage.h"
 
+#include <QDate>
+
 class FlexGrid;
+class QSerialPort;
+class RfidReading;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,6 +25,24 @@ public:
     // The resident-number boxes' advance and check.
     void Text2_Change();
     void Text3_Change();
+    void Command2_Click();
+    // Label21: "1", the two-digit year and the day of the year of `day`.
+    void Command3_Click();
+    static QString DayOfYearText(const QDate& day);
+    void Command5_Click();
+    // Publishes the running program's version for the other PCs.
+    void Command6_Click();
+    // Sets the published version (the code row 분류 '10', 코드 '03') when the user is one of
+    // the version publishers; "업데이트완료" when the row changed.
+    void PublishVersion(const QString& version);
+
+    // The card reader: opens the port of Port1 (any failure "포트연결오류입니다. 전산팀 문의",
+    // the port closed).
+    void Port_Open();
+    bool PortIsOpen() const;
+    // The device of port number n.
+    static QString PortDevice(int n);
+    RfidReading* Reading() const { return m_reading; }
 
     QTabWidget* SSTab2;
     // Page "XOV 사용자"
@@ -42,4 +64,8 @@ public:
     QPushButton* Command4;
     QLabel* Label21;
     QPushButton* Command6;  // "버전업데이트"
+
+private:
+    QSerialPort* MSComm1 = nullptr;
+    RfidReading* m_reading = nullptr;
 };

@@ -198,6 +198,21 @@ void DemoIt(DemoContext& ctx)
                   QString::fromUtf8(c.kind), n == 2 ? QStringLiteral("자동연장") : QString()});
     }
 
+    // ---- The software dialog's lists (code class '08': kinds 01, names 02, suppliers 30, makers 50)
+    // and the version the IT team last published for the other PCs (class '10', code '03').
+    const QList<std::pair<const char*, const char*>> codes{
+        {"0101", "OS"},           {"0102", "OFFICE"},       {"0103", "백신"},           {"0104", "그래픽"},
+        {"0105", "유틸"},         {"0201", "Windows 10 Pro"}, {"0202", "Windows 11 Pro"}, {"0203", "MS Office 2019"},
+        {"0204", "한컴오피스 2020"}, {"0205", "V3 Internet Security"}, {"0206", "알약"}, {"0207", "Photoshop"},
+        {"0208", "AutoCAD LT"},   {"0209", "반디집"},       {"0210", "알PDF"},          {"3001", "컴퓨존"},
+        {"3002", "아이코다"},     {"3003", "다나와"},       {"3004", "삼성전자판매"},   {"5001", "Microsoft"},
+        {"5002", "한글과컴퓨터"}, {"5003", "안랩"},         {"5004", "Adobe"},          {"5005", "이스트소프트"},
+    };
+    for (const auto& [code, text] : codes)
+        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('08',?,?)",
+                 {QString::fromLatin1(code), QString::fromUtf8(text)});
+    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','1.0.0')");
+
     // ---- ERP users with their roles: twelve users in five roles.
     struct ErpUser {
         const char* id;

@@ -52,7 +52,8 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"item", 600, 799, "raw materials"},
           {"order", 700000, 799999, "purchase and import orders"}}},
         {QStringLiteral("it"),
-         {"tesmar.com", "tesmar.sw", "tesmar.equip", "tesmar.docu", "sy811.f95921", "sy811.f98owsec"},
+         {"tesmar.com", "tesmar.sw", "tesmar.equip", "tesmar.docu", "sy811.f95921", "sy811.f98owsec",
+          "tesmar.code (classes 08, 10)"},
          {{"address", 46001, 46099, "employees of the registers and ERP users"}}},
 
         // The parts to come: their numbers are reserved here, so the parts above never take them.

@@ -1,0 +1,81 @@
+#include "datebox.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+
+namespace {
+// The lowest date of the box stands for "no date" and shows as a blank.
+const QDate kNoDate(1752, 9, 14);
+}
+
+DateBox::DateBox(QWidget* parent)
+    : QDateEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setCalendarPopup(true);
+    setMinimumDate(kNoDate);
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(kNoDate);
+    calendarWidget()->installEventFilter(this);
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The calendar of an empty box opens on today's month, not on the "no date" one.
+    if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+bool DateBox::isEmpty() const
+{
+    return date() == kNoDate;
+}
+
+void DateBox::clear()
+{
+    setDate(kNoDate);
+}
+
+void DateBox::setDay(const QDate& day)
+{
+    setDate(day.isValid() && day > kNoDate ? day : kNoDate);
+}
+
+QDate DateBox::day() const
+{
+    return isEmpty() ? QDate() : date();
+}
+
+QString DateBox::ymd() const
+{
+    return isEmpty() ? QString() : date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    // Delete empties the box; a key typed into an empty box starts from today.
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        if (isEmpty() || event->key() == Qt::Key_Delete) {
+            clear();
+            return;
+        }
+    }
+    if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit())
+        setDate(QDate::currentDate());
+    QDateEdit::keyPressEvent(event);
+}
+
+QDate DateOfYmd(const QString& text, bool* ok)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *ok = true;
+        return QDate();
+    }
+    const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    *ok = t.size() == 8 && d.isValid();
+    return *ok ? d : QDate();
+}

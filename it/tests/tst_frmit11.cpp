@@ -1,0 +1,341 @@
+// The computer dialog: the load of an entry, the save of a changed, a new and a copied entry,
+// the checks before the save, and "등록" of the computer page.
+#include "datebox.h"
+#include "frmit11.h"
+#include "ittest.h"
+#include "page_computers.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void addFullComputer(TestDatabase& db, int key)
+{
+    db.exec(Db::Erp,
+            "insert into tesmar.com (관리코드,제품종류,상태,사용부서,사용자,현재위치,네트워크명,모델명,구입일,구입시가격,"
+            "폐기일,OS,OS번호,백신종료일,msoffice_no,회사구분,비고,hid) "
+            "values (?,'노트북','사용','전산','홍길동','본사','XOV-012','LG 15U','20100315',1250000,'20151231',"
+            "'WIN 10',2,'20261130','007','2','메모',1)",
+            {key});
+}
+
+// Saves the dialog with Yes at the question; returns the boxes shown.
+QStringList save(TestDatabase& db, FrmIT11& d)
+{
+    db.msgs.clear();
+    db.msgs.answers << MsgButton::Yes;
+    d.CmdSave->click();
+    return db.msgs.texts();
+}
+
+const QStringList kSaved{"저장하시겠습니까?", "저장하였습니다."};
+} // namespace
+
+class TestFrmIT11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsTheEntry()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        FrmIT11 d(12);
+        d.Form_Load();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(d.Txt01[0]->text(), QStringLiteral("12"));
+        QCOMPARE(d.Combo01[0]->currentText(), QStringLiteral("노트북"));
+        QCOMPARE(d.Txt01[14]->text(), QStringLiteral("홍길동"));
+        QCOMPARE(d.Txt01[17]->text(), QStringLiteral("본사"));
+        QCOMPARE(d.Txt01[6]->text(), QStringLiteral("1,250,000"));
+        QCOMPARE(d.Dtp01->ymd(), QStringLiteral("20100315"));
+        QCOMPARE(d.Dtp02->ymd(), QStringLiteral("20261130"));
+        QCOMPARE(d.Txt01[16]->text(), QStringLiteral("2015-12-31"));
+        QCOMPARE(d.Txt01[20]->text(), QStringLiteral("2"));
+        QCOMPARE(d.Txt01[19]->text(), QStringLiteral("007"));
+        QCOMPARE(d.Combo01[11]->currentText(), QStringLiteral("BRISOL"));
+        QCOMPARE(d.Txt01_13->toPlainText(), QStringLiteral("메모"));
+        // A null column: an empty box.
+        QCOMPARE(d.Txt01[4]->text(), QString());
+
+        // Saved unchanged, the entry keeps its values.
+        const QStringList before = db.rows(Db::Erp, "select 제품종류,구입일,구입시가격,폐기일,백신종료일,OS번호,msoffice_no,회사구분,"
+                                                    "고유번호,비고 from tesmar.com");
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.rows(Db::Erp, "select 제품종류,구입일,구입시가격,폐기일,백신종료일,OS번호,msoffice_no,회사구분,고유번호,비고 "
+                                  "from tesmar.com"),
+                 before);
+        QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.com").toString(), QStringLiteral("TST00001"));
+    }
+
+    void opensEmpty_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("new entry") << 0;
+        QTest::newRow("missing key") << 99;
+        QTest::newRow("negative") << -1;
+    }
+    void opensEmpty()
+    {
+        QFETCH(int, key);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        FrmIT11 d(key);
+        d.Form_Load();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(d.Txt01[0]->text(), QString());
+        QCOMPARE(d.Txt01[14]->text(), QString());
+        QCOMPARE(d.Txt01[6]->text(), QStringLiteral("0"));
+        QVERIFY(d.Dtp01->isEmpty());
+        QVERIFY(d.Dtp02->isEmpty());
+    }
+
+    void newEntryTakesTheNextKey()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        for (int key : {7, 1, 2})
+            AddComputer(db, {key, "데스크탑", "사용", "관리", "갑", "WIN 10"});
+        FrmIT11 d(0);
+        d.Form_Load();
+        d.Txt01[14]->setText(QStringLiteral("새사람"));
+        d.Txt01[20]->setText(QStringLiteral("3"));
+        d.Combo01[11]->setCurrentText(QString());
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(d.Txt01[0]->text(), QStringLiteral("8"));
+        QCOMPARE(db.rows(Db::Erp, "select 관리코드,사용자,OS번호,회사구분,hid,구입일,백신종료일,폐기일,구입시가격,입력자 "
+                                  "from tesmar.com where 관리코드 = 8"),
+                 QStringList{"8|새사람|3|0|1|<null>|<null>|<null>|0|TST00001"});
+        // The second save changes entry 8.
+        d.Txt01[14]->setText(QStringLiteral("바뀐사람"));
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.com").toInt(), 4);
+        QCOMPARE(db.scalar(Db::Erp, "select 사용자 from tesmar.com where 관리코드 = 8").toString(), QStringLiteral("바뀐사람"));
+    }
+
+    void firstKeyOfAnEmptyTable()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        FrmIT11 d(0);
+        d.Form_Load();
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.rows(Db::Erp, "select 관리코드 from tesmar.com"), QStringList{"1"});
+    }
+
+    void checkedValues_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");    // empty: a refused value
+        QTest::addColumn<QString>("message");
+        QTest::newRow("office 5") << 19 << "5" << "msoffice_no" << "005" << "";
+        QTest::newRow("office 12") << 19 << " 12" << "msoffice_no" << "012" << "";
+        QTest::newRow("office 123") << 19 << "123" << "msoffice_no" << "123" << "";
+        QTest::newRow("office empty") << 19 << "" << "msoffice_no" << "<null>" << "";
+        QTest::newRow("office abc") << 19 << "abc" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        QTest::newRow("office 1000") << 19 << "1000" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        QTest::newRow("office -5") << 19 << "-5" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        QTest::newRow("scrap 2015/12/31") << 16 << "2015/12/31" << "폐기일" << "20151231" << "";
+        QTest::newRow("scrap 2015/1/5") << 16 << "2015/1/5" << "폐기일" << "20150105" << "";
+        QTest::newRow("scrap 2015-12-31") << 16 << "2015-12-31" << "폐기일" << "20151231" << "";
+        QTest::newRow("scrap empty") << 16 << "" << "폐기일" << "<null>" << "";
+        QTest::newRow("scrap abc") << 16 << "abc" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
+        QTest::newRow("scrap 2015/02/30") << 16 << "2015/02/30" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
+        QTest::newRow("price 1,250,000") << 6 << "1,250,000" << "구입시가격" << "1250000" << "";
+        QTest::newRow("price empty") << 6 << "" << "구입시가격" << "0" << "";
+        QTest::newRow("price 12a") << 6 << "12a" << "구입시가격" << "" << "저장오류 발생!!!";
+        QTest::newRow("model with apostrophe") << 3 << "O'Neil 7" << "모델명" << "O'Neil 7" << "";
+        QTest::newRow("model trimmed") << 3 << "  LG 15U " << "모델명" << "LG 15U" << "";
+    }
+    void checkedValues()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        const QString select = QStringLiteral("select %1 from tesmar.com where 관리코드 = 12").arg(column);
+        const QStringList before = db.rows(Db::Erp, select);
+        FrmIT11 d(12);
+        d.Form_Load();
+        d.Txt01[box]->setText(typed);
+        const QStringList boxes = save(db, d);
+        if (stored.isEmpty()) {
+            QCOMPARE(boxes, (QStringList{"저장하시겠습니까?", message}));
+            QCOMPARE(db.rows(Db::Erp, select), before);
+            QVERIFY(db.scalar(Db::Erp, "select 수정자 from tesmar.com").isNull());
+        } else {
+            QCOMPARE(boxes, kSaved);
+            QCOMPARE(db.rows(Db::Erp, select), QStringList{stored});
+        }
+    }
+
+    void companyBothWays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("기타") << "기타" << "9" << "기타";
+        QTest::newRow("empty") << "" << "0" << "TESMAR";
+        QTest::newRow("소펠") << "소펠" << "3" << "소펠";
+        QTest::newRow("lower case") << "volanta" << "1" << "VOLANTA";
+        QTest::newRow("other text") << "ACME" << "0" << "TESMAR";
+    }
+    void companyBothWays()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        FrmIT11 d(12);
+        d.Form_Load();
+        d.Combo01[11]->setCurrentText(typed);
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.scalar(Db::Erp, "select 회사구분 from tesmar.com").toString(), code);
+        FrmIT11 again(12);
+        again.Form_Load();
+        QCOMPARE(again.Combo01[11]->currentText(), shown);
+    }
+
+    void entryWithoutDates()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        AddComputer(db, {5, "데스크탑", "사용", "관리", "갑", "WIN 10"});
+        FrmIT11 d(5);
+        d.Form_Load();
+        QVERIFY(d.Dtp01->isEmpty());
+        QVERIFY(d.Dtp02->isEmpty());
+        QCOMPARE(d.Txt01[16]->text(), QString());
+        QCOMPARE(d.Txt01[6]->text(), QString());
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.rows(Db::Erp, "select 구입일,백신종료일,폐기일,구입시가격 from tesmar.com"),
+                 QStringList{"<null>|<null>|<null>|0"});
+        // A picked date is stored.
+        d.Dtp01->setDay(QDate(2024, 2, 9));
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.scalar(Db::Erp, "select 구입일 from tesmar.com").toString(), QStringLiteral("20240209"));
+    }
+
+    void storedDateThatIsNoDate()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        db.exec(Db::Erp, "insert into tesmar.com (관리코드,사용자,구입일,구입시가격) values (3,'갑','2015013',500)");
+        FrmIT11 d(3);
+        d.Form_Load();
+        QCOMPARE(db.msgs.texts(), QStringList{"오류"});
+        QCOMPARE(d.Txt01[14]->text(), QStringLiteral("갑"));
+        QCOMPARE(d.Txt01[0]->text(), QStringLiteral("3"));
+    }
+
+    void copyAsNew()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        FrmIT11 d(12);
+        d.Form_Load();
+        d.Chk01->click();
+        QCOMPARE(d.Txt01[0]->text(), QString());
+        d.Chk01->click();
+        QCOMPARE(d.Txt01[0]->text(), QStringLiteral("12"));
+        d.Chk01->click();
+        d.Txt01[14]->setText(QStringLiteral("복사본"));
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(d.Txt01[0]->text(), QStringLiteral("13"));
+        QCOMPARE(db.rows(Db::Erp, "select 관리코드,사용자,모델명,OS번호 from tesmar.com order by 관리코드"),
+                 (QStringList{"12|홍길동|LG 15U|2", "13|복사본|LG 15U|2"}));
+    }
+
+    void refusals()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        FrmIT11 d(12);
+        d.Form_Load();
+        d.Txt01[14]->setText(QStringLiteral("바뀜"));
+        // No at the question.
+        db.msgs.answers << MsgButton::No;
+        d.CmdSave->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
+        // Without the IT menu's right.
+        db.msgs.clear();
+        LogInAs(QStringLiteral("영업"));
+        d.CmdSave->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
+        QCOMPARE(db.scalar(Db::Erp, "select 사용자 from tesmar.com").toString(), QStringLiteral("홍길동"));
+    }
+
+    void scrapCalendar()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        FrmIT11 d(0);
+        d.show();
+        QVERIFY(!d.Mv01->isVisible());
+        d.Cmd01->click();
+        QVERIFY(d.Mv01->isVisible());
+        d.Mv01_Click(QDate(2015, 12, 31));
+        QCOMPARE(d.Txt01[16]->text(), QStringLiteral("2015-12-31"));
+        QVERIFY(!d.Mv01->isVisible());
+        QVERIFY(d.CmdSave->isDefault());
+    }
+
+    void registerButton_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("keyCell");
+        QTest::addColumn<int>("comNo");
+        QTest::addColumn<QString>("shownKey");
+        QTest::newRow("current row") << true << "" << 37 << "37";
+        QTest::newRow("empty list") << false << "" << 0 << "";
+        QTest::newRow("key cell no number") << true << "abc" << 0 << "";
+    }
+    void registerButton()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QString, keyCell);
+        QFETCH(int, comNo);
+        QFETCH(QString, shownKey);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        AddComputer(db, {37, "노트북", "사용", "전산", "을", "WIN 11"});
+        auto w = OpenItWindow();
+        if (listed)
+            w->CmdQry_Click();
+        if (!keyCell.isEmpty())
+            w->Computers->Msfg00->setTextMatrix(1, 1, keyCell);
+        QString seen = QStringLiteral("<none>");
+        QTimer::singleShot(0, [&seen] {
+            if (auto* d = qobject_cast<FrmIT11*>(QApplication::activeModalWidget())) {
+                seen = d->Txt01[0]->text();
+                d->CmdExit->click();
+            }
+        });
+        w->Computers->Cmd01->click();
+        QCOMPARE(w->ComNo, comNo);
+        QCOMPARE(seen, shownKey);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+};
+
+XOV_TEST_CLASS(TestFrmIT11)
+#include "tst_frmit11.moc"

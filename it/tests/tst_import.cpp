@@ -1,0 +1,273 @@
+// Page "test12": the column list of the target table, the read of a sheet into the grid, the
+// removal of a line and the save of the lines into the ERP or the plant database.
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "gridroutines.h"
+#include "ittest.h"
+#include "page_import.h"
+#include "testmain.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QString fixture()
+{
+    return QStringLiteral(XOV_TEST_DATA "/icb_etc_d.xlsx");
+}
+
+std::unique_ptr<FrmIT1> importPage()
+{
+    auto w = OpenItWindow();
+    w->SSTab01->setCurrentIndex(FrmIT1::SubTest12);
+    return w;
+}
+
+QStringList headers(const FlexGrid& g)
+{
+    QStringList h;
+    for (int c = 0; c < g.Cols(); ++c)
+        h << g.TextMatrix(0, c);
+    return h;
+}
+
+// A workbook of `rows` lines in column A (and B), written through the grid export.
+QString workbookOfRows(int rows)
+{
+    FlexGrid g;
+    g.setCols(2);
+    g.setRows(rows);
+    for (int r = 0; r < rows; ++r) {
+        g.setTextMatrix(r, 0, QString::number(r + 1));
+        g.setTextMatrix(r, 1, QStringLiteral("L%1").arg(r + 1));
+    }
+    SetFileOpener([](const QString&) { return true; });
+    int last = 0;
+    const QString path = GridToExcel(g, last);
+    SetFileOpener({});
+    return path;
+}
+
+// Reads the fixture into vodi.ICB_ETC_D's columns.
+void readFixture(TestDatabase& db, PageImport* p, const QString& sheet = QStringLiteral("1"))
+{
+    p->CboOwner->setCurrentText(QStringLiteral("VODI"));
+    p->TxtTable->setText(QStringLiteral("icb_etc_d"));
+    p->TxtSheet->setText(sheet);
+    db.msgs.files << fixture();
+    p->Cmd51->click();
+}
+} // namespace
+
+class TestImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnList_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("heads");
+        QTest::newRow("f0101") << "PRODDTA" << "f0101" << QStringList{}
+                               << QStringList{"순번", "ABAN8", "ABALPH", "ABAT1", "ABMCU", "ABTAX"};
+        QTest::newRow("nosuch") << "PRODDTA" << "nosuch" << QStringList{"table명을 확인하세요"} << QStringList{""};
+        QTest::newRow("CRPDTA") << "CRPDTA" << "f0101" << QStringList{"table명을 확인하세요"} << QStringList{""};
+        QTest::newRow("blank") << "PRODDTA" << "  " << QStringList{"table명을 선택하세요"} << QStringList{""};
+    }
+    void columnList()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, table);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, heads);
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        QCOMPARE(p->CboOwner->currentText(), QStringLiteral("PRODDTA"));
+        p->CboOwner->setCurrentText(owner);
+        p->TxtTable->setText(table);
+        // The file box is cancelled: a found column list ends in "오류" with the header row kept.
+        p->Cmd51->click();
+        if (boxes.isEmpty())
+            boxes << QStringLiteral("오류");
+        QCOMPARE(db.msgs.texts(), boxes);
+        QCOMPARE(headers(*p->Msfg05), heads);
+        QCOMPARE(p->Msfg05->Rows(), 1);
+    }
+
+    void readsTheSheet()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        readFixture(db, p);
+        QVERIFY(db.msgs.texts().isEmpty());
+        QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
+        QCOMPARE(p->Lbl_Path->text(), fixture());
+        QCOMPARE(p->Lbl_Stat->text(), QStringLiteral("불러오기 완료"));
+        QCOMPARE(headers(*p->Msfg05), (QStringList{"순번", "CLASS", "CODE", "NAME"}));
+        QCOMPARE(GridRows(*p->Msfg05, {0, 1, 2, 3}),
+                 (QStringList{"순번|CLASS|CODE|NAME", "1|ZZ|Z01|가져온 코드 1", "2|ZZ|Z02|가져온 코드 2",
+                              "3|ZZ|Z03|가져온 코드 3", "4|ZZ|Z04|가져온 코드 4", "5|ZZ|Z05|가져온 코드 5"}));
+        // The second sheet.
+        db.msgs.clear();
+        readFixture(db, p, QStringLiteral("2"));
+        QCOMPARE(GridRows(*p->Msfg05, {0, 2}), (QStringList{"순번|CODE", "1|Y01", "2|Y02"}));
+        // A sheet the workbook lacks: "오류" and the header row alone.
+        db.msgs.clear();
+        readFixture(db, p, QStringLiteral("3"));
+        QCOMPARE(db.msgs.texts(), QStringList{"오류"});
+        QCOMPARE(p->Msfg05->Rows(), 1);
+    }
+
+    void lineLimit()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        p->CboOwner->setCurrentText(QStringLiteral("VODI"));
+        p->TxtTable->setText(QStringLiteral("icb_etc_d"));
+        const QString tooMany = workbookOfRows(65001);
+        const QString enough = workbookOfRows(65000);
+        db.msgs.clear();
+        db.msgs.files << tooMany;
+        p->Cmd51->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"엑셀의 데이타가 65000 line을 넘지않게 하세요."});
+        db.msgs.clear();
+        db.msgs.files << enough;
+        p->Cmd51->click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QCOMPARE(p->Msfg05->Rows(), 65001);
+        QCOMPARE(p->Msfg05->TextMatrix(65000, 1), QStringLiteral("L65000"));
+    }
+
+    void stopsAtAnEmptyFirstColumn()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        p->CboOwner->setCurrentText(QStringLiteral("VODI"));
+        p->TxtTable->setText(QStringLiteral("icb_etc_d"));
+        FlexGrid g;
+        g.setCols(2);
+        g.setRows(4);
+        for (int r : {0, 1, 3}) {
+            g.setTextMatrix(r, 0, QString::number(r));
+            g.setTextMatrix(r, 1, QStringLiteral("x"));
+        }
+        g.setTextMatrix(2, 1, QStringLiteral("no number"));
+        SetFileOpener([](const QString&) { return true; });
+        int last = 0;
+        const QString path = GridToExcel(g, last);
+        SetFileOpener({});
+        db.msgs.clear();
+        db.msgs.files << path;
+        p->Cmd51->click();
+        QCOMPARE(p->Msfg05->Rows(), 3);
+    }
+
+    void progressBar()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        p->P_Bar(0);
+        QVERIFY(p->ProgressBar1->isHidden());
+        p->P_Bar(50);
+        QVERIFY(!p->ProgressBar1->isHidden());
+        QCOMPARE(p->Lbl_Stat->text(), QStringLiteral("50.00% Complete"));
+        p->P_Bar(100);
+        QCOMPARE(p->Lbl_Stat->text(), QStringLiteral("100.00% Complete"));
+        p->P_Bar(30);
+        QVERIFY(p->ProgressBar1->isHidden());
+    }
+
+    void removeLine()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        readFixture(db, p);
+        p->Msfg05->setRow(1);
+        p->Cmd52->click();
+        QCOMPARE(p->Msfg05->Rows(), 6);
+        QCOMPARE(p->Msfg05->TextMatrix(1, 2), QStringLiteral("Z01"));
+        p->Msfg05->setRows(2);
+        p->Msfg05->setRow(1);
+        p->Cmd52->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"마지막라인은 삭제할 수 없습니다."});
+        QCOMPARE(p->Msfg05->Rows(), 2);
+    }
+
+    void save()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        PageImport* p = w->Import;
+        readFixture(db, p);
+        // The heading line goes before the save, as the page's note says, and one line more.
+        p->Msfg05->setRow(1);
+        p->Cmd52->click();
+        p->Msfg05->setRow(5);
+        p->Cmd52->click();
+        p->Msfg05->setTextMatrix(4, 3, QStringLiteral("x'); delete from vodi.ICB_ETC_D; --"));
+        // A later change of the owner or the table does not move the lines elsewhere.
+        p->CboOwner->setCurrentText(QStringLiteral("PRODDTA"));
+        p->TxtTable->setText(QStringLiteral("f0101"));
+        db.msgs.clear();
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "4 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select class, code, name from vodi.ICB_ETC_D where class = 'ZZ' order by code"),
+                 (QStringList{"ZZ|Z01|가져온 코드 1", "ZZ|Z02|가져온 코드 2", "ZZ|Z03|가져온 코드 3",
+                              "ZZ|Z04|x'); delete from vodi.ICB_ETC_D; --"}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0101").toInt(), 0);
+
+        // Again: the keys are taken, nothing of the save stays.
+        db.exec(Db::Erp, "delete from vodi.ICB_ETC_D where code = 'Z04'");
+        db.msgs.clear();
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from vodi.ICB_ETC_D where class = 'ZZ'").toInt(), 3);
+
+        // Without the IT menu's right nothing is asked or written.
+        db.msgs.clear();
+        LogInAs(QStringLiteral("영업"));
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
+    }
+
+    void savePop()
+    {
+        TestDatabase db;
+        db.exec(Db::Sub, "create table import_test (code text primary key, qty number)");
+        auto w = importPage();
+        PageImport* p = w->Import;
+        p->OptPop->click();
+        QVERIFY(p->CboOwner->isHidden());
+        p->TxtTable->setText(QStringLiteral("import_test"));
+        QCOMPARE(p->Col_Qry(), QStringLiteral("순번      |CODE      |QTY"));
+        p->Msfg05->setRows(3);
+        p->Msfg05->setTextMatrix(1, 1, QStringLiteral("A"));
+        p->Msfg05->setTextMatrix(1, 2, QStringLiteral("1,200"));
+        p->Msfg05->setTextMatrix(2, 1, QStringLiteral("B"));
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Sub, "select code, qty from import_test order by code"),
+                 (QStringList{"A|1200", "B|<null>"}));
+        p->OptErp->click();
+        QVERIFY(!p->CboOwner->isHidden());
+    }
+};
+
+XOV_TEST_CLASS(TestImport)
+#include "tst_import.moc"
