@@ -290,6 +290,7 @@ void PageImport::Cmd51_Click()
             filled = r;
         }
         Msfg05->setRows(filled + 1);
+        WidenColumnsToFit(*Msfg05);
     }
     Lbl_Stat->setText(QStringLiteral("불러오기 완료"));
     ProgressBar1->setValue(0);
