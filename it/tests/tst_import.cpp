@@ -235,7 +235,12 @@ private slots:
         db.msgs.clear();
         db.msgs.answers << MsgButton::Yes;
         p->Cmd53->click();
-        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
+        // The database's reason (the write's own box, after its rollback), then the page's text.
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.first(), QStringLiteral("저장하시겠습니까?"));
+        QVERIFY2(texts[1].contains("UNIQUE constraint failed"), qPrintable(texts[1]));
+        QCOMPARE(texts.last(), QStringLiteral("저장오류 발생!!!"));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from vodi.ICB_ETC_D where class = 'ZZ'").toInt(), 3);
 
         // Without the IT menu's right nothing is asked or written.
