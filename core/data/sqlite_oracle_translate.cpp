@@ -700,8 +700,8 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.changed = info.changed;
         return o;
     }
-    const auto spec = functions().constFind(name);
-    if (spec == functions().constEnd()) {
+    const auto sig = functions().constFind(name);
+    if (sig == functions().constEnd()) {
         static const QHash<QString, QString> hints{
             {QStringLiteral("ifnull"), QStringLiteral("ifnull (write nvl)")},
             {QStringLiteral("iif"), QStringLiteral("iif (write case when ... end)")},
@@ -726,7 +726,7 @@ Operand Translator::call(const QString& name, size_t nameTok)
     const QString inner = seq(Stop::RParen, &info);
     expect(Tk::RParen, ")");
     const int args = info.segments + info.others + info.commas == 0 ? 0 : info.commas + 1;
-    if (args < spec->min || (spec->max >= 0 && args > spec->max)) {
+    if (args < sig->min || (sig->max >= 0 && args > sig->max)) {
         static const QSet<QString> sqliteForms{QStringLiteral("trim"), QStringLiteral("min"), QStringLiteral("max")};
         if (sqliteForms.contains(name))
             unsupported(QStringLiteral("%1 with %2 arguments").arg(name).arg(args));
@@ -747,7 +747,7 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.text = c + QStringLiteral(" end");
     }
     o.changed = info.changed || m_t[nameTok].raw != name;
-    o.type = spec->result;
+    o.type = sig->result;
     if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == Type::Date)
         o.type = Type::Date;
     if (name == QLatin1String("nvl") || name == QLatin1String("greatest") || name == QLatin1String("least"))

@@ -136,7 +136,7 @@ void DemoIt(DemoContext& ctx)
     struct Equipment {
         const char* kind;
         const char* name;
-        const char* spec;
+        const char* details;   // 제원
         const char* place;
         const char* dept;
     };
@@ -159,7 +159,7 @@ void DemoIt(DemoContext& ctx)
         ctx.exec(DbKind::Erp,
                  "insert into tesmar.equip (장비종류,장비명,제원,상태,현재위치,사용부서,고유번호,최종점검일,구입일,구입처,"
                  "제조회사,폐기일,비고) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                 {QString::fromUtf8(e.kind), QString::fromUtf8(e.name), QString::fromUtf8(e.spec),
+                 {QString::fromUtf8(e.kind), QString::fromUtf8(e.name), QString::fromUtf8(e.details),
                   n == 10 ? QStringLiteral("미사용") : QStringLiteral("사용"), QString::fromUtf8(e.place),
                   QString::fromUtf8(e.dept), QStringLiteral("EQ-%1").arg(7000 + n * 13),
                   ctx.day(today.addDays(-ctx.between(1, 180))), ctx.day(bought), suppliers[n % suppliers.size()],
