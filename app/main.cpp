@@ -11,6 +11,7 @@
 #include "windowregistry.h"
 #include "loginstate.h"
 #include "purchasingwindows.h"
+#include "salesoverviewwindows.h"
 #include "frm1main.h"
 #include "messages.h"
 #include "widgetmessages.h"
@@ -30,6 +31,7 @@ void RegisterTeamWindows()
     RegisterProductionWindows();
     RegisterLabWindows();
     RegisterPurchasingWindows();
+    RegisterSalesOverviewWindows();
 }
 
 void useKoreanFont(QApplication& app)

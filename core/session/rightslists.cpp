@@ -29,6 +29,11 @@ const QList<RightsListInfo>& RightsListTable()
         {"MonthlyOrdersOnlyUsers", {"DAD36284"}, false},
         {"BulkForcingUsers", {"VIZ48316"}, true},
         {"StatementPrintUsers", {"VIZ48316"}, true},
+        // The sales overview: the order pad, invoice printing, and users without the weighing
+        // room's picture.
+        {"OrderPadUserIds", {"VIZ48316"}, true},
+        {"InvoiceUserIds", {"DAW85297"}, true},
+        {"TruckIconHiddenUserIds", {"TR86541"}, false},
     };
     return table;
 }

@@ -526,7 +526,8 @@ private slots:
             return out;
         };
         QCOMPARE(columns("PRODDTA", "F0101"),
-                 (QStringList{"ABAN8:1", "ABALPH:2", "ABAT1:3", "ABMCU:4", "ABTAX:5"}));
+                 (QStringList{"ABAN8:1", "ABALPH:2", "ABAT1:3", "ABMCU:4", "ABTAX:5", "ABSIC:6", "ABTX2:7", "ABTXCT:8",
+                              "ABAC08:9"}));
         QCOMPARE(columns("VODI", "HHA_EMP_MASTER"),
                  (QStringList{"EMP_ID:1", "EMP_NM:2", "DEPT_CD:3", "RESIGN_DT:4"}));
         QCOMPARE(columns("TESMAR", "CODE"), (QStringList{u("분류:1"), u("코드:2"), u("설명:3"), u("비고:4"), u("비고1:5")}));
@@ -534,7 +535,7 @@ private slots:
         QVERIFY(columns("CRPDTA", "F0101").isEmpty());
         QVERIFY(columns("proddta", "f0101").isEmpty());   // names are upper case, as the server keeps them
         QVERIFY(db.exec(Db::Erp, "alter table proddta.f0101 add column ABAC30 text"));
-        QCOMPARE(columns("PRODDTA", "F0101").last(), QStringLiteral("ABAC30:6"));
+        QCOMPARE(columns("PRODDTA", "F0101").last(), QStringLiteral("ABAC30:10"));
         QCOMPARE(value("select data_type from all_tab_columns where owner = 'PRODDTA' and table_name = 'F0101' "
                        "and column_name = 'ABAN8'").toString(),
                  QStringLiteral("INTEGER"));
@@ -575,7 +576,7 @@ private slots:
         QString error;
         QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
         const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers",
-                                   "MonthlyOrdersOnlyUsers"};
+                                   "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds"};
         auto check = [&] {
             const RightsLists r = RightsLists::fromSettings();
             for (const auto& [name, defaults] : RightsLists::defaults()) {

@@ -116,6 +116,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("production"), DemoProduction},
         {QStringLiteral("purchasing"), DemoPurchasing},
         {QStringLiteral("it"), DemoIt},
+        {QStringLiteral("sales"), DemoSalesOverview},
     };
     return parts;
 }

@@ -79,6 +79,17 @@ void DemoCore(DemoContext& ctx);
 // ERP masters of the database-side functions: stores, suppliers, items, codes, accounts, prices,
 // HR masters, a sent card voucher and the sessions of the lock list.
 void DemoErp(DemoContext& ctx);
+
+// An item of the ERP's item master, as DemoErp writes it (the code unpadded).
+struct DemoItem {
+    int itm;
+    const char* code;
+    const char* name;   // UTF-8
+    const char* uom;
+    const char* glpt;
+    const char* kind;   // livestock kind (41/S2)
+};
+const QList<DemoItem>& DemoErpItems();
 void DemoWeighing(DemoContext& ctx);
 // The silo day book of the weighing room (after DemoWeighing: it reads the bins and receipts).
 void DemoSiloBook(DemoContext& ctx);
@@ -92,3 +103,21 @@ void DemoProduction(DemoContext& ctx);
 void DemoPurchasing(DemoContext& ctx);
 // The IT team's registers and the ERP's users with their roles.
 void DemoIt(DemoContext& ctx);
+// The sales and collection overview: stores of the regions, the sales part's customers with
+// their groups and salesmen.
+void DemoSalesOverview(DemoContext& ctx);
+
+// A customer of the sales part, as the generator writes it.
+struct DemoSalesCustomer {
+    int an8 = 0;
+    QString name;
+    QString store;       // home store, five digits
+    QString group;       // customer group '1' to '5'
+    QString salesman;    // employee number of the salesman
+    int head = 0;        // representative customer of its group
+    QString status;      // "", "J" stopped, "D" bad debt
+    bool grouped = true; // has a tesmar.custgb row
+    bool hidden = false; // 숨김 'Y'
+};
+const QList<DemoSalesCustomer>& DemoSalesCustomers();
+QString DemoSalesmanName(const QString& empNo);

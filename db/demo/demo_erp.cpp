@@ -18,6 +18,23 @@ QString u(const char* utf8)
 }
 }
 
+const QList<DemoItem>& DemoErpItems()
+{
+    static const QList<DemoItem> items{
+        {1001, "2101M1B", "양돈 자돈사료 벌크", "KG", "QZ30", "200"},   {1002, "2102P1P", "양돈 육성사료", "EA", "QZ30", "200"},
+        {1003, "2103P2T", "양돈 비육사료 톤백", "KG", "QZ30", "200"},   {1004, "2104C1P", "양돈 포유사료", "EB", "QZ40", "200"},
+        {1005, "1101M1B", "육계 전기사료 벌크", "KG", "QZ30", "100"},   {1006, "1102P1P", "육계 후기사료", "EA", "QZ30", "100"},
+        {1007, "1103C1P", "산란 초이사료", "EC", "QZ40", "100"},        {1008, "1104M2T", "산란 전기사료 톤백", "KG", "QZ50", "100"},
+        {1009, "3101F1B", "비육우 플레이크 벌크", "KG", "QZ30", "300"}, {1010, "3102F1P", "번식우 플레이크", "EA", "QZ30", "300"},
+        {1011, "3103P2P", "송아지 펠렛", "ED", "QZ40", "300"},          {1012, "3104M1T", "한우 TMR 톤백", "KG", "QZ50", "300"},
+        {1013, "4101P1P", "애견사료", "ED", "QZ50", "400"},             {1014, "4102C1P", "오리사료", "EC", "QZ40", "400"},
+        {1015, "4103M1B", "흑염소사료 벌크", "KG", "QZ30", "400"},      {1016, "5101M1B", "옥수수 원료", "KG", "QZ10", "900"},
+        {1017, "5102P1T", "대두박 원료 톤백", "KG", "QZ10", "900"},     {1018, "5103F1P", "압편옥수수", "EB", "QZ10", "900"},
+        {1019, "9104M2B", "반제품 매쉬", "KG", "QZ20", "900"},          {1020, "9105C1P", "반제품 크럼블", "EA", "QZ20", "900"},
+    };
+    return items;
+}
+
 void DemoErp(DemoContext& ctx)
 {
     const QDate today = ctx.today();
@@ -58,25 +75,11 @@ void DemoErp(DemoContext& ctx)
 
     // Items: 7-character codes, 5th character the feed form (M mash, P pellet, F flake,
     // C crumble), 7th the packing (B bulk, T ton bag, P paper bag); codes kept in 25 characters.
-    struct Item { const char* code; const char* name; const char* uom; const char* glpt; const char* kind; };
-    const QList<Item> items{
-        {"2101M1B", "양돈 자돈사료 벌크", "KG", "QZ30", "200"},   {"2102P1P", "양돈 육성사료", "EA", "QZ30", "200"},
-        {"2103P2T", "양돈 비육사료 톤백", "KG", "QZ30", "200"},   {"2104C1P", "양돈 포유사료", "EB", "QZ40", "200"},
-        {"1101M1B", "육계 전기사료 벌크", "KG", "QZ30", "100"},   {"1102P1P", "육계 후기사료", "EA", "QZ30", "100"},
-        {"1103C1P", "산란 초이사료", "EC", "QZ40", "100"},        {"1104M2T", "산란 전기사료 톤백", "KG", "QZ50", "100"},
-        {"3101F1B", "비육우 플레이크 벌크", "KG", "QZ30", "300"}, {"3102F1P", "번식우 플레이크", "EA", "QZ30", "300"},
-        {"3103P2P", "송아지 펠렛", "ED", "QZ40", "300"},          {"3104M1T", "한우 TMR 톤백", "KG", "QZ50", "300"},
-        {"4101P1P", "애견사료", "ED", "QZ50", "400"},             {"4102C1P", "오리사료", "EC", "QZ40", "400"},
-        {"4103M1B", "흑염소사료 벌크", "KG", "QZ30", "400"},      {"5101M1B", "옥수수 원료", "KG", "QZ10", "900"},
-        {"5102P1T", "대두박 원료 톤백", "KG", "QZ10", "900"},     {"5103F1P", "압편옥수수", "EB", "QZ10", "900"},
-        {"9104M2B", "반제품 매쉬", "KG", "QZ20", "900"},          {"9105C1P", "반제품 크럼블", "EA", "QZ20", "900"},
-    };
-    for (int i = 0; i < items.size(); ++i) {
-        const auto& it = items[i];
+    const QList<DemoItem>& items = DemoErpItems();
+    for (const DemoItem& it : items)
         ctx.exec(DbKind::Erp,
                  "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,?,?)",
-                 {1001 + i, QString::fromLatin1(it.code).leftJustified(25), u(it.name), it.uom, it.glpt, it.kind});
-    }
+                 {it.itm, QString::fromLatin1(it.code).leftJustified(25), u(it.name), it.uom, it.glpt, it.kind});
 
     // Accounts (business unit right-aligned, object 6, subsidiary 8 characters) and the card
     // expense accounts of the company code table (class 18: 비고 'N' no VAT).

@@ -47,13 +47,14 @@ create table item (
 );
 
 -- Customer master. The three switches ('Y', 'N' or null): delivery statement, composition sheet,
--- shipment approval.
+-- shipment approval. abac8 'IPN': no unit price on the bulk room's delivery statement.
 create table customer (
   custcode      text primary key,
   custname      text,
   bulk_flag     text,
   ingred_flag   text,
-  approve_flag  text
+  approve_flag  text,
+  abac8         text
 );
 
 -- Raw-material receipts; one row per truck pass (차량번호, 입고일자, 계량시간).

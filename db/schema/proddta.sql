@@ -13,25 +13,33 @@ create table proddta.f0006 (
 
 -- Address book. ABAT1 is the search type ('C' customer, 'V' supplier, 'E' employee); ABMCU the
 -- business unit (office) of the address, right-aligned; ABTAX the business registration number
--- written 3-2-5 with dashes.
+-- written 3-2-5 with dashes. ABSIC the customer's status in ten characters (blanks an ordinary
+-- customer, 'J' stopped, 'D' bad debt); ABTX2 a second tax number; ABTXCT a code shown as the
+-- distance; ABAC08 category code 8 ('IPN': no unit prices on the delivery documents).
 create table proddta.f0101 (
   ABAN8   integer not null primary key,
   ABALPH  char(40),
   ABAT1   char(3),
   ABMCU   char(12),
-  ABTAX   char(20)
+  ABTAX   char(20),
+  ABSIC   char(10) not null default '          ',
+  ABTX2   char(20),
+  ABTXCT  char(20),
+  ABAC08  char(3)
 );
 create index proddta.f0101_tax on f0101 (ABTAX);
 
 -- Item master. IMITM the short item number, IMLITM the item code (25 characters), IMUOM1 the
--- primary unit, IMGLPT the GL class, IMSRP2 the livestock kind (user-defined code 41/S2).
+-- primary unit, IMGLPT the GL class, IMSRP2 the livestock kind (user-defined code 41/S2),
+-- IMSTKT the stocking type ('O' obsolete: left out of the price lists).
 create table proddta.f4101 (
   IMITM   integer not null primary key,
   IMLITM  char(25),
   IMDSC1  char(30),
   IMUOM1  char(2),
   IMGLPT  char(4),
-  IMSRP2  char(3)
+  IMSRP2  char(3),
+  IMSTKT  char(1) not null default 'S'
 );
 create index proddta.f4101_litm on f4101 (IMLITM);
 
@@ -47,9 +55,10 @@ create table proddta.f0901 (
 create index proddta.f0901_account on f0901 (GMMCU, GMOBJ, GMSUB);
 
 -- Base prices per customer and item. Dates are ERP Julian numbers; BPUPRC is the unit price
--- times 10000.
+-- times 10000; BPITM the short item number.
 create table proddta.f4106 (
   BPAN8   integer,
+  BPITM   integer,
   BPLITM  char(25),
   BPEFTJ  integer,
   BPEXDJ  integer,
@@ -219,3 +228,215 @@ create table proddta.f564709 (
   V1ZXI101  integer
 );
 create index proddta.f564709_arrival on f564709 (V1ZXI141);
+-- Addresses: ALADD1 and ALADD3 address lines, ALADD4 the postal code (six characters).
+create table proddta.f0116 (
+  ALAN8   integer not null primary key,
+  ALADD1  char(40),
+  ALADD3  char(40),
+  ALADD4  char(40)
+);
+
+-- Customer master by company: AIACL the credit limit in won.
+create table proddta.f03012 (
+  AIAN8   integer not null primary key,
+  AIACL   numeric
+);
+
+-- Sales order lines. Dates are ERP Julian numbers; quantities (SDUORG) times 100, unit prices
+-- (SDUPRC) times 10000, weights (SDITWT) kilograms times 10000, amounts (SDAEXP) in won.
+-- SDEMCU the store (12, right-aligned), SDLITM the item code (25), SDLTTR and SDNXTR the last
+-- and next status (three digits), SDEXR1 the tax code ('V' bears VAT), SDCARS the vehicle (0 none).
+create table proddta.f4211 (
+  SDDOCO  integer not null,
+  SDDCTO  char(2) not null,
+  SDLNID  numeric not null,
+  SDAN8   integer,
+  SDSHAN  integer,
+  SDEMCU  char(12),
+  SDTRDJ  integer,
+  SDADDJ  integer,
+  SDDGL   integer,
+  SDLTTR  char(3),
+  SDNXTR  char(3),
+  SDLITM  char(25),
+  SDITM   integer,
+  SDDSC1  char(30),
+  SDDSC2  char(30),
+  SDUOM   char(2),
+  SDUORG  numeric,
+  SDUPRC  numeric,
+  SDAEXP  numeric,
+  SDEXR1  char(2),
+  SDITWT  numeric,
+  SDCARS  integer,
+  primary key (SDDOCO, SDDCTO, SDLNID)
+);
+create index proddta.f4211_trdj on f4211 (SDTRDJ);
+create index proddta.f4211_an8 on f4211 (SDAN8, SDTRDJ);
+
+-- Item ledger: one row per stock movement (ILDCT its kind: RI, SO, OV, IM, ...). ILTRQT the
+-- quantity times 100 in ILTRUM; ILIPCD 'X' rows are left out of the date check.
+create table proddta.f4111 (
+  ILDOCO  integer,
+  ILDOC   integer,
+  ILDCT   char(2),
+  ILDCTO  char(2),
+  ILLITM  char(25),
+  ILITM   integer,
+  ILTRDJ  integer,
+  ILDGL   integer,
+  ILTRQT  numeric,
+  ILTRUM  char(2),
+  ILTREX  char(30),
+  ILIPCD  char(1),
+  ILGLPT  char(4),
+  ILPAID  numeric,
+  ILLOTN  char(30),
+  ILICU   integer,
+  ILFRTO  char(1)
+);
+create index proddta.f4111_trdj on f4111 (ILTRDJ);
+create index proddta.f4111_doco on f4111 (ILDOCO);
+
+-- Sales order headers.
+create table proddta.f4201 (
+  SHDOCO  integer not null,
+  SHDCTO  char(2) not null,
+  SHAN8   integer,
+  SHTRDJ  integer,
+  SHADDJ  integer,
+  SHCARS  integer,
+  SHDEL1  char(30),
+  SHURAT  numeric,
+  primary key (SHDOCO, SHDCTO)
+);
+create index proddta.f4201_trdj on f4201 (SHTRDJ);
+
+-- Order-line ledger: one row per status change of a line (SLLTTR before, SLNXTR after);
+-- SLUORG the quantity times 100; SLUPMJ and SLTDAY the date and time (hhmmss) of the change.
+create table proddta.f42199 (
+  SLDOCO  integer,
+  SLDCTO  char(2),
+  SLLITM  char(25),
+  SLLTTR  char(3),
+  SLNXTR  char(3),
+  SLUORG  numeric,
+  SLTRDJ  integer,
+  SLUPMJ  integer,
+  SLTDAY  integer,
+  SLTORG  char(10)
+);
+create index proddta.f42199_doco on f42199 (SLDOCO, SLDCTO);
+create index proddta.f42199_trdj on f42199 (SLTRDJ);
+
+-- EDI shipment times: SYADDJ the shipment date, SYADTM its time (hhmmss).
+create table proddta.f47131 (
+  SYDOCO  integer,
+  SYDCTO  char(2),
+  SYADDJ  integer,
+  SYADTM  integer
+);
+create index proddta.f47131_doco on f47131 (SYDOCO, SYDCTO);
+
+-- EDI order headers: an order with a row here went to the plant system.
+create table proddta.f47146 (
+  SYDOCO  integer,
+  SYDCTO  char(2)
+);
+create index proddta.f47146_doco on f47146 (SYDOCO, SYDCTO);
+
+-- EDI order lines: SZUORG the quantity times 100.
+create table proddta.f47132 (
+  SZDOCO  integer,
+  SZLNID  numeric,
+  SZADDJ  integer,
+  SZEDSP  char(1),
+  SZUORG  numeric
+);
+create index proddta.f47132_doco on f47132 (SZDOCO, SZLNID);
+
+-- Price table: 'PS' standard prices (MFAN8 0, MFFAM the price in won) and 'PE' customer rows
+-- (MFFQT a fixed discount in won times 100, MFUORG a rate in hundredths of a percent), each for
+-- an item in a business unit from the day MFDRQJ.
+create table proddta.f3460 (
+  MFTYPF  char(2),
+  MFAN8   integer,
+  MFITM   integer,
+  MFLITM  char(25),
+  MFMCU   char(12),
+  MFDRQJ  integer,
+  MFFAM   numeric,
+  MFFQT   numeric,
+  MFUORG  numeric
+);
+create index proddta.f3460_item on f3460 (MFTYPF, MFITM, MFDRQJ);
+create index proddta.f3460_an8 on f3460 (MFAN8);
+
+-- Daily sales summary by day, store, customer and item: QZUPRC times 10000, QZUORG times 100,
+-- QZITWT kilograms times 10000, amounts in won (QZATXA before tax, QZSTAM the tax, QZAG the total).
+create table proddta.f58k4250 (
+  QZDGJ   integer,
+  QZAN8   integer,
+  QZMCU   char(12),
+  QZLITM  char(25),
+  QZUPRC  numeric,
+  QZUORG  numeric,
+  QZITWT  numeric,
+  QZATXA  numeric,
+  QZSTAM  numeric,
+  QZAG    numeric
+);
+create index proddta.f58k4250_dgj on f58k4250 (QZDGJ);
+create index proddta.f58k4250_an8 on f58k4250 (QZAN8, QZDGJ);
+
+-- Receivable balances and collections by day, store and customer (amounts in won; KRICU the
+-- turnover days).
+create table proddta.f58k4252 (
+  KRDGJ   integer,
+  KRMCU   char(12),
+  KRAN8   integer,
+  KRAG    numeric,
+  KRATXA  numeric,
+  KRATXN  numeric,
+  KRSTAM  numeric,
+  KRPAAP  numeric,
+  KRENBL  numeric,
+  KRICU   numeric
+);
+create index proddta.f58k4252_dgj on f58k4252 (KRDGJ);
+create index proddta.f58k4252_an8 on f58k4252 (KRAN8, KRDGJ);
+
+-- Receipts from customers. RYNFVD ' ' valid, 'N' voided (RYVDGJ the voiding date); RYICUT 'RB'
+-- cash, 'DB' bills; RYDDST the state of a bill ('0' settled, '3' in collection, '4' received).
+create table proddta.f03b13 (
+  RYAN8   integer,
+  RYALPH  char(40),
+  RYCO    char(5),
+  RYDMTJ  integer,
+  RYDGJ   integer,
+  RYVDGJ  integer,
+  RYCKAM  numeric,
+  RYNFVD  char(1),
+  RYICUT  char(2),
+  RYICU   integer,
+  RYCKNU  char(25),
+  RYVLDT  integer,
+  RYDDST  char(1),
+  RYTYIN  char(1),
+  RYPOST  char(1),
+  RYEXR   char(30),
+  RYPYID  integer,
+  RYDCTG  char(2)
+);
+create index proddta.f03b13_dmtj on f03b13 (RYDMTJ);
+create index proddta.f03b13_an8 on f03b13 (RYAN8, RYDMTJ);
+
+-- Telephone numbers of an address (WPRCK7 1 the first one).
+create table proddta.f0115 (
+  WPAN8   integer,
+  WPRCK7  integer,
+  WPAR1   char(6),
+  WPPH1   char(20),
+  WPPHTP  char(4)
+);
+create index proddta.f0115_an8 on f0115 (WPAN8);

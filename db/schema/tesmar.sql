@@ -34,10 +34,39 @@ create table tesmar.schedule (
   primary key (일자, 순번)
 );
 
+-- One row per customer: its group ('1' to '7'), its salesman (employee number, five
+-- characters, and name), the head customer of its group and whether it is hidden ('N' listed).
 create table tesmar.custgb (
   그룹        text,
-  거래처      integer
+  거래처      integer,
+  담당자      text,
+  이름        text,
+  대표거래처  integer,
+  숨김        text
 );
+
+-- Stores by region of the sales organisation: 직매소 the five-digit store code, 사업장코드 the
+-- region '01' to '07', 사용유무 'Y' when the store counts for its region.
+create table tesmar.sales_dept (
+  직매소      text not null primary key,
+  사용유무    text,
+  사업장코드  text
+);
+
+-- Backup copy of the daily sales summary (the same columns as proddta.f58k4250).
+create table tesmar.f58k4250 (
+  QZDGJ   integer,
+  QZAN8   integer,
+  QZMCU   char(12),
+  QZLITM  char(25),
+  QZUPRC  numeric,
+  QZUORG  numeric,
+  QZITWT  numeric,
+  QZATXA  numeric,
+  QZSTAM  numeric,
+  QZAG    numeric
+);
+create index tesmar.f58k4250_dgj on f58k4250 (QZDGJ);
 
 create table tesmar.code (
   분류        text,

@@ -1,0 +1,190 @@
+#include "sale2_conditions.h"
+
+#include "loginstate.h"
+#include "messages.h"
+#include "routines.h"
+
+namespace sale2 {
+
+namespace {
+bool allDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+qint64 julian(const QDate& d)
+{
+    return qint64(ToJulian(d));
+}
+} // namespace
+
+void AddDateRange(SqlBuilder& q, const QString& col, const QDate& start, const QDate& end, const QString& first)
+{
+    q.line(first.leftJustified(7, QLatin1Char(' ')) + col + QStringLiteral(" >= ") + q.bind(julian(start)));
+    q.line(QStringLiteral("and    ") + col + QStringLiteral(" <= ") + q.bind(julian(end)));
+}
+
+void AddOrderKind(SqlBuilder& q, const QString& kindDigit, const QString& col)
+{
+    QString kinds;
+    if (kindDigit == u"1")
+        kinds = QStringLiteral("'SO','SU'");
+    else if (kindDigit == u"2")
+        kinds = QStringLiteral("'SO','SU','CO','CU'");
+    else if (kindDigit == u"3")
+        kinds = QStringLiteral("'SJ','CJ'");
+    else if (kindDigit == u"4")
+        kinds = QStringLiteral("'CO','CU'");
+    if (!kinds.isEmpty())
+        q.line(QStringLiteral("and    ") + col + QStringLiteral(" in (") + kinds + QLatin1Char(')'));
+}
+
+void AddOrderStage(SqlBuilder& q, const QString& stageDigit, const QString& col)
+{
+    if (stageDigit == u"1")
+        q.line(QStringLiteral("and    %1 >= 502 and %1 <= 912 ").arg(col));
+    else if (stageDigit == u"2")
+        q.line(QStringLiteral("and    %1 >= 540 and %1 <= 912 ").arg(col));
+    else if (stageDigit == u"3")
+        q.line(QStringLiteral("and    %1 = 620 ").arg(col));
+}
+
+void AddStore(SqlBuilder& q, const QString& col, const QString& store, StoreMatch match)
+{
+    if (store.isEmpty())
+        return;
+    if (match == StoreMatch::Suffix)
+        q.line(QStringLiteral("and    ") + col + QStringLiteral(" like ") + q.likeSuffix(store));
+    else
+        q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") = ") + q.bind(store));
+}
+
+void AddManagedStores(SqlBuilder& q, const QString& col)
+{
+    if (gMngDept.isEmpty())
+        return;
+    q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") in (") + q.bindList(ListItems(gMngDept)) + QLatin1Char(')'));
+}
+
+bool IsRegionCode(const QString& region)
+{
+    return region.size() == 2 && region >= u"01" && region <= u"07" && allDigits(region);
+}
+
+void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region)
+{
+    if (!IsRegionCode(region))
+        return;
+    q.line(QStringLiteral("and    trim(") + col
+           + QStringLiteral(") in (select trim(직매소) from tesmar.sales_dept where 사용유무 = 'Y' and 사업장코드 in (")
+           + q.bind(region) + QStringLiteral("))"));
+}
+
+QStringList FixedRegionStores(const QString& region)
+{
+    if (region == u"01")
+        return {QStringLiteral("14220"), QStringLiteral("14230"), QStringLiteral("14240"), QStringLiteral("14250")};
+    if (region == u"02")
+        return {QStringLiteral("13220"), QStringLiteral("14120"), QStringLiteral("14210"), QStringLiteral("14260")};
+    if (region == u"03")
+        return {QStringLiteral("13210"), QStringLiteral("13230"), QStringLiteral("14110"), QStringLiteral("14130"),
+                QStringLiteral("14150")};
+    if (region == u"04")
+        return {QStringLiteral("13010")};
+    if (region == u"05")
+        return {QStringLiteral("13110")};
+    return {};
+}
+
+void AddFixedRegionStores(SqlBuilder& q, const QString& col, const QString& region)
+{
+    const QStringList stores = FixedRegionStores(region);
+    if (!stores.isEmpty())
+        q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") in (") + q.bindList(stores) + QLatin1Char(')'));
+}
+
+void AddCustomer(SqlBuilder& q, const QString& customer, bool byGroup, const QString& customerCol, const QString& groupCol)
+{
+    if (customer.isEmpty())
+        return;
+    const QString col = byGroup ? groupCol : customerCol;
+    if (customer.size() == 5 && allDigits(customer)) {
+        q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(customer.toLongLong()));
+        return;
+    }
+    q.line(QStringLiteral("and    ") + col
+           + QStringLiteral(" in (select aban8 from proddta.f0101 where trim(abat1) = 'C' and trim(abalph) like ")
+           + q.like(customer) + QLatin1Char(')'));
+}
+
+void AddItem(SqlBuilder& q, const QString& item, const QString& col)
+{
+    if (item.isEmpty())
+        return;
+    q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") like ") + q.like(item));
+}
+
+void AddCustomerGroup(SqlBuilder& q, const QString& groupCode, const QString& customerCol)
+{
+    q.line(QStringLiteral("and    ") + customerCol + QStringLiteral(" = 거래처"));
+    // "그룹" compares the column with itself in the window's text: every customer with a group.
+    if (groupCode.isEmpty() || groupCode == u"그룹")
+        q.line(QStringLiteral("and    그룹 is not null"));
+    else
+        q.line(QStringLiteral("and    그룹 = ") + q.bind(groupCode));
+}
+
+void AddSalesman(SqlBuilder& q, const QString& salesman, const QString& col)
+{
+    if (!gCustGroups.isEmpty() && gEtc1 != u"1")
+        q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(EmpNoOf(gUserId)));
+    else if (!salesman.isEmpty())
+        q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(salesman));
+}
+
+void AddOrderNo(SqlBuilder& q, const QString& orderNo, const QString& col)
+{
+    // Only digits, and few enough of them to be a number.
+    if (allDigits(orderNo) && orderNo.size() <= 18)
+        q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(orderNo.toLongLong()));
+}
+
+void AddReferenceConditions(SqlBuilder& q, const Sale2Filter& f)
+{
+    AddDateRange(q, QStringLiteral("sdtrdj"), f.start, f.end);
+    AddOrderKind(q, f.kindDigit);
+    AddOrderStage(q, f.stageDigit);
+    if (!f.store.isEmpty()) {
+        AddStore(q, QStringLiteral("sdemcu"), f.store);
+    } else {
+        AddManagedStores(q, QStringLiteral("sdemcu"));
+        AddRegionStores(q, QStringLiteral("a.sdemcu"), f.region);
+    }
+    AddCustomer(q, f.customer, f.byGroup);
+    AddItem(q, f.item);
+    AddCustomerGroup(q, f.groupCode);
+    AddSalesman(q, f.salesman);
+    AddOrderNo(q, f.orderNo);
+}
+
+bool CheckStoreAndRegion(const Sale2Filter& f, bool region)
+{
+    const bool storeOk = f.store.isEmpty() || IsManagedDept(f.store);
+    const bool regionOk = !region || f.region.isEmpty() || IsManagedBizUnit(f.region);
+    if (!storeOk) {
+        MsgBox(QStringLiteral("직매소 선택이 잘못되었습니다."), MsgButton::Ok);
+        return false;
+    }
+    if (!regionOk) {
+        MsgBox(QStringLiteral("지역본부 선택이 잘못되었습니다."), MsgButton::Ok);
+        return false;
+    }
+    return true;
+}
+
+} // namespace sale2

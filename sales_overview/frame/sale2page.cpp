@@ -1,0 +1,42 @@
+#include "sale2page.h"
+
+#include "flexgrid.h"
+
+#include <QDateEdit>
+#include <QFontMetrics>
+
+namespace sale2 {
+
+void SetHeaders(FlexGrid& grid, const QList<Header>& headers)
+{
+    RedrawOff off(grid);
+    grid.setRows(1);
+    grid.setCols(std::max<int>(1, int(headers.size())));
+    const QFontMetrics fm(grid.font());
+    for (int c = 0; c < headers.size(); ++c) {
+        grid.setTextMatrix(0, c, headers[c].text);
+        int width = headers[c].width;
+        if (width < 0)
+            width = std::max(500, (fm.horizontalAdvance(headers[c].text) + 16) * kTwips);
+        grid.setColWidth(c, width);
+    }
+    grid.setRowHeight(0, 300);
+}
+
+void SetHeaders(FlexGrid& grid, const QStringList& texts)
+{
+    QList<Header> headers;
+    for (const QString& t : texts)
+        headers << Header{t, -1};
+    SetHeaders(grid, headers);
+}
+
+QDateEdit* MakeDate(QWidget* parent, const char* name)
+{
+    auto* d = Make<QDateEdit>(parent, name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+} // namespace sale2

@@ -1,0 +1,35 @@
+#pragma once
+// Page 7 "거래처주소": the customer directory with addresses and telephones (Fme07), and the
+// plant's customers whose unit prices are not printed (Fme71).
+#include "sale2page.h"
+
+class FlexGrid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class CustomerDirectoryPage : public Sale2Page {
+    Q_OBJECT
+public:
+    explicit CustomerDirectoryPage(Sale2Context& context, QWidget* parent = nullptr);
+
+    void LayoutGrids() override;
+    FlexGrid* ExportGrid() override { return Msfg7; }
+    void FitHeight(int windowHeightTwips) override;
+    void FitWidth(int windowWidthTwips) override;
+
+    void CmdAddr_Click();
+
+    QCheckBox* Chk72;
+    QLabel* Lbladdr;
+    QLineEdit* TxtAddr;
+    QCheckBox* ChkAddr;
+    FlexGrid* Msfg7;
+    QGroupBox* Fme07;
+    FlexGrid* Msfg7tel;
+    QPushButton* Cmd71;
+    QGroupBox* Fme71;
+    FlexGrid* Msfg71;
+};

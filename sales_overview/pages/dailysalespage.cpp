@@ -1,0 +1,133 @@
+#include "dailysalespage.h"
+
+#include "flexgrid.h"
+#include "sale2_conditions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using sale2::Header;
+using sale2::Make;
+
+DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
+    : Sale2Page(QStringLiteral("일일매출조회"), context, parent)
+{
+    setObjectName(QStringLiteral("DailySalesPage"));
+
+    Chk빠른조회 = Make<QCheckBox>(this, "Chk빠른조회", QStringLiteral("빠른조회"));
+    Chk빠른조회->setChecked(true);
+    PlaceOnPage(Chk빠른조회, 120, 430, 1100, 240);
+    FrameStatus = Make<QGroupBox>(this, "FrameStatus", QString());
+    PlaceOnPage(FrameStatus, 1260, 390, 1500, 310);
+    Chk상태코드 = Make<QCheckBox>(FrameStatus, "Chk상태코드", QStringLiteral("상태코드보기"));
+    Chk상태코드->setChecked(true);
+    Place(Chk상태코드, 60, 30, 1400, 240);
+    Chk거래명세표 = Make<QCheckBox>(this, "Chk거래명세표", QString());
+    PlaceOnPage(Chk거래명세표, 2880, 430, 300, 240);
+    Cmd거래명세표 = Make<QPushButton>(this, "Cmd거래명세표", QStringLiteral("거래명세표"));
+    PlaceOnPage(Cmd거래명세표, 3180, 390, 1200, 315);
+    Label52 = Make<QLabel>(this, "Label52", QString());
+    PlaceOnPage(Label52, 4500, 430);
+
+    Msfg01 = Make<FlexGrid>(this, "Msfg01");
+    PlaceOnPage(Msfg01, 60, 750, 13200, 7815);
+    Msfg = Make<FlexGrid>(this, "Msfg");
+    PlaceOnPage(Msfg, 60, 750, 13200, 7815);
+    Msfg->hide();
+
+    Fme00 = Make<QGroupBox>(this, "Fme00", QString());
+    PlaceOnPage(Fme00, 7000, 360, 6200, 390);
+    Fme00->hide();
+    TxtDiff = Make<QLineEdit>(Fme00, "TxtDiff", QStringLiteral("50"));
+    TxtDiff->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(TxtDiff, 60, 45, 500, 300);
+    OptNew = Make<QRadioButton>(Fme00, "OptNew", QStringLiteral("신"));
+    OptNew->setChecked(true);
+    Place(OptNew, 600, 60, 500, 240);
+    OptOld = Make<QRadioButton>(Fme00, "OptOld", QStringLiteral("구"));
+    Place(OptOld, 1100, 60, 500, 240);
+    Chk00 = Make<QCheckBox>(Fme00, "Chk00", QStringLiteral("보류중 주문내용 조회(직매소 전용)"));
+    Place(Chk00, 1650, 60, 2600, 240);
+    CmdOrder = Make<QPushButton>(Fme00, "CmdOrder", QStringLiteral("주문등록"));
+    Place(CmdOrder, 4300, 30, 900, 315);
+    CmdDtChk = Make<QPushButton>(Fme00, "CmdDtChk", QStringLiteral("일자체크"));
+    Place(CmdDtChk, 5220, 30, 900, 315);
+    Command1 = Make<QPushButton>(Fme00, "Command1", QStringLiteral("배송차량 오류내용조회"));
+    Command1->hide();
+
+    FmeDtChk = Make<QGroupBox>(this, "FmeDtChk", QString());
+    PlaceOnPage(FmeDtChk, 3000, 1200, 7600, 5000);
+    FmeDtChk->hide();
+    CmdDtChk1 = Make<QPushButton>(FmeDtChk, "CmdDtChk1", QStringLiteral("조회"));
+    Place(CmdDtChk1, 120, 200, 900, 315);
+    CmdDtChk2 = Make<QPushButton>(FmeDtChk, "CmdDtChk2", QStringLiteral("일자수정"));
+    Place(CmdDtChk2, 1080, 200, 900, 315);
+    CmdDtChk2->hide();
+    MsfgDtChk = Make<FlexGrid>(FmeDtChk, "MsfgDtChk");
+    Place(MsfgDtChk, 120, 600, 7360, 4280);
+
+    Frame5 = Make<QGroupBox>(this, "Frame5", QString());
+    PlaceOnPage(Frame5, 3000, 1200, 6000, 4000);
+    Frame5->hide();
+    Cmd배송차량오류조회 = Make<QPushButton>(Frame5, "Cmd배송차량오류조회", QStringLiteral("조회"));
+    Place(Cmd배송차량오류조회, 120, 200, 900, 315);
+    Msfg배송차량오류 = Make<FlexGrid>(Frame5, "Msfg배송차량오류");
+    Place(Msfg배송차량오류, 120, 600, 5760, 3280);
+
+    FmeOrder = Make<QGroupBox>(this, "FmeOrder", QStringLiteral("주문입력"));
+    PlaceOnPage(FmeOrder, 3000, 1200, 8000, 5000);
+    FmeOrder->hide();
+    CboCustOrder = Make<QComboBox>(FmeOrder, "CboCustOrder");
+    CboCustOrder->setEditable(true);
+    CboCustOrder->setInsertPolicy(QComboBox::NoInsert);
+    Place(CboCustOrder, 120, 300, 3000, 330);
+}
+
+void DailySalesPage::LayoutGrids()
+{
+    sale2::SetHeaders(*Msfg, QList<Header>{
+        {"No", 500}, {"일자", 1100}, {"전표", 800}, {"상태", 1000}, {"직매소", 1000}, {"거래처", 700},
+        {"거래처명", 2000}, {"차량", 500}, {"구분", 450}, {"품목코드", 800}, {"단가", 1000}, {"주문량", 900},
+        {"실출하량", 900}, {"단위", 450}, {"공급가액", 1000}, {"부가세액", 1100}, {"합계금액", 1350},
+        {"출고일자", 1100}, {"출고시간", 800}, {"품목명", 2000}});
+    sale2::SetHeaders(*Msfg01, QList<Header>{
+        {"No", 500}, {"일자", 1100}, {"전표번호", 800}, {"구분", 500}, {"상태코드", 1000}, {"직매소코드", 0},
+        {"직매소명", 1300}, {"거래처코드", 1000}, {"거래처명", 2500}, {"차량", 500}, {"품목코드", 1000},
+        {"품목명", 2500}, {"단가", 1000}, {"중량", 1000}, {"단위", 500}, {"공급가", 1200}, {"부가세", 1000},
+        {"합계", 1200}});
+    for (int c = 0; c < Msfg01->Cols(); ++c)
+        Msfg01->setColAlignmentFixed(c, c == 5 || c == 7 ? flexAlignRightCenter : flexAlignCenterCenter);
+    sale2::SetHeaders(*MsfgDtChk, QStringList{"No", "주문번호", "거래처", "제품", "거래일", "GL일", "물량"});
+    sale2::SetHeaders(*Msfg배송차량오류, QStringList{"No", "문서번호", "거래처", "주문일자"});
+}
+
+FlexGrid* DailySalesPage::ExportGrid()
+{
+    return Chk빠른조회->isChecked() ? Msfg01 : Msfg;
+}
+
+void DailySalesPage::FitHeight(int h)
+{
+    for (FlexGrid* g : {Msfg, Msfg01})
+        g->resize(g->width(), px(h - 3150));
+}
+
+void DailySalesPage::FitWidth(int w)
+{
+    for (FlexGrid* g : {Msfg, Msfg01})
+        g->resize(px(w - 500), g->height());
+}
+
+void DailySalesPage::CmdQry_Click()
+{
+    Msfg01->setRows(1);
+    Msfg->setRows(1);
+    const Sale2Filter f = Context().Filter();
+    if (!sale2::CheckStoreAndRegion(f))
+        return;
+}

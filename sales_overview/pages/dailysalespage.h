@@ -1,0 +1,57 @@
+#pragma once
+// Page 0 "일일매출조회": the order lines of the filter bar's range, in the quick grid Msfg01 or
+// the full grid Msfg, with the invoice selection, the date check, the vehicle check and the
+// order pad in frames of their own.
+#include "sale2page.h"
+
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class DailySalesPage : public Sale2Page {
+    Q_OBJECT
+public:
+    explicit DailySalesPage(Sale2Context& context, QWidget* parent = nullptr);
+
+    void LayoutGrids() override;
+    FlexGrid* ExportGrid() override;
+    void FitHeight(int windowHeightTwips) override;
+    void FitWidth(int windowWidthTwips) override;
+
+    void CmdQry_Click();
+
+    QCheckBox* Chk빠른조회;
+    QGroupBox* FrameStatus;
+    QCheckBox* Chk상태코드;
+    QCheckBox* Chk거래명세표;
+    QPushButton* Cmd거래명세표;
+    QLabel* Label52;
+    FlexGrid* Msfg01;
+    FlexGrid* Msfg;
+
+    QGroupBox* Fme00;
+    QLineEdit* TxtDiff;
+    QRadioButton* OptNew;
+    QRadioButton* OptOld;
+    QCheckBox* Chk00;
+    QPushButton* CmdOrder;
+    QPushButton* CmdDtChk;
+    QPushButton* Command1;
+
+    QGroupBox* FmeDtChk;
+    QPushButton* CmdDtChk1;
+    QPushButton* CmdDtChk2;
+    FlexGrid* MsfgDtChk;
+
+    QGroupBox* Frame5;
+    QPushButton* Cmd배송차량오류조회;
+    FlexGrid* Msfg배송차량오류;
+
+    QGroupBox* FmeOrder;
+    QComboBox* CboCustOrder;
+};

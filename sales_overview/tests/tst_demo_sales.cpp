@@ -1,0 +1,360 @@
+// The sales part of the demo database: every code it carries resolves, every customer is found
+// by its business number, and each demo login sees its own customers in the window.
+#include "appsettings.h"
+#include "demo.h"
+#include "dailysalespage.h"
+#include "recordset.h"
+#include "salesrules.h"
+#include "sale2filterbar.h"
+#include "sale2test.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include "flexgrid.h"
+
+#include <QComboBox>
+#include <QMap>
+#include <QSet>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+int count(const QString& sql)
+{
+    RecordSet rs;
+    if (RunQuery(Db::Erp, SqlBuilder(sql), rs) != QueryOutcome::Rows)
+        return -1;
+    return rs.value(0).toInt();
+}
+
+// The demo database in a folder of its own, the connections open on it.
+class DemoDatabase {
+public:
+    explicit DemoDatabase(const QDate& today)
+    {
+        ResetConnectionsForTests();
+        ResetLoginState();
+        AppPaths::useSettingsFile(m_dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(m_dir.path());
+        OracleSqlite::setClock(QDateTime(today, QTime(9, 0)));
+        QString error;
+        m_ok = CreateDemoDatabase(m_dir.path(), today, &error);
+        if (!m_ok)
+            qWarning("%s", qPrintable(error));
+        OpenErpConnection();
+        OpenSubConnection();
+    }
+    ~DemoDatabase()
+    {
+        ResetConnectionsForTests();
+        ResetLoginState();
+        OracleSqlite::clearClock();
+    }
+    bool ok() const { return m_ok; }
+    // The login state of a demo user, as the login fills it.
+    bool login(const QString& id)
+    {
+        SqlBuilder q;
+        q.line(QStringLiteral("select * from tesmar.users where 사번 = ") + q.bind(id));
+        RecordSet rs;
+        if (!OpenQuery(q, rs))
+            return false;
+        FillLoginState(rs);
+        return true;
+    }
+    ScriptedMessageService msgs;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+// All rows of a query, each row's cells as variants.
+QList<QVariantList> table(const QString& sql)
+{
+    RecordSet rs;
+    QList<QVariantList> out;
+    if (RunQuery(Db::Erp, SqlBuilder(sql), rs) != QueryOutcome::Rows)
+        return out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QVariantList row;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            row << rs.value(c);
+        out << row;
+    }
+    return out;
+}
+
+QDate dayOf(const QVariant& julian)
+{
+    return OracleSqlite::fromJulian(julian.toLongLong());
+}
+
+QString monthOf(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy/MM"));
+}
+
+QStringList items(const QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+} // namespace
+
+class TestDemoSales : public QObject {
+    Q_OBJECT
+
+private slots:
+    void customersResolve()
+    {
+        DemoDatabase demo(QDate(2024, 3, 31));
+        QVERIFY(demo.ok());
+        const QString part = QStringLiteral("(aban8 between 30010 and 30099 or aban8 = 42120)");
+        const int customers = count("select count(*) from proddta.f0101 where " + part);
+        QVERIFY(customers >= 60);
+        // Each: a customer with a home store that has a name, found by its business number,
+        // with an address and a credit limit.
+        QCOMPARE(count("select count(*) from proddta.f0101 where " + part + " and trim(abat1) = 'C' "
+                       "and f_get_item('1', abmcu) is not null and f_bizplay('7', abtax) = aban8 "
+                       "and f_get_item('2', aban8) is not null"), customers);
+        QCOMPARE(count("select count(*) from proddta.f0101 a join proddta.f0116 b on b.alan8 = a.aban8 "
+                       "join proddta.f03012 c on c.aian8 = a.aban8 where " + part + " and c.aiacl > 0"), customers);
+        // Stopped and bad-debt customers beside the ordinary ones, whose status is ten blanks.
+        QVERIFY(count("select count(*) from proddta.f0101 where " + part + " and trim(absic) = 'J'") >= 2);
+        QVERIFY(count("select count(*) from proddta.f0101 where " + part + " and trim(absic) = 'D'") >= 2);
+        QCOMPARE(count("select count(*) from proddta.f0101 where absic is null"), 0);
+        // Groups: all but three customers, groups 1 to 5, four salesmen, two heads of groups.
+        QCOMPARE(count("select count(*) from tesmar.custgb where 거래처 between 30010 and 30099 or 거래처 = 42120"),
+                 customers - 3);
+        QCOMPARE(count("select count(distinct 그룹) from tesmar.custgb where 담당자 is not null"), 5);
+        QCOMPARE(count("select count(distinct 담당자) from tesmar.custgb"), 4);
+        QCOMPARE(count("select count(distinct 대표거래처) from tesmar.custgb where 대표거래처 <> 거래처"), 2);
+        QCOMPARE(count("select count(*) from tesmar.custgb where 대표거래처 not in (select aban8 from proddta.f0101)"), 0);
+        // Every store of the regions has a name; every region has stores.
+        QCOMPARE(count("select count(*) from tesmar.sales_dept where f_get_item('1', 직매소) is null"), 0);
+        QCOMPARE(count("select count(distinct 사업장코드) from tesmar.sales_dept"), 7);
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    void loginsSeeTheirCustomers()
+    {
+        DemoDatabase demo(QDate(2024, 3, 31));
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login("DEM20002"));
+        auto own = std::make_unique<FrmSale2>();
+        own->Form_Load();
+        const QStringList mine = items(own->Filters->CboCust);
+        QVERIFY(mine.size() >= 16);
+        QVERIFY(mine.contains(QStringLiteral("30010 [은빛농장]")));
+        QCOMPARE(items(own->Filters->CboDept), (QStringList{"11000 [본사영업팀]", "18000 [영천공장]"}));
+        QCOMPARE(items(own->Filters->Cbo축종), (QStringList{"양계", "양돈"}));
+        QVERIFY(items(own->Filters->Cbo영맨).contains(QStringLiteral("20002 [이영업]")));
+
+        QVERIFY(demo.login("DEM10001"));
+        auto all = std::make_unique<FrmSale2>();
+        all->Form_Load();
+        QVERIFY(items(all->Filters->CboCust).size() > mine.size());
+        QVERIFY(items(all->Filters->CboDept).contains(QStringLiteral("14220 [전주영업소]")));
+        QCOMPARE(items(all->Filters->Cbo영맨).size(), 5);
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    void salesTablesResolve()
+    {
+        DemoDatabase demo(QDate(2024, 3, 31));
+        QVERIFY(demo.ok());
+        // Each code of the sales tables has a name.
+        struct Check { const char* rows; const char* resolved; };
+        const Check checks[] = {
+            {"proddta.f4211", "f_get_item('1', sdemcu) is not null and f_get_item('2', sdan8) is not null "
+                              "and f_get_item('18', sdlitm) is not null and f_get_item('12', sditm) = trim(sdlitm)"},
+            {"proddta.f58k4250", "f_get_item('1', qzmcu) is not null and f_get_item('2', qzan8) is not null "
+                                 "and f_get_item('18', qzlitm) is not null"},
+            {"tesmar.f58k4250", "f_get_item('18', qzlitm) is not null"},
+            {"proddta.f58k4252", "f_get_item('1', krmcu) is not null and f_get_item('2', kran8) is not null"},
+            {"proddta.f03b13", "f_get_item('2', ryan8) is not null and trim(ryalph) = f_get_item('2', ryan8)"},
+            {"proddta.f3460", "f_get_item('12', mfitm) = trim(mflitm) and f_get_item('1', mfmcu) is not null"},
+            {"proddta.f3460 where mftypf = 'PE'", "f_get_item('2', mfan8) is not null"},
+            {"proddta.f0115", "f_get_item('2', wpan8) is not null"},
+            {"proddta.f4201", "f_get_item('2', shan8) is not null"},
+            {"proddta.f4106 where bpitm is not null", "f_get_item('12', bpitm) = trim(bplitm) and f_get_danga(bpan8, bplitm) > 0"},
+        };
+        for (const Check& c : checks) {
+            const QString rows = QString::fromUtf8(c.rows);
+            const int total = count("select count(*) from " + rows);
+            const int resolved = count("select count(*) from " + rows
+                                       + (rows.contains(QLatin1String(" where ")) ? " and " : " where ")
+                                       + QString::fromUtf8(c.resolved));
+            QVERIFY2(total > 0, c.rows);
+            QVERIFY2(resolved == total, qPrintable(QStringLiteral("%1: %2 of %3").arg(rows).arg(resolved).arg(total)));
+        }
+        // The livestock kinds of the sold items have names; the item no longer stocked is left
+        // out of the price lists.
+        QCOMPARE(count("select count(*) from proddta.f4211 a join proddta.f4101 b on b.imitm = a.sditm "
+                       "where f_get_item(16, b.imsrp2) is null"), 0);
+        QCOMPARE(count("select count(*) from proddta.f4101 where imstkt = 'O'"), 1);
+        QCOMPARE(count("select count(*) from proddta.f4101 where imstkt is null"), 0);
+        // The kinds, statuses, units, taxes and vehicles the pages tell apart.
+        QCOMPARE(count("select count(distinct sddcto) from proddta.f4211"), 6);
+        QVERIFY(count("select count(*) from proddta.f4211 where sdlttr > 912") > 0);
+        QVERIFY(count("select count(*) from proddta.f4211 where sdlttr >= 502 and sdlttr < 620") > 0);
+        QVERIFY(count("select count(*) from proddta.f4211 where sdnxtr = '999'") > 0);
+        QCOMPARE(count("select count(distinct sduom) from proddta.f4211"), 5);
+        QVERIFY(count("select count(*) from proddta.f4211 where trim(sdexr1) = 'V'") > 0);
+        QVERIFY(count("select count(*) from proddta.f4211 where trim(sdexr1) is null") > 0);
+        QVERIFY(count("select count(*) from proddta.f4211 where sdcars = 0") > 0);
+        QCOMPARE(count("select count(*) from proddta.f4211 where sdcars <> 0 and (sdcars < 1000 or sdcars > 9999)"), 0);
+        QCOMPARE(count("select count(*) from proddta.f4211 where sduprc = 0"), 2);
+        QVERIFY(count("select count(*) from proddta.f03b13 where rynfvd = 'N' and ryvdgj >= rydmtj") == 2);
+        QCOMPARE(count("select count(*) from proddta.f03b13 where rytyin = 'G'"), 1);
+        QCOMPARE(count("select count(distinct ryddst) from proddta.f03b13"), 3);
+        QVERIFY(count("select count(*) from proddta.f4211 a where not exists (select 1 from proddta.f4201 "
+                      "where shdoco = a.sddoco and shdcto = a.sddcto)") == 0);
+        QCOMPARE(count("select count(*) from proddta.f42199 where sllttr = '520' and slnxtr = '524'"),
+                 count("select count(*) from proddta.f4211"));
+        // Customer prices: one fraction of a won, three base prices that differ from the rule's.
+        QCOMPARE(count("select count(*) from proddta.f3460 where mftypf = 'PE' and mod(mffqt, 100) <> 0"), 1);
+        QCOMPARE(count("select count(distinct mfan8) from proddta.f3460 where mftypf = 'PE'"), 15);
+        QCOMPARE(count("select count(*) from proddta.f4106 b join " + salesrules::CustomerPrices()
+                       + " p on p.mfan8 = b.bpan8 and p.mfitm = b.bpitm where b.bpuprc / 10000.0 <> p.danga"), 3);
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    // Per month: the summary against the confirmed lines, the month-end balances against the
+    // lines and receipts; shown in a grid.
+    void summaryAndBalancesAgree()
+    {
+        const QDate today(2024, 3, 31);
+        DemoDatabase demo(today);
+        QVERIFY(demo.ok());
+        struct Month {
+            double summaryKg = 0, linesKg = 0;
+            qint64 summaryTotal = 0, linesTotal = 0;
+            qint64 balance = 0, recomputed = 0;
+            bool ownLines = false, otherLines = false, ownBalance = false, otherBalance = false;
+            bool ownReceipt = false, otherReceipt = false;
+        };
+        QMap<QString, Month> months;
+        QSet<int> own;
+        for (const QVariantList& r : table("select 거래처 from tesmar.custgb where 담당자 = '20002' and 그룹 in ('1','2')"))
+            own.insert(r[0].toInt());
+        QVERIFY(own.size() >= 16);
+        for (const QVariantList& r : table("select qzdgj, sum(qzitwt), sum(qzag), sum(qzatxa + qzstam) from proddta.f58k4250 group by qzdgj")) {
+            Month& m = months[monthOf(dayOf(r[0]))];
+            m.summaryKg += r[1].toDouble() / 10000.0;
+            m.summaryTotal += r[2].toLongLong();
+            QCOMPARE(r[2].toLongLong(), r[3].toLongLong());
+        }
+        // The lines the generator counts as sold: confirmed (620), by their GL day.
+        QMap<int, QMap<QDate, qint64>> flows;   // customer -> day -> change of the balance
+        for (const QVariantList& r : table("select sddgl, sdan8, sditwt, sdaexp + " + salesrules::Vat()
+                                           + ", sdlttr from proddta.f4211")) {
+            Month& m = months[monthOf(dayOf(r[0]))];
+            (own.contains(r[1].toInt()) ? m.ownLines : m.otherLines) = true;
+            if (r[4].toString() != u"620")
+                continue;
+            m.linesKg += r[2].toDouble() / 10000.0;
+            m.linesTotal += r[3].toLongLong();
+            flows[r[1].toInt()][dayOf(r[0])] += r[3].toLongLong();
+        }
+        for (const QVariantList& r : table("select rydmtj, ryan8, ryckam, rynfvd, ryvdgj from proddta.f03b13")) {
+            const QDate day = dayOf(r[0]);
+            (own.contains(r[1].toInt()) ? months[monthOf(day)].ownReceipt : months[monthOf(day)].otherReceipt) = true;
+            flows[r[1].toInt()][day] -= r[2].toLongLong();
+            if (r[3].toString() == u"N")
+                flows[r[1].toInt()][dayOf(r[4])] += r[2].toLongLong();
+        }
+        // Month-end balances: each equals the one before plus the month's changes.
+        QMap<int, QList<QPair<QDate, qint64>>> ends;
+        for (const QVariantList& r : table("select krdgj, kran8, krenbl from proddta.f58k4252 order by kran8, krdgj")) {
+            const QDate day = dayOf(r[0]);
+            if (day.day() == day.daysInMonth())
+                ends[r[1].toInt()] << qMakePair(day, r[2].toLongLong());
+        }
+        int checked = 0;
+        for (auto c = ends.begin(); c != ends.end(); ++c) {
+            const auto& list = c.value();
+            for (int i = 0; i < list.size(); ++i) {
+                Month& m = months[monthOf(list[i].first)];
+                m.balance += list[i].second;
+                (own.contains(c.key()) ? m.ownBalance : m.otherBalance) = true;
+                if (i == 0) {
+                    m.recomputed += list[i].second;
+                    continue;
+                }
+                qint64 change = 0;
+                const auto& f = flows.value(c.key());
+                for (auto d = f.upperBound(list[i - 1].first); d != f.end() && d.key() <= list[i].first; ++d)
+                    change += d.value();
+                QCOMPARE(list[i].second, list[i - 1].second + change);
+                m.recomputed += list[i - 1].second + change;
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 500);
+
+        FlexGrid grid;
+        grid.setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        const QStringList heads{"월", "요약 중량(KG)", "라인 중량(KG)", "요약 합계액", "라인 합계액", "월말 미수금", "재계산 미수금"};
+        grid.setCols(int(heads.size()));
+        grid.setRows(int(months.size()) + 1);
+        for (int c = 0; c < heads.size(); ++c) {
+            grid.setTextMatrix(0, c, heads[c]);
+            grid.setColWidth(c, c == 0 ? 1000 : 1900);
+        }
+        QLocale loc(QLocale::English);
+        int r = 1;
+        for (auto m = months.begin(); m != months.end(); ++m, ++r) {
+            const Month& x = m.value();
+            QVERIFY2(x.ownLines && x.otherLines, qPrintable(m.key()));
+            QVERIFY2(x.ownReceipt && x.otherReceipt, qPrintable(m.key()));
+            QCOMPARE(x.summaryTotal, x.linesTotal);
+            QCOMPARE(qRound64(x.summaryKg), qRound64(x.linesKg));
+            if (m.key() != monthOf(today.addMonths(1))) {
+                QVERIFY2(x.ownBalance && x.otherBalance, qPrintable(m.key()));
+                QCOMPARE(x.balance, x.recomputed);
+            }
+            const QStringList cells{m.key(), loc.toString(qRound64(x.summaryKg)), loc.toString(qRound64(x.linesKg)),
+                                    loc.toString(x.summaryTotal), loc.toString(x.linesTotal), loc.toString(x.balance),
+                                    loc.toString(x.recomputed)};
+            for (int c = 0; c < cells.size(); ++c) {
+                grid.setTextMatrix(r, c, cells[c]);
+                grid.setColAlignment(c, c == 0 ? flexAlignCenterCenter : flexAlignRightCenter);
+            }
+        }
+        QCOMPARE(months.size(), 13);
+        grid.resize(920, 22 * (int(months.size()) + 2));
+        const QString shot = QDir::temp().filePath(QStringLiteral("tst_demo_sales_months.png"));
+        QVERIFY(grid.grab().save(shot));
+        qInfo("demo sales by month: %s", qPrintable(shot));
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    // The window as the demo user sees it, at the size of a 1280 x 768 screen's main window.
+    void screenshot()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login("DEM10001"));
+        FrmSale2 w;
+        w.setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        w.Form_Load();
+        w.resize(1270, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Filters->CboDept->setCurrentIndex(w.Filters->CboDept->findText(QStringLiteral("14220 [전주영업소]")));
+        QVERIFY(w.Filters->CboDept->currentIndex() >= 0);
+        const QString shot = QDir::temp().filePath(QStringLiteral("tst_frmsale2.png"));
+        QVERIFY(w.grab().save(shot));
+        qInfo("sales overview: %s", qPrintable(shot));
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+};
+
+XOV_TEST_CLASS(TestDemoSales)
+#include "tst_demo_sales.moc"

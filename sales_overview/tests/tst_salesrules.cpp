@@ -1,0 +1,113 @@
+// The shared rules of the sales tables on small fixtures: the tax of a line, kilograms and scales,
+// the status comparison, and the customer price from the price table.
+#include "recordset.h"
+#include "salesrules.h"
+#include "sale2test.h"
+#include "testmain.h"
+
+#include <QTest>
+
+namespace {
+QStringList rows(const QString& sql)
+{
+    RecordSet rs;
+    if (RunQuery(Db::Erp, SqlBuilder(sql), rs) == QueryOutcome::Failed)
+        return {QStringLiteral("failed")};
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            cells << rs.text(c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void priceRow(TestDatabase& db, const char* type, int an8, int itm, const QString& mcu, int day, const QVariant& fam,
+              const QVariant& fqt, const QVariant& uorg)
+{
+    db.exec(Db::Erp,
+            "insert into proddta.f3460 (MFTYPF,MFAN8,MFITM,MFLITM,MFMCU,MFDRQJ,MFFAM,MFFQT,MFUORG) values (?,?,?,?,?,?,?,?,?)",
+            {type, an8, itm, QStringLiteral("2101M1B").leftJustified(25), Unit12(mcu), day, fam, fqt, uorg});
+}
+} // namespace
+
+class TestSalesRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void taxAndScales()
+    {
+        TestDatabase db;
+        struct Line { int lnid; const char* tax; int uorg; int uprc; int aexp; const char* uom; const char* status; };
+        const QList<Line> lines{
+            {1, "V ", 12345, 4567, 100005, "EA", "540"}, {2, "  ", 100, 10000, 100005, "KG", "620"},
+            {3, "X ", 250, 5000, 333, "ED", "980"},      {4, nullptr, 50, 15, 99, "EC", "502"},
+        };
+        for (const Line& l : lines)
+            db.exec(Db::Erp,
+                    "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDEXR1,SDUORG,SDUPRC,SDAEXP,SDUOM,SDLTTR) "
+                    "values (7,'SO',?,?,?,?,?,?,?)",
+                    {l.lnid, l.tax ? QVariant(QString::fromLatin1(l.tax)) : QVariant(), l.uorg, l.uprc, l.aexp, l.uom,
+                     l.status});
+        const QString sql = QStringLiteral("select %1, %2, %3, %4 from proddta.f4211 order by sdlnid")
+                                .arg(salesrules::Vat(), salesrules::Kilograms(), salesrules::Quantity(),
+                                     salesrules::UnitPrice());
+        QCOMPARE(rows(sql), (QStringList{"10001|3086.25|123.45|0.4567", "0|1|1|1", "0|25|2.5|0.5", "0|7.5|0.5|0.0015"}));
+        // The group form: the tax of a sum.
+        QCOMPARE(rows("select " + salesrules::Vat("max(sdexr1)", "sum(sdaexp)") + " from proddta.f4211 where sdlnid = 1"),
+                 QStringList{"10001"});
+        // Status codes are three digits: compared with numbers as written in the statements.
+        QCOMPARE(rows("select sdlnid from proddta.f4211 where sdlttr >= 502 and sdlttr <= 912 order by sdlnid"),
+                 (QStringList{"1", "2", "4"}));
+        QCOMPARE(rows("select sdlnid from proddta.f4211 where sdlttr >= 540 and sdlttr <= 912 order by sdlnid"),
+                 (QStringList{"1", "2"}));
+        QCOMPARE(rows("select sdlnid from proddta.f4211 where sdlttr = 620"), QStringList{"2"});
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void customerPrice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fixed discount and rate") << "rate";
+        QTest::newRow("customer row older than the standard") << "older";
+        QTest::newRow("standard rows in two stores") << "two stores";
+    }
+    void customerPrice()
+    {
+        QFETCH(QString, kind);
+        TestDatabase db;
+        const QString sql = "select trim(mfmcu), mfan8, mffam, mffqt, mfuorg, danga from " + salesrules::CustomerPrices()
+                            + " p order by mfmcu, mfan8";
+        if (kind == u"rate") {
+            // Standard 10000, a discount of 500 won (-50000 stored) and -3 % (-300 stored): 9200.
+            priceRow(db, "PS", 0, 1001, "14220", 124001, 9000, 0, 0);
+            priceRow(db, "PS", 0, 1001, "14220", 124030, 10000, 0, 0);
+            priceRow(db, "PE", 30012, 1001, "14220", 124020, QVariant(), -10000, 0);
+            priceRow(db, "PE", 30012, 1001, "14220", 124040, QVariant(), -50000, -300);
+            // A fraction of a won rounds the whole price.
+            priceRow(db, "PE", 30013, 1001, "14220", 124040, QVariant(), -12345, 0);
+            QCOMPARE(rows(sql), (QStringList{"14220|30012|10000|-500|-3|9200", "14220|30013|10000|-123.45|0|9877"}));
+        } else if (kind == u"older") {
+            priceRow(db, "PS", 0, 1001, "14220", 124030, 10000, 0, 0);
+            priceRow(db, "PE", 30012, 1001, "14220", 124029, QVariant(), -50000, 0);
+            QCOMPARE(rows(sql), QStringList());
+        } else {
+            // The latest standard day has rows in two stores; the customer has rows in one of them
+            // and in a third store without a standard row of that day.
+            priceRow(db, "PS", 0, 1001, "14220", 124030, 10000, 0, 0);
+            priceRow(db, "PS", 0, 1001, "11000", 124030, 11000, 0, 0);
+            priceRow(db, "PS", 0, 1001, "18000", 124010, 12000, 0, 0);
+            priceRow(db, "PE", 30012, 1001, "11000", 124050, QVariant(), -20000, 0);
+            priceRow(db, "PE", 30013, 1001, "14220", 124050, QVariant(), 0, -100);
+            priceRow(db, "PE", 30013, 1001, "11000", 124050, QVariant(), 0, -100);
+            priceRow(db, "PE", 30014, 1001, "18000", 124050, QVariant(), 0, -100);
+            QCOMPARE(rows(sql), (QStringList{"11000|30012|11000|-200|0|10800", "11000|30013|11000|0|-1|10890",
+                                             "14220|30013|10000|0|-1|9900"}));
+        }
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+};
+
+XOV_TEST_CLASS(TestSalesRules)
+#include "tst_salesrules.moc"
