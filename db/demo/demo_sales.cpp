@@ -371,6 +371,60 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
     return sold;
 }
 
+// The daily lines' marks: orders on hold of the head office's unit 18000 for customers of two
+// stores, yesterday's open orders sent to the plant (with and without a weighing time, one shipped
+// the day before its transaction date) whose shipped weight is 60 kg above or below the ordered.
+// None of them is sold yet, so the summary and the balances leave them out.
+void dailyPageOrders(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QDate yesterday = today.addDays(today.dayOfWeek() == 1 ? -2 : -1);
+    const DemoItem& item = DemoErpItems().first();   // sold by the kilogram
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    int other = 0;
+    for (const DemoSalesCustomer& c : custs)
+        if (c.store != u"11000" && c.store != u"18000" && c.salesman != u"20002") {
+            other = c.an8;
+            break;
+        }
+    auto line = [&](qint64 doco, int an8, const QString& unit, const QDate& day, const char* last, const char* next,
+                    qint64 kg, qint64 orderedKg) {
+        const int price = 560;
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
+                 "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
+                 "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,'1kg','KG',?,?,?,'  ',?,1234)",
+                 {doco, an8, an8, mcu(unit), julian(day), julian(day), julian(day), last, next,
+                  QString::fromLatin1(item.code).leftJustified(25), item.itm, u(item.name), kg * 100, qint64(price) * 10000,
+                  kg * price, kg * 10000});
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
+                 "values (?,'SO',?,'520','524',?,?,?,90000,'DEM20002')",
+                 {doco, QString::fromLatin1(item.code).leftJustified(25), orderedKg * 100, julian(day), julian(day)});
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',?,?,?,1234,?,0)",
+                 {doco, an8, julian(day), julian(day), QString()});
+    };
+    // On hold at 18000: a customer of DEM20002 (store 11000) and one of another store.
+    qint64 doco = 490001;
+    for (int d = 0; d < 3; ++d) {
+        line(doco++, 30010, QStringLiteral("18000"), today.addDays(-d), "520", "524", 1000 + 200 * d, 1000 + 200 * d);
+        line(doco++, other, QStringLiteral("18000"), today.addDays(-d), "502", "520", 800 + 100 * d, 800 + 100 * d);
+    }
+    // Yesterday's orders sent to the plant: 60 kg above the ordered and weighed, 60 kg below with
+    // the header only, and one weighed the day before its transaction date.
+    doco = 490101;
+    line(doco, 30010, QStringLiteral("11000"), yesterday, "540", "560", 1060, 1000);
+    ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
+    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,'SO',?,101530)", {doco, julian(yesterday)});
+    line(++doco, 30012, QStringLiteral("11000"), yesterday, "540", "560", 940, 1000);
+    ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
+    line(++doco, other, QStringLiteral("18000"), yesterday, "540", "560", 2000, 2000);
+    ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
+    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,'SO',?,173005)",
+             {doco, julian(yesterday.addDays(-1))});
+}
+
 // Receipts: cash and bills of each customer about a month after its sales; two voided, one 'G'.
 QList<Receipt> receipts(DemoContext& ctx, const QList<SoldLine>& sold)
 {
@@ -517,6 +571,7 @@ void DemoSalesTables(DemoContext& ctx)
              {QStringLiteral("2199P1P").leftJustified(25), QStringLiteral("단종 양돈사료")});
     prices(ctx, items);
     const QList<SoldLine> sold = orders(ctx, items);
+    dailyPageOrders(ctx);
     const QList<Receipt> paid = receipts(ctx, sold);
     summary(ctx);
     balances(ctx, sold, paid);

@@ -360,6 +360,11 @@ int FrmSale2::CurrentPage() const
     return SSTab1->currentIndex();
 }
 
+void FrmSale2::ShowPage(int page)
+{
+    SSTab1->setCurrentIndex(page);
+}
+
 Sale2Filter FrmSale2::Filter() const
 {
     return Filters->Snapshot();

@@ -71,6 +71,7 @@ public:
     QLabel* RowCountLabel() const override { return LblH; }
     QLabel* SelectionSumLabel() const override { return lblsum; }
     int CurrentPage() const override;
+    void ShowPage(int page) override;
 
     // The page at a tab index; the button Enter presses now.
     Sale2Page* Page(int index) const { return m_pages[index]; }

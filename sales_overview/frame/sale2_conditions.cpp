@@ -76,11 +76,11 @@ bool IsRegionCode(const QString& region)
     return region.size() == 2 && region >= u"01" && region <= u"07" && allDigits(region);
 }
 
-void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region)
+void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region, const QString& keyword)
 {
     if (!IsRegionCode(region))
         return;
-    q.line(QStringLiteral("and    trim(") + col
+    q.line(keyword.leftJustified(7, QLatin1Char(' ')) + QStringLiteral("trim(") + col
            + QStringLiteral(") in (select trim(직매소) from tesmar.sales_dept where 사용유무 = 'Y' and 사업장코드 in (")
            + q.bind(region) + QStringLiteral("))"));
 }

@@ -35,7 +35,8 @@ void AddManagedStores(SqlBuilder& q, const QString& col);
 bool IsRegionCode(const QString& region);
 // The stores of a region through tesmar.sales_dept:
 //   trim(col) in (select trim(직매소) from tesmar.sales_dept where 사용유무 = 'Y' and 사업장코드 in (:r))
-void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region);
+// `keyword` opens the line ("and", or "where" when it is the statement's first condition).
+void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region, const QString& keyword = QStringLiteral("and"));
 // The fixed store lists of the monthly and period pages ("01" to "05"; other regions none).
 QStringList FixedRegionStores(const QString& region);
 void AddFixedRegionStores(SqlBuilder& q, const QString& col, const QString& region);

@@ -21,8 +21,9 @@ public:
     // The window's row-count label and its label for the sum of a dragged selection.
     virtual QLabel* RowCountLabel() const = 0;
     virtual QLabel* SelectionSumLabel() const = 0;
-    // The page in view.
+    // The page in view, and showing a page.
     virtual int CurrentPage() const = 0;
+    virtual void ShowPage(int page) = 0;
 };
 
 class Sale2Page : public QWidget {

@@ -1,6 +1,14 @@
 #include "dailysalespage.h"
 
+#include "connections.h"
+#include "dailysalesfill.h"
+#include "dailysalesquery.h"
 #include "flexgrid.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
 #include "sale2_conditions.h"
 
 #include <QCheckBox>
@@ -86,6 +94,11 @@ DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
     CboCustOrder->setEditable(true);
     CboCustOrder->setInsertPolicy(QComboBox::NoInsert);
     Place(CboCustOrder, 120, 300, 3000, 330);
+
+    connect(Chk빠른조회, &QCheckBox::clicked, this, &DailySalesPage::Chk빠른조회_Click);
+    connect(Chk거래명세표, &QCheckBox::clicked, this, &DailySalesPage::Chk거래명세표_Click);
+    connect(Msfg, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg); });
+    connect(Msfg01, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg01); });
 }
 
 void DailySalesPage::LayoutGrids()
@@ -125,9 +138,61 @@ void DailySalesPage::FitWidth(int w)
 
 void DailySalesPage::CmdQry_Click()
 {
+    const Sale2Filter f = Context().Filter();
+    if (f.start.daysTo(f.end) >= 92)
+        MsgBox(QStringLiteral("주문횟수가 많아 최대 석달기간만 조회되고,최대 10000 line만 보여드립니다."), MsgButton::Ok);
     Msfg01->setRows(1);
     Msfg->setRows(1);
-    const Sale2Filter f = Context().Filter();
+    QLabel* count = Context().RowCountLabel();
+    count->clear();
     if (!sale2::CheckStoreAndRegion(f))
         return;
+    Context().ShowPage(0);
+
+    const bool quick = Chk빠른조회->isChecked();
+    SqlBuilder q;
+    if (quick) {
+        q = dailysales::QuickQuery(f, Chk상태코드->isChecked());
+    } else if (Chk00->isChecked()) {
+        q = dailysales::HoldQuery(f);
+        Chk00->setChecked(false);
+    } else {
+        q = dailysales::FullQuery(f, OptOld->isChecked(), gEtc1 == QStringView(dailysales::kByCustomerStoreTag));
+    }
+    RecordSet rs;
+    if (!OpenQuery(q, rs))
+        return;
+
+    BusyCursor busy;
+    count->setText(QStringLiteral("총 %1 건").arg(rs.recordCount()));
+    dailysales::CapLines(rs);
+    // One box for every line priced 0 (its price cell turns red).
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QVariant price = rs.at(i, rs.fieldIndex(QStringLiteral("sduprc")));
+        if (!price.isNull() && price.toDouble() == 0)
+            MsgBox(QStringLiteral("단가가 0원인 주문이 있습니다. 확인하시기 바랍니다."), MsgButton::Ok);
+    }
+    if (quick) {
+        dailysales::FillQuickGrid(*Msfg01, rs);
+        return;
+    }
+    double threshold = 0;
+    if (!ParseNumber(TxtDiff->text().trimmed(), &threshold))
+        TxtDiff->setText(QStringLiteral("0"));
+    dailysales::FillFullGrid(*Msfg, rs, std::round(threshold), OptOld->isChecked());
+}
+
+void DailySalesPage::Chk빠른조회_Click()
+{
+    const bool quick = Chk빠른조회->isChecked();
+    Fme00->setVisible(!quick);
+    Msfg->setVisible(!quick);
+    Msfg01->setVisible(quick);
+}
+
+void DailySalesPage::Chk거래명세표_Click()
+{
+    RedrawOff off(*Msfg01);
+    for (int r = 1; r < Msfg01->Rows(); ++r)
+        Msfg01->setCellBackColor(r, 2, QColor(255, 255, 255));
 }

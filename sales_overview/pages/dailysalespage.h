@@ -24,6 +24,8 @@ public:
     void FitWidth(int windowWidthTwips) override;
 
     void CmdQry_Click();
+    void Chk빠른조회_Click();
+    void Chk거래명세표_Click();
 
     QCheckBox* Chk빠른조회;
     QGroupBox* FrameStatus;

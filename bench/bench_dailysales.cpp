@@ -1,0 +1,122 @@
+// The daily order lines' full grid: the page's fill of a 10,500-line result (cap at 10,000 lines,
+// formats, colour marks, total row) against a plain fill of the same 10,000 x 20 texts.
+#include "dailysalesfill.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "numberformat.h"
+#include "recordset.h"
+
+#include <QApplication>
+#include "benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr int kLines = 10500;
+constexpr int kCols = 20;
+
+// The full query's fields, as the statement gives them.
+const QStringList kFields{"sydoco", "syaddj", "shipj", "syadtm", "sdtrdj", "trdj", "sddoco", "sdemcu1", "sdemcu", "sdan8",
+                          "usnm", "sdcars", "sddcto", "sdlitm", "sddsc1", "sduprc", "qty", "wt", "sduom", "sdaexp", "tax1",
+                          "weight"};
+
+RecordSet g_lines;   // the page's result
+RecordSet g_texts;   // the same rows as 20 texts, as the page shows them
+FlexGrid* g_grid = nullptr;
+
+void makeResults()
+{
+    g_lines.reset(kFields);
+    quint32 seed = 4711;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFF;
+    };
+    for (int r = 0; r < kLines; ++r) {
+        const qint64 doco = 100000 + r / 2;
+        const double wt = 500 + next() % 2000;
+        const double ordered = wt + double(int(next() % 200) - 100);
+        const double price = 400 + next() % 300;
+        const double amount = std::round(wt * price);
+        const bool sent = r % 3 != 0;
+        const QList<QVariant> cells{
+            sent ? QVariant(doco) : QVariant(), sent ? QVariant(QStringLiteral("2024-03-14")) : QVariant(),
+            sent ? QVariant(qint64(124074)) : QVariant(), sent && r % 2 ? QVariant(QStringLiteral("083005")) : QVariant(),
+            QStringLiteral("2024-03-15"), qint64(124075), doco, QStringLiteral("       11000"), QStringLiteral("본사영업"),
+            qint64(30010 + r % 60), QStringLiteral("은빛농장%1").arg(r % 60), r % 5 ? QVariant(QStringLiteral("1234")) : QVariant(QStringLiteral(" ")),
+            QStringLiteral("SO"), QStringLiteral("2101M1B"), QStringLiteral("양돈 자돈사료 벌크"), price, ordered, wt,
+            QStringLiteral("KG"), amount, std::round(amount * 0.1), ordered};
+        for (const QVariant& v : cells)
+            g_lines.appendCell(v);
+    }
+    g_lines.finishRows();
+
+    QStringList names;
+    for (int c = 0; c < kCols; ++c)
+        names << QStringLiteral("f%1").arg(c);
+    g_texts.reset(names);
+    for (int r = 0; r < 10000; ++r) {
+        g_lines.move(r);
+        for (int c = 0; c < kCols; ++c) {
+            const QByteArray u = g_lines.text(c + 2).toUtf8();
+            g_texts.appendText(u.constData(), int(u.size()));
+        }
+    }
+    g_texts.finishRows();
+}
+
+void BM_PageFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_lines.clearFilter();
+        dailysales::CapLines(g_lines);
+        dailysales::FillFullGrid(*g_grid, g_lines, 50, false);
+    }
+}
+
+void BM_PlainFill(benchmark::State& state)
+{
+    QList<GridColumn> columns;
+    for (int c = 0; c < kCols; ++c)
+        columns << GridColumn{.col = c, .fieldIndex = c};
+    GridFillOptions options;
+    options.runningNumber = false;
+    options.widenToFit = false;
+    for (auto _ : state)
+        FillGrid(*g_grid, g_texts, columns, options);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    makeResults();
+    FlexGrid grid;
+    grid.setCols(kCols);
+    grid.resize(1200, 800);
+    grid.show();
+    g_grid = &grid;
+
+    benchmark::RegisterBenchmark("BM_PageFill", BM_PageFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_PlainFill", BM_PlainFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    // The page's fill did its work: the cap, the total row and its sums.
+    dailysales::CapLines(g_lines);
+    const int n = dailysales::FillFullGrid(grid, g_lines, 50, false);
+    if (n != 10000 || grid.Rows() != 10002 || grid.TextMatrix(10001, 6) != QStringLiteral("합계")) {
+        std::fprintf(stderr, "the page's fill went wrong\n");
+        return 1;
+    }
+    const double page = reporter.times["BM_PageFill"], plain = reporter.times["BM_PlainFill"];
+    if (page <= 0 || plain <= 0)
+        return 1;
+    std::printf("daily_fill_ratio: %.3f\n", page / plain);
+    return 0;
+}
