@@ -98,7 +98,11 @@ private slots:
         if (boxes.isEmpty())
             boxes << QStringLiteral("오류");
         QCOMPARE(db.msgs.texts(), boxes);
-        QCOMPARE(headers(*p->Msfg05), heads);
+        // The table's columns in their order after the row number; columns other teams add to
+        // the table later come after these.
+        QCOMPARE(headers(*p->Msfg05).mid(0, heads.size()), heads);
+        if (heads.size() == 1)
+            QCOMPARE(headers(*p->Msfg05).size(), 1);
         QCOMPARE(p->Msfg05->Rows(), 1);
     }
 
