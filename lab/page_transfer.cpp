@@ -65,7 +65,7 @@ SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const
         .line(QStringLiteral("from   proddta.f3002"))
         .line(QStringLiteral("where  ixefff >= f_get_dj(") + q.bind(yyyymmdd(from)) + QStringLiteral(")"))
         .line(QStringLiteral("and    ixefft = f_get_dj(") + q.bind(yyyymmdd(to)) + QStringLiteral(")"))
-        .line(QStringLiteral("and    ixkitl = ") + q.bind(product.leftJustified(25, QLatin1Char(' '))))
+        .line(QStringLiteral("and    ixkitl = ") + q.bindItem(product))
         .line(QStringLiteral("order  by ixopsq, ixlitm"));
     return q;
 }

@@ -674,10 +674,13 @@ private slots:
         QCOMPARE(count("select count(*) from v$lock where request > 0"), 1);
         QCOMPARE(count("select f_bizplay('7', '1234567890') from dual"), kDemoCoreCustomerFirst);
         // Items: 7-character codes of a feed form and a packing, GL classes of the five, a unit
-        // of the kilogram list (checks that hold however many items later parts add).
+        // of the kilogram list (checks that hold however many items later parts add). The lab's
+        // formula items (2001-2999) keep the codes the plant and the formulas use: the plant's
+        // products ('F10101') and the lab's components ('11001BF', '61101AZ', '9100001').
         QVERIFY(count("select count(*) from proddta.f4101") >= 20);
         QCOMPARE(count("select count(*) from proddta.f4101 where not (length(trim(imlitm)) = 7 "
-                       "and substr(imlitm,5,1) in ('M','P','F','C') and substr(imlitm,7,1) in ('B','T','P'))"), 0);
+                       "and substr(imlitm,5,1) in ('M','P','F','C') and substr(imlitm,7,1) in ('B','T','P')) "
+                       "and imitm not between 2001 and 2999"), 0);
         QCOMPARE(count("select count(*) from proddta.f4101 where imglpt not in ('QZ10','QZ20','QZ30','QZ40','QZ50')"), 0);
         QCOMPARE(count("select count(*) from tesmar.code where 분류 = '18' and 코드 = '61540.99' and 비고 = 'N'"), 1);
         QCOMPARE(count("select count(*) from vodi.ICB_ETC_D where class = 'H648' and code = '24' and name = '년차휴가'"), 1);

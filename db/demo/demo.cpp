@@ -117,6 +117,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("purchasing"), DemoPurchasing},
         {QStringLiteral("it"), DemoIt},
         {QStringLiteral("sales"), DemoSalesOverview},
+        {QStringLiteral("lab"), DemoLab},
     };
     return parts;
 }

@@ -121,3 +121,6 @@ struct DemoSalesCustomer {
 };
 const QList<DemoSalesCustomer>& DemoSalesCustomers();
 QString DemoSalesmanName(const QString& empNo);
+// The lab window: bills of material of the ERP and the plant's formulas (after DemoErp and
+// DemoWeighing: their items and products).
+void DemoLab(DemoContext& ctx);

@@ -55,6 +55,9 @@ const QList<DemoPartKeys>& DemoKeyTable()
          {"tesmar.com", "tesmar.sw", "tesmar.equip", "tesmar.docu", "sy811.f95921", "sy811.f98owsec",
           "tesmar.code (classes 08, 10)"},
          {{"address", 46001, 46099, "employees of the registers and ERP users"}}},
+        {QStringLiteral("lab"), {"proddta.f3002", "proddta.f4101 (2001-2999)", "plant: ingred (the lab's components)"},
+         {{"address", 32001, 32005, "customers of the discount rates"},
+          {"item", 2001, 2999, "products and ingredients of the formulas"}}},
 
         {QStringLiteral("sales"),
          {"proddta.f0006 (the regions' other stores)", "tesmar.sales_dept", "proddta.f0101 (sales customers)",
@@ -69,9 +72,6 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"order", 100000, 499999, "sales orders"}}},
 
         // The parts to come: their numbers are reserved here, so the parts above never take them.
-        {QStringLiteral("lab"), {},
-         {{"address", 32001, 32005, "customers of the discount rates"},
-          {"item", 2001, 2999, "products and ingredients of the formulas"}}},
         {QStringLiteral("treasury"), {},
          {{"address", 62001, 62099, "banks and counterparts"},
           {"batch", 88001, 88999, "ERP batch numbers"}}},

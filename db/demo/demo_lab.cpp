@@ -1,0 +1,127 @@
+// Demo rows of the lab window: the ERP bills of material of the core's feed items (digit-led
+// formulas, sent to the plant's micro tables) and of the plant's products (letter-led, dosing),
+// in an older version and a newer one that starts in the week after the database is made, with
+// the lab's own components named in the ERP item master and the plant's ingredient master.
+#include "demo.h"
+
+#include "sqlite_oracle.h"
+
+namespace {
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString item(const QString& code)
+{
+    return code.leftJustified(25, QLatin1Char(' '));
+}
+
+const QString kPlant = QStringLiteral("18000").rightJustified(12, QLatin1Char(' '));
+
+// The lab's components: short number, code, name, unit, livestock kind.
+struct Component {
+    int itm;
+    const char* code;
+    const char* name;
+    const char* uom;
+};
+const QList<Component> kComponents{
+    {2001, "11001BF", "옥수수 후레이크", "KG"}, {2002, "61101AZ", "당밀", "KG"},
+    {2003, "11003AC", "옥수수 분쇄", "KG"},     {2004, "12002AC", "대두박 분쇄", "KG"},
+    {2005, "13002AC", "소맥피 분쇄", "KG"},     {2006, "15002AC", "석회석 분말", "KG"},
+    {2007, "9100001", "양계 프리믹스", "KG"},   {2008, "9200001", "양돈 프리믹스", "KG"},
+    {2009, "9300001", "축우 프리믹스", "KG"},   {2010, "9400001", "특수 프리믹스", "PC"},
+};
+enum ComponentIndex { Flake, Molasses, Corn, Soy, Bran, Lime, PremixFirst };
+
+// The core's feed items (short numbers from 1001 in this order) and the plant's products of the
+// weighing room, which this part enters in the ERP item master (short numbers from 2101).
+const QStringList kErpProducts{
+    "2101M1B", "2102P1P", "2103P2T", "2104C1P", "1101M1B", "1102P1P", "1103C1P", "1104M2T", "3101F1B", "3102F1P",
+    "3103P2P", "3104M1T", "4101P1P", "4102C1P", "4103M1B", "5101M1B", "5102P1T", "5103F1P", "9104M2B", "9105C1P",
+};
+struct PlantProduct {
+    const char* code;
+    const char* name;
+    const char* kind;   // 41/S2
+};
+const QList<PlantProduct> kPlantProducts{
+    {"F10101", "양돈 자돈1호", "200"}, {"F10203", "양돈 육성돈", "200"},   {"F10305", "양돈 비육돈", "200"},
+    {"F20101", "한우 송아지", "300"},  {"F20307", "한우 비육후기", "300"}, {"F30102", "젖소 착유우", "300"},
+    {"F40101", "산란계 전기", "100"},  {"F50204", "육계 후기", "100"},     {"F60101", "오리 육성", "400"},
+};
+} // namespace
+
+void DemoLab(DemoContext& ctx)
+{
+    auto julian = [](const QDate& d) { return OracleSqlite::toJulian(d); };
+
+    // Components: ERP item master and the plant's ingredient master.
+    for (const Component& c : kComponents) {
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,'QZ10','900')",
+                 {c.itm, item(u(c.code)), u(c.name), u(c.uom)});
+        ctx.exec(DbKind::Plant, "insert into ingred (ingredcode,ingredname) values (?,?)", {u(c.code), u(c.name)});
+    }
+    for (int i = 0; i < kPlantProducts.size(); ++i) {
+        const PlantProduct& p = kPlantProducts[i];
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,'KG','QZ30',?)",
+                 {2101 + i, item(u(p.code)), u(p.name), u(p.kind)});
+    }
+
+    // Two versions: the older one ends the day before the newer one starts, in the week after
+    // the database is made; the newer one is open-ended.
+    const QDate newFrom = ctx.today().addDays(ctx.between(1, 7));
+    const QDate oldFrom = ctx.today().addDays(-400);
+    const QDate openEnd(2040, 12, 31);
+    struct Version { QDate from, to; };
+    const QList<Version> versions{{oldFrom, newFrom.addDays(-1)}, {newFrom, openEnd}};
+
+    struct Parent { int kit; QString code; };
+    QList<Parent> parents;
+    for (int i = 0; i < kErpProducts.size(); ++i)
+        parents << Parent{1001 + i, kErpProducts[i]};
+    for (int i = 0; i < kPlantProducts.size(); ++i)
+        parents << Parent{2101 + i, u(kPlantProducts[i].code)};
+
+    for (const Parent& p : parents) {
+        // Flake products ('____F__') hold the corn flake; those in paper bags ('____F_P') the
+        // molasses at sequence 30 with 15 kg or more per tonne.
+        const bool flake = p.code.size() == 7 && p.code[4] == QLatin1Char('F');
+        const bool paperBagFlake = flake && p.code[6] == QLatin1Char('P');
+        const int premix = PremixFirst + (p.code[0].isDigit() ? (p.code[0].digitValue() + 3) % 4 : p.code[1].digitValue() % 4);
+        int line = 0;
+        for (const Version& v : versions) {
+            // Lines as (component, sequence, quantity in hundredths of a kilogram per tonne); the
+            // corn takes what the others leave, so that each version adds up to 1,000 kg.
+            struct Line { int component; int sequence; qint64 qty; };
+            QList<Line> lines;
+            if (flake)
+                lines << Line{Flake, 1000, qint64(ctx.between(30, 45)) * 1000};
+            lines << Line{Soy, 2000, qint64(ctx.between(150, 280)) * 100 + ctx.between(0, 1) * 50};
+            lines << Line{Bran, 2000, qint64(ctx.between(40, 90)) * 100};
+            if (paperBagFlake)
+                lines << Line{Molasses, 3000, qint64(ctx.between(20, 40)) * 100};
+            else if (ctx.between(0, 2) == 0)
+                lines << Line{Molasses, 3000, qint64(ctx.between(10, 30)) * 100};
+            lines << Line{Lime, 4000, qint64(ctx.between(8, 15)) * 100};
+            lines << Line{premix, 5000, qint64(ctx.between(5, 20)) * 100 + 25 * ctx.between(0, 3)};
+            qint64 rest = 100000;
+            for (const Line& l : lines)
+                rest -= l.qty;
+            lines.prepend(Line{Corn, 1000, rest});
+            for (const Line& l : lines) {
+                const Component& c = kComponents[l.component];
+                line += 100;
+                ctx.exec(DbKind::Erp,
+                         "insert into proddta.f3002 (IXTBM,IXKIT,IXKITL,IXMMCU,IXITM,IXLITM,IXCMCU,IXQNTY,IXUM,"
+                         "IXEFFF,IXEFFT,IXOPSQ,IXCPNB,IXLNTY,IXUSER,IXPID) "
+                         "values ('M',?,?,?,?,?,?,?,?,?,?,?,?,'S','DEMO','DEMO')",
+                         {p.kit, item(p.code), kPlant, c.itm, item(u(c.code)), kPlant, l.qty, u(c.uom),
+                          julian(v.from), julian(v.to), l.sequence, line});
+            }
+        }
+    }
+}

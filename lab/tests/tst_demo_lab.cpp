@@ -1,0 +1,98 @@
+// The lab's part of the demo database: bills of material in two versions that each add up to a
+// tonne, the flake and molasses lines the corrections work on, components named everywhere, and
+// the formula pages listing them.
+#include "appsettings.h"
+#include "demo.h"
+#include "labtest.h"
+#include "page_transfer.h"
+#include "recordset.h"
+#include "routines.h"
+#include "testmain.h"
+
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QDate kToday(2024, 3, 5);
+
+QVariant erp(const QString& sql)
+{
+    RecordSet rs;
+    return OpenQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
+}
+
+QVariant plant(const QString& sql)
+{
+    RecordSet rs;
+    return OpenSubQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
+}
+} // namespace
+
+class TestDemoLab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formulasInTwoVersions()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
+        OpenErpConnection();
+        OpenSubConnection();
+
+        // The newer version starts in the week after the day the database is made and stays open;
+        // the older one ends the day before it.
+        const int newFrom = erp("select max(ixefff) from proddta.f3002").toInt();
+        const QDate newDay = QDate::fromString(erp("select to_char(f_get_jd(max(ixefff)),'yyyymmdd') from proddta.f3002").toString(),
+                                               QStringLiteral("yyyyMMdd"));
+        QVERIFY(newDay > kToday && newDay <= kToday.addDays(7));
+        QCOMPARE(erp("select count(distinct ixefft) from proddta.f3002 where ixefff = " + QString::number(newFrom)).toInt(), 1);
+        QCOMPARE(erp("select max(ixefft) from proddta.f3002").toInt(), int(ToJulian(QDate(2040, 12, 31))));
+        QCOMPARE(erp("select count(*) from proddta.f3002 where ixefff < " + QString::number(newFrom)
+                     + " and ixefft <> f_get_dj(" + newDay.addDays(-1).toString("yyyyMMdd") + ")").toInt(), 0);
+        // Each product and version adds up to a tonne; every digit-led ERP feed item and every
+        // plant product has both versions.
+        QCOMPARE(erp("select count(*) from (select ixkitl, ixefff from proddta.f3002 group by ixkitl, ixefff "
+                     "having sum(ixqnty) <> 100000)").toInt(), 0);
+        QCOMPARE(erp("select count(distinct ixkitl) from proddta.f3002 where ixefff = " + QString::number(newFrom)).toInt(), 29);
+        QCOMPARE(erp("select count(*) from (select ixkitl from proddta.f3002 group by ixkitl having count(distinct ixefff) <> 2)").toInt(), 0);
+        // Flake products hold the corn flake; those in paper bags the molasses at 30 with 15 kg or more.
+        QCOMPARE(erp("select count(distinct ixkitl) from proddta.f3002 where substr(ixkitl,5,1) = 'F' "
+                     "and trim(ixlitm) = '11001BF'").toInt(), 3);
+        QCOMPARE(erp("select count(*) from proddta.f3002 where ixkitl like '____F_P%' and trim(ixlitm) = '61101AZ' "
+                     "and ixopsq = 3000 and ixqnty >= 1500").toInt(), 4);
+        // Letter-led formulas of the plant's products, and a premix in pieces.
+        QCOMPARE(erp("select count(distinct ixkitl) from proddta.f3002 where ixkitl like 'F%'").toInt(),
+                 plant("select count(*) from item where itemcode like 'F%'").toInt());
+        QVERIFY(erp("select count(*) from proddta.f3002 where trim(ixum) = 'PC' and ixlitm like '9%'").toInt() > 0);
+        // Every product and component is named in the ERP and every component in the plant.
+        QCOMPARE(erp("select count(*) from proddta.f3002 where f_get_item('18', ixkitl) is null "
+                     "or f_get_item('18', ixlitm) is null").toInt(), 0);
+        const QVariant components = erp("select count(distinct trim(ixlitm)) from proddta.f3002");
+        QCOMPARE(plant("select count(*) from ingred where ingredcode in ('11001BF','61101AZ','11003AC','12002AC',"
+                       "'13002AC','15002AC','9100001','9200001','9300001','9400001')"), components);
+
+        // Page 3 lists the newer version with its components and names.
+        auto w = OpenLab();
+        w->SSTab1->setCurrentIndex(FrmLab1::PageTransferIndex);
+        w->DTPicker1->setDate(newDay);
+        w->DTPicker2->setDate(QDate(2040, 12, 31));
+        w->CmdQry_Click();
+        const FlexGrid& g = *w->Page3->Msfg21;
+        QVERIFY(g.Rows() > 150);
+        for (int r = 1; r < g.Rows(); ++r)
+            QVERIFY2(!g.TextMatrix(r, 2).isEmpty() && !g.TextMatrix(r, 4).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
+        QCOMPARE(g.TextMatrix(1, 6), " " + newDay.toString("yyyy-MM-dd"));
+        w.reset();
+        ResetConnectionsForTests();
+    }
+};
+
+XOV_TEST_CLASS(TestDemoLab)
+#include "tst_demo_lab.moc"
