@@ -244,6 +244,11 @@ void FrmLab1::resizeEvent(QResizeEvent* event)
 
 void FrmLab1::closeEvent(QCloseEvent* event)
 {
+    // A send keeps the window until its transaction has ended.
+    if (Page3->Sending()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     QWidget::closeEvent(event);
 }
@@ -312,4 +317,5 @@ void FrmLab1::Image1_Click()
 
 void FrmLab1::Timer1_Timer()
 {
+    Page3->BookingTick(m_clock());
 }

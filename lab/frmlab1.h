@@ -6,7 +6,10 @@
 // the buttons that act on the page in view, the plant connection and the layout rules.
 #include "labpage.h"
 
+#include <QDateTime>
 #include <QWidget>
+
+#include <functional>
 
 class PageApplied;
 class PageBomEdit;
@@ -44,6 +47,8 @@ public:
     void TxtItem_LostFocus();
     void Image1_Click();
     void Timer1_Timer();
+    // The clock the timer reads the time of day from (the PC's clock unless a test sets one).
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // What the query button hands the pages: the product text and the two dates as they stand.
     LabQuery CurrentQuery() const;
@@ -94,4 +99,5 @@ private:
 
     LabPage* m_pages[PageCount] = {};
     bool m_unloaded = false;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

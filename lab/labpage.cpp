@@ -1,6 +1,7 @@
 #include "labpage.h"
 
 #include "flexgrid.h"
+#include "menurights.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +60,20 @@ void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>
     }
     // A failure of the program itself carries no error number of its own.
     MsgBox(description + QStringLiteral(" : ") + QString::number(0), MsgButton::Ok, icon, source);
+}
+
+bool WriteAllowed()
+{
+    if (IsMenuEnabled(QStringLiteral("m_Lab")))
+        return true;
+    MsgBox(QStringLiteral("권한이 없습니다."));
+    return false;
+}
+
+void ShowWriteError(const DbError& e)
+{
+    MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]\n") + QString::number(e.number) + QStringLiteral(" ") + e.description,
+           MsgButton::Ok, MsgIcon::Exclamation);
 }
 
 } // namespace lab

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "dberror.h"
 #include "messages.h"
 #include "twips.h"
 
@@ -61,4 +62,10 @@ QColor TotalYellow();
 // Runs a handler's work; an unexpected failure inside it ends the work with the box of the
 // query handlers: the description, " : " and the number, titled with the failure's source.
 void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work);
+// The check every write handler of the lab window makes first: the login's menu rights still
+// enable the lab menu "m_Lab"; otherwise the box "권한이 없습니다." and false.
+bool WriteAllowed();
+// The box of a write that failed and was rolled back: "Error occured at [ert_cmdOK_Click]", a
+// line break, the error's number, a blank and its description.
+void ShowWriteError(const DbError& e);
 } // namespace lab

@@ -2,6 +2,7 @@
 
 #include "connections.h"
 #include "flexgrid.h"
+#include "formulasend.h"
 #include "frmlab1.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -10,11 +11,13 @@
 #include "routines.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -164,6 +167,14 @@ PageTransfer::PageTransfer(FrmLab1* window)
     connect(Msfg22, &FlexGrid::Click, this, &PageTransfer::Msfg22_Click);
     connect(Command1, &QPushButton::clicked, this, &PageTransfer::Command1_Click);
     connect(Cmd17, &QToolButton::clicked, this, &PageTransfer::Cmd17_Click);
+    connect(Cmd21, &QPushButton::clicked, this, &PageTransfer::Cmd21_Click);
+    connect(Cmd22, &QPushButton::clicked, this, [this] { Cmd22_Click(); });
+    connect(Cmd23, &QPushButton::clicked, this, &PageTransfer::Cmd23_Click);
+    connect(Cmd24, &QToolButton::clicked, this, &PageTransfer::Cmd24_Click);
+    connect(Cmd25, &QPushButton::clicked, this, &PageTransfer::Cmd25_Click);
+    connect(Cmd12, &QPushButton::clicked, this, &PageTransfer::Cmd12_Click);
+    connect(ChkR, &QCheckBox::clicked, this, &PageTransfer::ChkR_Click);
+    connect(TxtTime, &QLineEdit::textChanged, this, &PageTransfer::TxtTime_Change);
 }
 
 void PageTransfer::LayoutGrids()
@@ -308,4 +319,277 @@ void PageTransfer::FitHeight(int windowHeightTwips)
 void PageTransfer::Msfg22_Click()
 {
     GridSortByHeaderNum(*Msfg22);
+}
+
+namespace {
+// The box of a failed send or delete: the description, " : " and the number, titled with the
+// failure's source.
+void showFailure(const DbError& e)
+{
+    MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok, MsgIcon::Exclamation, e.source);
+}
+} // namespace
+
+void PageTransfer::setSendControlsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Cmd21, Cmd23, Cmd25, Cmd12, Command1, window()->CmdQry})
+        w->setEnabled(enabled);
+}
+
+void PageTransfer::Cmd21_Click()
+{
+    if (m_sending)
+        return;
+    if (!Opt21->isChecked()) {
+        MsgBox(QStringLiteral("원료포함 옵션버튼 선택조회후 다시 전송하세요"));
+        return;
+    }
+    const int rows = Msfg21->Rows() - 1;
+    if (rows < 1) {
+        MsgBox(QStringLiteral("옮길 데이타가 없습니다."));
+        return;
+    }
+    if (!lab::WriteAllowed())
+        return;
+    const QString day = window()->DTPicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (MsgBox(QStringLiteral("반드시 순번별로 Sort가 되어 있어야 합니다.\r\n") + day
+                   + QStringLiteral("일자의 배합비 내용을 POP로 전송 하시겠습니까?"),
+               MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인"))
+        != MsgButton::Ok)
+        return;
+
+    // Nothing else writes while the send's transaction is open: its buttons are off, it yields
+    // only events that are no user input, and a booked apply that comes due waits for its end.
+    m_sending = true;
+    setSendControlsEnabled(false);
+    QProgressBar* bar = window()->Pb1;
+    DbError failure;
+    QString refusal;   // a line the send refuses, shown after the rollback
+    bool sent = false;
+    {
+        BusyCursor busy;
+        bar->setMaximum(rows);
+        bar->setValue(0);
+        Transaction t(Db::Sub);
+        if (t.ok()) {
+            bool ok = true;
+            for (const SqlBuilder& q : lab::TempFormulaEmptying(ChosenKind()))
+                ok = ok && t.execute(q);
+            QString lastMicroProduct;
+            int sequence = 0;
+            for (int r = 1; ok && r <= rows; ++r) {
+                lab::SendLine line;
+                line.product = Msfg21->TextMatrix(r, 1);
+                line.ingredient = Msfg21->TextMatrix(r, 3);
+                if (line.ingredient.isEmpty()) {
+                    refusal = QStringLiteral("원료가 없습니다.");
+                    break;
+                }
+                const std::optional<double> quantity = lab::ReadQuantity(Msfg21->TextMatrix(r, 5));
+                const std::optional<int> kind = lab::ReadWholeNumber(Msfg21->TextMatrix(r, 8));
+                if (!quantity || !kind) {
+                    failure.number = 13;
+                    failure.description = QStringLiteral("형식이 일치하지 않습니다.");
+                    failure.source = QStringLiteral("FrmLab1");
+                    break;
+                }
+                line.quantity = *quantity;
+                line.kind = *kind;
+                line.formCode = lab::FormCodeOf(Msfg21->TextMatrix(r, 6));
+                line.micro = lab::IsMicroProduct(line.product);
+                if (line.micro) {
+                    sequence = line.product == lastMicroProduct ? sequence + 1 : 1;
+                    lastMicroProduct = line.product;
+                    line.sequence = sequence;
+                }
+                int inserted = 0;
+                ok = t.execute(lab::TempFormulaInsert(line), &inserted);
+                if (ok && inserted == 0) {
+                    refusal = line.product + QStringLiteral(" 제품이 micro_item에 없어 전송하지 않았습니다.");
+                    break;
+                }
+                bar->setValue(r);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            if (ok && refusal.isEmpty() && !failure.isSet())
+                ok = t.commit();
+            if (!ok)
+                failure = t.error();
+            sent = ok && refusal.isEmpty() && !failure.isSet();
+            if (!sent)
+                t.rollback();
+        }
+    }
+    m_sending = false;
+    setSendControlsEnabled(true);
+
+    if (!refusal.isEmpty())
+        MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
+    else if (failure.isSet())
+        showFailure(failure);
+    else if (sent && Cmd22_Click())
+        MsgBox(QString::number(rows) + QStringLiteral(" 건 생성완료하였습니다."));
+
+    if (m_applyPending) {
+        m_applyPending = false;
+        runApply();
+    }
+}
+
+bool PageTransfer::Cmd22_Click()
+{
+    Msfg22->setRows(1);
+    const FormulaKind kind = Opt26->isChecked() ? FormulaKind::Dosing : Opt27->isChecked() ? FormulaKind::Micro : FormulaKind::All;
+    RecordSet rs;
+    const QueryOutcome outcome = RunQuery(Db::Sub, lab::TempFormulaView(Opt22->isChecked(), kind), rs);
+    if (outcome != QueryOutcome::Rows)
+        return outcome != QueryOutcome::Failed;
+    QList<GridColumn> columns;
+    for (int c = 1; c <= 10; ++c)
+        columns << GridColumn{.col = c, .fieldIndex = c - 1};
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg22, rs, columns, options);
+    return true;
+}
+
+void PageTransfer::Cmd23_Click()
+{
+    if (m_sending || !lab::WriteAllowed())
+        return;
+    if (MsgBox(QStringLiteral("전체 임시배합비가 삭제됩니다.\n임시배합비를 삭제 하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel,
+               MsgIcon::Exclamation, QStringLiteral("확인"))
+        != MsgButton::Ok)
+        return;
+    const FormulaKind kind = Opt26->isChecked() ? FormulaKind::Dosing : Opt27->isChecked() ? FormulaKind::Micro : FormulaKind::All;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Sub);
+        if (!t.ok())
+            return;
+        bool ok = true;
+        for (const SqlBuilder& q : lab::TempFormulaEmptying(kind))
+            ok = ok && t.execute(q);
+        if (!ok || !t.commit())
+            failure = t.error();
+    }
+    if (failure.isSet()) {
+        showFailure(failure);
+        return;
+    }
+    BusyCursor busy;
+    Cmd22_Click();
+}
+
+void PageTransfer::Cmd24_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg22, lastCol);
+}
+
+void PageTransfer::Cmd25_Click()
+{
+    if (m_sending)
+        return;
+    runApply();
+}
+
+void PageTransfer::runApply()
+{
+    // One apply at a time, its question and boxes included.
+    if (m_applying)
+        return;
+    m_applying = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_applying};
+
+    if (!lab::WriteAllowed())
+        return;
+    if (!ChkR->isChecked()
+        && MsgBox(QStringLiteral("임시배합비를 실배합비로 적용하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation,
+                  QStringLiteral("확인"))
+               != MsgButton::Ok)
+        return;
+    int formulas = 0;
+    int micros = 0;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Sub);
+        if (!t.ok())
+            return;
+        const bool ok = t.execute(lab::ApplyFormulaCopy(), &formulas) && t.execute(lab::ApplyMicroFormulaCopy(), &micros)
+            && t.execute(SqlBuilder("delete from tempformula")) && t.execute(SqlBuilder("delete from micro_tempformula"))
+            && t.commit();
+        if (!ok) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+    if (failure.isSet()) {
+        lab::ShowWriteError(failure);
+        return;
+    }
+    MsgBox(QStringLiteral("배합비 ") + QString::number(formulas) + QStringLiteral("건 입력되었고, 마이크로배합비 ")
+           + QString::number(micros) + QStringLiteral("건 입력되었습니다."));
+}
+
+void PageTransfer::Cmd12_Click()
+{
+    if (m_sending || Msfg21->Rows() < 2)
+        return;
+    Msfg21->setCol(1);
+    const int selected = std::clamp(Msfg21->RowSel(), 1, Msfg21->Rows() - 1);
+    const QString product = Msfg21->TextMatrix(selected, 1);
+    bool lastLineRefused = false;
+    {
+        RedrawOff off(*Msfg21);
+        for (int r = Msfg21->Rows() - 1; r >= 1; --r) {
+            if (Msfg21->TextMatrix(r, 1) != product)
+                continue;
+            if (Msfg21->Rows() <= 2) {
+                lastLineRefused = true;
+                break;
+            }
+            Msfg21->RemoveItem(r);
+        }
+    }
+    if (lastLineRefused)
+        MsgBox(QStringLiteral("마지막라인은 삭제할 수 없습니다."), MsgButton::Ok);
+}
+
+void PageTransfer::ChkR_Click()
+{
+    if (lab::IsBookingTime(TxtTime->text())) {
+        Lbl시간->clear();
+        return;
+    }
+    ChkR->setChecked(false);
+    Lbl시간->setText(QStringLiteral("시간입력이 잘못입력되었습니다."));
+    TxtTime->setFocus();
+}
+
+void PageTransfer::TxtTime_Change()
+{
+    if (TxtTime->text().size() == 4)
+        ChkR_Click();
+}
+
+void PageTransfer::BookingTick(const QDateTime& now)
+{
+    // The apply runs at the first tick inside the booked minute, once a day; one that comes due
+    // during a send runs when the send has ended.
+    if (!ChkR->isChecked() || TxtTime->text().size() != 4 || now.toString(QStringLiteral("hhmm")) != TxtTime->text())
+        return;
+    if (m_bookedRunDay == now.date())
+        return;
+    m_bookedRunDay = now.date();
+    if (m_sending) {
+        m_applyPending = true;
+        return;
+    }
+    runApply();
 }

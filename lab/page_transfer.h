@@ -5,6 +5,8 @@
 #include "bomlists.h"
 #include "labpage.h"
 
+#include <QDateTime>
+
 class FlexGrid;
 class RecordSet;
 class QButtonGroup;
@@ -44,6 +46,23 @@ public:
     void Label40_Click();
     void Command1_Click();
     void Cmd17_Click();
+    // The send of the listed lines into the plant's temporary formulas.
+    void Cmd21_Click();
+    // The listing of the temporary formulas; false when its query failed.
+    bool Cmd22_Click();
+    void Cmd23_Click();
+    void Cmd24_Click();
+    // The apply of the temporary formulas to the plant's formulas.
+    void Cmd25_Click();
+    void Cmd12_Click();
+    // The check of the booked time.
+    void ChkR_Click();
+    void TxtTime_Change();
+    // The window's timer tick with the time of day: the booked apply.
+    void BookingTick(const QDateTime& now);
+
+    // True while a send has its transaction open.
+    bool Sending() const { return m_sending; }
 
     // The lines to send.
     QRadioButton* Opt21;   // "원료포함"
@@ -80,7 +99,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The buttons that write or change the list are off while a send runs.
+    void setSendControlsEnabled(bool enabled);
+    void runApply();
+
     QButtonGroup* m_lines;
     QButtonGroup* m_kinds;
     QButtonGroup* m_tempKinds;
+    bool m_sending = false;
+    bool m_applying = false;
+    bool m_applyPending = false;   // a booked apply came due during a send
+    QDate m_bookedRunDay;          // the day the booked apply last came due
 };

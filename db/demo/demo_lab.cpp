@@ -6,6 +6,8 @@
 
 #include "sqlite_oracle.h"
 
+#include <QHash>
+
 namespace {
 QString u(const char* utf8)
 {
@@ -86,6 +88,10 @@ void DemoLab(DemoContext& ctx)
     for (int i = 0; i < kPlantProducts.size(); ++i)
         parents << Parent{2101 + i, u(kPlantProducts[i].code)};
 
+    // The lines of each product's versions, older first, as the formula pages send them.
+    struct SentLine { QString ingredient; int sequence; double kg; QString formCode; };
+    QHash<QString, QList<QList<SentLine>>> sent;
+
     for (const Parent& p : parents) {
         // Flake products ('____F__') hold the corn flake; those in paper bags ('____F_P') the
         // molasses at sequence 30 with 15 kg or more per tonne.
@@ -112,8 +118,11 @@ void DemoLab(DemoContext& ctx)
             for (const Line& l : lines)
                 rest -= l.qty;
             lines.prepend(Line{Corn, 1000, rest});
+            sent[p.code].append(QList<SentLine>());
             for (const Line& l : lines) {
                 const Component& c = kComponents[l.component];
+                sent[p.code].last() << SentLine{QString::fromUtf8(c.code), l.sequence / 100, l.qty / 100.0,
+                                                v.from.toString(QStringLiteral("yyMMdd"))};
                 line += 100;
                 ctx.exec(DbKind::Erp,
                          "insert into proddta.f3002 (IXTBM,IXKIT,IXKITL,IXMMCU,IXITM,IXLITM,IXCMCU,IXQNTY,IXUM,"
@@ -123,5 +132,43 @@ void DemoLab(DemoContext& ctx)
                           julian(v.from), julian(v.to), l.sequence, line});
             }
         }
+    }
+
+    // The plant's side of the transfer: the dosing factor of every micro product; the applied
+    // formulas of the older version, version '01', for the plant's products and a few micro
+    // products; temporary formulas of the newer version waiting to be applied.
+    QHash<QString, int> factor;
+    for (const QString& code : kErpProducts) {
+        factor[code] = ctx.between(5, 20) * 100;
+        ctx.exec(DbKind::Plant, "insert into micro_item (ITEMCODE,F_WEIGHT) values (?,?)", {code, factor[code]});
+    }
+    auto microWeight = [&](const QString& product, double kg) { return qRound64(kg * factor[product]) / 1000.0; };
+    for (const PlantProduct& pp : kPlantProducts)
+        for (const SentLine& l : sent[u(pp.code)].first())
+            ctx.exec(DbKind::Plant,
+                     "insert into formula (itemcode,distribution,ingredcode,weight,gubun,formcode,ver,formdate,persent,f_gubun,seq) "
+                     "values (?,1,?,?,'DOSING',?,'01',null,null,?,3)",
+                     {u(pp.code), l.ingredient, l.kg, l.formCode, l.sequence});
+    for (const QString& code : kErpProducts.mid(0, 4)) {
+        int sequence = 0;
+        for (const SentLine& l : sent[code].first())
+            ctx.exec(DbKind::Plant,
+                     "insert into micro_formula (itemcode,sequence,ingredcode,weight,formcode,ver,distribution,formdate,gubun,stockflag,memo) "
+                     "values (?,?,?,?,?,'01',1,null,'DOSING',0,null)",
+                     {code, ++sequence, l.ingredient, microWeight(code, l.kg), l.formCode});
+    }
+    for (const PlantProduct& pp : kPlantProducts.mid(0, 2))
+        for (const SentLine& l : sent[u(pp.code)].last())
+            ctx.exec(DbKind::Plant,
+                     "insert into tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,FORMDATE,PERSENT,F_GUBUN) "
+                     "values (?,1,?,?,'DOSING',?,'01',null,0,?)",
+                     {u(pp.code), l.ingredient, l.kg, l.formCode, l.sequence});
+    for (const QString& code : kErpProducts.mid(4, 1)) {
+        int sequence = 0;
+        for (const SentLine& l : sent[code].last())
+            ctx.exec(DbKind::Plant,
+                     "insert into micro_tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,FORMDATE,PERSENT,SEQUENCE) "
+                     "values (?,1,?,?,'DOSING',?,'01',null,0,?)",
+                     {code, l.ingredient, microWeight(code, l.kg), l.formCode, ++sequence});
     }
 }

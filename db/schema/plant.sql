@@ -265,3 +265,68 @@ create table d_sorder (
 create index d_sorder_ordered on d_sorder (sztrdj);
 create index d_sorder_shipped on d_sorder (szaddj);
 create index d_sorder_order on d_sorder (szdoco);
+-- Formulas sent by the lab, before they are applied: letter-led products in tempformula, digit-
+-- led (micro) products in micro_tempformula, whose last column is the ingredient's running number
+-- within the product. FORMCODE is the formula's start day as yymmdd, VER its version ('01').
+create table tempformula (
+  ITEMCODE      text,
+  DISTRIBUTION  numeric,
+  INGREDCODE    text,
+  WEIGHT        numeric,
+  GUBUN         text,
+  FORMCODE      text,
+  VER           text,
+  FORMDATE      text,
+  PERSENT       numeric,
+  F_GUBUN       numeric
+);
+create table micro_tempformula (
+  ITEMCODE      text,
+  DISTRIBUTION  numeric,
+  INGREDCODE    text,
+  WEIGHT        numeric,
+  GUBUN         text,
+  FORMCODE      text,
+  VER           text,
+  FORMDATE      text,
+  PERSENT       numeric,
+  SEQUENCE      numeric
+);
+
+-- The batch factor of a micro product: its formula quantities per tonne times F_WEIGHT / 1000
+-- are the kilograms the micro scale doses.
+create table micro_item (
+  ITEMCODE  text primary key,
+  F_WEIGHT  numeric
+);
+
+-- The applied formulas, in versions per product and form code. The apply fills them by
+-- position from the temporary tables: keep the column order.
+create table formula (
+  itemcode      text,
+  distribution  numeric,
+  ingredcode    text,
+  weight        numeric,
+  gubun         text,
+  formcode      text,
+  ver           text,
+  formdate      text,
+  persent       numeric,
+  f_gubun       numeric,
+  seq           numeric
+);
+create index formula_item on formula (itemcode, formcode, ver);
+create table micro_formula (
+  itemcode      text,
+  sequence      numeric,
+  ingredcode    text,
+  weight        numeric,
+  formcode      text,
+  ver           text,
+  distribution  numeric,
+  formdate      text,
+  gubun         text,
+  stockflag     numeric,
+  memo          text
+);
+create index micro_formula_item on micro_formula (itemcode, formcode, ver);

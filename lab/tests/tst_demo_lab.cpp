@@ -78,6 +78,18 @@ private slots:
         QCOMPARE(plant("select count(*) from ingred where ingredcode in ('11001BF','61101AZ','11003AC','12002AC',"
                        "'13002AC','15002AC','9100001','9200001','9300001','9400001')"), components);
 
+        // The plant's side: a factor for every micro product with a formula, applied formulas of
+        // every plant product in version '01' and of some in later versions, temporary rows.
+        QCOMPARE(plant("select count(*) from micro_item").toInt(),
+                 erp("select count(distinct ixkitl) from proddta.f3002 where substr(ixkitl,1,1) between '0' and '9'").toInt());
+        QCOMPARE(plant("select count(distinct itemcode) from formula where ver = '01'"),
+                 plant("select count(*) from item"));
+        QVERIFY(plant("select count(*) from micro_formula").toInt() > 0);
+        QVERIFY(plant("select count(*) from tempformula").toInt() > 0);
+        QVERIFY(plant("select count(*) from micro_tempformula where weight > 0").toInt() > 0);
+        QCOMPARE(plant("select count(*) from formula a left join ingred b on a.ingredcode = b.ingredcode "
+                       "where b.ingredname is null").toInt(), 0);
+
         // Page 3 lists the newer version with its components and names.
         auto w = OpenLab();
         w->SSTab1->setCurrentIndex(FrmLab1::PageTransferIndex);

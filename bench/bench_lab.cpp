@@ -1,0 +1,123 @@
+// The lab's send of 2,000 listed lines into the plant's temporary formulas (grid reading,
+// progress bar and event processing included), against a bare loop of the same 2,000 bound
+// inserts in one transaction on the same plant file.
+#include "appsettings.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "formulasend.h"
+#include "frmlab1.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "page_transfer.h"
+#include "schema.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include "benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+constexpr int kRows = 2000;
+FrmLab1* g_window = nullptr;
+
+// Forty products of fifty lines each, every other product digit-led.
+lab::SendLine lineOf(int r)
+{
+    lab::SendLine l;
+    const int product = r / 50;
+    l.micro = product % 2 == 0;
+    l.product = l.micro ? QStringLiteral("%1AB").arg(11000 + product) : QStringLiteral("F%1").arg(10000 + product);
+    l.ingredient = QStringLiteral("ING%1").arg(r % 50, 3, 10, QLatin1Char('0'));
+    l.quantity = 1000.0 * (r % 7 + 1) + 0.5;
+    l.formCode = QStringLiteral("180703");
+    l.kind = 10 * (r % 5 + 1);
+    l.sequence = r % 50 + 1;
+    return l;
+}
+
+void BM_LabSend(benchmark::State& state)
+{
+    ScriptedMessageService quiet;
+    for (auto _ : state) {
+        g_window->Page3->Cmd21_Click();
+        if (quiet.boxes.size() != 2 || !quiet.boxes.last().text.startsWith(QStringLiteral("2000 건")))
+            state.SkipWithError(qPrintable(quiet.boxes.last().text));
+        quiet.clear();
+    }
+}
+
+void BM_BareInserts(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Transaction t(Db::Sub);
+        bool ok = t.execute(SqlBuilder("Delete from tempformula")) && t.execute(SqlBuilder("Delete from micro_tempformula"));
+        for (int r = 0; ok && r < kRows; ++r)
+            ok = t.execute(lab::TempFormulaInsert(lineOf(r)));
+        if (!ok || !t.commit())
+            state.SkipWithError("insert failed");
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ScriptedMessageService quiet;
+    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
+    AppPaths::init(dir.path());
+    QString err;
+    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
+        if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &err)) {
+            std::fprintf(stderr, "%s\n", qPrintable(err));
+            return 1;
+        }
+    OpenErpConnection();
+    OpenSubConnection();
+    {
+        Transaction t(Db::Sub);
+        for (int p = 0; p < kRows / 50; p += 2)
+            t.execute(SqlBuilder::positional("insert into micro_item (ITEMCODE,F_WEIGHT) values (?, 1000)",
+                                             {QStringLiteral("%1AB").arg(11000 + p)}));
+        t.commit();
+    }
+    LoginState s;
+    s.gUserId = QStringLiteral("BEN00001");
+    s.gDeptName = QStringLiteral("연구");
+    SetLoginState(s);
+    FrmLab1 window;
+    window.Form_Load();
+    window.SSTab1->setCurrentIndex(FrmLab1::PageTransferIndex);
+    window.show();
+    g_window = &window;
+    FlexGrid& g = *window.Page3->Msfg21;
+    g.setRows(kRows + 1);
+    for (int r = 0; r < kRows; ++r) {
+        const lab::SendLine l = lineOf(r);
+        g.setTextMatrix(r + 1, 0, QString::number(r + 1));
+        g.setTextMatrix(r + 1, 1, l.product);
+        g.setTextMatrix(r + 1, 3, l.ingredient);
+        g.setTextMatrix(r + 1, 5, QLocale(QLocale::English).toString(l.quantity, 'f', 3));
+        g.setTextMatrix(r + 1, 6, QStringLiteral(" 2018-07-03"));
+        g.setTextMatrix(r + 1, 8, QString::number(l.kind));
+    }
+
+    benchmark::RegisterBenchmark("BM_LabSend", BM_LabSend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_BareInserts", BM_BareInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    window.Form_Unload();
+    const double a = reporter.times["BM_LabSend"];
+    const double b = reporter.times["BM_BareInserts"];
+    if (a <= 0 || b <= 0)
+        return 1;
+    std::printf("lab_send_ratio: %.3f\n", a / b);
+    return 0;
+}
