@@ -1,12 +1,15 @@
 #include "page_versions.h"
 
+#include "connections.h"
 #include "flexgrid.h"
 #include "gridfill.h"
+#include "recordset.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 PageVersions::PageVersions(FrmLab1* window)
     : LabPage(window, QStringLiteral("적용배합비 복사"))
@@ -31,13 +34,27 @@ PageVersions::PageVersions(FrmLab1* window)
     Label54 = addLabel("Label54", QStringLiteral("번을"), 4720, 790);
     Cmd30 = addButton("Cmd30", QStringLiteral("복사"), 5250, 740, 800, 330);
     Cmd31 = addButton("Cmd31", QStringLiteral("삭제"), 6100, 740, 800, 330);
-    Label55 = addLabel("Label55", QStringLiteral("→ 배합비 복사"), 7300, 790);
+    Label24 = addLabel("Label24", QStringLiteral("☜ 투입량 복사"), 7000, 790);
+    Label24->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    Label55 = addLabel("Label55", QStringLiteral("→ 배합비 복사"), 8800, 790);
     Txt31 = new QLineEdit(this);
     Txt31->setObjectName(QStringLiteral("Txt31"));
-    PlaceOnPage(Txt31, 8700, 740, 1000, 330);
-    Cmd32 = addButton("Cmd32", QStringLiteral("복사"), 9750, 740, 800, 330);
+    Txt31->setMaxLength(6);
+    Txt31->setAlignment(Qt::AlignCenter);
+    PlaceOnPage(Txt31, 10200, 740, 1000, 330);
+    Cmd32 = addButton("Cmd32", QStringLiteral("복사"), 11250, 740, 800, 330);
+    Label23 = addLabel("Label23", QStringLiteral("☜ 배합비 복사"), 12150, 790);
+    Label23->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    Txt30->setMaxLength(1);
+    Txt30->setAlignment(Qt::AlignCenter);
 
     Msfg30 = lab::AddGrid(this, "Msfg30", 13, 60, 1100, 12300, 7400);
+
+    connect(Combo30, &QComboBox::activated, this, &PageVersions::Combo30_Click);
+    connect(Combo31, &QComboBox::activated, this, &PageVersions::Combo31_Click);
+    connect(Cmd30, &QPushButton::clicked, this, &PageVersions::Cmd30_Click);
+    connect(Cmd31, &QPushButton::clicked, this, &PageVersions::Cmd31_Click);
+    connect(Cmd32, &QPushButton::clicked, this, &PageVersions::Cmd32_Click);
 }
 
 void PageVersions::LayoutGrids()
@@ -54,4 +71,244 @@ QList<FlexGrid*> PageVersions::ExportGrids()
 void PageVersions::FitHeight(int windowHeightTwips)
 {
     Msfg30->resize(Msfg30->width(), px(windowHeightTwips - 3500));
+}
+
+namespace {
+constexpr int kMaxVersions = 9;
+
+} // namespace
+
+QString ProductOfEntry(const QString& entry)
+{
+    const qsizetype at = entry.indexOf(QStringLiteral(" ["));
+    return at < 0 ? entry.trimmed() : entry.left(at);
+}
+
+SqlBuilder FormCodesQuery(const QString& product)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select distinct formcode from formula where itemcode = ") + q.bind(product))
+        .line(QStringLiteral("order  by formcode"));
+    return q;
+}
+
+SqlBuilder VersionsQuery(const QString& product, const QString& formCode)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select distinct trim(ver) ver from formula"))
+        .line(QStringLiteral("where  itemcode = ") + q.bind(product) + QStringLiteral(" and formcode = ") + q.bind(formCode))
+        .line(QStringLiteral("order  by 1"));
+    return q;
+}
+
+SqlBuilder VersionComparisonQuery(const QString& product, const QString& formCode, const QStringList& versions)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.ingredcode, b.ingredname ingrednm, a.f_gubun"));
+    for (int k = 0; k < versions.size(); ++k)
+        q.line(QStringLiteral("     , sum(case when trim(a.ver) = ") + q.bind(versions[k]) + QStringLiteral(" then a.weight end) v")
+               + QString::number(k + 1));
+    q.line(QStringLiteral("from   formula a left join ingred b on b.ingredcode = a.ingredcode"))
+        .line(QStringLiteral("where  a.itemcode = ") + q.bind(product) + QStringLiteral(" and a.formcode = ") + q.bind(formCode))
+        .line(QStringLiteral("group  by a.ingredcode, b.ingredname, a.f_gubun"))
+        .line(QStringLiteral("order  by a.ingredcode, a.f_gubun"));
+    return q;
+}
+
+std::optional<QString> NextVersion(const QStringList& versions)
+{
+    int highest = 0;
+    for (const QString& v : versions)
+        highest = std::max(highest, v.trimmed().toInt());
+    if (highest >= 99)
+        return std::nullopt;
+    return QStringLiteral("%1").arg(highest + 1, 2, 10, QLatin1Char('0'));
+}
+
+void PageVersions::Combo30_Click()
+{
+    RecordSet rs;
+    const bool rows = OpenSubQuery(FormCodesQuery(ProductOfEntry(Combo30->currentText())), rs);
+    Combo31->clear();
+    if (rows) {
+        QStringList codes;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            codes << rs.text(0);
+        Combo31->addItems(codes);
+    }
+    Combo31->setCurrentIndex(-1);
+}
+
+void PageVersions::Combo31_Click()
+{
+    const QString product = ProductOfEntry(Combo30->currentText());
+    const QString formCode = Combo31->currentText();
+    RecordSet rs;
+    if (!OpenSubQuery(VersionsQuery(product, formCode), rs)) {
+        MsgBox(QStringLiteral("내용없슴"));
+        return;
+    }
+    QStringList versions;
+    for (rs.moveFirst(); !rs.eof() && versions.size() < kMaxVersions; rs.moveNext())
+        versions << rs.text(0);
+    rs.close();
+    for (int c = 4; c <= 12; ++c)
+        Msfg30->setTextMatrix(0, c, QString());
+    for (int k = 0; k < versions.size(); ++k) {
+        Msfg30->setTextMatrix(0, k + 4, QStringLiteral("투입량") + versions[k]);
+        Msfg30->setCellAlignment(0, k + 4, flexAlignCenterCenter);
+    }
+    Msfg30->setRows(1);
+    if (!OpenSubQuery(VersionComparisonQuery(product, formCode, versions), rs))
+        return;
+    QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter, .totalText = QStringLiteral("합계")},
+        {.col = 2, .field = QStringLiteral("ingrednm")},
+        {.col = 3, .field = QStringLiteral("f_gubun"), .align = flexAlignCenterCenter},
+    };
+    for (int k = 0; k < versions.size(); ++k)
+        columns << GridColumn{.col = k + 4, .field = QStringLiteral("v%1").arg(k + 1), .format = QStringLiteral("0.0"),
+                              .align = flexAlignCenterCenter, .total = GridTotal::Sum};
+    GridFillOptions options;
+    options.rowHeight = 280;
+    options.totalRow = true;
+    options.totalRowHeight = 280;
+    options.totalBackColor = lab::TotalYellow();
+    options.widenToFit = false;
+    FillGrid(*Msfg30, rs, columns, options);
+}
+
+void PageVersions::Cmd30_Click()
+{
+    changeVersion(true);
+}
+
+void PageVersions::Cmd31_Click()
+{
+    changeVersion(false);
+}
+
+void PageVersions::changeVersion(bool copy)
+{
+    if (!lab::WriteAllowed())
+        return;
+    if (MsgBox(Combo30->currentText() + QStringLiteral(" / ") + Combo31->currentText() + QStringLiteral("의 ") + Txt30->text()
+                   + (copy ? QStringLiteral("번을 복사하시겠습니까?") : QStringLiteral("번을 삭제하시겠습니까?")),
+               MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인"))
+        != MsgButton::Ok)
+        return;
+    const QString product = ProductOfEntry(Combo30->currentText());
+    const QString formCode = Combo31->currentText();
+    const QString version = QStringLiteral("0") + Txt30->text();
+    QString refusal;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Sub);
+        if (!t.ok())
+            return;
+        // The versions of the form code, locked until the write commits, so that two copies at
+        // once never take the same new version.
+        SqlBuilder read;
+        read.line(QStringLiteral("select trim(ver) ver from formula where itemcode = ") + read.bind(product)
+                  + QStringLiteral(" and formcode = ") + read.bind(formCode))
+            .line(QStringLiteral("for update"));
+        RecordSet rs;
+        if (t.query(read, rs) == QueryOutcome::Failed)
+            return;
+        QStringList versions;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            versions << rs.text(0);
+        rs.close();
+        std::optional<QString> next;
+        if (!versions.contains(version))
+            refusal = QStringLiteral("입력한 ver의 내용이 없습니다.확인하세요.");
+        else if (copy && !(next = NextVersion(versions)))
+            refusal = QStringLiteral("버전이 99까지 있어 더 복사할 수 없습니다.");
+        if (!refusal.isEmpty()) {
+            t.rollback();
+        } else {
+            SqlBuilder q;
+        if (copy) {
+            q.line(QStringLiteral("INSERT INTO formula"))
+                .line(QStringLiteral("       SELECT itemcode,distribution,ingredcode,weight,gubun,formcode,") + q.bind(*next)
+                      + QStringLiteral(",formdate,persent,f_gubun,seq FROM formula "));
+        } else {
+            q.line(QStringLiteral("Delete from formula"));
+        }
+            q.line(QStringLiteral("       WHERE  itemcode = ") + q.bind(product) + QStringLiteral(" and formcode = ") + q.bind(formCode)
+                   + QStringLiteral(" and trim(ver) = ") + q.bind(version));
+            if (!t.execute(q) || !t.commit()) {
+                failure = t.error();
+                t.rollback();
+            }
+        }
+    }
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    if (failure.isSet()) {
+        lab::ShowWriteError(failure);
+        return;
+    }
+    Combo31_Click();
+    MsgBox(copy ? QStringLiteral("생성완료하였습니다.") : QStringLiteral("삭제 완료하였습니다."));
+}
+
+void PageVersions::Cmd32_Click()
+{
+    if (!lab::WriteAllowed())
+        return;
+    const QString target = Txt31->text().trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    if (!digits.match(target).hasMatch()) {
+        MsgBox(QStringLiteral("숫자를 입력하세요"));
+        return;
+    }
+    if (MsgBox(Combo30->currentText() + QStringLiteral(" / ") + Combo31->currentText() + QStringLiteral(" 배합비를 ") + Txt31->text()
+                   + QStringLiteral(" 배합비로 복사하시겠습니까?"),
+               MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인"))
+        != MsgButton::Ok)
+        return;
+    const QString product = ProductOfEntry(Combo30->currentText());
+    const QString formCode = Combo31->currentText();
+    bool taken = false;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Sub);
+        if (!t.ok())
+            return;
+        SqlBuilder check;
+        check.line(QStringLiteral("select ver from formula where itemcode = ") + check.bind(product)
+                   + QStringLiteral(" and formcode = ") + check.bind(target) + QStringLiteral(" and ver = '01'"))
+            .line(QStringLiteral("for update"));
+        RecordSet rs;
+        const QueryOutcome found = t.query(check, rs);
+        if (found == QueryOutcome::Failed)
+            return;
+        taken = found == QueryOutcome::Rows;
+        if (!taken) {
+            SqlBuilder q;
+            q.line(QStringLiteral("INSERT INTO formula"))
+                .line(QStringLiteral("       SELECT itemcode,distribution,ingredcode,weight,gubun,") + q.bind(target)
+                      + QStringLiteral(",ver,formdate,persent,f_gubun,seq FROM formula "))
+                .line(QStringLiteral("       WHERE  itemcode = ") + q.bind(product) + QStringLiteral(" and formcode = ") + q.bind(formCode)
+                      + QStringLiteral(" and ver = '01'"));
+            if (!t.execute(q) || !t.commit()) {
+                failure = t.error();
+                t.rollback();
+            }
+        }
+    }
+    if (taken) {
+        MsgBox(QStringLiteral("입력한 배합비의 내용이 있습니다.확인하세요."));
+        return;
+    }
+    if (failure.isSet()) {
+        lab::ShowWriteError(failure);
+        return;
+    }
+    MsgBox(QStringLiteral("생성완료하였습니다."));
 }

@@ -2,6 +2,22 @@
 // Page 5 "적용배합비 복사" of the lab window: the plant's applied formula of a product and form
 // code, one quantity column per version, with copies and deletes of versions.
 #include "labpage.h"
+#include "sqlbuilder.h"
+
+#include <optional>
+
+// The product code of an entry of the product list: the text before " [", or the whole
+// trimmed text when it holds none.
+QString ProductOfEntry(const QString& entry);
+// The form codes of a product in the applied formulas.
+SqlBuilder FormCodesQuery(const QString& product);
+// The versions of a product's form code, in version order.
+SqlBuilder VersionsQuery(const QString& product, const QString& formCode);
+// The comparison: per ingredient and kind, its name and one summed weight per version
+// (fields v1, v2, ...), by ingredient and kind.
+SqlBuilder VersionComparisonQuery(const QString& product, const QString& formCode, const QStringList& versions);
+// The version after the highest one ("04" -> "05"); nothing after "99".
+std::optional<QString> NextVersion(const QStringList& versions);
 
 class FlexGrid;
 class QComboBox;
@@ -18,6 +34,12 @@ public:
     QList<FlexGrid*> ExportGrids() override;
     void FitHeight(int windowHeightTwips) override;
 
+    void Combo30_Click();
+    void Combo31_Click();
+    void Cmd30_Click();
+    void Cmd31_Click();
+    void Cmd32_Click();
+
     QLabel* Label50;      // "주의 : POP의 내용입니다.!"
     QLabel* Label51;      // "제품"
     QComboBox* Combo30;
@@ -31,5 +53,11 @@ public:
     QLabel* Label55;      // "→ 배합비 복사"
     QLineEdit* Txt31;
     QPushButton* Cmd32;
+    QLabel* Label23;      // "☜ 배합비 복사"
+    QLabel* Label24;      // "☜ 투입량 복사"
     FlexGrid* Msfg30;
+
+private:
+    // The copy or delete of the version of Txt30, after its question.
+    void changeVersion(bool copy);
 };

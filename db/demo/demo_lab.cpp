@@ -149,6 +149,33 @@ void DemoLab(DemoContext& ctx)
                      "insert into formula (itemcode,distribution,ingredcode,weight,gubun,formcode,ver,formdate,persent,f_gubun,seq) "
                      "values (?,1,?,?,'DOSING',?,'01',null,null,?,3)",
                      {u(pp.code), l.ingredient, l.kg, l.formCode, l.sequence});
+    // Later versions of five products' applied formulas, with quantities moved between the corn
+    // and the soy, the second of them under a second form code as well; the third version of
+    // the first product lacks its lime line.
+    for (int i = 0; i < 5; ++i) {
+        const QString code = u(kPlantProducts[i].code);
+        const QList<SentLine>& lines = sent[code].first();
+        const int versions = i == 0 ? 3 : 1 + ctx.between(1, 3);
+        QStringList formCodes{lines.first().formCode};
+        if (i == 1)
+            formCodes << ctx.today().addDays(-30).toString(QStringLiteral("yyMMdd"));
+        for (const QString& formCode : formCodes) {
+            for (int v = formCode == formCodes.first() ? 2 : 1; v <= versions; ++v) {
+                const double shift = 5.0 * ctx.between(1, 6);
+                for (const SentLine& l : lines) {
+                    if (i == 0 && v == 3 && l.ingredient == u(kComponents[Lime].code))
+                        continue;
+                    const double kg = l.ingredient == u(kComponents[Corn].code)  ? l.kg - shift
+                                      : l.ingredient == u(kComponents[Soy].code) ? l.kg + shift
+                                                                                  : l.kg;
+                    ctx.exec(DbKind::Plant,
+                             "insert into formula (itemcode,distribution,ingredcode,weight,gubun,formcode,ver,formdate,persent,f_gubun,seq) "
+                             "values (?,1,?,?,'DOSING',?,?,null,null,?,3)",
+                             {code, l.ingredient, kg, formCode, QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')), l.sequence});
+                }
+            }
+        }
+    }
     for (const QString& code : kErpProducts.mid(0, 4)) {
         int sequence = 0;
         for (const SentLine& l : sent[code].first())

@@ -84,6 +84,11 @@ private slots:
                  erp("select count(distinct ixkitl) from proddta.f3002 where substr(ixkitl,1,1) between '0' and '9'").toInt());
         QCOMPARE(plant("select count(distinct itemcode) from formula where ver = '01'"),
                  plant("select count(*) from item"));
+        QCOMPARE(plant("select count(distinct itemcode) from formula where ver > '01'").toInt(), 5);
+        QCOMPARE(plant("select count(*) from (select formcode from formula where itemcode = 'F10101' group by formcode "
+                       "having count(distinct ver) = 3)").toInt(), 1);
+        QCOMPARE(plant("select count(*) from (select ver from formula where itemcode = 'F10101' group by ver "
+                       "having count(*) < (select count(*) from formula where itemcode = 'F10101' and ver = '01'))").toInt(), 1);
         QVERIFY(plant("select count(*) from micro_formula").toInt() > 0);
         QVERIFY(plant("select count(*) from tempformula").toInt() > 0);
         QVERIFY(plant("select count(*) from micro_tempformula where weight > 0").toInt() > 0);
