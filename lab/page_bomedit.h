@@ -33,6 +33,10 @@ public:
     void FitHeight(int windowHeightTwips) override;
 
     void Msfg1t_Click();
+    // The corrections of the bill-of-material version that starts on the window's first date.
+    void CmdDel_Click();
+    void CmdFlake_Click();
+    void CmdMol_Click();
 
     QCheckBox* Chk20;
     QLabel* Label20;      // "순번("
@@ -45,4 +49,8 @@ public:
     QPushButton* CmdMol;
     QLabel* Lbl1;
     QLabel* Lbl2;
+
+private:
+    // The question of the corrections: the date as yyyy/mm/dd and " 일자가 맞습니까?".
+    bool confirmDate() const;
 };
