@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
+#include "labstrip.h"
 #include "page_applied.h"
 #include "page_bomedit.h"
 #include "page_discount.h"
@@ -13,6 +14,7 @@
 #include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
+#include "webaddress.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,14 +31,6 @@
 #include <QToolButton>
 
 namespace {
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    Place(l, left, top);
-    return l;
-}
-
 // The pickers' far date that the formula pages use as "no end".
 const QDate kOpenEnd(2040, 12, 31);
 } // namespace
@@ -48,55 +42,29 @@ FrmLab1::FrmLab1(QWidget* parent)
     setWindowTitle(QStringLiteral("연구소 업무조회"));
     resize(px(19200), px(11400));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("거래일자"), 150, 300);
-    DTPicker1 = MakeDatePicker(this, "DTPicker1");
-    Place(DTPicker1, 1000, 255, 1500, 330);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("~"), 2580, 300);
-    DTPicker2 = MakeDatePicker(this, "DTPicker2");
-    Place(DTPicker2, 2800, 255, 1500, 330);
-
-    Label3 = makeLabel(this, "Label3", QStringLiteral("거 래  처"), 4550, 300);
-    CboCust = new QComboBox(this);
-    CboCust->setObjectName(QStringLiteral("CboCust"));
-    CboCust->setEditable(true);
-    Place(CboCust, 5400, 255, 3000, 330);
-
-    Label4 = makeLabel(this, "Label4", QStringLiteral("품      목"), 8600, 300);
-    TxtItem = new QLineEdit(this);
-    TxtItem->setObjectName(QStringLiteral("TxtItem"));
-    Place(TxtItem, 9450, 255, 1300, 330);
+    const lab::HeaderStrip strip = lab::MakeHeaderStrip(this);
+    Label1 = strip.Label1;
+    DTPicker1 = strip.DTPicker1;
+    Label2 = strip.Label2;
+    DTPicker2 = strip.DTPicker2;
+    Label3 = strip.Label3;
+    CboCust = strip.CboCust;
+    Label4 = strip.Label4;
+    TxtItem = strip.TxtItem;
     TxtItem->installEventFilter(this);
-
-    CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("일일매출조회"));
-    Place(CmdQry, 11000, 60, 705, 675);
-    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
-    Place(CmdEx, 11720, 60, 705, 675);
-    CmdPrint = PictureButton(this, "CmdPrint", QStyle::SP_FileDialogDetailedView, QStringLiteral("출력"),
-                          QStringLiteral("프린트(출력)"));
-    Place(CmdPrint, 12440, 60, 705, 675);
-    CmdPrint->setEnabled(false);
-    CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
-    Place(CmdExit, 13160, 60, 705, 675);
-
-    // The company logo at the right of the strip; a click opens the company web site.
-    Image1 = new QLabel(QStringLiteral("XOV"), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    QFont logo = Image1->font();
-    logo.setBold(true);
-    logo.setPointSize(logo.pointSize() + 6);
-    Image1->setFont(logo);
-    Image1->setStyleSheet(QStringLiteral("color: #1f4e99;"));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setCursor(Qt::PointingHandCursor);
+    CmdQry = strip.CmdQry;
+    CmdEx = strip.CmdEx;
+    CmdPrint = strip.CmdPrint;
+    CmdExit = strip.CmdExit;
+    Image1 = strip.Image1;
     Image1->installEventFilter(this);
-    Place(Image1, 17400, 90, 1500, 600);
 
     // The hidden list and the two labels of the strip that nothing fills.
     CboItem = new QComboBox(this);
     CboItem->setObjectName(QStringLiteral("CboItem"));
     CboItem->hide();
-    LblItem = makeLabel(this, "LblItem", QString(), 14100, 300);
-    LblH = makeLabel(this, "LblH", QString(), 14100, 520);
+    LblItem = lab::MakeLabel(this, "LblItem", QString(), 14100, 300);
+    LblH = lab::MakeLabel(this, "LblH", QString(), 14100, 520);
 
     // The progress of the transfer to the plant, under the strip.
     Fme22 = new QFrame(this);
@@ -156,32 +124,13 @@ void FrmLab1::Form_Load()
     // 4. The plant connection, kept while the window is loaded.
     OpenSubConnection(this);
     // 5., 6. The customer and plant product lists.
-    loadCustomers();
+    lab::LoadCustomers(CboCust);
     loadPlantProducts();
     // 7. Widths and header rows of the grids.
     for (LabPage* p : m_pages)
         p->LayoutGrids();
     Timer1->start();
     Form_Resize();
-}
-
-void FrmLab1::loadCustomers()
-{
-    RecordSet rs;
-    CboCust->clear();
-    if (OpenQuery(SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101\r\n"
-                             "WHERE  trim(ABAT1) = 'C'\r\n"
-                             "ORDER  BY ABALPH, ABAN8"),
-                  rs)) {
-        QStringList items;
-        items.reserve(rs.recordCount());
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            items << rs.text(0) + QStringLiteral(" [") + rs.text(1) + QStringLiteral("]");
-        CboCust->addItems(items);
-    }
-    CboCust->setCurrentIndex(-1);
-    CboCust->setEditText(QString());
-    rs.close();
 }
 
 void FrmLab1::loadPlantProducts()
@@ -231,8 +180,7 @@ void FrmLab1::Form_Resize()
     if (w > 9000) {
         SSTab1->resize(px(w - 300), SSTab1->height());
         Page0->FitWidth(w);
-        // The logo stays at the right end of the strip.
-        Image1->move(std::max(px(14800), px(w - 300) - Image1->width()), Image1->y());
+        lab::KeepLogoRight(Image1, w);
     }
 }
 
@@ -287,12 +235,7 @@ void FrmLab1::CmdEx_Click()
 
 void FrmLab1::CmdExit_Click()
 {
-    if (!ConfirmExit())
-        return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    lab::ExitWindow(this);
 }
 
 void FrmLab1::SSTab1_Click()
@@ -313,6 +256,7 @@ void FrmLab1::TxtItem_LostFocus()
 
 void FrmLab1::Image1_Click()
 {
+    OpenCompanyWebAddress();
 }
 
 void FrmLab1::Timer1_Timer()

@@ -94,7 +94,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadCustomers();
     void loadPlantProducts();
 
     LabPage* m_pages[PageCount] = {};

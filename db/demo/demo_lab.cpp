@@ -198,4 +198,20 @@ void DemoLab(DemoContext& ctx)
                      "values (?,1,?,?,'DOSING',?,'01',null,0,?)",
                      {code, l.ingredient, microWeight(code, l.kg), l.formCode, ++sequence});
     }
+
+    // The plant code window: the flushing feed that is never parked, parked codes of both groups
+    // with their stamps, and a parked ingredient that is back in its master.
+    ctx.exec(DbKind::Plant,
+             "insert into item (itemcode,itemname,mixingtime,drytime,finaltime,unit,item_gubun) values ('YC5',?,1800,0,0,25,'M')",
+             {u("플러싱 사료")});
+    struct Parked { int group; const char* code; const char* name; int daysAgo; };
+    const QList<Parked> parked{
+        {5, "11003AC", "옥수수 분쇄", 300}, {5, "13009AC", "소맥피 분쇄(구)", 200},
+        {5, "16002AC", "대두유(구)", 90},   {6, "F90101", "양돈 구제품", 150},
+    };
+    int sequence[2] = {0, 0};
+    for (const Parked& x : parked)
+        ctx.exec(DbKind::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (?,?,?,?,?)",
+                 {x.group, ++sequence[x.group - 5], u(x.code), u(x.name),
+                  ctx.today().addDays(-x.daysAgo).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("093000 DEM10001")});
 }

@@ -37,13 +37,22 @@ create table bin (
 -- Ingredient master.
 create table ingred (
   ingredcode  text primary key,
-  ingredname  text
+  ingredname  text,
+  RATE        numeric,
+  IN_DATE     text,
+  PREV_STOCK  numeric,
+  CUR_STOCK   numeric
 );
 
 -- Product master.
 create table item (
-  itemcode  text primary key,
-  itemname  text
+  itemcode    text primary key,
+  itemname    text,
+  MIXINGTIME  numeric,
+  DRYTIME     numeric,
+  FINALTIME   numeric,
+  UNIT        numeric,
+  ITEM_GUBUN  text
 );
 
 -- Customer master. The three switches ('Y', 'N' or null): delivery statement, composition sheet,
@@ -265,6 +274,7 @@ create table d_sorder (
 create index d_sorder_ordered on d_sorder (sztrdj);
 create index d_sorder_shipped on d_sorder (szaddj);
 create index d_sorder_order on d_sorder (szdoco);
+
 -- Formulas sent by the lab, before they are applied: letter-led products in tempformula, digit-
 -- led (micro) products in micro_tempformula, whose last column is the ingredient's running number
 -- within the product. FORMCODE is the formula's start day as yymmdd, VER its version ('01').

@@ -82,8 +82,8 @@ private slots:
         // every plant product in version '01' and of some in later versions, temporary rows.
         QCOMPARE(plant("select count(*) from micro_item").toInt(),
                  erp("select count(distinct ixkitl) from proddta.f3002 where substr(ixkitl,1,1) between '0' and '9'").toInt());
-        QCOMPARE(plant("select count(distinct itemcode) from formula where ver = '01'"),
-                 plant("select count(*) from item"));
+        QCOMPARE(plant("select count(*) from item where itemcode like 'F_____' "
+                       "and itemcode not in (select itemcode from formula where ver = '01')").toInt(), 0);
         QCOMPARE(plant("select count(distinct itemcode) from formula where ver > '01'").toInt(), 5);
         QCOMPARE(plant("select count(*) from (select formcode from formula where itemcode = 'F10101' group by formcode "
                        "having count(distinct ver) = 3)").toInt(), 1);
