@@ -1,7 +1,285 @@
 #include "page_bulk.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmpro1.h"
+#include "gridfill.h"
+#include "messages.h"
+#include "recordset.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kDone = QStringLiteral("작업완료");
+const QString kRunning = QStringLiteral("작업중");
+const QColor kGrey(200, 200, 200);
+const QColor kWhite(255, 255, 255);
+const QColor kMarked(183, 240, 177);
+const QColor kYellow(255, 255, 0);
+
+bool allDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+} // namespace
+
+SqlBuilder BulkJobsQuery()
+{
+    SqlBuilder q;
+    q.line("select b.scale,a.bin,a.custcode,c.custname,substr(a.itemcode,1,7) item,d.itemname,a.planqty,a.fqty,a.count,"
+           "a.product,a.starttime || '~' || a.endtime as timetf,a.carcode,a.starttime,a.endtime,nvl(status,' ') status,"
+           "a.jobdate,a.jobno")
+        .line("from   bulkschedule a")
+        .line("left   join (select decode(scale_no,1,'A',2,'B',3,'C',4,'D',5,'E',6,'F',7,'G') scale,tank_no from tanklist) b")
+        .line("       on a.bin = b.tank_no")
+        .line("join   customer c on a.custcode = c.custcode")
+        .line("join   item d on a.itemcode = d.itemcode")
+        .line("where  jobdate >= to_char(sysdate,'yyyy/mm/dd')")
+        .line("order by endtime desc nulls first,starttime desc nulls first,a.jobno asc");
+    return q;
+}
+
+SqlBuilder BulkDeleteListQuery(const QString& vehicle)
+{
+    SqlBuilder q;
+    q.line("select to_char(f_get_jd(sztrdj),'yyyy-mm-dd') sztrdj,szdoco,szan8,szlitm,szuorg,szcars,make_flag,out_flag,"
+           "insert_flag from d_sorder")
+        .line("where  sztrdj >= f_get_dj(to_char(sysdate -15,'yyyymmdd'))")
+        .line("and    sztrdj < f_get_dj(to_char(sysdate,'yyyymmdd'))")
+        .line("and    insert_flag = 'N'");
+    const QString car = vehicle.trimmed();
+    if (allDigits(car))
+        q.line(QStringLiteral("and    szcars = ") + q.bind(car));
+    q.line("order by sztrdj,szcars");
+    return q;
+}
+
+SqlBuilder BulkBatchQuery(const QString& jobDate, int jobNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from bulkbatch where jobdate = ") + q.bind(jobDate) + QStringLiteral(" and jobno = ")
+           + q.bind(jobNo) + QStringLiteral(" order by seq"));
+    return q;
+}
+
 PageBulkSchedule::PageBulkSchedule(QWidget* parent)
     : ProPage(QStringLiteral("벌크스케쥴"), parent)
 {
     setObjectName(QStringLiteral("PageBulkSchedule"));
+    Label30 = new QLabel(QStringLiteral("조건선택이 없습니다. 조회버튼 누르시면 항상 금일만 조회됩니다."), this);
+    Label30->setObjectName(QStringLiteral("Label30"));
+    PlaceOnPage(Label30, 120, 480, 6500, 270);
+    Cmd벌크삭제 = new QPushButton(QStringLiteral("벌크실 삭제"), this);
+    Cmd벌크삭제->setObjectName(QStringLiteral("Cmd벌크삭제"));
+    PlaceOnPage(Cmd벌크삭제, 6800, 420, 1500, 360);
+    Msfg벌크 = new FlexGrid(this);
+    Msfg벌크->setObjectName(QStringLiteral("Msfg벌크"));
+    PlaceOnPage(Msfg벌크, 120, 900, 13200, 5350);
+    Msfg배치 = new FlexGrid(this);
+    Msfg배치->setObjectName(QStringLiteral("Msfg배치"));
+    PlaceOnPage(Msfg배치, 13440, 900, 1900, 5350);
+
+    Fme벌크삭제 = new QGroupBox(QStringLiteral("벌크 조회"), this);
+    Fme벌크삭제->setObjectName(QStringLiteral("Fme벌크삭제"));
+    PlaceOnPage(Fme벌크삭제, 1200, 1500, 9600, 5200);
+    Lbl차량 = new QLabel(QStringLiteral("차량번호"), Fme벌크삭제);
+    Lbl차량->setObjectName(QStringLiteral("Lbl차량"));
+    Place(Lbl차량, 150, 330, 900, 270);
+    Txt차량 = new QLineEdit(Fme벌크삭제);
+    Txt차량->setObjectName(QStringLiteral("Txt차량"));
+    Place(Txt차량, 1100, 300, 1200, 300);
+    Cmd벌크조회 = new QPushButton(QStringLiteral("조회"), Fme벌크삭제);
+    Cmd벌크조회->setObjectName(QStringLiteral("Cmd벌크조회"));
+    Place(Cmd벌크조회, 2400, 270, 900, 360);
+    Msfg벌크삭제 = new FlexGrid(Fme벌크삭제);
+    Msfg벌크삭제->setObjectName(QStringLiteral("Msfg벌크삭제"));
+    Place(Msfg벌크삭제, 150, 750, 9300, 4300);
+    Fme벌크삭제->hide();
+
+    connect(Cmd벌크삭제, &QPushButton::clicked, this, &PageBulkSchedule::Cmd벌크삭제_Click);
+    connect(Cmd벌크조회, &QPushButton::clicked, this, &PageBulkSchedule::Cmd벌크조회_Click);
+    // Enter in the vehicle box lists, as the button does.
+    connect(Txt차량, &QLineEdit::returnPressed, this, &PageBulkSchedule::Cmd벌크조회_Click);
+    connect(Msfg벌크, &FlexGrid::DblClick, this, [this] { Msfg벌크_DblClick(Msfg벌크->RowSel()); });
+    connect(Msfg벌크삭제, &FlexGrid::DblClick, this, &PageBulkSchedule::Msfg벌크삭제_DblClick);
+}
+
+void PageBulkSchedule::LayoutGrids()
+{
+    SetGridHeadings(*Msfg벌크, {{"No", 600}, {"상차", 600}, {"빈", 500}, {"차량", 900}, {"거래처", 3000}, {"제품", 3000},
+                                {"주문량", 1100}, {"실중량", 1100}, {"상차시간", 1900}, {"", 0}, {"", 0}},
+                    300);
+    for (int c : {1, 2, 3})
+        Msfg벌크->setColAlignment(c, flexAlignCenterCenter);
+    for (int c : {4, 8})
+        Msfg벌크->setColAlignment(c, flexAlignLeftCenter);
+    SetGridHeadings(*Msfg배치, {{"배치", 500}, {"실중량", 1000}}, 300);
+    SetGridHeadings(*Msfg벌크삭제, {{"No", 400}, {"일자", 1100}, {"문서번호", 1000}, {"거래처", 600}, {"제품", 1000},
+                                   {"상차량", 1000}, {"차량", 700}, {"제조", 800}, {"상차", 800}, {"출고", 800}},
+                    300);
+    for (int c : {3, 4, 6, 7, 8, 9})
+        Msfg벌크삭제->setColAlignment(c, flexAlignCenterCenter);
+    for (FlexGrid* g : {Msfg벌크, Msfg벌크삭제})
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColAlignmentFixed(c, flexAlignCenterCenter);
+}
+
+FlexGrid* PageBulkSchedule::ExportGrid()
+{
+    return Msfg벌크;
+}
+
+void PageBulkSchedule::Query(const ProQueryContext&)
+{
+    RedrawOff off(*Msfg벌크);
+    // A list without rows shows the header alone: yesterday's jobs never pass for today's.
+    Msfg벌크->setRows(1);
+    RecordSet rs;
+    if (!OpenSubQuery(BulkJobsQuery(), rs))
+        return;
+    auto status = [](const RecordSet& r) { return r.text(QStringLiteral("status")); };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.widenToFit = false;
+    options.rowBackColor = [status](const RecordSet& r) { return status(r) == kDone ? kGrey : QColor(); };
+    options.rowForeColor = [status](const RecordSet& r) { return status(r) == kRunning ? QColor(255, 0, 0) : QColor(); };
+    FillGrid(*Msfg벌크, rs,
+             {{.col = 1, .text = [status](const RecordSet& r) {
+                   return status(r) == kDone ? QStringLiteral("완료") : r.text(QStringLiteral("scale"));
+               }},
+              {.col = 2, .field = QStringLiteral("bin")},
+              {.col = 3, .field = QStringLiteral("carcode")},
+              {.col = 4, .text = [](const RecordSet& r) {
+                   return r.text(QStringLiteral("custcode")) + QStringLiteral("-") + r.text(QStringLiteral("custname"));
+               }},
+              {.col = 5, .text = [](const RecordSet& r) {
+                   return r.text(QStringLiteral("item")) + QStringLiteral("-") + r.text(QStringLiteral("itemname"));
+               }},
+              {.col = 6, .field = QStringLiteral("planqty"), .format = QStringLiteral("#,##0")},
+              {.col = 7, .field = QStringLiteral("product"), .format = QStringLiteral("#,##0")},
+              {.col = 8, .text = [](const RecordSet& r) {
+                   const QString times = r.text(QStringLiteral("timetf"));
+                   return times == QLatin1String("~") ? QString() : times;
+               }},
+              {.col = 9, .field = QStringLiteral("jobdate")},
+              {.col = 10, .field = QStringLiteral("jobno")}},
+             options);
+    // The row colours stop at column 8.
+    for (int r = 1; r < Msfg벌크->Rows(); ++r) {
+        Msfg벌크->setCellBackColor(r, 0, QColor());
+        Msfg벌크->setCellForeColor(r, 0, QColor());
+        for (int c = 9; c < Msfg벌크->Cols(); ++c) {
+            Msfg벌크->setCellBackColor(r, c, QColor());
+            Msfg벌크->setCellForeColor(r, c, QColor());
+        }
+    }
+}
+
+void PageBulkSchedule::Cmd벌크삭제_Click()
+{
+    Fme벌크삭제->setVisible(Fme벌크삭제->isHidden());
+}
+
+void PageBulkSchedule::Cmd벌크조회_Click()
+{
+    RedrawOff off(*Msfg벌크삭제);
+    Msfg벌크삭제->setRows(1);
+    RecordSet rs;
+    if (!OpenSubQuery(BulkDeleteListQuery(Txt차량->text()), rs))
+        return;
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.widenToFit = false;
+    FillGrid(*Msfg벌크삭제, rs,
+             {{.col = 1, .field = QStringLiteral("sztrdj")},
+              {.col = 2, .field = QStringLiteral("szdoco")},
+              {.col = 3, .field = QStringLiteral("szan8")},
+              {.col = 4, .field = QStringLiteral("szlitm")},
+              {.col = 5, .field = QStringLiteral("szuorg"), .format = QStringLiteral("#,###")},
+              {.col = 6, .field = QStringLiteral("szcars")},
+              {.col = 7, .field = QStringLiteral("make_flag")},
+              {.col = 8, .field = QStringLiteral("out_flag")},
+              {.col = 9, .field = QStringLiteral("insert_flag")}},
+             options);
+    // The order day is followed by one blank.
+    for (int r = 1; r < Msfg벌크삭제->Rows(); ++r)
+        Msfg벌크삭제->setTextMatrix(r, 1, Msfg벌크삭제->TextMatrix(r, 1) + QStringLiteral(" "));
+}
+
+void PageBulkSchedule::Msfg벌크_DblClick(int row)
+{
+    // A list of the header alone has no job to show.
+    if (row < 1 || row >= Msfg벌크->Rows())
+        return;
+    QString jobDate;
+    bool numbered = false;
+    int jobNo = 0;
+    {
+        RedrawOff off(*Msfg벌크);
+        for (int r = 1; r < Msfg벌크->Rows(); ++r)
+            Msfg벌크->setCellBackColor(r, 7, Msfg벌크->TextMatrix(r, 1) == QStringLiteral("완료") ? kGrey : kWhite);
+        Msfg벌크->setCellBackColor(row, 7, kMarked);
+        jobDate = Msfg벌크->TextMatrix(row, 9);
+        jobNo = Msfg벌크->TextMatrix(row, 10).trimmed().toInt(&numbered);
+    }
+    RedrawOff off(*Msfg배치);
+    Msfg배치->setRows(1);
+    if (!numbered)
+        return;
+    RecordSet rs;
+    if (!OpenSubQuery(BulkBatchQuery(jobDate, jobNo), rs))
+        return;
+    GridFillOptions options;
+    options.runningNumber = false;
+    options.rowHeight = 300;
+    options.widenToFit = false;
+    options.totalRow = true;
+    options.totalBackColor = kYellow;
+    options.totalRowHeight = 300;
+    FillGrid(*Msfg배치, rs,
+             {{.col = 0, .field = QStringLiteral("seq"), .totalText = QStringLiteral("합계")},
+              {.col = 1, .field = QStringLiteral("realqty"), .format = QStringLiteral("#,##0"), .total = GridTotal::Sum}},
+             options);
+}
+
+void PageBulkSchedule::Msfg벌크삭제_DblClick()
+{
+    // The page's right, asked again at the write.
+    if (!CurrentProductionRights().pageEnabled[FrmPro1::PageBulkScheduleIndex])
+        return;
+    if (MsgBox(QStringLiteral("N을 D로 업데이트하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation,
+               QStringLiteral("확인"))
+        != MsgButton::Ok)
+        return;
+    const QString failed = QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다.");
+    const int row = Msfg벌크삭제->RowSel();
+    bool numbered = false;
+    const qlonglong order =
+        row >= 1 && row < Msfg벌크삭제->Rows() ? Msfg벌크삭제->TextMatrix(row, 2).trimmed().toLongLong(&numbered) : 0;
+    if (!numbered) {
+        MsgBox(failed, MsgButton::Ok);
+        return;
+    }
+    int changed = 0;
+    bool saved = false;
+    {
+        Transaction t(Db::Sub);
+        SqlBuilder q;
+        q.line(QStringLiteral("UPDATE d_sorder SET make_flag = 'D', insert_flag = 'D'  where szdoco = ") + q.bind(order)
+               + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
+        saved = t.execute(q, &changed) && t.commit();
+    }
+    if (!saved) {
+        MsgBox(failed, MsgButton::Ok);
+        return;
+    }
+    MsgBox(changed > 0 ? QStringLiteral("업데이트 완료") : QStringLiteral("업데이트된 라인이 없습니다."), MsgButton::Ok);
 }

@@ -33,7 +33,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
         {QStringLiteral("production"),
          {"the production window's users in tesmar.users",
           "plant: mashschdetail1, mashschdetail2, flakeschdetail and their closed copies, mashsch1_c, mashsch2_c, "
-          "tesmar_bin, d_sorder"},
+          "tesmar_bin, d_sorder, bulkschedule, tanklist, bulkbatch"},
          {{"address", 36284, 36284, "user DAD36284"},
           {"address", 40004, 40004, "user DEM40004"},
           {"address", 50005, 50005, "user DEM50005"},

@@ -6,6 +6,7 @@
 #include "sqlite_oracle.h"
 
 #include <QTime>
+#include <algorithm>
 
 namespace {
 QString u(const char* s)
@@ -56,6 +57,8 @@ void binsAndDailyCopies(DemoContext& ctx);
 void plantOrderLines(DemoContext& ctx);
 // Plant customers with their three switches.
 void plantCustomerFlags(DemoContext& ctx);
+// The bulk-truck loading jobs of today and tomorrow, their scales and batches.
+void bulkJobs(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -98,6 +101,7 @@ void DemoProduction(DemoContext& ctx)
     binsAndDailyCopies(ctx);
     plantOrderLines(ctx);
     plantCustomerFlags(ctx);
+    bulkJobs(ctx);
 }
 
 namespace {
@@ -299,6 +303,18 @@ void plantOrderLines(DemoContext& ctx)
     line(order++, QStringLiteral("SO"), 34004, QStringLiteral("9109X1B"), today, QDate(), states[4], QVariant());
     line(order++, QStringLiteral("SO"), 34005, QStringLiteral("4103M1B"), today, today.addDays(-1), states[1],
          QVariant());
+    // Bulk orders of the last sixteen days never weighed (the bulk room's delete list), some of them
+    // in bulk work or loaded already.
+    const QList<Flags> unweighed{{"N", "N", "N"}, {"N", "N", "N"}, {"Y", "N", "N"}, {"N", "Y", "N"}};
+    for (int back = 16; back >= 1; --back) {
+        const QDate day = today.addDays(-back);
+        const Flags& f = unweighed[back % unweighed.size()];
+        const int an8 = QString::fromLatin1(customers[back % 8].code).toInt();
+        line(order, QStringLiteral("SO"), an8, u(items[(back % 4) * 3].code), day, QDate(), f, QVariant());
+        if (back % 3 == 0)
+            line(order, QStringLiteral("SO"), an8, u(items[((back + 1) % 4) * 3].code), day, QDate(), f, QVariant());
+        ++order;
+    }
 }
 
 void plantCustomerFlags(DemoContext& ctx)
@@ -316,6 +332,59 @@ void plantCustomerFlags(DemoContext& ctx)
         ctx.exec(DbKind::Plant,
                  "insert into customer (custcode,custname,bulk_flag,ingred_flag,approve_flag) values (?,?,?,?,?)",
                  {QString::number(34101 + i), name, flags[i % 3], flags[(i / 3) % 3], flags[(i / 9) % 3]});
+    }
+}
+void bulkJobs(DemoContext& ctx)
+{
+    // Seven loading scales with two bins each; bin T99 serves no scale.
+    for (int scale = 1; scale <= 7; ++scale)
+        for (int k = 0; k < 2; ++k)
+            ctx.exec(DbKind::Plant, "insert into tanklist (scale_no,tank_no) values (?,?)",
+                     {scale, QStringLiteral("T%1").arg(scale * 10 + k)});
+    // The plant's bulk products (items of the dispatch lines, with the plant's two-digit suffix)
+    // and one product the item table does not hold.
+    const QStringList products{"2101M1B01", "1101M1B01", "3101F1B01", "4103M1B01"};
+    const QStringList customers{"34001", "34002", "34003", "34004", "34005", "33043"};
+    const QStringList cars{"4521", "7788", "3310", "5094", "6127", "8342", "2915"};
+    for (const auto& it : {std::pair{"2101M1B01", "양돈 자돈사료 벌크"}, std::pair{"1101M1B01", "육계 전기사료 벌크"},
+                           std::pair{"3101F1B01", "비육우 플레이크 벌크"}, std::pair{"4103M1B01", "흑염소사료 벌크"}})
+        ctx.exec(DbKind::Plant, "insert into item (itemcode,itemname) values (?,?)",
+                 {QString::fromUtf8(it.first), QString::fromUtf8(it.second)});
+    const QString sql = QStringLiteral(
+        "insert into bulkschedule (jobdate,jobno,bin,custcode,itemcode,planqty,product,fqty,count,starttime,endtime,"
+        "carcode,status) values (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int day = 0; day <= 1; ++day) {
+        const QString jobDate = ctx.today().addDays(day).toString(QStringLiteral("yyyy/MM/dd"));
+        const int jobs = day == 0 ? 12 : 5;
+        for (int no = 1; no <= jobs; ++no) {
+            // Today: the first jobs done, then one running, then waiting ones; tomorrow all waiting.
+            const bool done = day == 0 && no <= 7;
+            const bool running = day == 0 && no == 8;
+            const int start = 6 * 60 + no * 35;
+            const auto hhmm = [](int minutes) {
+                return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+            };
+            const int plan = ctx.between(10, 30) * 1000;
+            const int batches = plan / 4000 + 1;
+            const int loaded = done ? plan - ctx.between(0, 8) * 25 : running ? plan / 2 : 0;
+            const QString bin = no == 5 ? QStringLiteral("T99") : QStringLiteral("T%1").arg(ctx.between(1, 7) * 10 + ctx.between(0, 1));
+            const QString product = day == 0 && no == 11 ? QStringLiteral("9109X1B01") : ctx.pick(products);
+            ctx.exec(DbKind::Plant, sql,
+                     {jobDate, no, bin, ctx.pick(customers), product, plan, loaded, 0, batches,
+                      done || running ? QVariant(hhmm(start)) : QVariant(), done ? QVariant(hhmm(start + 30)) : QVariant(),
+                      ctx.pick(cars),
+                      done ? QVariant(QStringLiteral("작업완료")) : running ? QVariant(QStringLiteral("작업중")) : QVariant()});
+            // The batches of the jobs loaded or loading, but none for job 3.
+            if ((done || running) && no != 3) {
+                int left = loaded;
+                for (int seq = 1; left > 0; ++seq) {
+                    const int qty = std::min(left, 4000 - ctx.between(0, 6) * 5);
+                    ctx.exec(DbKind::Plant, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,?,?,?)",
+                             {jobDate, no, seq, qty});
+                    left -= qty;
+                }
+            }
+        }
     }
 }
 } // namespace

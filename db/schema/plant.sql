@@ -340,3 +340,36 @@ create table micro_formula (
   memo          text
 );
 create index micro_formula_item on micro_formula (itemcode, formcode, ver);
+
+-- Bulk-truck loading jobs of the plant, written by the loading system ('yyyy/mm/dd' days).
+create table bulkschedule (
+  jobdate    text,
+  jobno      numeric,
+  bin        text,
+  custcode   text,
+  itemcode   text,
+  planqty    numeric,
+  product    numeric,
+  fqty       numeric,
+  count      numeric,
+  starttime  text,
+  endtime    text,
+  carcode    text,
+  status     text
+);
+create index bulkschedule_day on bulkschedule (jobdate);
+
+-- The loading scales (1 to 7) and the bins (tanks) each serves.
+create table tanklist (
+  scale_no  numeric,
+  tank_no   text
+);
+
+-- The batches of a loading job with their actual weights.
+create table bulkbatch (
+  jobdate  text,
+  jobno    numeric,
+  seq      numeric,
+  realqty  numeric
+);
+create index bulkbatch_job on bulkbatch (jobdate, jobno);

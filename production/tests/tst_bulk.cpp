@@ -1,0 +1,335 @@
+// Page 11: the plant's bulk jobs of today and later, a job's batches, and the bulk-room delete.
+#include "flexgrid.h"
+#include "page_bulk.h"
+#include "protest.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+// The server's clock of every case.
+const QDate kToday(2024, 5, 16);
+
+QString jobDay(int daysFromToday)
+{
+    return kToday.addDays(daysFromToday).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+struct Job {
+    int no = 1;
+    int day = 0;   // days from today
+    int bin = 11;
+    QString customer = QStringLiteral("34001");
+    QString item = QStringLiteral("2101M1B00");
+    QVariant start;
+    QVariant end;
+    QVariant status;
+    QString car = QStringLiteral("4521");
+};
+
+void addJob(TestDatabase& db, const Job& j)
+{
+    db.exec(Db::Sub,
+            "insert into bulkschedule (jobdate,jobno,bin,custcode,itemcode,planqty,product,fqty,count,starttime,endtime,"
+            "carcode,status) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            {jobDay(j.day), j.no, j.bin, j.customer, j.item, 24000, 23950, 0, 3, j.start, j.end, j.car, j.status});
+}
+
+void masters(TestDatabase& db)
+{
+    db.exec(Db::Sub, "insert into customer (custcode,custname) values ('34001','행복농장')");
+    db.exec(Db::Sub, "insert into item (itemcode,itemname) values ('2101M1B00','양돈 자돈사료 벌크')");
+    for (int scale = 1; scale <= 8; ++scale)
+        db.exec(Db::Sub, "insert into tanklist (scale_no,tank_no) values (?,?)", {scale, 10 + scale});
+}
+
+std::unique_ptr<FrmPro1> openPage11()
+{
+    auto w = OpenProduction(QStringLiteral("전산"));
+    w->SSTab1->setCurrentIndex(FrmPro1::PageBulkScheduleIndex);
+    return w;
+}
+
+QStringList column(FlexGrid* g, int c)
+{
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r)
+        out << g->TextMatrix(r, c);
+    return out;
+}
+
+int jd(const QDate& d)
+{
+    return OracleSqlite::toJulian(d);
+}
+
+// A line of d_sorder ordered `back` days ago.
+void addLine(TestDatabase& db, int order, int back, const QString& car, const QString& flags = QStringLiteral("NNN"),
+             int quantity = 24000)
+{
+    db.exec(Db::Sub,
+            "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szuorg,szcars,make_flag,out_flag,insert_flag) "
+            "values (?,'SO',34001,'2101M1B',?,?,?,?,?,?)",
+            {order, jd(kToday.addDays(-back)), quantity, car, flags.mid(0, 1), flags.mid(1, 1),
+             flags.mid(2, 1)});
+}
+} // namespace
+
+class TestBulkSchedule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OracleSqlite::setClock(QDateTime(kToday, QTime(10, 30))); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    void layout()
+    {
+        TestDatabase db;
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        QCOMPARE(p->Msfg벌크->Cols(), 11);
+        QCOMPARE(p->Msfg벌크->ColWidth(9), 0);
+        QCOMPARE(p->Msfg벌크->ColWidth(10), 0);
+        QCOMPARE(p->Msfg벌크->ColAlignmentFixed(4), flexAlignCenterCenter);
+        QCOMPARE(p->Msfg벌크삭제->Cols(), 10);
+        QCOMPARE(p->Msfg벌크삭제->Rows(), 1);
+        QCOMPARE(p->Msfg배치->TextMatrix(0, 1), QStringLiteral("실중량"));
+        QVERIFY(p->Fme벌크삭제->isHidden());
+        p->Cmd벌크삭제_Click();
+        QVERIFY(!p->Fme벌크삭제->isHidden());
+        p->Cmd벌크삭제_Click();
+        QVERIFY(p->Fme벌크삭제->isHidden());
+        QCOMPARE(w->Page11->Label30->text(), QStringLiteral("조건선택이 없습니다. 조회버튼 누르시면 항상 금일만 조회됩니다."));
+    }
+
+    void jobs()
+    {
+        TestDatabase db;
+        masters(db);
+        Job done;
+        done.no = 1;
+        done.start = QStringLiteral("08:10");
+        done.end = QStringLiteral("08:40");
+        done.status = QStringLiteral("작업완료");
+        addJob(db, done);
+        Job running;
+        running.no = 2;
+        running.bin = 12;
+        running.start = QStringLiteral("09:05");
+        running.end = QStringLiteral("09:30");
+        running.status = QStringLiteral("작업중");
+        addJob(db, running);
+        Job waiting;   // no times, on a bin without a scale
+        waiting.no = 3;
+        waiting.bin = 99;
+        addJob(db, waiting);
+        Job tomorrow;   // no times, scale 8 gives no letter
+        tomorrow.no = 1;
+        tomorrow.day = 1;
+        tomorrow.bin = 18;
+        tomorrow.car = QStringLiteral("7788");
+        addJob(db, tomorrow);
+        Job yesterday;
+        yesterday.no = 9;
+        yesterday.day = -1;
+        addJob(db, yesterday);
+        Job noCustomer;
+        noCustomer.no = 4;
+        noCustomer.customer = QStringLiteral("39999");
+        addJob(db, noCustomer);
+        Job noItem;
+        noItem.no = 5;
+        noItem.item = QStringLiteral("9999X1B00");
+        addJob(db, noItem);
+        Job doneOnUnknownBin;
+        doneOnUnknownBin.no = 6;
+        doneOnUnknownBin.bin = 98;
+        doneOnUnknownBin.end = QStringLiteral("07:00");
+        doneOnUnknownBin.status = QStringLiteral("작업완료");
+        addJob(db, doneOnUnknownBin);
+
+        auto w = openPage11();
+        FlexGrid* g = w->Page11->Msfg벌크;
+        w->CmdQry_Click();
+        // Jobs not ended first (by number), then the latest end.
+        QCOMPARE(column(g, 10), (QStringList{"1", "3", "2", "1", "6"}));
+        QCOMPARE(column(g, 9), (QStringList{jobDay(1), jobDay(0), jobDay(0), jobDay(0), jobDay(0)}));
+        QCOMPARE(column(g, 1), (QStringList{"", "", "B", "완료", "완료"}));
+        QCOMPARE(column(g, 8), (QStringList{"", "", "09:05~09:30", "08:10~08:40", "~07:00"}));
+        QCOMPARE(g->TextMatrix(3, 4), QStringLiteral("34001-행복농장"));
+        QCOMPARE(g->TextMatrix(3, 5), QStringLiteral("2101M1B-양돈 자돈사료 벌크"));
+        QCOMPARE(g->TextMatrix(3, 6), QStringLiteral("24,000"));
+        QCOMPARE(g->TextMatrix(3, 7), QStringLiteral("23,950"));
+        // Running in red, done in grey, columns 1 to 8.
+        QCOMPARE(g->CellForeColor(3, 1), QColor(255, 0, 0));
+        QCOMPARE(g->CellForeColor(3, 8), QColor(255, 0, 0));
+        QVERIFY(g->CellForeColor(3, 0) != QColor(255, 0, 0));
+        QCOMPARE(g->CellBackColor(4, 1), QColor(200, 200, 200));
+        QCOMPARE(g->CellBackColor(4, 8), QColor(200, 200, 200));
+        QVERIFY(g->CellBackColor(4, 0) != QColor(200, 200, 200));
+        QVERIFY(g->CellBackColor(2, 4) != QColor(200, 200, 200));
+        QVERIFY(db.msgs.boxes.isEmpty());
+
+        // Without a job of today or later the list shows its header alone.
+        db.exec(Db::Sub, "delete from bulkschedule where jobdate >= ?", {jobDay(0)});
+        w->CmdQry_Click();
+        QCOMPARE(g->Rows(), 1);
+    }
+
+    void batches()
+    {
+        TestDatabase db;
+        masters(db);
+        Job a;
+        a.no = 1;
+        a.end = QStringLiteral("10:00");
+        a.status = QStringLiteral("작업완료");
+        addJob(db, a);
+        Job b;
+        b.no = 2;
+        addJob(db, b);
+        Job c;
+        c.no = 3;
+        c.end = QStringLiteral("09:00");
+        addJob(db, c);
+        for (int seq = 1; seq <= 3; ++seq)
+            db.exec(Db::Sub, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,2,?,?)",
+                    {jobDay(0), seq, 4000 + seq * 250});
+        db.exec(Db::Sub, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,2,1,1)", {jobDay(-1)});
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        FlexGrid* g = p->Msfg벌크;
+        // A list of the header alone: nothing happens.
+        p->Msfg벌크_DblClick(0);
+        QCOMPARE(p->Msfg배치->Rows(), 1);
+        w->CmdQry_Click();
+        QCOMPARE(column(g, 10), (QStringList{"2", "1", "3"}));
+        p->Msfg벌크_DblClick(1);
+        QCOMPARE(column(p->Msfg배치, 0), (QStringList{"1", "2", "3", "합계"}));
+        QCOMPARE(column(p->Msfg배치, 1), (QStringList{"4,250", "4,500", "4,750", "13,500"}));
+        QCOMPARE(p->Msfg배치->CellBackColor(4, 0), QColor(255, 255, 0));
+        QCOMPARE(p->Msfg배치->CellBackColor(4, 1), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(1, 7), QColor(183, 240, 177));
+        // The next job: one light-green cell, on it; the finished job keeps its grey.
+        p->Msfg벌크_DblClick(3);
+        QCOMPARE(p->Msfg배치->Rows(), 1);
+        QCOMPARE(g->CellBackColor(1, 7), QColor(255, 255, 255));
+        QCOMPARE(g->CellBackColor(2, 7), QColor(200, 200, 200));
+        QCOMPARE(g->CellBackColor(3, 7), QColor(183, 240, 177));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void deleteList_data()
+    {
+        QTest::addColumn<QString>("vehicle");
+        QTest::addColumn<QStringList>("orders");
+        QTest::newRow("every vehicle") << "" << QStringList{"500003", "500001", "500002"};
+        QTest::newRow("a letter in it") << "45a21" << QStringList{"500003", "500001", "500002"};
+        QTest::newRow("one vehicle") << " 4521 " << QStringList{"500003", "500001"};
+    }
+    void deleteList()
+    {
+        QFETCH(QString, vehicle);
+        TestDatabase db;
+        addLine(db, 500001, 1, QStringLiteral("4521"));
+        addLine(db, 500002, 1, QStringLiteral("7788"), QStringLiteral("YNN"), 0);
+        addLine(db, 500003, 15, QStringLiteral("4521"));
+        addLine(db, 500004, 0, QStringLiteral("4521"));           // today
+        addLine(db, 500005, 16, QStringLiteral("4521"));          // sixteen days ago
+        addLine(db, 500006, 2, QStringLiteral("4521"), QStringLiteral("YYY"));   // weighed
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        p->Txt차량->setText(vehicle);
+        p->Cmd벌크조회_Click();
+        QTEST(column(p->Msfg벌크삭제, 2), "orders");
+        // Ordered fifteen days before the server's day.
+        QCOMPARE(p->Msfg벌크삭제->TextMatrix(1, 1), QStringLiteral("2024-05-01 "));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void deleteListCells()
+    {
+        TestDatabase db;
+        addLine(db, 500002, 1, QStringLiteral("7788"), QStringLiteral("YNN"), 0);
+        addLine(db, 500001, 1, QStringLiteral("4521"), QStringLiteral("NYN"), 24500);
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        // Enter in the vehicle box lists.
+        p->Txt차량->setFocus();
+        QTest::keyClick(p->Txt차량, Qt::Key_Return);
+        FlexGrid* g = p->Msfg벌크삭제;
+        QCOMPARE(g->Rows(), 3);
+        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("500001"));
+        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("24,500"));
+        QCOMPARE(g->TextMatrix(2, 5), QString());
+        QCOMPARE(g->TextMatrix(1, 7) + g->TextMatrix(1, 8) + g->TextMatrix(1, 9), QStringLiteral("NYN"));
+    }
+
+    void withdraw_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("texts");
+        const QString ask = QStringLiteral("N을 D로 업데이트하시겠습니까?");
+        QTest::newRow("cancel") << int(MsgButton::Cancel) << "NNN" << QStringList{"NNN", "NNN", "NNN"} << QStringList{ask};
+        QTest::newRow("ok") << int(MsgButton::Ok) << "NNN" << QStringList{"DND", "DND", "NNN"}
+                            << QStringList{ask, QStringLiteral("업데이트 완료")};
+        QTest::newRow("nothing left to withdraw") << int(MsgButton::Ok) << "YNN" << QStringList{"YNN", "YNN", "NNN"}
+                                                  << QStringList{ask, QStringLiteral("업데이트된 라인이 없습니다.")};
+    }
+    void withdraw()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, flags);
+        TestDatabase db;
+        addLine(db, 500001, 1, QStringLiteral("4521"), flags);
+        addLine(db, 500001, 1, QStringLiteral("4521"), flags);
+        addLine(db, 500002, 1, QStringLiteral("4521"));
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        p->Cmd벌크조회_Click();
+        FlexGrid* g = p->Msfg벌크삭제;
+        const int rows = g->Rows();
+        g->setRow(1);
+        db.msgs.answers.enqueue(MsgButton(answer));
+        p->Msfg벌크삭제_DblClick();
+        QTEST(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder order by szdoco"), "stored");
+        QTEST(db.msgs.texts(), "texts");
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
+        // The list is not queried again; the next listing leaves the withdrawn order out.
+        QCOMPARE(g->Rows(), rows);
+        p->Cmd벌크조회_Click();
+        QCOMPARE(g->Rows(), flags == QLatin1String("NNN") && answer == int(MsgButton::Ok) ? 2 : rows);
+    }
+
+    void withdrawFailures()
+    {
+        TestDatabase db;
+        addLine(db, 500001, 1, QStringLiteral("4521"));
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        p->Cmd벌크조회_Click();
+        // The header row selected: no order number.
+        p->Msfg벌크삭제->setRow(0);
+        db.msgs.answers.enqueue(MsgButton::Ok);
+        p->Msfg벌크삭제_DblClick();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다."));
+        // A statement that fails rolls back.
+        p->Msfg벌크삭제->setRow(1);
+        db.exec(Db::Sub, "alter table d_sorder rename to d_sorder_x");
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Ok);
+        p->Msfg벌크삭제_DblClick();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다."));
+        db.exec(Db::Sub, "alter table d_sorder_x rename to d_sorder");
+        QCOMPARE(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
+    }
+};
+
+XOV_TEST_CLASS(TestBulkSchedule)
+#include "tst_bulk.moc"
