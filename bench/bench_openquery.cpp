@@ -123,10 +123,7 @@ int main(int argc, char** argv)
     CloseErpConnection();
     if (!quiet.boxes.isEmpty())
         std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    const double a = reporter.times["BM_OpenQuery"];
-    const double b = reporter.times["BM_BareSqlite"];
-    if (a <= 0 || b <= 0)
+    if (!PrintRatio(reporter, "openquery_ratio", "BM_OpenQuery", "BM_BareSqlite"))
         return 1;
-    std::printf("openquery_ratio: %.3f\n", a / b);
     return 0;
 }

@@ -3,6 +3,7 @@
 // per iteration, for the ratio lines a program prints at its end.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,3 +19,15 @@ public:
                 times[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
 };
+
+// Prints "figure: X", X the median of `over` divided by the median of `under` (the last line a
+// benchmark program prints); false when either median is missing.
+inline bool PrintRatio(RatioReporter& reporter, const char* figure, const char* over, const char* under)
+{
+    const double a = reporter.times[over];
+    const double b = reporter.times[under];
+    if (a <= 0 || b <= 0)
+        return false;
+    std::printf("%s: %.3f\n", figure, a / b);
+    return true;
+}

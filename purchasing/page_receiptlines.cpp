@@ -1,10 +1,54 @@
 #include "page_receiptlines.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "numberformat.h"
+#include "receiptfilter.h"
+#include "receipttotals.h"
+#include "recordset.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace purchasing;
+
+namespace {
+enum Col {
+    ColDoco = 1, ColDcto, ColAn8, ColName, ColItem, ColItemName, ColDgl, ColTrdj, ColLot, ColCarrier,
+    ColFreight, ColFreightTax, ColFreightSum, ColInvoiced, ColWeighed, ColDiff, ColUom, ColPrice, ColTax, ColAmount
+};
+
+// A freight column from the line's remark: a remark that is no number has no freight figures.
+GridTextRule freight(FreightPart part)
+{
+    return [part](const RecordSet& rs) {
+        double v = 0;
+        const bool number = ParseNumber(rs.text(QStringLiteral("prvrmk")), &v);
+        return FreightFigure(number ? std::optional<double>(v) : std::nullopt, part);
+    };
+}
+} // namespace
+
+SqlBuilder ReceiptLinesStatement(const PurchaseFilter& filter, bool byInputDate)
+{
+    const QString amount = QStringLiteral("decode(praopn,0,praptd,praopn)");
+    const QString invoiced = InvoicedQuantitySql();
+    const QString weighed = WeighedQuantitySql();
+    SqlBuilder q;
+    q.line(QStringLiteral("select prdoco,prdcto,pran8,f_get_item('10',pran8) an8,trim(prlitm) prlitm,f_get_item('18',prlitm) litmnm,"))
+        .line(QStringLiteral("       to_char(f_get_jd(prdgl),'yyyy-mm-dd') dgl,to_char(f_get_jd(prtrdj),'yyyy-mm-dd') trdj,"
+                             "trim(prlotn) prlotn,f_get_item('17',prprp5) prp5,prprp5,trim(prvrmk) prvrmk,"))
+        .line(QStringLiteral("       %1 prsqor,%2 prshpn,%2 - %1 sil,").arg(invoiced, weighed))
+        .line(QStringLiteral("       trim(pruom) pruom,(prprrc / 10000.0) prprrc,decode(prexr1,'V ',%1) / 10.0 tax,").arg(amount))
+        .line(QStringLiteral("       decode(prexr1,'V ',%1 + %1 / 10.0,%1) prapd,prexr1").arg(amount));
+    ReceiptFilterForm form;
+    form.date = byInputDate ? ReceiptFilterForm::Date::Input : ReceiptFilterForm::Date::Receipt;
+    AppendReceiptFilter(q, filter, form);
+    q.line(byInputDate ? QStringLiteral("order  by prtrdj,prdoco") : QStringLiteral("order  by prdgl,prdoco"));
+    return q;
+}
 
 PageReceiptLines::PageReceiptLines(QWidget* parent)
     : PurchasingPage(QStringLiteral("입고상세조회"), parent)
@@ -15,6 +59,8 @@ PageReceiptLines::PageReceiptLines(QWidget* parent)
     ChkiN->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
     PlaceOnPage(ChkiN, 120, 450, 6000, 300);
     Msfg2 = MakePageGrid(this, "Msfg2", kControlRowDrop);
+    connect(ChkiN, &QCheckBox::clicked, this, &PageReceiptLines::ChkiN_Click);
+    connect(Msfg2, &FlexGrid::DblClick, this, [this] { Msfg2_DblClick(Msfg2->MouseRow(), Msfg2->MouseCol()); });
 }
 
 void PageReceiptLines::LayoutGrids()
@@ -28,4 +74,84 @@ void PageReceiptLines::LayoutGrids()
                {"원료명", 2000}, {"입고일", 1090}, {"입력일", 1090}, {"모선(lot)", 1200}, {"차량", 800}, {"운임", 1000},
                {"부가세", 900}, {"운임계", 1100}, {"송장량", 1000}, {"실중량", 1000}, {"차이", 600}, {"단위", 400}, {"구매단가", 1200},
                {"부가세", 1100}, {"입고액", 1300}}, look);
+}
+
+void PageReceiptLines::Query(const PurchaseFilter& filter)
+{
+    Msfg2->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(ReceiptLinesStatement(filter, ChkiN->isChecked()), rs))
+        return;
+
+    const QString whole = QStringLiteral("#,###");
+    const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
+    const QList<GridColumn> columns{
+        {.col = ColDoco, .field = "prdoco", .align = right},
+        {.col = ColDcto, .field = "prdcto", .align = centre},
+        {.col = ColAn8, .field = "pran8", .align = right},
+        {.col = ColName, .field = "an8", .align = left, .prefix = " "},
+        {.col = ColItem, .field = "prlitm", .align = centre},
+        {.col = ColItemName, .field = "litmnm", .align = left},
+        {.col = ColDgl, .field = "dgl", .align = left, .prefix = " ", .backColor = WhiteCell()},
+        {.col = ColTrdj, .field = "trdj", .align = left, .prefix = " "},
+        {.col = ColLot, .field = "prlotn", .align = left},
+        {.col = ColCarrier, .field = "prp5", .align = left},
+        // The freight remark: a remark that is no number shows as it stands and has no VAT.
+        {.col = ColFreight, .format = whole, .align = right,
+         .text = [](const RecordSet& rs) { return rs.text(QStringLiteral("prvrmk")); }},
+        {.col = ColFreightTax, .format = whole, .align = right, .text = freight(FreightPart::Tax)},
+        {.col = ColFreightSum, .format = whole, .align = right, .text = freight(FreightPart::WithTax)},
+        {.col = ColInvoiced, .field = "prsqor", .format = whole, .align = right},
+        {.col = ColWeighed, .field = "prshpn", .format = whole, .align = right},
+        {.col = ColDiff, .field = "sil", .format = whole, .align = right},
+        {.col = ColUom, .field = "pruom", .align = centre},
+        {.col = ColPrice, .field = "prprrc", .format = QStringLiteral("#,###.###0"), .align = right},
+        {.col = ColTax, .field = "tax", .format = whole, .align = right},
+        {.col = ColAmount, .field = "prapd", .format = whole, .align = right},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    const int n = FillGrid(*Msfg2, rs, columns, options);
+
+    // The totals add the figures as shown, the quantities in kilograms.
+    RedrawOff off(*Msfg2);
+    ReceiptTotals totals({ColInvoiced, ColWeighed, ColDiff}, {ColFreight, ColFreightTax, ColFreightSum, ColTax, ColAmount});
+    totals.addRows(*Msfg2, 1, n, rs, QStringLiteral("pruom"));
+    totals.writeTotalRow(*Msfg2, ColName, TotalLabel());
+}
+
+void PageReceiptLines::ChkiN_Click()
+{
+    Bar().Label1->setText(ChkiN->isChecked() ? QStringLiteral("입력일자") : QStringLiteral("입고일자"));
+}
+
+void PageReceiptLines::Msfg2_DblClick(int row, int col)
+{
+    const FilterBar& bar = Bar();
+    const auto clear = [&bar] {
+        bar.CboCust->setEditText(QString());
+        bar.TxtItem->clear();
+        bar.TxtLot->clear();
+        bar.TxtCar->clear();
+        bar.TxtNo->clear();
+    };
+    if (Msfg2->Rows() <= 1) {
+        clear();
+        return;
+    }
+    // The header row and the total row are no lines.
+    if (row < 1 || row >= Msfg2->Rows() - 1)
+        return;
+    Msfg2->setRow(row);
+    Msfg2->setCol(col);
+    switch (col) {
+    case ColAn8:
+    case ColName:
+        bar.CboCust->setEditText(SupplierEntry(Msfg2->TextMatrix(row, ColAn8), Msfg2->TextMatrix(row, ColName)));
+        break;
+    case ColItem: bar.TxtItem->setText(Msfg2->TextMatrix(row, ColItem)); break;
+    case ColLot: bar.TxtLot->setText(Msfg2->TextMatrix(row, ColLot)); break;
+    case ColCarrier: bar.TxtCar->setText(Msfg2->TextMatrix(row, ColCarrier)); break;
+    default: clear(); break;
+    }
 }

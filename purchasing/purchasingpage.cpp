@@ -27,6 +27,16 @@ void LayoutGrid(FlexGrid& grid, const QList<GridHeading>& headings, const GridLo
         grid.setForeColorSel(look.foreSel);
 }
 
+GridColorRule WhiteCell()
+{
+    return [](const RecordSet&) { return QColor(255, 255, 255); };
+}
+
+QString SupplierEntry(const QString& number, const QString& name)
+{
+    return number.trimmed() + QStringLiteral(" [") + name.trimmed() + QStringLiteral("]");
+}
+
 FlexGrid* MakePageGrid(QWidget* page, const char* name, int drop)
 {
     auto* g = new FlexGrid(page);

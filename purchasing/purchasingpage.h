@@ -107,6 +107,10 @@ struct GridLook {
 // Header texts and widths (twips) of a grid, its header row 300 twips high, one fixed column
 // unless `fixedCols` says otherwise, and its colours.
 void LayoutGrid(FlexGrid& grid, const QList<GridHeading>& headings, const GridLook& look, int fixedCols = 1);
+// The white background of the name cells of the receipt pages.
+GridColorRule WhiteCell();
+// A supplier as the supplier box's own entries show it: "number [name]", the name trimmed.
+QString SupplierEntry(const QString& number, const QString& name);
 // A grid of a page at the usual top, `drop` twips lower.
 FlexGrid* MakePageGrid(QWidget* page, const char* name, int drop = 0);
 } // namespace purchasing

@@ -30,6 +30,18 @@ double KilogramFactor(const QString& unit)
     return 0;
 }
 
+QString FreightFigure(std::optional<double> charge, FreightPart part)
+{
+    if (!charge)
+        return QString();
+    switch (part) {
+    case FreightPart::Charge: return PlainNumberText(*charge);
+    case FreightPart::Tax: return PlainNumberText(*charge / 10);
+    case FreightPart::WithTax: return PlainNumberText(*charge + *charge / 10);
+    }
+    return QString();
+}
+
 QString TotalLabel()
 {
     return QStringLiteral("    합    계");

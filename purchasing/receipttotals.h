@@ -4,6 +4,7 @@
 // row of the figures as shown, the quantities in kilograms.
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class FlexGrid;
@@ -17,6 +18,11 @@ QString WeighedQuantitySql();
 
 // Kilograms per unit of the trimmed unit: KG 1, EA 25, EB 20, EC 15, ED 10, any other 0.
 double KilogramFactor(const QString& unit);
+
+// A freight column's figure before its pattern: the charge, its VAT (a tenth) or the two
+// together; empty when there is no charge.
+enum class FreightPart { Charge, Tax, WithTax };
+QString FreightFigure(std::optional<double> charge, FreightPart part);
 
 // The text of a total row's label: four blanks, 합, four blanks, 계.
 QString TotalLabel();

@@ -15,7 +15,9 @@ create table proddta.f0006 (
 -- business unit (office) of the address, right-aligned; ABTAX the business registration number
 -- written 3-2-5 with dashes. ABSIC the customer's status in ten characters (blanks an ordinary
 -- customer, 'J' stopped, 'D' bad debt); ABTX2 a second tax number; ABTXCT a code shown as the
--- distance; ABAC08 category code 8 ('IPN': no unit prices on the delivery documents).
+-- distance; ABAC08 category code 8 ('IPN': no unit prices on the delivery documents);
+-- ABAC30 the category code 30 (a supplier with 'O' reports its
+-- invoiced quantity in the hundredths column of a receipt line).
 create table proddta.f0101 (
   ABAN8   integer not null primary key,
   ABALPH  char(40),
@@ -25,7 +27,8 @@ create table proddta.f0101 (
   ABSIC   char(10) not null default '          ',
   ABTX2   char(20),
   ABTXCT  char(20),
-  ABAC08  char(3)
+  ABAC08  char(3),
+  ABAC30  char(3)
 );
 create index proddta.f0101_tax on f0101 (ABTAX);
 

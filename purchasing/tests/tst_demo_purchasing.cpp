@@ -2,11 +2,15 @@
 // pages over the demo rows for the demo login.
 #include "appsettings.h"
 #include "demo.h"
+#include "flexgrid.h"
+#include "page_receiptlines.h"
 #include "purchasingtest.h"
 #include "recordset.h"
 #include "testmain.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +62,20 @@ private slots:
         QCOMPARE(value("select trim(imdsc1) from proddta.f4101 where imitm = 665").toString(), QStringLiteral("도입옥수수"));
         QCOMPARE(value("select trim(imdsc1) from proddta.f4101 where imitm = 675").toString(), QStringLiteral("도입대두박"));
         QVERIFY(msgs.boxes.isEmpty());
+
+        // The receipt lines: the demo's day alone shows lines on the receipt-line page, with
+        // carriers' names and a total row; the 13 months hold about 600 lines.
+        QCOMPARE(value("select count(*) from proddta.f43121").toInt(), 600);
+        w->SSTab1->setCurrentIndex(FrmPus1::PageReceiptLinesIndex);
+        w->DTPicker1->setDate(QDate(2024, 3, 5));
+        w->DTPicker2->setDate(QDate(2024, 3, 5));
+        w->CmdQry_Click();
+        QVERIFY(msgs.boxes.isEmpty());
+        const FlexGrid& g = *w->Page2->Msfg2;
+        QVERIFY2(g.Rows() >= 6, qPrintable(QString::number(g.Rows())));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 4), QStringLiteral("    합    계"));
+        for (int r = 1; r < g.Rows() - 1; ++r)
+            QVERIFY(!g.TextMatrix(r, 4).trimmed().isEmpty());
     }
 };
 
