@@ -8,8 +8,11 @@ public:
     explicit PageItems(QWidget* parent = nullptr);
 
     void LayoutGrids() override;
+    void Query(const PurchaseFilter& filter) override;
     FlexGrid* ExportGrid() override { return Msfg3; }
     QList<FlexGrid*> PageGrids() override { return {Msfg3}; }
+
+    void Msfg3_DblClick(int row);
 
     FlexGrid* Msfg3;
 };

@@ -1,7 +1,11 @@
 #include "page_supplieritems.h"
 
 #include "flexgrid.h"
+#include "monthlysums.h"
+#include "receipttotals.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace purchasing;
@@ -18,10 +22,80 @@ PageSupplierItems::PageSupplierItems(QWidget* parent)
     PlaceOnPage(Opt72, 3000, 450, 2700, 300);
     Opt71->setChecked(true);
     Msfg7 = MakePageGrid(this, "Msfg7", kControlRowDrop);
+    connect(Msfg7, &FlexGrid::DblClick, this, [this] { Msfg7_DblClick(Msfg7->MouseRow()); });
 }
 
 void PageSupplierItems::LayoutGrids()
 {
     LayoutGrid(*Msfg7, {{"No", 500}, {"구분", 500}, {"공급자", 650}, {"거래처명", 3000}, {"원료", 1000}, {"원료명", 2000},
                {"입고일", 1100}, {"송장량", 1500}, {"실중량", 1500}, {"차이", 1000}, {"단위", 500}, {"부가세", 1700}, {"입고액", 1700}}, {});
+}
+
+void PageSupplierItems::labelKeys(bool supplierFirst)
+{
+    const QList<QPair<QString, int>> supplier{{QStringLiteral("공급자"), 650}, {QStringLiteral("공급자명"), 3000}};
+    const QList<QPair<QString, int>> item{{QStringLiteral("원료"), 1000}, {QStringLiteral("원료명"), 2000}};
+    const auto heads = supplierFirst ? supplier + item : item + supplier;
+    for (int i = 0; i < 4; ++i) {
+        Msfg7->setTextMatrix(0, 2 + i, heads[i].first);
+        Msfg7->setColWidth(2 + i, heads[i].second);
+    }
+}
+
+void PageSupplierItems::Query(const PurchaseFilter& filter)
+{
+    const bool supplierFirst = Opt71->isChecked();
+    const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
+    const auto blue = [](const RecordSet&) { return QColor(0, 0, 255); };
+    const GridColumn supplierNo{.field = "pran8", .align = right};
+    const GridColumn supplierName{.field = "an8", .align = left, .prefix = " "};
+    const GridColumn itemCode{.field = "prlitm", .align = centre};
+    const GridColumn itemName{.field = "litmnm", .align = left};
+    QList<GridColumn> keys = supplierFirst ? QList<GridColumn>{supplierNo, supplierName, itemCode, itemName}
+                                           : QList<GridColumn>{itemCode, itemName, supplierNo, supplierName};
+    for (int i = 0; i < 4; ++i)
+        keys[i].col = 2 + i;
+    keys[1].foreColor = blue;
+    QList<GridColumn> columns{{.col = 1, .field = "prdcto", .align = centre}};
+    columns += keys;
+    columns += GridColumn{.col = 6, .field = "dgl", .align = centre, .prefix = " "};
+    columns += MonthlyFigureColumns(7);
+    const int n = FillMonthlySums(*Msfg7,
+                                  MonthlySumsStatement(supplierFirst ? MonthlyGroup::SupplierItem : MonthlyGroup::ItemSupplier, filter),
+                                  columns, {.quantity = {7, 8, 9}, .plain = {11, 12}, .label = TotalLabel()});
+    if (n == 0)
+        return;   // the headers of the last query stay
+
+    // Runs of consecutive lines of one supplier name (or item code) in alternate bands, the first coloured.
+    RedrawOff off(*Msfg7);
+    const QColor band = supplierFirst ? QColor(0, 255, 0) : QColor(255, 180, 180);
+    const int keyCol = supplierFirst ? 3 : 2;
+    QString previous;
+    bool painted = false;
+    for (int r = 1; r <= n; ++r) {
+        const QString key = Msfg7->TextMatrix(r, keyCol);
+        painted = (key != previous && !painted) || (painted && key == previous);
+        if (painted)
+            for (int c = 1; c < Msfg7->Cols(); ++c)
+                Msfg7->setCellBackColor(r, c, band);
+        previous = key;
+    }
+    labelKeys(supplierFirst);
+}
+
+void PageSupplierItems::Msfg7_DblClick(int row)
+{
+    // The total row and a grid of the header row alone are left alone; the option counts as it
+    // stands at the double-click.
+    if (Msfg7->Rows() <= 1 || row < 1 || row == Msfg7->Rows() - 1)
+        return;
+    Msfg7->setRow(row);
+    const QString first = Msfg7->TextMatrix(row, 2);
+    const QString second = Msfg7->TextMatrix(row, 3).trimmed();
+    if (Opt71->isChecked()) {
+        Bar().CboCust->setEditText(SupplierEntry(first, second));
+    } else {
+        Bar().TxtItem->setText(first);
+        Bar().TxtItemNm->setText(second);
+    }
 }

@@ -11,11 +11,18 @@ public:
     explicit PageSupplierItems(QWidget* parent = nullptr);
 
     void LayoutGrids() override;
+    void Query(const PurchaseFilter& filter) override;
     FlexGrid* ExportGrid() override { return Msfg7; }
     QList<FlexGrid*> PageGrids() override { return {Msfg7}; }
     int GridDrop() const override { return purchasing::kControlRowDrop; }
 
+    void Msfg7_DblClick(int row);
+
     QRadioButton* Opt71;
     QRadioButton* Opt72;
     FlexGrid* Msfg7;
+
+private:
+    // Columns 2 to 5 headed for the supplier first (Opt71) or the item first.
+    void labelKeys(bool supplierFirst);
 };

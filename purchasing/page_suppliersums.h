@@ -8,8 +8,11 @@ public:
     explicit PageSupplierSums(QWidget* parent = nullptr);
 
     void LayoutGrids() override;
+    void Query(const PurchaseFilter& filter) override;
     FlexGrid* ExportGrid() override { return Msfg5; }
     QList<FlexGrid*> PageGrids() override { return {Msfg5}; }
+
+    void Msfg5_DblClick(int row);
 
     FlexGrid* Msfg5;
 };

@@ -76,6 +76,20 @@ private slots:
         QCOMPARE(g.TextMatrix(g.Rows() - 1, 4), QStringLiteral("    합    계"));
         for (int r = 1; r < g.Rows() - 1; ++r)
             QVERIFY(!g.TextMatrix(r, 4).trimmed().isEmpty());
+
+        // Every freight remark reads as a number: the carrier page lists the year; one carrier
+        // code has no name.
+        w->SSTab1->setCurrentIndex(FrmPus1::PageCarriersIndex);
+        w->DTPicker1->setDate(QDate(2023, 3, 6));
+        w->DTPicker2->setDate(QDate(2024, 3, 5));
+        w->CmdQry_Click();
+        QVERIFY(msgs.boxes.isEmpty());
+        FlexGrid* carriers = w->Page(FrmPus1::PageCarriersIndex)->ExportGrid();
+        QVERIFY(carriers->Rows() > 40);
+        bool unnamed = false;
+        for (int r = 1; r < carriers->Rows() - 1; ++r)
+            unnamed = unnamed || carriers->TextMatrix(r, 3).isEmpty();
+        QVERIFY(unnamed);
     }
 };
 
