@@ -2,12 +2,15 @@
 // Shared by the purchasing tests: a loaded window, and the rows of the address book, the items,
 // the receipt lines, the order lines and their landing rows.
 #include "connections.h"
+#include "flexgrid.h"
 #include "frmpus1.h"
 #include "loginstate.h"
 #include "routines.h"
 #include "testdatabase.h"
 
 #include <QDate>
+#include <QDateEdit>
+#include <QTabWidget>
 #include <memory>
 
 inline std::unique_ptr<FrmPus1> OpenPurchasing(const QString& dept = QStringLiteral("구매"))
@@ -20,6 +23,25 @@ inline std::unique_ptr<FrmPus1> OpenPurchasing(const QString& dept = QStringLite
     auto w = std::make_unique<FrmPus1>();
     w->Form_Load();
     return w;
+}
+
+// The window opened on a page with the period from..to.
+inline std::unique_ptr<FrmPus1> OpenPurchasingOn(int page, const QDate& from, const QDate& to)
+{
+    auto w = OpenPurchasing();
+    w->DTPicker1->setDate(from);   // moves the end date too
+    w->DTPicker2->setDate(to);
+    w->SSTab1->setCurrentIndex(page);
+    return w;
+}
+
+// The texts of a grid row, columns from..from+count-1 (all from `from` on with count -1).
+inline QStringList RowTexts(const FlexGrid& g, int row, int from = 0, int count = -1)
+{
+    QStringList out;
+    for (int c = 0; c < g.Cols(); ++c)
+        out << g.TextMatrix(row, c);
+    return out.mid(from, count);
 }
 
 // A supplier of the address book; `unit` the business unit as the ERP keeps it (right-aligned).

@@ -37,22 +37,6 @@ ReceiptLine line(qint64 an8, const char* litm, const QDate& dgl)
     return r;
 }
 
-std::unique_ptr<FrmPus1> onPage(int page, const QDate& from = QDate(2024, 1, 1), const QDate& to = QDate(2024, 3, 31))
-{
-    auto w = OpenPurchasing();
-    w->DTPicker1->setDate(from);
-    w->DTPicker2->setDate(to);
-    w->SSTab1->setCurrentIndex(page);
-    return w;
-}
-
-QStringList rowTexts(const FlexGrid& g, int row, int from = 0, int count = -1)
-{
-    QStringList out;
-    for (int c = 0; c < g.Cols(); ++c)
-        out << g.TextMatrix(row, c);
-    return out.mid(from, count);
-}
 } // namespace
 
 class TestMonthlySums : public QObject {
@@ -77,14 +61,14 @@ private slots:
         a.exr1 = QStringLiteral("E ");   // another tax code: a line of its own
         a.aopn = 5000;
         AddReceiptLine(db, a);
-        auto w = onPage(FrmPus1::PageItemsIndex);
+        auto w = OpenPurchasingOn(FrmPus1::PageItemsIndex, QDate(2024, 1, 1), QDate(2024, 3, 31));
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
         const FlexGrid& g = *w->Page3->Msfg3;
         QCOMPARE(g.Rows(), 4);
-        QCOMPARE(rowTexts(g, 1), (QStringList{"1", "OF", "CORN-US", "CORN US NO.2", " 2024/03", "1,000", "1,000", "", "KG", "", "5,000"}));
-        QCOMPARE(rowTexts(g, 2), (QStringList{"2", "OF", "CORN-US", "CORN US NO.2", " 2024/03", "2,000", "2,000", "", "KG", "1,335", "14,680"}));
-        QCOMPARE(rowTexts(g, 3), (QStringList{"", "", "", "    합    계", "", "3,000", "3,000", "0", "", "1,335", "19,680"}));
+        QCOMPARE(RowTexts(g, 1), (QStringList{"1", "OF", "CORN-US", "CORN US NO.2", " 2024/03", "1,000", "1,000", "", "KG", "", "5,000"}));
+        QCOMPARE(RowTexts(g, 2), (QStringList{"2", "OF", "CORN-US", "CORN US NO.2", " 2024/03", "2,000", "2,000", "", "KG", "1,335", "14,680"}));
+        QCOMPARE(RowTexts(g, 3), (QStringList{"", "", "", "    합    계", "", "3,000", "3,000", "0", "", "1,335", "19,680"}));
         QCOMPARE(g.CellBackColor(1, 3), QColor(255, 255, 255));
         for (int c = 1; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(3, c), QColor(255, 255, 0));
@@ -113,7 +97,7 @@ private slots:
         other.sqor = 50000;
         AddReceiptLine(db, other);
         for (int page : {FrmPus1::PageItemsIndex, FrmPus1::PageSupplierSumsIndex, FrmPus1::PageSupplierItemsIndex}) {
-            auto w = onPage(page);
+            auto w = OpenPurchasingOn(page, QDate(2024, 1, 1), QDate(2024, 3, 31));
             w->CmdQry_Click();
             QCOMPARE(db.msgs.texts(), QStringList());
             FlexGrid* g = w->Page(page)->ExportGrid();
@@ -146,15 +130,15 @@ private slots:
         AddReceiptLine(db, b);
         b.prp5 = QStringLiteral("C77");   // no name among the carriers
         AddReceiptLine(db, b);
-        auto w = onPage(FrmPus1::PageCarriersIndex);
+        auto w = OpenPurchasingOn(FrmPus1::PageCarriersIndex, QDate(2024, 1, 1), QDate(2024, 3, 31));
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
         const FlexGrid& g = *w->Page6->Msfg6;
         QCOMPARE(g.Rows(), 5);
-        QCOMPARE(rowTexts(g, 1, 1, 7), (QStringList{"OF", " 2024/01", "한길운수", "2", "12,340", "1,234", "13,574"}));
-        QCOMPARE(rowTexts(g, 2, 1, 7), (QStringList{"OF", " 2024/01", "대한물류", "1", "", "", ""}));
-        QCOMPARE(rowTexts(g, 3, 1, 7), (QStringList{"OF", " 2024/01", "", "1", "", "", ""}));
-        QCOMPARE(rowTexts(g, 4, 3, 5), (QStringList{"합    계", "", "12,340", "1,234", "13,574"}));
+        QCOMPARE(RowTexts(g, 1, 1, 7), (QStringList{"OF", " 2024/01", "한길운수", "2", "12,340", "1,234", "13,574"}));
+        QCOMPARE(RowTexts(g, 2, 1, 7), (QStringList{"OF", " 2024/01", "대한물류", "1", "", "", ""}));
+        QCOMPARE(RowTexts(g, 3, 1, 7), (QStringList{"OF", " 2024/01", "", "1", "", "", ""}));
+        QCOMPARE(RowTexts(g, 4, 3, 5), (QStringList{"합    계", "", "12,340", "1,234", "13,574"}));
         // The carrier's name goes into the filter; an empty name and the total row change nothing.
         w->Page6->Msfg6_DblClick(1);
         QCOMPARE(w->TxtCar->text(), QStringLiteral("한길운수"));
@@ -187,12 +171,12 @@ private slots:
         AddReceiptLine(db, line(61001, "SBM-AR", QDate(2024, 1, 5)));
         AddReceiptLine(db, line(61002, "CORN-US", QDate(2024, 1, 5)));
         AddReceiptLine(db, line(61003, "CORN-US", QDate(2024, 2, 5)));
-        auto w = onPage(FrmPus1::PageSupplierItemsIndex);
+        auto w = OpenPurchasingOn(FrmPus1::PageSupplierItemsIndex, QDate(2024, 1, 1), QDate(2024, 3, 31));
         const FlexGrid& g = *w->Page7->Msfg7;
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
         QCOMPARE(g.Rows(), 6);
-        QCOMPARE(rowTexts(g, 0, 2, 4), (QStringList{"공급자", "공급자명", "원료", "원료명"}));
+        QCOMPARE(RowTexts(g, 0, 2, 4), (QStringList{"공급자", "공급자명", "원료", "원료명"}));
         const QColor green(0, 255, 0);
         const QList<bool> greenRows{true, true, false, true};
         for (int r = 1; r <= 4; ++r) {
@@ -200,7 +184,7 @@ private slots:
             QCOMPARE(g.CellBackColor(r, 12) == green, greenRows[r - 1]);
             QCOMPARE(g.CellForeColor(r, 3), QColor(0, 0, 255));
         }
-        QCOMPARE(rowTexts(g, 1, 2, 4), (QStringList{"61001", " Alpha Grain", "CORN-US", "CORN US NO.2"}));
+        QCOMPARE(RowTexts(g, 1, 2, 4), (QStringList{"61001", " Alpha Grain", "CORN-US", "CORN US NO.2"}));
         QCOMPARE(g.TextMatrix(5, 3), QStringLiteral("    합    계"));
 
         // The option at the double-click decides where the keys go, without a new query.
@@ -217,7 +201,7 @@ private slots:
         w->TxtItemNm->clear();
         w->CboCust->setEditText(QString());
         w->CmdQry_Click();
-        QCOMPARE(rowTexts(g, 0, 2, 4), (QStringList{"원료", "원료명", "공급자", "공급자명"}));
+        QCOMPARE(RowTexts(g, 0, 2, 4), (QStringList{"원료", "원료명", "공급자", "공급자명"}));
         const QColor red(255, 180, 180);
         // CORN-US (three lines) light red, SBM-AR plain.
         const QList<bool> redRows{true, true, true, false};
@@ -229,7 +213,7 @@ private slots:
         w->DTPicker2->setDate(QDate(2025, 1, 31));
         w->CmdQry_Click();
         QCOMPARE(g.Rows(), 1);
-        QCOMPARE(rowTexts(g, 0, 2, 4), (QStringList{"원료", "원료명", "공급자", "공급자명"}));
+        QCOMPARE(RowTexts(g, 0, 2, 4), (QStringList{"원료", "원료명", "공급자", "공급자명"}));
     }
 
     // Page 5: the supplier's lines; a double-click puts "number [name]" into the supplier box;
@@ -241,13 +225,13 @@ private slots:
         ReceiptLine a = line(61002, "SBM-AR", QDate(2024, 1, 5));
         a.aopn = 12345;   // round(12345, -1) / 10 = 1235; amount 12345 + 1234.5
         AddReceiptLine(db, a);
-        auto w = onPage(FrmPus1::PageSupplierSumsIndex);
+        auto w = OpenPurchasingOn(FrmPus1::PageSupplierSumsIndex, QDate(2024, 1, 1), QDate(2024, 3, 31));
         w->Page5->Msfg5_DblClick(1);
         QCOMPARE(w->CboCust->currentText(), QString());
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
-        QCOMPARE(rowTexts(*w->Page5->Msfg5, 1, 2, 2), (QStringList{"61002", " Beta Feed"}));
-        QCOMPARE(rowTexts(*w->Page5->Msfg5, 1, 9, 2), (QStringList{"1,235", "13,580"}));
+        QCOMPARE(RowTexts(*w->Page5->Msfg5, 1, 2, 2), (QStringList{"61002", " Beta Feed"}));
+        QCOMPARE(RowTexts(*w->Page5->Msfg5, 1, 9, 2), (QStringList{"1,235", "13,580"}));
         QCOMPARE(w->Page5->Msfg5->CellBackColor(1, 3), QColor(255, 255, 255));
         w->Page5->Msfg5_DblClick(1);
         QCOMPARE(w->CboCust->currentText(), QStringLiteral("61002 [Beta Feed]"));

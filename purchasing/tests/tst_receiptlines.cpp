@@ -24,22 +24,6 @@ void masters(TestDatabase& db)
     AddCarrier(db, "C01", "한길운수");
 }
 
-std::unique_ptr<FrmPus1> onMarch()
-{
-    auto w = OpenPurchasing();
-    w->DTPicker1->setDate(QDate(2024, 3, 1));
-    w->DTPicker2->setDate(QDate(2024, 3, 31));
-    w->SSTab1->setCurrentIndex(FrmPus1::PageReceiptLinesIndex);
-    return w;
-}
-
-QStringList rowTexts(const FlexGrid& g, int row)
-{
-    QStringList out;
-    for (int c = 0; c < g.Cols(); ++c)
-        out << g.TextMatrix(row, c);
-    return out;
-}
 } // namespace
 
 class TestReceiptLines : public QObject {
@@ -97,12 +81,12 @@ private slots:
         r.prrc = 2512345;
         r.trdj = QDate(2024, 3, 7);
         AddReceiptLine(db, r);
-        auto w = onMarch();
+        auto w = OpenPurchasingOn(FrmPus1::PageReceiptLinesIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
         const FlexGrid& g = *w->Page2->Msfg2;
         QCOMPARE(g.Rows(), 3);
-        const QStringList cells = rowTexts(g, 1);
+        const QStringList cells = RowTexts(g, 1);
         const QString name = an8 == 61001 ? QStringLiteral("Global Grain") : QStringLiteral("대한곡물상사");
         QCOMPARE(cells.mid(0, 11), (QStringList{"1", "1001", "OF", QString::number(an8), " " + name, "CORN-US", "CORN US NO.2",
                                                 " 2024-03-05", " 2024-03-07", "PAN OCEAN-01", "한길운수"}));
@@ -112,7 +96,7 @@ private slots:
         QCOMPARE(cells.mid(19, 2), money);
         QCOMPARE(g.CellBackColor(1, 7), QColor(255, 255, 255));
         // The total row adds the figures shown (KG counts 1 kilogram).
-        const QStringList total = rowTexts(g, 2);
+        const QStringList total = RowTexts(g, 2);
         QCOMPARE(total[0], QString());
         QCOMPARE(total[4], QStringLiteral("    합    계"));
         const auto shownOrZero = [](const QString& t) { return t.isEmpty() || t == u"abc" ? QStringLiteral("0") : t; };
@@ -149,7 +133,7 @@ private slots:
         kg.shpn = 1000;
         kg.sqor = QVariant();   // no weighed quantity
         AddReceiptLine(db, kg);
-        auto w = onMarch();
+        auto w = OpenPurchasingOn(FrmPus1::PageReceiptLinesIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
         const FlexGrid& g = *w->Page2->Msfg2;
@@ -189,7 +173,7 @@ private slots:
         entered.dgl = QDate(2024, 2, 27);
         entered.trdj = QDate(2024, 3, 1);
         AddReceiptLine(db, entered);
-        auto w = onMarch();
+        auto w = OpenPurchasingOn(FrmPus1::PageReceiptLinesIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         QCOMPARE(w->Label1->text(), QStringLiteral("일      자"));
         w->CmdQry_Click();
         QCOMPARE(w->Page2->Msfg2->TextMatrix(1, 1), QStringLiteral("1001"));
@@ -198,7 +182,7 @@ private slots:
         QCOMPARE(w->Label1->text(), QStringLiteral("입력일자"));
         w->CmdQry_Click();
         QCOMPARE(w->Page2->Msfg2->Rows(), 3);
-        QCOMPARE(rowTexts(*w->Page2->Msfg2, 1).mid(7, 2), (QStringList{" 2024-02-27", " 2024-03-01"}));
+        QCOMPARE(RowTexts(*w->Page2->Msfg2, 1).mid(7, 2), (QStringList{" 2024-02-27", " 2024-03-01"}));
         QCOMPARE(w->Page2->Msfg2->TextMatrix(1, 1), QStringLiteral("1002"));
         w->Page2->ChkiN->click();
         QCOMPARE(w->Label1->text(), QStringLiteral("입고일자"));
@@ -229,7 +213,7 @@ private slots:
         r.lotn = QStringLiteral("O'NEIL-07");
         r.prp5 = QStringLiteral("C01");
         AddReceiptLine(db, r);
-        auto w = onMarch();
+        auto w = OpenPurchasingOn(FrmPus1::PageReceiptLinesIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         if (col >= 0)
             w->CmdQry_Click();
         QCOMPARE(w->Page2->Msfg2->Rows(), col >= 0 ? 3 : 1);
