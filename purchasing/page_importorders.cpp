@@ -1,12 +1,32 @@
 #include "page_importorders.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "receiptfilter.h"
+#include "recordset.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
 using namespace purchasing;
+
+SqlBuilder ImportOrdersStatement(const PurchaseFilter& filter)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select pddoco 오더번호,trim(pdlitm) 원료코드,trim(pddsc1) 원료명,"))
+        .line(QStringLiteral("       trim(pdlotn) 로트,pdan8 거래처,f_get_item('10',pdan8) 거래처명,"))
+        .line(QStringLiteral("       pduorg / 100000.0 오더수량,pdprrc / 10000.0 단위원가,pdaexp / 1000.0 합계,"))
+        .line(QStringLiteral("       v1zxi051 하역회사,f_get_item('10',v1zxi051) 회사명,"
+                             "to_char(f_get_jd(v1zxi141),'yyyy-mm-dd') 입항일,to_char(f_get_jd(v1zxi101),'yyyy-mm-dd') 신고일"))
+        .line(QStringLiteral("from   proddta.f4311"))
+        .line(QStringLiteral("join   proddta.f564709 on v1zxi002 = pddoco and v1zxi003 = pddcto"))
+        .line(QStringLiteral("where  pddcto = 'OF'"));
+    AppendOrderLineFilter(q, filter);
+    q.line(QStringLiteral("order  by pddoco"));
+    return q;
+}
+
 
 PageImportOrders::PageImportOrders(QWidget* parent)
     : PurchasingPage(QStringLiteral("오더별"), parent)
@@ -38,4 +58,31 @@ void PageImportOrders::LayoutGrids()
     LayoutGrid(*Msfg8, {{"No", 500}, {"오더번호", 900}, {"원료코드", 1000}, {"원료명", 2200}, {"로트", 1500}, {"거래처", 800},
                {"거래처명", 2200}, {"오더수량", 1200}, {"단위원가", 1200}, {"합계", 1200}, {"하역회사", 900}, {"회사명", 2000},
                {"입항일", 1100}, {"신고일", 1100}}, look);
+}
+
+void PageImportOrders::Query(const PurchaseFilter& filter)
+{
+    Msfg8->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(ImportOrdersStatement(filter), rs))
+        return;
+    const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
+    const QString thousandths = QStringLiteral("#,###.000");
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg8, rs,
+             {{.col = 1, .field = "오더번호", .align = centre},
+              {.col = 2, .field = "원료코드", .align = centre},
+              {.col = 3, .field = "원료명", .align = left, .prefix = " ", .backColor = WhiteCell()},
+              {.col = 4, .field = "로트", .align = left, .prefix = " "},
+              {.col = 5, .field = "거래처", .align = centre},
+              {.col = 6, .field = "거래처명", .align = left},
+              {.col = 7, .field = "오더수량", .format = thousandths, .align = right},
+              {.col = 8, .field = "단위원가", .format = QStringLiteral("#,###.0000"), .align = right},
+              {.col = 9, .field = "합계", .format = thousandths, .align = right},
+              {.col = 10, .field = "하역회사", .align = centre},
+              {.col = 11, .field = "회사명", .align = left},
+              {.col = 12, .field = "입항일", .align = centre, .prefix = " "},
+              {.col = 13, .field = "신고일", .align = centre, .prefix = " "}},
+             options);
 }

@@ -2,10 +2,15 @@
 // Page 8 "오더별" of the purchasing window: the lines of import orders with their unloading
 // company, arrival and declaration dates, chosen by the arrival date.
 #include "purchasingpage.h"
+#include "sqlbuilder.h"
 
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+
+// The page's statement: the lines of 'OF' orders with each landing row whose arrival date lies in
+// the period, under the order-line filters, by order number.
+SqlBuilder ImportOrdersStatement(const PurchaseFilter& filter);
 
 class PageImportOrders : public PurchasingPage {
     Q_OBJECT
@@ -13,6 +18,7 @@ public:
     explicit PageImportOrders(QWidget* parent = nullptr);
 
     void LayoutGrids() override;
+    void Query(const PurchaseFilter& filter) override;
     FlexGrid* ExportGrid() override { return Msfg8; }
     QList<FlexGrid*> PageGrids() override { return {Msfg8}; }
     int GridDrop() const override { return purchasing::kControlRowDrop; }

@@ -1,14 +1,52 @@
 #include "page_lots.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "numberformat.h"
+#include "receiptfilter.h"
+#include "receipttotals.h"
+#include "recordset.h"
+
+#include <QLineEdit>
 
 using namespace purchasing;
+
+SqlBuilder LotsStatement(const PurchaseFilter& filter)
+{
+    const QString a = QStringLiteral("decode(praopn,0,praptd,praopn)");
+    const QString s = QStringLiteral("decode(sum(praopn),0,sum(praptd),sum(praopn))");
+    const QString invoiced = InvoicedQuantitySql();
+    const QString weighed = WeighedQuantitySql();
+    const QString pre = QStringLiteral("        ");
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.pddoco,a.pduorg,a.pdaexp,a.trdj,b.*"))
+        .line(QStringLiteral("from   (select pddoco,pddcto,sum(pduorg) / 100.0 pduorg,sum(pdaexp) pdaexp,"
+                             "to_char(f_get_jd(pdtrdj),'yyyy-mm-dd') trdj"))
+        .line(QStringLiteral("        from   proddta.f4311"))
+        .line(QStringLiteral("        where  pddcto = 'OF'"));
+    if (filter.orderNo)
+        q.line(QStringLiteral("        and    pddoco = ") + q.bind(*filter.orderNo));
+    q.line(QStringLiteral("        group  by pddoco,pddcto,pdtrdj) a"))
+        .line(QStringLiteral("join   (select prdoco,prdcto,prlotn,f_get_item('10',a.pran8) pran8,to_char(f_get_jd(prdgl),'yyyy/mm') dgl,pruom,"))
+        .line(QStringLiteral("               sum(%1) prsqor,sum(%2) prshpn,sum(%2 - %1) sil,").arg(invoiced, weighed))
+        .line(QStringLiteral("               sum(decode(prexr1,'V ',round(%1) / 10.0,0)) tax,").arg(a))
+        .line(QStringLiteral("               decode(prexr1,'V ',%1 + round(%1) / 10.0,%1) prapd,prexr1").arg(s));
+    ReceiptFilterForm form;
+    form.indent = pre;
+    form.importOrdersOnly = true;
+    AppendReceiptFilter(q, filter, form);
+    q.line(QStringLiteral("        group  by prlotn,to_char(f_get_jd(prdgl),'yyyy/mm'),prdoco,prdcto,a.pran8,pruom,abac30,prexr1) b"))
+        .line(QStringLiteral("on     b.prdoco = a.pddoco"))
+        .line(QStringLiteral("order  by b.prlotn nulls last,b.dgl,b.prdoco"));
+    return q;
+}
 
 PageLots::PageLots(QWidget* parent)
     : PurchasingPage(QStringLiteral("모선별"), parent)
 {
     setObjectName(QStringLiteral("PageLots"));
     Msfg4 = MakePageGrid(this, "Msfg4");
+    connect(Msfg4, &FlexGrid::DblClick, this, [this] { Msfg4_DblClick(Msfg4->MouseRow()); });
 }
 
 void PageLots::LayoutGrids()
@@ -21,4 +59,66 @@ void PageLots::LayoutGrids()
     LayoutGrid(*Msfg4, {{"No", 500}, {"전표", 800}, {"BL일자", 1100}, {"입고일", 900}, {"모선(lot)", 1600}, {"거래처", 2500},
                {"BL량", 1200}, {"송장량", 1300}, {"실중량", 1300}, {"차이", 1100}, {"부가세", 1200}, {"입고액", 1400}, {"합계액", 1400},
                {"BL금액", 1400}}, look);
+}
+
+void PageLots::Query(const PurchaseFilter& filter)
+{
+    Msfg4->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(LotsStatement(filter), rs))
+        return;
+    const QString whole = QStringLiteral("#,###");
+    const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
+    const QList<GridColumn> columns{
+        {.col = 1, .field = "prdoco", .align = centre},
+        {.col = 2, .field = "trdj", .align = centre, .prefix = " "},
+        {.col = 3, .field = "dgl", .align = centre, .prefix = " "},
+        {.col = 4, .align = left, .text = [](const RecordSet& r) { return r.text(QStringLiteral("prlotn")).trimmed(); },
+         .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }},
+        {.col = 5, .field = "pran8", .align = left},
+        {.col = 6, .field = "pduorg", .format = whole, .align = right},
+        {.col = 7, .field = "prsqor", .format = whole, .align = right},
+        {.col = 8, .field = "prshpn", .format = whole, .align = right},
+        {.col = 9, .field = "sil", .format = whole, .align = right},
+        {.col = 10, .field = "tax", .format = whole, .align = right},
+        {.col = 11, .field = "prapd", .format = whole, .align = right},
+        {.col = 12, .format = whole, .align = right,
+         .text = [](const RecordSet& r) {
+             const QVariant amount = r.value(QStringLiteral("prapd"));
+             const QVariant tax = r.value(QStringLiteral("tax"));
+             return amount.isNull() && tax.isNull() ? QString() : PlainNumberText(amount.toDouble() + tax.toDouble());
+         }},
+        {.col = 13, .field = "pdaexp", .format = whole, .align = right},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    const int n = FillGrid(*Msfg4, rs, columns, options);
+
+    RedrawOff off(*Msfg4);
+    // Lot bands by the lot as stored: runs of one lot alternate between cyan and white, cyan first.
+    const int lotField = rs.fieldIndex(QStringLiteral("prlotn"));
+    QString previous;
+    bool painted = false;
+    for (int i = 0; i < n; ++i) {
+        const QString lot = rs.at(i, lotField).toString();
+        painted = (lot != previous && !painted) || (painted && lot == previous);
+        if (painted)
+            for (int c = 1; c < Msfg4->Cols(); ++c)
+                Msfg4->setCellBackColor(i + 1, c, QColor(0, 255, 255));
+        previous = lot;
+    }
+    ReceiptTotals totals({7, 8, 9}, {10, 11});
+    totals.addRows(*Msfg4, 1, n, rs, QStringLiteral("pruom"));
+    totals.writeTotalRow(*Msfg4, 4, TotalLabel());
+}
+
+void PageLots::Msfg4_DblClick(int row)
+{
+    if (Msfg4->Rows() <= 1 || row < 0)
+        return;
+    if (row >= 1) {
+        Msfg4->setRow(row);
+        Msfg4->setCol(4);
+    }
+    Bar().TxtLot->setText(Msfg4->TextMatrix(row, 4).trimmed());
 }

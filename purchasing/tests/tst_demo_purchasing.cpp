@@ -90,6 +90,18 @@ private slots:
         for (int r = 1; r < carriers->Rows() - 1; ++r)
             unnamed = unnamed || carriers->TextMatrix(r, 3).isEmpty();
         QVERIFY(unnamed);
+
+        // The lots of the import orders over the year, and this month's arrival on the order page.
+        w->SSTab1->setCurrentIndex(FrmPus1::PageLotsIndex);
+        w->CmdQry_Click();
+        QVERIFY(msgs.boxes.isEmpty());
+        QVERIFY(w->Page(FrmPus1::PageLotsIndex)->ExportGrid()->Rows() > 20);
+        w->SSTab1->setCurrentIndex(FrmPus1::PageImportOrdersIndex);
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 5));
+        w->CmdQry_Click();
+        QVERIFY(msgs.boxes.isEmpty());
+        QVERIFY(w->Page(FrmPus1::PageImportOrdersIndex)->ExportGrid()->Rows() >= 2);
     }
 };
 
