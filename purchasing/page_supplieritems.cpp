@@ -1,6 +1,7 @@
 #include "page_supplieritems.h"
 
 #include "flexgrid.h"
+#include "gridfill.h"
 #include "monthlysums.h"
 #include "receipttotals.h"
 
@@ -40,6 +41,8 @@ void PageSupplierItems::labelKeys(bool supplierFirst)
         Msfg7->setTextMatrix(0, 2 + i, heads[i].first);
         Msfg7->setColWidth(2 + i, heads[i].second);
     }
+    // The widths suit the old screen font: a column too narrow for its texts grows.
+    WidenColumnsToFit(*Msfg7);
 }
 
 void PageSupplierItems::Query(const PurchaseFilter& filter)
