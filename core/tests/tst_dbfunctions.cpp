@@ -525,17 +525,21 @@ private slots:
                     out << rs.text(0);
             return out;
         };
-        QCOMPARE(columns("PRODDTA", "F0101"),
-                 (QStringList{"ABAN8:1", "ABALPH:2", "ABAT1:3", "ABMCU:4", "ABTAX:5", "ABSIC:6", "ABTX2:7", "ABTXCT:8",
-                              "ABAC08:9"}));
+        // The address book grows by the columns each team reads; its first ones and the numbering
+        // in declaration order stay.
+        const QStringList f0101 = columns("PRODDTA", "F0101");
+        QCOMPARE(f0101.mid(0, 5), (QStringList{"ABAN8:1", "ABALPH:2", "ABAT1:3", "ABMCU:4", "ABTAX:5"}));
+        for (int i = 0; i < f0101.size(); ++i)
+            QVERIFY2(f0101[i].endsWith(QLatin1Char(':') + QString::number(i + 1)), qPrintable(f0101[i]));
         QCOMPARE(columns("VODI", "HHA_EMP_MASTER"),
                  (QStringList{"EMP_ID:1", "EMP_NM:2", "DEPT_CD:3", "RESIGN_DT:4"}));
         QCOMPARE(columns("TESMAR", "CODE"), (QStringList{u("분류:1"), u("코드:2"), u("설명:3"), u("비고:4"), u("비고1:5")}));
         QVERIFY(columns("SYS", "F0101").isEmpty());
         QVERIFY(columns("CRPDTA", "F0101").isEmpty());
         QVERIFY(columns("proddta", "f0101").isEmpty());   // names are upper case, as the server keeps them
-        QVERIFY(db.exec(Db::Erp, "alter table proddta.f0101 add column ABAC30 text"));
-        QCOMPARE(columns("PRODDTA", "F0101").last(), QStringLiteral("ABAC30:10"));
+        // A column added to the table comes last, numbered after the others.
+        QVERIFY(db.exec(Db::Erp, "alter table proddta.f0101 add column ABADDED text"));
+        QCOMPARE(columns("PRODDTA", "F0101").last(), QStringLiteral("ABADDED:%1").arg(f0101.size() + 1));
         QCOMPARE(value("select data_type from all_tab_columns where owner = 'PRODDTA' and table_name = 'F0101' "
                        "and column_name = 'ABAN8'").toString(),
                  QStringLiteral("INTEGER"));

@@ -51,8 +51,12 @@ private slots:
                        "and outtime is null").toInt(), 2);
         // Code groups and masters.
         QVERIFY(value("select count(*) from tesmar_cd where 대분류 = 3 and 비고 = '1'").toInt() >= 5);
-        QCOMPARE(value("select count(*) from tesmar_cd where 대분류 = 4").toInt(),
-                 value("select count(*) from ingred").toInt());
+        // Every raw-material code names an ingredient of the plant (the lab's own components are
+        // ingredients the weighing room never receives).
+        QVERIFY(value("select count(*) from tesmar_cd where 대분류 = 4").toInt() >= 5);
+        QCOMPARE(value("select count(*) from tesmar_cd c where c.대분류 = 4 and exists "
+                       "(select 1 from ingred i where upper(i.ingredname) = c.설명)").toInt(),
+                 value("select count(*) from tesmar_cd where 대분류 = 4").toInt());
         QVERIFY(value("select count(*) from tesmar_cd where 대분류 = 8").toInt() >= 3);
         QVERIFY(value("select count(*) from bin where scale = 'SILO' and mt_code = '11001B0'").toInt() >= 2);
         QVERIFY(value("select count(*) from truckschedule a join customer c on a.custcode = c.custcode").toInt() > 0);
