@@ -430,13 +430,7 @@ void FrmPro1::wireGrids()
         QLabel* sum = findChild<QLabel*>(QString::fromUtf8(w.sumLabel));
         if (!sum)
             continue;
-        connect(grid, &FlexGrid::MouseDown, this, [grid, sum] {
-            sum->clear();
-            GridSelectionStart(*grid);
-        });
-        connect(grid, &FlexGrid::MouseUp, this, [grid, sum] {
-            sum->setText(FormatNumber(GridSelectionSum(*grid), QStringLiteral("#,##0")));
-        });
+        GridSelectionSumLabel(*grid, sum);
     }
 }
 

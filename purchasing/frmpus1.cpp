@@ -225,13 +225,7 @@ void FrmPus1::wireGrid(FlexGrid* grid, bool selectionSum)
     connect(grid, &FlexGrid::Click, this, [grid] { GridSortByHeaderNum(*grid); });
     if (!selectionSum)
         return;
-    connect(grid, &FlexGrid::MouseDown, this, [this, grid] {
-        LblSum->clear();
-        GridSelectionStart(*grid);
-    });
-    connect(grid, &FlexGrid::MouseUp, this, [this, grid] {
-        LblSum->setText(FormatNumber(GridSelectionSum(*grid), QStringLiteral("#,##0")));
-    });
+    GridSelectionSumLabel(*grid, LblSum);
 }
 
 void FrmPus1::Form_Load()

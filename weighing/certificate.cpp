@@ -11,12 +11,22 @@
 #include "weighingpage.h"
 
 #include <QDate>
+#include <algorithm>
+#include <QEvent>
 #include <QPrinter>
 #include <QPushButton>
 
 using weighing::px;
 
 namespace {
+
+// The frame's place and size on the page at design, in twips.
+constexpr int kLeft = 15120;
+constexpr int kTop = 1140;
+constexpr int kWidth = 4905;
+constexpr int kHeight = 8925;
+// The smallest gap kept between the frame and the page's edges, in twips.
+constexpr int kMargin = 60;
 
 // Grid columns of the receipts page that the certificate reads.
 constexpr int kColDay = 1;
@@ -109,9 +119,11 @@ WeighingCertificate::WeighingCertificate(QWidget* parent)
     connect(Cmd계량증명서닫기, &QPushButton::clicked, this, &WeighingCertificate::Cmd계량증명서닫기_Click);
     connect(Cmd인쇄, &QPushButton::clicked, CrystalActiveXReportViewer1, &ReportPreview::printReport);
 
-    resize(px(4905), px(8925));
+    resize(px(kWidth), px(kHeight));
     placeControls();   // a hidden frame hears of its size only when shown
     hide();
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 WeighingCertificate::~WeighingCertificate() = default;
@@ -124,6 +136,26 @@ void WeighingCertificate::resizeEvent(QResizeEvent* e)
     placeControls();
 }
 
+bool WeighingCertificate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        FitIntoPage();
+    return QFrame::eventFilter(watched, event);
+}
+
+void WeighingCertificate::FitIntoPage()
+{
+    const QWidget* page = parentWidget();
+    if (!page)
+        return;
+    const int margin = px(kMargin);
+    const int top = px(kTop - weighing::kTabRowTwips);
+    const int width = std::max(px(600), std::min(px(kWidth), page->width() - 2 * margin));
+    const int height = std::max(px(1200), std::min(px(kHeight), page->height() - top - margin));
+    const int left = std::max(0, std::min(px(kLeft), page->width() - width - margin));
+    setGeometry(left, top, width, height);
+}
+
 void WeighingCertificate::placeControls()
 {
     Line1->setGeometry(0, 0, width(), 1);
@@ -132,6 +164,9 @@ void WeighingCertificate::placeControls()
     Cmd계량증명서닫기->setGeometry(width() - side, 0, side, side);
     const int printWidth = px(570);
     Cmd인쇄->setGeometry(width() - side - 2 - printWidth, 0, printWidth, side);
+    // The viewer fills the frame below the top edge, as at design.
+    CrystalActiveXReportViewer1->setGeometry(px(30), px(120), std::max(0, width() - px(90)),
+                                             std::max(0, height() - px(150)));
 }
 
 void WeighingCertificate::Cmd계량증명서_Click(const FlexGrid& grid)
@@ -147,8 +182,10 @@ void WeighingCertificate::Cmd계량증명서_Click(const FlexGrid& grid)
 
     // The row at which the selection ends: the clicked row, or where a drag stopped.
     const int row = grid.RowSel();
-    if (row < 1 || row >= grid.Rows())
+    if (row < 1 || row >= grid.Rows()) {
+        MsgBox(QStringLiteral("계량증명서를 발행할 차량을 목록에서 선택하세요."), MsgButton::Ok);
         return;
+    }
     const QString day = grid.TextMatrix(row, kColDay);
     const ReportValues values{
         {QStringLiteral("car"), grid.TextMatrix(row, kColCar)},
@@ -174,6 +211,7 @@ void WeighingCertificate::Cmd계량증명서_Click(const FlexGrid& grid)
     }
     CrystalActiveXReportViewer1->setReport(doc, 1.0);
     Cmd인쇄->setEnabled(true);
+    FitIntoPage();
     show();
     raise();
 }

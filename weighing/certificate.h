@@ -28,6 +28,11 @@ public:
     // The close button: hides the frame; the report stays in the viewer.
     void Cmd계량증명서닫기_Click();
 
+    // Places the frame inside the page that holds it: at its design place when the page is wide
+    // and tall enough, else moved left and cut shorter so that all of it shows. Runs whenever the
+    // page changes size and before the frame is shown.
+    void FitIntoPage();
+
     // The certificate in the viewer; null before the first.
     const ReportDocument* report() const;
 
@@ -39,6 +44,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The lines and buttons along the top edge, by the frame's width.

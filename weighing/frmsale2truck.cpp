@@ -83,6 +83,11 @@ FrmSale2Truck::FrmSale2Truck(QWidget* parent)
         connect(p, &WeighingPage::requeryRequested, this, &FrmSale2Truck::CmdQry_Click);
     }
 
+    // Enter in a filter box runs the query of the page on show.
+    for (QWidget* box : std::initializer_list<QWidget*>{DTPicker1, DTPicker2, Page0->TxtItem, Page0->TxtShip,
+                                                        Page0->Txt입고차, Page1->TxtCar, Page2->TxtBin21})
+        RunOnEnter(box, [this] { CmdQry_Click(); });
+
     connect(CmdQry, &QToolButton::clicked, this, &FrmSale2Truck::CmdQry_Click);
     connect(CmdEx, &QToolButton::clicked, this, &FrmSale2Truck::CmdEx_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmSale2Truck::CmdExit_Click);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QUrl>
 
 #include <unicode/ucnv.h>
@@ -111,6 +112,25 @@ void GridSortByHeaderNum(FlexGrid& grid)
 {
     // The generic order already reads "1,234" as 1234, so the texts need no rewriting.
     sortByHeader(grid);
+}
+
+void GridSelectionSumLabel(FlexGrid& grid, QLabel* label)
+{
+    FlexGrid* g = &grid;
+    QObject::connect(g, &FlexGrid::MouseDown, label, [g, label] {
+        label->clear();
+        GridSelectionStart(*g);
+    });
+    QObject::connect(g, &FlexGrid::MouseUp, label, [g, label] {
+        label->setText(FormatNumber(GridSelectionSum(*g), QStringLiteral("#,##0")));
+    });
+    // A refill: rows cut back or added, or their texts written again.
+    const auto clear = [label] { label->clear(); };
+    QAbstractItemModel* model = g->gridModel();
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, label, clear);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, label, clear);
+    QObject::connect(model, &QAbstractItemModel::modelReset, label, clear);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, label, clear);
 }
 
 void GridSelectionStart(FlexGrid& grid)

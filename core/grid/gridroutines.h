@@ -7,6 +7,7 @@
 #include <functional>
 
 class FlexGrid;
+class QLabel;
 
 // A cell of a grid: row and column.
 struct GridCellPos {
@@ -35,6 +36,10 @@ void GridSelectionStart(FlexGrid& grid);
 // of the block's texts that read as numbers is returned; 0 when the mouse was released over the
 // header row or the block ends in row 0 or column 0.
 double GridSelectionSum(FlexGrid& grid);
+// The "선택한 셀의 합" of a grid in `label`: emptied when the mouse button goes down on the grid
+// (GridSelectionStart), the block's sum "#,##0" when it comes up (GridSelectionSum), and emptied
+// whenever the grid's rows are filled again, so that it never shows the sum of an old list.
+void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);
 
 // Writes rows 0 to Rows-1 and columns 0 to `lastCol` (every column when 0; it then holds Cols-1)
 // into a new .xlsx workbook in the export folder, opens it with the desktop's program for it and

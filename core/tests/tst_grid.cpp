@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -538,6 +539,70 @@ private slots:
         QCOMPARE(gSelEnd, (GridCellPos{5, 4}));
         QCOMPARE(g.Row(), 5);
         QCOMPARE(g.Col(), 4);
+    }
+
+    // The sum label of a window: the dragged block's sum, emptied on every refill of the grid.
+    void sumLabelClearedOnEveryRefill_data()
+    {
+        QTest::addColumn<int>("refill");
+        QTest::newRow("cut to the header row") << 0;
+        QTest::newRow("cut back and filled to the same size") << 1;
+        QTest::newRow("filled with painting off") << 2;
+        QTest::newRow("texts written again, same rows") << 3;
+        QTest::newRow("more rows") << 4;
+    }
+    void sumLabelClearedOnEveryRefill()
+    {
+        QFETCH(int, refill);
+        FlexGrid g;
+        QLabel sum;
+        GridSelectionSumLabel(g, &sum);
+        g.setCols(3);
+        g.setRows(4);
+        const auto fill = [&g](int rows) {
+            for (int r = 1; r < rows; ++r)
+                for (int c = 0; c < 3; ++c)
+                    g.setTextMatrix(r, c, QString::number(r * 1000 + c));
+        };
+        fill(4);
+        g.resize(600, 300);
+        g.show();
+        QWidget* vp = g.viewport();
+        sendMouse(vp, QEvent::MouseButtonPress, cellCenter(g, 1, 1), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseMove, cellCenter(g, 2, 1), Qt::NoButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseButtonRelease, cellCenter(g, 2, 1), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(sum.text(), QStringLiteral("3,002"));
+        switch (refill) {
+        case 0:
+            g.setRows(1);
+            break;
+        case 1:
+            g.setRows(1);
+            g.setRows(4);
+            fill(4);
+            break;
+        case 2:
+            g.setRedraw(false);
+            g.setRows(1);
+            g.setRows(4);
+            fill(4);
+            g.setRedraw(true);
+            break;
+        case 3:
+            fill(4);
+            break;
+        default:
+            g.setRows(9);
+            fill(9);
+            break;
+        }
+        QCOMPARE(sum.text(), QString());
+        // A new drag sums again.
+        if (g.Rows() > 2) {
+            sendMouse(vp, QEvent::MouseButtonPress, cellCenter(g, 2, 2), Qt::LeftButton, Qt::LeftButton);
+            sendMouse(vp, QEvent::MouseButtonRelease, cellCenter(g, 2, 2), Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(sum.text(), QStringLiteral("2,002"));
+        }
     }
 
     void releaseOverTheHeaderGivesZero()

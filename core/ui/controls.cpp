@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
@@ -22,6 +23,44 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromUtf8(name));
     return l;
+}
+
+namespace {
+// Catches Enter in the box it watches and runs the action instead.
+class EnterRunsAction : public QObject {
+public:
+    EnterRunsAction(QWidget* box, std::function<void()> action)
+        : QObject(box)
+        , m_action(std::move(action))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+            if (enter && mods == Qt::NoModifier) {
+                event->accept();
+                if (event->type() == QEvent::KeyPress)
+                    m_action();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+} // namespace
+
+void RunOnEnter(QWidget* box, std::function<void()> action)
+{
+    new EnterRunsAction(box, std::move(action));
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const char* name)

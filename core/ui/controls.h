@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QDateEdit;
 class QLabel;
@@ -16,6 +17,9 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
 // A label and a text box named as the window names them.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
+// Enter (or Return) pressed in a filter box runs `action` (the window's query) and goes no
+// further, so it never reaches a default button; with Ctrl, Shift or Alt the key is the box's own.
+void RunOnEnter(QWidget* box, std::function<void()> action);
 // The fixed-pitch Korean font of the lists that line their entries up ("굴림체" 9 pt where the
 // system has it, else the nearest fixed-pitch font).
 QFont FixedPitchFont();

@@ -188,7 +188,6 @@ private slots:
         QTest::addColumn<QString>("dept");
         QTest::addColumn<bool>("passes");
         QTest::newRow("department 영업") << "영업" << true;
-        QTest::newRow("header row only") << "구매" << false;
     }
     void nothingHappens()
     {
@@ -208,6 +207,78 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         QVERIFY(w->Page0->Fme계량증명서->isHidden());
         QVERIFY(!w->Page0->Fme계량증명서->report());
+    }
+
+    // Without a selected pass the button says why nothing is shown.
+    void noPassSelected_data()
+    {
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("header row only") << false;
+        QTest::newRow("header row selected") << true;
+    }
+    void noPassSelected()
+    {
+        QFETCH(bool, passes);
+        TestDatabase db;
+        InstallFolder install;
+        if (passes)
+            AddPass(db, kDay, "입고", "4521", "09:12", "14:25", 30000, 12000);
+        auto w = queried(QDate(2018, 7, 3));
+        QCOMPARE(w->Page0->Msfg->Rows(), passes ? 2 : 1);
+        w->Page0->Msfg->setRow(0);
+        w->Page0->Cmd계량증명서->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"계량증명서를 발행할 차량을 목록에서 선택하세요."});
+        QVERIFY(w->Page0->Fme계량증명서->isHidden());
+        QVERIFY(!w->Page0->Fme계량증명서->report());
+    }
+
+    // The certificate lies inside the window at the window's default size and at any size the
+    // user gives it; on a window wide and tall enough it stands at its design place.
+    void frameInsideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");   // empty: the size the load gives
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("1280 x 740") << QSize(1280, 740);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("narrow and low") << QSize(520, 420);
+        QTest::newRow("1700 x 1000") << QSize(1700, 1000);
+    }
+    void frameInsideTheWindow()
+    {
+        QFETCH(QSize, size);
+        TestDatabase db;
+        InstallFolder install;
+        AddPass(db, kDay, "입고", "4521", "09:12", "14:25", 30000, 12000);
+        auto w = queried(QDate(2018, 7, 3));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (size.isValid())
+            w->resize(size);
+        QCoreApplication::processEvents();
+        WeighingCertificate* c = w->Page0->Fme계량증명서;
+        certificateOf(*w, 1);
+        QVERIFY(c->isVisible());
+        const auto inside = [&] {
+            const QRect frame(c->mapTo(w.get(), QPoint(0, 0)), c->size());
+            QVERIFY2(w->rect().contains(frame),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4 in window %5x%6")
+                                    .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                    .arg(w->width()).arg(w->height())));
+            const QRect viewer(c->CrystalActiveXReportViewer1->mapTo(c, QPoint(0, 0)),
+                               c->CrystalActiveXReportViewer1->size());
+            QVERIFY(c->rect().contains(viewer));
+            QVERIFY(c->rect().contains(c->Cmd계량증명서닫기->geometry()));
+        };
+        inside();
+        if (size == QSize(1700, 1000)) {
+            QCOMPARE(c->geometry(), QRect(px(15120), px(1140 - weighing::kTabRowTwips), px(4905), px(8925)));
+            QCOMPARE(c->CrystalActiveXReportViewer1->geometry(), QRect(px(30), px(120), px(4815), px(8775)));
+        }
+        // Narrowed while shown, the frame follows.
+        w->resize(640, 480);
+        QCoreApplication::processEvents();
+        inside();
+        QVERIFY(db.msgs.boxes.isEmpty());
     }
 
     void dragSelectionGivesTheRowWhereItEnds()

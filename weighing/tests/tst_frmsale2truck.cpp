@@ -6,6 +6,7 @@
 #include "gridroutines.h"
 #include "page_receipts.h"
 #include "page_shipments.h"
+#include "page_silo.h"
 #include "routines.h"
 #include "testmain.h"
 #include "weighingtest.h"
@@ -13,6 +14,7 @@
 #include "windowregistry.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QDir>
 #include <QGroupBox>
@@ -326,6 +328,45 @@ private slots:
         QTest::mousePress(p->Fme0, Qt::LeftButton, {}, QPoint(20, 5));
         QTest::mouseRelease(p->Fme0, Qt::LeftButton, {}, QPoint(40, 40));
         QCOMPARE(p->Fme0->y(), inGrid.y());
+    }
+
+    // Enter in a filter box runs the query of the page on show; the window stays open.
+    void enterInAFilterRunsTheQuery_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("start date") << int(FrmSale2Truck::PageReceiptsIndex) << "DTPicker1";
+        QTest::newRow("end date") << int(FrmSale2Truck::PageShipmentsIndex) << "DTPicker2";
+        QTest::newRow("원료") << int(FrmSale2Truck::PageReceiptsIndex) << "TxtItem";
+        QTest::newRow("선명") << int(FrmSale2Truck::PageReceiptsIndex) << "TxtShip";
+        QTest::newRow("차량 (원료입고)") << int(FrmSale2Truck::PageReceiptsIndex) << "Txt입고차";
+        QTest::newRow("차량 (제품출고)") << int(FrmSale2Truck::PageShipmentsIndex) << "TxtCar";
+        QTest::newRow("빈") << int(FrmSale2Truck::PageSiloIndex) << "TxtBin21";
+    }
+    void enterInAFilterRunsTheQuery()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        TestDatabase db;
+        AddPass(db, "2024/03/05", "입고", "4521", "09:12", "14:25", 30000, 12000);
+        AddPass(db, "2024/03/05", "출고", "2201", "08:00", "08:40", 21000, 11000, 10000);
+        auto w = OpenWeighingRoom(QStringLiteral("구매"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->DTPicker1->setDate(QDate(2024, 3, 5));
+        w->SSTab1->setCurrentIndex(page);
+        w->Page2->TxtSilo[0]->setText(QStringLiteral("5"));   // the query's start empties it
+        QWidget* target = w->findChild<QWidget*>(box);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Page2->TxtSilo[0]->text(), QString());
+        if (page == FrmSale2Truck::PageReceiptsIndex)
+            QCOMPARE(w->Page0->Msfg->Rows(), 2);
+        if (page == FrmSale2Truck::PageShipmentsIndex)
+            QCOMPARE(w->Page1->Msfg1->Rows(), 2);
+        QVERIFY(db.msgs.boxes.isEmpty());
     }
 
     void exitCloses()
