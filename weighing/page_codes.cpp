@@ -155,6 +155,8 @@ PageCodes::PageCodes(QWidget* parent)
     Msfg3->setFixedCols(1);
     PlaceOnPage(Msfg3, 60, 1115, 14460, 8935);
 
+    // Choosing the other group lists it at once.
+    connect(Opt원료, &QRadioButton::toggled, this, [this] { Query(StartDayText(), EndDayText()); });
     connect(Cmd40, &QPushButton::clicked, this, [this] { Cmd40_Click(); });
     connect(Cmd41, &QPushButton::clicked, this, [this] { Cmd41_Click(); });
     connect(Msfg3, &FlexGrid::Click, this, &PageCodes::Msfg3_Click);
@@ -262,8 +264,12 @@ void PageCodes::Cmd40_Click()
         BusyCursor busy;
         written = insertCode(group, name);
     }
-    if (written)
-        MsgBox(QStringLiteral("등록되었습니다."));
+    if (!written)
+        return;
+    MsgBox(QStringLiteral("등록되었습니다."));
+    // The list shows the new code at once, in the form it was stored (trimmed, upper case).
+    Txt30->setText(name);
+    listAgain(name);
 }
 
 void PageCodes::Cmd41_Click()
@@ -282,8 +288,23 @@ void PageCodes::Cmd41_Click()
         BusyCursor busy;
         written = writeOne(CodeDelete(group, name), QStringLiteral("삭제하지 못했습니다."), QStringLiteral("Cmd41_Click"));
     }
-    if (written)
-        MsgBox(QStringLiteral("삭제되었습니다."));
+    if (!written)
+        return;
+    MsgBox(QStringLiteral("삭제되었습니다."));
+    listAgain(QString());
+}
+
+void PageCodes::listAgain(const QString& name)
+{
+    Query(StartDayText(), EndDayText());
+    for (int r = 1; r < Msfg3->Rows() && !name.isEmpty(); ++r) {
+        if (Msfg3->TextMatrix(r, 1) == name) {
+            Msfg3->setRow(r);
+            Msfg3->setCol(1);
+            Msfg3->scrollTo(Msfg3->gridModel()->index(r - 1, 1));
+            break;
+        }
+    }
 }
 
 void PageCodes::Msfg3_Click()

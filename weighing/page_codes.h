@@ -61,6 +61,8 @@ public:
     FlexGrid* Msfg3;
 
 private:
+    // Lists the chosen group again after a write, the row of `name` (as stored) made current.
+    void listAgain(const QString& name);
     // The name in Txt30 as stored: trimmed, in upper case; empty (after a box) when there is none.
     QString typedName() const;
     // The common start of an addition and a deletion: the name, the question answered Yes, and

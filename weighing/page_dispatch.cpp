@@ -9,6 +9,7 @@
 #include "recordset.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +229,11 @@ void PageDispatch::Query(const QString& fromDay, const QString& toDay)
     placeEditBoxes();
 }
 
+FlexGrid* PageDispatch::ExportGrid()
+{
+    return Msfg4;
+}
+
 void PageDispatch::FitHeight(int windowHeightTwips)
 {
     Msfg4->resize(Msfg4->width(), px(windowHeightTwips - 2600));
@@ -287,13 +293,22 @@ void PageDispatch::Txt40_Change()
     editSelectedRow(kRemarkCol, Txt40->text());
 }
 
-void PageDispatch::RenumberDispatch()
+QString PageDispatch::rowDay(int row) const
 {
-    int n = 0;
+    const QString day = WithoutSlashes(Msfg4->TextMatrix(row, kDayCol).trimmed());
+    return day.isEmpty() ? WithoutSlashes(StartDayText()) : day;
+}
+
+void PageDispatch::RenumberDispatch(const QString& day)
+{
+    QHash<QString, int> counts;
     for (int r = 1; r < Msfg4->Rows(); ++r) {
         if (Msfg4->TextMatrix(r, kFirstCol).isEmpty())
             continue;
-        Msfg4->setTextMatrix(r, kOrderCol, QString::number(++n));
+        const QString d = rowDay(r);
+        if (!day.isEmpty() && d != day)
+            continue;
+        Msfg4->setTextMatrix(r, kOrderCol, QString::number(++counts[d]));
     }
 }
 
@@ -313,6 +328,10 @@ void PageDispatch::moveSelectedRow(int step)
     const int n = s + step;
     if (s < 1 || s >= Msfg4->Rows() || n < 1 || n >= Msfg4->Rows())
         return;
+    // The order runs per day: the first row of a day does not go up into the day before.
+    const QString day = rowDay(s);
+    if (rowDay(n) != day)
+        return;
 
     bool stored = false;
     QString failure;
@@ -331,20 +350,17 @@ void PageDispatch::moveSelectedRow(int step)
             Msfg4->setTextMatrix(n, c, Msfg4t->TextMatrix(0, c));
             Msfg4->setTextMatrix(s, c, Msfg4t->TextMatrix(1, c));
         }
-        const QString moved = Msfg4->TextMatrix(n, kVehicleCol);
-        const QString other = Msfg4->TextMatrix(s, kVehicleCol);
+        RenumberDispatch(day);
 
-        RenumberDispatch();
-
-        // The new order of both vehicles, on every listed day of theirs.
+        // The day's order as the grid now shows it, every planned row of that day; the other
+        // days are neither renumbered nor written.
         Transaction t(Db::Sub, QStringLiteral("moveSelectedRow"));
         t.setOwnErrorBox();
         for (int r = 1; r < Msfg4->Rows() && t.ok(); ++r) {
-            const QString vehicle = Msfg4->TextMatrix(r, kVehicleCol);
-            const QString day = WithoutSlashes(Msfg4->TextMatrix(r, kDayCol).trimmed());
-            if ((vehicle != moved && vehicle != other) || day.isEmpty())
+            if (Msfg4->TextMatrix(r, kDayCol).trimmed().isEmpty() || rowDay(r) != day)
                 continue;
-            t.execute(DispatchOrderUpdate(day, vehicle.trimmed(), Msfg4->TextMatrix(r, kOrderCol)));
+            t.execute(DispatchOrderUpdate(day, Msfg4->TextMatrix(r, kVehicleCol).trimmed(),
+                                          Msfg4->TextMatrix(r, kOrderCol)));
         }
         stored = t.commit();
         if (!stored)

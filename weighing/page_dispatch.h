@@ -50,6 +50,7 @@ public:
     void LayoutGrids() override;
     void CodeListsLoaded(const QStringList& ships, const QStringList& materials, bool materialsFound) override;
     void Query(const QString& fromDay, const QString& toDay) override;
+    FlexGrid* ExportGrid() override;
     void FitHeight(int windowHeightTwips) override;
     void FitWidth(int windowWidthTwips) override;
 
@@ -76,11 +77,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Numbers the rows with a first-trip material 1, 2, 3, ... in column 3.
-    void RenumberDispatch();
+    // Numbers the rows with a first-trip material 1, 2, 3, ... in column 3, each day on its own
+    // count; with `day`, that day's rows alone.
+    void RenumberDispatch(const QString& day = QString());
+    // The day ('yyyymmdd') a row is numbered and saved under: its own, or the start date for a
+    // vehicle without a plan.
+    QString rowDay(int row) const;
     // Writes a box's text into a column of the selected row and marks the row.
     void editSelectedRow(int col, const QString& text);
-    // Exchanges the selected row with its neighbour (-1 above, +1 below) and stores the new order.
+    // Exchanges the selected row with its neighbour of the same day (-1 above, +1 below) and
+    // stores the new order of that day.
     void moveSelectedRow(int step);
     // Keeps each edit box directly above the grid column it fills.
     void placeEditBoxes();

@@ -231,8 +231,8 @@ PageReceipts::PageReceipts(QWidget* parent)
     Fme계량증명서->hide();
 
     connect(Msfg, &FlexGrid::Click, this, &PageReceipts::Msfg_Click);
-    connect(Msfg, &FlexGrid::MouseDown, this, [this](Qt::MouseButton, int, int, Qt::KeyboardModifiers) { Msfg_MouseDown(); });
-    connect(Msfg, &FlexGrid::MouseUp, this, [this](Qt::MouseButton, int, int, Qt::KeyboardModifiers) { Msfg_MouseUp(); });
+    // The selection sum, emptied whenever the list is filled again.
+    GridSelectionSumLabel(*Msfg, LblSum);
     connect(Chk_ipgo, &QCheckBox::clicked, this, [this] { Chk_ipgo_Click(); });
     connect(Cmd00, &QPushButton::clicked, this, [this] { Cmd00_Click(); });
     connect(Cmd계량증명서, &QPushButton::clicked, this, [this] { Fme계량증명서->Cmd계량증명서_Click(*Msfg); });
@@ -375,17 +375,6 @@ void PageReceipts::Msfg_Click()
     GridSortByHeaderNum(*Msfg);
 }
 
-void PageReceipts::Msfg_MouseDown()
-{
-    LblSum->clear();
-    GridSelectionStart(*Msfg);
-}
-
-void PageReceipts::Msfg_MouseUp()
-{
-    LblSum->setText(FormatNumber(GridSelectionSum(*Msfg), QStringLiteral("#,##0")));
-}
-
 void PageReceipts::Msfg_DragDrop(QWidget* source, int x, int y)
 {
     if (source != Fme0)
@@ -426,8 +415,18 @@ void PageReceipts::Cmd00_Click()
 
 void PageReceipts::Image1_Click()
 {
+    // The first click narrows the window to 12000 twips, the second gives it back its width;
+    // a window the user has resized meanwhile narrows again.
     QWidget* w = window();
+    if (m_widthBeforeNarrowing > 0 && w->width() == px(12000)) {
+        w->resize(m_widthBeforeNarrowing, w->height());
+        m_widthBeforeNarrowing = 0;
+        Image1->setToolTip(QStringLiteral("창 폭 줄이기"));
+        return;
+    }
+    m_widthBeforeNarrowing = w->width();
     w->resize(px(12000), w->height());
+    Image1->setToolTip(QStringLiteral("창 폭 되돌리기"));
 }
 
 void PageReceipts::DeleteDuplicateOpenPasses()

@@ -113,8 +113,6 @@ public:
 
     // Handlers.
     void Msfg_Click();
-    void Msfg_MouseDown();
-    void Msfg_MouseUp();
     // The entry frame dropped on the grid at (x, y), twips within the grid.
     void Msfg_DragDrop(QWidget* source, int x, int y);
     void Chk_ipgo_Click();
@@ -183,4 +181,5 @@ private:
     double m_invoiceTotal = 0;
     double m_netTotal = 0;
     bool m_framePressed = false;
+    int m_widthBeforeNarrowing = 0;   // pixels; 0 while the window is not narrowed by Image1
 };

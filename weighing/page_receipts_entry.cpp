@@ -480,15 +480,11 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("포장수량을 확인하세요."));
         return;
     }
-    // 3.
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
-        != MsgButton::Yes)
-        return;
     // 4.
     for (int i = 0; i <= 4; ++i)
         if (Txt0[i]->text().trimmed().isEmpty())
             Txt0[i]->setText(QStringLiteral("0"));
-    // 5.
+    // 5. Every box is checked before the question.
     if (Combo2->currentText().trimmed().isEmpty() || Combo3->currentText().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("원료명, 포장구분을 입력하셔야 합니다."));
         return;
@@ -498,6 +494,10 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("송장량을 숫자로 입력하세요."));
         return;
     }
+    // 3.
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
     countOrZero(Txt0[12]);
 
     ReceiptEntry e;

@@ -338,8 +338,10 @@ void PageSilo::Cmd2Save_Click()
         quantities[i] = quantityValue(v);
         any = true;
     }
-    if (!any)
+    if (!any) {
+        MsgBox(QStringLiteral("출고 중량을 입력하세요. 입력된 빈이 없습니다."));
         return;
+    }
 
     // 3. The issues belong to the silo room's PC; elsewhere a warning, and the save goes on.
     const QString localIp = GetLocalIp();

@@ -111,10 +111,9 @@ private slots:
         w.CmdSave1->click();
         QVERIFY(!w.FmeSch->isHidden());
 
-        db.msgs.answers << MsgButton::Yes;
         w.TxtSave0->setText("   ");
         w.CmdSave->click();
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("제목을 입력하세요.!"));
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("제목을 입력하세요.!")});
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 0);
 
         w.Dtp3->setDate(QDate(2024, 3, 20));
@@ -216,9 +215,9 @@ private slots:
         QVERIFY(w.OptColor[1]->isChecked());
         QCOMPARE(w.LblEmp->text(), QStringLiteral("ABC12345"));
         w.Dtp3->setDate(QDate(2024, 3, 17));
-        db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"));
+        // Refused before the question is asked.
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함")});
         QCOMPARE(db.rows(Db::Erp, "select 일자,순번 from tesmar.schedule"), QStringList{"20240316|1"});
 
         // An entry deleted meanwhile clears the frame; the header row loads nothing.
@@ -281,8 +280,80 @@ private slots:
         w.Msfg0_Click();
         QCOMPARE(w.Msfg0->Row(), 0);
         w.CmdDel->click();
-        QCOMPARE(db.msgs.texts(), QStringList{"삭제오류"});
+        QCOMPARE(db.msgs.texts(), QStringList{"삭제할 스케쥴을 목록에서 선택하세요."});
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 2);
+    }
+
+    // The boxes are checked before the question, and a refusal names the field.
+    void checksComeBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("blank title") << "  " << "0" << "제목을 입력하세요.!";
+        QTest::newRow("days not a number") << "점검" << "ab" << "조회일(일 전부터 조회)은 0에서 99까지의 숫자로 입력하세요.";
+        QTest::newRow("days empty") << "점검" << " " << "조회일(일 전부터 조회)은 0에서 99까지의 숫자로 입력하세요.";
+        QTest::newRow("days below 0") << "점검" << "-1" << "조회일(일 전부터 조회)은 0에서 99까지의 숫자로 입력하세요.";
+    }
+    void checksComeBeforeTheQuestion()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, days);
+        QFETCH(QString, box);
+        TestDatabase db;
+        login();
+        Frm2Schedule w;
+        w.Form_Load();
+        w.CmdSave1->click();
+        w.TxtSave0->setText(title);
+        w.TxtSave3->setText(days);
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts(), QStringList{box});
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 0);
+        // Mended, the same entry asks and is saved.
+        w.TxtSave0->setText(QStringLiteral("점검"));
+        w.TxtSave3->setText(QStringLiteral("3"));
+        db.msgs.answers << MsgButton::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts().mid(1), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 제목,알림일 from tesmar.schedule"), QStringList{"점검|3"});
+    }
+
+    // Enter in a filter box runs the query; no button is the default, so the window stays.
+    void enterRunsTheQuery_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("from") << "Dtp1";
+        QTest::newRow("to") << "Dtp2";
+        QTest::newRow("title") << "TxtTitle";
+        QTest::newRow("content") << "TxtCont";
+    }
+    void enterRunsTheQuery()
+    {
+        QFETCH(QString, box);
+        TestDatabase db;
+        login();
+        addEntry(db, "20240316", 1, 3, "점검");
+        Frm2Schedule w;
+        w.Form_Load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->text()));
+        QCOMPARE(w.Msfg0->Rows(), 1);
+        QWidget* target = w.findChild<QWidget*>(box);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.result(), 0);
+        QCOMPARE(w.Msfg0->Rows(), 2);
+        QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" 점검"));
+        // Enter in the content box of the entry frame closes nothing either.
+        w.CmdSave1->click();
+        QTest::keyClick(w.TxtSave1, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        QVERIFY(db.msgs.boxes.isEmpty());
     }
 };
 

@@ -35,7 +35,7 @@ QDate today()
     return d.isValid() ? d : QDate::currentDate();
 }
 
-// Ctrl+Enter starts a new line; Enter goes to the window's default button.
+// Ctrl+Enter starts a new line; Enter alone goes to the window, which has no default button.
 class MultiLineBox : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -84,9 +84,9 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     CmdSave1 = new QPushButton(QStringLiteral("등록 및 상세내용"), this);
     CmdDel = new QPushButton(QStringLiteral("삭제"), this);
     CmdExit1 = new QPushButton(QStringLiteral("종료"), this);
+    // No button is the default: Enter in a filter box runs the query and never closes the window.
     for (auto* b : {CmdQry, CmdSave1, CmdDel, CmdExit1})
         b->setAutoDefault(false);
-    CmdExit1->setDefault(true);
     ChkPu = new QCheckBox(QStringLiteral("팝업창 띄우기"), this);
     ChkTB = new QCheckBox(QStringLiteral("툴바 보이기"), this);
     Msfg0 = new FlexGrid(this);
@@ -184,6 +184,8 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     root->addWidget(FmeSch, 0);
     FmeSch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    for (QWidget* box : std::initializer_list<QWidget*>{Dtp1, Dtp2, TxtTitle, TxtCont})
+        RunOnEnter(box, [this] { CmdQry_Click(); });
     connect(CmdQry, &QPushButton::clicked, this, [this] { CmdQry_Click(); });
     connect(CmdSave1, &QPushButton::clicked, this, [this] { CmdSave1_Click(); });
     connect(CmdDel, &QPushButton::clicked, this, [this] { CmdDel_Click(); });
@@ -371,27 +373,35 @@ void Frm2Schedule::CmdExit_Click()
 
 void Frm2Schedule::CmdSave_Click()
 {
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
-        != MsgButton::Yes)
-        return;
+    // The boxes are checked first, each refusal naming its field; only then the question.
     TxtSave0->setText(TxtSave0->text().trimmed());
     TxtSave1->setPlainText(TxtSave1->toPlainText().trimmed());
     TxtSave2->setPlainText(TxtSave2->toPlainText().trimmed());
     TxtSave3->setText(TxtSave3->text().trimmed());
     if (TxtSave0->text().isEmpty()) {
         MsgBox(QStringLiteral("제목을 입력하세요.!"), MsgButton::Ok);
+        TxtSave0->setFocus();
         return;
     }
-    const int priority = OptColor[0]->isChecked() ? 1 : OptColor[1]->isChecked() ? 2 : 3;
-    const QString d = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
-    const QString closed = Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     bool daysOk = false;
     const int days = TxtSave3->text().toInt(&daysOk);
-    if (!daysOk) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"), MsgButton::Ok);
+    if (!daysOk || days < 0) {
+        MsgBox(QStringLiteral("조회일(일 전부터 조회)은 0에서 99까지의 숫자로 입력하세요."), MsgButton::Ok);
+        TxtSave3->setFocus();
         return;
     }
     const bool isNew = LblSeq->text() == QStringLiteral("신규");
+    // A loaded entry keeps the date it was loaded with.
+    if (!isNew && Dtp3->date() != m_loadedDate) {
+        MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), MsgButton::Ok);
+        return;
+    }
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    const int priority = OptColor[0]->isChecked() ? 1 : OptColor[1]->isChecked() ? 2 : 3;
+    const QString d = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString closed = Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 
     Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
     int rows = 0;
@@ -455,7 +465,7 @@ void Frm2Schedule::CmdDel_Click()
         return;
     const int row = Msfg0->Row();
     if (row < 1) {
-        MsgBox(QStringLiteral("삭제오류"), MsgButton::Ok);
+        MsgBox(QStringLiteral("삭제할 스케쥴을 목록에서 선택하세요."), MsgButton::Ok);
         return;
     }
     const QString shown = Msfg0->TextMatrix(row, 1).trimmed();

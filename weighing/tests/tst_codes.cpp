@@ -156,6 +156,8 @@ private slots:
         addBothGroups(db);
         const QStringList before = codes(db);
         auto w = openCodes(materials);
+        FlexGrid* g = w->Page3->Msfg3;
+        const QStringList listed = gridRows(g);
         w->Page3->Txt30->setText(typed);
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd40_Click();
@@ -170,8 +172,41 @@ private slots:
         QStringList after = codes(db);
         after.sort();
         QCOMPARE(after, expected);
-        // The grid is not listed again.
-        QCOMPARE(w->Page3->Msfg3->Rows(), 1);
+        if (written.isEmpty()) {
+            // Nothing written: the list stays as it was.
+            QCOMPARE(gridRows(g), listed);
+            return;
+        }
+        // The group is listed again at once, the new code current in the form it was stored.
+        const QString stored = written.section('|', 2, 2);
+        const int group = written.section('|', 0, 0).toInt();
+        QCOMPARE(g->Rows() - 1, db.scalar(Db::Sub, "select count(*) from tesmar_cd where 대분류 = ?", {group}).toInt());
+        QCOMPARE(g->TextMatrix(g->Row(), 1), stored);
+        QCOMPARE(g->TextMatrix(g->Row(), 2), QStringLiteral("사용"));
+        QCOMPARE(w->Page3->Txt30->text(), stored);
+    }
+
+    // After a deletion the list shows the group without the name; choosing the other group
+    // lists it at once.
+    void listedAgain()
+    {
+        TestDatabase db;
+        addBothGroups(db);
+        auto w = openCodes();
+        FlexGrid* g = w->Page3->Msfg3;
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(g), (QStringList{"1|PAN OCEAN|사용|", "2|대한제분||"}));
+        w->Page3->Opt원료->setChecked(true);
+        QCOMPARE(gridRows(g), (QStringList{"1|CORN|사용|", "2|O'NEIL FEED||", "3|대두박|사용|", "4||사용|"}));
+        QCOMPARE(w->Page3->ListedGroup(), 4);
+        w->Page3->Txt30->setText(QStringLiteral("corn"));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page3->Cmd41_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{kAskDelete, "삭제되었습니다."}));
+        QCOMPARE(gridRows(g), (QStringList{"1|O'NEIL FEED||", "2|대두박|사용|", "3||사용|"}));
+        w->Page3->Opt모선->setChecked(true);
+        QCOMPARE(gridRows(g), (QStringList{"1|PAN OCEAN|사용|", "2|대한제분||"}));
+        QCOMPARE(w->Page3->ListedGroup(), 3);
     }
 
     void firstCodeOfEmptyGroup()
@@ -303,14 +338,16 @@ private slots:
         QTest::addColumn<bool>("chooseMaterials");   // "원료" chosen after the listing
         QTest::addColumn<bool>("goneMeanwhile");     // the row deleted by someone else
         QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("stored");         // 비고 of the listed row afterwards
+        QTest::addColumn<QString>("stored");         // 비고 of the group-3 row afterwards
+        QTest::addColumn<QString>("stored4");        // 비고 of the group-4 row afterwards
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("column 2 switches off") << 2 << false << false << "" << "0" << QStringList();
-        QTest::newRow("acts on the listed group") << 2 << true << false << "" << "0" << QStringList();
-        QTest::newRow("column 1 only copies") << 1 << false << false << "사용" << "1" << QStringList();
-        QTest::newRow("column 0 only copies") << 0 << false << false << "사용" << "1" << QStringList();
+        QTest::newRow("column 2 switches off") << 2 << false << false << "" << "0" << "1" << QStringList();
+        // Choosing "원료" lists group 4 at once: the switch acts on the group on show.
+        QTest::newRow("acts on the listed group") << 2 << true << false << "" << "1" << "0" << QStringList();
+        QTest::newRow("column 1 only copies") << 1 << false << false << "사용" << "1" << "1" << QStringList();
+        QTest::newRow("column 0 only copies") << 0 << false << false << "사용" << "1" << "1" << QStringList();
         QTest::newRow("row gone meanwhile is an error")
-            << 2 << false << true << "사용" << "" << QStringList{"사용여부를 바꾸지 못했습니다.\r\n" + NoRowChangedText()};
+            << 2 << false << true << "사용" << "" << "1" << QStringList{"사용여부를 바꾸지 못했습니다.\r\n" + NoRowChangedText()};
     }
     void inUseSwitch()
     {
@@ -319,6 +356,7 @@ private slots:
         QFETCH(bool, goneMeanwhile);
         QFETCH(QString, cell);
         QFETCH(QString, stored);
+        QFETCH(QString, stored4);
         QFETCH(QStringList, boxes);
         TestDatabase db;
         addCode(db, 3, 1, "PAN OCEAN");
@@ -334,7 +372,7 @@ private slots:
         QCOMPARE(w->Page3->Msfg3->Row(), 1);
         QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), cell);
         QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 3").toString(), stored);
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 4").toString(), QStringLiteral("1"));
+        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 4").toString(), stored4);
         QCOMPARE(db.msgs.texts(), boxes);
     }
 

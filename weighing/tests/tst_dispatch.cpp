@@ -553,33 +553,75 @@ private slots:
                  (QStringList{"4521|1", "7788|-1"}));
     }
 
-    void moveWritesEveryDayOfBothVehicles()
+    // The order runs per day: a move renumbers and writes the rows of its own day alone, the grid
+    // and the table agree after it, and the other days keep their numbers, gaps included.
+    void moveStaysWithinItsDay_data()
     {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("vehicles");   // the grid's vehicles after the move
+        QTest::addColumn<QStringList>("orders");     // the grid's 순번 after the move
+        const QStringList listed{"4521", "7788", "3310", "7788", "4521", "3310", "3310", "4521", "7788"};
+        const QStringList numbers{"1", "2", "3", "1", "2", "3", "1", "2", "5"};
+        QTest::newRow("▲ within the middle day")
+            << true << 5 << QStringList{"4521", "7788", "3310", "4521", "7788", "3310", "3310", "4521", "7788"}
+            << numbers;
+        QTest::newRow("▼ within the middle day")
+            << false << 5 << QStringList{"4521", "7788", "3310", "7788", "3310", "4521", "3310", "4521", "7788"}
+            << numbers;
+        QTest::newRow("▲ within the last day, its gap closed")
+            << true << 9 << QStringList{"4521", "7788", "3310", "7788", "4521", "3310", "3310", "7788", "4521"}
+            << QStringList{"1", "2", "3", "1", "2", "3", "1", "2", "3"};
+        QTest::newRow("▲ on a day's first row") << true << 4 << listed << numbers;
+        QTest::newRow("▼ on a day's last row") << false << 6 << listed << numbers;
+    }
+    void moveStaysWithinItsDay()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, row);
+        QFETCH(QStringList, vehicles);
+        QFETCH(QStringList, orders);
         TestDatabase db;
         addVehicle(db, 1, "4521");
         addVehicle(db, 2, "7788");
         addVehicle(db, 3, "3310");
-        for (const QString day : {"20240305", "20240306"}) {
-            addPlan(db, day, "4521", 1, "소맥");
-            addPlan(db, day, "7788", 2, "DDGS");
-            addPlan(db, day, "3310", 3, "대두박");
-        }
-        auto w = openDispatch(QDate(2024, 3, 5), QDate(2024, 3, 6));
+        addPlan(db, "20240305", "4521", 1, "소맥");
+        addPlan(db, "20240305", "7788", 2, "DDGS");
+        addPlan(db, "20240305", "3310", 3, "대두박");
+        addPlan(db, "20240306", "7788", 1, "소맥");
+        addPlan(db, "20240306", "4521", 2, "DDGS");
+        addPlan(db, "20240306", "3310", 3, "대두박");
+        addPlan(db, "20240307", "3310", 1, "소맥");
+        addPlan(db, "20240307", "4521", 2, "DDGS");
+        addPlan(db, "20240307", "7788", 5, "대두박");
+        auto w = openDispatch(QDate(2024, 3, 5), QDate(2024, 3, 7));
         w->CmdQry_Click();
         FlexGrid* g = w->Page4->Msfg4;
-        g->setRow(2);
-        w->Page4->CmdUp_Click();
-        QCOMPARE(column(g, 2), (QStringList{"7788", "4521", "3310", "4521", "7788", "3310"}));
-        // Every row of both vehicles holds the grid's number; the third vehicle keeps its own.
-        QStringList expected;
-        for (int r = 1; r < g->Rows(); ++r) {
-            const QString v = g->TextMatrix(r, 2);
-            const QString day = g->TextMatrix(r, 1).remove('/');
-            expected << day + '|' + v + '|' + (v == QStringLiteral("3310") ? QStringLiteral("3") : g->TextMatrix(r, 3));
-        }
-        expected.sort();
-        QCOMPARE(db.rows(Db::Sub, "select 일자,차량번호,순번 from tesmar_baecha order by 일자,차량번호"), expected);
+        QCOMPARE(column(g, 3), (QStringList{"1", "2", "3", "1", "2", "3", "1", "2", "5"}));
+        const QStringList before = plan(db);
+        const QStringList days = column(g, 1);
+        g->setRow(row);
+        up ? w->Page4->CmdUp_Click() : w->Page4->CmdDown_Click();
         QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(column(g, 1), days);
+        QCOMPARE(column(g, 2), vehicles);
+        QCOMPARE(column(g, 3), orders);
+        // The table holds what the grid shows, row for row.
+        QStringList shown;
+        for (int r = 1; r < g->Rows(); ++r)
+            shown << g->TextMatrix(r, 1).remove('/') + '|' + g->TextMatrix(r, 2) + '|' + g->TextMatrix(r, 3);
+        shown.sort();
+        QCOMPARE(db.rows(Db::Sub, "select 일자,차량번호,순번 from tesmar_baecha order by 일자,차량번호"), shown);
+        // Nothing but the order of the moved row's day changed.
+        const QString movedDay = days[row - 1].remove('/');
+        const QStringList after = plan(db);
+        for (int i = 0; i < before.size(); ++i)
+            if (!before[i].startsWith(movedDay))
+                QCOMPARE(after[i], before[i]);
+        // Listed again, the grid shows the same order.
+        w->CmdQry_Click();
+        QCOMPARE(column(g, 2), vehicles);
+        QCOMPARE(column(g, 3), orders);
     }
 
     void moveFailure()

@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
+#include "page_dispatch.h"
 #include "page_receipts.h"
 #include "page_shipments.h"
 #include "page_silo.h"
@@ -218,9 +219,17 @@ private slots:
         QVERIFY(QFile::exists(opened[0]));
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("엑셀파일 작성완료!!!")});
 
+        // The dispatch plan exports as the other pages do, once it lists rows.
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageDispatchIndex);
         w->CmdEx_Click();
         QCOMPARE(opened.size(), 1);
+        db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,1,'4521',null,null)");
+        w->CmdQry_Click();
+        QCOMPARE(w->Page4->Msfg4->Rows(), 2);
+        w->CmdEx_Click();
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(QFile::exists(opened[1]));
+        QCOMPARE(db.msgs.texts().size(), 2);
         SetFileOpener({});
     }
 
@@ -253,9 +262,22 @@ private slots:
 
         // Image1 narrows the window to 12000 twips.
         w->resize(px(14910), px(9000) - frameH);
+        const int wide = w->width();
         w->Page0->Image1_Click();
         QCOMPARE(w->width(), px(12000));
         QCOMPARE(g->width(), px(w->WidthTwips() - 450));
+        // A second click gives the window its width back.
+        w->Page0->Image1_Click();
+        QCOMPARE(w->width(), wide);
+        QCOMPARE(g->width(), px(w->WidthTwips() - 450));
+        // Narrowed, resized by the user, clicked: narrowed again.
+        w->Page0->Image1_Click();
+        QCOMPARE(w->width(), px(12000));
+        w->resize(px(13000), w->height());
+        w->Page0->Image1_Click();
+        QCOMPARE(w->width(), px(12000));
+        w->Page0->Image1_Click();
+        QCOMPARE(w->width(), px(13000));
     }
 
     void selectionSum()
@@ -282,6 +304,19 @@ private slots:
         QCOMPARE(w->Page0->LblSum->text(), QString());
         QTest::mouseRelease(vp, Qt::LeftButton, {}, centre(3, 6));
         QCOMPARE(w->Page0->LblSum->text(), QStringLiteral("9,999"));
+        // A new query empties it, with rows and without.
+        AddPass(db, "2024/03/05", "입고", "4521", "09:12", "14:25", 30000, 12000);
+        w->DTPicker1->setDate(QDate(2024, 3, 5));
+        w->CmdQry_Click();
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(w->Page0->LblSum->text(), QString());
+        QTest::mousePress(vp, Qt::LeftButton, {}, centre(1, 6));
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, centre(1, 6));
+        QCOMPARE(w->Page0->LblSum->text(), QStringLiteral("12,000"));
+        w->DTPicker1->setDate(QDate(2024, 3, 6));
+        w->CmdQry_Click();
+        QCOMPARE(g->Rows(), 1);
+        QCOMPARE(w->Page0->LblSum->text(), QString());
     }
 
     void entryFrameDrop_data()

@@ -307,12 +307,12 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("invoice");
         QTest::addColumn<QStringList>("boxes");
-        const QString ask = QStringLiteral("저장하시겠습니까?");
         QTest::newRow("톤백 0") << "톤백" << "0" << "대두박" << "" << QStringList{"포장수량을 확인하세요."};
         QTest::newRow("톤백 12a") << "톤백" << "12a" << "대두박" << "" << QStringList{"포장수량을 확인하세요."};
-        QTest::newRow("no material") << "벌크" << "" << "" << "" << QStringList{ask, "원료명, 포장구분을 입력하셔야 합니다."};
-        QTest::newRow("no packing") << " " << "" << "대두박" << "" << QStringList{ask, "원료명, 포장구분을 입력하셔야 합니다."};
-        QTest::newRow("invoice 12a") << "벌크" << "" << "대두박" << "12a" << QStringList{ask, "송장량을 숫자로 입력하세요."};
+        // Every check comes before the question.
+        QTest::newRow("no material") << "벌크" << "" << "" << "" << QStringList{"원료명, 포장구분을 입력하셔야 합니다."};
+        QTest::newRow("no packing") << " " << "" << "대두박" << "" << QStringList{"원료명, 포장구분을 입력하셔야 합니다."};
+        QTest::newRow("invoice 12a") << "벌크" << "" << "대두박" << "12a" << QStringList{"송장량을 숫자로 입력하세요."};
     }
     void refusedBeforeWriting()
     {

@@ -23,6 +23,7 @@ const QString kConfirm = QStringLiteral("저장하시겠습니까?");
 const QString kOtherDay = QStringLiteral("출고일자일에만 수정할 수 있습니다.");
 const QString kFilterMsg = QStringLiteral("빈번호란에는 빈번호만 입력하세요(예:   1,2,102)");
 const QString kQuantityMsg = QStringLiteral("입력 오류(출고 중량을 입력하세요)");
+const QString kNoIssueMsg = QStringLiteral("출고 중량을 입력하세요. 입력된 빈이 없습니다.");
 const QString kPcMsg = QStringLiteral("싸이로실 해당 자리에서 입력해야 합니다.");
 
 void addBin(TestDatabase& db, int bin, const QString& material, const QVariant& capacity, const QVariant& stock,
@@ -367,8 +368,9 @@ private slots:
         QTest::newRow("digits and a letter") << QStringList{"5", "12a", "", "", ""} << QStringList{kQuantityMsg};
         QTest::newRow("two points") << QStringList{"", "", "1.2.3", "", ""} << QStringList{kQuantityMsg};
         QTest::newRow("quote") << QStringList{"", "", "", "", "1'"} << QStringList{kQuantityMsg};
-        QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << QStringList{};
-        QTest::newRow("blanks only") << QStringList{" ", "  ", "", "", " "} << QStringList{};
+        // With every box empty the button says why nothing is saved.
+        QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << QStringList{kNoIssueMsg};
+        QTest::newRow("blanks only") << QStringList{" ", "  ", "", "", " "} << QStringList{kNoIssueMsg};
     }
     void issueBoxes()
     {
