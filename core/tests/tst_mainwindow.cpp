@@ -1,5 +1,7 @@
 // The main window: caption, rights of the menus, menu actions and closing.
 #include "appsettings.h"
+#include "corewindows.h"
+#include "frmprint1.h"
 #include "frm1main.h"
 #include "loginstate.h"
 #include "menurights.h"
@@ -8,6 +10,8 @@
 #include "testmain.h"
 #include "windowregistry.h"
 
+#include <QCloseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QMenuBar>
 #include <QAction>
@@ -193,6 +197,107 @@ private slots:
         QVERIFY(!gConSub);
         UnregisterWindow("FrmSale2");
         UnregisterWindow("FrmPus1");
+    }
+
+    // A window's own exit button closes its frame in the workspace too: the window list never
+    // holds an empty frame, and every reopening shows exactly one. A window that refuses to close
+    // keeps its frame.
+    void ownExitClosesItsFrame()
+    {
+        TestDatabase db;
+        SetLoginState(user("전산"));
+        RegisterCoreWindows();
+        struct Refusing : QWidget {
+            bool refuse = true;
+            void closeEvent(QCloseEvent* e) override { e->setAccepted(!refuse); }
+        };
+        RegisterWindow("FrmSale2", [] { auto* w = new Refusing; w->setWindowTitle("판매"); return w; });
+        Frm1Main w;
+        w.Form_Load();
+        w.show();
+        QMdiArea* area = w.mdiArea();
+        for (int round = 0; round < 3; ++round) {
+            w.action("m_salPrt")->trigger();
+            QCOMPARE(area->subWindowList().size(), 1);
+            QCOMPARE(area->subWindowList().first()->windowTitle(), QStringLiteral("Print"));
+            auto* print = qobject_cast<FrmPrint1*>(FindWindow("FrmPrint1"));
+            QVERIFY(print);
+            print->CmdExit->click();
+            QTRY_COMPARE(area->subWindowList().size(), 0);
+            QVERIFY(!FindWindow("FrmPrint1"));
+        }
+        w.action("m_sale200")->trigger();
+        auto* sale = static_cast<Refusing*>(FindWindow("FrmSale2"));
+        QVERIFY(!sale->close());
+        QTest::qWait(20);
+        QCOMPARE(area->subWindowList().size(), 1);
+        sale->refuse = false;
+        QVERIFY(sale->close());
+        QTRY_COMPARE(area->subWindowList().size(), 0);
+        UnregisterWindow("FrmSale2");
+    }
+
+    // The window menu's arrangements, with three windows of which the first two were maximised:
+    // every window keeps a usable size inside the workspace; the tiles share it without overlap.
+    void arrangeWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Tile Horizontal") << "m_tileH";
+        QTest::newRow("Tile Vertical") << "m_tileV";
+        QTest::newRow("Cascade") << "m_cascade";
+    }
+    void arrangeWindows()
+    {
+        QFETCH(QString, entry);
+        TestDatabase db;
+        SetLoginState(user("전산"));
+        const QStringList names{"FrmSale2", "FrmPus1", "FrmPro1"};
+        for (const QString& n : names)
+            RegisterWindow(n, [n] { auto* w = new QWidget; w->setWindowTitle(n); w->resize(900, 600); return w; },
+                           n == "FrmPro1" ? WindowKind::MdiChild : WindowKind::MdiChildMaximized);
+        Frm1Main w;
+        w.Form_Load();
+        w.resize(1280, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* a : {"m_sale200", "m_Pus01", "m_Pro01"})
+            w.action(a)->trigger();
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 3);
+        QMdiSubWindow* active = w.mdiArea()->activeSubWindow();
+        w.action(entry)->trigger();
+        const QRect area = w.mdiArea()->viewport()->rect();
+        const auto frames = w.mdiArea()->subWindowList();
+        for (QMdiSubWindow* f : frames) {
+            QVERIFY(!f->isMaximized() && !f->isMinimized());
+            QVERIFY2(area.contains(f->geometry()), qPrintable(entry));
+            QVERIFY2(f->widget()->height() > 100, qPrintable(QString::number(f->widget()->height())));   // more than a title bar
+        }
+        if (entry == "m_cascade") {
+            // One size, each further down and right; the active window on top and fully in view.
+            QList<QRect> g;
+            for (QMdiSubWindow* f : w.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+                g << f->geometry();
+            for (int i = 1; i < g.size(); ++i) {
+                QCOMPARE(g[i].size(), g[0].size());
+                QVERIFY(g[i].top() > g[i - 1].top() && g[i].left() > g[i - 1].left());
+            }
+            QCOMPARE(w.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), active);
+            QVERIFY(g[0].width() > area.width() / 2 && g[0].height() > area.height() / 2);
+        } else {
+            int covered = 0;
+            for (int i = 0; i < frames.size(); ++i) {
+                covered += frames[i]->width() * frames[i]->height();
+                for (int j = i + 1; j < frames.size(); ++j)
+                    QVERIFY(!frames[i]->geometry().intersects(frames[j]->geometry()));
+                if (entry == "m_tileV")
+                    QCOMPARE(frames[i]->height(), area.height());   // side by side, full height
+                else
+                    QCOMPARE(frames[i]->width(), area.width());     // one above the other, full width
+            }
+            QCOMPARE(covered, area.width() * area.height());
+        }
+        for (const QString& n : names)
+            UnregisterWindow(n);
     }
 
     void childThatRefusesKeepsMainOpen()

@@ -61,6 +61,28 @@ QWidget* FindWindow(const QString& name)
 }
 
 namespace {
+// Closes a workspace frame once the window inside it has closed itself (its own exit button; a
+// loaded window is deleted on closing), so that the workspace and its window list never keep an
+// empty frame. Queued, so that the frame is closed after the window has gone and does not ask it
+// again.
+class FrameCloser : public QObject {
+public:
+    FrameCloser(QWidget* w, QMdiSubWindow* frame)
+        : QObject(frame)
+        , m_frame(frame)
+    {
+        connect(w, &QObject::destroyed, this, &FrameCloser::check, Qt::QueuedConnection);
+    }
+
+private:
+    void check()
+    {
+        if (m_frame && !m_frame->widget())
+            m_frame->close();
+    }
+    QPointer<QMdiSubWindow> m_frame;
+};
+
 // Makes the window of an entry (its factory runs its load). A child window goes into the
 // workspace unless `topLevel` asks for a window of its own.
 QWidget* load(const QString& name, Entry& e, bool topLevel)
@@ -75,6 +97,7 @@ QWidget* load(const QString& name, Entry& e, bool topLevel)
     if (!topLevel && e.kind != WindowKind::TopLevel && g_area) {
         e.frame = g_area->addSubWindow(w);
         e.frame->setAttribute(Qt::WA_DeleteOnClose);
+        new FrameCloser(w, e.frame);
     }
     return w;
 }

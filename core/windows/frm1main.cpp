@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -185,28 +186,49 @@ void Frm1Main::applyRights()
     }
 }
 
+void Frm1Main::ArrangeWindows(Arrangement how)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (!w->isHidden() && !w->isMinimized())
+            windows << w;
+    if (windows.isEmpty())
+        return;
+    const QSize area = m_mdi->viewport()->size();
+    const int n = int(windows.size());
+    if (how == Arrangement::Cascade) {
+        // Each window a step below and right of the one before, the active one last (on top);
+        // all of one size, as large as the steps leave room for, so that every title bar shows.
+        const int step = std::max(20, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4);
+        const int maxSteps = std::max(0, std::min(n - 1, (area.height() - 200) / step));
+        const QSize size(std::max(200, area.width() - maxSteps * step), std::max(150, area.height() - maxSteps * step));
+        for (int i = 0; i < n; ++i) {
+            const int k = maxSteps > 0 ? i % (maxSteps + 1) : 0;
+            windows[i]->showNormal();
+            windows[i]->setGeometry(QRect(QPoint(k * step, k * step), size));
+            windows[i]->raise();
+        }
+        m_mdi->setActiveSubWindow(windows.last());
+        return;
+    }
+    // Tiles: full width one above the other, or full height side by side.
+    const bool sideBySide = how == Arrangement::SideBySide;
+    const int length = (sideBySide ? area.width() : area.height());
+    int at = 0;
+    for (int i = 0; i < n; ++i) {
+        const int next = length * (i + 1) / n;
+        windows[i]->showNormal();
+        windows[i]->setGeometry(sideBySide ? QRect(at, 0, next - at, area.height()) : QRect(0, at, area.width(), next - at));
+        at = next;
+    }
+}
+
 void Frm1Main::MenuClick(const QString& entry)
 {
-    if (entry == QLatin1String("m_tileH")) {
-        // Child windows one above the other, full width.
-        const auto windows = m_mdi->subWindowList();
-        if (windows.isEmpty())
-            return;
-        const int h = m_mdi->viewport()->height() / int(windows.size());
-        int y = 0;
-        for (QMdiSubWindow* w : windows) {
-            w->showNormal();
-            w->setGeometry(0, y, m_mdi->viewport()->width(), h);
-            y += h;
-        }
-        return;
-    }
-    if (entry == QLatin1String("m_tileV")) {
-        m_mdi->tileSubWindows();
-        return;
-    }
-    if (entry == QLatin1String("m_cascade")) {
-        m_mdi->cascadeSubWindows();
+    if (entry == QLatin1String("m_tileH") || entry == QLatin1String("m_tileV") || entry == QLatin1String("m_cascade")) {
+        ArrangeWindows(entry == QLatin1String("m_tileH")   ? Arrangement::OneAboveTheOther
+                       : entry == QLatin1String("m_tileV") ? Arrangement::SideBySide
+                                                           : Arrangement::Cascade);
         return;
     }
     if (entry == QLatin1String("m_help")) {

@@ -32,6 +32,11 @@ public:
 
     // Menu actions.
     void MenuClick(const QString& entry);
+    // The window menu's arrangements of the child windows that are shown: Tile Horizontal (full
+    // width, one above the other), Tile Vertical (full height, side by side) and Cascade (each a
+    // title bar's height below and right of the one before, all of one size, the active on top).
+    enum class Arrangement { OneAboveTheOther, SideBySide, Cascade };
+    void ArrangeWindows(Arrangement how);
     void ShowHelp();
     void StartCalculator();
     void OpenAddress(const QString& settingKey);
