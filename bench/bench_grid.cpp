@@ -175,10 +175,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    // The clicks did sort: the header carries the marker and the column is in order.
-    const QString head = grid.TextMatrix(0, kSortCol);
+    // The clicks did sort: the header shows the marker and the column is in order.
     const double first = NumberOf(grid.TextMatrix(1, kSortCol)), last = NumberOf(grid.TextMatrix(kRows, kSortCol));
-    if (!(head.startsWith(QChar(0x2191)) || head.startsWith(QChar(0x2193))) || first == last) {
+    if (grid.SortMarkerCol() != kSortCol || first == last) {
         std::fprintf(stderr, "the header click did not sort\n");
         return 1;
     }

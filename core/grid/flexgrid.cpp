@@ -578,6 +578,7 @@ FlexGrid::~FlexGrid()
 
 void FlexGrid::setRows(int rows)
 {
+    setSortMarker(-1, true);
     rows = std::max(1, rows);
     if (rows == Rows())
         return;
@@ -591,6 +592,24 @@ void FlexGrid::setRows(int rows)
         setCurrent(std::min(m_row, last), m_col, std::min(m_rowSel, last), m_colSel);
     else if (m_redraw)
         applySelection();
+}
+
+void FlexGrid::setSortMarker(int col, bool ascending)
+{
+    if (col < 0 || col >= Cols())
+        col = -1;
+    if (col == m_sortCol && (col < 0 || ascending == m_sortAscending))
+        return;
+    m_sortCol = col;
+    m_sortAscending = ascending;
+    const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    for (QTableView* v : {static_cast<QTableView*>(this), m_fixedView}) {
+        if (!v)
+            continue;
+        QHeaderView* hh = v->horizontalHeader();
+        hh->setSortIndicatorShown(col >= 0);
+        hh->setSortIndicator(col, order);
+    }
 }
 
 void FlexGrid::setCols(int cols)
@@ -643,6 +662,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 
 void FlexGrid::Clear()
 {
+    setSortMarker(-1, true);
     m_model->clearAll();
     m_model->rowsChanged(0, Rows() - 1);
 }
@@ -736,7 +756,8 @@ void FlexGrid::createFixedView()
     QHeaderView* hh = v->horizontalHeader();
     hh->setSectionsClickable(false);
     hh->setHighlightSections(false);
-    hh->setSortIndicatorShown(false);
+    hh->setSortIndicatorShown(m_sortCol >= 0);
+    hh->setSortIndicator(m_sortCol, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     hh->setStretchLastSection(false);
     hh->setMinimumSectionSize(1);
     hh->setSectionResizeMode(QHeaderView::Interactive);

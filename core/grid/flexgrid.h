@@ -289,6 +289,12 @@ public:
     void Sort(int firstRow, int lastRow, int firstCol, int lastCol, const Comparator& compare = {},
               bool descending = false);
     void Sort(int firstRow, int lastRow, int firstCol, int lastCol, FlexSort order);
+    // The sort marker of a header: drawn by the header beside its text, never part of the text,
+    // so that exports and TextMatrix hold the plain heading. -1: no column shows one. A refill
+    // (Rows set, Clear) takes it away, since the new rows are in no such order.
+    int SortMarkerCol() const { return m_sortCol; }
+    bool SortMarkerAscending() const { return m_sortAscending; }
+    void setSortMarker(int col, bool ascending);
 
     // Pixels and twips.
     static int toPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
@@ -351,6 +357,8 @@ private:
     QTableView* m_fixedView = nullptr;
     int m_fixedCols = 0;
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
+    int m_sortCol = -1;
+    bool m_sortAscending = true;
     int m_mouseRow = 0, m_mouseCol = 0;
     FlexSelectionMode m_selMode = flexSelectionFree;
     bool m_redraw = true;

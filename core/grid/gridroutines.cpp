@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
+#include <QProcess>
 #include <QUrl>
 
 #include <unicode/ucnv.h>
@@ -24,21 +25,26 @@ GridCellPos gSelAnchor;
 GridCellPos gSelEnd;
 
 namespace {
-const QChar kUp(0x2191);     // ↑ descending
-const QChar kDown(0x2193);   // ↓ ascending
-
 FileOpener& fileOpener()
 {
     static FileOpener opener;
     return opener;
 }
 
+// The desktop's program for the file, else the spreadsheet program of the settings. Nothing is
+// opened on a display-less platform (offscreen, minimal), which is no failure.
 bool openWithDesktop(const QString& path)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == u"offscreen" || platform == u"minimal")
+        return true;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    QStringList command = QProcess::splitCommand(SpreadsheetCommand());
+    if (command.isEmpty())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command << path);
 }
 
 void sortByHeader(FlexGrid& grid)
@@ -51,24 +57,10 @@ void sortByHeader(FlexGrid& grid)
     grid.setRedraw(false);
     grid.setCol(col);
     grid.setRow(0);
-    const QString h = grid.TextMatrix(0, col);
-    if (h.startsWith(kUp)) {
-        grid.setSort(flexSortGenericAscending);
-        grid.setTextMatrix(0, col, kDown + h.mid(1));
-    } else if (h.startsWith(kDown)) {
-        grid.setTextMatrix(0, col, kUp + h.mid(1));
-        grid.setSort(flexSortGenericDescending);
-    } else {
-        grid.setSort(flexSortGenericAscending);
-        grid.setTextMatrix(0, col, kDown + h);
-    }
-    for (int c = 0; c < grid.Cols(); ++c) {
-        if (c == col)
-            continue;
-        const QStringView t = grid.textView(0, c);
-        if (t.startsWith(kUp) || t.startsWith(kDown))
-            grid.setTextMatrix(0, c, t.mid(1).toString());
-    }
+    // Ascending first, then alternating; the marker moves to this column.
+    const bool ascending = !(grid.SortMarkerCol() == col && grid.SortMarkerAscending());
+    grid.setSort(ascending ? flexSortGenericAscending : flexSortGenericDescending);
+    grid.setSortMarker(col, ascending);
     grid.setCol(col);
     grid.setRow(0);
     grid.setRedraw(true);
@@ -330,10 +322,10 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
         excelFailure(int(err), QString::fromUtf8(lxw_strerror(err)) + u'\n' + QDir::toNativeSeparators(path));
         return QString();
     }
-    if (fileOpener())
-        fileOpener()(path);
-    else
-        openWithDesktop(path);
-    MsgBox(QStringLiteral("엑셀파일 작성완료!!!"));
+    const bool opened = fileOpener() ? fileOpener()(path) : openWithDesktop(path);
+    if (!opened)
+        excelFailure(429, QStringLiteral("엑셀파일을 열 프로그램을 실행할 수 없습니다."));
+    // The file's place on the second line, so that it can be found (and opened by hand).
+    MsgBox(QStringLiteral("엑셀파일 작성완료!!!") + u'\n' + QDir::toNativeSeparators(path));
     return path;
 }

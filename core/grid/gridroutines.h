@@ -1,5 +1,5 @@
 #pragma once
-// The routines every window's grids share: sorting by a click on a header with the "↓"/"↑"
+// The routines every window's grids share: sorting by a click on a header with its sort
 // marker, the sum of a dragged block, and the exports to an .xlsx workbook and to a
 // tab-separated text file in the export folder.
 #include <QByteArray>
@@ -22,8 +22,8 @@ extern GridCellPos gSelAnchor;
 extern GridCellPos gSelEnd;
 
 // Grid Click: a click on a header (MouseRow 0) of a grid with at least two data rows sorts all
-// data rows by that column, ascending first and then alternating; the header shows "↓" for
-// ascending and "↑" for descending, and the other headers lose their marker. The clicked header
+// data rows by that column, ascending first and then alternating; the header draws the grid's
+// sort marker (its text stays as it is), and the other headers lose theirs. The clicked header
 // cell becomes the current cell. Texts that read as numbers sort by value, before other texts.
 void GridSortByHeader(FlexGrid& grid);
 // The same, for columns shown with thousands separators ("1,234" sorts as 1234); every cell
@@ -42,8 +42,9 @@ double GridSelectionSum(FlexGrid& grid);
 void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);
 
 // Writes rows 0 to Rows-1 and columns 0 to `lastCol` (every column when 0; it then holds Cols-1)
-// into a new .xlsx workbook in the export folder, opens it with the desktop's program for it and
-// shows "엑셀파일 작성완료!!!". Texts are trimmed; a text that reads as a number is written as a
+// into a new .xlsx workbook in the export folder, opens it with the desktop's program for it (else
+// the spreadsheet program of the settings) and shows "엑셀파일 작성완료!!!" with the file's path on
+// the second line. When no program opens it, the error box (number 429) comes first. Texts are trimmed; a text that reads as a number is written as a
 // number. A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
 // 발생하였습니다.!!" with its number and reason. Returns the file written, or the empty text.
 QString GridToExcel(FlexGrid& grid, int& lastCol);

@@ -72,6 +72,19 @@ QStringList headers(FlexGrid& g)
     return out;
 }
 
+// The headings as a user reads them: the text, with the marker the header draws in front of the
+// sorted column ("↓" ascending, "↑" descending).
+QStringList marked(FlexGrid& g)
+{
+    QStringList out = headers(g);
+    QHeaderView* hh = g.horizontalHeader();
+    if (hh->isSortIndicatorShown() && hh->sortIndicatorSection() >= 0 && hh->sortIndicatorSection() < out.size()) {
+        const bool up = hh->sortIndicatorOrder() == Qt::AscendingOrder;
+        out[hh->sortIndicatorSection()].prepend(up ? QStringLiteral("↓") : QStringLiteral("↑"));
+    }
+    return out;
+}
+
 // A grid wired as the windows wire theirs: header sort on Click, the sum on MouseUp.
 struct WiredGrid {
     FlexGrid grid;
@@ -421,23 +434,62 @@ private slots:
         FlexGrid& g = w.grid;
         fill(g, {{"No", "거래처", "수량"}, {"1", "다", "30"}, {"2", "가", "10"}, {"3", "나", "20"}});
         clickHeader(g, 1);
-        QCOMPARE(headers(g), QStringList({"No", "↓거래처", "수량"}));
+        QCOMPARE(marked(g), QStringList({"No", "↓거래처", "수량"}));
+        QCOMPARE(headers(g), QStringList({"No", "거래처", "수량"}));
         QCOMPARE(column(g, 1), QStringList({"가", "나", "다"}));
         QCOMPARE(g.Row(), 0);
         QCOMPARE(g.Col(), 1);
         QVERIFY(g.Redraw());
         clickHeader(g, 1);
-        QCOMPARE(headers(g), QStringList({"No", "↑거래처", "수량"}));
+        QCOMPARE(marked(g), QStringList({"No", "↑거래처", "수량"}));
+        QCOMPARE(headers(g), QStringList({"No", "거래처", "수량"}));
         QCOMPARE(column(g, 1), QStringList({"다", "나", "가"}));
         clickHeader(g, 1);
-        QCOMPARE(headers(g), QStringList({"No", "↓거래처", "수량"}));
+        QCOMPARE(marked(g), QStringList({"No", "↓거래처", "수량"}));
+        QCOMPARE(headers(g), QStringList({"No", "거래처", "수량"}));
         QCOMPARE(column(g, 1), QStringList({"가", "나", "다"}));
         // Another header: its own marker, the first one's gone.
         clickHeader(g, 2);
-        QCOMPARE(headers(g), QStringList({"No", "거래처", "↓수량"}));
+        QCOMPARE(marked(g), QStringList({"No", "거래처", "↓수량"}));
+        QCOMPARE(headers(g), QStringList({"No", "거래처", "수량"}));
         QCOMPARE(column(g, 2), QStringList({"10", "20", "30"}));
         QCOMPARE(g.MouseRow(), 0);
         QCOMPARE(g.MouseCol(), 2);
+    }
+
+    // The marker never becomes the heading's text, and a refill of any kind takes it away: the
+    // new rows are in no such order.
+    void refillTakesTheMarkerAway_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("rows set anew") << 0;
+        QTest::newRow("same row count") << 1;
+        QTest::newRow("clear") << 2;
+    }
+    void refillTakesTheMarkerAway()
+    {
+        QFETCH(int, how);
+        WiredGrid w;
+        FlexGrid& g = w.grid;
+        fill(g, {{"No", "실중량"}, {"1", "30"}, {"2", "10"}, {"3", "20"}});
+        clickHeader(g, 1);
+        QCOMPARE(marked(g), QStringList({"No", "↓실중량"}));
+        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("실중량"));
+        if (how == 0)
+            g.setRows(1);
+        else if (how == 1)
+            g.setRows(g.Rows());
+        else
+            g.Clear();
+        QCOMPARE(g.SortMarkerCol(), -1);
+        QVERIFY(!g.horizontalHeader()->isSortIndicatorShown());
+        if (how != 2)
+            QCOMPARE(marked(g), QStringList({"No", "실중량"}));
+        // The next click starts ascending again.
+        fill(g, {{"No", "실중량"}, {"1", "30"}, {"2", "10"}, {"3", "20"}});
+        clickHeader(g, 1);
+        QCOMPARE(column(g, 1), QStringList({"10", "20", "30"}));
+        QCOMPARE(marked(g), QStringList({"No", "↓실중량"}));
     }
 
     void tooFewRowsOrAClickBelowTheHeader()
@@ -494,14 +546,16 @@ private slots:
         fill(g, rows);
         clickHeader(g, 1);
         QCOMPARE(column(g, 1), ascending);
-        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("↓금액"));
+        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("금액"));
+        QCOMPARE(marked(g), QStringList({"No", "↓금액"}));
         QCOMPARE(g.Row(), 0);
         QCOMPARE(g.Col(), 1);
         clickHeader(g, 1);
         QStringList descending = ascending;
         std::reverse(descending.begin(), descending.end());
         QCOMPARE(column(g, 1), descending);
-        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("↑금액"));
+        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("금액"));
+        QCOMPARE(marked(g), QStringList({"No", "↑금액"}));
     }
 
     // --- sum of a dragged block ---
@@ -762,7 +816,10 @@ private slots:
             QCOMPARE(g.MouseCol(), 0);
             QCOMPARE(g.TextMatrix(1, 0), QString::fromLatin1(first));
         }
-        QCOMPARE(g.TextMatrix(0, 0), QStringLiteral("↑열0"));
+        QCOMPARE(g.TextMatrix(0, 0), QStringLiteral("열0"));
+        QCOMPARE(fixedView->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(fixedView->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QVERIFY(fixedView->horizontalHeader()->isSortIndicatorShown());
 
         // No fixed column: the helper view goes away; a grid never fixes all of its columns.
         g.setFixedCols(0);

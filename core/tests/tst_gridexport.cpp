@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(AppPaths::excelDir()).absoluteFilePath());
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}(_\\d+)?\\.xlsx$")).match(QFileInfo(path).fileName()).hasMatch());
         QCOMPARE(env.opened, QStringList({path}));
-        QCOMPARE(env.msgs.texts(), QStringList({QStringLiteral("엑셀파일 작성완료!!!")}));
+        QCOMPARE(env.msgs.texts(), QStringList({QStringLiteral("엑셀파일 작성완료!!!\n") + QDir::toNativeSeparators(path)}));
         QCOMPARE(env.msgs.boxes.first().icon, MsgIcon::None);
         QCOMPARE(env.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
 
@@ -214,6 +214,28 @@ private slots:
         QCOMPARE(cells.value(QStringLiteral("CA4")), QVariant(3078.0));
         QCOMPARE(cells.value(QStringLiteral("CB4")), QVariant(QStringLiteral("끝")));
         QCOMPARE(cells.size(), 80 * 4 - 1);
+    }
+
+    // No program opens the workbook: the error box says so, and the file is still written and
+    // named, so that the user can open it by hand.
+    void noProgramToOpenTheWorkbook()
+    {
+        ExportEnv env;
+        SetFileOpener([&env](const QString& path) {
+            env.opened << path;
+            return false;
+        });
+        FlexGrid g;
+        makeGrid(g, 2, 3);
+        int lastCol = 0;
+        const QString path = GridToExcel(g, lastCol);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(env.opened, QStringList({path}));
+        QCOMPARE(env.msgs.texts(), QStringList({QStringLiteral("Excel로 출력중에 오류가 발생하였습니다.!!\n오류번호 : 429\n"
+                                                               "오류내용 : 엑셀파일을 열 프로그램을 실행할 수 없습니다."),
+                                                QStringLiteral("엑셀파일 작성완료!!!\n") + QDir::toNativeSeparators(path)}));
+        QCOMPARE(env.msgs.boxes.first().title, QStringLiteral("Excel 출력오류"));
+        QCOMPARE(env.msgs.boxes.first().icon, MsgIcon::Critical);
     }
 
     void lastColumnArgument_data()

@@ -257,7 +257,7 @@ private slots:
         QVERIFY(opened[0] != opened[1]);
         for (const QString& f : opened)
             QVERIFY(QFile::exists(f));
-        QCOMPARE(db.msgs.texts(), (QStringList{"엑셀파일 작성완료!!!", "엑셀파일 작성완료!!!"}));
+        QCOMPARE(db.msgs.texts(), (QStringList{"엑셀파일 작성완료!!!\n" + opened[0], "엑셀파일 작성완료!!!\n" + opened[1]}));
         // A page whose grid holds its header row alone writes nothing.
         w->SSTab1->setCurrentIndex(FrmLab1::PageDiscountIndex);
         w->CmdEx_Click();

@@ -357,7 +357,10 @@ private slots:
         QCOMPARE(opened.size(), cases.size());
         QVERIFY(opened[0].endsWith(QStringLiteral(".xlsx")));
         QVERIFY(QFile::exists(opened[0]));
-        QCOMPARE(db.msgs.texts(), QStringList(cases.size(), QStringLiteral("엑셀파일 작성완료!!!")));
+        QStringList done;
+        for (const QString& f : opened)
+            done << QStringLiteral("엑셀파일 작성완료!!!\n") + f;
+        QCOMPARE(db.msgs.texts(), done);
 
         // With "항목합" ticked the condensed ledger goes out: here it holds its header alone.
         w->Page9->Chk항목합->setChecked(true);

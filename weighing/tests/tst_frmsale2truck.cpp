@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened[0].endsWith(QStringLiteral(".xlsx")));
         QVERIFY(QFile::exists(opened[0]));
-        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("엑셀파일 작성완료!!!")});
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("엑셀파일 작성완료!!!\n") + opened[0]});
 
         // The dispatch plan exports as the other pages do, once it lists rows.
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageDispatchIndex);
