@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -46,7 +48,18 @@ void ReportPreview::setReport(std::shared_ptr<ReportDocument> doc, double zoomFa
     setCurrentPage(1);
     setZoomMode(QPrintPreviewWidget::CustomZoom);
     setZoomFactor(zoomFactor);
+    showTopOfFirstPage();
+}
+
+void ReportPreview::showTopOfFirstPage()
+{
     setCurrentPage(1);
+    // The preview keeps the middle of the page in view when it zooms or is already on page 1;
+    // the title and the column heads are at the top, so that is where the reader starts.
+    if (auto* view = findChild<QGraphicsView*>()) {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    }
 }
 
 void ReportPreview::printReport()
@@ -162,7 +175,7 @@ void FrmPrint::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // Open on the top of the first page once the window has its size.
-    QTimer::singleShot(0, this, [this] { CrystalActiveXReportViewer1->setCurrentPage(1); });
+    QTimer::singleShot(0, this, [this] { CrystalActiveXReportViewer1->showTopOfFirstPage(); });
 }
 
 void FrmPrint::setReport(std::shared_ptr<ReportDocument> doc)

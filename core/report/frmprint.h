@@ -22,6 +22,8 @@ public:
 
     // Shows `doc` from the top of its first page at `zoomFactor` (1.0: 100 %); replaces the report before.
     void setReport(std::shared_ptr<ReportDocument> doc, double zoomFactor);
+    // Page 1, scrolled to its top edge (its left edge when it is wider than the view).
+    void showTopOfFirstPage();
     const ReportDocument* report() const { return m_doc.get(); }
     // The print dialog, then the report on the printer chosen; a failure shows one box.
     void printReport();

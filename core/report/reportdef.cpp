@@ -274,6 +274,14 @@ bool ReportDocument::run(const ReportDefinition& def, const ReportValues& values
     return true;
 }
 
+bool IsNoFilterValue(const QString& value)
+{
+    static const QStringList names{QStringLiteral("qzan8"), QStringLiteral("kran8"), QStringLiteral("aban8"),
+                                   QStringLiteral("qzmcu"), QStringLiteral("krmcu"), QStringLiteral("sdcars"),
+                                   QStringLiteral("sdemcu")};
+    return names.contains(value);
+}
+
 QString ReportDocument::expand(const QString& text, const QString& groupValue) const
 {
     QString out;
@@ -306,6 +314,9 @@ QString ReportDocument::expand(const QString& text, const QString& groupValue) c
                             .remove(QLatin1Char('\''));
                 }
         }
+        // A filter left unchosen reaches the query as its placeholder name; the reader sees "전체".
+        if (IsNoFilterValue(v))
+            v = QStringLiteral("전체");
         if (form == QLatin1String("date")) {
             const QString digits = QString(v).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
             if (digits.size() == 8)

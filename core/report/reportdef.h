@@ -104,6 +104,10 @@ struct ReportDefinition {
 
 using ReportValues = QVector<QPair<QString, QVariant>>;
 
+// A value that means "no filter" (the placeholder names the callers send for an unchosen
+// customer, business unit or vehicle, compared by the query itself). Headers show it as "전체".
+bool IsNoFilterValue(const QString& value);
+
 // Reads a definition; false with a readable reason in *error when the file cannot be read or
 // does not describe a report.
 bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* error);

@@ -13,6 +13,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -90,11 +94,12 @@ private slots:
         QTest::newRow("19 ledger all") << 19 << QStringList{"", "'20240301'", d2, "11000"}
             << QStringList{"거래처: 33050 오'키 목장", "합    계\t\t\t14\t210,000\t0"};
         QTest::newRow("13 three months") << 13 << QStringList{"", "sdemcu", "'20240320'", ""}
-            << QStringList{"33043 한빛농장\t100,000\t0\t150,000\t250,000", "합    계\t100,000\t0\t510,000\t610,000"};
+            << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 전체", "33043 한빛농장\t100,000\t0\t150,000\t250,000",
+                           "합    계\t100,000\t0\t510,000\t610,000"};
         QTest::newRow("14 by store") << 14 << QStringList{"", "18000", "'20240320'", ""}
-            << QStringList{"18000 소계\t0\t0\t300,000\t300,000"};
+            << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 18000", "18000 소계\t0\t0\t300,000\t300,000"};
         QTest::newRow("17 loans") << 17 << QStringList{"33060", "sdemcu", "'20240320'", ""}
-            << QStringList{"33060 들녘한우\t500,000\t0\t0\t500,000"};
+            << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 전체", "33060 들녘한우\t500,000\t0\t0\t500,000"};
         QTest::newRow("15 balances") << 15 << QStringList{"20240301", "", "", ""}
             << QStringList{"33043 한빛농장\t11000\t100,000\t40,000\t60,000", "합    계\t\t100,000\t40,000\t60,000"};
         QTest::newRow("16 one customer") << 16 << QStringList{"20240401", "33050", "", ""}
@@ -131,6 +136,31 @@ private slots:
         for (const QString& l : lines)
             QVERIFY2(got.contains(l), qPrintable(l + "\n---\n" + text));
         OracleSqlite::setClock(QDateTime());
+    }
+
+    // The viewer opens on the top of page 1: the title and the column heads are in view.
+    void viewerOpensAtTheTopOfThePage()
+    {
+        TestDatabase db;
+        SaveSetting("Initialize", "InstallDir", m_install.path());
+        fixtures(db);
+        qint16 code = 11;
+        QString p1 = "33043", p2 = "'20240101'", p3 = "'20240331'", p4 = "sdemcu";
+        QVERIFY(ShowReport(code, p1, p2, p3, p4));
+        FrmPrint* viewer = FrmPrint::existing();
+        viewer->resize(1000, 600);
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QTest::qWait(20);
+        auto* view = viewer->CrystalActiveXReportViewer1->findChild<QGraphicsView*>();
+        QVERIFY(view);
+        QVERIFY(view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum());   // the page is taller than the view
+        double pageTop = 1e9;
+        for (QGraphicsItem* item : view->scene()->items())
+            pageTop = std::min(pageTop, item->sceneBoundingRect().top());
+        const int y = view->mapFromScene(QPointF(0, pageTop)).y();
+        QVERIFY2(y >= 0 && y < 40, qPrintable(QString::number(y)));
+        viewer->close();
     }
 
     void customerFoundWithApostrophePrintsTheirLedger()
