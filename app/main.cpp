@@ -54,6 +54,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstallWidgetServices();
+    InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("DEZ"));
     QApplication::setApplicationVersion(QStringLiteral(XOV_VERSION_TEXT));
     useKoreanFont(app);

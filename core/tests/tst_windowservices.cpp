@@ -4,11 +4,15 @@
 #include "testdatabase.h"
 #include "testmain.h"
 #include "webaddress.h"
+#include "widgetmessages.h"
 #include "windowregistry.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -135,6 +139,47 @@ private slots:
         }, WindowKind::Modal);
         ShowWindowModal(QStringLiteral("StandIn"));
         QCOMPARE(runs, 1);
+    }
+
+    // Qt's own texts speak Korean once the program has loaded its translations: the standard
+    // buttons of every box, the file and print dialogs.
+    void standardButtonsAndDialogsSpeakKorean_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        for (const char* b : {"OK", "Cancel", "&Yes", "&No", "Save", "Close"})
+            QTest::newRow(b) << "QPlatformTheme" << b;
+        QTest::newRow("file dialog") << "QFileDialog" << "Look in:";
+        QTest::newRow("file dialog name") << "QFileDialog" << "File &name:";
+        QTest::newRow("print dialog") << "QPrintDialog" << "Print";
+    }
+    void standardButtonsAndDialogsSpeakKorean()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        const QList<QTranslator*> installed = InstallQtTranslations();
+        QVERIFY(!installed.isEmpty());
+        const QString text = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+        const QString ok = box.button(QDialogButtonBox::Ok)->text();
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        const auto hangul = [](const QString& t) {
+            return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+        };
+        QVERIFY2(hangul(text), qPrintable(text));
+        QVERIFY2(hangul(ok), qPrintable(ok));
+        QCOMPARE(QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    }
+
+    // A desktop without a browser: the address is good, the box says the browser cannot start.
+    void noBrowserOnTheDesktop()
+    {
+        TestDatabase db(false);
+        QVERIFY(!OpenWebAddress(QStringLiteral("https://example.com")));
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("익스플로러를 실행할 수 없습니다")});
     }
 
     void companyWebAddress_data()

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 WidgetMessageService g_widgetService;
@@ -55,6 +57,24 @@ QString WidgetMessageService::saveFile(const QString& title, const QString& dir,
 QString WidgetMessageService::directory(const QString& title, const QString& dir)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
+}
+
+QList<QTranslator*> InstallQtTranslations(const QLocale& locale)
+{
+    QList<QTranslator*> installed;
+    if (!qApp)
+        return installed;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // "qt" is the catalogue of every Qt module's texts; "qtbase" alone where it is missing.
+    for (const char* name : {"qt", "qtbase"}) {
+        auto* t = new QTranslator(qApp);
+        if (t->load(locale, QString::fromLatin1(name), QStringLiteral("_"), folder) && QCoreApplication::installTranslator(t)) {
+            installed << t;
+            break;
+        }
+        delete t;
+    }
+    return installed;
 }
 
 void InstallWidgetServices()

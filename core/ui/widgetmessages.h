@@ -2,6 +2,11 @@
 // The widget half of the message service: real boxes and file dialogs, and the busy cursor.
 #include "messages.h"
 
+#include <QList>
+#include <QLocale>
+
+class QTranslator;
+
 // The real boxes and dialogs.
 class WidgetMessageService : public MessageService {
 public:
@@ -11,6 +16,13 @@ public:
     QString directory(const QString& title, const QString& dir) override;
     bool input(const QString& prompt, const QString& title, const QString& defaultText, QString* text) override;
 };
+
+// Loads Qt's own translations for `locale` (Korean unless told otherwise: the catalogues of the
+// Debian package qt6-translations-l10n in Qt's translations folder), so that the standard
+// buttons (예/아니요/확인/취소/저장) and the file, print and input dialogs speak the program's
+// language. Returns the translators installed (owned by the application); empty when the
+// catalogues are missing, in which case Qt's English texts stay.
+QList<QTranslator*> InstallQtTranslations(const QLocale& locale = QLocale(QLocale::Korean, QLocale::SouthKorea));
 
 // Makes the widget boxes the default message service and the wait cursor the busy cursor.
 // Called once at start-up, after the application object exists.
