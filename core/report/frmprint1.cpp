@@ -1,6 +1,7 @@
 #include "frmprint1.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "frmprint.h"
 #include "loginstate.h"
 #include "messages.h"
@@ -8,6 +9,7 @@
 #include "report.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,14 +26,6 @@
 namespace {
 constexpr int kTwipsPerPixel = 15;
 
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
 }
 
 FrmPrint1::FrmPrint1(QWidget* parent)
@@ -110,7 +104,7 @@ FrmPrint1::FrmPrint1(QWidget* parent)
     auto* pl = new QVBoxLayout(prod);
     auto* prodDate = new QHBoxLayout;
     prodDate->addWidget(new QLabel(QStringLiteral("생산일자"), prod));
-    Dt_3 = datePicker(prod, "Dt_3");
+    Dt_3 = MakeDatePicker(prod, "Dt_3");
     prodDate->addWidget(Dt_3);
     prodDate->addStretch();
     pl->addLayout(prodDate);
@@ -128,8 +122,8 @@ FrmPrint1::FrmPrint1(QWidget* parent)
     auto* filters = new QGridLayout;
     filters->addWidget(new QLabel(QStringLiteral("주문일자"), this), 0, 0);
     auto* dates = new QHBoxLayout;
-    Dt_1 = datePicker(this, "Dt_1");
-    Dt_2 = datePicker(this, "Dt_2");
+    Dt_1 = MakeDatePicker(this, "Dt_1");
+    Dt_2 = MakeDatePicker(this, "Dt_2");
     dates->addWidget(Dt_1);
     dates->addWidget(new QLabel(QStringLiteral("~"), this));
     dates->addWidget(Dt_2);
@@ -323,6 +317,11 @@ void FrmPrint1::CmdPrint_Click()
     case 46: code = 1010; p1 = dateFrom; p2 = dateTo; break;
     default: return refuse(QStringLiteral("리포트를 선택하지 않았습니다."));
     }
+    // A period that runs backwards would print an empty report.
+    const int periodReports[] = {3, 4, 5, 7, 8, 11, 31, 45, 46};
+    if (std::find(std::begin(periodReports), std::end(periodReports), option) != std::end(periodReports)
+        && !CheckDateRange(Dt_1, Dt_2))
+        return;
     if (ShowReport(code, p1, p2, p3, p4))
         FrmPrint::showModal();
 }

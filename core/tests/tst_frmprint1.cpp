@@ -263,6 +263,78 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{message});   // one box: no database error before it
     }
 
+    // A period that runs backwards is refused with a word; a report of one date is not concerned.
+    void reversedPeriod_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("message");
+        const QString refused = "시작일이 종료일보다 늦습니다.";
+        QTest::newRow("3 vehicle") << 3 << refused;
+        QTest::newRow("5 freight") << 5 << refused;
+        QTest::newRow("11 ledger") << 11 << refused;
+        QTest::newRow("46 material totals") << 46 << refused;
+        QTest::newRow("6 one date") << 6 << "차량별 운임 내역(합계)파일이 존재하지 않습니다.";
+    }
+    void reversedPeriod()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, message);
+        TestDatabase db;
+        SaveSetting("Initialize", "InstallDir", m_install->path());
+        fixtures(db);
+        login("전산");
+        FrmPrint1 w;
+        w.Form_Load();
+        chooseCustomer(w, "한빛");
+        w.Dt_1->setDate(QDate(2024, 3, 20));
+        w.Dt_2->setDate(QDate(2024, 3, 17));
+        w.Opt1[option]->setChecked(true);
+        w.CmdPrint_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{message});
+    }
+
+    // A date typed wrong is refused where it is typed: a box, and the date held before stays;
+    // a good date typed is taken as typed.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("month 13") << "20261345" << QDate(2026, 12, 13) << 1;
+        QTest::newRow("30 February") << "20260230" << QDate(2026, 12, 13) << 1;
+        QTest::newRow("29 February of a leap year") << "20240229" << QDate(2024, 2, 29) << 0;
+        QTest::newRow("good date") << "20250704" << QDate(2025, 7, 4) << 0;
+    }
+    void typedDates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        QFETCH(int, boxes);
+        TestDatabase db;
+        fixtures(db);
+        login("전산");
+        FrmPrint1 w;
+        w.Form_Load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Dt_1->setDate(QDate(2026, 12, 13));
+        w.Dt_1->setFocus();
+        w.activateWindow();
+        QTRY_VERIFY(w.Dt_1->hasFocus());
+        w.Dt_1->setSelectedSection(QDateTimeEdit::YearSection);
+        // One box per attempt: the user starts again after it.
+        for (const QChar c : typed) {
+            QTest::keyClicks(w.Dt_1, QString(c));
+            if (!db.msgs.boxes.isEmpty())
+                break;
+        }
+        QTest::keyClick(w.Dt_1, Qt::Key_Tab);
+        QCOMPARE(w.Dt_1->date(), date);
+        QCOMPARE(db.msgs.boxes.size(), boxes);
+        if (boxes)
+            QCOMPARE(db.msgs.texts(), QStringList{"올바른 날짜가 아닙니다."});
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_install;
 };

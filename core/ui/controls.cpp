@@ -2,16 +2,68 @@
 
 #include "twips.h"
 
+#include "messages.h"
+
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+namespace {
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        m_beforeTyping = date();
+        QDateEdit::focusInEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QString text = e->text();
+        const bool digit = text.size() == 1 && text.at(0).isDigit();
+        const QString before = lineEdit()->text();
+        const int beforeCursor = lineEdit()->cursorPosition();
+        const Section section = currentSection();
+        QDateEdit::keyPressEvent(e);
+        if (!digit || lineEdit()->text() != before || lineEdit()->cursorPosition() != beforeCursor)
+            return;
+        // The digit was refused: the section cannot hold it. Say so, and start from the date
+        // the picker held before.
+        const QDate back = m_beforeTyping.isValid() ? m_beforeTyping : date();
+        MsgBox(InvalidDateText(), MsgButton::Ok, MsgIcon::Exclamation);
+        setDate(back);
+        setCurrentSection(section);
+        setSelectedSection(section);
+    }
+
+private:
+    QDate m_beforeTyping;
+};
+}
+
+QString InvalidDateText()
+{
+    return QStringLiteral("올바른 날짜가 아닙니다.");
+}
+
+bool CheckDateRange(QDateEdit* from, QDateEdit* to)
+{
+    if (from->date() <= to->date())
+        return true;
+    MsgBox(QStringLiteral("시작일이 종료일보다 늦습니다."), MsgButton::Ok, MsgIcon::Exclamation);
+    from->setFocus();
+    return false;
+}
+
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DatePicker(parent);
     d->setObjectName(QString::fromUtf8(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

@@ -12,8 +12,15 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// A date picker with a drop-down calendar, showing yyyy-MM-dd.
+// A date picker with a drop-down calendar, showing yyyy-MM-dd. A digit that makes no date where
+// it is typed (month 13, 30 February) is refused with "올바른 날짜가 아닙니다." and the picker
+// goes back to the date it held before the typing began, rather than making another date of it.
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
+// The text shown when a typed date is refused.
+QString InvalidDateText();
+// False, after "시작일이 종료일보다 늦습니다." with the start picker in focus, when the period
+// `from` .. `to` runs backwards.
+bool CheckDateRange(QDateEdit* from, QDateEdit* to);
 // A label and a text box named as the window names them.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
