@@ -2457,7 +2457,7 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
             *error = QStringLiteral("no database handle");
         return false;
     }
-    if (sqlite3_busy_timeout(db, busyTimeoutMs) != SQLITE_OK)
+    if (busyTimeoutMs >= 0 && sqlite3_busy_timeout(db, busyTimeoutMs) != SQLITE_OK)
         return fail();
     // "text" is a name, never a text literal, as on the server.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

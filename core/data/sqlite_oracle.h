@@ -11,7 +11,7 @@ namespace OracleSqlite {
 
 // Prepares a freshly opened handle: registers every Oracle and company function, turns on
 // case-sensitive LIKE, sets the busy timeout (ms) so that two programs on the same files wait
-// for each other's locks, and creates `dual` (one row, column `dummy` = 'X') as a temporary table.
+// for each other's locks (a negative value keeps the handle's own), and creates `dual` (one row, column `dummy` = 'X') as a temporary table.
 // Returns false (with the engine's message in *error) when a step fails.
 bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = nullptr);
 

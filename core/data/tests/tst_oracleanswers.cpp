@@ -10,6 +10,7 @@
 #include "sqlbuilder.h"
 #include "sqlite_oracle.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -278,7 +279,7 @@ private slots:
         // The other connection waits 50 ms for a lock.
         ConnectionProfile otherProfile = con->profile();
         if (otherProfile.isOdbc())
-            otherProfile.dataSource += QStringLiteral(";Timeout=50");
+            otherProfile.dataSource.replace(QRegularExpression(QStringLiteral("Timeout=\\d+")), QStringLiteral("Timeout=50"));
         DbConnection other(otherProfile);
         DbError e;
         QVERIFY(other.open(&e));
