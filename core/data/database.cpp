@@ -363,6 +363,7 @@ bool DbConnection::setUpOdbcSession(DbError* err)
 
 void DbConnection::close()
 {
+    finalizeStatements();
     m_inTransaction = false;
     m_sqlite = nullptr;
     if (m_db.isValid())
@@ -377,6 +378,7 @@ DbConnection::State DbConnection::state() const
 void DbConnection::simulateDrop()
 {
     // The server side goes away: the handle is closed underneath the connection object.
+    finalizeStatements();
     m_sqlite = nullptr;
     if (m_db.isValid())
         m_db.close();
@@ -418,29 +420,22 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             *rows = 0;
         return *killed;
     }
-    const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
-    if (!tr.ok()) {
-        if (err)
-            *err = engineError(tr.errorNumber, tr.error);
+    PreparedStatement* prepared = preparedStatement(sql, err);
+    if (!prepared)
         return false;
-    }
-    if (tr.sql.isEmpty()) {
+    const OracleSqlite::Translation& tr = prepared->tr;
+    if (!prepared->st) {
         // Only blanks or a comment: nothing to run.
+        releaseStatement(prepared);
         if (out) {
             out->reset({});
             out->finishRows();
         }
         return true;
     }
-    const QByteArray text = tr.sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {
-        if (st)
-            sqlite3_finalize(st);
-        return fail();
-    }
+    sqlite3_stmt* st = prepared->st;
     auto refuse = [&](qint64 number, const QString& text) {
-        sqlite3_finalize(st);
+        releaseStatement(prepared);
         if (err)
             *err = engineError(number, text);
         return false;
@@ -521,19 +516,85 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     }
     if (rc != SQLITE_DONE) {
         fail();
-        sqlite3_finalize(st);
+        releaseStatement(prepared);
         if (out)
             out->close();
         return false;
     }
     if (rows)
         *rows = sqlite3_changes(m_sqlite);
-    sqlite3_finalize(st);
+    releaseStatement(prepared);
     if (out)
         out->finishRows();
     if (afterStatement)
         afterStatement(sql);
     return true;
+}
+
+DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& sql, DbError* err)
+{
+    // A statement run again is taken from the end of the list; one still stepping (a statement
+    // run from inside another's hook) is never shared.
+    for (auto it = m_statements.rbegin(); it != m_statements.rend(); ++it) {
+        PreparedStatement* p = it->get();
+        if (p->inUse || p->sql != sql)
+            continue;
+        auto found = std::next(it).base();
+        std::unique_ptr<PreparedStatement> keep = std::move(*found);
+        m_statements.erase(found);
+        m_statements.push_back(std::move(keep));
+        p->inUse = true;
+        return p;
+    }
+    auto p = std::make_unique<PreparedStatement>();
+    p->sql = sql;
+    p->tr = OracleSqlite::translate(sql);
+    if (!p->tr.ok()) {
+        if (err)
+            *err = engineError(p->tr.errorNumber, p->tr.error);
+        return nullptr;
+    }
+    if (!p->tr.sql.isEmpty()) {
+        const QByteArray text = p->tr.sql.toUtf8();
+        if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &p->st, nullptr) != SQLITE_OK || !p->st) {
+            if (err)
+                *err = engineError(sqlite3_extended_errcode(m_sqlite), QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+            if (p->st)
+                sqlite3_finalize(p->st);
+            return nullptr;
+        }
+    }
+    // A few dozen statements are plenty for a page's work; the least recently used goes first.
+    constexpr size_t kKept = 48;
+    for (auto it = m_statements.begin(); m_statements.size() >= kKept && it != m_statements.end();) {
+        if ((*it)->inUse) {
+            ++it;
+            continue;
+        }
+        if ((*it)->st)
+            sqlite3_finalize((*it)->st);
+        it = m_statements.erase(it);
+    }
+    p->inUse = true;
+    m_statements.push_back(std::move(p));
+    return m_statements.back().get();
+}
+
+void DbConnection::releaseStatement(PreparedStatement* p)
+{
+    if (p->st) {
+        sqlite3_reset(p->st);
+        sqlite3_clear_bindings(p->st);
+    }
+    p->inUse = false;
+}
+
+void DbConnection::finalizeStatements()
+{
+    for (const auto& p : m_statements)
+        if (p->st)
+            sqlite3_finalize(p->st);
+    m_statements.clear();
 }
 
 bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err)

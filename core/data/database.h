@@ -4,15 +4,19 @@
 #include "dberror.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
+#include "sqlite_oracle.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QSqlError;
 struct sqlite3;
+struct sqlite3_stmt;
 
 enum class DbKind { Erp, Plant, Mis };
 
@@ -109,10 +113,22 @@ private:
     // The write lock on every file of the connection, for a locked read (for update).
     bool lockForWrite(QString* why);
     QString source() const;
+    // Prepared statements of the embedded engine, kept by their text so a statement run again
+    // (a save of many lines, a refill) is neither translated nor prepared again.
+    struct PreparedStatement {
+        QString sql;
+        OracleSqlite::Translation tr;
+        sqlite3_stmt* st = nullptr;
+        bool inUse = false;
+    };
+    PreparedStatement* preparedStatement(const QString& sql, DbError* err);
+    void releaseStatement(PreparedStatement* p);
+    void finalizeStatements();
 
     ConnectionProfile m_profile;
     QString m_name;                 // Qt's connection name
     QSqlDatabase m_db;
     sqlite3* m_sqlite = nullptr;
     bool m_inTransaction = false;
+    std::vector<std::unique_ptr<PreparedStatement>> m_statements; // most recently used last
 };
