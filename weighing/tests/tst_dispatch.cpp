@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(p->CmdUp->text(), QStringLiteral("▲"));
         QCOMPARE(p->CmdDown->text(), QStringLiteral("▼"));
         QCOMPARE(p->Cmd40저장->text(), QStringLiteral("저장"));
-        QCOMPARE(p->ExportGrid(), nullptr);
+        QCOMPARE(p->ExportGrid(), g);   // 엑셀 exports the plan as on the other pages
 
         // Each box stands above the column it fills.
         w->show();
@@ -613,7 +613,7 @@ private slots:
         shown.sort();
         QCOMPARE(db.rows(Db::Sub, "select 일자,차량번호,순번 from tesmar_baecha order by 일자,차량번호"), shown);
         // Nothing but the order of the moved row's day changed.
-        const QString movedDay = days[row - 1].remove('/');
+        const QString movedDay = QString(days[row - 1]).remove(QLatin1Char('/'));
         const QStringList after = plan(db);
         for (int i = 0; i < before.size(); ++i)
             if (!before[i].startsWith(movedDay))
