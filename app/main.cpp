@@ -14,6 +14,7 @@
 #include "salesoverviewwindows.h"
 #include "frm1main.h"
 #include "messages.h"
+#include "webview.h"
 #include "widgetmessages.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void useKoreanFont(QApplication& app)
 
 int main(int argc, char** argv)
 {
+    PrepareWebView();
     QApplication app(argc, argv);
     InstallWidgetServices();
     InstallQtTranslations();

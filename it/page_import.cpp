@@ -149,7 +149,8 @@ QVariant ImportValue(const ImportTarget& t, int column, const QString& cell)
     if (cell.isEmpty())
         return QVariant();
     double number = 0;
-    if (isNumeric(t.types.value(column)) && ParseNumber(cell, &number))
+    const QString& type = column < t.types.size() ? t.types[column] : QString();
+    if (!type.isEmpty() && isNumeric(type) && ParseNumber(cell, &number))
         return number;
     return cell;
 }
@@ -324,6 +325,10 @@ void PageImport::Cmd53_Click()
     if (target.isEmpty() || lines < 1)
         return;
     const QString sql = ImportInsertText(target);
+    // Which columns take numbers, worked out once for all lines.
+    ImportTarget numbers = target;
+    for (int c = 0; c < numbers.types.size(); ++c)
+        numbers.types[c] = isNumeric(numbers.types[c]) ? QStringLiteral("NUMBER") : QString();
     bool saved = false;
     {
         Transaction t(target.db);
@@ -339,7 +344,7 @@ void PageImport::Cmd53_Click()
             // The values bind in column order as :p1, :p2, ... of the statement's text.
             SqlBuilder q;
             for (int c = 0; c < target.columns.size(); ++c)
-                q.bind(ImportValue(target, c, Msfg05->TextMatrix(r, c + 1)));
+                q.bind(ImportValue(numbers, c, Msfg05->TextMatrix(r, c + 1)));
             q.line(sql);
             saved = t.execute(q);
         }

@@ -11,7 +11,7 @@ SqlBuilder& SqlBuilder::append(const QString& text)
 
 QString SqlBuilder::bind(const QVariant& value)
 {
-    const QString name = QStringLiteral(":p%1").arg(m_binds.size() + 1);
+    const QString name = QStringLiteral(":p") + QString::number(m_binds.size() + 1);
     QVariant v = value;
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
         v = QVariant(QMetaType(QMetaType::QString));

@@ -5,6 +5,7 @@
 #include "loginstate.h"
 #include "testdatabase.h"
 #include "testmain.h"
+#include "webview.h"
 #include "windowregistry.h"
 
 #include <QLabel>
@@ -12,7 +13,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 class TestBrowser : public QObject {
     Q_OBJECT
@@ -101,9 +106,55 @@ private slots:
         auto* browser = qobject_cast<frmBrowser*>(FindWindow("frmBrowser"));
         QVERIFY(browser);
         QVERIFY(db.msgs.boxes.isEmpty());
-        QVERIFY(!browser->findChild<QLabel*>()->text().contains("href"));
+        if (HasWebView())
+            QTRY_COMPARE_WITH_TIMEOUT(WebViewUrl(browser->brwWebBrowser), QUrl("about:blank"), 30000);
+        else
+            QVERIFY(!browser->findChild<QLabel*>()->text().contains("href"));
         browser->CmdBack->click();                              // opened from the menu: nothing
         QCOMPARE(gBrowserFrom, qint16(0));
+        db.msgs.answers << MsgButton::Yes;
+        QVERIFY(main.close());
+        UnregisterWindow("frmBrowser");
+    }
+
+    // The client's page shows inside the window (a page served here stands in for the ERP's).
+    void showsThePageInsideTheWindow()
+    {
+        if (!HasWebView())
+            QSKIP("this build has no web engine: the window offers a link");
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&server] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [s] {
+                    s->readAll();
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n\r\n"
+                             "<html><head><title>ERP \xeb\xa1\x9c\xea\xb7\xb8\xec\x9d\xb8</title></head>"
+                             "<body>JDE</body></html>");
+                    s->disconnectFromHost();
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        const QString address = QStringLiteral("http://127.0.0.1:%1/jde/E1Menu.maf").arg(server.serverPort());
+        TestDatabase db;
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','02',?)", {address}));
+        SetLoginState(itUser());
+        RegisterCoreWindows();
+        Frm1Main main;
+        main.Form_Load();
+        main.resize(1280, 768);
+        main.show();
+        main.action("m_Oracle")->trigger();
+        auto* browser = qobject_cast<frmBrowser*>(FindWindow("frmBrowser"));
+        QVERIFY(browser);
+        QVERIFY(!browser->findChild<QLabel*>());
+        QTRY_COMPARE_WITH_TIMEOUT(WebViewTitle(browser->brwWebBrowser), QStringLiteral("ERP 로그인"), 30000);
+        QCOMPARE(WebViewUrl(browser->brwWebBrowser), QUrl(address));
+        // The page fills the window below the back button.
+        QVERIFY(browser->brwWebBrowser->geometry().top() >= browser->CmdBack->geometry().bottom());
+        QVERIFY(browser->rect().contains(browser->brwWebBrowser->geometry().adjusted(0, 0, -1, -1)));
+        QVERIFY(db.msgs.boxes.isEmpty());
         db.msgs.answers << MsgButton::Yes;
         QVERIFY(main.close());
         UnregisterWindow("frmBrowser");

@@ -3,6 +3,7 @@
 #ifdef XOV_TEST_CORE
 #include <QCoreApplication>
 #else
+#include "webview.h"
 #include "widgetmessages.h"
 #include <QApplication>
 #endif
@@ -28,6 +29,7 @@ int runTests(int argc, char** argv)
 #else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareWebView();
     QApplication app(argc, argv);
     InstallWidgetServices();
 #endif

@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "messages.h"
 #include "webaddress.h"
+#include "webview.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
@@ -26,21 +27,27 @@ frmBrowser::frmBrowser(QWidget* parent)
     CmdBack = new QPushButton(QStringLiteral("◀◁"), this);
     CmdBack->setObjectName(QStringLiteral("CmdBack"));
     CmdBack->setGeometry(0, 0, 1605 / kTwipsPerPixel, 345 / kTwipsPerPixel);
-    // Without an embedded web engine the client opens in the desktop's browser from a link.
-    brwWebBrowser = new QWidget(this);
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setAutoFillBackground(true);
-    brwWebBrowser->setBackgroundRole(QPalette::Base);
-    m_link = new QLabel(brwWebBrowser);
-    m_link->setAlignment(Qt::AlignCenter);
-    m_link->setTextFormat(Qt::RichText);
-    m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    m_link->setOpenExternalLinks(false);
-    auto* lay = new QVBoxLayout(brwWebBrowser);
-    lay->addWidget(m_link);
-    connect(m_link, &QLabel::linkActivated, this, [](const QString& link) {
-        OpenWebAddress(link);
-    });
+    // The client's pages show inside the window; a build without a web engine offers a link
+    // that opens them in the desktop's browser.
+    brwWebBrowser = CreateWebView(this);
+    if (brwWebBrowser) {
+        brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    } else {
+        brwWebBrowser = new QWidget(this);
+        brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+        brwWebBrowser->setAutoFillBackground(true);
+        brwWebBrowser->setBackgroundRole(QPalette::Base);
+        m_link = new QLabel(brwWebBrowser);
+        m_link->setAlignment(Qt::AlignCenter);
+        m_link->setTextFormat(Qt::RichText);
+        m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        m_link->setOpenExternalLinks(false);
+        auto* lay = new QVBoxLayout(brwWebBrowser);
+        lay->addWidget(m_link);
+        connect(m_link, &QLabel::linkActivated, this, [](const QString& link) {
+            OpenWebAddress(link);
+        });
+    }
     connect(CmdBack, &QPushButton::clicked, this, [this] { CmdBack_Click(); });
     resize(800, 600);
 }
@@ -60,7 +67,10 @@ void frmBrowser::Navigate(const QString& address)
 {
     m_address = address;
     // Only web addresses are opened; anything else shows nothing, as an empty address does.
-    if (IsWebAddress(address)) {
+    const bool web = IsWebAddress(address);
+    if (!m_link) {
+        LoadWebView(brwWebBrowser, web ? QUrl(address.trimmed()) : QUrl(QStringLiteral("about:blank")));
+    } else if (web) {
         const QString shown = address.toHtmlEscaped();
         m_link->setText(QStringLiteral("<p>ERP 웹 클라이언트</p><p><a href=\"%1\">%2</a></p>")
                             .arg(QString::fromUtf8(QUrl(address.trimmed()).toEncoded()).toHtmlEscaped(), shown));

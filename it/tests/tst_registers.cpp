@@ -325,7 +325,7 @@ private slots:
         const QStringList files = QDir(AppPaths::excelDir()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
         QCOMPARE(files.size(), written ? 1 : 0);
         QCOMPARE(opened.size(), written ? 1 : 0);
-        QCOMPARE(db.msgs.texts(), written ? QStringList{"엑셀파일 작성완료!!!"} : QStringList{});
+        QCOMPARE(db.msgs.texts(), written ? QStringList{"엑셀파일 작성완료!!!\n" + opened.value(0)} : QStringList{});
     }
 };
 

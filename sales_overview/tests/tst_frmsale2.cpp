@@ -340,7 +340,9 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());   // Msfg31 holds no data row: nothing written
         w->Page3->FmeJan->hide();
         w->CmdEx->click();
-        QCOMPARE(db.msgs.texts(), QStringList{"엑셀파일 작성완료!!!"});
+        QCOMPARE(db.msgs.texts().size(), 1);
+        QVERIFY(db.msgs.texts()[0].startsWith("엑셀파일 작성완료!!!\n"));
+        QVERIFY(QFile::exists(db.msgs.texts()[0].section('\n', 1)));
         SetFileOpener({});
     }
 
