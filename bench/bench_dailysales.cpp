@@ -7,7 +7,7 @@
 #include "recordset.h"
 
 #include <QApplication>
-#include "benchsupport.h"
+#include "fillratio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,6 @@ const QStringList kFields{"sydoco", "syaddj", "shipj", "syadtm", "sdtrdj", "trdj
 
 RecordSet g_lines;   // the page's result
 RecordSet g_texts;   // the same rows as 20 texts, as the page shows them
-FlexGrid* g_grid = nullptr;
 
 void makeResults()
 {
@@ -68,26 +67,6 @@ void makeResults()
     g_texts.finishRows();
 }
 
-void BM_PageFill(benchmark::State& state)
-{
-    for (auto _ : state) {
-        g_lines.clearFilter();
-        dailysales::CapLines(g_lines);
-        dailysales::FillFullGrid(*g_grid, g_lines, 50, false);
-    }
-}
-
-void BM_PlainFill(benchmark::State& state)
-{
-    QList<GridColumn> columns;
-    for (int c = 0; c < kCols; ++c)
-        columns << GridColumn{.col = c, .fieldIndex = c};
-    GridFillOptions options;
-    options.runningNumber = false;
-    options.widenToFit = false;
-    for (auto _ : state)
-        FillGrid(*g_grid, g_texts, columns, options);
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,14 +77,12 @@ int main(int argc, char** argv)
     grid.setCols(kCols);
     grid.resize(1200, 800);
     grid.show();
-    g_grid = &grid;
 
-    benchmark::RegisterBenchmark("BM_PageFill", BM_PageFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_PlainFill", BM_PlainFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const double ratio = FillRatio(argc, argv, grid, g_texts, [&grid] {
+        g_lines.clearFilter();
+        dailysales::CapLines(g_lines);
+        dailysales::FillFullGrid(grid, g_lines, 50, false);
+    });
 
     // The page's fill did its work: the cap, the total row and its sums.
     dailysales::CapLines(g_lines);
@@ -114,9 +91,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page's fill went wrong\n");
         return 1;
     }
-    const double page = reporter.times["BM_PageFill"], plain = reporter.times["BM_PlainFill"];
-    if (page <= 0 || plain <= 0)
+    if (ratio <= 0)
         return 1;
-    std::printf("daily_fill_ratio: %.3f\n", page / plain);
+    std::printf("daily_fill_ratio: %.3f\n", ratio);
     return 0;
 }

@@ -274,11 +274,13 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
     int zeroPriced = 0;
     // No orders on Sundays; the last day with orders is today or yesterday.
     const QDate lastDay = today.dayOfWeek() == 7 ? today.addDays(-1) : today;
+    // A busy day of the last ten: its summary holds more than 30 rows (the last aggregation day).
+    const QDate busyDay = today.addDays(today.addDays(-6).dayOfWeek() == 7 ? -7 : -6);
     for (QDate day = first; day <= today; day = day.addDays(1)) {
         if (day.dayOfWeek() == 7)
             continue;
         const int age = int(day.daysTo(today));
-        const int count = ctx.between(3, 6);
+        const int count = day == busyDay ? 24 : ctx.between(3, 6);
         for (int o = 0; o < count; ++o, ++doco) {
             const DemoSalesCustomer& c = o % 5 < 2 ? *own[ctx.between(0, int(own.size()) - 1)]
                                                    : *others[ctx.between(0, int(others.size()) - 1)];
@@ -473,6 +475,15 @@ QList<Receipt> receipts(DemoContext& ctx, const QList<SoldLine>& sold)
                   500000 + n});
         ++n;
     }
+    // A bill of 30012 handed back two days ago: a negative bill receipt.
+    const QDate back = today.addDays(today.addDays(-2).dayOfWeek() == 7 ? -3 : -2);
+    const DemoSalesCustomer& holder = DemoSalesCustomers()[2];
+    out << Receipt{holder.an8, holder.store, back, -300000, true, QDate()};
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
+             "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) values (?,?,'00001',?,?,0,-300000,' ','DB',?,?,0,'0',' ','D',?,?,'RC')",
+             {holder.an8, holder.name, julian(back), julian(back), batch + n / 10 + 1, QStringLiteral("자가%1").arg(20000000 + n),
+              QStringLiteral("부도어음 반환"), 500000 + n});
     return out;
 }
 
@@ -523,11 +534,21 @@ void balances(DemoContext& ctx, const QList<SoldLine>& sold, const QList<Receipt
         qint64 openBills = 0;
         qint64 quarterSales = 0;
         for (QDate day = first; day <= today; day = day.addDays(1)) {
-            const Day d = c.value().value(day);
+            Day d = c.value().value(day);
             balance += d.sales - d.cash - d.bills + d.voided;
             openBills += d.bills;
             quarterSales += d.sales;
             const bool monthEnd = day.day() == day.daysInMonth();
+            // Two customers of store 11000 pay their whole balance today.
+            if (day == today && (an8 == 30018 || an8 == 30020) && balance > 0) {
+                ctx.exec(DbKind::Erp,
+                         "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
+                         "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) "
+                         "values (?,f_get_item('2',?),'00001',?,?,0,?,' ','RB',71999,null,0,'0',' ','D',?,?,'RC')",
+                         {an8, an8, julian(day), julian(day), balance, QStringLiteral("잔액 완납"), 599000 + an8 % 100});
+                d.cash += balance;
+                balance = 0;
+            }
             if (!monthEnd && d.cash == 0 && d.bills == 0)
                 continue;
             const qint64 turnover = quarterSales > 0 ? std::llround(double(balance) * 90.0 / double(quarterSales)) : 0;
@@ -541,6 +562,106 @@ void balances(DemoContext& ctx, const QList<SoldLine>& sold, const QList<Receipt
             }
         }
     }
+}
+
+// Balances the sales management forces (class 15 of the code table): one customer from twenty
+// days back, another from a day after all its balances (it changes nothing).
+void forcedBalances(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    struct Forced { const char* an8; int days; const char* balance; };
+    for (const Forced& f : {Forced{"30016", -20, "1500000"}, Forced{"30022", 30, "0"}})
+        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('15',?,?,?,?)",
+                 {QString::fromLatin1(f.an8), QStringLiteral("미수금 강제수정"), QString::number(julian(today.addDays(f.days))),
+                  QString::fromLatin1(f.balance)});
+}
+
+// Lines the realtime ledger tells apart, for 30012 (a customer of DEM20002): an item sold under
+// two tax codes on one day; bulk lines of the last three days and of six days back, each with an
+// unprocessed EDI record (3 % more than the line) and priced by the customer's base price; and an
+// open line of 42120, which has no balance row.
+void ledgerLines(DemoContext& ctx, const QList<DemoItem>& items, QList<SoldLine>& sold)
+{
+    const QDate today = ctx.today();
+    const DemoSalesCustomer& own = DemoSalesCustomers()[2];
+    const DemoItem& item = items[2];   // 30012 has a base price of it
+    const QString uom = QString::fromLatin1(item.uom);
+    qint64 doco = 480001;
+    auto line = [&](int an8, const QString& store, const QDate& day, int units, const char* tax, const char* last,
+                    const char* next, bool edi) {
+        const qint64 uorg = qint64(units) * 100;
+        const int price = standardPrice(item);
+        const qint64 amount = qint64(units) * price;
+        const qint64 vat = tax[0] == 'V' ? std::llround(double(amount) * 0.1) : 0;
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
+                 "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
+                 "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1234)",
+                 {doco, an8, an8, mcu(store), julian(day), julian(day), julian(day), last, next, litm(item), item.itm,
+                  u(item.name), QStringLiteral("%1kg").arg(kgPerUnit(uom)), uom, uorg, qint64(price) * 10000, amount,
+                  QString::fromLatin1(tax), uorg / 100 * kgPerUnit(uom) * 10000});
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
+                 "values (?,'SO',?,'520','524',?,?,?,90000,'DEM20002')",
+                 {doco, litm(item), uorg, julian(day), julian(day)});
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',?,?,?,1234,?,0)",
+                 {doco, an8, julian(day), julian(day), QString()});
+        if (edi)
+            ctx.exec(DbKind::Erp, "insert into proddta.f47132 (SZDOCO,SZLNID,SZADDJ,SZEDSP,SZUORG) values (?,1,?,' ',?)",
+                     {doco, julian(day), uorg * 103 / 100});
+        if (QByteArray(last) == "620")
+            sold << SoldLine{an8, store, day, amount + vat};
+        ++doco;
+    };
+    const QDate twoTaxes = today.addDays(today.addDays(-9).dayOfWeek() == 7 ? -10 : -9);
+    line(own.an8, own.store, twoTaxes, 40, "V ", "620", "999", false);
+    line(own.an8, own.store, twoTaxes, 30, "  ", "620", "999", false);
+    line(own.an8, own.store, today.addDays(-6), 60, "V ", "620", "999", true);
+    for (int d = 1; d <= 3; ++d)
+        line(own.an8, own.store, today.addDays(-d), 50 + d * 10, "V ", "560", "580", true);
+    line(42120, QStringLiteral("18000"), today.addDays(-2), 80, "V ", "560", "580", false);
+}
+
+// Receipts the collection pages tell apart: a valid and a voided receipt of 30012 on one day; a
+// receipt in a batch still in use and one in a batch in error (the remark of the first holds an
+// apostrophe); a receipt of another batch type.
+void collectionReceipts(DemoContext& ctx, QList<Receipt>& out)
+{
+    const QDate today = ctx.today();
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    struct Extra { int k; int days; qint64 amount; const char* type; int batch; bool voided; const char* remark; int due; };
+    const Extra extras[] = {
+        {2, -8, 200000, "RB", 71980, false, "", 0},
+        {2, -8, 50000, "RB", 71980, true, "이중 입력 취소", 0},
+        {4, -3, 120000, "RB", 71990, false, "3월분 '특별' 입금", 0},
+        {6, -4, 250000, "DB", 71991, false, "", 60},
+        {12, -5, 80000, "RM", 71992, false, "상계 처리", 0},
+    };
+    int n = 0;
+    for (const Extra& e : extras) {
+        const DemoSalesCustomer& c = custs[e.k];
+        const QDate day = today.addDays(today.addDays(e.days).dayOfWeek() == 7 ? e.days - 1 : e.days);
+        const bool bill = QByteArray(e.type) == "DB";
+        out << Receipt{c.an8, c.store, day, e.amount, bill, e.voided ? day : QDate()};
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
+                 "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) values (?,?,'00001',?,?,?,?,?,?,?,?,?,?,' ',?,?,?,'RC')",
+                 {c.an8, c.name, julian(day), julian(day), e.voided ? julian(day) : 0, e.amount, e.voided ? "N" : " ",
+                  QString::fromLatin1(e.type), e.batch, bill || e.batch == 71992 ? QStringLiteral("자가%1").arg(29000000 + n) : QString(),
+                  e.due ? julian(day.addDays(e.due)) : 0, bill ? "4" : "0", e.batch >= 71990 ? " " : "D",
+                  QString::fromUtf8(e.remark), 598000 + n});
+        ++n;
+    }
+}
+
+// The batches of the receipts: approved or posted, but for the batch in use and the one in error.
+void receiptBatches(DemoContext& ctx)
+{
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0011 (ICICU,ICICUT,ICIST) "
+             "select distinct ryicu, ryicut, decode(ryicu,71990,'U',71991,'E',decode(mod(ryicu,3),0,'A',1,'D','P')) "
+             "from proddta.f03b13 where ryicu between 71001 and 71999");
 }
 
 // Telephones of the customers, and the plant's copy of them with the price-print flag.
@@ -570,10 +691,14 @@ void DemoSalesTables(DemoContext& ctx)
              "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2,IMSTKT) values (4001,?,?,'EA','QZ30','200','O')",
              {QStringLiteral("2199P1P").leftJustified(25), QStringLiteral("단종 양돈사료")});
     prices(ctx, items);
-    const QList<SoldLine> sold = orders(ctx, items);
+    QList<SoldLine> sold = orders(ctx, items);
     dailyPageOrders(ctx);
-    const QList<Receipt> paid = receipts(ctx, sold);
+    ledgerLines(ctx, items, sold);
+    QList<Receipt> paid = receipts(ctx, sold);
+    collectionReceipts(ctx, paid);
     summary(ctx);
     balances(ctx, sold, paid);
+    receiptBatches(ctx);
+    forcedBalances(ctx);
     telephonesAndPlantCustomers(ctx);
 }

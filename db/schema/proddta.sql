@@ -434,6 +434,15 @@ create table proddta.f03b13 (
 create index proddta.f03b13_dmtj on f03b13 (RYDMTJ);
 create index proddta.f03b13_an8 on f03b13 (RYAN8, RYDMTJ);
 
+-- Batch control: one row per batch number and type (ICICUT 'RB' cash receipts, 'DB' bills);
+-- ICIST the batch's state ('A' approved, 'D' and 'P' posted, 'E' in error, 'U' in use).
+create table proddta.f0011 (
+  ICICU   integer,
+  ICICUT  char(2),
+  ICIST   char(1),
+  primary key (ICICU, ICICUT)
+);
+
 -- Telephone numbers of an address (WPRCK7 1 the first one).
 create table proddta.f0115 (
   WPAN8   integer,

@@ -365,6 +365,17 @@ void FrmSale2::ShowPage(int page)
     SSTab1->setCurrentIndex(page);
 }
 
+QLabel* FrmSale2::DateCaptionLabel() const
+{
+    return Filters->Label1;
+}
+
+void FrmSale2::SetDates(const QDate& first, const QDate& last)
+{
+    Filters->DTPicker1->setDate(first);
+    Filters->DTPicker2->setDate(last);
+}
+
 Sale2Filter FrmSale2::Filter() const
 {
     return Filters->Snapshot();

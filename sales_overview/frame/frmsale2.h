@@ -70,8 +70,10 @@ public:
     Sale2Filter Filter() const override;
     QLabel* RowCountLabel() const override { return LblH; }
     QLabel* SelectionSumLabel() const override { return lblsum; }
+    QLabel* DateCaptionLabel() const override;
     int CurrentPage() const override;
     void ShowPage(int page) override;
+    void SetDates(const QDate& first, const QDate& last) override;
 
     // The page at a tab index; the button Enter presses now.
     Sale2Page* Page(int index) const { return m_pages[index]; }

@@ -21,9 +21,13 @@ public:
     // The window's row-count label and its label for the sum of a dragged selection.
     virtual QLabel* RowCountLabel() const = 0;
     virtual QLabel* SelectionSumLabel() const = 0;
+    // The caption of the filter bar's date range ("주문일자").
+    virtual QLabel* DateCaptionLabel() const = 0;
     // The page in view, and showing a page.
     virtual int CurrentPage() const = 0;
     virtual void ShowPage(int page) = 0;
+    // Sets the first and the last day of the filter bar.
+    virtual void SetDates(const QDate& first, const QDate& last) = 0;
 };
 
 class Sale2Page : public QWidget {

@@ -1,6 +1,11 @@
 #include "collectionspage.h"
 
+#include "collectionsquery.h"
+#include "connections.h"
 #include "flexgrid.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "numberformat.h"
 #include "sale2_conditions.h"
 
 #include <QButtonGroup>
@@ -51,16 +56,47 @@ CollectionsPage::CollectionsPage(Sale2Context& context, QWidget* parent)
     TxtEmAmt = Make<QLineEdit>(this, "TxtEmAmt");
     PlaceOnPage(TxtEmAmt, 12600, 390, 1300, 330);
 
+    LabelCashT = Make<QLabel>(this, "LabelCashT", QStringLiteral("현금합계"));
+    PlaceOnPage(LabelCashT, 120, 790);
+    Lbl_CashT = Make<QLabel>(this, "Lbl_CashT", QString());
+    PlaceOnPage(Lbl_CashT, 820, 750, 1500, 285);
+    LabelCreditT = Make<QLabel>(this, "LabelCreditT", QStringLiteral("어음합계"));
+    PlaceOnPage(LabelCreditT, 2500, 790);
+    Lbl_CreditT = Make<QLabel>(this, "Lbl_CreditT", QString());
+    PlaceOnPage(Lbl_CreditT, 3200, 750, 1500, 285);
+    for (QLabel* l : {Lbl_CashT, Lbl_CreditT}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+    Label65 = Make<QLabel>(this, "Label65",
+                           QStringLiteral("☞ 실시간 수금조회 자료는 정확한 자료가 아닙니다. 참조용이며, 정확한 자료는 "
+                                          "판수집계자료를 확인하셔야 합니다."));
+    Label65->setStyleSheet(QStringLiteral("color: red"));
+    PlaceOnPage(Label65, 4900, 790);
+
     Msfg5 = Make<FlexGrid>(this, "Msfg5");
     PlaceOnPage(Msfg5, 60, 1050, 13200, 7515);
+
+    connect(dt, &QButtonGroup::idClicked, this, &CollectionsPage::OptDt_Click);
+    connect(Msfg5, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg5); });
+    connect(Msfg5, &FlexGrid::MouseDown, this, [this] {
+        Context().SelectionSumLabel()->clear();
+        GridSelectionStart(*Msfg5);
+    });
+    connect(Msfg5, &FlexGrid::MouseUp, this, [this] {
+        Context().SelectionSumLabel()->setText(FormatNumber(GridSelectionSum(*Msfg5), QStringLiteral("#,##0")));
+    });
 }
 
 void CollectionsPage::LayoutGrids()
 {
-    sale2::SetHeaders(*Msfg5, QList<Header>{{"No", 500}, {"등록상태"}, {"수금일자"}, {"GL일자"}, {"부서"}, {"거래처"},
-                                            {"거래처명", 2000}, {"중단여부"}, {"배치"}, {"구분"}, {"어음번호", 1200},
-                                            {"만기일자"}, {"현금", 1100}, {QString(), 200}, {"어음", 1100}, {QString(), 200},
-                                            {"전기"}, {"비고", 2000}, {"어음상태"}});
+    // The day and number columns are a little wider than the old layout's: this font needs it.
+    sale2::SetHeaders(*Msfg5, QList<Header>{{"No", 500}, {"등록상태", 1100}, {"수금일자", 1300}, {"GL일자", 1300},
+                                            {"부서", 1100}, {"거래처", 700}, {"거래처명", 2000}, {"중단여부", 800},
+                                            {"배치", 800}, {"구분", 500}, {"어음번호", 1200}, {"만기일자", 1300},
+                                            {"현금", 1300}, {QString(), 200}, {"어음", 1300}, {QString(), 200},
+                                            {"전기", 500}, {"비고", 3000}, {"어음상태", 1000}});
 }
 
 void CollectionsPage::FitHeight(int h)
@@ -73,7 +109,59 @@ void CollectionsPage::FitWidth(int w)
     Msfg5->resize(px(w - 500), Msfg5->height());
 }
 
+void CollectionsPage::OptDt_Click(int index)
+{
+    static const char* const captions[] = {"주문일자", "GL일자", "어음만기"};
+    if (index >= 0 && index < 3)
+        Context().DateCaptionLabel()->setText(QString::fromUtf8(captions[index]));
+}
+
 void CollectionsPage::CmdSu_Click()
 {
+    const Sale2Filter f = Context().Filter();
+    if (f.start.daysTo(f.end) >= 400) {
+        MsgBox(QStringLiteral("횟수가 많아 최대 1년동안만 조회되고,최대 10000 line만 보여드립니다."), MsgButton::Ok);
+        return;
+    }
     Msfg5->setRows(1);
+    QLabel* count = Context().RowCountLabel();
+    count->clear();
+    if (!sale2::CheckStoreAndRegion(f))
+        return;
+    Context().ShowPage(5);
+
+    collections::PageFilter p;
+    for (int i = 0; i < 3; ++i) {
+        if (OptDt[i]->isChecked())
+            p.basis = collections::DateBasis(i);
+        if (OptEm[i]->isChecked())
+            p.kind = collections::ReceiptKind(i);
+    }
+    p.status = collections::CustomerStatus(std::clamp(Combo05->currentIndex(), 0, 2));
+    const QString amount = TxtEmAmt->text().trimmed();
+    if (!amount.isEmpty()) {
+        double value = 0;
+        // An amount that is no number matches no receipt.
+        if (!ParseNumber(amount, &value))
+            return;
+        p.amount = value;
+    }
+    p.number = TxtEmNo->text().trimmed();
+    p.remark = TxtEmBigo->text().trimmed();
+
+    RecordSet rs;
+    if (!OpenQuery(collections::ReceiptsQuery(f, p), rs))
+        return;
+    BusyCursor busy;
+    count->setText(QStringLiteral("총 %1 건").arg(rs.recordCount()));
+    collections::CapRows(rs);
+    // One warning for every receipt of a batch neither approved nor posted (its row turns red).
+    const int state = rs.fieldIndex(QStringLiteral("icist"));
+    for (int i = 0; i < rs.recordCount(); ++i)
+        if (collections::Unposted(rs.at(i, state).toString()))
+            MsgBox(QStringLiteral("정상처리되지 않은 수금등록내역이 존재합니다.\n반드시 재무팀에 연락해서 확인하시기 바랍니다."),
+                   MsgButton::Ok);
+    const collections::Totals t = collections::FillReceipts(*Msfg5, rs);
+    Lbl_CashT->setText(FormatNumber(t.cash, QStringLiteral("#,##0")));
+    Lbl_CreditT->setText(FormatNumber(t.credit, QStringLiteral("#,##0")));
 }

@@ -19,7 +19,10 @@ public:
     void FitHeight(int windowHeightTwips) override;
     void FitWidth(int windowWidthTwips) override;
 
+    // The receipts of the filter bar's days on the chosen date basis, with the cash and bill totals.
     void CmdSu_Click();
+    // The caption of the filter bar's days for the date basis.
+    void OptDt_Click(int index);
 
     QLabel* Label05;
     QComboBox* Combo05;
@@ -31,5 +34,10 @@ public:
     QLineEdit* TxtEmBigo;
     QLabel* LabelEmAmt;
     QLineEdit* TxtEmAmt;
+    QLabel* Label65;
+    QLabel* LabelCashT;
+    QLabel* Lbl_CashT;
+    QLabel* LabelCreditT;
+    QLabel* Lbl_CreditT;
     FlexGrid* Msfg5;
 };

@@ -3,6 +3,7 @@
 // and the rows of the customer tables.
 #include "frmsale2.h"
 #include "loginstate.h"
+#include "sqlite_oracle.h"
 #include "testdatabase.h"
 
 #include <memory>
@@ -67,3 +68,12 @@ inline void AddStore(TestDatabase& db, const QString& code, const QString& name,
 {
     db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,?)", {Unit12(code), name, style});
 }
+
+// The server's clock on a day (9 o'clock) for the lifetime of the guard.
+class ServerDay {
+public:
+    explicit ServerDay(const QDate& d) { OracleSqlite::setClock(QDateTime(d, QTime(9, 0))); }
+    ~ServerDay() { OracleSqlite::clearClock(); }
+    ServerDay(const ServerDay&) = delete;
+    ServerDay& operator=(const ServerDay&) = delete;
+};

@@ -2,7 +2,9 @@
 // by its business number, and each demo login sees its own customers in the window.
 #include "appsettings.h"
 #include "demo.h"
+#include "collectionspage.h"
 #include "dailysalespage.h"
+#include "salescollectionpage.h"
 #include "recordset.h"
 #include "salesrules.h"
 #include "sale2filterbar.h"
@@ -13,6 +15,8 @@
 #include "flexgrid.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QMap>
 #include <QSet>
 #include <QDir>
@@ -210,7 +214,7 @@ private slots:
         QVERIFY(count("select count(*) from proddta.f4211 where sdcars = 0") > 0);
         QCOMPARE(count("select count(*) from proddta.f4211 where sdcars <> 0 and (sdcars < 1000 or sdcars > 9999)"), 0);
         QCOMPARE(count("select count(*) from proddta.f4211 where sduprc = 0"), 2);
-        QVERIFY(count("select count(*) from proddta.f03b13 where rynfvd = 'N' and ryvdgj >= rydmtj") == 2);
+        QVERIFY(count("select count(*) from proddta.f03b13 where rynfvd = 'N' and ryvdgj >= rydmtj") == 3);
         QCOMPARE(count("select count(*) from proddta.f03b13 where rytyin = 'G'"), 1);
         QCOMPARE(count("select count(distinct ryddst) from proddta.f03b13"), 3);
         QVERIFY(count("select count(*) from proddta.f4211 a where not exists (select 1 from proddta.f4201 "
@@ -333,6 +337,59 @@ private slots:
         QVERIFY(grid.grab().save(shot));
         qInfo("demo sales by month: %s", qPrintable(shot));
         QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    // The collection pages for the salesman DEM20002 and the management's DEM10001: last week's
+    // totals with receipts, the last aggregation day, last month's receipts and a ledger found by
+    // a piece of a name that other salesmen's customers share.
+    void collectionPages()
+    {
+        const QDate today(2024, 3, 27);
+        DemoDatabase demo(today);
+        QVERIFY(demo.ok());
+        QSet<QString> own;
+        for (const QVariantList& r : table("select f_get_item('2', 거래처) from tesmar.custgb where 담당자 = '20002'"))
+            own.insert(r[0].toString());
+        auto names = [](FlexGrid* g, int col) {
+            QSet<QString> out;
+            for (int r = 1; r < g->Rows(); ++r)
+                out.insert(g->TextMatrix(r, col).trimmed());
+            return out;
+        };
+        int everyStore = 0;
+        for (const char* id : {"DEM20002", "DEM10001"}) {
+            QVERIFY(demo.login(QString::fromLatin1(id)));
+            FrmSale2 w;
+            w.Form_Load();
+            w.Filters->DTPicker1->setDate(today.addDays(-7));
+            w.Filters->DTPicker2->setDate(today);
+            SalesCollectionPage* p3 = w.Page3;
+            p3->CmdTot_Click();
+            QVERIFY(p3->Msfg3->Rows() > 10);
+            QStringList kinds;
+            for (int r = 1; r < p3->Msfg3->Rows(); ++r)
+                kinds << p3->Msfg3->TextMatrix(r, 4);
+            QVERIFY(kinds.contains(QStringLiteral("입금")));
+            QCOMPARE(p3->Lbl_ip->text(), today.addDays(-6).toString(QStringLiteral("yyyy-MM-dd")));
+            w.Filters->DTPicker1->setDate(today.addMonths(-1));
+            w.Filters->DTPicker2->setDate(today);
+            w.Page5->CmdSu_Click();
+            const QSet<QString> receipts = names(w.Page5->Msfg5, 6);
+            QVERIFY(receipts.size() > 3);
+            if (QByteArray(id) == "DEM20002") {
+                QVERIFY(own.contains(names(p3->Msfg3, 3)));
+                QVERIFY(own.contains(receipts));
+                p3->Cbo실판수거래처->setEditText(QStringLiteral("솔밭"));
+                p3->Dtp3일자1->setDate(today.addMonths(-2));
+                p3->Dtp3일자2->setDate(today);
+                p3->Cmd3조회_Click();
+                QCOMPARE(p3->Lbl3거래처명->text(), QStringLiteral("솔밭축산"));
+                QVERIFY(p3->Msfg031->Rows() > 3);
+            } else {
+                everyStore = int(receipts.size());
+            }
+        }
+        QVERIFY(everyStore > int(own.size()));
     }
 
     // The window as the demo user sees it, at the size of a 1280 x 768 screen's main window.

@@ -1,0 +1,104 @@
+// The realtime collections grid: the page's fill of a 10,500-receipt result without unposted
+// batches (cap at 10,000 rows, formats, colours, totals) against a plain fill of the same
+// 10,000 x 19 texts.
+#include "collectionsquery.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "recordset.h"
+
+#include <QApplication>
+#include "fillratio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+constexpr int kReceipts = 10500;
+constexpr int kCols = 19;
+
+// The fields of the receipts statement, in its order.
+const QStringList kFields{"rydmtj", "rydgj", "rycknu", "ryddst", "ryicut", "ryvldt", "ryan8", "ryalph", "absic", "ryexr",
+                          "cash", "credit", "rypost", "abmcu", "ryicu", "icist"};
+
+RecordSet g_receipts;   // the page's result
+RecordSet g_texts;      // the rows the page shows, as texts
+
+void makeResults()
+{
+    g_receipts.reset(kFields);
+    quint32 seed = 4711;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFF;
+    };
+    const QDateTime day(QDate(2024, 3, 15), QTime(0, 0));
+    for (int r = 0; r < kReceipts; ++r) {
+        const bool bill = r % 3 == 0;
+        const qint64 amount = 10000 + next() % 5000000;
+        const QList<QVariant> cells{
+            day, day, bill ? QVariant(QStringLiteral("자가%1").arg(20000000 + r)) : QVariant(),
+            bill ? QVariant(QStringLiteral("어음수령")) : QVariant(QStringLiteral("입금완료")),
+            bill ? QStringLiteral("DB") : QStringLiteral("RB"), bill ? QVariant(day.addDays(90)) : QVariant(),
+            qint64(30010 + r % 60), QStringLiteral("은빛농장%1").arg(r % 60),
+            r % 17 == 0 ? QStringLiteral("J         ") : QStringLiteral("          "),
+            r % 9 == 0 ? QVariant(QStringLiteral("3월분 입금")) : QVariant(), bill ? QVariant() : QVariant(amount),
+            bill ? QVariant(amount) : QVariant(), QStringLiteral("D"), QStringLiteral("본사영업"), qint64(71001 + r / 10),
+            r % 2 ? QStringLiteral("전기") : QStringLiteral("승인완료")};
+        for (const QVariant& v : cells)
+            g_receipts.appendCell(v);
+    }
+    g_receipts.finishRows();
+
+    // The same rows as the grid shows them.
+    FlexGrid grid;
+    grid.setCols(kCols);
+    collections::CapRows(g_receipts);
+    collections::FillReceipts(grid, g_receipts);
+    QStringList names;
+    for (int c = 0; c < kCols; ++c)
+        names << QStringLiteral("f%1").arg(c);
+    g_texts.reset(names);
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 0; c < kCols; ++c) {
+            const QByteArray u = grid.TextMatrix(r, c).toUtf8();
+            g_texts.appendText(u.constData(), int(u.size()));
+        }
+    g_texts.finishRows();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    makeResults();
+    FlexGrid grid;
+    grid.setCols(kCols);
+    grid.resize(1200, 800);
+    grid.show();
+
+    const double ratio = FillRatio(argc, argv, grid, g_texts, [&grid] {
+        g_receipts.clearFilter();
+        collections::CapRows(g_receipts);
+        benchmark::DoNotOptimize(collections::FillReceipts(grid, g_receipts));
+    });
+
+    // The page's fill did its work: the cap and the totals of the rows shown.
+    g_receipts.clearFilter();
+    collections::CapRows(g_receipts);
+    const collections::Totals t = collections::FillReceipts(grid, g_receipts);
+    double cash = 0, credit = 0;
+    for (int r = 0; r < g_receipts.recordCount(); ++r) {
+        cash += g_receipts.at(r, 10).toDouble();
+        credit += g_receipts.at(r, 11).toDouble();
+    }
+    if (grid.Rows() != 10001 || t.cash != cash || t.credit != credit || grid.TextMatrix(1, 9) != QStringLiteral("어음")) {
+        std::fprintf(stderr, "the page's fill went wrong\n");
+        return 1;
+    }
+    if (ratio <= 0)
+        return 1;
+    std::printf("collections_fill_ratio: %.3f\n", ratio);
+    return 0;
+}
