@@ -148,7 +148,8 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     PlaceOnPage(Msfg3, 60, 750, 13200, 7815);
 
     FmeJan = Make<QGroupBox>(this, "FmeJan", QStringLiteral("거래처별 잔액 집계"));
-    PlaceOnPage(FmeJan, 1500, 1000, 10000, 6600);
+    PlaceOnPage(FmeJan, 1500, 1000, 10700, 6600);
+    FmeJan->setAutoFillBackground(true);   // over the totals grid
     FmeJan->hide();
     OptDept = Make<QRadioButton>(FmeJan, "OptDept", QStringLiteral("직매소별"));
     Place(OptDept, 120, 300, 1100, 270);
@@ -163,7 +164,7 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     CmdCls = Make<QPushButton>(FmeJan, "CmdCls", QStringLiteral("닫기"));
     Place(CmdCls, 3500, 260, 900, 345);
     Msfg31 = Make<FlexGrid>(FmeJan, "Msfg31");
-    Place(Msfg31, 120, 700, 9760, 5180);
+    Place(Msfg31, 120, 700, 10460, 5180);
     struct JanLabel { const char* captionName; const char* caption; const char* name; QLabel** caption_; QLabel** label; };
     const JanLabel jan[] = {{"LabelMi", "미경과", "LblMi", &LabelMi, &LblMi},
                             {"LabelBudo", "부도 어음", "LblBudo", &LabelBudo, &LblBudo},
@@ -219,11 +220,16 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     big.setBold(true);
     Lbl3거래처명->setFont(big);
     Place(Lbl3거래처명, customerLeft + 4950, 240, 3600, 420);
-    Label66 = Make<QLabel>(Fme실시간판수, "Label66", QString::fromUtf8(kLedgerNote).split(QString()).join(QLatin1Char('\n')).trimmed());
+    // One character a line, the lines set close so that the note runs down the frame's edge.
+    const QStringList noteChars = QString::fromUtf8(kLedgerNote).split(QString(), Qt::SkipEmptyParts);
+    Label66 = Make<QLabel>(Fme실시간판수, "Label66",
+                           QStringLiteral("<p style=\"line-height:78%\">") + noteChars.join(QStringLiteral("<br>"))
+                               + QStringLiteral("</p>"));
+    Label66->setTextFormat(Qt::RichText);
     Label66->setFont(QFont(QStringLiteral("굴림체"), 9));
     Label66->setStyleSheet(QStringLiteral("color: blue"));
     Label66->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Place(Label66, 12780, 300, 330, 7400);
+    Place(Label66, 12780, 180, 330, 7600);
     Msfg031 = Make<FlexGrid>(Fme실시간판수, "Msfg031");
     Msfg03 = Make<FlexGrid>(Fme실시간판수, "Msfg03");
     layoutLedgerGrids(7815);
@@ -247,9 +253,10 @@ void SalesCollectionPage::LayoutGrids()
         {"회전일", 1000}});
     sale2::SetHeaders(*Msfg31, QList<Header>{{"No", 500}, {"일자", 1100}, {"직매소", 1100}, {"거래처", 2000},
                                              {"미경과어음", 1500}, {"부도어음", 1400}, {"외상잔액", 1500}, {"회전일", 1000}});
-    // The full ledger below takes the same columns and header texts.
+    // The full ledger below takes the same columns and header texts; the day column is a little
+    // wider than the old layout's, as this font needs.
     for (FlexGrid* g : {Msfg031, Msfg03}) {
-        sale2::SetHeaders(*g, QList<Header>{{"No", 500}, {"일자", 1100}, {"제품코드", 1200}, {"제품명", 2500},
+        sale2::SetHeaders(*g, QList<Header>{{"No", 500}, {"일자", 1350}, {"제품코드", 1200}, {"제품명", 2500},
                                             {"판매량", 1200}, {"판매액", 1300}, {"입금액", 1300}, {"미경포함 잔액", 1400}});
         for (int c = 1; c <= 7; ++c)
             g->setColAlignmentFixed(c, flexAlignCenterCenter);
