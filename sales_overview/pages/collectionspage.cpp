@@ -80,13 +80,7 @@ CollectionsPage::CollectionsPage(Sale2Context& context, QWidget* parent)
 
     connect(dt, &QButtonGroup::idClicked, this, &CollectionsPage::OptDt_Click);
     connect(Msfg5, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg5); });
-    connect(Msfg5, &FlexGrid::MouseDown, this, [this] {
-        Context().SelectionSumLabel()->clear();
-        GridSelectionStart(*Msfg5);
-    });
-    connect(Msfg5, &FlexGrid::MouseUp, this, [this] {
-        Context().SelectionSumLabel()->setText(FormatNumber(GridSelectionSum(*Msfg5), QStringLiteral("#,##0")));
-    });
+    GridSelectionSumLabel(*Msfg5, Context().SelectionSumLabel());
 }
 
 void CollectionsPage::LayoutGrids()
