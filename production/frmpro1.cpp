@@ -293,7 +293,7 @@ FrmPro1::FrmPro1(QWidget* parent)
         pal.setColor(QPalette::WindowText, Bgr(0x00FF0000));
         LblTime->setPalette(pal);
     }
-    LblH = makeLabel(this, "LblH", QString(), 14760, 1380, 1600);
+    LblH = makeLabel(this, "LblH", QString(), 16560, 1140, 2300);
     LblItem = makeLabel(this, "LblItem", QString(), 16400, 1380, 2500);
 
     // The tab set and its pages.
@@ -349,6 +349,7 @@ FrmPro1::FrmPro1(QWidget* parent)
     connect(CmdPrint, &QToolButton::clicked, this, &FrmPro1::CmdPrint_Click);
     connect(CmdPrint3, &QToolButton::clicked, this, &FrmPro1::CmdPrint3_Click);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &FrmPro1::DTPicker1_Change);
+    connect(ChkC, &QCheckBox::toggled, this, &FrmPro1::ChkC_Click);
 }
 
 FrmPro1::~FrmPro1()
@@ -552,6 +553,14 @@ void FrmPro1::CmdPrint3_Click()
 void FrmPro1::DTPicker1_Change()
 {
     DTPicker2->setDate(DTPicker1->date());
+}
+
+void FrmPro1::ChkC_Click()
+{
+    // Unticking keeps the packing chosen.
+    Label1->setText(ChkC->isChecked() ? QStringLiteral("출하일자") : QStringLiteral("주문일자"));
+    if (ChkC->isChecked())
+        OptB->setChecked(true);
 }
 
 QString FrmPro1::ClockText(const QTime& time)

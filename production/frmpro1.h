@@ -72,6 +72,8 @@ public:
     void CmdPrint_Click();
     void CmdPrint3_Click();
     void DTPicker1_Change();
+    // The ship-date mode of page 0: the range's label, and the bulk packing when ticked.
+    void ChkC_Click();
     void Timer1_Timer();
     // The reserved daily close: at the reserved minute the close, the shutdown request, then the
     // timer off; once per reservation.

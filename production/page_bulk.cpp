@@ -19,16 +19,6 @@ const QColor kGrey(200, 200, 200);
 const QColor kWhite(255, 255, 255);
 const QColor kMarked(183, 240, 177);
 const QColor kYellow(255, 255, 0);
-
-bool allDigits(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 } // namespace
 
 SqlBuilder BulkJobsQuery()
@@ -56,7 +46,7 @@ SqlBuilder BulkDeleteListQuery(const QString& vehicle)
         .line("and    sztrdj < f_get_dj(to_char(sysdate,'yyyymmdd'))")
         .line("and    insert_flag = 'N'");
     const QString car = vehicle.trimmed();
-    if (allDigits(car))
+    if (DigitsOnly(car))
         q.line(QStringLiteral("and    szcars = ") + q.bind(car));
     q.line("order by sztrdj,szcars");
     return q;
@@ -185,7 +175,7 @@ void PageBulkSchedule::Query(const ProQueryContext&)
 
 void PageBulkSchedule::Cmd벌크삭제_Click()
 {
-    Fme벌크삭제->setVisible(Fme벌크삭제->isHidden());
+    ToggleFrame(Fme벌크삭제);
 }
 
 void PageBulkSchedule::Cmd벌크조회_Click()

@@ -1,18 +1,561 @@
 #include "page_orders.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmpro1.h"
+#include "gridfill.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kAlreadyLoaded = QStringLiteral("이미 상차 시간입력이 된 제품입니다.");
+
+// The order kind's lines (the same in both queries); any other digit adds nothing.
+void orderKind(SqlBuilder& q, const QString& kind)
+{
+    if (kind == QLatin1String("1"))
+        q.line("and    a.sddcto in ('SO','SU')");
+    else if (kind == QLatin1String("2"))
+        q.line("and    a.sddcto in ('SO','SU','CO','CU')");
+    else if (kind == QLatin1String("3"))
+        q.line("and    a.sddcto in ('SJ','CJ')");
+    else if (kind == QLatin1String("4"))
+        q.line("and    a.sddcto in ('CO','CU')");
+}
+
+// The order stage; stage 0 takes the cancelled lines in where `withCancelled`, else adds nothing.
+void orderStage(SqlBuilder& q, const QString& stage, bool withCancelled)
+{
+    if (stage == QLatin1String("0") && withCancelled)
+        q.line("and    ((a.sdlttr >= 502 and a.sdlttr <= 999) or (a.sdlttr >= 980 and a.sdlttr <= 999))");
+    else if (stage == QLatin1String("1"))
+        q.line("and    a.sdlttr >= 502 and a.sdlttr <= 912");
+    else if (stage == QLatin1String("2"))
+        q.line("and    a.sdlttr >= 540 and a.sdlttr <= 912");
+    else if (stage == QLatin1String("3"))
+        q.line("and    a.sdlttr = 620");
+}
+
+void formAndPacking(SqlBuilder& q, const OrdersOptions& o)
+{
+    static const QString forms = QStringLiteral("MPFC");
+    static const QString packings = QStringLiteral("BTP");
+    // Only the program's own letters go into the text.
+    if (!o.form.isNull() && forms.contains(o.form))
+        q.line(QStringLiteral("and    substr(a.sdlitm,5,1) = '%1'").arg(o.form));
+    if (!o.packing.isNull() && packings.contains(o.packing))
+        q.line(QStringLiteral("and    substr(a.sdlitm,7,1) = '%1'").arg(o.packing));
+}
+
+QString sixDigitTime(const QString& t)
+{
+    return t.left(2) + QLatin1Char(':') + t.mid(2, 2) + QLatin1Char(':') + t.mid(4, 2);
+}
+
+// A ship date as the engine gives a DATE ("yyyy-MM-dd HH:mm:ss"): the day, with its time of
+// day when it has one.
+QString shipDateText(const QString& date)
+{
+    return date.endsWith(QLatin1String(" 00:00:00")) ? date.left(10) : date;
+}
+} // namespace
+
+QString OrderKilograms()
+{
+    return QStringLiteral("(decode(a.sduom,'KG',sum(a.sduorg),'EA',sum(a.sduorg) * 25,'EB',sum(a.sduorg) * 20,"
+                          "'EC',sum(a.sduorg) * 15,'ED',sum(a.sduorg) * 10)) / 100.0");
+}
+
+SqlBuilder OrderItemTotalsQuery(const ProQueryContext& c, const OrdersOptions& o)
+{
+    SqlBuilder q;
+    q.line("select trim(a.sdlitm) sdlitm,trim(a.sddsc1) sddsc1,sum(a.sduorg / 100.0) sduorg,a.sduom,")
+        .line(OrderKilograms() + QStringLiteral(" as wt"))
+        .line("from   proddta.f4211 a")
+        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(c.fromDay) + QStringLiteral(")"))
+        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(c.toDay) + QStringLiteral(")"));
+    orderKind(q, c.orderKind);
+    orderStage(q, c.orderStage, false);
+    if (!c.itemCode.isEmpty())
+        q.line(QStringLiteral("and    trim(a.sdlitm) like ") + q.like(c.itemCode));
+    formAndPacking(q, o);
+    q.line("group  by a.sdlitm,a.sddsc1,a.sduom");
+    q.line("order  by a.sdlitm,a.sduom");
+    return q;
+}
+
+SqlBuilder OrderLinesQuery(const ProQueryContext& c, const OrdersOptions& o)
+{
+    const bool loading = o.view == OrdersView::LoadingTimes;
+    // The loading-time view never lists cancelled lines.
+    const QString stage = loading ? QStringLiteral("1") : c.orderStage;
+    const int j1 = int(ToJulian(c.from));
+    const int j2 = int(ToJulian(c.to));
+    // In ship-date mode the order dates lie within seven days of the range.
+    const int wide1 = o.shipDates ? int(ToJulian(c.from.addDays(-7))) : j1;
+    const int wide2 = o.shipDates ? int(ToJulian(c.to.addDays(7))) : j2;
+    const QString status = loading ? QStringLiteral("' '") : QStringLiteral("a.sdlttr || ' / ' || a.sdnxtr");
+
+    SqlBuilder q;
+    q.line("select a.*,f_get_item('7',substr(b.sltorg,4,5)) ip,to_char(f_get_jd(substr(b.tm,1,6)),'mm/dd') ipil,")
+        .line("       lpad(substr(b.tm,7,6),6,'0') hhmm")
+        .line("from   (select b.sydoco,lpad(nvl(to_char(c.syadtm),d.pjtime),6,'0') syadtm,a.sdtrdj,a.sddoco,a.sdlttr,")
+        .line("               a.sdemcu,a.sdan8,a.usnm,a.sdcars,a.sddcto,a.sdlitm,a.sddsc1,a.sddsc2,a.qty,a.wt,a.sduom,")
+        .line("               nvl(d.pjdate,a.sdaddj) sdaddj")
+        .line("        from   (select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,")
+        .line(QStringLiteral("                       ") + status + QStringLiteral(" as sdlttr,"))
+        .line("                       f_get_item('1',a.sdemcu) sdemcu,a.sdan8,f_get_jd(b.shaddj) sdaddj,")
+        .line("                       f_get_item('2',a.sdan8) usnm,decode(a.sdcars,0,' ',a.sdcars) sdcars,a.sddcto,")
+        .line("                       trim(a.sdlitm) sdlitm,trim(a.sddsc1) sddsc1,trim(a.sddsc2) sddsc2,")
+        .line("                       sum(a.sduorg) / 100.0 as qty,")
+        .line(QStringLiteral("                       ") + OrderKilograms() + QStringLiteral(" as wt,a.sduom"))
+        .line("                from   proddta.f4211 a")
+        .line("                join   proddta.f4201 b on a.sddoco = b.shdoco and a.sddcto = b.shdcto");
+    if (o.shipDates)
+        q.line(QStringLiteral("                where  a.sdaddj >= ") + q.bind(j1) + QStringLiteral(" and a.sdaddj <= ")
+               + q.bind(j2))
+            .line(QStringLiteral("                and    a.sdtrdj >= ") + q.bind(wide1) + QStringLiteral(" and a.sdtrdj <= ")
+                  + q.bind(wide2));
+    else
+        q.line(QStringLiteral("                where  a.sdtrdj >= ") + q.bind(j1) + QStringLiteral(" and a.sdtrdj <= ")
+               + q.bind(j2));
+    orderKind(q, c.orderKind);
+    orderStage(q, stage, true);
+    if (!c.bizUnit.isEmpty())
+        q.line(QStringLiteral("and    trim(a.sdemcu) = ") + q.bind(c.bizUnit));
+    if (!c.customer.isEmpty()) {
+        if (c.customer.size() == 5 && DigitsOnly(c.customer))
+            q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(c.customer.toInt()));
+        else
+            q.line(QStringLiteral("and    a.sdan8 in (select aban8 from proddta.f0101 where trim(abat1) = 'C' and trim(abalph) like ")
+                   + q.like(o.customerText.trimmed()) + QStringLiteral(")"));
+    }
+    if (!c.itemCode.isEmpty())
+        q.line(QStringLiteral("and    trim(a.sdlitm) like ") + q.like(c.itemCode));
+    if (!c.itemName.isEmpty())
+        q.line(QStringLiteral("and    a.sditm in (select imitm from proddta.f4101 where imdsc1 like ") + q.like(c.itemName)
+               + QStringLiteral(")"));
+    const QString no = o.orderNo.trimmed();
+    if (DigitsOnly(no) && no.size() <= 9)
+        q.line(QStringLiteral("and    a.sddoco = ") + q.bind(no.toInt()));
+    formAndPacking(q, o);
+    if (loading)
+        q.line("                group  by a.sdtrdj,a.sddoco,a.sdan8,b.shaddj,a.sdemcu,a.sdcars,a.sddcto,a.sdlitm,a.sddsc1,"
+               "a.sddsc2,a.sduprc,a.sduom,a.sdexr1) a");
+    else
+        q.line("                group  by a.sdtrdj,a.sddoco,a.sdlttr || ' / ' || a.sdnxtr,a.sdan8,b.shaddj,a.sdemcu,a.sdcars,"
+               "a.sddcto,a.sdlitm,a.sddsc1,a.sddsc2,a.sduprc,a.sduom,a.sdexr1) a");
+    q.line("        left   join proddta.f47146 b on a.sddoco = b.sydoco and a.sddcto = b.sydcto")
+        .line("        left   join proddta.f47131 c on a.sddoco = c.sydoco and a.sddcto = c.sydcto")
+        .line("        left   join tesmar.pjtime d on a.sddoco = d.doco and a.sddcto = d.dcto) a")
+        .line("left   join (select sldoco,sldcto,sltorg,max(slupmj || lpad(to_char(sltday),6,'0')) tm")
+        .line("             from   proddta.f42199")
+        .line(QStringLiteral("             where  sltrdj >= ") + q.bind(wide1) + QStringLiteral(" and sltrdj <= ")
+              + q.bind(wide2) + QStringLiteral(" and sllttr = '520' and slnxtr = '524'"))
+        .line("             group  by sldoco,sldcto,sltorg) b on a.sddoco = b.sldoco and a.sddcto = b.sldcto")
+        // A steady order, so that a refresh shows every line where it stood.
+        .line("order  by a.sdtrdj,a.sddoco,a.sdlitm,a.sdlttr,a.sduom,b.sltorg");
+    return q;
+}
+
+double FillOrderLines(FlexGrid& grid, RecordSet& rs)
+{
+    rs.setFilter([](const RecordSet&, int row) { return row < kOrderLinesCap; });
+    const int fSent = rs.fieldIndex(QStringLiteral("sydoco"));
+    const int fTime = rs.fieldIndex(QStringLiteral("syadtm"));
+    const int fOrdered = rs.fieldIndex(QStringLiteral("sdtrdj"));
+    const int fStatus = rs.fieldIndex(QStringLiteral("sdlttr"));
+    const int fQty = rs.fieldIndex(QStringLiteral("qty"));
+    const int fWt = rs.fieldIndex(QStringLiteral("wt"));
+    const int fUnit = rs.fieldIndex(QStringLiteral("sduom"));
+    const int fShipped = rs.fieldIndex(QStringLiteral("sdaddj"));
+    const int fDsc2 = rs.fieldIndex(QStringLiteral("sddsc2"));
+    const int fChanged = rs.fieldIndex(QStringLiteral("ipil"));
+    const QString num = QStringLiteral("###,##0");
+
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(grid, rs,
+             {{.col = 1, .prefix = QStringLiteral(" "), .text = [=](const RecordSet& r) { return r.text(fOrdered).left(10); }},
+              {.col = 2, .field = QStringLiteral("sddoco"),
+               .backColor = [=](const RecordSet& r) {
+                   QColor c;
+                   if (!r.isNull(fSent))
+                       c = orderscolors::SentToPlant;
+                   if (!r.isNull(fTime))
+                       c = orderscolors::Loaded;
+                   if (r.text(fStatus).left(3) == QLatin1String("980"))
+                       c = orderscolors::Cancelled;
+                   return c;
+               }},
+              {.col = 3, .field = QStringLiteral("sdlttr")},
+              {.col = 4, .field = QStringLiteral("sdemcu")},
+              {.col = 5, .field = QStringLiteral("sdan8")},
+              {.col = 6, .field = QStringLiteral("usnm"), .prefix = QStringLiteral(" ")},
+              {.col = 7, .field = QStringLiteral("sdcars")},
+              {.col = 8, .field = QStringLiteral("sddcto")},
+              {.col = 9, .field = QStringLiteral("sdlitm")},
+              {.col = 10, .field = QStringLiteral("wt"), .format = num},
+              {.col = 11, .field = QStringLiteral("qty"), .format = num,
+               .backColor = [=](const RecordSet& r) {
+                   // A line without a weight (a unit outside the five) is not compared.
+                   if (r.isNull(fWt))
+                       return QColor();
+                   const double qty = r.number(fQty), wt = r.number(fWt);
+                   const bool kg = r.text(fUnit).trimmed() == QLatin1String("KG");
+                   return qty - wt >= 100 || (kg && wt - qty >= 100) ? orderscolors::QuantityOff : QColor();
+               }},
+              {.col = 12, .field = QStringLiteral("sduom")},
+              {.col = 13, .text = [=](const RecordSet& r) {
+                   const QString t = r.text(fDsc2);
+                   return t.isEmpty() ? QStringLiteral(" ") : t;
+               }},
+              {.col = 14, .prefix = QStringLiteral(" "),
+               .text = [=](const RecordSet& r) { return r.isNull(fTime) ? QString() : sixDigitTime(r.text(fTime)); }},
+              {.col = 15, .prefix = QStringLiteral(" "),
+               .text = [=](const RecordSet& r) { return shipDateText(r.text(fShipped)); },
+               .backColor = [=](const RecordSet& r) {
+                   // Both in the engine's date text, which sorts as the dates do.
+                   const QString ordered = r.text(fOrdered), shipped = r.text(fShipped);
+                   return !ordered.isEmpty() && !shipped.isEmpty() && ordered > shipped ? orderscolors::ShippedEarly
+                                                                                          : QColor();
+               }},
+              {.col = 16, .field = QStringLiteral("sddsc1")},
+              {.col = 17, .field = QStringLiteral("ip")},
+              {.col = 18, .prefix = QStringLiteral(" "), .text = [=](const RecordSet& r) { return r.text(fChanged); }},
+              {.col = 19, .field = QStringLiteral("hhmm")}},
+             options);
+    // Only the rows shown count; a line without a weight counts 0.
+    double kg = 0;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        kg += rs.at(i, fWt).toDouble();
+    return kg;
+}
+
+double FillOrderItemTotals(FlexGrid& grid, RecordSet& rs)
+{
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(grid, rs,
+             {{.col = 8, .field = QStringLiteral("sduorg")},
+              {.col = 9, .field = QStringLiteral("sdlitm")},
+              {.col = 11, .field = QStringLiteral("wt"), .format = QStringLiteral("###,##0")},
+              {.col = 12, .field = QStringLiteral("sduom")},
+              {.col = 16, .field = QStringLiteral("sddsc1")}},
+             options);
+    const int fWt = rs.fieldIndex(QStringLiteral("wt"));
+    double kg = 0;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        kg += rs.at(i, fWt).toDouble();
+    return kg;
+}
+
+QString OrdersWeightText(double kilograms)
+{
+    return QStringLiteral("실중량 합계 :  ") + FormatNumber(kilograms, QStringLiteral("###,##0")) + QStringLiteral(" KG");
+}
 
 PageOrders::PageOrders(QWidget* parent)
     : ProPage(QStringLiteral("일일주문조회"), parent)
 {
     setObjectName(QStringLiteral("PageOrders"));
+    auto option = [this](const char* name, const QString& caption, int left, int width) {
+        auto* o = new QRadioButton(caption, this);
+        o->setObjectName(QString::fromLatin1(name));
+        PlaceOnPage(o, left, 450, width, 270);
+        return o;
+    };
+    Opt1 = option("Opt1", QStringLiteral("전체조회"), 120, 1100);
+    Opt2 = option("Opt2", QStringLiteral("품목별합계"), 1250, 1300);
+    Opt3 = option("Opt3", QStringLiteral("포장상차 시간등록(취소분 조회안됨)"), 2600, 3500);
+    Opt1->setChecked(true);
+    ChkRow = new QCheckBox(QStringLiteral("행선택-->셀합계 안맞음"), this);
+    ChkRow->setObjectName(QStringLiteral("ChkRow"));
+    PlaceOnPage(ChkRow, 6150, 450, 2500, 270);
+    // Kept where it stood; it has no caption and no action.
+    ChkItem = new QCheckBox(this);
+    ChkItem->setObjectName(QStringLiteral("ChkItem"));
+    PlaceOnPage(ChkItem, 8650, 450, 300, 270);
+    LblSumCaption = new QLabel(QStringLiteral("선택한 셀의 합계"), this);
+    LblSumCaption->setObjectName(QStringLiteral("LblSumCaption"));
+    PlaceOnPage(LblSumCaption, 8950, 480, 1400, 270);
+    LblSum = new QLabel(this);
+    LblSum->setObjectName(QStringLiteral("LblSum"));
+    LblSum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblSum->setFrameShape(QFrame::Panel);
+    LblSum->setFrameShadow(QFrame::Sunken);
+    PlaceOnPage(LblSum, 10350, 450, 1300, 300);
     CmdBulk = new QPushButton(QStringLiteral("벌크강제출고"), this);
     CmdBulk->setObjectName(QStringLiteral("CmdBulk"));
-    PlaceOnPage(CmdBulk, 13200, 420, 1500, 330);
+    PlaceOnPage(CmdBulk, 14700, 420, 1400, 330);
     CmdBulk->hide();
+    LblWt = new QLabel(OrdersWeightText(0), this);
+    LblWt->setObjectName(QStringLiteral("LblWt"));
+    {
+        QFont bold = LblWt->font();
+        bold.setBold(true);
+        LblWt->setFont(bold);
+    }
+    PlaceOnPage(LblWt, 16200, 480, 2550, 270);
+    Msfg = new FlexGrid(this);
+    Msfg->setObjectName(QStringLiteral("Msfg"));
+    PlaceOnPage(Msfg, 120, 810, 18580, 7400);
+
+    connect(ChkRow, &QCheckBox::toggled, this, &PageOrders::ChkRow_Click);
+    connect(Msfg, &FlexGrid::DblClick, this, [this] { Msfg_DblClick(Msfg->MouseCol()); });
+    connect(CmdBulk, &QPushButton::clicked, this, &PageOrders::CmdBulk_Click);
 }
 
 void PageOrders::ApplyRights(const ProductionRights& rights)
 {
     CmdBulk->setVisible(rights.cmdBulk);
+}
+
+void PageOrders::LayoutGrids()
+{
+    SetGridHeadings(*Msfg, {{"No", 500},      {"일자", 1100},   {"전표", 800},    {"상태", 900},   {"직매소", 1000},
+                            {"거래처", 700},  {"거래처명", 1800}, {"차량", 500},   {"구분", 600},   {"품목코드", 800},
+                            {"중량(Kg)", 900}, {"중량", 900},    {"단위", 450},    {"첨가", 2000},  {"출고시간", 900},
+                            {"출하일", 1100}, {"품목명", 1770},  {"입력자", 610},  {"입력일", 630}, {"시간", 650}},
+                    300);
+    for (int c = 0; c < Msfg->Cols(); ++c)
+        Msfg->setColAlignmentFixed(c, flexAlignCenterCenter);
+}
+
+FlexGrid* PageOrders::ExportGrid()
+{
+    return Msfg;
+}
+
+OrdersOptions PageOrders::Options() const
+{
+    OrdersOptions o;
+    o.view = Opt2->isChecked() ? OrdersView::ItemTotals
+             : Opt3->isChecked() ? OrdersView::LoadingTimes
+                                 : OrdersView::AllLines;
+    if (const FrmPro1* f = Frame()) {
+        o.form = f->OptM->isChecked()   ? QLatin1Char('M')
+                 : f->OptP->isChecked() ? QLatin1Char('P')
+                 : f->OptF->isChecked() ? QLatin1Char('F')
+                 : f->OptC->isChecked() ? QLatin1Char('C')
+                                        : QChar();
+        o.packing = f->OptB->isChecked()    ? QLatin1Char('B')
+                    : f->OptT->isChecked()  ? QLatin1Char('T')
+                    : f->OptPj->isChecked() ? QLatin1Char('P')
+                                            : QChar();
+        o.shipDates = f->ChkC->isChecked();
+        o.customerText = f->CboCust->currentText();
+        o.orderNo = f->TxtNo->text();
+    }
+    return o;
+}
+
+void PageOrders::Query(const ProQueryContext& context)
+{
+    const OrdersOptions o = Options();
+    Msfg->setRows(1);
+    double kg = 0;
+    RecordSet rs;
+    if (o.view == OrdersView::ItemTotals) {
+        if (OpenQuery(OrderItemTotalsQuery(context, o), rs))
+            kg = FillOrderItemTotals(*Msfg, rs);
+    } else {
+        RedrawOff off(*Msfg);
+        ProQueryContext c = context;
+        if (o.view == OrdersView::LoadingTimes) {
+            c.orderStage = QStringLiteral("1");
+            if (Frame())
+                Frame()->CboType->setCurrentIndex(1);
+        }
+        if (OpenQuery(OrderLinesQuery(c, o), rs)) {
+            if (Frame())
+                Frame()->LblH->setText(QStringLiteral("총 ") + QString::number(rs.recordCount()) + QStringLiteral(" 건"));
+            kg = FillOrderLines(*Msfg, rs);
+        }
+    }
+    rs.close();
+    LblWt->setText(OrdersWeightText(kg));
+}
+
+void PageOrders::ChkRow_Click()
+{
+    Msfg->setSelectionMode(ChkRow->isChecked() ? flexSelectionByRow : flexSelectionFree);
+}
+
+void PageOrders::Msfg_DblClick(int col)
+{
+    if (col == 9) {
+        showItemTotal(Msfg->RowSel());
+        return;
+    }
+    if (col != 14)
+        return;
+    const QString failure = QStringLiteral("상차시간 입력중 오류가 발생하였습니다.");
+    RedrawOff off(*Msfg);
+    if (!MayRegisterLoadingTimes()) {
+        MsgBox(QStringLiteral("포장상차반이 아닙니다."), MsgButton::Ok, MsgIcon::Critical);
+        return;
+    }
+    const int row = Msfg->RowSel();
+    if (row < 1 || row >= Msfg->Rows())
+        return;
+    Msfg->setRow(row);
+    if (Msfg->TextMatrix(row, 9).endsWith(QLatin1Char('B'))) {
+        MsgBox(QStringLiteral("벌크제품은 시간입력을 할 수 없습니다."), MsgButton::Ok, MsgIcon::Critical);
+        return;
+    }
+    registerLoadingTime(row, failure);
+}
+
+void PageOrders::CmdBulk_Click()
+{
+    // The button's right, asked again at the write.
+    if (!CurrentProductionRights().cmdBulk)
+        return;
+    RedrawOff off(*Msfg);
+    const int row = Msfg->RowSel();
+    if (row < 1 || row >= Msfg->Rows())
+        return;
+    Msfg->setRow(row);
+    if (!Msfg->TextMatrix(row, 9).endsWith(QLatin1Char('B'))) {
+        MsgBox(QStringLiteral("벌크제품이외엔 시간입력을 할 수 없습니다."), MsgButton::Ok, MsgIcon::Critical);
+        return;
+    }
+    registerLoadingTime(row, QStringLiteral("벌크차량 강제상차시간 입력중 오류가 발생하였습니다."));
+}
+
+LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
+{
+    LoadingOrder o;
+    const QString day = grid.TextMatrix(row, 1).trimmed();
+    o.trdj = day.mid(0, 4) + day.mid(5, 2) + day.right(2);
+    bool numbered = false;
+    o.doco = grid.TextMatrix(row, 2).trimmed().toInt(&numbered);
+    o.dcto = grid.TextMatrix(row, 8);
+    o.item = grid.TextMatrix(row, 9);
+    o.valid = numbered && o.trdj.size() == 8 && QDate::fromString(o.trdj, QStringLiteral("yyyyMMdd")).isValid()
+              && !o.dcto.trimmed().isEmpty();
+    return o;
+}
+
+LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
+{
+    Transaction t(Db::Erp);
+    // The writer shows its own failure text.
+    t.setOwnErrorBox();
+    SqlBuilder check;
+    check.line("select 'X' from tesmar.pjtime a")
+        .line("where  exists (select * from proddta.f4211")
+        .line(QStringLiteral("               where  sddoco = a.doco and sddcto = a.dcto and sddoco = ") + check.bind(o.doco)
+              + QStringLiteral(" and sddcto = ") + check.bindPadded(o.dcto, 2, SqlBuilder::Align::Left) + QStringLiteral(")"));
+    RecordSet rs;
+    switch (t.query(check, rs)) {
+    case QueryOutcome::Rows:
+        return LoadingOutcome::AlreadyLoaded;
+    case QueryOutcome::Failed:
+        return LoadingOutcome::Failed;
+    case QueryOutcome::Empty:
+        break;
+    }
+    // The insert carries its own condition: a row of the order written by another PC since the
+    // check keeps this one out.
+    SqlBuilder insert;
+    insert.line("insert into tesmar.pjtime (trdj,doco,dcto,pjdate,pjtime,pjip)")
+        .line(QStringLiteral("select ") + insert.bind(o.trdj) + QStringLiteral(",") + insert.bind(o.doco) + QStringLiteral(",")
+              + insert.bind(o.dcto) + QStringLiteral(",sysdate,to_char(sysdate,'hh24miss'),") + insert.bind(localIp)
+              + QStringLiteral(" from dual"))
+        .line(QStringLiteral("where  not exists (select 1 from tesmar.pjtime where doco = ") + insert.bind(o.doco)
+              + QStringLiteral(" and dcto = ") + insert.bind(o.dcto) + QStringLiteral(")"));
+    int inserted = 0;
+    if (!t.execute(insert, &inserted))
+        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+    if (inserted != 1) {
+        t.rollback();
+        return inserted == 0 ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+    }
+    if (!t.commit())
+        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+    return LoadingOutcome::Inserted;
+}
+
+bool IsDuplicateKey(const DbError& e)
+{
+    return e.number == 1 || e.description.contains(QLatin1String("ORA-00001"))
+           || e.description.contains(QLatin1String("UNIQUE constraint"), Qt::CaseInsensitive);
+}
+
+void PageOrders::registerLoadingTime(int row, const QString& failure)
+{
+    if (!Msfg->TextMatrix(row, 14).trimmed().isEmpty()) {
+        MsgBox(kAlreadyLoaded, MsgButton::Ok, MsgIcon::Critical);
+        return;
+    }
+    const LoadingOrder o = ReadLoadingOrder(*Msfg, row);
+    if (!o.valid) {
+        MsgBox(failure, MsgButton::Ok);
+        return;
+    }
+    if (MsgBox(QString::number(o.doco) + QStringLiteral(" ") + o.dcto + QStringLiteral(" 의 < ") + o.item
+                   + QStringLiteral(" > 이 맞습니까?"),
+               MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    // The transaction has ended (committed or rolled back) before any box.
+    switch (InsertLoadingTime(o, GetLocalIp())) {
+    case LoadingOutcome::AlreadyLoaded:
+        MsgBox(kAlreadyLoaded, MsgButton::Ok, MsgIcon::Critical);
+        return;
+    case LoadingOutcome::Failed:
+        MsgBox(failure, MsgButton::Ok);
+        return;
+    case LoadingOutcome::Inserted:
+        break;
+    }
+    emit requeryRequested();
+    if (row < Msfg->Rows())
+        Msfg->setTopRow(row);
+}
+
+void PageOrders::showItemTotal(int row)
+{
+    if (row < 1 || row >= Msfg->Rows() || !Frame())
+        return;
+    Msfg->setRow(row);
+    const QString item = Msfg->TextMatrix(row, 9);
+    const ProQueryContext c = Frame()->QueryContext();
+    RecordSet rs;
+    if (!OpenQuery(ItemOrderTotalQuery(item, c.fromDay, c.toDay), rs))
+        return;
+    if (rs.recordCount() > 1) {
+        MsgBox(QStringLiteral("단위가 2종류 이상입니다."), MsgButton::Ok);
+        return;
+    }
+    MsgBox(item + QStringLiteral(" 의 금일 총오더량은 ") + rs.text(QStringLiteral("wt")) + QStringLiteral("kg 이고 ")
+               + rs.text(QStringLiteral("sduorg")) + rs.text(QStringLiteral("sduom")).trimmed() + QStringLiteral(" 입니다."),
+           MsgButton::Ok);
+}
+
+SqlBuilder ItemOrderTotalQuery(const QString& item, int fromDay, int toDay)
+{
+    SqlBuilder q;
+    q.line("select a.sdlitm,sum(a.sduorg / 100.0) sduorg,a.sduom,")
+        .line(OrderKilograms() + QStringLiteral(" as wt"))
+        .line("from   proddta.f4211 a")
+        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(fromDay) + QStringLiteral(")"))
+        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(toDay) + QStringLiteral(")"))
+        .line("and    a.sddcto in ('SO','SU','CO','CU')")
+        .line("and    a.sdlttr >= 502 and a.sdlttr <= 912")
+        .line(QStringLiteral("and    a.sdlitm = ") + q.bindItem(item))
+        .line("group  by a.sdlitm,a.sduom");
+    return q;
 }

@@ -1,9 +1,87 @@
 #pragma once
-// Page 0 "일일주문조회": the day's order lines of the ERP with loading times, item totals and the
-// packaging frames.
+// Page 0 "일일주문조회": the ERP's sales-order lines of a range of days with the plant's weighing
+// time or the registered loading time, the ship date and who moved the order from 520 to 524;
+// the item totals of the range; the loading-time registration of the packing team and the forced
+// loading of bulk orders; the packaging frames.
 #include "propage.h"
+#include "sqlbuilder.h"
 
+#include <QColor>
+
+class QCheckBox;
+class QLabel;
 class QPushButton;
+class QRadioButton;
+class RecordSet;
+struct DbError;
+
+// The three views of the page.
+enum class OrdersView {
+    AllLines,       // Opt1: every line with its status
+    ItemTotals,     // Opt2: totals per item
+    LoadingTimes,   // Opt3: the lines without cancelled ones, for registering loading times
+};
+
+// What the page reads besides the query context: its view, the feed-form and packing options of
+// the strip, the ship-date mode and the texts of the customer and order-number boxes.
+struct OrdersOptions {
+    OrdersView view = OrdersView::AllLines;
+    QChar form;              // 5th character of the item: 'M', 'P', 'F', 'C'; null: every form
+    QChar packing;           // 7th character: 'B', 'T', 'P'; null: every packing
+    bool shipDates = false;  // ChkC: the range applies to the lines' ship dates
+    QString customerText;    // CboCust as typed (the name match reads it whole)
+    QString orderNo;         // TxtNo
+};
+
+// The row colours of the daily orders grid.
+namespace orderscolors {
+inline const QColor SentToPlant(0, 255, 0);
+inline const QColor Loaded(0, 255, 255);
+inline const QColor Cancelled(255, 0, 0);
+inline const QColor QuantityOff(255, 192, 255);
+inline const QColor ShippedEarly(255, 255, 0);
+}
+
+// The kilograms of a group's summed quantity by its unit (KG 1, EA 25, EB 20, EC 15, ED 10);
+// any other unit gives no weight.
+QString OrderKilograms();
+// The item totals of the range (stage 0 applies no status condition).
+SqlBuilder OrderItemTotalsQuery(const ProQueryContext& context, const OrdersOptions& options);
+// The order lines with their marks, loading times and 520-to-524 changes.
+SqlBuilder OrderLinesQuery(const ProQueryContext& context, const OrdersOptions& options);
+
+// The most rows the order-line views put in the grid.
+constexpr int kOrderLinesCap = 10000;
+// Fills the grid from the order lines (at most kOrderLinesCap of them, in the order given) and
+// returns the kilograms of the rows shown.
+double FillOrderLines(FlexGrid& grid, RecordSet& rs);
+// Fills the grid from the item totals and returns their kilograms.
+double FillOrderItemTotals(FlexGrid& grid, RecordSet& rs);
+// "실중량 합계 :  " + the kilograms + " KG".
+QString OrdersWeightText(double kilograms);
+
+// The order a line of the grid belongs to, as the loading-time writers read it: the order date
+// (positions 1-4, 6-7 and the last two of column 1) as yyyymmdd, the order number (column 2), its
+// type (column 8) and the item (column 9). Not valid when a cell does not give its value.
+struct LoadingOrder {
+    QString trdj;
+    int doco = 0;
+    QString dcto;
+    QString item;
+    bool valid = false;
+};
+LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row);
+
+enum class LoadingOutcome { Inserted, AlreadyLoaded, Failed };
+// Writes the order's loading time with the server's clock and this PC's address, one row per
+// order: a row of the order already there (or written meanwhile by another PC) leaves the
+// table as it is. The transaction has ended when it returns.
+LoadingOutcome InsertLoadingTime(const LoadingOrder& order, const QString& localIp);
+// Whether a failed write broke a unique key.
+bool IsDuplicateKey(const DbError& error);
+
+// The item's total order over the range, per unit.
+SqlBuilder ItemOrderTotalQuery(const QString& item, int fromDay, int toDay);
 
 class PageOrders : public ProPage {
     Q_OBJECT
@@ -11,6 +89,34 @@ public:
     explicit PageOrders(QWidget* parent = nullptr);
 
     void ApplyRights(const ProductionRights& rights) override;
+    void LayoutGrids() override;
+    void Query(const ProQueryContext& context) override;
+    FlexGrid* ExportGrid() override;
 
+    // The page's options as the controls show them now.
+    OrdersOptions Options() const;
+
+    void ChkRow_Click();
+    // The grid's double click on a column: 9 the item's order total, 14 the loading-time
+    // registration, any other nothing.
+    void Msfg_DblClick(int col);
+    void CmdBulk_Click();
+
+    FlexGrid* Msfg;
+    QRadioButton* Opt1;     // "전체조회"
+    QRadioButton* Opt2;     // "품목별합계"
+    QRadioButton* Opt3;     // "포장상차 시간등록(취소분 조회안됨)"
+    QCheckBox* ChkRow;      // "행선택-->셀합계 안맞음"
+    QCheckBox* ChkItem;
+    QLabel* LblWt;
+    QLabel* LblSumCaption;  // "선택한 셀의 합계"
+    QLabel* LblSum;
     QPushButton* CmdBulk;   // "벌크강제출고", shown by the rights
+
+private:
+    // The item's total order over the window's range, in one box.
+    void showItemTotal(int row);
+    // Registers the loading time of the order of `row` after the question; `failure` is the
+    // writer's own text.
+    void registerLoadingTime(int row, const QString& failure);
 };

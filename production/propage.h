@@ -13,6 +13,15 @@
 class FlexGrid;
 class FrmPro1;
 
+// A frame of a page that a button shows and hides: hidden it shows (over what it covers), shown
+// it hides.
+inline void ToggleFrame(QWidget* frame)
+{
+    frame->setVisible(frame->isHidden());
+    if (frame->isVisible())
+        frame->raise();
+}
+
 class ProPage : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #include "loginstate.h"
 #include "menurights.h"
+#include "rightslists.h"
+#include "routines.h"
 
 QList<int> ProductionRights::enabledPages() const
 {
@@ -54,4 +56,17 @@ ProductionRights ComputeProductionRights(const LoginState& s, const RightsLists&
 ProductionRights CurrentProductionRights()
 {
     return ComputeProductionRights(Login(), RightsLists::fromSettings());
+}
+
+bool MayRegisterLoadingTimes(const LoginState& s, const RightsLists& lists, const QString& localIp)
+{
+    if (!lists.contains(QString::fromLatin1(prolists::PackingTeam), s.gUserId))
+        return false;
+    const QString ip = localIp.trimmed();
+    return !ip.isEmpty() && ip != QLatin1String("x") && s.gUserIp.trimmed() == ip;
+}
+
+bool MayRegisterLoadingTimes()
+{
+    return MayRegisterLoadingTimes(Login(), RightsLists::fromSettings(), GetLocalIp());
 }

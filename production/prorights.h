@@ -38,3 +38,10 @@ inline constexpr const char* StatementPrint = "StatementPrintUsers";
 ProductionRights ComputeProductionRights(const LoginState& login, const RightsLists& lists);
 // The same for the logged-in user and the lists of the settings (write handlers check again).
 ProductionRights CurrentProductionRights();
+
+// Whether a user may register loading times of page 0 at this PC: a login of the packing team's
+// list whose registered PC is this one ("x", the mark of no registered PC, and an empty local
+// address never match).
+bool MayRegisterLoadingTimes(const LoginState& login, const RightsLists& lists, const QString& localIp);
+// The same for the logged-in user, the lists of the settings and this PC's address.
+bool MayRegisterLoadingTimes();

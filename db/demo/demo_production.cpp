@@ -7,6 +7,7 @@
 
 #include <QTime>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QString u(const char* s)
@@ -59,6 +60,9 @@ void plantOrderLines(DemoContext& ctx);
 void plantCustomerFlags(DemoContext& ctx);
 // The bulk-truck loading jobs of today and tomorrow, their scales and batches.
 void bulkJobs(DemoContext& ctx);
+// The daily orders page's own ERP order lines of today and the days before, with their headers,
+// marks, loading times and 520-to-524 changes.
+void dailyOrders(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -102,6 +106,7 @@ void DemoProduction(DemoContext& ctx)
     plantOrderLines(ctx);
     plantCustomerFlags(ctx);
     bulkJobs(ctx);
+    dailyOrders(ctx);
 }
 
 namespace {
@@ -386,5 +391,121 @@ void bulkJobs(DemoContext& ctx)
             }
         }
     }
+}
+} // namespace
+
+namespace {
+void dailyOrders(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    auto jul = [](const QDate& d) { return OracleSqlite::toJulian(d); };
+    auto item = [](const char* code) -> const DemoItem& {
+        for (const DemoItem& it : DemoErpItems())
+            if (qstrcmp(it.code, code) == 0)
+                return it;
+        return DemoErpItems().first();
+    };
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    auto cust = [&](int i) -> const DemoSalesCustomer& { return custs[i % custs.size()]; };
+    struct Line {
+        const char* item;
+        const char* uom;      // empty: the item's own unit
+        double units;
+    };
+    struct Order {
+        QDate day;
+        QDate shipped;        // null: not shipped yet
+        const char* dcto;
+        int customer;         // index into the sales customers
+        const char* last;
+        const char* next;
+        QList<Line> lines;
+        bool sent;            // handed to the plant
+        const char* mover;    // who moved it from 520 to 524
+    };
+    const QDate yesterday = today.addDays(-1);
+    const QList<Order> orders{
+        // 550001: bags of two forms, sent to the plant, moved by two users (one line each).
+        {today, QDate(), "SO", 0, "540", "560", {{"2102P1P", "", 50}, {"1103C1P", "", 40}}, true, "DEM10001"},
+        // 550002: a ton bag without a time.
+        {today, QDate(), "SO", 1, "540", "560", {{"2103P2T", "", 2000}}, true, "DEM20002"},
+        // 550003: bulk without a weighing or loading time (forced loading).
+        {today, QDate(), "SO", 2, "540", "560", {{"2101M1B", "", 24000}}, true, "DEM30003"},
+        // 550004: bulk weighed by the plant.
+        {today, today, "SO", 3, "560", "580", {{"3101F1B", "", 18000}}, true, "DEM10001"},
+        // 550005: bags with a registered loading time.
+        {today, today, "SO", 4, "560", "580", {{"3102F1P", "", 80}}, true, "DEM20002"},
+        // 550006: an item ordered in two units.
+        {today, QDate(), "SO", 0, "520", "540", {{"4101P1P", "", 30}, {"4101P1P", "KG", 500.5}}, false, "DEM30003"},
+        // 550007: a return of five bags.
+        {today, QDate(), "CO", 1, "540", "560", {{"2102P1P", "", -5}}, false, "DEM10001"},
+        // 550008: a mash ton bag waiting for the plant.
+        {today, QDate(), "SO", 2, "520", "540", {{"1104M2T", "", 1500}}, false, "DEM20002"},
+        // 550009: cancelled.
+        {today, QDate(), "SO", 3, "980", "999", {{"4102C1P", "", 20}}, false, "DEM30003"},
+        // 550010: shipped the day before its order date.
+        {yesterday, yesterday.addDays(-1), "SO", 4, "580", "600", {{"3103P2P", "", 60}}, true, "DEM10001"},
+        // 550011: ordered yesterday, loaded today.
+        {yesterday, today, "SO", 0, "580", "600", {{"1102P1P", "", 60}}, true, "DEM20002"},
+        // 550012: two days ago, loading time typed by hand.
+        {today.addDays(-2), today.addDays(-2), "SO", 1, "580", "600", {{"3104M1T", "", 1000}}, true, "DEM30003"},
+        // 550013: bulk given a loading time by the forced loading.
+        {today, today, "SO", 2, "560", "580", {{"4103M1B", "", 12000}}, true, "DEM10001"},
+        // 550014: a mash ton bag and a crumble bag, partly loaded.
+        {today, QDate(), "SO", 3, "540", "560", {{"3104M1T", "", 1500}, {"2104C1P", "", 70}}, true, "DEM20002"},
+        // 550015: pellet bags of the same item, another order already loaded.
+        {today, today, "SO", 4, "560", "580", {{"2102P1P", "", 20}}, true, "DEM30003"},
+    };
+    int doco = 550001;
+    for (const Order& o : orders) {
+        const DemoSalesCustomer& c = cust(o.customer);
+        const QVariant shipped = o.shipped.isValid() ? QVariant(jul(o.shipped)) : QVariant();
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,?,?,?,?,?,?,0)",
+                 {doco, u(o.dcto), c.an8, jul(o.day), shipped, 3000 + doco % 100, QString()});
+        int lnid = 1;
+        for (const Line& l : o.lines) {
+            const DemoItem& it = item(l.item);
+            const QString uom = *l.uom ? u(l.uom) : u(it.uom);
+            const qint64 uorg = qint64(std::llround(l.units * 100));
+            const int price = uom == u"KG" ? 520 : 13500;
+            ctx.exec(DbKind::Erp,
+                     "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
+                     "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
+                     "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'V ',0,?)",
+                     {doco, u(o.dcto), lnid, c.an8, c.an8, c.store.rightJustified(12), jul(o.day), shipped, jul(o.day),
+                      u(o.last), u(o.next), u(it.code).leftJustified(25), it.itm, u(it.name),
+                      lnid == 2 ? QVariant(u("생균제 추가")) : QVariant(), uom, uorg, qint64(price) * 10000,
+                      qint64(std::llround(l.units * price)), 3000 + doco % 100});
+            // Who moved the line from 520 to 524: the second line of the first order by another user.
+            const QString mover = doco == 550001 && lnid == 2 ? QStringLiteral("DEM20002") : u(o.mover);
+            ctx.exec(DbKind::Erp,
+                     "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
+                     "values (?,?,?,'520','524',?,?,?,?,?)",
+                     {doco, u(o.dcto), u(it.code).leftJustified(25), uorg, jul(o.day), jul(o.day),
+                      80000 + (doco % 7) * 10000 + lnid * 1530, mover});
+            ++lnid;
+        }
+        if (o.sent)
+            ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,?)", {doco, u(o.dcto)});
+        ++doco;
+    }
+    // The plant's weighing time of the weighed bulk order.
+    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (550004,'SO',?,93512)",
+             {jul(today)});
+    // Loading times: registered at the packing team's PC, one typed by hand (the day at 01:00,
+    // five digits), one forced for bulk.
+    const QString pc = GetLocalIp();
+    auto loaded = [&](int order, const QDate& ordered, const QDateTime& at, const QString& time) {
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.pjtime (TRDJ,DOCO,DCTO,PJDATE,PJTIME,PJIP) "
+                 "values (?,?,'SO',to_date(?,'yyyy-mm-dd hh24:mi:ss'),?,?)",
+                 {ctx.day(ordered), order, at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), time, pc});
+    };
+    loaded(550005, today, QDateTime(today, QTime(9, 12, 30)), QStringLiteral("091230"));
+    loaded(550011, yesterday, QDateTime(today, QTime(8, 5, 10)), QStringLiteral("080510"));
+    loaded(550012, today.addDays(-2), QDateTime(today.addDays(-2), QTime(1, 0)), QStringLiteral("93000"));
+    loaded(550013, today, QDateTime(today, QTime(10, 20, 45)), QStringLiteral("102045"));
+    loaded(550015, today, QDateTime(today, QTime(11, 2, 0)), QStringLiteral("110200"));
 }
 } // namespace

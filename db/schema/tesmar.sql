@@ -259,3 +259,16 @@ create table tesmar.docu (
   종류1        text,
   비고         text
 );
+
+-- Loading times of sales orders, one per order (DOCO, DCTO): TRDJ the order date 'yyyymmdd',
+-- PJDATE the loading day and time, PJTIME the loading time hhmmss (hand-typed times may have
+-- fewer than six digits: readers pad them), PJIP the address of the PC that registered it.
+create table tesmar.pjtime (
+  TRDJ    text,
+  DOCO    integer,
+  DCTO    text,
+  PJDATE  date,
+  PJTIME  text,
+  PJIP    text
+);
+create unique index tesmar.pjtime_order on pjtime (DOCO, DCTO);

@@ -431,24 +431,23 @@ private slots:
         TestDatabase db;
         SetLoginState(ProUser(QStringLiteral("TST00001"), QStringLiteral("전산")));
         FrmPro1 w;
-        auto* g = new FlexGrid(w.Page0);
-        g->setObjectName(QStringLiteral("Msfg"));
-        auto* sum = new QLabel(w.Page0);
-        sum->setObjectName(QStringLiteral("LblSum"));
-        g->setCols(12);
+        FlexGrid* g = w.Page0->Msfg;
+        QLabel* sum = w.Page0->LblSum;
+        w.Form_Load();
+        QCOMPARE(g->TextMatrix(0, 9), QStringLiteral("품목코드"));
+        QCOMPARE(g->TextMatrix(0, 10), QStringLiteral("중량(Kg)"));
         g->setRows(4);
         const QStringList weights{"", "3,000", "1,000", "234.6"};
         for (int r = 1; r < 4; ++r) {
             g->setTextMatrix(r, 9, QString::number(4 - r));
             g->setTextMatrix(r, 10, weights[r]);
         }
-        w.Form_Load();
         w.resize(1200, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         g->resize(1100, 400);
-        for (int c = 0; c < 12; ++c)
-            g->setColWidth(c, 1200);
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColWidth(c, c == 9 || c == 10 ? 1200 : 0);
 
         clickHeader(*g, 10);
         QCOMPARE(g->TextMatrix(1, 10), QStringLiteral("3,000"));
