@@ -1,7 +1,266 @@
 #include "page_itemledger.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+const QString kAmounts = QStringLiteral("#,##0.00");
+
+// Hundredths as the number they stand for.
+double units(qint64 hundredths)
+{
+    return double(hundredths) / 100.0;
+}
+
+qint64 hundredthsOf(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double ? qint64(std::llround(v.toDouble())) : v.toLongLong();
+}
+
+// Adds a record to the fold of its key (appended in the order keys first appear).
+void fold(QList<LedgerFold>& folds, const QString& glClass, const QString& docType, qint64 kilos, qint64 amount)
+{
+    for (LedgerFold& f : folds)
+        if (f.glClass == glClass && f.docType == docType) {
+            f.kilos += kilos;
+            f.amount += amount;
+            return;
+        }
+    folds.append(LedgerFold{glClass, docType, kilos, amount});
+}
+
+// A fold into its grid: No, the key columns, kilograms and amount.
+void fillFold(FlexGrid& grid, const QList<LedgerFold>& folds, bool withDocType)
+{
+    RecordSet rs;
+    rs.reset({QStringLiteral("glpt"), QStringLiteral("dct"), QStringLiteral("kg"), QStringLiteral("amount")});
+    for (const LedgerFold& f : folds) {
+        rs.appendCell(f.glClass);
+        rs.appendCell(f.docType);
+        rs.appendCell(units(f.kilos));
+        rs.appendCell(units(f.amount));
+    }
+    rs.finishRows();
+    GridFillOptions options;
+    options.rowHeight = 300;
+    QList<GridColumn> columns{{.col = 1, .field = QStringLiteral("glpt")}};
+    int c = 2;
+    if (withDocType)
+        columns << GridColumn{.col = c++, .field = QStringLiteral("dct")};
+    columns << GridColumn{.col = c, .field = QStringLiteral("kg"), .format = kAmounts}
+            << GridColumn{.col = c + 1, .field = QStringLiteral("amount"), .format = kAmounts};
+    FillGrid(grid, rs, columns, options);
+}
+} // namespace
+
+QStringList LedgerDocumentTypes(const QString& typed, const QString& chosen)
+{
+    QStringList types;
+    if (!typed.trimmed().isEmpty()) {
+        for (const QString& part : typed.split(QLatin1Char(',')))
+            if (const QString t = part.trimmed().toUpper(); !t.isEmpty())
+                types << t;
+        return types;
+    }
+    if (const QString c = chosen.trimmed(); !c.isEmpty())
+        types << c.left(2);
+    return types;
+}
+
+SqlBuilder ItemLedgerQuery(const ProQueryContext& c, const QString& typed, const QString& chosen)
+{
+    SqlBuilder q;
+    q.line("select a.ilglpt,a.ildct,a.iltrum,a.kraw / 100.0 trqt,a.ilpaid,a.kraw,a.araw")
+        .line("from   (select ilglpt,ildct,iltrum,iltrqt,ilpaid,araw,")
+        .line("               nvl(decode(iltrum,'EA',qraw * 25,'EB',qraw * 20,'EC',qraw * 15,'ED',qraw * 10,'KG',qraw,")
+        .line("                                 'TN',qraw * 1000,'PC',qraw),0) kraw")
+        .line("        from   (select ilglpt,ildct,trim(iltrum) iltrum,sum(iltrqt) / 100.0 iltrqt,sum(ilpaid) / 100.0 ilpaid,")
+        .line("                       sum(iltrqt) qraw,sum(ilpaid) araw")
+        .line("                from   proddta.f4111")
+        .line(QStringLiteral("                where  ildgl >= f_get_dj(") + q.bind(c.fromDay)
+              + QStringLiteral(") and ildgl <= f_get_dj(") + q.bind(c.toDay) + QStringLiteral(")"));
+    const bool typedAny = !typed.trimmed().isEmpty();
+    const QStringList types = LedgerDocumentTypes(typed, chosen);
+    if (typedAny)
+        q.line(QStringLiteral("                and    ") + q.inList(QStringLiteral("ildct"), types));
+    else if (!types.isEmpty())
+        q.line(QStringLiteral("                and    ildct = ") + q.bind(types.first()));
+    if (!c.itemCode.isEmpty())
+        q.line(QStringLiteral("                and    illitm like ") + q.like(c.itemCode));
+    q.line("                group  by ilglpt,ildct,iltrum) g) a")
+        .line("where  a.iltrqt <> 0 and a.ilpaid <> 0")
+        .line("order  by a.ilglpt,a.ildct,a.iltrum");
+    return q;
+}
+
 PageItemLedger::PageItemLedger(QWidget* parent)
     : ProPage(QStringLiteral("품목마스터조회"), parent)
 {
     setObjectName(QStringLiteral("PageItemLedger"));
+    auto label = [this](const char* name, const QString& text, int left, int width) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        PlaceOnPage(l, left, 480, width, 270);
+        return l;
+    };
+    LblCboDct = label("LblCboDct", QStringLiteral("구분"), 120, 450);
+    CboDct = new QComboBox(this);
+    CboDct->setObjectName(QStringLiteral("CboDct"));
+    CboDct->setEditable(true);
+    CboDct->setInsertPolicy(QComboBox::NoInsert);
+    CboDct->addItems({QStringLiteral("RI"), QStringLiteral("IC"), QStringLiteral("PI"), QStringLiteral("I7"),
+                      QStringLiteral("IM")});
+    CboDct->setCurrentIndex(-1);
+    CboDct->setEditText(QString());
+    PlaceOnPage(CboDct, 600, 420, 900, 315);
+    LblTxtDct = label("LblTxtDct", QStringLiteral("복수선택"), 1650, 850);
+    TxtDct = new QLineEdit(this);
+    TxtDct->setObjectName(QStringLiteral("TxtDct"));
+    PlaceOnPage(TxtDct, 2550, 420, 1800, 315);
+    TxtDct->installEventFilter(this);
+    LblDctHint = label("LblDctHint", QStringLiteral("예) IC,RI,IM"), 4450, 1300);
+    Cmd21 = new QPushButton(QStringLiteral("품목원장 조회"), this);
+    Cmd21->setObjectName(QStringLiteral("Cmd21"));
+    PlaceOnPage(Cmd21, 5900, 400, 1500, 360);
+    LblTQCaption = label("LblTQCaption", QStringLiteral("물량합계"), 7700, 850);
+    LblTQ = label("LblTQ", QStringLiteral("0"), 8600, 2200);
+    LblTACaption = label("LblTACaption", QStringLiteral("금액합계"), 11000, 850);
+    LblTA = label("LblTA", QStringLiteral("0"), 11900, 2400);
+    for (QLabel* l : {LblTQ, LblTA}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+
+    auto grid = [this](const char* name, int left, int width) {
+        auto* g = new FlexGrid(this);
+        g->setObjectName(QString::fromLatin1(name));
+        PlaceOnPage(g, left, 900, width, 7000);
+        return g;
+    };
+    Msfg2 = grid("Msfg2", 120, 5500);
+    Msfg21 = grid("Msfg21", 5750, 5350);
+    Msfg22 = grid("Msfg22", 11250, 4850);
+
+    Fme21 = new QGroupBox(QStringLiteral("품목원장조회"), this);
+    Fme21->setObjectName(QStringLiteral("Fme21"));
+    Fme21->setAutoFillBackground(true);
+    PlaceOnPage(Fme21, 600, 1200, 14000, 5600);
+    Cmd22 = new QPushButton(QStringLiteral("조회"), Fme21);
+    Cmd22->setObjectName(QStringLiteral("Cmd22"));
+    Place(Cmd22, 150, 300, 900, 360);
+    Msfg23 = new FlexGrid(Fme21);
+    Msfg23->setObjectName(QStringLiteral("Msfg23"));
+    Place(Msfg23, 150, 750, 13600, 4650);
+    Fme21->hide();
+
+    connect(Cmd21, &QPushButton::clicked, this, &PageItemLedger::Cmd21_Click);
+}
+
+bool PageItemLedger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtDct && event->type() == QEvent::FocusOut)
+        TxtDct_LostFocus();
+    return ProPage::eventFilter(watched, event);
+}
+
+void PageItemLedger::TxtDct_LostFocus()
+{
+    TxtDct->setText(TxtDct->text().trimmed().toUpper());
+}
+
+void PageItemLedger::Cmd21_Click()
+{
+    ToggleFrame(Fme21);
+}
+
+void PageItemLedger::LayoutGrids()
+{
+    SetGridHeadings(*Msfg2, {{"No", 500}, {"구분", 550}, {"구분1", 500}, {"단위", 500}, {"물량", 1500}, {"금액", 1500}},
+                    300);
+    SetGridHeadings(*Msfg21, {{"No", 500}, {"구분", 550}, {"구분1", 500}, {"물량", 1700}, {"금액", 1700}}, 300);
+    SetGridHeadings(*Msfg22, {{"No", 500}, {"구분", 550}, {"물량", 1700}, {"금액", 1700}}, 300);
+    for (FlexGrid* g : {Msfg2, Msfg21, Msfg22})
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColAlignmentFixed(c, flexAlignCenterCenter);
+}
+
+FlexGrid* PageItemLedger::ExportGrid()
+{
+    return Msfg2;
+}
+
+void PageItemLedger::Query(const ProQueryContext& context)
+{
+    for (FlexGrid* g : {Msfg2, Msfg21, Msfg22})
+        g->setRows(1);
+    QList<LedgerFold> byType, byClass;
+    qint64 kilos = 0, amount = 0;
+    {
+        RedrawOff off2(*Msfg2), off21(*Msfg21), off22(*Msfg22);
+        RecordSet rs;
+        if (!OpenQuery(ItemLedgerQuery(context, TxtDct->text(), CboDct->currentText()), rs)) {
+            LblTQ->setText(QStringLiteral("0"));
+            LblTA->setText(QStringLiteral("0"));
+            return;
+        }
+        // Every sum in hundredths: the folds and the grand totals agree to the last hundredth.
+        const int fGl = rs.fieldIndex(QStringLiteral("ilglpt"));
+        const int fDct = rs.fieldIndex(QStringLiteral("ildct"));
+        const int fKilos = rs.fieldIndex(QStringLiteral("kraw"));
+        const int fAmount = rs.fieldIndex(QStringLiteral("araw"));
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            const QString gl = rs.at(i, fGl).toString();
+            const QString dct = rs.at(i, fDct).toString();
+            const qint64 k = hundredthsOf(rs.at(i, fKilos));
+            const qint64 a = hundredthsOf(rs.at(i, fAmount));
+            fold(byType, gl, dct, k, a);
+            fold(byClass, gl, QString(), k, a);
+            kilos += k;
+            amount += a;
+        }
+        GridFillOptions options;
+        options.rowHeight = 300;
+        FillGrid(*Msfg2, rs,
+                 {{.col = 1, .field = QStringLiteral("ilglpt")},
+                  {.col = 2, .field = QStringLiteral("ildct")},
+                  {.col = 3, .field = QStringLiteral("iltrum")},
+                  {.col = 4, .format = kAmounts, .text = [fKilos](const RecordSet& r) {
+                       return QString::number(units(hundredthsOf(r.value(fKilos))), 'f', 2);
+                   }},
+                  {.col = 5, .format = kAmounts, .text = [fAmount](const RecordSet& r) {
+                       return QString::number(units(hundredthsOf(r.value(fAmount))), 'f', 2);
+                   }}},
+                 options);
+        fillFold(*Msfg21, byType, true);
+        fillFold(*Msfg22, byClass, false);
+        rs.close();
+    }
+
+    auto sum = [](const QList<LedgerFold>& folds) {
+        qint64 s = 0;
+        for (const LedgerFold& f : folds)
+            s += f.kilos;
+        return s;
+    };
+    if (sum(byType) != kilos || sum(byClass) != kilos) {
+        MsgBox(QStringLiteral("프로그램에 오류가 있습니다.") + QStringLiteral("\n") + QStringLiteral("전산팀 연락요망"),
+               MsgButton::Ok);
+        return;
+    }
+    LblTQ->setText(FormatNumber(units(kilos), kAmounts));
+    LblTA->setText(FormatNumber(units(amount), kAmounts));
 }

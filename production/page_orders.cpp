@@ -311,6 +311,8 @@ PageOrders::PageOrders(QWidget* parent)
     Msfg->setObjectName(QStringLiteral("Msfg"));
     PlaceOnPage(Msfg, 120, 810, 18580, 7400);
 
+    buildFrames();
+
     connect(ChkRow, &QCheckBox::toggled, this, &PageOrders::ChkRow_Click);
     connect(Msfg, &FlexGrid::DblClick, this, [this] { Msfg_DblClick(Msfg->MouseCol()); });
     connect(CmdBulk, &QPushButton::clicked, this, &PageOrders::CmdBulk_Click);
@@ -328,8 +330,17 @@ void PageOrders::LayoutGrids()
                             {"중량(Kg)", 900}, {"중량", 900},    {"단위", 450},    {"첨가", 2000},  {"출고시간", 900},
                             {"출하일", 1100}, {"품목명", 1770},  {"입력자", 610},  {"입력일", 630}, {"시간", 650}},
                     300);
-    for (int c = 0; c < Msfg->Cols(); ++c)
-        Msfg->setColAlignmentFixed(c, flexAlignCenterCenter);
+    SetGridHeadings(*MsfgPT, {{"No", 500}, {"일자", 1200}, {"제품", 1000}, {"주문량", 1000}, {"출고량", 1000},
+                              {"단위", 700}, {"주문량(Kg)", 1200}, {"출고량(Kg)", 1200}},
+                    300);
+    SetGridHeadings(*MsfgPT1, {{"No", 500}, {"제품코드", 900}, {"제품명", 2200}, {"생산량", 900}, {"단위", 500},
+                               {"생산량(KG)", 1200}},
+                    300);
+    for (FlexGrid* g : {Msfg, MsfgPT, MsfgPT1})
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColAlignmentFixed(c, flexAlignCenterCenter);
+    for (int c : {1, 2, 5})
+        MsfgPT->setColAlignment(c, flexAlignCenterCenter);
 }
 
 FlexGrid* PageOrders::ExportGrid()

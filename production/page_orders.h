@@ -7,8 +7,11 @@
 #include "sqlbuilder.h"
 
 #include <QColor>
+#include <QDateTime>
 
 class QCheckBox;
+class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -83,6 +86,15 @@ bool IsDuplicateKey(const DbError& error);
 // The item's total order over the range, per unit.
 SqlBuilder ItemOrderTotalQuery(const QString& item, int fromDay, int toDay);
 
+// The packaging frames: per bag and ton-bag item, what was ordered on `day` and what of it has a
+// loading time; with `byLoadingDay` what was loaded on `day` (bulk included).
+SqlBuilder PackShipmentQuery(const QDate& day, bool byLoadingDay);
+// The production the orders of the range need per bag and ton-bag item, leaving out orders loaded
+// on another day than their order date.
+SqlBuilder PackProductionQuery(const ProQueryContext& context);
+// The current date and time + " 현재 조회".
+QString PackQueriedText(const QDateTime& now);
+
 class PageOrders : public ProPage {
     Q_OBJECT
 public:
@@ -101,6 +113,10 @@ public:
     // registration, any other nothing.
     void Msfg_DblClick(int col);
     void CmdBulk_Click();
+    void CmdPT_Click();
+    void CmdPT1_Click();
+    void CmdPTQry_Click();
+    void CmdPTQry1_Click();
 
     FlexGrid* Msfg;
     QRadioButton* Opt1;     // "전체조회"
@@ -112,8 +128,29 @@ public:
     QLabel* LblSumCaption;  // "선택한 셀의 합계"
     QLabel* LblSum;
     QPushButton* CmdBulk;   // "벌크강제출고", shown by the rights
+    QPushButton* CmdPT;     // "포장출고조회"
+    QPushButton* CmdPT1;    // "포장생산량조회"
+
+    QGroupBox* FmePT;       // "[포장/톤백]의 출고조회"
+    QDateEdit* DTPicker3;
+    QCheckBox* ChkCh;       // "출고일 기준"
+    QPushButton* CmdPTQry;  // "출고조회"
+    QPushButton* Command1;  // Excel
+    QPushButton* CmdExit1;
+    QLabel* Label18;
+    FlexGrid* MsfgPT;
+
+    QGroupBox* FmePT1;      // "[포장/톤백]의 생산량 조회"
+    QPushButton* CmdPTQry1; // "생산조회"
+    QPushButton* Command3;  // Excel
+    QPushButton* CmdExit2;
+    QLabel* Label23;
+    FlexGrid* MsfgPT1;
+
+    void LoadDates(const QDate& today) override;
 
 private:
+    void buildFrames();
     // The item's total order over the window's range, in one box.
     void showItemTotal(int row);
     // Registers the loading time of the order of `row` after the question; `failure` is the

@@ -63,6 +63,8 @@ void bulkJobs(DemoContext& ctx);
 // The daily orders page's own ERP order lines of today and the days before, with their headers,
 // marks, loading times and 520-to-524 changes.
 void dailyOrders(DemoContext& ctx);
+// The ERP item ledger of thirteen months for the item ledger page.
+void itemLedger(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -107,6 +109,7 @@ void DemoProduction(DemoContext& ctx)
     plantCustomerFlags(ctx);
     bulkJobs(ctx);
     dailyOrders(ctx);
+    itemLedger(ctx);
 }
 
 namespace {
@@ -507,5 +510,44 @@ void dailyOrders(DemoContext& ctx)
     loaded(550012, today.addDays(-2), QDateTime(today.addDays(-2), QTime(1, 0)), QStringLiteral("93000"));
     loaded(550013, today, QDateTime(today, QTime(10, 20, 45)), QStringLiteral("102045"));
     loaded(550015, today, QDateTime(today, QTime(11, 2, 0)), QStringLiteral("110200"));
+}
+
+void itemLedger(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QList<DemoItem>& items = DemoErpItems();
+    // Issues of raw materials, produced goods, input adjustments, scrapping and purchases of the
+    // last thirteen months, today included; quantities and amounts kept in hundredths.
+    struct Kind {
+        const char* dct;
+        const char* glpt;
+        int sign;
+    };
+    const QList<Kind> kinds{{"IM", "QZ10", -1}, {"IC", "QZ30", 1}, {"I7", "QZ20", -1}, {"PI", "QZ40", -1},
+                            {"OV", "QZ10", 1}};
+    const QStringList units{"EA", "EB", "EC", "ED", "KG", "TN", "PC"};
+    qint64 doc = 5500001;
+    for (int back = 395; back >= 0; back -= back > 14 ? 5 : 1) {
+        const QDate day = today.addDays(-back);
+        const int lines = ctx.between(2, 5);
+        for (int l = 0; l < lines; ++l) {
+            const DemoItem& it = items[ctx.between(0, int(items.size()) - 1)];
+            const Kind& k = kinds[ctx.between(0, int(kinds.size()) - 1)];
+            const QString uom = units[ctx.between(0, int(units.size()) - 1)];
+            const qint64 qty = qint64(k.sign) * (uom == u"TN" ? ctx.between(1, 40) * 50 : ctx.between(10, 900) * 100);
+            const qint64 paid = qint64(k.sign) * ctx.between(100, 9000) * 1000 + ctx.between(0, 99);
+            ctx.exec(DbKind::Erp,
+                     "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,"
+                     "ILIPCD,ILGLPT,ILPAID) values (0,?,?,'  ',?,?,?,?,?,?,?,' ',?,?)",
+                     {doc++, u(k.dct), u(it.code).leftJustified(25), it.itm, OracleSqlite::toJulian(day),
+                      OracleSqlite::toJulian(day), qty, uom, u("생산 원장"), u(k.glpt), paid});
+        }
+    }
+    // One line of today in a unit that has no weight.
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,ILIPCD,"
+             "ILGLPT,ILPAID) values (0,?,'IM','  ',?,?,?,?,1200,'BX',?,' ','QZ10',-3600000)",
+             {doc, u(items.first().code).leftJustified(25), items.first().itm, OracleSqlite::toJulian(today),
+              OracleSqlite::toJulian(today), u("포장재")});
 }
 } // namespace
