@@ -1,9 +1,23 @@
 #include "sale2page.h"
 
 #include "flexgrid.h"
+#include "gridroutines.h"
+#include "numberformat.h"
 
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QLabel>
+
+void Sale2Page::SumSelections(FlexGrid* grid)
+{
+    connect(grid, &FlexGrid::MouseDown, this, [this, grid] {
+        Context().SelectionSumLabel()->clear();
+        GridSelectionStart(*grid);
+    });
+    connect(grid, &FlexGrid::MouseUp, this, [this, grid] {
+        Context().SelectionSumLabel()->setText(FormatNumber(GridSelectionSum(*grid), QStringLiteral("#,##0")));
+    });
+}
 
 namespace sale2 {
 

@@ -53,6 +53,9 @@ public:
 
 protected:
     Sale2Context& Context() const { return m_context; }
+    // A drag over a grid shows the sum of its block in the window's label lblsum ("#,##0"): the
+    // press empties the label and marks the anchor, the release sums.
+    void SumSelections(FlexGrid* grid);
 
 private:
     QString m_caption;
