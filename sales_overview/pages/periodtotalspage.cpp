@@ -1,15 +1,78 @@
 #include "periodtotalspage.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "periodtotalsquery.h"
+#include "recordset.h"
 #include "sale2_conditions.h"
+#include "servercalendar.h"
 
 #include <QCheckBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 using sale2::Header;
 using sale2::Make;
+
+namespace {
+const QColor kYellow{255, 255, 0};
+const char* const kFrameMime = "application/x-xov-frame";
+const char* const kModeTag = "Tag";
+const QString kSummaryCaption = QStringLiteral("▒ 거래처별 실적집계 ▒");
+
+GridColumn amount(int col, const char* field, const QString& format)
+{
+    return GridColumn{.col = col, .field = QString::fromLatin1(field), .format = format, .total = GridTotal::Sum,
+                      .totalFormat = QStringLiteral("###,##0")};
+}
+
+// A sum of two fields, null ones counting 0.
+GridColumn sumOf(int col, const char* a, const char* b, const QString& format)
+{
+    const QString fa = QString::fromLatin1(a), fb = QString::fromLatin1(b);
+    return GridColumn{.col = col, .format = format,
+                      .text = [fa, fb](const RecordSet& r) { return QString::number(r.number(fa) + r.number(fb), 'f', 2); },
+                      .total = GridTotal::Sum, .totalFormat = QStringLiteral("###,##0")};
+}
+
+GridFillOptions totalsOptions()
+{
+    GridFillOptions o;
+    o.rowHeight = 270;
+    o.totalRow = true;
+    o.totalRowHeight = 270;
+    o.totalBackColor = kYellow;
+    o.widenToFit = false;
+    return o;
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name)
+{
+    auto* l = Make<QLabel>(parent, name, QString());
+    l->setStyleSheet(QStringLiteral("color: blue"));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void setSummaryHeaders(FlexGrid& g)
+{
+    sale2::SetHeaders(g, QList<Header>{{"No", 500}, {"직매소", 1200}, {"거래처", 2000}, {"실중량", 1250}, {"공급가액", 1400},
+                                       {"부가세액", 1300}, {"판매합계", 1400}, {"현금입금", 1400}, {"어음입금", 1400},
+                                       {"입금합계", 1400}, {QString(), 1000}});
+}
+} // namespace
 
 PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     : Sale2Page(QStringLiteral("기간별실적집계"), context, parent)
@@ -38,19 +101,61 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     FmeNu->hide();
     Msfg11 = Make<FlexGrid>(FmeNu, "Msfg11");
     Place(Msfg11, 120, 300, 8760, 4580);
-    FrmSDt = Make<QGroupBox>(this, "FrmSDt", QString());
-    PlaceOnPage(FrmSDt, 2000, 1200, 9000, 5000);
+
+    FrmSDt = Make<QGroupBox>(this, "FrmSDt", kSummaryCaption);
+    FrmSDt->setStyleSheet(QStringLiteral("QGroupBox#FrmSDt { background: rgb(254,255,232); font-weight: bold; }"
+                                         "QGroupBox#FrmSDt::title { color: rgb(0,0,255); }"));
+    FrmSDt->setAutoFillBackground(true);
+    PlaceOnPage(FrmSDt, 180, 3040, 13635, 4545);
     FrmSDt->hide();
+    CmdSDt = Make<QPushButton>(FrmSDt, "CmdSDt", QStringLiteral("EXCEL"));
+    Place(CmdSDt, 11300, 120, 1000, 300);
+    CmdSdtex = Make<QPushButton>(FrmSDt, "CmdSdtex", QStringLiteral("닫기"));
+    Place(CmdSdtex, 12400, 120, 1000, 300);
     MsfgSdt = Make<FlexGrid>(FrmSDt, "MsfgSdt");
-    Place(MsfgSdt, 120, 300, 8760, 4580);
+    Place(MsfgSdt, 60, 460, 13515, 3600);
+    frmHando = Make<QGroupBox>(FrmSDt, "frmHando", QString());
+    frmHando->setStyleSheet(QStringLiteral("QGroupBox#frmHando { background: rgb(192,255,192); border: none; }"));
+    Place(frmHando, 60, 4100, 13515, 380);
+    LblAn8 = valueLabel(frmHando, "LblAn8");
+    Place(LblAn8, 60, 60, 2800, 260);
+    auto* misu = Make<QLabel>(frmHando, "Label_misu", QStringLiteral("현재 미수금"));
+    Place(misu, 3100, 60, 1100, 260);
+    LblMisu = valueLabel(frmHando, "LblMisu");
+    Place(LblMisu, 4200, 60, 1800, 260);
+    auto* hando = Make<QLabel>(frmHando, "Label_hando", QStringLiteral("한도액"));
+    hando->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+    Place(hando, 6300, 60, 800, 260);
+    LblHando = valueLabel(frmHando, "LblHando");
+    Place(LblHando, 7100, 60, 1800, 260);
+    auto* left = Make<QLabel>(frmHando, "Label_jhando", QStringLiteral("잔여한도액"));
+    Place(left, 9200, 60, 1100, 260);
+    LblJHando = valueLabel(frmHando, "LblJHando");
+    Place(LblJHando, 10300, 60, 1800, 260);
+
+    connect(Opt직매소, &QRadioButton::clicked, this, &PeriodTotalsPage::Opt직매소_Click);
+    connect(Opt담당자, &QRadioButton::clicked, this, &PeriodTotalsPage::Opt담당자_Click);
+    connect(Msfg1, &FlexGrid::DblClick, this, &PeriodTotalsPage::Msfg1_DblClick);
+    connect(MsfgSdt, &FlexGrid::Click, this, &PeriodTotalsPage::MsfgSdt_Click);
+    connect(MsfgSdt, &FlexGrid::DblClick, this, &PeriodTotalsPage::MsfgSdt_DblClick);
+    connect(CmdSDt, &QPushButton::clicked, this, &PeriodTotalsPage::CmdSDt_Click);
+    connect(CmdSdtex, &QPushButton::clicked, this, &PeriodTotalsPage::CmdSdtex_Click);
+
+    // The frames drag themselves; the grid takes their drop.
+    for (QWidget* frame : {static_cast<QWidget*>(FrmSDt), static_cast<QWidget*>(FmeNu)})
+        frame->installEventFilter(this);
+    Msfg1->setAcceptDrops(true);
+    Msfg1->viewport()->setAcceptDrops(true);
+    Msfg1->viewport()->installEventFilter(this);
 }
 
 void PeriodTotalsPage::LayoutGrids()
 {
-    sale2::SetHeaders(*Msfg1, QList<Header>{{"No", 500}, {"일자", 0}, {"직매소코드"}, {"직매소", 1500}, {"실중량", 1300},
-                                            {"공급가액", 1500}, {"부가세액", 1300}, {"판매합계", 1500}, {"현금입금", 1500},
+    sale2::SetHeaders(*Msfg1, QList<Header>{{"No", 500}, {"일자", 0}, {"직매소코드", 1000}, {"직매소", 1500}, {"실중량", 1350},
+                                            {"공급가액", 1350}, {"부가세액", 1500}, {"판매합계", 1500}, {"현금입금", 1500},
                                             {"어음입금", 1500}, {"입금합계", 1500}});
     sale2::SetHeaders(*Msfg11, QStringList{"No", "직매소", "당일실중량", "당일반올림", "당월실중량", "당월반올림", "당월판매합계"});
+    setSummaryHeaders(*MsfgSdt);
 }
 
 void PeriodTotalsPage::FitHeight(int h)
@@ -63,10 +168,198 @@ void PeriodTotalsPage::FitWidth(int w)
     Msfg1->resize(px(w - 500), Msfg1->height());
 }
 
+QString PeriodTotalsPage::ModeTag() const
+{
+    return Fme직매소담당자구분->property(kModeTag).toString();
+}
+
+void PeriodTotalsPage::setModeTag(const QString& tag)
+{
+    Fme직매소담당자구분->setProperty(kModeTag, tag);
+}
+
 void PeriodTotalsPage::CmdS_Click()
 {
-    Msfg1->setRows(1);
     const Sale2Filter f = Context().Filter();
+    if (f.start.daysTo(f.end) >= 123) {
+        MsgBox(QStringLiteral("주문횟수가 많아 최대 3개월간만 조회됩니다."), MsgButton::Ok);
+        return;
+    }
+    Context().ShowPage(2);
+    Msfg1->setRows(1);
+    CmdSdtex_Click();
+    Context().RowCountLabel()->clear();
     if (!sale2::CheckStoreAndRegion(f, false))
         return;
+    Msfg1->setColWidth(1, 0);
+    const bool bySalesman = !Opt직매소->isChecked();
+    periodtotals::Scope scope;
+    scope.store = f.store;
+    scope.region = f.region;
+    RecordSet rs;
+    if (!OpenQuery(periodtotals::Query(f, bySalesman ? periodtotals::Level::Salesmen : periodtotals::Level::Stores, scope), rs))
+        return;
+    BusyCursor busy;
+    const QString n0 = QStringLiteral("#,##0");
+    const QList<GridColumn> columns{
+        bySalesman ? GridColumn{.col = 2, .field = QStringLiteral("담당자")}
+                   : GridColumn{.col = 2, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdemcu")).trimmed(); }},
+        {.col = 3, .field = bySalesman ? QStringLiteral("이름") : QStringLiteral("sdemcum"), .totalText = QStringLiteral("  합계")},
+        amount(4, "wt", n0),
+        amount(5, "sdaexp", n0),
+        amount(6, "tax1", n0),
+        amount(7, "hap", n0),
+        amount(8, "cash", n0),
+        amount(9, "credit", n0),
+        amount(10, "iphap", n0),
+    };
+    FillGrid(*Msfg1, rs, columns, totalsOptions());
+    setModeTag(bySalesman ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+void PeriodTotalsPage::Opt직매소_Click()
+{
+    Msfg1->setTextMatrix(0, 2, QStringLiteral("직매소코드"));
+    Msfg1->setTextMatrix(0, 3, QStringLiteral("직매소"));
+}
+
+void PeriodTotalsPage::Opt담당자_Click()
+{
+    Msfg1->setTextMatrix(0, 2, QStringLiteral("담당사번"));
+    Msfg1->setTextMatrix(0, 3, QStringLiteral("담당직원"));
+}
+
+void PeriodTotalsPage::Msfg1_DblClick()
+{
+    const int row = Msfg1->Row();
+    if (row <= 0 || row >= Msfg1->Rows() - 1)
+        return;
+    const Sale2Filter f = Context().Filter();
+    // The store chosen above the grid must be one of the user's, as for the period query.
+    if (!sale2::CheckStoreAndRegion(f, false))
+        return;
+    setSummaryHeaders(*MsfgSdt);
+    FrmSDt->show();
+    FrmSDt->raise();
+    MsfgSdt->setRows(1);
+    periodtotals::Scope scope;
+    const bool salesmanRow = ModeTag() == u"2";
+    if (salesmanRow) {
+        scope.bySalesman = true;
+        scope.salesman = Msfg1->TextMatrix(row, 2).trimmed();
+    } else {
+        scope.store = f.store.isEmpty() ? Msfg1->TextMatrix(row, 2).trimmed() : f.store;
+    }
+    RecordSet rs;
+    if (!OpenQuery(periodtotals::Query(f, periodtotals::Level::Customers, scope), rs))
+        return;
+    BusyCursor busy;
+    FrmSDt->setTitle(kSummaryCaption + QLatin1Char(' ') + (salesmanRow ? Msfg1->TextMatrix(row, 3).trimmed() : QString()));
+    const QString n0 = QStringLiteral("###,##0");
+    const QList<GridColumn> columns{
+        {.col = 1, .text = [](const RecordSet& r) { return QLatin1Char(' ') + r.text(QStringLiteral("sdemcum")).trimmed(); }},
+        {.col = 2, .field = QStringLiteral("sdan8n"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral("  합계")},
+        amount(3, "wt", n0),
+        amount(4, "sdaexp", n0),
+        amount(5, "tax1", n0),
+        sumOf(6, "sdaexp", "tax1", n0),
+        amount(7, "cash", n0),
+        amount(8, "credit", n0),
+        sumOf(9, "cash", "credit", n0),
+        {.col = 10, .field = QStringLiteral("sdan8")},
+    };
+    FillGrid(*MsfgSdt, rs, columns, totalsOptions());
+    MsfgSdt->setColWidth(10, 0);
+}
+
+void PeriodTotalsPage::MsfgSdt_Click()
+{
+    if (MsfgSdt->MouseCol() <= 2)
+        GridSortByHeaderNum(*MsfgSdt);
+}
+
+void PeriodTotalsPage::MsfgSdt_DblClick()
+{
+    const int row = MsfgSdt->Row();
+    if (row <= 0)
+        return;
+    const QString number = MsfgSdt->TextMatrix(row, 10);
+    bool digits = number.size() == 5;
+    for (const QChar c : number)
+        digits = digits && c.isDigit();
+    if (!digits) {
+        for (QLabel* l : {LblAn8, LblMisu, LblHando, LblJHando})
+            l->clear();
+        return;
+    }
+    LblAn8->setText(MsfgSdt->TextMatrix(row, 2));
+    const ServerCalendar cal = ServerCalendar::Read();
+    if (!cal.isValid())
+        return;
+    const periodtotals::CreditLine c = periodtotals::ReadCreditLine(number.toLongLong(), cal);
+    const QString n0 = QStringLiteral("#,##0");
+    LblMisu->setText(FormatNumber(c.receivable, n0));
+    LblHando->setText(FormatNumber(c.limit, n0));
+    double shownLimit = 0, shownMisu = 0;
+    ParseNumber(LblHando->text(), &shownLimit);
+    ParseNumber(LblMisu->text(), &shownMisu);
+    LblJHando->setText(FormatNumber(shownLimit - shownMisu, n0));
+}
+
+void PeriodTotalsPage::CmdSDt_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*MsfgSdt, lastCol);
+}
+
+void PeriodTotalsPage::CmdSdtex_Click()
+{
+    MsfgSdt->setRows(1);
+    for (QLabel* l : {LblAn8, LblMisu, LblHando, LblJHando})
+        l->clear();
+    FrmSDt->hide();
+}
+
+void PeriodTotalsPage::Msfg1_DragDrop(QWidget* source, int x, int y)
+{
+    if (source != FrmSDt && source != FmeNu)
+        return;
+    source->move(Msfg1->viewport()->mapTo(this, QPoint(x, y)));
+}
+
+bool PeriodTotalsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Msfg1->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->mimeData()->hasFormat(QString::fromLatin1(kFrameMime))) {
+                e->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->mimeData()->hasFormat(QString::fromLatin1(kFrameMime))) {
+                QWidget* source = findChild<QWidget*>(QString::fromUtf8(e->mimeData()->data(QString::fromLatin1(kFrameMime))));
+                const QPoint p = e->position().toPoint();
+                Msfg1_DragDrop(source, p.x(), p.y());
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && (watched == FrmSDt || watched == FmeNu)) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            auto* frame = static_cast<QWidget*>(watched);
+            auto* mime = new QMimeData;
+            mime->setData(QString::fromLatin1(kFrameMime), frame->objectName().toUtf8());
+            auto* drag = new QDrag(frame);
+            drag->setMimeData(mime);
+            drag->setPixmap(frame->grab().scaled(frame->size() / 3));
+            drag->exec(Qt::MoveAction);
+            return true;
+        }
+    }
+    return Sale2Page::eventFilter(watched, event);
 }

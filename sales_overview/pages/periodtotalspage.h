@@ -6,6 +6,7 @@
 class FlexGrid;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -20,6 +21,19 @@ public:
     void FitWidth(int windowWidthTwips) override;
 
     void CmdS_Click();
+    void Opt직매소_Click();
+    void Opt담당자_Click();
+    void Msfg1_DblClick();
+    // A frame that drags itself (FrmSDt, FmeNu) dropped on Msfg1 at (x, y) of the grid moves
+    // there; anything else stays where it is.
+    void Msfg1_DragDrop(QWidget* source, int x, int y);
+    void MsfgSdt_Click();
+    void MsfgSdt_DblClick();
+    void CmdSDt_Click();
+    void CmdSdtex_Click();
+
+    // The mode of the rows now in Msfg1: "1" stores, "2" salesmen, empty before the first fill.
+    QString ModeTag() const;
 
     QGroupBox* Fme직매소담당자구분;
     QRadioButton* Opt직매소;
@@ -30,6 +44,20 @@ public:
     FlexGrid* Msfg1;
     QGroupBox* FmeNu;
     FlexGrid* Msfg11;
+
     QGroupBox* FrmSDt;
+    QPushButton* CmdSDt;
+    QPushButton* CmdSdtex;
     FlexGrid* MsfgSdt;
+    QGroupBox* frmHando;
+    QLabel* LblAn8;
+    QLabel* LblMisu;
+    QLabel* LblHando;
+    QLabel* LblJHando;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setModeTag(const QString& tag);
 };

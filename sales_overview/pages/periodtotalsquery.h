@@ -1,0 +1,43 @@
+#pragma once
+// The statements of the period totals: the sales of the order lines and the receipts of the
+// period summed per store, per salesman or per store and customer, and the credit line of one
+// customer.
+#include "sale2filter.h"
+#include "sqlbuilder.h"
+
+#include <QStringList>
+
+class ServerCalendar;
+
+namespace periodtotals {
+
+// What the rows are summed by.
+enum class Level {
+    Stores,      // fields sdemcu (trimmed), sdemcum (a blank and the name)
+    Salesmen,    // 담당자, 이름 (customers without a salesman form one row, the last)
+    Customers,   // sdemcum, sdan8n, sdan8 (ordered by store name and customer name)
+};
+
+// Which stores and salesmen a statement takes, beyond the filter bar's other values.
+struct Scope {
+    QString store;              // a store code: trim(sdemcu), trim(abmcu) equal to it
+    bool managedStores = true;  // without a store: the user's managed stores
+    QString region;             // the fixed store list of a region ("01" to "05"), both halves
+    bool bySalesman = false;    // the salesman of a salesman row (`salesman`, an empty one matches nobody)
+    QString salesman;
+};
+
+// The period's sales (by the order line's store) and receipts (by the customer's home store)
+// of the customers of tesmar.custgb, from DTPicker1 to DTPicker2. Fields besides the keys: wt
+// (kg, null without a known unit), sdaexp, tax1, hap, cash, credit, iphap (not for Customers).
+SqlBuilder Query(const Sale2Filter& f, Level level, const Scope& scope);
+
+// The credit line of a customer: the balance of last month's end, this month's sales of every
+// tax code with their VAT, this month's valid receipts, and the credit limit.
+struct CreditLine {
+    double receivable = 0;   // balance + sales - receipts
+    double limit = 0;        // 0 without a limit row
+};
+CreditLine ReadCreditLine(qint64 an8, const ServerCalendar& cal);
+
+} // namespace periodtotals

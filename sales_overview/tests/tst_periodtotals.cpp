@@ -1,0 +1,344 @@
+// Period totals by store or salesman (page 2), the customer summary and the credit line.
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "gridroutines.h"
+#include "periodtotalspage.h"
+#include "salesrows.h"
+#include "sale2filterbar.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+#include "workbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+const QDate kToday{2024, 5, 20};
+const QDate kDay{2024, 4, 10};
+
+void customers(TestDatabase& db)
+{
+    AddStore(db, "11000", "본사영업");
+    AddStore(db, "14220", "전주영업소");
+    AddStore(db, "18000", "직판");
+    AddCustomer(db, 30012, "은빛농장", "11000");
+    AddCustomer(db, 30013, "솔밭축산", "14220");
+    AddCustomer(db, 30014, "큰들목장", "18000");
+    AddCustomer(db, 30016, "다온농장", "18000");
+    AddGroup(db, 30012, "1", "20002", 0, "이영업");
+    AddGroup(db, 30013, "2", "21001", 0, "김판매");
+    AddGroup(db, 30014, "1", "20002", 0, "이영업");
+    AddGroup(db, 30016, "1", QString(), 0, QString());
+}
+
+struct Window {
+    std::unique_ptr<FrmSale2> w;
+    PeriodTotalsPage* page;
+    explicit Window(const Sale2User& u = Sale2User())
+        : w(OpenSalesOverview(u))
+        , page(w->Page2)
+    {
+        w->SSTab1->setCurrentIndex(FrmSale2::PagePeriod);
+        w->Filters->DTPicker1->setDate(kDay.addDays(-9));
+        w->Filters->DTPicker2->setDate(kDay.addDays(20));
+    }
+    QStringList row(FlexGrid* g, int r, int from, int to) const
+    {
+        QStringList out;
+        for (int c = from; c <= to; ++c)
+            out << g->TextMatrix(r, c);
+        return out;
+    }
+    int rowOf(FlexGrid* g, int col, const QString& text) const
+    {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, col).trimmed() == text)
+                return r;
+        return -1;
+    }
+};
+} // namespace
+
+class TestPeriodTotals : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OracleSqlite::setClock(QDateTime(kToday, QTime(9, 0))); }
+
+    void range_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("122 days") << 122 << "" << 4;
+        QTest::newRow("123 days") << 123 << "주문횟수가 많아 최대 3개월간만 조회됩니다." << 4;
+        QTest::newRow("start after end") << -1 << "" << 1;
+    }
+    void range()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, message);
+        QFETCH(int, rows);
+        TestDatabase db;
+        customers(db);
+        AddOrderLine(db, OrderLine{.day = kDay});
+        AddOrderLine(db, OrderLine{.doco = 2, .day = kDay, .an8 = 30014, .store = "18000"});
+        Window x;
+        x.page->CmdS_Click();   // an earlier query with its summary open
+        DoubleClickCell(*x.page->Msfg1, 1, 2);
+        QVERIFY(x.page->FrmSDt->isVisible() || !x.page->FrmSDt->isHidden());
+        x.w->Filters->DTPicker1->setDate(kDay);
+        x.w->Filters->DTPicker2->setDate(kDay.addDays(days));
+        x.page->CmdS_Click();
+        QCOMPARE(db.msgs.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(x.page->Msfg1->Rows(), rows);
+        QCOMPARE(x.page->FrmSDt->isHidden(), message.isEmpty());
+    }
+
+    // Store totals: sales under the order's store, receipts under the customer's home store,
+    // zeros where a half has nothing, an empty weight for an unknown unit, the yellow total row.
+    void storeTotals_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::newRow("no region") << QString();
+        QTest::newRow("region 06 adds nothing") << QStringLiteral("06 본사");
+    }
+    void storeTotals()
+    {
+        QFETCH(QString, region);
+        TestDatabase db;
+        customers(db);
+        AddOrderLine(db, OrderLine{.doco = 1, .day = kDay, .units = 1000, .amount = 500000});
+        AddOrderLine(db, OrderLine{.doco = 1, .lnid = 2, .day = kDay, .uom = "EA", .units = 10, .amount = 100005});
+        AddOrderLine(db, OrderLine{.doco = 2, .day = kDay, .an8 = 30014, .store = "18000", .uom = "XX", .units = 3,
+                                   .amount = 30000, .tax = "  "});
+        // 30013 of 14220: bills only, no sales.
+        AddReceipt(db, Receipt{.day = kDay, .an8 = 30013, .amount = 70000, .bill = true});
+        AddReceipt(db, Receipt{.day = kDay, .an8 = 30012, .amount = 40000});
+        AddReceipt(db, Receipt{.day = kDay, .an8 = 30012, .amount = 999, .voided = kDay});
+        Window x;
+        if (!region.isEmpty())
+            ChooseText(x.w->Filters->CboDept1, region);
+        x.page->CmdS_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        FlexGrid* g = x.page->Msfg1;
+        QCOMPARE(g->Rows(), 5);
+        QCOMPARE(x.page->ModeTag(), QStringLiteral("1"));
+        QCOMPARE(x.row(g, 1, 2, 10), (QStringList{"11000", " 본사영업", "1,250", "600,005", "60,001", "660,006", "40,000", "0",
+                                                  "40,000"}));
+        QCOMPARE(x.row(g, 2, 2, 10), (QStringList{"14220", " 전주영업소", "0", "0", "0", "0", "0", "70,000", "70,000"}));
+        QCOMPARE(x.row(g, 3, 2, 10), (QStringList{"18000", " 직판", "", "30,000", "0", "30,000", "0", "0", "0"}));
+        QCOMPARE(x.row(g, 4, 3, 10), (QStringList{"  합계", "1,250", "630,005", "60,001", "690,006", "40,000", "70,000",
+                                                  "110,000"}));
+        for (int c = 1; c <= 10; ++c)
+            QCOMPARE(g->CellBackColor(4, c), QColor(255, 255, 0));
+    }
+
+    // Salesman mode: one row per salesman, the customers without one last; the labels follow the
+    // options without a query, the rows keep their mode.
+    void salesmanRows()
+    {
+        TestDatabase db;
+        customers(db);
+        for (int an8 : {30012, 30013, 30014, 30016})
+            AddOrderLine(db, OrderLine{.doco = an8, .day = kDay, .an8 = an8, .amount = 1000, .tax = "  "});
+        Window x;
+        x.page->Opt담당자->setChecked(true);
+        x.page->Opt담당자_Click();
+        QCOMPARE(x.page->Msfg1->TextMatrix(0, 2), QStringLiteral("담당사번"));
+        x.page->CmdS_Click();
+        FlexGrid* g = x.page->Msfg1;
+        QCOMPARE(x.page->ModeTag(), QStringLiteral("2"));
+        QCOMPARE(GridColumnTexts(*g, 2), (QStringList{"20002", "21001", "", ""}));
+        QCOMPARE(GridColumnTexts(*g, 3), (QStringList{"이영업", "김판매", "", "  합계"}));
+        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("2,000"));
+        // The salesman's summary: his customers in every store.
+        DoubleClickCell(*g, 1, 2);
+        QCOMPARE(GridColumnTexts(*x.page->MsfgSdt, 10), (QStringList{"30012", "30014", ""}));
+        QCOMPARE(x.page->FrmSDt->title(), QStringLiteral("▒ 거래처별 실적집계 ▒ 이영업"));
+        // The row without a salesman opens an empty summary.
+        DoubleClickCell(*g, 3, 2);
+        QCOMPARE(x.page->MsfgSdt->Rows(), 1);
+
+        // Back to stores: relabelled, rows unchanged until the next query.
+        x.page->Opt직매소->setChecked(true);
+        x.page->Opt직매소_Click();
+        QCOMPARE(g->TextMatrix(0, 3), QStringLiteral("직매소"));
+        QCOMPARE(x.page->ModeTag(), QStringLiteral("2"));
+        x.page->CmdS_Click();
+        x.page->Opt담당자->setChecked(true);
+        x.page->Opt담당자_Click();
+        QCOMPARE((QStringList{g->TextMatrix(0, 2), g->TextMatrix(0, 3)}), (QStringList{"담당사번", "담당직원"}));
+        QCOMPARE(GridColumnTexts(*g, 2), (QStringList{"11000", ""}));
+        DoubleClickCell(*g, 1, 2);
+        QCOMPARE(GridColumnTexts(*x.page->MsfgSdt, 10), (QStringList{"30016", "30013", "30012", "30014", ""}));
+    }
+
+    // A user tied to groups sees his own customers only, in his own stores.
+    void salesmanOwnRow()
+    {
+        TestDatabase db;
+        customers(db);
+        for (int an8 : {30012, 30013, 30014})
+            AddOrderLine(db, OrderLine{.doco = an8, .day = kDay, .an8 = an8, .amount = 1000});
+        Sale2User u;
+        u.id = QStringLiteral("DEM20002");
+        u.custGroups = QStringLiteral("'1'");
+        u.mngDept = QStringLiteral("'11000','18000'");
+        Window x(u);
+        x.page->Opt담당자->setChecked(true);
+        x.page->CmdS_Click();
+        QCOMPARE(GridColumnTexts(*x.page->Msfg1, 2), (QStringList{"20002", ""}));
+    }
+
+    // The summary: nothing on the header or total row; a customer ordering under another store
+    // than its home store shows twice; later dates apply without a range limit; the store of
+    // CboDept must be the user's.
+    void summary()
+    {
+        TestDatabase db;
+        customers(db);
+        // 30014 lives in 18000 and orders under 11000.
+        AddOrderLine(db, OrderLine{.doco = 1, .day = kDay, .an8 = 30014, .store = "11000", .amount = 1000});
+        AddOrderLine(db, OrderLine{.doco = 2, .day = kDay, .an8 = 30012, .amount = 2000});
+        AddReceipt(db, Receipt{.day = kDay, .an8 = 30014, .amount = 500});
+        AddOrderLine(db, OrderLine{.doco = 3, .day = QDate(2023, 10, 1), .an8 = 30012, .amount = 7000});
+        Window x;
+        x.page->CmdS_Click();
+        FlexGrid* g = x.page->Msfg1;
+        QCOMPARE(GridColumnTexts(*g, 2), (QStringList{"11000", "18000", ""}));
+        DoubleClickCell(*g, 0, 2);
+        DoubleClickCell(*g, 3, 2);
+        QVERIFY(x.page->FrmSDt->isHidden());
+        DoubleClickCell(*g, 1, 2);
+        FlexGrid* s = x.page->MsfgSdt;
+        QVERIFY(!x.page->FrmSDt->isHidden());
+        QCOMPARE(GridColumnTexts(*s, 2), (QStringList{" 은빛농장", " 큰들목장", "  합계"}));
+        QCOMPARE(x.row(s, 2, 1, 9), (QStringList{" 본사영업", " 큰들목장", "1,000", "1,000", "100", "1,100", "0", "0", "0"}));
+        DoubleClickCell(*g, 2, 2);
+        QCOMPARE(x.row(s, 1, 1, 10), (QStringList{" 직판", " 큰들목장", "0", "0", "0", "0", "500", "0", "500", "30014"}));
+        QCOMPARE(s->ColWidth(10), 0);
+        // Dates moved after the period query, beyond 122 days.
+        x.w->Filters->DTPicker1->setDate(QDate(2023, 9, 1));
+        x.w->Filters->DTPicker2->setDate(kDay.addDays(20));
+        DoubleClickCell(*g, 1, 2);
+        QCOMPARE(GridColumnTexts(*s, 6), (QStringList{"9,900", "1,100", "11,000"}));
+        QCOMPARE(db.msgs.texts(), QStringList{});
+    }
+
+    void summaryStoreRight()
+    {
+        TestDatabase db;
+        customers(db);
+        AddOrderLine(db, OrderLine{.day = kDay});
+        Sale2User u;
+        u.mngDept = QStringLiteral("'11000'");
+        Window x(u);
+        x.page->CmdS_Click();
+        ChooseText(x.w->Filters->CboDept, QStringLiteral("14220 [전주영업소]"));
+        DoubleClickCell(*x.page->Msfg1, 1, 2);
+        QCOMPARE(db.msgs.texts(), QStringList{"직매소 선택이 잘못되었습니다."});
+        QVERIFY(x.page->FrmSDt->isHidden());
+    }
+
+    // The credit line: last month's closing, this month's sales of every tax code, receipts.
+    void creditLine_data()
+    {
+        QTest::addColumn<bool>("limitRow");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("limit") << true << QStringList{" 은빛농장", "1,170,000", "2,000,000", "830,000"};
+        QTest::newRow("no limit row") << false << QStringList{" 은빛농장", "1,170,000", "0", "-1,170,000"};
+    }
+    void creditLine()
+    {
+        QFETCH(bool, limitRow);
+        QFETCH(QStringList, labels);
+        TestDatabase db;
+        customers(db);
+        AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = 1000000});
+        AddBalance(db, BalanceRow{.day = QDate(2024, 3, 31), .balance = 5});
+        const QDate may(2024, 5, 3);
+        AddOrderLine(db, OrderLine{.doco = 1, .day = may, .amount = 200000});
+        AddOrderLine(db, OrderLine{.doco = 2, .day = may, .amount = 100000, .tax = "  "});
+        AddOrderLine(db, OrderLine{.doco = 3, .day = QDate(2024, 5, 21), .amount = 100000});   // after today
+        AddReceipt(db, Receipt{.day = may, .amount = 150000});
+        AddReceipt(db, Receipt{.day = may, .amount = 40000, .voided = may});
+        if (limitRow)
+            db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (30012,2000000)");
+        Window x;
+        x.w->Filters->DTPicker1->setDate(may);
+        x.w->Filters->DTPicker2->setDate(may);
+        x.page->CmdS_Click();
+        DoubleClickCell(*x.page->Msfg1, 1, 2);
+        FlexGrid* s = x.page->MsfgSdt;
+        QCOMPARE(s->Rows(), 3);
+        DoubleClickCell(*s, 1, 2);
+        QCOMPARE((QStringList{x.page->LblAn8->text(), x.page->LblMisu->text(), x.page->LblHando->text(),
+                              x.page->LblJHando->text()}),
+                 labels);
+        // The total row, or a number of four digits, clears the labels.
+        DoubleClickCell(*s, 2, 2);
+        QCOMPARE(x.page->LblMisu->text() + x.page->LblAn8->text(), QString());
+        DoubleClickCell(*s, 1, 2);
+        s->setTextMatrix(1, 10, QStringLiteral("3001"));
+        DoubleClickCell(*s, 1, 2);
+        QCOMPARE(x.page->LblHando->text() + x.page->LblJHando->text(), QString());
+    }
+
+    // Header sorts of the first three columns only; the export writes every column.
+    void summarySortAndExport()
+    {
+        TestDatabase db;
+        customers(db);
+        AddOrderLine(db, OrderLine{.doco = 1, .day = kDay, .amount = 1000});
+        AddOrderLine(db, OrderLine{.doco = 2, .day = kDay, .an8 = 30014, .store = "11000", .amount = 3000});
+        Window x;
+        x.w->resize(1200, 760);
+        x.w->show();
+        x.page->CmdS_Click();
+        DoubleClickCell(*x.page->Msfg1, 1, 2);
+        FlexGrid* s = x.page->MsfgSdt;
+        QCOMPARE(GridColumnTexts(*s, 10), (QStringList{"30012", "30014", ""}));
+        ClickHeader(*s, 4);
+        QCOMPARE(GridColumnTexts(*s, 10), (QStringList{"30012", "30014", ""}));
+        ClickHeader(*s, 2);
+        ClickHeader(*s, 2);
+        const QStringList sorted = GridColumnTexts(*s, 10);
+        QVERIFY(sorted.indexOf("30014") < sorted.indexOf("30012"));
+        QString written;
+        SetFileOpener([&written](const QString& path) {
+            written = path;
+            return true;
+        });
+        x.page->CmdSDt_Click();
+        SetFileOpener({});
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("엑셀파일 작성완료!!!\n") + written});
+        Workbook wb;
+        QVERIFY(wb.open(written));
+        QVERIFY(wb.selectSheet(0));
+        QCOMPARE(wb.usedCols(), 11);
+        QCOMPARE(wb.text(2, 11), s->TextMatrix(1, 10));
+    }
+
+    // A frame that drags itself moves to the drop point on the grid; another widget does not.
+    void dropOnGrid()
+    {
+        TestDatabase db;
+        Window x;
+        PeriodTotalsPage* p = x.page;
+        const QPoint before = p->Chk02->pos();
+        p->Msfg1_DragDrop(p->FrmSDt, 40, 50);
+        QCOMPARE(p->FrmSDt->pos(), p->Msfg1->viewport()->mapTo(p, QPoint(40, 50)));
+        p->Msfg1_DragDrop(p->Chk02, 40, 50);
+        QCOMPARE(p->Chk02->pos(), before);
+    }
+};
+
+XOV_TEST_CLASS(TestPeriodTotals)
+#include "tst_periodtotals.moc"
