@@ -1,6 +1,11 @@
 #include "livestocksalespage.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "recordset.h"
 #include "sale2_conditions.h"
 
 #include <QGroupBox>
@@ -10,6 +15,124 @@
 
 using sale2::Header;
 using sale2::Make;
+
+namespace livestocksales {
+
+namespace {
+const char* const kWeight = "sum(qzitwt) / 10000.0";
+
+void addDays(SqlBuilder& q, const Sale2Filter& f)
+{
+    sale2::AddDateRange(q, QStringLiteral("qzdgj"), f.start, f.end, QStringLiteral("Where"));
+}
+
+void addItemClass(SqlBuilder& q, int itemClass)
+{
+    if (itemClass == 1)
+        q.line(QStringLiteral("and    imglpt = 'QZ30'"));
+    else if (itemClass == 2)
+        q.line(QStringLiteral("and    imglpt = 'QZ40'"));
+}
+
+// The customer, the store (or the managed stores) and the region of the kind and store queries.
+void addCustomerStoreRegion(SqlBuilder& q, const QString& customer, bool byGroup, const QString& store, const QString& region)
+{
+    sale2::AddCustomer(q, customer, byGroup, QStringLiteral("qzan8"));
+    if (!store.isEmpty())
+        sale2::AddStore(q, QStringLiteral("qzmcu"), store, sale2::StoreMatch::Suffix);
+    else
+        sale2::AddManagedStores(q, QStringLiteral("qzmcu"));
+    sale2::AddRegionStores(q, QStringLiteral("qzmcu"), region);
+}
+
+QString withoutEquals(QString text)
+{
+    return text.remove(QLatin1Char('='));
+}
+} // namespace
+
+SqlBuilder KindQuery(const Sale2Filter& f, int itemClass)
+{
+    const QString customer = withoutEquals(f.customer);
+    const bool byGroup = f.byGroup && !customer.isEmpty();
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item(16,b.imsrp2) 축종, b.imsrp2, ") + QLatin1String(kWeight)
+           + QStringLiteral(" 중량, count(qzan8) 주문휫수"));
+    q.line(byGroup ? QStringLiteral("from   proddta.f58k4250 a, proddta.f4101 b, tesmar.custgb c")
+                   : QStringLiteral("from   proddta.f58k4250 a, proddta.f4101 b"));
+    addDays(q, f);
+    addItemClass(q, itemClass);
+    q.line(QStringLiteral("and    qzlitm = imlitm"));
+    if (byGroup)
+        q.line(QStringLiteral("and    qzan8 = 거래처"));
+    addCustomerStoreRegion(q, customer, f.byGroup, withoutEquals(f.store), withoutEquals(f.region));
+    q.line(QStringLiteral("group  by imsrp2"));
+    return q;
+}
+
+SqlBuilder StoreQuery(const Sale2Filter& f, int itemClass, const QString& kind)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item(16,b.imsrp2) 축종, f_get_item('1',qzmcu) 부서, f_get_item('2',qzan8) 거래처명, qzan8, ")
+           + QLatin1String(kWeight) + QStringLiteral(" 중량, trim(imsrp2) imsrp2, trim(qzmcu) qzmcu"));
+    q.line(QStringLiteral("from   proddta.f58k4250 a, proddta.f4101 b, tesmar.custgb c"));
+    addDays(q, f);
+    q.line(QStringLiteral("and    imsrp2 = ") + q.bind(kind));
+    q.line(QStringLiteral("and    qzlitm = imlitm"));
+    addItemClass(q, itemClass);
+    sale2::AddCustomerGroup(q, f.groupCode, QStringLiteral("qzan8"));
+    sale2::AddSalesman(q, f.salesman);
+    addCustomerStoreRegion(q, f.customer, f.byGroup, f.store, f.region);
+    q.line(QStringLiteral("group  by imsrp2, qzmcu, qzan8"));
+    return q;
+}
+
+SqlBuilder DayQuery(const Sale2Filter& f, int itemClass, const QString& kind, const QString& store, qint64 an8)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item(16,b.imsrp2) 축종, f_get_jd(qzdgj) 일자, f_get_item('1',qzmcu) 부서, "
+                          "f_get_item('2',qzan8) 거래처, ")
+           + QLatin1String(kWeight) + QStringLiteral(" 중량, f_get_item('18',qzlitm) qzlitm"));
+    q.line(QStringLiteral("from   proddta.f58k4250 a, proddta.f4101 b, tesmar.custgb c"));
+    addDays(q, f);
+    q.line(QStringLiteral("and    qzlitm = imlitm"));
+    q.line(QStringLiteral("and    imglpt in ('QZ30','QZ40')"));
+    q.line(QStringLiteral("and    imsrp2 = ") + q.bind(kind));
+    addItemClass(q, itemClass);
+    sale2::AddCustomerGroup(q, f.groupCode, QStringLiteral("qzan8"));
+    sale2::AddSalesman(q, f.salesman);
+    q.line(QStringLiteral("and    trim(qzmcu) = ") + q.bind(store));
+    q.line(QStringLiteral("and    qzan8 = ") + q.bind(an8));
+    q.line(QStringLiteral("group  by imsrp2, qzan8, qzdgj, qzmcu, qzlitm"));
+    return q;
+}
+
+} // namespace livestocksales
+
+namespace {
+// Fills a grid with a total row whose label and weight cells alone are coloured.
+void fill(FlexGrid& grid, RecordSet& rs, QList<GridColumn> columns, int labelCol, int weightCol, const QColor& labelColour)
+{
+    columns << GridColumn{.col = labelCol, .totalText = QStringLiteral("합계")};
+    columns << GridColumn{.col = weightCol, .field = QStringLiteral("중량"), .format = QStringLiteral("#,##0"),
+                          .total = GridTotal::Sum};
+    GridFillOptions o;
+    o.rowHeight = 270;
+    o.totalRow = true;
+    o.totalRowHeight = 300;
+    o.widenToFit = false;
+    const int n = FillGrid(grid, rs, columns, o);
+    grid.setCellBackColor(n + 1, labelCol, labelColour);
+    grid.setCellBackColor(n + 1, weightCol, QColor(255, 255, 0));
+}
+
+bool wholeNumber(const QString& text)
+{
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1Char('-'));
+}
+} // namespace
 
 LivestockSalesPage::LivestockSalesPage(Sale2Context& context, QWidget* parent)
     : Sale2Page(QStringLiteral("축종 및 사육단계별실적"), context, parent)
@@ -38,6 +161,13 @@ LivestockSalesPage::LivestockSalesPage(Sale2Context& context, QWidget* parent)
     PlaceOnPage(Cmd81, 10500, 390, 800, 315);
     Msfg82 = Make<FlexGrid>(this, "Msfg82");
     PlaceOnPage(Msfg82, 10500, 750, 7000, 7805);
+
+    for (FlexGrid* g : {Msfg8, Msfg81, Msfg82})
+        connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    connect(Msfg8, &FlexGrid::DblClick, this, &LivestockSalesPage::Msfg8_DblClick);
+    connect(Msfg81, &FlexGrid::DblClick, this, &LivestockSalesPage::Msfg81_DblClick);
+    connect(Cmd80, &QPushButton::clicked, this, &LivestockSalesPage::Cmd80_Click);
+    connect(Cmd81, &QPushButton::clicked, this, &LivestockSalesPage::Cmd81_Click);
 }
 
 void LivestockSalesPage::LayoutGrids()
@@ -55,10 +185,92 @@ void LivestockSalesPage::FitHeight(int h)
         g->resize(g->width(), px(h - 3160));
 }
 
+int LivestockSalesPage::itemClass() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (Opt80[i]->isChecked())
+            return i;
+    return 0;
+}
+
 void LivestockSalesPage::Cmd8_Click()
 {
+    Context().ShowPage(8);
     Msfg8->setRows(1);
+    Context().RowCountLabel()->clear();
     const Sale2Filter f = Context().Filter();
     if (!sale2::CheckStoreAndRegion(f))
         return;
+    RecordSet rs;
+    if (!OpenQuery(livestocksales::KindQuery(f, itemClass()), rs))
+        return;
+    BusyCursor busy;
+    fill(*Msfg8, rs,
+         {{.col = 1, .field = QStringLiteral("축종")},
+          {.col = 3, .field = QStringLiteral("imsrp2")},
+          {.col = 4, .field = QStringLiteral("주문휫수"), .format = QStringLiteral("0")}},
+         1, 2, QColor(255, 255, 0));
+}
+
+void LivestockSalesPage::Msfg8_DblClick()
+{
+    const int row = Msfg8->Row();
+    if (row < 1)
+        return;
+    const QString kind = Msfg8->TextMatrix(row, 3);
+    Msfg81->setRows(1);
+    Context().RowCountLabel()->clear();
+    const Sale2Filter f = Context().Filter();
+    if (!sale2::CheckStoreAndRegion(f))
+        return;
+    RecordSet rs;
+    if (!OpenQuery(livestocksales::StoreQuery(f, itemClass(), kind), rs))
+        return;
+    BusyCursor busy;
+    fill(*Msfg81, rs,
+         {{.col = 1, .field = QStringLiteral("축종")},
+          {.col = 2, .field = QStringLiteral("부서")},
+          {.col = 3, .field = QStringLiteral("거래처명")},
+          {.col = 5, .field = QStringLiteral("imsrp2")},
+          {.col = 6, .field = QStringLiteral("qzmcu")},
+          {.col = 7, .field = QStringLiteral("qzan8")}},
+         3, 4, QColor(255, 255, 0));
+}
+
+void LivestockSalesPage::Msfg81_DblClick()
+{
+    const int row = Msfg81->Row();
+    if (row < 1)
+        return;
+    // The total row, or a row whose store or customer is no number, opens nothing.
+    const QString store = Msfg81->TextMatrix(row, 6).trimmed();
+    const QString an8 = Msfg81->TextMatrix(row, 7).trimmed();
+    if (!wholeNumber(store) || !wholeNumber(an8))
+        return;
+    const Sale2Filter f = Context().Filter();
+    RecordSet rs;
+    if (!OpenQuery(livestocksales::DayQuery(f, itemClass(), Msfg81->TextMatrix(row, 5), store, an8.toLongLong()), rs)) {
+        Msfg82->setRows(1);
+        return;
+    }
+    BusyCursor busy;
+    fill(*Msfg82, rs,
+         {{.col = 1, .field = QStringLiteral("축종")},
+          {.col = 2, .field = QStringLiteral("일자"), .format = QStringLiteral("yyyy-mm-dd"), .prefix = QStringLiteral(" ")},
+          {.col = 3, .field = QStringLiteral("부서")},
+          {.col = 4, .field = QStringLiteral("거래처")},
+          {.col = 5, .field = QStringLiteral("qzlitm")}},
+         5, 6, QColor(0, 255, 0));
+}
+
+void LivestockSalesPage::Cmd80_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg81, lastCol);
+}
+
+void LivestockSalesPage::Cmd81_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg82, lastCol);
 }
