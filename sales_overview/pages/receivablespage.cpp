@@ -1,14 +1,79 @@
 #include "receivablespage.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "receivablesquery.h"
+#include "recordset.h"
 #include "sale2_conditions.h"
+#include "servercalendar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using sale2::Header;
 using sale2::Make;
+using namespace receivables;
+
+namespace {
+const QString kAmount = QStringLiteral("#,##0");
+
+// The receivable without open bills, and with them.
+double withoutBills(const RecordSet& r)
+{
+    return r.number(QStringLiteral("krenbl")) + r.number(QStringLiteral("amt")) - r.number(QStringLiteral("ryckam"));
+}
+double withBills(const RecordSet& r)
+{
+    return withoutBills(r) + r.number(QStringLiteral("fryckam"));
+}
+// The amount over the credit limit; none without a limit, with a limit of 0 or 1, or at the limit.
+bool overLimit(const RecordSet& r, double* excess)
+{
+    const QVariant limit = r.value(QStringLiteral("aiacl"));
+    if (limit.isNull() || limit.toDouble() <= 1 || withBills(r) <= limit.toDouble())
+        return false;
+    *excess = withBills(r) - limit.toDouble();
+    return true;
+}
+
+QString plain(double v)
+{
+    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// An amount and its narrow companion: the amount / 100 as plain text, by which a header click
+// sorts the rows.
+void amountPair(QList<GridColumn>& columns, int col, const GridTextRule& value, const QColor& back = QColor())
+{
+    columns << GridColumn{.col = col, .format = kAmount, .text = value,
+                          .backColor = back.isValid() ? GridColorRule([back](const RecordSet&) { return back; }) : GridColorRule()};
+    columns << GridColumn{.col = col + 1,
+                          .text = [value](const RecordSet& r) {
+                              const QString v = value(r);
+                              return v.isEmpty() ? QString() : plain(v.toDouble() / 100.0);
+                          },
+                          .foreColor = [](const RecordSet&) { return kCompanion; }};
+}
+
+GridTextRule field(const char* name)
+{
+    const QString f = QString::fromLatin1(name);
+    return [f](const RecordSet& r) { return r.isNull(f) ? QString() : QString::number(r.number(f), 'f', 0); };
+}
+
+QString status(const RecordSet& r)
+{
+    const QString s = r.text(QStringLiteral("absic")).trimmed();
+    return s == u"J" ? QStringLiteral("중단자") : s == u"D" ? QStringLiteral("대손자") : QString();
+}
+} // namespace
 
 ReceivablesPage::ReceivablesPage(Sale2Context& context, QWidget* parent)
     : Sale2Page(QStringLiteral("실시간 미수금조회"), context, parent)
@@ -30,28 +95,58 @@ ReceivablesPage::ReceivablesPage(Sale2Context& context, QWidget* parent)
     ChkErr->setToolTip(QStringLiteral("판수집계 전전월기준(전월판수가 오류일경우 사용)"));
     PlaceOnPage(ChkErr, 90, 700, 2000, 240);
     Chk당월 = Make<QCheckBox>(this, "Chk당월", QStringLiteral("당월까지 조회"));
-    PlaceOnPage(Chk당월, 4200, 700, 1500, 240);
+    PlaceOnPage(Chk당월, 2200, 700, 1500, 240);
+    Label60 = Make<QLabel>(this, "Label60",
+                           QStringLiteral("(체크시 익월주문,입금은 포함되지 않기때문에 월말에는 미수금이 다를 수 있습니다.)"));
+    Label60->setStyleSheet(QStringLiteral("color: red"));
+    PlaceOnPage(Label60, 3700, 705);
+    Label64 = Make<QLabel>(this, "Label64",
+                           QStringLiteral("☞ 실시간 조회 자료는 정확한 자료가 아닙니다. 참조용이며, 정확한 자료는 판수집계자료를 "
+                                          "확인하셔야 합니다."));
+    Label64->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    PlaceOnPage(Label64, 90, 960);
     Chk입금 = Make<QCheckBox>(this, "Chk입금", QStringLiteral("테스트"));
     Chk입금->hide();
     Cmd60 = Make<QPushButton>(this, "Cmd60", QStringLiteral("대손금액 조회"));
-    PlaceOnPage(Cmd60, 7400, 400, 1300, 315);
+    PlaceOnPage(Cmd60, 3600, 400, 1300, 315);
+
+    // The six totals, each under its name.
+    const char* const names[] = {"전월미수합", "당월판매계", "당월입금계", "미경제외미수계", "미경어음계", "미경포함미수계"};
+    const char* const labels[] = {"LblJM", "LblDp", "LblDi", "LblHmisu", "LblME", "LblMpe"};
+    QLabel** totals[] = {&LblJM, &LblDp, &LblDi, &LblHmisu, &LblME, &LblMpe};
+    for (int i = 0; i < 6; ++i) {
+        auto* caption = new QLabel(QString::fromUtf8(names[i]), this);
+        caption->setObjectName(i == 0 ? QStringLiteral("Label34") : QStringLiteral("Label34_%1").arg(i));
+        if (i == 0)
+            Label34 = caption;
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceOnPage(caption, 5000 + i * 2350, 300, 1700, 220);
+        *totals[i] = Make<QLabel>(this, labels[i], QString());
+        (*totals[i])->setStyleSheet(QStringLiteral("color: blue"));
+        (*totals[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceOnPage(*totals[i], 4800 + i * 2350, 520, 1900, 240);
+    }
 
     Msfg6 = Make<FlexGrid>(this, "Msfg6");
-    PlaceOnPage(Msfg6, 60, 1000, 13200, 7315);
+    PlaceOnPage(Msfg6, 60, 1200, 13200, 7115);
     Fme60 = Make<QGroupBox>(this, "Fme60", QStringLiteral("최종 대손금액 조회"));
     PlaceOnPage(Fme60, 2000, 1100, 10000, 7515);
     Fme60->hide();
     Msfg61 = Make<FlexGrid>(Fme60, "Msfg61");
     Place(Msfg61, 120, 600, 9760, 6915);
+
+    connect(Msfg6, &FlexGrid::Click, this, &ReceivablesPage::Msfg6_Click);
+    connect(Msfg61, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg61); });
+    SumSelections(Msfg6);
 }
 
 void ReceivablesPage::LayoutGrids()
 {
     sale2::SetHeaders(*Msfg6, QList<Header>{
-        {"No", 500}, {"거래처코드"}, {"거래처명", 2000}, {"부서코드"}, {"부서명", 1200}, {"거래구분"},
-        {"전월미수금", 1200}, {QString(), 200}, {"당월판매액", 1200}, {QString(), 200}, {"당월입금액", 1200},
-        {QString(), 200}, {"미경제외미수금", 1400}, {QString(), 200}, {"미경과어음", 1200}, {QString(), 200},
-        {"횟수"}, {"미경포함미수금", 1400}, {QString(), 200}, {"한도액", 1200}, {QString(), 200}, {"한도초과", 1200},
+        {"No", 500}, {"거래처코드", 700}, {"거래처명", 2000}, {"부서코드", 700}, {"부서명", 1200}, {"거래구분", 900},
+        {"전월미수금", 1400}, {QString(), 200}, {"당월판매액", 1400}, {QString(), 200}, {"당월입금액", 1400},
+        {QString(), 200}, {"미경제외미수금", 1400}, {QString(), 200}, {"미경과어음", 1400}, {QString(), 200},
+        {"횟수", 500}, {"미경포함미수금", 1400}, {QString(), 200}, {"한도액", 1400}, {QString(), 200}, {"한도초과", 1400},
         {QString(), 200}});
     sale2::SetHeaders(*Msfg61, QList<Header>{{"No", 500}, {"부서코드"}, {"부서명", 1200}, {"거래처코드"},
                                              {"거래처명", 2000}, {"대손일"}, {"대손금액", 1200}, {QString(), 200},
@@ -60,7 +155,7 @@ void ReceivablesPage::LayoutGrids()
 
 void ReceivablesPage::FitHeight(int h)
 {
-    Msfg6->resize(Msfg6->width(), px(h - 3650));
+    Msfg6->resize(Msfg6->width(), px(h - 3850));
     Fme60->resize(Fme60->width(), px(h - 3450));
     Msfg61->resize(Msfg61->width(), px(h - 4050));
 }
@@ -74,6 +169,81 @@ void ReceivablesPage::CmdMisu_Click()
 {
     Msfg6->setRows(1);
     const Sale2Filter f = Context().Filter();
+    for (QLabel* l : {LblJM, LblDp, LblDi, LblHmisu, LblME, LblMpe})
+        l->clear();
     if (!sale2::CheckStoreAndRegion(f))
         return;
+    Context().ShowPage(6);
+    // One read of the server's date; a failure has shown its box and ends the click.
+    const ServerCalendar cal = ServerCalendar::Read();
+    if (!cal.isValid())
+        return;
+    Options o;
+    o.stopped = ChkJ->isChecked();
+    o.ordinary = ChkN->isChecked();
+    o.zeroIncluded = Chk0w->isChecked();
+    o.fromMonthBeforeLast = ChkErr->isChecked();
+    o.thisMonthOnly = Chk당월->isChecked();
+    const SqlBuilder q = Query(f, o, cal);
+    if (q.isEmpty())
+        return;
+    RecordSet rs;
+    if (!OpenQuery(q, rs))
+        return;
+    BusyCursor busy;
+    Msfg6->setTextMatrix(0, 8, o.thisMonthOnly ? QStringLiteral("당월판매액") : QStringLiteral("당월이후판매액"));
+    Msfg6->setTextMatrix(0, 10, o.thisMonthOnly ? QStringLiteral("당월입금액") : QStringLiteral("당월이후입금액"));
+    QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("aban8")},
+        {.col = 2, .field = QStringLiteral("abalph"), .prefix = QStringLiteral(" ")},
+        {.col = 3, .field = QStringLiteral("abmcu")},
+        {.col = 4, .field = QStringLiteral("abmcun"), .prefix = QStringLiteral(" ")},
+        {.col = 5, .text = status,
+         .backColor = [](const RecordSet& r) {
+             const QString s = status(r);
+             return s.isEmpty() ? QColor() : s == u"중단자" ? kStopped : kBadDebt;
+         }},
+        {.col = 16, .field = QStringLiteral("cnt")},
+    };
+    amountPair(columns, 6, field("krenbl"));
+    amountPair(columns, 8, field("amt"));
+    amountPair(columns, 10, field("ryckam"));
+    amountPair(columns, 12, [](const RecordSet& r) { return QString::number(withoutBills(r), 'f', 0); }, kWithoutBills);
+    amountPair(columns, 14, field("fryckam"));
+    amountPair(columns, 17, [](const RecordSet& r) { return QString::number(withBills(r), 'f', 0); }, kWithBills);
+    amountPair(columns, 19, field("aiacl"));
+    amountPair(columns, 21, [](const RecordSet& r) {
+        double excess = 0;
+        return overLimit(r, &excess) ? QString::number(excess, 'f', 0) : QString();
+    });
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.widenToFit = false;
+    const int n = FillGrid(*Msfg6, rs, columns, options);
+    double opening = 0, sales = 0, receipts = 0, bills = 0;
+    for (int i = 0; i < n; ++i) {
+        rs.move(i);
+        opening += rs.number(QStringLiteral("krenbl"));
+        sales += rs.number(QStringLiteral("amt"));
+        receipts += rs.number(QStringLiteral("ryckam"));
+        bills += rs.number(QStringLiteral("fryckam"));
+    }
+    LblJM->setText(FormatNumber(opening, kAmount));
+    LblDp->setText(FormatNumber(sales, kAmount));
+    LblDi->setText(FormatNumber(receipts, kAmount));
+    LblHmisu->setText(FormatNumber(sales + opening - receipts, kAmount));
+    LblME->setText(FormatNumber(bills, kAmount));
+    double shownBills = 0, shownReceivable = 0;
+    ParseNumber(LblME->text(), &shownBills);
+    ParseNumber(LblHmisu->text(), &shownReceivable);
+    LblMpe->setText(FormatNumber(shownBills + shownReceivable, kAmount));
+}
+
+void ReceivablesPage::Msfg6_Click()
+{
+    // The formatted amounts do not sort; their companions beside them do.
+    const int col = Msfg6->MouseCol();
+    if (col == 6 || col == 8 || col == 10 || col == 12 || col == 14)
+        return;
+    GridSortByHeader(*Msfg6);
 }

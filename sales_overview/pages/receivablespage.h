@@ -3,10 +3,21 @@
 // in the frame Fme60.
 #include "sale2page.h"
 
+#include <QColor>
+
 class FlexGrid;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
+
+namespace receivables {
+inline const QColor kStopped{255, 0, 0};
+inline const QColor kBadDebt{0, 0, 255};
+inline const QColor kWithoutBills{0, 255, 255};
+inline const QColor kWithBills{255, 255, 0};
+inline const QColor kCompanion{218, 254, 226};
+} // namespace receivables
 
 class ReceivablesPage : public Sale2Page {
     Q_OBJECT
@@ -19,6 +30,7 @@ public:
     void FitWidth(int windowWidthTwips) override;
 
     void CmdMisu_Click();
+    void Msfg6_Click();
 
     QCheckBox* ChkJ;
     QCheckBox* ChkN;
@@ -26,6 +38,15 @@ public:
     QCheckBox* ChkErr;
     QCheckBox* Chk당월;
     QCheckBox* Chk입금;
+    QLabel* Label60;
+    QLabel* Label64;
+    QLabel* Label34;
+    QLabel* LblJM;
+    QLabel* LblDp;
+    QLabel* LblDi;
+    QLabel* LblHmisu;
+    QLabel* LblME;
+    QLabel* LblMpe;
     QPushButton* Cmd60;
     FlexGrid* Msfg6;
     QGroupBox* Fme60;

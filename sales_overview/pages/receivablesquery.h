@@ -1,0 +1,29 @@
+#pragma once
+// The statement of the realtime receivables: per customer the balance of the last closing, the
+// sales and receipts since, the open bills and the credit limit.
+#include "sale2filter.h"
+#include "sqlbuilder.h"
+
+class ServerCalendar;
+
+namespace receivables {
+
+// The customers the list covers, and those whose credit limits it reads.
+inline constexpr qint64 kFirstCustomer = 30001;
+inline constexpr qint64 kLastCustomer = 60001;
+inline constexpr qint64 kLimitsAbove = 30000;
+
+struct Options {
+    bool stopped = true;               // ChkJ: customers marked 'J'
+    bool ordinary = true;              // ChkN: customers whose status is ten blanks
+    bool zeroIncluded = true;          // Chk0w: receivables of 0 (without bills) listed too
+    bool fromMonthBeforeLast = false;  // ChkErr: the opening from the closing of the month before last
+    bool thisMonthOnly = false;        // Chk당월: sales and receipts up to this month's last day
+};
+
+// Fields: aban8, abalph, abmcu (trimmed), abmcun, absic, krenbl, amt, ryckam, fryckam, cnt,
+// aiacl (null without a limit row). With neither `stopped` nor `ordinary` there is nothing to
+// ask: the empty statement.
+SqlBuilder Query(const Sale2Filter& f, const Options& o, const ServerCalendar& cal);
+
+} // namespace receivables

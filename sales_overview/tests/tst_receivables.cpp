@@ -1,0 +1,293 @@
+// Realtime receivables (page 6): the opening balance, the movements since, the open bills and
+// the credit limit per customer, the customer kinds, the six totals, the sorts and the checks.
+#include "flexgrid.h"
+#include "receivablespage.h"
+#include "salesrows.h"
+#include "sale2filterbar.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+const QDate kToday{2024, 5, 20};
+const QDate kLastMonthEnd{2024, 4, 30};
+
+void customer(TestDatabase& db, int an8, const QString& name, const QString& status = QString(), const QString& store = "11000")
+{
+    AddCustomer(db, an8, name, store);
+    db.exec(Db::Erp, "update proddta.f0101 set absic = ? where aban8 = ?", {status.leftJustified(10), an8});
+    AddGroup(db, an8, "1", "20002");
+}
+
+void fixture(TestDatabase& db)
+{
+    AddStore(db, "11000", "본사영업");
+    AddStore(db, "14220", "전주영업소");
+    customer(db, 30012, "은빛농장");
+    customer(db, 30013, "솔밭축산", "J", "14220");
+    customer(db, 30014, "큰들목장", "D");
+    customer(db, 30015, "숨은농장");
+    db.exec(Db::Erp, "update tesmar.custgb set 숨김 = 'Y' where 거래처 = 30015");
+    customer(db, 30000, "범위밖농장");
+    customer(db, 60002, "범위밖목장");
+    customer(db, 30016, "어음농장");
+    for (int an8 : {30012, 30013, 30014, 30015, 30000, 60002})
+        AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = an8, .balance = 1000000});
+    // 30016 owes nothing but holds an open bill.
+    AddReceipt(db, Receipt{.day = QDate(2024, 3, 5), .an8 = 30016, .amount = 80000, .bill = true, .state = "3"});
+    AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30016, .balance = 0});
+}
+
+struct Window {
+    std::unique_ptr<FrmSale2> w;
+    ReceivablesPage* page;
+    explicit Window(const Sale2User& u = Sale2User())
+        : w(OpenSalesOverview(u))
+        , page(w->Page6)
+    {
+    }
+    // Column `col` of the customer's row.
+    QString cell(int an8, int col) const
+    {
+        for (int r = 1; r < page->Msfg6->Rows(); ++r)
+            if (page->Msfg6->TextMatrix(r, 1) == QString::number(an8))
+                return page->Msfg6->TextMatrix(r, col);
+        return QStringLiteral("<none>");
+    }
+    QStringList customers() const
+    {
+        QStringList out = GridColumnTexts(*page->Msfg6, 1);
+        out.sort();
+        return out;
+    }
+    QStringList totals() const
+    {
+        QStringList out;
+        for (QLabel* l : {page->LblJM, page->LblDp, page->LblDi, page->LblHmisu, page->LblME, page->LblMpe})
+            out << l->text();
+        return out;
+    }
+};
+} // namespace
+
+class TestReceivables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OracleSqlite::setClock(QDateTime(kToday, QTime(9, 0))); }
+
+    // The movements since the opening, with and without the lines and receipts after this month.
+    void movements_data()
+    {
+        QTest::addColumn<bool>("thisMonthOnly");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("default ticks") << false << QStringList{"당월이후판매액", "당월이후입금액"}
+                                       << QStringList{"1,000,000", "270,000", "130,000", "1,140,000", "0", "1,140,000"}
+                                       << QStringList{"2,000,000", "270,000", "130,000", "2,140,000", "80,000", "2,220,000"};
+        QTest::newRow("this month only") << true << QStringList{"당월판매액", "당월입금액"}
+                                         << QStringList{"1,000,000", "220,000", "100,000", "1,120,000", "0", "1,120,000"}
+                                         << QStringList{"2,000,000", "220,000", "100,000", "2,120,000", "80,000", "2,200,000"};
+    }
+    void movements()
+    {
+        QFETCH(bool, thisMonthOnly);
+        QFETCH(QStringList, headers);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, totals);
+        TestDatabase db;
+        fixture(db);
+        AddOrderLine(db, OrderLine{.doco = 1, .day = QDate(2024, 5, 3), .amount = 200000});
+        AddOrderLine(db, OrderLine{.doco = 2, .day = QDate(2024, 6, 2), .amount = 50000, .tax = "  "});
+        AddOrderLine(db, OrderLine{.doco = 3, .day = QDate(2024, 5, 3), .amount = 9000, .last = "980"});   // cancelled
+        AddOrderLine(db, OrderLine{.doco = 4, .day = QDate(2024, 4, 3), .amount = 7000});                  // last month
+        AddReceipt(db, Receipt{.day = QDate(2024, 5, 10), .amount = 100000});
+        AddReceipt(db, Receipt{.day = QDate(2024, 6, 1), .amount = 30000});
+        Window x;
+        x.page->Chk당월->setChecked(thisMonthOnly);
+        x.page->CmdMisu_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QCOMPARE(x.w->SSTab1->currentIndex(), int(FrmSale2::PageReceivables));
+        FlexGrid* g = x.page->Msfg6;
+        QCOMPARE((QStringList{g->TextMatrix(0, 8), g->TextMatrix(0, 10)}), headers);
+        // Every customer of the range but the bad debts and the hidden one, zero receivables too.
+        QCOMPARE(x.customers(), (QStringList{"30012", "30013", "30016"}));
+        QCOMPARE((QStringList{x.cell(30012, 6), x.cell(30012, 8), x.cell(30012, 10), x.cell(30012, 12), x.cell(30012, 14),
+                              x.cell(30012, 17)}),
+                 cells);
+        QCOMPARE((QStringList{x.cell(30012, 2), x.cell(30012, 3), x.cell(30012, 4), x.cell(30012, 7), x.cell(30012, 13)}),
+                 (QStringList{" 은빛농장", "11000", " 본사영업", "10000", cells[3].remove(',').chopped(2)}));
+        QCOMPARE((QStringList{x.cell(30016, 12), x.cell(30016, 14), x.cell(30016, 16), x.cell(30016, 17)}),
+                 (QStringList{"0", "80,000", "1", "80,000"}));
+        QCOMPARE(g->CellBackColor(1, 12), receivables::kWithoutBills);
+        QCOMPARE(g->CellBackColor(1, 17), receivables::kWithBills);
+        QCOMPARE(g->CellForeColor(1, 7), receivables::kCompanion);
+        QCOMPARE(x.totals(), totals);
+    }
+
+    // The customer kinds of the two boxes, and the receivables of 0 without bills.
+    void kinds_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<bool>("ordinary");
+        QTest::addColumn<bool>("zeroIncluded");
+        QTest::addColumn<QStringList>("customers");
+        QTest::newRow("stopped only") << true << false << true << QStringList{"30013"};
+        QTest::newRow("ordinary only") << false << true << true << QStringList{"30012", "30016"};
+        QTest::newRow("neither") << false << false << true << QStringList{};
+        QTest::newRow("without zero") << true << true << false << QStringList{"30012", "30013"};
+    }
+    void kinds()
+    {
+        QFETCH(bool, stopped);
+        QFETCH(bool, ordinary);
+        QFETCH(bool, zeroIncluded);
+        QFETCH(QStringList, customers);
+        TestDatabase db;
+        fixture(db);
+        Window x;
+        x.page->ChkJ->setChecked(stopped);
+        x.page->ChkN->setChecked(ordinary);
+        x.page->Chk0w->setChecked(zeroIncluded);
+        x.page->CmdMisu_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QCOMPARE(x.customers(), customers);
+        if (customers.isEmpty())
+            QCOMPARE(x.totals(), QStringList(6, QString()));
+        if (stopped && !ordinary) {
+            QCOMPARE(x.cell(30013, 5), QStringLiteral("중단자"));
+            QCOMPARE(x.page->Msfg6->CellBackColor(1, 5), receivables::kStopped);
+        }
+        if (ordinary && !stopped)
+            QCOMPARE(x.cell(30012, 5), QString());
+    }
+
+    // The credit limit: an excess only above a limit of more than 1.
+    void limits_data()
+    {
+        QTest::addColumn<QVariant>("limit");
+        QTest::addColumn<int>("receivable");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("at the limit") << QVariant(500) << 500 << QStringList{"500", "5", "", ""};
+        QTest::newRow("one over") << QVariant(500) << 501 << QStringList{"500", "5", "1", "0.01"};
+        QTest::newRow("limit of 1") << QVariant(1) << 900 << QStringList{"1", "0.01", "", ""};
+        QTest::newRow("no limit row") << QVariant() << 900 << QStringList{"", "", "", ""};
+    }
+    void limits()
+    {
+        QFETCH(QVariant, limit);
+        QFETCH(int, receivable);
+        QFETCH(QStringList, cells);
+        TestDatabase db;
+        customer(db, 30020, "한도농장");
+        AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30020, .balance = receivable});
+        if (limit.isValid())
+            db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (30020,?)", {limit});
+        Window x;
+        x.page->CmdMisu_Click();
+        QCOMPARE((QStringList{x.cell(30020, 19), x.cell(30020, 20), x.cell(30020, 21), x.cell(30020, 22)}), cells);
+    }
+
+    // ChkErr: the opening from the closing of the month before last and last month's movements;
+    // a receipt voided this month lowers this month's receipts whatever its day.
+    void openingOfMonthBeforeLast_data()
+    {
+        QTest::addColumn<bool>("fromMonthBeforeLast");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("last month's closing") << false << QStringList{"1,000,000", "-40,000"};
+        // 700,000 + 110,000 - 60,000 + 5,000
+        QTest::newRow("month before last") << true << QStringList{"755,000", "-40,000"};
+    }
+    void openingOfMonthBeforeLast()
+    {
+        QFETCH(bool, fromMonthBeforeLast);
+        QFETCH(QStringList, cells);
+        TestDatabase db;
+        customer(db, 30012, "은빛농장");
+        AddBalance(db, BalanceRow{.day = QDate(2024, 3, 31), .balance = 700000});
+        AddBalance(db, BalanceRow{.day = kLastMonthEnd, .balance = 1000000});
+        AddOrderLine(db, OrderLine{.doco = 1, .day = QDate(2024, 4, 8), .amount = 100000});
+        AddReceipt(db, Receipt{.day = QDate(2024, 4, 9), .amount = 60000});
+        AddReceipt(db, Receipt{.day = QDate(2024, 3, 20), .amount = 5000, .voided = QDate(2024, 4, 2)});
+        AddReceipt(db, Receipt{.day = QDate(2024, 4, 25), .amount = 40000, .voided = QDate(2024, 5, 2)});
+        Window x;
+        x.page->ChkErr->setChecked(fromMonthBeforeLast);
+        x.page->CmdMisu_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QCOMPARE((QStringList{x.cell(30012, 6), x.cell(30012, 10)}), cells);
+    }
+
+    // The filters of the bar; a store or region outside the user's leaves the page as it was.
+    void filters_data()
+    {
+        QTest::addColumn<QString>("mngDept");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("customers");
+        QTest::newRow("store") << "" << "14220" << "" << "" << "" << QStringList{"30013"};
+        QTest::newRow("managed stores") << "'11000'" << "" << "" << "" << "" << QStringList{"30012", "30016"};
+        QTest::newRow("region") << "" << "" << "01" << "" << "" << QStringList{"30013"};
+        QTest::newRow("name piece") << "" << "" << "" << "어음" << "" << QStringList{"30016"};
+        QTest::newRow("store outside") << "'11000'" << "14220" << "" << "" << "직매소 선택이 잘못되었습니다." << QStringList{};
+    }
+    void filters()
+    {
+        QFETCH(QString, mngDept);
+        QFETCH(QString, store);
+        QFETCH(QString, region);
+        QFETCH(QString, customer);
+        QFETCH(QString, message);
+        QFETCH(QStringList, customers);
+        TestDatabase db;
+        fixture(db);
+        db.exec(Db::Erp, "insert into tesmar.sales_dept (직매소,사용유무,사업장코드) values ('14220','Y','01')");
+        Sale2User u;
+        u.mngDept = mngDept;
+        Window x(u);
+        x.w->SSTab1->setCurrentIndex(FrmSale2::PageDaily);
+        if (!store.isEmpty())
+            ChooseText(x.w->Filters->CboDept, store + QStringLiteral(" [직매소]"));
+        if (!region.isEmpty())
+            ChooseText(x.w->Filters->CboDept1, region + QStringLiteral(" 지역"));
+        x.w->Filters->CboCust->setEditText(customer);
+        x.page->CmdMisu_Click();
+        QCOMPARE(db.msgs.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(x.customers(), customers);
+        QCOMPARE(x.w->SSTab1->currentIndex(), int(message.isEmpty() ? FrmSale2::PageReceivables : FrmSale2::PageDaily));
+    }
+
+    // Header clicks: the formatted amounts do not sort, their companions do; a drag sums.
+    void sortAndSum()
+    {
+        TestDatabase db;
+        for (auto [an8, balance] : {std::pair{30021, 750}, std::pair{30022, 1250}, std::pair{30023, 100000}}) {
+            customer(db, an8, QStringLiteral("농장%1").arg(an8));
+            AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = an8, .balance = balance});
+        }
+        Window x;
+        x.w->resize(1200, 760);
+        x.w->show();
+        x.w->SSTab1->setCurrentIndex(FrmSale2::PageReceivables);
+        x.page->CmdMisu_Click();
+        FlexGrid* g = x.page->Msfg6;
+        const QStringList before = GridColumnTexts(*g, 6);
+        ClickHeader(*g, 6);
+        QCOMPARE(GridColumnTexts(*g, 6), before);
+        ClickHeader(*g, 7);
+        QCOMPARE(GridColumnTexts(*g, 6), (QStringList{"750", "1,250", "100,000"}));
+        ClickHeader(*g, 7);
+        QCOMPARE(GridColumnTexts(*g, 6), (QStringList{"100,000", "1,250", "750"}));
+        DragOver(*g, 2, 6, 3, 6);
+        QCOMPARE(x.w->lblsum->text(), QStringLiteral("2,000"));
+    }
+};
+
+XOV_TEST_CLASS(TestReceivables)
+#include "tst_receivables.moc"
