@@ -68,7 +68,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
           "proddta.f4106 (rows with BPITM)", "proddta.f3460", "proddta.f4211", "proddta.f4201", "proddta.f42199",
           "proddta.f47131", "proddta.f47146", "proddta.f47132", "proddta.f4111", "proddta.f03b13",
           "proddta.f58k4250", "tesmar.f58k4250", "proddta.f58k4252", "proddta.f0115", "plant: customer (sales customers)",
-          "tesmar.code (class 15)", "proddta.f0011"},
+          "tesmar.code (class 15)", "proddta.f0011", "proddta.f0150"},
          {{"address", 30010, 30099, "customers"},
           {"address", 42120, 42120, "customer"},
           {"address", 11001, 11040, "salesmen and sales staff"},

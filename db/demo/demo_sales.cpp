@@ -135,10 +135,12 @@ void DemoSalesOverview(DemoContext& ctx)
                   QStringLiteral("%1").arg(561000 + k * 37, 6, 10, QLatin1Char('0'))});
         ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (?,?)",
                  {c.an8, (3 + (k * 7) % 18) * 10000000});
+        // One customer of a group without a salesman yet.
         if (c.grouped)
             ctx.exec(DbKind::Erp,
                      "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values (?,?,?,?,?,?)",
-                     {c.group, c.an8, c.salesman, DemoSalesmanName(c.salesman), c.head, c.hidden ? "Y" : "N"});
+                     {c.group, c.an8, k == 55 ? QVariant() : QVariant(c.salesman),
+                      k == 55 ? QVariant() : QVariant(DemoSalesmanName(c.salesman)), c.head, c.hidden ? "Y" : "N"});
         ++k;
     }
     DemoSalesTables(ctx);
@@ -305,7 +307,8 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
             const int car = ctx.between(1, 10) <= 2 ? 0 : cars[ctx.between(0, int(cars.size()) - 1)];
             const QDate gl = age <= 20 && ctx.between(1, 12) == 1 ? day.addDays(1) : day;
             const int lines = ctx.between(1, 3);
-            const QString unit = mcu(c.store);
+            // 은빛농장 also orders through the head office's unit now and then: two stores in a month.
+            const QString unit = mcu(c.an8 == 30012 && day.day() % 7 == 3 ? QStringLiteral("18000") : c.store);
             for (int l = 1; l <= lines; ++l) {
                 const DemoItem& it = items[ctx.between(0, int(items.size()) - 1)];
                 const QString uom = QString::fromLatin1(it.uom);
@@ -681,6 +684,23 @@ void telephonesAndPlantCustomers(DemoContext& ctx)
         ++k;
     }
 }
+// Final bad debts ('K5 ') of customers of several stores, the amount as typed into the remark
+// (texts that are no amount among them), and entries of another kind.
+void badDebtEntries(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    struct Entry { int an8; const char* kind; const char* amount; int daysBack; };
+    const QList<Entry> entries{
+        {30010, "K5 ", "2500000", 40}, {30011, "K5 ", "1830000", 75}, {30019, "K5 ", "10", 12}, {30020, "K5 ", "05", 12},
+        {30043, "K5 ", "-3", 30},      {30033, "K5 ", "4200000", 95}, {30051, "K5 ", "12a", 20}, {30027, "K5 ", "760000", 50},
+        {30014, "K5 ", "390000", 8},   {30012, "K4 ", "1500000", 60}, {30025, "K1 ", "99", 5},
+    };
+    for (const Entry& e : entries)
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f0150 (MAAN8,MAOSTP,MARMK,MABEFD,MAUSER,MAUPMJ,MAUPMT) values (?,?,?,?,?,?,?)",
+                 {e.an8, u(e.kind), u(e.amount), julian(today.addDays(-e.daysBack)), QStringLiteral("DEM10001"),
+                  julian(today.addDays(-e.daysBack + 1)), 93000 + e.daysBack * 100});
+}
 } // namespace
 
 void DemoSalesTables(DemoContext& ctx)
@@ -701,4 +721,5 @@ void DemoSalesTables(DemoContext& ctx)
     receiptBatches(ctx);
     forcedBalances(ctx);
     telephonesAndPlantCustomers(ctx);
+    badDebtEntries(ctx);
 }

@@ -452,3 +452,17 @@ create table proddta.f0115 (
   WPPHTP  char(4)
 );
 create index proddta.f0115_an8 on f0115 (WPAN8);
+
+-- Who's who of an address by type of entry: MAOSTP the kind of entry ('K5 ' a final bad debt,
+-- whose amount in won stands as digits in the remark MARMK), MABEFD the entry's date, MAUSER,
+-- MAUPMJ and MAUPMT who recorded it and when (Julian date, hhmmss).
+create table proddta.f0150 (
+  MAAN8   integer,
+  MAOSTP  char(3),
+  MARMK   char(30),
+  MABEFD  integer,
+  MAUSER  char(10),
+  MAUPMJ  integer,
+  MAUPMT  integer
+);
+create index proddta.f0150_an8 on f0150 (MAAN8);

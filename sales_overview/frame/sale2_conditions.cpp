@@ -132,11 +132,17 @@ void AddItem(SqlBuilder& q, const QString& item, const QString& col)
 void AddCustomerGroup(SqlBuilder& q, const QString& groupCode, const QString& customerCol)
 {
     q.line(QStringLiteral("and    ") + customerCol + QStringLiteral(" = 거래처"));
+    AddGroupCode(q, groupCode);
+}
+
+void AddGroupCode(SqlBuilder& q, const QString& groupCode, const QString& keyword)
+{
+    const QString head = keyword.leftJustified(7, QLatin1Char(' '));
     // "그룹" compares the column with itself in the window's text: every customer with a group.
     if (groupCode.isEmpty() || groupCode == u"그룹")
-        q.line(QStringLiteral("and    그룹 is not null"));
+        q.line(head + QStringLiteral("그룹 is not null"));
     else
-        q.line(QStringLiteral("and    그룹 = ") + q.bind(groupCode));
+        q.line(head + QStringLiteral("그룹 = ") + q.bind(groupCode));
 }
 
 void AddSalesman(SqlBuilder& q, const QString& salesman, const QString& col)

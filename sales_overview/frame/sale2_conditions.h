@@ -51,6 +51,8 @@ void AddItem(SqlBuilder& q, const QString& item, const QString& col = QStringLit
 // The customer-group join and the group: "and <customerCol> = 거래처" and "and 그룹 = :g", or
 // "and 그룹 is not null" for every group (customers without a group are left out).
 void AddCustomerGroup(SqlBuilder& q, const QString& groupCode, const QString& customerCol = QStringLiteral("sdan8"));
+// The group alone, for a statement that joins tesmar.custgb itself; `keyword` opens the line.
+void AddGroupCode(SqlBuilder& q, const QString& groupCode, const QString& keyword = QStringLiteral("and"));
 // The salesman: a user tied to customer groups (without the role tag "1") sees only his own
 // customers whatever is chosen; otherwise the chosen salesman, when there is one.
 void AddSalesman(SqlBuilder& q, const QString& salesman, const QString& col = QStringLiteral("담당자"));

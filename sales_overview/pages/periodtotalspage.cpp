@@ -97,10 +97,23 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     PlaceOnPage(Msfg1, 60, 750, 13200, 7815);
 
     FmeNu = Make<QGroupBox>(this, "FmeNu", QString());
-    PlaceOnPage(FmeNu, 2000, 1200, 9000, 5000);
+    FmeNu->setStyleSheet(QStringLiteral("QGroupBox#FmeNu { background: rgb(0,0,192); border: none; margin: 0; }"
+                                        "QRadioButton { color: white; }"));
+    PlaceOnPage(FmeNu, 2000, 1200, 9000, 4000);
     FmeNu->hide();
+    Opt21 = Make<QRadioButton>(FmeNu, "Opt21", QStringLiteral("당월기준"));
+    Opt21->setChecked(true);
+    Place(Opt21, 120, 60, 1200, 240);
+    Option1 = Make<QRadioButton>(FmeNu, "Option1", QStringLiteral("입력일기준"));
+    Place(Option1, 1400, 60, 1400, 240);
+    CmdNuEx = Make<QPushButton>(FmeNu, "CmdNuEx", QStringLiteral("엑 셀"));
+    Place(CmdNuEx, 7300, 30, 1000, 300);
+    Label40 = Make<QLabel>(FmeNu, "Label40", QStringLiteral("ⓧ"));
+    Label40->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent"));
+    Label40->setCursor(Qt::PointingHandCursor);
+    Place(Label40, 8550, 40, 300, 260);
     Msfg11 = Make<FlexGrid>(FmeNu, "Msfg11");
-    Place(Msfg11, 120, 300, 8760, 4580);
+    Place(Msfg11, 60, 400, 8880, 3540);
 
     FrmSDt = Make<QGroupBox>(this, "FrmSDt", kSummaryCaption);
     FrmSDt->setStyleSheet(QStringLiteral("QGroupBox#FrmSDt { background: rgb(254,255,232); font-weight: bold; }"
@@ -140,6 +153,10 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     connect(MsfgSdt, &FlexGrid::DblClick, this, &PeriodTotalsPage::MsfgSdt_DblClick);
     connect(CmdSDt, &QPushButton::clicked, this, &PeriodTotalsPage::CmdSDt_Click);
     connect(CmdSdtex, &QPushButton::clicked, this, &PeriodTotalsPage::CmdSdtex_Click);
+    connect(CmdNu, &QPushButton::clicked, this, &PeriodTotalsPage::CmdNu_Click);
+    connect(CmdNuEx, &QPushButton::clicked, this, &PeriodTotalsPage::CmdNuEx_Click);
+    Label40->installEventFilter(this);
+    SumSelections(Msfg11);
 
     // The frames drag themselves; the grid takes their drop.
     for (QWidget* frame : {static_cast<QWidget*>(FrmSDt), static_cast<QWidget*>(FmeNu)})
@@ -154,7 +171,8 @@ void PeriodTotalsPage::LayoutGrids()
     sale2::SetHeaders(*Msfg1, QList<Header>{{"No", 500}, {"일자", 0}, {"직매소코드", 1000}, {"직매소", 1500}, {"실중량", 1350},
                                             {"공급가액", 1350}, {"부가세액", 1500}, {"판매합계", 1500}, {"현금입금", 1500},
                                             {"어음입금", 1500}, {"입금합계", 1500}});
-    sale2::SetHeaders(*Msfg11, QStringList{"No", "직매소", "당일실중량", "당일반올림", "당월실중량", "당월반올림", "당월판매합계"});
+    sale2::SetHeaders(*Msfg11, QList<Header>{{"No", 400}, {"직매소", 1300}, {"당일실중량", 1250}, {"당일반올림", 1250},
+                                             {"당월실중량", 1350}, {"당월반올림", 1350}, {"당월판매합계", 1600}});
     setSummaryHeaders(*MsfgSdt);
 }
 
@@ -348,6 +366,12 @@ bool PeriodTotalsPage::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (watched == Label40) {
+        // The close mark: its press starts no drag of the panel.
+        if (event->type() == QEvent::MouseButtonRelease)
+            Label40_Click();
+        return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    }
     if (event->type() == QEvent::MouseButtonPress && (watched == FrmSDt || watched == FmeNu)) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton) {
@@ -362,4 +386,52 @@ bool PeriodTotalsPage::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Sale2Page::eventFilter(watched, event);
+}
+
+void PeriodTotalsPage::CmdNu_Click()
+{
+    FmeNu->show();
+    FmeNu->raise();
+    Context().ShowPage(2);
+    Msfg11->setRows(1);
+    Context().RowCountLabel()->clear();
+    const Sale2Filter f = Context().Filter();
+    const QDate start = Opt21->isChecked() ? QDate(f.end.year(), f.end.month(), 1) : f.start;
+    // The store is only checked: the panel covers every store.
+    if (!sale2::CheckStoreAndRegion(f, false))
+        return;
+    RecordSet rs;
+    if (!OpenQuery(periodtotals::MonthByGroup(f, start, f.end), rs))
+        return;
+    BusyCursor busy;
+    const QString n0 = QStringLiteral("#,##0");
+    // An empty weight or amount shows 0 and counts 0.
+    const auto shown = [n0](int col, const char* name, const QColor& back, GridTotal total) {
+        const QString fieldName = QString::fromLatin1(name);
+        return GridColumn{.col = col, .format = n0,
+                          .text = [fieldName](const RecordSet& r) { return QString::number(r.number(fieldName), 'f', 2); },
+                          .backColor = back.isValid() ? GridColorRule([back](const RecordSet&) { return back; }) : GridColorRule(),
+                          .total = total, .totalFormat = n0};
+    };
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter, .totalText = QStringLiteral("합계")},
+        shown(2, "awt1", QColor(200, 250, 200), GridTotal::SumShown),
+        shown(3, "awt2", QColor(70, 250, 70), GridTotal::SumShown),
+        shown(4, "bwt1", QColor(140, 160, 250), GridTotal::SumShown),
+        shown(5, "bwt2", QColor(220, 220, 250), GridTotal::SumShown),
+        shown(6, "hap", QColor(), GridTotal::Sum),
+    };
+    const int n = FillGrid(*Msfg11, rs, columns, totalsOptions());
+    Msfg11->setCellAlignment(n + 1, 1, flexAlignCenterCenter);
+}
+
+void PeriodTotalsPage::CmdNuEx_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg11, lastCol);
+}
+
+void PeriodTotalsPage::Label40_Click()
+{
+    FmeNu->hide();
 }

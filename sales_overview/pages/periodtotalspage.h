@@ -31,6 +31,9 @@ public:
     void MsfgSdt_DblClick();
     void CmdSDt_Click();
     void CmdSdtex_Click();
+    void CmdNu_Click();
+    void CmdNuEx_Click();
+    void Label40_Click();
 
     // The mode of the rows now in Msfg1: "1" stores, "2" salesmen, empty before the first fill.
     QString ModeTag() const;
@@ -43,6 +46,10 @@ public:
     QCheckBox* ChkNu;
     FlexGrid* Msfg1;
     QGroupBox* FmeNu;
+    QRadioButton* Opt21;
+    QRadioButton* Option1;
+    QPushButton* CmdNuEx;
+    QLabel* Label40;
     FlexGrid* Msfg11;
 
     QGroupBox* FrmSDt;

@@ -143,6 +143,41 @@ SqlBuilder Query(const Sale2Filter& f, Level level, const Scope& scope)
     return q;
 }
 
+SqlBuilder MonthByGroup(const Sale2Filter& f, const QDate& start, const QDate& day)
+{
+    const QString weight = QStringLiteral("sum(f_get_weight(sduom,sduorg)) wt");
+    const QString noSample = QStringLiteral("decode(sddcto,'SJ',0,decode(sddcto,'CJ',0,%1))");
+    SqlBuilder q;
+    q.line(QStringLiteral("select b.그룹, decode(b.그룹,'1','2_양계','2','3_양돈','3','4_축우','4','1_특수','5','5_기타',"
+                          "'6','4_양돈2팀','7','대군사양가') 비고,"));
+    q.line(QStringLiteral("       sum(a.awt1) awt1, round(sum(a.awt2),-3) awt2, sum(a.bwt1) bwt1, round(sum(a.bwt2),-3) bwt2, "
+                          "round(sum(a.hap),-3) hap"));
+    q.line(QStringLiteral("from  (select b.sdan8, a.wt awt1, a.wt awt2, b.wt bwt1, b.wt bwt2, b.hap"));
+    q.line(QStringLiteral("       from  (select sdan8, sum(wt) wt, sum(sdaexp) sdaexp, sum(tax1) tax1, sum(sdaexp + tax1) as hap"));
+    q.line(QStringLiteral("              from  (select sdan8, ") + weight + QStringLiteral(", ")
+           + noSample.arg(QStringLiteral("sum(sdaexp)")) + QStringLiteral(" sdaexp, ")
+           + noSample.arg(salesrules::Vat(QStringLiteral("sdexr1"), QStringLiteral("sum(sdaexp)"))) + QStringLiteral(" tax1"));
+    q.line(QStringLiteral("                     from   proddta.f4211"));
+    q.line(QStringLiteral("                     where  sdtrdj >= ") + q.bind(ServerCalendar::Julian(start)));
+    q.line(QStringLiteral("                     and    sdtrdj <= ") + q.bind(ServerCalendar::Julian(day)));
+    AddOrderStage(q, QStringLiteral("1"));
+    q.line(QStringLiteral("                     group  by sdan8, sddsc1, sdexr1, sduom, sddcto)"));
+    q.line(QStringLiteral("              group  by sdan8) b"));
+    q.line(QStringLiteral("       left   join (select sdan8, sum(wt) wt"));
+    q.line(QStringLiteral("                    from  (select sdan8, ") + weight);
+    q.line(QStringLiteral("                           from   proddta.f4211"));
+    q.line(QStringLiteral("                           where  sdtrdj = ") + q.bind(ServerCalendar::Julian(day)));
+    AddOrderStage(q, QStringLiteral("1"));
+    q.line(QStringLiteral("                           group  by sdan8, sddsc1, sdexr1, sduom)"));
+    q.line(QStringLiteral("                    group  by sdan8) a on a.sdan8 = b.sdan8) a"));
+    q.line(QStringLiteral("left   join tesmar.custgb b on b.거래처 = a.sdan8"));
+    AddGroupCode(q, f.groupCode, QStringLiteral("where"));
+    AddSalesman(q, f.salesman);
+    q.line(QStringLiteral("group  by b.그룹"));
+    q.line(QStringLiteral("order  by 비고 nulls last"));
+    return q;
+}
+
 CreditLine ReadCreditLine(qint64 an8, const ServerCalendar& cal)
 {
     SqlBuilder b;

@@ -32,6 +32,12 @@ struct Scope {
 // (kg, null without a known unit), sdaexp, tax1, hap, cash, credit, iphap (not for Customers).
 SqlBuilder Query(const Sale2Filter& f, Level level, const Scope& scope);
 
+// This month by customer group: per group (그룹, 비고 its label) the weight of `day` (awt1, awt2
+// rounded to thousands) and from `start` to `day` (bwt1, bwt2) with the sales and VAT (hap,
+// rounded to thousands; samples SJ and CJ weigh but bring no amount), ordered by the label.
+// Customers without a group row drop out; the salesman applies, no store does.
+SqlBuilder MonthByGroup(const Sale2Filter& f, const QDate& start, const QDate& day);
+
 // The credit line of a customer: the balance of last month's end, this month's sales of every
 // tax code with their VAT, this month's valid receipts, and the credit limit.
 struct CreditLine {

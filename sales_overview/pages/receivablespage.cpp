@@ -130,12 +130,27 @@ ReceivablesPage::ReceivablesPage(Sale2Context& context, QWidget* parent)
     Msfg6 = Make<FlexGrid>(this, "Msfg6");
     PlaceOnPage(Msfg6, 60, 1200, 13200, 7115);
     Fme60 = Make<QGroupBox>(this, "Fme60", QStringLiteral("최종 대손금액 조회"));
-    PlaceOnPage(Fme60, 2000, 1100, 10000, 7515);
+    Fme60->setStyleSheet(QStringLiteral("QGroupBox#Fme60 { background: palette(window); }"
+                                        "QGroupBox#Fme60::title { color: rgb(0,0,255); }"));
+    Fme60->setAutoFillBackground(true);
+    PlaceOnPage(Fme60, 3720, 900, 10035, 7515);
     Fme60->hide();
+    Cmd61 = Make<QPushButton>(Fme60, "Cmd61", QStringLiteral("엑셀"));
+    Place(Cmd61, 8100, 150, 850, 330);
+    CmdExit1 = Make<QPushButton>(Fme60, "CmdExit1", QStringLiteral("닫기"));
+    Place(CmdExit1, 9030, 150, 850, 330);
+    Label38 = Make<QLabel>(Fme60, "Label38", QStringLiteral("대손금합계"));
+    Place(Label38, 4740, 240, 1000, 240);
+    Lbl_dstot = Make<QLabel>(Fme60, "Lbl_dstot", QString());
+    Lbl_dstot->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    Place(Lbl_dstot, 5730, 240, 2200, 240);
     Msfg61 = Make<FlexGrid>(Fme60, "Msfg61");
-    Place(Msfg61, 120, 600, 9760, 6915);
+    Place(Msfg61, 60, 540, 9915, 6915);
 
     connect(Msfg6, &FlexGrid::Click, this, &ReceivablesPage::Msfg6_Click);
+    connect(Cmd60, &QPushButton::clicked, this, &ReceivablesPage::Cmd60_Click);
+    connect(Cmd61, &QPushButton::clicked, this, &ReceivablesPage::Cmd61_Click);
+    connect(CmdExit1, &QPushButton::clicked, this, &ReceivablesPage::CmdExit1_Click);
     connect(Msfg61, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg61); });
     SumSelections(Msfg6);
 }
@@ -148,9 +163,9 @@ void ReceivablesPage::LayoutGrids()
         {QString(), 200}, {"미경제외미수금", 1400}, {QString(), 200}, {"미경과어음", 1400}, {QString(), 200},
         {"횟수", 500}, {"미경포함미수금", 1400}, {QString(), 200}, {"한도액", 1400}, {QString(), 200}, {"한도초과", 1400},
         {QString(), 200}});
-    sale2::SetHeaders(*Msfg61, QList<Header>{{"No", 500}, {"부서코드"}, {"부서명", 1200}, {"거래처코드"},
-                                             {"거래처명", 2000}, {"대손일"}, {"대손금액", 1200}, {QString(), 200},
-                                             {"입력자"}, {"입력일"}, {"입력시간"}});
+    sale2::SetHeaders(*Msfg61, QList<Header>{{"No", 400}, {"부서코드", 700}, {"부서명", 1000}, {"거래처코드", 700},
+                                             {"거래처명", 1300}, {"대손일", 1100}, {"대손금액", 1300}, {QString(), 200},
+                                             {"입력자", 1000}, {"입력일", 1100}, {"입력시간", 800}});
 }
 
 void ReceivablesPage::FitHeight(int h)
@@ -246,4 +261,69 @@ void ReceivablesPage::Msfg6_Click()
     if (col == 6 || col == 8 || col == 10 || col == 12 || col == 14)
         return;
     GridSortByHeader(*Msfg6);
+}
+
+void ReceivablesPage::Cmd60_Click()
+{
+    if (!Fme60->isHidden()) {
+        Fme60->hide();
+        return;
+    }
+    Fme60->show();
+    Fme60->raise();
+    Msfg61->setRows(1);
+    // An empty list leaves no total beside it.
+    Lbl_dstot->clear();
+    const Sale2Filter f = Context().Filter();
+    if (!sale2::CheckStoreAndRegion(f, false))
+        return;
+    RecordSet rs;
+    if (!OpenQuery(BadDebtQuery(f), rs))
+        return;
+    // Entries whose amount is no number are left out, the others still listed.
+    rs.setFilter([](const RecordSet& r, int row) {
+        double amount = 0;
+        return BadDebtAmount(r.at(row, r.fieldIndex(QStringLiteral("amt"))).toString(), &amount);
+    });
+    BusyCursor busy;
+    const auto amount = [](const RecordSet& r) {
+        double v = 0;
+        BadDebtAmount(r.text(QStringLiteral("amt")), &v);
+        return QString::number(v, 'f', 0);
+    };
+    const int c = flexAlignCenterCenter;
+    const QList<GridColumn> columns{
+        {.col = 1, .align = flexAlignLeftCenter, .text = [](const RecordSet& r) { return r.text(QStringLiteral("abmcu")).trimmed(); }},
+        {.col = 2, .field = QStringLiteral("mcu"), .align = flexAlignLeftCenter},
+        {.col = 3, .field = QStringLiteral("maan8"), .align = flexAlignLeftCenter},
+        {.col = 4, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter},
+        {.col = 5, .field = QStringLiteral("dt"), .align = c, .prefix = QStringLiteral(" ")},
+        {.col = 6, .format = kAmount, .align = flexAlignRightCenter, .text = amount, .total = GridTotal::Sum},
+        {.col = 7, .text = amount, .backColor = [](const RecordSet&) { return QColor(1, 1, 1); }},
+        {.col = 8, .align = c, .text = [](const RecordSet& r) { return QLatin1Char(' ') + r.text(QStringLiteral("mauser")).trimmed(); }},
+        {.col = 9, .field = QStringLiteral("dt1"), .align = c, .prefix = QStringLiteral(" ")},
+        {.col = 10, .field = QStringLiteral("maupmt"), .format = QStringLiteral("00:00:00"), .align = c},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.widenToFit = false;
+    const int n = FillGrid(*Msfg61, rs, columns, options);
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+        rs.move(i);
+        total += amount(rs).toDouble();
+    }
+    if (n > 0)
+        Lbl_dstot->setText(FormatNumber(total, kAmount));
+}
+
+void ReceivablesPage::Cmd61_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg61, lastCol);
+}
+
+void ReceivablesPage::CmdExit1_Click()
+{
+    Fme60->hide();
 }

@@ -31,6 +31,9 @@ public:
 
     void CmdMisu_Click();
     void Msfg6_Click();
+    void Cmd60_Click();
+    void Cmd61_Click();
+    void CmdExit1_Click();
 
     QCheckBox* ChkJ;
     QCheckBox* ChkN;
@@ -50,5 +53,9 @@ public:
     QPushButton* Cmd60;
     FlexGrid* Msfg6;
     QGroupBox* Fme60;
+    QPushButton* Cmd61;
+    QPushButton* CmdExit1;
+    QLabel* Label38;
+    QLabel* Lbl_dstot;
     FlexGrid* Msfg61;
 };

@@ -110,4 +110,35 @@ SqlBuilder Query(const Sale2Filter& f, const Options& o, const ServerCalendar& c
     return q;
 }
 
+SqlBuilder BadDebtQuery(const Sale2Filter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select abmcu, f_get_item('1',abmcu) mcu, maan8, f_get_item('2',maan8) nm, f_get_jd(mabefd) dt, "
+                          "marmk amt, mauser, f_get_jd(maupmj) dt1, maupmt"));
+    q.line(QStringLiteral("from   proddta.f0150 a, proddta.f0101 b, tesmar.custgb c"));
+    q.line(QStringLiteral("where  maostp = 'K5 '"));
+    q.line(QStringLiteral("and    trim(marmk) > '1'"));
+    q.line(QStringLiteral("and    maan8 = aban8"));
+    AddCustomerGroup(q, f.groupCode, QStringLiteral("aban8"));
+    AddSalesman(q, f.salesman);
+    if (!f.store.isEmpty())
+        AddStore(q, QStringLiteral("abmcu"), f.store, StoreMatch::Suffix);
+    else
+        AddManagedStores(q, QStringLiteral("abmcu"));
+    q.line(QStringLiteral("order  by abmcu, aban8"));
+    return q;
+}
+
+bool BadDebtAmount(const QString& text, double* amount)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 15)
+        return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    *amount = t.toDouble();
+    return true;
+}
+
 } // namespace receivables

@@ -26,4 +26,11 @@ struct Options {
 // ask: the empty statement.
 SqlBuilder Query(const Sale2Filter& f, const Options& o, const ServerCalendar& cal);
 
+// The final bad debts ('K5 ' entries of proddta.f0150 whose amount text is above '1') of the
+// customers in the user's scope: abmcu, mcu, maan8, nm, dt, amt (the amount as its text),
+// mauser, dt1, maupmt; ordered by store and customer.
+SqlBuilder BadDebtQuery(const Sale2Filter& f);
+// The amount of a bad-debt entry: only a text of digits (blanks around) is one.
+bool BadDebtAmount(const QString& text, double* amount);
+
 } // namespace receivables

@@ -10,6 +10,18 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+// The stores and customers most cases start from: 은빛농장 30012 of 11000, 솔밭축산 30013 of 14220
+// and 큰들목장 30014 of 18000, without their group rows.
+inline void AddStoresAndCustomers(TestDatabase& db)
+{
+    AddStore(db, "11000", "본사영업");
+    AddStore(db, "14220", "전주영업소");
+    AddStore(db, "18000", "직판");
+    AddCustomer(db, 30012, "은빛농장", "11000");
+    AddCustomer(db, 30013, "솔밭축산", "14220");
+    AddCustomer(db, 30014, "큰들목장", "18000");
+}
+
 inline qint64 Jd(const QDate& d)
 {
     return qint64(ToJulian(d));

@@ -30,10 +30,7 @@ void kindName(TestDatabase& db, const QString& kind, const QString& name)
 
 void fixture(TestDatabase& db)
 {
-    AddStore(db, "11000", "본사영업");
-    AddStore(db, "14220", "전주영업소");
-    AddCustomer(db, 30012, "은빛농장", "11000");
-    AddCustomer(db, 30013, "솔밭축산", "14220");
+    AddStoresAndCustomers(db);
     AddCustomer(db, 30017, "노을목장", "11000");   // not in tesmar.custgb
     AddGroup(db, 30012, "1", "20002");
     AddGroup(db, 30013, "2", "21001", 30012);

@@ -24,17 +24,46 @@ const QDate kDay{2024, 4, 10};
 
 void customers(TestDatabase& db)
 {
-    AddStore(db, "11000", "본사영업");
-    AddStore(db, "14220", "전주영업소");
-    AddStore(db, "18000", "직판");
-    AddCustomer(db, 30012, "은빛농장", "11000");
-    AddCustomer(db, 30013, "솔밭축산", "14220");
-    AddCustomer(db, 30014, "큰들목장", "18000");
+    AddStoresAndCustomers(db);
     AddCustomer(db, 30016, "다온농장", "18000");
     AddGroup(db, 30012, "1", "20002", 0, "이영업");
     AddGroup(db, 30013, "2", "21001", 0, "김판매");
     AddGroup(db, 30014, "1", "20002", 0, "이영업");
     AddGroup(db, 30016, "1", QString(), 0, QString());
+}
+
+// Lines of this month for the group panel: group 1 (양계) 30012 and 30015, group 2 (양돈) 30013 with a
+// sample, group 4 (특수) 30014 in another unit, and a customer without a group row.
+void groupLines(TestDatabase& db)
+{
+    AddStoresAndCustomers(db);
+    AddCustomer(db, 30017, "노을목장", "11000");
+    AddGroup(db, 30012, "1", "20002");
+    AddGroup(db, 30013, "2", "21001");
+    AddGroup(db, 30014, "4", "21001");
+    AddOrderLine(db, OrderLine{.doco = 1, .day = QDate(2024, 5, 15), .units = 1500, .amount = 1000000});
+    AddOrderLine(db, OrderLine{.doco = 2, .day = QDate(2024, 5, 3), .units = 2600, .amount = 500000, .tax = "  "});
+    AddOrderLine(db, OrderLine{.doco = 3, .day = QDate(2024, 5, 3), .an8 = 30013, .units = 1000, .amount = 301600});
+    AddOrderLine(db, OrderLine{.doco = 4, .day = QDate(2024, 5, 4), .an8 = 30013, .dcto = "SJ", .units = 200, .amount = 90000});
+    AddOrderLine(db, OrderLine{.doco = 5, .day = QDate(2024, 5, 15), .an8 = 30014, .uom = "EA", .units = 10, .amount = 40000,
+                               .tax = "  "});
+    AddOrderLine(db, OrderLine{.doco = 6, .day = QDate(2024, 5, 15), .an8 = 30017, .units = 999, .amount = 5000});
+    AddOrderLine(db, OrderLine{.doco = 7, .day = QDate(2024, 5, 1), .units = 700, .amount = 70000, .tax = "  "});
+    AddOrderLine(db, OrderLine{.doco = 8, .day = QDate(2024, 4, 30), .units = 5000, .amount = 1000});
+    AddOrderLine(db, OrderLine{.doco = 9, .day = QDate(2024, 5, 15), .units = 5000, .amount = 1000, .last = "980"});
+}
+
+// "label|col 2|...|col 6" of each row of the group panel.
+QStringList groupRows(FlexGrid& g)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= 6; ++c)
+            cells << g.TextMatrix(r, c);
+        out << cells.join('|');
+    }
+    return out;
 }
 
 struct Window {
@@ -327,16 +356,130 @@ private slots:
     }
 
     // A frame that drags itself moves to the drop point on the grid; another widget does not.
+    void dropOnGrid_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("summary") << "FrmSDt" << true;
+        QTest::newRow("group panel") << "FmeNu" << true;
+        QTest::newRow("a check box") << "Chk02" << false;
+    }
     void dropOnGrid()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, moves);
         TestDatabase db;
         Window x;
         PeriodTotalsPage* p = x.page;
-        const QPoint before = p->Chk02->pos();
-        p->Msfg1_DragDrop(p->FrmSDt, 40, 50);
-        QCOMPARE(p->FrmSDt->pos(), p->Msfg1->viewport()->mapTo(p, QPoint(40, 50)));
-        p->Msfg1_DragDrop(p->Chk02, 40, 50);
-        QCOMPARE(p->Chk02->pos(), before);
+        QWidget* source = p->findChild<QWidget*>(name);
+        QVERIFY(source);
+        const QPoint before = source->pos();
+        p->Msfg1_DragDrop(source, 40, 50);
+        QCOMPARE(source->pos(), moves ? p->Msfg1->viewport()->mapTo(p, QPoint(40, 50)) : before);
+    }
+
+    // This month by customer group: the day and the month, rounded to thousands, samples without
+    // an amount, customers without a group row left out, ordered by the label.
+    void groupMonth_data()
+    {
+        QTest::addColumn<bool>("fromStart");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("this month") << false << QDate(2024, 4, 1) << QDate(2024, 5, 15)
+                                    << QStringList{"1_특수|250|0|250|0|40,000", "2_양계|1,500|2,000|4,800|5,000|1,670,000",
+                                                   "3_양돈|0|0|1,200|1,000|332,000", "합계|1,750|2,000|6,250|6,000|2,042,000"};
+        QTest::newRow("on the 1st") << false << QDate(2024, 4, 1) << QDate(2024, 5, 1)
+                                    << QStringList{"2_양계|700|1,000|700|1,000|70,000", "합계|700|1,000|700|1,000|70,000"};
+        QTest::newRow("from the start date") << true << QDate(2024, 5, 2) << QDate(2024, 5, 4)
+                                             << QStringList{"2_양계|0|0|2,600|3,000|500,000", "3_양돈|200|0|1,200|1,000|332,000",
+                                                            "합계|200|0|3,800|4,000|832,000"};
+        QTest::newRow("start after the day") << true << QDate(2024, 5, 16) << QDate(2024, 5, 15) << QStringList{};
+    }
+    void groupMonth()
+    {
+        QFETCH(bool, fromStart);
+        QFETCH(QDate, start);
+        QFETCH(QDate, day);
+        QFETCH(QStringList, rows);
+        TestDatabase db;
+        groupLines(db);
+        Window x;
+        x.w->Filters->DTPicker1->setDate(start);
+        x.w->Filters->DTPicker2->setDate(day);
+        (fromStart ? x.page->Option1 : x.page->Opt21)->setChecked(true);
+        x.page->CmdNu_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QVERIFY(!x.page->FmeNu->isHidden());
+        QCOMPARE(groupRows(*x.page->Msfg11), rows);
+        if (rows.isEmpty())
+            return;
+        FlexGrid* g = x.page->Msfg11;
+        QCOMPARE(g->CellBackColor(1, 3), QColor(70, 250, 70));
+        QCOMPARE(g->CellBackColor(1, 4), QColor(140, 160, 250));
+        QCOMPARE(g->CellBackColor(g->Rows() - 1, 6), QColor(255, 255, 0));
+    }
+
+    // Who sees which groups: the group of Cbo축종, a salesman's own customers; a store is only checked.
+    void groupMonthScope_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("custGroups");
+        QTest::addColumn<QString>("mngDept");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("one group") << "TST00001" << "" << "" << "2" << "" << "" << QStringList{"3_양돈", "합계"};
+        QTest::newRow("salesman's own") << "DEM21001" << "'1','2','4'" << "" << "그룹" << "" << ""
+                                        << QStringList{"1_특수", "3_양돈", "합계"};
+        QTest::newRow("managed store") << "TST00001" << "" << "'14220'" << "그룹" << "14220" << ""
+                                       << QStringList{"1_특수", "2_양계", "3_양돈", "합계"};
+        QTest::newRow("store outside") << "TST00001" << "" << "'14220'" << "그룹" << "11000"
+                                       << "직매소 선택이 잘못되었습니다." << QStringList{};
+    }
+    void groupMonthScope()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, custGroups);
+        QFETCH(QString, mngDept);
+        QFETCH(QString, group);
+        QFETCH(QString, store);
+        QFETCH(QString, message);
+        QFETCH(QStringList, labels);
+        TestDatabase db;
+        groupLines(db);
+        Sale2User u;
+        u.id = user;
+        u.custGroups = custGroups;
+        u.mngDept = mngDept;
+        Window x(u);
+        x.w->Filters->DTPicker2->setDate(QDate(2024, 5, 15));
+        x.w->Filters->mCustGroupCode = group;
+        if (!store.isEmpty())
+            ChooseText(x.w->Filters->CboDept, store + QStringLiteral(" [직매소]"));
+        x.page->CmdNu_Click();
+        QCOMPARE(db.msgs.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(GridColumnTexts(*x.page->Msfg11, 1), labels);
+    }
+
+    // A drag over the panel's grid sums into lblsum; the close mark hides the panel.
+    void groupMonthPanel()
+    {
+        TestDatabase db;
+        groupLines(db);
+        Window x;
+        x.w->resize(1200, 760);
+        x.w->show();
+        x.w->Filters->DTPicker2->setDate(QDate(2024, 5, 15));
+        x.page->CmdNu_Click();
+        FlexGrid* g = x.page->Msfg11;
+        QCOMPARE(g->TextMatrix(2, 2), QStringLiteral("1,500"));
+        DragOver(*g, 1, 2, 2, 2);
+        QCOMPARE(x.w->lblsum->text(), QStringLiteral("1,750"));
+        x.page->Label40_Click();
+        QVERIFY(x.page->FmeNu->isHidden());
+        QCOMPARE(g->Rows(), 5);
     }
 };
 

@@ -1,6 +1,7 @@
 // Realtime receivables (page 6): the opening balance, the movements since, the open bills and
 // the credit limit per customer, the customer kinds, the six totals, the sorts and the checks.
 #include "flexgrid.h"
+#include "gridroutines.h"
 #include "receivablespage.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
@@ -8,6 +9,7 @@
 #include "testmain.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +42,22 @@ void fixture(TestDatabase& db)
     // 30016 owes nothing but holds an open bill.
     AddReceipt(db, Receipt{.day = QDate(2024, 3, 5), .an8 = 30016, .amount = 80000, .bill = true, .state = "3"});
     AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30016, .balance = 0});
+}
+
+// Bad-debt entries of customers of three stores; amounts as typed into the remark.
+void badDebts(TestDatabase& db)
+{
+    AddStoresAndCustomers(db);
+    AddGroup(db, 30012, "1", "20002");
+    AddGroup(db, 30013, "1", "21001");
+    AddGroup(db, 30014, "2", "20002");
+    const QList<std::tuple<int, QString, QString>> entries{
+        {30012, "K5 ", "10"}, {30012, "K5 ", "2"}, {30012, "K5 ", ""}, {30012, "K5 ", "1"}, {30013, "K5 ", "05"},
+        {30013, "K5 ", "-3"}, {30013, "K5 ", "12a"}, {30013, "K5 ", "2500000"}, {30014, "K5 ", "300"}, {30012, "K4 ", "999"}};
+    for (const auto& [an8, kind, amount] : entries)
+        db.exec(Db::Erp,
+                "insert into proddta.f0150 (MAAN8,MAOSTP,MARMK,MABEFD,MAUSER,MAUPMJ,MAUPMT) values (?,?,?,?,'KIMJH',?,90507)",
+                {an8, kind, amount, Jd(QDate(2024, 5, 2)), Jd(QDate(2024, 5, 3))});
 }
 
 struct Window {
@@ -286,6 +304,88 @@ private slots:
         QCOMPARE(GridColumnTexts(*g, 6), (QStringList{"100,000", "1,250", "750"}));
         DragOver(*g, 2, 6, 3, 6);
         QCOMPARE(x.w->lblsum->text(), QStringLiteral("2,000"));
+    }
+
+    // The final bad debts: entries whose amount text is digits above '1', of the customers in scope.
+    void badDebtList_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("custGroups");
+        QTest::addColumn<QString>("mngDept");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("every store") << "TST00001" << "" << "" << "그룹" << "" << "" << QStringList{"10", "2", "2,500,000", "300"}
+                                     << "2,500,312";
+        QTest::newRow("group 2") << "TST00001" << "" << "" << "2" << "" << "" << QStringList{"300"} << "300";
+        QTest::newRow("salesman's own") << "DEM20002" << "'1'" << "" << "1" << "" << "" << QStringList{"10", "2"} << "12";
+        QTest::newRow("store 18000") << "TST00001" << "" << "" << "그룹" << "18000" << "" << QStringList{"300"} << "300";
+        QTest::newRow("managed stores") << "TST00001" << "" << "'11000','14220'" << "그룹" << "" << ""
+                                        << QStringList{"10", "2", "2,500,000"} << "2,500,012";
+        QTest::newRow("store outside") << "TST00001" << "" << "'11000'" << "그룹" << "18000" << "직매소 선택이 잘못되었습니다."
+                                       << QStringList{} << "";
+    }
+    void badDebtList()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, custGroups);
+        QFETCH(QString, mngDept);
+        QFETCH(QString, group);
+        QFETCH(QString, store);
+        QFETCH(QString, message);
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, total);
+        TestDatabase db;
+        badDebts(db);
+        Sale2User u;
+        u.id = user;
+        u.custGroups = custGroups;
+        u.mngDept = mngDept;
+        Window x(u);
+        x.w->Filters->mCustGroupCode = group;
+        if (!store.isEmpty())
+            ChooseText(x.w->Filters->CboDept, store + QStringLiteral(" [직매소]"));
+        x.page->Cmd60_Click();
+        QCOMPARE(db.msgs.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QVERIFY(!x.page->Fme60->isHidden());
+        FlexGrid* g = x.page->Msfg61;
+        QCOMPARE(GridColumnTexts(*g, 6), amounts);
+        QCOMPARE(x.page->Lbl_dstot->text(), total);
+        if (amounts.isEmpty())
+            return;
+        QCOMPARE((QStringList{g->TextMatrix(1, 1), g->TextMatrix(1, 5), g->TextMatrix(1, 7), g->TextMatrix(1, 8),
+                              g->TextMatrix(1, 9), g->TextMatrix(1, 10)}),
+                 (QStringList{store.isEmpty() && group != u"2" ? "11000" : "18000", " 2024-05-02", QString(amounts[0]).remove(','),
+                              " KIMJH", " 2024-05-03", "09:05:07"}));
+        QCOMPARE(g->CellBackColor(1, 7), QColor(1, 1, 1));
+    }
+
+    // A second click closes the frame without asking again; a click that lists nothing clears the
+    // total; an empty list exports nothing.
+    void badDebtFrame()
+    {
+        TestDatabase db;
+        badDebts(db);
+        Window x;
+        x.page->Cmd60_Click();
+        QCOMPARE(x.page->Msfg61->Rows(), 5);
+        db.exec(Db::Erp, "delete from proddta.f0150");
+        x.page->Cmd60_Click();
+        QVERIFY(x.page->Fme60->isHidden());
+        QCOMPARE(x.page->Msfg61->Rows(), 5);
+        x.page->Cmd60_Click();
+        QCOMPARE(x.page->Msfg61->Rows(), 1);
+        QCOMPARE(x.page->Lbl_dstot->text(), QString());
+        bool opened = false;
+        SetFileOpener([&opened](const QString&) { return opened = true; });
+        x.page->Cmd61_Click();
+        SetFileOpener({});
+        QVERIFY(!opened);
+        x.page->CmdExit1_Click();
+        QVERIFY(x.page->Fme60->isHidden());
+        QCOMPARE(db.msgs.texts(), QStringList{});
     }
 };
 
