@@ -699,7 +699,7 @@ void badDebtEntries(DemoContext& ctx)
         ctx.exec(DbKind::Erp,
                  "insert into proddta.f0150 (MAAN8,MAOSTP,MARMK,MABEFD,MAUSER,MAUPMJ,MAUPMT) values (?,?,?,?,?,?,?)",
                  {e.an8, u(e.kind), u(e.amount), julian(today.addDays(-e.daysBack)), QStringLiteral("DEM10001"),
-                  julian(today.addDays(-e.daysBack + 1)), 93000 + e.daysBack * 100});
+                  julian(today.addDays(-e.daysBack + 1)), 90000 + (e.daysBack % 60) * 100 + e.daysBack % 7});
 }
 } // namespace
 

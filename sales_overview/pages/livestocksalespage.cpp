@@ -77,7 +77,7 @@ SqlBuilder StoreQuery(const Sale2Filter& f, int itemClass, const QString& kind)
            + QLatin1String(kWeight) + QStringLiteral(" 중량, trim(imsrp2) imsrp2, trim(qzmcu) qzmcu"));
     q.line(QStringLiteral("from   proddta.f58k4250 a, proddta.f4101 b, tesmar.custgb c"));
     addDays(q, f);
-    q.line(QStringLiteral("and    imsrp2 = ") + q.bind(kind));
+    q.line(QStringLiteral("and    trim(imsrp2) = ") + q.bind(kind.trimmed()));
     q.line(QStringLiteral("and    qzlitm = imlitm"));
     addItemClass(q, itemClass);
     sale2::AddCustomerGroup(q, f.groupCode, QStringLiteral("qzan8"));
@@ -97,7 +97,7 @@ SqlBuilder DayQuery(const Sale2Filter& f, int itemClass, const QString& kind, co
     addDays(q, f);
     q.line(QStringLiteral("and    qzlitm = imlitm"));
     q.line(QStringLiteral("and    imglpt in ('QZ30','QZ40')"));
-    q.line(QStringLiteral("and    imsrp2 = ") + q.bind(kind));
+    q.line(QStringLiteral("and    trim(imsrp2) = ") + q.bind(kind.trimmed()));
     addItemClass(q, itemClass);
     sale2::AddCustomerGroup(q, f.groupCode, QStringLiteral("qzan8"));
     sale2::AddSalesman(q, f.salesman);
@@ -149,7 +149,7 @@ LivestockSalesPage::LivestockSalesPage(Sale2Context& context, QWidget* parent)
     Opt80[0]->setChecked(true);
     Label42 = Make<QLabel>(this, "Label42", QStringLiteral("판수집계가 선행되어야함.!!"));
     Label42->setStyleSheet(QStringLiteral("color: red"));
-    PlaceOnPage(Label42, 3300, 430);
+    PlaceOnPage(Label42, 5350, 430);
 
     Msfg8 = Make<FlexGrid>(this, "Msfg8");
     PlaceOnPage(Msfg8, 60, 750, 4200, 4000);
@@ -160,7 +160,7 @@ LivestockSalesPage::LivestockSalesPage(Sale2Context& context, QWidget* parent)
     Cmd81 = Make<QPushButton>(this, "Cmd81", QStringLiteral("엑셀"));
     PlaceOnPage(Cmd81, 10500, 390, 800, 315);
     Msfg82 = Make<FlexGrid>(this, "Msfg82");
-    PlaceOnPage(Msfg82, 10500, 750, 7000, 7805);
+    PlaceOnPage(Msfg82, 10500, 750, 8200, 7805);
 
     for (FlexGrid* g : {Msfg8, Msfg81, Msfg82})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
@@ -175,8 +175,8 @@ void LivestockSalesPage::LayoutGrids()
     sale2::SetHeaders(*Msfg8, QList<Header>{{"No", 500}, {"축종", 1200}, {" 중량", 1200}, {QString(), 0}, {"주문횟수", 900}});
     sale2::SetHeaders(*Msfg81, QList<Header>{{"No", 500}, {"축종", 900}, {"직매소", 1200}, {"거래처명", 2000},
                                              {"판매량", 1200}, {"축종코드", 0}, {"부서코드", 0}, {"거래처코드", 0}});
-    sale2::SetHeaders(*Msfg82, QList<Header>{{"No", 500}, {"축종", 900}, {"일자", 1100}, {"부서", 1200},
-                                             {"거래처", 2000}, {"제품명", 2000}, {"판매량", 1100}});
+    sale2::SetHeaders(*Msfg82, QList<Header>{{"No", 500}, {"축종", 900}, {"일자", 1250}, {"부서", 1200},
+                                             {"거래처", 1500}, {"제품명", 1700}, {"판매량", 1100}});
 }
 
 void LivestockSalesPage::FitHeight(int h)

@@ -15,6 +15,7 @@ namespace livestocksales {
 // Kind query: per kind of the daily summary's items, 축종 (name), imsrp2, 중량 (kg) and
 // 주문휫수 (summary rows). The customer, store and region lose every "=".
 SqlBuilder KindQuery(const Sale2Filter& f, int itemClass);
+// The kind code is compared trimmed (the column is CHAR).
 // One kind per store and customer of tesmar.custgb: 축종, 부서, 거래처명, qzan8, 중량, imsrp2,
 // qzmcu (trimmed).
 SqlBuilder StoreQuery(const Sale2Filter& f, int itemClass, const QString& kind);

@@ -110,7 +110,6 @@ int Fill(FlexGrid& grid, RecordSet& rs, int months)
     };
     GridFillOptions o;
     o.rowHeight = 300;
-    o.widenToFit = false;
     const int n = FillGrid(grid, rs, columns, o);
     if (months > 1) {
         RedrawOff off(grid);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -97,8 +98,7 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     PlaceOnPage(Msfg1, 60, 750, 13200, 7815);
 
     FmeNu = Make<QGroupBox>(this, "FmeNu", QString());
-    FmeNu->setStyleSheet(QStringLiteral("QGroupBox#FmeNu { background: rgb(0,0,192); border: none; margin: 0; }"
-                                        "QRadioButton { color: white; }"));
+    FmeNu->setStyleSheet(QStringLiteral("QGroupBox#FmeNu { background: rgb(0,0,192); border: none; margin: 0; }"));
     PlaceOnPage(FmeNu, 2000, 1200, 9000, 4000);
     FmeNu->hide();
     Opt21 = Make<QRadioButton>(FmeNu, "Opt21", QStringLiteral("당월기준"));
@@ -106,6 +106,11 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     Place(Opt21, 120, 60, 1200, 240);
     Option1 = Make<QRadioButton>(FmeNu, "Option1", QStringLiteral("입력일기준"));
     Place(Option1, 1400, 60, 1400, 240);
+    for (QRadioButton* o : {Opt21, Option1}) {
+        QPalette white = o->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        o->setPalette(white);
+    }
     CmdNuEx = Make<QPushButton>(FmeNu, "CmdNuEx", QStringLiteral("엑 셀"));
     Place(CmdNuEx, 7300, 30, 1000, 300);
     Label40 = Make<QLabel>(FmeNu, "Label40", QStringLiteral("ⓧ"));

@@ -133,19 +133,19 @@ ReceivablesPage::ReceivablesPage(Sale2Context& context, QWidget* parent)
     Fme60->setStyleSheet(QStringLiteral("QGroupBox#Fme60 { background: palette(window); }"
                                         "QGroupBox#Fme60::title { color: rgb(0,0,255); }"));
     Fme60->setAutoFillBackground(true);
-    PlaceOnPage(Fme60, 3720, 900, 10035, 7515);
+    PlaceOnPage(Fme60, 3720, 900, 10935, 7515);
     Fme60->hide();
     Cmd61 = Make<QPushButton>(Fme60, "Cmd61", QStringLiteral("엑셀"));
-    Place(Cmd61, 8100, 150, 850, 330);
+    Place(Cmd61, 9000, 150, 850, 330);
     CmdExit1 = Make<QPushButton>(Fme60, "CmdExit1", QStringLiteral("닫기"));
-    Place(CmdExit1, 9030, 150, 850, 330);
+    Place(CmdExit1, 9930, 150, 850, 330);
     Label38 = Make<QLabel>(Fme60, "Label38", QStringLiteral("대손금합계"));
     Place(Label38, 4740, 240, 1000, 240);
     Lbl_dstot = Make<QLabel>(Fme60, "Lbl_dstot", QString());
     Lbl_dstot->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     Place(Lbl_dstot, 5730, 240, 2200, 240);
     Msfg61 = Make<FlexGrid>(Fme60, "Msfg61");
-    Place(Msfg61, 60, 540, 9915, 6915);
+    Place(Msfg61, 60, 540, 10815, 6915);
 
     connect(Msfg6, &FlexGrid::Click, this, &ReceivablesPage::Msfg6_Click);
     connect(Cmd60, &QPushButton::clicked, this, &ReceivablesPage::Cmd60_Click);
@@ -158,14 +158,14 @@ ReceivablesPage::ReceivablesPage(Sale2Context& context, QWidget* parent)
 void ReceivablesPage::LayoutGrids()
 {
     sale2::SetHeaders(*Msfg6, QList<Header>{
-        {"No", 500}, {"거래처코드", 700}, {"거래처명", 2000}, {"부서코드", 700}, {"부서명", 1200}, {"거래구분", 900},
+        {"No", 500}, {"거래처코드", 950}, {"거래처명", 2000}, {"부서코드", 800}, {"부서명", 1200}, {"거래구분", 900},
         {"전월미수금", 1400}, {QString(), 200}, {"당월판매액", 1400}, {QString(), 200}, {"당월입금액", 1400},
         {QString(), 200}, {"미경제외미수금", 1400}, {QString(), 200}, {"미경과어음", 1400}, {QString(), 200},
         {"횟수", 500}, {"미경포함미수금", 1400}, {QString(), 200}, {"한도액", 1400}, {QString(), 200}, {"한도초과", 1400},
         {QString(), 200}});
-    sale2::SetHeaders(*Msfg61, QList<Header>{{"No", 400}, {"부서코드", 700}, {"부서명", 1000}, {"거래처코드", 700},
-                                             {"거래처명", 1300}, {"대손일", 1100}, {"대손금액", 1300}, {QString(), 200},
-                                             {"입력자", 1000}, {"입력일", 1100}, {"입력시간", 800}});
+    sale2::SetHeaders(*Msfg61, QList<Header>{{"No", 400}, {"부서코드", 750}, {"부서명", 1000}, {"거래처코드", 950},
+                                             {"거래처명", 1300}, {"대손일", 1250}, {"대손금액", 1250}, {QString(), 200},
+                                             {"입력자", 1250}, {"입력일", 1250}, {"입력시간", 900}});
 }
 
 void ReceivablesPage::FitHeight(int h)

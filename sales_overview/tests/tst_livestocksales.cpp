@@ -150,6 +150,24 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{});
     }
 
+    // A kind code shorter than its column drills down as well.
+    void shortKindCode()
+    {
+        TestDatabase db;
+        fixture(db);
+        item(db, 1006, "7101M1B", "QZ30", "21");
+        kindName(db, "21", "육계");
+        AddSummary(db, SummaryRow{.day = kDay, .kg = 4, .item = "7101M1B"});
+        Window x;
+        x.page->Cmd8_Click();
+        FlexGrid* g = x.page->Msfg8;
+        DoubleClickCell(*g, x.rowOf(g, 1, "육계"), 1);
+        FlexGrid* s = x.page->Msfg81;
+        QCOMPARE(GridColumnTexts(*s, 4), (QStringList{"4", "4"}));
+        DoubleClickCell(*s, 1, 3);
+        QCOMPARE(GridColumnTexts(*x.page->Msfg82, 6), (QStringList{"4", "4"}));
+    }
+
     // Who sees what: a salesman's drill-downs, a customer group, and the checks of store and region.
     void scope_data()
     {
