@@ -224,7 +224,7 @@ void FrmLab2::list(PlantCodeKind kind)
     };
     GridFillOptions options;
     options.rowHeight = 300;
-    options.widenToFit = false;
+    options.widenToFit = true;   // the plant's codes run to ten characters
     bool failed = false;
     for (const auto& [grid, query] : {std::pair{Msfg00, PlantMasterList(kind)}, std::pair{Msfg01, ParkedCodeList(kind)}}) {
         grid->setRows(1);
