@@ -1,5 +1,7 @@
 #include "formulasend.h"
 
+#include "digits.h"
+
 namespace lab {
 
 bool IsMicroProduct(const QString& product)
@@ -109,11 +111,8 @@ SqlBuilder ApplyMicroFormulaCopy()
 bool IsBookingTime(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.size() != 4)
+    if (t.size() != 4 || !IsDigitsOnly(t))
         return false;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
     const int hhmm = t.toInt();
     return hhmm <= 2359 && hhmm % 100 <= 59;
 }

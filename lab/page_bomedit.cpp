@@ -2,6 +2,7 @@
 
 #include "bomlists.h"
 #include "connections.h"
+#include "digits.h"
 #include "flexgrid.h"
 #include "frmlab1.h"
 #include "loginstate.h"
@@ -24,11 +25,8 @@ std::optional<QList<qint64>> ParseSequenceList(const QString& text)
         return out;
     for (const QString& part : text.split(QLatin1Char(','))) {
         const QString t = part.trimmed();
-        if (t.isEmpty() || t.size() > 9)
+        if (!IsDigitsOnly(t) || t.size() > 9)
             return std::nullopt;
-        for (QChar c : t)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return std::nullopt;
         out << t.toLongLong();
     }
     return out;

@@ -1,6 +1,7 @@
 #include "page_bulk.h"
 
 #include "connections.h"
+#include "digits.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
 #include "gridfill.h"
@@ -46,7 +47,7 @@ SqlBuilder BulkDeleteListQuery(const QString& vehicle)
         .line("and    sztrdj < f_get_dj(to_char(sysdate,'yyyymmdd'))")
         .line("and    insert_flag = 'N'");
     const QString car = vehicle.trimmed();
-    if (DigitsOnly(car))
+    if (IsDigitsOnly(car))
         q.line(QStringLiteral("and    szcars = ") + q.bind(car));
     q.line("order by sztrdj,szcars");
     return q;

@@ -1,6 +1,7 @@
 #include "page_orders.h"
 
 #include "connections.h"
+#include "digits.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
 #include "gridfill.h"
@@ -134,7 +135,7 @@ SqlBuilder OrderLinesQuery(const ProQueryContext& c, const OrdersOptions& o)
     if (!c.bizUnit.isEmpty())
         q.line(QStringLiteral("and    trim(a.sdemcu) = ") + q.bind(c.bizUnit));
     if (!c.customer.isEmpty()) {
-        if (c.customer.size() == 5 && DigitsOnly(c.customer))
+        if (c.customer.size() == 5 && IsDigitsOnly(c.customer))
             q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(c.customer.toInt()));
         else
             q.line(QStringLiteral("and    a.sdan8 in (select aban8 from proddta.f0101 where trim(abat1) = 'C' and trim(abalph) like ")
@@ -146,7 +147,7 @@ SqlBuilder OrderLinesQuery(const ProQueryContext& c, const OrdersOptions& o)
         q.line(QStringLiteral("and    a.sditm in (select imitm from proddta.f4101 where imdsc1 like ") + q.like(c.itemName)
                + QStringLiteral(")"));
     const QString no = o.orderNo.trimmed();
-    if (DigitsOnly(no) && no.size() <= 9)
+    if (IsDigitsOnly(no) && no.size() <= 9)
         q.line(QStringLiteral("and    a.sddoco = ") + q.bind(no.toInt()));
     formAndPacking(q, o);
     if (loading)

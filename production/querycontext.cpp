@@ -17,16 +17,6 @@ QString ListCode(const QString& text)
     return text.trimmed().left(5).remove(QLatin1Char('='));
 }
 
-bool DigitsOnly(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 QString ItemFilter(const QString& text)
 {
     return text.trimmed().toUpper().remove(QLatin1Char('='));

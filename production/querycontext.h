@@ -35,8 +35,6 @@ ProQueryContext MakeQueryContext(const ProFilterTexts& filters);
 // The code of a list entry "code [name]" or of typed text: the first five characters of the
 // trimmed text, every "=" dropped.
 QString ListCode(const QString& text);
-// Whether a text is one or more of the digits 0 to 9 and nothing else.
-bool DigitsOnly(const QString& text);
 // An item filter: trimmed, upper case, every "=" dropped.
 QString ItemFilter(const QString& text);
 // The range check of the query button: a range of 305 days or more is refused on every page but

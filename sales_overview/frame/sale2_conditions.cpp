@@ -1,5 +1,6 @@
 #include "sale2_conditions.h"
 
+#include "digits.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "routines.h"
@@ -7,16 +8,6 @@
 namespace sale2 {
 
 namespace {
-bool allDigits(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 qint64 julian(const QDate& d)
 {
     return qint64(ToJulian(d));
@@ -73,7 +64,7 @@ void AddManagedStores(SqlBuilder& q, const QString& col)
 
 bool IsRegionCode(const QString& region)
 {
-    return region.size() == 2 && region >= u"01" && region <= u"07" && allDigits(region);
+    return region.size() == 2 && region >= u"01" && region <= u"07" && IsDigitsOnly(region);
 }
 
 void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region, const QString& keyword)
@@ -113,7 +104,7 @@ void AddCustomer(SqlBuilder& q, const QString& customer, bool byGroup, const QSt
     if (customer.isEmpty())
         return;
     const QString col = byGroup ? groupCol : customerCol;
-    if (customer.size() == 5 && allDigits(customer)) {
+    if (customer.size() == 5 && IsDigitsOnly(customer)) {
         q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(customer.toLongLong()));
         return;
     }
@@ -156,7 +147,7 @@ void AddSalesman(SqlBuilder& q, const QString& salesman, const QString& col)
 void AddOrderNo(SqlBuilder& q, const QString& orderNo, const QString& col)
 {
     // Only digits, and few enough of them to be a number.
-    if (allDigits(orderNo) && orderNo.size() <= 18)
+    if (IsDigitsOnly(orderNo) && orderNo.size() <= 18)
         q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(orderNo.toLongLong()));
 }
 

@@ -1,5 +1,6 @@
 #include "receivablesquery.h"
 
+#include "digits.h"
 #include "sale2_conditions.h"
 #include "salesrules.h"
 #include "servercalendar.h"
@@ -132,11 +133,8 @@ SqlBuilder BadDebtQuery(const Sale2Filter& f)
 bool BadDebtAmount(const QString& text, double* amount)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 15)
+    if (!IsDigitsOnly(t) || t.size() > 15)
         return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
     *amount = t.toDouble();
     return true;
 }
