@@ -329,8 +329,15 @@ void PageImport::Cmd53_Click()
     ImportTarget numbers = target;
     for (int c = 0; c < numbers.types.size(); ++c)
         numbers.types[c] = isNumeric(numbers.types[c]) ? QStringLiteral("NUMBER") : QString();
+    // One statement for all lines: its values bind in column order as :p1, :p2, ... of the
+    // statement's text and are given again for each line.
+    SqlBuilder q;
+    for (int c = 0; c < target.columns.size(); ++c)
+        q.bind(QVariant());
+    q.line(sql);
     bool saved = false;
     {
+        BusyCursor busy;   // one busy cursor for the whole save, not one per line
         Transaction t(target.db);
         saved = t.ok();
         My_Pt = -1;
@@ -341,11 +348,8 @@ void PageImport::Cmd53_Click()
                 P_Bar(My_Pt);
                 QCoreApplication::processEvents();
             }
-            // The values bind in column order as :p1, :p2, ... of the statement's text.
-            SqlBuilder q;
             for (int c = 0; c < target.columns.size(); ++c)
-                q.bind(ImportValue(numbers, c, Msfg05->TextMatrix(r, c + 1)));
-            q.line(sql);
+                q.rebind(c, ImportValue(numbers, c, Msfg05->TextMatrix(r, c + 1)));
             saved = t.execute(q);
         }
         saved = saved && t.commit();

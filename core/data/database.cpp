@@ -441,27 +441,37 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         return false;
     };
     // Every placeholder bound, every bound name a placeholder of the statement.
-    const int params = sqlite3_bind_parameter_count(st);
-    std::vector<char> bound(size_t(params) + 1, 0);
-    std::vector<int> index(size_t(binds.size()), 0);
-    for (qsizetype i = 0; i < binds.size(); ++i) {
-        const QByteArray n = binds[i].first.toUtf8();
-        const int idx = sqlite3_bind_parameter_index(st, n.constData());
-        index[size_t(i)] = idx;
-        if (idx > 0)
-            bound[size_t(idx)] = 1;
-    }
-    for (int p = 1; p <= params; ++p) {
-        if (bound[size_t(p)])
-            continue;
-        const char* name = sqlite3_bind_parameter_name(st, p);
-        return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + QString::fromUtf8(name ? name : "?"));
+    bool sameNames = prepared->checked && prepared->checkedNames.size() == binds.size();
+    for (qsizetype i = 0; sameNames && i < binds.size(); ++i)
+        sameNames = prepared->checkedNames[i] == binds[i].first;
+    if (!sameNames) {
+        const int params = sqlite3_bind_parameter_count(st);
+        std::vector<char> bound(size_t(params) + 1, 0);
+        std::vector<int> index(size_t(binds.size()), 0);
+        for (qsizetype i = 0; i < binds.size(); ++i) {
+            const QByteArray n = binds[i].first.toUtf8();
+            const int idx = sqlite3_bind_parameter_index(st, n.constData());
+            index[size_t(i)] = idx;
+            if (idx > 0)
+                bound[size_t(idx)] = 1;
+        }
+        for (int p = 1; p <= params; ++p) {
+            if (bound[size_t(p)])
+                continue;
+            const char* name = sqlite3_bind_parameter_name(st, p);
+            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + QString::fromUtf8(name ? name : "?"));
+        }
+        for (qsizetype i = 0; i < binds.size(); ++i)
+            if (index[size_t(i)] <= 0)
+                return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + binds[i].first);
+        prepared->checkedNames.clear();
+        for (const auto& b : binds)
+            prepared->checkedNames << b.first;
+        prepared->checkedIndex = std::move(index);
+        prepared->checked = true;
     }
     for (qsizetype i = 0; i < binds.size(); ++i)
-        if (index[size_t(i)] <= 0)
-            return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + binds[i].first);
-    for (qsizetype i = 0; i < binds.size(); ++i)
-        bindSqlite(st, index[size_t(i)], binds[i].second);
+        bindSqlite(st, prepared->checkedIndex[size_t(i)], binds[i].second);
     if (tr.forUpdate) {
         // A locked read holds the write lock of the transaction it runs in; outside one it
         // would hold nothing.

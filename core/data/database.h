@@ -120,6 +120,11 @@ private:
         OracleSqlite::Translation tr;
         sqlite3_stmt* st = nullptr;
         bool inUse = false;
+        // The placeholder names of the last run that bound every placeholder, and their indexes:
+        // a statement run again with the same names skips the look-up and the check.
+        bool checked = false;
+        QStringList checkedNames;
+        std::vector<int> checkedIndex;
     };
     PreparedStatement* preparedStatement(const QString& sql, DbError* err);
     void releaseStatement(PreparedStatement* p);

@@ -9,14 +9,27 @@ SqlBuilder& SqlBuilder::append(const QString& text)
     return *this;
 }
 
+namespace {
+// An empty text is bound as a NULL text, as the server stores it.
+QVariant boundValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+        return QVariant(QMetaType(QMetaType::QString));
+    return value;
+}
+}
+
 QString SqlBuilder::bind(const QVariant& value)
 {
     const QString name = QStringLiteral(":p") + QString::number(m_binds.size() + 1);
-    QVariant v = value;
-    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
-        v = QVariant(QMetaType(QMetaType::QString));
-    m_binds.append({name, v});
+    m_binds.append({name, boundValue(value)});
     return name;
+}
+
+void SqlBuilder::rebind(qsizetype index, const QVariant& value)
+{
+    if (index >= 0 && index < m_binds.size())
+        m_binds[index].second = boundValue(value);
 }
 
 QString SqlBuilder::bindList(const QStringList& values)

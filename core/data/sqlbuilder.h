@@ -33,6 +33,9 @@ public:
     // Registers a value and returns its placeholder (":p1", ":p2", ...). An empty text is bound
     // as NULL, as the server stores it; a null QVariant stays NULL.
     QString bind(const QVariant& value);
+    // Gives the bound value of placeholder number index + 1 a new value, by the same rule as
+    // bind(): a statement run again for each line of a save is built once and rebound per line.
+    void rebind(qsizetype index, const QVariant& value);
     // A code for a CHAR column of the ERP, padded as the column stores it: `width` characters,
     // the value (trimmed) at the left (item numbers) or at the right (business units). The server
     // compares a CHAR column with a bound value without padding, so "col = " + bindPadded(...)

@@ -264,6 +264,25 @@ private slots:
     }
 
     // An unaliased column is named as Oracle names it: the expression in upper case.
+    // A statement run again (it is kept prepared) is checked again whenever its bound names
+    // differ from the run before; with the same names, only the values change.
+    void statementRunAgainWithOtherBinds()
+    {
+        const QString sql = QStringLiteral("select :a || :b v from dual");
+        RecordSet rs;
+        DbError e;
+        QVERIFY2(con->query(sql, bindsOf({":a=1", ":b=2"}), rs, &e), qPrintable(e.description));
+        QCOMPARE(rs.text("v"), QStringLiteral("12"));
+        QVERIFY(con->query(sql, bindsOf({":a=3", ":b=4"}), rs, &e));
+        QCOMPARE(rs.text("v"), QStringLiteral("34"));
+        QVERIFY(!con->query(sql, bindsOf({":a=1"}), rs, &e));
+        QVERIFY2(e.description.contains("ORA-01008"), qPrintable(e.description));
+        QVERIFY(!con->query(sql, bindsOf({":a=1", ":b=2", ":c=3"}), rs, &e));
+        QVERIFY2(e.description.contains("ORA-01036"), qPrintable(e.description));
+        QVERIFY(con->query(sql, bindsOf({":b=6", ":a=5"}), rs, &e));
+        QCOMPARE(rs.text("v"), QStringLiteral("56"));
+    }
+
     void derivedNames()
     {
         RecordSet rs;
