@@ -1,17 +1,11 @@
 #include "appsettings.h"
 #include "connections.h"
-#include "corewindows.h"
 #include "demo.h"
 #include "frm0login.h"
-#include "itwindows.h"
-#include "labwindows.h"
 #include "startup.h"
-#include "productionwindows.h"
-#include "weighingwindows.h"
+#include "teamwindows.h"
 #include "windowregistry.h"
 #include "loginstate.h"
-#include "purchasingwindows.h"
-#include "salesoverviewwindows.h"
 #include "frm1main.h"
 #include "messages.h"
 #include "webview.h"
@@ -19,37 +13,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
-#include <QFontDatabase>
-
-namespace {
-// Every subsystem's windows, as far as this build has them.
-void RegisterTeamWindows()
-{
-    RegisterCoreWindows();
-    RegisterWeighingWindows();
-    RegisterItWindows();
-    RegisterProductionWindows();
-    RegisterLabWindows();
-    RegisterPurchasingWindows();
-    RegisterSalesOverviewWindows();
-}
-
-void useKoreanFont(QApplication& app)
-{
-    const QStringList families = QFontDatabase::families();
-    for (const char* name : {"NanumGothic", "Nanum Gothic", "나눔고딕", "Noto Sans CJK KR", "Noto Sans KR"}) {
-        const QString f = QString::fromUtf8(name);
-        if (families.contains(f)) {
-            app.setFont(QFont(f, 9));
-            return;
-        }
-    }
-    QFont f = app.font();
-    f.setPointSize(9);
-    app.setFont(f);
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -59,7 +22,7 @@ int main(int argc, char** argv)
     InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("DEZ"));
     QApplication::setApplicationVersion(QStringLiteral(XOV_VERSION_TEXT));
-    useKoreanFont(app);
+    UseProgramFont(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("XOV client"));

@@ -105,8 +105,15 @@ void clickHeader(FlexGrid& g, int col)
 
 void BM_GridSortNum(benchmark::State& state)
 {
-    for (auto _ : state)
-        clickHeader(*g_grid, kSortCol);   // ascending and descending in turn
+    // Each timed click sorts the rows as a query left them: the refill is not timed.
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_grid->setRows(1);
+        FillGrid(*g_grid, g_rs, g_columns, g_options);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        clickHeader(*g_grid, kSortCol);
+    }
 }
 
 void BM_StdSortKeys(benchmark::State& state)

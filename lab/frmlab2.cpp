@@ -122,7 +122,7 @@ FrmLab2::FrmLab2(QWidget* parent)
     Frame1 = new QFrame(page);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setStyleSheet(QStringLiteral("#Frame1 { border: 1px solid #808080; border-radius: 8px; }"));
-    PlaceOnPage(Frame1, 150, 300, 3300, 700);
+    PlaceOnPage(Frame1, 150, 390, 3300, 700);   // below the tab row, not under it
     const QStringList captions{QStringLiteral("원료"), QStringLiteral("제품")};
     for (int i = 0; i < 2; ++i) {
         Opt00[i] = new QRadioButton(captions[i], Frame1);

@@ -32,14 +32,10 @@ const char* const kFilterMessage = "빈번호란에는 빈번호만 입력하세
 // ("23", not "23."); a quantity that rounds to zero shows "0".
 QString tonnesText(const QVariant& value)
 {
+    // Tonnes to the kilogram, with the same three decimals on every row so the column lines up.
     if (value.isNull())
         return QString();
-    QString t = FormatNumber(value.toDouble(), QStringLiteral("#,###.###"));
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    if (t.isEmpty() || t == QStringLiteral("-"))
-        t = QStringLiteral("0");
-    return t;
+    return FormatNumber(value.toDouble(), QStringLiteral("#,##0.000"));
 }
 
 // A typed quantity as the number it reads as: whole numbers bound as integers.
@@ -250,6 +246,7 @@ void PageSilo::LayoutGrids()
         Msfg2->setColWidth(c, cols[c].width);
     }
     Msfg2->setRowHeight(0, 300);
+    WidenColumnsToFit(*Msfg2, 0);
 }
 
 void PageSilo::QueryPrologue()

@@ -142,6 +142,7 @@ void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int hea
         grid.setColWidth(c, headings[c].widthTwips);
     }
     grid.setRowHeight(0, headerTwips);
+    WidenColumnsToFit(grid, 0);   // no header cut off before the first query
 }
 
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows)

@@ -181,6 +181,45 @@ private slots:
         QVERIFY(VerifyPassword(stored, "plain1"));
     }
 
+    // A write of the password that the database refuses, or that changes no row (a trigger that
+    // ignores the update), fails with the error box: nothing is reported as changed, the stored
+    // password stays and the program does not open.
+    void passwordWritesThatFail_data()
+    {
+        QTest::addColumn<bool>("change");      // a new password, or the re-hash of a plain one
+        QTest::addColumn<QString>("action");   // what the trigger does to the update
+        QTest::addColumn<QString>("text");     // the box's text, or a piece of it
+        const QString head = QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n");
+        QTest::newRow("change ignored") << true << "raise(ignore)" << head + "-1 변경된 사용자 행의 수가 0입니다.★0★";
+        QTest::newRow("change refused") << true << "raise(abort, 'users locked')" << "users locked";
+        QTest::newRow("re-hash ignored") << false << "raise(ignore)" << head + "-1 변경된 사용자 행의 수가 0입니다.★0★";
+        QTest::newRow("re-hash refused") << false << "raise(abort, 'users locked')" << "users locked";
+    }
+    void passwordWritesThatFail()
+    {
+        QFETCH(bool, change);
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        TestDatabase db;
+        const QString stored = change ? HashPassword("pass1") : QStringLiteral("pass1");
+        addUser(db, "ABC12345", stored);
+        QVERIFY(db.exec(Db::Erp, "create trigger tesmar.keep_users before update on users begin select " + action + "; end"));
+        LoginWindow l;
+        if (change) {
+            l.win.ChkPass->click();
+            l.win.txtNewpass->setText("new-pass");
+            l.win.txtNewpassok->setText("new-pass");
+        }
+        l.press("ABC12345", "pass1");
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        const auto& box = db.msgs.boxes.first();
+        QVERIFY2(box.text.startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(box.text));
+        QVERIFY2(box.text == text || (!text.startsWith("Error") && box.text.contains(text)), qPrintable(box.text));
+        QCOMPARE(box.buttons, MsgButtons(MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore));
+        QCOMPARE(l.opened, 0);
+        QCOMPARE(db.scalar(Db::Erp, "select 패스워드 from tesmar.users").toString(), stored);
+    }
+
     void passwordAgeWarning_data()
     {
         QTest::addColumn<QVariant>("changed");

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -73,6 +75,8 @@ private slots:
             "3| 2024/03/20|수|1| ABC12345| 서버 점검|●|0|3"}));
         QCOMPARE(w.Msfg0->CellBackColor(1, 5), QColor(255, 0, 0));
         QCOMPARE(w.Msfg0->CellForeColor(1, 0), QColor(255, 255, 0));
+        QVERIFY(w.Msfg0->CellFontBold(1, 5));
+        QVERIFY(!w.Msfg0->CellFontBold(2, 5));
         QCOMPARE(w.Msfg0->CellBackColor(2, 8), QColor(0, 255, 0));
         QVERIFY(w.Msfg0->CellBackColor(3, 5) != QColor(255, 0, 0));
         QCOMPARE(w.Msfg0->ColWidth(3), 0);
@@ -354,6 +358,53 @@ private slots:
         QTest::keyClick(w.TxtSave1, Qt::Key_Return);
         QVERIFY(w.isVisible());
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The entry frame, opened by its button or by a double click, keeps the window and every
+    // button of the frame on the screen (the list gives up rows on a small screen).
+    void entryFrameFitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("button") << false;
+        QTest::newRow("double click") << true;
+    }
+    void entryFrameFitsTheScreen()
+    {
+        QFETCH(bool, byDoubleClick);
+        TestDatabase db;
+        login();
+        addEntry(db, "20240316", 1, 3, "점검");
+        Frm2Schedule w;
+        w.Form_Load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.CmdQry->click();
+        QCOMPARE(w.Msfg0->Rows(), 2);
+        // Every header reads whole and the list needs no sideways scrolling.
+        const QFontMetrics fm(w.Msfg0->font());
+        for (int c : {1, 2, 4, 6, 7, 8})
+            QVERIFY2(w.Msfg0->ColWidth(c) / FlexGrid::TwipsPerPixel >= fm.horizontalAdvance(w.Msfg0->TextMatrix(0, c)),
+                     qPrintable(w.Msfg0->TextMatrix(0, c)));
+        QCoreApplication::processEvents();
+        QVERIFY(!w.Msfg0->horizontalScrollBar()->isVisible());
+        if (byDoubleClick)
+            w.LoadEntry(1);
+        else
+            w.CmdSave1->click();
+        QVERIFY(w.FmeSch->isVisible());
+        QCoreApplication::processEvents();
+        // From top to bottom on the screen (the test screen may be narrower than the users').
+        const QRect screen = w.screen()->availableGeometry();
+        auto onScreen = [&] { return w.frameGeometry().top() >= screen.top() && w.frameGeometry().bottom() <= screen.bottom(); };
+        QVERIFY2(onScreen(), qPrintable(QStringLiteral("%1 on %2").arg(QDebug::toString(w.frameGeometry()), QDebug::toString(screen))));
+        for (QPushButton* b : {w.CmdNew, w.CmdSave, w.CmdExit, w.CmdQry}) {
+            const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+            QVERIFY2(w.rect().contains(r), qPrintable(b->text()));
+        }
+        QVERIFY(w.Msfg0->height() > 60);   // the list keeps a few rows
+        w.CmdExit->click();
+        QVERIFY(!w.FmeSch->isVisible());
+        QVERIFY(onScreen());
     }
 };
 

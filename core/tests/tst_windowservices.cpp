@@ -1,6 +1,8 @@
 // Services the team windows share: a registered window shown modally by name, and the company's
 // web address opened in the desktop's browser.
 #include "appsettings.h"
+#include "controls.h"
+#include "twips.h"
 #include "testdatabase.h"
 #include "testmain.h"
 #include "webaddress.h"
@@ -9,7 +11,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -172,6 +176,25 @@ private slots:
         QVERIFY2(hangul(text), qPrintable(text));
         QVERIFY2(hangul(ok), qPrintable(ok));
         QCOMPARE(QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    }
+
+    // A date picker placed narrower than its date (the widths were made for a smaller font) still
+    // shows the whole date beside its arrow.
+    void datePickerShowsTheWholeDate()
+    {
+        QWidget page;
+        page.resize(400, 100);
+        QDateEdit* d = MakeDatePicker(&page, "DTPicker1");
+        d->setDate(QDate(2026, 12, 28));
+        Place(d, 60, 60, 1000, 315);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* text = d->findChild<QLineEdit*>();
+        QVERIFY(text);
+        QCOMPARE(text->text(), QStringLiteral("2026-12-28"));
+        QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(text->text()),
+                 qPrintable(QStringLiteral("%1 px for the date").arg(text->width())));
+        QCOMPARE(d->x(), 4);
     }
 
     // A desktop without a browser: the address is good, the box says the browser cannot start.

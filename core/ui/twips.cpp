@@ -3,12 +3,20 @@
 #include "database.h"
 #include "messages.h"
 
+#include <QAbstractSpinBox>
 #include <QWidget>
+
+#include <algorithm>
 
 void Place(QWidget* w, int left, int top, int width, int height)
 {
     const QSize hint = w->sizeHint();
-    w->setGeometry(px(left), px(top), width > 0 ? px(width) : hint.width(), height > 0 ? px(height) : hint.height());
+    int wide = width > 0 ? px(width) : hint.width();
+    // A date or number box is never narrower than its longest text and its arrows: the widths
+    // were made for a smaller screen font, and a date must not run under the picker's arrow.
+    if (qobject_cast<QAbstractSpinBox*>(w))
+        wide = std::max(wide, w->minimumSizeHint().width());
+    w->setGeometry(px(left), px(top), wide, height > 0 ? px(height) : hint.height());
 }
 
 void PlaceOnPage(QWidget* w, int left, int top, int width, int height)

@@ -44,6 +44,16 @@ bool IsWindowRegistered(const QString& name)
     return entries().contains(name);
 }
 
+QStringList RegisteredWindowNames(WindowKind kind)
+{
+    QStringList names;
+    for (auto it = entries().cbegin(); it != entries().cend(); ++it)
+        if (it->kind == kind)
+            names << it.key();
+    names.sort();
+    return names;
+}
+
 void SetMdiArea(QMdiArea* area)
 {
     g_area = area;

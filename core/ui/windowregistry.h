@@ -3,6 +3,7 @@
 // window and the windows that open each other show them by name. Each window exists at most once:
 // showing it again brings it to the front.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QMdiArea;
@@ -20,6 +21,8 @@ using WindowFactory = std::function<QWidget*()>;
 void RegisterWindow(const QString& name, WindowFactory make, WindowKind kind = WindowKind::MdiChild);
 void UnregisterWindow(const QString& name);
 bool IsWindowRegistered(const QString& name);
+// The names of the registered windows of one kind, in alphabetical order.
+QStringList RegisteredWindowNames(WindowKind kind);
 
 // The main window's workspace for child windows.
 void SetMdiArea(QMdiArea* area);

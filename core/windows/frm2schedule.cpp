@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -200,7 +203,30 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
 
 void Frm2Schedule::setHeightTwips(int twips)
 {
-    setFixedHeight(twips / kTwips);
+    // The heights were made for a taller screen: on a smaller one the list gives up rows so that
+    // the window, its title bar and the entry frame's buttons stay on the screen.
+    int h = twips / kTwips;
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const int titleBar = isWindow() && frameGeometry().height() > height() ? frameGeometry().height() - height() : 32;
+        h = std::min(h, s->availableGeometry().height() - titleBar);
+    }
+    setFixedHeight(std::max(h, minimumSizeHint().height()));
+    keepOnScreen();
+}
+
+void Frm2Schedule::keepOnScreen()
+{
+    // The whole window stays on the screen after it grew or moved.
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = s->availableGeometry();
+        const QRect f = frameGeometry();
+        int top = f.top();
+        if (f.bottom() > avail.bottom())
+            top = avail.bottom() - f.height() + 1;
+        top = std::max(top, avail.top());
+        if (top != f.top())
+            move(x(), top);
+    }
 }
 
 void Frm2Schedule::Form_Load()
@@ -222,6 +248,7 @@ void Frm2Schedule::Form_Load()
         Msfg0->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
         Msfg0->setColWidth(c, widths[c]);
     }
+    WidenColumnsToFit(*Msfg0, 0);
     Msfg0->setColAlignment(6, flexAlignCenterCenter);
     Msfg0->setDefaultRowHeight(300);
     Msfg0->setRowHeight(0, 300);
@@ -264,7 +291,23 @@ void Frm2Schedule::CmdQry_Click()
     }
     rs.close();
     colourRows();
+    fitTitleColumn();
     Msfg0->setRedraw(true);
+}
+
+void Frm2Schedule::fitTitleColumn()
+{
+    // The title column gives up what the other columns grew by to show their texts whole, so the
+    // list needs no sideways scrolling.
+    if (!Msfg0->isVisible())
+        return;
+    int others = 0;
+    for (int c = 0; c < Msfg0->Cols(); ++c)
+        if (c != 5)
+            others += Msfg0->ColWidth(c);
+    const int roomPx = Msfg0->contentsRect().width() - Msfg0->verticalScrollBar()->sizeHint().width() - 2;
+    const int room = roomPx * FlexGrid::TwipsPerPixel - others;
+    Msfg0->setColWidth(5, std::max(3000, std::min(6300, room)));
 }
 
 void Frm2Schedule::colourRows()
@@ -275,6 +318,7 @@ void Frm2Schedule::colourRows()
             if (priority == QLatin1String("1")) {
                 Msfg0->setCellBackColor(r, c, kRed);
                 Msfg0->setCellForeColor(r, c, kYellow);
+                Msfg0->setCellFontBold(r, c, true);   // thin yellow strokes on red read as orange
             } else if (priority == QLatin1String("2")) {
                 Msfg0->setCellBackColor(r, c, kGreen);
             }
@@ -354,6 +398,7 @@ void Frm2Schedule::CmdSave1_Click()
     FmeSch->show();
     setHeightTwips(10200);
     move(x(), y() - 1000 / kTwips);
+    keepOnScreen();
     Dtp3->setFocus();
 }
 
@@ -369,6 +414,7 @@ void Frm2Schedule::CmdExit_Click()
     FmeSch->hide();
     setHeightTwips(7150);
     move(x(), y() + 1000 / kTwips);
+    keepOnScreen();
 }
 
 void Frm2Schedule::CmdSave_Click()

@@ -63,6 +63,8 @@ private:
     void ClearEntry();
     void colourRows();
     void setHeightTwips(int twips);
+    void keepOnScreen();
+    void fitTitleColumn();
     static QString dayOfRow(const QString& shown);
 
     QDate m_loadedDate;         // the date of the loaded entry

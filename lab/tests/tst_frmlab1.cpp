@@ -11,6 +11,7 @@
 #include "page_usage.h"
 #include "page_versions.h"
 #include "testmain.h"
+#include "windowfit.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -40,13 +41,6 @@ QStringList headers(const FlexGrid& g)
     return RowTexts(g, 0);
 }
 
-QList<int> widths(const FlexGrid& g)
-{
-    QList<int> out;
-    for (int c = 0; c < g.Cols(); ++c)
-        out << g.ColWidth(c);
-    return out;
-}
 
 void fillRows(FlexGrid& g, const QList<QStringList>& rows)
 {
@@ -91,17 +85,20 @@ private slots:
                                                        "중량(Kg)", "공급가", "단가적용일", "표준단가"}));
         QCOMPARE(headers(*w->Page0->MsfgCJ),
                  (QStringList{"No", "공급월", "축종", "중량(Kg)", "공급금액", "표준금액", "할인율"}));
-        QCOMPARE(widths(*w->Page0->MsfgCJ), (QList<int>{500, 1000, 1500, 1000, 1500, 1500, 1000}));
+        QCOMPARE(xovtest::ColumnsOffTheirDesign(*w->Page0->MsfgCJ, {500, 1000, 1500, 1000, 1500, 1500, 1000}), QStringList());
         QCOMPARE(headers(*w->Page1->Msfg10), (QStringList{"No", "프리믹스", "프리믹스명", "사용량"}));
         QCOMPARE(headers(*w->Page1->Msfg11), (QStringList{"No", "분류", "사용량"}));
         QCOMPARE(headers(*w->Page2->Msfg1t), (QStringList{"No", "제품", "원료", "순번", "사용량", "시작일", "종료일"}));
-        QCOMPARE(widths(*w->Page2->Msfg1t), (QList<int>{500, 1000, 1000, 400, 750, 1100, 1100}));
+        // "순번" does not fit 400 twips: that column alone is widened.
+        QCOMPARE(xovtest::ColumnsOffTheirDesign(*w->Page2->Msfg1t, {500, 1000, 1000, 400, 750, 1100, 1100}), QStringList());
+        QVERIFY(w->Page2->Msfg1t->ColWidth(3) > 400);
         QCOMPARE(headers(*w->Page3->Msfg21),
                  (QStringList{"No", "제품", "제품명", "원료", "원료명", "사용량", "시작일", "종료일", "구분"}));
         QCOMPARE(headers(*w->Page3->Msfg211), (QStringList{"No", "원료", "원료명", "사용량", "시작일", "종료일"}));
         QCOMPARE(headers(*w->Page3->Msfg22), (QStringList{"No", "제품", "분배", "원료", "사용량", "구분", "VER",
                                                         "폼코드", "폼일자", "%", "F구분"}));
-        QCOMPARE(widths(*w->Page3->Msfg22), (QList<int>{500, 850, 300, 850, 900, 800, 500, 800, 900, 500, 500}));
+        QCOMPARE(xovtest::ColumnsOffTheirDesign(*w->Page3->Msfg22, {500, 850, 300, 850, 900, 800, 500, 800, 900, 500, 500}),
+                 QStringList());
         QCOMPARE(headers(*w->Page5->Msfg30).mid(0, 5), (QStringList{"No", "원료코드", "원료명", "구분", ""}));
         QCOMPARE(w->Page5->Msfg30->Cols(), 13);
         for (FlexGrid* g : {w->Page0->Msfg, w->Page0->Msfg0, w->Page1->Msfg10, w->Page3->Msfg21, w->Page5->Msfg30}) {

@@ -7,6 +7,7 @@
 #include "routines.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "windowfit.h"
 #include "weighingtest.h"
 
 #include <QCheckBox>
@@ -125,9 +126,10 @@ private slots:
         FlexGrid* g = p->Msfg2;
         QCOMPARE(g->Rows(), 1);
         QCOMPARE(row(g, 0), (QStringList{"No", "빈번호", "원료코드", "원료명", "빈용량", "현재량", "일자", "입고량", "출고량"}));
-        const QList<int> widths{400, 400, 900, 1200, 700, 700, 1050, 700, 700};
-        for (int c = 0; c < 9; ++c)
-            QCOMPARE(g->ColWidth(c), widths[c]);
+        // The designed widths, widened where a header would be cut off ("빈번호" at 400 twips).
+        const QStringList off = xovtest::ColumnsOffTheirDesign(*g, {400, 400, 900, 1200, 700, 700, 1050, 700, 700});
+        QVERIFY2(off.isEmpty(), qPrintable(off.join('\n')));
+        QVERIFY(g->ColWidth(1) > 400);
         QCOMPARE(g->RowHeight(0), 300);
         QCOMPARE(g->FixedCols(), 1);
         QCOMPARE(g->BackColorFixed(), QColor(0xC0, 0xC0, 0xFF));
@@ -170,9 +172,9 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page2->Msfg2;
         QCOMPARE(g->Rows(), 5);
-        QCOMPARE(row(g, 1), (QStringList{"1", "1", "11001B0", "수입옥수수", "1,500", "820", "2024/03/05", "23", "12.5"}));
-        QCOMPARE(row(g, 2), (QStringList{"2", "1", "11001B0", "수입옥수수", "1,500", "820", "2024/03/06", "", "7"}));
-        QCOMPARE(row(g, 3), (QStringList{"3", "2", "11001B0", "수입옥수수", "1,500", "1,140", "2024/03/05", "10.25", ""}));
+        QCOMPARE(row(g, 1), (QStringList{"1", "1", "11001B0", "수입옥수수", "1,500", "820", "2024/03/05", "23.000", "12.500"}));
+        QCOMPARE(row(g, 2), (QStringList{"2", "1", "11001B0", "수입옥수수", "1,500", "820", "2024/03/06", "", "7.000"}));
+        QCOMPARE(row(g, 3), (QStringList{"3", "2", "11001B0", "수입옥수수", "1,500", "1,140", "2024/03/05", "10.250", ""}));
         QCOMPARE(row(g, 4), (QStringList{"4", "102", "11001B0", "수입옥수수", "12,000", "", "", "", ""}));
         for (int r = 1; r < g->Rows(); ++r)
             QCOMPARE(g->RowHeight(r), 250);
@@ -319,7 +321,7 @@ private slots:
         QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일,입력IP,원료명 from tesmar_silo"),
                  QStringList{"102|20240305|12|TST00001|2024-03-05 10:00:00|" + GetLocalIp() + "|11001B0"});
         // Queried again: the issue in the list, the boxes empty.
-        QCOMPARE(row(p->Msfg2, 3), (QStringList{"3", "102", "11001B0", "수입옥수수", "12,000", "", "2024/03/05", "", "12"}));
+        QCOMPARE(row(p->Msfg2, 3), (QStringList{"3", "102", "11001B0", "수입옥수수", "12,000", "", "2024/03/05", "", "12.000"}));
         QVERIFY(p->TxtSilo[3]->text().isEmpty());
 
         db.msgs.clear();
@@ -330,7 +332,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
         QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo"),
                  QStringList{"102|20240305|15|TST00001|2024-03-05 16:30:00"});
-        QCOMPARE(p->Msfg2->TextMatrix(3, 8), QStringLiteral("15"));
+        QCOMPARE(p->Msfg2->TextMatrix(3, 8), QStringLiteral("15.000"));
     }
 
     void anotherDaysRowIsNotChanged()
@@ -358,7 +360,7 @@ private slots:
                  int(QMetaType::LongLong));
         QCOMPARE(db.scalar(Db::Sub, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '2'").typeId(),
                  int(QMetaType::Double));
-        QCOMPARE(column(p->Msfg2, 8), (QStringList{"", "1,208.5", "3", "", "4"}));
+        QCOMPARE(column(p->Msfg2, 8), (QStringList{"", "1,208.500", "3.000", "", "4.000"}));
     }
 
     void issueBoxes_data()

@@ -1,6 +1,8 @@
 // Connections, query routines, transactions and the SQL builder on a small test database, on the
 // embedded engine and, in the ODBC run, through Qt's ODBC driver.
+#include "appsettings.h"
 #include "connections.h"
+#include "database.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -109,6 +111,13 @@ private slots:
         const QString file = db.mainFile(DbKind::Erp);
         const QString moved = file + ".away";
         QVERIFY(QFile::rename(file, moved));
+        // The settings hold a password, in its own value and in the connection string, so the
+        // boxes could show it.
+        const QString section = ConnectionProfile::sectionName(DbKind::Erp);
+        SaveSetting(section, QStringLiteral("password"), QStringLiteral("plovu"));
+        if (xovtest::odbcRun())
+            SaveSetting(section, QStringLiteral("datasource"), GetSetting(section, QStringLiteral("datasource")) + QStringLiteral(";PWD=plovu"));
+        QCOMPARE(ConnectionProfile::fromSettings(DbKind::Erp).password, QStringLiteral("plovu"));
 
         db.msgs.answers << MsgButton::Retry << MsgButton::Cancel;
         OpenErpConnection();
