@@ -294,7 +294,13 @@ FrmPro1::FrmPro1(QWidget* parent)
         LblTime->setPalette(pal);
     }
     LblH = makeLabel(this, "LblH", QString(), 16560, 1140, 2300);
-    LblItem = makeLabel(this, "LblItem", QString(), 16400, 1380, 2500);
+    // The bin total of page 3, beside the legend, clear of the document types below it.
+    LblItem = makeLabel(this, "LblItem", QString(), 12240, 1020, 2500);
+    {
+        QPalette pal = LblItem->palette();
+        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        LblItem->setPalette(pal);
+    }
 
     // The tab set and its pages.
     SSTab1 = new QTabWidget(this);

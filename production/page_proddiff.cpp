@@ -1,7 +1,177 @@
 #include "page_proddiff.h"
 
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmpro1.h"
+#include "gridfill.h"
+#include "numberformat.h"
+#include "recordset.h"
+#include "routines.h"
+
+#include <QLabel>
+
+namespace {
+const QString kSums = QStringLiteral("#,##0.00");
+const QColor kSemiFinished(244, 247, 213);
+const QColor kFinished(225, 255, 223);
+
+// One flow: the ledger lines of a document type whose item's GL class passes `glClass`, summed
+// per ledger day.
+void flow(SqlBuilder& q, const char* docType, const QString& glClass, const QString& fromDay, const QString& toDay)
+{
+    q.line("       (select il.iltrdj dj,f_get_jd(il.iltrdj) trdj,sum(il.iltrqt) / 100.0 iltrqt,")
+        .line("               nvl(sum(decode(il.iltrum,'EA',il.iltrqt * 25,'EB',il.iltrqt * 20,'EC',il.iltrqt * 15,"
+              "'ED',il.iltrqt * 10,'KG',il.iltrqt,'TN',il.iltrqt * 1000,'PC',il.iltrqt)) / 100.0,0) trqt,")
+        .line("               nvl(sum(il.ilpaid / 100.0),0) paid")
+        .line("        from   proddta.f4111 il")
+        .line("        join   proddta.f4101 im on il.ilitm = im.imitm")
+        .line(QStringLiteral("        where  il.ildct = '%1' and %2").arg(QLatin1String(docType), glClass))
+        .line(QStringLiteral("        and    il.iltrdj >= ") + fromDay + QStringLiteral(" and il.iltrdj <= ") + toDay)
+        .line("        group  by il.iltrdj)");
+}
+} // namespace
+
+SqlBuilder ProductionDiffQuery(int fromJulian, int toJulian)
+{
+    SqlBuilder q;
+    const QString from = q.bind(fromJulian);
+    const QString to = q.bind(toJulian);
+    q.line("select a.trdj trdj1,")
+        .line("       a.iltrqt iltrqt1,nvl(b.iltrqt,0) iltrqt2,nvl(c.iltrqt,0) iltrqt3,nvl(d.iltrqt,0) iltrqt4,")
+        .line("       a.trqt trqt1,nvl(b.trqt,0) trqt2,nvl(c.trqt,0) trqt3,nvl(d.trqt,0) trqt4,")
+        .line("       a.paid paid1,nvl(b.paid,0) paid2,nvl(c.paid,0) paid3,nvl(d.paid,0) paid4")
+        .line("from");
+    struct Flow {
+        const char* alias;
+        const char* docType;
+        const char* glClass;
+    };
+    const Flow flows[] = {
+        // A: issues into production (QZ10 items whose code begins with 9 are not issued here).
+        {"a", "IM", "(im.imglpt = 'QZ20' or (im.imglpt = 'QZ10' and substr(il.illitm,1,1) <> '9'))"},
+        // B: semi-finished goods produced.
+        {"b", "IC", "im.imglpt = 'QZ20'"},
+        // C: input adjustments.
+        {"c", "I7", "im.imglpt in ('QZ10','QZ20')"},
+        // D: finished products produced.
+        {"d", "IC", "im.imglpt in ('QZ30','QZ40')"},
+    };
+    for (const Flow& f : flows) {
+        const QString alias = QLatin1String(f.alias);
+        if (alias != QLatin1String("a"))
+            q.line("left   join");
+        flow(q, f.docType, QLatin1String(f.glClass), from, to);
+        q.line(QStringLiteral("       ") + alias
+               + (alias == QLatin1String("a") ? QString() : QStringLiteral(" on a.dj = ") + alias + QStringLiteral(".dj")));
+    }
+    q.line("order  by a.dj");
+    return q;
+}
+
 PageProductionDiff::PageProductionDiff(QWidget* parent)
     : ProPage(QStringLiteral("생산량차이조회"), parent)
 {
     setObjectName(QStringLiteral("PageProductionDiff"));
+    auto pair = [this](const char* captionName, const QString& caption, const char* name, int left, QLabel** value) {
+        auto* c = new QLabel(caption, this);
+        c->setObjectName(QString::fromLatin1(captionName));
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceOnPage(c, left, 480, 1050, 300);
+        auto* v = new QLabel(QStringLiteral("0"), this);
+        v->setObjectName(QString::fromLatin1(name));
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        v->setFrameShape(QFrame::Panel);
+        v->setFrameShadow(QFrame::Sunken);
+        PlaceOnPage(v, left + 1150, 480, 1900, 300);
+        *value = v;
+        return c;
+    };
+    LblCaption1 = pair("LblCaption1", QStringLiteral("투입물량"), "LblTrqt1", 120, &LblTrqt1);
+    LblCaption2 = pair("LblCaption2", QStringLiteral("반제품생산"), "LblTrqt2", 3300, &LblTrqt2);
+    LblCaption3 = pair("LblCaption3", QStringLiteral("투입량조정"), "LblTrqt3", 6480, &LblTrqt3);
+    LblCaption4 = pair("LblCaption4", QStringLiteral("제품생산"), "LblTrqt4", 9660, &LblTrqt4);
+    LblCaption = pair("LblCaption", QStringLiteral("합계"), "LblTrqt", 12840, &LblTrqt);
+    QFont bold = LblTrqt->font();
+    bold.setBold(true);
+    LblTrqt->setFont(bold);
+    LblCaption->setFont(bold);
+
+    Msfg3 = new FlexGrid(this);
+    Msfg3->setObjectName(QStringLiteral("Msfg3"));
+    PlaceOnPage(Msfg3, 120, 900, 18000, 7000);
+}
+
+void PageProductionDiff::LayoutGrids()
+{
+    SetGridHeadings(*Msfg3, {
+        {"No", 500},          {"일자", 1000},         {"투입량", 1400},       {"투입량(KG)", 1400},
+        {"투입금액", 1400},   {"반제품생산", 1200},   {"반제품(KG)", 1200},   {"반제품금액", 1200},
+        {"투입량조정", 1200}, {"투입조정(KG)", 1200}, {"투입조정금액", 1200}, {"제품생산량", 1300},
+        {"제품생산(KG)", 1300}, {"제품금액", 1300},   {"차이물량(KG)", 1200},
+    }, 300);
+    for (int c = 0; c < Msfg3->Cols(); ++c)
+        Msfg3->setColAlignmentFixed(c, flexAlignCenterCenter);
+    Msfg3->setColAlignment(1, flexAlignCenterCenter);
+}
+
+FlexGrid* PageProductionDiff::ExportGrid()
+{
+    return Msfg3;
+}
+
+void PageProductionDiff::Query(const ProQueryContext& context)
+{
+    FlexGrid& g = *Msfg3;
+    QLabel* sums[] = {LblTrqt1, LblTrqt2, LblTrqt3, LblTrqt4};
+    RedrawOff off(g);
+    g.setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(ProductionDiffQuery(int(ToJulian(context.from)), int(ToJulian(context.to))), rs)) {
+        // Nothing came back: no totals stand beside the empty grid.
+        Frame()->LblH->setText(QStringLiteral("0 건"));
+        for (QLabel* l : sums)
+            l->setText(QStringLiteral("0"));
+        LblTrqt->setText(QStringLiteral("0"));
+        return;
+    }
+    Frame()->LblH->setText(QString::number(rs.recordCount()) + QStringLiteral("건"));
+    rs.setFilter([](const RecordSet&, int row) { return row < kProductionDiffCap; });
+
+    const QString numbers = QStringLiteral("#,#0.00");
+    const QStringList kilos{QStringLiteral("trqt1"), QStringLiteral("trqt2"), QStringLiteral("trqt3"),
+                            QStringLiteral("trqt4")};
+    auto shade = [](const QColor& c) { return [c](const RecordSet&) { return c; }; };
+    QList<GridColumn> columns{{.col = 1, .field = QStringLiteral("trdj1")}};
+    for (int flowNo = 0; flowNo < 4; ++flowNo) {
+        const QString n = QString::number(flowNo + 1);
+        const QColor back = flowNo == 1 ? kSemiFinished : flowNo == 3 ? kFinished : QColor();
+        const QStringList fields{QStringLiteral("iltrqt") + n, QStringLiteral("trqt") + n, QStringLiteral("paid") + n};
+        for (int k = 0; k < 3; ++k) {
+            GridColumn c{.col = 2 + flowNo * 3 + k, .field = fields[k], .format = numbers};
+            if (back.isValid())
+                c.backColor = shade(back);
+            columns << c;
+        }
+    }
+    columns << GridColumn{.col = 14, .format = numbers, .text = [kilos](const RecordSet& r) {
+        double sum = 0;
+        for (const QString& k : kilos)
+            sum += r.number(k);
+        return PlainNumberText(sum);
+    }};
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(g, rs, columns, options);
+
+    // The four kilogram sums of the rows shown, unrounded, and their total.
+    double total = 0;
+    for (int k = 0; k < 4; ++k) {
+        double sum = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            sum += rs.number(kilos[k]);
+        sums[k]->setText(FormatNumber(sum, kSums));
+        total += sum;
+    }
+    LblTrqt->setText(FormatNumber(total, kSums));
+    rs.close();
 }

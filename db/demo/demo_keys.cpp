@@ -35,7 +35,8 @@ const QList<DemoPartKeys>& DemoKeyTable()
           "plant: mashschdetail1, mashschdetail2, flakeschdetail and their closed copies, mashsch1_c, mashsch2_c, "
           "tesmar_bin, d_sorder, bulkschedule, tanklist, bulkbatch",
           "tesmar.pjtime", "proddta.f4211, f4201, f42199, f47146, f47131 (orders 550001-559999)",
-          "proddta.f4111 (lines of documents 5500001-5599999)"},
+          "proddta.f4111 (lines of documents 5500001-5599999)", "proddta.f4101 (items 3001-3999)",
+          "proddta.f41021"},
          {{"address", 36284, 36284, "user DAD36284"},
           {"address", 40004, 40004, "user DEM40004"},
           {"address", 50005, 50005, "user DEM50005"},

@@ -65,6 +65,13 @@ void bulkJobs(DemoContext& ctx);
 void dailyOrders(DemoContext& ctx);
 // The ERP item ledger of thirteen months for the item ledger page.
 void itemLedger(DemoContext& ctx);
+// The production part's items in the ERP item master.
+void erpItems(DemoContext& ctx);
+// Issues into production and what came out of it, per day of thirteen months, for the
+// production differences page.
+void productionFlows(DemoContext& ctx);
+// The ERP's location balances of finished products and semi-finished goods.
+void erpBins(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -110,6 +117,9 @@ void DemoProduction(DemoContext& ctx)
     bulkJobs(ctx);
     dailyOrders(ctx);
     itemLedger(ctx);
+    erpItems(ctx);
+    productionFlows(ctx);
+    erpBins(ctx);
 }
 
 namespace {
@@ -549,5 +559,109 @@ void itemLedger(DemoContext& ctx)
              "ILGLPT,ILPAID) values (0,?,'IM','  ',?,?,?,?,1200,'BX',?,' ','QZ10',-3600000)",
              {doc, u(items.first().code).leftJustified(25), items.first().itm, OracleSqlite::toJulian(today),
               OracleSqlite::toJulian(today), u("포장재")});
+}
+} // namespace
+
+namespace {
+struct ProItem {
+    int itm;
+    const char* code;
+    const char* name;
+    const char* uom;
+    const char* glpt;
+};
+// Items of the production part: a raw material supplied by the customer (a QZ10 code beginning
+// with 9, never issued as material of the mill).
+const QList<ProItem> kProItems{
+    {3001, "9201M1B", "사급 옥수수", "KG", "QZ10"},
+};
+
+const DemoItem* erpItem(int itm)
+{
+    for (const DemoItem& it : DemoErpItems())
+        if (it.itm == itm)
+            return &it;
+    return nullptr;
+}
+
+void erpItems(DemoContext& ctx)
+{
+    for (const ProItem& it : kProItems)
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,?,'900')",
+                 {it.itm, u(it.code).leftJustified(25), u(it.name), u(it.uom), u(it.glpt)});
+}
+
+void productionFlows(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    struct Moved {
+        int itm;
+        const char* code;
+    };
+    // Materials issued (QZ10, the supplied corn among them, and QZ20), semi-finished goods (QZ20)
+    // and finished products (QZ30, QZ40) of the ERP part's items.
+    const QList<Moved> issued{{1016, "5101M1B"}, {1017, "5102P1T"}, {1018, "5103F1P"}, {3001, "9201M1B"},
+                              {1019, "9104M2B"}, {1020, "9105C1P"}};
+    const QList<Moved> semi{{1019, "9104M2B"}, {1020, "9105C1P"}};
+    const QList<Moved> finished{{1001, "2101M1B"}, {1002, "2102P1P"}, {1004, "2104C1P"}, {1007, "1103C1P"},
+                                {1009, "3101F1B"}, {1011, "3103P2P"}};
+    const QStringList units{"KG", "KG", "EA", "TN"};
+    qint64 doc = 5560001;
+    auto line = [&](const QDate& day, const char* dct, const Moved& m, int sign) {
+        const QString uom = ctx.pick(units);
+        const qint64 qty = uom == u"TN" ? ctx.between(2, 30) * 100 : uom == u"EA" ? ctx.between(20, 400) * 100
+                                                                                 : ctx.between(500, 20000) * 100;
+        const qint64 paid = qint64(ctx.between(50, 3000)) * 10000 + ctx.between(0, 99);
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,"
+                 "ILIPCD,ILGLPT,ILPAID) values (0,?,?,'  ',?,?,?,?,?,?,?,' ',?,?)",
+                 {doc++, u(dct), u(m.code).leftJustified(25), m.itm, OracleSqlite::toJulian(day),
+                  OracleSqlite::toJulian(day), sign * qty, uom, u("생산 실적"),
+                  u(m.itm == 3001 ? "QZ10" : erpItem(m.itm)->glpt), sign * paid});
+    };
+    for (int back = 395; back >= 0; --back) {
+        // The mill rests one day a week.
+        if (back % 7 == 6)
+            continue;
+        const QDate day = today.addDays(-back);
+        // One day with production but no issue.
+        if (back != 17) {
+            const int issues = ctx.between(2, 5);
+            for (int i = 0; i < issues; ++i)
+                line(day, "IM", issued[ctx.between(0, int(issued.size()) - 1)], -1);
+        }
+        if (ctx.between(0, 2) > 0)
+            line(day, "IC", semi[ctx.between(0, int(semi.size()) - 1)], 1);
+        const int products = ctx.between(1, 4);
+        for (int i = 0; i < products; ++i)
+            line(day, "IC", finished[ctx.between(0, int(finished.size()) - 1)], 1);
+        // Input adjustments now and then, the supplied corn among them.
+        if (back % 9 == 2)
+            line(day, "I7", issued[ctx.between(0, int(issued.size()) - 1)], ctx.between(0, 1) ? 1 : -1);
+    }
+}
+
+void erpBins(DemoContext& ctx)
+{
+    struct Balance {
+        int itm;
+        const char* location;
+        qint64 hundredths;
+        const char* glpt;
+    };
+    // Finished products in several bins (bin B-07 holds three products, 2101M1B stands in two
+    // bins), a zero and a negative row, a blank location, and semi-finished balances that the
+    // page never shows.
+    const QList<Balance> balances{
+        {1001, "B-07", 1250000, "QZ30"}, {1001, "A-01", 830050, "QZ30"},  {1002, "B-07", 42000, "QZ30"},
+        {1004, "B-07", 18000, "QZ40"},   {1004, "B-07", -3000, "QZ40"},   {1005, "A-03", 2210000, "QZ30"},
+        {1006, "C-11", 64000, "QZ30"},   {1007, "C-12", 0, "QZ40"},       {1009, "A-02", 1780000, "QZ30"},
+        {1010, "C-11", 35000, "QZ30"},   {1011, "", 12000, "QZ40"},       {1014, "C-14", 27500, "QZ40"},
+        {1015, "A-04", 960000, "QZ30"},  {1019, "B-07", 450000, "QZ20"},  {1020, "S-01", 88000, "QZ20"},
+    };
+    for (const Balance& b : balances)
+        ctx.exec(DbKind::Erp, "insert into proddta.f41021 (LIITM,LILOCN,LIPQOH,LIGLPT) values (?,?,?,?)",
+                 {b.itm, u(b.location).leftJustified(20), b.hundredths, u(b.glpt)});
 }
 } // namespace

@@ -301,6 +301,16 @@ create table proddta.f4111 (
 create index proddta.f4111_trdj on f4111 (ILTRDJ);
 create index proddta.f4111_doco on f4111 (ILDOCO);
 
+-- Item location balances: LIITM the short item number, LILOCN the location (bin), LIPQOH the
+-- quantity on hand times 100, LIGLPT the GL class of the balance.
+create table proddta.f41021 (
+  LIITM   integer,
+  LILOCN  char(20),
+  LIPQOH  numeric,
+  LIGLPT  char(4)
+);
+create index proddta.f41021_itm on f41021 (LIITM);
+
 -- Sales order headers.
 create table proddta.f4201 (
   SHDOCO  integer not null,
