@@ -72,6 +72,8 @@ void erpItems(DemoContext& ctx);
 void productionFlows(DemoContext& ctx);
 // The ERP's location balances of finished products and semi-finished goods.
 void erpBins(DemoContext& ctx);
+// The production part's own order lines of this month and the month before.
+void monthOrders(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -120,6 +122,7 @@ void DemoProduction(DemoContext& ctx)
     erpItems(ctx);
     productionFlows(ctx);
     erpBins(ctx);
+    monthOrders(ctx);
 }
 
 namespace {
@@ -574,6 +577,16 @@ struct ProItem {
 // with 9, never issued as material of the mill).
 const QList<ProItem> kProItems{
     {3001, "9201M1B", "사급 옥수수", "KG", "QZ10"},
+    // Own-volume items (sixth character A).
+    {3002, "2106PAB", "자물량 양돈사료 벌크", "KG", "QZ30"},
+    {3003, "2106PAP", "자물량 양돈사료", "EA", "QZ30"},
+    // One feed in bulk, ton bags and paper bags under one description.
+    {3004, "2107P1B", "비육돈 후기사료", "KG", "QZ30"},
+    {3005, "2107P1T", "비육돈 후기사료", "KG", "QZ30"},
+    {3006, "2107P1P", "비육돈 후기사료", "EA", "QZ30"},
+    // A new item, ordered only this month, and an item sold under two descriptions.
+    {3007, "1106C1P", "육계 신제품", "EA", "QZ40"},
+    {3008, "3105M1P", "한우 번식우사료", "EA", "QZ30"},
 };
 
 const DemoItem* erpItem(int itm)
@@ -663,5 +676,59 @@ void erpBins(DemoContext& ctx)
     for (const Balance& b : balances)
         ctx.exec(DbKind::Erp, "insert into proddta.f41021 (LIITM,LILOCN,LIPQOH,LIGLPT) values (?,?,?,?)",
                  {b.itm, u(b.location).leftJustified(20), b.hundredths, u(b.glpt)});
+}
+} // namespace
+
+namespace {
+void monthOrders(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QDate monthStart(today.year(), today.month(), 1);
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    struct Ordered {
+        int itm;
+        const char* code;
+        const char* desc;
+        const char* uom;
+        int lo, hi;          // quantity range in the unit
+    };
+    const QList<Ordered> lines{
+        {3002, "2106PAB", "자물량 양돈사료 벌크", "KG", 8000, 24000},
+        {3003, "2106PAP", "자물량 양돈사료", "EA", 40, 200},
+        {3004, "2107P1B", "비육돈 후기사료", "KG", 10000, 30000},
+        {3005, "2107P1T", "비육돈 후기사료", "KG", 1000, 3000},
+        {3006, "2107P1P", "비육돈 후기사료", "EA", 20, 160},
+        {3006, "2107P1P", "비육돈 후기사료", "KG", 200, 900},     // the same item in a second unit
+        {3008, "3105M1P", "한우 번식우사료", "EA", 30, 120},
+        {3008, "3105M1P", "한우 번식우사료(개량)", "EA", 30, 120}, // a second description
+    };
+    auto kilosPer = [](const QString& uom) { return uom == u"EA" ? 25 : uom == u"TN" ? 1000 : 1; };
+    int doco = 551001;
+    auto add = [&](const QDate& day, const Ordered& o, const QString& uom, double units) {
+        const DemoSalesCustomer& c = custs[ctx.between(0, int(custs.size()) - 1)];
+        const qint64 uorg = qint64(std::llround(units * 100));
+        const double kilos = units * kilosPer(uom);
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDDGL,SDLTTR,SDNXTR,SDLITM,"
+                 "SDITM,SDDSC1,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
+                 "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'V ',?,0)",
+                 {doco++, c.an8, c.an8, c.store.rightJustified(12), OracleSqlite::toJulian(day),
+                  OracleSqlite::toJulian(day), ctx.pick(QStringList{"540", "560", "620"}), QStringLiteral("999"),
+                  u(o.code).leftJustified(25), o.itm, u(o.desc), uom, uorg, qint64(520) * 10000,
+                  qint64(std::llround(kilos * 520)), qint64(std::llround(kilos * 10000))});
+    };
+    // The previous month and this one, today included: most items on most days.
+    for (int back = 50; back >= 0; --back) {
+        if (back % 7 == 6)
+            continue;
+        const QDate day = today.addDays(-back);
+        for (const Ordered& o : lines)
+            if (ctx.between(0, 2) > 0)
+                add(day, o, u(o.uom), ctx.between(o.lo, o.hi));
+        if (day >= monthStart)
+            add(day, {3007, "1106C1P", "육계 신제품", "EA", 40, 120}, QStringLiteral("EA"), ctx.between(40, 120));
+    }
+    // A ton-bag line in tonnes, a unit the kilogram conversion does not know.
+    add(today, lines[3], QStringLiteral("TN"), 2);
 }
 } // namespace
