@@ -78,9 +78,11 @@ PageBulkSchedule::PageBulkSchedule(QWidget* parent)
     Msfg배치->setObjectName(QStringLiteral("Msfg배치"));
     PlaceOnPage(Msfg배치, 13440, 900, 1900, 5350);
 
+    // The panel lies over the job list: its own ground hides what is under it.
     Fme벌크삭제 = new QGroupBox(QStringLiteral("벌크 조회"), this);
     Fme벌크삭제->setObjectName(QStringLiteral("Fme벌크삭제"));
-    PlaceOnPage(Fme벌크삭제, 1200, 1500, 9600, 5200);
+    Fme벌크삭제->setAutoFillBackground(true);
+    PlaceOnPage(Fme벌크삭제, 1200, 1500, 10500, 5200);
     Lbl차량 = new QLabel(QStringLiteral("차량번호"), Fme벌크삭제);
     Lbl차량->setObjectName(QStringLiteral("Lbl차량"));
     Place(Lbl차량, 150, 330, 900, 270);
@@ -92,7 +94,7 @@ PageBulkSchedule::PageBulkSchedule(QWidget* parent)
     Place(Cmd벌크조회, 2400, 270, 900, 360);
     Msfg벌크삭제 = new FlexGrid(Fme벌크삭제);
     Msfg벌크삭제->setObjectName(QStringLiteral("Msfg벌크삭제"));
-    Place(Msfg벌크삭제, 150, 750, 9300, 4300);
+    Place(Msfg벌크삭제, 150, 750, 10200, 4300);
     Fme벌크삭제->hide();
 
     connect(Cmd벌크삭제, &QPushButton::clicked, this, &PageBulkSchedule::Cmd벌크삭제_Click);
@@ -113,8 +115,8 @@ void PageBulkSchedule::LayoutGrids()
     for (int c : {4, 8})
         Msfg벌크->setColAlignment(c, flexAlignLeftCenter);
     SetGridHeadings(*Msfg배치, {{"배치", 500}, {"실중량", 1000}}, 300);
-    SetGridHeadings(*Msfg벌크삭제, {{"No", 400}, {"일자", 1100}, {"문서번호", 1000}, {"거래처", 600}, {"제품", 1000},
-                                   {"상차량", 1000}, {"차량", 700}, {"제조", 800}, {"상차", 800}, {"출고", 800}},
+    SetGridHeadings(*Msfg벌크삭제, {{"No", 500}, {"일자", 1500}, {"문서번호", 1100}, {"거래처", 900}, {"제품", 1200},
+                                   {"상차량", 1100}, {"차량", 800}, {"제조", 700}, {"상차", 700}, {"출고", 700}},
                     300);
     for (int c : {3, 4, 6, 7, 8, 9})
         Msfg벌크삭제->setColAlignment(c, flexAlignCenterCenter);
@@ -188,6 +190,7 @@ void PageBulkSchedule::Cmd벌크조회_Click()
         return;
     GridFillOptions options;
     options.rowHeight = 300;
+    // The columns widen once the day has its blank.
     options.widenToFit = false;
     FillGrid(*Msfg벌크삭제, rs,
              {{.col = 1, .field = QStringLiteral("sztrdj")},
@@ -203,6 +206,7 @@ void PageBulkSchedule::Cmd벌크조회_Click()
     // The order day is followed by one blank.
     for (int r = 1; r < Msfg벌크삭제->Rows(); ++r)
         Msfg벌크삭제->setTextMatrix(r, 1, Msfg벌크삭제->TextMatrix(r, 1) + QStringLiteral(" "));
+    WidenColumnsToFit(*Msfg벌크삭제);
 }
 
 void PageBulkSchedule::Msfg벌크_DblClick(int row)

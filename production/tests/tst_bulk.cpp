@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -267,6 +268,20 @@ private slots:
         QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("24,500"));
         QCOMPARE(g->TextMatrix(2, 5), QString());
         QCOMPARE(g->TextMatrix(1, 7) + g->TextMatrix(1, 8) + g->TextMatrix(1, 9), QStringLiteral("NYN"));
+
+        // Every header and text fits its column, and the whole list fits the panel, whose own
+        // ground covers the job list under it.
+        const QFontMetrics fm(g->font());
+        int total = 0;
+        for (int c = 0; c < g->Cols(); ++c) {
+            for (int r = 0; r < g->Rows(); ++r)
+                QVERIFY2(fm.horizontalAdvance(g->TextMatrix(r, c)) < g->ColWidth(c) / FlexGrid::TwipsPerPixel,
+                         qPrintable(g->TextMatrix(r, c)));
+            total += g->ColWidth(c) / FlexGrid::TwipsPerPixel;
+        }
+        QVERIFY(total + g->verticalScrollBar()->sizeHint().width() < g->width());
+        QVERIFY(g->geometry().right() < p->Fme벌크삭제->width());
+        QVERIFY(p->Fme벌크삭제->autoFillBackground());
     }
 
     void withdraw_data()
