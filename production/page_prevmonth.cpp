@@ -83,8 +83,8 @@ bool ReadPrevMonthDays(PrevMonthDays* days)
 {
     RecordSet rs;
     if (!OpenQuery(SqlBuilder("select to_char(sysdate,'yyyymmdd') today,to_char(add_months(sysdate,-1),'yyyymmdd') ago,"
-                              "to_char(add_months(sysdate,-1),'yyyymm') || '01' first,"
-                              "to_char(last_day(add_months(sysdate,-1)),'yyyymmdd') last from dual"),
+                              "to_char(add_months(sysdate,-1),'yyyymm') || '01' prev_first,"
+                              "to_char(last_day(add_months(sysdate,-1)),'yyyymmdd') prev_last from dual"),
                    rs))
         return false;
     days->today = dayOf(rs, 0);
