@@ -51,6 +51,10 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
     s.endGroup();
     if (!v.isValid())
         return def;
+    // The file's format reads an unquoted value with commas (a list typed by hand) as a list of
+    // texts: it is the text as written.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
     return v.toString();
 }
 

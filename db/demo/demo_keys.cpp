@@ -49,7 +49,9 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"item", 3001, 3999, "items"},
           {"order", 500000, 599999, "orders"}}},
 
-        {QStringLiteral("purchasing"), {"proddta.f43121", "proddta.f4311", "proddta.f564709"},
+        {QStringLiteral("purchasing"), {"proddta.f43121", "proddta.f4311", "proddta.f564709", "proddta.f58k4103",
+                                        "proddta.f4111 (lines of documents 760001-769999)",
+                                        "proddta.f0116 and proddta.f0115 (the part's suppliers)"},
          {{"address", 65001, 65099, "suppliers and unloading companies (the supplier list keys on five digits)"},
           {"address", 200100, 200299, "suppliers"},
           {"item", 600, 799, "raw materials"},

@@ -1,11 +1,17 @@
-// Demo rows of the purchasing window: the suppliers of business unit 16010 and the raw materials
-// they deliver, the import orders with their landing rows and the receipt lines of 13 months. The
-// part owns the receipt lines (proddta.f43121), the purchase order lines (proddta.f4311) and the
-// landing data of import orders (proddta.f564709).
+// Demo rows of the purchasing window: the suppliers of business unit 16010 with their addresses and
+// telephones and the raw materials they deliver, the import orders with their landing rows, the
+// receipt lines of 13 months, and the stock ledger of the imported corn and soybean meal per vessel
+// lot. The part owns the receipt lines (proddta.f43121), the purchase order lines (proddta.f4311),
+// the landing data of import orders (proddta.f564709) and the yearly lot balances
+// (proddta.f58k4103); it adds rows to the addresses (f0116), telephones (f0115) and item ledger
+// (f4111) of the sales part.
 #include "demo.h"
+
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 qint64 julian(const QDate& d)
@@ -187,6 +193,104 @@ void completeAndWrite(DemoContext& ctx, QList<Receipt> receipts)
         addReceipt(ctx, r);
     }
 }
+// The item ledger of the imported corn (665) and soybean meal (675) per vessel lot on most days of
+// the last three months up to today, and the yearly balances of those lots for last year and this
+// year, the months' movements in the balances matching the ledger. The fourth lot stops moving
+// before this month (a balance without movement); one line has another document type, one a blank
+// lot.
+void importedLedger(DemoContext& ctx)
+{
+    struct Lot { int itm; const char* name; double opening; bool idleThisMonth; };
+    const QList<Lot> lots{{665, "PAN OCEAN-C1", 18000, false}, {665, "GOLDEN BAY-C2", 9000, false},
+                          {675, "STAR LUNA-S1", 7000, false},  {675, "SEA PRIDE-S2", 3500, true}};
+    const QDate today = ctx.today();
+    const QDate start = QDate(today.year(), today.month(), 1).addMonths(-2);
+    const QDate thisMonth(today.year(), today.month(), 1);
+    int doc = 760001;
+    const auto line = [&](int itm, const QString& lot, const QDate& day, const char* dct, qint64 quantity) {
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILLOTN) "
+                 "values (?,?,?,'  ',?,?,?,?,'KG',?)",
+                 {doc, doc, QString::fromLatin1(dct), itm, julian(day), julian(day), quantity, lot.leftJustified(30)});
+        ++doc;
+    };
+    for (const Lot& lot : lots) {
+        const QString lotName = QString::fromLatin1(lot.name);
+        // Net movement per month (times 100), keyed by year * 100 + month.
+        QMap<int, qint64> net;
+        qint64 balance = qint64(lot.opening * 1000) * 100;   // kilograms times 100
+        for (QDate day = start; day <= today; day = day.addDays(1)) {
+            if (lot.idleThisMonth && day >= thisMonth)
+                break;
+            if (ctx.between(0, 9) < 2)   // about one day in five without movement
+                continue;
+            QList<std::pair<const char*, qint64>> moves;
+            if (ctx.between(0, 9) == 0)   // a truckload back from the port
+                moves << std::pair{"OV", qint64(ctx.between(20, 30)) * 100000};
+            moves << std::pair{"IM", -qint64(ctx.between(30, 120)) * 100000 - ctx.between(0, 99) * 100};
+            switch (ctx.between(0, 19)) {
+            case 0: moves << std::pair{"I7", qint64(ctx.between(-300, 300)) * 100}; break;
+            case 1: moves << std::pair{"II", -qint64(ctx.between(100, 5000)) - 34}; break;
+            case 2: moves << std::pair{"I8", qint64(ctx.between(-200, 200)) * 100}; break;
+            case 3: moves << std::pair{"IU", qint64(ctx.between(-500, 500)) * 100}; break;
+            case 4: moves << std::pair{"PI", qint64(ctx.between(-900, 900)) * 100}; break;
+            default: break;
+            }
+            for (const auto& [dct, q] : moves) {
+                // Never below zero: an issue takes at most what is left.
+                const qint64 quantity = q < 0 ? -std::min(-q, balance) : q;
+                if (quantity == 0)
+                    continue;
+                balance += quantity;
+                net[day.year() * 100 + day.month()] += quantity;
+                line(lot.itm, lotName, day, dct, quantity);
+            }
+        }
+        // The balances: brought forward into each year, and the movements of its months 1 to 11.
+        qint64 carried = qint64(lot.opening * 1000) * 100;
+        for (int year = today.year() - 1; year <= today.year(); ++year) {
+            if (year > start.year())
+                for (auto it = net.cbegin(); it != net.cend(); ++it)
+                    if (it.key() / 100 == year - 1)
+                        carried += it.value();
+            QVariantList values{lot.itm, year, lotName.leftJustified(30), carried};
+            for (int m = 1; m <= 11; ++m)
+                values << net.value(year * 100 + m);
+            ctx.exec(DbKind::Erp,
+                     "insert into proddta.f58k4103 (Z1ITM,Z1CFY,Z1LOTN,Z1KRQTYAPYC,Z1KRTRQT01,Z1KRTRQT02,Z1KRTRQT03,Z1KRTRQT04,"
+                     "Z1KRTRQT05,Z1KRTRQT06,Z1KRTRQT07,Z1KRTRQT08,Z1KRTRQT09,Z1KRTRQT10,Z1KRTRQT11) "
+                     "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     values);
+        }
+    }
+    // A transfer (another document type) and a line without a lot, both today.
+    line(665, QString::fromLatin1(lots[0].name), today, "IT", -500000);
+    line(675, QString(), today, "IM", -700000);
+}
+
+// Addresses and telephones of the suppliers: six-character postcodes, one of five, one supplier
+// without either; one supplier with three telephones.
+void supplierContacts(DemoContext& ctx)
+{
+    struct Contact { int an8; const char* address; const char* postcode; int phones; const char* area; };
+    const QList<Contact> contacts{
+        {65001, "서울특별시 중구 세종대로 136", "100744", 3, "02"},    {65002, "인천광역시 중구 서해대로 366", "400201", 1, "032"},
+        {65003, "서울특별시 강남구 테헤란로 152", "135080", 1, "02"},  {65004, "서울특별시 종로구 종로 33", "110130", 1, "02"},
+        {65005, "경기도 평택시 포승읍 평택항로 87", "451821", 1, "031"}, {65006, "부산광역시 중구 중앙대로 70", "48940", 1, "051"},
+        {65007, "인천광역시 중구 축항대로 118", "400420", 0, ""},      {65008, "충청북도 단양군 매포읍 삼봉로 30", "395831", 1, "043"},
+        {65009, "울산광역시 남구 장생포고래로 20", "680050", 1, "052"}, {65011, "서울특별시 서초구 동산로 6", "137130", 1, "02"},
+    };
+    for (const Contact& c : contacts) {
+        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD4) values (?,?,?)",
+                 {c.an8, QString::fromUtf8(c.address).leftJustified(40), QString::fromLatin1(c.postcode).leftJustified(40)});
+        static const char* const kinds[] = {"", "FAX", "HP"};
+        for (int i = 1; i <= c.phones; ++i)
+            ctx.exec(DbKind::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
+                     {c.an8, i, QString::fromLatin1(i == 3 ? "010" : c.area).leftJustified(6),
+                      QStringLiteral("%1-%2").arg(300 + c.an8 % 600 + i).arg((c.an8 * 7 + i * 131) % 10000, 4, 10, QLatin1Char('0')).leftJustified(20),
+                      QString::fromLatin1(kinds[i - 1]).leftJustified(4)});
+    }
+}
 } // namespace
 
 void DemoPurchasing(DemoContext& ctx)
@@ -196,17 +300,19 @@ void DemoPurchasing(DemoContext& ctx)
 
     // Suppliers of raw materials (address numbers 65001-65089) of business unit 16010, each with
     // its business number; those with category 30 'O' invoice in the hundredths column.
-    struct Supplier { int an8; const char* name; bool invoicedInHundredths; };
+    // One supplier has stopped trading (status 'J'), one is a bad debtor ('D').
+    struct Supplier { int an8; const char* name; bool invoicedInHundredths; const char* status = ""; };
     const QList<Supplier> suppliers{
         {65001, "Cargill Korea", true},  {65002, "(주)대한곡물", false}, {65003, "ADM Asia Pacific", true},
-        {65004, "Bunge Korea", true},    {65005, "(주)삼양원료", false}, {65006, "O'Neill Trading", false},
-        {65007, "동아원(주)", false},    {65008, "(주)한일석회", false}, {65009, "영남당밀", false},
+        {65004, "Bunge Korea", true},    {65005, "(주)삼양원료", false}, {65006, "O'Neill Trading", false, "D"},
+        {65007, "동아원(주)", false},    {65008, "(주)한일석회", false}, {65009, "영남당밀", false, "J"},
         {65010, "청정미강", false},      {65011, "(주)사조해표", true},
     };
     for (const auto& s : suppliers)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABAC30) values (?,?,'V',?,?,?)",
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABAC30,ABSIC) values (?,?,'V',?,?,?,?)",
                  {s.an8, u(s.name), unit("16010"), QStringLiteral("617-81-%1").arg(s.an8 - 65000 + 20000, 5, 10, QLatin1Char('0')),
-                  s.invoicedInHundredths ? QVariant(QStringLiteral("O")) : QVariant()});
+                  s.invoicedInHundredths ? QVariant(QStringLiteral("O")) : QVariant(),
+                  QString::fromLatin1(s.status).leftJustified(10)});
     // The unloading companies of the import orders (65090-65099), of the port office 14130.
     ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
              {65090, u("(주)세방 인천"), unit("14130"), QStringLiteral("121-81-65090")});
@@ -230,4 +336,6 @@ void DemoPurchasing(DemoContext& ctx)
     QList<Receipt> receipts = importOrders(ctx);
     receipts += domesticReceipts(ctx, 598 - int(receipts.size()));   // and the two lines of two tax codes
     completeAndWrite(ctx, receipts);
+    supplierContacts(ctx);
+    importedLedger(ctx);
 }

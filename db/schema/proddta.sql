@@ -476,3 +476,25 @@ create table proddta.f0150 (
   MAUPMT  integer
 );
 create index proddta.f0150_an8 on f0150 (MAAN8);
+
+-- Yearly stock balances of the imported raw materials per vessel lot: Z1ITM the short item
+-- number, Z1CFY the calendar year, Z1LOTN the lot, Z1KRQTYAPYC the quantity brought forward into
+-- the year and Z1KRTRQT01 to Z1KRTRQT11 the net movement of months 1 to 11 (quantities times 100).
+create table proddta.f58k4103 (
+  Z1ITM        integer not null,
+  Z1CFY        numeric not null,
+  Z1LOTN       char(30) not null,
+  Z1KRQTYAPYC  numeric,
+  Z1KRTRQT01   numeric,
+  Z1KRTRQT02   numeric,
+  Z1KRTRQT03   numeric,
+  Z1KRTRQT04   numeric,
+  Z1KRTRQT05   numeric,
+  Z1KRTRQT06   numeric,
+  Z1KRTRQT07   numeric,
+  Z1KRTRQT08   numeric,
+  Z1KRTRQT09   numeric,
+  Z1KRTRQT10   numeric,
+  Z1KRTRQT11   numeric,
+  primary key (Z1ITM, Z1CFY, Z1LOTN)
+);

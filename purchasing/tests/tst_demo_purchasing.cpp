@@ -3,11 +3,14 @@
 #include "appsettings.h"
 #include "demo.h"
 #include "flexgrid.h"
+#include "page_ledger.h"
 #include "page_receiptlines.h"
+#include "page_suppliers.h"
 #include "purchasingtest.h"
 #include "recordset.h"
 #include "testmain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
@@ -102,6 +105,55 @@ private slots:
         w->CmdQry_Click();
         QVERIFY(msgs.boxes.isEmpty());
         QVERIFY(w->Page(FrmPus1::PageImportOrdersIndex)->ExportGrid()->Rows() >= 2);
+    }
+
+    // The supplier page with addresses, statuses and telephones; the ledger of the imported
+    // materials in this month and the two before it, each lot's balance running on from day to
+    // day, the idle lot gone this month.
+    void directoryAndLedger()
+    {
+        DemoDatabase demo(QDate(2024, 3, 5));
+        QVERIFY(demo.ok);
+        ScriptedMessageService msgs;
+        auto w = OpenPurchasing(QStringLiteral("전산"));
+        w->CmdQry_Click();
+        const FlexGrid& d = *w->Page1->Msfg1;
+        QCOMPARE(d.Rows(), 12);
+        QStringList statuses, postcodes, phones;
+        for (int r = 1; r < d.Rows(); ++r) {
+            statuses << d.TextMatrix(r, 3).trimmed();
+            postcodes << d.TextMatrix(r, 6);
+            phones << d.TextMatrix(r, 8);
+        }
+        QVERIFY(statuses.contains(QStringLiteral("중단자")) && statuses.contains(QStringLiteral("대손자")));
+        QVERIFY(postcodes.contains(QStringLiteral("100-744")) && postcodes.contains(QString()));
+        QCOMPARE(phones.count(QString()), 2);   // one supplier without a telephone, one without either
+        w->Page1->Msfg1_DblClick(1, 8);
+        QCOMPARE(w->Page1->Msfg1tel->Rows(), 4);
+
+        w->SSTab1->setCurrentIndex(FrmPus1::PageLedgerIndex);
+        PageLedger& p = *w->Page9;
+        for (int month : {1, 2, 3}) {
+            p.Dtp원재료수불->setDate(QDate(2024, month, 9));
+            w->CmdQry_Click();
+            const FlexGrid& g = *p.Msfg9;
+            QVERIFY2(g.Rows() > (month < 3 ? 60 : 8), qPrintable(QString::number(g.Rows())));   // March up to the 5th
+            QHash<QString, QString> last;
+            QSet<QString> lots;
+            for (int r = 1; r < g.Rows(); ++r) {
+                const QString lot = g.TextMatrix(r, 3);
+                lots << lot;
+                QVERIFY(!lot.trimmed().isEmpty());
+                if (last.contains(lot))
+                    QCOMPARE(g.TextMatrix(r, 4), last[lot]);
+                last[lot] = g.TextMatrix(r, 12);
+            }
+            QCOMPARE(lots.contains(QStringLiteral("SEA PRIDE-S2")), month < 3);
+        }
+        p.Chk항목합->click();
+        w->CmdQry_Click();
+        QVERIFY(p.Msfg91->Rows() > 5);
+        QVERIFY(msgs.boxes.isEmpty());
     }
 };
 

@@ -25,6 +25,22 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("H_Usernm"), Qt::CaseInsensitive), 1);
     }
 
+    // A list typed into the file by hand, quoted or not, reads as the text written.
+    void listTypedByHand()
+    {
+        QTemporaryDir dir;
+        {
+            QFile f(dir.filePath("DEZ.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Lists]\nplain=665,675\nspaced=665, 675\nquoted=\"A1,B2\"\n");
+        }
+        AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
+        AppPaths::init(dir.filePath("data"));
+        QCOMPARE(GetSetting("Lists", "plain"), QStringLiteral("665,675"));
+        QCOMPARE(GetSetting("Lists", "spaced"), QStringLiteral("665,675"));
+        QCOMPARE(GetSetting("Lists", "quoted"), QStringLiteral("A1,B2"));
+    }
+
     void fileIsOwnerOnlyAndFoldersExist()
     {
         QTemporaryDir dir;
