@@ -2,6 +2,7 @@
 
 #include "frmpopwindows.h"
 #include "frmpro1.h"
+#include "frmpro2.h"
 #include "windowregistry.h"
 
 void RegisterProductionWindows()
@@ -9,6 +10,12 @@ void RegisterProductionWindows()
     // A maximised child of the main window; the factory runs its load.
     RegisterWindow(QStringLiteral("FrmPro1"), [] {
         auto* w = new FrmPro1;
+        w->Form_Load();
+        return w;
+    }, WindowKind::MdiChildMaximized);
+    // The feed-label editor, maximised.
+    RegisterWindow(QStringLiteral("FrmPro2"), [] {
+        auto* w = new FrmPro2;
         w->Form_Load();
         return w;
     }, WindowKind::MdiChildMaximized);

@@ -74,6 +74,8 @@ void productionFlows(DemoContext& ctx);
 void erpBins(DemoContext& ctx);
 // The production part's own order lines of this month and the month before.
 void monthOrders(DemoContext& ctx);
+// The statutory feed labels of the plant's products.
+void feedLabels(DemoContext& ctx);
 } // namespace
 
 void DemoProduction(DemoContext& ctx)
@@ -123,6 +125,7 @@ void DemoProduction(DemoContext& ctx)
     productionFlows(ctx);
     erpBins(ctx);
     monthOrders(ctx);
+    feedLabels(ctx);
 }
 
 namespace {
@@ -730,5 +733,123 @@ void monthOrders(DemoContext& ctx)
     }
     // A ton-bag line in tonnes, a unit the kilogram conversion does not know.
     add(today, lines[3], QStringLiteral("TN"), 2);
+}
+
+void feedLabels(DemoContext& ctx)
+{
+    // Thirteen products of the ERP's item master across feed forms and packings, in the plant's
+    // product table where another part has not put them yet. Labels for eight: 2101M1B with the
+    // drug-feed marker and three drug lines, 1104M2T without its drug row, 2102P1P packed in paper
+    // bags (never listed); 5101M1B and 9104M2B without a label (9104M2B with a stray component row).
+    const QStringList products{"2101M1B", "2103P2T", "1101M1B", "1104M2T", "3101F1B", "3104M1T", "4103M1B",
+                               "2102P1P", "5101M1B", "9104M2B", "1102P1P", "3103P2P", "2104C1P"};
+    const QStringList labelled = products.mid(0, 8);
+    for (const QString& code : products) {
+        QString name;
+        for (const DemoItem& it : DemoErpItems())
+            if (code == QLatin1String(it.code))
+                name = u(it.name);
+        ctx.exec(DbKind::Plant,
+                 "insert into item (itemcode,itemname) select ?,? from dual where not exists (select 1 from item where itemcode = ?)",
+                 {code, name, code});
+    }
+
+    const auto form = [](const QString& code) {
+        switch (code.at(4).unicode()) {
+        case 'M': return u("가루(매쉬)");
+        case 'P': return u("펠렛");
+        case 'F': return u("후레이크");
+        default: return u("크럼블");
+        }
+    };
+    const auto use = [](const QString& code) {
+        switch (code.at(0).unicode()) {
+        case '1': return u("닭 사육용");
+        case '2': return u("돼지 사육용");
+        case '3': return u("소 사육용");
+        default: return u("기타 가축 사육용");
+        }
+    };
+    const QStringList components{"조단백질", "조지방", "조섬유", "조회분", "칼슘", "인", "라이신", "수분"};
+    const QStringList limits{"이상", "이상", "이하", "이하", "이상", "이하", "이상", "이하"};
+    const QStringList materials{"곡류(옥수수, 소맥) 56.0%", "박류(대두박, 채종박) 21.5%", "강피류(소맥피, 미강) 9.0%",
+                                "식물성단백질류(옥수수글루텐) 4.0%", "무기물류(석회석, 인산칼슘) 3.5%",
+                                "보조사료(비타민, 효소제, 아미노산) 2.0%", "기타(당밀, 소금) 4.0%"};
+    const QStringList precautions{
+        "1. 사료는 직사광선을 피하고 서늘하고 건조한 곳에 보관하십시오.", "2. 포장을 개봉한 후에는 가능한 빨리 급여하십시오.",
+        "3. 곰팡이가 피거나 변질된 사료는 급여하지 마십시오.", "4. 급여 전 사료통과 급이기를 깨끗이 청소하십시오.",
+        "5. 신선한 물을 충분히 공급하십시오.", "6. 사용 목적 이외의 용도로 사용하지 마십시오.",
+        "7. 다른 사료와 섞어 급여할 때에는 전문가와 상의하십시오.", "8. 어린이의 손이 닿지 않는 곳에 보관하십시오.",
+        "9. 유통기간이 지난 사료는 급여하지 마십시오.", "10. 이상이 있을 때에는 구입처로 연락하십시오.",
+        "11. 본 제품은 사료관리법에 따라 등록된 제품입니다.", "12. 제품에 관한 문의: 고객상담실"};
+    const QString title = QStringLiteral(
+        "insert into sungbun_title (ITEMCODE,TITLE_4D,TITLE_5B,TITLE_7B,TITLE_9B,TITLE_10C,TITLE_11B,TITLE_12B,TITLE_26B,"
+        "TITLE_27C,TITLE_28C,TITLE_29C,TITLE_30C,TITLE_31C,TITLE_32C,TITLE_33C,TITLE_4G,TITLE_12H,TITLE_13G,TITLE_14G,"
+        "TITLE_15G,TITLE_16G,TITLE_17H,TITLE_18G,TITLE_19H,TITLE_20G,TITLE_21H,TITLE_22G) "
+        "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int k = 0; k < labelled.size(); ++k) {
+        const QString code = labelled[k];
+        const bool drugs = k == 0;
+        QString name;
+        for (const DemoItem& it : DemoErpItems())
+            if (code == QLatin1String(it.code))
+                name = u(it.name);
+        QVariantList t{code, drugs ? QVariant(u("동물용의약품첨가사료")) : QVariant(),
+                       u("경북-영천 제%1호").arg(2100 + k * 7), u("테스마 ") + name, use(code),
+                       k % 2 ? QVariant(u("(성장단계별 급여)")) : QVariant(), form(code), u("5. 등록성분량"),
+                       u("6. 사용한 원료의 명칭")};
+        for (const QString& m : materials)
+            t << m;
+        t << u("7. 동물용의약품 첨가 내용") << (drugs ? QVariant(u("도축 전 7일간 급여 금지")) : QVariant()) << u("8. 실중량 : ")
+          << u("9. 제조년월일 : 별도표기") << u("10. 유통기간 : 제조일로부터 %1개월").arg(k % 2 ? 3 : 2)
+          << u("11. 제조원 : 주식회사 테스마르") << u("경상북도 영천시 금호읍 공단로 123") << u("전화번호 : 054-330-1234, 팩스 054-330-1299")
+          << u("12. 판매원 :") << QVariant() << u("전화번호 : ") << u("주의사항");
+        ctx.exec(DbKind::Plant, title, t);
+
+        QVariantList one{code, u("성분명"), u("성분량")};
+        QVariantList amounts;
+        for (int c = 0; c < 9; ++c) {
+            if (c < components.size()) {
+                one << components[c];
+                amounts << QStringLiteral("%1% %2").arg((c < 2 ? 16.0 + k : 2.0 + c * 0.5), 0, 'f', 1).arg(limits[c]);
+            } else {
+                one << QVariant();
+                amounts << QVariant();
+            }
+        }
+        one << amounts;
+        ctx.exec(DbKind::Plant,
+                 "insert into subdata_one (ITEMCODE,SUB_15C,SUB_15D,SUB_16C,SUB_17C,SUB_18C,SUB_19C,SUB_20C,SUB_21C,SUB_22C,"
+                 "SUB_23C,SUB_24C,SUB_16D,SUB_17D,SUB_18D,SUB_19D,SUB_20D,SUB_21D,SUB_22D,SUB_23D,SUB_24D) "
+                 "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 one);
+        if (code != u"1104M2T") {
+            // Drug lines: name, amount per tonne, unit; the medicated feed holds three.
+            const QStringList drugNames{"아목시실린", "설파치아졸", "콜리스틴"};
+            const QStringList doses{"300", "120", "40"};
+            QVariantList h, i, j;
+            for (int l = 0; l < 7; ++l) {
+                const bool on = drugs && l < 3;
+                h << (on ? QVariant(drugNames[l]) : QVariant());
+                i << (on ? QVariant(doses[l]) : QVariant());
+                j << (on ? QVariant(u("g/톤")) : QVariant());
+            }
+            ctx.exec(DbKind::Plant,
+                     "insert into subdata_two (ITEMCODE,SUB_5H,SUB_6H,SUB_7H,SUB_8H,SUB_9H,SUB_10H,SUB_11H,SUB_5I,SUB_6I,SUB_7I,"
+                     "SUB_8I,SUB_9I,SUB_10I,SUB_11I,SUB_5J,SUB_6J,SUB_7J,SUB_8J,SUB_9J,SUB_10J,SUB_11J) "
+                     "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     QVariantList{code} + h + i + j);
+        }
+        QVariantList three{code};
+        for (const QString& p : precautions)
+            three << p;
+        ctx.exec(DbKind::Plant,
+                 "insert into subdata_three (ITEMCODE,SUB_23H,SUB_24H,SUB_25H,SUB_26H,SUB_27H,SUB_28H,SUB_29H,SUB_30H,SUB_31H,"
+                 "SUB_32H,SUB_33H,SUB_34H) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 three);
+    }
+    // A component row left behind without a title row: no label.
+    ctx.exec(DbKind::Plant, "insert into subdata_one (ITEMCODE,SUB_15C,SUB_15D,SUB_16C,SUB_16D) values (?,?,?,?,?)",
+             {QStringLiteral("9104M2B"), u("성분명"), u("성분량"), u("조단백질"), u("15.0% 이상")});
 }
 } // namespace

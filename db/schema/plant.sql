@@ -373,3 +373,104 @@ create table bulkbatch (
   realqty  numeric
 );
 create index bulkbatch_job on bulkbatch (jobdate, jobno);
+
+-- Feed labels (배합사료성분표), one row per product in each table, keyed by the product code:
+-- sungbun_title the title lines, subdata_one the registered component amounts (name and amount
+-- on lines 16 to 24 under the heads SUB_15C/SUB_15D), subdata_two the veterinary-drug lines (three
+-- cells on lines 5 to 11), subdata_three the precautions (lines 23 to 34). A column name carries
+-- the line and the column letter of its place on the printed label.
+create table sungbun_title (
+  ITEMCODE    text primary key,
+  TITLE_4D    text,
+  TITLE_5B    text,
+  TITLE_7B    text,
+  TITLE_9B    text,
+  TITLE_10C   text,
+  TITLE_11B   text,
+  TITLE_12B   text,
+  TITLE_26B   text,
+  TITLE_27C   text,
+  TITLE_28C   text,
+  TITLE_29C   text,
+  TITLE_30C   text,
+  TITLE_31C   text,
+  TITLE_32C   text,
+  TITLE_33C   text,
+  TITLE_4G    text,
+  TITLE_12H   text,
+  TITLE_13G   text,
+  TITLE_14G   text,
+  TITLE_15G   text,
+  TITLE_16G   text,
+  TITLE_17H   text,
+  TITLE_18G   text,
+  TITLE_19H   text,
+  TITLE_20G   text,
+  TITLE_21H   text,
+  TITLE_22G   text
+);
+
+create table subdata_one (
+  ITEMCODE    text primary key,
+  SUB_15C     text,
+  SUB_15D     text,
+  SUB_16C     text,
+  SUB_17C     text,
+  SUB_18C     text,
+  SUB_19C     text,
+  SUB_20C     text,
+  SUB_21C     text,
+  SUB_22C     text,
+  SUB_23C     text,
+  SUB_24C     text,
+  SUB_16D     text,
+  SUB_17D     text,
+  SUB_18D     text,
+  SUB_19D     text,
+  SUB_20D     text,
+  SUB_21D     text,
+  SUB_22D     text,
+  SUB_23D     text,
+  SUB_24D     text
+);
+
+create table subdata_two (
+  ITEMCODE    text primary key,
+  SUB_5H      text,
+  SUB_6H      text,
+  SUB_7H      text,
+  SUB_8H      text,
+  SUB_9H      text,
+  SUB_10H     text,
+  SUB_11H     text,
+  SUB_5I      text,
+  SUB_6I      text,
+  SUB_7I      text,
+  SUB_8I      text,
+  SUB_9I      text,
+  SUB_10I     text,
+  SUB_11I     text,
+  SUB_5J      text,
+  SUB_6J      text,
+  SUB_7J      text,
+  SUB_8J      text,
+  SUB_9J      text,
+  SUB_10J     text,
+  SUB_11J     text
+);
+
+create table subdata_three (
+  ITEMCODE    text primary key,
+  SUB_23H     text,
+  SUB_24H     text,
+  SUB_25H     text,
+  SUB_26H     text,
+  SUB_27H     text,
+  SUB_28H     text,
+  SUB_29H     text,
+  SUB_30H     text,
+  SUB_31H     text,
+  SUB_32H     text,
+  SUB_33H     text,
+  SUB_34H     text
+);

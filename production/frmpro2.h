@@ -1,0 +1,64 @@
+#pragma once
+// The feed-label editor "FrmPro2 배합성분표등록 및 조회": the products that have a statutory feed
+// label in a list on the left, the label of one product in its boxes on the right, laid out as the
+// printed label in two halves. A double click loads a label, "new" starts one, the tick box sets
+// the drug-feed marker, the print button shows the stored label and the save button (for users
+// with the save right) stores the label on screen.
+#include "feedlabel.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class FrmPro2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmPro2(QWidget* parent = nullptr);
+    ~FrmPro2() override;
+
+    void Form_Load();
+    void CmdQry_Click();
+    void CmdPrint_Click();
+    void CmdNew_Click();
+    void CmdSave_Click();
+    void CmdExit_Click();
+    void Chk1_Click();
+    // A double click on a row of the list loads that product's label.
+    void Msfg_DblClick(int row);
+
+    // The code of the label last loaded; empty when none is, and after "new".
+    QString LoadedCode() const { return m_loadedCode; }
+    // The boxes of one array, and all texts on screen.
+    QLineEdit* Box(LabelArray array, int index) const;
+    LabelTexts ScreenTexts() const;
+
+    QLineEdit* TxtCd;
+    QLineEdit* TxtNm;
+    QToolButton* CmdQry;
+    QToolButton* CmdPrint;
+    QToolButton* CmdNew;
+    QToolButton* CmdSave;
+    QToolButton* CmdExit;
+    QLineEdit* txtItem;
+    QLabel* Label4;
+    QLabel* Label4Shadow;
+    FlexGrid* Msfg;
+    QCheckBox* Chk1;
+    QLineEdit* Txt01[kTxt01Count];
+    QLineEdit* TxtS1[kTxtS1Count];
+    QLineEdit* TxtS2[kTxtS2Count];
+    QLineEdit* TxtS3[kTxtS3Count];
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLabelArea();
+    QLabel* caption(const QString& text, int left, int top, int width = 0);
+
+    QString m_loadedCode;
+};
