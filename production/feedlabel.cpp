@@ -150,3 +150,47 @@ SqlBuilder LabelCountStatement(const QString& code)
     q.line(QStringLiteral("select count(*) cnt from sungbun_title where itemcode = ") + q.bind(code));
     return q;
 }
+
+bool IsLabelCodeValid(const QString& code)
+{
+    return QString(code).remove(QLatin1Char(' ')).size() == 7;
+}
+
+bool IsTrimmedOnInsert(const LabelBox& box)
+{
+    if (box.array != LabelArray::Txt01)
+        return false;
+    return box.index == 3 || (box.index >= 5 && box.index <= 11) || box.index >= 15;
+}
+
+SqlBuilder LabelUpdateStatement(LabelTable table, const QString& code, const LabelTexts& texts)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update ") + LabelTableName(table));
+    const QList<LabelBox> boxes = LabelBoxesOf(table);
+    for (int i = 0; i < boxes.size(); ++i)
+        q.line((i == 0 ? QStringLiteral("set    ") : QStringLiteral("       ")) + boxes[i].column + QStringLiteral(" = ")
+               + q.bind(texts.at(boxes[i].array, boxes[i].index)) + (i + 1 < boxes.size() ? QStringLiteral(",") : QString()));
+    q.line(QStringLiteral("where  itemcode = ") + q.bind(code));
+    return q;
+}
+
+SqlBuilder LabelInsertStatement(LabelTable table, const QString& code, const LabelTexts& texts)
+{
+    SqlBuilder q;
+    QStringList columns{QStringLiteral("ITEMCODE")};
+    QStringList values{q.bind(code)};
+    for (const LabelBox& b : LabelBoxesOf(table)) {
+        const QString& t = texts.at(b.array, b.index);
+        columns << b.column;
+        values << q.bind(table == LabelTable::Title && IsTrimmedOnInsert(b) ? t.trimmed() : t);
+    }
+    for (const LabelHeading& h : LabelHeadings())
+        if (h.table == table) {
+            columns << h.column;
+            values << q.bind(h.text);
+        }
+    q.line(QStringLiteral("insert into %1 (%2)").arg(LabelTableName(table), columns.join(QLatin1Char(','))))
+        .line(QStringLiteral("values (") + values.join(QLatin1Char(',')) + QStringLiteral(")"));
+    return q;
+}

@@ -74,3 +74,14 @@ SqlBuilder LabelLoadStatement(const QString& code);
 // The number of title rows of `code` (cnt).
 SqlBuilder LabelCountStatement(const QString& code);
 
+// The save's check of a code: seven characters once every blank is taken out.
+bool IsLabelCodeValid(const QString& code);
+// The boxes whose texts the insert of a title row stores without blanks around them: the use's
+// second line, the raw materials and the manufacturer's and seller's lines.
+bool IsTrimmedOnInsert(const LabelBox& box);
+// The update of one part of the label of `code`: every box column of the table from `texts`; the
+// fixed headings are never written.
+SqlBuilder LabelUpdateStatement(LabelTable table, const QString& code, const LabelTexts& texts);
+// The insert of one part of the label of `code`: the key, the box texts and the table's fixed
+// headings.
+SqlBuilder LabelInsertStatement(LabelTable table, const QString& code, const LabelTexts& texts);

@@ -332,6 +332,59 @@ void FrmPro2::CmdPrint_Click()
 
 void FrmPro2::CmdSave_Click()
 {
+    // The button is off without the save right; the handler does not rely on that alone.
+    if (!(gEtc2 == u"성분분석표" || gDeptName == u"전산")) {
+        MsgBox(QStringLiteral("권한이 없습니다."));
+        return;
+    }
+    const QString code = txtItem->text();
+    if (!IsLabelCodeValid(code)) {
+        MsgBox(QStringLiteral("저장할려는 제품의 이름이 이상합니다."));
+        return;
+    }
+    const QString shown = code.toUpper();
+    if (code != m_loadedCode
+        && MsgBox(QStringLiteral("다른이름 (") + shown + QStringLiteral(") 으로 저장하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel,
+                  MsgIcon::Exclamation)
+               != MsgButton::Ok) {
+        MsgBox(QStringLiteral("취소하였습니다."));
+        return;
+    }
+    const QString failed = QStringLiteral("성분분석표 입력중 오류가 발생하였습니다.");
+    // Update or insert, by the title row stored under the code as typed; a count that cannot be
+    // read writes nothing.
+    RecordSet rs;
+    const QueryOutcome counted = RunQuery(Db::Sub, LabelCountStatement(code), rs);
+    if (counted == QueryOutcome::Failed) {
+        MsgBox(failed);
+        return;
+    }
+    const bool exists = counted == QueryOutcome::Rows && rs.number(QStringLiteral("cnt")) > 0;
+    rs.close();
+    const QString question = exists ? QStringLiteral("선택한제품 (") + shown + QStringLiteral(")의 내용을 수정하시겠습니까?")
+                                    : QStringLiteral("신제품 (") + shown + QStringLiteral(")의 내용을 저장하시겠습니까?");
+    if (MsgBox(question, MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation) != MsgButton::Ok)
+        return;
+
+    const LabelTexts texts = ScreenTexts();
+    bool saved = false;
+    {
+        Transaction tx(Db::Sub, QStringLiteral("CmdSave_Click"));
+        tx.setOwnErrorBox();
+        // The title row: changed where it was counted (gone meanwhile is a failure), else new.
+        if (exists)
+            tx.executeChanging(LabelUpdateStatement(LabelTable::Title, code, texts));
+        else
+            tx.execute(LabelInsertStatement(LabelTable::Title, code, texts));
+        // Each detail row is changed where it is stored and made where it is missing.
+        for (LabelTable t : {LabelTable::One, LabelTable::Two, LabelTable::Three}) {
+            int changed = 0;
+            if (tx.execute(LabelUpdateStatement(t, code, texts), &changed) && changed == 0)
+                tx.execute(LabelInsertStatement(t, code, texts));
+        }
+        saved = tx.ok() && tx.commit();
+    }
+    MsgBox(saved ? QStringLiteral("저장되었습니다.") : failed);
 }
 
 void FrmPro2::CmdExit_Click()

@@ -5,6 +5,7 @@
 #include "flexgrid.h"
 #include "frmprint.h"
 #include "frmpro2.h"
+#include "labeltest.h"
 #include "protest.h"
 #include "recordset.h"
 #include "reportdef.h"
@@ -22,10 +23,7 @@
 namespace {
 std::unique_ptr<FrmPro2> OpenLabels(const LoginState& user = ProUser(QStringLiteral("TST00001"), QStringLiteral("전산")))
 {
-    SetLoginState(user);
-    auto w = std::make_unique<FrmPro2>();
-    w->Form_Load();
-    return w;
+    return OpenLabelEditor(user);
 }
 
 void AddProduct(TestDatabase& db, const QString& code, const QString& name)
@@ -36,20 +34,7 @@ void AddProduct(TestDatabase& db, const QString& code, const QString& name)
 // A label whose every box column holds its own column name (the detail tables as asked).
 void AddLabel(TestDatabase& db, const QString& code, bool one = true, bool two = true, bool three = true)
 {
-    for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three}) {
-        if ((t == LabelTable::One && !one) || (t == LabelTable::Two && !two) || (t == LabelTable::Three && !three))
-            continue;
-        QStringList cols{QStringLiteral("ITEMCODE")};
-        QVariantList values{code};
-        for (const LabelBox& b : LabelBoxesOf(t)) {
-            cols << b.column;
-            values << b.column;
-        }
-        db.exec(Db::Sub,
-                QStringLiteral("insert into %1 (%2) values (%3)")
-                    .arg(LabelTableName(t), cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u',')),
-                values);
-    }
+    InsertLabelRows(db, code, QString(), one, two, three);
 }
 
 QStringList Column(const FlexGrid& g, int col)
