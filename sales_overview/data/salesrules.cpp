@@ -30,7 +30,8 @@ QString CustomerPrices()
     return QStringList{
         QStringLiteral("(select b.mfan8, b.mfitm, b.mflitm, b.mfmcu, b.mfdrqj, c.mfdrqj stddrqj, c.mffam,"),
         QStringLiteral("        b.mffqt / 100.0 mffqt, b.mfuorg / 100.0 mfuorg,"),
-        QStringLiteral("        round(c.mffam + (b.mffqt / 100.0) + (c.mffam * (b.mfuorg / 10000.0))) danga"),
+        QStringLiteral("        round(c.mffam + (b.mffqt / 100.0) + (c.mffam * (b.mfuorg / 10000.0))) danga,"),
+        QStringLiteral("        round(c.mffam + (c.mffam * (b.mfuorg / 10000.0))) + (b.mffqt / 100.0) insp"),
         QStringLiteral(" from  (select x.* from proddta.f3460 x"),
         QStringLiteral("        join (select mfan8,mfitm,max(mfdrqj) mfdrqj from proddta.f3460 where mftypf = 'PE' "
                        "group by mfan8,mfitm) l"),

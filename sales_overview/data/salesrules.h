@@ -24,7 +24,9 @@ QString UnitPrice(const QString& col = QStringLiteral("sduprc"));
 // row ('PS', customer 0) of the same item and business unit that is not newer than it. Columns:
 // mfan8, mfitm, mflitm, mfmcu, mfdrqj (the customer row's day), stddrqj (the standard row's day),
 // mffam (the standard price), mffqt (the fixed discount in won), mfuorg (the rate in percent),
-// danga (the price, rounded to whole won).
+// danga (the price, rounded to whole won), insp (the standard price with the rate rounded to whole
+// won, the fixed discount added unrounded: it differs from danga where the discount has a
+// fraction of a won).
 QString CustomerPrices();
 
 } // namespace salesrules

@@ -21,6 +21,13 @@ public:
     void FitWidth(int windowWidthTwips) override;
 
     void CmdUnit_Click();
+    void Msfg4_Click();
+    void CmdDc1_Click();
+    void CmdDc_Click();
+    void CmdDcEx_Click();
+    void CmdDcexit_Click();
+    void Cmd41_Click();
+    void MsfgDc_Click();
 
     QCheckBox* ChkLast;
     QPushButton* CmdDc1;
@@ -29,6 +36,9 @@ public:
     QLabel* Label51;
     FlexGrid* Msfg4;
     QGroupBox* FrmDc;
+    QPushButton* CmdDc;
+    QPushButton* CmdDcEx;
+    QPushButton* CmdDcexit;
     FlexGrid* MsfgDc;
     QLineEdit* Text2;
 };

@@ -17,6 +17,7 @@ struct Sale2User {
     QString mngBiz;       // '06'
     QString custGroups;   // '1','2'
     QString etc1;
+    QString serverDate;   // 'yyyymmdd' of the login
 };
 
 inline void LoginAs(const Sale2User& u)
@@ -34,6 +35,7 @@ inline void LoginAs(const Sale2User& u)
     s.gMngBizCnt = qint16(s.gMngBizArr.size());
     s.gCustGroups = u.custGroups;
     s.gEtc1 = u.etc1;
+    s.gServerDate = u.serverDate;
     SetLoginState(s);
 }
 

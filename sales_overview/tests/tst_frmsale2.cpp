@@ -11,6 +11,7 @@
 #include "monthlysalespage.h"
 #include "periodtotalspage.h"
 #include "pricelistpage.h"
+#include "pricelistquery.h"
 #include "receivablespage.h"
 #include "sale2filterbar.h"
 #include "sale2test.h"
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(w->Page4->Msfg4->Cols(), 62);
         QCOMPARE(w->Page4->Msfg4->TextMatrix(0, 61), QStringLiteral("- 55%"));
         QCOMPARE(w->Page4->Msfg4->ColWidth(26), 50);
-        QCOMPARE(w->Page4->Msfg4->ColWidth(27), 630);
+        QCOMPARE(w->Page4->Msfg4->ColWidth(27), pricelist::kStepWidth);
         QCOMPARE(w->Page6->Msfg6->Cols(), 23);
         QCOMPARE(w->Page6->Msfg6->ColWidth(22), 200);
         QCOMPARE(headers(w->Page8->Msfg8), (QStringList{"No", "축종", " 중량", "", "주문횟수"}));
