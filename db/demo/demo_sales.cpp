@@ -684,6 +684,26 @@ void telephonesAndPlantCustomers(DemoContext& ctx)
         ++k;
     }
 }
+// The directory's particular cases: a second address row of 30012, and a new customer of
+// DEM20002 (30095, store 11000) that never bought, without a telephone, whose postal code has
+// five characters; the plant knows it too.
+void directoryCases(DemoContext& ctx)
+{
+    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4,ALEFTB) values (?,?,?,?,?)",
+             {30012, u("전북 김제시 백구면"), u("창고 2동"), QStringLiteral("576931"), julian(ctx.today().addDays(-90))});
+    const int an8 = 30095;
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC,ABTX2,ABTXCT,ABAC08) "
+             "values (?,?,'C',?,?,?,null,'12',null)",
+             {an8, u("새봄농장"), mcu(QStringLiteral("11000")), QStringLiteral("590-82-%1").arg(an8), QString(10, QLatin1Char(' '))});
+    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4) values (?,?,?,?)",
+             {an8, u("전북 완주군 봉동읍"), u("새봄길 5"), QStringLiteral("55321")});
+    ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (?,?)", {an8, 50000000});
+    ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values ('1',?,'20002',?,?,'N')",
+             {an8, DemoSalesmanName(QStringLiteral("20002")), an8});
+    ctx.exec(DbKind::Plant, "insert into customer (custcode,custname,abac8) values (?,?,null)", {QString::number(an8), u("새봄농장")});
+}
+
 // Final bad debts ('K5 ') of customers of several stores, the amount as typed into the remark
 // (texts that are no amount among them), and entries of another kind.
 void badDebtEntries(DemoContext& ctx)
@@ -721,5 +741,6 @@ void DemoSalesTables(DemoContext& ctx)
     receiptBatches(ctx);
     forcedBalances(ctx);
     telephonesAndPlantCustomers(ctx);
+    directoryCases(ctx);
     badDebtEntries(ctx);
 }

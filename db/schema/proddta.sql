@@ -231,12 +231,15 @@ create table proddta.f564709 (
   V1ZXI101  integer
 );
 create index proddta.f564709_arrival on f564709 (V1ZXI141);
--- Addresses: ALADD1 and ALADD3 address lines, ALADD4 the postal code (six characters).
+-- Addresses: ALADD1 and ALADD3 address lines, ALADD4 the postal code (six characters); a
+-- customer may have several rows, one per effective day ALEFTB (Julian, 0 for the first).
 create table proddta.f0116 (
-  ALAN8   integer not null primary key,
+  ALAN8   integer not null,
   ALADD1  char(40),
   ALADD3  char(40),
-  ALADD4  char(40)
+  ALADD4  char(40),
+  ALEFTB  integer default 0 not null,
+  primary key (ALAN8, ALEFTB)
 );
 
 -- Customer master by company: AIACL the credit limit in won.

@@ -376,6 +376,11 @@ void FrmSale2::SetDates(const QDate& first, const QDate& last)
     Filters->DTPicker2->setDate(last);
 }
 
+void FrmSale2::SetCustomerText(const QString& text)
+{
+    Filters->CboCust->setEditText(text);
+}
+
 Sale2Filter FrmSale2::Filter() const
 {
     return Filters->Snapshot();

@@ -74,6 +74,7 @@ public:
     int CurrentPage() const override;
     void ShowPage(int page) override;
     void SetDates(const QDate& first, const QDate& last) override;
+    void SetCustomerText(const QString& text) override;
 
     // The page at a tab index; the button Enter presses now.
     Sale2Page* Page(int index) const { return m_pages[index]; }

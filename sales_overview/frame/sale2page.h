@@ -28,6 +28,8 @@ public:
     virtual void ShowPage(int page) = 0;
     // Sets the first and the last day of the filter bar.
     virtual void SetDates(const QDate& first, const QDate& last) = 0;
+    // Writes a customer into the filter bar's customer box, for the next query of any page.
+    virtual void SetCustomerText(const QString& text) = 0;
 };
 
 class Sale2Page : public QWidget {

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the ERP sales tables for the overview's tests: the daily summary, the balance table,
 // order lines and receipts, each with the few columns a case sets.
+#include "flexgrid.h"
 #include "routines.h"
 #include "sale2test.h"
 

@@ -3,12 +3,16 @@
 #include "appsettings.h"
 #include "demo.h"
 #include "collectionspage.h"
+#include "customerdirectorypage.h"
 #include "dailysalespage.h"
+#include "loginstate.h"
+#include "pricelistpage.h"
 #include "salescollectionpage.h"
 #include "recordset.h"
 #include "salesrules.h"
 #include "sale2filterbar.h"
 #include "sale2test.h"
+#include "salesrows.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 
@@ -126,7 +130,7 @@ private slots:
         QCOMPARE(count("select count(*) from proddta.f0101 where " + part + " and trim(abat1) = 'C' "
                        "and f_get_item('1', abmcu) is not null and f_bizplay('7', abtax) = aban8 "
                        "and f_get_item('2', aban8) is not null"), customers);
-        QCOMPARE(count("select count(*) from proddta.f0101 a join proddta.f0116 b on b.alan8 = a.aban8 "
+        QCOMPARE(count("select count(distinct a.aban8) from proddta.f0101 a join proddta.f0116 b on b.alan8 = a.aban8 "
                        "join proddta.f03012 c on c.aian8 = a.aban8 where " + part + " and c.aiacl > 0"), customers);
         // Stopped and bad-debt customers beside the ordinary ones, whose status is ten blanks.
         QVERIFY(count("select count(*) from proddta.f0101 where " + part + " and trim(absic) = 'J'") >= 2);
@@ -165,6 +169,56 @@ private slots:
         QVERIFY(items(all->Filters->CboCust).size() > mine.size());
         QVERIFY(items(all->Filters->CboDept).contains(QStringLiteral("14220 [전주영업소]")));
         QCOMPARE(items(all->Filters->Cbo영맨).size(), 5);
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    // Page 4 and page 7 on the demo: the latest prices of the products, the discount rows of
+    // DEM20002's customers, his directory of two stores, and the plant's list for DEM10001.
+    void pricesAndDirectory()
+    {
+        const QDate today(2024, 3, 31);
+        DemoDatabase demo(today);
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login("DEM10001"));
+        SetServerDate(today.toString("yyyyMMdd"));
+        {
+            auto w = std::make_unique<FrmSale2>();
+            w->Form_Load();
+            w->Page4->CmdUnit_Click();
+            QSet<QString> listed;
+            for (int r = 1; r < w->Page4->Msfg4->Rows(); ++r)
+                listed.insert(w->Page4->Msfg4->TextMatrix(r, 1));
+            QSet<QString> products;
+            for (const QVariantList& r : table("select trim(imlitm) from proddta.f4101 a where imglpt in ('QZ30','QZ40','QZ50') "
+                                               "and imstkt <> 'O' and exists (select 1 from proddta.f3460 "
+                                               "where mftypf = 'PS' and mflitm = a.imlitm)"))
+                products.insert(r[0].toString());
+            QVERIFY(products.size() >= 10);
+            QCOMPARE(listed, products);
+            w->Page7->Cmd71_Click();
+            QVERIFY(w->Page7->Msfg71->Rows() > 60);
+            QVERIFY(GridColumnTexts(*w->Page7->Msfg71, 2).contains(QStringLiteral(" ")));
+        }
+        QVERIFY(demo.login("DEM20002"));
+        SetServerDate(today.toString("yyyyMMdd"));
+        auto own = std::make_unique<FrmSale2>();
+        own->Form_Load();
+        PriceListPage* prices = own->Page4;
+        prices->CmdDc1_Click();
+        prices->CmdDc_Click();
+        FlexGrid& dc = *prices->MsfgDc;
+        QVERIFY(dc.Rows() > 10);
+        QVERIFY(GridColumnTexts(dc, 11).contains(QStringLiteral("X")));
+        for (int r = 1; r < dc.Rows(); ++r)
+            QVERIFY(!dc.TextMatrix(r, 8).isEmpty());
+        own->Page7->CmdAddr_Click();
+        FlexGrid& dir = *own->Page7->Msfg7;
+        QSet<QString> stores;
+        for (int r = 1; r < dir.Rows(); ++r)
+            stores.insert(dir.TextMatrix(r, 1));
+        QCOMPARE(stores, QSet<QString>{QStringLiteral("본사영업팀")});
+        QVERIFY(dir.Rows() > 8);
+        QVERIFY(GridColumnTexts(dir, 5).contains(QStringLiteral("30095")));
         QVERIFY(demo.msgs.boxes.isEmpty());
     }
 
