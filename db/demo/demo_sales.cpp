@@ -704,6 +704,17 @@ void directoryCases(DemoContext& ctx)
     ctx.exec(DbKind::Plant, "insert into customer (custcode,custname,abac8) values (?,?,null)", {QString::number(an8), u("새봄농장")});
 }
 
+// A movement of the last days without a GL date, which the date check lists and the correction
+// leaves alone.
+void movementWithoutGlDate(DemoContext& ctx)
+{
+    const DemoSalesCustomer& c = DemoSalesCustomers()[4];
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,ILIPCD,ILGLPT) "
+             "values (485001,785001,'RI','SO',?,1001,?,0,-200000,'KG',?,' ','QZ30')",
+             {QStringLiteral("2101M1B").leftJustified(25), julian(ctx.today().addDays(-4)), QString::number(c.an8)});
+}
+
 // Final bad debts ('K5 ') of customers of several stores, the amount as typed into the remark
 // (texts that are no amount among them), and entries of another kind.
 void badDebtEntries(DemoContext& ctx)
@@ -742,5 +753,6 @@ void DemoSalesTables(DemoContext& ctx)
     forcedBalances(ctx);
     telephonesAndPlantCustomers(ctx);
     directoryCases(ctx);
+    movementWithoutGlDate(ctx);
     badDebtEntries(ctx);
 }

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDateEdit>
 #include <QFontDatabase>
 #include <QLabel>
@@ -70,7 +71,11 @@ void fill(const SqlBuilder& q, const QList<QComboBox*>& lists, const QStringList
         items << entry(rs, 0, 1);
     rs.close();
     for (QComboBox* c : lists) {
-        c->addItems(items);
+        // Filling picks nothing: no handler sees the first entry come and go.
+        {
+            const QSignalBlocker block(c);
+            c->addItems(items);
+        }
         c->setCurrentIndex(-1);
     }
 }

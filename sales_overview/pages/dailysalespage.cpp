@@ -49,7 +49,7 @@ DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
     Msfg->hide();
 
     Fme00 = Make<QGroupBox>(this, "Fme00", QString());
-    PlaceOnPage(Fme00, 7000, 360, 6200, 390);
+    PlaceOnPage(Fme00, 7000, 360, 8800, 390);
     Fme00->hide();
     TxtDiff = Make<QLineEdit>(Fme00, "TxtDiff", QStringLiteral("50"));
     TxtDiff->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -60,40 +60,15 @@ DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
     OptOld = Make<QRadioButton>(Fme00, "OptOld", QStringLiteral("구"));
     Place(OptOld, 1100, 60, 500, 240);
     Chk00 = Make<QCheckBox>(Fme00, "Chk00", QStringLiteral("보류중 주문내용 조회(직매소 전용)"));
-    Place(Chk00, 1650, 60, 2600, 240);
+    Place(Chk00, 1650, 60, 3000, 240);
     CmdOrder = Make<QPushButton>(Fme00, "CmdOrder", QStringLiteral("주문등록"));
-    Place(CmdOrder, 4300, 30, 900, 315);
+    Place(CmdOrder, 4700, 30, 900, 315);
     CmdDtChk = Make<QPushButton>(Fme00, "CmdDtChk", QStringLiteral("일자체크"));
-    Place(CmdDtChk, 5220, 30, 900, 315);
+    Place(CmdDtChk, 5620, 30, 900, 315);
     Command1 = Make<QPushButton>(Fme00, "Command1", QStringLiteral("배송차량 오류내용조회"));
-    Command1->hide();
+    Place(Command1, 6540, 30, 2200, 315);
 
-    FmeDtChk = Make<QGroupBox>(this, "FmeDtChk", QString());
-    PlaceOnPage(FmeDtChk, 3000, 1200, 7600, 5000);
-    FmeDtChk->hide();
-    CmdDtChk1 = Make<QPushButton>(FmeDtChk, "CmdDtChk1", QStringLiteral("조회"));
-    Place(CmdDtChk1, 120, 200, 900, 315);
-    CmdDtChk2 = Make<QPushButton>(FmeDtChk, "CmdDtChk2", QStringLiteral("일자수정"));
-    Place(CmdDtChk2, 1080, 200, 900, 315);
-    CmdDtChk2->hide();
-    MsfgDtChk = Make<FlexGrid>(FmeDtChk, "MsfgDtChk");
-    Place(MsfgDtChk, 120, 600, 7360, 4280);
-
-    Frame5 = Make<QGroupBox>(this, "Frame5", QString());
-    PlaceOnPage(Frame5, 3000, 1200, 6000, 4000);
-    Frame5->hide();
-    Cmd배송차량오류조회 = Make<QPushButton>(Frame5, "Cmd배송차량오류조회", QStringLiteral("조회"));
-    Place(Cmd배송차량오류조회, 120, 200, 900, 315);
-    Msfg배송차량오류 = Make<FlexGrid>(Frame5, "Msfg배송차량오류");
-    Place(Msfg배송차량오류, 120, 600, 5760, 3280);
-
-    FmeOrder = Make<QGroupBox>(this, "FmeOrder", QStringLiteral("주문입력"));
-    PlaceOnPage(FmeOrder, 3000, 1200, 8000, 5000);
-    FmeOrder->hide();
-    CboCustOrder = Make<QComboBox>(FmeOrder, "CboCustOrder");
-    CboCustOrder->setEditable(true);
-    CboCustOrder->setInsertPolicy(QComboBox::NoInsert);
-    Place(CboCustOrder, 120, 300, 3000, 330);
+    BuildTools();
 
     connect(Chk빠른조회, &QCheckBox::clicked, this, &DailySalesPage::Chk빠른조회_Click);
     connect(Chk거래명세표, &QCheckBox::clicked, this, &DailySalesPage::Chk거래명세표_Click);
@@ -115,8 +90,9 @@ void DailySalesPage::LayoutGrids()
         {"합계", 1200}});
     for (int c = 0; c < Msfg01->Cols(); ++c)
         Msfg01->setColAlignmentFixed(c, c == 5 || c == 7 ? flexAlignRightCenter : flexAlignCenterCenter);
-    sale2::SetHeaders(*MsfgDtChk, QStringList{"No", "주문번호", "거래처", "제품", "거래일", "GL일", "물량"});
-    sale2::SetHeaders(*Msfg배송차량오류, QStringList{"No", "문서번호", "거래처", "주문일자"});
+    sale2::SetHeaders(*MsfgDtChk, QList<Header>{{"No", 400}, {"주문번호", 800}, {"거래처", 1200}, {"제품", 1000},
+                                                {"거래일", 1300}, {"GL일", 1300}, {"물량", 900}});
+    sale2::SetHeaders(*Msfg배송차량오류, QList<Header>{{"No", 400}, {"문서번호", 800}, {"거래처", 800}, {"주문일자", 1300}});
 }
 
 FlexGrid* DailySalesPage::ExportGrid()

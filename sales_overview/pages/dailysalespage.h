@@ -7,6 +7,7 @@
 class FlexGrid;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,16 @@ public:
     void CmdQry_Click();
     void Chk빠른조회_Click();
     void Chk거래명세표_Click();
+    // The date check and correction, the vehicle check and the order pad.
+    void CmdDtChk_Click();
+    void CmdDtChk1_Click();
+    void CmdDtChk2_Click();
+    void Command1_Click();
+    void Cmd배송차량오류조회_Click();
+    void CmdOrder_Click();
+    void CboCustOrder_Change();
+    void CboItem_Change();
+    void TxtOrder_Change(int index);
 
     QCheckBox* Chk빠른조회;
     QGroupBox* FrameStatus;
@@ -51,9 +62,23 @@ public:
     FlexGrid* MsfgDtChk;
 
     QGroupBox* Frame5;
+    QLabel* Label55;
+    QLabel* Label54;
+    QLabel* Label56;
     QPushButton* Cmd배송차량오류조회;
     FlexGrid* Msfg배송차량오류;
 
     QGroupBox* FmeOrder;
+    QDateEdit* DtpOrder;
     QComboBox* CboCustOrder;
+    QComboBox* CboItem;
+    QLineEdit* TxtOrder[3];
+    QLabel* LblUnit;
+    QLabel* LblDanga;
+    QLabel* LblDAmt;
+    QPushButton* CmdOrder1;
+
+private:
+    // The frames of the tools, hidden at load.
+    void BuildTools();
 };

@@ -6,6 +6,7 @@
 #include "customerdirectorypage.h"
 #include "dailysalespage.h"
 #include "loginstate.h"
+#include "numberformat.h"
 #include "pricelistpage.h"
 #include "salescollectionpage.h"
 #include "recordset.h"
@@ -22,6 +23,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QSet>
 #include <QDir>
 #include <QTabWidget>
@@ -219,6 +221,36 @@ private slots:
         QCOMPARE(stores, QSet<QString>{QStringLiteral("본사영업팀")});
         QVERIFY(dir.Rows() > 8);
         QVERIFY(GridColumnTexts(dir, 5).contains(QStringLiteral("30095")));
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+
+    // Page 0's tools on the demo: last month's movements with two dates, the vehicle errors of
+    // the delivery customer, a priced item on the order pad.
+    void dailyTools()
+    {
+        const QDate today(2024, 3, 31);
+        DemoDatabase demo(today);
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login("DEM10001"));
+        auto w = std::make_unique<FrmSale2>();
+        w->Form_Load();
+        DailySalesPage* p = w->Page0;
+        QVERIFY(!p->CmdDtChk2->isHidden());
+        w->Filters->DTPicker1->setDate(today.addMonths(-1));
+        w->Filters->DTPicker2->setDate(today);
+        p->CmdDtChk1_Click();
+        QVERIFY(p->MsfgDtChk->Rows() > 3);
+        QVERIFY(GridColumnTexts(*p->MsfgDtChk, 5).contains(QString()));
+        p->Cmd배송차량오류조회_Click();
+        QVERIFY(p->Msfg배송차량오류->Rows() >= 3);
+        const QStringList customers = GridColumnTexts(*p->Msfg배송차량오류, 2);
+        QCOMPARE(QSet<QString>(customers.begin(), customers.end()), QSet<QString>{QStringLiteral("42120")});
+        p->CmdOrder_Click();
+        p->CboCustOrder->setEditText(QStringLiteral("30012 [은빛농장]"));
+        QVERIFY(p->CboItem->count() >= 1);
+        p->CboItem->setCurrentIndex(0);
+        double price = 0;
+        QVERIFY(ParseNumber(p->LblDanga->text(), &price) && price > 0);
         QVERIFY(demo.msgs.boxes.isEmpty());
     }
 
