@@ -75,6 +75,7 @@ public:
     void ShowPage(int page) override;
     void SetDates(const QDate& first, const QDate& last) override;
     void SetCustomerText(const QString& text) override;
+    QLabel* DocumentListLabel() const override { return Lbl문서번호; }
 
     // The page at a tab index; the button Enter presses now.
     Sale2Page* Page(int index) const { return m_pages[index]; }

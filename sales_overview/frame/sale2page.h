@@ -30,6 +30,8 @@ public:
     virtual void SetDates(const QDate& first, const QDate& last) = 0;
     // Writes a customer into the filter bar's customer box, for the next query of any page.
     virtual void SetCustomerText(const QString& text) = 0;
+    // The window's label that keeps the list of order numbers the invoice prints.
+    virtual QLabel* DocumentListLabel() const = 0;
 };
 
 class Sale2Page : public QWidget {

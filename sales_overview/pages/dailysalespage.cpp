@@ -10,6 +10,8 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "sale2_conditions.h"
+#include "routines.h"
+#include "report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,12 @@
 
 using sale2::Header;
 using sale2::Make;
+
+namespace {
+// The tint of a collected order number, and the report of the invoice form.
+const QColor kInvoiceTint{200, 255, 255};
+constexpr qint16 kInvoiceReport = 30;
+} // namespace
 
 DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
     : Sale2Page(QStringLiteral("일일매출조회"), context, parent)
@@ -72,6 +80,9 @@ DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
 
     connect(Chk빠른조회, &QCheckBox::clicked, this, &DailySalesPage::Chk빠른조회_Click);
     connect(Chk거래명세표, &QCheckBox::clicked, this, &DailySalesPage::Chk거래명세표_Click);
+    connect(Cmd거래명세표, &QPushButton::clicked, this, &DailySalesPage::Cmd거래명세표_Click);
+    connect(Msfg01, &FlexGrid::MouseDown, this, &DailySalesPage::Msfg01_MouseDown);
+    connect(Msfg01, &FlexGrid::MouseUp, this, &DailySalesPage::Msfg01_MouseUp);
     connect(Msfg, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg); });
     connect(Msfg01, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg01); });
 }
@@ -171,4 +182,61 @@ void DailySalesPage::Chk거래명세표_Click()
     RedrawOff off(*Msfg01);
     for (int r = 1; r < Msfg01->Rows(); ++r)
         Msfg01->setCellBackColor(r, 2, QColor(255, 255, 255));
+}
+
+void DailySalesPage::Msfg01_MouseDown()
+{
+    gSelAnchor.row = Msfg01->RowSel();
+}
+
+void DailySalesPage::Msfg01_MouseUp()
+{
+    QLabel* list = Context().DocumentListLabel();
+    list->clear();
+    if (!Chk거래명세표->isChecked())
+        return;
+    gSelEnd.row = Msfg01->RowSel();
+    if (gSelEnd.row < gSelAnchor.row)
+        std::swap(gSelAnchor.row, gSelEnd.row);
+    if (gSelAnchor.row < 1)
+        return;
+    RedrawOff off(*Msfg01);
+    Chk거래명세표_Click();
+    // Each order once, in the rows' order; the empty order cell of the total row adds nothing.
+    QStringList orders;
+    for (int r = gSelAnchor.row; r <= gSelEnd.row && r < Msfg01->Rows(); ++r) {
+        const QString order = Msfg01->TextMatrix(r, 2).trimmed();
+        if (!order.isEmpty() && !orders.contains(order))
+            orders << order;
+        Msfg01->setCellBackColor(r, 2, kInvoiceTint);
+    }
+    list->setText(orders.join(QLatin1Char(',')));
+}
+
+void DailySalesPage::Cmd거래명세표_Click()
+{
+    FlexGrid* shown = !Msfg->isHidden() ? Msfg : !Msfg01->isHidden() ? Msfg01 : nullptr;
+    if (!shown || shown->Rows() < 2)
+        return;
+    const QString list = Context().DocumentListLabel()->text();
+    if (list.isEmpty()) {
+        MsgBox(QStringLiteral("문서번호가 선택되지 않았습니다."), MsgButton::Ok);
+        return;
+    }
+    double copies = 0;
+    if (!ParseNumber(InputBox(QStringLiteral("인쇄매수를 입력하세요."), QStringLiteral("인쇄매수 입력(최소1, 최대2)"),
+                              QStringLiteral("1")),
+                     &copies))
+        return;
+    copies = std::min(copies, 2.0);
+    if (copies < 1)
+        return;
+    const Sale2Filter f = Context().Filter();
+    qint16 code = kInvoiceReport;
+    QString p1 = list;
+    QString p2 = QString::number(qint64(ToJulian(f.start)));
+    QString p3 = QString::number(qint64(ToJulian(f.end)));
+    QString p4 = QString::number(std::llround(copies));
+    if (ShowReport(code, p1, p2, p3, p4))
+        Chk거래명세표_Click();
 }

@@ -27,6 +27,10 @@ public:
     void CmdQry_Click();
     void Chk빠른조회_Click();
     void Chk거래명세표_Click();
+    // The invoice: order numbers collected by a drag over the quick grid, printed by code 30.
+    void Msfg01_MouseDown();
+    void Msfg01_MouseUp();
+    void Cmd거래명세표_Click();
     // The date check and correction, the vehicle check and the order pad.
     void CmdDtChk_Click();
     void CmdDtChk1_Click();
