@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "standardprices.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -44,11 +45,6 @@ QString settingDefault(const QString& key)
         return QStringLiteral("33037");
     return QString();
 }
-
-int yyyymmdd(const QDate& d)
-{
-    return d.year() * 10000 + d.month() * 100 + d.day();
-}
 } // namespace
 
 QStringList LabCustomerList(const QString& key)
@@ -82,12 +78,13 @@ void AddCustomerFilter(SqlBuilder& q, LabCustomers option, bool detail)
     }
 }
 
-SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option)
+namespace {
+// The inner groups of the summary and of the species list: the sales lines of the Julian day
+// range priced at the standard price of their day and product, per month, product, unit and
+// standard price, where the group's sales add up to more than 0; named "a".
+void addPricedMonths(SqlBuilder& q, const QString& item, const QDate& from, const QDate& to, LabCustomers option)
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.sdtrdj, trim(a.sdlitm) sdlitm, sum(a.sduorg) sduorg, a.sduom, sum(a.wt) wt, sum(a.amt) amt,"))
-        .line(QStringLiteral("       sum(a.sdaexp) sdaexp, round(sum(a.sdaexp) / nullif(sum(a.amt), 0), 5) * 100 amt1"))
-        .line(QStringLiteral("from  (select to_char(f_get_jd(a.sdtrdj),'yyyy/mm') sdtrdj, a.sdlitm, sum(a.sduorg) / 100.0 sduorg,"))
+    q.line(QStringLiteral("from  (select to_char(f_get_jd(a.sdtrdj),'yyyy/mm') sdtrdj, a.sdlitm, sum(a.sduorg) / 100.0 sduorg,"))
         .line(QStringLiteral("              a.sduom, sum(a.sdaexp) sdaexp, ") + kKilogramFactor + QStringLiteral(" * sum(a.sduorg) / 100.0 wt,"))
         .line(QStringLiteral("              b.단가, sum(a.sduorg) / 100.0 * b.단가 amt"))
         .line(QStringLiteral("       from   proddta.f4211 a"))
@@ -100,8 +97,17 @@ SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QD
         q.line(QStringLiteral("       and    a.sdlitm = ") + q.bind(item + kItemPadding));
     AddCustomerFilter(q, option, false);
     q.line(QStringLiteral("       group  by to_char(f_get_jd(a.sdtrdj),'yyyy/mm'), a.sdlitm, a.sduom, b.단가"))
-        .line(QStringLiteral("       having sum(a.sdaexp) > 0) a"))
-        .line(QStringLiteral("group  by a.sdtrdj, a.sdlitm, a.sduom"))
+        .line(QStringLiteral("       having sum(a.sdaexp) > 0) a"));
+}
+} // namespace
+
+SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.sdtrdj, trim(a.sdlitm) sdlitm, sum(a.sduorg) sduorg, a.sduom, sum(a.wt) wt, sum(a.amt) amt,"))
+        .line(QStringLiteral("       sum(a.sdaexp) sdaexp, round(sum(a.sdaexp) / nullif(sum(a.amt), 0), 5) * 100 amt1"));
+    addPricedMonths(q, item, from, to, option);
+    q.line(QStringLiteral("group  by a.sdtrdj, a.sdlitm, a.sduom"))
         .line(QStringLiteral("having sum(a.wt) > 0"))
         .line(QStringLiteral("order  by a.sdtrdj, a.sdlitm, a.sduom"));
     return q;
@@ -117,10 +123,10 @@ SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const 
         .line(QStringLiteral("from   proddta.f4211 a"))
         .line(QStringLiteral("join   tesmar.lab_amt b on a.sdtrdj = b.일자 and a.sdlitm = b.품명 || '") + kItemPadding
               + QStringLiteral("'"))
-        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(yyyymmdd(from)) + QStringLiteral(")"))
-        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(yyyymmdd(to)) + QStringLiteral(")"));
+        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(DayNumber(from)) + QStringLiteral(")"))
+        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(DayNumber(to)) + QStringLiteral(")"));
     addSalesLineConditions(q);
-    q.line(QStringLiteral("and    a.sdlitm = ") + q.bind(product.leftJustified(25, QLatin1Char(' '))));
+    q.line(QStringLiteral("and    a.sdlitm = ") + q.bindItem(product));
     AddCustomerFilter(q, option, true);
     q.line(QStringLiteral("group  by f_get_item('1', a.sdemcu), f_get_item('2', a.sdan8), a.sdlitm, a.sduom, a.sduprc,"))
         .line(QStringLiteral("       b.적용일, b.단가"))

@@ -45,6 +45,18 @@ void DemoContext::exec(DbKind db, const QString& sql, const QVariantList& values
         m_error = e.description + QStringLiteral("\n") + sql;
 }
 
+void DemoContext::run(DbKind db, const SqlBuilder& q)
+{
+    if (failed())
+        return;
+    DbConnection& c = con(db);
+    if (!failed()) {
+        DbError e;
+        if (!c.execute(q, nullptr, &e))
+            m_error = e.description + QStringLiteral("\n") + q.text();
+    }
+}
+
 void DemoContext::beginPart(const QString& name)
 {
     m_part = name;

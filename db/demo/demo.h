@@ -28,6 +28,8 @@ public:
 
     // Runs a statement with values bound by position (?); a failure stops the generator.
     void exec(DbKind db, const QString& sql, const QVariantList& values = {});
+    // Runs a statement that a subsystem builds with named binds; a failure stops the generator.
+    void run(DbKind db, const SqlBuilder& q);
 
     // Starts a part: its random stream begins anew from the part's name.
     void beginPart(const QString& name);

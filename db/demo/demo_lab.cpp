@@ -1,10 +1,12 @@
 // Demo rows of the lab window: the ERP bills of material of the core's feed items (digit-led
 // formulas, sent to the plant's micro tables) and of the plant's products (letter-led, dosing),
 // in an older version and a newer one that starts in the week after the database is made, with
-// the lab's own components named in the ERP item master and the plant's ingredient master.
+// the lab's own components named in the ERP item master and the plant's ingredient master; the
+// standard prices per day of the discount-rate pages.
 #include "demo.h"
 
 #include "sqlite_oracle.h"
+#include "standardprices.h"
 
 #include <QHash>
 
@@ -198,6 +200,12 @@ void DemoLab(DemoContext& ctx)
                      "values (?,1,?,?,'DOSING',?,'01',null,0,?)",
                      {code, l.ingredient, microWeight(code, l.kg), l.formCode, ++sequence});
     }
+
+    // The standard prices per day of the discount-rate pages, from the sales part's 'PS' price
+    // rows by the rule of the page's monthly rebuild, for every day of the company calendar up to
+    // today: rebuilding a past month leaves its rows as they are.
+    const QDate calendarStart = QDate(ctx.today().year(), ctx.today().month(), 1).addMonths(-13);
+    ctx.run(DbKind::Erp, StandardPriceInsertQuery(calendarStart, ctx.today()));
 
     // The plant code window: the flushing feed that is never parked, parked codes of both groups
     // with their stamps, and a parked ingredient that is back in its master.

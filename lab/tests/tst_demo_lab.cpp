@@ -4,12 +4,15 @@
 #include "appsettings.h"
 #include "demo.h"
 #include "labtest.h"
+#include "page_discount.h"
 #include "page_transfer.h"
+#include "standardprices.h"
 #include "recordset.h"
 #include "routines.h"
 #include "testmain.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,19 @@ QVariant plant(const QString& sql)
     RecordSet rs;
     return OpenSubQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
 }
+
+// The demo database of kToday made in `dir` and opened on both connections.
+bool openDemo(const QTemporaryDir& dir, QString* error)
+{
+    ResetConnectionsForTests();
+    AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+    AppPaths::init(dir.path());
+    if (!CreateDemoDatabase(dir.path(), kToday, error))
+        return false;
+    OpenErpConnection();
+    OpenSubConnection();
+    return true;
+}
 } // namespace
 
 class TestDemoLab : public QObject {
@@ -38,13 +54,8 @@ private slots:
     {
         TestDatabase db(false);
         QTemporaryDir dir;
-        ResetConnectionsForTests();
-        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
-        AppPaths::init(dir.path());
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
-        OpenErpConnection();
-        OpenSubConnection();
+        QVERIFY2(openDemo(dir, &error), qPrintable(error));
 
         // The newer version starts in the week after the day the database is made and stays open;
         // the older one ends the day before it.
@@ -106,6 +117,59 @@ private slots:
         for (int r = 1; r < g.Rows(); ++r)
             QVERIFY2(!g.TextMatrix(r, 2).isEmpty() && !g.TextMatrix(r, 4).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
         QCOMPARE(g.TextMatrix(1, 6), " " + newDay.toString("yyyy-MM-dd"));
+        w.reset();
+        ResetConnectionsForTests();
+    }
+
+    void standardPricesOfTheDemoSales()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(openDemo(dir, &error), qPrintable(error));
+
+        // A row per day up to today for every item with a standard price by then; none after.
+        QCOMPARE(erp("select count(*) from tesmar.lab_amt where 일자 > " + QString::number(ToJulian(kToday))).toInt(), 0);
+        QCOMPARE(erp("select count(*) from (select 일자, 품명 from tesmar.lab_amt group by 일자, 품명 having count(*) > 1 "
+                     "and count(distinct 단가) = 1)").toInt(), 0);
+        QVERIFY(erp("select count(distinct 품명) from tesmar.lab_amt where 일자 = " + QString::number(ToJulian(kToday))).toInt() >= 10);
+
+        // Rebuilding last month leaves its rows as they were.
+        auto month = [] {
+            RecordSet rs;
+            SqlBuilder q;
+            const StandardPriceMonth m = StandardPriceMonthBefore(kToday);
+            q.line("select 일자, 품명, 단가, to_char(적용일,'yyyymmdd') from tesmar.lab_amt where 일자 >= " + q.bind(qint64(ToJulian(m.first))))
+                .line("and 일자 <= " + q.bind(qint64(ToJulian(m.last))) + " order by 1, 2, 3, 4");
+            QStringList out;
+            if (OpenQuery(q, rs))
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                    out << QStringList{rs.text(0), rs.text(1), rs.text(2), rs.text(3)}.join('|');
+            return out;
+        };
+        const QStringList before = month();
+        QVERIFY(before.size() > 290);
+        {
+            const StandardPriceMonth m = StandardPriceMonthBefore(kToday);
+            Transaction t(Db::Erp);
+            QVERIFY(t.execute(StandardPriceDeleteQuery(m.first, m.last)));
+            QVERIFY(t.execute(StandardPriceInsertQuery(m.first, m.last)));
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(month(), before);
+
+        // Page 0 lists the last quarter's sales of every kind of customer with their standard value.
+        auto w = OpenLab();
+        w->DTPicker1->setDate(kToday.addMonths(-3));
+        w->DTPicker2->setDate(kToday);
+        w->CmdQry_Click();
+        const FlexGrid& g = *w->Page0->Msfg;
+        QVERIFY(g.Rows() > 20);
+        for (int r = 1; r < g.Rows(); ++r)
+            QVERIFY2(!g.TextMatrix(r, 7).isEmpty() && !g.TextMatrix(r, 8).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
+        QVERIFY(w->Page0->LblWt->text().endsWith(" Kg"));
+        QVERIFY(w->Page0->LblAmt->text().endsWith(" 원"));
+        QVERIFY(db.msgs.texts().isEmpty());
         w.reset();
         ResetConnectionsForTests();
     }
