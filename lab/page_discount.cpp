@@ -113,6 +113,18 @@ SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QD
     return q;
 }
 
+SqlBuilder SpeciesDiscountQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.sdtrdj, f_get_item(16, b.imsrp2) imsrpnm, sum(a.wt) wt, sum(a.amt) amt, sum(a.sdaexp) sdaexp,"))
+        .line(QStringLiteral("       round(sum(a.sdaexp) / nullif(sum(a.amt), 0), 5) * 100 amt1"));
+    addPricedMonths(q, item, from, to, option);
+    q.line(QStringLiteral("join   proddta.f4101 b on a.sdlitm = b.imlitm"))
+        .line(QStringLiteral("group  by a.sdtrdj, f_get_item(16, b.imsrp2)"))
+        .line(QStringLiteral("order  by a.sdtrdj, imsrpnm"));
+    return q;
+}
+
 SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option)
 {
     SqlBuilder q;
@@ -204,6 +216,10 @@ PageDiscount::PageDiscount(FrmLab1* window)
     connect(Msfg, &FlexGrid::Click, this, &PageDiscount::Msfg_Click);
     connect(Msfg, &FlexGrid::DblClick, this, &PageDiscount::Msfg_DblClick);
     connect(Msfg0, &FlexGrid::Click, this, &PageDiscount::Msfg0_Click);
+    connect(CmdCJV, &QPushButton::clicked, this, &PageDiscount::CmdCJV_Click);
+    connect(Cmdexit1, &QPushButton::clicked, this, &PageDiscount::Cmdexit1_Click);
+    connect(CmdCJ, &QPushButton::clicked, this, &PageDiscount::CmdCJ_Click);
+    connect(CmdExCJ, &QPushButton::clicked, this, &PageDiscount::CmdExCJ_Click);
 }
 
 void PageDiscount::LayoutGrids()
@@ -313,6 +329,67 @@ void PageDiscount::Msfg_Click()
 void PageDiscount::Msfg0_Click()
 {
     GridSortByHeaderNum(*Msfg0);
+}
+
+void PageDiscount::CmdCJV_Click()
+{
+    if (Frame1->isHidden()) {
+        Frame1->show();
+        Frame1->raise();
+        return;
+    }
+    Frame1->hide();
+    MsfgCJ->setRows(1);
+}
+
+void PageDiscount::Cmdexit1_Click()
+{
+    CmdCJV_Click();
+}
+
+void PageDiscount::CmdCJ_Click()
+{
+    const LabQuery q = window()->CurrentQuery();
+    BusyCursor busy;
+    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+        RecordSet rs;
+        if (!OpenQuery(SpeciesDiscountQuery(q.item, q.from, q.to, CustomerOption()), rs)) {
+            MsfgCJ->setRows(1);
+            return;
+        }
+        const QString figure = QStringLiteral("#,##0");
+        const QString rate = QStringLiteral("#,##0.0000");
+        GridFillOptions options;
+        options.rowHeight = 300;
+        options.totalRow = true;
+        options.totalRowHeight = 300;
+        FillGrid(*MsfgCJ, rs,
+                 {{.col = 1, .text = [](const RecordSet& r) { return QStringLiteral(" ") + r.text(QStringLiteral("sdtrdj")) + QStringLiteral(" "); }},
+                  {.col = 2, .field = QStringLiteral("imsrpnm"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral(" 합계")},
+                  {.col = 3, .field = QStringLiteral("wt"), .format = figure, .total = GridTotal::Sum},
+                  {.col = 4, .field = QStringLiteral("sdaexp"), .format = figure, .total = GridTotal::Sum},
+                  {.col = 5, .field = QStringLiteral("amt"), .format = figure, .total = GridTotal::Sum},
+                  {.col = 6, .field = QStringLiteral("amt1"), .format = rate}},
+                 options);
+        // The rate of the sums, from the rows' unrounded values; none when the standard is 0.
+        double sales = 0;
+        double standard = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            sales += rs.number(QStringLiteral("sdaexp"));
+            standard += rs.number(QStringLiteral("amt"));
+        }
+        const int total = MsfgCJ->Rows() - 1;
+        MsfgCJ->setTextMatrix(total, 6, standard != 0 ? FormatNumber(sales / standard * 100, rate) : QString());
+        for (int c = 2; c <= 6; ++c)
+            MsfgCJ->setCellBackColor(total, c, lab::TotalYellow());
+        rs.close();
+    });
+}
+
+void PageDiscount::CmdExCJ_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*MsfgCJ, lastCol);
 }
 
 QList<FlexGrid*> PageDiscount::ExportGrids()

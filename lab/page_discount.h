@@ -31,6 +31,10 @@ SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QD
 // standard price.
 SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option);
 
+// The same sales per month and livestock kind (the kind of the product's item master row): the
+// weight, the sales amount, the standard value and the sales as a percentage of it.
+SqlBuilder SpeciesDiscountQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option);
+
 class PageDiscount : public LabPage {
     Q_OBJECT
 public:
@@ -50,6 +54,11 @@ public:
     void Msfg_Click();
     void Msfg_DblClick();
     void Msfg0_Click();
+    // The species panel: opened and closed (closing empties its grid), filled and exported.
+    void CmdCJV_Click();
+    void Cmdexit1_Click();
+    void CmdCJ_Click();
+    void CmdExCJ_Click();
 
     QRadioButton* Opt00[4];
     QPushButton* CmdCrete;

@@ -1,12 +1,64 @@
 #include "page_usage.h"
 
+#include "connections.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
+#include "recordset.h"
+#include "routines.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+
+namespace {
+// The sales lines of both lists: under way to invoiced, every order type, with their weight.
+void addSoldWeights(SqlBuilder& q, const QDate& from, const QDate& to)
+{
+    q.line(QStringLiteral("from  (select trim(sdlitm) sdlitm, f_get_weight(sduom, sduorg) trqt"))
+        .line(QStringLiteral("       from   proddta.f4211"))
+        .line(QStringLiteral("       where  sdlttr >= 502 and sdlttr <= 912"))
+        .line(QStringLiteral("       and    sdtrdj >= ") + q.bind(qint64(ToJulian(from))))
+        .line(QStringLiteral("       and    sdtrdj <= ") + q.bind(qint64(ToJulian(to))) + QStringLiteral(") a"));
+}
+
+// The total row's one yellow cell.
+void markTotal(FlexGrid& g, int col)
+{
+    if (g.Rows() > 1)
+        g.setCellBackColor(g.Rows() - 1, col, lab::TotalYellow());
+}
+} // namespace
+
+SqlBuilder PremixUsageQuery(const QDate& from, const QDate& to, const QDate& expiry)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select b.ixlitm, b.ixlitmnm, round(sum(a.trqt * b.per / 100.0)) 사용량"));
+    addSoldWeights(q, from, to);
+    q.line(QStringLiteral("join  (select trim(ixkitl) litm, trim(ixlitm) ixlitm, f_get_item('18', ixlitm) ixlitmnm, ixqnty / 1000.0 per"))
+        .line(QStringLiteral("       from   proddta.f3002"))
+        .line(QStringLiteral("       where  ixlitm like '9%'"))
+        .line(QStringLiteral("       and    ixum <> 'PC'"))
+        .line(QStringLiteral("       and    ixefft = ") + q.bind(qint64(ToJulian(expiry))) + QStringLiteral(") b"))
+        .line(QStringLiteral("on     a.sdlitm = b.litm"))
+        .line(QStringLiteral("group  by b.ixlitm, b.ixlitmnm"))
+        .line(QStringLiteral("order  by b.ixlitm, b.ixlitmnm"));
+    return q;
+}
+
+SqlBuilder ClassUsageQuery(const QDate& from, const QDate& to)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select b.litm1, sum(a.trqt) trqt"));
+    addSoldWeights(q, from, to);
+    q.line(QStringLiteral("join  (select trim(a.bmqzkitl1) litm1, trim(a.bmqzkitl2) litm2, trim(b.bmqzkitl4) litm3"))
+        .line(QStringLiteral("       from   proddta.f58kbm01 a"))
+        .line(QStringLiteral("       join   proddta.f58kbm04 b on a.bmqzkitl2 = b.bmqzkitl2) b"))
+        .line(QStringLiteral("on     a.sdlitm = b.litm3"))
+        .line(QStringLiteral("group  by b.litm1"))
+        .line(QStringLiteral("order  by b.litm1"));
+    return q;
+}
 
 PageUsage::PageUsage(FrmLab1* window)
     : LabPage(window, QStringLiteral("원료/제품 사용량"))
@@ -47,6 +99,44 @@ void PageUsage::LayoutGrids()
 {
     SetGridHeadings(*Msfg10, {{"No", 500}, {"프리믹스", 1000}, {"프리믹스명", 1700}, {"사용량", 1000}});
     SetGridHeadings(*Msfg11, {{"No", 500}, {"분류", 1000}, {"사용량", 1000}});
+}
+
+void PageUsage::Query(const LabQuery& q)
+{
+    // Each ticked list on its own: one that the database refuses leaves its grid with the header
+    // row and the other still runs.
+    const QString figure = QStringLiteral("#,##0");
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    options.totalRowHeight = 300;
+    if (Chk12->isChecked()) {
+        RecordSet rs;
+        if (OpenQuery(PremixUsageQuery(q.from, q.to, Dtp3->date()), rs)) {
+            FillGrid(*Msfg10, rs,
+                     {{.col = 1, .field = QStringLiteral("ixlitm"), .align = flexAlignCenterCenter},
+                      {.col = 2, .field = QStringLiteral("ixlitmnm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral(" 합계")},
+                      {.col = 3, .field = QStringLiteral("사용량"), .format = figure, .total = GridTotal::Sum}},
+                     options);
+            markTotal(*Msfg10, 3);
+        } else {
+            Msfg10->setRows(1);
+        }
+        rs.close();
+    }
+    if (Chk11->isChecked()) {
+        RecordSet rs;
+        if (OpenQuery(ClassUsageQuery(q.from, q.to), rs)) {
+            FillGrid(*Msfg11, rs,
+                     {{.col = 1, .field = QStringLiteral("litm1"), .align = flexAlignCenterCenter, .totalText = QStringLiteral(" 합계")},
+                      {.col = 2, .field = QStringLiteral("trqt"), .format = figure, .total = GridTotal::Sum}},
+                     options);
+            markTotal(*Msfg11, 2);
+        } else {
+            Msfg11->setRows(1);
+        }
+        rs.close();
+    }
 }
 
 QList<FlexGrid*> PageUsage::ExportGrids()

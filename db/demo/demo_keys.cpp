@@ -63,7 +63,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
          {{"address", 46001, 46099, "employees of the registers and ERP users"}}},
         {QStringLiteral("lab"), {"proddta.f3002", "proddta.f4101 (2001-2999)", "plant: ingred (the lab's components), item YC5, tesmar_cd (groups 5, 6), "
                                  "tempformula, micro_tempformula, micro_item, formula, micro_formula",
-                                 "tesmar.lab_amt"},
+                                 "tesmar.lab_amt", "proddta.f58kbm01", "proddta.f58kbm04"},
          {{"address", 32001, 32005, "customers of the discount rates"},
           {"item", 2001, 2999, "products and ingredients of the formulas"}}},
 

@@ -2,7 +2,7 @@
 // formulas, sent to the plant's micro tables) and of the plant's products (letter-led, dosing),
 // in an older version and a newer one that starts in the week after the database is made, with
 // the lab's own components named in the ERP item master and the plant's ingredient master; the
-// standard prices per day of the discount-rate pages.
+// standard prices per day of the discount-rate pages and the product classes of the usage page.
 #include "demo.h"
 
 #include "sqlite_oracle.h"
@@ -206,6 +206,25 @@ void DemoLab(DemoContext& ctx)
     // today: rebuilding a past month leaves its rows as they are.
     const QDate calendarStart = QDate(ctx.today().year(), ctx.today().month(), 1).addMonths(-13);
     ctx.run(DbKind::Erp, StandardPriceInsertQuery(calendarStart, ctx.today()));
+
+    // The product classes of the usage page over the products the sales part sells: a class per
+    // kind of feed with a link key per feed form, the flake class over one bulk flake product as
+    // well (a product in two classes), and one product in no class.
+    struct ProductClass { const char* name; const char* key; QStringList products; };
+    const QList<ProductClass> classes{
+        {"양돈사료", "PIG-M", {"2101M1B", "2103P2T"}}, {"양돈사료", "PIG-P", {"2102P1P", "2104C1P"}},
+        {"양계사료", "POULTRY", {"1101M1B", "1102P1P", "1103C1P", "1104M2T"}},
+        {"반추사료", "CATTLE", {"3101F1B", "3102F1P", "3103P2P", "3104M1T"}},
+        {"플레이크", "FLAKE", {"3101F1B"}},
+        {"기타사료", "OTHER", {"4101P1P", "4102C1P"}},
+    };
+    for (const ProductClass& c : classes) {
+        ctx.exec(DbKind::Erp, "insert into proddta.f58kbm01 (BMQZKITL1,BMQZKITL2) values (?,?)",
+                 {item(u(c.name)), item(u(c.key))});
+        for (const QString& product : c.products)
+            ctx.exec(DbKind::Erp, "insert into proddta.f58kbm04 (BMQZKITL2,BMQZKITL4) values (?,?)",
+                     {item(u(c.key)), item(product)});
+    }
 
     // The plant code window: the flushing feed that is never parked, parked codes of both groups
     // with their stamps, and a parked ingredient that is back in its master.

@@ -501,3 +501,15 @@ create table proddta.f58k4103 (
   Z1KRTRQT11   numeric,
   primary key (Z1ITM, Z1CFY, Z1LOTN)
 );
+
+-- The company's product classification: classes (BMQZKITL1) over link keys (BMQZKITL2), and the
+-- link keys over product codes (BMQZKITL4). A product may stand under several classes.
+create table proddta.f58kbm01 (
+  BMQZKITL1  char(25),
+  BMQZKITL2  char(25)
+);
+create table proddta.f58kbm04 (
+  BMQZKITL2  char(25),
+  BMQZKITL4  char(25)
+);
+create index proddta.f58kbm04_litm on f58kbm04 (BMQZKITL4);

@@ -58,6 +58,15 @@ inline QStringList RowTexts(const FlexGrid& g, int row)
     return out;
 }
 
+// The texts of every row below the header, each as RowTexts gives it.
+inline QList<QStringList> DataRows(const FlexGrid& g)
+{
+    QList<QStringList> out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << RowTexts(g, r);
+    return out;
+}
+
 inline QStringList ColumnTexts(const FlexGrid& g, int col)
 {
     QStringList out;

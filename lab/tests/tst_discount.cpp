@@ -97,14 +97,6 @@ std::unique_ptr<FrmLab1> page0(const QDate& from, const QDate& to, LabCustomers 
     w->Page0->Opt00[int(option)]->setChecked(true);
     return w;
 }
-
-QList<QStringList> dataRows(const FlexGrid& g)
-{
-    QList<QStringList> out;
-    for (int r = 1; r < g.Rows(); ++r)
-        out << RowTexts(g, r);
-    return out;
-}
 } // namespace
 
 class TestDiscount : public QObject {
@@ -119,7 +111,7 @@ private slots:
         PageDiscount& p = *w->Page0;
         p.Msfg0->setRows(3);
         w->CmdQry_Click();
-        QCOMPARE(dataRows(*p.Msfg),
+        QCOMPARE(DataRows(*p.Msfg),
                  (QList<QStringList>{
                      {"1", " 2024/03 ", " 2101M1B", "1,000", " KG", "1,000", "480,000", "500,000", "96.0000"},
                      {"2", " 2024/03 ", " 3102F1P", "12", " EA", "300", "114,000", "120,000", "95.0000"},
@@ -135,7 +127,7 @@ private slots:
         // A product typed in small letters between blanks lists the same rows of that product.
         w->TxtItem->setText(QStringLiteral(" 3102f1p "));
         w->CmdQry_Click();
-        QCOMPARE(dataRows(*p.Msfg),
+        QCOMPARE(DataRows(*p.Msfg),
                  (QList<QStringList>{
                      {"1", " 2024/03 ", " 3102F1P", "12", " EA", "300", "114,000", "120,000", "95.0000"},
                      {"2", " 2024/04 ", " 3102F1P", "1", " EA", "25", "9,000", "10,000", "90.0000"},
@@ -162,7 +154,7 @@ private slots:
         DoubleClickCell(*p.Msfg, 2, 2);
         // The product's lines over the whole range, per unit, price and standard price; a unit
         // without kilograms has no weight, a return keeps its row.
-        QCOMPARE(dataRows(*p.Msfg0),
+        QCOMPARE(DataRows(*p.Msfg0),
                  (QList<QStringList>{
                      {"1", "본사직매", "한빛농장", "3102F1P", "3", "BG", "1,000", "", "3,000", "2024-03-01", "10,000"},
                      {"2", "본사직매", "한빛농장", "3102F1P", "1", "EA", "9,000", "25", "9,000", "2024-04-01", "10,000"},
