@@ -216,6 +216,7 @@ PageDiscount::PageDiscount(FrmLab1* window)
     connect(Msfg, &FlexGrid::Click, this, &PageDiscount::Msfg_Click);
     connect(Msfg, &FlexGrid::DblClick, this, &PageDiscount::Msfg_DblClick);
     connect(Msfg0, &FlexGrid::Click, this, &PageDiscount::Msfg0_Click);
+    connect(CmdCrete, &QPushButton::clicked, this, &PageDiscount::CmdCrete_Click);
     connect(CmdCJV, &QPushButton::clicked, this, &PageDiscount::CmdCJV_Click);
     connect(Cmdexit1, &QPushButton::clicked, this, &PageDiscount::Cmdexit1_Click);
     connect(CmdCJ, &QPushButton::clicked, this, &PageDiscount::CmdCJ_Click);
@@ -329,6 +330,35 @@ void PageDiscount::Msfg_Click()
 void PageDiscount::Msfg0_Click()
 {
     GridSortByHeaderNum(*Msfg0);
+}
+
+void PageDiscount::CmdCrete_Click()
+{
+    if (!lab::WriteAllowed())
+        return;
+    const StandardPriceMonth m = StandardPriceMonthBefore(window()->DTPicker1->date());
+    if (MsgBox(QString::number(m.first.year()) + QStringLiteral("년 ") + QStringLiteral("%1").arg(m.first.month(), 2, 10, QLatin1Char('0'))
+                   + QStringLiteral("월의 할인율 내용을 생성하시겠습니까?"),
+               MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인"))
+        != MsgButton::Ok)
+        return;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("CmdCrete_Click"));
+        if (!t.ok())
+            return;
+        t.setOwnErrorBox();
+        // The month's rows go and come again from the price rows; a failure brings the old ones back.
+        if (!t.execute(StandardPriceDeleteQuery(m.first, m.last)) || !t.execute(StandardPriceInsertQuery(m.first, m.last))
+            || !t.commit())
+            failure = t.error();
+    }
+    if (failure.isSet()) {
+        lab::ShowWriteError(failure);
+        return;
+    }
+    MsgBox(QStringLiteral("생성완료하였습니다."), MsgButton::Ok);
 }
 
 void PageDiscount::CmdCJV_Click()

@@ -51,6 +51,8 @@ public:
     // The chosen customer option.
     LabCustomers CustomerOption() const;
 
+    // Rebuilds the standard prices per day of the month before DTPicker1's month.
+    void CmdCrete_Click();
     void Msfg_Click();
     void Msfg_DblClick();
     void Msfg0_Click();
