@@ -114,10 +114,15 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     window.Form_Unload();
+    // The connections close while the application still exists (closed at the program's exit,
+    // after it, they crash and take the printed figure with them).
+    CloseSubConnection();
+    CloseErpConnection();
     const double a = reporter.times["BM_LabSend"];
     const double b = reporter.times["BM_BareInserts"];
     if (a <= 0 || b <= 0)
         return 1;
     std::printf("lab_send_ratio: %.3f\n", a / b);
+    std::fflush(stdout);
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -24,6 +25,9 @@
 #include <QToolButton>
 
 namespace {
+// How often a send moves its progress bar and lets the window repaint, in milliseconds.
+constexpr qint64 kYieldMs = 100;
+
 QRadioButton* option(QWidget* page, QButtonGroup* group, const char* name, const QString& caption, int left, int width)
 {
     auto* o = new QRadioButton(caption, page);
@@ -377,6 +381,9 @@ void PageTransfer::Cmd21_Click()
                 ok = ok && t.execute(q);
             QString lastMicroProduct;
             int sequence = 0;
+            int done = 0;
+            QElapsedTimer sinceYield;
+            sinceYield.start();
             for (int r = 1; ok && r <= rows; ++r) {
                 lab::SendLine line;
                 line.product = Msfg21->TextMatrix(r, 1);
@@ -408,9 +415,22 @@ void PageTransfer::Cmd21_Click()
                     refusal = line.product + QStringLiteral(" 제품이 micro_item에 없어 전송하지 않았습니다.");
                     break;
                 }
-                bar->setValue(r);
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                done = r;
+                // The bar moves and the window repaints ten times a second: a repaint per row
+                // (the window drawn again with its grids) cost several times the row's insert.
+                // Calls queued to the window still run before the commit.
+                if (sinceYield.elapsed() >= kYieldMs) {
+                    bar->setValue(r);
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    sinceYield.restart();
+                } else if (r == rows) {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                }
             }
+            // The bar's last step is drawn with the window's next repaint, not at once.
+            bar->setUpdatesEnabled(false);
+            bar->setValue(done);
+            bar->setUpdatesEnabled(true);
             if (ok && refusal.isEmpty() && !failure.isSet())
                 ok = t.commit();
             if (!ok)

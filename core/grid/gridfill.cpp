@@ -2,6 +2,8 @@
 
 #include "numberformat.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace {
@@ -156,11 +158,15 @@ void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
         const int twips = grid.ColWidth(c);
         if (twips == 0)
             continue; // hidden on purpose
+        // Each distinct text is measured once: a column repeats its codes and figures.
         int need = 0;
+        QSet<QStringView> measured;
         for (int r = 0; r <= last; ++r) {
             const QStringView t = grid.textView(r, c);
-            if (!t.isEmpty())
+            if (!t.isEmpty() && !measured.contains(t)) {
+                measured.insert(t);
                 need = qMax(need, fm.horizontalAdvance(t.toString()));
+            }
         }
         need += 2 * margin;
         if (need * FlexGrid::TwipsPerPixel > twips)
