@@ -711,16 +711,27 @@ void monthOrders(DemoContext& ctx)
         const DemoSalesCustomer& c = custs[ctx.between(0, int(custs.size()) - 1)];
         const qint64 uorg = qint64(std::llround(units * 100));
         const double kilos = units * kilosPer(uom);
+        // Each line is an order of its own, with its header as every order has one.
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',?,?,?,0,?,0)",
+                 {doco, c.an8, OracleSqlite::toJulian(day), QVariant(), QString()});
         ctx.exec(DbKind::Erp,
                  "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDDGL,SDLTTR,SDNXTR,SDLITM,"
                  "SDITM,SDDSC1,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                  "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'V ',?,0)",
                  {doco++, c.an8, c.an8, c.store.rightJustified(12), OracleSqlite::toJulian(day),
-                  OracleSqlite::toJulian(day), ctx.pick(QStringList{"540", "560", "620"}), QStringLiteral("999"),
+                  OracleSqlite::toJulian(day), ctx.pick(QStringList{"540", "560"}), QStringLiteral("999"),
                   u(o.code).leftJustified(25), o.itm, u(o.desc), uom, uorg, qint64(520) * 10000,
                   qint64(std::llround(kilos * 520)), qint64(std::llround(kilos * 10000))});
+        // Its entry in the line history, as every order line has one.
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
+                 "values (?,'SO',?,'520','524',?,?,?,?,?)",
+                 {doco - 1, u(o.code).leftJustified(25), uorg, OracleSqlite::toJulian(day), OracleSqlite::toJulian(day),
+                  90000, QStringLiteral("DEM20002")});
     };
-    // The previous month and this one, today included: most items on most days.
+    // Open orders only (confirmed lines are the sales part's, whose balances and monthly sums
+    // they make up): the previous month and this one, today included, most items on most days.
     for (int back = 50; back >= 0; --back) {
         if (back % 7 == 6)
             continue;

@@ -294,7 +294,8 @@ private slots:
         QVERIFY(count("select count(*) from proddta.f4211 where sdlttr > 912") > 0);
         QVERIFY(count("select count(*) from proddta.f4211 where sdlttr >= 502 and sdlttr < 620") > 0);
         QVERIFY(count("select count(*) from proddta.f4211 where sdnxtr = '999'") > 0);
-        QCOMPARE(count("select count(distinct sduom) from proddta.f4211"), 5);
+        // (The production part's order lines, 550001 on, add a tonne unit of their own.)
+        QCOMPARE(count("select count(distinct sduom) from proddta.f4211 where sddoco < 550001 or sddoco > 559999"), 5);
         QVERIFY(count("select count(*) from proddta.f4211 where trim(sdexr1) = 'V'") > 0);
         QVERIFY(count("select count(*) from proddta.f4211 where trim(sdexr1) is null") > 0);
         QVERIFY(count("select count(*) from proddta.f4211 where sdcars = 0") > 0);
