@@ -34,25 +34,52 @@ private:
                                                          {33060, "들녘한우", "       18000"}})
             QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)", r));
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('3',33060)"));
-        const QList<QVariantList> ships = {
-            {"20240305", "11000", 33043, "한우사료", 10, 5000, 150000, "1234", "김기사", 30000},
-            {"20240305", "11000", 33050, "양돈사료", 4, 2000, 60000, "1234", "김기사", 12000},
-            {"20240306", "18000", 33060, "한우사료", 20, 10000, 300000, "5678", "박기사", 50000},
-            {"20240401", "18000", 33060, "한우사료", 99, 99000, 999000, "5678", "박기사", 99000},
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (1234,'김기사','V')"));
+        // Order lines shipped on 5 and 6 March (Julian 124065, 124066) and 1 April; the order of
+        // 6 March has two lines and its freight counts once. An open line (520), a cancelled one
+        // (980) and a return are not shipments.
+        const QList<QVariantList> lines = {
+            {5001, "SO", 1, 33043, "11000", 124065, "620", "한우사료", "EB", 1000, 150000, 1234},
+            {5002, "SO", 1, 33050, "11000", 124065, "560", "양돈사료", "EA", 400, 60000, 1234},
+            {5003, "SO", 1, 33060, "18000", 124066, "620", "한우사료", "KG", 600000, 300000, 5678},
+            {5003, "SO", 2, 33060, "18000", 124066, "620", "한우사료", "KG", 400000, 200000, 5678},
+            {5004, "SO", 1, 33060, "18000", 124092, "620", "한우사료", "KG", 9900000, 999000, 5678},
+            {5005, "SO", 1, 33043, "11000", 124065, "520", "한우사료", "EB", 500, 75000, 1234},
+            {5006, "SO", 1, 33043, "11000", 124065, "980", "한우사료", "EB", 500, 75000, 1234},
+            {5007, "CO", 1, 33050, "11000", 124065, "620", "양돈사료", "EA", -100, -15000, 1234},
         };
-        for (const QVariantList& r : ships)
-            QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_shipment values (?,?,?,?,?,?,?,?,?,?)", r));
-        const QList<QVariantList> ledger = {
-            {"20240110", "11000", 33043, "매출", "한우사료", 10, 100000},
-            {"20240215", "11000", 33043, "입금", "현금 입금", 0, 40000},
-            {"20240305", "11000", 33043, "매출", "한우사료", 10, 150000},
-            {"20240305", "11000", 33050, "매출", "양돈사료", 4, 60000},
-            {"20240306", "18000", 33060, "매출", "한우사료", 20, 300000},
-            {"20240120", "18000", 33060, "대여", "시설자금", 0, 500000},
-            {"20240220", "18000", 33060, "대여회수", "상환", 0, 100000},
+        for (QVariantList r : lines) {
+            r[4] = r[4].toString().rightJustified(12);
+            QVERIFY(db.exec(Db::Erp, "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDADDJ,SDLTTR,SDDSC1,"
+                                     "SDUOM,SDUORG,SDAEXP,SDCARS) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                            {r[0], r[1], r[2], r[3], r[4], r[5], r[5], r[6], r[7], r[8], r[9], r[10], r[11]}));
+        }
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHCARS,SHURAT) values (5001,'SO',33043,1234,30000),"
+                                 "(5002,'SO',33050,1234,12000),(5003,'SO',33060,5678,50000),(5004,'SO',33060,5678,99000),"
+                                 "(5005,'SO',33043,1234,7000),(5006,'SO',33043,1234,7000),(5007,'CO',33050,1234,0)"));
+        // The daily sales summary (amounts with VAT in QZAG), the receipts (a voided one and one
+        // of another company left out) and the balances of 31 December, 31 January and 29 February.
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) values (1,'HW1','한우사료'),(2,'PG1','양돈사료')"));
+        const QList<QVariantList> summary = {
+            {124010, 33043, "11000", "HW1", 1000, 100000, 0, 100000},
+            {124065, 33043, "11000", "HW1", 1000, 150000, 0, 150000},
+            {124065, 33050, "11000", "PG1", 400, 60000, 6000, 66000},
+            {124066, 33060, "18000", "HW1", 2000, 300000, 0, 300000},
         };
-        for (const QVariantList& r : ledger)
-            QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_ledger values (?,?,?,?,?,?,?)", r));
+        for (QVariantList r : summary) {
+            r[2] = r[2].toString().rightJustified(12);
+            QVERIFY(db.exec(Db::Erp, "insert into proddta.f58k4250 (QZDGJ,QZAN8,QZMCU,QZLITM,QZUORG,QZATXA,QZSTAM,QZAG) "
+                                     "values (?,?,?,?,?,?,?,?)", r));
+        }
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f03b13 (RYAN8,RYCO,RYDMTJ,RYCKAM,RYNFVD,RYICUT) values "
+                                 "(33043,'00001',124046,40000,' ','RB'),(33043,'00001',124047,9999,'N','RB'),"
+                                 "(33043,'00002',124047,7777,' ','RB')"));
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN8,KRENBL) values "
+                                 "(123365,'       11000',33043,20000),(124031,'       11000',33043,120000),"
+                                 "(124060,'       11000',33043,80000)"));
+        // Loans stay on the company's ledger table.
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_ledger values ('20240120','18000',33060,'대여','시설자금',0,500000),"
+                                 "('20240220','18000',33060,'대여회수','상환',0,100000)"));
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_quality values ('20240305','한우사료','수분','13.0 이하','12.1','합격'),"
                                  "('20240305','한우사료','조단백','15.0 이상','14.2','불합격'),('20240306','양돈사료','수분','13.0 이하','11.8','합격')"));
         QVERIFY(db.exec(Db::Sub, "insert into rpt_bulkship values ('2024/03/05','1234','한빛농장','한우사료','B01',25000),"
@@ -76,34 +103,36 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString d1 = "'20240301'", d2 = "'20240331'";
         QTest::newRow("2 daily") << 2 << QStringList{"11000", "", "", ""}
-            << QStringList{"직매소 11000", "오'키 목장\t양돈사료\t1234\t4\t2,000\t60,000", "합    계\t\t\t14\t7,000\t210,000"};
+            << QStringList{"직매소 11000", "오'키 목장\t양돈사료\t1234\t4\t100\t60,000", "합    계\t\t\t14\t300\t210,000"};
         QTest::newRow("3 vehicle") << 3 << QStringList{"'1234'", d1, d2, ""}
-            << QStringList{"차량 1234", "2024-03-05\t한빛농장\t한우사료\t10\t5,000", "차량 1234 소계\t\t\t14\t7,000", "합    계\t\t\t14\t7,000"};
+            << QStringList{"차량 1234", "2024-03-05\t한빛농장\t한우사료\t10\t200", "차량 1234 소계\t\t\t14\t300", "합    계\t\t\t14\t300"};
         QTest::newRow("4 freight detail") << 4 << QStringList{"sdcars", d1, d2, ""}
-            << QStringList{"차량 5678 소계\t\t\t10,000\t50,000", "합    계\t\t\t17,000\t92,000"};
+            << QStringList{"차량 5678 소계\t\t\t10,000\t50,000", "합    계\t\t\t10,300\t92,000"};
         QTest::newRow("5 freight totals") << 5 << QStringList{d1, d2, "", ""}
-            << QStringList{"1234\t2\t7,000\t210,000\t42,000", "5678\t1\t10,000\t300,000\t50,000", "합    계\t3\t17,000\t510,000\t92,000"};
+            << QStringList{"1234\t2\t300\t210,000\t42,000", "5678\t2\t10,000\t500,000\t50,000", "합    계\t4\t10,300\t710,000\t92,000"};
         QTest::newRow("6 cattle union") << 6 << QStringList{"'20240306'", "", "", ""}
-            << QStringList{"들녘한우\t한우사료\t20\t10,000\t300,000", "합    계\t\t20\t10,000\t300,000"};
+            << QStringList{"들녘한우\t한우사료\t6,000\t6,000\t300,000", "합    계\t\t10,000\t10,000\t500,000"};
         QTest::newRow("7 by store") << 7 << QStringList{d1, d2, "", ""}
-            << QStringList{"11000\t2\t7,000\t210,000\t42,000", "합    계\t3\t17,000\t510,000\t92,000"};
-        QTest::newRow("8 by driver") << 8 << QStringList{d1, d2, "", ""} << QStringList{"박기사\t1\t10,000\t300,000\t50,000"};
+            << QStringList{"11000\t2\t300\t210,000\t42,000", "합    계\t4\t10,300\t710,000\t92,000"};
+        QTest::newRow("8 by driver") << 8 << QStringList{d1, d2, "", ""} << QStringList{"김기사\t2\t300\t210,000\t42,000", "\t2\t10,000\t500,000\t50,000"};
         QTest::newRow("11 ledger") << 11 << QStringList{"33043", "'20240101'", d2, "sdemcu"}
-            << QStringList{"거래처: 33043 한빛농장", "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t40,000",
+            << QStringList{"거래처: 33043 한빛농장", "2024-01-01\t이월\t전기이월 20,000\t0\t0\t0", "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t40,000",
                            "위와 같이 거래 내역을 확인합니다.      (주) 테스마   (인)    1 / 1"};
+        QTest::newRow("11 ledger mid month") << 11 << QStringList{"33043", "'20240115'", d2, "sdemcu"}
+            << QStringList{"2024-01-15\t이월\t전기이월 120,000\t0\t0\t0", "거래처 계\t\t\t10\t150,000\t40,000"};
         QTest::newRow("19 ledger all") << 19 << QStringList{"", "'20240301'", d2, "11000"}
-            << QStringList{"거래처: 33050 오'키 목장", "합    계\t\t\t14\t210,000\t0"};
+            << QStringList{"거래처: 33050 오'키 목장", "2024-03-01\t이월\t전기이월 80,000\t0\t0\t0", "합    계\t\t\t14\t216,000\t0"};
         QTest::newRow("13 three months") << 13 << QStringList{"", "sdemcu", "'20240320'", ""}
             << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 전체", "33043 한빛농장\t100,000\t0\t150,000\t250,000",
-                           "합    계\t100,000\t0\t510,000\t610,000"};
+                           "합    계\t100,000\t0\t516,000\t616,000"};
         QTest::newRow("14 by store") << 14 << QStringList{"", "18000", "'20240320'", ""}
             << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 18000", "18000 소계\t0\t0\t300,000\t300,000"};
         QTest::newRow("17 loans") << 17 << QStringList{"33060", "sdemcu", "'20240320'", ""}
             << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 전체", "33060 들녘한우\t500,000\t0\t0\t500,000"};
         QTest::newRow("15 balances") << 15 << QStringList{"20240301", "", "", ""}
-            << QStringList{"33043 한빛농장\t11000\t100,000\t40,000\t60,000", "합    계\t\t100,000\t40,000\t60,000"};
+            << QStringList{"33043 한빛농장\t11000\t0\t40,000\t80,000", "합    계\t\t0\t40,000\t80,000"};
         QTest::newRow("16 one customer") << 16 << QStringList{"20240401", "33050", "", ""}
-            << QStringList{"33050 오'키 목장\t11000\t60,000\t0\t60,000", "합    계\t\t60,000\t0\t60,000"};
+            << QStringList{"33050 오'키 목장\t11000\t66,000\t0\t66,000", "합    계\t\t66,000\t0\t66,000"};
         QTest::newRow("20 loan balances") << 20 << QStringList{"20240301", "", "", ""}
             << QStringList{"합    계\t\t500,000\t100,000\t400,000"};
         QTest::newRow("21 loan request") << 21 << QStringList{"20240301", "", "", ""}
@@ -185,7 +214,7 @@ private slots:
         FrmPrint::setModalHook({});
         QVERIFY(shown);
         const QString text = FrmPrint::existing()->report()->pageTexts().join('\n');
-        QVERIFY2(text.contains("거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t60,000\t0\n거래처 계\t\t\t4\t60,000\t0"), qPrintable(text));
+        QVERIFY2(text.contains("거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t66,000\t0\n거래처 계\t\t\t4\t66,000\t0"), qPrintable(text));
         QVERIFY(!text.contains("한빛농장"));
         ResetLoginState();
     }

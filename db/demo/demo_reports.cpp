@@ -1,76 +1,17 @@
-// Demo rows of the report-selection window's reports: shipments with vehicles and freight, the
-// customer ledger (sales, receipts, loans), quality checks, and the plant's bulk shipments,
-// flashing work and material usage.
+// Demo rows of the report-selection window's reports that have no ERP table of their own: quality
+// checks, and the plant's bulk shipments, flashing work and material usage. The shipments, the
+// ledger and the loans come from the sales part.
 #include "demo.h"
-
-namespace {
-QString unit12(const QString& code) { return code.rightJustified(12, QLatin1Char(' ')); }
-}
 
 void DemoReports(DemoContext& ctx)
 {
     const QDate today = ctx.today();
 
-    // Customers with five-digit address numbers (the report window takes five characters).
-    struct Cust { int an8; const char* name; const char* mcu; };
-    const QList<Cust> custs{
-        {33001, "한빛농장", "11000"}, {33002, "푸른목장", "11000"}, {33003, "들녘한우", "12000"},
-        {33004, "새벽양돈", "13000"}, {33005, "금강축산", "14000"}, {33006, "오'키 목장", "15000"},
-        {33007, "태백한우", "18000"}, {33008, "소백양계", "18000"},
-    };
-    for (const auto& c : custs) {
-        // Each with its own business registration number (3-2-5 with dashes), as every customer has.
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
-                 {c.an8, QString::fromUtf8(c.name), unit12(QString::fromLatin1(c.mcu)),
-                  QStringLiteral("%1-81-%2").arg(c.an8 - 32600).arg(c.an8)});
-        ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처) values (?,?)",
-                 {QString::fromUtf8(c.name).contains(QStringLiteral("한우")) ? QStringLiteral("3") : QStringLiteral("1"), c.an8});
-    }
+    // The plant's bulk customers by name.
+    const QList<const char*> custs{"한빛농장", "푸른목장", "들녘한우", "새벽양돈", "금강축산", "오'키 목장", "태백한우", "소백양계"};
     struct Item { const char* name; int price; };
     const QList<Item> items{{"한우비육사료", 15000}, {"양돈육성사료", 14000}, {"낙농착유사료", 16000}, {"양계산란사료", 13000}};
     const QStringList cars{"1234", "2345", "3456", "4567", "5678"};
-    const QStringList drivers{"김기사", "이기사", "박기사", "최기사", "정기사"};
-
-    // Shipments and their sales in the ledger: the last 90 days, today included.
-    for (int d = 0; d <= 90; ++d) {
-        const QDate day = today.addDays(-d);
-        if (day.dayOfWeek() == 7)
-            continue;
-        const int n = ctx.between(3, 7);
-        for (int i = 0; i < n; ++i) {
-            const Cust& c = ctx.pick(custs);
-            const Item& it = ctx.pick(items);
-            const int car = ctx.between(0, int(cars.size()) - 1);
-            const int bags = ctx.between(5, 40);
-            const int amount = bags * it.price;
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_shipment (출하일자,직매소,거래처,품목,수량,중량,금액,차량번호,기사,운임) "
-                          "values (?,?,?,?,?,?,?,?,?,?)",
-                     {ctx.day(day), QString::fromLatin1(c.mcu), c.an8, QString::fromUtf8(it.name), bags, bags * 25, amount,
-                      cars[car], drivers[car], 20000 + bags * 500});
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'매출',?,?,?)",
-                     {ctx.day(day), QString::fromLatin1(c.mcu), c.an8, QString::fromUtf8(it.name), bags, amount});
-        }
-    }
-    // Older sales, receipts every month and a few loans: 13 months.
-    for (int m = 0; m < 13; ++m) {
-        const QDate first(today.addMonths(-m).year(), today.addMonths(-m).month(), 1);
-        for (const auto& c : custs) {
-            if (m >= 3)
-                ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'매출','사료 매출',?,?)",
-                         {ctx.day(first.addDays(ctx.between(0, 20))), QString::fromLatin1(c.mcu), c.an8, 100,
-                          ctx.between(80, 200) * 10000});
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'입금','현금 입금',0,?)",
-                     {ctx.day(first.addDays(ctx.between(0, 25))), QString::fromLatin1(c.mcu), c.an8, ctx.between(50, 180) * 10000});
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const Cust& c = custs[i * 3];
-        const QDate lent = today.addMonths(-10 + i);
-        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여','시설자금',0,?)",
-                 {ctx.day(lent), QString::fromLatin1(c.mcu), c.an8, 30000000});
-        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여회수','분할 상환',0,?)",
-                 {ctx.day(lent.addMonths(3)), QString::fromLatin1(c.mcu), c.an8, 5000000});
-    }
 
     // Quality checks: three items on every weekday of the last 60 days.
     struct Check { const char* item; const char* standard; double lo; double hi; };
@@ -101,9 +42,9 @@ void DemoReports(DemoContext& ctx)
             continue;
         const QString slash = day.toString(QStringLiteral("yyyy/MM/dd"));
         for (int i = 0, n = ctx.between(2, 5); i < n; ++i) {
-            const Cust& c = ctx.pick(custs);
+            const char* c = ctx.pick(custs);
             ctx.exec(DbKind::Plant, "insert into rpt_bulkship (출하일자,차량번호,거래처명,품목명,빈,중량) values (?,?,?,?,?,?)",
-                     {slash, ctx.pick(cars), QString::fromUtf8(c.name), QString::fromUtf8(ctx.pick(items).name),
+                     {slash, ctx.pick(cars), QString::fromUtf8(c), QString::fromUtf8(ctx.pick(items).name),
                       QStringLiteral("B%1").arg(ctx.between(1, 12), 2, 10, QLatin1Char('0')), ctx.between(80, 250) * 100});
         }
         for (const char* line : {"L1", "L2"})

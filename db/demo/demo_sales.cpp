@@ -732,6 +732,38 @@ void badDebtEntries(DemoContext& ctx)
                  {e.an8, u(e.kind), u(e.amount), julian(today.addDays(-e.daysBack)), QStringLiteral("DEM10001"),
                   julian(today.addDays(-e.daysBack + 1)), 90000 + (e.daysBack % 60) * 100 + e.daysBack % 7});
 }
+
+// The vehicles of the orders named by their drivers in the address book (kind 'V'), the last one
+// left unnamed; and the loans of three customers (one of DEM20002) on the company's ledger table.
+void vehiclesAndLoans(DemoContext& ctx)
+{
+    static const struct { int car; const char* driver; } named[] = {
+        {1234, "김기사"}, {2345, "이기사"}, {3456, "박기사"}, {4567, "최기사"}, {5678, "정기사"}};
+    for (const auto& v : named)
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+                 {v.car, u(v.driver), mcu(QStringLiteral("18000")), QStringLiteral("214-81-7%1").arg(v.car, 4, 10, QLatin1Char('0'))});
+    const QDate today = ctx.today();
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    QList<const DemoSalesCustomer*> borrowers;
+    for (const DemoSalesCustomer& c : custs)
+        if (c.salesman == u"20002") {
+            borrowers << &c;
+            break;
+        }
+    for (const DemoSalesCustomer& c : custs)
+        if (c.salesman != u"20002" && borrowers.size() < 3)
+            borrowers << &c;
+    for (int i = 0; i < borrowers.size(); ++i) {
+        const DemoSalesCustomer& c = *borrowers[i];
+        // Lent within the last three months, a first instalment paid back twenty days later.
+        const QDate lent = today.addMonths(-2 + i).addDays(-3 * i);
+        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여','시설자금',0,?)",
+                 {ctx.day(lent), c.store, c.an8, 30000000});
+        if (lent.addDays(20) <= today)
+            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여회수','분할 상환',0,?)",
+                     {ctx.day(lent.addDays(20)), c.store, c.an8, 5000000});
+    }
+}
 } // namespace
 
 void DemoSalesTables(DemoContext& ctx)
@@ -755,4 +787,5 @@ void DemoSalesTables(DemoContext& ctx)
     directoryCases(ctx);
     movementWithoutGlDate(ctx);
     badDebtEntries(ctx);
+    vehiclesAndLoans(ctx);
 }

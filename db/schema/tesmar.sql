@@ -110,21 +110,7 @@ create index main."v$lock_sid" on "v$lock" (sid);
 
 -- Reports of the sales team. Dates are 'yyyymmdd' texts; 직매소 the business unit (5 digits),
 -- 거래처 the customer's address number.
--- Shipments with the vehicle that carried them and its freight.
-create table tesmar.rpt_shipment (
-  출하일자    text,
-  직매소      text,
-  거래처      integer,
-  품목        text,
-  수량        number,
-  중량        number,
-  금액        number,
-  차량번호    text,
-  기사        text,
-  운임        number
-);
-create index tesmar.rpt_shipment_day on rpt_shipment (출하일자);
--- Customer ledger: sales, receipts and loans ('매출', '입금', '대여', '대여회수').
+-- Customer loans ('대여' lent, '대여회수' paid back); sales and receipts are the ERP's tables.
 create table tesmar.rpt_ledger (
   일자        text,
   직매소      text,

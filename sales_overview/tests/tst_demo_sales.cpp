@@ -6,6 +6,8 @@
 #include "customerdirectorypage.h"
 #include "dailysalespage.h"
 #include "loginstate.h"
+#include "report.h"
+#include "frmprint.h"
 #include "numberformat.h"
 #include "pricelistpage.h"
 #include "salescollectionpage.h"
@@ -19,6 +21,7 @@
 
 #include "flexgrid.h"
 
+#include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -496,6 +499,102 @@ private slots:
         const QString shot = QDir::temp().filePath(QStringLiteral("tst_frmsale2.png"));
         QVERIFY(w.grab().save(shot));
         qInfo("sales overview: %s", qPrintable(shot));
+        QVERIFY(demo.msgs.boxes.isEmpty());
+    }
+    // The sales reports of the report-selection window on the demo's ERP tables: today's shipments
+    // of every store or of one, a vehicle's lines of last month, a customer's ledger of last month
+    // whose totals are its summary sales with VAT and its valid receipts, and the loans. The
+    // ledger's page is saved as a picture.
+    void salesReportsOnTheDemo()
+    {
+        const QDate today(2024, 3, 28);
+        DemoDatabase demo(today);
+        QVERIFY(demo.ok());
+        QTemporaryDir install;
+        QVERIFY(QFile::link(QStringLiteral(XOV_REPORT_SOURCE), install.filePath("report")));
+        SaveSetting("Initialize", "InstallDir", install.path());
+        FrmPrint::setModalHook([](FrmPrint*) {});
+        auto run = [&](int code, QStringList t) {
+            qint16 c = qint16(code);
+            if (!ShowReport(c, t[0], t[1], t[2], t[3]))
+                return QStringList{demo.msgs.texts().join(" / ")};
+            return FrmPrint::existing()->report()->pageTexts().join('\n').split('\n');
+        };
+        auto starting = [](const QStringList& lines, const QString& head) {
+            QStringList out;
+            for (const QString& l : lines)
+                if (l.startsWith(head))
+                    out << l;
+            return out;
+        };
+        const QLocale loc(QLocale::English);
+        const qint64 day = OracleSqlite::toJulian(today);
+        const qint64 febFirst = OracleSqlite::toJulian(QDate(2024, 2, 1)), febLast = OracleSqlite::toJulian(QDate(2024, 2, 29));
+        const QString shipped = QStringLiteral(" from proddta.f4211 where sddcto in ('SO','SU') and sdlttr >= 540 and sdlttr <= 912 ");
+
+        // Code 2: a group per store that shipped today; for 11000 only that store.
+        const QList<QVariantList> stores = table("select distinct trim(sdemcu)" + shipped + "and sdaddj = " + QString::number(day)
+                                                 + " order by 1");
+        QVERIFY(stores.size() >= 2);
+        QStringList groups;
+        for (const QVariantList& r : stores)
+            groups << "직매소 " + r[0].toString();
+        QCOMPARE(starting(run(2, {"sdemcu", "", "", ""}), "직매소 "), groups);
+        QCOMPARE(starting(run(2, {"11000", "", "", ""}), "직매소 "), QStringList{"직매소 11000"});
+
+        // Code 3: vehicle 1234 over February, its quantity and weight.
+        const QList<QVariantList> car = table("select sum(sduorg) / 100, sum(f_get_weight(sduom, sduorg))" + shipped
+                                              + "and sdcars = 1234 and sdaddj between " + QString::number(febFirst) + " and "
+                                              + QString::number(febLast));
+        QVERIFY(car.value(0).value(0).toDouble() > 0);
+        const QStringList vehicle = run(3, {"'1234'", "'20240201'", "'20240229'", ""});
+        QVERIFY2(vehicle.contains(QStringLiteral("차량 1234 소계\t\t\t%1\t%2")
+                                      .arg(loc.toString(qRound64(car[0][0].toDouble())), loc.toString(qRound64(car[0][1].toDouble())))),
+                 qPrintable(vehicle.join('\n')));
+        QCOMPARE(starting(vehicle, "차량 ").size(), 2);
+        // Code 8: the drivers' names of the vehicles.
+        QCOMPARE(starting(run(8, {"'20240201'", "'20240229'", "", ""}), "김기사\t").size(), 1);
+
+        // Code 11: a customer of DEM20002 with sales and receipts in February.
+        int an8 = 0;
+        qint64 debit = 0, credit = 0;
+        for (const DemoSalesCustomer& c : DemoSalesCustomers()) {
+            if (c.salesman != u"20002")
+                continue;
+            const QString an = QString::number(c.an8);
+            debit = table("select nvl(sum(qzag),0) from proddta.f58k4250 where qzan8 = " + an + " and qzdgj between "
+                          + QString::number(febFirst) + " and " + QString::number(febLast))[0][0].toLongLong();
+            credit = table("select nvl(sum(ryckam),0) from proddta.f03b13 where ryan8 = " + an
+                           + " and ryco = '00001' and rynfvd = ' ' and rydmtj between " + QString::number(febFirst) + " and "
+                           + QString::number(febLast))[0][0].toLongLong();
+            if (debit > 0 && credit > 0) {
+                an8 = c.an8;
+                break;
+            }
+        }
+        QVERIFY(an8);
+        const QStringList ledger = run(11, {QString::number(an8), "'20240201'", "'20240229'", "sdemcu"});
+        const QStringList total = starting(ledger, "거래처 계\t");
+        QCOMPARE(total.size(), 1);
+        QVERIFY2(total[0].endsWith("\t" + loc.toString(debit) + "\t" + loc.toString(credit)), qPrintable(total[0]));
+        QCOMPARE(starting(ledger, "거래처: ").size(), 1);
+        FrmPrint* viewer = FrmPrint::existing();
+        viewer->resize(1000, 1300);
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        const QString shot = QDir::temp().filePath(QStringLiteral("tst_demo_sales_ledger.png"));
+        QVERIFY(viewer->grab().save(shot));
+        qInfo("ledger of %d: %s", an8, qPrintable(shot));
+        viewer->close();
+
+        // Code 17: the three customers' loans of the last three months.
+        const QStringList loans = run(17, {"", "sdemcu", "'20240328'", ""});
+        const QList<QVariantList> borrowers = table("select distinct 거래처 from tesmar.rpt_ledger where 구분 = '대여'");
+        QCOMPARE(borrowers.size(), 3);
+        for (const QVariantList& b : borrowers)
+            QCOMPARE(starting(loans, b[0].toString() + " ").size(), 1);
+        FrmPrint::setModalHook({});
+        delete FrmPrint::existing();
         QVERIFY(demo.msgs.boxes.isEmpty());
     }
 };
