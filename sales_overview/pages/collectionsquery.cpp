@@ -76,56 +76,98 @@ Totals FillReceipts(FlexGrid& grid, RecordSet& rs)
     const int number = field("rycknu");
     const int posted = field("rypost");
     const int billState = field("ryddst");
-    const auto cashRow = [type](const RecordSet& r) { return r.text(type) == u"RB"; };
+
+    // What several columns and the totals ask of a row (its kind, the customer's status, the
+    // states of its batch and bill), read from the result once per row rather than once per question.
+    struct RowFacts {
+        bool read = false;
+        bool cash = false;        // 'RB'
+        bool bill = false;        // 'DB'
+        bool unposted = false;
+        QString state;            // the batch's state
+        QString status;           // "중단자", "대손자" or empty
+        QString billState;
+    };
+    const int n = rs.recordCount();
+    std::vector<RowFacts> facts(size_t(std::max(n, 0)));
+    const QString stoppedText = QStringLiteral("중단자"), badDebtText = QStringLiteral("대손자");
+    const auto factsOf = [&](int row) -> const RowFacts& {
+        RowFacts& f = facts[size_t(row)];
+        if (!f.read) {
+            f.read = true;
+            const QString kind = rs.at(row, type).toString();
+            f.cash = kind == u"RB";
+            f.bill = kind == u"DB";
+            f.state = rs.at(row, state).toString();
+            f.unposted = Unposted(f.state);
+            const QString s = rs.at(row, status).toString();
+            const QStringView code = QStringView(s).trimmed();
+            f.status = code == u"J" ? stoppedText : code == u"D" ? badDebtText : QString();
+            f.billState = rs.at(row, billState).toString();
+        }
+        return f;
+    };
+    const auto rowFacts = [&factsOf](const RecordSet& r) -> const RowFacts& { return factsOf(r.position()); };
     const auto plain = [](const RecordSet&) { return kPlainAmount; };
-    // A day as the grid shows it, read from the DATE's text (yyyy-mm-dd hh:mi:ss) without parsing it.
+    // A day as the grid shows it, " yyyy-mm-dd", taken from the DATE's text (yyyy-mm-dd hh:mi:ss)
+    // without parsing it.
     const auto day = [&field](const char* name) {
         const int i = field(name);
-        return GridTextRule([i](const RecordSet& r) { return r.text(i).left(10); });
+        return GridTextRule([i](const RecordSet& r) {
+            const QString t = r.text(i);
+            const qsizetype len = std::min<qsizetype>(t.size(), 10);
+            QString out(len + 1, Qt::Uninitialized);
+            out[0] = u' ';
+            std::copy(t.constData(), t.constData() + len, out.data() + 1);
+            return out;
+        });
     };
-    const auto stopped = [status](const RecordSet& r) {
-        const QString s = r.text(status).trimmed();
-        return s == u"J" ? QStringLiteral("중단자") : s == u"D" ? QStringLiteral("대손자") : QString();
-    };
+    const QString cashText = QStringLiteral("현금"), billText = QStringLiteral("어음"), postedText = QStringLiteral("전기");
     const QString amount = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .fieldIndex = state},
-        {.col = 2, .prefix = QStringLiteral(" "), .text = day("rydmtj")},
-        {.col = 3, .prefix = QStringLiteral(" "), .text = day("rydgj")},
+        {.col = 1, .text = [&rowFacts](const RecordSet& r) { return rowFacts(r).state; }},
+        {.col = 2, .text = day("rydmtj")},
+        {.col = 3, .text = day("rydgj")},
         {.col = 4, .field = QStringLiteral("abmcu"), .prefix = QStringLiteral(" ")},
         {.col = 5, .field = QStringLiteral("ryan8")},
         {.col = 6, .field = QStringLiteral("ryalph"), .prefix = QStringLiteral(" ")},
-        {.col = 7, .text = stopped,
-         .foreColor = [stopped](const RecordSet& r) { return stopped(r).isEmpty() ? QColor() : kStatusText; }},
+        {.col = 7, .text = [&rowFacts](const RecordSet& r) { return rowFacts(r).status; },
+         .foreColor = [&rowFacts](const RecordSet& r) { return rowFacts(r).status.isEmpty() ? QColor() : kStatusText; }},
         {.col = 8, .field = QStringLiteral("ryicu")},
-        {.col = 9, .text = [cashRow](const RecordSet& r) { return cashRow(r) ? QStringLiteral("현금") : QStringLiteral("어음"); }},
-        {.col = 10, .text = [cashRow, number](const RecordSet& r) { return cashRow(r) ? QString() : r.text(number); }},
-        {.col = 11, .prefix = QStringLiteral(" "), .text = day("ryvldt")},
+        {.col = 9, .text = [&](const RecordSet& r) { return rowFacts(r).cash ? cashText : billText; }},
+        {.col = 10, .text = [&rowFacts, number](const RecordSet& r) { return rowFacts(r).cash ? QString() : r.text(number); }},
+        {.col = 11, .text = day("ryvldt")},
         {.col = 12, .format = amount, .fieldIndex = cash},
         {.col = 13, .backColor = plain, .foreColor = plain, .fieldIndex = cash},
         {.col = 14, .format = amount, .fieldIndex = credit},
         {.col = 15, .backColor = plain, .foreColor = plain, .fieldIndex = credit},
-        {.col = 16, .text = [posted](const RecordSet& r) { return r.text(posted) == u"D" ? QStringLiteral("전기") : QString(); }},
+        {.col = 16, .text = [&](const RecordSet& r) { return r.text(posted) == u"D" ? postedText : QString(); }},
         {.col = 17, .field = QStringLiteral("ryexr")},
-        {.col = 18, .backColor = [billState](const RecordSet& r) { return r.text(billState) == u"어음수령" ? kBillReceived : QColor(); },
-         .fieldIndex = billState},
+        {.col = 18, .text = [&rowFacts](const RecordSet& r) { return rowFacts(r).billState; },
+         .backColor = [&rowFacts](const RecordSet& r) { return rowFacts(r).billState == u"어음수령" ? kBillReceived : QColor(); }},
     };
     // Rows keep the grid's height of 300 twips; the columns keep the widths of the window's load.
     GridFillOptions options;
     options.widenToFit = false;
-    const int n = FillGrid(grid, rs, columns, options);
+    const int filled = FillGrid(grid, rs, columns, options);
 
     Totals t;
-    for (int i = 0; i < n; ++i) {
-        const QString kind = rs.at(i, type).toString();
-        if (kind == u"RB")
+    std::vector<int> unposted;
+    for (int i = 0; i < filled; ++i) {
+        const RowFacts& f = factsOf(i);
+        if (f.cash)
             t.cash += rs.at(i, cash).toDouble();
-        else if (kind == u"DB")
+        else if (f.bill)
             t.credit += rs.at(i, credit).toDouble();
-        if (Unposted(rs.at(i, state).toString()))
+        if (f.unposted)
+            unposted.push_back(i + 1);
+    }
+    if (!unposted.empty()) {
+        RedrawOff off(grid);   // the red rows are painted once, after the last of them
+        for (const int r : unposted)
             for (int c = 1; c <= 18; ++c) {
-                grid.setCellBackColor(i + 1, c, kUnpostedBack);
-                grid.setCellForeColor(i + 1, c, kUnpostedText);
+                grid.setCellBackColor(r, c, kUnpostedBack);
+                grid.setCellForeColor(r, c, kUnpostedText);
             }
     }
     return t;
