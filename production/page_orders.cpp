@@ -51,11 +51,10 @@ void formAndPacking(SqlBuilder& q, const OrdersOptions& o)
 {
     static const QString forms = QStringLiteral("MPFC");
     static const QString packings = QStringLiteral("BTP");
-    // Only the program's own letters go into the text.
     if (!o.form.isNull() && forms.contains(o.form))
-        q.line(QStringLiteral("and    substr(a.sdlitm,5,1) = '%1'").arg(o.form));
+        q.line(QStringLiteral("and    substr(a.sdlitm,5,1) = ") + q.bind(QString(o.form)));
     if (!o.packing.isNull() && packings.contains(o.packing))
-        q.line(QStringLiteral("and    substr(a.sdlitm,7,1) = '%1'").arg(o.packing));
+        q.line(QStringLiteral("and    substr(a.sdlitm,7,1) = ") + q.bind(QString(o.packing)));
 }
 
 QString sixDigitTime(const QString& t)
