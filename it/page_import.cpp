@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <vector>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -144,15 +145,21 @@ QString ImportInsertText(const ImportTarget& t)
         .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
 }
 
-QVariant ImportValue(const ImportTarget& t, int column, const QString& cell)
+namespace {
+QVariant cellValue(bool numeric, const QString& cell)
 {
     if (cell.isEmpty())
         return QVariant();
     double number = 0;
-    const QString& type = column < t.types.size() ? t.types[column] : QString();
-    if (!type.isEmpty() && isNumeric(type) && ParseNumber(cell, &number))
+    if (numeric && ParseNumber(cell, &number))
         return number;
     return cell;
+}
+} // namespace
+
+QVariant ImportValue(const ImportTarget& t, int column, const QString& cell)
+{
+    return cellValue(column < t.types.size() && isNumeric(t.types[column]), cell);
 }
 
 void PageImport::OptErp_Click()
@@ -326,9 +333,10 @@ void PageImport::Cmd53_Click()
         return;
     const QString sql = ImportInsertText(target);
     // Which columns take numbers, worked out once for all lines.
-    ImportTarget numbers = target;
-    for (int c = 0; c < numbers.types.size(); ++c)
-        numbers.types[c] = isNumeric(numbers.types[c]) ? QStringLiteral("NUMBER") : QString();
+    const int columns = int(target.columns.size());
+    std::vector<char> numeric(size_t(columns), 0);
+    for (int c = 0; c < columns && c < target.types.size(); ++c)
+        numeric[size_t(c)] = isNumeric(target.types[c]);
     // One statement for all lines: its values bind in column order as :p1, :p2, ... of the
     // statement's text and are given again for each line.
     SqlBuilder q;
@@ -348,8 +356,8 @@ void PageImport::Cmd53_Click()
                 P_Bar(My_Pt);
                 QCoreApplication::processEvents();
             }
-            for (int c = 0; c < target.columns.size(); ++c)
-                q.rebind(c, ImportValue(numbers, c, Msfg05->TextMatrix(r, c + 1)));
+            for (int c = 0; c < columns; ++c)
+                q.rebind(c, cellValue(numeric[size_t(c)], Msfg05->TextMatrix(r, c + 1)));
             saved = t.execute(q);
         }
         saved = saved && t.commit();

@@ -39,16 +39,33 @@ QVariant odbcValue(const QVariant& v, bool engineDates)
     return v;
 }
 
+// Two texts alike; a copy of the same text (a statement or a placeholder name run again) is
+// known by its data without comparing the characters.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 const char* kClosedText = "연결이 닫혀 있거나 사용할 수 없습니다. (The connection cannot be used to perform this operation. It is either closed or invalid in this context.)";
 
 void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
 {
     // An empty text is NULL, as the server stores it.
-    if (v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) {
+    if (v.isNull() || !v.isValid()) {
         sqlite3_bind_null(st, idx);
         return;
     }
     switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        if (s.isEmpty()) {
+            sqlite3_bind_null(st, idx);
+            return;
+        }
+        const QByteArray t = s.toUtf8();
+        sqlite3_bind_text(st, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -443,7 +460,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     // Every placeholder bound, every bound name a placeholder of the statement.
     bool sameNames = prepared->checked && prepared->checkedNames.size() == binds.size();
     for (qsizetype i = 0; sameNames && i < binds.size(); ++i)
-        sameNames = prepared->checkedNames[i] == binds[i].first;
+        sameNames = sameText(prepared->checkedNames[i], binds[i].first);
     if (!sameNames) {
         const int params = sqlite3_bind_parameter_count(st);
         std::vector<char> bound(size_t(params) + 1, 0);
@@ -553,7 +570,7 @@ DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& 
     // run from inside another's hook) is never shared.
     for (auto it = m_statements.rbegin(); it != m_statements.rend(); ++it) {
         PreparedStatement* p = it->get();
-        if (p->inUse || p->sql != sql)
+        if (p->inUse || !sameText(p->sql, sql))
             continue;
         auto found = std::next(it).base();
         std::unique_ptr<PreparedStatement> keep = std::move(*found);
@@ -598,10 +615,10 @@ DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& 
 
 void DbConnection::releaseStatement(PreparedStatement* p)
 {
-    if (p->st) {
+    // The bound values stay: every run binds every placeholder again (checked before it steps),
+    // and a text bound again into the same place reuses the memory of the last one.
+    if (p->st)
         sqlite3_reset(p->st);
-        sqlite3_clear_bindings(p->st);
-    }
     p->inUse = false;
 }
 

@@ -11,10 +11,10 @@ SqlBuilder& SqlBuilder::append(const QString& text)
 
 namespace {
 // An empty text is bound as a NULL text, as the server stores it.
-QVariant boundValue(const QVariant& value)
+QVariant boundValue(QVariant value)
 {
-    if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
-        return QVariant(QMetaType(QMetaType::QString));
+    if (value.typeId() == QMetaType::QString && static_cast<const QString*>(value.constData())->isEmpty())
+        value = QVariant(QMetaType(QMetaType::QString));
     return value;
 }
 }
@@ -26,10 +26,10 @@ QString SqlBuilder::bind(const QVariant& value)
     return name;
 }
 
-void SqlBuilder::rebind(qsizetype index, const QVariant& value)
+void SqlBuilder::rebind(qsizetype index, QVariant value)
 {
     if (index >= 0 && index < m_binds.size())
-        m_binds[index].second = boundValue(value);
+        m_binds[index].second = boundValue(std::move(value));
 }
 
 QString SqlBuilder::bindList(const QStringList& values)

@@ -35,7 +35,7 @@ public:
     QString bind(const QVariant& value);
     // Gives the bound value of placeholder number index + 1 a new value, by the same rule as
     // bind(): a statement run again for each line of a save is built once and rebound per line.
-    void rebind(qsizetype index, const QVariant& value);
+    void rebind(qsizetype index, QVariant value);
     // A code for a CHAR column of the ERP, padded as the column stores it: `width` characters,
     // the value (trimmed) at the left (item numbers) or at the right (business units). The server
     // compares a CHAR column with a bound value without padding, so "col = " + bindPadded(...)
@@ -70,7 +70,9 @@ public:
     // each ? outside a literal becomes a bound placeholder.
     static SqlBuilder positional(const QString& sql, const QVariantList& values);
 
-    QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
+    // A one-line statement hands out its line itself, so a statement run again for every line
+    // of a save is found among the prepared ones without joining and comparing a new text.
+    QString text() const { return m_lines.size() == 1 ? m_lines.first() : m_lines.join(QStringLiteral("\r\n")); }
     const SqlBinds& binds() const { return m_binds; }
     bool isEmpty() const { return m_lines.isEmpty(); }
 
