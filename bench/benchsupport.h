@@ -20,6 +20,21 @@ public:
     }
 };
 
+// benchmark::Initialize with the repetitions of the program's benchmarks interleaved in a random
+// order: a ratio of two medians then compares runs taken side by side, not one benchmark's runs
+// in a quiet minute of the machine with the other's in a busy one. A flag given on the command
+// line still decides.
+inline void InitializeInterleaved(int& argc, char** argv)
+{
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static std::vector<char*> args;
+    args.assign(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    args.push_back(nullptr);
+    int n = int(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+}
+
 // Prints "figure: X", X the median of `over` divided by the median of `under` (the last line a
 // benchmark program prints); false when either median is missing.
 inline bool PrintRatio(RatioReporter& reporter, const char* figure, const char* over, const char* under)

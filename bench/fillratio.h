@@ -26,7 +26,7 @@ inline double FillRatio(int& argc, char** argv, FlexGrid& grid, RecordSet& texts
         for (auto _ : state)
             FillGrid(grid, texts, columns, options);
     })->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

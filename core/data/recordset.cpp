@@ -110,6 +110,16 @@ QVariant RecordSet::at(int row, int col) const
     return cell(m_view[row], col);
 }
 
+QByteArrayView RecordSet::bytesAt(int row, int col) const
+{
+    if (row < 0 || row >= m_view.size())
+        return {};
+    const Cell* c = rawCell(m_view[row], col);
+    if (!c || (c->type != CellText && c->type != CellDate))
+        return {};
+    return QByteArrayView(m_text.data() + c->off, qsizetype(c->len));
+}
+
 QString RecordSet::text(int col) const
 {
     if (m_pos >= 0 && m_pos < m_view.size())

@@ -3,6 +3,7 @@
 //
 // A DATE value reads the same whatever the driver: value() gives a QDateTime, text() the form
 // "yyyy-MM-dd HH:mm:ss" (the server's session format and the embedded engine's stored form).
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,10 @@ public:
 
     // Any row by index of the (filtered) view.
     QVariant at(int row, int col) const;
+    // The stored UTF-8 of a text field, or a DATE's "yyyy-MM-dd HH:mm:ss", of a row of the view,
+    // without making a string of it: for comparing codes and cutting dates row by row. Empty for
+    // a null, a number or bytes.
+    QByteArrayView bytesAt(int row, int col) const;
 
     // A row filter: only the rows for which `keep` answers true stay visible; the current row
     // becomes the first one. An empty function removes the filter.

@@ -1208,6 +1208,16 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& color)
     changeStyle(row, col, [v](FlexGridModel::CellStyle& s) { s.fore = v; });
 }
 
+void FlexGrid::setCellColors(int row, int col, const QColor& back, const QColor& fore)
+{
+    const QRgb b = toRgb(back);
+    const QRgb f = toRgb(fore);
+    changeStyle(row, col, [b, f](FlexGridModel::CellStyle& s) {
+        s.back = b;
+        s.fore = f;
+    });
+}
+
 bool FlexGrid::CellFontBold(int row, int col) const
 {
     return inGrid(row, col) && m_model->style(row, col).bold;

@@ -239,6 +239,8 @@ public:
     void setCellBackColor(int row, int col, const QColor& color);   // invalid colour: the grid's
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
+    // Both colours of a cell in one change.
+    void setCellColors(int row, int col, const QColor& back, const QColor& fore);
     bool CellFontBold(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
     FlexAlign CellAlignment(int row, int col) const;

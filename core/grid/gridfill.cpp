@@ -3,6 +3,7 @@
 #include "numberformat.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -72,19 +73,25 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             if (def.total == GridTotal::SumShown)
                 p.total += NumberOf(t);
             if (p.writes) {
-                if (!def.prefix.isEmpty())
-                    t.prepend(def.prefix);
-                grid.setTextMatrix(r, def.col, t);
+                if (def.prefix.isEmpty()) {
+                    grid.setTextMatrix(r, def.col, t);
+                } else {
+                    // The prefix and the text put together on the stack, not in a new string.
+                    QVarLengthArray<QChar, 128> joined;
+                    joined.append(def.prefix.constData(), def.prefix.size());
+                    joined.append(t.constData(), t.size());
+                    grid.setTextMatrix(r, def.col, QStringView(joined.constData(), joined.size()));
+                }
             }
-            if (def.backColor) {
-                const QColor c = def.backColor(rs);
-                if (c.isValid())
-                    grid.setCellBackColor(r, def.col, c);
-            }
-            if (def.foreColor) {
-                const QColor c = def.foreColor(rs);
-                if (c.isValid())
-                    grid.setCellForeColor(r, def.col, c);
+            if (def.backColor || def.foreColor) {
+                const QColor back = def.backColor ? def.backColor(rs) : QColor();
+                const QColor fore = def.foreColor ? def.foreColor(rs) : QColor();
+                if (back.isValid() && fore.isValid())
+                    grid.setCellColors(r, def.col, back, fore);
+                else if (back.isValid())
+                    grid.setCellBackColor(r, def.col, back);
+                else if (fore.isValid())
+                    grid.setCellForeColor(r, def.col, fore);
             }
         }
         if (rowRules) {

@@ -89,7 +89,11 @@ private slots:
             {.col = 4, .field = "금액", .format = "#,##0", .align = flexAlignRightCenter,
              .foreColor = [red](const RecordSet& r) { return r.number("금액") > 10000 ? red : QColor(); },
              .total = GridTotal::SumShown},
-            {.col = 5, .field = "비고"},
+            // Both colours of a cell from two rules: the third row gets both, the first only the
+            // text colour (its ground is the row rule's), the second neither.
+            {.col = 5, .field = "비고",
+             .backColor = [yellow](const RecordSet& r) { return r.number("금액") > 10000 ? yellow : QColor(); },
+             .foreColor = [red](const RecordSet& r) { return r.number("금액") > 1000 ? red : QColor(); }},
             {.col = 6, .format = "#,##0.0", .text = [](const RecordSet& r) { return QString::number(r.number("금액") / 10); },
              .total = GridTotal::Sum},
             {.col = 9, .field = "거래처"},   // beyond the grid: skipped
@@ -113,11 +117,36 @@ private slots:
         QCOMPARE(g.CellForeColor(3, 4), red);
         QCOMPARE(g.CellForeColor(1, 4), g.ForeColor());
         QCOMPARE(g.CellBackColor(4, 6), yellow);
+        QCOMPARE(g.CellBackColor(3, 5), yellow);
+        QCOMPARE(g.CellForeColor(3, 5), red);
+        QCOMPARE(g.CellBackColor(1, 5), pink);
+        QCOMPARE(g.CellForeColor(1, 5), red);
+        QCOMPARE(g.CellBackColor(2, 5), g.BackColor());
+        QCOMPARE(g.CellForeColor(2, 5), g.ForeColor());
         QCOMPARE(g.ColAlignment(0), flexAlignCenterCenter);
         QCOMPARE(g.ColAlignment(1), flexAlignLeftCenter);
         QCOMPARE(g.ColAlignment(4), flexAlignRightCenter);
         QVERIFY(g.Redraw());
         QCOMPARE(rs.position(), 1);
+    }
+
+    // The stored bytes of a row's text or DATE field, and nothing for a null or a number.
+    void storedBytesOfAField()
+    {
+        RecordSet rs;
+        rs.reset({"이름", "일자", "수량", "비고"});
+        const QByteArray name = QByteArray("은빛농장"), day = QByteArray("2024-03-15 00:00:00");
+        rs.appendText(name.constData(), int(name.size()));
+        rs.appendDate(day.constData(), int(day.size()));
+        rs.appendInt(7);
+        rs.appendNull();
+        rs.finishRows();
+        QCOMPARE(QString::fromUtf8(rs.bytesAt(0, 0)), QStringLiteral("은빛농장"));
+        QCOMPARE(rs.bytesAt(0, 1), QByteArrayView("2024-03-15 00:00:00"));
+        QVERIFY(rs.bytesAt(0, 2).isEmpty());
+        QVERIFY(rs.bytesAt(0, 3).isEmpty());
+        QVERIFY(rs.bytesAt(1, 0).isEmpty());
+        QVERIFY(rs.bytesAt(0, 4).isEmpty());
     }
 
     void refillLeavesNothingOfTheLastFill()

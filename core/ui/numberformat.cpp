@@ -1,5 +1,7 @@
 #include "numberformat.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -355,10 +357,11 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
     if (int(intDigits.size()) < sec.minIntDigits)
         intDigits.insert(0, size_t(sec.minIntDigits) - intDigits.size(), '0');
 
-    QString out;
-    out.reserve(int(intDigits.size() + frac.size()) + 8);
+    // Built on the stack: a grid formats a column's every row, one string each.
+    QVarLengthArray<QChar, 48> out;
+    const auto put = [&out](QStringView t) { out.append(t.data(), t.size()); };
     if (withMinus && !zero)
-        out += u'-';
+        out.append(u'-');
     const int intEnd = sec.pointAt < 0 ? int(sec.items.size()) : sec.pointAt;
 
     if (sec.grouping || sec.intPlaces == 0) {
@@ -367,7 +370,7 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
         for (int i = 0; i < intEnd; ++i) {
             const Item& it = sec.items[size_t(i)];
             if (it.kind == Kind::Literal) {
-                out += it.literal;
+                put(it.literal);
                 continue;
             }
             if (placed)
@@ -375,15 +378,15 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
             placed = true;
             const int n = int(intDigits.size());
             for (int d = 0; d < n; ++d) {
-                out += QChar(intDigits[size_t(d)]);
+                out.append(QChar(intDigits[size_t(d)]));
                 const int left = n - d - 1;
                 if (sec.grouping && left > 0 && left % 3 == 0)
-                    out += u',';
+                    out.append(u',');
             }
         }
         if (!placed) {
             for (char d : intDigits)
-                out += QChar(d);
+                out.append(QChar(d));
         }
     } else {
         // Digits fill the placeholders from the right; literals between them stand as written;
@@ -404,21 +407,21 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
         if (firstPlace >= 0 && d >= 0)
             parts[size_t(firstPlace)].prepend(QString::fromLatin1(intDigits.data(), d + 1));
         for (const QString& p : parts)
-            out += p;
+            put(p);
     }
 
     if (sec.pointAt >= 0) {
-        out += u'.';
+        out.append(u'.');
         int f = 0;
         for (size_t i = size_t(sec.pointAt) + 1; i < sec.items.size(); ++i) {
             const Item& it = sec.items[i];
             if (it.kind == Kind::Literal)
-                out += it.literal;
+                put(it.literal);
             else if (f < int(frac.size()))
-                out += QChar(frac[size_t(f++)]);
+                out.append(QChar(frac[size_t(f++)]));
         }
     }
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 QString formatTextSection(const TextSection& sec, QString text)

@@ -5,6 +5,8 @@
 #include "recordset.h"
 #include "sale2_conditions.h"
 
+#include <algorithm>
+
 using namespace sale2;
 
 namespace collections {
@@ -95,30 +97,34 @@ Totals FillReceipts(FlexGrid& grid, RecordSet& rs)
         RowFacts& f = facts[size_t(row)];
         if (!f.read) {
             f.read = true;
-            const QString kind = rs.at(row, type).toString();
-            f.cash = kind == u"RB";
-            f.bill = kind == u"DB";
+            // The codes are compared as the result stores them, without making strings of them.
+            const QByteArrayView kind = rs.bytesAt(row, type);
+            f.cash = kind == "RB";
+            f.bill = kind == "DB";
             f.state = rs.at(row, state).toString();
             f.unposted = Unposted(f.state);
-            const QString s = rs.at(row, status).toString();
-            const QStringView code = QStringView(s).trimmed();
-            f.status = code == u"J" ? stoppedText : code == u"D" ? badDebtText : QString();
+            const QByteArrayView code = rs.bytesAt(row, status).trimmed();
+            f.status = code == "J" ? stoppedText : code == "D" ? badDebtText : QString();
             f.billState = rs.at(row, billState).toString();
         }
         return f;
     };
     const auto rowFacts = [&factsOf](const RecordSet& r) -> const RowFacts& { return factsOf(r.position()); };
     const auto plain = [](const RecordSet&) { return kPlainAmount; };
-    // A day as the grid shows it, " yyyy-mm-dd", taken from the DATE's text (yyyy-mm-dd hh:mi:ss)
-    // without parsing it.
+    // A day as the grid shows it, " yyyy-mm-dd", cut from the DATE's stored text (yyyy-mm-dd
+    // hh:mi:ss) without parsing it or making a string of the whole.
     const auto day = [&field](const char* name) {
         const int i = field(name);
         return GridTextRule([i](const RecordSet& r) {
-            const QString t = r.text(i);
-            const qsizetype len = std::min<qsizetype>(t.size(), 10);
+            const QByteArrayView stored = r.bytesAt(r.position(), i);
+            const qsizetype len = std::min<qsizetype>(stored.size(), 10);
+            const bool ascii = std::all_of(stored.begin(), stored.begin() + len, [](char ch) { return uchar(ch) < 0x80; });
+            if (len == 0 || !ascii)
+                return QStringLiteral(" ") + r.text(i).left(10);
             QString out(len + 1, Qt::Uninitialized);
             out[0] = u' ';
-            std::copy(t.constData(), t.constData() + len, out.data() + 1);
+            for (qsizetype k = 0; k < len; ++k)
+                out[k + 1] = QLatin1Char(stored[k]);   // the digits and dashes of a date
             return out;
         });
     };
@@ -141,7 +147,7 @@ Totals FillReceipts(FlexGrid& grid, RecordSet& rs)
         {.col = 13, .backColor = plain, .foreColor = plain, .fieldIndex = cash},
         {.col = 14, .format = amount, .fieldIndex = credit},
         {.col = 15, .backColor = plain, .foreColor = plain, .fieldIndex = credit},
-        {.col = 16, .text = [&](const RecordSet& r) { return r.text(posted) == u"D" ? postedText : QString(); }},
+        {.col = 16, .text = [&](const RecordSet& r) { return r.bytesAt(r.position(), posted) == "D" ? postedText : QString(); }},
         {.col = 17, .field = QStringLiteral("ryexr")},
         {.col = 18, .text = [&rowFacts](const RecordSet& r) { return rowFacts(r).billState; },
          .backColor = [&rowFacts](const RecordSet& r) { return rowFacts(r).billState == u"어음수령" ? kBillReceived : QColor(); }},
