@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -703,11 +704,14 @@ std::string upperText(std::string s)
 // The sequence file of one folder, opened once per process while connections use it.
 //
 // The draws of one calling statement form a batch. The first draw of a batch takes the file's
-// write lock (begin immediate), so no other program can draw until the batch ends; the values
-// are then counted on in memory, and when the statement ends the last value of each sequence is
-// written and committed. Every batch that ends commits what has been drawn so far, before its
-// statement's caller can use a value; batches still running go on in a new transaction and read
-// the stored values again.
+// write lock (begin immediate), so no other program can draw until the batch ends. No value is
+// handed out before the file holds it or a higher one: the first draw of a batch stores its value
+// and commits; a statement that goes on drawing (an insert-select numbering its rows) stores the
+// top of a block of values at a time, blocks growing sixteenfold, and hands the block out from
+// memory. When the statement ends, what it did not use of its block is given back (the file holds
+// the last value drawn again), unless another program drew meanwhile. A program that stops in
+// the middle of a block leaves a gap in the numbers, never a number twice. Batches still running
+// when one ends go on in a new transaction and read the stored values again.
 class SequenceStore {
 public:
     struct State {
@@ -718,7 +722,12 @@ public:
         bool hasMax = false;
         long long max = 0;
         bool cycle = false;
-        bool dirty = false;
+        // What the file holds as this program last read or wrote it, and how many values after
+        // `last` it holds for this program.
+        bool storedNull = true;
+        long long stored = 0;
+        long long left = 0;
+        long long grant = 1;        // the size of the next block
     };
 
     ~SequenceStore()
@@ -727,6 +736,7 @@ public:
             finish();
         sqlite3_finalize(m_read);
         sqlite3_finalize(m_write);
+        sqlite3_finalize(m_giveBack);
         sqlite3_close(m_db);
     }
 
@@ -772,29 +782,35 @@ public:
     {
         if (const auto it = m_states.find(name); it != m_states.end())
             return &it->second;
-        sqlite3_reset(m_read);
-        sqlite3_bind_text(m_read, 1, name.data(), int(name.size()), SQLITE_STATIC);
-        const int rc = sqlite3_step(m_read);
-        if (rc != SQLITE_ROW) {
-            *error = rc == SQLITE_DONE ? "ORA-02289: sequence does not exist: " + upperText(name) : sqlite3_errmsg(m_db);
-            sqlite3_reset(m_read);
-            return nullptr;
-        }
         State s;
         s.name = name;
-        s.hasLast = sqlite3_column_type(m_read, 0) != SQLITE_NULL;
-        s.last = sqlite3_column_int64(m_read, 0);
-        s.min = sqlite3_column_int64(m_read, 1);
-        s.hasMax = sqlite3_column_type(m_read, 2) != SQLITE_NULL;
-        s.max = sqlite3_column_int64(m_read, 2);
-        s.cycle = sqlite3_column_int(m_read, 3) != 0;
-        sqlite3_reset(m_read);
+        if (!readStored(s, error))
+            return nullptr;
         return &m_states.emplace(name, std::move(s)).first->second;
     }
 
-    // The next value of a sequence. With the mutex held, inside a batch.
-    static bool next(State& s, long long* value, std::string* error)
+    // The next value of a sequence, held by the file before it is handed out: from the block
+    // already stored, or stored now with the block that follows it. A value that cannot be
+    // stored is no value: the draw fails and the sequence stays as it was stored. With the mutex
+    // held, inside a batch.
+    bool draw(State& s, long long* value, std::string* error)
     {
+        if (s.left > 0) {
+            --s.left;
+            *value = ++s.last;
+            return true;
+        }
+        // A new block. The file is this program's (the batch holds its write lock): go on from
+        // what it holds if another program drew since it was last read or written here.
+        State file = s;
+        if (!readStored(file, error))
+            return false;
+        if (file.storedNull != s.storedNull || file.stored != s.stored) {
+            s.hasLast = file.hasLast;
+            s.last = file.last;
+            s.storedNull = file.storedNull;
+            s.stored = file.stored;
+        }
         long long v;
         if (!s.hasLast || s.last < s.min) {
             v = s.min;
@@ -807,19 +823,55 @@ public:
         } else {
             v = s.last + 1;
         }
-        s.last = v;
+        long long top = v > std::numeric_limits<long long>::max() - (s.grant - 1) ? std::numeric_limits<long long>::max()
+                                                                                  : v + (s.grant - 1);
+        if (s.hasMax && top > s.max)
+            top = s.max;
+        if (!store(s.name, top, error))
+            return false;
         s.hasLast = true;
-        s.dirty = true;
+        s.last = v;
+        s.storedNull = false;
+        s.stored = top;
+        s.left = top - v;
+        s.grant = std::min<long long>(s.grant * 16, 1 << 20);
         *value = v;
         return true;
     }
 
-    // Stores a value drawn before the statement can use it: written and committed, the batch
-    // going on in a new transaction. A value that could not be stored is no value: the draw
-    // fails and the sequence stays as it was stored. With the mutex held, inside a batch.
-    bool persist(std::string* error)
+private:
+    // The stored state of s.name into s.
+    bool readStored(State& s, std::string* error)
     {
-        if (!writeDrawn() || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_reset(m_read);
+        sqlite3_bind_text(m_read, 1, s.name.data(), int(s.name.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(m_read);
+        if (rc != SQLITE_ROW) {
+            *error = rc == SQLITE_DONE ? "ORA-02289: sequence does not exist: " + upperText(s.name) : sqlite3_errmsg(m_db);
+            sqlite3_reset(m_read);
+            return false;
+        }
+        s.storedNull = sqlite3_column_type(m_read, 0) == SQLITE_NULL;
+        s.hasLast = !s.storedNull;
+        s.last = sqlite3_column_int64(m_read, 0);
+        s.stored = s.last;
+        s.min = sqlite3_column_int64(m_read, 1);
+        s.hasMax = sqlite3_column_type(m_read, 2) != SQLITE_NULL;
+        s.max = sqlite3_column_int64(m_read, 2);
+        s.cycle = sqlite3_column_int(m_read, 3) != 0;
+        sqlite3_reset(m_read);
+        return true;
+    }
+
+    // Writes a sequence's new stored value and commits, the batch going on in a new transaction.
+    bool store(const std::string& name, long long value, std::string* error)
+    {
+        sqlite3_reset(m_write);
+        sqlite3_bind_int64(m_write, 1, value);
+        sqlite3_bind_text(m_write, 2, name.data(), int(name.size()), SQLITE_STATIC);
+        const bool written = sqlite3_step(m_write) == SQLITE_DONE;
+        sqlite3_reset(m_write);
+        if (!written || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
             *error = std::string("sequence file: the value drawn could not be stored: ") + sqlite3_errmsg(m_db);
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
             m_inTransaction = false;
@@ -842,29 +894,25 @@ public:
         return true;
     }
 
-private:
-    // Writes the last value drawn of every sequence drawn from since the last store.
-    bool writeDrawn()
+    // Gives back what the blocks of the batch left unused (the file holds the last value drawn
+    // again), where the file still holds this program's block; and commits. The states are read
+    // again in the next transaction.
+    void finish()
     {
         bool ok = true;
         for (auto& [name, s] : m_states) {
-            if (!s.dirty)
+            if (s.left <= 0)
                 continue;
-            sqlite3_reset(m_write);
-            sqlite3_bind_int64(m_write, 1, s.last);
-            sqlite3_bind_text(m_write, 2, name.data(), int(name.size()), SQLITE_STATIC);
-            ok = sqlite3_step(m_write) == SQLITE_DONE && ok;
-            sqlite3_reset(m_write);
-            s.dirty = false;
+            sqlite3_reset(m_giveBack);
+            sqlite3_bind_int64(m_giveBack, 1, s.last);
+            sqlite3_bind_text(m_giveBack, 2, name.data(), int(name.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(m_giveBack, 3, s.stored);
+            ok = sqlite3_step(m_giveBack) == SQLITE_DONE && ok;
+            sqlite3_reset(m_giveBack);
         }
-        return ok;
-    }
-
-    // Writes the values drawn and commits; the states are read again in the next transaction.
-    void finish()
-    {
-        if (!writeDrawn() || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            qWarning("sequence file: the values drawn could not be stored: %s", sqlite3_errmsg(m_db));
+        // A give-back that fails leaves a gap, nothing worse: the file keeps the block's top.
+        if (!ok || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            qWarning("sequence file: the unused values could not be given back: %s", sqlite3_errmsg(m_db));
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
         }
         m_inTransaction = false;
@@ -875,6 +923,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
+    sqlite3_stmt* m_giveBack = nullptr;
     bool m_inTransaction = false;
     int m_batches = 0;
     std::map<std::string, State> m_states;
@@ -899,6 +948,9 @@ std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, std:
                != SQLITE_OK
         || sqlite3_prepare_v3(store->m_db, "update sequences set last_value = ?1 where name = ?2", -1,
                               SQLITE_PREPARE_PERSISTENT, &store->m_write, nullptr)
+               != SQLITE_OK
+        || sqlite3_prepare_v3(store->m_db, "update sequences set last_value = ?1 where name = ?2 and last_value = ?3",
+                              -1, SQLITE_PREPARE_PERSISTENT, &store->m_giveBack, nullptr)
                != SQLITE_OK) {
         *error = "sequence file " + path + ": " + (store->m_db ? sqlite3_errmsg(store->m_db) : "cannot open");
         return nullptr;
@@ -964,7 +1016,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
             token->state = store.state(token->name, &error);
             token->generation = store.generation;
         }
-        if (token->state && SequenceStore::next(*token->state, &value, &error) && store.persist(&error))
+        if (token->state && store.draw(*token->state, &value, &error))
             sqlite3_result_int64(ctx, value);
         else
             nextvalError(ctx, error);
@@ -996,7 +1048,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
         token->state = store->state(*name, &error);
         token->generation = store->generation;
-        ok = token->state && SequenceStore::next(*token->state, &value, &error) && store->persist(&error);
+        ok = token->state && store->draw(*token->state, &value, &error);
     }
     // From here the batch belongs to the statement (SQLite may also end it at once).
     sqlite3_set_auxdata(ctx, 0, token.release(), endBatch);

@@ -429,6 +429,25 @@ private slots:
         QCOMPARE(storedSequence(db.dir(), "tesmar.qz0911_seq"), qint64(6));
     }
 
+    // A statement that numbers many rows draws its values a block at a time; when it ends the
+    // file holds the last value drawn, and the next statement goes on from it without a gap.
+    void longNumberingStoresItsLastValue()
+    {
+        TestDatabase db;
+        QVERIFY(db.exec(Db::Erp, "create table tesmar.qzsrc (v integer)"));
+        QVERIFY(db.exec(Db::Erp, "create table tesmar.qztest (seq integer, v integer)"));
+        for (int i = 1; i <= 300; ++i)
+            QVERIFY(db.exec(Db::Erp, QStringLiteral("insert into tesmar.qzsrc (v) values (%1)").arg(i)));
+        Transaction t;
+        QVERIFY(t.execute("insert into tesmar.qztest select tesmar.qz0911_seq.nextval, v from tesmar.qzsrc"));
+        QVERIFY(t.commit());
+        QCOMPARE(storedSequence(db.dir(), "tesmar.qz0911_seq"), qint64(300));
+        const QStringList seqs = db.rows(Db::Erp, "select count(distinct seq) || ' ' || min(seq) || ' ' || max(seq) from tesmar.qztest");
+        QCOMPARE(seqs, QStringList{"300 1 300"});
+        QCOMPARE(value("select tesmar.qz0911_seq.nextval from dual").toInt(), 301);
+        QCOMPARE(storedSequence(db.dir(), "tesmar.qz0911_seq"), qint64(301));
+    }
+
     void sequencesAreSharedByEveryConnection()
     {
         TestDatabase db;
