@@ -138,13 +138,8 @@ int main(int argc, char** argv)
     for (const Bench& b : {Bench{"BM_NamesByFunctions", BM_NamesByFunctions}, Bench{"BM_NamesByJoins", BM_NamesByJoins},
                            Bench{"BM_CopyNumbered", BM_CopyNumbered}, Bench{"BM_CopyPlain", BM_CopyPlain}})
         benchmark::RegisterBenchmark(b.name, b.fn)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    // The repetitions of the four run interleaved, so that a busy moment of the machine (the
-    // copies wait for the disk) does not fall on one side of a ratio only.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    // The copies wait for the disk: interleaved, a busy moment falls on both sides of a ratio.
+    InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -114,7 +114,7 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("BM_OpenQuery", BM_OpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_BareSqlite", BM_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
