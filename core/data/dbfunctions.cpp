@@ -707,8 +707,8 @@ std::string upperText(std::string s)
 // write lock (begin immediate), so no other program can draw until the batch ends. No value is
 // handed out before the file holds it or a higher one: the first draw of a batch stores its value
 // and commits; a statement that goes on drawing (an insert-select numbering its rows) stores the
-// top of a block of values at a time, blocks growing sixteenfold, and hands the block out from
-// memory. When the statement ends, what it did not use of its block is given back (the file holds
+// top of a block of values at a time (1,024 values, then sixteen times as many as the last), and
+// hands the block out from memory. When the statement ends, what it did not use of its block is given back (the file holds
 // the last value drawn again), unless another program drew meanwhile. A program that stops in
 // the middle of a block leaves a gap in the numbers, never a number twice. Batches still running
 // when one ends go on in a new transaction and read the stored values again.
@@ -834,7 +834,7 @@ public:
         s.storedNull = false;
         s.stored = top;
         s.left = top - v;
-        s.grant = std::min<long long>(s.grant * 16, 1 << 20);
+        s.grant = s.grant == 1 ? 1024 : std::min<long long>(s.grant * 16, 1 << 20);
         *value = v;
         return true;
     }
