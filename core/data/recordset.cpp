@@ -120,6 +120,30 @@ QByteArrayView RecordSet::bytesAt(int row, int col) const
     return QByteArrayView(m_text.data() + c->off, qsizetype(c->len));
 }
 
+bool RecordSet::isNullAt(int row, int col) const
+{
+    if (row < 0 || row >= m_view.size())
+        return true;
+    const Cell* c = rawCell(m_view[row], col);
+    if (!c || c->type == CellNull)
+        return true;
+    return c->type == CellVariant && m_variants[size_t(c->off)].isNull();
+}
+
+double RecordSet::numberAt(int row, int col) const
+{
+    if (row < 0 || row >= m_view.size())
+        return 0;
+    const Cell* c = rawCell(m_view[row], col);
+    if (!c || c->type == CellNull)
+        return 0;
+    if (c->type == CellInt)
+        return double(c->i);
+    if (c->type == CellReal)
+        return c->d;
+    return at(row, col).toDouble();
+}
+
 QString RecordSet::text(int col) const
 {
     if (m_pos >= 0 && m_pos < m_view.size())

@@ -57,6 +57,9 @@ public:
     // without making a string of it: for comparing codes and cutting dates row by row. Empty for
     // a null, a number or bytes.
     QByteArrayView bytesAt(int row, int col) const;
+    // at(row, col).isNull() and at(row, col).toDouble(), without a QVariant for a null or a number.
+    bool isNullAt(int row, int col) const;
+    double numberAt(int row, int col) const;
 
     // A row filter: only the rows for which `keep` answers true stay visible; the current row
     // becomes the first one. An empty function removes the filter.

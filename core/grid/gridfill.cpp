@@ -55,6 +55,8 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
         for (Prepared& p : prepared) {
             const GridColumn& def = *p.def;
             QString t;
+            FormatBuffer number;   // a formatted number, instead of t
+            bool inNumber = false;
             if (def.text) {
                 const QString raw = def.text(rs);
                 if (def.total == GridTotal::Sum)
@@ -62,7 +64,13 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                 t = p.pattern.format(raw);
             } else if (p.field >= 0) {
                 const QVariant v = rs.at(i, p.field);
-                t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
+                if (!p.pattern.isEmpty() && IsNumberValue(v)) {
+                    // A number under its pattern is put together on the stack, not in a new string.
+                    p.pattern.formatTo(v.toDouble(), number);
+                    inNumber = true;
+                } else {
+                    t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
+                }
                 if (def.total == GridTotal::Sum && !v.isNull()) {
                     if (v.typeId() == QMetaType::QString)
                         p.total += NumberOf(v.toString());
@@ -70,16 +78,17 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                         p.total += v.toDouble();
                 }
             }
+            const QStringView shown = inNumber ? QStringView(number.constData(), number.size()) : QStringView(t);
             if (def.total == GridTotal::SumShown)
-                p.total += NumberOf(t);
+                p.total += NumberOf(shown);
             if (p.writes) {
                 if (def.prefix.isEmpty()) {
-                    grid.setTextMatrix(r, def.col, t);
+                    grid.setTextMatrix(r, def.col, shown);
                 } else {
                     // The prefix and the text put together on the stack, not in a new string.
                     QVarLengthArray<QChar, 128> joined;
                     joined.append(def.prefix.constData(), def.prefix.size());
-                    joined.append(t.constData(), t.size());
+                    joined.append(shown.data(), shown.size());
                     grid.setTextMatrix(r, def.col, QStringView(joined.constData(), joined.size()));
                 }
             }

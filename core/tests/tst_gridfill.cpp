@@ -147,6 +147,13 @@ private slots:
         QVERIFY(rs.bytesAt(0, 3).isEmpty());
         QVERIFY(rs.bytesAt(1, 0).isEmpty());
         QVERIFY(rs.bytesAt(0, 4).isEmpty());
+        // Null and number read without a QVariant, as at() reads them.
+        const QList<bool> nulls{rs.isNullAt(0, 0), rs.isNullAt(0, 1), rs.isNullAt(0, 2), rs.isNullAt(0, 3),
+                                rs.isNullAt(1, 0), rs.isNullAt(0, 4)};
+        QCOMPARE(nulls, (QList<bool>{false, false, false, true, true, true}));
+        QCOMPARE(rs.numberAt(0, 2), 7.0);
+        QCOMPARE(rs.numberAt(0, 3), 0.0);
+        QCOMPARE(rs.numberAt(0, 0), 0.0);
     }
 
     void refillLeavesNothingOfTheLastFill()

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -303,6 +304,17 @@ TextSection parseTextSection(QStringView s)
 // leading zeros, empty for zero) and exactly `decimals` fraction digits.
 void roundedDigits(double v, int decimals, std::string& intDigits, std::string& frac)
 {
+    const double whole = std::fabs(v);
+    if (whole < 9007199254740992.0 && whole == std::trunc(whole)) {
+        // A whole number (the usual amount or weight): its digits without a detour through text.
+        char digits[20];
+        int n = 0;
+        for (quint64 u = quint64(whole); u; u /= 10)
+            digits[n++] = char('0' + u % 10);
+        intDigits.assign(std::make_reverse_iterator(digits + n), std::make_reverse_iterator(digits));
+        frac.assign(size_t(decimals), '0');
+        return;
+    }
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
     const std::string_view s(buf, size_t(r.ptr - buf));
@@ -343,7 +355,7 @@ void roundedDigits(double v, int decimals, std::string& intDigits, std::string& 
     intDigits.erase(0, nz == std::string::npos ? intDigits.size() : nz);
 }
 
-QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
+void formatNumberSection(const NumberSection& sec, double v, bool withMinus, FormatBuffer& out)
 {
     if (sec.percent)
         v *= 100.0;
@@ -357,8 +369,6 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
     if (int(intDigits.size()) < sec.minIntDigits)
         intDigits.insert(0, size_t(sec.minIntDigits) - intDigits.size(), '0');
 
-    // Built on the stack: a grid formats a column's every row, one string each.
-    QVarLengthArray<QChar, 48> out;
     const auto put = [&out](QStringView t) { out.append(t.data(), t.size()); };
     if (withMinus && !zero)
         out.append(u'-');
@@ -391,23 +401,22 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
     } else {
         // Digits fill the placeholders from the right; literals between them stand as written;
         // digits beyond the placeholders stand at the first one.
-        std::vector<QString> parts(static_cast<size_t>(intEnd));
-        int d = int(intDigits.size()) - 1;
-        int firstPlace = -1;
-        for (int i = intEnd - 1; i >= 0; --i) {
+        const int digits = int(intDigits.size());
+        int place = 0;   // placeholders passed, from the left
+        for (int i = 0; i < intEnd; ++i) {
             const Item& it = sec.items[size_t(i)];
             if (it.kind == Kind::Literal) {
-                parts[size_t(i)] = it.literal;
+                put(it.literal);
                 continue;
             }
-            firstPlace = i;
-            if (d >= 0)
-                parts[size_t(i)] = QChar(intDigits[size_t(d--)]);
+            if (place == 0)
+                for (int k = 0; k < digits - sec.intPlaces; ++k)
+                    out.append(QChar(intDigits[size_t(k)]));
+            const int k = digits - sec.intPlaces + place;
+            if (k >= 0)
+                out.append(QChar(intDigits[size_t(k)]));
+            ++place;
         }
-        if (firstPlace >= 0 && d >= 0)
-            parts[size_t(firstPlace)].prepend(QString::fromLatin1(intDigits.data(), d + 1));
-        for (const QString& p : parts)
-            put(p);
     }
 
     if (sec.pointAt >= 0) {
@@ -421,6 +430,13 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
                 out.append(QChar(frac[size_t(f++)]));
         }
     }
+}
+
+// Built on the stack: a grid formats a column's every row, one string each.
+QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
+{
+    FormatBuffer out;
+    formatNumberSection(sec, v, withMinus, out);
     return QString(out.constData(), out.size());
 }
 
@@ -583,6 +599,22 @@ QString DisplayPattern::format(double value) const
     return formatNumberSection(secs[0], value, value < 0);
 }
 
+void DisplayPattern::formatTo(double value, FormatBuffer& out) const
+{
+    if (!m_d || m_d->text || !m_d->dateFormat.isEmpty()) {
+        const QString t = format(value);
+        out.append(t.constData(), t.size());
+        return;
+    }
+    const auto& secs = m_d->numbers;
+    if (value == 0 && secs.size() >= 3)
+        formatNumberSection(secs[2], 0.0, false, out);
+    else if (value < 0 && secs.size() >= 2)
+        formatNumberSection(secs[1], -value, false, out);
+    else
+        formatNumberSection(secs[0], value, value < 0, out);
+}
+
 QString DisplayPattern::format(const QString& text) const
 {
     if (!m_d)
@@ -609,16 +641,9 @@ QString DisplayPattern::format(const QVariant& value) const
             return formatNumberSection(m_d->numbers[3], 0.0, false);
         return QString();
     }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (IsNumberValue(value))
         return format(value.toDouble());
+    switch (value.typeId()) {
     case QMetaType::QString:
         return format(value.toString());
     case QMetaType::QDateTime:
@@ -632,6 +657,23 @@ QString DisplayPattern::format(const QVariant& value) const
     }
     default:
         return format(value.toString());
+    }
+}
+
+bool IsNumberValue(const QVariant& value)
+{
+    if (value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 

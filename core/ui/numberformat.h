@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QStringView>
 #include <QVariant>
+#include <QVarLengthArray>
 #include <memory>
 
 // Whether `text` reads as a number: blanks around it, one sign ("+" or "-") in front, digits
@@ -38,6 +39,9 @@ double NumberOf(QStringView text);
 // blank when the text has run out; "&" takes one character or nothing. Characters are placed from
 // the right unless the pattern begins with "!"; characters left over stand in front of the
 // first placeholder; "<" and ">" put the text in lower or upper case.
+// Room on the stack for a formatted number.
+using FormatBuffer = QVarLengthArray<QChar, 48>;
+
 class DisplayPattern {
 public:
     DisplayPattern() = default;                  // no pattern: texts and numbers as they stand
@@ -51,6 +55,8 @@ public:
 
     // A number under the pattern; a text pattern shows the number's plain text.
     QString format(double value) const;
+    // The same text put at the end of `out`, without a string of its own.
+    void formatTo(double value, FormatBuffer& out) const;
     // A text: a text pattern places its characters; a number pattern formats a text that reads
     // as a number and leaves any other text (the empty text included) unchanged.
     QString format(const QString& text) const;
@@ -61,6 +67,9 @@ public:
 private:
     std::shared_ptr<const Data> m_d;
 };
+
+// Whether a field value is a number (not null), which a pattern formats as a number.
+bool IsNumberValue(const QVariant& value);
 
 // A DATE as a grid shows it without a pattern: "yyyy-mm-dd".
 QString DateDisplayText(const QDateTime& value);

@@ -5,6 +5,10 @@
 #include "numberformat.h"
 #include "recordset.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace dailysales {
 
 namespace {
@@ -77,62 +81,118 @@ int FillQuickGrid(FlexGrid& grid, RecordSet& rs)
 
 int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatus)
 {
-    const QString status = showStatus ? QStringLiteral("sdlttr") : QString();
-    const auto weightMark = [threshold](const RecordSet& r) {
-        const QVariant ordered = r.value(QStringLiteral("weight"));
-        if (ordered.isNull())
-            return QColor();
-        const double d = r.number(QStringLiteral("wt")) - ordered.toDouble();
-        QColor mark;
-        if (d >= threshold)
-            mark = kOverWeight;
-        if (d <= -threshold)
-            mark = kUnderWeight;
-        return mark;
-    };
-    const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" "),
-         .backColor = [](const RecordSet& r) {
-             const QVariant shipped = r.value(QStringLiteral("shipj"));
-             return !shipped.isNull() && r.number(QStringLiteral("trdj")) > shipped.toDouble() ? kYellow : QColor();
-         }},
-        {.col = 2, .field = QStringLiteral("sddoco"),
-         .backColor = [](const RecordSet& r) {
-             if (!r.isNull(QStringLiteral("syadtm")))
-                 return kWeighed;
-             return r.isNull(QStringLiteral("sydoco")) ? QColor() : kPopSent;
-         }},
-        {.col = 3, .text = [status](const RecordSet& r) { return status.isEmpty() ? QString() : r.text(status); }},
+    const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromLatin1(name)); };
+    const int trdj = field("trdj"), shipj = field("shipj"), syadtm = field("syadtm"), sydoco = field("sydoco");
+    const int price = field("sduprc"), ordered = field("weight"), wt = field("wt"), amount = field("sdaexp"),
+              tax = field("tax1"), sentDay = field("syaddj");
+    const int n = rs.recordCount();
+
+    // The colour marks of a row, worked out once per row and painted after the fill.
+    enum Mark : quint8 { LateDay = 1, Weighed = 2, PopSent = 4, ZeroPrice = 8, Over = 16, Under = 32 };
+    std::vector<quint8> marks(size_t(std::max(n, 0)));
+    // The line total as the grid shows it, and the sums of the total row.
+    const DisplayPattern amountPattern(kAmount);
+    double lineTotals = 0, orderedTotal = 0;
+
+    QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
+        {.col = 2, .field = QStringLiteral("sddoco")},
         {.col = 4, .field = QStringLiteral("sdemcu")},
         {.col = 5, .field = QStringLiteral("sdan8")},
         {.col = 6, .field = QStringLiteral("usnm"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral("합계")},
         {.col = 7, .field = QStringLiteral("sdcars")},
         {.col = 8, .field = QStringLiteral("sddcto")},
         {.col = 9, .field = QStringLiteral("sdlitm")},
-        {.col = 10, .field = QStringLiteral("sduprc"), .format = QStringLiteral("###,##0.0"), .backColor = zeroPrice},
+        {.col = 10, .field = QStringLiteral("sduprc"), .format = QStringLiteral("###,##0.0")},
         {.col = 11, .field = QStringLiteral("qty"), .format = kAmount},
-        {.col = 12, .field = QStringLiteral("wt"), .format = kAmount, .backColor = weightMark, .total = GridTotal::Sum,
-         .totalFormat = kSum},
+        {.col = 12, .field = QStringLiteral("wt"), .format = kAmount, .total = GridTotal::Sum, .totalFormat = kSum},
         {.col = 13, .field = QStringLiteral("sduom")},
         summed(14, "sdaexp"),
         summed(15, "tax1"),
-        {.col = 16, .format = kAmount, .text = lineTotal, .total = GridTotal::Sum, .totalFormat = kSum},
-        {.col = 17, .text = [](const RecordSet& r) {
-             return r.isNull(QStringLiteral("syaddj")) ? QString() : QLatin1Char(' ') + r.text(QStringLiteral("syaddj"));
+        // Amount and VAT, rounded to the won as the plain number text of the sum would be; empty
+        // when both are missing. The row's marks are read here, once per row.
+        {.col = 16, .text = [&](const RecordSet& r) {
+             const int i = r.position();
+             quint8 m = 0;
+             if (!r.isNullAt(i, shipj) && r.numberAt(i, trdj) > r.numberAt(i, shipj))
+                 m |= LateDay;
+             if (!r.isNullAt(i, syadtm))
+                 m |= Weighed;
+             else if (!r.isNullAt(i, sydoco))
+                 m |= PopSent;
+             if (!r.isNullAt(i, price) && r.numberAt(i, price) == 0)
+                 m |= ZeroPrice;
+             if (!r.isNullAt(i, ordered)) {
+                 const double orderedWt = r.numberAt(i, ordered);
+                 orderedTotal += orderedWt;
+                 const double d = r.numberAt(i, wt) - orderedWt;
+                 if (d <= -threshold)
+                     m |= Under;
+                 else if (d >= threshold)
+                     m |= Over;
+             }
+             marks[size_t(i)] = m;
+
+             if (r.isNullAt(i, amount) && r.isNullAt(i, tax))
+                 return QString();
+             const double sum = r.numberAt(i, amount) + r.numberAt(i, tax);
+             if (std::isfinite(sum) && sum == std::trunc(sum)) {   // a whole number reads as itself
+                 lineTotals += sum;
+                 return amountPattern.format(sum);
+             }
+             const QString plain = QString::number(sum, 'f', 0);
+             double shown = 0;
+             if (!ParseNumber(plain, &shown))
+                 return plain;
+             lineTotals += shown;
+             return amountPattern.format(shown);
+         }},
+        {.col = 17, .text = [sentDay](const RecordSet& r) {
+             const int i = r.position();
+             if (r.isNullAt(i, sentDay))
+                 return QString();
+             // " " and the day in one string; a day comes as ASCII.
+             const QByteArrayView stored = r.bytesAt(i, sentDay);
+             if (stored.isEmpty() || !std::all_of(stored.begin(), stored.end(), [](char ch) { return uchar(ch) < 0x80; }))
+                 return QLatin1Char(' ') + r.text(sentDay);
+             QString out(stored.size() + 1, Qt::Uninitialized);
+             out[0] = u' ';
+             for (qsizetype k = 0; k < stored.size(); ++k)
+                 out[k + 1] = QLatin1Char(stored[k]);
+             return out;
          }},
         {.col = 18, .field = QStringLiteral("syadtm"), .format = QStringLiteral("0#:##:##")},
         {.col = 19, .field = QStringLiteral("sddsc1")},
     };
-    const int n = FillGrid(grid, rs, columns, fillOptions());
-    // Under "주문량" the total row shows the ordered weight in kilograms.
-    double ordered = 0;
-    for (int i = 0; i < n; ++i) {
-        rs.move(i);
-        ordered += rs.number(QStringLiteral("weight"));
+    if (showStatus) {
+        const int status = field("sdlttr");
+        columns << GridColumn{.col = 3, .text = [status](const RecordSet& r) { return r.text(status); }};
+    }
+    const int filled = FillGrid(grid, rs, columns, fillOptions());
+
+    {
+        // The marks, painted in one pass after the texts.
+        RedrawOff off(grid);
+        for (int i = 0; i < filled; ++i) {
+            const quint8 m = marks[size_t(i)];
+            if (!m)
+                continue;
+            const int r = i + 1;
+            if (m & LateDay)
+                grid.setCellBackColor(r, 1, kYellow);
+            if (m & (Weighed | PopSent))
+                grid.setCellBackColor(r, 2, m & Weighed ? kWeighed : kPopSent);
+            if (m & ZeroPrice)
+                grid.setCellBackColor(r, 10, kRed);
+            if (m & (Over | Under))
+                grid.setCellBackColor(r, 12, m & Over ? kOverWeight : kUnderWeight);
+        }
+        // Under "주문량" the total row shows the ordered weight in kilograms.
+        grid.setTextMatrix(filled + 1, 11, FormatNumber(orderedTotal, kSum));
+        grid.setTextMatrix(filled + 1, 16, FormatNumber(lineTotals, kSum));
     }
     rs.moveFirst();
-    grid.setTextMatrix(n + 1, 11, FormatNumber(ordered, kSum));
-    return n;
+    return filled;
 }
 
 } // namespace dailysales

@@ -4,6 +4,7 @@
 #include "dailysalespage.h"
 #include "flexgrid.h"
 #include "numberformat.h"
+#include "recordset.h"
 #include "routines.h"
 #include "sale2filterbar.h"
 #include "sale2test.h"
@@ -152,6 +153,54 @@ private slots:
         QCOMPARE(x.page->Msfg01->Rows(), 3);
         QCOMPARE(x.w->SSTab1->currentIndex(), 0);
         QCOMPARE(x.w->LblH->text(), QStringLiteral("총 1 건"));
+    }
+
+    // The full grid's line total (amount and VAT, to the won) and its sum, and the red price of a
+    // line priced 0, for two equal lines.
+    void fullGridLineTotal_data()
+    {
+        QTest::addColumn<QVariant>("amount");
+        QTest::addColumn<QVariant>("tax");
+        QTest::addColumn<QVariant>("price");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("amount and VAT") << QVariant(1234000.0) << QVariant(123400.0) << QVariant(617.0) << "1,357,400"
+                                        << "2,714,800" << false;
+        QTest::newRow("VAT missing, price 0") << QVariant(qint64(5000)) << QVariant() << QVariant(0.0) << "5,000" << "10,000"
+                                              << true;
+        QTest::newRow("both missing") << QVariant() << QVariant() << QVariant() << "" << "0" << false;
+        QTest::newRow("to the won") << QVariant(1000.4) << QVariant(100.3) << QVariant(qint64(500)) << "1,101" << "2,202"
+                                    << false;
+        QTest::newRow("returned") << QVariant(-2000.0) << QVariant(-200.0) << QVariant(500.0) << "-2,200" << "-4,400" << false;
+    }
+    void fullGridLineTotal()
+    {
+        QFETCH(QVariant, amount);
+        QFETCH(QVariant, tax);
+        QFETCH(QVariant, price);
+        QFETCH(QString, line);
+        QFETCH(QString, sum);
+        QFETCH(bool, red);
+        RecordSet rs;
+        rs.reset({"sdtrdj", "trdj", "shipj", "sddoco", "sydoco", "syaddj", "syadtm", "usnm", "sduprc", "qty", "wt", "weight",
+                  "sdaexp", "tax1"});
+        for (int i = 0; i < 2; ++i)
+            for (const QVariant& v : {QVariant(QStringLiteral("2024-03-15")), QVariant(qint64(124075)), QVariant(), QVariant(qint64(1001)),
+                                      QVariant(), QVariant(), QVariant(), QVariant(QStringLiteral("은빛농장")), price, QVariant(1000.0),
+                                      QVariant(1000.0), QVariant(1000.0), amount, tax})
+                rs.appendCell(v);
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(20);
+        QCOMPARE(dailysales::FillFullGrid(g, rs, 50, false), 2);
+        QCOMPARE(g.TextMatrix(1, 16), line);
+        QCOMPARE(g.TextMatrix(2, 16), line);
+        QCOMPARE(g.TextMatrix(3, 16), sum);
+        QCOMPARE(g.TextMatrix(3, 6), QStringLiteral("합계"));
+        QCOMPARE(g.CellBackColor(1, 10) == dailysales::kRed, red);
+        QCOMPARE(g.CellBackColor(2, 10) == dailysales::kRed, red);
+        QCOMPARE(g.CellBackColor(1, 12), g.BackColor());   // equal weights, no mark
     }
 
     // Statuses, zero prices, the summed form and the total row of the quick grid.
