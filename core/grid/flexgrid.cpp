@@ -405,7 +405,7 @@ quint32 FlexGridModel::styleId(const CellStyle& s)
     return id;
 }
 
-void FlexGridModel::changeStyles(int r, int c1, int c2, const std::function<void(CellStyle&)>& change)
+quint32* FlexGridModel::rowStyleIds(int r)
 {
     if (m_rowStyle.empty())
         m_rowStyle.assign(size_t(m_rows), 0);
@@ -414,18 +414,37 @@ void FlexGridModel::changeStyles(int r, int c1, int c2, const std::function<void
         b = quint32(m_stylePool.size() / size_t(m_cols)) + 1;
         m_stylePool.resize(m_stylePool.size() + size_t(m_cols), 0);
     }
-    quint32* ids = m_stylePool.data() + size_t(b - 1) * size_t(m_cols);
-    // Cells of a row mostly share a style: the change is worked out once per distinct style.
-    quint32 lastFrom = ~0u, lastTo = 0;
-    for (int c = c1; c <= c2; ++c) {
-        if (ids[c] != lastFrom) {
-            lastFrom = ids[c];
-            CellStyle s = m_styles[lastFrom];
-            change(s);
-            lastTo = styleId(s);
-        }
-        ids[c] = lastTo;
+    return m_stylePool.data() + size_t(b - 1) * size_t(m_cols);
+}
+
+// The cells a change touches mostly share a style: the change is worked out once per distinct
+// style, the last one remembered.
+quint32 FlexGridModel::changedStyleId(quint32 from, const std::function<void(CellStyle&)>& change, StyleMemo& memo)
+{
+    if (from != memo.from) {
+        memo.from = from;
+        CellStyle s = m_styles[from];
+        change(s);
+        memo.to = styleId(s);
     }
+    return memo.to;
+}
+
+void FlexGridModel::changeColumnStyles(const std::vector<int>& rows, int c, const std::function<void(CellStyle&)>& change)
+{
+    StyleMemo memo;
+    for (const int r : rows) {
+        quint32* ids = rowStyleIds(r);
+        ids[c] = changedStyleId(ids[c], change, memo);
+    }
+}
+
+void FlexGridModel::changeStyles(int r, int c1, int c2, const std::function<void(CellStyle&)>& change)
+{
+    quint32* ids = rowStyleIds(r);
+    StyleMemo memo;
+    for (int c = c1; c <= c2; ++c)
+        ids[c] = changedStyleId(ids[c], change, memo);
 }
 
 void FlexGridModel::compactStyles()
@@ -1238,6 +1257,23 @@ FlexAlign FlexGrid::CellAlignment(int row, int col) const
 void FlexGrid::setCellAlignment(int row, int col, FlexAlign align)
 {
     changeStyle(row, col, [align](FlexGridModel::CellStyle& s) { s.align = qint8(align); });
+}
+
+void FlexGrid::setCellBackColors(const std::vector<int>& rows, int col, const QColor& color)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    std::vector<int> inside;
+    inside.reserve(rows.size());
+    for (const int r : rows)
+        if (r >= 0 && r < Rows())
+            inside.push_back(r);
+    if (inside.empty())
+        return;
+    const QRgb v = toRgb(color);
+    m_model->changeColumnStyles(inside, col, [v](FlexGridModel::CellStyle& s) { s.back = v; });
+    const auto [first, last] = std::minmax_element(inside.begin(), inside.end());
+    m_model->rowsChanged(*first, *last);
 }
 
 void FlexGrid::setRowBackColor(int row, const QColor& color)

@@ -127,6 +127,14 @@ private:
     const CellStyle& style(int r, int c) const;
     // Changes the style of the cells c1..c2 of row r.
     void changeStyles(int r, int c1, int c2, const std::function<void(CellStyle&)>& change);
+    // Changes the style of cell c of each of `rows`.
+    void changeColumnStyles(const std::vector<int>& rows, int c, const std::function<void(CellStyle&)>& change);
+    quint32* rowStyleIds(int r);   // the style ids of row r's cells, made on first use
+    struct StyleMemo {
+        quint32 from = ~0u;
+        quint32 to = 0;
+    };
+    quint32 changedStyleId(quint32 from, const std::function<void(CellStyle&)>& change, StyleMemo& memo);
     quint32 styleId(const CellStyle& s);
     // New row first+i is old row order[i].
     void permuteRows(int first, const std::vector<int>& order);
@@ -254,6 +262,8 @@ public:
     void setCellFontBold(bool bold) { setCellFontBold(m_row, m_col, bold); }
     FlexAlign CellAlignment() const { return CellAlignment(m_row, m_col); }
     void setCellAlignment(FlexAlign align) { setCellAlignment(m_row, m_col, align); }
+    // The back colour of column `col` in each of `rows`, in one change (marks painted after a fill).
+    void setCellBackColors(const std::vector<int>& rows, int col, const QColor& color);
     // Every cell of a row.
     void setRowBackColor(int row, const QColor& color);
     void setRowForeColor(int row, const QColor& color);

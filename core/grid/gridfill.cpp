@@ -181,7 +181,7 @@ void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
             const QStringView t = grid.textView(r, c);
             if (!t.isEmpty() && !measured.contains(t)) {
                 measured.insert(t);
-                need = qMax(need, fm.horizontalAdvance(t.toString()));
+                need = qMax(need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
             }
         }
         need += 2 * margin;

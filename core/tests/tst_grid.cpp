@@ -287,6 +287,14 @@ private slots:
         QVERIFY(!role(2, 2, Qt::BackgroundRole).isValid());
         QCOMPARE(role(3, 0, Qt::ForegroundRole).value<QColor>(), blue);
         QVERIFY(role(3, 0, Qt::FontRole).value<QFont>().bold());
+        // One column's cells in several rows at once: their other looks stay, rows outside are skipped.
+        g.setCellBackColors({1, 3, 9}, 0, red);
+        QCOMPARE(g.CellBackColor(1, 0), red);
+        QCOMPARE(g.CellBackColor(3, 0), red);
+        QVERIFY(g.CellFontBold(3, 0));
+        QCOMPARE(g.CellForeColor(3, 0), blue);
+        QCOMPARE(g.CellBackColor(2, 0), g.BackColor());
+        QCOMPARE(g.CellBackColor(3, 1), yellow);
         // The current cell's forms.
         g.setRow(2);
         g.setCol(1);

@@ -171,21 +171,22 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatu
     const int filled = FillGrid(grid, rs, columns, fillOptions());
 
     {
-        // The marks, painted in one pass after the texts.
+        // The marks, painted after the texts: each colour of a column in one change.
         RedrawOff off(grid);
-        for (int i = 0; i < filled; ++i) {
-            const quint8 m = marks[size_t(i)];
-            if (!m)
-                continue;
-            const int r = i + 1;
-            if (m & LateDay)
-                grid.setCellBackColor(r, 1, kYellow);
-            if (m & (Weighed | PopSent))
-                grid.setCellBackColor(r, 2, m & Weighed ? kWeighed : kPopSent);
-            if (m & ZeroPrice)
-                grid.setCellBackColor(r, 10, kRed);
-            if (m & (Over | Under))
-                grid.setCellBackColor(r, 12, m & Over ? kOverWeight : kUnderWeight);
+        const struct {
+            Mark mark;
+            int col;
+            QColor color;
+        } paints[] = {{LateDay, 1, kYellow}, {Weighed, 2, kWeighed}, {PopSent, 2, kPopSent},
+                      {ZeroPrice, 10, kRed}, {Over, 12, kOverWeight}, {Under, 12, kUnderWeight}};
+        std::vector<int> rows;
+        rows.reserve(size_t(std::max(filled, 0)));
+        for (const auto& paint : paints) {
+            rows.clear();
+            for (int i = 0; i < filled; ++i)
+                if (marks[size_t(i)] & paint.mark)
+                    rows.push_back(i + 1);
+            grid.setCellBackColors(rows, paint.col, paint.color);
         }
         // Under "주문량" the total row shows the ordered weight in kilograms.
         grid.setTextMatrix(filled + 1, 11, FormatNumber(orderedTotal, kSum));
