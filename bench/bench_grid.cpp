@@ -177,7 +177,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_VectorCopy", BM_VectorCopy)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_GridSortNum", BM_GridSortNum)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_StdSortKeys", BM_StdSortKeys)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
+    // Not interleaved: the check below reads the grid the last sort left behind.
+    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
