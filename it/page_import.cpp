@@ -157,11 +157,6 @@ QVariant cellValue(bool numeric, const QString& cell)
 }
 } // namespace
 
-QVariant ImportValue(const ImportTarget& t, int column, const QString& cell)
-{
-    return cellValue(column < t.types.size() && isNumeric(t.types[column]), cell);
-}
-
 void PageImport::OptErp_Click()
 {
     CboOwner->show();

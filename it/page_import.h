@@ -35,7 +35,6 @@ SqlBuilder ImportColumnsQuery(const QString& owner, const QString& table);
 // bound value per column (an empty cell NULL; a text that reads as a number bound as a number
 // for a numeric column).
 QString ImportInsertText(const ImportTarget& target);
-QVariant ImportValue(const ImportTarget& target, int column, const QString& cell);
 
 class PageImport : public ItPage {
     Q_OBJECT

@@ -708,8 +708,8 @@ std::string upperText(std::string s)
 // handed out before the file holds it or a higher one: the first draw of a batch stores its value
 // and commits; a statement that goes on drawing (an insert-select numbering its rows) stores the
 // top of a block of values at a time (1,024 values, then sixteen times as many as the last), and
-// hands the block out from memory. When the statement ends, what it did not use of its block is given back (the file holds
-// the last value drawn again), unless another program drew meanwhile. A program that stops in
+// hands the block out from memory. When the statement ends, what it did not use of its block is
+// given back (the file holds the last value drawn again), unless another program drew meanwhile. A program that stops in
 // the middle of a block leaves a gap in the numbers, never a number twice. Batches still running
 // when one ends go on in a new transaction and read the stored values again.
 class SequenceStore {
