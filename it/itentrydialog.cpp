@@ -91,18 +91,23 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
         MsgBox(QStringLiteral("권한이 없습니다."));
         return;
     }
+    // The values are checked before the question: a refused value is told without asking first.
+    if (!read())
+        return;
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
-        return;
-    if (!read())
         return;
     m_keyBox->setText(m_keyBox->text().trimmed());
     const bool isNew = m_keyBox->text().isEmpty();
     int key = 0;
     bool saved = false;
+    DbError failure;
     {
         Transaction t(Db::Erp);
-        bool keyOk = t.ok();
+        if (!t.ok())
+            return;   // refused at its start: its box is shown
+        t.setOwnErrorBox();
+        bool keyOk = true;
         if (isNew) {
             // The next free key, read inside the save (the key is unique: of two users adding an
             // entry at once the second save fails and stores nothing).
@@ -117,15 +122,21 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
             key = m_keyBox->text().toInt(&keyOk);
         }
         saved = keyOk && t.execute(write(key, isNew)) && t.commit();
-        if (!saved)
+        if (!saved) {
+            failure = t.error();
             t.rollback();
+        }
     }
     if (!saved) {
-        MsgBox(saveError);
+        ShowOwnFailure(saveError, failure);
         return;
     }
-    if (isNew)
+    if (isNew) {
+        // The new entry is the one shown now: the next save changes it, and 신규 says so.
         m_keyBox->setText(QString::number(key));
+        m_keptKey = m_keyBox->text();
+        Chk01->setChecked(false);
+    }
     MsgBox(QStringLiteral("저장하였습니다."));
 }
 

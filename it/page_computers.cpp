@@ -144,18 +144,28 @@ void PageComputers::Cmd02_Click()
         return;
     }
     const QString keyText = Msfg00->TextMatrix(Msfg00->Row(), 1);
+    // The key is checked before the question.
+    bool isKey = false;
+    const int key = keyText.trimmed().toInt(&isKey);
+    if (!isKey) {
+        MsgBox(QStringLiteral("삭제오류"));
+        return;
+    }
     if (MsgBox(keyText + QStringLiteral(" 번을 삭제할까요?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    bool isKey = false;
-    const int key = keyText.trimmed().toInt(&isKey);
     bool done = false;
-    if (isKey) {
+    DbError failure;
+    {
         Transaction t(Db::Erp);
+        if (!t.ok())
+            return;   // refused at its start: its box is shown
+        t.setOwnErrorBox();
         done = t.execute(ComputerScrapStatement(key)) && t.commit();
+        failure = t.error();
     }
     if (!done) {
-        MsgBox(QStringLiteral("삭제오류"));
+        ShowOwnFailure(QStringLiteral("삭제오류"), failure);
         return;
     }
     emit requeryRequested();

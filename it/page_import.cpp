@@ -285,7 +285,8 @@ void PageImport::Cmd51_Click()
             if (pt != My_Pt) {
                 My_Pt = pt;
                 P_Bar(My_Pt);
-                QCoreApplication::processEvents();
+                // The bar is drawn; clicks wait until the grid is filled.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
             Msfg05->setTextMatrix(r, 0, first);
             for (int c = 1; c <= V_cols; ++c)
@@ -320,11 +321,11 @@ void PageImport::Cmd53_Click()
         MsgBox(QStringLiteral("권한이 없습니다."));
         return;
     }
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No) != MsgButton::Yes)
-        return;
     const ImportTarget target = m_target;
     const int lines = Msfg05->Rows() - 1;
     if (target.isEmpty() || lines < 1)
+        return;
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No) != MsgButton::Yes)
         return;
     const QString sql = ImportInsertText(target);
     // Which columns take numbers, worked out once for all lines.
@@ -339,28 +340,37 @@ void PageImport::Cmd53_Click()
         q.bind(QVariant());
     q.line(sql);
     bool saved = false;
+    DbError failure;
     {
         BusyCursor busy;   // one busy cursor for the whole save, not one per line
         Transaction t(target.db);
-        saved = t.ok();
+        if (!t.ok())
+            return;   // refused at its start: its box is shown
+        t.setOwnErrorBox();
+        saved = true;
         My_Pt = -1;
         for (int r = 1; saved && r <= lines; ++r) {
             const int pt = int(std::round(double(r) / lines * 1000.0) / 10.0);
             if (pt != My_Pt) {
                 My_Pt = pt;
                 P_Bar(My_Pt);
-                QCoreApplication::processEvents();
+                // The bar is drawn at once, without running the event loop: nothing (a click,
+                // a timer) re-enters the window while the write is open.
+                ProgressBar1->repaint();
+                Lbl_Stat->repaint();
             }
             for (int c = 0; c < columns; ++c)
                 q.rebind(c, cellValue(numeric[size_t(c)], Msfg05->TextMatrix(r, c + 1)));
             saved = t.execute(q);
         }
         saved = saved && t.commit();
-        if (!saved)
+        if (!saved) {
+            failure = t.error();
             t.rollback();
+        }
     }
     if (!saved) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"));
+        ShowOwnFailure(QStringLiteral("저장오류 발생!!!"), failure);
         return;
     }
     MsgBox(QString::number(lines) + QStringLiteral(" 건의 데이타를 저장하였습니다."));

@@ -69,21 +69,24 @@ void PageLocks::Cmd06_Click()
 
 void PageLocks::Msfg06_DblClick()
 {
-    if (Msfg06->Row() < 1 || Msfg06->Rows() < 2)
+    // The row under the mouse: a double click on the header (MouseRow 0) ends no session.
+    const int row = Msfg06->MouseRow();
+    if (row < 1 || row >= Msfg06->Rows())
         return;
     if (!FrmIT1::HasItMenuRight()) {
         MsgBox(QStringLiteral("권한이 없습니다."));
         return;
     }
-    const QString sid = Msfg06->TextMatrix(Msfg06->Row(), 1);
-    const QString serial = Msfg06->TextMatrix(Msfg06->Row(), 2);
+    const QString sid = Msfg06->TextMatrix(row, 1);
+    const QString serial = Msfg06->TextMatrix(row, 2);
     if (MsgBox(sid + QStringLiteral(",") + serial + QStringLiteral(" 이 맞습니까?"), MsgButton::Ok | MsgButton::Cancel,
                MsgIcon::Exclamation, QStringLiteral("확인"))
         != MsgButton::Ok)
         return;
     SqlBuilder kill;
-    if (!KillSessionStatement(sid, serial, &kill) || !ExecuteStatement(Db::Erp, kill)) {
-        MsgBox(QStringLiteral("lock을 kill하려다 오류가 발생했습니다."));
+    DbError failure;
+    if (!KillSessionStatement(sid, serial, &kill) || !ExecuteStatementOwnBox(Db::Erp, kill, &failure)) {
+        ShowOwnFailure(QStringLiteral("lock을 kill하려다 오류가 발생했습니다."), failure);
         return;
     }
     Cmd06_Click();

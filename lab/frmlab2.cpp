@@ -271,6 +271,7 @@ void FrmLab2::Cmd00_Click()
         Transaction tr(Db::Sub);
         if (!tr.ok())
             return;
+        tr.setOwnErrorBox();   // the failure's one box is the window's, below
         SqlBuilder del;
         del.line(QStringLiteral("Delete from %1 where %2 = ").arg(QLatin1String(t.table), QLatin1String(t.key)) + del.bind(code));
         SqlBuilder count;
@@ -293,7 +294,8 @@ void FrmLab2::Cmd00_Click()
         }
     }
     if (failure.isSet()) {
-        MsgBox(errorText("코드삭제오류", failure), MsgButton::Ok, MsgIcon::Exclamation);
+        if (!failure.lost)
+            MsgBox(errorText("코드삭제오류", failure), MsgButton::Ok, MsgIcon::Exclamation);
         return;
     }
     list(kind);
@@ -317,6 +319,7 @@ void FrmLab2::Cmd01_Click()
         Transaction tr(Db::Sub);
         if (!tr.ok())
             return;
+        tr.setOwnErrorBox();   // the failure's one box is the window's, below
         SqlBuilder count;
         count.line(QStringLiteral("select count(*) from %1 where %2 = ").arg(QLatin1String(t.table), QLatin1String(t.key))
                    + count.bind(code));
@@ -347,7 +350,8 @@ void FrmLab2::Cmd01_Click()
         return;
     }
     if (failure.isSet()) {
-        MsgBox(errorText("코드등록오류", failure), MsgButton::Ok, MsgIcon::Exclamation);
+        if (!failure.lost)
+            MsgBox(errorText("코드등록오류", failure), MsgButton::Ok, MsgIcon::Exclamation);
         return;
     }
     list(kind);

@@ -174,16 +174,19 @@ void PageBomEdit::CmdDel_Click()
     const QDate day = window()->DTPicker1->date();
     int deleted = 0;
     bool ok = false;
+    DbError failure;
     {
         Transaction t(Db::Erp);
         if (!t.ok())
             return;
+        t.setOwnErrorBox();   // the failure's one box is the page's, below
         SqlBuilder q;
         q.line(QStringLiteral("Delete from proddta.f3002 where ") + dayCondition(q, day));
         ok = t.execute(q, &deleted) && t.commit();
+        failure = t.error();
     }
     if (!ok) {
-        MsgBox(QStringLiteral("배합비삭제오류 발생!!!"));
+        ShowOwnFailure(QStringLiteral("배합비삭제오류 발생!!!"), failure);
         return;
     }
     Lbl1->clear();
@@ -201,11 +204,13 @@ void PageBomEdit::CmdFlake_Click()
     const QDate day = window()->DTPicker1->date();
     int changed = 0;
     bool ok = false;
+    DbError failure;
     {
         BusyCursor busy;
         Transaction t(Db::Erp);
         if (!t.ok())
             return;
+        t.setOwnErrorBox();   // the failure's one box is the page's, below
         SqlBuilder q;
         q.line(QStringLiteral("UPDATE proddta.f3002 SET ixopsq = 5000"))
             .line(QStringLiteral("WHERE  ") + dayCondition(q, day)
@@ -215,9 +220,10 @@ void PageBomEdit::CmdFlake_Click()
             ok = t.commit();
         else
             t.rollback();
+        failure = t.error();
     }
     if (!ok)
-        MsgBox(QStringLiteral("옥수수후레이크순번 변경저장오류 발생!!!"));
+        ShowOwnFailure(QStringLiteral("옥수수후레이크순번 변경저장오류 발생!!!"), failure);
     else if (changed <= 0)
         MsgBox(QStringLiteral("저장할 내용이 없습니다."));
     else
@@ -239,11 +245,13 @@ void PageBomEdit::CmdMol_Click()
     QString shortProduct;
     int changed = 0;
     int added = 0;
+    DbError failure;
     {
         BusyCursor busy;
         Transaction t(Db::Erp);
         if (!t.ok())
             return;
+        t.setOwnErrorBox();   // the failure's one box is the page's, below
         auto run = [&]() -> End {
             SqlBuilder products;
             products.line(QStringLiteral("select count(*) from proddta.f3002 where ixefff = ") + products.bind(julian)
@@ -311,6 +319,7 @@ void PageBomEdit::CmdMol_Click()
         end = run();
         if (end != End::Done)
             t.rollback();
+        failure = t.error();
     }
     switch (end) {
     case End::Done:
@@ -318,7 +327,7 @@ void PageBomEdit::CmdMol_Click()
                       + QStringLiteral(" 건을 추가하였습니다."));
         break;
     case End::Failed:
-        MsgBox(QStringLiteral("당밀순번 변경 및 추가시 저장오류 발생!!!"));
+        ShowOwnFailure(QStringLiteral("당밀순번 변경 및 추가시 저장오류 발생!!!"), failure);
         break;
     case End::NoProducts:
         MsgBox(QStringLiteral("데이타가 없습니다."));

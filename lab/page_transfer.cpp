@@ -330,6 +330,8 @@ namespace {
 // failure's source.
 void showFailure(const DbError& e)
 {
+    if (e.lost)
+        return;   // the lost-connection box was shown
     MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok, MsgIcon::Exclamation, e.source);
 }
 } // namespace
@@ -376,6 +378,7 @@ void PageTransfer::Cmd21_Click()
         bar->setValue(0);
         Transaction t(Db::Sub);
         if (t.ok()) {
+            t.setOwnErrorBox();   // the failure's one box is shown after the send, below
             bool ok = true;
             for (const SqlBuilder& q : lab::TempFormulaEmptying(ChosenKind()))
                 ok = ok && t.execute(q);
@@ -449,10 +452,12 @@ void PageTransfer::Cmd21_Click()
         showFailure(failure);
     else if (sent && Cmd22_Click())
         MsgBox(QString::number(rows) + QStringLiteral(" 건 생성완료하였습니다."));
+    // The bar tells of a send under way only: empty again once its outcome is told.
+    bar->setValue(0);
 
     if (m_applyPending) {
         m_applyPending = false;
-        runApply();
+        runBookedApply(m_pendingSince);
     }
 }
 
@@ -488,6 +493,7 @@ void PageTransfer::Cmd23_Click()
         Transaction t(Db::Sub);
         if (!t.ok())
             return;
+        t.setOwnErrorBox();
         bool ok = true;
         for (const SqlBuilder& q : lab::TempFormulaEmptying(kind))
             ok = ok && t.execute(q);
@@ -515,11 +521,11 @@ void PageTransfer::Cmd25_Click()
     runApply();
 }
 
-void PageTransfer::runApply()
+PageTransfer::ApplyOutcome PageTransfer::runApply()
 {
     // One apply at a time, its question and boxes included.
     if (m_applying)
-        return;
+        return ApplyOutcome::Busy;
     m_applying = true;
     struct Done {
         bool& flag;
@@ -527,12 +533,12 @@ void PageTransfer::runApply()
     } done{m_applying};
 
     if (!lab::WriteAllowed())
-        return;
+        return ApplyOutcome::NotDone;
     if (!ChkR->isChecked()
         && MsgBox(QStringLiteral("임시배합비를 실배합비로 적용하시겠습니까?"), MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation,
                   QStringLiteral("확인"))
                != MsgButton::Ok)
-        return;
+        return ApplyOutcome::NotDone;
     int formulas = 0;
     int micros = 0;
     DbError failure;
@@ -540,7 +546,8 @@ void PageTransfer::runApply()
         BusyCursor busy;
         Transaction t(Db::Sub);
         if (!t.ok())
-            return;
+            return ApplyOutcome::NotDone;
+        t.setOwnErrorBox();
         const bool ok = t.execute(lab::ApplyFormulaCopy(), &formulas) && t.execute(lab::ApplyMicroFormulaCopy(), &micros)
             && t.execute(SqlBuilder("delete from tempformula")) && t.execute(SqlBuilder("delete from micro_tempformula"))
             && t.commit();
@@ -551,10 +558,11 @@ void PageTransfer::runApply()
     }
     if (failure.isSet()) {
         lab::ShowWriteError(failure);
-        return;
+        return ApplyOutcome::NotDone;
     }
     MsgBox(QStringLiteral("배합비 ") + QString::number(formulas) + QStringLiteral("건 입력되었고, 마이크로배합비 ")
            + QString::number(micros) + QStringLiteral("건 입력되었습니다."));
+    return ApplyOutcome::Committed;
 }
 
 void PageTransfer::Cmd12_Click()
@@ -600,16 +608,35 @@ void PageTransfer::TxtTime_Change()
 
 void PageTransfer::BookingTick(const QDateTime& now)
 {
-    // The apply runs at the first tick inside the booked minute, once a day; one that comes due
-    // during a send runs when the send has ended.
+    // The apply runs at a tick inside the booked minute, once a day. The day is done only when
+    // the apply committed: a tick that finds an apply running (its question open) tries again at
+    // the next tick, and one that comes due during a send runs when the send has ended. An apply
+    // that ended without a commit (refused, failed) is not tried again in the same minute.
     if (!ChkR->isChecked() || TxtTime->text().size() != 4 || now.toString(QStringLiteral("hhmm")) != TxtTime->text())
         return;
-    if (m_bookedRunDay == now.date())
+    if (m_bookedRunDay == now.date() || m_applying || m_applyPending)
         return;
-    m_bookedRunDay = now.date();
+    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
+    if (m_bookedTriedMinute == minute)
+        return;
     if (m_sending) {
         m_applyPending = true;
+        m_pendingSince = now;
         return;
     }
-    runApply();
+    runBookedApply(now);
+}
+
+void PageTransfer::runBookedApply(const QDateTime& now)
+{
+    switch (runApply()) {
+    case ApplyOutcome::Committed:
+        m_bookedRunDay = now.date();
+        break;
+    case ApplyOutcome::NotDone:
+        m_bookedTriedMinute = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
+        break;
+    case ApplyOutcome::Busy:
+        break;
+    }
 }

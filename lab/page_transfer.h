@@ -101,7 +101,11 @@ protected:
 private:
     // The buttons that write or change the list are off while a send runs.
     void setSendControlsEnabled(bool enabled);
-    void runApply();
+    // The outcome of an apply: Busy when another apply was still running (nothing done).
+    enum class ApplyOutcome { Busy, Committed, NotDone };
+    ApplyOutcome runApply();
+    // The booked apply, run now; the day counts as done once it committed.
+    void runBookedApply(const QDateTime& now);
 
     QButtonGroup* m_lines;
     QButtonGroup* m_kinds;
@@ -109,5 +113,7 @@ private:
     bool m_sending = false;
     bool m_applying = false;
     bool m_applyPending = false;   // a booked apply came due during a send
-    QDate m_bookedRunDay;          // the day the booked apply last came due
+    QDate m_bookedRunDay;          // the day the booked apply last committed
+    QDateTime m_bookedTriedMinute; // the minute of the last booked apply that ended without a commit
+    QDateTime m_pendingSince;      // when the booked apply waiting for the send came due
 };

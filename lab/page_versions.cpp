@@ -144,8 +144,11 @@ void PageVersions::Combo31_Click()
     const QString product = ProductOfEntry(Combo30->currentText());
     const QString formCode = Combo31->currentText();
     RecordSet rs;
-    if (!OpenSubQuery(VersionsQuery(product, formCode), rs)) {
-        MsgBox(QStringLiteral("내용없슴"));
+    const QueryOutcome found = RunQuery(Db::Sub, VersionsQuery(product, formCode), rs);
+    if (found != QueryOutcome::Rows) {
+        // A failed query has shown its box.
+        if (found == QueryOutcome::Empty)
+            MsgBox(QStringLiteral("내용없슴"));
         return;
     }
     QStringList versions;
@@ -207,6 +210,7 @@ void PageVersions::changeVersion(bool copy)
         Transaction t(Db::Sub);
         if (!t.ok())
             return;
+        t.setOwnErrorBox();   // the failure's one box is the page's, below
         // The versions of the form code, locked until the write commits, so that two copies at
         // once never take the same new version.
         SqlBuilder read;
@@ -214,8 +218,10 @@ void PageVersions::changeVersion(bool copy)
                   + QStringLiteral(" and formcode = ") + read.bind(formCode))
             .line(QStringLiteral("for update"));
         RecordSet rs;
-        if (t.query(read, rs) == QueryOutcome::Failed)
+        if (t.query(read, rs) == QueryOutcome::Failed) {
+            lab::ShowWriteError(t.error());
             return;
+        }
         QStringList versions;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             versions << rs.text(0);
@@ -280,14 +286,17 @@ void PageVersions::Cmd32_Click()
         Transaction t(Db::Sub);
         if (!t.ok())
             return;
+        t.setOwnErrorBox();   // the failure's one box is the page's, below
         SqlBuilder check;
         check.line(QStringLiteral("select ver from formula where itemcode = ") + check.bind(product)
                    + QStringLiteral(" and formcode = ") + check.bind(target) + QStringLiteral(" and ver = '01'"))
             .line(QStringLiteral("for update"));
         RecordSet rs;
         const QueryOutcome found = t.query(check, rs);
-        if (found == QueryOutcome::Failed)
+        if (found == QueryOutcome::Failed) {
+            lab::ShowWriteError(t.error());
             return;
+        }
         taken = found == QueryOutcome::Rows;
         if (!taken) {
             SqlBuilder q;

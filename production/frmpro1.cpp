@@ -25,6 +25,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
+#include "webaddress.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -349,6 +350,8 @@ FrmPro1::FrmPro1(QWidget* parent)
         connect(enter, &QShortcut::activated, this, &FrmPro1::CmdQry_Click);
     }
     connect(CmdQry, &QToolButton::clicked, this, &FrmPro1::CmdQry_Click);
+    connect(iMg1, &ProPicture::DblClick, this, &FrmPro1::iMg1_DblClick);
+    connect(Image1, &ProPicture::Click, this, &FrmPro1::Image1_Click);
     connect(CmdEx, &QToolButton::clicked, this, &FrmPro1::CmdEx_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmPro1::CmdExit_Click);
     connect(CmdOralce, &QToolButton::clicked, this, &FrmPro1::CmdOralce_Click);
@@ -599,4 +602,15 @@ void FrmPro1::Timer2_Timer()
     Page6->Cmd60_Click();
     RequestShutdown();
     Timer2->stop();
+}
+
+void FrmPro1::iMg1_DblClick()
+{
+    // The weighing room's window, shown by name: this library does not link it.
+    ShowWindowModal(QStringLiteral("FrmSale2Truck"));
+}
+
+void FrmPro1::Image1_Click()
+{
+    OpenCompanyWebAddress();
 }

@@ -66,6 +66,9 @@ public:
     void Form_Load();
     void Form_Resize();
     void CmdQry_Click();
+    // The weighing room (double click on its picture) and the company site (click on the logo).
+    void iMg1_DblClick();
+    void Image1_Click();
     void CmdEx_Click();
     void CmdExit_Click();
     void CmdOralce_Click();

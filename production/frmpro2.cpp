@@ -355,10 +355,8 @@ void FrmPro2::CmdSave_Click()
     // read writes nothing.
     RecordSet rs;
     const QueryOutcome counted = RunQuery(Db::Sub, LabelCountStatement(code), rs);
-    if (counted == QueryOutcome::Failed) {
-        MsgBox(failed);
-        return;
-    }
+    if (counted == QueryOutcome::Failed)
+        return;   // the query's box is shown
     const bool exists = counted == QueryOutcome::Rows && rs.number(QStringLiteral("cnt")) > 0;
     rs.close();
     const QString question = exists ? QStringLiteral("선택한제품 (") + shown + QStringLiteral(")의 내용을 수정하시겠습니까?")
@@ -368,9 +366,9 @@ void FrmPro2::CmdSave_Click()
 
     const LabelTexts texts = ScreenTexts();
     bool saved = false;
+    DbError failure;
     {
-        Transaction tx(Db::Sub, QStringLiteral("CmdSave_Click"));
-        tx.setOwnErrorBox();
+        Transaction tx(Db::Sub, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
         // The title row: changed where it was counted (gone meanwhile is a failure), else new.
         if (exists)
             tx.executeChanging(LabelUpdateStatement(LabelTable::Title, code, texts));
@@ -383,8 +381,12 @@ void FrmPro2::CmdSave_Click()
                 tx.execute(LabelInsertStatement(t, code, texts));
         }
         saved = tx.ok() && tx.commit();
+        failure = tx.error();
     }
-    MsgBox(saved ? QStringLiteral("저장되었습니다.") : failed);
+    if (saved)
+        MsgBox(QStringLiteral("저장되었습니다."));
+    else
+        ShowOwnFailure(failed, failure);
 }
 
 void FrmPro2::CmdExit_Click()

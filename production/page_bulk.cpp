@@ -1,6 +1,7 @@
 #include "page_bulk.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "digits.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
@@ -100,7 +101,8 @@ PageBulkSchedule::PageBulkSchedule(QWidget* parent)
     connect(Cmd벌크삭제, &QPushButton::clicked, this, &PageBulkSchedule::Cmd벌크삭제_Click);
     connect(Cmd벌크조회, &QPushButton::clicked, this, &PageBulkSchedule::Cmd벌크조회_Click);
     // Enter in the vehicle box lists, as the button does.
-    connect(Txt차량, &QLineEdit::returnPressed, this, &PageBulkSchedule::Cmd벌크조회_Click);
+    // Enter in the vehicle box lists its lines; the window's Enter (its query) does not take it.
+    RunOnEnter(Txt차량, [this] { Cmd벌크조회_Click(); });
     connect(Msfg벌크, &FlexGrid::DblClick, this, [this] { Msfg벌크_DblClick(Msfg벌크->RowSel()); });
     connect(Msfg벌크삭제, &FlexGrid::DblClick, this, &PageBulkSchedule::Msfg벌크삭제_DblClick);
 }
@@ -247,6 +249,10 @@ void PageBulkSchedule::Msfg벌크_DblClick(int row)
 
 void PageBulkSchedule::Msfg벌크삭제_DblClick()
 {
+    // The order under the mouse: a double click on the header changes nothing.
+    const int row = Msfg벌크삭제->MouseRow();
+    if (row < 1 || row >= Msfg벌크삭제->Rows())
+        return;
     // The page's right, asked again at the write.
     if (!CurrentProductionRights().pageEnabled[FrmPro1::PageBulkScheduleIndex])
         return;
@@ -255,25 +261,28 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
         != MsgButton::Ok)
         return;
     const QString failed = QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다.");
-    const int row = Msfg벌크삭제->RowSel();
     bool numbered = false;
-    const qlonglong order =
-        row >= 1 && row < Msfg벌크삭제->Rows() ? Msfg벌크삭제->TextMatrix(row, 2).trimmed().toLongLong(&numbered) : 0;
+    const qlonglong order = Msfg벌크삭제->TextMatrix(row, 2).trimmed().toLongLong(&numbered);
     if (!numbered) {
         MsgBox(failed, MsgButton::Ok);
         return;
     }
     int changed = 0;
     bool saved = false;
+    DbError failure;
     {
         Transaction t(Db::Sub);
+        if (!t.ok())
+            return;   // refused at its start: its box is shown
+        t.setOwnErrorBox();
         SqlBuilder q;
         q.line(QStringLiteral("UPDATE d_sorder SET make_flag = 'D', insert_flag = 'D'  where szdoco = ") + q.bind(order)
                + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
         saved = t.execute(q, &changed) && t.commit();
+        failure = t.error();
     }
     if (!saved) {
-        MsgBox(failed, MsgButton::Ok);
+        ShowOwnFailure(failed, failure);
         return;
     }
     MsgBox(changed > 0 ? QStringLiteral("업데이트 완료") : QStringLiteral("업데이트된 라인이 없습니다."), MsgButton::Ok);

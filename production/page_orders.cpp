@@ -461,9 +461,10 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
 
 LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
 {
-    Transaction t(Db::Erp);
-    // The writer shows its own failure text.
-    t.setOwnErrorBox();
+    // The writer shows its own failure text; a lost connection has shown its box.
+    Transaction t(Db::Erp, QString(), Transaction::OwnErrorBox);
+    if (!t.ok())
+        return t.error().lost ? LoadingOutcome::Lost : LoadingOutcome::Failed;
     SqlBuilder check;
     check.line("select 'X' from tesmar.pjtime a")
         .line("where  exists (select * from proddta.f4211")
@@ -474,7 +475,7 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
     case QueryOutcome::Rows:
         return LoadingOutcome::AlreadyLoaded;
     case QueryOutcome::Failed:
-        return LoadingOutcome::Failed;
+        return t.error().lost ? LoadingOutcome::Lost : LoadingOutcome::Failed;
     case QueryOutcome::Empty:
         break;
     }
@@ -489,13 +490,17 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
               + QStringLiteral(" and dcto = ") + insert.bind(o.dcto) + QStringLiteral(")"));
     int inserted = 0;
     if (!t.execute(insert, &inserted))
-        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded
+               : t.error().lost          ? LoadingOutcome::Lost
+                                         : LoadingOutcome::Failed;
     if (inserted != 1) {
         t.rollback();
         return inserted == 0 ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
     }
     if (!t.commit())
-        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded
+               : t.error().lost          ? LoadingOutcome::Lost
+                                         : LoadingOutcome::Failed;
     return LoadingOutcome::Inserted;
 }
 
@@ -529,6 +534,8 @@ void PageOrders::registerLoadingTime(int row, const QString& failure)
     case LoadingOutcome::Failed:
         MsgBox(failure, MsgButton::Ok);
         return;
+    case LoadingOutcome::Lost:
+        return;   // the lost-connection box was shown
     case LoadingOutcome::Inserted:
         break;
     }

@@ -75,7 +75,7 @@ struct LoadingOrder {
 };
 LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row);
 
-enum class LoadingOutcome { Inserted, AlreadyLoaded, Failed };
+enum class LoadingOutcome { Inserted, AlreadyLoaded, Failed, Lost };   // Lost: its box is shown
 // Writes the order's loading time with the server's clock and this PC's address, one row per
 // order: a row of the order already there (or written meanwhile by another PC) leaves the
 // table as it is. The transaction has ended when it returns.

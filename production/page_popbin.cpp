@@ -196,10 +196,9 @@ bool PagePopBin::Cmd60_Click()
             != MsgButton::Yes)
         return false;
     bool saved = false;
-    QString failure;
+    DbError failure;
     {
-        Transaction t(Db::Sub, QStringLiteral("Cmd60_Click"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Sub, QStringLiteral("Cmd60_Click"), Transaction::OwnErrorBox);
         if (t.ok()) {
             const QString columns = QString::fromLatin1(kBinColumns);
             t.execute(SqlBuilder("DELETE FROM TESMAR_BIN WHERE dt = to_char(sysdate,'yyyymmdd')"));
@@ -208,11 +207,11 @@ bool PagePopBin::Cmd60_Click()
                                  + QStringLiteral(",sysdate FROM BIN A")));
             saved = t.commit();
         }
-        failure = t.error().description;
+        failure = t.error();
     }
-    if (!saved)
-        MsgBox(failure.isEmpty() ? QStringLiteral("빈재고 마감중 오류가 발생하였습니다.")
-                                 : QStringLiteral("빈재고 마감중 오류가 발생하였습니다.\r\n") + failure,
+    if (!saved && !failure.lost)
+        MsgBox(failure.description.isEmpty() ? QStringLiteral("빈재고 마감중 오류가 발생하였습니다.")
+                                             : QStringLiteral("빈재고 마감중 오류가 발생하였습니다.\r\n") + failure.description,
                MsgButton::Ok);
     else if (!reserved)
         MsgBox(QStringLiteral("빈재고 저장하였습니다."), MsgButton::Ok);

@@ -265,8 +265,9 @@ void PagePopDispatch::CmdES_Click()
         return;
     int changed = 0;
     bool saved = false;
+    DbError failure;
     {
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QString(), Transaction::OwnErrorBox);
         SqlBuilder q;
         q.line(QStringLiteral("UPDATE d_sorder SET szuprc = szuprc + ") + q.bind(kCoopPriceStep)
                + QStringLiteral(",szchgc = '1'"))
@@ -275,9 +276,11 @@ void PagePopDispatch::CmdES_Click()
             .line("and   nvl(szchgc,'xxx') <> '1'")
             .line(QStringLiteral("and   szan8 = ") + q.bind(kCoopCustomer));
         saved = t.execute(q, &changed) && t.commit();
+        failure = t.error();
     }
     if (!saved) {
-        MsgBox(QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다."), MsgButton::Ok);
+        // One box: the page's text with the database's reason.
+        ShowOwnFailure(QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다."), failure);
         return;
     }
     MsgBox(QStringLiteral("zuzi 단가 수정이 완료되었습니다. (") + QString::number(changed) + QStringLiteral("개 수정됨)"),

@@ -15,8 +15,10 @@
 #include "recordset.h"
 #include "routines.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMainWindow>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -122,14 +124,23 @@ void FrmSale2Truck::Form_Load()
     // 5. The local address.
     Page0->Label31->setText(GetLocalIp());
 
-    // 6. The screen's height, the top edge at the top of the screen.
+    // 6. The screen's height, the top edge at the top of the screen, below the main window's
+    // menu and tool bars when the main window is open, so that they stay in view.
     if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
+        QRect area = s->availableGeometry();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* main = qobject_cast<QMainWindow*>(top);
+            if (!main || !main->isVisible() || !main->centralWidget())
+                continue;
+            const int below = main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+            if (below > area.top() && below < area.bottom() - 200)
+                area.setTop(below);
+        }
         int frameExtra = frameGeometry().height() - height();
         if (frameExtra <= 0)
             frameExtra = 30;
         resize(width(), area.height() - frameExtra);
-        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2), area.top() + px(10));
+        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2), area.top());
     }
     Form_Resize();
 

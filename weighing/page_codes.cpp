@@ -22,6 +22,8 @@ const QString kInUse = QStringLiteral("사용");
 // Shows why a write failed: what was being done and the database's own description.
 void writeFailed(const QString& what, const Transaction& t)
 {
+    if (t.error().lost)
+        return;   // the lost-connection box was shown
     QString text = what;
     if (!t.error().description.isEmpty())
         text += QStringLiteral("\r\n") + t.error().description;
@@ -31,8 +33,7 @@ void writeFailed(const QString& what, const Transaction& t)
 // Runs one statement in a transaction of its own; the rows it changed in *rows.
 bool writeOne(const SqlBuilder& q, const QString& what, const QString& handler, bool mustChange = false)
 {
-    Transaction t(Db::Sub, handler);
-    t.setOwnErrorBox();
+    Transaction t(Db::Sub, handler, Transaction::OwnErrorBox);
     if ((mustChange ? t.executeChanging(q) : t.execute(q)) && t.commit())
         return true;
     writeFailed(what, t);
@@ -81,8 +82,7 @@ namespace {
 // its number drawn with no other addition in between.
 bool insertCode(int group, const QString& name)
 {
-    Transaction t(Db::Sub, QStringLiteral("Cmd40_Click"));
-    t.setOwnErrorBox();
+    Transaction t(Db::Sub, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
     RecordSet rs;
     if (t.query(CodeGroupLock(group), rs) == QueryOutcome::Failed) {
         writeFailed(QStringLiteral("등록하지 못했습니다."), t);

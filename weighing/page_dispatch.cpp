@@ -335,6 +335,7 @@ void PageDispatch::moveSelectedRow(int step)
 
     bool stored = false;
     QString failure;
+    bool lost = false;   // the lost-connection box was shown
     {
         BusyCursor busy;
         RedrawOff off(*Msfg4);
@@ -354,8 +355,7 @@ void PageDispatch::moveSelectedRow(int step)
 
         // The day's order as the grid now shows it, every planned row of that day; the other
         // days are neither renumbered nor written.
-        Transaction t(Db::Sub, QStringLiteral("moveSelectedRow"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Sub, QStringLiteral("moveSelectedRow"), Transaction::OwnErrorBox);
         for (int r = 1; r < Msfg4->Rows() && t.ok(); ++r) {
             if (Msfg4->TextMatrix(r, kDayCol).trimmed().isEmpty() || rowDay(r) != day)
                 continue;
@@ -363,14 +363,16 @@ void PageDispatch::moveSelectedRow(int step)
                                           Msfg4->TextMatrix(r, kOrderCol)));
         }
         stored = t.commit();
-        if (!stored)
+        if (!stored) {
             failure = t.error().description;
+            lost = t.error().lost;
+        }
 
         Msfg4->setRow(n);
         Msfg4->setCol(kVehicleCol);
         Msfg4t->Clear();
     }
-    if (!stored)
+    if (!stored && !lost)
         MsgBox(failure.isEmpty() ? QStringLiteral("소펠차량배차오류") : QStringLiteral("소펠차량배차오류\r\n") + failure,
                MsgButton::Ok, MsgIcon::Exclamation);
 }
@@ -417,8 +419,7 @@ void PageDispatch::Cmd40저장_Click()
     {
         BusyCursor busy;
         RedrawOff off(*Msfg4);
-        Transaction t(Db::Sub, QStringLiteral("Cmd40저장_Click"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Sub, QStringLiteral("Cmd40저장_Click"), Transaction::OwnErrorBox);
         for (const DispatchRow& e : edits) {
             RecordSet rs;
             if (t.query(DispatchCountQuery(e.day, e.vehicle), rs) == QueryOutcome::Failed)

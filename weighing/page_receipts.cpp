@@ -401,12 +401,12 @@ void PageReceipts::Cmd00_Click()
             return;
         }
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("Cmd00_Click"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Sub, QStringLiteral("Cmd00_Click"), Transaction::OwnErrorBox);
         const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
         // The pass must change: one already gone out (or removed) is no forced exit.
         if (!t.executeChanging(ForcedExitStatement(day, vehicle, inTime, now)) || !t.commit()) {
-            MsgBox(QStringLiteral("구매차량강제출고시 오류발생") + QStringLiteral("\r\n") + t.error().description);
+            if (!t.error().lost)
+                MsgBox(QStringLiteral("구매차량강제출고시 오류발생") + QStringLiteral("\r\n") + t.error().description);
             return;
         }
     }
@@ -435,10 +435,11 @@ void PageReceipts::DeleteDuplicateOpenPasses()
         != MsgButton::Yes)
         return;
     BusyCursor busy;
-    Transaction t(Db::Sub, QStringLiteral("DeleteDuplicateOpenPasses"));
-    t.setOwnErrorBox();
+    Transaction t(Db::Sub, QStringLiteral("DeleteDuplicateOpenPasses"), Transaction::OwnErrorBox);
     int removed = 0;
     if (!t.execute(DuplicateOpenPassDelete(), &removed) || !t.commit()) {
+        if (t.error().lost)
+            return;   // the lost-connection box was shown
         QString text = QStringLiteral("출차안한 차량 삭제시 오류발생");
         if (!t.error().description.isEmpty())
             text += QStringLiteral("\r\n") + t.error().description;

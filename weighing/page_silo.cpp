@@ -356,8 +356,7 @@ void PageSilo::Cmd2Save_Click()
     int refused = 0;
     {
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("Cmd2Save_Click"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Sub, QStringLiteral("Cmd2Save_Click"), Transaction::OwnErrorBox);
         for (int i = 0; i < 5 && t.ok(); ++i) {
             if (quantities[i].isNull())
                 continue;

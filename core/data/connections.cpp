@@ -63,13 +63,21 @@ void reconnect(Db db)
     }
 }
 
+// The name of a connection's database as the users know it, the title of its boxes.
+QString databaseTitle(Db db)
+{
+    if (db == Db::Sub)
+        return QStringLiteral("POP");
+    return IsMisConnection() ? QStringLiteral("MIS") : QStringLiteral("ERP");
+}
+
 // Shows the box of a failed statement; a lost connection is opened again unless a
 // transaction is open on it, in which case that waits for the next query.
 void reportFailure(Db db, const DbError& e, const QString& title = QString())
 {
     g_lastError = e;
     if (e.lost) {
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
         auto& slot = slotOf(db);
         if (slot && slot->inTransaction())
             pendingOf(db) = true;
@@ -77,7 +85,7 @@ void reportFailure(Db db, const DbError& e, const QString& title = QString())
             reconnect(db);
     } else {
         MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok,
-               MsgIcon::Exclamation, title.isEmpty() ? e.source : title);
+               MsgIcon::Exclamation, title.isEmpty() ? databaseTitle(db) : title);
     }
 }
 
@@ -201,7 +209,8 @@ bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
     return RunQuery(Db::Sub, q, rs) == QueryOutcome::Rows;
 }
 
-bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected)
+namespace {
+bool executeStatement(Db db, const SqlBuilder& q, int* rowsAffected, DbError* ownFailure)
 {
     BusyCursor busy;
     if (rowsAffected)
@@ -217,8 +226,36 @@ bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected)
     } else if (slot->execute(q, rowsAffected, &e)) {
         return true;
     }
+    if (ownFailure && !e.lost) {
+        g_lastError = e;
+        *ownFailure = e;
+        return false;
+    }
+    if (ownFailure)
+        *ownFailure = e;
     reportFailure(db, e);
     return false;
+}
+} // namespace
+
+bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected)
+{
+    return executeStatement(db, q, rowsAffected, nullptr);
+}
+
+bool ExecuteStatementOwnBox(Db db, const SqlBuilder& q, DbError* failure, int* rowsAffected)
+{
+    return executeStatement(db, q, rowsAffected, failure);
+}
+
+void ShowOwnFailure(const QString& text, const DbError& e)
+{
+    if (e.lost)
+        return;
+    QString box = text;
+    if (e.isSet())
+        box += QLatin1Char('\n') + e.description + QStringLiteral(" : ") + QString::number(e.number);
+    MsgBox(box, MsgButton::Ok, MsgIcon::Exclamation);
 }
 
 QString SqlQuote(const QString& text)
@@ -238,15 +275,16 @@ QString NoRowChangedText()
     return QStringLiteral("바뀐 행이 없습니다. 다른 사용자가 먼저 바꾸었거나 지웠을 수 있습니다. 다시 조회하십시오.");
 }
 
-Transaction::Transaction(Db db, const QString& handler)
+Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
     : m_con(slotOf(db).get())
     , m_db(db)
     , m_handler(handler)
+    , m_ownBox(boxes == OwnErrorBox)
 {
     if (!m_con) {
         m_error = closedSlotError();
         AppendErrorLog(m_handler, QString(), m_error);
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, m_error.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
         reconnect(db);
         m_done = true;
         return;
@@ -261,7 +299,8 @@ Transaction::Transaction(Db db, const QString& handler)
         m_error = e;
         m_done = true;
         AppendErrorLog(m_handler, QString(), e);
-        reportFailure(db, e, m_handler);
+        if (!m_ownBox)
+            reportFailure(db, e, m_handler);
         return;
     }
     if (m_con->begin(&e)) {
@@ -271,7 +310,8 @@ Transaction::Transaction(Db db, const QString& handler)
     m_error = e;
     m_done = true;
     AppendErrorLog(m_handler, QString(), e);
-    reportFailure(db, e, m_handler);
+    if (!m_ownBox || e.lost)
+        reportFailure(db, e, m_handler);
 }
 
 Transaction::~Transaction()
@@ -290,7 +330,7 @@ void Transaction::fail(const DbError& e, const QString& statement)
     if (e.lost) {
         // The connection object stays until the next query outside a write opens it again.
         pendingOf(m_db) = true;
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, e.source);
+        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(m_db));
     } else if (!m_ownBox) {
         reportFailure(m_db, e, m_handler);
     }

@@ -47,6 +47,14 @@ bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
 // TransactionOpenText()): the statement would join that transaction. Pages never call
 // DbConnection::execute themselves.
 bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected = nullptr);
+// The same for a handler that shows the failure in a box of its own (ShowOwnFailure): only the
+// lost-connection box is shown here; the failure comes back in `failure`.
+bool ExecuteStatementOwnBox(Db db, const SqlBuilder& q, DbError* failure, int* rowsAffected = nullptr);
+
+// The one box of a failed write whose handler has a text of its own (a transaction with
+// setOwnErrorBox(), ExecuteStatementOwnBox): the text, then the database's description and
+// number on the next line. Nothing when the connection was lost: its box was shown already.
+void ShowOwnFailure(const QString& text, const DbError& e);
 
 // Text between apostrophes, apostrophes inside doubled. For SQL that is shown, never for values
 // that go into a statement: those are bound.
@@ -71,10 +79,13 @@ QString NoRowChangedText();
 // " : " and its number, titled with the handler's name (the source when none is given), or the
 // lost-connection box. No box is shown while the transaction is open. Later statements do
 // nothing and commit() refuses. A handler that shows the failure in a box of its own (with the
-// database's description) calls setOwnErrorBox(): the rollback and the log stay.
+// database's description; ShowOwnFailure) is made with OwnErrorBox, which covers a transaction
+// refused at its start too, or calls setOwnErrorBox() after ok(): the rollback and the log stay,
+// and the lost-connection box is shown all the same (ShowOwnFailure then shows nothing).
 class Transaction {
 public:
-    explicit Transaction(Db db = Db::Erp, const QString& handler = QString());
+    enum ErrorBoxes { CoreErrorBox, OwnErrorBox };
+    explicit Transaction(Db db = Db::Erp, const QString& handler = QString(), ErrorBoxes boxes = CoreErrorBox);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -1658,7 +1658,10 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
     m_mouseCol = p.col;
     m_pressInCells = true;
     m_afterDoubleClick = true;
-    if (e->button() == Qt::LeftButton)
+    // A double click on the empty part below the last row or right of the last column is on no
+    // row: it does nothing (the handlers would otherwise act on the row nearest to it).
+    const bool onCell = rowAt(vp.y()) >= 0 && columnAt(vp.x()) >= 0;
+    if (e->button() == Qt::LeftButton && onCell)
         emit DblClick();
     e->accept();
 }

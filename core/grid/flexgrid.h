@@ -13,7 +13,9 @@
 //   Msfg->setRedraw(true);
 //   connect(Msfg, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg); });
 //
-// Mouse events come as MouseDown, MouseUp, Click (left button), and DblClick for a double click.
+// Mouse events come as MouseDown, MouseUp, Click (left button), and DblClick for a double click
+// on a cell or the header (none on the empty part below the last row; a handler that acts on a
+// row reads MouseRow, which is 0 on the header, not Row).
 // A press on a cell makes it current (Row, Col) and starts a block; dragging moves its far corner
 // (RowSel, ColSel). A press on the header leaves the current cell alone and gives MouseRow 0.
 // MouseRow and MouseCol follow the mouse over the grid. Setting Row or Col collapses the block

@@ -290,9 +290,13 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
                 continue;
             // A leading apostrophe makes the rest a text, as typed into a spreadsheet: codes keep
             // their leading zeros ("'01" is the text "01").
-            const bool asText = t.startsWith(u'\'');
+            bool asText = t.startsWith(u'\'');
             if (asText)
                 t = t.mid(1);
+            // Digits after a leading zero (a time "090000", a code "007", an office number) are a
+            // text: as a number the zero would go. "0", "0.5" and "0,5" stay numbers.
+            if (!asText && t.size() > 1 && t[0] == u'0' && t[1].isDigit())
+                asText = true;
             double v = 0;
             if (!asText && ParseNumber(t, &v)) {
                 lxw_format* f = nullptr;

@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<FrmPrint> FrmPrint::s_instance;
 
 namespace {
@@ -49,6 +51,13 @@ void ReportPreview::setReport(std::shared_ptr<ReportDocument> doc, double zoomFa
     setZoomMode(QPrintPreviewWidget::CustomZoom);
     setZoomFactor(zoomFactor);
     showTopOfFirstPage();
+}
+
+void ReportPreview::fitWidthWhenWider()
+{
+    // A page wider than the view (a statement in landscape) is shown whole in its width.
+    if (auto* view = findChild<QGraphicsView*>(); view && view->horizontalScrollBar()->maximum() > 0)
+        fitToWidth();
 }
 
 void ReportPreview::showTopOfFirstPage()
@@ -108,7 +117,6 @@ FrmPrint::FrmPrint(QWidget* parent)
     setWindowTitle(QStringLiteral("TESMAR_REPORT"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    resize(15390 / kTwipsPerPixel, 12735 / kTwipsPerPixel);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -150,8 +158,32 @@ FrmPrint::~FrmPrint() = default;
 void FrmPrint::Form_Load()
 {
     resetViewerSwitches();
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    fitToScreen();
+}
+
+void FrmPrint::fitToScreen()
+{
+    QScreen* s = screen();
+    if (!s)
+        return;
+    // The designed size, no larger than the screen's free area less the window's frame, so that
+    // the title and every button of the toolbar stay on the screen.
+    const QRect avail = s->availableGeometry();
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(8, 32, 8, 8);
+    const QSize designed(15390 / kTwipsPerPixel, 12735 / kTwipsPerPixel);
+    const QSize size(std::min(designed.width(), avail.width() - frame.left() - frame.right()),
+                     std::min(designed.height(), avail.height() - frame.top() - frame.bottom()));
+    resize(size);
+    const QRect inner = avail.marginsRemoved(frame);
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(inner.center());
+    r.moveTop(std::max(r.top(), inner.top()));
+    r.moveLeft(std::max(r.left(), inner.left()));
+    setGeometry(r);
 }
 
 void FrmPrint::resetViewerSwitches()
@@ -174,8 +206,13 @@ void FrmPrint::resizeEvent(QResizeEvent* e)
 void FrmPrint::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    // Open on the top of the first page once the window has its size.
-    QTimer::singleShot(0, this, [this] { CrystalActiveXReportViewer1->showTopOfFirstPage(); });
+    // Inside the screen, and open on the top of the first page once the window has its size.
+    if (!isMaximized())
+        fitToScreen();
+    QTimer::singleShot(0, this, [this] {
+        CrystalActiveXReportViewer1->fitWidthWhenWider();
+        CrystalActiveXReportViewer1->showTopOfFirstPage();
+    });
 }
 
 void FrmPrint::setReport(std::shared_ptr<ReportDocument> doc)

@@ -24,6 +24,8 @@ public:
     void setReport(std::shared_ptr<ReportDocument> doc, double zoomFactor);
     // Page 1, scrolled to its top edge (its left edge when it is wider than the view).
     void showTopOfFirstPage();
+    // Zooms to the view's width when the page at its zoom is wider than the view.
+    void fitWidthWhenWider();
     const ReportDocument* report() const { return m_doc.get(); }
     // The print dialog, then the report on the printer chosen; a failure shows one box.
     void printReport();
@@ -47,6 +49,9 @@ public:
 
     void Form_Load();
     void Form_Resize();
+    // The designed size (1026 x 849) where the screen's free area holds it, else that area less
+    // the frame; placed inside that area.
+    void fitToScreen();
 
     // The viewer's display switches off again (border, tabs, drill-down, refresh).
     void resetViewerSwitches();

@@ -297,17 +297,30 @@ private slots:
     // a good date typed is taken as typed.
     void typedDates_data()
     {
+        QTest::addColumn<QString>("start");   // where the typing starts: the year selected, the
+                                               // cursor inside the day, the whole text selected
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave");   // "tab": the user goes on to another box; or Enter
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("month 13") << "20261345" << QDate(2026, 12, 13) << 1;
-        QTest::newRow("30 February") << "20260230" << QDate(2026, 12, 13) << 1;
-        QTest::newRow("29 February of a leap year") << "20240229" << QDate(2024, 2, 29) << 0;
-        QTest::newRow("good date") << "20250704" << QDate(2025, 7, 4) << 0;
+        const QDate before(2026, 12, 13);
+        QTest::newRow("month 13") << "year" << "20261345" << "tab" << before << 1;
+        QTest::newRow("30 February") << "year" << "20260230" << "tab" << before << 1;
+        QTest::newRow("29 February of a leap year") << "year" << "20240229" << "tab" << QDate(2024, 2, 29) << 0;
+        QTest::newRow("good date") << "year" << "20250704" << "tab" << QDate(2025, 7, 4) << 0;
+        QTest::newRow("year digit by digit") << "year" << "2025" << "tab" << QDate(2025, 12, 13) << 0;
+        QTest::newRow("year left unfinished") << "year" << "202" << "tab" << before << 1;
+        QTest::newRow("year unfinished, Enter") << "year" << "202" << "enter" << before << 1;
+        QTest::newRow("year 5000") << "year" << "5000" << "tab" << before << 1;
+        QTest::newRow("day typed over") << "day" << "20" << "tab" << QDate(2026, 12, 20) << 0;
+        QTest::newRow("day typed over, Enter") << "day" << "20" << "enter" << QDate(2026, 12, 20) << 0;
+        QTest::newRow("whole date over a selection") << "all" << "2026-11-20" << "tab" << QDate(2026, 11, 20) << 0;
     }
     void typedDates()
     {
+        QFETCH(QString, start);
         QFETCH(QString, typed);
+        QFETCH(QString, leave);
         QFETCH(QDate, date);
         QFETCH(int, boxes);
         TestDatabase db;
@@ -321,18 +334,29 @@ private slots:
         w.Dt_1->setFocus();
         w.activateWindow();
         QTRY_VERIFY(w.Dt_1->hasFocus());
-        w.Dt_1->setSelectedSection(QDateTimeEdit::YearSection);
+        auto* edit = w.Dt_1->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        if (start == QLatin1String("year")) {
+            w.Dt_1->setSelectedSection(QDateTimeEdit::YearSection);
+        } else if (start == QLatin1String("day")) {
+            // A click between the day's digits.
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+            edit->setCursorPosition(9);
+        } else {
+            edit->selectAll();
+        }
         // One box per attempt: the user starts again after it.
         for (const QChar c : typed) {
             QTest::keyClicks(w.Dt_1, QString(c));
             if (!db.msgs.boxes.isEmpty())
                 break;
         }
-        QTest::keyClick(w.Dt_1, Qt::Key_Tab);
+        if (leave == QLatin1String("tab"))
+            w.Dt_2->setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(w.Dt_1, Qt::Key_Return);
         QCOMPARE(w.Dt_1->date(), date);
-        QCOMPARE(db.msgs.boxes.size(), boxes);
-        if (boxes)
-            QCOMPARE(db.msgs.texts(), QStringList{"올바른 날짜가 아닙니다."});
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
     }
 
 private:

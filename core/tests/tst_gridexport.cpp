@@ -272,7 +272,14 @@ private slots:
         QTest::newRow("grouped digits") << "'1,234" << QVariant(QStringLiteral("1,234"));
         QTest::newRow("word") << "'가나" << QVariant(QStringLiteral("가나"));
         QTest::newRow("inner apostrophe") << "0'1" << QVariant(QStringLiteral("0'1"));
-        QTest::newRow("without one") << "01" << QVariant(1.0);
+        // Digits after a leading zero stay a text without one; numbers stay numbers.
+        QTest::newRow("code without one") << "01" << QVariant(QStringLiteral("01"));
+        QTest::newRow("time of day") << "090000" << QVariant(QStringLiteral("090000"));
+        QTest::newRow("office number") << " 005 " << QVariant(QStringLiteral("005"));
+        QTest::newRow("zero") << "0" << QVariant(0.0);
+        QTest::newRow("fraction") << "0.5" << QVariant(0.5);
+        QTest::newRow("time without its zero") << "90000" << QVariant(90000.0);
+        QTest::newRow("grouped number") << "1,029,462,106" << QVariant(1029462106.0);
         QTest::newRow("apostrophe only") << "'" << QVariant();
     }
     void apostropheMakesAText()

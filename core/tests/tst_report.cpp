@@ -11,6 +11,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QToolBar>
+#include <QAction>
 #include <QTest>
 
 namespace {
@@ -245,6 +248,30 @@ private slots:
         }
         QVERIFY(pages.last().contains("합계\t\t120\t120,000"));
         QCOMPARE(pages.join('\n').count("\t사료\t1\t1,000"), 120);
+    }
+
+    // The viewer opens inside the screen's free area with its title and every toolbar button
+    // on the screen, whatever the screen's size.
+    void viewerFitsTheScreen()
+    {
+        TestDatabase db;
+        FrmPrint* v = FrmPrint::instance();
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        const QRect avail = v->screen()->availableGeometry();
+        QVERIFY2(avail.contains(v->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(v->frameGeometry().x()).arg(v->frameGeometry().y())
+                                .arg(v->frameGeometry().width()).arg(v->frameGeometry().height())
+                                .arg(avail.width()).arg(avail.height())));
+        QVERIFY(v->width() <= 1026 && v->height() <= 849);
+        for (QAction* a : v->ToolBar1->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget* b = v->ToolBar1->widgetForAction(a);
+            QVERIFY2(b && b->isVisible(), qPrintable(a->text()));
+            QVERIFY2(v->rect().contains(QRect(b->mapTo(v, QPoint(0, 0)), b->size())), qPrintable(a->text()));
+        }
+        delete FrmPrint::existing();
     }
 
     void viewerCodeOpensTheViewerAt110()

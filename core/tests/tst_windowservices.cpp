@@ -156,13 +156,20 @@ private slots:
         QTest::newRow("file dialog") << "QFileDialog" << "Look in:";
         QTest::newRow("file dialog name") << "QFileDialog" << "File &name:";
         QTest::newRow("print dialog") << "QPrintDialog" << "Print";
+        QTest::newRow("file kind folder") << "QAbstractFileIconProvider" << "Folder";
+        QTest::newRow("file kind file") << "QAbstractFileIconProvider" << "File";
     }
     void standardButtonsAndDialogsSpeakKorean()
     {
         QFETCH(QString, context);
         QFETCH(QString, source);
+        const QLocale before;
         const QList<QTranslator*> installed = InstallQtTranslations();
         QVERIFY(!installed.isEmpty());
+        // The file dialog's dates are written as in Korea.
+        const QString day = QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat);
+        QLocale::setDefault(before);
+        QVERIFY2(day.contains(QStringLiteral("2026년")), qPrintable(day));
         const QString text = QCoreApplication::translate(qPrintable(context), qPrintable(source));
         QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
         const QString ok = box.button(QDialogButtonBox::Ok)->text();

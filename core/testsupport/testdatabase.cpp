@@ -6,7 +6,11 @@
 #include "sqlite_oracle.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -56,12 +60,38 @@ QString standInConnection(const QString& databaseFile)
         .arg(QStringLiteral(XOV_SQLITE_ODBC_DRIVER), databaseFile, QStringLiteral(XOV_ORACLE_EXTENSION));
 }
 
-QString driverSource()
-{
-    return odbcRun() ? QStringLiteral("ODBC") : QStringLiteral("SQLite");
-}
-
 } // namespace xovtest
+
+namespace {
+// The database files made from the schema once per test program, in a folder of their own that
+// lives as long as the program; each test gets copies of them, so that no test sees another's rows.
+void copyFromSchemaTemplate(const ConnectionProfile& p)
+{
+    static QTemporaryDir folder;
+    static QSet<QString> made;   // the profiles' file names made so far
+    if (!folder.isValid())
+        qFatal("test database: no temporary folder");
+    ConnectionProfile t = p;
+    t.directory = folder.path();
+    const QString key = QFileInfo(t.mainFile()).fileName();
+    if (!made.contains(key)) {
+        QString err;
+        if (!CreateDatabaseFiles(t, &err))
+            qFatal("test database: %s", qPrintable(err));
+        made.insert(key);
+    }
+    QStringList files{p.mainFile()};
+    for (const auto& s : p.schemas())
+        files << p.schemaFile(s);
+    for (const QString& f : files) {
+        const QString from = QDir(folder.path()).filePath(QFileInfo(f).fileName());
+        if (!QFile::copy(from, f))
+            qFatal("test database: cannot copy %s to %s", qPrintable(from), qPrintable(f));
+        // A copy keeps the template's permissions; the tests write to it.
+        QFile::setPermissions(f, QFile::permissions(f) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+}
+} // namespace
 
 TestDatabase::TestDatabase(bool open)
 {
@@ -71,9 +101,7 @@ TestDatabase::TestDatabase(bool open)
     AppPaths::init(m_dir.path());
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         const ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-        QString err;
-        if (!CreateDatabaseFiles(p, &err))
-            qFatal("test database: %s", qPrintable(err));
+        copyFromSchemaTemplate(p);
         m_mainFiles[int(kind)] = p.mainFile();
     }
     xovtest::useDriverUnderTest();

@@ -26,8 +26,6 @@ QString odbcMissing();
 void useDriverUnderTest();
 // The ODBC connection string of the stand-in on one database file (created when missing).
 QString standInConnection(const QString& databaseFile);
-// The title of a database's error box on the driver under test ("SQLite" or "ODBC").
-QString driverSource();
 }
 
 #define XOV_TEST_CLASS(Cls) \

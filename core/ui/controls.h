@@ -12,9 +12,13 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// A date picker with a drop-down calendar, showing yyyy-MM-dd. A digit that makes no date where
-// it is typed (month 13, 30 February) is refused with "올바른 날짜가 아닙니다." and the picker
-// goes back to the date it held before the typing began, rather than making another date of it.
+// A date picker with a drop-down calendar, showing yyyy-MM-dd, for the years 2000 to 2099 (the
+// ERP's day numbers). Arrows step the section under the cursor; typing works as the user expects:
+// a digit that does not fit where the cursor stands starts the section (click into the day and
+// type "20", select all and type "2026-12-20", type a year digit by digit). The date is checked
+// when the user leaves the box or presses Enter: a text that is no date of the range (or a digit
+// no date can start with there, such as a year 5) brings "올바른 날짜가 아닙니다." and the picker
+// goes back to the date it held before the typing began.
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
 // The text shown when a typed date is refused.
 QString InvalidDateText();

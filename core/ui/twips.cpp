@@ -31,6 +31,8 @@ QColor Bgr(unsigned int bgr)
 
 void SaveFailedBox(const DbError& error, const QString& step)
 {
+    if (error.lost)
+        return;   // the lost-connection box was shown
     MsgBox(QStringLiteral("Error occured at [") + step + QStringLiteral("]\r\n") + QString::number(error.number)
                + QLatin1Char(' ') + error.description,
            MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore, MsgIcon::Exclamation);

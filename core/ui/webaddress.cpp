@@ -18,9 +18,23 @@ bool IsWebAddress(const QString& address)
         && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+namespace {
+WebAddressOpener& opener()
+{
+    static WebAddressOpener o;
+    return o;
+}
+} // namespace
+
+void SetWebAddressOpener(WebAddressOpener o)
+{
+    opener() = std::move(o);
+}
+
 bool OpenWebAddress(const QString& address)
 {
-    if (IsWebAddress(address) && QDesktopServices::openUrl(QUrl(address.trimmed())))
+    const QString a = address.trimmed();
+    if (IsWebAddress(a) && (opener() ? opener()(a) : QDesktopServices::openUrl(QUrl(a))))
         return true;
     MsgBox(ExplorerFailText(), MsgButton::Ok);
     return false;

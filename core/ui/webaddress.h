@@ -2,6 +2,7 @@
 // Web pages opened in the desktop's browser: the company's web site (the logos of the windows)
 // and the addresses of the main window's menu.
 #include <QString>
+#include <functional>
 
 // True for an address the browser may be handed: an http or https address.
 bool IsWebAddress(const QString& address);
@@ -13,3 +14,6 @@ bool OpenWebAddress(const QString& address);
 void OpenCompanyWebAddress();
 // The text shown when the browser cannot be started.
 QString ExplorerFailText();
+// Test hook: the function that hands an address to the browser (QDesktopServices when unset).
+using WebAddressOpener = std::function<bool(const QString& address)>;
+void SetWebAddressOpener(WebAddressOpener opener);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -28,6 +29,11 @@ MsgButton WidgetMessageService::box(const QString& text, const QString& title, M
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     QMessageBox mb(qi, title, text, QMessageBox::StandardButtons::fromInt(int(buttons.toInt())), QApplication::activeWindow());
     const auto chosen = static_cast<MsgButton>(mb.exec());
+    // The window under the box is drawn again at once: a write that follows the answer would
+    // otherwise leave the box's picture on it until the write ends.
+    mb.hide();
+    if (QWidget* under = mb.parentWidget())
+        under->window()->repaint();
     if (busy)
         QApplication::restoreOverrideCursor();
     return chosen;
@@ -59,11 +65,41 @@ QString WidgetMessageService::directory(const QString& title, const QString& dir
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
 }
 
+namespace {
+// The kinds of the file dialog's list, which Qt's catalogue leaves in English.
+class FileKindTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return QString();
+        static const QHash<QByteArray, QString> kinds{
+            {"Folder", QStringLiteral("폴더")}, {"File", QStringLiteral("파일")}, {"Drive", QStringLiteral("드라이브")},
+            {"%1 File", QStringLiteral("%1 파일")}, {"File Folder", QStringLiteral("파일 폴더")}, {"Alias", QStringLiteral("바로 가기")},
+            {"Shortcut", QStringLiteral("바로 가기")}, {"Unknown", QStringLiteral("알 수 없음")}};
+        return kinds.value(QByteArray(source));
+    }
+};
+} // namespace
+
 QList<QTranslator*> InstallQtTranslations(const QLocale& locale)
 {
     QList<QTranslator*> installed;
     if (!qApp)
         return installed;
+    // Dates, days and sizes in the dialogs as the users read them.
+    QLocale::setDefault(locale);
+    if (locale.language() == QLocale::Korean) {
+        auto* kinds = new FileKindTranslator(qApp);
+        if (QCoreApplication::installTranslator(kinds))
+            installed << kinds;
+        else
+            delete kinds;
+    }
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // "qt" is the catalogue of every Qt module's texts; "qtbase" alone where it is missing.
     for (const char* name : {"qt", "qtbase"}) {

@@ -246,9 +246,11 @@ void frm0Login::CmdOk_Click()
      .line("where   사번 = " + q.bind(id))
      .line("and     상태 = '0'");
     RecordSet rs;
-    if (!OpenQuery(q, rs)) {
-        // 7. Unknown id, an id that may not log in, or a failed query.
-        MsgBox(QStringLiteral("ID오류입니다."), MsgButton::Ok);
+    const QueryOutcome found = RunQuery(Db::Erp, q, rs);
+    if (found != QueryOutcome::Rows) {
+        // 7. Unknown id or an id that may not log in; a failed query has shown its box.
+        if (found == QueryOutcome::Empty)
+            MsgBox(QStringLiteral("ID오류입니다."), MsgButton::Ok);
         txtEmpno->setFocus();
         txtEmpno->selectAll();
         return;
@@ -275,8 +277,7 @@ void frm0Login::CmdOk_Click()
     if (change) {
         // 11-13. Store the new password as a hash; exactly the user's row must change.
         const QString hash = HashPassword(txtNewpassok->text());
-        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash) + ",수정자 = " + u.bind(id) + ",수정일 = sysdate")
          .line("where 사번 = " + u.bind(id));
@@ -284,6 +285,8 @@ void frm0Login::CmdOk_Click()
         if (hash.isEmpty() || !t.execute(u, &rows) || rows != 1 || !t.commit()) {
             const DbError e = t.error();
             t.rollback();
+            if (e.lost)
+                return;   // the lost-connection box was shown
             if (e.isSet())
                 errorBox(e.number, e.description);
             else
@@ -306,8 +309,7 @@ void frm0Login::CmdOk_Click()
     // A password still kept as plain text is stored as a hash now.
     if (!IsPasswordHash(stored)) {
         const QString hash = HashPassword(typed);
-        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"));
-        t.setOwnErrorBox();
+        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash))
          .line("where 사번 = " + u.bind(id) + " and 패스워드 = " + u.bind(stored));
@@ -315,6 +317,8 @@ void frm0Login::CmdOk_Click()
         if (hash.isEmpty() || !t.execute(u, &rows) || rows != 1 || !t.commit()) {
             const DbError e = t.error();
             t.rollback();
+            if (e.lost)
+                return;   // the lost-connection box was shown
             if (e.isSet())
                 errorBox(e.number, e.description);
             else

@@ -175,7 +175,8 @@ private slots:
         d.Txt01[box]->setText(typed);
         const QStringList boxes = save(db, d);
         if (stored.isEmpty()) {
-            QCOMPARE(boxes, (QStringList{"저장하시겠습니까?", message}));
+            // Checked before the question: the refusal alone.
+            QCOMPARE(boxes, QStringList{message});
             QCOMPARE(db.rows(Db::Erp, select), before);
             QVERIFY(db.scalar(Db::Erp, "select 수정자 from tesmar.com").isNull());
         } else {

@@ -184,7 +184,8 @@ private slots:
         d.Txt01[3]->setText(price);
         const QStringList boxes = save(db, d);
         if (stored.isEmpty()) {
-            QCOMPARE(boxes, (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
+            // Checked before the question: the refusal alone.
+            QCOMPARE(boxes, QStringList{"저장오류 발생!!!"});
             QCOMPARE(db.rows(Db::Erp, "select 제품코드,보유수량,구입가격 from tesmar.sw"), QStringList{"12|3|180000"});
         } else {
             QCOMPARE(boxes, kSaved);

@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -193,6 +195,36 @@ private slots:
         QVERIFY(p->ProgressBar1->isHidden());
     }
 
+    // A click that comes while the save's transaction is open waits until the write has ended:
+    // the bar is drawn without running the event loop.
+    void clickDuringSaveWaits()
+    {
+        TestDatabase db;
+        auto w = importPage();
+        w->show();
+        PageImport* p = w->Import;
+        readFixture(db, p);
+        p->Msfg05->setRow(1);
+        p->Cmd52->click();
+        p->Msfg05->setRow(5);
+        p->Cmd52->click();
+        QPushButton probe(p);
+        probe.setGeometry(0, 0, 40, 20);
+        probe.show();
+        QList<bool> openAtClick;
+        connect(&probe, &QPushButton::clicked, this, [&] { openAtClick << gConErp->inTransaction(); });
+        const QPoint at(10, 10);
+        for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                     std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+            QCoreApplication::postEvent(&probe, new QMouseEvent(type, QPointF(at), QPointF(probe.mapToGlobal(at)),
+                                                                Qt::LeftButton, buttons, Qt::NoModifier));
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "4 건의 데이타를 저장하였습니다."}));
+        QCoreApplication::processEvents();
+        QCOMPARE(openAtClick, QList<bool>{false});
+    }
+
     void removeLine()
     {
         TestDatabase db;
@@ -239,12 +271,12 @@ private slots:
         db.msgs.clear();
         db.msgs.answers << MsgButton::Yes;
         p->Cmd53->click();
-        // The database's reason (the write's own box, after its rollback), then the page's text.
+        // One box after the rollback: the page's text with the database's reason.
         const QStringList texts = db.msgs.texts();
-        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.size(), 2);
         QCOMPARE(texts.first(), QStringLiteral("저장하시겠습니까?"));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("저장오류 발생!!!\n")), qPrintable(texts[1]));
         QVERIFY2(texts[1].contains("UNIQUE constraint failed"), qPrintable(texts[1]));
-        QCOMPARE(texts.last(), QStringLiteral("저장오류 발생!!!"));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from vodi.ICB_ETC_D where class = 'ZZ'").toInt(), 3);
 
         // Without the IT menu's right nothing is asked or written.

@@ -1,5 +1,6 @@
 // The lock list of "DB lock 조회" and the end of a session by a double click on its row.
 #include "flexgrid.h"
+#include "gridmouse.h"
 #include "ittest.h"
 #include "page_locks.h"
 #include "testmain.h"
@@ -38,7 +39,20 @@ std::unique_ptr<FrmIT1> lockPage()
 {
     auto w = OpenItWindow();
     w->SSTab01->setCurrentIndex(FrmIT1::SubLock);
+    w->show();
     return w;
+}
+
+// A double click through the grid's widgets: on a data row, on the header (row 0) or on the
+// empty part below the last row (row -1).
+void doubleClickRow(FlexGrid& g, int row)
+{
+    if (row > 0)
+        xovtest::DoubleClickCell(g, row, 2);
+    else if (row == 0)
+        xovtest::DoubleClickHeader(g, 2);
+    else
+        xovtest::DoubleClickBelowRows(g, 2);
 }
 
 QStringList sessions(TestDatabase& db)
@@ -87,6 +101,9 @@ private slots:
         QTest::newRow("cancel") << 1 << "" << int(MsgButton::Cancel) << QStringList{"137,20544 이 맞습니까?"} << all
                                 << 3;
         QTest::newRow("header row") << 0 << "" << int(MsgButton::Ok) << QStringList{} << all << 3;
+        QTest::newRow("second row") << 2 << "" << int(MsgButton::Ok) << QStringList{"142,3321 이 맞습니까?"}
+                                   << QStringList{"137", "201"} << 1;
+        QTest::newRow("below the last row") << -1 << "" << int(MsgButton::Ok) << QStringList{} << all << 3;
         QTest::newRow("sid not digits") << 1 << "137' or '1" << int(MsgButton::Ok)
                                         << QStringList{"137' or '1,20544 이 맞습니까?",
                                                        "lock을 kill하려다 오류가 발생했습니다."}
@@ -108,9 +125,10 @@ private slots:
         QCOMPARE(p->Msfg06->Rows(), 3);
         if (!edit.isEmpty())
             p->Msfg06->setTextMatrix(row, 1, edit);
-        p->Msfg06->setRow(row);
+        // The first row is the current one whichever row the mouse is on.
+        p->Msfg06->setRow(1);
         db.msgs.answers << MsgButton(answer);
-        emit p->Msfg06->DblClick();
+        doubleClickRow(*p->Msfg06, row);
         QCOMPARE(db.msgs.texts(), boxes);
         if (!boxes.isEmpty()) {
             QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
@@ -127,7 +145,8 @@ private slots:
     {
         TestDatabase db;
         auto w = lockPage();
-        emit w->Locks->Msfg06->DblClick();
+        doubleClickRow(*w->Locks->Msfg06, 0);
+        doubleClickRow(*w->Locks->Msfg06, -1);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -146,9 +165,8 @@ private slots:
                 if (p->Msfg06->TextMatrix(r, 1) == QLatin1String("137"))
                     rows << r;
             QCOMPARE(rows.size(), 2);
-            p->Msfg06->setRow(rows[which]);
             db.msgs.answers << MsgButton::Ok;
-            emit p->Msfg06->DblClick();
+            doubleClickRow(*p->Msfg06, rows[which]);
             QCOMPARE(db.msgs.texts(), QStringList{"137,20544 이 맞습니까?"});
             QCOMPARE(sessions(db), (QStringList{"142", "201"}));
         }
@@ -163,13 +181,13 @@ private slots:
         p->Cmd06->click();
         // The session ends before the double click.
         db.exec(Db::Erp, "delete from v$session where sid = 137");
-        p->Msfg06->setRow(1);
         db.msgs.answers << MsgButton::Ok;
-        emit p->Msfg06->DblClick();
+        doubleClickRow(*p->Msfg06, 1);
+        // One box for the failure: the page's text with the database's description.
         const QStringList texts = db.msgs.texts();
-        QCOMPARE(texts.size(), 3);
-        QVERIFY2(texts[1].contains(QStringLiteral("ORA-00030")), qPrintable(texts[1]));
-        QCOMPARE(texts[2], QStringLiteral("lock을 kill하려다 오류가 발생했습니다."));
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], QStringLiteral("137,20544 이 맞습니까?"));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("lock을 kill하려다 오류가 발생했습니다.\nORA-00030")), qPrintable(texts[1]));
         QCOMPARE(p->Msfg06->Rows(), 3);
     }
 
@@ -181,9 +199,8 @@ private slots:
         PageLocks* p = w->Locks;
         p->Cmd06->click();
         LogInAs(QStringLiteral("영업"));
-        p->Msfg06->setRow(1);
         db.msgs.answers << MsgButton::Ok;
-        emit p->Msfg06->DblClick();
+        doubleClickRow(*p->Msfg06, 1);
         QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
         QCOMPARE(sessions(db), (QStringList{"137", "142", "201"}));
     }

@@ -275,12 +275,22 @@ private slots:
         auto w = OpenItWindow();
         w->Computers->Cmd02->click();
         QVERIFY(db.msgs.boxes.isEmpty());
-        // A key cell that is no number changes nothing.
+        // A key cell that is no number changes nothing: refused before any question.
         w->CmdQry_Click();
         w->Computers->Msfg00->setTextMatrix(1, 1, QStringLiteral("37 or 1=1"));
         db.msgs.answers << MsgButton::Yes;
         w->Computers->Cmd02->click();
-        QCOMPARE(db.msgs.texts(), (QStringList{"37 or 1=1 번을 삭제할까요?", "삭제오류"}));
+        QCOMPARE(db.msgs.texts(), QStringList{"삭제오류"});
+        db.msgs.clear();
+        // A refused write: one box, the page's text with the database's reason.
+        w->Computers->Msfg00->setTextMatrix(1, 1, QStringLiteral("37"));
+        db.exec(Db::Erp, "create trigger tesmar.keep_com before update on com begin select raise(abort, 'com locked'); end");
+        db.msgs.answers << MsgButton::Yes;
+        w->Computers->Cmd02->click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QCOMPARE(db.msgs.texts()[0], QStringLiteral("37 번을 삭제할까요?"));
+        QVERIFY2(db.msgs.texts()[1].startsWith(QStringLiteral("삭제오류\ncom locked")), qPrintable(db.msgs.texts()[1]));
+        db.exec(Db::Erp, "drop trigger tesmar.keep_com");
         QCOMPARE(db.scalar(Db::Erp, "select 상태 from tesmar.com where 관리코드 = 37").toString(), QStringLiteral("사용"));
         // Without the IT menu's right nothing is asked or written.
         db.msgs.clear();

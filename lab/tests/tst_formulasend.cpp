@@ -116,6 +116,8 @@ private slots:
         microItems(db);
         earlierRows(db);
         auto w = pageWith(kMixed);
+        QList<int> barAtBox;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { barAtBox << w->Pb1->value(); };
         w->Page3->Cmd21_Click();
         QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("반드시 순번별로 Sort가 되어 있어야 합니다.\r\n2018-07-03일자의 배합비 내용을 POP로 전송 하시겠습니까?"));
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
@@ -130,7 +132,9 @@ private slots:
         const FlexGrid& g = *w->Page3->Msfg22;
         QCOMPARE(g.Rows(), 7);
         QCOMPARE(RowTexts(g, 1), (QStringList{"1", "11001AB", "1", "11003AC", "617.25", "DOSING", "01", "180703", "", "0", "2"}));
-        QCOMPARE(w->Pb1->value(), 6);
+        // The bar is full when the count is told, and empty again afterwards.
+        QCOMPARE(barAtBox.last(), 6);
+        QCOMPARE(w->Pb1->value(), 0);
         QVERIFY(w->Page3->Cmd21->isEnabled() && w->CmdQry->isEnabled());
     }
 
@@ -163,6 +167,8 @@ private slots:
         QCOMPARE(tempRows(db), QStringList{"F99999|OLD|1|170101|01|10"});
         QCOMPARE(microRows(db), QStringList{"99999ZZ|OLD|1|170101|01|1"});
         QCOMPARE(w->Page3->Msfg22->Rows(), 1);
+        // The refused send leaves no part-filled bar behind.
+        QCOMPARE(w->Pb1->value(), 0);
     }
 
     void sendEmptiesTheChosenTables_data()
@@ -326,6 +332,63 @@ private slots:
         now = QDateTime(QDate(2024, 3, 7), QTime(21, 0, 0));
         w->Timer1_Timer();
         QCOMPARE(db.msgs.boxes.size(), 2);
+    }
+
+    // A booked apply that comes due while an apply's question is open waits for the next tick:
+    // the day is done only once the booked apply committed.
+    void bookedApplyWaitsForARunningApply()
+    {
+        TestDatabase db;
+        earlierRows(db);
+        auto w = pageWith({});
+        PageTransfer& p = *w->Page3;
+        QDateTime now(QDate(2024, 3, 5), QTime(20, 59, 50));
+        w->SetClock([&] { return now; });
+        p.TxtTime->setText(QStringLiteral("2100"));
+        bool ticked = false;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) {
+            if (ticked)
+                return;
+            ticked = true;
+            // The booking is made and the minute comes while the question is open.
+            p.ChkR->click();
+            now.setTime(QTime(21, 0, 5));
+            w->Timer1_Timer();
+        };
+        db.msgs.answers << MsgButton::Cancel;
+        p.Cmd25_Click();
+        QVERIFY(ticked);
+        QCOMPARE(db.msgs.texts(), QStringList{"임시배합비를 실배합비로 적용하시겠습니까?"});
+        QCOMPARE(tempRows(db).size(), 1);
+        now.setTime(QTime(21, 0, 6));
+        w->Timer1_Timer();
+        QCOMPARE(db.msgs.texts(), (QStringList{"임시배합비를 실배합비로 적용하시겠습니까?",
+                                               "배합비 1건 입력되었고, 마이크로배합비 1건 입력되었습니다."}));
+        QVERIFY(tempRows(db).isEmpty());
+        // Done for the day.
+        earlierRows(db);
+        now.setTime(QTime(21, 0, 30));
+        w->Timer1_Timer();
+        QCOMPARE(db.msgs.boxes.size(), 2);
+    }
+
+    // A booked apply the user may not write is not tried again in the same minute, but on the
+    // next day.
+    void bookedApplyRefusedOncePerMinute()
+    {
+        TestDatabase db;
+        earlierRows(db);
+        auto w = pageWith({}, QStringLiteral("영업"));
+        PageTransfer& p = *w->Page3;
+        QDateTime now(QDate(2024, 3, 5), QTime(21, 0, 1));
+        w->SetClock([&] { return now; });
+        p.TxtTime->setText(QStringLiteral("2100"));
+        p.ChkR->click();
+        w->Timer1_Timer();
+        now.setTime(QTime(21, 0, 2));
+        w->Timer1_Timer();
+        QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
+        QCOMPARE(tempRows(db).size(), 1);
     }
 
     // While a send runs its writing buttons are off, a second transaction on the plant

@@ -11,6 +11,7 @@
 #include "page_usage.h"
 #include "page_versions.h"
 #include "testmain.h"
+#include "windowpictures.h"
 #include "windowfit.h"
 #include "windowregistry.h"
 
@@ -55,6 +56,17 @@ class TestFrmLab1 : public QObject {
     Q_OBJECT
 
 private slots:
+    // A click on the logo opens the company's site.
+    void logoOpensTheCompanySite()
+    {
+        TestDatabase db;
+        auto w = OpenLab();
+        w->show();
+        QCOMPARE(xovtest::WebAddressesOpenedBy([&] { QTest::mouseClick(w->Image1, Qt::LeftButton); }),
+                 QStringList{"https://www.xov.example/"});
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     void loadSetsEveryPageUp()
     {
         TestDatabase db;

@@ -1,10 +1,12 @@
 // Page 11: the plant's bulk jobs of today and later, a job's batches, and the bulk-room delete.
 #include "flexgrid.h"
+#include "gridmouse.h"
 #include "page_bulk.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -284,6 +286,35 @@ private slots:
         QVERIFY(p->Fme벌크삭제->autoFillBackground());
     }
 
+    // Enter in the vehicle box of an active window lists the vehicle's lines and does not run
+    // the window's query.
+    void enterInTheVehicleBoxIsTheBoxs()
+    {
+        TestDatabase db;
+        addLine(db, 500001, 1, QStringLiteral("4521"), QStringLiteral("NYN"), 24500);
+        auto w = openPage11();
+        PageBulkSchedule* p = w->Page11;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        p->Fme벌크삭제->show();
+        // A job list the window's query would empty.
+        p->Msfg벌크->setRows(3);
+        p->Msfg벌크->setTextMatrix(2, 1, QStringLiteral("as before"));
+        p->Txt차량->setFocus();
+        QTRY_VERIFY(p->Txt차량->hasFocus());
+        QTest::keyClick(p->Txt차량, Qt::Key_Return);
+        QCOMPARE(p->Msfg벌크삭제->Rows(), 2);
+        QCOMPARE(p->Msfg벌크삭제->TextMatrix(1, 2), QStringLiteral("500001"));
+        QCOMPARE(p->Msfg벌크->Rows(), 3);
+        QCOMPARE(p->Msfg벌크->TextMatrix(2, 1), QStringLiteral("as before"));
+        // Enter in the window's date box is still its query.
+        w->DTPicker1->setFocus();
+        QTRY_VERIFY(w->DTPicker1->hasFocus());
+        QTest::keyClick(w->DTPicker1, Qt::Key_Return);
+        QCOMPARE(p->Msfg벌크->Rows(), 1);
+    }
+
     void withdraw_data()
     {
         QTest::addColumn<int>("answer");
@@ -306,13 +337,13 @@ private slots:
         addLine(db, 500001, 1, QStringLiteral("4521"), flags);
         addLine(db, 500002, 1, QStringLiteral("4521"));
         auto w = openPage11();
+        w->show();
         PageBulkSchedule* p = w->Page11;
         p->Cmd벌크조회_Click();
         FlexGrid* g = p->Msfg벌크삭제;
         const int rows = g->Rows();
-        g->setRow(1);
         db.msgs.answers.enqueue(MsgButton(answer));
-        p->Msfg벌크삭제_DblClick();
+        xovtest::DoubleClickCell(*g, 1, 2);
         QTEST(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder order by szdoco"), "stored");
         QTEST(db.msgs.texts(), "texts");
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
@@ -327,20 +358,33 @@ private slots:
         TestDatabase db;
         addLine(db, 500001, 1, QStringLiteral("4521"));
         auto w = openPage11();
+        w->show();
         PageBulkSchedule* p = w->Page11;
         p->Cmd벌크조회_Click();
-        // The header row selected: no order number.
-        p->Msfg벌크삭제->setRow(0);
+        // A double click on the header or below the last row asks nothing and changes nothing,
+        // whichever row is current.
+        FlexGrid* g = p->Msfg벌크삭제;
+        g->setRow(1);
         db.msgs.answers.enqueue(MsgButton::Ok);
-        p->Msfg벌크삭제_DblClick();
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다."));
-        // A statement that fails rolls back.
-        p->Msfg벌크삭제->setRow(1);
+        xovtest::DoubleClickHeader(*g, 2);
+        xovtest::DoubleClickBelowRows(*g, 2);
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
+        // A row without an order number.
+        g->setTextMatrix(1, 2, QString());
+        xovtest::DoubleClickCell(*g, 1, 2);
+        QCOMPARE(db.msgs.texts(), (QStringList{"N을 D로 업데이트하시겠습니까?", "벌크데이타 수정중 오류가 발생하였습니다."}));
+        g->setTextMatrix(1, 2, QStringLiteral("500001"));
+        // A statement that fails rolls back and shows one box: the page's text with the database's.
         db.exec(Db::Sub, "alter table d_sorder rename to d_sorder_x");
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Ok);
-        p->Msfg벌크삭제_DblClick();
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다."));
+        xovtest::DoubleClickCell(*g, 1, 2);
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], QStringLiteral("N을 D로 업데이트하시겠습니까?"));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다.\n")), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(QStringLiteral("d_sorder")), qPrintable(texts[1]));
         db.exec(Db::Sub, "alter table d_sorder_x rename to d_sorder");
         QCOMPARE(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
     }

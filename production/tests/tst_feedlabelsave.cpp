@@ -292,7 +292,12 @@ private slots:
         TypeAll(*w, QStringLiteral("실패 "));
         w->CmdSave_Click();
         db.msgs.onBox = {};
-        QCOMPARE(db.msgs.texts(), (QStringList{"선택한제품 (2101M1B)의 내용을 수정하시겠습니까?", "성분분석표 입력중 오류가 발생하였습니다."}));
+        // One box for the failure: the window's text with the database's reason below it.
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], QStringLiteral("선택한제품 (2101M1B)의 내용을 수정하시겠습니까?"));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("성분분석표 입력중 오류가 발생하였습니다.\n")), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(titleGone ? NoRowChangedText() : QStringLiteral("refused")), qPrintable(texts[1]));
         QCOMPARE(StoredRow(db, LabelTable::One, QStringLiteral("2101M1B")), before[0]);
         QCOMPARE(StoredRow(db, LabelTable::Two, QStringLiteral("2101M1B")), before[1]);
         QCOMPARE(Count(db, LabelTable::Title, QStringLiteral("2101M1B")), titleGone ? 0 : 1);

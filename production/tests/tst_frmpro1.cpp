@@ -10,6 +10,7 @@
 #include "productionwindows.h"
 #include "protest.h"
 #include "testmain.h"
+#include "windowpictures.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -49,6 +50,19 @@ class TestFrmPro1 : public QObject {
     Q_OBJECT
 
 private slots:
+    // A double click on the weighing room's picture opens its window; a click on the logo opens
+    // the company's site.
+    void picturesOpenTheirWindows()
+    {
+        TestDatabase db;
+        auto w = OpenProduction();
+        w->show();
+        QVERIFY(xovtest::OpensWindow(QStringLiteral("FrmSale2Truck"), [&] { QTest::mouseDClick(w->iMg1, Qt::LeftButton); }));
+        QCOMPARE(xovtest::WebAddressesOpenedBy([&] { QTest::mouseClick(w->Image1, Qt::LeftButton); }),
+                 QStringList{"https://www.xov.example/"});
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     void rights_data()
     {
         QTest::addColumn<QString>("id");

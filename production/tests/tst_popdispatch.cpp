@@ -388,14 +388,37 @@ private slots:
                                                "zuzi 단가 수정이 완료되었습니다. (0개 수정됨)"}));
     }
 
+    // A refused row rolls the others back; the failure shows one box, the page's text with the
+    // database's reason.
     void correctionFailureRollsBack()
     {
         TestDatabase db;
+        masters(db);
+        for (int order : {7201, 7202}) {
+            Line l;
+            l.order = order;
+            l.customer = kCoopCustomer;
+            l.ordered = kDay;
+            addLine(db, l);
+        }
+        db.exec(Db::Sub, "create trigger refuse before update on d_sorder when old.szdoco = 7202 "
+                         "begin select raise(abort, 'row locked'); end");
         auto w = openPage2();
-        db.exec(Db::Sub, "drop table d_sorder");
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page2->CmdES_Click();
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다."));
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], QStringLiteral("zuzi 단가를 12원 더할까요?"));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다.\nrow locked")), qPrintable(texts[1]));
+        QCOMPARE(db.rows(Db::Sub, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
+                 (QStringList{"7201|4800000|-", "7202|4800000|-"}));
+        // A table gone: one box as well.
+        db.exec(Db::Sub, "drop table d_sorder");
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Ok);
+        w->Page2->CmdES_Click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QVERIFY(db.msgs.texts()[1].startsWith(QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다.\n")));
     }
 
     // Without the statement right the buttons do nothing.

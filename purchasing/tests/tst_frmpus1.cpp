@@ -16,6 +16,7 @@
 #include "purchasingtest.h"
 #include "purchasingwindows.h"
 #include "testmain.h"
+#include "windowpictures.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -69,6 +70,17 @@ class TestFrmPus1 : public QObject {
     }
 
 private slots:
+    // A double click on the weighing room's picture opens its window; a click on the logo opens
+    // the company's site.
+    void picturesOpenTheirWindows()
+    {
+        FrmPus1* w = loaded();
+        w->show();
+        QVERIFY(xovtest::OpensWindow(QStringLiteral("FrmSale2Truck"), [&] { QTest::mouseDClick(w->iMg1, Qt::LeftButton); }));
+        QCOMPARE(xovtest::WebAddressesOpenedBy([&] { QTest::mouseClick(w->Image1, Qt::LeftButton); }),
+                 QStringList{"https://www.xov.example/"});
+    }
+
     void cleanupTestCase()
     {
         m_window.reset();

@@ -17,6 +17,7 @@
 #include "routines.h"
 #include "sale2filterbar.h"
 #include "salescollectionpage.h"
+#include "webaddress.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -416,6 +417,7 @@ void FrmSale2::CmdOralce_Click()
 
 void FrmSale2::Image1_Click()
 {
+    OpenCompanyWebAddress();
 }
 
 void FrmSale2::iMg1_DblClick()

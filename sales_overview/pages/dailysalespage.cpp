@@ -57,24 +57,63 @@ DailySalesPage::DailySalesPage(Sale2Context& context, QWidget* parent)
     Msfg->hide();
 
     Fme00 = Make<QGroupBox>(this, "Fme00", QString());
-    PlaceOnPage(Fme00, 7000, 360, 8800, 390);
+    PlaceOnPage(Fme00, 4400, 360, 14400, 390);
     Fme00->hide();
     TxtDiff = Make<QLineEdit>(Fme00, "TxtDiff", QStringLiteral("50"));
     TxtDiff->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(TxtDiff, 60, 45, 500, 300);
+    // A text beside its left edge, as wide as the text.
+    const auto besideText = [this](const char* name, const QString& text, int left) {
+        QLabel* l = Make<QLabel>(Fme00, name, text);
+        Place(l, left, 60, 100, 240);
+        l->resize(l->sizeHint().width(), l->height());
+        return l;
+    };
+    LblDiff = besideText("LblDiff", QStringLiteral("kg이상 차이나면 색상표기"), 600);
+    const int afterDiff = (LblDiff->geometry().right() + 12) * kTwips;
     OptNew = Make<QRadioButton>(Fme00, "OptNew", QStringLiteral("신"));
     OptNew->setChecked(true);
-    Place(OptNew, 600, 60, 500, 240);
+    Place(OptNew, afterDiff, 60, 500, 240);
     OptOld = Make<QRadioButton>(Fme00, "OptOld", QStringLiteral("구"));
-    Place(OptOld, 1100, 60, 500, 240);
+    Place(OptOld, afterDiff + 500, 60, 500, 240);
     Chk00 = Make<QCheckBox>(Fme00, "Chk00", QStringLiteral("보류중 주문내용 조회(직매소 전용)"));
-    Place(Chk00, 1650, 60, 3000, 240);
+    Place(Chk00, afterDiff + 1050, 60, 3000, 240);
+    Chk00->resize(std::max(Chk00->width(), Chk00->sizeHint().width()), Chk00->height());
+    const int buttons = std::max(afterDiff + 4100, (Chk00->geometry().right() + 8) * kTwips);
     CmdOrder = Make<QPushButton>(Fme00, "CmdOrder", QStringLiteral("주문등록"));
-    Place(CmdOrder, 4700, 30, 900, 315);
+    Place(CmdOrder, buttons, 30, 900, 315);
     CmdDtChk = Make<QPushButton>(Fme00, "CmdDtChk", QStringLiteral("일자체크"));
-    Place(CmdDtChk, 5620, 30, 900, 315);
+    Place(CmdDtChk, buttons + 920, 30, 900, 315);
     Command1 = Make<QPushButton>(Fme00, "Command1", QStringLiteral("배송차량 오류내용조회"));
-    Place(Command1, 6540, 30, 2200, 315);
+    Place(Command1, buttons + 1840, 30, 2200, 315);
+    // The legend of the order-number marks of the full grid, on its light panel.
+    Fme00Legend = Make<QFrame>(Fme00, "Fme00Legend");
+    Fme00Legend->setAutoFillBackground(true);
+    {
+        QPalette pal = Fme00Legend->palette();
+        pal.setColor(QPalette::Window, QColor(227, 252, 255));
+        Fme00Legend->setPalette(pal);
+    }
+    const auto swatch = [this](const char* name, const QColor& colour, int left) {
+        auto* w = Make<QLabel>(Fme00Legend, name, QString());
+        w->setAutoFillBackground(true);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, colour);
+        w->setPalette(pal);
+        w->setFrameShape(QFrame::Box);
+        Place(w, left, 60, 240, 180);
+        return w;
+    };
+    swatch("LblPopSentColour", QColor(0, 255, 0), 60);
+    LblPopSent = Make<QLabel>(Fme00Legend, "LblPopSent", QStringLiteral("POP전송"));
+    Place(LblPopSent, 360, 30, 100, 240);
+    LblPopSent->resize(LblPopSent->sizeHint().width(), LblPopSent->height());
+    const int secondSwatch = (LblPopSent->geometry().right() + 16) * kTwips;
+    swatch("LblWeighedColour", QColor(0, 255, 255), secondSwatch);
+    LblWeighed = Make<QLabel>(Fme00Legend, "LblWeighed", QStringLiteral("계량완료"));
+    Place(LblWeighed, secondSwatch + 300, 30, 100, 240);
+    LblWeighed->resize(LblWeighed->sizeHint().width(), LblWeighed->height());
+    Place(Fme00Legend, buttons + 4120, 45, (LblWeighed->geometry().right() + 8) * kTwips, 300);
 
     BuildTools();
 

@@ -8,6 +8,7 @@ class FlexGrid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,10 @@ public:
 
     QGroupBox* Fme00;
     QLineEdit* TxtDiff;
+    QLabel* LblDiff;        // "kg이상 차이나면 색상표기"
+    QFrame* Fme00Legend;    // the marks of the full grid's order numbers
+    QLabel* LblPopSent;     // "POP전송" beside its green swatch
+    QLabel* LblWeighed;     // "계량완료" beside its cyan swatch
     QRadioButton* OptNew;
     QRadioButton* OptOld;
     QCheckBox* Chk00;

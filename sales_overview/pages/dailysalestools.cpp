@@ -172,15 +172,16 @@ void DailySalesPage::CmdDtChk2_Click()
         return;
     int movements = 0;
     bool done = false;
+    DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("CmdDtChk2_Click"));
-        t.setOwnErrorBox();
-        done = t.execute(OrderLineDateFix(cal.DayAfterOneMonthBack(), cal.Today()))
+        Transaction t(Db::Erp, QStringLiteral("CmdDtChk2_Click"), Transaction::OwnErrorBox);
+        done = t.ok() && t.execute(OrderLineDateFix(cal.DayAfterOneMonthBack(), cal.Today()))
                && t.execute(LedgerDateFix(cal.DayAfterOneMonthBack(), cal.Today()), &movements) && t.commit();
+        failure = t.error();
     }
     if (!done) {
-        MsgBox(QStringLiteral("일자수정중 오류발생했습니다. 전산팀으로 연락바랍니다."), MsgButton::Ok);
+        ShowOwnFailure(QStringLiteral("일자수정중 오류발생했습니다. 전산팀으로 연락바랍니다."), failure);
         return;
     }
     MsgBox(QString::number(movements) + QStringLiteral("개가 수정되었습니다."), MsgButton::Ok);

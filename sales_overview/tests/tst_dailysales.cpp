@@ -128,6 +128,54 @@ class TestDailySales : public QObject {
     Q_OBJECT
 
 private slots:
+    // The order day shows as the grids show a day, " yyyy-mm-dd", in both grids: the fill
+    // never copies the stored DATE with its time.
+    void orderDayShownAsADay()
+    {
+        TestDatabase db;
+        customers(db);
+        addLine(db, Line{.doco = 1001, .days = -1});
+        addOrdered(db, Line{.doco = 1001, .days = -1}, 1000);
+        Window x;
+        x.page->CmdQry_Click();
+        const QString day = QLatin1Char(' ') + kDay.addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(x.page->Msfg01->TextMatrix(1, 1), day);
+        x.full();
+        x.page->CmdQry_Click();
+        QCOMPARE(x.page->Msfg->TextMatrix(1, 1), day);
+    }
+
+    // With the full grid on show, the legend of its marks and the caption of the weight
+    // difference stand in their frame, whole and readable.
+    void fullGridLegend()
+    {
+        TestDatabase db;
+        Window x;
+        x.w->resize(1280, 768 - 120);
+        x.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(x.w.get()));
+        QVERIFY(x.page->LblDiff->isHidden() || !x.page->Fme00->isVisible());
+        x.full();
+        QVERIFY(x.page->Fme00->isVisible());
+        const QList<QPair<QLabel*, QString>> texts{{x.page->LblDiff, QStringLiteral("kg이상 차이나면 색상표기")},
+                                                   {x.page->LblPopSent, QStringLiteral("POP전송")},
+                                                   {x.page->LblWeighed, QStringLiteral("계량완료")}};
+        const QRect frame = x.page->Fme00->rect();
+        for (const auto& [label, text] : texts) {
+            QVERIFY2(label->isVisible(), qPrintable(text));
+            QCOMPARE(label->text(), text);
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(text), qPrintable(text));
+            QVERIFY2(frame.contains(QRect(label->mapTo(x.page->Fme00, QPoint(0, 0)), label->size())), qPrintable(text));
+        }
+        QCOMPARE(x.page->Fme00Legend->palette().color(QPalette::Window), QColor(227, 252, 255));
+        auto* green = x.page->findChild<QLabel*>(QStringLiteral("LblPopSentColour"));
+        auto* cyan = x.page->findChild<QLabel*>(QStringLiteral("LblWeighedColour"));
+        QVERIFY(green && cyan);
+        QCOMPARE(green->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QCOMPARE(cyan->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QVERIFY(x.page->rect().contains(x.page->Fme00->geometry()));
+    }
+
     void rangeWarning_data()
     {
         QTest::addColumn<int>("days");

@@ -254,7 +254,13 @@ private slots:
         QCOMPARE(x.page->CmdDtChk2->isHidden(), dept != u"전산");
         db.msgs.answers.enqueue(answer == u"ok" ? MsgButton::Ok : MsgButton::Cancel);
         x.page->CmdDtChk2_Click();
-        QCOMPARE(db.msgs.texts(), texts);
+        // One box per failure: the page's text, the database's reason on the line below it.
+        QStringList shown = db.msgs.texts();
+        if (failing) {
+            QVERIFY2(shown.last().contains(QStringLiteral("\nno such table")), qPrintable(shown.last()));
+            shown.last() = shown.last().section(QLatin1Char('\n'), 0, 0);
+        }
+        QCOMPARE(shown, texts);
         QCOMPARE(lineDates(db), lines);
         if (failing)
             db.exec(Db::Erp, "alter table proddta.f4111_gone rename to f4111");

@@ -18,6 +18,7 @@
 #include "salescollectionpage.h"
 #include "salesoverviewwindows.h"
 #include "testmain.h"
+#include "windowpictures.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -55,6 +56,20 @@ class TestFrmSale2 : public QObject {
     }
 
 private slots:
+    // A double click on the weighing room's picture opens its window; a click on the logo opens
+    // the company's site.
+    void picturesOpenTheirWindows()
+    {
+        TestDatabase db;
+        auto w = OpenSalesOverview();
+        w->show();
+        QVERIFY(!w->iMg1->isHidden());
+        QVERIFY(xovtest::OpensWindow(QStringLiteral("FrmSale2Truck"), [&] { QTest::mouseDClick(w->iMg1, Qt::LeftButton); }));
+        QCOMPARE(xovtest::WebAddressesOpenedBy([&] { QTest::mouseClick(w->Image1, Qt::LeftButton); }),
+                 QStringList{"https://www.xov.example/"});
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     void rights_data()
     {
         QTest::addColumn<QString>("id");

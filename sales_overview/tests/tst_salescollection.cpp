@@ -379,7 +379,12 @@ private slots:
         Window x(u);
         db.msgs.answers.enqueue(confirm ? MsgButton::Ok : MsgButton::Cancel);
         x.page->Cmd미수강제_Click();
-        QCOMPARE(db.msgs.texts(), messages);
+        // One box per failure: the page's text, the database's reason (if any) on the line below.
+        QStringList shown = db.msgs.texts();
+        for (QString& t : shown)
+            t = t.section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(shown, messages);
+        QCOMPARE(db.msgs.texts().size(), messages.size());
         QStringList got;
         for (const QString& r : db.rows(Db::Erp, "select kran8, krdgj, krenbl from proddta.f58k4252 order by kran8, krdgj")) {
             const QStringList p = r.split(QLatin1Char('|'));

@@ -22,6 +22,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +34,25 @@ class TestFrmSale2Truck : public QObject {
     Q_OBJECT
 
 private slots:
+    // Opened beside the main window, the weighing room leaves its menu bar in view.
+    void opensBelowTheMainWindowsMenu()
+    {
+        TestDatabase db;
+        QMainWindow main;
+        main.menuBar()->addMenu(QStringLiteral("스케쥴"));
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(main.screen()->availableGeometry());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto w = OpenWeighingRoom(QStringLiteral("전산"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int menuBottom = main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+        QVERIFY2(w->frameGeometry().top() >= menuBottom,
+                 qPrintable(QStringLiteral("top %1, menu ends at %2").arg(w->frameGeometry().top()).arg(menuBottom)));
+        QVERIFY(w->frameGeometry().bottom() <= main.screen()->availableGeometry().bottom());
+    }
+
     void rights_data()
     {
         QTest::addColumn<QString>("dept");

@@ -68,7 +68,8 @@ private slots:
         const auto box = db.msgs.boxes.first();
         QVERIFY2(box.text.contains(QStringLiteral("syntax error")), qPrintable(box.text));
         QVERIFY(box.text.endsWith(QStringLiteral(" : 1")));
-        QCOMPARE(box.title, xovtest::driverSource());
+        // Titled with the database the user knows, whichever driver answered.
+        QCOMPARE(box.title, QStringLiteral("ERP"));
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(box.buttons, MsgButtons(MsgButton::Ok));
         QVERIFY(!rs.isOpen());
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(RunQuery(plant ? Db::Sub : Db::Erp, q, rs), QueryOutcome::Failed);
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오")});
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
-        QCOMPARE(db.msgs.boxes.first().title, xovtest::driverSource());
+        QCOMPARE(db.msgs.boxes.first().title, plant ? QStringLiteral("POP") : QStringLiteral("ERP"));
         // Reconnected; the repeated action succeeds.
         QCOMPARE(slot->state(), DbConnection::StateOpen);
         QVERIFY(RunQuery(plant ? Db::Sub : Db::Erp, q, rs) == QueryOutcome::Rows);
@@ -167,6 +168,7 @@ private slots:
         gConErp->simulateDrop();
         QVERIFY(!OpenQuery("select 성명 from tesmar.users", rs));
         QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("MIS"));
         QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
         QCOMPARE(rs.text(0), QStringLiteral("MIS 사용자"));
 
@@ -329,7 +331,7 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("no_such_table")), qPrintable(db.msgs.boxes.first().text));
         QVERIFY2(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : 1")), qPrintable(db.msgs.boxes.first().text));
-        QCOMPARE(db.msgs.boxes.first().title, xovtest::driverSource());
+        QCOMPARE(db.msgs.boxes.first().title, which == Db::Sub ? QStringLiteral("POP") : QStringLiteral("ERP"));
         QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
 
         db.msgs.clear();
