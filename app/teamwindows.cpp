@@ -6,6 +6,7 @@
 #include "productionwindows.h"
 #include "purchasingwindows.h"
 #include "salesoverviewwindows.h"
+#include "voucherwindows.h"
 #include "weighingwindows.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void RegisterTeamWindows()
     RegisterLabWindows();
     RegisterPurchasingWindows();
     RegisterSalesOverviewWindows();
+    RegisterVoucherWindows();
 }
 
 namespace {

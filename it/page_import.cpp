@@ -1,5 +1,6 @@
 #include "page_import.h"
 
+#include "controls.h"
 #include "flexgrid.h"
 #include "frmit1.h"
 #include "gridfill.h"
@@ -222,16 +223,7 @@ void PageImport::Pipe_Close()
 
 void PageImport::P_Bar(int percent)
 {
-    ProgressBar1->setVisible(true);
-    if (ProgressBar1->value() == ProgressBar1->maximum())
-        ProgressBar1->setValue(ProgressBar1->minimum());
-    else
-        ProgressBar1->setValue(percent);
-    if (ProgressBar1->value() == ProgressBar1->minimum()) {
-        ProgressBar1->setVisible(false);
-        return;
-    }
-    Lbl_Stat->setText(FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
+    StepProgressBar(ProgressBar1, percent, Lbl_Stat);
 }
 
 void PageImport::readFailed()

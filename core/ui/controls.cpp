@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include "messages.h"
+#include "numberformat.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProgressBar>
 
 namespace {
 // The years the pickers take: the ERP's day numbers (ToJulian) hold the years 2000 to 2099.
@@ -262,4 +264,22 @@ int WindowHeightTwips(const QWidget* window)
 int WindowWidthTwips(const QWidget* window)
 {
     return outerSize(window).width() * kTwips;
+}
+
+void StepProgressBar(QProgressBar* bar, int percent, QLabel* status)
+{
+    bar->setVisible(true);
+    if (bar->value() == bar->maximum())
+        bar->setValue(bar->minimum());
+    else
+        bar->setValue(percent);
+    if (bar->value() == bar->minimum()) {
+        bar->setVisible(false);
+        return;
+    }
+    if (status) {
+        status->setText(FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
+        status->repaint();
+    }
+    bar->repaint();
 }

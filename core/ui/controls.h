@@ -10,6 +10,7 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QWidget;
 
 // A date picker with a drop-down calendar, showing yyyy-MM-dd, for the years 2000 to 2099 (the
@@ -38,3 +39,8 @@ QFont FixedPitchFont();
 // workspace, of the window itself when it stands alone, else of the widget.
 int WindowHeightTwips(const QWidget* window);
 int WindowWidthTwips(const QWidget* window);
+// One step of a page's progress bar, as the upload pages move it: the bar shows; a full bar goes
+// back to its minimum, any other takes `percent`; a bar that now stands at its minimum is hidden
+// (so 0 hides it, and the call after a full bar resets and hides it). `status`, when given, reads
+// "NN.00% Complete" while the bar shows. Only the bar and the label are painted again.
+void StepProgressBar(QProgressBar* bar, int percent, QLabel* status = nullptr);

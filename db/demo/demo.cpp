@@ -130,6 +130,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("it"), DemoIt},
         {QStringLiteral("sales"), DemoSalesOverview},
         {QStringLiteral("lab"), DemoLab},
+        {QStringLiteral("vouchers"), DemoVouchers},
     };
     return parts;
 }

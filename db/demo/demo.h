@@ -41,6 +41,10 @@ public:
     template <typename T> const T& pick(const QList<T>& list) { return list[between(0, int(list.size()) - 1)]; }
 
     bool failed() const { return !m_error.isEmpty(); }
+    // Stops the generator with a reason (a file of the data folder that could not be written).
+    void fail(const QString& error) { if (m_error.isEmpty()) m_error = error; }
+    // The data folder the database is made in.
+    QString dataDir() const { return m_dataDir; }
     QString error() const { return m_error; }
 
     // Commits every open transaction (the generator writes in one transaction per database).
@@ -126,3 +130,24 @@ QString DemoSalesmanName(const QString& empNo);
 // The lab window: bills of material of the ERP and the plant's formulas (after DemoErp and
 // DemoWeighing: their items and products).
 void DemoLab(DemoContext& ctx);
+
+// The card and voucher part: the card company's rows of most of the approvals and its approval
+// workbook (DemoCardSampleFile) of the latest 150, a third of them already stored.
+void DemoVouchers(DemoContext& ctx);
+// A corporate-card approval of the demo: the same list for every part that reads it.
+struct DemoCardApproval {
+    QDate day;
+    QString number;       // approval number, 8 digits
+    QString card;         // with dashes
+    QString merchant;
+    QString businessNo;   // the merchant's, with dashes
+    double amount = 0;
+    double vat = 0;
+};
+// The approvals of the 60 days before `today`, oldest first.
+QList<DemoCardApproval> DemoCardApprovals(const QDate& today);
+// The card company's sample workbook in a data folder.
+QString DemoCardSampleFile(const QString& dataDir);
+// Writes a one-sheet .xlsx: each row's values from column A on, a QDate as a date cell, numbers
+// as numbers, other values as texts, null values left empty.
+bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QString* error = nullptr);

@@ -82,14 +82,15 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"order", 100000, 499999, "sales orders"},
           {"batch", 71001, 71999, "receipt batches"}}},
 
+        {QStringLiteral("vouchers"), {"tesmar.biz카드사내역"},
+         {{"address", 71001, 71999, "card merchants and invoice customers"},
+          {"batch", 9001, 9499, "card batch keys"},
+          {"batch", 89001, 89999, "ERP batch numbers"}}},
+
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("treasury"), {},
          {{"address", 62001, 62099, "banks and counterparts"},
           {"batch", 88001, 88999, "ERP batch numbers"}}},
-        {QStringLiteral("vouchers"), {},
-         {{"address", 71001, 71999, "card merchants and invoice customers"},
-          {"batch", 9001, 9499, "card batch keys"},
-          {"batch", 89001, 89999, "ERP batch numbers"}}},
         {QStringLiteral("finance_cost"), {},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
         {QStringLiteral("sales_status"), {},

@@ -91,6 +91,24 @@ create table tesmar.bizplay_0411m (
 );
 create index tesmar.bizplay_0411m_send on bizplay_0411m (erp_send);
 
+-- The card company's side of each corporate-card approval, uploaded from its approval workbook:
+-- 승인일 'yyyymmdd', the amount and VAT as the card company charged them, card and business
+-- numbers without dashes. One row per approval date and number. 입력자/입력일 the uploading user
+-- and time; 수정자/수정일 the last correction of amount or VAT.
+create table tesmar.biz카드사내역 (
+  승인일      text not null check (length(승인일) <= 8),
+  승인번호    text not null,
+  카드번호    text,
+  승인금액    number,
+  부가세      number,
+  사업자번호  text,
+  입력자      text,
+  입력일      date,
+  수정자      text,
+  수정일      date,
+  primary key (승인일, 승인번호)
+);
+
 -- Engine tables of the main database (not of this schema): the sessions and locks that the
 -- server's v$session and v$lock views show. A session kill removes a session and its locks.
 create table main."v$session" (

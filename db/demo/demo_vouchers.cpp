@@ -1,0 +1,152 @@
+// The card and voucher part: one list of corporate-card approvals of the last two months, the
+// card company's rows of most of them (tesmar.biz카드사내역) and the card company's approval
+// workbook of the latest ones in the data folder's "samples", a third of its rows already stored,
+// so that the card-work window's upload shows rows to load and to save.
+#include "demo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <xlsxwriter.h>
+
+namespace {
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct Merchant {
+    const char* name;
+    const char* businessNo;
+    bool taxFree;
+};
+
+const QList<Merchant>& merchants()
+{
+    static const QList<Merchant> list{
+        {"한우마을 식당", "214-81-71001", false},   {"천안 주유소", "312-85-71002", false},
+        {"대한문구", "105-22-71003", false},         {"고속도로 휴게소", "124-81-71004", false},
+        {"서울 택시", "220-19-71005", true},         {"우체국", "305-83-71006", true},
+        {"하나로마트 풍세점", "312-82-71007", false}, {"코레일 천안아산역", "314-82-71008", false},
+        {"스마트 철물", "312-07-71009", false},      {"그린 약국", "214-90-71010", true},
+    };
+    return list;
+}
+
+// The corporate cards of the list.
+const QStringList& cards()
+{
+    static const QStringList list{"4518-4411-2233-0001", "4518-4411-2233-0002", "4518-4411-2233-0003",
+                                  "4518-4411-2233-0004", "4518-4411-2233-0005", "9410-6512-3344-0006"};
+    return list;
+}
+} // namespace
+
+QList<DemoCardApproval> DemoCardApprovals(const QDate& today)
+{
+    // A stream of its own, so that every part that reads the list gets the same approvals.
+    DemoContext draw(QString(), today);
+    draw.beginPart(QStringLiteral("vouchers.approvals"));
+    QList<DemoCardApproval> list;
+    // 240 approvals over the 60 days up to yesterday, oldest first.
+    constexpr int kCount = 240;
+    const QDate first = today.addDays(-60);
+    for (int i = 0; i < kCount; ++i) {
+        DemoCardApproval a;
+        a.day = first.addDays(i * 60 / kCount);
+        a.number = QString::number(30010000 + i * 37 + draw.between(0, 30));
+        a.card = draw.pick(cards());
+        const Merchant& m = draw.pick(merchants());
+        a.merchant = u(m.name);
+        a.businessNo = QString::fromLatin1(m.businessNo);
+        a.amount = i % 12 == 5 ? draw.between(100, 300) * 10000 : draw.between(5, 5000) * 100;
+        a.vat = m.taxFree ? 0 : qRound(a.amount / 11.0);
+        list << a;
+    }
+    return list;
+}
+
+bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QString* error)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) {
+        if (error)
+            *error = QStringLiteral("cannot create ") + path;
+        return false;
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* dateFormat = workbook_add_format(wb);
+    format_set_num_format(dateFormat, "yyyy-mm-dd");
+    for (int r = 0; r < rows.size(); ++r) {
+        const QVariantList& row = rows[r];
+        for (int c = 0; c < row.size(); ++c) {
+            const QVariant& v = row[c];
+            if (v.isNull())
+                continue;
+            const auto rr = lxw_row_t(r);
+            const auto cc = lxw_col_t(c);
+            if (v.typeId() == QMetaType::QDate) {
+                const QDate d = v.toDate();
+                lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0.0};
+                worksheet_write_datetime(ws, rr, cc, &dt, dateFormat);
+            } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int
+                       || v.typeId() == QMetaType::LongLong) {
+                worksheet_write_number(ws, rr, cc, v.toDouble(), nullptr);
+            } else {
+                const QByteArray text = v.toString().toUtf8();
+                worksheet_write_string(ws, rr, cc, text.constData(), nullptr);
+            }
+        }
+    }
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR) {
+        if (error)
+            *error = QString::fromUtf8(lxw_strerror(err)) + QStringLiteral(": ") + path;
+        return false;
+    }
+    return true;
+}
+
+QString DemoCardSampleFile(const QString& dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("samples/카드사승인내역.xlsx"));
+}
+
+void DemoVouchers(DemoContext& ctx)
+{
+    const QList<DemoCardApproval> approvals = DemoCardApprovals(ctx.today());
+    // The workbook holds the latest 150; the card company's rows are stored for everything before
+    // them and for the first 50 of them.
+    constexpr int kSheetRows = 150;
+    constexpr int kStoredOfSheet = 50;
+    const int sheetFirst = int(approvals.size()) - kSheetRows;
+    for (int i = 0; i < sheetFirst + kStoredOfSheet; ++i) {
+        const DemoCardApproval& a = approvals[i];
+        const QString card = QString(a.card).remove(QLatin1Char('-'));
+        const QString business = QString(a.businessNo).remove(QLatin1Char('-'));
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일,수정자,수정일) "
+                 "values (?,?,?,?,?,?,'DEM10001',to_date(?,'yyyy-mm-dd hh24:mi:ss'),null,null)",
+                 {ctx.day(a.day), a.number, card, a.amount, a.vat, business,
+                  a.day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 09:30:00"))});
+    }
+    if (ctx.failed())
+        return;
+
+    // The card company's sheet: dates as date cells, amounts as numbers (the larger ones as texts
+    // with separators, as some card companies send them), card and business numbers with dashes.
+    QList<QVariantList> rows;
+    for (int i = sheetFirst; i < approvals.size(); ++i) {
+        const DemoCardApproval& a = approvals[i];
+        const QVariant amount = a.amount >= 1000000 ? QVariant(QLocale(QLocale::English).toString(a.amount, 'f', 0))
+                                                    : QVariant(a.amount);
+        rows << QVariantList{a.day, a.number, a.card, amount, a.vat, a.businessNo};
+    }
+    const QString path = DemoCardSampleFile(ctx.dataDir());
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, rows, &error))
+        ctx.fail(error.isEmpty() ? QStringLiteral("cannot create ") + path : error);
+}

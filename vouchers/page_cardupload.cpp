@@ -1,0 +1,313 @@
+#include "page_cardupload.h"
+
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmactbiz.h"
+#include "gridfill.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "picturebutton.h"
+#include "recordset.h"
+#include "twips.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStyle>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+constexpr int kMaxLines = 65000;
+
+// A text without the character `c`.
+QString without(QStringView text, QChar c)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text)
+        if (ch != c)
+            out += ch;
+    return out;
+}
+
+// The buttons of the page stay off while a load or a save runs.
+class ButtonsOff {
+public:
+    explicit ButtonsOff(std::initializer_list<QWidget*> buttons)
+        : m_buttons(buttons)
+    {
+        for (QWidget* b : m_buttons)
+            b->setEnabled(false);
+    }
+    ~ButtonsOff()
+    {
+        for (QWidget* b : m_buttons)
+            b->setEnabled(true);
+    }
+    ButtonsOff(const ButtonsOff&) = delete;
+    ButtonsOff& operator=(const ButtonsOff&) = delete;
+
+private:
+    QList<QWidget*> m_buttons;
+};
+} // namespace
+
+bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
+                      QStringView businessNo, CardApproval* out)
+{
+    QString digits = date.mid(0, 4).toString();
+    digits.append(date.mid(5, 2)).append(date.right(2));
+    double day = 0;
+    if (!ParseNumber(digits, &day))
+        return false;
+    if (!ParseNumber(without(amount, QLatin1Char(',')), &out->amount)
+        || !ParseNumber(without(vat, QLatin1Char(',')), &out->vat))
+        return false;
+    if (number.isEmpty())
+        return false;
+    out->date = PlainNumberText(day);
+    out->number = number.toString();
+    out->card = without(card, QLatin1Char('-'));
+    out->businessNo = without(businessNo, QLatin1Char('-'));
+    return true;
+}
+
+SqlBuilder CardApprovalCount()
+{
+    SqlBuilder q;
+    const QString date = q.bind(QString());
+    const QString number = q.bind(QString());
+    q.line(QStringLiteral("select count(*) from tesmar.biz카드사내역 where 승인일 = ") + date + QStringLiteral(" and 승인번호 = ")
+           + number);
+    return q;
+}
+
+SqlBuilder CardApprovalInsert()
+{
+    SqlBuilder q;
+    QStringList values;
+    for (int i = 0; i < 7; ++i)
+        values << q.bind(QString());
+    q.line(QStringLiteral("INSERT INTO tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일,수정자,수정일) "
+                          "values(")
+           + values.join(QLatin1Char(',')) + QStringLiteral(",sysdate,null,null)"));
+    return q;
+}
+
+void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId)
+{
+    count.rebind(0, a.date);
+    count.rebind(1, a.number);
+    insert.rebind(0, a.date);
+    insert.rebind(1, a.number);
+    insert.rebind(2, a.card);
+    insert.rebind(3, a.amount);
+    insert.rebind(4, a.vat);
+    insert.rebind(5, a.businessNo);
+    insert.rebind(6, userId);
+}
+
+QString CardSaveReport(int inserted, double total)
+{
+    return QString::number(inserted) + QStringLiteral(" 건의 데이타를 저장하였습니다.\n승인금액합은 ")
+        + FormatNumber(total, QStringLiteral("#,##0"))
+        + QStringLiteral(" 입니다. 확인하시고, 맞지 않으면 승인번호가 2개, 즉 취소금액이 있을 수 있습니다.\n"
+                         "취소건은 세트로 삭제하시기 바랍니다.");
+}
+
+PageCardUpload::PageCardUpload(FrmActBiz* window)
+    : m_window(window)
+{
+    setObjectName(QStringLiteral("PageCardUpload"));
+    Label3 = new QLabel(QStringLiteral("엑셀파일 선택   ☞"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    PlaceOnPage(Label3, 150, 600);
+    Cmd51 = PictureButton(this, "Cmd51", QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"), QStringLiteral("엑셀불러오기"));
+    PlaceOnPage(Cmd51, 1900, 420, 900, 660);
+    Cmd53 = PictureButton(this, "Cmd53", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장하기"));
+    PlaceOnPage(Cmd53, 2860, 420, 900, 660);
+    Lbl_Path = new QLabel(this);
+    Lbl_Path->setObjectName(QStringLiteral("Lbl_Path"));
+    Lbl_Path->setAutoFillBackground(true);
+    QPalette path = Lbl_Path->palette();
+    path.setColor(QPalette::Window, Bgr(0x00800000));
+    path.setColor(QPalette::WindowText, Bgr(0x00FFFFFF));
+    Lbl_Path->setPalette(path);
+    Lbl_Path->setIndent(4);
+    PlaceOnPage(Lbl_Path, 3960, 580, 9000, 330);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    PlaceOnPage(ProgressBar1, 13200, 610, 5000, 270);
+    ProgressBar1->setVisible(false);
+
+    Msfg05 = new FlexGrid(this);
+    Msfg05->setObjectName(QStringLiteral("Msfg05"));
+    PlaceOnPage(Msfg05, 60, 1100, 10400, 6900);
+
+    Label1 = new QLabel(QStringLiteral("엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(0x000000FF).name()));
+    PlaceOnPage(Label1, 10700, 1250);
+    Label2 = new QLabel(QStringLiteral("카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(0x00008000).name()));
+    PlaceOnPage(Label2, 10700, 1650);
+    for (QLabel* l : {Label1, Label2}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->adjustSize();
+    }
+
+    connect(Cmd51, &QToolButton::clicked, this, &PageCardUpload::Cmd51_Click);
+    connect(Cmd53, &QToolButton::clicked, this, &PageCardUpload::Cmd53_Click);
+}
+
+void PageCardUpload::LayoutGrid()
+{
+    SetGridHeadings(*Msfg05, {{"No", 500}, {"승인일", 1100}, {"승인번호", 1200}, {"카드번호", 1800}, {"승인금액", 1200},
+                              {"부가세", 1000}, {"사업자번호", 1200}});
+}
+
+void PageCardUpload::endProgress()
+{
+    ProgressBar1->setValue(ProgressBar1->minimum());
+    ProgressBar1->setVisible(false);
+}
+
+void PageCardUpload::loadFailed(int row)
+{
+    Msfg05->setRows(1);
+    Lbl_Path->clear();
+    m_window->Pipe_Close();
+    endProgress();
+    MsgBox((row > 0 ? QString::number(row) : QString()) + QStringLiteral("줄 오류"));
+}
+
+void PageCardUpload::Cmd51_Click()
+{
+    Msfg05->setRows(1);
+    m_window->Pipe_Close();
+    const QString path = Messages().openFile(QStringLiteral("테이블에 맞는 엑셀파일을 선택해 주세요!!!"), QString(),
+                                             QStringLiteral("엑셀파일 (*.xls *.xlsx);;모든파일 (*)"));
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        loadFailed(0);
+        return;
+    }
+    Lbl_Path->setText(path);
+    m_window->Pipes(path);
+    if (m_window->hh1.currentSheet() < 0) {
+        loadFailed(0);
+        return;
+    }
+    const int rows = m_window->V_rows;
+    if (rows > kMaxLines) {
+        MsgBox(QStringLiteral("엑셀의 데이타가 65000 line을 넘지않게 하세요."));
+        m_window->Pipe_Close();
+        return;
+    }
+    {
+        ButtonsOff off{Cmd51, Cmd53};
+        BusyCursor busy;
+        RedrawOff still(*Msfg05);
+        Msfg05->setRows(rows + 1);
+        const Workbook& sheet = m_window->hh1;
+        m_window->My_Pt = 0;
+        bool counting = true;   // the bar follows the rows up to the first without a date
+        for (int r = 1; r <= rows; ++r) {
+            Msfg05->setTextMatrix(r, 0, QString::number(r));
+            for (int c = 1; c <= 6; ++c)
+                Msfg05->setTextMatrix(r, c, QStringView(sheet.text(r, c)).trimmed());
+            if (counting && Msfg05->textView(r, 1).isEmpty())
+                counting = false;
+            const int pt = int(qint64(r) * 100 / rows);
+            if (counting && pt != m_window->My_Pt) {
+                m_window->My_Pt = pt;
+                m_window->P_Bar(ProgressBar1, pt);
+            }
+        }
+        // Dates, card and business numbers are wider than the designed columns.
+        WidenColumnsToFit(*Msfg05);
+    }
+    endProgress();
+    m_window->Pipe_Close();
+}
+
+void PageCardUpload::Cmd53_Click()
+{
+    if (!FrmActBiz::CheckWriteRight())
+        return;
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return;
+    const int n = Msfg05->Rows();
+    int inserted = 0;
+    double total = 0;
+    int failedRow = 0;
+    DbError failure;
+    {
+        ButtonsOff off{Cmd51, Cmd53};
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd53_Click"));
+        if (!t.ok())
+            return;
+        t.setOwnErrorBox();
+        SqlBuilder count = CardApprovalCount();
+        SqlBuilder insert = CardApprovalInsert();
+        const QString user = gUserId;
+        RecordSet rs;
+        CardApproval a;
+        m_window->My_Pt = 0;
+        for (int r = 1; r < n; ++r) {
+            const int pt = int(std::round(std::round(double(r) / n * 1000.0) / 10.0));
+            if (pt != m_window->My_Pt) {
+                m_window->My_Pt = pt;
+                m_window->P_Bar(ProgressBar1, pt);
+            }
+            if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
+                                  Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a)) {
+                failedRow = r;
+                break;
+            }
+            total += a.amount;
+            BindCardApproval(count, insert, a, user);
+            if (t.query(count, rs) != QueryOutcome::Rows) {
+                failedRow = r;
+                break;
+            }
+            const bool stored = rs.value(0).toLongLong() != 0;
+            rs.close();
+            if (stored)
+                continue;
+            if (!t.execute(insert)) {
+                failedRow = r;
+                break;
+            }
+            ++inserted;
+        }
+        if (failedRow == 0) {
+            if (inserted == 0)
+                t.rollback();
+            else if (!t.commit())
+                failedRow = n - 1;
+        }
+        if (failedRow != 0) {
+            failure = t.error();
+            t.rollback();
+        }
+        endProgress();
+    }
+    if (failedRow != 0) {
+        QString text = QString::number(failedRow) + QStringLiteral(" 번째 저장오류 발생!!!");
+        if (failure.isSet())
+            text += QLatin1Char('\n') + failure.description;
+        MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    MsgBox(CardSaveReport(inserted, total));
+}

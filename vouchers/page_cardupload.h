@@ -1,0 +1,69 @@
+#pragma once
+// Page "카드내역 Upload" of the card-work window: the card company's approval workbook (first
+// sheet, columns A to F, no heading row) read into the grid, and its new approvals saved into
+// tesmar.biz카드사내역 in one transaction.
+#include "sqlbuilder.h"
+
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+
+class FlexGrid;
+class FrmActBiz;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+// One approval as the save writes it.
+struct CardApproval {
+    QString date;         // yyyymmdd
+    QString number;
+    QString card;         // without "-"
+    double amount = 0;
+    double vat = 0;
+    QString businessNo;   // without "-"
+};
+
+// The grid's six texts (date, number, card, amount, VAT, business number) as the table takes
+// them: the date is characters 1-4, 6-7 and the last two of its text and must read as a number
+// (2018-07-03 -> 20180703), amounts lose their "," and must read as numbers, card and business
+// numbers lose their "-". False when the date or an amount reads as no number or the approval
+// number is empty.
+bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
+                      QStringView businessNo, CardApproval* out);
+
+// The statements of the save, built once with their values bound (rebound for every row): the
+// count of stored rows with an approval's date and number, and the insert of one approval.
+SqlBuilder CardApprovalCount();
+SqlBuilder CardApprovalInsert();
+// Binds an approval (and the uploading user) into the two statements above.
+void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId);
+
+// The box after a save: the rows inserted and the total of every row's amount.
+QString CardSaveReport(int inserted, double total);
+
+class PageCardUpload : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageCardUpload(FrmActBiz* window);
+
+    // The grid's columns and caption row, as the window's load sets them.
+    void LayoutGrid();
+
+    void Cmd51_Click();     // reads a workbook into the grid
+    void Cmd53_Click();     // saves the grid's new approvals
+
+    QLabel* Label1;         // "엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."
+    QLabel* Label2;         // "카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."
+    QLabel* Label3;         // "엑셀파일 선택   ☞"
+    QToolButton* Cmd51;     // "엑셀불러오기"
+    QToolButton* Cmd53;     // "DB저장하기"
+    QLabel* Lbl_Path;
+    QProgressBar* ProgressBar1;
+    FlexGrid* Msfg05;
+
+private:
+    void loadFailed(int row);
+    void endProgress();
+    FrmActBiz* m_window;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Shared by the card-work window's tests: the window loaded for a user of a department, and
+// workbooks written for a case.
+#include "demo.h"
+#include "flexgrid.h"
+#include "frmactbiz.h"
+#include "loginstate.h"
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+inline std::unique_ptr<FrmActBiz> OpenActBiz(const QString& dept = QStringLiteral("자금"),
+                                             const QString& userId = QStringLiteral("TST00001"))
+{
+    LoginState s;
+    s.gUserId = userId;
+    s.gUserName = QStringLiteral("시험자");
+    s.gDeptName = dept;
+    SetLoginState(s);
+    auto w = std::make_unique<FrmActBiz>();
+    w->Form_Load();
+    return w;
+}
+
+// A workbook of the given rows in the test's folder (see WriteDemoWorkbook).
+inline QString Sheet(const TestDatabase& db, const QString& name, const QList<QVariantList>& rows)
+{
+    const QString path = QDir(db.dir()).filePath(name);
+    QString error;
+    if (!WriteDemoWorkbook(path, rows, &error))
+        qWarning("%s", qPrintable(error));
+    return path;
+}
+
+// The texts of a grid's rows from `first` on, each row's cells joined by '|'.
+inline QStringList GridTexts(const FlexGrid& g, int first = 1)
+{
+    QStringList rows;
+    for (int r = first; r < g.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g.Cols(); ++c)
+            cells << g.TextMatrix(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
