@@ -195,6 +195,29 @@ QString DbConnection::source() const
     return name.isEmpty() ? QStringLiteral("ODBC") : QStringLiteral("ODBC ") + name;
 }
 
+namespace {
+// An engine function reports Oracle's error in its text ("ORA-01476: ..."): the error's number
+// is Oracle's, as the server would give it.
+qint64 oracleNumberIn(const QString& text, qint64 otherwise)
+{
+    static const QRegularExpression ora(QStringLiteral("ORA-(\\d{5})(?!\\d)"));
+    const QRegularExpressionMatch m = ora.match(text);
+    return m.hasMatch() ? m.captured(1).toLongLong() : otherwise;
+}
+
+// SQLite's own parser text never reaches the user for a statement the check let through: it
+// names the form the engine lacks in Oracle's terms.
+QString engineText(const QString& text)
+{
+    static const QRegularExpression near(QStringLiteral("^near \"(.*)\": syntax error$"));
+    if (const QRegularExpressionMatch m = near.match(text); m.hasMatch())
+        return QStringLiteral("the statement cannot be read at \"%1\": a syntax error, or a form the embedded engine "
+                              "does not support")
+            .arg(m.captured(1));
+    return text;
+}
+}
+
 DbError DbConnection::odbcError(const QSqlError& e) const
 {
     DbError d;
@@ -203,6 +226,9 @@ DbError DbConnection::odbcError(const QSqlError& e) const
     if (d.number == 0)
         d.number = -1;
     d.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    // The SQLite stand-in reports the engine's Oracle errors under its own number.
+    if (m_profile.rewritesSql())
+        d.number = oracleNumberIn(d.description, d.number);
     d.source = source();
     d.lost = !m_db.isOpen() || IsLostConnectionError(m_profile.rewritesSql() ? 0 : d.number, d.description);
     return d;
@@ -224,7 +250,25 @@ QStringList DbConnection::oracleSessionStatements()
 
 DbError DbConnection::engineError(qint64 number, const QString& description) const
 {
-    return DbError{number, description, source(), false};
+    return DbError{oracleNumberIn(description, number), engineText(description), source(), false};
+}
+
+const OracleSqlite::Catalog* DbConnection::catalog()
+{
+    if (!m_catalog) {
+        if (m_sqlite) {
+            m_catalog = std::make_unique<OracleSqlite::Catalog>(OracleSqlite::catalogOf(m_sqlite));
+        } else {
+            m_catalog = std::make_unique<OracleSqlite::Catalog>();
+            QSqlQuery q(m_db);
+            q.setForwardOnly(true);
+            if (q.exec(QString::fromLatin1(OracleSqlite::kCatalogQuery)))
+                while (q.next())
+                    m_catalog->add(q.value(0).toString(), q.value(1).toString(),
+                                   q.value(2).toString().section(QChar(0), 0, 0), q.value(3).toString());
+        }
+    }
+    return m_catalog.get();
 }
 
 DbError DbConnection::closedError() const
@@ -378,8 +422,29 @@ bool DbConnection::setUpOdbcSession(DbError* err)
     return true;
 }
 
+void DbConnection::dropStatements(size_t keep)
+{
+    // The least recently used go first; a statement still stepping stays.
+    for (auto it = m_statements.begin(); m_statements.size() > keep && it != m_statements.end();) {
+        if ((*it)->inUse) {
+            ++it;
+            continue;
+        }
+        if ((*it)->st)
+            sqlite3_finalize((*it)->st);
+        it = m_statements.erase(it);
+    }
+}
+
+void DbConnection::forgetCatalog()
+{
+    m_catalog.reset();
+    dropStatements(0);
+}
+
 void DbConnection::close()
 {
+    m_catalog.reset();
     finalizeStatements();
     m_inTransaction = false;
     m_sqlite = nullptr;
@@ -413,6 +478,36 @@ bool DbConnection::execute(const QString& sql, const SqlBinds& binds, int* rowsA
                       : odbcQuery(sql, binds, nullptr, rowsAffected, err);
 }
 
+namespace {
+bool isNumberVariant(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The placeholders of `textBinds` that are bound to numbers.
+QStringList numberBindsOf(const QStringList& textBinds, const SqlBinds& binds)
+{
+    QStringList names;
+    for (const auto& b : binds)
+        if (textBinds.contains(b.first) && isNumberVariant(b.second))
+            names << b.first;
+    return names;
+}
+}
+
 bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err)
 {
     if (!m_sqlite || !m_db.isOpen()) {
@@ -440,6 +535,16 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     PreparedStatement* prepared = preparedStatement(sql, err);
     if (!prepared)
         return false;
+    if (!prepared->tr.textBinds.isEmpty()) {
+        // A number bound where the statement compares a text: Oracle converts the text.
+        const QStringList numbers = numberBindsOf(prepared->tr.textBinds, binds);
+        if (!numbers.isEmpty()) {
+            releaseStatement(prepared);
+            prepared = preparedStatement(sql, err, numbers);
+            if (!prepared)
+                return false;
+        }
+    }
     const OracleSqlite::Translation& tr = prepared->tr;
     if (!prepared->st) {
         // Only blanks or a comment: nothing to run.
@@ -557,6 +662,8 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     if (rows)
         *rows = sqlite3_changes(m_sqlite);
     releaseStatement(prepared);
+    if (tr.definition)
+        forgetCatalog();
     if (out)
         out->finishRows();
     if (afterStatement)
@@ -564,13 +671,15 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     return true;
 }
 
-DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& sql, DbError* err)
+DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& sql, DbError* err,
+                                                                 const QStringList& numberBinds)
 {
+    const QString key = numberBinds.isEmpty() ? sql : sql + QChar(0) + numberBinds.join(QChar(1));
     // A statement run again is taken from the end of the list; one still stepping (a statement
     // run from inside another's hook) is never shared.
     for (auto it = m_statements.rbegin(); it != m_statements.rend(); ++it) {
         PreparedStatement* p = it->get();
-        if (p->inUse || !sameText(p->sql, sql))
+        if (p->inUse || !sameText(p->sql, key))
             continue;
         auto found = std::next(it).base();
         std::unique_ptr<PreparedStatement> keep = std::move(*found);
@@ -580,8 +689,8 @@ DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& 
         return p;
     }
     auto p = std::make_unique<PreparedStatement>();
-    p->sql = sql;
-    p->tr = OracleSqlite::translate(sql);
+    p->sql = key;
+    p->tr = OracleSqlite::translate(sql, catalog(), numberBinds);
     if (!p->tr.ok()) {
         if (err)
             *err = engineError(p->tr.errorNumber, p->tr.error);
@@ -599,15 +708,7 @@ DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& 
     }
     // A few dozen statements are plenty for a page's work; the least recently used goes first.
     constexpr size_t kKept = 48;
-    for (auto it = m_statements.begin(); m_statements.size() >= kKept && it != m_statements.end();) {
-        if ((*it)->inUse) {
-            ++it;
-            continue;
-        }
-        if ((*it)->st)
-            sqlite3_finalize((*it)->st);
-        it = m_statements.erase(it);
-    }
+    dropStatements(kKept - 1);
     p->inUse = true;
     m_statements.push_back(std::move(p));
     return m_statements.back().get();
@@ -644,9 +745,16 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     };
     QString text = sql;
     if (m_profile.rewritesSql()) {
-        const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+        OracleSqlite::Translation tr = OracleSqlite::translate(sql, catalog());
+        if (tr.ok() && !tr.textBinds.isEmpty()) {
+            const QStringList numbers = numberBindsOf(tr.textBinds, binds);
+            if (!numbers.isEmpty())
+                tr = OracleSqlite::translate(sql, catalog(), numbers);
+        }
         if (!tr.ok())
             return refuse(tr.errorNumber, tr.error);
+        if (tr.definition)
+            m_catalog.reset();
         if (tr.sql.isEmpty()) {
             // Only blanks or a comment: nothing to run.
             if (out) {

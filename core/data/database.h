@@ -126,7 +126,9 @@ private:
         QStringList checkedNames;
         std::vector<int> checkedIndex;
     };
-    PreparedStatement* preparedStatement(const QString& sql, DbError* err);
+    // numberBinds: placeholders compared with a text that are bound to numbers this time (the
+    // statement is checked and prepared once per such set).
+    PreparedStatement* preparedStatement(const QString& sql, DbError* err, const QStringList& numberBinds = {});
     void releaseStatement(PreparedStatement* p);
     void finalizeStatements();
 
@@ -136,4 +138,12 @@ private:
     sqlite3* m_sqlite = nullptr;
     bool m_inTransaction = false;
     std::vector<std::unique_ptr<PreparedStatement>> m_statements; // most recently used last
+    // The declared types of the connection's columns, read at the first statement and again
+    // after a table definition: the statement check compares as Oracle does by them.
+    const OracleSqlite::Catalog* catalog();
+    // After a table definition: the catalog and the statements checked against it are read anew.
+    void forgetCatalog();
+    // Finalises the statements not in use, the least recently used first, until `keep` are left.
+    void dropStatements(size_t keep);
+    std::unique_ptr<OracleSqlite::Catalog> m_catalog;
 };

@@ -963,6 +963,14 @@ std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, std:
 struct ConnectionSequences {
     std::mutex mutex;
     std::shared_ptr<SequenceStore> store;
+    // A sequence named more than once in a statement: the number of the row and which of its
+    // uses have taken it (every use of one row gives the same number).
+    struct RowDraw {
+        long long statement = 0;
+        unsigned long long uses = 0;
+        long long value = 0;
+    };
+    std::unordered_map<std::string, RowDraw> rows;
 
     std::shared_ptr<SequenceStore> get(sqlite3* db, std::string* error)
     {
@@ -1003,8 +1011,40 @@ void nextvalError(sqlite3_context* ctx, const std::string& error)
     sqlite3_result_error(ctx, error.c_str(), int(error.size()));
 }
 
+void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn);
+
 // _ora_nextval(name): what <name>.nextval becomes before a statement is prepared.
-void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
+// _ora_nextval(name, statement, use): the same where the statement names the sequence more than
+// once; a use that has not yet taken the row's number takes it, the first use again draws.
+void fnNextval(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc < 3) {
+        drawNextval(ctx, argv, nullptr);
+        return;
+    }
+    auto* seqs = static_cast<ConnectionSequences*>(sqlite3_user_data(ctx));
+    std::string key = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]) ? sqlite3_value_text(argv[0]) : reinterpret_cast<const unsigned char*>(""));
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    const long long statement = sqlite3_value_int64(argv[1]);
+    const unsigned long long use = 1ull << std::min<long long>(std::max<long long>(sqlite3_value_int64(argv[2]), 1) - 1, 63);
+    {
+        std::lock_guard<std::mutex> lock(seqs->mutex);
+        auto it = seqs->rows.find(key);
+        if (it != seqs->rows.end() && it->second.statement == statement && it->second.uses && !(it->second.uses & use)) {
+            it->second.uses |= use;
+            sqlite3_result_int64(ctx, it->second.value);
+            return;
+        }
+    }
+    long long value = 0;
+    drawNextval(ctx, argv, &value);
+    std::lock_guard<std::mutex> lock(seqs->mutex);
+    seqs->rows[key] = ConnectionSequences::RowDraw{statement, value ? use : 0, value};
+}
+
+void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn)
 {
     std::string error;
     long long value = 0;
@@ -1016,10 +1056,13 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
             token->state = store.state(token->name, &error);
             token->generation = store.generation;
         }
-        if (token->state && store.draw(*token->state, &value, &error))
+        if (token->state && store.draw(*token->state, &value, &error)) {
             sqlite3_result_int64(ctx, value);
-        else
+            if (drawn)
+                *drawn = value;
+        } else {
             nextvalError(ctx, error);
+        }
         return;
     }
     std::optional<std::string> name = codeKey(argv[0]);
@@ -1052,10 +1095,13 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     // From here the batch belongs to the statement (SQLite may also end it at once).
     sqlite3_set_auxdata(ctx, 0, token.release(), endBatch);
-    if (ok)
+    if (ok) {
         sqlite3_result_int64(ctx, value);
-    else
+        if (drawn)
+            *drawn = value;
+    } else {
         nextvalError(ctx, error);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1101,9 +1147,13 @@ bool registerFunctions(sqlite3* db, QString* error)
         if (sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8, nullptr, d.fn, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             return fail();
-    if (sqlite3_create_function_v2(db, "_ora_nextval", 1, SQLITE_UTF8, new ConnectionSequences, fnNextval, nullptr,
-                                   nullptr, deleteConnectionSequences)
-        != SQLITE_OK)
+    auto* sequences = new ConnectionSequences;
+    if (sqlite3_create_function_v2(db, "_ora_nextval", 1, SQLITE_UTF8, sequences, fnNextval, nullptr, nullptr,
+                                   deleteConnectionSequences)
+            != SQLITE_OK
+        || sqlite3_create_function_v2(db, "_ora_nextval", 3, SQLITE_UTF8, sequences, fnNextval, nullptr, nullptr,
+                                      nullptr)
+            != SQLITE_OK)
         return fail();
     if (sqlite3_exec(db, kAllTabColumns, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail();

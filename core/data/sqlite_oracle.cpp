@@ -1575,6 +1575,10 @@ void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(u8decode(s, i)));
 }
 
+// The places a character takes in the company's Korean character set, as lpad and rpad count
+// them: one for ASCII, two for any other (a Hangul syllable).
+inline long long displayWidth(char32_t c) { return c < 0x80 ? 1 : 2; }
+
 void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
 {
     long long n = 0;
@@ -1586,18 +1590,31 @@ void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
     std::string sbuf, pbuf;
     const std::string_view s = textOf(argv[0], sbuf);
     const std::string_view pad = argc > 2 ? textOf(argv[2], pbuf) : std::string_view(" ");
-    const size_t len = u8len(s);
-    if (len >= size_t(n)) {
-        resultText(ctx, s.substr(0, u8offset(s, size_t(n))));
+    // The text as far as it fits; a syllable that would be cut in half is left out.
+    long long width = 0;
+    size_t end = 0;
+    for (size_t i = 0; i < s.size();) {
+        size_t j = i;
+        const long long w = displayWidth(u8decode(s, j));
+        if (width + w > n)
+            break;
+        width += w;
+        i = end = j;
+    }
+    if (end < s.size()) {
+        resultText(ctx, s.substr(0, end));
         return;
     }
-    const size_t need = size_t(n) - len;
-    const size_t padChars = u8len(pad);
     std::string fill;
-    fill.reserve(need * (pad.size() / padChars + 1));
-    for (size_t k = 0; k < need / padChars; ++k)
-        fill.append(pad);
-    fill.append(pad.substr(0, u8offset(pad, need % padChars)));
+    for (size_t i = 0; width < n && !pad.empty();) {
+        size_t j = i;
+        const long long w = displayWidth(u8decode(pad, j));
+        if (width + w > n)
+            break;
+        fill.append(pad.substr(i, j - i));
+        width += w;
+        i = j < pad.size() ? j : 0;
+    }
     std::string r;
     r.reserve(fill.size() + s.size());
     if (left) {

@@ -2,6 +2,7 @@
 // The embedded engine speaks the Oracle SQL the program writes: Oracle functions registered in
 // C++ on the SQLite handle, and a check and rewrite of each statement before it is prepared.
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,16 +32,69 @@ constexpr qint64 kErrNotSupported = 1;
 //     (fractions kept, ORA-01476 for zero), a + b and a - b -> _ora_add/_ora_sub (dates and
 //     numbers as Oracle adds them) unless both are numbers, order by terms get Oracle's NULL
 //     order (nulls last ascending, nulls first descending), an unaliased select item that was
-//     rewritten gets Oracle's derived name; a trailing for update is taken off (forUpdate).
+//     rewritten gets Oracle's derived name; a trailing for update is taken off (forUpdate);
+//   - compared as Oracle compares by the declared types of the catalog: a CHAR column against a
+//     text literal or a CHAR column of another width blank-padded (the literal padded to the
+//     column's width, so an index on the column still serves), two literals blank-padded, a
+//     number against a text by converting the text (to_number; ORA-01722 when it holds no
+//     number), the same in in-lists and between; decode compares as VARCHAR2 (exactly), as
+//     Oracle converts its arguments; a DATE column in date arithmetic as a DATE;
+//   - written in SQLite's form: update <t> <alias> set <alias>.<c> and delete from <t> <alias>
+//     (the alias after "as", the set columns without it), insert into <t> [(<cols>)] (select ...)
+//     without the parentheses, every nextval of one sequence in a row the same number;
+//   - refused with Oracle's error: a condition used as a value (select a = b, nvl(x is null, 0):
+//     ORA-00923 or ORA-00907), a select item neither grouped nor aggregated (ORA-00979), a column
+//     beside an aggregate without group by (ORA-00937), a select alias in group by or having
+//     (ORA-00904).
+// Refused by rule, with the Oracle form to write instead: rownum (fetch first / row_number()),
+// (+) outer joins (left join ... on), connect by, merge, q'..' quoting, timestamp literals,
+// keep / within group, currval, a ; or a second statement, ? placeholders, SQLite's own
+// functions and words (ifnull, iif, strftime, date(), limit, glob, pragma, ...). An error an
+// engine function raises carries Oracle's number (ORA-01476 -> 1476) as the error's number.
 // The engine's helper functions are named "_ora_...", which no unquoted Oracle name can be.
 struct Translation {
     QString sql;              // the text to prepare (empty: nothing to run)
     QString error;            // why the statement is refused
     qint64 errorNumber = 0;
     bool forUpdate = false;   // the statement ended with for update
+    bool definition = false;  // a table definition (create, drop, alter): the catalog changes
+    // Placeholders compared with a text column or text expression: bound to a number, they make
+    // Oracle convert the text side (translate again with them in numberBinds).
+    QStringList textBinds;
     bool ok() const { return error.isEmpty(); }
 };
-Translation translate(const QString& oracleSql);
+
+// What the engine knows of a column of the connected database. Oracle compares by the declared
+// types: a CHAR column against a text literal or another CHAR blank-padded, a number against a
+// text after converting the text to a number, a DATE column minus a date in days.
+enum class ColumnKind { Unknown, Number, Text, Char, Date };
+struct ColumnInfo {
+    ColumnKind kind = ColumnKind::Unknown;
+    int width = 0;            // CHAR(width)
+};
+// The tables of one connection: "schema.table" and "table" (lower case; a bare name as the engine
+// resolves it: temp, main, then the attached schemas) -> column (lower case) -> what it is.
+struct Catalog {
+    QHash<QString, QHash<QString, ColumnInfo>> tables;
+    // Adds a column with its declared type ("char(3)", "number", "date", "varchar2(40)", ...).
+    void add(const QString& schema, const QString& table, const QString& column, const QString& declaredType);
+    static ColumnInfo kindOf(const QString& declaredType);
+
+private:
+    QHash<QString, QString> m_bareSchema;    // bare table name -> the schema it stands for
+};
+// The catalog of an open SQLite handle (its main, temp and attached schemas).
+Catalog catalogOf(sqlite3* db);
+// The same, read through any connection to the engine's files: the statement to run, whose rows
+// are (schema, table, column, declared type).
+extern const char* const kCatalogQuery;
+
+// Checks and rewrites a statement. Without a catalog, columns are of unknown type: compared
+// exactly, as written.
+// numberBinds: placeholders bound to numbers this time, where the statement compares them with a
+// text (Translation::textBinds).
+Translation translate(const QString& oracleSql, const Catalog* catalog = nullptr,
+                      const QStringList& numberBinds = {});
 
 // A statement for a driver that binds by position (ODBC): each placeholder ":name" outside
 // literals, quoted names and comments replaced by "?", and the names in that order (a name used

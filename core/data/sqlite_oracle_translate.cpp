@@ -5,10 +5,13 @@
 // unquoted Oracle name cannot begin with "_", so no statement of a page can call them).
 #include "sqlite_oracle.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -379,8 +382,48 @@ struct Operand {
     QString text;
     Type type = Type::Unknown;
     bool literal = false;  // a text literal
+    bool bind = false;     // a placeholder
     bool changed = false;  // written differently from the statement
+    ColumnInfo column;     // a column of the catalog, named alone
 };
+
+// A text literal's value ('it''s' -> it's) and a value written as a literal.
+QString literalValue(const QString& raw)
+{
+    QString v = raw.mid(1, raw.size() - 2);
+    v.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return v;
+}
+
+QString literalOf(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+// Oracle compares two CHAR values (a CHAR column, a text literal) blank-padded: the shorter is
+// padded with blanks to the length of the longer.
+QString paddedLiteral(const QString& raw, int width)
+{
+    QString v = literalValue(raw);
+    while (v.endsWith(QLatin1Char(' ')))
+        v.chop(1);
+    if (v.size() < width)
+        v += QString(width - v.size(), QLatin1Char(' '));
+    return literalOf(v);
+}
+
+// The number a text literal holds, written as a number; Oracle converts the text when it meets a
+// number and fails with ORA-01722 when it holds none.
+QString numberFromLiteral(const QString& raw)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)\\s*$"));
+    const QRegularExpressionMatch m = number.match(literalValue(raw));
+    if (!m.hasMatch())
+        refuse(1722, QStringLiteral("ORA-01722: invalid number (the text %1 compared with a number)").arg(raw));
+    return m.captured(1);
+}
 
 struct SeqInfo {
     int commas = 0;
@@ -396,10 +439,17 @@ enum class Stop { End, RParen, CaseEnd };
 
 class Translator {
 public:
-    explicit Translator(const std::vector<Token>& t) : m_t(t) {}
+    Translator(const std::vector<Token>& t, const Catalog* catalog, const QStringList& numberBinds)
+        : m_t(t), m_cat(catalog), m_numberBinds(numberBinds)
+    {
+    }
+
+    QStringList textBinds() const { return m_textBinds; }
 
     QString run()
     {
+        scanTables();
+        checkGrouping();
         SeqInfo info;
         QString out = seq(Stop::End, &info);
         for (const auto& name : m_quotedRefs) {
@@ -502,6 +552,27 @@ private:
         return name;
     }
 
+    // The tables the statement names and their aliases (from, join, update, into, delete).
+    void scanTables();
+    size_t scanTableRef(size_t j);
+    // What a column named in the statement is: parts of the name in lower case.
+    ColumnInfo resolveColumn(const QStringList& parts) const;
+    bool isColumnOfStatement(const QString& name) const;
+    // Oracle's rules for the select lists of grouped queries.
+    void checkGrouping() const;
+    // Writes the two sides of a comparison as Oracle compares them; true when `a` changed.
+    bool compareSides(Operand& a, Operand& b);
+    // A condition where a value is expected: select x is null, nvl(a = b, 0).
+    void refuseConditionAsValue(bool selectList, const QString& what) const
+    {
+        refuse(selectList ? 923 : 907,
+               QStringLiteral("%1 (%2 makes a condition, which is no value in Oracle SQL: write case when ... "
+                              "then ... else ... end)")
+                   .arg(selectList ? QStringLiteral("ORA-00923: FROM keyword not found where expected")
+                                   : QStringLiteral("ORA-00907: missing right parenthesis"),
+                        what));
+    }
+
     std::optional<Operand> primary();
     Operand term(Operand first);
     Operand segment(Operand first);
@@ -528,12 +599,423 @@ private:
     }
 
     const std::vector<Token>& m_t;
+    const Catalog* m_cat = nullptr;
     size_t m_i = 0;
     bool m_nameNext = false;   // the next name is a table's (its parenthesis holds columns)
     bool m_forUpdate = false;
+    bool m_valueContext = false; // the enclosing level expects a value (a select list, its calls)
     QSet<QString> m_aliases;
     QStringList m_quotedRefs;
+    QSet<QString> m_tablesUsed;              // catalog keys of the tables the statement names
+    QHash<QString, QString> m_tableAliases;  // alias -> catalog key (empty: a query or unknown)
+    QSet<QString> m_itemAliases;             // aliases of select items, lower case
+    QHash<QString, int> m_sequenceUses;      // <name>.nextval -> how often the statement names it
+    QHash<QString, int> m_sequenceSeen;
+    qint64 m_statementId = 0;
+    QStringList m_numberBinds;
+    QStringList m_textBinds;
 };
+
+bool isWordToken(const Token& t) { return t.kind == Tk::Word || t.kind == Tk::Quoted; }
+QString nameOf(const Token& t) { return t.kind == Tk::Quoted ? t.word.toLower() : t.word; }
+
+void Translator::scanTables()
+{
+    for (size_t k = 0; k + 1 < m_t.size(); ++k) {
+        const Token& t = m_t[k];
+        if (t.kind == Tk::Word && t.word == QLatin1String("nextval") && k >= 2 && m_t[k - 1].raw == QLatin1String(".")) {
+            size_t b = k - 2;
+            while (b >= 2 && m_t[b - 1].raw == QLatin1String(".") && isWordToken(m_t[b - 2]))
+                b -= 2;
+            QStringList parts;
+            for (size_t q = b; q < k - 1; q += 2)
+                parts << m_t[q].raw;
+            ++m_sequenceUses[parts.join(QLatin1Char('.')).toLower()];
+        }
+        if (t.kind != Tk::Word)
+            continue;
+        const bool list = t.word == QLatin1String("from");
+        if (!(list || t.word == QLatin1String("join") || t.word == QLatin1String("update")
+              || t.word == QLatin1String("into")))
+            continue;
+        size_t j = scanTableRef(k + 1);
+        while (list && j < m_t.size() && m_t[j].kind == Tk::Comma)
+            j = scanTableRef(j + 1);
+    }
+}
+
+size_t Translator::scanTableRef(size_t j)
+{
+    QString key;
+    if (j < m_t.size() && m_t[j].kind == Tk::LParen) {
+        int depth = 0;
+        for (; j < m_t.size(); ++j) {
+            if (m_t[j].kind == Tk::LParen)
+                ++depth;
+            else if (m_t[j].kind == Tk::RParen && --depth == 0)
+                break;
+        }
+        ++j;
+    } else {
+        QStringList parts;
+        while (j < m_t.size() && isWordToken(m_t[j])) {
+            if (m_t[j].kind == Tk::Word && keywords().contains(m_t[j].word))
+                break;
+            parts << nameOf(m_t[j]);
+            ++j;
+            if (j + 1 < m_t.size() && m_t[j].raw == QLatin1String(".") && isWordToken(m_t[j + 1]))
+                ++j;
+            else
+                break;
+        }
+        if (parts.isEmpty())
+            return j;
+        key = parts.join(QLatin1Char('.'));
+        if (m_cat && m_cat->tables.contains(key))
+            m_tablesUsed.insert(key);
+        else
+            key.clear();
+    }
+    if (j < m_t.size() && m_t[j].kind == Tk::Word && m_t[j].word == QLatin1String("as"))
+        ++j;
+    if (j < m_t.size() && isWordToken(m_t[j]) && !(m_t[j].kind == Tk::Word && keywords().contains(m_t[j].word))) {
+        const QString alias = nameOf(m_t[j]);
+        const auto known = m_tableAliases.constFind(alias);
+        m_tableAliases.insert(alias, known != m_tableAliases.constEnd() && *known != key ? QString() : key);
+        ++j;
+    }
+    return j;
+}
+
+ColumnInfo Translator::resolveColumn(const QStringList& parts) const
+{
+    if (!m_cat || parts.isEmpty())
+        return {};
+    const QString column = parts.last();
+    auto lookup = [&](const QString& table) -> std::optional<ColumnInfo> {
+        const auto t = m_cat->tables.constFind(table);
+        if (t == m_cat->tables.constEnd())
+            return std::nullopt;
+        const auto c = t->constFind(column);
+        if (c == t->constEnd())
+            return std::nullopt;
+        return *c;
+    };
+    if (parts.size() == 1) {
+        if (m_itemAliases.contains(column))
+            return {};
+        std::optional<ColumnInfo> found;
+        for (const QString& table : m_tablesUsed) {
+            const auto c = lookup(table);
+            if (!c)
+                continue;
+            if (found && (found->kind != c->kind || found->width != c->width))
+                return {};
+            found = c;
+        }
+        return found.value_or(ColumnInfo{});
+    }
+    const QString qualifier = QStringList(parts.mid(0, parts.size() - 1)).join(QLatin1Char('.'));
+    const auto alias = m_tableAliases.constFind(qualifier);
+    const QString table = alias != m_tableAliases.constEnd() ? *alias : qualifier;
+    if (table.isEmpty())
+        return {};
+    return lookup(table).value_or(ColumnInfo{});
+}
+
+bool Translator::isColumnOfStatement(const QString& name) const
+{
+    for (const QString& table : m_tablesUsed)
+        if (m_cat->tables.value(table).contains(name))
+            return true;
+    return false;
+}
+
+bool Translator::compareSides(Operand& a, Operand& b)
+{
+    bool leftChanged = false;
+    auto toNumber = [](Operand& o) {
+        if (o.literal)
+            o.text = numberFromLiteral(o.text);
+        else
+            o.text = QStringLiteral("to_number(") + o.text + QLatin1Char(')');
+        o.type = Type::Number;
+        o.literal = false;
+        o.column = {};
+        o.changed = true;
+    };
+    // A DATE meeting a text converts the text by the session's date format.
+    auto toDate = [](Operand& o) {
+        o.text = QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(o.text);
+        o.type = Type::Date;
+        o.column = {};
+        o.changed = true;
+    };
+    // A placeholder meeting a text: as a text it compares as written; bound to a number, the text
+    // side is converted.
+    auto bindAgainstText = [&](Operand& bind, Operand& text) {
+        if (!bind.bind || text.type != Type::Text || text.literal)
+            return false;
+        if (!m_textBinds.contains(bind.text))
+            m_textBinds << bind.text;
+        if (!m_numberBinds.contains(bind.text))
+            return false;
+        toNumber(text);
+        return true;
+    };
+    const bool numA = a.type == Type::Number, numB = b.type == Type::Number;
+    if (bindAgainstText(b, a)) {
+        leftChanged = true;
+    } else if (bindAgainstText(a, b)) {
+    } else if (a.type == Type::Date && b.type == Type::Text && !b.literal) {
+        toDate(b);
+    } else if (b.type == Type::Date && a.type == Type::Text && !a.literal) {
+        toDate(a);
+        leftChanged = true;
+    } else if (numA && (b.type == Type::Text || b.bind)) {
+        toNumber(b);
+    } else if (numB && (a.type == Type::Text || a.bind)) {
+        toNumber(a);
+        leftChanged = true;
+    } else if (a.column.kind == ColumnKind::Char && b.literal) {
+        b.text = paddedLiteral(b.text, a.column.width);
+    } else if (a.literal && b.column.kind == ColumnKind::Char) {
+        a.text = paddedLiteral(a.text, b.column.width);
+        leftChanged = true;
+    } else if (a.literal && b.literal) {
+        const int width = int(std::max(literalValue(a.text).size(), literalValue(b.text).size()));
+        a.text = paddedLiteral(a.text, width);
+        b.text = paddedLiteral(b.text, width);
+        leftChanged = true;
+    } else if (a.column.kind == ColumnKind::Char && b.column.kind == ColumnKind::Char
+               && a.column.width != b.column.width) {
+        Operand& narrow = a.column.width < b.column.width ? a : b;
+        const int width = std::max(a.column.width, b.column.width);
+        narrow.text = QStringLiteral("(%1 || '%2')").arg(narrow.text, QString(width - narrow.column.width, QLatin1Char(' ')));
+        narrow.column.width = width;
+        leftChanged = &narrow == &a;
+    }
+    return leftChanged;
+}
+
+// Oracle refuses a grouped query whose select list names a column that is neither grouped nor
+// inside an aggregate (ORA-00979), an aggregate beside such a column without GROUP BY (ORA-00937),
+// and a select item's alias in GROUP BY or HAVING (ORA-00904). Checked per select, on the
+// statement as written; an item with an analytic function (over) or a subquery inside is left to
+// the engine, as are GROUP BY ROLLUP, CUBE and GROUPING SETS.
+void Translator::checkGrouping() const
+{
+    const size_t n = m_t.size();
+    auto matching = [&](size_t open) {
+        int depth = 0;
+        for (size_t k = open; k < n; ++k) {
+            if (m_t[k].kind == Tk::LParen)
+                ++depth;
+            else if (m_t[k].kind == Tk::RParen && --depth == 0)
+                return k;
+        }
+        return n - 1;
+    };
+    auto isWord = [&](size_t k, const char* w) { return m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w); };
+    static const QSet<QString> aggregates{QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"),
+                                          QStringLiteral("min"), QStringLiteral("max")};
+    static const QSet<QString> notColumns{QStringLiteral("case"), QStringLiteral("sysdate"), QStringLiteral("current_date"),
+                                          QStringLiteral("null"), QStringLiteral("leading"), QStringLiteral("trailing"),
+                                          QStringLiteral("both"), QStringLiteral("nextval"), QStringLiteral("user"), QStringLiteral("uid"), QStringLiteral("currval"),
+                                          QStringLiteral("number"), QStringLiteral("integer"), QStringLiteral("int"),
+                                          QStringLiteral("varchar2"), QStringLiteral("nvarchar2"), QStringLiteral("varchar")};
+    // One token of a normalised item: a name without its qualifier, or the token as written.
+    struct Norm {
+        QString text;
+        bool column = false;     // a column that must be grouped
+        bool covered = false;
+    };
+    struct Item {
+        std::vector<Norm> tokens;
+        bool skip = false;       // left to the engine
+        bool aggregate = false;  // holds an aggregate
+        QString alias;
+    };
+    // Normalises tokens [from, to) of one level.
+    auto normalise = [&](size_t from, size_t to, bool selectItem) {
+        Item item;
+        if (selectItem && to >= from + 2 && isWordToken(m_t[to - 1])
+            && !(m_t[to - 1].kind == Tk::Word && keywords().contains(m_t[to - 1].word))) {
+            const Token& before = m_t[to - 2];
+            const bool afterAs = before.kind == Tk::Word && before.word == QLatin1String("as");
+            const bool afterOperand = before.kind == Tk::RParen || before.kind == Tk::String || before.kind == Tk::Number
+                || before.kind == Tk::Bind || before.kind == Tk::Quoted
+                || (before.kind == Tk::Word && (!keywords().contains(before.word) || before.word == QLatin1String("end")));
+            if (afterAs || afterOperand) {
+                item.alias = nameOf(m_t[to - 1]);
+                to -= afterAs ? 2 : 1;
+            }
+        }
+        int aggregateDepth = 0;
+        std::vector<size_t> aggregateEnds;
+        for (size_t k = from; k < to; ++k) {
+            while (!aggregateEnds.empty() && k > aggregateEnds.back()) {
+                aggregateEnds.pop_back();
+                --aggregateDepth;
+            }
+            const Token& t = m_t[k];
+            if (t.kind == Tk::LParen && k + 1 < n && (isWord(k + 1, "select") || isWord(k + 1, "with"))) {
+                item.skip = true;
+                k = matching(k);
+                continue;
+            }
+            if (t.kind == Tk::Word && t.word == QLatin1String("over")) {
+                item.skip = true;
+                continue;
+            }
+            if (isWordToken(t) && !(t.kind == Tk::Word && keywords().contains(t.word))) {
+                size_t last = k;
+                while (last + 2 < to && m_t[last + 1].raw == QLatin1String(".") && isWordToken(m_t[last + 2]))
+                    last += 2;
+                const bool call = last + 1 < to && m_t[last + 1].kind == Tk::LParen;
+                const QString name = nameOf(m_t[last]);
+                if (call && t.kind == Tk::Word && aggregates.contains(t.word) && last == k) {
+                    item.aggregate = true;
+                    ++aggregateDepth;
+                    aggregateEnds.push_back(matching(last + 1));
+                }
+                const bool literalDate = t.kind == Tk::Word && (t.word == QLatin1String("date")) && last + 1 < to
+                    && m_t[last + 1].kind == Tk::String;
+                Norm norm{name, !call && !literalDate && aggregateDepth == 0 && !notColumns.contains(name), false};
+                item.tokens.push_back(norm);
+                k = last;
+                continue;
+            }
+            item.tokens.push_back(Norm{t.kind == Tk::Word ? t.word : t.raw, false, false});
+        }
+        return item;
+    };
+    // Splits [from, to) at the commas of its own level.
+    auto split = [&](size_t from, size_t to) {
+        std::vector<std::pair<size_t, size_t>> parts;
+        size_t start = from;
+        for (size_t k = from; k < to; ++k) {
+            if (m_t[k].kind == Tk::LParen) {
+                k = matching(k);
+                continue;
+            }
+            if (m_t[k].kind == Tk::Comma) {
+                parts.emplace_back(start, k);
+                start = k + 1;
+            }
+        }
+        if (to > start)
+            parts.emplace_back(start, to);
+        return parts;
+    };
+
+    for (size_t s = 0; s < n; ++s) {
+        if (!isWord(s, "select"))
+            continue;
+        // The clauses of this select, at its own level.
+        size_t from = 0, group = 0, having = 0, end = n - 1;
+        for (size_t k = s + 1; k < n; ++k) {
+            const Token& t = m_t[k];
+            if (t.kind == Tk::LParen) {
+                k = matching(k);
+                continue;
+            }
+            if (t.kind == Tk::RParen || t.kind == Tk::End) {
+                end = k;
+                break;
+            }
+            if (t.kind != Tk::Word)
+                continue;
+            if (t.word == QLatin1String("from") && !from)
+                from = k;
+            else if (t.word == QLatin1String("group") && k + 1 < n && isWord(k + 1, "by"))
+                group = k;
+            else if (t.word == QLatin1String("having"))
+                having = k;
+            else if (t.word == QLatin1String("union") || t.word == QLatin1String("intersect")
+                     || t.word == QLatin1String("minus") || t.word == QLatin1String("order")
+                     || t.word == QLatin1String("fetch") || t.word == QLatin1String("offset")
+                     || (t.word == QLatin1String("for") && k + 1 < n && isWord(k + 1, "update"))) {
+                end = k;
+                break;
+            }
+        }
+        if (!from)
+            continue;
+        size_t listStart = s + 1;
+        if (isWord(listStart, "distinct") || isWord(listStart, "unique") || isWord(listStart, "all"))
+            ++listStart;
+        std::vector<Item> items;
+        bool anyAggregate = false;
+        for (const auto& [a, b] : split(listStart, from)) {
+            items.push_back(normalise(a, b, true));
+            anyAggregate = anyAggregate || (items.back().aggregate && !items.back().skip);
+        }
+        const size_t groupEnd = having && having > group ? having : end;
+        std::vector<Item> groups;
+        if (group) {
+            for (const auto& [a, b] : split(group + 2, groupEnd)) {
+                if (isWord(a, "rollup") || isWord(a, "cube") || isWord(a, "grouping"))
+                    return;
+                groups.push_back(normalise(a, b, false));
+            }
+        }
+        // Aliases of the select list are not names in GROUP BY or HAVING.
+        if (m_cat) {
+            QSet<QString> aliases;
+            for (const Item& item : items)
+                if (!item.alias.isEmpty())
+                    aliases.insert(item.alias);
+            auto checkAliases = [&](size_t a, size_t b) {
+                for (size_t k = a; k < b; ++k) {
+                    const Token& t = m_t[k];
+                    if (!isWordToken(t) || (k > 0 && m_t[k - 1].raw == QLatin1String(".")))
+                        continue;
+                    const QString name = nameOf(t);
+                    if (aliases.contains(name) && !isColumnOfStatement(name)
+                        && !(k + 1 < n && m_t[k + 1].kind == Tk::LParen))
+                        refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier (an alias of the select "
+                                                   "list is no name in GROUP BY or HAVING: write the expression)")
+                                        .arg(t.raw.toUpper()));
+                }
+            };
+            if (group)
+                checkAliases(group + 2, groupEnd);
+            if (having)
+                checkAliases(having + 1, end);
+        }
+        if (!group && !anyAggregate)
+            continue;
+        for (Item& item : items) {
+            if (item.skip)
+                continue;
+            for (const Item& g : groups) {
+                const size_t len = g.tokens.size();
+                if (!len || g.skip)
+                    continue;
+                for (size_t k = 0; k + len <= item.tokens.size(); ++k) {
+                    bool same = true;
+                    for (size_t q = 0; q < len && same; ++q)
+                        same = item.tokens[k + q].text == g.tokens[q].text;
+                    if (same)
+                        for (size_t q = 0; q < len; ++q)
+                            item.tokens[k + q].covered = true;
+                }
+            }
+            for (const Norm& t : item.tokens) {
+                if (!t.column || t.covered)
+                    continue;
+                if (group)
+                    refuse(979, QStringLiteral("ORA-00979: not a GROUP BY expression (%1 is neither grouped nor "
+                                               "inside an aggregate)")
+                                    .arg(t.text.toUpper()));
+                refuse(937, QStringLiteral("ORA-00937: not a single-group group function (%1 beside an aggregate "
+                                           "without GROUP BY)")
+                                .arg(t.text.toUpper()));
+            }
+        }
+    }
+}
 
 std::optional<Operand> Translator::primary()
 {
@@ -563,6 +1045,7 @@ std::optional<Operand> Translator::primary()
     case Tk::Bind:
         take();
         o.text = t.raw;
+        o.bind = true;
         break;
     case Tk::LParen: {
         take();
@@ -605,7 +1088,10 @@ std::optional<Operand> Translator::primary()
             if (w == QLatin1String("case")) {
                 take();
                 SeqInfo info;
+                const bool valueContext = m_valueContext;
+                m_valueContext = false;
                 const QString inner = seq(Stop::CaseEnd, &info);
+                m_valueContext = valueContext;
                 take(); // end
                 o.text = QStringLiteral("case ") + inner + QStringLiteral(" end");
                 o.changed = info.changed;
@@ -619,10 +1105,11 @@ std::optional<Operand> Translator::primary()
         }
         // A name, possibly dotted, possibly a function call.
         const size_t nameTok = m_i;
-        QStringList parts;
+        QStringList parts, names;
         QString last;
         for (;;) {
             const Token& p = take();
+            names << nameOf(p);
             if (p.kind == Tk::Quoted) {
                 if (!m_nameNext)
                     m_quotedRefs << p.word;
@@ -646,7 +1133,22 @@ std::optional<Operand> Translator::primary()
         m_nameNext = false;
         if (parts.size() > 1 && parts.last().compare(QLatin1String("nextval"), Qt::CaseInsensitive) == 0) {
             parts.removeLast();
-            o.text = QStringLiteral("_ora_nextval('%1')").arg(parts.join(QLatin1Char('.')));
+            const QString sequence = parts.join(QLatin1Char('.'));
+            // Every nextval of one sequence in a row of a statement gives the same number: the
+            // uses after the first share the draw of the row (statement id, place of the use).
+            const int uses = m_sequenceUses.value(sequence.toLower());
+            if (uses > 1) {
+                if (!m_statementId) {
+                    static std::atomic<qint64> statements{0};
+                    m_statementId = ++statements;
+                }
+                o.text = QStringLiteral("_ora_nextval('%1', %2, %3)")
+                             .arg(sequence)
+                             .arg(m_statementId)
+                             .arg(++m_sequenceSeen[sequence.toLower()]);
+            } else {
+                o.text = QStringLiteral("_ora_nextval('%1')").arg(sequence);
+            }
             o.type = Type::Number;
             o.changed = true;
             break;
@@ -661,6 +1163,23 @@ std::optional<Operand> Translator::primary()
             break;
         }
         o.text = parts.join(QLatin1Char('.'));
+        if (!tableName && m_cat) {
+            o.column = resolveColumn(names);
+            switch (o.column.kind) {
+            case ColumnKind::Number:
+                o.type = Type::Number;
+                break;
+            case ColumnKind::Date:
+                o.type = Type::Date;
+                break;
+            case ColumnKind::Char:
+            case ColumnKind::Text:
+                o.type = Type::Text;
+                break;
+            case ColumnKind::Unknown:
+                break;
+            }
+        }
         break;
     }
     default:
@@ -671,6 +1190,8 @@ std::optional<Operand> Translator::primary()
     if (!prefix.isEmpty()) {
         o.text = prefix + o.text;
         o.literal = false;
+        o.bind = false;
+        o.column = {};
         if (o.type == Type::Text)
             o.type = Type::Unknown;
     }
@@ -745,8 +1266,9 @@ Operand Translator::call(const QString& name, size_t nameTok)
         if (k < a.size())
             c += QStringLiteral(" else ") + a[k];
         o.text = c + QStringLiteral(" end");
+        o.changed = true;
     }
-    o.changed = info.changed || m_t[nameTok].raw != name;
+    o.changed = o.changed || info.changed || m_t[nameTok].raw != name;
     o.type = sig->result;
     if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == Type::Date)
         o.type = Type::Date;
@@ -904,7 +1426,34 @@ QString Translator::seq(Stop stop, SeqInfo* info)
     bool orderBy = false, termAny = false, termNulls = false, termDesc = false;
     bool lastOperand = false, aliasNext = false;
     std::optional<Operand> lastSeg, cmpLeft, betweenLeft;
+    qsizetype lastSegPos = 0, cmpLeftPos = 0, betweenLeftPos = 0; // where they stand in `out`
     int betweenState = 0; // 1 after between, 2 after its low bound, 3 after its and
+    // update <table> <alias> set <alias>.<column> = ..., delete from <table> <alias>: SQLite
+    // takes the alias after "as" and the columns of the set list without it.
+    int targetState = 0;  // 1 before the table written to, 2 right after it
+    QString targetAlias;
+    bool setList = false, setTargetNext = false;
+    // insert into <table> [(columns)] (select ...): the query without its parentheses.
+    int insertState = 0;  // 1 before the table, 2 after it, 3 after its column list
+    // case <operand> when <value>: each value compared with the operand as "=" compares them.
+    std::optional<Operand> caseOperand;
+    const bool simpleCase = stop == Stop::CaseEnd && !peekWord(0, "when");
+    bool caseValueNext = false;
+    const bool inheritedValue = m_valueContext;
+    auto valueHere = [&] { return selectList || (inheritedValue && !info->hasSelect); };
+    auto checkCondition = [&](const QString& what) {
+        if (valueHere())
+            refuseConditionAsValue(selectList, what);
+    };
+    // The left side of a comparison as Oracle compares it with `right`.
+    auto compareWith = [&](std::optional<Operand>& left, qsizetype leftPos, Operand& right) {
+        checkComparison(*left, right);
+        Operand l = *left;
+        if (compareSides(l, right)) {
+            out.replace(leftPos, left->text.size(), l.text);
+            left = l;
+        }
+    };
 
     auto finishItem = [&] {
         if (selectList && !itemAlias && itemChanged && !itemStar && m_i > itemFirst)
@@ -953,12 +1502,34 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             continue;
         }
 
+        // insert into t (select ...)
+        if (t.kind == Tk::LParen && (insertState == 2 || insertState == 3)
+            && (peekWord(1, "select") || peekWord(1, "with"))) {
+            take();
+            SeqInfo query;
+            const QString inner = seq(Stop::RParen, &query);
+            expect(Tk::RParen, ")");
+            append(out, inner);
+            insertState = 0;
+            lastOperand = false;
+            ++info->others;
+            continue;
+        }
+
         // An alias: after "as", or a name right after an operand.
         if ((aliasNext && (t.kind == Tk::Word || t.kind == Tk::Quoted))
             || (lastOperand && ((t.kind == Tk::Word && !keywords().contains(t.word)) || t.kind == Tk::Quoted))) {
             take();
             if (t.kind == Tk::Quoted)
                 m_aliases.insert(t.word);
+            if (!m_tableAliases.contains(nameOf(t)))
+                m_itemAliases.insert(nameOf(t));
+            if (targetState == 2) {
+                if (!out.endsWith(QLatin1String(" as")))
+                    append(out, QStringLiteral("as"));
+                targetAlias = t.raw;
+                targetState = 0;
+            }
             append(out, t.raw);
             itemAlias = true;
             aliasNext = false;
@@ -967,19 +1538,45 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             continue;
         }
         aliasNext = false;
+        if (targetState == 2 && !(t.kind == Tk::Word && t.word == QLatin1String("as")))
+            targetState = 0;
 
-        if (auto p = primary()) {
+        m_valueContext = valueHere();
+        std::optional<Operand> p = primary();
+        if (p) {
             Operand o = segment(*p);
+            m_valueContext = inheritedValue;
+            if (setTargetNext) {
+                if (!targetAlias.isEmpty() && o.text.startsWith(targetAlias + QLatin1Char('.'), Qt::CaseInsensitive))
+                    o.text = o.text.mid(targetAlias.size() + 1);
+                setTargetNext = false;
+            }
             if (cmpLeft) {
-                checkComparison(*cmpLeft, o);
+                compareWith(cmpLeft, cmpLeftPos, o);
                 cmpLeft.reset();
             }
             if (betweenState == 1 || betweenState == 3) {
                 if (betweenLeft)
-                    checkComparison(*betweenLeft, o);
+                    compareWith(betweenLeft, betweenLeftPos, o);
                 betweenState = betweenState == 1 ? 2 : 0;
             }
+            if (simpleCase && !caseOperand && info->segments == 0) {
+                caseOperand = o;
+            } else if (caseValueNext && caseOperand) {
+                if ((caseOperand->type == Type::Number && o.type == Type::Text)
+                    || (caseOperand->type == Type::Text && o.type == Type::Number))
+                    refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes (case %1 when %2: a simple case "
+                                               "compares values of one type)")
+                                    .arg(caseOperand->text, o.text));
+                if (caseOperand->column.kind == ColumnKind::Char && o.literal)
+                    o.text = paddedLiteral(o.text, caseOperand->column.width);
+            }
+            caseValueNext = false;
+            if (targetState == 1)
+                targetState = 2;
+            insertState = insertState == 1 ? 2 : insertState == 2 ? 3 : 0;
             append(out, o.text);
+            lastSegPos = out.size() - o.text.size();
             if (info->segments == 0 && info->others == 0 && info->commas == 0)
                 info->first = o;
             info->last = o;
@@ -992,7 +1589,9 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             lastOperand = true;
             continue;
         }
+        m_valueContext = inheritedValue;
         lastOperand = false;
+        insertState = 0;
         ++info->others;
 
         if (t.kind == Tk::Comma) {
@@ -1004,6 +1603,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             out += QLatin1Char(',');
             ++info->commas;
             cmpLeft.reset();
+            setTargetNext = setList;
             continue;
         }
         if (t.kind == Tk::Op) {
@@ -1017,7 +1617,11 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("!=")
                 || op == QLatin1String("^=") || op == QLatin1String("<") || op == QLatin1String(">")
                 || op == QLatin1String("<=") || op == QLatin1String(">=")) {
-                cmpLeft = lastSeg;
+                if (!setList) {
+                    checkCondition(op);
+                    cmpLeft = lastSeg;
+                    cmpLeftPos = lastSegPos;
+                }
                 append(out, op == QLatin1String("^=") ? QStringLiteral("<>") : op);
                 continue;
             }
@@ -1050,6 +1654,8 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             continue;
         }
         if (w == QLatin1String("from")) {
+            if (m_i >= 2 && m_t[m_i - 2].kind == Tk::Word && m_t[m_i - 2].word == QLatin1String("delete"))
+                targetState = 1;
             if (selectList) {
                 --m_i;
                 finishItem();
@@ -1138,7 +1744,24 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             m_forUpdate = true;
             continue;
         }
+        if (w == QLatin1String("update") && stop == Stop::End && info->segments == 0 && info->others == 1) {
+            targetState = 1;
+            append(out, t.raw);
+            continue;
+        }
+        if (w == QLatin1String("set") && targetState != 1) {
+            setList = setTargetNext = true;
+            append(out, t.raw);
+            continue;
+        }
+        if (w == QLatin1String("where"))
+            setList = setTargetNext = false;
+        if (w == QLatin1String("when"))
+            caseValueNext = simpleCase;
+        if (w == QLatin1String("like") || w == QLatin1String("exists"))
+            checkCondition(w);
         if (w == QLatin1String("is")) {
+            checkCondition(w);
             append(out, t.raw);
             if (peekWord(0, "not"))
                 append(out, take().raw);
@@ -1149,7 +1772,9 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             continue;
         }
         if (w == QLatin1String("between")) {
+            checkCondition(w);
             betweenLeft = lastSeg;
+            betweenLeftPos = lastSegPos;
             betweenState = 1;
             append(out, t.raw);
             continue;
@@ -1186,10 +1811,38 @@ QString Translator::seq(Stop stop, SeqInfo* info)
                 if (!query && commas >= 1000)
                     refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000 "
                                                 "(SqlBuilder::inList splits longer lists)"));
+                if (!query && lastSeg) {
+                    checkCondition(w);
+                    // A list of values: each compared with the left side as "=" compares them.
+                    take(); // (
+                    QStringList texts;
+                    std::optional<Operand> left = lastSeg;
+                    for (;;) {
+                        auto e = primary();
+                        if (!e)
+                            refuse(936, QStringLiteral("ORA-00936: missing expression (in the in-list)"));
+                        Operand element = segment(*e);
+                        compareWith(left, lastSegPos, element);
+                        info->changed = info->changed || element.changed;
+                        texts << element.text;
+                        if (peek().kind != Tk::Comma)
+                            break;
+                        take();
+                    }
+                    expect(Tk::RParen, ")");
+                    append(out, QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                    lastSeg.reset();
+                    lastOperand = false;
+                    continue;
+                }
+                checkCondition(w);
             }
             continue;
         }
         if (w == QLatin1String("into") || w == QLatin1String("table") || w == QLatin1String("with")) {
+            if (w == QLatin1String("into") && stop == Stop::End && m_t.front().kind == Tk::Word
+                && m_t.front().word == QLatin1String("insert"))
+                insertState = 1;
             m_nameNext = true;
             append(out, t.raw);
             continue;
@@ -1199,6 +1852,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         if (w == QLatin1String("delete") && !peekWord(0, "from")) {
             append(out, QStringLiteral("delete from"));
             m_nameNext = true;
+            targetState = 1;
             continue;
         }
         append(out, t.raw);
@@ -1252,7 +1906,63 @@ PositionalSql toPositional(const QString& sql)
     return r;
 }
 
-Translation translate(const QString& sql)
+const char* const kCatalogQuery =
+    "select t.schema, t.name, c.name, c.type from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
+    "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
+    "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name";
+
+ColumnInfo Catalog::kindOf(const QString& declaredType)
+{
+    static const QRegularExpression charType(QStringLiteral("^\\s*n?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString t = declaredType.trimmed().toLower();
+    if (const auto m = charType.match(t); m.hasMatch())
+        return {ColumnKind::Char, m.captured(1).toInt()};
+    if (t == QLatin1String("char") || t == QLatin1String("nchar"))
+        return {ColumnKind::Char, 1};
+    if (t.startsWith(QLatin1String("date")) || t.startsWith(QLatin1String("timestamp")))
+        return {ColumnKind::Date, 0};
+    static const char* const numbers[] = {"number", "integer", "int", "numeric", "decimal", "float", "real", "double",
+                                          "smallint", "bigint"};
+    for (const char* n : numbers)
+        if (t.startsWith(QLatin1String(n)))
+            return {ColumnKind::Number, 0};
+    static const char* const texts[] = {"varchar", "nvarchar", "text", "clob", "nclob", "long"};
+    for (const char* n : texts)
+        if (t.startsWith(QLatin1String(n)))
+            return {ColumnKind::Text, 0};
+    return {};
+}
+
+void Catalog::add(const QString& schema, const QString& table, const QString& column, const QString& declaredType)
+{
+    const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
+    const ColumnInfo info = kindOf(declaredType);
+    tables[s + QLatin1Char('.') + tb].insert(c, info);
+    // A bare name is the first schema's that has the table (temp, main, then the attached ones).
+    auto& bare = tables[tb];
+    if (!bare.contains(c) && (bare.isEmpty() || m_bareSchema.value(tb) == s)) {
+        bare.insert(c, info);
+        m_bareSchema.insert(tb, s);
+    }
+}
+
+Catalog catalogOf(sqlite3* db)
+{
+    Catalog catalog;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, kCatalogQuery, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return catalog;
+    }
+    auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        catalog.add(text(0), text(1), text(2), text(3));
+    sqlite3_finalize(st);
+    return catalog;
+}
+
+Translation translate(const QString& sql, const Catalog* catalog, const QStringList& numberBinds)
 {
     Translation r;
     try {
@@ -1261,6 +1971,7 @@ Translation translate(const QString& sql)
                                             QRegularExpression::CaseInsensitiveOption);
         if (ddl.match(sql).hasMatch()) {
             r.sql = sql;
+            r.definition = true;
             return r;
         }
         const std::vector<Token> tokens = tokenize(sql);
@@ -1285,8 +1996,9 @@ Translation translate(const QString& sql)
             const QString hint = refusedWord(w);
             unsupported(hint.isEmpty() ? first.raw : hint);
         }
-        Translator tr(tokens);
+        Translator tr(tokens, catalog, numberBinds);
         r.sql = tr.run();
+        r.textBinds = tr.textBinds();
         r.forUpdate = tr.forUpdate();
     } catch (const Refusal& e) {
         r.sql.clear();

@@ -29,13 +29,18 @@ QString rowsText(RecordSet& rs)
     return rows.join(QLatin1Char(';'));
 }
 
-// Binds written "name=value" in a list: ":a" -> value (QDate for yyyy-MM-dd values).
+// Binds written "name=value" in a list: ":a" -> value (QDate for yyyy-MM-dd values, a number
+// for "#<number>").
 SqlBinds bindsOf(const QStringList& list)
 {
     SqlBinds b;
     for (const QString& item : list) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         const QString value = item.mid(eq + 1);
+        if (value.startsWith(QLatin1Char('#'))) {
+            b.append({item.left(eq), QVariant(value.mid(1).toLongLong())});
+            continue;
+        }
         const QDate d = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
         b.append({item.left(eq), d.isValid() ? QVariant(d) : QVariant(value)});
     }
@@ -78,6 +83,12 @@ private slots:
             "insert into tesmar.users (사번, 성명, 비고) values ('A0001', '가', '')",
             "insert into tesmar.users (사번, 성명, 비고) values ('A0002', null, 'x')",
             "insert into tesmar.users (사번, 성명, 비고) values ('A0003', '다', null)",
+            // Address book: search types are CHAR(3), stored 'C  '.
+            "insert into proddta.f0101 (ABAN8, ABALPH, ABAT1) values (10001, '가나', 'C')",
+            "insert into proddta.f0101 (ABAN8, ABALPH, ABAT1) values (10002, 'B', 'V')",
+            "insert into proddta.f0101 (ABAN8, ABALPH, ABAT1, ABTAX) values (10003, 'C', 'C', '01')",
+            "insert into proddta.f0006 (MCMCU, MCDC, MCSTYL) values ('       18100', '본사', 'C')",
+            "insert into tesmar.schedule (일자, 순번, 입력일) values ('20240701', 1, to_date('20240710','yyyymmdd'))",
             nullptr};
         addRows(rows);
     }
@@ -170,7 +181,7 @@ private slots:
             {":v=2101M1B                  "});
         row("trim finds", "select count(*) from proddta.f4101 where trim(IMLITM) = :v", "1", {":v=2101M1B"});
         row("padded literal finds", "select count(*) from proddta.f4101 where IMLITM = '2101M1B                  '", "1");
-        row("unpadded literal finds nothing", "select count(*) from proddta.f4101 where IMLITM = '2101M1B'", "0");
+        row("unpadded literal finds blank-padded", "select count(*) from proddta.f4101 where IMLITM = '2101M1B'", "1");
         row("right-aligned unit", "select count(*) from proddta.f0006 where MCMCU = '       18000'", "1");
         row("unit by trim", "select trim(MCDC) from proddta.f0006 where trim(MCMCU) = :u", "영천공장", {":u=18000"});
         row("user code padded", "select count(*) from prodctl.f0005 where DRSY = '41  ' and DRKY = '100       '", "1");
@@ -242,6 +253,168 @@ private slots:
         row("for update outside a transaction", "select dummy from dual for update", "fails: for update outside");
         // Derived column names.
         row("unaliased sysdate", "select sysdate from dual", "2024-07-15 10:20:30");
+
+        // A CHAR column against a text literal, or another CHAR, compares blank-padded; against
+        // a bound value or a function's result, exactly.
+        row("char = literal", "select count(*) from proddta.f0101 where abat1 = 'C'", "2");
+        row("literal = char", "select count(*) from proddta.f0101 where 'C' = abat1", "2");
+        row("char <> literal", "select count(*) from proddta.f0101 where abat1 <> 'C'", "1");
+        row("char = padded literal", "select count(*) from proddta.f0101 where abat1 = 'C  '", "2");
+        row("char in literals", "select count(*) from proddta.f0101 where abat1 in ('C', 'X')", "2");
+        row("char not in literal", "select count(*) from proddta.f0101 where abat1 not in ('C')", "1");
+        row("char between literals", "select count(*) from proddta.f0101 where abat1 between 'B' and 'C'", "2");
+        row("char > literal", "select count(*) from proddta.f0101 where abat1 > 'C'", "1");
+        row("two literals", "select count(*) from dual where 'a  ' = 'a'", "1");
+        row("char = char of another width",
+            "select count(*) from proddta.f0101 a join proddta.f0006 b on a.abat1 = b.mcstyl", "2");
+        row("char in case", "select case when abat1 = 'V' then 'v' else 'o' end from proddta.f0101 where aban8 = 10002", "v");
+        row("char = bound value", "select count(*) from proddta.f0101 where abat1 = :t", "0", {":t=C"});
+        row("trimmed char = bound value", "select count(*) from proddta.f0101 where trim(abat1) = :t", "2", {":t=C"});
+        row("trimmed char = literal", "select count(*) from proddta.f0101 where trim(abat1) = 'C  '", "0");
+        row("simple case pads", "select case abat1 when 'V' then 'v' else 'o' end from proddta.f0101 where aban8 = 10002", "v");
+        row("simple case of a number and a text", "select case aban8 when '10002' then 1 end from proddta.f0101",
+            "fails: ORA-00932");
+        row("decode compares as varchar2", "select decode(abat1, 'V', 1, 0) from proddta.f0101 where aban8 = 10002", "0");
+
+        // A number meeting a text converts the text, or fails.
+        row("number = text literal", "select count(*) from dual where 10001 = '10001'", "1");
+        row("number column = text literal", "select count(*) from proddta.f0101 where aban8 = '10001'", "1");
+        row("number column = no number", "select count(*) from proddta.f0101 where aban8 = 'abc'", "fails: ORA-01722");
+        row("text column in numbers", "select count(*) from proddta.f0101 where abtax in (1, 24)", "1");
+        row("text column = number, no number", "select count(*) from proddta.f0101 where abalph = 5", "fails: ORA-01722");
+        row("to_number = bound text", "select count(*) from proddta.f0101 where to_number(abtax) = :v", "1", {":v=1"});
+        row("text column = bound number", "select count(*) from proddta.f0101 where abtax = :n", "1", {":n=#1"});
+        row("text column = bound number, no number", "select count(*) from proddta.f0101 where abalph = :n",
+            "fails: ORA-01722", {":n=#5"});
+        row("text column = bound text", "select count(*) from proddta.f0101 where abtax = :t", "0", {":t=01"});
+        row("number column = bound text", "select count(*) from proddta.f0101 where aban8 = :v", "1", {":v=10003"});
+        row("date > text column", "select count(*) from tesmar.schedule where 입력일 > 일자", "1");
+        row("date = text column in the date format",
+            "select count(*) from tesmar.schedule where 입력일 = (select '2024-07-10 00:00:00' || '' from dual)", "1");
+        row("date column = bare text", "select count(*) from tesmar.schedule where 입력일 >= '2024-01-01'", "fails: ORA-01861");
+
+        // A condition is no value.
+        row("is null as value", "select dummy is null from dual", "fails: ORA-00923");
+        row("comparison as value", "select 1 = 1 from dual", "fails: ORA-00923");
+        row("comparison as argument", "select nvl(dummy = 'X', 0) from dual", "fails: ORA-00907");
+        row("comparison in case", "select case when dummy = 'X' then 1 end from dual", "1");
+        row("comparison in a subquery", "select (select count(*) from dual where dummy = 'X') from dual", "1");
+
+        // Grouping.
+        row("column neither grouped nor aggregated",
+            "select abat1, aban8, count(*) from proddta.f0101 group by abat1", "fails: ORA-00979");
+        row("column beside an aggregate", "select abat1, count(*) from proddta.f0101", "fails: ORA-00937");
+        row("alias in group by", "select abat1 k, count(*) from proddta.f0101 group by k", "fails: ORA-00904");
+        row("alias in having", "select abat1 k, count(*) n from proddta.f0101 group by abat1 having n > 1",
+            "fails: ORA-00904");
+        row("grouped expression", "select trim(abat1) k, count(*) from proddta.f0101 group by trim(abat1) "
+                                  "having count(*) > 1", "C|2");
+        row("function of a grouped expression", "select substr(abat1, 1, 1) || 'x', count(*) from proddta.f0101 "
+                                                "group by substr(abat1, 1, 1) order by 1", "Cx|2;Vx|1");
+        row("qualified grouped column", "select a.abat1, count(*) from proddta.f0101 a group by abat1 order by 1",
+            "C  |2;V  |1");
+        row("simple case of a grouped column", "select case abat1 when 'C' then 1 else 2 end * count(*) from proddta.f0101 "
+                                               "group by abat1 order by 1", "2;2");
+        row("analytic beside a column", "select aban8, count(*) over () from proddta.f0101 order by 1",
+            "10001|3;10002|3;10003|3");
+
+        // Every nextval of a sequence in one row gives the same number.
+        row("two nextval in a row", "select tesmar.qz0911_seq.nextval - tesmar.qz0911_seq.nextval from dual", "0");
+
+        // lpad and rpad count a Hangul syllable as two places.
+        row("rpad Hangul", "select rpad('가', 4, '*') from dual", "가**");
+        row("lpad cut", "select lpad('가나다', 5) from dual", "가나");
+        row("rpad with a Hangul pad", "select rpad('ab', 5, '가') from dual", "ab가");
+        row("lpad zeros", "select lpad('7', 3, '0') from dual", "007");
+
+        // A DATE column minus a date gives days.
+        row("date column minus to_date", "select 입력일 - to_date('20240701','yyyymmdd') from tesmar.schedule", "9");
+        row("trunc(date column) minus date column", "select trunc(입력일) - 입력일 from tesmar.schedule", "0");
+        row("date column minus literal in where",
+            "select count(*) from tesmar.schedule where 입력일 - date '2024-07-01' > 5", "1");
+        row("date column minus sysdate", "select round(입력일 - sysdate) from tesmar.schedule", "-5");
+    }
+
+    // Writes in Oracle's forms: each statement, then a query and its answer.
+    void writes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("oracle");
+        QTest::newRow("update with an alias")
+            << QStringLiteral("update proddta.f0101 a set a.abalph = 'Z', a.abtax = '2' where a.aban8 = 10002")
+            << QStringLiteral("select trim(abalph), trim(abtax) from proddta.f0101 where aban8 = 10002") << QStringLiteral("Z|2");
+        QTest::newRow("insert a parenthesised query")
+            << QStringLiteral("insert into tesmar.custgb (select '9', 1, 'a', 'b', 2, 'N' from dual)")
+            << QStringLiteral("select 그룹, 거래처, 담당자 from tesmar.custgb where 그룹 = '9'") << QStringLiteral("9|1|a");
+        QTest::newRow("insert columns and a parenthesised query")
+            << QStringLiteral("insert into tesmar.custgb (그룹, 담당자) (select '8', 'x' from dual)")
+            << QStringLiteral("select 그룹, 담당자 from tesmar.custgb where 그룹 = '8'") << QStringLiteral("8|x");
+        QTest::newRow("delete with an alias")
+            << QStringLiteral("delete from tesmar.custgb g where g.그룹 = '8'")
+            << QStringLiteral("select count(*) from tesmar.custgb where 그룹 = '8'") << QStringLiteral("0");
+        QTest::newRow("one number per row for every nextval")
+            << QStringLiteral("insert into tesmar.custgb (거래처, 대표거래처) select tesmar.qz0911_seq.nextval, "
+                              "tesmar.qz0911_seq.nextval from proddta.f0101 where aban8 in (10001, 10003)")
+            << QStringLiteral("select count(*), count(distinct 거래처) from tesmar.custgb where 거래처 = 대표거래처")
+            << QStringLiteral("2|2");
+    }
+
+    void writes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, check);
+        QFETCH(QString, oracle);
+        DbError e;
+        QVERIFY2(con->execute(sql, {}, nullptr, &e), qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY2(con->query(check, {}, rs, &e), qPrintable(e.description));
+        QCOMPARE(rowsText(rs), oracle);
+    }
+
+    // A CHAR column compared with a literal is blank-padded by padding the literal: the column's
+    // index still serves.
+    void charLiteralKeepsTheIndex()
+    {
+        sqlite3* db = con->sqliteHandle();
+        if (!db)
+            QSKIP("the query plan is read on the embedded engine");
+        const OracleSqlite::Catalog catalog = OracleSqlite::catalogOf(db);
+        const OracleSqlite::Translation tr =
+            OracleSqlite::translate(QStringLiteral("select imitm from proddta.f4101 where imlitm = '2101M1B'"), &catalog);
+        QVERIFY2(tr.ok(), qPrintable(tr.error));
+        sqlite3_stmt* st = nullptr;
+        const QByteArray plan = ("explain query plan " + tr.sql).toUtf8();
+        QCOMPARE(sqlite3_prepare_v2(db, plan.constData(), -1, &st, nullptr), SQLITE_OK);
+        QString steps;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            steps += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + QLatin1Char('\n');
+        sqlite3_finalize(st);
+        QVERIFY2(steps.contains(QLatin1String("f4101_litm")), qPrintable(steps));
+    }
+
+    // An error raised inside the engine carries Oracle's number, as the server's would.
+    void errorNumbers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("division by zero") << QStringLiteral("select 1/0 from dual") << qint64(1476);
+        QTest::newRow("invalid number") << QStringLiteral("select to_number('x') from dual") << qint64(1722);
+        QTest::newRow("invalid month") << QStringLiteral("select to_date('2024-13-01','yyyy-mm-dd') from dual") << qint64(1843);
+        QTest::newRow("not a group by expression")
+            << QStringLiteral("select abat1, aban8 from proddta.f0101 group by abat1") << qint64(979);
+    }
+
+    void errorNumbers()
+    {
+        QFETCH(QString, sql);
+        QFETCH(qint64, number);
+        RecordSet rs;
+        DbError e;
+        QVERIFY(!con->query(sql, {}, rs, &e));
+        QCOMPARE(e.number, number);
+        QVERIFY2(e.description.contains(QStringLiteral("ORA-%1").arg(number, 5, 10, QLatin1Char('0'))),
+                 qPrintable(e.description));
     }
 
     void answers()
@@ -289,6 +462,8 @@ private slots:
         DbError e;
         QVERIFY2(con->query(QStringLiteral("select sysdate, 7/2 from dual"), {}, rs, &e), qPrintable(e.description));
         QCOMPARE(rs.fieldNames(), (QStringList{"SYSDATE", "7/2"}));
+        QVERIFY2(con->query(QStringLiteral("select decode(dummy, 'X', 1) from dual"), {}, rs, &e), qPrintable(e.description));
+        QCOMPARE(rs.fieldNames(), (QStringList{"DECODE(DUMMY,'X',1)"}));
     }
 
     // A locked read inside a transaction holds the write lock: another connection cannot write

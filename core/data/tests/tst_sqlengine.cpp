@@ -344,9 +344,11 @@ void TestSqlEngine::functions_data()
     row("lpad(7, 3, '0')", S("007"));
     row("lpad('abcdef', 3)", S("abc"));
     row("lpad('ab', 5)", S("   ab"));
-    row("lpad('가나', 5, '*')", S("***가나"));
-    row("lpad('가나다', 2)", S("가나"));
-    row("rpad('한글', 3)", S("한글 "));
+    // A Hangul syllable takes two places; none is cut in half.
+    row("lpad('가나', 5, '*')", S("*가나"));
+    row("lpad('가나다', 2)", S("가"));
+    row("rpad('한글', 3)", S("한"));
+    row("rpad('한글', 5)", S("한글 "));
     row("rpad('a', 6, 'xy')", S("axyxyx"));
     row("lpad('abc', 0)", N);
     row("lpad('abc', null)", N);
