@@ -7,6 +7,7 @@
 #include "purchasingwindows.h"
 #include "salesoverviewwindows.h"
 #include "voucherwindows.h"
+#include "treasurywindows.h"
 #include "weighingwindows.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ void RegisterTeamWindows()
     RegisterPurchasingWindows();
     RegisterSalesOverviewWindows();
     RegisterVoucherWindows();
+    RegisterTreasuryWindows();
 }
 
 namespace {

@@ -34,6 +34,9 @@ const QList<RightsListInfo>& RightsListTable()
         {"OrderPadUserIds", {"VIZ48316"}, true},
         {"InvoiceUserIds", {"DAW85297"}, true},
         {"TruckIconHiddenUserIds", {"TR86541"}, false},
+        // The treasury window: the connection switch of the stored-query page and the evening
+        // ledger export.
+        {"ConnectionSwitchUsers", {"VIZ48316"}, true},
     };
     return table;
 }

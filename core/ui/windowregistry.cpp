@@ -230,6 +230,13 @@ void ShowWindowModal(const QString& name)
         w->setWindowModality(Qt::NonModal);
 }
 
+bool CloseWindow(QWidget* window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return frame->close();
+    return window->close();
+}
+
 bool UnloadWindow(const QString& name)
 {
     auto it = entries().find(name);

@@ -42,3 +42,6 @@ void ShowWindowModal(const QString& name);
 QWidget* FindWindow(const QString& name);
 // Closes the loaded window of that name (its own closing rules apply); true when none is left.
 bool UnloadWindow(const QString& name);
+// Closes a window as its exit button does: its frame when it stands in the workspace, else the
+// window itself (its own closing rules apply); true when it closed.
+bool CloseWindow(QWidget* window);

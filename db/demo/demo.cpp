@@ -131,6 +131,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("sales"), DemoSalesOverview},
         {QStringLiteral("lab"), DemoLab},
         {QStringLiteral("vouchers"), DemoVouchers},
+        {QStringLiteral("treasury"), DemoTreasury},
     };
     return parts;
 }

@@ -151,3 +151,5 @@ QString DemoCardSampleFile(const QString& dataDir);
 // Writes a one-sheet .xlsx: each row's values from column A on, a QDate as a date cell, numbers
 // as numbers, other values as texts, null values left empty.
 bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QString* error = nullptr);
+// The treasury window: the accounting unit and a work centre, and the stored queries.
+void DemoTreasury(DemoContext& ctx);

@@ -87,10 +87,11 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"batch", 9001, 9499, "card batch keys"},
           {"batch", 89001, 89999, "ERP batch numbers"}}},
 
-        // The parts to come: their numbers are reserved here, so the parts above never take them.
-        {QStringLiteral("treasury"), {},
+        {QStringLiteral("treasury"), {"tesmar.SQL", "proddta.f0006 (units 100 and 19510, a work centre)"},
          {{"address", 62001, 62099, "banks and counterparts"},
           {"batch", 88001, 88999, "ERP batch numbers"}}},
+
+        // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("finance_cost"), {},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
         {QStringLiteral("sales_status"), {},

@@ -276,3 +276,13 @@ create table tesmar.pjtime (
   PJIP    text
 );
 create unique index tesmar.pjtime_order on pjtime (DOCO, DCTO);
+
+-- Stored queries of the treasury window: 순서 the number of the query (its key), 제목 its title,
+-- 기타 '1' for the queries of the second list, sql and sql1 the statement texts.
+create table tesmar.SQL (
+  순서        number not null primary key,
+  제목        text,
+  기타        text,
+  sql         text,
+  sql1        text
+);

@@ -1,0 +1,465 @@
+#include "frmact1.h"
+
+#include "appsettings.h"
+#include "connections.h"
+#include "controls.h"
+#include "filelist.h"
+#include "flexgrid.h"
+#include "loginstate.h"
+#include "page_generalledger.h"
+#include "page_monthclose.h"
+#include "page_sqlquery.h"
+#include "page_storepl.h"
+#include "page_tab7.h"
+#include "page_unitcost.h"
+#include "page_vat.h"
+#include "recordset.h"
+#include "rightslists.h"
+#include "routines.h"
+#include "treasuryrules.h"
+#include "twips.h"
+#include "windowregistry.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+// Rows of the header (twips) and the drop of a label beside its box.
+constexpr int kRow1 = 60;
+constexpr int kRow2 = 450;
+constexpr int kRow3 = 840;
+constexpr int kRow4 = 1230;
+constexpr int kLabelDrop = 45;
+constexpr int kBoxHeight = 315;
+constexpr int kTabTop = 1770;
+
+QLabel* headerLabel(QWidget* parent, const char* name, const QString& text, int left, int row)
+{
+    QLabel* l = MakeLabel(parent, name, text);
+    Place(l, left, row + kLabelDrop);
+    return l;
+}
+
+QLineEdit* headerBox(QWidget* parent, const char* name, int left, int row, int width, int maxLength = 0,
+                     Qt::Alignment align = Qt::AlignLeft)
+{
+    QLineEdit* t = MakeTextBox(parent, name);
+    if (maxLength > 0)
+        t->setMaxLength(maxLength);
+    t->setAlignment(align);
+    Place(t, left, row, width, kBoxHeight);
+    return t;
+}
+
+QRadioButton* option(QGroupBox* frame, const char* name, const QString& text)
+{
+    auto* o = new QRadioButton(text, frame);
+    o->setObjectName(QString::fromUtf8(name));
+    return o;
+}
+
+QGroupBox* optionFrame(QWidget* parent, const char* name, int left, int row, int width)
+{
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(QString::fromUtf8(name));
+    Place(g, left, row - 45, width, 390);
+    return g;
+}
+
+// Sets the options of a frame side by side, each as wide as its caption needs, so that no caption
+// runs under the next option; the frame widens when they need more than its design width.
+void layOutOptions(QGroupBox* frame, std::initializer_list<QRadioButton*> options)
+{
+    int x = px(60);
+    for (QRadioButton* o : options) {
+        const int wide = o->sizeHint().width();
+        o->setGeometry(x, px(60), wide, px(270));
+        x += wide + px(30);
+    }
+    x += px(60) - px(30);
+    if (x > frame->width())
+        frame->resize(x, frame->height());
+}
+
+QLabel* totalLabel(QWidget* parent, const char* name, int left, int top)
+{
+    QLabel* l = MakeLabel(parent, name, QString());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    Place(l, left, top, 1170, 285);
+    return l;
+}
+
+// The entries "code [name]" of a list statement, in the order of its rows; none when it fails
+// (OpenQuery has told the user) or yields no row.
+QStringList listEntries(const SqlBuilder& q, const QString& codeField, const QString& nameField)
+{
+    QStringList out;
+    RecordSet rs;
+    if (OpenQuery(q, rs))
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << ListEntry(rs.text(codeField), rs.text(nameField));
+    rs.close();
+    return out;
+}
+} // namespace
+
+FrmAct1::FrmAct1(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmAct1"));
+    setWindowTitle(QStringLiteral("자금팀"));
+    resize(px(15180), px(10965));
+
+    // Row 1: the period, batch filters and the picture buttons.
+    Label1 = headerLabel(this, "Label1", QStringLiteral("일      자"), 150, kRow1);
+    DTPicker1 = MakeDatePicker(this, "DTPicker1");
+    Place(DTPicker1, 900, kRow1, 1500, kBoxHeight);
+    Label2 = headerLabel(this, "Label2", QStringLiteral("~"), 2450, kRow1);
+    DTPicker2 = MakeDatePicker(this, "DTPicker2");
+    Place(DTPicker2, 2650, kRow1, 1500, kBoxHeight);
+    Label3 = headerLabel(this, "Label3", QStringLiteral("GLICUT"), 4250, kRow1);
+    TxtGlicut = headerBox(this, "TxtGlicut", 5000, kRow1, 400, 2, Qt::AlignCenter);
+    Label4 = headerLabel(this, "Label4", QStringLiteral("비고"), 5500, kRow1);
+    TxtBigo = headerBox(this, "TxtBigo", 5950, kRow1, 1250);
+    Label5 = headerLabel(this, "Label5", QStringLiteral("배치번호"), 7300, kRow1);
+    TxtBat = headerBox(this, "TxtBat", 8050, kRow1, 1050, 7, Qt::AlignCenter);
+
+    CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("일일매출조회"));
+    Place(CmdQry, 9270, kRow1, 705, 675);
+    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
+    Place(CmdEx, 9990, kRow1, 705, 675);
+    // The exchange-rate button lies beneath the print button, disabled.
+    CmeEx = PictureButton(this, "CmeEx", QStyle::SP_DriveNetIcon, QStringLiteral("환율"), QString());
+    Place(CmeEx, 10710, kRow1, 705, 675);
+    CmeEx->setEnabled(false);
+    CmdPrint = PictureButton(this, "CmdPrint", QStyle::SP_FileDialogDetailedView, QStringLiteral("출력"),
+                             QStringLiteral("프린트(출력)"));
+    Place(CmdPrint, 10710, kRow1, 705, 675);
+    Cmd1won = PictureButton(this, "Cmd1won", QStyle::SP_FileDialogListView, QStringLiteral("1원"), QStringLiteral("1원차이조정"));
+    Place(Cmd1won, 11430, kRow1, 705, 675);
+    CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
+    Place(CmdExit, 12150, kRow1, 705, 675);
+
+    // The list of exported files, and right of it the evening export and the order filters.
+    File1 = new FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    Place(File1, 15000, 0, 1905, 1350);
+    CmdRF = new QPushButton(QStringLiteral("REFRESH"), this);
+    CmdRF->setObjectName(QStringLiteral("CmdRF"));
+    Place(CmdRF, 15030, 1380, 1200, 345);
+    // The caption in two lines, so that the button stays inside the window.
+    Cmd0911 = new QPushButton(QStringLiteral("F0911을 바로엑셀\n(시간많이 걸림)"), this);
+    Cmd0911->setObjectName(QStringLiteral("Cmd0911"));
+    Place(Cmd0911, 16920, 30, 2100, 570);
+    Label6 = headerLabel(this, "Label6", QStringLiteral("GLPDCT"), 16920, 660);
+    TxtPdct = headerBox(this, "TxtPdct", 17950, 660, 1000, 8, Qt::AlignCenter);
+    Label7 = headerLabel(this, "Label7", QStringLiteral("GLPO"), 16920, 1020);
+    TxtPo = headerBox(this, "TxtPo", 17950, 1020, 1000, 8, Qt::AlignCenter);
+    Label8 = headerLabel(this, "Label8", QStringLiteral("GLSBL.WO"), 16920, 1380);
+    TxtSbl = headerBox(this, "TxtSbl", 17950, 1380, 1000, 8, Qt::AlignCenter);
+
+    // Row 2: account, text and document.
+    Label9 = headerLabel(this, "Label9", QStringLiteral("계정코드"), 150, kRow2);
+    CboAct = new QComboBox(this);
+    CboAct->setObjectName(QStringLiteral("CboAct"));
+    CboAct->setEditable(true);
+    CboAct->setInsertPolicy(QComboBox::NoInsert);
+    CboAct->setMaxVisibleItems(20);
+    Place(CboAct, 900, kRow2, 2800, kBoxHeight);
+    CmdAct = PictureButton(this, "CmdAct", QStyle::SP_BrowserReload, QString(), QString());
+    CmdAct->setIconSize(QSize(16, 16));
+    Place(CmdAct, 3730, kRow2 - 15, 390, 345);
+    Label10 = headerLabel(this, "Label10", QStringLiteral("적요"), 4250, kRow2);
+    TxtItem = headerBox(this, "TxtItem", 4650, kRow2, 1800);
+    Label11 = headerLabel(this, "Label11", QStringLiteral("문서번호"), 6600, kRow2);
+    TxtDoc = headerBox(this, "TxtDoc", 7350, kRow2, 1050, 8, Qt::AlignCenter);
+
+    // Row 3: document type, marks, company, customer and amount.
+    Label12 = headerLabel(this, "Label12", QStringLiteral("GLDCT"), 150, kRow3);
+    TxtGldct = headerBox(this, "TxtGldct", 900, kRow3, 450, 2, Qt::AlignCenter);
+    ChkAlt4 = new QCheckBox(QStringLiteral("대체전기"), this);
+    ChkAlt4->setObjectName(QStringLiteral("ChkAlt4"));
+    ChkAlt4->setChecked(true);
+    Place(ChkAlt4, 1450, kRow3, 1100, kBoxHeight);
+    ChkRev = new QCheckBox(QStringLiteral("역분개"), this);
+    ChkRev->setObjectName(QStringLiteral("ChkRev"));
+    Place(ChkRev, 2580, kRow3, 950, kBoxHeight);
+    Frame5 = optionFrame(this, "Frame5", 3600, kRow3, 3400);
+    OptCom1 = option(Frame5, "OptCom1", QStringLiteral("feed"));
+    OptCom2 = option(Frame5, "OptCom2", QStringLiteral("farm"));
+    OptCom3 = option(Frame5, "OptCom3", QStringLiteral("fresh"));
+    OptCom4 = option(Frame5, "OptCom4", QStringLiteral("finance"));
+    layOutOptions(Frame5, {OptCom1, OptCom2, OptCom3, OptCom4});
+    OptCom1->setChecked(true);
+    Label13 = headerLabel(this, "Label13", QStringLiteral("거래처"), 7200, kRow3);
+    CboCust = new QComboBox(this);
+    CboCust->setObjectName(QStringLiteral("CboCust"));
+    CboCust->setEditable(true);
+    CboCust->setInsertPolicy(QComboBox::NoInsert);
+    CboCust->setMaxVisibleItems(20);
+    Place(CboCust, 7800, kRow3, 1900, kBoxHeight);
+    Label14 = headerLabel(this, "Label14", QStringLiteral("금액"), 9780, kRow3);
+    TxtAmt = headerBox(this, "TxtAmt", 10250, kRow3, 950, 0, Qt::AlignRight);
+    Frame3 = optionFrame(this, "Frame3", 9000, kRow4, 2150);
+    OptE = option(Frame3, "OptE", QStringLiteral("같음"));
+    OptB = option(Frame3, "OptB", QStringLiteral("큼"));
+    OptS = option(Frame3, "OptS", QStringLiteral("작음"));
+    layOutOptions(Frame3, {OptE, OptB, OptS});
+    OptE->setChecked(true);
+
+    // The totals of the ledger lines (upper row) and of a batch (lower row).
+    FrameTotals = new QFrame(this);
+    FrameTotals->setObjectName(QStringLiteral("FrameTotals"));
+    FrameTotals->setFrameShape(QFrame::Box);
+    Place(FrameTotals, 11250, 780, 3700, 930);
+    QLabel** captions[] = {&Label15, &Label16, &Label17};
+    const char* captionNames[] = {"Label15", "Label16", "Label17"};
+    const char* captionTexts[] = {"차변", "대변", "차액"};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = MakeLabel(FrameTotals, captionNames[i], QString::fromUtf8(captionTexts[i]));
+        l->setAlignment(Qt::AlignCenter);
+        Place(l, 60 + i * 1200, 30, 1170, 240);
+        *captions[i] = l;
+    }
+    LblTd = totalLabel(FrameTotals, "LblTd", 60, 285);
+    LblTc = totalLabel(FrameTotals, "LblTc", 1260, 285);
+    Lblm = totalLabel(FrameTotals, "Lblm", 2460, 285);
+    LblTd1 = totalLabel(FrameTotals, "LblTd1", 60, 600);
+    LblTc1 = totalLabel(FrameTotals, "LblTc1", 1260, 600);
+    Lblm1 = totalLabel(FrameTotals, "Lblm1", 2460, 600);
+
+    // Row 4: posting state, side, the line count and the business unit.
+    Frame2 = optionFrame(this, "Frame2", 150, kRow4, 2350);
+    OptA = option(Frame2, "OptA", QStringLiteral("전체"));
+    OptP = option(Frame2, "OptP", QStringLiteral("전기"));
+    OptNp = option(Frame2, "OptNp", QStringLiteral("미전기"));
+    layOutOptions(Frame2, {OptA, OptP, OptNp});
+    OptA->setChecked(true);
+    Frame1 = optionFrame(this, "Frame1", 2700, kRow4, 2250);
+    OptAll = option(Frame1, "OptAll", QStringLiteral("전체"));
+    OptDeb = option(Frame1, "OptDeb", QStringLiteral("차변"));
+    OptCre = option(Frame1, "OptCre", QStringLiteral("대변"));
+    layOutOptions(Frame1, {OptAll, OptDeb, OptCre});
+    OptAll->setChecked(true);
+    LblH = MakeLabel(this, "LblH", QString());
+    Place(LblH, 5100, kRow4 + kLabelDrop, 1300, 240);
+    Label18 = headerLabel(this, "Label18", QStringLiteral("직매소"), 6500, kRow4);
+    CboDept = new QComboBox(this);
+    CboDept->setObjectName(QStringLiteral("CboDept"));
+    CboDept->setMaxVisibleItems(20);
+    Place(CboDept, 7150, kRow4, 1800, kBoxHeight);
+
+    // The tab set.
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    Place(SSTab1, 60, kTabTop, 18525, 9165);
+    Page0 = new PageGeneralLedger;
+    Page1 = new PageVat;
+    Page2 = new PageStorePl;
+    Page3 = new PageSqlQuery;
+    Page4 = new PageUnitCost;
+    Page5 = new PageLedgerClose;
+    Page6 = new PageStockClose;
+    Page7 = new PageTab7;
+    for (TreasuryPage* p : std::initializer_list<TreasuryPage*>{Page0, Page1, Page2, Page3, Page4, Page5, Page6, Page7})
+        SSTab1->addTab(p, p->caption());
+
+    // Hidden at design and not shown by the load.
+    CboItem = new QComboBox(this);
+    CboItem->setObjectName(QStringLiteral("CboItem"));
+    Place(CboItem, 150, 10200, 2400, kBoxHeight);
+    CboItem->hide();
+    FmeEx = new QFrame(this);
+    FmeEx->setObjectName(QStringLiteral("FmeEx"));
+    FmeEx->setFrameShape(QFrame::Box);
+    Place(FmeEx, 3000, 2400, 9000, 6500);
+    TxtEx = MakeTextBox(FmeEx, "TxtEx");
+    Place(TxtEx, 60, 60, 8300, kBoxHeight);
+    CmdExx = new QPushButton(QStringLiteral("X"), FmeEx);
+    CmdExx->setObjectName(QStringLiteral("CmdExx"));
+    Place(CmdExx, 8450, 45, 450, 345);
+    FmeEx->hide();
+
+    connect(CmdExit, &QToolButton::clicked, this, &FrmAct1::CmdExit_Click);
+    // The query button is the window's default button: Enter presses it (the query text box
+    // keeps Enter for its new lines).
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, CmdQry, &QToolButton::click);
+    }
+    Page3->TxtBigEx->installEventFilter(this);
+}
+
+FrmAct1::~FrmAct1() = default;
+
+void FrmAct1::Form_Load(const QDate& today)
+{
+    // 1. The first pages.
+    SSTab1->setCurrentIndex(PageGeneralLedgerIndex);
+    Page4->SSTab2->setCurrentIndex(0);
+    // 2. The unit-cost page is off for everybody.
+    SSTab1->setTabEnabled(PageUnitCostIndex, false);
+    // 3. The connection buttons for the members of the connection-switch list only.
+    const bool switcher = IsInRightsList(QString::fromLatin1(kConnectionSwitchUsers));
+    Page3->Command3->setVisible(switcher);
+    Page3->Command4->setVisible(switcher);
+    // 4. The month view on today.
+    Page3->Mv1->setSelectedDate(today);
+    // 5. The export folder, made when missing (its last level only), in the file list.
+    const QString excel = AppPaths::excelDir();
+    if (!QDir(excel).exists()) {
+        const QFileInfo folder(excel);
+        folder.dir().mkdir(folder.fileName());
+    }
+    File1->setPath(excel);
+    // 6. and 7. The dates.
+    for (QDateEdit* d : {DTPicker1, DTPicker2, Page4->DTP3, Page4->DTP4})
+        d->setDate(today);
+    Page5->Dtp50->setDate(PreviousMonthEnd(today));
+    Page6->Dtp60->setDate(PreviousMonthEnd(today));
+    // 8. The inquiry pages for the departments that work with them.
+    if (!IsTreasuryDeptUser(gDeptName)) {
+        SSTab1->setCurrentIndex(PageGeneralLedgerIndex);
+        SSTab1->setTabEnabled(PageGeneralLedgerIndex, true);
+        for (int tab = PageVatIndex; tab <= PageUnitCostIndex; ++tab)
+            SSTab1->setTabEnabled(tab, false);
+    }
+    // 9. The voucher tools are off for everybody.
+    SSTab1->setTabEnabled(PageTab7Index, false);
+    // 10. The evening ledger export for the same list as step 3.
+    Cmd0911->setVisible(switcher);
+    // 11. to 13. The lists.
+    loadDepts();
+    loadCustomers();
+    loadStoredQueries();
+    // 14. The grids.
+    Page0->LayoutGrids();
+    Page1->LayoutGrids();
+    Page2->LayoutGrids();
+    Page4->LayoutGrids();
+    Page5->LayoutGrids();
+    Page6->LayoutGrids();
+    Form_Resize();
+}
+
+void FrmAct1::loadDepts()
+{
+    const QStringList entries = listEntries(DeptListStatement(gFundDept), QStringLiteral("MCMCU"), QStringLiteral("MCDC"));
+    CboDept->clear();
+    CboDept->addItems(entries);
+    CboDept->insertItem(0, QString());
+    CboDept->setCurrentIndex(0);
+}
+
+void FrmAct1::loadCustomers()
+{
+    const QStringList entries = listEntries(CustListStatement(gMngDept), QStringLiteral("ABAN8"), QStringLiteral("ABALPH"));
+    CboCust->clear();
+    CboCust->addItems(entries);
+    CboCust->setCurrentIndex(-1);
+    CboCust->clearEditText();
+}
+
+void FrmAct1::loadStoredQueries()
+{
+    QStringList all, marked;
+    RecordSet rs;
+    if (OpenQuery(StoredQueryListStatement(), rs))
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString entry = ListEntry(rs.text(QStringLiteral("순서")), rs.text(QStringLiteral("제목")));
+            all << entry;
+            if (rs.text(QStringLiteral("기타")) == QLatin1String("1"))
+                marked << entry;
+        }
+    rs.close();
+    Page3->CboSql->clear();
+    Page3->CboSql1->clear();
+    Page3->CboSql->addItems(all);
+    Page3->CboSql1->addItems(marked);
+    Page3->CboSql->setCurrentIndex(-1);
+    Page3->CboSql1->setCurrentIndex(-1);
+}
+
+int FrmAct1::HeightTwips() const
+{
+    return WindowHeightTwips(this);
+}
+
+int FrmAct1::WidthTwips() const
+{
+    return WindowWidthTwips(this);
+}
+
+void FrmAct1::Form_Resize()
+{
+    const TreasurySizes s = TreasuryResize(HeightTwips(), WidthTwips());
+    const auto height = [](QWidget* w, const std::optional<int>& twips) {
+        if (twips)
+            w->resize(w->width(), px(*twips));
+    };
+    const auto width = [](QWidget* w, const std::optional<int>& twips) {
+        if (twips)
+            w->resize(px(*twips), w->height());
+    };
+    for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg, Page2->Msfg2, Page5->Msfg50, Page6->Msfg60})
+        height(g, s.ledgerGridsHeight);
+    height(Page1->MsfgV, s.msfgVHeight);
+    height(SSTab1, s.ssTab1Height);
+    if (s.msfgDtTop)
+        Page0->MsfgDt->move(Page0->MsfgDt->x(), px(*s.msfgDtTop - kTabRowTwips));
+    height(Page3->TxtBigEx, s.txtBigExHeight);
+    height(Page4->SSTab2, s.ssTab2Height);
+    height(Page4->Msfg40, s.unitCostGridsHeight);
+    height(Page4->Msfg41, s.unitCostGridsHeight);
+    height(Page4->Msfg40s, s.msfg40sHeight);
+
+    width(SSTab1, s.ssTab1Width);
+    for (QWidget* w : std::initializer_list<QWidget*>{Page0->Msfg, Page2->Msfg2, Page1->Msfg1, Page1->MsfgV, Page0->MsfgDt,
+                                                      Page3->TxtBigEx, Page4->SSTab2, Page4->Msfg40, Page4->Msfg40s,
+                                                      Page4->Msfg41, Page5->Msfg50, Page6->Msfg60})
+        width(w, s.wideControlsWidth);
+}
+
+void FrmAct1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+bool FrmAct1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the query text starts a new line rather than pressing the default button.
+    if (watched == Page3->TxtBigEx && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmAct1::CmdExit_Click()
+{
+    if (ConfirmExit())
+        CloseWindow(this);
+}

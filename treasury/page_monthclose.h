@@ -1,0 +1,33 @@
+#pragma once
+// Pages 5 "회계마감조회" and 6 "생산마감조회" of the treasury window: the month-end copies of the
+// ledger lines and of the item-ledger lines, each with its save button and month-end date.
+#include "treasurypage.h"
+
+class QDateEdit;
+
+class PageLedgerClose : public TreasuryPage {
+    Q_OBJECT
+public:
+    explicit PageLedgerClose(QWidget* parent = nullptr);
+    void LayoutGrids() override;
+
+    QPushButton* Cmd50;
+    QDateEdit* Dtp50;
+    FlexGrid* Msfg50;
+};
+
+class PageStockClose : public TreasuryPage {
+    Q_OBJECT
+public:
+    explicit PageStockClose(QWidget* parent = nullptr);
+    void LayoutGrids() override;
+
+    QPushButton* Cmd60;
+    QDateEdit* Dtp60;
+    QLabel* Label30;
+    QLineEdit* Txt60;
+    QLabel* Label32;
+    QLineEdit* Txt61;
+    QLabel* Label33;
+    FlexGrid* Msfg60;
+};

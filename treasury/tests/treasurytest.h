@@ -1,0 +1,51 @@
+#pragma once
+// Shared by the treasury tests: a loaded treasury window for a user, and the texts of lists.
+#include "flexgrid.h"
+#include "frmact1.h"
+#include "loginstate.h"
+#include "testdatabase.h"
+
+#include <QComboBox>
+#include <memory>
+
+struct TreasuryUser {
+    QString dept = QStringLiteral("자금");
+    QString userId = QStringLiteral("TST00001");
+    QString fundDept;
+    QString mngDept;
+};
+
+inline void LogIn(const TreasuryUser& u)
+{
+    LoginState s;
+    s.gUserId = u.userId;
+    s.gUserName = QStringLiteral("시험자");
+    s.gDeptName = u.dept;
+    s.gFundDept = u.fundDept;
+    s.gMngDept = u.mngDept;
+    SetLoginState(s);
+}
+
+inline std::unique_ptr<FrmAct1> OpenTreasury(const TreasuryUser& u = {}, const QDate& today = QDate(2024, 3, 15))
+{
+    LogIn(u);
+    auto w = std::make_unique<FrmAct1>();
+    w->Form_Load(today);
+    return w;
+}
+
+inline QStringList ComboItems(const QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+inline QStringList Headers(const FlexGrid& g)
+{
+    QStringList out;
+    for (int c = 0; c < g.Cols(); ++c)
+        out << g.TextMatrix(0, c);
+    return out;
+}

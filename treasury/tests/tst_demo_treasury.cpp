@@ -1,0 +1,94 @@
+// The treasury part of the demo database: the demo login's lists all show entries, the unit list
+// leaves out the accounting unit and the work centre, and every stored query runs.
+#include "appsettings.h"
+#include "demo.h"
+#include "page_sqlquery.h"
+#include "recordset.h"
+#include "routines.h"
+#include "testmain.h"
+#include "treasurytest.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDemoTreasury : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsOfTheDemoLogin()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        // Made as the program makes it at its first start, the demo login's rights included.
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        const QDate today = QDate::currentDate();
+        OpenErpConnection();
+
+        TreasuryUser u;
+        u.dept = QStringLiteral("전산");
+        u.userId = QStringLiteral("DEM10001");
+        auto w = OpenTreasury(u, today);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        // Every page the department opens, and the connection buttons of the demo login.
+        QVERIFY(!w->Cmd0911->isHidden());
+        QVERIFY(!w->Page3->Command3->isHidden());
+
+        const QStringList units = ComboItems(w->CboDept);
+        QVERIFY(units.size() > 5);
+        QCOMPARE(units.first(), QString());
+        QVERIFY(units.contains(QStringLiteral("18000 [영천공장]")));
+        for (const QString& unit : units) {
+            QVERIFY2(!unit.startsWith(QStringLiteral("100 ")), qPrintable(unit));
+            QVERIFY2(!unit.startsWith(QStringLiteral("19510 ")), qPrintable(unit));
+        }
+
+        // The customers of the core part and of the sales part.
+        const QStringList customers = ComboItems(w->CboCust);
+        const auto has = [&customers](int first, int last) {
+            for (const QString& c : customers) {
+                const int an8 = c.section(QLatin1Char(' '), 0, 0).toInt();
+                if (an8 >= first && an8 <= last)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(has(51001, 51060));
+        QVERIFY(has(30010, 30099));
+
+        QCOMPARE(w->Page3->CboSql->count(), 6);
+        QCOMPARE(w->Page3->CboSql1->count(), 2);
+        QVERIFY(ComboItems(w->Page3->CboSql).contains(QStringLiteral("  7 [월별 매출]")));
+
+        // Each stored statement runs as the query page will run it.
+        const QString dt1 = QString::number(qint64(ToJulian(QDate(today.year(), 1, 1))));
+        const QString dt2 = QString::number(qint64(ToJulian(QDate(today.year(), today.month(), 1).addDays(-1))));
+        RecordSet stored;
+        QVERIFY(OpenQuery(SqlBuilder("select 순서,sql,sql1 from tesmar.SQL order by 순서"), stored));
+        int withDates = 0, withSql1 = 0;
+        for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
+            QString sql = stored.text(QStringLiteral("sql"));
+            if (sql.contains(QStringLiteral("dt1")) && sql.contains(QStringLiteral("dt2")))
+                ++withDates;
+            sql.replace(QStringLiteral("dt1"), dt1).replace(QStringLiteral("dt2"), dt2);
+            RecordSet rs;
+            OpenQuery(SqlBuilder(sql), rs);
+            QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(stored.text(QStringLiteral("순서")) + QStringLiteral(": ") + db.msgs.texts().join(QLatin1Char('\n'))));
+            const QString sql1 = stored.text(QStringLiteral("sql1"));
+            if (sql1.isEmpty())
+                continue;
+            ++withSql1;
+            OpenQuery(SqlBuilder(sql1), rs);
+            QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(withDates, 1);
+        QCOMPARE(withSql1, 1);
+    }
+};
+
+XOV_TEST_CLASS(TestDemoTreasury)
+#include "tst_demo_treasury.moc"
