@@ -8,6 +8,7 @@
 #include "salesoverviewwindows.h"
 #include "voucherwindows.h"
 #include "treasurywindows.h"
+#include "salesstatuswindows.h"
 #include "weighingwindows.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void RegisterTeamWindows()
     RegisterSalesOverviewWindows();
     RegisterVoucherWindows();
     RegisterTreasuryWindows();
+    RegisterSalesStatusWindows();
 }
 
 namespace {

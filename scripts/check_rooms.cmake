@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a room of the core includes a header of a room above it, or when a room below the
 # windows includes a Qt widget, gui or print header.
 # cmake -DROOT=<source folder> -P scripts/check_rooms.cmake
-set(rooms data session ui grid report windows)
+set(rooms data session erp ui grid report windows)
 foreach(room IN LISTS rooms)
   file(GLOB hs RELATIVE ${ROOT}/core/${room} ${ROOT}/core/${room}/*.h)
   set(headers_${room} ${hs})
@@ -26,7 +26,7 @@ foreach(room IN LISTS rooms)
           list(APPEND failures "${src}: ${room} includes ${inc} of ${up}")
         endif()
       endforeach()
-      if(room STREQUAL "data" OR room STREQUAL "session")
+      if(room STREQUAL "data" OR room STREQUAL "session" OR room STREQUAL "erp")
         if(inc MATCHES "^(QtWidgets|QtGui|QtPrintSupport)/|^Q(Widget|Application|GuiApplication|MessageBox|Dialog|FileDialog|Painter|Color|Font|Pixmap|Image|Icon|Cursor|Printer)$")
           list(APPEND failures "${src}: ${room} includes ${inc}, which needs widgets")
         endif()

@@ -37,6 +37,9 @@ const QList<RightsListInfo>& RightsListTable()
         // The treasury window: the connection switch of the stored-query page and the evening
         // ledger export.
         {"ConnectionSwitchUsers", {"VIZ48316"}, true},
+        // The sales status window: the daily-sales users, who lose the daily closing and the
+        // poultry co-op pages.
+        {"DailySalesUserIds", {"MOX92751"}, false},
     };
     return table;
 }

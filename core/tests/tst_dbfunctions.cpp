@@ -599,7 +599,7 @@ private slots:
         QString error;
         QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
         const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers",
-                                   "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds"};
+                                   "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds", "DailySalesUserIds"};
         auto check = [&] {
             const RightsLists r = RightsLists::fromSettings();
             for (const auto& [name, defaults] : RightsLists::defaults()) {

@@ -132,6 +132,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("lab"), DemoLab},
         {QStringLiteral("vouchers"), DemoVouchers},
         {QStringLiteral("treasury"), DemoTreasury},
+        {QStringLiteral("sales_status"), DemoSalesStatus},
     };
     return parts;
 }

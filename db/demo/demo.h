@@ -153,3 +153,7 @@ QString DemoCardSampleFile(const QString& dataDir);
 bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QString* error = nullptr);
 // The treasury window: the accounting unit and a work centre, and the stored queries.
 void DemoTreasury(DemoContext& ctx);
+// The sales status window (after the sales and lab parts): its keys are the addresses 44155 and
+// 45001 to 45999 and the orders 600000 to 699999. Its daily closing page reads the stores of
+// DemoErp and the sales part's order lines; the pages that come later add their rows here.
+void DemoSalesStatus(DemoContext& ctx);

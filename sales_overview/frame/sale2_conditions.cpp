@@ -7,61 +7,6 @@
 
 namespace sale2 {
 
-namespace {
-qint64 julian(const QDate& d)
-{
-    return qint64(ToJulian(d));
-}
-} // namespace
-
-void AddDateRange(SqlBuilder& q, const QString& col, const QDate& start, const QDate& end, const QString& first)
-{
-    q.line(first.leftJustified(7, QLatin1Char(' ')) + col + QStringLiteral(" >= ") + q.bind(julian(start)));
-    q.line(QStringLiteral("and    ") + col + QStringLiteral(" <= ") + q.bind(julian(end)));
-}
-
-void AddOrderKind(SqlBuilder& q, const QString& kindDigit, const QString& col)
-{
-    QString kinds;
-    if (kindDigit == u"1")
-        kinds = QStringLiteral("'SO','SU'");
-    else if (kindDigit == u"2")
-        kinds = QStringLiteral("'SO','SU','CO','CU'");
-    else if (kindDigit == u"3")
-        kinds = QStringLiteral("'SJ','CJ'");
-    else if (kindDigit == u"4")
-        kinds = QStringLiteral("'CO','CU'");
-    if (!kinds.isEmpty())
-        q.line(QStringLiteral("and    ") + col + QStringLiteral(" in (") + kinds + QLatin1Char(')'));
-}
-
-void AddOrderStage(SqlBuilder& q, const QString& stageDigit, const QString& col)
-{
-    if (stageDigit == u"1")
-        q.line(QStringLiteral("and    %1 >= 502 and %1 <= 912 ").arg(col));
-    else if (stageDigit == u"2")
-        q.line(QStringLiteral("and    %1 >= 540 and %1 <= 912 ").arg(col));
-    else if (stageDigit == u"3")
-        q.line(QStringLiteral("and    %1 = 620 ").arg(col));
-}
-
-void AddStore(SqlBuilder& q, const QString& col, const QString& store, StoreMatch match)
-{
-    if (store.isEmpty())
-        return;
-    if (match == StoreMatch::Suffix)
-        q.line(QStringLiteral("and    ") + col + QStringLiteral(" like ") + q.likeSuffix(store));
-    else
-        q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") = ") + q.bind(store));
-}
-
-void AddManagedStores(SqlBuilder& q, const QString& col)
-{
-    if (gMngDept.isEmpty())
-        return;
-    q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") in (") + q.bindList(ListItems(gMngDept)) + QLatin1Char(')'));
-}
-
 bool IsRegionCode(const QString& region)
 {
     return region.size() == 2 && region >= u"01" && region <= u"07" && IsDigitsOnly(region);
@@ -97,27 +42,6 @@ void AddFixedRegionStores(SqlBuilder& q, const QString& col, const QString& regi
     const QStringList stores = FixedRegionStores(region);
     if (!stores.isEmpty())
         q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") in (") + q.bindList(stores) + QLatin1Char(')'));
-}
-
-void AddCustomer(SqlBuilder& q, const QString& customer, bool byGroup, const QString& customerCol, const QString& groupCol)
-{
-    if (customer.isEmpty())
-        return;
-    const QString col = byGroup ? groupCol : customerCol;
-    if (customer.size() == 5 && IsDigitsOnly(customer)) {
-        q.line(QStringLiteral("and    ") + col + QStringLiteral(" = ") + q.bind(customer.toLongLong()));
-        return;
-    }
-    q.line(QStringLiteral("and    ") + col
-           + QStringLiteral(" in (select aban8 from proddta.f0101 where trim(abat1) = 'C' and trim(abalph) like ")
-           + q.like(customer) + QLatin1Char(')'));
-}
-
-void AddItem(SqlBuilder& q, const QString& item, const QString& col)
-{
-    if (item.isEmpty())
-        return;
-    q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") like ") + q.like(item));
 }
 
 void AddCustomerGroup(SqlBuilder& q, const QString& groupCode, const QString& customerCol)

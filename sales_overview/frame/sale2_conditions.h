@@ -1,7 +1,9 @@
 #pragma once
-// The query conditions of the sales overview's filter bar. Each function appends its lines, each
+// The query conditions of the sales overview's filter bar: the shared order conditions and the
+// overview's own (region, group, salesman, order number). Each function appends its lines, each
 // with its values bound, to a statement; the column names are the caller's, since every page
 // reads other tables. The daily view's member (ReferenceConditions) shows them in their order.
+#include "orderconditions.h"
 #include "sale2filter.h"
 #include "sqlbuilder.h"
 
@@ -9,27 +11,15 @@
 
 namespace sale2 {
 
-// "where  <col> >= :start" and "and    <col> <= :end" with the ERP Julian numbers of the dates.
-// `first` is the keyword of the first line ("where" or "and").
-void AddDateRange(SqlBuilder& q, const QString& col, const QDate& start, const QDate& end,
-                  const QString& first = QStringLiteral("where"));
-
-// Order kind by the kind digit: "1" SO, SU; "2" SO, SU, CO, CU; "3" SJ, CJ; "4" CO, CU; any other
-// character adds nothing.
-void AddOrderKind(SqlBuilder& q, const QString& kindDigit, const QString& col = QStringLiteral("sddcto"));
-// Order stage over the last status by the stage digit: "1" 502 to 912, "2" 540 to 912, "3" 620.
-void AddOrderStage(SqlBuilder& q, const QString& stageDigit, const QString& col = QStringLiteral("sdlttr"));
-
-// How a page compares the chosen store with its business-unit column.
-enum class StoreMatch {
-    Trimmed,   // trim(col) = :store
-    Suffix,    // col like '%' || :store (the right-aligned code ends with it)
-};
-// The chosen store (nothing when empty).
-void AddStore(SqlBuilder& q, const QString& col, const QString& store, StoreMatch match = StoreMatch::Trimmed);
-// The user's managed stores (gMngDept), one bound value each: trim(col) in (...); nothing when
-// the user manages every store.
-void AddManagedStores(SqlBuilder& q, const QString& col);
+// The conditions shared with the other sales windows (orderconditions.h).
+using erp::AddCustomer;
+using erp::AddDateRange;
+using erp::AddItem;
+using erp::AddManagedStores;
+using erp::AddOrderKind;
+using erp::AddOrderStage;
+using erp::AddStore;
+using erp::StoreMatch;
 
 // A region code as the filter bar offers it: "01" to "07"; anything else counts as none.
 bool IsRegionCode(const QString& region);
@@ -41,13 +31,6 @@ void AddRegionStores(SqlBuilder& q, const QString& col, const QString& region, c
 QStringList FixedRegionStores(const QString& region);
 void AddFixedRegionStores(SqlBuilder& q, const QString& col, const QString& region);
 
-// The customer: a five-digit number, or a piece of a name. With `byGroup` the customer stands for
-// its group: the customers whose representative customer (`groupCol`) is that number or has that
-// name piece.
-void AddCustomer(SqlBuilder& q, const QString& customer, bool byGroup, const QString& customerCol = QStringLiteral("a.sdan8"),
-                 const QString& groupCol = QStringLiteral("대표거래처"));
-// The item code containing the text: trim(col) like '%' || :item || '%'.
-void AddItem(SqlBuilder& q, const QString& item, const QString& col = QStringLiteral("sdlitm"));
 // The customer-group join and the group: "and <customerCol> = 거래처" and "and 그룹 = :g", or
 // "and 그룹 is not null" for every group (customers without a group are left out).
 void AddCustomerGroup(SqlBuilder& q, const QString& groupCode, const QString& customerCol = QStringLiteral("sdan8"));

@@ -1,8 +1,8 @@
 #include "sale2filterbar.h"
 
-#include "connections.h"
+#include "codelists.h"
 #include "loginstate.h"
-#include "recordset.h"
+#include "orderconditions.h"
 #include "sale2page.h"
 #include "twips.h"
 
@@ -50,35 +50,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, int left,
     return l;
 }
 
-// The list entry of a code and its name: "code [name]".
-QString entry(const RecordSet& rs, int code, int name)
-{
-    return rs.text(code) + QStringLiteral(" [") + rs.text(name) + QLatin1Char(']');
-}
-
-// Runs a fill: on rows the lists are cleared and take one entry per row, after `first` entries;
-// without rows they are only cleared.
-void fill(const SqlBuilder& q, const QList<QComboBox*>& lists, const QStringList& first = {})
-{
-    RecordSet rs;
-    const bool rows = OpenQuery(q, rs);
-    for (QComboBox* c : lists)
-        c->clear();
-    if (!rows)
-        return;
-    QStringList items = first;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        items << entry(rs, 0, 1);
-    rs.close();
-    for (QComboBox* c : lists) {
-        // Filling picks nothing: no handler sees the first entry come and go.
-        {
-            const QSignalBlocker block(c);
-            c->addItems(items);
-        }
-        c->setCurrentIndex(-1);
-    }
-}
 } // namespace
 
 Sale2FilterBar::Sale2FilterBar(QWidget* window)
@@ -179,27 +150,15 @@ Sale2Filter Sale2FilterBar::Snapshot() const
 
 void Sale2FilterBar::FillStores()
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006 "));
-    q.line(QStringLiteral("WHERE  trim(MCSTYL) IN ('OS','IS') "));
-    if (!gMngDept.isEmpty())
-        q.line(QStringLiteral("and    trim(MCMCU) IN (") + q.bindList(ListItems(gMngDept)) + QLatin1Char(')'));
-    q.line(QStringLiteral("ORDER BY MCMCU"));
-    fill(q, {CboDept});
+    FillCodeNameLists(erp::StoreListQuery(), {CboDept});
 }
 
 void Sale2FilterBar::FillCustomers(QComboBox* orderCustomers)
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 "));
-    q.line(QStringLiteral("WHERE  trim(ABAT1) = 'C'"));
-    if (!gMngDept.isEmpty())
-        q.line(QStringLiteral("and    trim(ABMCU) IN (") + q.bindList(ListItems(gMngDept)) + QLatin1Char(')'));
-    q.line(QStringLiteral("ORDER BY ABALPH, ABAN8"));
     QList<QComboBox*> lists{CboCust};
     if (orderCustomers)
         lists << orderCustomers;
-    fill(q, lists);
+    FillCodeNameLists(erp::CustomerListQuery(), lists);
 }
 
 void Sale2FilterBar::FillSalesmen()
@@ -211,7 +170,7 @@ void Sale2FilterBar::FillSalesmen()
     if (!gCustGroups.isEmpty())
         q.line(QStringLiteral("and    그룹 in (") + q.bindList(ListItems(gCustGroups)) + QLatin1Char(')'));
     q.line(QStringLiteral("order  by 담당자"));
-    fill(q, {Cbo영맨}, {QString()});
+    FillCodeNameLists(q, {Cbo영맨}, {QString()});
 }
 
 void Sale2FilterBar::FillGroupsOfUser()

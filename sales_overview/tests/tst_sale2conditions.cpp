@@ -189,26 +189,6 @@ private slots:
         }
     }
 
-    // A store matched against the end of the right-aligned business unit, and trimmed.
-    void storeForms()
-    {
-        TestDatabase db;
-        AddCustomer(db, 30012, "샘골양계", "14220");
-        AddCustomer(db, 30013, "두레목장", "114220");
-        AddCustomer(db, 30014, "큰들한우", "14230");
-        for (StoreMatch m : {StoreMatch::Suffix, StoreMatch::Trimmed}) {
-            SqlBuilder q("select aban8 from proddta.f0101 where aban8 > 0");
-            AddStore(q, "abmcu", "14220", m);
-            q.line("order  by aban8");
-            RecordSet rs;
-            QVERIFY(OpenQuery(q, rs));
-            QStringList found;
-            for (; !rs.eof(); rs.moveNext())
-                found << rs.text(0);
-            QCOMPARE(found, m == StoreMatch::Suffix ? (QStringList{"30012", "30013"}) : QStringList{"30012"});
-        }
-    }
-
     void checks_data()
     {
         QTest::addColumn<QString>("store");

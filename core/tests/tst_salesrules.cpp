@@ -2,12 +2,17 @@
 // the status comparison, and the customer price from the price table.
 #include "recordset.h"
 #include "salesrules.h"
-#include "sale2test.h"
+#include "testdatabase.h"
 #include "testmain.h"
 
 #include <QTest>
 
 namespace {
+QString Unit12(const QString& code)
+{
+    return code.rightJustified(12, QLatin1Char(' '));
+}
+
 QStringList rows(const QString& sql)
 {
     RecordSet rs;

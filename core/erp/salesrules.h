@@ -1,5 +1,5 @@
 #pragma once
-// The rules of the ERP sales tables that every page of the overview writes the same way: the
+// The rules of the ERP sales tables that every sales page writes the same way: the
 // value-added tax of a line or a group of lines, the kilograms of a quantity, and the customer
 // price from the price table. Each gives SQL text of fixed program text only (no values).
 #include <QString>
