@@ -32,7 +32,7 @@ SqlBuilder CustListStatement(const QString& mngDept)
 {
     SqlBuilder q;
     q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 "))
-        .line(QStringLiteral("WHERE ABAT1 = 'C  '"));
+        .line(QStringLiteral("WHERE ABAT1 = 'C'"));
     if (!mngDept.isEmpty())
         q.line(QStringLiteral("and    trim(ABMCU) IN (") + q.bindList(ListItems(mngDept)) + QStringLiteral(")"));
     q.line(QStringLiteral("ORDER BY ABALPH"));
