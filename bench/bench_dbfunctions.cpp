@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include "benchdatabase.h"
 #include "benchsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -123,13 +124,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     ScriptedMessageService quiet;
-    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
-    AppPaths::init(dir.path());
-    QString err;
-    if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Erp), &err)) {
-        std::fprintf(stderr, "%s\n", qPrintable(err));
+    if (!MakeBenchDatabases(dir, {DbKind::Erp}))
         return 1;
-    }
     OpenErpConnection();
     if (!fill())
         return 1;

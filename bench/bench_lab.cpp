@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "benchdatabase.h"
 #include "benchsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -68,14 +69,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     ScriptedMessageService quiet;
-    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
-    AppPaths::init(dir.path());
-    QString err;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
-        if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &err)) {
-            std::fprintf(stderr, "%s\n", qPrintable(err));
-            return 1;
-        }
+    if (!MakeBenchDatabases(dir, {DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+        return 1;
     OpenErpConnection();
     OpenSubConnection();
     {

@@ -6,6 +6,9 @@
 #include "filelist.h"
 #include "flexgrid.h"
 #include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "orderconditions.h"
 #include "page_generalledger.h"
 #include "page_monthclose.h"
 #include "page_sqlquery.h"
@@ -298,6 +301,7 @@ FrmAct1::FrmAct1(QWidget* parent)
     Place(CmdExx, 8450, 45, 450, 345);
     FmeEx->hide();
 
+    connect(CmdQry, &QToolButton::clicked, this, &FrmAct1::CmdQry_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmAct1::CmdExit_Click);
     // The query button is the window's default button: Enter presses it (the query text box
     // keeps Enter for its new lines).
@@ -372,7 +376,7 @@ void FrmAct1::loadDepts()
 
 void FrmAct1::loadCustomers()
 {
-    const QStringList entries = listEntries(CustListStatement(gMngDept), QStringLiteral("ABAN8"), QStringLiteral("ABALPH"));
+    const QStringList entries = listEntries(erp::CustomerListQuery(), QStringLiteral("ABAN8"), QStringLiteral("ABALPH"));
     CboCust->clear();
     CboCust->addItems(entries);
     CboCust->setCurrentIndex(-1);
@@ -462,4 +466,72 @@ void FrmAct1::CmdExit_Click()
 {
     if (ConfirmExit())
         CloseWindow(this);
+}
+
+treasury::LedgerFilter FrmAct1::HeaderFilter() const
+{
+    using namespace treasury;
+    LedgerFilter f;
+    f.from = DTPicker1->date();
+    f.to = DTPicker2->date();
+    f.amount = TxtAmt->text().trimmed();
+    f.amountCompare = OptB->isChecked() ? AmountCompare::Greater : OptS->isChecked() ? AmountCompare::Less : AmountCompare::Equal;
+    f.alternatePosted = ChkAlt4->isChecked();
+    f.posting = OptP->isChecked() ? Posting::Posted : OptNp->isChecked() ? Posting::Unposted : Posting::All;
+    f.docType = TxtGldct->text();
+    f.batchType = TxtGlicut->text();
+    f.subledger = TxtSbl->text().trimmed();
+    f.po = TxtPo->text().trimmed();
+    f.poType = TxtPdct->text().trimmed();
+    f.side = OptDeb->isChecked() ? LedgerSide::Debit : OptCre->isChecked() ? LedgerSide::Credit : LedgerSide::All;
+    f.account = CboAct->currentText().trimmed().left(12);
+    f.batch = TxtBat->text().trimmed();
+    f.document = TxtDoc->text().trimmed();
+    f.reversalsOnly = ChkRev->isChecked();
+    f.remark = TxtBigo->text().trimmed();
+    f.explanation = TxtItem->text().trimmed();
+    f.deptEntry = CboDept->currentText();
+    f.customer = CboCust->currentText().trimmed();
+    f.company = OptCom2->isChecked() ? Company::Farm
+                : OptCom3->isChecked() ? Company::Fresh
+                : OptCom4->isChecked() ? Company::Finance
+                                       : Company::Feed;
+    f.fundDept = gFundDept;
+    return f;
+}
+
+void FrmAct1::CmdQry_Click()
+{
+    const treasury::LedgerFilter f = HeaderFilter();
+    // 1. to 3. The checks: nothing has changed when one refuses.
+    if (const QString refusal = treasury::CommonRefusal(f); !refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
+    // 4. The ledger grid and the shared labels emptied, whatever page is showing.
+    Page0->Msfg->setRows(1);
+    for (QLabel* l : {LblH, LblTc, LblTd, LblTc1, LblTd1, Lblm, Lblm1})
+        l->clear();
+    // 5. and 7. The busy pointer until the page's query has ended, whichever way.
+    BusyCursor busy;
+    // 6. The page's query.
+    std::optional<treasury::LedgerFill> fill;
+    switch (SSTab1->currentIndex()) {
+    case PageGeneralLedgerIndex:
+        fill = Page0->Query(f);
+        break;
+    default:
+        break;
+    }
+    if (fill)
+        showLedgerTotals(*fill);
+}
+
+void FrmAct1::showLedgerTotals(const treasury::LedgerFill& fill)
+{
+    LblH->setText(QString::number(fill.count) + QStringLiteral("건"));
+    const QString pattern = QStringLiteral("#,##0");
+    LblTd->setText(FormatNumber(fill.debit, pattern));
+    LblTc->setText(FormatNumber(fill.credit, pattern));
+    Lblm->setText(FormatNumber(fill.credit + fill.debit, pattern));
 }

@@ -5,6 +5,8 @@
 // unit costs, the month-end ledger and stock copies, and the voucher tools). The load decides
 // which pages and buttons the user gets, fills the lists, lays out every grid and sets the dates;
 // the window opens maximised and its grids follow its size.
+#include "ledgerquery.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -44,7 +46,13 @@ public:
     // The load, on `today` (the PC's date unless a test gives one).
     void Form_Load(const QDate& today = QDate::currentDate());
     void Form_Resize();
+    // The query button (and Enter): the checks of every page, the shared labels and page 0's
+    // grid emptied, then the query of the page in view.
+    void CmdQry_Click();
     void CmdExit_Click();
+
+    // The header's filter values as a press reads them.
+    treasury::LedgerFilter HeaderFilter() const;
 
     // The window's size in twips, its border included, as the layout rules read it.
     int HeightTwips() const;
@@ -146,6 +154,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showLedgerTotals(const treasury::LedgerFill& fill);
     void loadDepts();
     void loadCustomers();
     void loadStoredQueries();

@@ -1,12 +1,110 @@
 #include "page_generalledger.h"
 
+#include "connections.h"
+#include "digits.h"
 #include "flexgrid.h"
+#include "messages.h"
+#include "numberformat.h"
 #include "treasurygrids.h"
 #include "twips.h"
 
 #include <QLabel>
 
 using namespace treasury;
+
+namespace treasury {
+
+LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
+{
+    LedgerStatement out;
+    SqlBuilder& q = out.sql;
+    q.line(QStringLiteral("select a.glco glco,f_get_jd(a.gldgj) gldgj,a.gldct gldct,a.glpost glpost,a.glicu glicu,"
+                          "a.gldoc gldoc,a.glicut glicut,trim(a.glani) glani,"));
+    q.line(QStringLiteral("       f_get_item('6',a.glani) a,glre,decode(sign(a.glaa),1,a.glaa) deb,"
+                          "decode(sign(a.glaa),-1,a.glaa) cre,"));
+    q.line(QStringLiteral("       nvl(trim(a.glexa),'-') glexa,nvl(trim(a.glexr),'-') glexr,a.glan8 glan8,rtrim(b.abalph) glan8n,"
+                          "trim(b.abmcu) abmcu,f_get_item('1',b.abmcu) abmcun,"));
+    q.line(QStringLiteral("       a.glsbl glsbl,a.glu glu,a.glpo glpo,a.glpdct glpdct,trim(a.glasid) glasid,"
+                          "f_get_jd(gldicj) gldicj"));
+    q.line(QStringLiteral("From   proddta.f0911 a left join proddta.f0101 b on a.glan8 = b.aban8"));
+    q.line(QStringLiteral("where  a.gldgj >= f_get_dj(") + q.bind(PeriodNumber(f.from)) + QStringLiteral(") "));
+    q.line(QStringLiteral("and    a.gldgj <= f_get_dj(") + q.bind(PeriodNumber(f.to)) + QStringLiteral(") "));
+    q.line(QStringLiteral("and    a.gllt = 'AA'"));
+
+    if (!f.amount.isEmpty()) {
+        double amount = 0;
+        ParseNumber(f.amount, &amount);
+        const char* op = f.amountCompare == AmountCompare::Greater ? ">=" : f.amountCompare == AmountCompare::Less ? "<=" : "=";
+        const QVariant bound = amount == double(qint64(amount)) ? QVariant(qint64(amount)) : QVariant(amount);
+        q.line(QStringLiteral("and     a.glaa ") + QLatin1String(op) + QLatin1Char(' ') + q.bind(bound));
+    }
+    if (f.alternatePosted)
+        q.line(QStringLiteral("and    a.glalt4 = 'P'"));
+    if (f.posting == Posting::Posted)
+        q.line(QStringLiteral("and    a.glpost = 'P'"));
+    else if (f.posting == Posting::Unposted)
+        q.line(QStringLiteral("and    a.glpost <> 'P'"));
+    // The typed codes are compared with the stored ones trimmed, the period being the access path.
+    const auto code = [&q](const char* col, const QString& value) {
+        if (!value.isEmpty())
+            q.line(QStringLiteral("and    trim(a.") + QLatin1String(col) + QStringLiteral(") = ") + q.bind(value));
+    };
+    code("gldct", f.docType.trimmed().toUpper());
+    code("glicut", f.batchType.trimmed().toUpper());
+    code("glsbl", f.subledger);
+    code("glpo", f.po);
+    code("glpdct", f.poType);
+    if (f.side == LedgerSide::Debit)
+        q.line(QStringLiteral("and    a.glaa > 0"));
+    else if (f.side == LedgerSide::Credit)
+        q.line(QStringLiteral("and    a.glaa < 0"));
+
+    if (!f.account.isEmpty()) {
+        const QString& c = f.account;
+        if (ReadsAsNumber(c)) {
+            if (c.size() == 12 && IsDigitsOnly(c)) {
+                // The account number as the ledger keeps it: unit, object and subsidiary after
+                // seven blanks, eight blanks behind, 29 characters.
+                const QString glani = QString(7, QLatin1Char(' ')) + c.mid(0, 5) + QLatin1Char('.') + c.mid(5, 5)
+                                      + QLatin1Char('.') + c.mid(10, 2) + QString(8, QLatin1Char(' '));
+                q.line(QStringLiteral("and    a.glani = ") + q.bind(glani));
+            } else if (c.size() == 5 && IsDigitsOnly(c)) {
+                q.line(QStringLiteral("and    (trim(a.glmcu) = ") + q.bind(c) + QStringLiteral(" or trim(b.abmcu) = ")
+                       + q.bind(c) + QLatin1Char(')'));
+            } else {
+                out.refusal = WrongAccountText();
+                return out;
+            }
+        } else {
+            q.line(QStringLiteral("and    a.glani in (select gmmcu||'.'||trim(gmobj)||'.'||gmsub||'  '"));
+            q.line(QStringLiteral("                   FROM   PRODDTA.F0901 "));
+            q.line(QStringLiteral("                   WHERE  GMDL01 LIKE ") + q.like(c) + QLatin1Char(')'));
+        }
+    }
+    // The batch and document numbers are whole numbers; anything else is refused here, before
+    // any SQL.
+    for (const auto& [text, col] : {std::pair{&f.batch, "glicu"}, std::pair{&f.document, "gldoc"}}) {
+        if (text->isEmpty())
+            continue;
+        qint64 n = 0;
+        if (!ReadWholeNumber(*text, &n)) {
+            out.refusal = NotANumberText();
+            return out;
+        }
+        q.line(QStringLiteral("and    a.") + QLatin1String(col) + QStringLiteral(" = ") + q.bind(n));
+    }
+    if (f.reversalsOnly)
+        q.line(QStringLiteral("and    a.glre = 'V'"));
+    if (!f.remark.isEmpty())
+        q.line(QStringLiteral("and    a.glexa like ") + q.like(f.remark));
+    if (!f.explanation.isEmpty())
+        q.line(QStringLiteral("and    a.glexr like ") + q.like(f.explanation));
+    AddDeptRule(q, f, QStringLiteral("b.abmcu"));
+    AddCustomerRule(q, f.customer, QStringLiteral("a.glan8"));
+    return out;
+}
+
+} // namespace treasury
 
 PageGeneralLedger::PageGeneralLedger(QWidget* parent)
     : TreasuryPage(QStringLiteral("총계정원장"), parent)
@@ -28,4 +126,23 @@ void PageGeneralLedger::LayoutGrids()
 {
     LayoutGrid(*Msfg, LedgerHeadings(), {Bgr(0x00FFFCE3), Bgr(0x00E8FFFE), Bgr(0x00FFE8FE)});
     LayoutGrid(*MsfgDt, BatchHeadings(), {Bgr(0x00FFEEF2), Bgr(0x00FFC0C0), Bgr(0x00FFFCE3)});
+}
+
+std::optional<LedgerFill> PageGeneralLedger::Query(const LedgerFilter& f)
+{
+    const LedgerStatement st = GeneralLedgerStatement(f);
+    if (!st.ok()) {
+        MsgBox(st.refusal);
+        return std::nullopt;
+    }
+    RecordSet rs;
+    if (!OpenQuery(st.sql, rs)) {
+        Msfg->setRows(1);
+        return std::nullopt;
+    }
+    const LedgerFill fill = FillLedgerGrid(*Msfg, rs, kLedgerCap, LedgerColumns(rs), CompanyRule(f.company, rs));
+    rs.close();
+    if (fill.count == 0)
+        return std::nullopt;
+    return fill;
 }

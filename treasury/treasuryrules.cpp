@@ -28,17 +28,6 @@ SqlBuilder DeptListStatement(const QString& fundDept)
     return q;
 }
 
-SqlBuilder CustListStatement(const QString& mngDept)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 "))
-        .line(QStringLiteral("WHERE ABAT1 = 'C'"));
-    if (!mngDept.isEmpty())
-        q.line(QStringLiteral("and    trim(ABMCU) IN (") + q.bindList(ListItems(mngDept)) + QStringLiteral(")"));
-    q.line(QStringLiteral("ORDER BY ABALPH"));
-    return q;
-}
-
 SqlBuilder StoredQueryListStatement()
 {
     return SqlBuilder(QStringLiteral("SELECT lpad(순서,3,' ') 순서,제목,기타 FROM tesmar.SQL order by 1"));

@@ -21,9 +21,6 @@ QDate PreviousMonthEnd(const QDate& today);
 // The business units of the unit list: every unit but those of style 'WC' and unit 100; with a
 // non-empty fund list (`gFundDept`) only its units.
 SqlBuilder DeptListStatement(const QString& fundDept);
-// The customers of the address book (search type 'C'); with a non-empty list of managed units
-// (`gMngDept`) only the customers of those units.
-SqlBuilder CustListStatement(const QString& mngDept);
 // The stored queries, by number.
 SqlBuilder StoredQueryListStatement();
 // An entry of a combo list: the code, a blank and the name in square brackets.

@@ -87,9 +87,11 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"batch", 9001, 9499, "card batch keys"},
           {"batch", 89001, 89999, "ERP batch numbers"}}},
 
-        {QStringLiteral("treasury"), {"tesmar.SQL", "proddta.f0006 (units 100 and 19510, a work centre)"},
+        {QStringLiteral("treasury"), {"tesmar.SQL", "proddta.f0006 (units 100 and 19510, a work centre)", "proddta.f0911",
+                                      "proddta.f0901 (short ids 00088001-00088099)"},
          {{"address", 62001, 62099, "banks and counterparts"},
-          {"batch", 88001, 88999, "ERP batch numbers"}}},
+          {"batch", 88001, 88999, "ERP batch numbers"},
+          {"document", 8800001, 8899999, "ERP document numbers of the ledger"}}},
 
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("finance_cost"), {},

@@ -1,11 +1,154 @@
 // Demo rows of the treasury window: the accounting unit 100 and a work centre (both left out of
-// the window's unit list), and the stored queries of its query page.
+// the window's unit list), the stored queries of its query page, accounts of the chart and the
+// account ledger of the last 13 months.
 #include "demo.h"
+#include "demo_keys.h"
+#include "sqlite_oracle.h"
+
+#include <algorithm>
 
 namespace {
 QString mcu(const QString& code)
 {
     return code.rightJustified(12, QLatin1Char(' '));
+}
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct Account {
+    const char* unit;
+    const char* object;
+    const char* sub;
+    const char* name;   // UTF-8
+};
+
+// The ledger's 29-character account number: unit, object and subsidiary after seven blanks.
+QString accountNumber(const Account& a)
+{
+    return (QString(7, QLatin1Char(' ')) + QLatin1String(a.unit) + QLatin1Char('.') + QLatin1String(a.object)
+            + QLatin1Char('.') + QLatin1String(a.sub)).leftJustified(29, QLatin1Char(' '));
+}
+
+// The accounts the treasury part adds to the chart (the erp part's seven stay as they are).
+const QList<Account>& treasuryAccounts()
+{
+    static const QList<Account> list{
+        {"10000", "11110", "01", "현금"},          {"10000", "11120", "01", "보통예금-국민"},  {"10000", "11120", "02", "보통예금-농협"},
+        {"10000", "11120", "03", "보통예금-신한"},  {"10000", "11130", "01", "정기예금"},       {"10000", "11210", "01", "외상매출금-사료"},
+        {"10000", "11210", "02", "외상매출금-축산"}, {"10000", "11220", "01", "받을어음"},       {"10000", "11310", "01", "미수금"},
+        {"10000", "11410", "01", "선급비용"},       {"10000", "11510", "01", "부가세대급금"},   {"18000", "11610", "01", "원재료"},
+        {"18000", "11620", "01", "제품"},          {"10000", "12110", "01", "토지"},           {"10000", "12210", "01", "건물"},
+        {"18000", "12310", "01", "기계장치"},       {"10000", "21110", "01", "외상매입금"},     {"10000", "21120", "01", "지급어음"},
+        {"10000", "21210", "01", "미지급금"},       {"10000", "21310", "01", "예수금"},         {"10000", "21410", "01", "부가세예수금"},
+        {"10000", "21510", "01", "단기차입금"},     {"11000", "41110", "01", "제품매출-사료"},  {"11000", "41110", "02", "제품매출-축산"},
+        {"11000", "41210", "01", "상품매출"},       {"18000", "51110", "01", "원재료비"},       {"10000", "61110", "01", "급여"},
+        {"10000", "61210", "01", "여비교통비"},     {"10000", "61310", "01", "접대비"},         {"10000", "61410", "01", "차량유지비"},
+        {"10000", "61610", "01", "소모품비"},       {"10000", "71110", "01", "이자수익"},       {"10000", "71210", "01", "이자비용"},
+    };
+    return list;
+}
+
+// The erp part's accounts the ledger books on.
+const Account kRawImport{"18000", "51310", "XRL", ""};
+const Account kRawFreight{"18000", "51310", "50TRAN", ""};
+const Account kFees{"10000", "61540", "99", ""};
+const Account kPhone{"10000", "61560", "99", ""};
+const Account kMeals{"10000", "81310", "01", ""};
+const Account kCardAdvance{"18000", "11260", "21", ""};
+const Account kSales{"30000", "51120", "10", ""};
+
+// How a kind of document books: its type, the batch type, the account debited and the one
+// credited (a choice of several each), whose address numbers it carries and its remark.
+enum class Party { Customer, Supplier, Counterpart };
+struct DocKind {
+    const char* dct;
+    const char* icut;
+    QList<Account> debit;
+    QList<Account> credit;
+    Party party;
+    const char* remark;   // UTF-8
+    int minAmount, maxAmount;   // in thousands of won
+};
+
+void addLedger(DemoContext& ctx)
+{
+    const QList<Account>& acc = treasuryAccounts();
+    const auto a = [&acc](const char* object, const char* sub) {
+        for (const Account& x : acc)
+            if (qstrcmp(x.object, object) == 0 && qstrcmp(x.sub, sub) == 0)
+                return x;
+        return acc.first();
+    };
+    const QList<Account> banks{a("11120", "01"), a("11120", "02"), a("11120", "03")};
+    const QList<DocKind> kinds{
+        {"RC", "RB", banks, {a("11210", "01"), a("11210", "02")}, Party::Customer, "외상대 입금", 100, 9000},
+        {"RI", "IB", {a("11210", "01"), a("11210", "02")}, {a("41110", "01"), a("41110", "02"), a("41210", "01"), kSales},
+         Party::Customer, "사료 매출", 200, 12000},
+        {"PV", "V", {a("11610", "01"), kRawImport, kRawFreight, a("51110", "01")}, {a("21110", "01")}, Party::Supplier,
+         "원료 매입", 500, 40000},
+        {"PK", "K", {a("21110", "01"), a("21120", "01")}, banks, Party::Supplier, "원료대 지급", 1000, 50000},
+        {"JE", "G", {kFees, kPhone, kMeals, a("61210", "01"), a("61310", "01"), a("61410", "01"), a("61610", "01"), a("11410", "01")},
+         {a("21210", "01"), a("11110", "01"), kCardAdvance}, Party::Counterpart, "경비 정산", 10, 900},
+        {"JE", "G", {a("71210", "01"), a("21510", "01")}, banks, Party::Counterpart, "차입금 이자", 300, 20000},
+    };
+    const QStringList months{"1월분", "2월분", "3월분", "4월분", "5월분", "6월분", "7월분", "8월분", "9월분", "10월분", "11월분", "12월분"};
+    // Companies by weight: feed the most.
+    const QList<const char*> companies{"00001", "00001", "00001", "00001", "00001", "00001", "00000", "00000", "00020", "00020",
+                                       "00030", "00030", "00040"};
+    const QDate today = ctx.today();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-12);
+    int batch = 88001;
+    int doc = 8800001;
+    const QString sql = QStringLiteral(
+        "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,GLLT,GLAA,"
+        "GLU,GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLASID,GLALT4,GLPSFX) "
+        "values (?,?,?,?,?,?,?,?,?,?,?,?,?,'AA',?,0,?,?,?,?,?,?,?,' ',?,'000')");
+    for (QDate month = first; month <= today; month = month.addMonths(1)) {
+        const QDate last = std::min(month.addMonths(1).addDays(-1), today);
+        // Sixty batches a month, each of one kind, one company and one day, with about 17
+        // documents of a debit and a credit line of the same amount.
+        for (int b = 0; b < 60 && batch <= 88999; ++b, ++batch) {
+            const DocKind& k = kinds[b % kinds.size()];
+            const QString co = QString::fromLatin1(ctx.pick(companies));
+            const QDate day = month.addDays(ctx.between(0, int(month.daysTo(last))));
+            const int jday = OracleSqlite::toJulian(day);
+            // Batches of the last week are partly unposted.
+            const bool posted = day.daysTo(today) > 7 || ctx.between(0, 1) == 0;
+            const QString alt4 = ctx.between(0, 9) == 0 ? QStringLiteral(" ") : QStringLiteral("P");
+            const int docs = ctx.between(14, 20);
+            for (int d = 0; d < docs; ++d, ++doc) {
+                int an8 = 0;
+                switch (k.party) {
+                case Party::Customer:
+                    an8 = ctx.between(0, 1) ? kDemoCoreCustomerFirst + ctx.between(0, 59) : 30010 + ctx.between(0, 59);
+                    break;
+                case Party::Supplier: an8 = 200001 + ctx.between(0, 5); break;
+                case Party::Counterpart: an8 = ctx.between(0, 2) ? 62090 + ctx.between(0, 9) : kDemoCoreCustomerFirst + ctx.between(0, 59); break;
+                }
+                const qint64 amount = qint64(ctx.between(k.minAmount, k.maxAmount)) * 1000 + ctx.between(0, 99) * 10;
+                // One document in two hundred is a reversal.
+                const QString re = ctx.between(0, 199) == 0 ? QStringLiteral("V") : QStringLiteral(" ");
+                const QString remark = u(k.remark);
+                const QString text = months[day.month() - 1];
+                const bool order = k.party == Party::Supplier && k.dct[1] == 'V';
+                const QString po = order ? QStringLiteral("%1").arg(880000 + doc % 10000, 8, 10, QLatin1Char('0')) : QStringLiteral(" ");
+                const QString pdct = order ? QStringLiteral("OP") : QStringLiteral(" ");
+                const Account lines[2] = {ctx.pick(k.debit), ctx.pick(k.credit)};
+                for (int l = 0; l < 2; ++l) {
+                    const Account& ac = lines[l];
+                    ctx.exec(DbKind::Erp, sql,
+                             {co, QString::fromLatin1(k.dct), doc, jday, l + 1, batch, QString::fromLatin1(k.icut), jday,
+                              posted ? QStringLiteral("P") : QStringLiteral(" "), accountNumber(ac),
+                              QString::fromLatin1(ac.unit).rightJustified(12, QLatin1Char(' ')), QString::fromLatin1(ac.object),
+                              QString::fromLatin1(ac.sub), l == 0 ? amount : -amount, re, remark, text, an8, QStringLiteral(" "), po,
+                              pdct, alt4});
+                }
+            }
+        }
+    }
 }
 
 struct StoredQuery {
@@ -24,6 +167,14 @@ void DemoTreasury(DemoContext& ctx)
              {mcu(QStringLiteral("100")), QStringLiteral("회계본부")});
     ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'WC')",
              {mcu(QStringLiteral("19510")), QStringLiteral("영천공장 작업장")});
+
+    // The treasury's accounts (short ids of its own) and the ledger.
+    int aid = 88001;
+    for (const Account& a : treasuryAccounts())
+        ctx.exec(DbKind::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
+                 {QStringLiteral("%1").arg(aid++, 8, 10, QLatin1Char('0')), mcu(QString::fromLatin1(a.unit)),
+                  QString::fromLatin1(a.object), QString::fromLatin1(a.sub), u(a.name)});
+    addLedger(ctx);
 
     // The stored queries; "dt1" and "dt2" stand for the Julian dates of 1 January and of the last
     // day of the previous month.

@@ -513,3 +513,41 @@ create table proddta.f58kbm04 (
   BMQZKITL4  char(25)
 );
 create index proddta.f58kbm04_litm on f58kbm04 (BMQZKITL4);
+
+-- Account ledger. GLDGJ the general-ledger date and GLDICJ the batch date (Julian numbers);
+-- GLICU the batch number, GLICUT its type; GLDOC and GLDCT the document; GLCO the company
+-- ('00000' and '00001' feed, '00020' farm, '00030' fresh, '00040' finance); GLANI the account
+-- number as entered, 29 characters ('       18000.51310.01        '); GLMCU, GLOBJ, GLSUB the
+-- account's unit, object and subsidiary; GLLT the ledger type ('AA' actual amounts); GLPOST 'P'
+-- posted; GLRE 'V' a reversal; GLALT4 'P' posted through the alternate path; GLAA the amount,
+-- debit positive and credit negative; GLAN8 the address number; GLEXA the explanation, GLEXR
+-- the remark; GLJELN the line number of the document.
+create table proddta.f0911 (
+  GLCO    char(5),
+  GLDCT   char(2),
+  GLDOC   integer,
+  GLDGJ   integer,
+  GLJELN  numeric,
+  GLICU   integer,
+  GLICUT  char(2),
+  GLDICJ  integer,
+  GLPOST  char(1),
+  GLANI   char(29),
+  GLMCU   char(12),
+  GLOBJ   char(6),
+  GLSUB   char(8),
+  GLLT    char(2),
+  GLAA    numeric,
+  GLU     numeric,
+  GLRE    char(1),
+  GLEXA   char(30),
+  GLEXR   char(30),
+  GLAN8   integer,
+  GLSBL   char(8),
+  GLPO    char(8),
+  GLPDCT  char(2),
+  GLASID  char(25),
+  GLALT4  char(1),
+  GLPSFX  char(3)
+);
+create index proddta.f0911_dgj on f0911 (GLDGJ, GLICU);

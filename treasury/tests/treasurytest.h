@@ -23,6 +23,8 @@ inline void LogIn(const TreasuryUser& u)
     s.gDeptName = u.dept;
     s.gFundDept = u.fundDept;
     s.gMngDept = u.mngDept;
+    s.gMngDeptArr = CutCodes(u.mngDept, 5);
+    s.gMngDeptCnt = qint16(s.gMngDeptArr.size());
     SetLoginState(s);
 }
 

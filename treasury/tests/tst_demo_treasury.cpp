@@ -1,14 +1,19 @@
 // The treasury part of the demo database: the demo login's lists all show entries, the unit list
-// leaves out the accounting unit and the work centre, and every stored query runs.
+// leaves out the accounting unit and the work centre, every stored query runs, and the ledger
+// page lists this month's lines.
 #include "appsettings.h"
 #include "demo.h"
+#include "page_generalledger.h"
 #include "page_sqlquery.h"
 #include "recordset.h"
 #include "routines.h"
 #include "testmain.h"
 #include "treasurytest.h"
 
+#include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +92,35 @@ private slots:
         }
         QCOMPARE(withDates, 1);
         QCOMPARE(withSql1, 1);
+
+        // The ledger: this month's lines for the demo login, with their totals; every account
+        // named, the counterparts of the treasury range without an address-book row.
+        w->DTPicker1->setDate(QDate(today.year(), today.month(), 1));
+        w->DTPicker2->setDate(today);
+        w->CmdQry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const FlexGrid& g = *w->Page0->Msfg;
+        QVERIFY(g.Rows() > 1);
+        QCOMPARE(w->LblH->text(), QString::number(g.Rows() - 1) + QStringLiteral("건"));
+        QVERIFY(!w->LblTd->text().isEmpty() && w->LblTd->text() != u"0");
+        QVERIFY(!w->LblTc->text().isEmpty() && w->LblTc->text().startsWith(QLatin1Char('-')));
+        for (int r = 1; r < g.Rows(); ++r)
+            QVERIFY2(!g.TextMatrix(r, 8).isEmpty(), qPrintable(g.TextMatrix(r, 7)));
+        RecordSet lines;
+        QVERIFY(OpenQuery(SqlBuilder("select count(*) n, count(distinct glicu) b, sum(glaa) s, "
+                                     "sum(case when glre = 'V' then 1 else 0 end) v, "
+                                     "sum(case when glpost = 'P' then 0 else 1 end) u, "
+                                     "sum(case when f_get_item('6', glani) is null then 1 else 0 end) unnamed, "
+                                     "sum(case when glan8 between 62090 and 62099 and f_get_item('2', glan8) is not null then 1 else 0 end) known "
+                                     "from proddta.f0911"),
+                          lines));
+        QVERIFY(lines.value(0).toInt() > 13 * 1500);
+        QVERIFY(lines.value(1).toInt() > 13 * 50);
+        QCOMPARE(lines.value(2).toDouble(), 0.0);
+        QVERIFY(lines.value(3).toInt() > 0);
+        QVERIFY(lines.value(4).toInt() > 0);
+        QCOMPARE(lines.value(5).toInt(), 0);
+        QCOMPARE(lines.value(6).toInt(), 0);
     }
 };
 

@@ -1,0 +1,100 @@
+#pragma once
+// The treasury window's one query button: the values of the header filters as one press reads
+// them, the checks every page makes first, the conditions on ledger lines that several pages
+// share (business unit, customer, company) and the fill of a ledger grid with its count and its
+// debit and credit totals.
+#include "gridfill.h"
+#include "recordset.h"
+#include "sqlbuilder.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class FlexGrid;
+
+namespace treasury {
+
+enum class AmountCompare { Equal, Greater, Less };      // 같음, 큼, 작음
+enum class Posting { All, Posted, Unposted };           // 전체, 전기, 미전기
+enum class LedgerSide { All, Debit, Credit };           // 전체, 차변, 대변
+enum class Company { Feed, Farm, Fresh, Finance };
+
+// The header's filter values of one press.
+struct LedgerFilter {
+    QDate from, to;                                 // DTPicker1, DTPicker2
+    QString amount;                                 // TxtAmt, trimmed
+    AmountCompare amountCompare = AmountCompare::Equal;
+    bool alternatePosted = true;                    // ChkAlt4 "대체전기"
+    Posting posting = Posting::All;
+    QString docType;                                // TxtGldct as typed
+    QString batchType;                              // TxtGlicut as typed
+    QString subledger, po, poType;                  // TxtSbl, TxtPo, TxtPdct, trimmed
+    LedgerSide side = LedgerSide::All;
+    QString account;                                // the first 12 characters of CboAct's trimmed text
+    QString batch, document;                        // TxtBat, TxtDoc, trimmed
+    bool reversalsOnly = false;                     // ChkRev "역분개"
+    QString remark, explanation;                    // TxtBigo "비고", TxtItem "적요", trimmed
+    QString deptEntry;                              // CboDept's text (empty: no unit chosen)
+    QString customer;                               // CboCust's text, trimmed
+    Company company = Company::Feed;
+    QString fundDept;                               // the user's fund list (gFundDept)
+
+    // The chosen business unit: the first five characters of the unit list's entry.
+    QString dept() const { return deptEntry.left(5); }
+};
+
+// The caps of the grids: the full count is still shown.
+constexpr int kLedgerCap = 15000;   // pages 0, 1 and 2
+constexpr int kCopyCap = 10000;     // pages 5 and 6
+
+// The messages of the checks.
+QString PeriodTooLongText();        // "주문횟수가 많아 최대 12개월만 조회되고,최대 15000 line만 보여드립니다."
+QString NotANumberText();           // "숫자를 입력하십시오."
+QString WrongDeptText();            // "부서(직매소) 선택이 잘못되었습니다."
+QString WrongAccountText();         // "계정코드 입력오류"
+
+// The checks every page makes before anything changes: a period of 366 days or more, an amount
+// that is not a number, a business unit outside the user's fund list. The message, or empty.
+QString CommonRefusal(const LedgerFilter& f);
+
+// A statement of a page, or the message that refuses the press before any SQL runs.
+struct LedgerStatement {
+    SqlBuilder sql;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// The period as eight-digit numbers yyyymmdd, as f_get_dj takes them.
+qint64 PeriodNumber(const QDate& d);
+
+// The number a batch or document box holds: digits only (after trimming), else none.
+bool ReadWholeNumber(const QString& text, qint64* value);
+
+// "and    trim(<unitCol>) = :u" for a chosen business unit, else the fund list's units, else nothing.
+void AddDeptRule(SqlBuilder& q, const LedgerFilter& f, const QString& unitCol);
+// The customer: five digits are an address number (bound as a number), any other text a piece
+// of a name searched in the address book.
+void AddCustomerRule(SqlBuilder& q, const QString& customer, const QString& numberCol);
+
+// The company option over the field "glco" of the rows of `rs`.
+std::function<bool(const RecordSet&, int)> CompanyRule(Company company, const RecordSet& rs);
+
+// What a fill leaves for the count and total labels.
+struct LedgerFill {
+    int count = 0;     // rows after the row rule: LblH
+    int shown = 0;     // rows in the grid (at most the cap)
+    double debit = 0;  // the sums of the fields "deb" and "cre" over the rows shown
+    double credit = 0;
+};
+
+// The fill procedure of the pages: keeps the rows `keep` answers for (every row without it),
+// counts them, puts the first `cap` of them into `grid` (the caption row stays, nothing of an
+// earlier result), and with `sums` adds up "deb" and "cre" over the rows shown.
+LedgerFill FillLedgerGrid(FlexGrid& grid, RecordSet& rs, int cap, const QList<GridColumn>& columns,
+                          const std::function<bool(const RecordSet&, int)>& keep = {}, bool sums = true);
+
+// The columns of a ledger grid (pages 0 and 2): the 23 fields of the ledger statement.
+QList<GridColumn> LedgerColumns(const RecordSet& rs);
+
+} // namespace treasury

@@ -1,0 +1,493 @@
+// The treasury window's query button and its ledger page: the checks every page makes first,
+// the ledger statement with each header filter, the company filter, the cap with the full count,
+// the totals over the rows shown and the reversal mark.
+#include "connections.h"
+#include "flexgrid.h"
+#include "ledgerquery.h"
+#include "numberformat.h"
+#include "page_generalledger.h"
+#include "recordset.h"
+#include "testmain.h"
+#include "treasurytest.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace treasury;
+
+namespace {
+QString mcu(const char* code)
+{
+    return QString::fromLatin1(code).rightJustified(12, QLatin1Char(' '));
+}
+
+// The ledger's 29-character account number of unit, object and subsidiary.
+QString ani(const char* unit, const char* object, const char* sub)
+{
+    return (QString(7, QLatin1Char(' ')) + QLatin1String(unit) + QLatin1Char('.') + QLatin1String(object)
+            + QLatin1Char('.') + QLatin1String(sub)).leftJustified(29, QLatin1Char(' '));
+}
+
+int julian(const QDate& d)
+{
+    return 100000 + (d.year() - 2000) * 1000 + d.dayOfYear();
+}
+
+struct Line {
+    int doc;
+    QDate day = QDate(2024, 3, 10);
+    const char* co = "00001";
+    double amount = 1000;
+    QString account = ani("18000", "51310", "01");
+    const char* unit = "18000";
+    int an8 = 51001;
+    const char* dct = "JE";
+    const char* icut = "G";
+    const char* post = "P";
+    const char* re = " ";
+    QString exa = QStringLiteral("비용");
+    QString exr = QStringLiteral("적요");
+    const char* alt4 = "P";
+    const char* lt = "AA";
+    int batch = 88001;
+    const char* sbl = "";
+    const char* po = "";
+    const char* pdct = "";
+};
+
+void insertLine(TestDatabase& db, const Line& l)
+{
+    const auto text = [](const char* s) { return *s ? QVariant(QString::fromUtf8(s)) : QVariant(); };
+    db.exec(Db::Erp,
+            "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,"
+            "GLLT,GLAA,GLU,GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLASID,GLALT4) "
+            "values (?,?,?,?,1,?,?,?,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,null,?)",
+            {text(l.co), text(l.dct), l.doc, julian(l.day), l.batch, text(l.icut), julian(l.day), text(l.post), l.account,
+             mcu(l.unit), QStringLiteral("51310"), QStringLiteral("01"), text(l.lt), l.amount, text(l.re), l.exa, l.exr,
+             l.an8, text(l.sbl), text(l.po), text(l.pdct), text(l.alt4)});
+}
+
+// Two customers of units 18000 and 11000, two units, two accounts and the lines of the cases:
+//  1 debit 50,000 of account 18000.51310.01, customer 51001 (unit 18000), remark "A's 비용"
+//  2 credit 50,000 of 10000.61540.99, customer 51002 (unit 11000), remark "50% 할인", type 'PV'
+//  3 a line of the farm
+//  4 an unposted reversal of -70,000 of an account without a name, batch 88002, an address
+//    without an address-book row
+//  5 a line not posted through the alternate path
+//  6 a line of the month before, 7 a line of the budget ledger
+//  8 a line of unit 10000 for customer 51001, remark "150 원", batch type 'IH'
+void insertCases(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'IS')", {mcu("18000"), QStringLiteral("대구직매소")});
+    db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'IS')", {mcu("11000"), QStringLiteral("서울직매소")});
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (51001,?,'C',?)", {QStringLiteral("한우농장"), mcu("18000")});
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (51002,?,'C',?)", {QStringLiteral("A's 목장"), mcu("11000")});
+    db.exec(Db::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values ('00000512',?,'51310 ','01      ',?)",
+            {mcu("18000"), QStringLiteral("원재료-수입")});
+    db.exec(Db::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values ('00000781',?,'61540 ','99      ',?)",
+            {mcu("10000"), QStringLiteral("지급수수료-기타")});
+    Line l1{.doc = 1, .amount = 50000, .exa = QStringLiteral("A's 비용")};
+    Line l2{.doc = 2, .amount = -50000, .account = ani("10000", "61540", "99"), .unit = "10000", .an8 = 51002, .dct = "PV",
+            .exa = QStringLiteral("50% 할인")};
+    Line l3{.doc = 3, .day = QDate(2024, 3, 11), .co = "00020", .amount = 12345};
+    Line l4{.doc = 4, .day = QDate(2024, 3, 12), .co = "00000", .amount = -70000, .account = ani("10000", "81310", "01"),
+            .unit = "10000", .an8 = 62090,
+            .post = " ", .re = "V", .batch = 88002};
+    Line l5{.doc = 5, .day = QDate(2024, 3, 12), .amount = 3000, .alt4 = " "};
+    Line l6{.doc = 6, .day = QDate(2024, 2, 29)};
+    Line l7{.doc = 7, .lt = "BA"};
+    Line l8{.doc = 8, .day = QDate(2024, 3, 31), .amount = 800, .account = ani("10000", "61560", "99"), .unit = "10000", .icut = "IH", .exa = QStringLiteral("150 원"),
+            .sbl = "00012345", .po = "PO1", .pdct = "OP"};
+    for (const Line& l : {l1, l2, l3, l4, l5, l6, l7, l8})
+        insertLine(db, l);
+}
+
+LedgerFilter march()
+{
+    LedgerFilter f;
+    f.from = QDate(2024, 3, 1);
+    f.to = QDate(2024, 3, 31);
+    return f;
+}
+
+// The documents of the lines a filter selects (after the company filter), in number order.
+QList<int> documents(const LedgerFilter& f)
+{
+    const LedgerStatement st = GeneralLedgerStatement(f);
+    if (!st.ok())
+        return {-1};
+    RecordSet rs;
+    OpenQuery(st.sql, rs);
+    if (rs.isOpen() && rs.recordCount() > 0)
+        rs.setFilter(CompanyRule(f.company, rs));
+    QList<int> out;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out << rs.at(i, rs.fieldIndex(QStringLiteral("gldoc"))).toInt();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QStringList gridRow(const FlexGrid& g, int row)
+{
+    QStringList out;
+    for (int c = 0; c < g.Cols(); ++c)
+        out << g.TextMatrix(row, c);
+    return out;
+}
+} // namespace
+
+using Tweak = std::function<void(LedgerFilter&)>;
+Q_DECLARE_METATYPE(Tweak)
+
+class TestLedgerQuery : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The checks of every page, on their own.
+    void commonChecks_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("refusal");
+        const QDate jan1(2024, 1, 1);
+        QTest::newRow("365 days") << jan1 << QDate(2024, 12, 31) << "" << "" << "";
+        QTest::newRow("366 days") << jan1 << QDate(2025, 1, 1) << "" << "" << PeriodTooLongText();
+        QTest::newRow("from after to") << QDate(2024, 3, 2) << QDate(2024, 3, 1) << "" << "" << "";
+        QTest::newRow("letters") << jan1 << jan1 << "abc" << "" << NotANumberText();
+        QTest::newRow("negative") << jan1 << jan1 << "-50000" << "" << "";
+        QTest::newRow("separators") << jan1 << jan1 << "1,000" << "" << "";
+        QTest::newRow("own unit") << jan1 << jan1 << "" << "11000 [서울직매소]" << "";
+        QTest::newRow("other unit") << jan1 << jan1 << "" << "18000 [대구직매소]" << WrongDeptText();
+    }
+    void commonChecks()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, amount);
+        QFETCH(QString, dept);
+        QFETCH(QString, refusal);
+        TreasuryUser u;
+        u.fundDept = QStringLiteral("'11000'");
+        u.mngDept = QStringLiteral("'11000'");
+        LogIn(u);
+        LedgerFilter f;
+        f.from = from;
+        f.to = to;
+        f.amount = amount;
+        f.deptEntry = dept;
+        f.fundDept = u.fundDept;
+        QCOMPARE(CommonRefusal(f), refusal);
+    }
+
+    // Each header filter selects the lines it says, every typed value bound.
+    void statement_data()
+    {
+        QTest::addColumn<Tweak>("tweak");
+        QTest::addColumn<QList<int>>("docs");
+        const auto row = [](const char* name, Tweak t, QList<int> docs) { QTest::newRow(name) << t << docs; };
+        row("period and alternate posting", [](LedgerFilter&) {}, {1, 2, 4, 8});
+        row("without alternate posting", [](LedgerFilter& f) { f.alternatePosted = false; }, {1, 2, 4, 5, 8});
+        row("farm", [](LedgerFilter& f) { f.company = Company::Farm; }, {3});
+        row("fresh", [](LedgerFilter& f) { f.company = Company::Fresh; }, {});
+        row("one day", [](LedgerFilter& f) { f.from = f.to = QDate(2024, 3, 12); }, {4});
+        row("from after to", [](LedgerFilter& f) { f.from = QDate(2024, 3, 31); f.to = QDate(2024, 3, 1); }, {});
+        row("amount equal credit", [](LedgerFilter& f) { f.amount = QStringLiteral("-50000"); }, {2});
+        row("amount equal debit", [](LedgerFilter& f) { f.amount = QStringLiteral("50000"); }, {1});
+        row("amount with separators", [](LedgerFilter& f) { f.amount = QStringLiteral("50,000"); }, {1});
+        row("amount greater", [](LedgerFilter& f) { f.amount = QStringLiteral("800"); f.amountCompare = AmountCompare::Greater; }, {1, 8});
+        row("amount less", [](LedgerFilter& f) { f.amount = QStringLiteral("-50000"); f.amountCompare = AmountCompare::Less; }, {2, 4});
+        row("posted", [](LedgerFilter& f) { f.posting = Posting::Posted; }, {1, 2, 8});
+        row("unposted", [](LedgerFilter& f) { f.posting = Posting::Unposted; }, {4});
+        row("document type in small letters", [](LedgerFilter& f) { f.docType = QStringLiteral("pv"); }, {2});
+        row("batch type of one letter", [](LedgerFilter& f) { f.batchType = QStringLiteral("G"); }, {1, 2, 4});
+        row("batch type of two", [](LedgerFilter& f) { f.batchType = QStringLiteral("ih"); }, {8});
+        row("subledger", [](LedgerFilter& f) { f.subledger = QStringLiteral("00012345"); }, {8});
+        row("order", [](LedgerFilter& f) { f.po = QStringLiteral("PO1"); f.poType = QStringLiteral("OP"); }, {8});
+        row("debit", [](LedgerFilter& f) { f.side = LedgerSide::Debit; }, {1, 8});
+        row("credit", [](LedgerFilter& f) { f.side = LedgerSide::Credit; }, {2, 4});
+        row("account of 12 digits", [](LedgerFilter& f) { f.account = QStringLiteral("180005131001"); }, {1});
+        row("unit of the line or its address", [](LedgerFilter& f) { f.account = QStringLiteral("18000"); }, {1, 8});
+        row("unit 10000", [](LedgerFilter& f) { f.account = QStringLiteral("10000"); }, {2, 4, 8});
+        row("account name", [](LedgerFilter& f) { f.account = QStringLiteral("수수료"); }, {2});
+        row("account name with an apostrophe", [](LedgerFilter& f) { f.account = QStringLiteral("수'수료"); }, {});
+        row("batch", [](LedgerFilter& f) { f.batch = QStringLiteral("88002"); }, {4});
+        row("document", [](LedgerFilter& f) { f.document = QStringLiteral("8"); }, {8});
+        row("reversals", [](LedgerFilter& f) { f.reversalsOnly = true; }, {4});
+        row("remark with an apostrophe", [](LedgerFilter& f) { f.remark = QStringLiteral("A's"); }, {1});
+        row("remark with a wildcard", [](LedgerFilter& f) { f.remark = QStringLiteral("50%"); }, {2, 8});
+        row("explanation", [](LedgerFilter& f) { f.explanation = QStringLiteral("적"); }, {1, 2, 4, 8});
+        row("chosen unit", [](LedgerFilter& f) { f.deptEntry = QStringLiteral("18000 [대구직매소]"); }, {1, 8});
+        row("fund list", [](LedgerFilter& f) { f.fundDept = QStringLiteral("'11000','13000'"); }, {2});
+        row("chosen unit over the fund list", [](LedgerFilter& f) {
+            f.fundDept = QStringLiteral("'11000'");
+            f.deptEntry = QStringLiteral("18000 [대구직매소]");
+        }, {1, 8});
+        row("customer number", [](LedgerFilter& f) { f.customer = QStringLiteral("51001"); }, {1, 8});
+        row("four digits are a name", [](LedgerFilter& f) { f.customer = QStringLiteral("5100"); }, {});
+        row("customer name", [](LedgerFilter& f) { f.customer = QStringLiteral("'s 목"); }, {2});
+    }
+    void statement()
+    {
+        QFETCH(Tweak, tweak);
+        QFETCH(QList<int>, docs);
+        TestDatabase db;
+        insertCases(db);
+        LogIn({});
+        LedgerFilter f = march();
+        tweak(f);
+        QCOMPARE(documents(f), docs);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+    }
+
+    // Codes and numbers the page refuses before any SQL.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("seven digits") << "1234567" << "" << "" << WrongAccountText();
+        QTest::newRow("signed five") << "-1234" << "" << "" << WrongAccountText();
+        QTest::newRow("decimal twelve") << "18000.513101" << "" << "" << WrongAccountText();
+        QTest::newRow("batch with a letter") << "" << "12a" << "" << NotANumberText();
+        QTest::newRow("document with a point") << "" << "" << "1.5" << NotANumberText();
+        QTest::newRow("negative batch") << "" << "-1" << "" << NotANumberText();
+        QTest::newRow("account before batch") << "1234567" << "12a" << "" << WrongAccountText();
+    }
+    void refusals()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, batch);
+        QFETCH(QString, document);
+        QFETCH(QString, refusal);
+        LedgerFilter f = march();
+        f.account = account;
+        f.batch = batch;
+        f.document = document;
+        QCOMPARE(GeneralLedgerStatement(f).refusal, refusal);
+    }
+
+    // The statement keeps every typed value out of its text.
+    void valuesBound()
+    {
+        LedgerFilter f = march();
+        f.remark = QStringLiteral("x' or '1'='1");
+        f.explanation = QStringLiteral("y'");
+        f.customer = QStringLiteral("z'");
+        f.subledger = QStringLiteral("s'");
+        f.account = QStringLiteral("a'");
+        f.deptEntry = QStringLiteral("1'000 [x]");
+        const LedgerStatement st = GeneralLedgerStatement(f);
+        QVERIFY(st.ok());
+        for (const char* v : {"x'", "y'", "z'", "s'", "a'", "1'0"})
+            QVERIFY2(!st.sql.text().contains(QLatin1String(v)), v);
+    }
+
+    // A press of the query button on page 0: the rows, their cells and the three totals.
+    void pressListsLines()
+    {
+        TestDatabase db;
+        insertCases(db);
+        auto w = OpenTreasury();
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        w->TxtAmt->setText(QStringLiteral("-50000"));
+        w->CmdQry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const FlexGrid& g = *w->Page0->Msfg;
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(gridRow(g, 1),
+                 (QStringList{"1", "2024-03-10", "PV", "P", "88001", "2", "G ", "10000.61540.99", "지급수수료-기타", " ", "",
+                              "-50,000", " 50% 할인", " 적요", " 51002", " A's 목장", " 11000", " 서울직매소", "", "0",
+                              "", "", "", "2024-03-10"}));
+        QCOMPARE(w->LblH->text(), QStringLiteral("1건"));
+        QCOMPARE(w->LblTd->text(), QStringLiteral("0"));
+        QCOMPARE(w->LblTc->text(), QStringLiteral("-50,000"));
+        QCOMPARE(w->Lblm->text(), QStringLiteral("-50,000"));
+        QCOMPARE(g.RowHeight(1), 300);
+
+        // All lines of the month; a line without an address-book row shows blanks there.
+        w->TxtAmt->clear();
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 5);
+        QCOMPARE(w->LblH->text(), QStringLiteral("4건"));
+        QCOMPARE(w->LblTd->text(), QStringLiteral("50,800"));
+        QCOMPARE(w->LblTc->text(), QStringLiteral("-120,000"));
+        QCOMPARE(w->Lblm->text(), QStringLiteral("-69,200"));
+        int reversal = -1;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 5) == u"4")
+                reversal = r;
+        QVERIFY(reversal > 0);
+        QCOMPARE(g.TextMatrix(reversal, 14), QStringLiteral(" 62090"));
+        QCOMPARE(g.TextMatrix(reversal, 15), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, 16), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, 17), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, 3), QStringLiteral(" "));
+        // The reversal's mark is green, in its column only.
+        for (int c = 0; c < g.Cols(); ++c)
+            QCOMPARE(g.CellBackColor(reversal, c) == QColor(0, 255, 0), c == 9);
+
+        // The next query without the reversal leaves no green cell behind.
+        w->OptDeb->setChecked(true);
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 3);
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                QVERIFY(g.CellBackColor(r, c) != QColor(0, 255, 0));
+        QCOMPARE(w->LblTc->text(), QStringLiteral("0"));
+        QCOMPARE(w->Lblm->text(), w->LblTd->text());
+
+        // Nothing left after the company filter: the caption row, no count, no totals.
+        w->OptCom4->setChecked(true);
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 1);
+        QCOMPARE(w->LblH->text(), QString());
+        QCOMPARE(w->LblTd->text(), QString());
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The checks refuse before anything changes; the page's own refusals come after the grid
+    // and the labels were emptied.
+    void pressRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("long period") << "DTPicker2" << "2025-01-01" << PeriodTooLongText() << false;
+        QTest::newRow("amount") << "TxtAmt" << "abc" << NotANumberText() << false;
+        QTest::newRow("unit") << "CboDept" << "18000 [대구직매소]" << WrongDeptText() << false;
+        QTest::newRow("account") << "CboAct" << "1234567" << WrongAccountText() << true;
+        QTest::newRow("batch") << "TxtBat" << "12a" << NotANumberText() << true;
+        QTest::newRow("document") << "TxtDoc" << "8x" << NotANumberText() << true;
+    }
+    void pressRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(bool, emptied);
+        TestDatabase db;
+        insertCases(db);
+        TreasuryUser u;
+        u.fundDept = QStringLiteral("'11000'");
+        u.mngDept = QStringLiteral("'11000'");
+        db.exec(Db::Erp, "update proddta.f0101 set abmcu = ? where aban8 = 51001", {mcu("11000")});
+        auto w = OpenTreasury(u);
+        w->DTPicker1->setDate(QDate(2024, 1, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        w->CmdQry->click();
+        const FlexGrid& g = *w->Page0->Msfg;
+        QVERIFY(g.Rows() > 1);
+        const int rows = g.Rows();
+        const QString count = w->LblH->text();
+        const QString debit = w->LblTd->text();
+        if (box == u"DTPicker2")
+            w->DTPicker2->setDate(QDate::fromString(text, Qt::ISODate));
+        else if (box == u"CboDept")
+            w->CboDept->addItem(text), w->CboDept->setCurrentIndex(w->CboDept->count() - 1);
+        else if (box == u"CboAct")
+            w->CboAct->setEditText(text);
+        else
+            w->findChild<QLineEdit*>(box)->setText(text);
+        w->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{message});
+        QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
+        QCOMPARE(g.Rows(), emptied ? 1 : rows);
+        QCOMPARE(w->LblH->text(), emptied ? QString() : count);
+        QCOMPARE(w->LblTd->text(), emptied ? QString() : debit);
+    }
+
+    // A press on another page still empties the ledger grid and the shared labels.
+    void otherPageEmptiesLedger()
+    {
+        TestDatabase db;
+        insertCases(db);
+        auto w = OpenTreasury();
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        w->CmdQry->click();
+        QVERIFY(w->Page0->Msfg->Rows() > 1);
+        w->LblTd1->setText(QStringLiteral("1"));
+        w->SSTab1->setCurrentIndex(FrmAct1::PageSqlQueryIndex);
+        w->CmdQry->click();
+        QCOMPARE(w->Page0->Msfg->Rows(), 1);
+        for (QLabel* l : {w->LblH, w->LblTd, w->LblTc, w->Lblm, w->LblTd1})
+            QCOMPARE(l->text(), QString());
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A null where the ERP keeps a value shows an empty cell, and the fill goes on.
+    void nullsShowEmpty()
+    {
+        TestDatabase db;
+        insertCases(db);
+        db.exec(Db::Erp, "update proddta.f0911 set glicut = null, gldct = null, glicu = null, glsbl = null, glu = null where gldoc = 1");
+        auto w = OpenTreasury();
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        w->TxtDoc->setText(QStringLiteral("1"));
+        w->CmdQry->click();
+        const FlexGrid& g = *w->Page0->Msfg;
+        QCOMPARE(g.Rows(), 2);
+        for (int c : {2, 4, 6, 18, 19})
+            QCOMPARE(g.TextMatrix(1, c), QString());
+        QCOMPARE(g.TextMatrix(1, 10), QStringLiteral("50,000"));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // 22,000 lines: 20,000 of feed and 2,000 of the farm. Feed shows its first 15,000 with the
+    // full count and the totals of the rows shown; the farm counts its own lines only.
+    void capAndCount()
+    {
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (51001,?,'C',?)", {QStringLiteral("한우농장"), mcu("18000")});
+        for (int i = 1; i <= 220; ++i)
+            insertLine(db, Line{.doc = i, .co = i <= 20 ? "00020" : i % 2 ? "00000" : "00001", .amount = double(i)});
+        db.exec(Db::Erp,
+                "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLLT,GLAA,GLU,"
+                "GLRE,GLEXA,GLEXR,GLAN8,GLALT4) "
+                "select a.glco,a.gldct,a.gldoc * 1000 + b.gldoc,a.gldgj,1,a.glicu,a.glicut,a.gldicj,a.glpost,a.glani,a.glmcu,"
+                "a.gllt,a.glaa * 100 + b.gldoc,0,a.glre,a.glexa,a.glexr,a.glan8,a.glalt4 "
+                "from proddta.f0911 a, proddta.f0911 b where b.gldoc <= 100");
+        db.exec(Db::Erp, "delete from proddta.f0911 where gldoc <= 220");
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0911").toInt(), 22000);
+        auto w = OpenTreasury();
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        w->CmdQry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        const FlexGrid& g = *w->Page0->Msfg;
+        QCOMPARE(g.Rows(), kLedgerCap + 1);
+        QCOMPARE(w->LblH->text(), QStringLiteral("20000건"));
+        QCOMPARE(g.TextMatrix(kLedgerCap, 0), QStringLiteral("15000"));
+        double shown = 0;
+        for (int r = 1; r < g.Rows(); ++r) {
+            QVERIFY(g.TextMatrix(r, 14) == u" 51001");
+            shown += NumberOf(g.TextMatrix(r, 10));
+        }
+        QCOMPARE(w->LblTd->text(), FormatNumber(shown, QStringLiteral("#,##0")));
+        const double all = db.scalar(Db::Erp, "select sum(glaa) from proddta.f0911 where glco in ('00000','00001')").toDouble();
+        QVERIFY(shown < all);
+        QCOMPARE(w->LblTc->text(), QStringLiteral("0"));
+
+        w->OptCom2->setChecked(true);
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 2001);
+        QCOMPARE(w->LblH->text(), QStringLiteral("2000건"));
+        const double farm = db.scalar(Db::Erp, "select sum(glaa) from proddta.f0911 where glco = '00020'").toDouble();
+        QCOMPARE(w->LblTd->text(), FormatNumber(farm, QStringLiteral("#,##0")));
+    }
+};
+
+XOV_TEST_CLASS(TestLedgerQuery)
+#include "tst_ledger.moc"
