@@ -531,7 +531,8 @@ void FrmAct1::showLedgerTotals(const treasury::LedgerFill& fill)
 {
     LblH->setText(QString::number(fill.count) + QStringLiteral("건"));
     const QString pattern = QStringLiteral("#,##0");
-    LblTd->setText(FormatNumber(fill.debit, pattern));
-    LblTc->setText(FormatNumber(fill.credit, pattern));
-    Lblm->setText(FormatNumber(fill.credit + fill.debit, pattern));
+    // A year's totals may run to billions: smaller figures rather than cut ones.
+    SetFittedText(LblTd, FormatNumber(fill.debit, pattern));
+    SetFittedText(LblTc, FormatNumber(fill.credit, pattern));
+    SetFittedText(Lblm, FormatNumber(fill.credit + fill.debit, pattern));
 }

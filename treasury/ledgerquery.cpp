@@ -132,7 +132,14 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs)
 {
     const QString blank = QStringLiteral(" ");
     const QString amount = QStringLiteral("###,##0");
-    const QString date = QStringLiteral("yyyy-mm-dd");
+    // A day as 'yyyy-mm-dd', cut from the DATE as the result stores it: making a date and time
+    // of every cell to format it again costs several times the whole query.
+    const auto day = [&rs](const char* field) -> GridTextRule {
+        return [col = rs.fieldIndex(QString::fromLatin1(field))](const RecordSet& r) {
+            const QByteArrayView stored = r.bytesAt(r.position(), col);
+            return QString::fromLatin1(stored.size() > 10 ? stored.first(10) : stored);
+        };
+    };
     const int glre = rs.fieldIndex(QStringLiteral("glre"));
     // A reversal's mark on green.
     const GridColorRule reversal = [glre](const RecordSet& r) {
@@ -140,7 +147,7 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs)
     };
     const int right = flexAlignRightCenter;
     return {
-        {.col = 1, .field = QStringLiteral("gldgj"), .format = date},
+        {.col = 1, .text = day("gldgj")},
         {.col = 2, .field = QStringLiteral("gldct")},
         {.col = 3, .field = QStringLiteral("glpost")},
         {.col = 4, .field = QStringLiteral("glicu")},
@@ -162,7 +169,7 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs)
         {.col = 20, .field = QStringLiteral("glpo")},
         {.col = 21, .field = QStringLiteral("glpdct")},
         {.col = 22, .field = QStringLiteral("glasid")},
-        {.col = 23, .field = QStringLiteral("gldicj"), .format = date},
+        {.col = 23, .text = day("gldicj")},
     };
 }
 

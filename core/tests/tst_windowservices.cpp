@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -202,6 +203,24 @@ private slots:
         QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(text->text()),
                  qPrintable(QStringLiteral("%1 px for the date").arg(text->width())));
         QCOMPARE(d->x(), 4);
+    }
+
+    // A figure wider than its label is shown whole in a smaller font; a figure that fits again
+    // gets the label's own font back.
+    void fittedTextShowsTheWholeFigure()
+    {
+        QWidget page;
+        QLabel* l = MakeLabel(&page, "LblTc", QString());
+        Place(l, 60, 60, 1170, 285);
+        const QFont own = l->font();
+        for (const char* figure : {"-12,345,678,900", "-472,730,140"}) {
+            SetFittedText(l, QString::fromLatin1(figure));
+            QCOMPARE(l->text(), QString::fromLatin1(figure));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), figure);
+        }
+        QVERIFY(l->font().pointSizeF() < own.pointSizeF());
+        SetFittedText(l, QStringLiteral("0"));
+        QCOMPARE(l->font(), own);
     }
 
     // A desktop without a browser: the address is good, the box says the browser cannot start.

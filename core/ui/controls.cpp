@@ -283,3 +283,20 @@ void StepProgressBar(QProgressBar* bar, int percent, QLabel* status)
     }
     bar->repaint();
 }
+
+void SetFittedText(QLabel* label, const QString& text)
+{
+    // The label's own font is kept on the label the first time, and every text starts from it.
+    static const char* const kFont = "xovFittedFont";
+    QVariant kept = label->property(kFont);
+    if (!kept.isValid()) {
+        kept = label->font();
+        label->setProperty(kFont, kept);
+    }
+    QFont f = kept.value<QFont>();
+    const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 6.0)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+    label->setText(text);
+}

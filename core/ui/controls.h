@@ -28,6 +28,9 @@ QString InvalidDateText();
 bool CheckDateRange(QDateEdit* from, QDateEdit* to);
 // A label and a text box named as the window names them.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+// Sets a label's text; a text wider than the label is shown in a smaller size of the label's
+// font (down to 6 points) rather than cut off, and the next text that fits gets the font back.
+void SetFittedText(QLabel* label, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // Enter (or Return) pressed in a filter box runs `action` (the window's query) and goes no
 // further, so it never reaches a default button; with Ctrl, Shift or Alt the key is the box's own.
