@@ -201,7 +201,9 @@ CreditLine ReadCreditLine(qint64 an8, const ServerCalendar& cal)
     r.line(QStringLiteral("and    rynfvd = ' '"));
     r.line(QStringLiteral("and    ryan8 = ") + r.bind(an8));
     SqlBuilder l;
-    l.line(QStringLiteral("select aiacl from proddta.f03012 where aian8 = ") + l.bind(an8));
+    // The customer master holds a row per company: one limit per customer.
+    l.line(QStringLiteral("select max(aiacl) aiacl from proddta.f03012 where aian8 = ") + l.bind(an8)
+           + QStringLiteral(" group by aian8"));
     CreditLine c;
     c.receivable = scalar(b) + scalar(s) - scalar(r);
     c.limit = scalar(l);

@@ -88,8 +88,9 @@ SqlBuilder Query(const Sale2Filter& f, const Options& o, const ServerCalendar& c
     q.line(QStringLiteral("                   )"));
     q.line(QStringLiteral("             group  by ryan8) d on d.ryan8 = a.aban8"));
     // e: the credit limits; f: the open bills.
-    q.line(QStringLiteral("left   join (select aian8, aiacl from proddta.f03012 where aian8 > ") + q.bind(kLimitsAbove)
-           + QStringLiteral(") e on e.aian8 = a.aban8"));
+    // The customer master holds a row per company: one limit per customer.
+    q.line(QStringLiteral("left   join (select aian8, max(aiacl) aiacl from proddta.f03012 where aian8 > ") + q.bind(kLimitsAbove)
+           + QStringLiteral(" group by aian8) e on e.aian8 = a.aban8"));
     q.line(QStringLiteral("left   join (select ryan8, sum(ryckam) fryckam, count(*) cnt from proddta.f03b13"));
     q.line(QStringLiteral("             where  rynfvd = ' ' and ryddst <> '0' and ryicut = 'DB'"));
     q.line(QStringLiteral("             group  by ryan8) f on f.ryan8 = a.aban8"));

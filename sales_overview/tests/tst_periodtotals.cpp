@@ -299,7 +299,9 @@ private slots:
         AddReceipt(db, Receipt{.day = may, .amount = 150000});
         AddReceipt(db, Receipt{.day = may, .amount = 40000, .voided = may});
         if (limitRow)
-            db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (30012,2000000)");
+            // A row per company, as the customer creation writes them: one limit.
+            db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) values (30012,'00000',2000000),"
+                             "(30012,'00001',2000000)");
         Window x;
         x.w->Filters->DTPicker1->setDate(may);
         x.w->Filters->DTPicker2->setDate(may);

@@ -211,6 +211,21 @@ private slots:
         QCOMPARE((QStringList{x.cell(30020, 19), x.cell(30020, 20), x.cell(30020, 21), x.cell(30020, 22)}), cells);
     }
 
+    // The customer master holds a row per company: a customer of both companies shows once, with
+    // its limit.
+    void limitOfTwoCompanies()
+    {
+        TestDatabase db;
+        customer(db, 30020, "한도농장");
+        AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30020, .balance = 501});
+        db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) values (30020,'00000',500),(30020,'00001',500)");
+        Window x;
+        x.page->CmdMisu_Click();
+        QCOMPARE(x.customers().count(QStringLiteral("30020")), 1);
+        QCOMPARE((QStringList{x.cell(30020, 19), x.cell(30020, 20), x.cell(30020, 21), x.cell(30020, 22)}),
+                 (QStringList{"500", "5", "1", "0.01"}));
+    }
+
     // ChkErr: the opening from the closing of the month before last and last month's movements;
     // a receipt voided this month lowers this month's receipts whatever its day.
     void openingOfMonthBeforeLast_data()
