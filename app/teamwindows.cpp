@@ -1,5 +1,6 @@
 #include "teamwindows.h"
 
+#include "commonworkwindows.h"
 #include "corewindows.h"
 #include "itwindows.h"
 #include "labwindows.h"
@@ -27,6 +28,7 @@ void RegisterTeamWindows()
     RegisterVoucherWindows();
     RegisterTreasuryWindows();
     RegisterSalesStatusWindows();
+    RegisterCommonWorkWindows();
 }
 
 namespace {

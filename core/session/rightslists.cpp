@@ -40,6 +40,10 @@ const QList<RightsListInfo>& RightsListTable()
         // The sales status window: the daily-sales users, who lose the daily closing and the
         // poultry co-op pages.
         {"DailySalesUserIds", {"MOX92751"}, false},
+        // The common-work window: the consumables and farm pages.
+        {"CommonWorkFarmUsers", {"VIZ48316"}, true},
+        // The common-work window: the purchasing users who see every visitor card's meals.
+        {"VisitorMealPurchasingUsers", {"PUF73058"}, true},
     };
     return table;
 }

@@ -133,6 +133,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("vouchers"), DemoVouchers},
         {QStringLiteral("treasury"), DemoTreasury},
         {QStringLiteral("sales_status"), DemoSalesStatus},
+        {QStringLiteral("common_work"), DemoCommonWork},
     };
     return parts;
 }

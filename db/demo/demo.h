@@ -157,3 +157,6 @@ void DemoTreasury(DemoContext& ctx);
 // 45001 to 45999 and the orders 600000 to 699999. Its daily closing page reads the stores of
 // DemoErp and the sales part's order lines; the pages that come later add their rows here.
 void DemoSalesStatus(DemoContext& ctx);
+// The common-work window (after the erp part: it adds its staff and departments to the HR tables):
+// the staff 47001 to 47040 of the outing log, the fuel prices, visits, meals and outings.
+void DemoCommonWork(DemoContext& ctx);

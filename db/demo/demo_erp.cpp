@@ -121,14 +121,17 @@ void DemoErp(DemoContext& ctx)
     struct Dept { const char* code; const char* name; };
     for (const auto& d : QList<Dept>{{"D110", "전산팀"}, {"D210", "영업팀"}, {"D310", "생산팀"}})
         ctx.exec(DbKind::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
-    struct Emp { const char* id; const char* name; const char* dept; bool retired; };
+    // wc_cd the office of the outing log, entp_cd the business (11 feed).
+    struct Emp { const char* id; const char* name; const char* dept; bool retired; const char* office; };
     const QList<Emp> emps{
-        {"10001", "김데모", "D110", false}, {"20002", "이영업", "D210", false},
-        {"30003", "박생산", "D310", false}, {"90009", "최퇴사", "D210", true},
+        {"10001", "김데모", "D110", false, "4"}, {"20002", "이영업", "D210", false, "2"},
+        {"30003", "박생산", "D310", false, "3"}, {"90009", "최퇴사", "D210", true, nullptr},
     };
     for (const auto& e : emps)
-        ctx.exec(DbKind::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt) values (?,?,?,?)",
-                 {e.id, u(e.name), e.dept, e.retired ? ctx.day(today.addYears(-1)) : QString()});
+        ctx.exec(DbKind::Erp,
+                 "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) values (?,?,?,?,?,11)",
+                 {e.id, u(e.name), e.dept, e.retired ? ctx.day(today.addYears(-1)) : QString(),
+                  e.office ? QString::fromLatin1(e.office) : QString()});
     struct Kind { const char* code; const char* name; };
     const QList<Kind> kinds{{"01", "정상근무"}, {"11", "외근"}, {"21", "조퇴"},
                             {"24", "년차휴가"}, {"25", "반차휴가"}, {"31", "결근"}};

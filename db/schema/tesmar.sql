@@ -286,3 +286,106 @@ create table tesmar.SQL (
   sql         text,
   sql1        text
 );
+
+-- Fuel prices of the outing log per month ('yyyymm') and region ('1' head office, '2' 거창):
+-- petrol, diesel and gas per litre; 마감 '1' when the month of that region is closed, with who
+-- closed or reopened it and when.
+create table tesmar.외출연료비 (
+  년월        text not null,
+  지역        text not null,
+  휘발유      numeric,
+  경유        numeric,
+  Gas         numeric,
+  입력자      text,
+  마감        text,
+  마감자      text,
+  마감시간    date
+);
+create unique index tesmar.외출연료비_month on 외출연료비 (년월, 지역);
+
+-- The visit log: one row per visit, found by 일자 ('yyyymmdd'), 이름 and 회사 together; the
+-- support time from and to as 'hhmm'; 방문 and 유지보수 1 or 0.
+create table tesmar.visit (
+  일자        text,
+  이름        text,
+  회사        text,
+  제목        text,
+  방문내용    text,
+  비고        text,
+  방문시간1   text,
+  방문시간2   text,
+  방문        numeric,
+  유지보수    numeric,
+  입력일      date,
+  입력자      text,
+  입력부서    text
+);
+create index tesmar.visit_day on visit (일자);
+
+-- The meal log: one row per use of a meal card (일자 'yyyymmdd', 시간 'hhmmss'); the counts of
+-- the row's meals (null counts as 0); 구분 the eater's pay-day class; 기타 the note on a visitor's
+-- meal. Filled outside the program.
+create table tesmar.foodilsu (
+  일자        text,
+  시간        text,
+  사번        text,
+  이름        text,
+  아침        numeric,
+  점심        numeric,
+  저녁        numeric,
+  특식여부    numeric,
+  구분        text,
+  기타        text
+);
+create index tesmar.foodilsu_day on foodilsu (일자);
+
+-- The meal and ID cards: one row per card. 사용여부 "O" in use; 기타1 the card kind (visitor cards
+-- begin with 방문, access cards with 출입); 기타2 the holder's pay-day class; who saved the card
+-- last, from which address and when.
+create table tesmar.foodtk (
+  카드번호    text not null primary key,
+  부서번호    text,
+  부서명      text,
+  직위        text,
+  사번        text,
+  이름        text,
+  사용여부    text,
+  기타1       text,
+  기타2       text,
+  수정자      text,
+  수정ip      text,
+  수정일      date
+);
+
+-- The outing (vehicle) log: one row per outing, keyed by the sequence tesmar.outseq. 일자
+-- 'yyyymmdd'; the odometer at departure and arrival and the distance in km; 오일 the fuel kind
+-- (0 petrol, 1 diesel, 2 gas, 3 none); the costs in won; 사무실 the office (wc_cd) and 사업부
+-- the business (1 feed, 2 food, 9 other) of the employee; 연료금액 and 감가 set by the month's
+-- fuel calculation.
+create table tesmar.외출부 (
+  pk외출부    numeric not null primary key,
+  일자        text,
+  부서        text,
+  사번        text,
+  이름        text,
+  목적지      text,
+  사유        text,
+  출발계기판  numeric,
+  도착계기판  numeric,
+  거리        numeric,
+  오일        numeric,
+  통행료      numeric,
+  주차비      numeric,
+  대중교통비  numeric,
+  기타비용    numeric,
+  기타내역    text,
+  입력자      text,
+  입력일      date,
+  사무실      numeric,
+  사업부      numeric,
+  수정자      text,
+  수정일      date,
+  연료금액    numeric,
+  감가        numeric
+);
+create index tesmar.외출부_day on 외출부 (일자);

@@ -1,0 +1,372 @@
+#include "frmcomm1.h"
+
+#include "commonworkrules.h"
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "frmprint.h"
+#include "report.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "page_cards.h"
+#include "page_consumables.h"
+#include "page_farm.h"
+#include "page_meals.h"
+#include "page_outings.h"
+#include "page_visits.h"
+#include "recordset.h"
+#include "rightslists.h"
+#include "routines.h"
+#include "twips.h"
+#include "windowregistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace commonwork;
+
+namespace {
+constexpr int kHeaderRow = 300;
+constexpr int kTabTop = 1000;
+
+bool isWholeNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+} // namespace
+
+FrmComm1::FrmComm1(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmComm1"));
+    setWindowTitle(QStringLiteral("공통업무"));
+    resize(px(22650), px(12195));
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("일자"));
+    Place(Label1, 150, kHeaderRow + 45);
+    DTPicker1 = MakeDatePicker(this, "DTPicker1");
+    Place(DTPicker1, 600, kHeaderRow, 1500, 315);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("~"));
+    Place(Label2, 2200, kHeaderRow + 45);
+    DTPicker2 = MakeDatePicker(this, "DTPicker2");
+    Place(DTPicker2, 2400, kHeaderRow, 1500, 315);
+    Label28 = MakeLabel(this, "Label28", QStringLiteral("기간(월별선택)"));
+    Place(Label28, 4300, kHeaderRow + 45);
+    Cbo월 = new QComboBox(this);
+    Cbo월->setObjectName(QStringLiteral("Cbo월"));
+    Cbo월->addItems(MonthEntries());
+    Cbo월->setCurrentIndex(-1);
+    Place(Cbo월, 5500, kHeaderRow, 915, 300);
+
+    CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("일일매출조회"));
+    Place(CmdQry, 6700, 210, 705, 705);
+    CmdDel = PictureButton(this, "CmdDel", QStyle::SP_TrashIcon, QStringLiteral("삭제"), QStringLiteral("선택된 내용을 삭제합니다."));
+    Place(CmdDel, 7420, 210, 705, 705);
+    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
+    Place(CmdEx, 8140, 210, 705, 705);
+    CmdPrint = PictureButton(this, "CmdPrint", QStyle::SP_FileDialogDetailedView, QStringLiteral("출력"), QStringLiteral("프린트(출력)"));
+    Place(CmdPrint, 8860, 210, 705, 705);
+    CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
+    Place(CmdExit, 9580, 210, 705, 705);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    Place(SSTab1, 60, kTabTop, 22330, 10595);
+    Page0 = new PageVisits;
+    Page1 = new PageConsumables;
+    Page2 = new PageFarm;
+    Page3 = new PageMeals;
+    Page4 = new PageOutings;
+    Page5 = new PageCards;
+    SSTab1->addTab(Page0, QStringLiteral("방문등록"));
+    SSTab1->addTab(Page1, QStringLiteral("소모품관리"));
+    SSTab1->addTab(Page2, QStringLiteral("농장산란관리"));
+    SSTab1->addTab(Page3, QStringLiteral("식권(방문)등록"));
+    SSTab1->addTab(Page4, QStringLiteral("외출부"));
+    SSTab1->addTab(Page5, QStringLiteral("카드 사용내역"));
+
+    denyRightsBoundControls();
+
+    connect(Cbo월, &QComboBox::activated, this, [this] { Cbo월_Click(); });
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &FrmComm1::DTPicker1_Change);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FrmComm1::SSTab1_Click);
+    for (int i = 0; i < 10; ++i)
+        connect(Page4->Chk41[i], &QCheckBox::clicked, this, [this, i] { Chk41_Click(i); });
+    connect(CmdQry, &QToolButton::clicked, this, &FrmComm1::CmdQry_Click);
+    connect(CmdPrint, &QToolButton::clicked, this, &FrmComm1::CmdPrint_Click);
+    connect(CmdEx, &QToolButton::clicked, this, &FrmComm1::CmdEx_Click);
+    // A click on a header sorts the lists.
+    for (FlexGrid* g : {Page0->Msfg00, Page3->Msfg03, Page4->Msfg04})
+        connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    connect(CmdExit, &QToolButton::clicked, this, &FrmComm1::CmdExit_Click);
+    // The query button is the window's default button: Enter presses it.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, CmdQry, &QToolButton::click);
+    }
+}
+
+FrmComm1::~FrmComm1() = default;
+
+QDateTime FrmComm1::Now() const
+{
+    return m_now.isValid() ? m_now : QDateTime::currentDateTime();
+}
+
+void FrmComm1::denyRightsBoundControls()
+{
+    // Every control a right opens starts closed; the load opens what the user has.
+    SSTab1->setTabEnabled(PageConsumablesIndex, false);
+    SSTab1->setTabEnabled(PageFarmIndex, false);
+    Page5->Cmd사번생성->hide();
+    Page4->Fme금액계산->hide();
+    Page4->Fme사무실구분->hide();
+    Page4->Cmd연료저장->setEnabled(false);
+    Page4->Cmd연료저장1->setEnabled(false);
+}
+
+void FrmComm1::Form_Load(const QDateTime& now)
+{
+    m_now = now;
+    const QDate today = Now().date();
+    // 1. and 2. The employee number; the outing page first.
+    mEmpNo = EmpNoOf(gUserId);
+    SSTab1->setCurrentIndex(PageOutingsIndex);
+    if (!isWholeNumber(mEmpNo)) {
+        MsgBox(QStringLiteral("id가 이상합니다."), MsgButton::Ok);
+        return;
+    }
+    // 3. The period: the first of the month to today.
+    DTPicker1->setDate(QDate(today.year(), today.month(), 1));
+    DTPicker2->setDate(today);
+    // 4. The consumables and farm pages for the granted users.
+    const bool farm = IsInRightsList(QStringLiteral("CommonWorkFarmUsers"));
+    SSTab1->setTabEnabled(PageConsumablesIndex, farm);
+    SSTab1->setTabEnabled(PageFarmIndex, farm);
+    // 5. The employee-number fill of the card page for IT and treasury.
+    Page5->Cmd사번생성->setVisible(gDeptName.startsWith(QStringLiteral("전산")) || gDeptName.startsWith(QStringLiteral("자금")));
+    Page5->FmeBiz->show();
+    // 6. to 8. The farm page on today.
+    Page2->DtpCar->setDate(today);
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::copy(std::begin(days), std::end(days), std::begin(mMonthDays));
+    mCalendarMonth = today.year() * 100 + today.month();
+    // 9. The user's office and the server's date a month back.
+    if (!loadEmployee())
+        return;
+    // 10. The closing state of last month's fuel prices.
+    loadFuelClosing();
+    // 11. and 12. The fuel calculation and the office boxes.
+    const bool affairs = IsGeneralAffairsOrIt(gDeptName);
+    Page4->Fme금액계산->setVisible(affairs);
+    Page4->Fme사무실구분->setVisible(affairs);
+    if (gEtc1 == SalesOutingTag()) {
+        Page4->Fme사무실구분->show();
+        for (int i : {2, 7}) {
+            Page4->Chk41[i]->show();
+            Page4->Chk41[i]->setChecked(true);
+        }
+        for (int i : {0, 1, 3, 4, 5, 6})
+            Page4->Chk41[i]->hide();
+    }
+    // 13. Last month for the calculation.
+    Page4->Txt년월->setText(today.addMonths(-1).toString(QStringLiteral("yyyyMM")));
+    // 14. The tally frame's place.
+    PlaceOnPage(Page4->Fme집계, 60, 1620, Page4->Fme집계->width() * kTwips, Page4->Fme집계->height() * kTwips);
+    // 15. The month lists.
+    fillMonthLists();
+    // 16. The grids.
+    Page0->LayoutGrids();
+    Page3->LayoutGrids();
+    Page4->LayoutGrids();
+    Page5->LayoutGrids();
+    Form_Resize();
+}
+
+bool FrmComm1::loadEmployee()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select wc_cd, to_char(add_months(sysdate,-1),'yyyymmdd') from vodi.hha_emp_master"))
+        .line(QStringLiteral("where  emp_id = ") + q.bind(mEmpNo));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, q, rs) != QueryOutcome::Rows)
+        return false;
+    mOfficeCode = OfficeCodeOf(rs.text(0));
+    mPrevMonthDate = rs.text(1);
+    Page4->Dtp연료->setDate(QDate::fromString(mPrevMonthDate, QStringLiteral("yyyyMMdd")));
+    return true;
+}
+
+void FrmComm1::loadFuelClosing()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select max(decode(지역,'1',마감)) 마감1, max(decode(지역,'2',마감)) 마감2 from tesmar.외출연료비"))
+        .line(QStringLiteral("where  년월 = ") + q.bind(Page4->Dtp연료->date().toString(QStringLiteral("yyyyMM"))));
+    RecordSet rs;
+    const QueryOutcome outcome = RunQuery(Db::Erp, q, rs);
+    // A closing state that cannot be read keeps both saves closed; a month without prices is open.
+    if (outcome == QueryOutcome::Failed)
+        return;
+    const bool rows = outcome == QueryOutcome::Rows;
+    Page4->Cmd연료저장->setEnabled(!rows || rs.text(0) != QLatin1String("1"));
+    Page4->Cmd연료저장1->setEnabled(!rows || rs.text(1) != QLatin1String("1"));
+}
+
+void FrmComm1::fillMonthLists()
+{
+    const QDate today = Now().date();
+    Page4->Cbo년월->clear();
+    Page4->Cbo년월->addItems(YearMonthEntries(today));
+    Cbo월->setCurrentIndex(today.month());
+    Cbo월_Click();
+    Page4->Cbo년월->setCurrentIndex(YearMonthDefaultIndex(today));
+}
+
+void FrmComm1::Cbo월_Click()
+{
+    const auto [from, to] = MonthChoicePeriod(Cbo월->currentText(), Now());
+    DTPicker1->setDate(from);
+    DTPicker2->setDate(to);
+}
+
+void FrmComm1::DTPicker1_Change()
+{
+    DTPicker2->setDate(DTPicker1->date());
+}
+
+void FrmComm1::SSTab1_Click()
+{
+    // The meal page shows the period's last day.
+    if (SSTab1->currentIndex() == PageMealsIndex)
+        DTPicker1->setDate(DTPicker2->date());
+}
+
+void FrmComm1::Chk41_Click(int index)
+{
+    QCheckBox* const* boxes = Page4->Chk41;
+    if (!boxes[index]->isChecked())
+        return;
+    if (index == 0) {
+        for (int i = 1; i < 10; ++i)
+            boxes[i]->setChecked(false);
+    } else {
+        boxes[0]->setChecked(false);
+    }
+}
+
+OutingOffices FrmComm1::Offices() const
+{
+    bool ticked[10];
+    for (int i = 0; i < 10; ++i)
+        ticked[i] = Page4->Chk41[i]->isChecked();
+    return OutingOfficesOf(gDeptName, gEtc1, mOfficeCode, ticked);
+}
+
+void FrmComm1::CmdQry_Click()
+{
+    const QString from = DTPicker1->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = DTPicker2->date().toString(QStringLiteral("yyyyMMdd"));
+    BusyCursor busy;
+    switch (SSTab1->currentIndex()) {
+    case PageVisitsIndex:
+        Page0->Query({from, to, Page0->Txt01->text(), Page0->Txt02->text(), gDeptName});
+        break;
+    case PageMealsIndex:
+        Page3->Query({from, to, gDeptName, IsInRightsList(QStringLiteral("VisitorMealPurchasingUsers"))});
+        break;
+    case PageOutingsIndex:
+        Page4->Query({from, to, Page4->FuelKind(), Offices().codes, Page4->Txt사유->text().trimmed(),
+                      Page4->Txt40->text().trimmed()});
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmComm1::CmdPrint_Click()
+{
+    if (SSTab1->currentIndex() != PageOutingsIndex) {
+        MsgBox(QStringLiteral("아직 없음"), MsgButton::Ok);
+        return;
+    }
+    qint16 code = 901;
+    QString dt1 = DTPicker1->date().toString(QStringLiteral("yyyyMM"));
+    QString gb = Offices().reportText;
+    QString p3, p4;
+    if (ShowReport(code, dt1, gb, p3, p4))
+        FrmPrint::showModal();
+    else
+        MsgBox(QStringLiteral("REPORT파일이 없습니다."), MsgButton::Ok);
+}
+
+void FrmComm1::CmdEx_Click()
+{
+    FlexGrid* grid = nullptr;
+    switch (SSTab1->currentIndex()) {
+    case PageVisitsIndex: grid = Page0->Msfg00; break;
+    case PageOutingsIndex: grid = Page4->Msfg04; break;
+    case PageCardsIndex: grid = Page5->MsfgBiz; break;
+    default: return;
+    }
+    int lastCol = 0;
+    GridToExcel(*grid, lastCol);
+}
+
+void FrmComm1::CmdExit_Click()
+{
+    if (ConfirmExit())
+        CloseWindow(this);
+}
+
+int FrmComm1::HeightTwips() const
+{
+    return WindowHeightTwips(this);
+}
+
+int FrmComm1::WidthTwips() const
+{
+    return WindowWidthTwips(this);
+}
+
+void FrmComm1::Form_Resize()
+{
+    const CommonWorkSizes s = CommonWorkResize(HeightTwips(), WidthTwips());
+    const auto height = [](QWidget* w, const std::optional<int>& twips) {
+        if (twips)
+            w->resize(w->width(), px(*twips));
+    };
+    const auto width = [](QWidget* w, const std::optional<int>& twips) {
+        if (twips)
+            w->resize(px(*twips), w->height());
+    };
+    height(SSTab1, s.tabHeight);
+    for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg00, Page1->Msfg01, Page3->Msfg03})
+        height(g, s.pageGridHeight);
+    height(Page4->Msfg04, s.outingGridHeight);
+    height(Page5->MsfgBiz1, s.cardGridHeight);
+    width(SSTab1, s.tabWidth);
+    for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg00, Page1->Msfg01, Page4->Msfg04, Page5->MsfgBiz, Page5->MsfgBiz1})
+        width(g, s.gridWidth);
+}
+
+void FrmComm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}

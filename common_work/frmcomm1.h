@@ -1,0 +1,93 @@
+#pragma once
+// The common-work window "공통업무", for the staff of every department: a shared period and a row
+// of picture buttons over six pages (visits, consumables, a farm's egg-laying, visitor meals, the
+// outing log with its fuel costs, corporate-card usage). The load works out the user's employee
+// number and office, the dates and month lists, which pages, frames and buttons the user gets,
+// and the grids' layouts; the window opens maximised on the outing page.
+#include "commonworkrules.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QWidget>
+
+class FlexGrid;
+class PageCards;
+class PageConsumables;
+class PageFarm;
+class PageMeals;
+class PageOutings;
+class PageVisits;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+class FrmComm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmComm1(QWidget* parent = nullptr);
+    ~FrmComm1() override;
+
+    enum PageIndex { PageVisitsIndex = 0, PageConsumablesIndex, PageFarmIndex, PageMealsIndex, PageOutingsIndex,
+                     PageCardsIndex, PageCount };
+
+    // The load, at `now` (the PC's clock unless a test gives one; later handlers read the same).
+    void Form_Load(const QDateTime& now = QDateTime());
+    void Form_Resize();
+    void SSTab1_Click();
+    void Cbo월_Click();
+    void Chk41_Click(int index);
+    void DTPicker1_Change();
+    void CmdQry_Click();
+    void CmdPrint_Click();
+    void CmdEx_Click();
+    void CmdExit_Click();
+
+    // The window's size in twips, its border included, as the resize rules read it.
+    int HeightTwips() const;
+    int WidthTwips() const;
+
+    // The offices whose outings the user sees with the boxes as they stand.
+    commonwork::OutingOffices Offices() const;
+
+    // The window's state, set by the load.
+    QString mEmpNo;
+    int mOfficeCode = 0;
+    QString mPrevMonthDate;     // the server's date a month back, 'yyyymmdd'
+    int mCalendarMonth = 0;     // yyyymm of the farm calendar
+    int mMonthDays[12] = {};
+
+    QLabel* Label1;
+    QDateEdit* DTPicker1;
+    QLabel* Label2;
+    QDateEdit* DTPicker2;
+    QLabel* Label28;
+    QComboBox* Cbo월;
+    QToolButton* CmdQry;
+    QToolButton* CmdDel;
+    QToolButton* CmdEx;
+    QToolButton* CmdPrint;
+    QToolButton* CmdExit;
+    QTabWidget* SSTab1;
+    PageVisits* Page0;
+    PageConsumables* Page1;
+    PageFarm* Page2;
+    PageMeals* Page3;
+    PageOutings* Page4;
+    PageCards* Page5;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The clock of the window's handlers: the load's `now`, else the PC's.
+    QDateTime Now() const;
+
+private:
+    void denyRightsBoundControls();
+    bool loadEmployee();
+    void loadFuelClosing();
+    void fillMonthLists();
+
+    QDateTime m_now;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// Page 4 "외출부" of the common-work window: the outing (vehicle) log with its filters, the office
+// boxes, the fuel calculation and the tally frame with the per-employee totals and the fuel prices.
+#include "sqlbuilder.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The outing inquiry's filters: the period 'yyyymmdd', the fuel kind (0 to 2, 3 every kind), the
+// offices (empty: every office), the reason and the name, trimmed.
+struct OutingFilter {
+    QString from;
+    QString to;
+    int fuelKind = 3;
+    QStringList offices;
+    QString reason;
+    QString name;
+};
+// The outings of the filter, by date; a name finds the outings of employees still employed.
+SqlBuilder OutingStatement(const OutingFilter& f);
+
+class PageOutings : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageOutings(QWidget* parent = nullptr);
+    void LayoutGrids();
+    // Fills Msfg04 with the outings of the filter and the bold yellow totals row.
+    void Query(const OutingFilter& f);
+    // The fuel kind of the options (3 "전체" when none is chosen).
+    int FuelKind() const;
+
+    // The fuel-price frame's two places (left, twips in the tally frame).
+    static constexpr int kFuelFrameRight = 16320;
+    static constexpr int kFuelFrameLeft = 10000;
+
+    QLabel* Label21;
+    QLineEdit* Txt40;
+    QLabel* Label23;
+    FlexGrid* Msfg04;
+    // "구분": the fuel kind (its index is the code of 오일; 3 all) and the reason.
+    QGroupBox* Frame3;
+    QRadioButton* Opt4[4];
+    QLabel* Label25;
+    QLineEdit* Txt사유;
+    // "사료사업부": box i stands for the office code i, box 0 for all offices.
+    QGroupBox* Fme사무실구분;
+    QCheckBox* Chk41[10];
+    // "금액계산".
+    QGroupBox* Fme금액계산;
+    QLabel* Label20;
+    QLineEdit* Txt년월;
+    QPushButton* Cmd연료계산;
+    QCheckBox* Chk집계;
+    // The tally frame.
+    QGroupBox* Fme집계;
+    QCheckBox* Chk감가;
+    QPushButton* CmdNB;
+    QLabel* Label26;
+    QComboBox* Cbo년월;
+    QRadioButton* Opt집계;
+    QPushButton* Cmd집계조회;
+    QPushButton* Cmd집계엑셀;
+    FlexGrid* Msfg041;
+    QLabel* Label22;
+    QLabel* Lbl집계;
+    // The fuel prices.
+    QGroupBox* Fme연료;
+    QLabel* Label24;
+    QLabel* Label40;
+    QLabel* Label41;
+    QDateEdit* Dtp연료;
+    QLineEdit* Txt연료[6];
+    QPushButton* Cmd연료저장;
+    QPushButton* Cmd연료저장1;
+    QPushButton* Cmd연료조회;
+    FlexGrid* Msfg042;
+};

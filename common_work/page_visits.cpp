@@ -1,0 +1,99 @@
+#include "page_visits.h"
+
+#include "commonworkgrids.h"
+#include "commonworkpage.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "recordset.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace commonwork;
+
+SqlBuilder VisitStatement(const VisitFilter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from tesmar.visit "))
+        .line(QStringLiteral("where 일자 >= ") + q.bind(f.from))
+        .line(QStringLiteral("and   일자 <= ") + q.bind(f.to));
+    // The boxes as typed: leading blanks search with them.
+    if (!f.name.trimmed().isEmpty())
+        q.line(QStringLiteral("and   이름 like ") + q.like(f.name));
+    if (!f.company.trimmed().isEmpty())
+        q.line(QStringLiteral("and   회사 like ") + q.like(f.company));
+    if (f.deptName != QStringLiteral("임원") && f.deptName != QStringLiteral("전산") && f.deptName != QStringLiteral("총무"))
+        q.line(QStringLiteral("and   입력부서 = ") + q.bind(f.deptName));
+    q.line(QStringLiteral("order by 일자,방문시간1"));
+    return q;
+}
+
+namespace {
+// One blank before a text that is not empty.
+GridTextRule blankBefore(const char* field)
+{
+    const QString name = QString::fromUtf8(field);
+    return [name](const RecordSet& rs) {
+        const QString t = rs.text(name);
+        return t.isEmpty() ? t : QStringLiteral(" ") + t;
+    };
+}
+
+// "●" for a mark other than 0.
+GridTextRule dot(const char* field)
+{
+    const QString name = QString::fromUtf8(field);
+    return [name](const RecordSet& rs) {
+        return rs.isNull(name) || rs.number(name) == 0 ? QString() : QStringLiteral("●");
+    };
+}
+} // namespace
+
+PageVisits::PageVisits(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PageVisits"));
+    Label3 = PageLabel(this, "Label3", QStringLiteral("이름"), 120, 445);
+    Txt01 = PageTextBox(this, "Txt01", 600, 400, 1500);
+    Label4 = PageLabel(this, "Label4", QStringLiteral("회사"), 2300, 445);
+    Txt02 = PageTextBox(this, "Txt02", 2800, 400, 2200);
+    LblWt = PageLabel(this, "LblWt", QString(), 5200, 445);
+    Msfg00 = PageGrid(this, "Msfg00", 60, 750, 22200, 9800);
+}
+
+void PageVisits::LayoutGrids()
+{
+    LayoutGrid(*Msfg00, VisitHeadings());
+}
+
+void PageVisits::Query(const VisitFilter& f)
+{
+    RedrawOff redraw(*Msfg00);
+    RecordSet rs;
+    if (!OpenQuery(VisitStatement(f), rs)) {
+        Msfg00->setRows(1);
+        return;
+    }
+    static const QList<GridColumn> columns{
+        {.col = 1, .text = [](const RecordSet& r) {
+             const QString d = r.text(QStringLiteral("일자"));
+             return d.isEmpty() ? d : QStringLiteral(" ") + d.left(4) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('/') + d.mid(6);
+         }},
+        {.col = 2, .field = QStringLiteral("이름")},
+        {.col = 3, .prefix = QStringLiteral(" "), .text = [](const RecordSet& r) { return r.text(QStringLiteral("회사")); }},
+        {.col = 4, .text = blankBefore("제목")},
+        {.col = 5, .text = blankBefore("방문내용")},
+        {.col = 6, .field = QStringLiteral("방문시간1")},
+        {.col = 7, .field = QStringLiteral("방문시간2")},
+        {.col = 8, .text = blankBefore("비고")},
+        {.col = 9, .align = flexAlignCenterCenter, .text = dot("방문")},
+        {.col = 10, .align = flexAlignCenterCenter, .text = dot("유지보수")},
+        {.col = 11, .field = QStringLiteral("입력부서")},
+        {.col = 12, .align = flexAlignLeftCenter, .text = blankBefore("입력일")},
+        {.col = 13, .field = QStringLiteral("입력자")},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg00, rs, columns, options);
+}
