@@ -4,6 +4,7 @@
 #include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
+#include "frmcomm11.h"
 #include "frmprint.h"
 #include "report.h"
 #include "gridroutines.h"
@@ -109,10 +110,15 @@ FrmComm1::FrmComm1(QWidget* parent)
         connect(Page4->Chk41[i], &QCheckBox::clicked, this, [this, i] { Chk41_Click(i); });
     connect(CmdQry, &QToolButton::clicked, this, &FrmComm1::CmdQry_Click);
     connect(CmdPrint, &QToolButton::clicked, this, &FrmComm1::CmdPrint_Click);
+    connect(CmdDel, &QToolButton::clicked, this, &FrmComm1::CmdDel_Click);
+    connect(Page3->Msfg03, &FlexGrid::DblClick, this, &FrmComm1::Msfg03_DblClick);
     connect(CmdEx, &QToolButton::clicked, this, &FrmComm1::CmdEx_Click);
     // A click on a header sorts the lists.
     for (FlexGrid* g : {Page0->Msfg00, Page3->Msfg03, Page4->Msfg04})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    connect(Page0->Msfg00, &FlexGrid::DblClick, this, &FrmComm1::Msfg00_DblClick);
+    connect(Page1->Msfg01, &FlexGrid::DblClick, this, &FrmComm1::Msfg01_DblClick);
+    connect(Page4->Msfg04, &FlexGrid::DblClick, this, &FrmComm1::Msfg04_DblClick);
     connect(CmdExit, &QToolButton::clicked, this, &FrmComm1::CmdExit_Click);
     // The query button is the window's default button: Enter presses it.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -313,6 +319,47 @@ void FrmComm1::CmdPrint_Click()
         FrmPrint::showModal();
     else
         MsgBox(QStringLiteral("REPORT파일이 없습니다."), MsgButton::Ok);
+}
+
+void FrmComm1::Msfg00_DblClick()
+{
+    FlexGrid* g = Page0->Msfg00;
+    // The header row, or a list without rows: no visit.
+    const int row = g->RowSel();
+    if (row < 1 || row >= g->Rows())
+        return;
+    FrmComm11 dlg(this);
+    dlg.Form_Load();
+    dlg.dt = g->TextMatrix(row, 1).trimmed().remove(QLatin1Char('/'));
+    dlg.이름 = g->TextMatrix(row, 2);
+    dlg.회사 = g->TextMatrix(row, 3).trimmed();
+    dlg.SSTab1->setTabEnabled(FrmComm11::PageVisit, true);
+    dlg.SSTab1->setTabEnabled(FrmComm11::PageConsumables, false);
+    dlg.ShowModal();
+}
+
+void FrmComm1::Msfg01_DblClick()
+{
+    FrmComm11 dlg(this);
+    dlg.Form_Load();
+    dlg.SSTab1->setTabEnabled(FrmComm11::PageConsumables, true);
+    dlg.SSTab1->setCurrentIndex(FrmComm11::PageConsumables);
+    dlg.SSTab1->setTabEnabled(FrmComm11::PageVisit, false);
+    dlg.ShowModal();
+}
+
+void FrmComm1::Msfg04_DblClick()
+{
+    FlexGrid* g = Page4->Msfg04;
+    const int row = g->RowSel() < g->Rows() ? g->RowSel() : 0;
+    g->setRow(row);
+    g->setCol(1);
+    // The header row and the totals row hold no key: a new outing.
+    gOutingKey = row == 0 ? QString() : g->TextMatrix(row, 1);
+    gEntryMode = 4;
+    FrmComm11 dlg(this);
+    dlg.Form_Load();
+    dlg.ShowModal();
 }
 
 void FrmComm1::CmdEx_Click()

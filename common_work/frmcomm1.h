@@ -40,9 +40,14 @@ public:
     void Chk41_Click(int index);
     void DTPicker1_Change();
     void CmdQry_Click();
+    void CmdDel_Click();
+    void Msfg03_DblClick();
     void CmdPrint_Click();
     void CmdEx_Click();
     void CmdExit_Click();
+    void Msfg00_DblClick();
+    void Msfg01_DblClick();
+    void Msfg04_DblClick();
 
     // The window's size in twips, its border included, as the resize rules read it.
     int HeightTwips() const;
@@ -84,6 +89,8 @@ protected:
     QDateTime Now() const;
 
 private:
+    void deleteVisit();
+    void deleteOuting();
     void denyRightsBoundControls();
     bool loadEmployee();
     void loadFuelClosing();

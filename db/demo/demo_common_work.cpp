@@ -1,6 +1,10 @@
 // Demo rows of the common-work window: the staff of the outing log with their departments and
-// offices, and the fuel prices of the last twelve months with their closing marks.
+// offices, the fuel prices of the last twelve months with their closing marks, the visit log with
+// its visitors' companies in the code table, the visitor and staff meal cards with their meals, and
+// the outings of the last 13 months.
 #include "demo.h"
+
+#include <QHash>
 
 namespace {
 QString u(const char* utf8)
@@ -23,6 +27,29 @@ QString staffName(DemoContext& ctx, int i)
                                   "하은", "동현", "미경", "상철", "은지", "태호", "소영", "진우", "혜진", "경수"};
     return u(family[(i * 5 + ctx.between(0, 2)) % 14]) + u(given[(i * 7) % 20]);
 }
+
+struct Visitor {
+    const char* name;
+    const char* company;
+};
+// The visitors of the visit log; the code table names each one's company (class 47).
+const Visitor kVisitors[] = {{"정하늘", "한빛정보통신"}, {"문기술", "대한전산"},   {"배정비", "세종설비"},   {"황영업", "미래사료원료"},
+                             {"구점검", "한국계량기"},   {"남세무", "새한세무법인"}, {"추보안", "코리아보안"}, {"편물류", "동방물류"},
+                             {"하수의", "가축병원"},     {"천연구", "농업기술원"}};
+
+// An employee who makes outings: number, name, department name, office and business.
+struct Driver {
+    QString empId;
+    QString name;
+    QString dept;
+    int office = 0;
+    int business = 9;
+};
+
+bool workingDay(const QDate& d)
+{
+    return d.dayOfWeek() <= 5;
+}
 } // namespace
 
 void DemoCommonWork(DemoContext& ctx)
@@ -33,19 +60,32 @@ void DemoCommonWork(DemoContext& ctx)
     // other (21) businesses; one without an office, three who have left.
     for (const Dept& d : kDepts)
         ctx.exec(DbKind::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
+    // The demo users drive too: 전산 (office 4), 영업 (2) and 생산 (3), all of the feed business.
+    QList<Driver> drivers{{QStringLiteral("10001"), u("김데모"), u("전산팀"), 4, 1},
+                          {QStringLiteral("20002"), u("이영업"), u("영업팀"), 2, 1},
+                          {QStringLiteral("30003"), u("박생산"), u("생산팀"), 3, 1}};
+    QList<Driver> staff;
     for (int i = 1; i <= 40; ++i) {
         const int office = (i - 1) % 9 + 1;
         const int business = office == 8 ? 31 : i % 11 == 0 ? 21 : 11;
         const bool left = i >= 37 && i <= 39;
+        const QString empId = QString::number(47000 + i);
+        const QString name = staffName(ctx, i);
         ctx.exec(DbKind::Erp,
                  "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) values (?,?,?,?,?,?)",
-                 {QString::number(47000 + i), staffName(ctx, i), kDepts[office - 1].code,
-                  left ? ctx.day(today.addMonths(-2)) : QString(), i == 40 ? QString() : QString::number(office), business});
+                 {empId, name, kDepts[office - 1].code, left ? ctx.day(today.addMonths(-2)) : QString(),
+                  i == 40 ? QString() : QString::number(office), business});
+        const Driver d{empId, name, u(kDepts[office - 1].name), i == 40 ? 8 : office,
+                       business == 11 ? 1 : business == 31 ? 2 : 9};
+        staff << d;
+        if (!left)
+            drivers << d;
     }
 
     // Fuel prices of both regions for the twelve months up to last month: every month before last
     // closed, last month closed in region '2' only; this month priced in region '1' only, open.
     const QDate thisMonth(today.year(), today.month(), 1);
+    QHash<QString, QList<double>> prices;   // "yyyymm/region" -> petrol, diesel, gas
     for (int back = 12; back >= 0; --back) {
         const QDate month = thisMonth.addMonths(-back);
         const QString ym = month.toString(QStringLiteral("yyyyMM"));
@@ -56,12 +96,143 @@ void DemoCommonWork(DemoContext& ctx)
             const double petrol = 1600 + ctx.between(0, 200) + ctx.between(0, 9) / 10.0;
             const double diesel = petrol - 120 - ctx.between(0, 60);
             const double gas = 950 + ctx.between(0, 150);
+            prices.insert(ym + QLatin1Char('/') + QLatin1String(region), {petrol, diesel, gas});
             ctx.exec(DbKind::Erp,
                      "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,입력자,마감,마감자,마감시간) "
                      "values (?,?,?,?,?,'DEM10001',?,?,?)",
                      {ym, QString::fromLatin1(region), petrol, diesel, gas, closed ? QStringLiteral("1") : QStringLiteral("0"),
                       closed ? QStringLiteral("DEM10001") : QString(),
                       closed ? QVariant(QDateTime(month.addMonths(1).addDays(4), QTime(17, 30))) : QVariant()});
+        }
+    }
+
+    const QDate first = thisMonth.addMonths(-12);
+
+    // The visit log: visits on about half the working days, the latest two weeks on most, entered
+    // by 전산, 영업, 생산 and 총무.
+    struct Entrant {
+        const char* user;
+        const char* dept;
+    };
+    const QList<Entrant> entrants{{"DEM10001", "전산"}, {"DEM20002", "영업"}, {"DEM30003", "생산"}, {"DEM10001", "총무"}};
+    const QStringList titles{u("정기점검"), u("장애처리"), u("업무협의"), u("납품"), u("교육"), u("견적상담")};
+    for (QDate d = first; d <= today; d = d.addDays(1)) {
+        if (!workingDay(d) || ctx.between(0, 9) < (d.daysTo(today) <= 14 ? 2 : 5))
+            continue;
+        for (int n = ctx.between(1, 2); n > 0; --n) {
+            const Visitor& v = kVisitors[ctx.between(0, 9)];
+            const Entrant& e = entrants[ctx.between(0, 3)];
+            const int from = ctx.between(9, 15);
+            const int visit = ctx.between(0, 3) > 0 ? 1 : 0;
+            const int maintenance = ctx.between(0, 2) == 0 ? 1 : 0;
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.visit (일자,이름,회사,제목,방문내용,비고,방문시간1,방문시간2,방문,유지보수,입력일,입력자,입력부서) "
+                     "values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     {ctx.day(d), u(v.name), u(v.company), titles[ctx.between(0, titles.size() - 1)],
+                      u(maintenance ? "장비 점검 및 부품 교체" : "업무 협의 및 자료 전달"),
+                      ctx.between(0, 2) == 0 ? u("다음 방문 예정") : QString(),
+                      QStringLiteral("%1%2").arg(from, 2, 10, QLatin1Char('0')).arg(ctx.pick(QStringList{"00", "30"})),
+                      QStringLiteral("%1%2").arg(from + ctx.between(1, 2), 2, 10, QLatin1Char('0')).arg(ctx.pick(QStringList{"00", "30"})),
+                      visit, maintenance, QDateTime(d, QTime(from, 5)), u(e.user), u(e.dept)});
+        }
+    }
+    // The visitors' companies for the entry dialog's lookup, in the part's own class of codes.
+    int code = 0;
+    for (const Visitor& v : kVisitors)
+        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('47',?,?,?)",
+                 {QStringLiteral("%1").arg(++code, 2, 10, QLatin1Char('0')), u(v.name), u(v.company)});
+
+    // The meal cards: the visitor cards 방문01 to 방문27 (총무 01-05, 생산 06-10, 영업 11-15, 전산 16-20,
+    // 연구 21-25, 구매 26, 기획 27) and a card for each of the part's staff.
+    const char* groups[] = {"총무", "생산", "영업", "전산", "연구"};
+    QStringList visitorCards;
+    for (int i = 1; i <= 27; ++i) {
+        const QString no = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString group = i <= 25 ? u(groups[(i - 1) / 5]) : i == 26 ? u("구매") : u("기획");
+        const QString name = u("방문") + no + QLatin1Char('(') + group + QLatin1Char(')');
+        visitorCards << name;
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.foodtk (카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2,수정자,수정일) "
+                 "values (?,'10000',?,?,?,?,'O',?,'3','DEM10001',?)",
+                 {QStringLiteral("9947%1").arg(i, 4, 10, QLatin1Char('0')), group + u("팀"), u("방문"), u("V47") + no, name,
+                  u("방문") + no, QDateTime(first, QTime(9, 0))});
+    }
+    for (const Driver& d : staff)
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.foodtk (카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2,수정자,수정일) "
+                 "values (?,'20000',?,?,?,?,'O',?,'1','DEM10001',?)",
+                 {QStringLiteral("8847%1").arg(d.empId.right(3)), d.dept, ctx.pick(QStringList{u("사원"), u("대리"), u("과장")}),
+                  d.empId, d.name, u("사원증"), QDateTime(first, QTime(9, 0))});
+    // Meals on most working days: a few visitors' and staff members', some visitor meals with a
+    // note on the visit, now and then a special meal.
+    const QStringList notes{u("원료 공급 상담"), u("설비 점검 후 식사"), u("신제품 설명회"), u("감사 일정 협의")};
+    for (QDate d = first; d < today; d = d.addDays(1)) {
+        if (!workingDay(d) || ctx.between(0, 9) == 0)
+            continue;
+        for (int n = ctx.between(1, 4); n > 0; --n) {
+            const int card = ctx.between(1, 27);
+            const int hour = ctx.pick(QList<int>{7, 12, 12, 18});
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분,기타) values (?,?,?,?,?,?,?,?,'3',?)",
+                     {ctx.day(d), QStringLiteral("%1%2%3").arg(hour, 2, 10, QLatin1Char('0')).arg(ctx.between(0, 59), 2, 10, QLatin1Char('0'))
+                                      .arg(n, 2, 10, QLatin1Char('0')),
+                      u("V47") + QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0')), visitorCards[card - 1],
+                      hour == 7 ? 1 : 0, hour == 12 ? ctx.between(1, 3) : 0, hour == 18 ? 1 : 0,
+                      ctx.between(0, 14) == 0 ? QVariant(1) : QVariant(),
+                      ctx.between(0, 3) == 0 ? QVariant(ctx.pick(notes)) : QVariant()});
+        }
+        for (int n = ctx.between(2, 5); n > 0; --n) {
+            const Driver& s = staff[ctx.between(0, staff.size() - 1)];
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분) values (?,?,?,?,0,1,0,null,'1')",
+                     {ctx.day(d), QStringLiteral("12%1%2").arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0')),
+                      s.empId, s.name});
+        }
+    }
+
+    // The outings of the last 13 months: a few on most working days, of several offices and the
+    // demo users; every fuel kind; tolls, parking, public transport and other costs now and then.
+    // The months before last carry their fuel amounts and depreciation, as the calculation set them.
+    QHash<QString, int> odometer;
+    const QStringList places{u("천안"), u("아산"), u("평택"), u("대전"), u("청주"), u("세종"), u("공주"), u("홍성")};
+    const QStringList reasons{u("거래처 방문"), u("수금"), u("사료 시연회"), u("관공서 업무"), u("농장 방문"), u("설비 점검")};
+    const QString lastMonth = thisMonth.addMonths(-1).toString(QStringLiteral("yyyyMM"));
+    for (QDate d = first; d <= today; d = d.addDays(1)) {
+        if (!workingDay(d) || ctx.between(0, 9) == 0)
+            continue;
+        for (int n = ctx.between(2, 4); n > 0; --n) {
+            // The demo users' own outings on about one day in four each.
+            const Driver& who = ctx.between(0, 3) == 0 ? drivers[ctx.between(0, 2)] : drivers[ctx.between(3, drivers.size() - 1)];
+            const int fuel = ctx.between(0, 9) < 4 ? 0 : ctx.between(0, 9) < 6 ? 1 : ctx.between(0, 9) < 8 ? 2 : 3;
+            const int distance = fuel == 3 ? 0 : ctx.between(8, 160);
+            int& odo = odometer[who.empId];
+            if (odo == 0)
+                odo = ctx.between(12000, 90000);
+            const int start = odo;
+            odo += distance;
+            const QString ym = d.toString(QStringLiteral("yyyyMM"));
+            QVariant amount, depreciation;
+            if (ym < lastMonth && fuel != 3 && who.business != 9) {
+                const QList<double> p = prices.value(ym + QLatin1Char('/') + QString::number(who.business));
+                if (!p.isEmpty())
+                    amount = distance * p[fuel];
+                depreciation = distance * 40;
+            } else if (ym < lastMonth && who.business != 9) {
+                depreciation = 0;
+            }
+            const bool other = ctx.between(0, 9) == 0;
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,거리,오일,통행료,주차비,"
+                     "대중교통비,기타비용,기타내역,입력자,입력일,사무실,사업부,연료금액,감가) "
+                     "values (tesmar.outseq.nextval,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     {ctx.day(d), who.dept, who.empId, who.name, ctx.pick(places), ctx.pick(reasons),
+                      fuel == 3 ? QVariant() : QVariant(start), fuel == 3 ? QVariant() : QVariant(odo), distance, fuel,
+                      ctx.between(0, 3) == 0 ? QVariant(ctx.between(1, 8) * 500) : QVariant(),
+                      ctx.between(0, 4) == 0 ? QVariant(ctx.between(1, 6) * 1000) : QVariant(),
+                      fuel == 3 ? QVariant(ctx.between(2, 30) * 100) : QVariant(),
+                      other ? QVariant(ctx.between(1, 20) * 1000) : QVariant(), other ? u("세차") : QString(),
+                      QStringLiteral("DEM%1").arg(who.empId), QDateTime(d, QTime(ctx.between(8, 18), ctx.between(0, 59))),
+                      who.office, who.business, amount, depreciation});
         }
     }
 }

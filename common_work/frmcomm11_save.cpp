@@ -1,0 +1,312 @@
+// The save of the entry dialog: a visit inserted or updated, an outing inserted or its changed
+// fields updated, each after its checks, in one transaction on the main connection.
+#include "frmcomm11.h"
+
+#include "commonworkrules.h"
+#include "connections.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace commonwork;
+
+namespace {
+const QString kSaveError = QStringLiteral("저장오류 발생!!!");
+
+bool askSave()
+{
+    return MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) == MsgButton::Yes;
+}
+
+// The count of the first column of a guard query made before the transaction; -1 when it failed
+// (RunQuery has shown its box).
+int guardCount(const SqlBuilder& q)
+{
+    RecordSet rs;
+    switch (RunQuery(Db::Erp, q, rs)) {
+    case QueryOutcome::Rows: return rs.value(0).toInt();
+    case QueryOutcome::Empty: return 0;
+    case QueryOutcome::Failed: break;
+    }
+    return -1;
+}
+
+// The count of closed price rows of a month 'yyyymm'.
+SqlBuilder closedMonthStatement(const QString& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + q.bind(month) + QStringLiteral(" and 마감 = '1'"));
+    return q;
+}
+} // namespace
+
+void FrmComm11::CmdSave_Click()
+{
+    switch (SSTab1->currentIndex()) {
+    case PageVisit: saveVisit(); break;
+    case PageOuting: saveOuting(); break;
+    default: CmdNew_Click(); break;
+    }
+}
+
+void FrmComm11::saveVisit()
+{
+    if (!askSave())
+        return;
+    for (QLineEdit* t : {Txt01_0, Txt01_3, Txt01_4})
+        t->setText(t->text().trimmed());
+    Txt01_1->setPlainText(Txt01_1->toPlainText().trimmed());
+    Txt01_2->setPlainText(Txt01_2->toPlainText().trimmed());
+    Combo01->setEditText(Combo01->currentText().trimmed());
+    const QString name = Txt01_0->text();
+    const QString company = Combo01->currentText();
+    if (name.isEmpty() || company.isEmpty()) {
+        MsgBox(QStringLiteral("이름과 회사는 필수입력입니다."));
+        return;
+    }
+    // The support times: an empty box or a text that is no number is refused before anything is sent.
+    double from = 0, to = 0;
+    if (!ParseNumber(Txt01_3->text(), &from) || !ParseNumber(Txt01_4->text(), &to)) {
+        MsgBox(kSaveError);
+        return;
+    }
+    if (from < 0 || from >= 2400 || to < 0 || to >= 2400) {
+        MsgBox(QStringLiteral("시간입력오류입니다."));
+        return;
+    }
+    const QDate visitDay = DTP1->date();
+    const QString day = visitDay.toString(QStringLiteral("yyyyMMdd"));
+    const QString title = CboTitle1->currentText().trimmed();
+    const int visit = ChkVisit->isChecked() ? 1 : 0;
+    const int maintenance = ChkAS->isChecked() ? 1 : 0;
+
+    QString refusal;
+    int rows = 0;
+    bool saved = false;
+    DbError failure;
+    {
+        Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
+        if (!t.ok()) {
+            ShowOwnFailure(kSaveError, t.error());
+            return;
+        }
+        SqlBuilder exists;
+        exists.line(QStringLiteral("select count(*) a, to_char(sysdate,'yyyymmdd') b from tesmar.visit where 일자 = ")
+                    + exists.bind(day) + QStringLiteral(" and 이름 = ") + exists.bind(name) + QStringLiteral(" and 회사 = ")
+                    + exists.bind(company));
+        RecordSet rs;
+        bool ok = t.query(exists, rs) == QueryOutcome::Rows;
+        SqlBuilder q;
+        if (ok && rs.value(0).toInt() > 0) {
+            // The visit exists: changed within a week of its date only.
+            const QDate server = QDate::fromString(rs.text(1), QStringLiteral("yyyyMMdd"));
+            if (visitDay.daysTo(server) > 7)
+                refusal = QStringLiteral("방문일자로 부터 일주일이 지나면 수정할 수 없습니다.");
+            q.line(QStringLiteral("UPDATE tesmar.VISIT SET 방문내용 = ") + q.bind(Txt01_1->toPlainText()) + QLatin1Char(','))
+                .line(QStringLiteral("                 비고 = ") + q.bind(Txt01_2->toPlainText()) + QLatin1Char(','))
+                .line(QStringLiteral("                 방문시간1 = ") + q.bind(Txt01_3->text()) + QLatin1Char(','))
+                .line(QStringLiteral("                 방문시간2 = ") + q.bind(Txt01_4->text()) + QLatin1Char(','))
+                .line(QStringLiteral("                 제목 = ") + q.bind(title) + QLatin1Char(','))
+                .line(QStringLiteral("                 방문 = ") + q.bind(visit) + QLatin1Char(','))
+                .line(QStringLiteral("                 유지보수 = ") + q.bind(maintenance))
+                .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
+                .line(QStringLiteral("AND    이름 = ") + q.bind(name))
+                .line(QStringLiteral("AND    회사 = ") + q.bind(company));
+        } else if (ok) {
+            q.line(QStringLiteral("INSERT INTO tesmar.VISIT(일자,이름,회사,방문내용,방문시간1,방문시간2,비고,입력일,입력자,입력부서,제목,방문,유지보수)"))
+                .line(QStringLiteral("VALUES(") + q.bind(day) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(company)
+                      + QLatin1Char(',') + q.bind(Txt01_1->toPlainText()) + QLatin1Char(',') + q.bind(Txt01_3->text())
+                      + QLatin1Char(',') + q.bind(Txt01_4->text()) + QLatin1Char(',') + q.bind(Txt01_2->toPlainText())
+                      + QStringLiteral(",sysdate,") + q.bind(gUserId) + QLatin1Char(',') + q.bind(gDeptName) + QLatin1Char(',')
+                      + q.bind(title) + QLatin1Char(',') + q.bind(visit) + QLatin1Char(',') + q.bind(maintenance) + QLatin1Char(')'));
+        }
+        if (refusal.isEmpty()) {
+            ok = ok && t.execute(q, &rows);
+            saved = ok && (rows < 1 || t.commit());
+        }
+        if (!saved) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
+    if (!saved) {
+        ShowOwnFailure(kSaveError, failure);
+        return;
+    }
+    MsgBox(rows < 1 ? QStringLiteral("저장할 내용이 없습니다.") : QStringLiteral("저장하였습니다."));
+    CmdNew_Click();
+}
+
+void FrmComm11::saveOuting()
+{
+    // 1. The month of the date, and of the loaded outing being moved, must be open.
+    QStringList months{Dtp3->date().toString(QStringLiteral("yyyyMM"))};
+    if (EntryState() == QLatin1String("u") && m_dateTag.isValid())
+        months << m_dateTag.toString(QStringLiteral("yyyyMM"));
+    months.removeDuplicates();
+    for (const QString& m : months) {
+        const int closed = guardCount(closedMonthStatement(m));
+        if (closed < 0) {
+            MsgBox(kSaveError);
+            return;
+        }
+        if (closed > 0) {
+            MsgBox(QStringLiteral("마감된 상태라 저장할 수 없습니다."));
+            return;
+        }
+    }
+    // 2. The sales field staff save for the sales offices' employees only.
+    if (gEtc1 == SalesOutingTag()) {
+        SqlBuilder q;
+        q.line(QStringLiteral("select count(*) from vodi.hha_emp_master where resign_dt is null and wc_cd in ('2','7') and emp_id = ")
+               + q.bind(Text03[0]->text().trimmed()));
+        const int staff = guardCount(q);
+        if (staff < 0) {
+            MsgBox(kSaveError);
+            return;
+        }
+        if (staff == 0) {
+            MsgBox(QStringLiteral("영업팀이 아니어서 저장할 수 없습니다."));
+            return;
+        }
+    }
+    // 3. The values: the numbers read as numbers, an empty amount 0.
+    QString text[11];
+    double number[11] = {};
+    for (int i = 0; i < 11; ++i) {
+        text[i] = Text03[i]->text().trimmed();
+        const bool amount = i >= 3 && i <= 9;
+        if (amount && text[i].isEmpty())
+            text[i] = QStringLiteral("0");
+        if ((i == 0 && !text[i].isEmpty()) || amount) {
+            if (!ParseNumber(text[i], &number[i])) {
+                MsgBox(QStringLiteral("숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."));
+                return;
+            }
+        }
+    }
+    const QString& empNo = text[0];
+    if (empNo.isEmpty()) {
+        MsgBox(QStringLiteral("사번은 필수입력사항 입니다."));
+        return;
+    }
+    if (number[7] > 0 && text[10].isEmpty()) {
+        MsgBox(QStringLiteral("기타금액이 입력될 경우 기타내역을 입력하셔야 합니다."));
+        Text03[10]->setFocus();
+        return;
+    }
+    if (!askSave())
+        return;
+    const int fuel = FuelKind() < 0 ? 0 : FuelKind();
+    if (number[5] <= 0 && fuel != 3) {
+        MsgBox(QStringLiteral("연료구분이 잘못되었습니다."));
+        return;
+    }
+    const QString day = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString state = EntryState();
+
+    QString refusal;
+    int rows = 0;
+    bool saved = false;
+    DbError failure;
+    {
+        Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
+        if (!t.ok()) {
+            ShowOwnFailure(kSaveError, t.error());
+            return;
+        }
+        SqlBuilder who;
+        who.line(QStringLiteral("select decode(entp_cd,11,1,31,2,9) entp_cd, f_insa_dept(dept_cd) 부서, emp_nm, trim(wc_cd) wc_cd "
+                                "from vodi.hha_emp_master where emp_id = ")
+                 + who.bind(empNo) + QStringLiteral(" and resign_dt is null"));
+        RecordSet rs;
+        const QueryOutcome found = t.query(who, rs);
+        bool ok = found != QueryOutcome::Failed;
+        if (found == QueryOutcome::Empty)
+            refusal = QStringLiteral("사번입력이 잘못되었습니다.");
+        else if (ok && state != QLatin1String("i") && state != QLatin1String("u"))
+            refusal = kSaveError;
+        const QVariant business = rs.value(QStringLiteral("entp_cd"));
+        const QString dept = rs.text(QStringLiteral("부서"));
+        const QString name = rs.text(QStringLiteral("emp_nm"));
+        const QVariant office = rs.isNull(QStringLiteral("wc_cd")) ? QVariant(8) : rs.value(QStringLiteral("wc_cd"));
+        SqlBuilder q;
+        if (ok && refusal.isEmpty() && state == QLatin1String("i")) {
+            q.line(QStringLiteral("INSERT INTO tesmar.외출부(PK외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,오일,거리,통행료,기타비용,"
+                                  "입력자,입력일,사무실,주차비,대중교통비,기타내역,사업부)"))
+                .line(QStringLiteral("VALUES(tesmar.outseq.nextval,") + q.bind(day) + QLatin1Char(',') + q.bind(dept) + QLatin1Char(',')
+                      + q.bind(empNo) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(text[1]) + QLatin1Char(',')
+                      + q.bind(text[2]) + QLatin1Char(',') + q.bind(number[3]) + QLatin1Char(',') + q.bind(number[4])
+                      + QLatin1Char(',') + q.bind(fuel) + QLatin1Char(',') + q.bind(number[5]) + QLatin1Char(',')
+                      + q.bind(number[6]) + QLatin1Char(',') + q.bind(number[7]) + QLatin1Char(',') + q.bind(gUserId)
+                      + QStringLiteral(",sysdate,") + q.bind(office) + QLatin1Char(',') + q.bind(number[8]) + QLatin1Char(',')
+                      + q.bind(number[9]) + QLatin1Char(',') + q.bind(text[10]) + QLatin1Char(',') + q.bind(business)
+                      + QLatin1Char(')'));
+        } else if (ok && refusal.isEmpty()) {
+            q.line(QStringLiteral("update tesmar.외출부 set "))
+                .line(QStringLiteral("       수정자 = ") + q.bind(gUserId) + QLatin1Char(','));
+            int marked = 0;
+            const char* columns[] = {"사번", "목적지", "사유", "출발계기판", "도착계기판", "거리", "통행료", "기타비용", "주차비", "대중교통비", "기타내역"};
+            for (int i = 0; i <= 13; ++i) {
+                if (i == 12 || !MarkShown(i))
+                    continue;
+                ++marked;
+                if (i <= 10) {
+                    const bool isText = i <= 2 || i == 10;
+                    q.line(QStringLiteral("       ") + QString::fromUtf8(columns[i]) + QStringLiteral(" = ")
+                           + (isText ? q.bind(text[i]) : q.bind(number[i])) + QLatin1Char(','));
+                    // A new employee number names its own employee: department, name, office, business.
+                    if (i == 0)
+                        q.line(QStringLiteral("       부서 = ") + q.bind(dept) + QStringLiteral(", 이름 = ") + q.bind(name)
+                               + QStringLiteral(", 사무실 = ") + q.bind(office) + QStringLiteral(", 사업부 = ") + q.bind(business)
+                               + QLatin1Char(','));
+                } else if (i == 11) {
+                    q.line(QStringLiteral("       일자 = ") + q.bind(day) + QLatin1Char(','));
+                } else {
+                    q.line(QStringLiteral("       오일 = ") + q.bind(fuel) + QLatin1Char(','));
+                }
+            }
+            bool whole = false;
+            const qlonglong key = gOutingKey.trimmed().toLongLong(&whole);
+            q.line(QStringLiteral("       수정일 = sysdate"))
+                .line(QStringLiteral("where  pk외출부 = ") + q.bind(whole ? QVariant(key) : QVariant()));
+            if (!IsGeneralAffairsOrIt(gDeptName))
+                q.line(QStringLiteral("and   사번 = ") + q.bind(EmpNoOf(gUserId)));
+            if (marked == 0)
+                refusal = QStringLiteral("수정할 항목이 없습니다.");
+        }
+        if (ok && refusal.isEmpty()) {
+            ok = t.execute(q, &rows);
+            saved = ok && (rows < 1 || t.commit());
+        }
+        if (!saved) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
+    if (!saved) {
+        ShowOwnFailure(kSaveError, failure);
+        return;
+    }
+    MsgBox(rows < 1 ? QStringLiteral("저장할 수 없습니다.") : QStringLiteral("저장하였습니다."));
+    LblPk->setText(QStringLiteral("i"));
+    CmdNew_Click();
+}

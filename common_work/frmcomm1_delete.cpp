@@ -1,0 +1,174 @@
+// The delete button of the common-work window (a visit within a week of its date, an outing of an
+// open month, the own outings unless IT or general affairs) and the note of a visitor's meal.
+#include "frmcomm1.h"
+
+#include "commonworkrules.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "page_meals.h"
+#include "page_outings.h"
+#include "page_visits.h"
+#include "recordset.h"
+
+#include <QTabWidget>
+
+using namespace commonwork;
+
+namespace {
+const QString kDeleteError = QStringLiteral("삭제오류");
+
+bool askDelete(const QString& question)
+{
+    return MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("삭제")) == MsgButton::Yes;
+}
+
+// The digits of a grid's date " yyyy/mm/dd".
+QString dayOfCell(const QString& cell)
+{
+    return cell.trimmed().remove(QLatin1Char('/'));
+}
+
+// One delete in its own transaction; false after its box (the database's reason, then "삭제오류").
+bool runDelete(const SqlBuilder& q, int* rows)
+{
+    bool done = false;
+    DbError failure;
+    {
+        Transaction t(Db::Erp, QStringLiteral("CmdDel_Click"), Transaction::OwnErrorBox);
+        if (!t.ok()) {
+            ShowOwnFailure(kDeleteError, t.error());
+            return false;
+        }
+        done = t.execute(q, rows) && (*rows < 1 || t.commit());
+        if (!done) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+    if (!done)
+        ShowOwnFailure(kDeleteError, failure);
+    return done;
+}
+} // namespace
+
+void FrmComm1::CmdDel_Click()
+{
+    switch (SSTab1->currentIndex()) {
+    case PageVisitsIndex: deleteVisit(); break;
+    case PageOutingsIndex: deleteOuting(); break;
+    default: break;
+    }
+}
+
+void FrmComm1::deleteVisit()
+{
+    FlexGrid* g = Page0->Msfg00;
+    if (g->Rows() < 2)
+        return;
+    const int row = g->Row() < 1 ? 1 : g->Row();
+    const QString shown = g->TextMatrix(row, 1).trimmed();
+    const QString name = g->TextMatrix(row, 2).trimmed();
+    const QString company = g->TextMatrix(row, 3).trimmed();
+    const QDate day = QDate::fromString(dayOfCell(shown), QStringLiteral("yyyyMMdd"));
+    // The server's date, read again; a failure deletes nothing.
+    RecordSet rs;
+    if (RunQuery(Db::Erp, SqlBuilder("select to_char(sysdate,'yyyymmdd') a from dual"), rs) != QueryOutcome::Rows || !day.isValid()) {
+        MsgBox(kDeleteError);
+        return;
+    }
+    if (day.daysTo(QDate::fromString(rs.text(0), QStringLiteral("yyyyMMdd"))) > 7) {
+        MsgBox(QStringLiteral("방문일자로 부터 일주일이 지나면 삭제할 수 없습니다."));
+        return;
+    }
+    if (!askDelete(shown + QLatin1Char(' ') + name + QLatin1Char('(') + company + QStringLiteral(")의 내용을 삭제할까요?")))
+        return;
+    SqlBuilder q;
+    q.line(QStringLiteral("Delete from tesmar.visit where 일자 = ") + q.bind(day.toString(QStringLiteral("yyyyMMdd")))
+           + QStringLiteral(" and 이름 = ") + q.bind(name) + QStringLiteral(" and 회사 = ") + q.bind(company));
+    int rows = 0;
+    if (runDelete(q, &rows))
+        CmdQry_Click();
+}
+
+void FrmComm1::deleteOuting()
+{
+    FlexGrid* g = Page4->Msfg04;
+    if (g->Rows() < 2)
+        return;
+    const int row = g->RowSel() >= 1 && g->RowSel() < g->Rows() ? g->RowSel() : 1;
+    g->setRow(row);
+    const QString keyText = g->TextMatrix(row, 1).trimmed();
+    if (keyText.isEmpty()) {
+        MsgBox(QStringLiteral("삭제할 내용을 선택하세요"));
+        return;
+    }
+    bool whole = false;
+    const qlonglong key = keyText.toLongLong(&whole);
+    const QString month = dayOfCell(g->TextMatrix(row, 2)).left(6);
+    SqlBuilder closed;
+    closed.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + closed.bind(month)
+                + QStringLiteral(" and 마감 = '1'"));
+    RecordSet rs;
+    const QueryOutcome outcome = RunQuery(Db::Erp, closed, rs);
+    // A closing state that cannot be read is no open month.
+    if (!whole || outcome == QueryOutcome::Failed) {
+        MsgBox(kDeleteError);
+        return;
+    }
+    if (outcome == QueryOutcome::Rows && rs.value(0).toInt() > 0) {
+        MsgBox(QStringLiteral("마감된 상태라 삭제할 수 없습니다."));
+        return;
+    }
+    if (!askDelete(QStringLiteral("선택한 내용을 삭제할까요?")))
+        return;
+    SqlBuilder q;
+    q.line(QStringLiteral("Delete from tesmar.외출부 where pk외출부 = ") + q.bind(key));
+    if (!IsGeneralAffairsOrIt(gDeptName))
+        q.line(QStringLiteral("and 사번 = ") + q.bind(mEmpNo));
+    int rows = 0;
+    if (!runDelete(q, &rows))
+        return;
+    if (rows < 1) {
+        MsgBox(QStringLiteral("삭제는 본인만 가능합니다."));
+        return;
+    }
+    CmdQry_Click();
+}
+
+void FrmComm1::Msfg03_DblClick()
+{
+    FlexGrid* g = Page3->Msfg03;
+    const int row = g->MouseRow();
+    // No list, the header row or the totals row: no meal.
+    if (g->Rows() < 2 || row < 1 || row >= g->Rows())
+        return;
+    g->setRow(row);
+    const QString name = g->TextMatrix(row, 5);
+    const QString shown = g->TextMatrix(row, 1).trimmed();
+    const QString day = shown.isEmpty() ? QString() : shown.left(4) + shown.mid(5, 2) + shown.right(2);
+    const QString time = g->TextMatrix(row, 2).remove(QLatin1Char(':'));
+    const QString note = g->TextMatrix(row, 10);
+    if (day.isEmpty() || time.isEmpty())
+        return;
+    SqlBuilder age;
+    age.line(QStringLiteral("select round(sysdate - to_date(") + age.bind(day) + QStringLiteral(",'yyyymmdd'),2) from dual"));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, age, rs) != QueryOutcome::Rows)
+        return;
+    if (rs.number(0) > 30 && gDeptName != QStringLiteral("전산")) {
+        MsgBox(QStringLiteral("30일 이상 지나면 수정할 수 없습니다."));
+        return;
+    }
+    rs.close();
+    const QString answer = InputBox(QStringLiteral("방문내용을 간략하게 입력하세요!"), QStringLiteral("방문내용입력"), note);
+    if (answer.trimmed().isEmpty())
+        return;
+    g->setTextMatrix(row, 10, answer);
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.foodilsu set 기타 = ") + q.bind(answer.trimmed()) + QStringLiteral(" where 이름 = ")
+           + q.bind(name) + QStringLiteral(" and 일자 = ") + q.bind(day) + QStringLiteral(" and 시간 = ") + q.bind(time));
+    if (ExecuteStatement(Db::Erp, q))
+        CmdQry_Click();
+}

@@ -1,0 +1,208 @@
+// The delete button (a visit within a week, an outing of an open month, the own outings unless
+// IT or general affairs) and the note of a visitor's meal.
+#include "commonworktest.h"
+#include "gridmouse.h"
+#include "page_meals.h"
+#include "page_outings.h"
+#include "page_visits.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+std::unique_ptr<FrmComm1> openOn(TestDatabase& db, const CommonWorkUser& u, int page, const QDateTime& now)
+{
+    OracleSqlite::setClock(now);
+    auto w = OpenCommonWork(db, u, now);
+    w->SSTab1->setCurrentIndex(page);
+    w->DTPicker1->setDate(QDate(2024, 5, 1));
+    w->DTPicker2->setDate(QDate(2024, 6, 30));
+    w->CmdQry->click();
+    return w;
+}
+
+void addMeal(TestDatabase& db, const QString& day, const QString& note = QString())
+{
+    db.exec(Db::Erp, "insert into tesmar.foodtk (카드번호,부서명,사번,이름,기타1) select 'C01','총무팀','V01','방문01(총무)','방문01' from dual "
+                     "where not exists (select 1 from tesmar.foodtk)");
+    db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) values (?,'120501','V01','방문01(총무)',1,?)", {day, note});
+}
+} // namespace
+
+class TestDelete : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    // A visit within a week of its date; the answer decides.
+    void visit_data()
+    {
+        QTest::addColumn<QString>("visitDay");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<MsgButton>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("left");
+        const QString ask = QStringLiteral("2024/05/30 홍길동(O'Neil's)의 내용을 삭제할까요?");
+        QTest::newRow("6 June") << "20240530" << QDate(2024, 6, 6) << MsgButton::Yes << ask << 1;
+        QTest::newRow("7 June") << "20240530" << QDate(2024, 6, 7) << MsgButton::Yes
+                                << "방문일자로 부터 일주일이 지나면 삭제할 수 없습니다." << 2;
+        QTest::newRow("tomorrow") << "20240531" << QDate(2024, 5, 30) << MsgButton::Yes
+                                  << "2024/05/31 홍길동(O'Neil's)의 내용을 삭제할까요?" << 1;
+        QTest::newRow("No") << "20240530" << QDate(2024, 6, 1) << MsgButton::No << ask << 2;
+    }
+    void visit()
+    {
+        QFETCH(QString, visitDay);
+        QFETCH(QDate, today);
+        QFETCH(MsgButton, answer);
+        QFETCH(QString, text);
+        QFETCH(int, left);
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,입력부서) values (?,'홍길동','O''Neil''s','총무'), (?,'홍길동','한빛','총무')",
+                {visitDay, visitDay});
+        auto w = openOn(db, {}, FrmComm1::PageVisitsIndex, QDateTime(today, QTime(10, 0)));
+        FlexGrid* g = w->Page0->Msfg00;
+        QCOMPARE(g->Rows(), 3);
+        const int row = g->TextMatrix(1, 3).contains(QStringLiteral("Neil")) ? 1 : 2;
+        g->setRow(row);
+        db.msgs.answers.enqueue(answer);
+        w->CmdDel->click();
+        QCOMPARE(db.msgs.texts(), QStringList{text});
+        if (text.endsWith(QStringLiteral("삭제할까요?"))) {
+            QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("삭제"));
+            QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Yes | MsgButton::No);
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), left);
+        QCOMPARE(g->Rows(), left + 1);
+        if (left == 1)
+            QCOMPARE(db.scalar(Db::Erp, "select 회사 from tesmar.visit").toString(), QStringLiteral("한빛"));
+    }
+
+    // Outings: the totals row, the closed month, the own rows.
+    void outing_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("closed");   // region of a closed price row of May, or none
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("left");
+        const QString ask = QStringLiteral("선택한 내용을 삭제할까요?");
+        QTest::newRow("another's outing") << "영업" << "47001" << "" << 1 << QStringList{ask, "삭제는 본인만 가능합니다."} << 1;
+        QTest::newRow("own outing") << "영업" << "10001" << "" << 1 << QStringList{ask} << 0;
+        QTest::newRow("총무, another's") << "총무" << "47001" << "" << 1 << QStringList{ask} << 0;
+        QTest::newRow("closed in region 2, 전산") << "전산" << "10001" << "2" << 1
+                                                  << QStringList{"마감된 상태라 삭제할 수 없습니다."} << 1;
+        QTest::newRow("totals row") << "총무" << "10001" << "" << 2 << QStringList{"삭제할 내용을 선택하세요"} << 1;
+    }
+    void outing()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, owner);
+        QFETCH(QString, closed);
+        QFETCH(int, row);
+        QFETCH(QStringList, texts);
+        QFETCH(int, left);
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (3,'20240515',?,'시험자',10,0,4)", {owner});
+        if (!closed.isEmpty())
+            db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405',?,'1')", {closed});
+        CommonWorkUser u;
+        u.dept = dept;
+        auto w = openOn(db, u, FrmComm1::PageOutingsIndex, QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+        FlexGrid* g = w->Page4->Msfg04;
+        QCOMPARE(g->Rows(), 3);
+        g->setRow(row);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->CmdDel->click();
+        QCOMPARE(db.msgs.texts(), texts);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), left);
+        // A delete lists the page again.
+        QCOMPARE(g->Rows(), left == 0 ? 1 : 3);
+    }
+
+    // The button does nothing on other pages and on empty lists; a failing closing query deletes nothing.
+    void nothingAndFailures()
+    {
+        TestDatabase db;
+        auto w = openOn(db, {}, FrmComm1::PageOutingsIndex, QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+        w->CmdDel->click();
+        for (int page : {int(FrmComm1::PageVisitsIndex), int(FrmComm1::PageMealsIndex), int(FrmComm1::PageCardsIndex)}) {
+            w->SSTab1->setCurrentIndex(page);
+            w->CmdDel->click();
+        }
+        QCOMPARE(db.msgs.texts(), QStringList());
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,거리,오일,사무실) values (3,'20240515','10001',10,0,4)");
+        w->SSTab1->setCurrentIndex(FrmComm1::PageOutingsIndex);
+        w->DTPicker1->setDate(QDate(2024, 5, 1));
+        w->DTPicker2->setDate(QDate(2024, 6, 30));
+        w->CmdQry->click();
+        QCOMPARE(w->Page4->Msfg04->Rows(), 3);
+        w->Page4->Msfg04->setRow(1);
+        db.exec(Db::Erp, "drop table tesmar.외출연료비");
+        w->CmdDel->click();
+        QVERIFY(!db.msgs.texts().isEmpty());
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("삭제오류"));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), 1);
+    }
+
+    // The note of a visitor's meal: its age, the answer, the stored note.
+    void mealNote_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("mealDay");
+        QTest::addColumn<QVariant>("answer");   // null: Cancel
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("30 days earlier") << "총무" << "20240511" << QVariant(QStringLiteral("x"))
+                                         << QStringList{"30일 이상 지나면 수정할 수 없습니다."} << "old";
+        QTest::newRow("29 days earlier") << "총무" << "20240512" << QVariant(QStringLiteral(" O'Neil 방문 ")) << QStringList{}
+                                         << "O'Neil 방문";
+        QTest::newRow("전산, any age") << "전산" << "20240101" << QVariant(QStringLiteral("점검")) << QStringList{} << "점검";
+        QTest::newRow("in the future") << "총무" << "20240620" << QVariant(QStringLiteral("예약")) << QStringList{} << "예약";
+        QTest::newRow("Cancel") << "총무" << "20240512" << QVariant() << QStringList{} << "old";
+        QTest::newRow("emptied") << "총무" << "20240512" << QVariant(QStringLiteral("  ")) << QStringList{} << "old";
+    }
+    void mealNote()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, mealDay);
+        QFETCH(QVariant, answer);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, stored);
+        TestDatabase db;
+        addMeal(db, mealDay, QStringLiteral("old"));
+        CommonWorkUser u;
+        u.dept = dept;
+        auto w = openOn(db, u, FrmComm1::PageMealsIndex, QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+        w->DTPicker1->setDate(QDate(2024, 1, 1));
+        w->DTPicker2->setDate(QDate(2024, 6, 30));
+        w->CmdQry->click();
+        FlexGrid* g = w->Page3->Msfg03;
+        QCOMPARE(g->Rows(), 3);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The header row and the totals row do nothing.
+        w->Msfg03_DblClick();   // the mouse has not been over a row: MouseRow 0, the header
+        xovtest::DoubleClickCell(*g, 2, 5);
+        QCOMPARE(db.msgs.inputPrompts.size(), 0);
+        if (answer.isNull())
+            db.msgs.inputs.enqueue(std::nullopt);
+        else
+            db.msgs.inputs.enqueue(answer.toString());
+        xovtest::DoubleClickCell(*g, 1, 5);
+        QCOMPARE(db.msgs.texts(), texts);
+        QCOMPARE(db.scalar(Db::Erp, "select 기타 from tesmar.foodilsu").toString(), stored);
+        QCOMPARE(g->TextMatrix(1, 10), stored);
+    }
+};
+
+XOV_TEST_CLASS(TestDelete)
+#include "tst_delete.moc"

@@ -1,0 +1,368 @@
+// The entry dialog's save: a visit inserted or updated within a week, an outing inserted with its
+// employee's department, office and business, or its marked fields updated; every check first,
+// the success box only after the commit, nothing left behind by a failed save.
+#include "commonworktest.h"
+#include "frmcomm11.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
+
+std::unique_ptr<FrmComm11> openVisit()
+{
+    gEntryMode = 0;
+    auto d = std::make_unique<FrmComm11>();
+    d->Form_Load();
+    return d;
+}
+
+std::unique_ptr<FrmComm11> openOuting(const QString& key = QString())
+{
+    gOutingKey = key;
+    gEntryMode = 4;
+    auto d = std::make_unique<FrmComm11>();
+    d->Form_Load();
+    return d;
+}
+
+void fillVisit(FrmComm11& d, const QDate& day, const QString& name, const QString& company, const QString& from = "0900",
+               const QString& to = "1200")
+{
+    d.DTP1->setDate(day);
+    d.Txt01_0->setText(name);
+    d.Combo01->setEditText(company);
+    d.CboTitle1->setEditText(QStringLiteral(" 일반 방문 "));
+    d.Txt01_1->setPlainText(QStringLiteral("it's done"));
+    d.Txt01_2->setPlainText(QStringLiteral("O'Brien's note"));
+    d.Txt01_3->setText(from);
+    d.Txt01_4->setText(to);
+}
+
+void fillOuting(FrmComm11& d, const QString& empNo, const QDate& day, const QString& distance = "30")
+{
+    d.Text03[0]->setText(empNo);
+    d.Dtp3->setDate(day);
+    d.Text03[1]->setText(QStringLiteral("천안"));
+    d.Text03[2]->setText(QStringLiteral("거래처 방문"));
+    d.Text03[3]->setText(QStringLiteral("1,000"));
+    d.Text03[4]->setText(QStringLiteral("1030"));
+    d.Text03[5]->setText(distance);
+}
+
+void addHr(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values ('D2','영업팀')");
+    AddEmployee(db, "10001", "시험자", "4", 11);
+    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) values "
+                     "('47001','김영업','D2',null,'2',11), ('47002','박식품','D2',null,null,31), ('47003','최기타','D2',null,'7',21), "
+                     "('47004','정퇴사','D2','20240101','2',11), ('47005','한경영','D2',null,'1',11)");
+}
+} // namespace
+
+class TestSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
+    void init() { OracleSqlite::setClock(kNow); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    // A visit is inserted, or updated when it exists, with the trimmed name and company.
+    void visitInsertAndUpdate()
+    {
+        TestDatabase db;
+        LogIn({});
+        auto d = openVisit();
+        fillVisit(*d, QDate(2024, 6, 7), QStringLiteral(" O'Neil "), QStringLiteral(" Kim's Co "));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 일자,이름,회사,제목,방문내용,비고,방문시간1,방문시간2,방문,유지보수,입력자,입력부서 from tesmar.visit"),
+                 QStringList{"20240607|O'Neil|Kim's Co|일반 방문|it's done|O'Brien's note|0900|1200|1|0|TST10001|총무"});
+        QCOMPARE(db.scalar(Db::Erp, "select to_char(입력일,'yyyymmdd hh24mi') from tesmar.visit").toString(), QStringLiteral("20240610 1000"));
+        // The page is cleared for the next entry.
+        QCOMPARE(d->Txt01_0->text(), QString());
+        // The same visit again: updated, its entry columns kept.
+        db.msgs.clear();
+        fillVisit(*d, QDate(2024, 6, 7), QStringLiteral("O'Neil"), QStringLiteral("Kim's Co"), "2359", "0960");
+        d->ChkAS->setChecked(true);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 방문시간1,방문시간2,유지보수,입력자 from tesmar.visit"), QStringList{"2359|0960|1|TST10001"});
+    }
+
+    // The checks of a visit, each before anything is written.
+    void visitChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty name") << "  " << "0900" << "1000" << QDate(2024, 6, 7) << "이름과 회사는 필수입력입니다." << 1;
+        QTest::newRow("2400") << "홍길동" << "2400" << "1000" << QDate(2024, 6, 7) << "시간입력오류입니다." << 1;
+        QTest::newRow("-1") << "홍길동" << "0900" << "-1" << QDate(2024, 6, 7) << "시간입력오류입니다." << 1;
+        QTest::newRow("empty time") << "홍길동" << "" << "1000" << QDate(2024, 6, 7) << "저장오류 발생!!!" << 1;
+        QTest::newRow("eight days back") << "홍길동" << "0900" << "1000" << QDate(2024, 6, 2)
+                                         << "방문일자로 부터 일주일이 지나면 수정할 수 없습니다." << 1;
+        QTest::newRow("seven days back, across the month") << "홍길동" << "0900" << "1000" << QDate(2024, 6, 3) << "저장하였습니다." << 1;
+    }
+    void visitChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QDate, day);
+        QFETCH(QString, text);
+        QFETCH(int, rows);
+        TestDatabase db;
+        LogIn({});
+        const QString ymd = day.toString("yyyyMMdd");
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) values (?,'홍길동','한빛','0800')", {ymd});
+        auto d = openVisit();
+        fillVisit(*d, day, name, QStringLiteral("한빛"), from, to);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts().last(), text);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), rows);
+        const bool saved = text == QStringLiteral("저장하였습니다.");
+        QCOMPARE(db.scalar(Db::Erp, "select 방문시간1 from tesmar.visit").toString(), saved ? from : QStringLiteral("0800"));
+    }
+
+    // No changes nothing.
+    void visitNo()
+    {
+        TestDatabase db;
+        LogIn({});
+        auto d = openVisit();
+        fillVisit(*d, QDate(2024, 6, 7), QStringLiteral("홍길동"), QStringLiteral("한빛"));
+        db.msgs.answers.enqueue(MsgButton::No);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), 0);
+    }
+
+    // A new outing takes its employee's department, name, office and business from the HR row.
+    void outingInsert_data()
+    {
+        QTest::addColumn<QString>("empNo");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("office 2, business 11") << "47001" << "47001|김영업|영업팀|2|1";
+        QTest::newRow("no office, business 31") << "47002" << "47002|박식품|영업팀|8|2";
+        QTest::newRow("office 7, business 21") << "47003" << "47003|최기타|영업팀|7|9";
+    }
+    void outingInsert()
+    {
+        QFETCH(QString, empNo);
+        QFETCH(QString, row);
+        TestDatabase db;
+        addHr(db);
+        LogIn({});
+        auto d = openOuting();
+        fillOuting(*d, empNo, QDate(2024, 6, 5));
+        // The success box comes after the commit: another connection sees the row by then.
+        int committed = -1;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box& b) {
+            if (b.text == QStringLiteral("저장하였습니다."))
+                committed = db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt();
+        };
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(committed, 1);
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 사번,이름,부서,사무실,사업부 from tesmar.외출부"), QStringList{row});
+        QCOMPARE(db.rows(Db::Erp, "select pk외출부,일자,목적지,출발계기판,도착계기판,거리,오일,통행료,주차비,대중교통비,기타비용,입력자 from tesmar.외출부"),
+                 QStringList{"1|20240605|천안|1000|1030|30|0|0|0|0|0|TST10001"});
+        QCOMPARE(d->EntryState(), QStringLiteral("i"));
+        QCOMPARE(d->Text03[1]->text(), QString());
+    }
+
+    // The checks of an outing, in the order the save makes them.
+    void outingChecks_data()
+    {
+        QTest::addColumn<QString>("etc1");
+        QTest::addColumn<QString>("empNo");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<int>("fuel");
+        QTest::addColumn<QString>("toll");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("otherText");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("oil");   // -1: no row
+        const QDate open(2024, 6, 5);
+        QTest::newRow("closed month") << "" << "47001" << QDate(2024, 5, 20) << "30" << 0 << "" << "" << ""
+                                      << QStringList{"마감된 상태라 저장할 수 없습니다."} << -1;
+        QTest::newRow("sales staff, office 1") << "영업외출" << "47005" << open << "30" << 0 << "" << "" << ""
+                                               << QStringList{"영업팀이 아니어서 저장할 수 없습니다."} << -1;
+        QTest::newRow("sales staff, left") << "영업외출" << "47004" << open << "30" << 0 << "" << "" << ""
+                                           << QStringList{"영업팀이 아니어서 저장할 수 없습니다."} << -1;
+        QTest::newRow("sales staff, office 7") << "영업외출" << "47003" << open << "30" << 0 << "" << "" << ""
+                                               << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 0;
+        QTest::newRow("letters in the toll") << "" << "47001" << open << "30" << 0 << "1O0" << "" << ""
+                                             << QStringList{"숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
+        QTest::newRow("no employee number") << "" << "" << open << "30" << 0 << "" << "" << ""
+                                            << QStringList{"사번은 필수입력사항 입니다."} << -1;
+        QTest::newRow("other costs without text") << "" << "47001" << open << "30" << 0 << "" << "5000" << ""
+                                                  << QStringList{"기타금액이 입력될 경우 기타내역을 입력하셔야 합니다."} << -1;
+        QTest::newRow("distance 0 with petrol") << "" << "47001" << open << "0" << 0 << "" << "" << ""
+                                                << QStringList{"저장하시겠습니까?", "연료구분이 잘못되었습니다."} << -1;
+        QTest::newRow("distance 0 unused") << "" << "47001" << open << "0" << 3 << "" << "" << ""
+                                           << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 3;
+        QTest::newRow("distance 12 unused") << "" << "47001" << open << "12" << 3 << "" << "5,000" << "세차"
+                                            << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 3;
+        QTest::newRow("left employee") << "" << "47004" << open << "12" << 1 << "" << "" << ""
+                                       << QStringList{"저장하시겠습니까?", "사번입력이 잘못되었습니다."} << -1;
+    }
+    void outingChecks()
+    {
+        QFETCH(QString, etc1);
+        QFETCH(QString, empNo);
+        QFETCH(QDate, day);
+        QFETCH(QString, distance);
+        QFETCH(int, fuel);
+        QFETCH(QString, toll);
+        QFETCH(QString, other);
+        QFETCH(QString, otherText);
+        QFETCH(QStringList, texts);
+        QFETCH(int, oil);
+        TestDatabase db;
+        addHr(db);
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405','2','1'), ('202406','1','0')");
+        CommonWorkUser u;
+        u.etc1 = etc1;
+        LogIn(u);
+        auto d = openOuting();
+        fillOuting(*d, empNo, day, distance);
+        d->Opt3[fuel]->setChecked(true);
+        d->Text03[6]->setText(toll);
+        d->Text03[7]->setText(other);
+        d->Text03[10]->setText(otherText);
+        d->show();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), texts);
+        const QVariant stored = db.scalar(Db::Erp, "select 오일 from tesmar.외출부");
+        QCOMPARE(stored.isNull() ? -1 : stored.toInt(), oil);
+        if (texts.first().startsWith(QStringLiteral("기타금액")))
+            QCOMPARE(d->focusWidget(), d->Text03[10]);
+        if (oil >= 0 && !other.isEmpty())
+            QCOMPARE(db.scalar(Db::Erp, "select 기타비용 from tesmar.외출부").toInt(), 5000);
+    }
+
+    // An update writes the marked fields, for the own outings or for IT and general affairs.
+    void outingUpdate_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("row");
+        const QStringList saved{"저장하시겠습니까?", "저장하였습니다."};
+        QTest::newRow("no mark") << "영업" << "10001" << "" << QStringList{"저장하시겠습니까?", "수정할 항목이 없습니다."}
+                                 << "10001|시험자|총무팀|4|1|천안";
+        QTest::newRow("own outing") << "영업" << "10001" << "목적지" << saved << "10001|시험자|총무팀|4|1|아산";
+        QTest::newRow("another's outing") << "영업" << "47001" << "목적지" << QStringList{"저장하시겠습니까?", "저장할 수 없습니다."}
+                                          << "47001|시험자|총무팀|4|1|천안";
+        QTest::newRow("총무, another's outing") << "총무" << "47001" << "목적지" << saved << "47001|시험자|총무팀|4|1|아산";
+        QTest::newRow("only the number") << "총무" << "10001" << "사번" << saved << "47002|박식품|영업팀|8|2|천안";
+        QTest::newRow("moved out of a closed month") << "총무" << "10001" << "일자"
+                                                     << QStringList{"마감된 상태라 저장할 수 없습니다."} << "10001|시험자|총무팀|4|1|천안";
+    }
+    void outingUpdate()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, owner);
+        QFETCH(QString, change);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, row);
+        TestDatabase db;
+        addHr(db);
+        const QString day = change == QStringLiteral("일자") ? QStringLiteral("20240520") : QStringLiteral("20240605");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405','1','1')");
+        db.exec(Db::Erp,
+                "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,거리,오일,입력자,사무실,사업부) "
+                "values (5,?,'총무팀',?,'시험자','천안','수금',1000,1030,30,0,'TST10001',4,1)",
+                {day, owner});
+        CommonWorkUser u;
+        u.dept = dept;
+        LogIn(u);
+        auto d = openOuting(QStringLiteral("5"));
+        QCOMPARE(d->EntryState(), QStringLiteral("u"));
+        if (change == QStringLiteral("목적지"))
+            d->Text03[1]->setText(QStringLiteral("아산"));
+        if (change == QStringLiteral("사번"))
+            d->Text03[0]->setText(QStringLiteral("47002"));
+        if (change == QStringLiteral("일자"))
+            d->Dtp3->setDate(QDate(2024, 6, 5));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), texts);
+        QCOMPARE(db.rows(Db::Erp, "select 사번,이름,부서,사무실,사업부,목적지 from tesmar.외출부"), QStringList{row});
+        const bool written = texts.last() == QStringLiteral("저장하였습니다.");
+        QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.외출부").toString(), written ? QStringLiteral("TST10001") : QString());
+        // After a written or refused statement the page is a new outing.
+        if (texts.size() == 2 && texts.last() != QStringLiteral("수정할 항목이 없습니다."))
+            QCOMPARE(d->EntryState(), QStringLiteral("i"));
+    }
+
+    // A failing closing query and a failing insert leave nothing behind.
+    void failures()
+    {
+        TestDatabase db;
+        addHr(db);
+        LogIn({});
+        db.exec(Db::Erp, "drop table tesmar.외출연료비");
+        auto d = openOuting();
+        fillOuting(*d, "47001", QDate(2024, 6, 5));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장오류 발생!!!"));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), 0);
+
+        // An insert the database refuses (the sequence's first key is taken): the box with its
+        // reason, no new row, the page kept.
+        TestDatabase db2;
+        addHr(db2);
+        LogIn({});
+        db2.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번) values (1,'20240101','47001')");
+        auto d2 = openOuting();
+        fillOuting(*d2, "47001", QDate(2024, 6, 5));
+        db2.msgs.answers.enqueue(MsgButton::Yes);
+        d2->CmdSave->click();
+        QVERIFY2(db2.msgs.texts().last().startsWith(QStringLiteral("저장오류 발생!!!")), qPrintable(db2.msgs.texts().join('|')));
+        QCOMPARE(db2.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), 1);
+        QCOMPARE(d2->Text03[1]->text(), QStringLiteral("천안"));
+    }
+
+    // The consumables page saves nothing.
+    void consumablesPage()
+    {
+        TestDatabase db;
+        LogIn({});
+        auto d = openVisit();
+        d->SSTab1->setTabEnabled(FrmComm11::PageConsumables, true);
+        d->SSTab1->setCurrentIndex(FrmComm11::PageConsumables);
+        d->CmdSave->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+};
+
+XOV_TEST_CLASS(TestSave)
+#include "tst_save.moc"
