@@ -87,12 +87,11 @@ PageOutings::PageOutings(QWidget* parent)
     Chk41[0]->setChecked(true);
 
     // "금액계산".
-    Fme금액계산 = PageFrame(this, "Fme금액계산", QStringLiteral("금액계산"), 14800, 390, 3900, 1000);
+    Fme금액계산 = PageFrame(this, "Fme금액계산", QStringLiteral("금액계산"), 14800, 390, 3950, 1000);
     Label20 = FrameLabel(Fme금액계산, "Label20", QStringLiteral("년월"), 120, 320);
-    Txt년월 = FrameTextBox(Fme금액계산, "Txt년월", 600, 280, 1000);
-    Cmd연료계산 = FrameButton(Fme금액계산, "Cmd연료계산", QStringLiteral("금액계산"), 1700, 250, 1100);
-    Chk집계 = FrameCheck(Fme금액계산, "Chk집계", QStringLiteral("집계조회"), 2900, 300);
-    Chk집계->resize(px(950), Chk집계->height());
+    Txt년월 = FrameTextBox(Fme금액계산, "Txt년월", 560, 280, 900);
+    Cmd연료계산 = FrameButton(Fme금액계산, "Cmd연료계산", QStringLiteral("금액계산"), 1540, 250, 1000);
+    Chk집계 = FrameCheck(Fme금액계산, "Chk집계", QStringLiteral("집계조회"), 2640, 300);
 
     Label23 = PageLabel(this, "Label23", QStringLiteral("리포트는 첫번째 일자와 사무실구분을 참조하며,월 단위로 출력합니다"), 120, 1460);
     Label23->setStyleSheet(QStringLiteral("color: #0000ff;"));
