@@ -520,6 +520,14 @@ void FrmAct1::CmdQry_Click()
     case PageGeneralLedgerIndex:
         fill = Page0->Query(f);
         break;
+    case PageLedgerCloseIndex:
+        fill = Page5->Query(f);
+        break;
+    case PageStockCloseIndex:
+        // The stock copy has a count and no totals.
+        if (const auto stock = Page6->Query(f))
+            LblH->setText(QString::number(stock->count) + QStringLiteral("건"));
+        break;
     default:
         break;
     }

@@ -128,7 +128,7 @@ LedgerFill FillLedgerGrid(FlexGrid& grid, RecordSet& rs, int cap, const QList<Gr
     return out;
 }
 
-QList<GridColumn> LedgerColumns(const RecordSet& rs)
+QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid)
 {
     const QString blank = QStringLiteral(" ");
     const QString amount = QStringLiteral("###,##0");
@@ -140,13 +140,8 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs)
             return QString::fromLatin1(stored.size() > 10 ? stored.first(10) : stored);
         };
     };
-    const int glre = rs.fieldIndex(QStringLiteral("glre"));
-    // A reversal's mark on green.
-    const GridColorRule reversal = [glre](const RecordSet& r) {
-        return r.bytesAt(r.position(), glre) == "V" ? QColor(0, 255, 0) : QColor();
-    };
     const int right = flexAlignRightCenter;
-    return {
+    QList<GridColumn> columns{
         {.col = 1, .text = day("gldgj")},
         {.col = 2, .field = QStringLiteral("gldct")},
         {.col = 3, .field = QStringLiteral("glpost")},
@@ -155,7 +150,7 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs)
         {.col = 6, .field = QStringLiteral("glicut")},
         {.col = 7, .field = QStringLiteral("glani")},
         {.col = 8, .field = QStringLiteral("a")},
-        {.col = 9, .field = QStringLiteral("glre"), .backColor = reversal},
+        {.col = 9, .field = QStringLiteral("glre"), .backColor = ReversalRule(rs)},
         {.col = 10, .field = QStringLiteral("deb"), .format = amount, .align = right},
         {.col = 11, .field = QStringLiteral("cre"), .format = amount, .align = right},
         {.col = 12, .field = QStringLiteral("glexa"), .prefix = blank},
@@ -170,6 +165,81 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs)
         {.col = 21, .field = QStringLiteral("glpdct")},
         {.col = 22, .field = QStringLiteral("glasid")},
         {.col = 23, .text = day("gldicj")},
+    };
+    if (grid == LedgerGrid::Copy) {
+        // The copy's days are 'yyyymmdd' texts, shown yyyy/mm/dd after a blank; the account name
+        // has a column of its own; the address number and unit stand without a blank; the item.
+        for (int i : {0, int(columns.size()) - 1}) {
+            GridColumn& d = columns[i];
+            d.text = {};
+            d.field = i == 0 ? QStringLiteral("gldgj") : QStringLiteral("gldicj");
+            d.format = QStringLiteral("####/##/##");
+            d.prefix = blank;
+        }
+        columns[7].field = QStringLiteral("계정명");
+        columns[13].prefix.clear();
+        columns[15].prefix.clear();
+        columns.append({.col = 24, .field = QStringLiteral("Litm")});
+    }
+    return columns;
+}
+
+void AddCodeRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix)
+{
+    const auto code = [&](const char* col, const QString& value) {
+        if (!value.isEmpty())
+            q.line(QStringLiteral("and    trim(") + prefix + QLatin1String(col) + QStringLiteral(") = ") + q.bind(value));
+    };
+    code("gldct", f.docType.trimmed().toUpper());
+    code("glicut", f.batchType.trimmed().toUpper());
+    code("glsbl", f.subledger);
+    code("glpo", f.po);
+    code("glpdct", f.poType);
+}
+
+bool AddNumberRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix, QString* refusal)
+{
+    for (const auto& [text, col] : {std::pair{&f.batch, "glicu"}, std::pair{&f.document, "gldoc"}}) {
+        if (text->isEmpty())
+            continue;
+        qint64 n = 0;
+        if (!ReadWholeNumber(*text, &n)) {
+            *refusal = NotANumberText();
+            return false;
+        }
+        q.line(QStringLiteral("and    ") + prefix + QLatin1String(col) + QStringLiteral(" = ") + q.bind(n));
+    }
+    return true;
+}
+
+void AddTextRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix)
+{
+    if (f.reversalsOnly)
+        q.line(QStringLiteral("and    ") + prefix + QStringLiteral("glre = 'V'"));
+    if (!f.remark.isEmpty())
+        q.line(QStringLiteral("and    ") + prefix + QStringLiteral("glexa like ") + q.like(f.remark));
+    if (!f.explanation.isEmpty())
+        q.line(QStringLiteral("and    ") + prefix + QStringLiteral("glexr like ") + q.like(f.explanation));
+}
+
+QVariant AmountValue(const LedgerFilter& f)
+{
+    double amount = 0;
+    ParseNumber(f.amount, &amount);
+    return amount == double(qint64(amount)) ? QVariant(qint64(amount)) : QVariant(amount);
+}
+
+QString AmountOperator(const LedgerFilter& f)
+{
+    return f.amountCompare == AmountCompare::Greater ? QStringLiteral(">=")
+           : f.amountCompare == AmountCompare::Less  ? QStringLiteral("<=")
+                                                     : QStringLiteral("=");
+}
+
+GridColorRule ReversalRule(const RecordSet& rs)
+{
+    return [glre = rs.fieldIndex(QStringLiteral("glre"))](const RecordSet& r) {
+        return r.bytesAt(r.position(), glre) == "V" ? QColor(0, 255, 0) : QColor();
     };
 }
 

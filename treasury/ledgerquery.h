@@ -94,7 +94,24 @@ struct LedgerFill {
 LedgerFill FillLedgerGrid(FlexGrid& grid, RecordSet& rs, int cap, const QList<GridColumn>& columns,
                           const std::function<bool(const RecordSet&, int)>& keep = {}, bool sums = true);
 
-// The columns of a ledger grid (pages 0 and 2): the 23 fields of the ledger statement.
-QList<GridColumn> LedgerColumns(const RecordSet& rs);
+// The columns of a ledger grid: the 23 fields of the ledger statement (pages 0 and 2), or the 24
+// of the month-end copy (page 5).
+enum class LedgerGrid { Lines, Copy };
+QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid = LedgerGrid::Lines);
+
+// The typed codes (document type, batch type in capitals; subledger, order and order type),
+// each compared with the stored code trimmed: "and    trim(<prefix>gldct) = :v" and so on.
+void AddCodeRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix);
+// The batch and document numbers, whole numbers bound ("<prefix>glicu = :n"); false, with
+// NotANumberText(), when one is not a whole number.
+bool AddNumberRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix, QString* refusal);
+// The reversal mark and the remark and explanation pieces ("<prefix>glexa like ...").
+void AddTextRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix);
+// The amount of the box as a bound value: a whole number as an integer.
+QVariant AmountValue(const LedgerFilter& f);
+// The comparison of the amount option: "=", ">=" or "<=".
+QString AmountOperator(const LedgerFilter& f);
+// The green (0, 255, 0) of a reversal's "V" in the field "glre" of the rows of `rs`.
+GridColorRule ReversalRule(const RecordSet& rs);
 
 } // namespace treasury

@@ -31,13 +31,8 @@ LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
     q.line(QStringLiteral("and    a.gldgj <= f_get_dj(") + q.bind(PeriodNumber(f.to)) + QStringLiteral(") "));
     q.line(QStringLiteral("and    a.gllt = 'AA'"));
 
-    if (!f.amount.isEmpty()) {
-        double amount = 0;
-        ParseNumber(f.amount, &amount);
-        const char* op = f.amountCompare == AmountCompare::Greater ? ">=" : f.amountCompare == AmountCompare::Less ? "<=" : "=";
-        const QVariant bound = amount == double(qint64(amount)) ? QVariant(qint64(amount)) : QVariant(amount);
-        q.line(QStringLiteral("and     a.glaa ") + QLatin1String(op) + QLatin1Char(' ') + q.bind(bound));
-    }
+    if (!f.amount.isEmpty())
+        q.line(QStringLiteral("and     a.glaa ") + AmountOperator(f) + QLatin1Char(' ') + q.bind(AmountValue(f)));
     if (f.alternatePosted)
         q.line(QStringLiteral("and    a.glalt4 = 'P'"));
     if (f.posting == Posting::Posted)
@@ -45,15 +40,7 @@ LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
     else if (f.posting == Posting::Unposted)
         q.line(QStringLiteral("and    a.glpost <> 'P'"));
     // The typed codes are compared with the stored ones trimmed, the period being the access path.
-    const auto code = [&q](const char* col, const QString& value) {
-        if (!value.isEmpty())
-            q.line(QStringLiteral("and    trim(a.") + QLatin1String(col) + QStringLiteral(") = ") + q.bind(value));
-    };
-    code("gldct", f.docType.trimmed().toUpper());
-    code("glicut", f.batchType.trimmed().toUpper());
-    code("glsbl", f.subledger);
-    code("glpo", f.po);
-    code("glpdct", f.poType);
+    AddCodeRules(q, f, QStringLiteral("a."));
     if (f.side == LedgerSide::Debit)
         q.line(QStringLiteral("and    a.glaa > 0"));
     else if (f.side == LedgerSide::Credit)
@@ -83,22 +70,9 @@ LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
     }
     // The batch and document numbers are whole numbers; anything else is refused here, before
     // any SQL.
-    for (const auto& [text, col] : {std::pair{&f.batch, "glicu"}, std::pair{&f.document, "gldoc"}}) {
-        if (text->isEmpty())
-            continue;
-        qint64 n = 0;
-        if (!ReadWholeNumber(*text, &n)) {
-            out.refusal = NotANumberText();
-            return out;
-        }
-        q.line(QStringLiteral("and    a.") + QLatin1String(col) + QStringLiteral(" = ") + q.bind(n));
-    }
-    if (f.reversalsOnly)
-        q.line(QStringLiteral("and    a.glre = 'V'"));
-    if (!f.remark.isEmpty())
-        q.line(QStringLiteral("and    a.glexa like ") + q.like(f.remark));
-    if (!f.explanation.isEmpty())
-        q.line(QStringLiteral("and    a.glexr like ") + q.like(f.explanation));
+    if (!AddNumberRules(q, f, QStringLiteral("a."), &out.refusal))
+        return out;
+    AddTextRules(q, f, QStringLiteral("a."));
     AddDeptRule(q, f, QStringLiteral("b.abmcu"));
     AddCustomerRule(q, f.customer, QStringLiteral("a.glan8"));
     return out;

@@ -88,10 +88,13 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"batch", 89001, 89999, "ERP batch numbers"}}},
 
         {QStringLiteral("treasury"), {"tesmar.SQL", "proddta.f0006 (units 100 and 19510, a work centre)", "proddta.f0911",
-                                      "proddta.f0901 (short ids 00088001-00088099)"},
+                                      "proddta.f0901 (short ids 00088001-00088099)",
+                                      "proddta.f4111 (documents 880001-889999)", "tesmar.f0911tp", "tesmar.f4111tp"},
          {{"address", 62001, 62099, "banks and counterparts"},
           {"batch", 88001, 88999, "ERP batch numbers"},
-          {"document", 8800001, 8899999, "ERP document numbers of the ledger"}}},
+          {"document", 8800001, 8899999, "ERP document numbers of the ledger"},
+          {"document", 880001, 889999, "item-ledger documents"},
+          {"order", 880001, 889999, "orders of the item ledger"}}},
 
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("finance_cost"), {},

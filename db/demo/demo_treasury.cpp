@@ -1,8 +1,10 @@
 // Demo rows of the treasury window: the accounting unit 100 and a work centre (both left out of
 // the window's unit list), the stored queries of its query page, accounts of the chart and the
-// account ledger of the last 13 months.
+// account ledger and item-ledger rows of the last 13 months with the month-end copies of the
+// previous month.
 #include "demo.h"
 #include "demo_keys.h"
+#include "page_monthclose.h"
 #include "sqlite_oracle.h"
 
 #include <algorithm>
@@ -151,6 +153,43 @@ void addLedger(DemoContext& ctx)
     }
 }
 
+// Item-ledger rows of the treasury's documents (880001..): receipts, issues and transfers of the
+// erp part's items in every unit of the kilogram table and a few in bags ('BG'), some marked 'X'.
+void addItemLedger(DemoContext& ctx)
+{
+    struct Kind { const char* dct; const char* dcto; int sign; };
+    const QList<Kind> kinds{{"IU", "OP", 1}, {"I8", "OP", 1}, {"OV", "OV", 1}, {"PI", "OF", 1}, {"I7", "OP", 1},
+                            {"IM", "WO", -1}, {"IC", "WO", 1}, {"SO", "SO", -1}, {"RI", "SO", -1}};
+    const QList<const char*> units{"EA", "EB", "EC", "ED", "KG", "KG", "TN", "PC"};
+    const QList<DemoItem>& items = DemoErpItems();
+    const QDate today = ctx.today();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-12);
+    const QString sql = QStringLiteral(
+        "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,ILIPCD,ILGLPT,ILPAID,ILICU) "
+        "values (?,?,?,?,?,?,?,?,?,?,' ',?,?,?,?)");
+    int doc = 880001;
+    int month = 0;
+    for (QDate m = first; m <= today; m = m.addMonths(1), ++month) {
+        const QDate last = std::min(m.addMonths(1).addDays(-1), today);
+        // About 1,500 rows a month: 500 documents of three rows.
+        for (int d = 0; d < 500 && doc <= 889999; ++d, ++doc) {
+            const Kind& k = ctx.pick(kinds);
+            const QDate day = m.addDays(ctx.between(0, int(m.daysTo(last))));
+            const int jday = OracleSqlite::toJulian(day);
+            for (int line = 0; line < 3; ++line) {
+                const DemoItem& it = ctx.pick(items);
+                const QString unit = ctx.between(0, 49) == 0 ? QStringLiteral("BG") : QString::fromLatin1(ctx.pick(units));
+                const qint64 qty = qint64(ctx.between(1, 400)) * 100 * k.sign;
+                const QString ipcd = ctx.between(0, 19) == 0 ? QStringLiteral("X") : QStringLiteral(" ");
+                ctx.exec(DbKind::Erp, sql,
+                         {880001 + doc % 9000, doc, QString::fromLatin1(k.dct), QString::fromLatin1(k.dcto),
+                          QString::fromLatin1(it.code).leftJustified(25), it.itm, jday, jday, qty, unit, ipcd,
+                          QString::fromLatin1(it.glpt), qty / 100 * ctx.between(300, 900), 88800 + month});
+            }
+        }
+    }
+}
+
 struct StoredQuery {
     int no;
     const char* title;   // UTF-8
@@ -175,6 +214,11 @@ void DemoTreasury(DemoContext& ctx)
                  {QStringLiteral("%1").arg(aid++, 8, 10, QLatin1Char('0')), mcu(QString::fromLatin1(a.unit)),
                   QString::fromLatin1(a.object), QString::fromLatin1(a.sub), u(a.name)});
     addLedger(ctx);
+    addItemLedger(ctx);
+    // The month-end copies of the previous month, made as the window's buttons make them.
+    const QDate previous = QDate(ctx.today().year(), ctx.today().month(), 1).addDays(-1);
+    ctx.run(DbKind::Erp, treasury::LedgerCopyInsert(previous));
+    ctx.run(DbKind::Erp, treasury::StockCopyInsert(previous));
 
     // The stored queries; "dt1" and "dt2" stand for the Julian dates of 1 January and of the last
     // day of the previous month.

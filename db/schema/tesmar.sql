@@ -389,3 +389,53 @@ create table tesmar.외출부 (
   감가        numeric
 );
 create index tesmar.외출부_day on 외출부 (일자);
+
+-- Month-end copies of the treasury window. The ledger copy: one row per actual-amount line of
+-- company '00001', days as 'yyyymmdd' texts, the account number trimmed with its name, debit and
+-- credit apart (credit negative), the address-book name and unit trimmed, seq from
+-- tesmar.qz0911_seq. The stock copy: one row per item-ledger row, ILTRQT in kilograms.
+create table tesmar.f0911tp (
+  glco     char(5),
+  gldgj    text,
+  gldct    char(2),
+  glpost   char(1),
+  glicu    integer,
+  gldoc    integer,
+  glicut   char(2),
+  glani    text,
+  계정명    text,
+  glre     char(1),
+  deb      numeric,
+  cre      numeric,
+  glexa    text,
+  glexr    text,
+  glan8    integer,
+  glan8n   text,
+  abmcu    text,
+  abmcun   text,
+  glsbl    char(8),
+  glu      numeric,
+  glpo     char(8),
+  glpdct   char(2),
+  glasid   text,
+  gldicj   text,
+  Litm     text,
+  seq      integer
+);
+create index tesmar.f0911tp_dgj on f0911tp (gldgj);
+create table tesmar.f4111tp (
+  seq      integer,
+  iltrdj   text,
+  ILICU    integer,
+  ILDOCO   integer,
+  ILDCTO   char(2),
+  ILGLPT   char(4),
+  ILDCT    char(2),
+  iltrum   char(2),
+  illitm   text,
+  ITEM명   text,
+  ilitm    integer,
+  ILTRQT   numeric,
+  ilpaid   numeric
+);
+create index tesmar.f4111tp_trdj on f4111tp (iltrdj);

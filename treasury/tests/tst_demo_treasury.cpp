@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "demo.h"
 #include "page_generalledger.h"
+#include "page_monthclose.h"
 #include "page_sqlquery.h"
 #include "recordset.h"
 #include "routines.h"
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,30 @@ private slots:
         QVERIFY(lines.value(4).toInt() > 0);
         QCOMPARE(lines.value(5).toInt(), 0);
         QCOMPARE(lines.value(6).toInt(), 0);
+
+        // The month-end copies of the previous month list on pages 5 and 6.
+        const QDate previous = QDate(today.year(), today.month(), 1).addDays(-1);
+        w->DTPicker1->setDate(QDate(previous.year(), previous.month(), 1));
+        w->DTPicker2->setDate(previous);
+        for (int page : {int(FrmAct1::PageLedgerCloseIndex), int(FrmAct1::PageStockCloseIndex)}) {
+            w->SSTab1->setCurrentIndex(page);
+            w->CmdQry->click();
+            QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+            const FlexGrid& copy = page == FrmAct1::PageLedgerCloseIndex ? *w->Page5->Msfg50 : *w->Page6->Msfg60;
+            QVERIFY2(copy.Rows() > 100, qPrintable(QString::number(page)));
+            QCOMPARE(w->LblH->text(), QString::number(copy.Rows() - 1) + QStringLiteral("건"));
+        }
+        // The copied ledger month holds company 00001's actual lines of that month, no more.
+        RecordSet copies;
+        QVERIFY(OpenQuery(SqlBuilder::positional(
+                              "select (select count(*) from tesmar.f0911tp), (select count(*) from proddta.f0911 where glco = '00001' "
+                              "and gllt = 'AA' and gldgj between ? and ?), (select count(*) from tesmar.f4111tp where ILTRQT = 0), "
+                              "(select count(*) from proddta.f4111 where ILIPCD = 'X') from dual",
+                              {qint64(ToJulian(QDate(previous.year(), previous.month(), 1))), qint64(ToJulian(previous))}),
+                          copies));
+        QCOMPARE(copies.value(0).toInt(), copies.value(1).toInt());
+        QVERIFY(copies.value(2).toInt() > 0);
+        QVERIFY(copies.value(3).toInt() > 0);
     }
 };
 
