@@ -1,9 +1,12 @@
 #include "frmsale3.h"
 
+#include "baddebtpage.h"
 #include "codelists.h"
 #include "connections.h"
 #include "controls.h"
+#include "coopsalespage.h"
 #include "dailyclosingpage.h"
+#include "groupsalespage.h"
 #include "digits.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
@@ -137,11 +140,18 @@ FrmSale3::FrmSale3(QWidget* parent)
     Place(SSTab1, 60, 1455, 22215, 9465);
     Page0 = new DailyClosingPage(*this);
     m_pages[PageDailyClosing] = Page0;
+    Page2 = new GroupSalesPage(*this);
+    m_pages[PageDailySales] = Page2;
+    Page3 = new CoopSalesPage(*this);
+    m_pages[PagePoultry] = Page3;
+    Page5 = new BadDebtPage(*this);
+    m_pages[PageAdmin] = Page5;
     // The pages that come later stand empty under their captions.
     static const char* const later[] = {nullptr,         "ONLY영업관리",   "일일판매",     "양계협동조합", "실시간 피드빈잔액",
                                         "영업관리팀",   "전자세금계산서", "할인율조회",   "단가일자수정", "POP재전송"};
     for (int i = 1; i < kPageCount; ++i)
-        m_pages[i] = new SalesStatusPage(QString::fromUtf8(later[i]), *this);
+        if (!m_pages[i])
+            m_pages[i] = new SalesStatusPage(QString::fromUtf8(later[i]), *this);
     for (SalesStatusPage* p : m_pages)
         SSTab1->addTab(p, p->caption());
 
@@ -165,6 +175,8 @@ void FrmSale3::Form_Load()
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
+    Page5->Dtp51->setDate(today);
+    Page5->Dtp52->setDate(today);
     // 4. Order kind and stage.
     CboGB->setCurrentText(QStringLiteral("2.정상+반품(SO,SU,CO,CU)"));
     CboType->setCurrentText(QStringLiteral("1.오더전체(502~912)"));
@@ -178,6 +190,7 @@ void FrmSale3::Form_Load()
                                         IsInRightsList(QString::fromLatin1(kDailySalesUserIds)));
     for (int i = 0; i < kPageCount; ++i)
         SSTab1->setTabEnabled(i, m_rights.pageEnabled[i]);
+    Page2->Cmd2->setVisible(m_rights.grapeBeefVisible);
     SSTab1->setCurrentIndex(m_rights.selectedPage);
     // 8. The plant connection, held while the window is loaded.
     OpenSubConnection(this);

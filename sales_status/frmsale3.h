@@ -8,7 +8,10 @@
 
 #include <QWidget>
 
+class BadDebtPage;
+class CoopSalesPage;
 class DailyClosingPage;
+class GroupSalesPage;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -68,6 +71,9 @@ public:
 
     QTabWidget* SSTab1;
     DailyClosingPage* Page0;
+    GroupSalesPage* Page2;
+    CoopSalesPage* Page3;
+    BadDebtPage* Page5;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,10 @@
 #include "salesstatusrights.h"
 
+bool IsSalesOfficeDept(const QString& dept)
+{
+    return dept == u"영업관리" || dept == u"전산" || dept == u"자금";
+}
+
 SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringList& managedStores,
                                            const QStringList& custGroups, bool dailySalesUser)
 {
@@ -9,7 +14,7 @@ SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringLis
         for (int p : pages)
             r.pageEnabled[p] = on;
     };
-    const bool office = dept == u"영업관리" || dept == u"전산" || dept == u"자금";
+    const bool office = IsSalesOfficeDept(dept);
     set({1, 4, 5, 6}, office);
     if (!office) {
         for (const char* store : {"14130", "14220"}) {

@@ -18,6 +18,9 @@ struct SalesStatusRights {
     bool addressSyncVisible = false;  // page 5's address synchronisation (Cmd주소동기화)
 };
 
+// The departments that use the office pages (1, 4, 5 and 6): 영업관리, 전산 and 자금.
+bool IsSalesOfficeDept(const QString& dept);
+
 // The rights of a user: `dept` the department's short name, `managedStores` the codes of the
 // managed stores (empty: all stores), `custGroups` the codes of the customer groups (empty:
 // none), `dailySalesUser` whether the user is in DailySalesUserIds.

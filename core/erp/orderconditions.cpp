@@ -73,6 +73,14 @@ void AddManagedStores(SqlBuilder& q, const QString& col)
     q.line(QStringLiteral("and    trim(") + col + QStringLiteral(") in (") + q.bindList(ListItems(gMngDept)) + QLatin1Char(')'));
 }
 
+void AddManagedStoreCustomers(SqlBuilder& q, const QString& col)
+{
+    if (gMngDept.isEmpty())
+        return;
+    q.line(QStringLiteral("and    ") + col + QStringLiteral(" in (select aban8 from proddta.f0101 where trim(abmcu) in (")
+           + q.bindList(ListItems(gMngDept)) + QStringLiteral("))"));
+}
+
 void AddCustomer(SqlBuilder& q, const QString& customer, bool byGroup, const QString& customerCol, const QString& groupCol)
 {
     if (customer.isEmpty())

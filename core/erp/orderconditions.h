@@ -32,6 +32,11 @@ void AddStore(SqlBuilder& q, const QString& col, const QString& store, StoreMatc
 // the user manages every store.
 void AddManagedStores(SqlBuilder& q, const QString& col);
 
+// The customers of the user's managed stores (gMngDept), one bound value each:
+// col in (select aban8 from proddta.f0101 where trim(abmcu) in (...)); nothing when the user
+// manages every store.
+void AddManagedStoreCustomers(SqlBuilder& q, const QString& col);
+
 // The customer: a five-digit number, or a piece of a name. With `byGroup` the customer stands for
 // its group: the customers whose representative customer (`groupCol`) is that number or has that
 // name piece.

@@ -127,6 +127,8 @@ struct DemoSalesCustomer {
 };
 const QList<DemoSalesCustomer>& DemoSalesCustomers();
 QString DemoSalesmanName(const QString& empNo);
+// Kilograms in one unit of the sales tables: a bag (EA 25, EB 20, EC 15, ED 10) or 1 (KG).
+int DemoKilogramsPerUnit(const QString& uom);
 // The lab window: bills of material of the ERP and the plant's formulas (after DemoErp and
 // DemoWeighing: their items and products).
 void DemoLab(DemoContext& ctx);
@@ -155,7 +157,8 @@ bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QSt
 void DemoTreasury(DemoContext& ctx);
 // The sales status window (after the sales and lab parts): its keys are the addresses 44155 and
 // 45001 to 45999 and the orders 600000 to 699999. Its daily closing page reads the stores of
-// DemoErp and the sales part's order lines; the pages that come later add their rows here.
+// DemoErp and the sales part's order lines; it adds the grape-beef customer 44155 with its
+// sub-customers' orders and the poultry co-op's orders to its member farms.
 void DemoSalesStatus(DemoContext& ctx);
 // The common-work window (after the erp part: it adds its staff and departments to the HR tables):
 // the staff 47001 to 47040 of the outing log, the fuel prices, visits, meals and outings.

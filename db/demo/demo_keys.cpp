@@ -99,7 +99,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("finance_cost"), {},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
-        {QStringLiteral("sales_status"), {},
+        {QStringLiteral("sales_status"), {"tesmar.임시대손관리"},
          {{"address", 44155, 44155, "customer"},
           {"address", 45001, 45999, "customers"},
           {"order", 600000, 699999, "orders"}}},

@@ -126,6 +126,11 @@ void DemoProduction(DemoContext& ctx)
     erpBins(ctx);
     monthOrders(ctx);
     feedLabels(ctx);
+    // The poultry co-op, a customer of the store 14220; the sales status part writes its orders.
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (33033,?,'C',?,'610-82-33033',?)",
+             {QString::fromUtf8("양계협동조합"), QStringLiteral("14220").rightJustified(12, QLatin1Char(' ')),
+              QString(10, QLatin1Char(' '))});
 }
 
 namespace {

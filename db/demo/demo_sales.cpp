@@ -101,6 +101,19 @@ const QList<DemoSalesCustomer>& DemoSalesCustomers()
 
 void DemoSalesTables(DemoContext& ctx);
 
+int DemoKilogramsPerUnit(const QString& uom)
+{
+    if (uom == u"EA")
+        return 25;
+    if (uom == u"EB")
+        return 20;
+    if (uom == u"EC")
+        return 15;
+    if (uom == u"ED")
+        return 10;
+    return 1;
+}
+
 QString DemoSalesmanName(const QString& empNo)
 {
     if (empNo == u"20002")
@@ -154,15 +167,7 @@ qint64 julian(const QDate& d)
 
 int kgPerUnit(const QString& uom)
 {
-    if (uom == u"EA")
-        return 25;
-    if (uom == u"EB")
-        return 20;
-    if (uom == u"EC")
-        return 15;
-    if (uom == u"ED")
-        return 10;
-    return 1;
+    return DemoKilogramsPerUnit(uom);
 }
 
 // The items the sales part sells: the products of the GL classes QZ30 to QZ50.

@@ -1,9 +1,167 @@
-// The sales status window's part of the demo database. The daily closing page lists the order
-// lines the sales part writes, in the stores of DemoErp, so this part has no rows of its own yet;
-// the window's later pages add the rows of the tables they own here, within the part's keys.
+// The sales status window's part of the demo database. The daily closing and daily sales pages
+// list the order lines the sales part writes, in the stores of DemoErp; this part adds the
+// grape-beef customer 44155, whose orders name their sub-customers in the first delivery
+// instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
+// part's) to its member farms 45001 to 45009, and the bad-debt register.
 #include "demo.h"
+
+#include "sqlite_oracle.h"
+
+namespace {
+QString mcu(const QString& code)
+{
+    return code.rightJustified(12, QLatin1Char(' '));
+}
+
+qint64 julian(const QDate& d)
+{
+    return OracleSqlite::toJulian(d);
+}
+
+int kgPerUnit(const QString& uom)
+{
+    return DemoKilogramsPerUnit(uom);
+}
+
+const DemoItem& itemOf(const char* code)
+{
+    for (const DemoItem& it : DemoErpItems())
+        if (qstrcmp(it.code, code) == 0)
+            return it;
+    return DemoErpItems().first();
+}
+
+// A customer of the address book with a home store and a business number of its own.
+void customer(DemoContext& ctx, int an8, const QString& name, const QString& store)
+{
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (?,?,'C',?,?,?)",
+             {an8, name, mcu(store), QStringLiteral("627-83-%1").arg(an8, 5, 10, QLatin1Char('0')), QString(10, QLatin1Char(' '))});
+}
+
+struct Line {
+    const char* item;
+    qint64 quantity;   // in the item's unit, negative for a return
+    int shipTo;
+};
+
+// An order with its header and lines, each line with its 520 -> 524 history entry.
+void order(DemoContext& ctx, qint64 doco, const QString& dcto, int an8, const QString& store, const QDate& day,
+           const QString& instruction, int car, const QString& last, const QString& next, const QList<Line>& lines)
+{
+    int lnid = 1;
+    for (const Line& l : lines) {
+        const DemoItem& it = itemOf(l.item);
+        const QString uom = QString::fromLatin1(it.uom);
+        const int price = (520 + (it.itm * 29) % 200) * kgPerUnit(uom) / 10 * 10;
+        const qint64 uorg = l.quantity * 100;
+        const qint64 amount = l.quantity * price;
+        const QString tax = QByteArray(it.glpt) == "QZ30" ? QStringLiteral("  ") : QStringLiteral("V ");
+        const QString litm = QString::fromLatin1(it.code).leftJustified(25);
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
+                 "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
+                 "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {doco, dcto, lnid, an8, l.shipTo, mcu(store), julian(day), julian(day), julian(day), last, next, litm,
+                  it.itm, QString::fromUtf8(it.name), QStringLiteral("%1kg").arg(kgPerUnit(uom)), uom, uorg,
+                  qint64(price) * 10000, amount, tax, l.quantity * kgPerUnit(uom) * 10000, car});
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
+                 "values (?,?,?,'520','524',?,?,?,?,'DEM20002')",
+                 {doco, dcto, litm, uorg, julian(day), julian(day), 83000 + lnid * 100});
+        ++lnid;
+    }
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,?,?,?,?,?,?,0)",
+             {doco, dcto, an8, julian(day), julian(day), car, instruction});
+}
+// The bad-debt register of three of the sales part's customers with a final bad debt: a base row
+// months back, deposits on the stop date, on month ends (the days the sales part's receivable
+// summary has rows of) and on days between; 30011 paid up, 30033 without a deposit.
+void badDebtRegister(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    auto monthEnd = [](const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); };
+    struct Deposit {
+        QDate day;
+        double amount;
+        const char* note;
+    };
+    struct Entry {
+        int an8;
+        QDate stop;
+        double amount;
+        QList<Deposit> deposits;
+    };
+    const QDate stop10 = today.addDays(-150), stop11 = today.addDays(-120), stop33 = today.addDays(-100);
+    const QList<Entry> entries{
+        {30010, stop10, 2500000,
+         {{stop10, 500000, "중단일 입금"}, {monthEnd(stop10.addMonths(1)), 700000, "월말 입금"},
+          {monthEnd(stop10.addMonths(2)).addDays(-14), 300000, "분할 입금"}}},
+        {30011, stop11, 1830000, {{stop11.addDays(31), 830000, "담보 처분"}, {monthEnd(stop11.addMonths(2)), 1000000, "완납"}}},
+        {30033, stop33, 4200000, {}},
+    };
+    for (const Entry& e : entries) {
+        ctx.exec(DbKind::Erp, "insert into tesmar.임시대손관리 (거래처,기준일,기준금액,입금일) values (?,?,?,?)",
+                 {e.an8, ctx.day(e.stop), e.amount, ctx.day(e.stop)});
+        double balance = e.amount;
+        for (const Deposit& d : e.deposits) {
+            balance -= d.amount;
+            ctx.exec(DbKind::Erp, "insert into tesmar.임시대손관리 (거래처,기준금액,입금일,입금액,비고) values (?,?,?,?,?)",
+                     {e.an8, balance, ctx.day(d.day), d.amount, QString::fromUtf8(d.note)});
+        }
+    }
+}
+} // namespace
 
 void DemoSalesStatus(DemoContext& ctx)
 {
-    Q_UNUSED(ctx);
+    badDebtRegister(ctx);
+
+    const QDate today = ctx.today();
+    // The grape-beef customer of the store 14130, a customer of group 3 and its own head.
+    const int grapeBeef = 44155;
+    customer(ctx, grapeBeef, QStringLiteral("포도한우영농조합"), QStringLiteral("14130"));
+    ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values ('3',?,'21001',?,?,'N')",
+             {grapeBeef, DemoSalesmanName(QStringLiteral("21001")), grapeBeef});
+    // Its orders of the last ten days: five sub-customers, 김포도 in bulk and in bags, an order
+    // without a delivery instruction, a vehicle left open.
+    const QStringList subs{"김포도", "이한우", "박목장", "최농원", "정축산"};
+    qint64 doco = 601000;
+    for (int d = 0; d < 10; ++d) {
+        const QDate day = today.addDays(-d);
+        const QString sub = subs[d % subs.size()];
+        const bool open = d <= 2;
+        const QString last = open ? QStringLiteral("540") : QStringLiteral("580");
+        const QString next = open ? QStringLiteral("560") : QStringLiteral("620");
+        order(ctx, doco++, QStringLiteral("SO"), grapeBeef, QStringLiteral("14130"), day, sub, d % 4 == 1 ? 0 : 4521 + d,
+              last, next, {{"3101F1B", 2000 + 300 * ctx.between(0, 6), grapeBeef}});
+        if (d % subs.size() == 0)
+            order(ctx, doco++, QStringLiteral("SO"), grapeBeef, QStringLiteral("14130"), day, sub, 3310, last, next,
+                  {{"3102F1P", 40 + 10 * ctx.between(0, 4), grapeBeef}});
+        if (d == 1)
+            order(ctx, doco++, QStringLiteral("SU"), grapeBeef, QStringLiteral("14130"), day, QString(), 5094, last, next,
+                  {{"3103P2P", 30, grapeBeef}, {"3104M1T", 1500, grapeBeef}});
+    }
+
+    // The poultry co-op's member farms, and its orders to them: bulk and bags, two farms in one
+    // order, a return.
+    const QStringList farms{"가나양계", "다라농장", "마바산란", "사아양계", "자차농장",
+                            "카타양계", "파하농원", "동녘산란", "서녘양계"};
+    for (int i = 0; i < farms.size(); ++i)
+        customer(ctx, 45001 + i, farms[i], QStringLiteral("14220"));
+    const int coop = 33033;
+    doco = 601500;
+    for (int d = 0; d < 10; ++d) {
+        const QDate day = today.addDays(-d);
+        const int a = 45001 + (d * 2) % farms.size(), b = 45001 + (d * 2 + 1) % farms.size();
+        const QString last = d <= 2 ? QStringLiteral("560") : QStringLiteral("580");
+        order(ctx, doco++, QStringLiteral("SO"), coop, QStringLiteral("14220"), day, QStringLiteral("조합원 배송"),
+              d % 5 == 2 ? 0 : 7788, last, QStringLiteral("620"),
+              {{"1101M1B", 3000 + 500 * ctx.between(0, 4), a}, {"1101M1B", 2500, b}, {"1102P1P", 60, a},
+               {"1102P1P", 20, a}});
+        if (d == 3)
+            order(ctx, doco++, QStringLiteral("CO"), coop, QStringLiteral("14220"), day, QStringLiteral("반품"), 7788,
+                  QStringLiteral("580"), QStringLiteral("620"), {{"1102P1P", -10, a}});
+    }
 }

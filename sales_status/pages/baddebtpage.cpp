@@ -1,0 +1,461 @@
+#include "baddebtpage.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "digits.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "orderconditions.h"
+#include "recordset.h"
+#include "salesstatusrights.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace baddebt {
+
+namespace {
+const QString kTable = QStringLiteral("tesmar.임시대손관리");
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+
+// A day 'yyyymmdd' as " yyyy/mm/dd"; empty when there is none.
+QString dayText(const QString& day)
+{
+    return day.isEmpty() ? QString() : QStringLiteral(" ") + FormatText(day, QStringLiteral("@@@@/@@/@@"));
+}
+
+// A sum as plain number text, with the leading blank of a value of zero and above.
+QString plainSum(double value)
+{
+    const QString t = QString::number(value, 'g', 15);
+    return value >= 0 ? QStringLiteral(" ") + t : t;
+}
+} // namespace
+
+SqlBuilder Query(const SalesStatusFilter& f, bool latestOnly)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item('20',a.거래처) jik,f_get_item('2',a.거래처) nm,a.거래처,a.기준일,a.기준금액,"
+                          "a.입금일,a.입금액,nvl(a.기준금액,0) 잔액,a.비고"));
+    q.line(QStringLiteral("from   ") + kTable + QStringLiteral(" a"));
+    if (latestOnly)
+        q.line(QStringLiteral("where  a.입금일 = (select max(b.입금일) from ") + kTable
+               + QStringLiteral(" b where b.거래처 = a.거래처)"));
+    else
+        q.line(QStringLiteral("where  a.거래처 is not null"));
+    const QString office = QStringLiteral("f_get_item('21',a.거래처)");
+    if (!f.store.isEmpty())
+        erp::AddStore(q, office, f.store);
+    else
+        erp::AddManagedStores(q, office);
+    erp::AddCustomer(q, f.customer, false, QStringLiteral("a.거래처"));
+    q.line(QStringLiteral("order by a.거래처, a.입금일"));
+    return q;
+}
+
+int Fill(FlexGrid& grid, RecordSet& rs)
+{
+    const int centre = flexAlignCenterCenter;
+    const QString amount = QStringLiteral("#,###");
+    auto base = [](const RecordSet& r) { return dayText(r.text(QStringLiteral("기준일")).trimmed()); };
+    auto deposit = [](const RecordSet& r) {
+        return r.isNull(QStringLiteral("기준일")) ? dayText(r.text(QStringLiteral("입금일")).trimmed()) : QString();
+    };
+    auto blue = [](const RecordSet&) { return kBlue; };
+    auto white = [](const RecordSet&) { return kWhite; };
+    const QList<GridColumn> columns{
+        {.col = 0, .align = centre},
+        {.col = 1, .field = QStringLiteral("jik")},
+        {.col = 2, .field = QStringLiteral("nm"), .align = centre},
+        {.col = 3, .field = QStringLiteral("거래처"), .align = centre},
+        {.col = 4, .text = base},
+        {.col = 5, .field = QStringLiteral("기준금액"), .format = amount},
+        {.col = 6, .text = deposit, .foreColor = blue, .totalText = QStringLiteral("합계")},
+        {.col = 7, .field = QStringLiteral("입금액"), .format = amount, .foreColor = blue},
+        {.col = 8, .field = QStringLiteral("입금액"), .foreColor = white},
+        {.col = 9, .field = QStringLiteral("잔액"), .format = amount},
+        {.col = 10, .field = QStringLiteral("잔액"), .foreColor = white},
+        {.col = 11, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    options.widenToFit = false;
+    const int n = FillGrid(grid, rs, columns, options);
+
+    double deposits = 0, balances = 0;
+    for (int i = 0; i < n; ++i) {
+        rs.move(i);
+        deposits += rs.number(QStringLiteral("입금액"));
+        balances += rs.number(QStringLiteral("잔액"));
+    }
+    rs.moveFirst();
+    const int t = n + 1;
+    grid.setCellAlignment(t, 6, flexAlignCenterCenter);
+    grid.setTextMatrix(t, 7, FormatNumber(deposits, QStringLiteral("#,##0")));
+    grid.setTextMatrix(t, 8, plainSum(deposits));
+    grid.setTextMatrix(t, 9, FormatNumber(balances, QStringLiteral("#,##0")));
+    grid.setTextMatrix(t, 10, plainSum(balances));
+    for (int c = 6; c <= 11; ++c)
+        grid.setCellBackColor(t, c, QColor(255, 255, 0));
+    return n;
+}
+
+SqlBuilder InsertBase(qint64 customer, const QString& day, double amount)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("insert into ") + kTable + QStringLiteral(" (거래처,기준일,기준금액,입금일)"));
+    q.line(QStringLiteral("values (") + q.bind(customer) + QLatin1Char(',') + q.bind(day) + QLatin1Char(',') + q.bind(amount)
+           + QLatin1Char(',') + q.bind(day) + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder LockBase(qint64 customer)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 거래처,기준일,기준금액 from ") + kTable);
+    q.line(QStringLiteral("where  거래처 = ") + q.bind(customer) + QStringLiteral(" and 기준일 is not null"));
+    q.line(QStringLiteral("for update"));
+    return q;
+}
+
+SqlBuilder DeleteDeposits(qint64 customer, const QString& day)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("delete from ") + kTable);
+    q.line(QStringLiteral("where  거래처 = ") + q.bind(customer) + QStringLiteral(" and 기준일 is null and 입금일 = ")
+           + q.bind(day));
+    return q;
+}
+
+namespace {
+// The customer's base amount and stop date, as subqueries.
+QString baseOf(SqlBuilder& q, qint64 customer, const char* col)
+{
+    return QStringLiteral("(select %1 from %2 where 거래처 = %3 and 기준일 is not null)")
+        .arg(QString::fromUtf8(col), kTable, q.bind(customer));
+}
+} // namespace
+
+SqlBuilder InsertDeposit(qint64 customer, const QString& day, double amount, const QString& note)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("insert into ") + kTable + QStringLiteral(" (거래처,기준금액,입금일,입금액,비고)"));
+    const QString k = q.bind(customer);
+    const QString balance = baseOf(q, customer, "기준금액") + QStringLiteral(" - (nvl((select sum(입금액) from ") + kTable
+                            + QStringLiteral(" where 거래처 = ") + q.bind(customer) + QStringLiteral(" and 입금일 >= ")
+                            + baseOf(q, customer, "기준일") + QStringLiteral(" and 입금일 <= ") + q.bind(day)
+                            + QStringLiteral("),0) + ") + q.bind(amount) + QLatin1Char(')');
+    q.line(QStringLiteral("select ") + k + QLatin1Char(',') + balance + QLatin1Char(',') + q.bind(day) + QLatin1Char(',')
+           + q.bind(amount) + QLatin1Char(',') + q.bind(note) + QStringLiteral(" from dual"));
+    return q;
+}
+
+SqlBuilder UpdateLaterBalances(qint64 customer, const QString& day)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update ") + kTable + QStringLiteral(" x"));
+    q.line(QStringLiteral("set    x.기준금액 = ") + baseOf(q, customer, "기준금액")
+           + QStringLiteral(" - nvl((select sum(y.입금액) from ") + kTable + QStringLiteral(" y where y.거래처 = ")
+           + q.bind(customer) + QStringLiteral(" and y.입금일 >= ") + baseOf(q, customer, "기준일")
+           + QStringLiteral(" and y.입금일 <= x.입금일),0)"));
+    q.line(QStringLiteral("where  x.거래처 = ") + q.bind(customer) + QStringLiteral(" and x.기준일 is null and x.입금일 > ")
+           + q.bind(day));
+    return q;
+}
+
+} // namespace baddebt
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
+}
+
+QLineEdit* centredBox(QWidget* parent, const char* name, int maxLength)
+{
+    QLineEdit* t = MakeTextBox(parent, name);
+    t->setAlignment(Qt::AlignCenter);
+    if (maxLength > 0)
+        t->setMaxLength(maxLength);
+    return t;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name)
+{
+    auto* f = new QGroupBox(parent);
+    f->setObjectName(QString::fromUtf8(name));
+    f->hide();
+    return f;
+}
+
+QString dayOf(const QDateEdit* picker)
+{
+    return picker->date().toString(QStringLiteral("yyyyMMdd"));
+}
+} // namespace
+
+BadDebtPage::BadDebtPage(SalesStatusContext& context, QWidget* parent)
+    : SalesStatusPage(QStringLiteral("영업관리팀"), context, parent)
+{
+    Cmd51 = button(this, "Cmd51", QStringLiteral("거래처등록"));
+    PlaceOnPage(Cmd51, 100, 470, 1365, 285);
+    Cmd52 = button(this, "Cmd52", QStringLiteral("거래처저장"));
+    PlaceOnPage(Cmd52, 1470, 470, 1365, 285);
+    Fme51 = frame(this, "Fme51");
+    PlaceOnPage(Fme51, 90, 710, 5805, 495);
+    Label9 = MakeLabel(Fme51, "Label9", QStringLiteral("거래처"));
+    Place(Label9, 180, 210);
+    Txt51 = centredBox(Fme51, "Txt51", 5);
+    Place(Txt51, 750, 150, 735, 270);
+    Label10 = MakeLabel(Fme51, "Label10", QStringLiteral("기준일"));
+    Place(Label10, 1770, 210);
+    Dtp51 = MakeDatePicker(Fme51, "Dtp51");
+    Place(Dtp51, 2340, 150, 1275, 285);
+    Label11 = MakeLabel(Fme51, "Label11", QStringLiteral("미수금"));
+    Place(Label11, 3900, 210);
+    Txt52 = centredBox(Fme51, "Txt52", 0);
+    Place(Txt52, 4500, 150, 1245, 270);
+
+    Chk51 = new QCheckBox(QStringLiteral("최종잔액"), this);
+    Chk51->setObjectName(QStringLiteral("Chk51"));
+    Chk51->setStyleSheet(QStringLiteral("color: rgb(0,0,255)"));
+    Chk51->setChecked(true);
+    PlaceOnPage(Chk51, 4890, 530, 1035, 210);
+    Cmd53 = button(this, "Cmd53", QStringLiteral("입금등록"));
+    PlaceOnPage(Cmd53, 6015, 470, 1365, 285);
+    Cmd54 = button(this, "Cmd54", QStringLiteral("입금저장"));
+    PlaceOnPage(Cmd54, 7380, 470, 1365, 285);
+    Fme52 = frame(this, "Fme52");
+    PlaceOnPage(Fme52, 6000, 710, 10635, 495);
+    Label14 = MakeLabel(Fme52, "Label14", QStringLiteral("거래처"));
+    Place(Label14, 180, 210);
+    Txt53 = centredBox(Fme52, "Txt53", 5);
+    Place(Txt53, 750, 150, 735, 270);
+    Label13 = MakeLabel(Fme52, "Label13", QStringLiteral("입금일"));
+    Place(Label13, 1770, 210);
+    Dtp52 = MakeDatePicker(Fme52, "Dtp52");
+    Place(Dtp52, 2340, 150, 1275, 285);
+    Label12 = MakeLabel(Fme52, "Label12", QStringLiteral("입금액"));
+    Place(Label12, 3900, 210);
+    Txt54 = centredBox(Fme52, "Txt54", 0);
+    Place(Txt54, 4500, 150, 1245, 270);
+    Label15 = MakeLabel(Fme52, "Label15", QStringLiteral("비고"));
+    Place(Label15, 6060, 210);
+    Txt55 = centredBox(Fme52, "Txt55", 50);
+    Place(Txt55, 6480, 150, 4095, 270);
+
+    Msfg5 = new FlexGrid(this);
+    Msfg5->setObjectName(QStringLiteral("Msfg5"));
+    PlaceOnPage(Msfg5, 60, 1235, 14835, 8235);
+
+    connect(Cmd51, &QPushButton::clicked, this, &BadDebtPage::Cmd51_Click);
+    connect(Cmd52, &QPushButton::clicked, this, &BadDebtPage::Cmd52_Click);
+    connect(Cmd53, &QPushButton::clicked, this, &BadDebtPage::Cmd53_Click);
+    connect(Cmd54, &QPushButton::clicked, this, &BadDebtPage::Cmd54_Click);
+    connect(Txt54, &QLineEdit::textChanged, this, &BadDebtPage::Txt54_Change);
+    connect(Msfg5, &FlexGrid::Click, this, &BadDebtPage::Msfg5_Click);
+}
+
+void BadDebtPage::LayoutGrids()
+{
+    SetGridHeadings(*Msfg5, {{"No", 500},
+                             {"지역", 1500},
+                             {"고객명", 1000},
+                             {"고객코드", 800},
+                             {"중단일", 1100},
+                             {"잔액", 1200},
+                             {"입금일", 1100},
+                             {"입금액", 1200},
+                             {"입금", 250},
+                             {"잔액", 1500},
+                             {"잔", 250},
+                             {"비고", 5000}});
+}
+
+void BadDebtPage::Query(const SalesStatusFilter& filter)
+{
+    Msfg5->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(baddebt::Query(filter, Chk51->isChecked()), rs))
+        return;
+    baddebt::Fill(*Msfg5, rs);
+}
+
+void BadDebtPage::Cmd51_Click()
+{
+    Fme51->setVisible(Fme51->isHidden());
+}
+
+void BadDebtPage::Cmd53_Click()
+{
+    Fme52->setVisible(Fme52->isHidden());
+}
+
+bool BadDebtPage::readyToSave(const QGroupBox* frame, const QLineEdit* codeBox, qint64* code) const
+{
+    if (frame->isHidden()) {
+        MsgBox(QStringLiteral("거래처를 저장할 수 없습니다."));
+        return false;
+    }
+    // The page is the sales office's; nobody else writes the register.
+    if (!IsSalesOfficeDept(Context().UserLogin().gDeptName))
+        return false;
+    const QString k = codeBox->text().trimmed();
+    if (k.size() != 5 || !IsDigitsOnly(k)) {
+        MsgBox(QStringLiteral("사번을 정확하게 입력하세요."));
+        return false;
+    }
+    *code = k.toLongLong();
+    return true;
+}
+
+namespace {
+bool askToSave(const QString& name)
+{
+    return MsgBox(name + QStringLiteral("님을 저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+           == MsgButton::Yes;
+}
+
+// The outcome of a save's transaction, known once it has ended.
+enum class SaveOutcome { Saved, Failed, Refused };
+} // namespace
+
+void BadDebtPage::Cmd52_Click()
+{
+    static const QString failedText = QStringLiteral("대손 거래처 저장오류 발생!!!");
+    qint64 k = 0;
+    if (!readyToSave(Fme51, Txt51, &k))
+        return;
+    const QString d = dayOf(Dtp51);
+    SqlBuilder look;
+    look.line(QStringLiteral("select trim(abalph) nm from proddta.f0101"));
+    look.line(QStringLiteral("where  trim(abat1) = 'C' and aban8 = ") + look.bind(k));
+    QString name;
+    {
+        RecordSet rs;
+        const QueryOutcome o = RunQuery(Db::Erp, look, rs);
+        if (o == QueryOutcome::Failed)
+            return;
+        if (o == QueryOutcome::Empty) {
+            MsgBox(QStringLiteral("존재하지 않는 사번입니다."));
+            return;
+        }
+        name = rs.text(QStringLiteral("nm"));
+    }
+    if (!askToSave(name))
+        return;
+    double amount = 0;
+    if (!ParseNumber(Txt52->text().trimmed(), &amount)) {
+        MsgBox(failedText);
+        return;
+    }
+    SaveOutcome outcome = SaveOutcome::Failed;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd52_Click"), Transaction::OwnErrorBox);
+        if (t.ok()) {
+            RecordSet existing;
+            const QueryOutcome o = t.query(baddebt::LockBase(k), existing);
+            if (o == QueryOutcome::Rows)
+                outcome = SaveOutcome::Refused;
+            else if (o == QueryOutcome::Empty && t.execute(baddebt::InsertBase(k, d, amount)) && t.commit())
+                outcome = SaveOutcome::Saved;
+        }
+        failure = t.error();
+    }
+    if (outcome == SaveOutcome::Refused) {
+        MsgBox(QStringLiteral("이미 등록되어 있는 거래처입니다."));
+        return;
+    }
+    if (outcome == SaveOutcome::Failed) {
+        ShowOwnFailure(failedText, failure);
+        return;
+    }
+    Context().RerunQuery();
+    MsgBox(QStringLiteral("데이타를 저장하였습니다."));
+}
+
+void BadDebtPage::Cmd54_Click()
+{
+    static const QString failedText = QStringLiteral("대손거래처 입금저장오류 발생!!!");
+    qint64 k = 0;
+    if (!readyToSave(Fme52, Txt53, &k))
+        return;
+    const QString d = dayOf(Dtp52);
+    SqlBuilder look;
+    look.line(QStringLiteral("select f_get_item('2',거래처) nm,기준금액,기준일 from tesmar.임시대손관리"));
+    look.line(QStringLiteral("where  거래처 = ") + look.bind(k) + QStringLiteral(" and 기준일 is not null"));
+    QString name;
+    {
+        RecordSet rs;
+        const QueryOutcome o = RunQuery(Db::Erp, look, rs);
+        if (o == QueryOutcome::Failed)
+            return;
+        if (o == QueryOutcome::Empty) {
+            MsgBox(QStringLiteral("존재하지 않는 사번입니다."));
+            return;
+        }
+        name = rs.text(QStringLiteral("nm"));
+    }
+    if (!askToSave(name))
+        return;
+    double amount = 0;
+    if (!ParseNumber(Txt54->text().trimmed(), &amount)) {
+        MsgBox(failedText);
+        return;
+    }
+    bool saved = false;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd54_Click"), Transaction::OwnErrorBox);
+        if (t.ok()) {
+            // The base row, locked: two deposits of one customer are saved one after the other.
+            RecordSet base;
+            saved = t.query(baddebt::LockBase(k), base) == QueryOutcome::Rows
+                    && t.execute(baddebt::DeleteDeposits(k, d))
+                    && t.execute(baddebt::InsertDeposit(k, d, amount, Txt55->text()))
+                    && t.execute(baddebt::UpdateLaterBalances(k, d)) && t.commit();
+        }
+        failure = t.error();
+    }
+    if (!saved) {
+        ShowOwnFailure(failedText, failure);
+        return;
+    }
+    Context().RerunQuery();
+    MsgBox(QStringLiteral("데이타를 저장하였습니다."));
+}
+
+void BadDebtPage::Txt54_Change()
+{
+    // The box the check itself empties asks nothing again.
+    if (m_clearingTxt54)
+        return;
+    const QString text = Txt54->text();
+    if (ParseNumber(text.trimmed()))
+        return;
+    MsgBox(QStringLiteral("숫자만 입력하세요"));
+    m_clearingTxt54 = true;
+    Txt54->clear();
+    m_clearingTxt54 = false;
+}
+
+void BadDebtPage::Msfg5_Click()
+{
+    GridSortByHeaderNum(*Msfg5);
+}

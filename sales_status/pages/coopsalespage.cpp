@@ -1,0 +1,94 @@
+#include "coopsalespage.h"
+
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "orderconditions.h"
+#include "recordset.h"
+#include "twips.h"
+
+namespace coopsales {
+
+SqlBuilder Query(const QDate& start, const QDate& end)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,f_get_item('2',a.sdshan) sdan8,a.sdcars,"
+                          "trim(a.sdlitm) sdlitm,a.sddsc1,"));
+    q.line(QStringLiteral("       (a.sduprc / 10000) sduprc,sum(a.sduorg)/100 sduorg,sduom,sum(a.sdaexp) sdaexp"));
+    q.line(QStringLiteral("from   proddta.f4211 a"));
+    erp::AddDateRange(q, QStringLiteral("sdtrdj"), start, end);
+    q.line(QStringLiteral("and    a.sdan8 = %1").arg(kPoultryCoop));
+    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
+    q.line(QStringLiteral("group by a.sdtrdj,a.sddoco,a.sdshan,a.sdcars,sdlitm,a.sddsc1,sduom,sduprc"));
+    return q;
+}
+
+int Fill(FlexGrid& grid, RecordSet& rs)
+{
+    static const QString sum = QStringLiteral("#,##0");
+    static const QColor yellow(255, 255, 0);
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("sdtrdj")},
+        {.col = 2, .field = QStringLiteral("sddoco")},
+        {.col = 3, .field = QStringLiteral("sdan8")},
+        {.col = 4, .field = QStringLiteral("sdcars")},
+        {.col = 5, .field = QStringLiteral("sdlitm")},
+        {.col = 6, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
+        {.col = 7, .field = QStringLiteral("sduprc"), .format = sum},
+        {.col = 8, .field = QStringLiteral("sduorg"), .format = sum, .total = GridTotal::Sum},
+        {.col = 9, .field = QStringLiteral("sduom")},
+        {.col = 10, .field = QStringLiteral("sdaexp"), .format = sum, .total = GridTotal::Sum},
+    };
+    GridFillOptions options;
+    options.rowHeight = 250;
+    options.totalRow = true;
+    options.widenToFit = false;
+    const int n = FillGrid(grid, rs, columns, options);
+    const int t = n + 1;
+    grid.setCellAlignment(t, 6, flexAlignCenterCenter);
+    for (int c : {6, 8, 10})
+        grid.setCellBackColor(t, c, yellow);
+    return n;
+}
+
+} // namespace coopsales
+
+CoopSalesPage::CoopSalesPage(SalesStatusContext& context, QWidget* parent)
+    : SalesStatusPage(QStringLiteral("양계협동조합"), context, parent)
+{
+    Msfg3 = new FlexGrid(this);
+    Msfg3->setObjectName(QStringLiteral("Msfg3"));
+    Msfg3->setBackColor(Bgr(0xC0FFC0));
+    PlaceOnPage(Msfg3, 60, 760, 14835, 8715);
+    connect(Msfg3, &FlexGrid::Click, this, &CoopSalesPage::Msfg3_Click);
+}
+
+void CoopSalesPage::LayoutGrids()
+{
+    SetGridHeadings(*Msfg3, {{"No", 500},
+                             {"거래일자", 1000},
+                             {"전표번호", 1000},
+                             {"거래처", 2500},
+                             {"차량번호", 1000},
+                             {"제품", 1000},
+                             {"제품명", 2500},
+                             {"단가", 900},
+                             {"수량", 900},
+                             {"단위", 900},
+                             {"금액", 1200}});
+}
+
+void CoopSalesPage::Query(const SalesStatusFilter& filter)
+{
+    Msfg3->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(coopsales::Query(filter.start, filter.end), rs))
+        return;
+    coopsales::Fill(*Msfg3, rs);
+}
+
+void CoopSalesPage::Msfg3_Click()
+{
+    GridSortByHeaderNum(*Msfg3);
+}

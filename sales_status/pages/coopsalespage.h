@@ -1,0 +1,38 @@
+#pragma once
+// The poultry co-op's page ("양계협동조합"): the co-op's order lines in the band's days, one row
+// per day, order, member farm (the ship-to), vehicle, item, unit and price, with a total row.
+// The sales status window and the sales analysis window host it alike; the band's customer and
+// store do not apply.
+#include "salesstatuspage.h"
+#include "sqlbuilder.h"
+
+class FlexGrid;
+class RecordSet;
+
+namespace coopsales {
+
+// The poultry co-op's customer number.
+constexpr int kPoultryCoop = 33033;
+
+// The co-op's lines of every order type in the days, status 502 to 912, summed per day, order,
+// ship-to, vehicle, item, description, unit and price. It asks for no order.
+SqlBuilder Query(const QDate& start, const QDate& end);
+// Fills Msfg3 with a total row; returns the rows filled.
+int Fill(FlexGrid& grid, RecordSet& rs);
+
+} // namespace coopsales
+
+class CoopSalesPage : public SalesStatusPage {
+    Q_OBJECT
+public:
+    explicit CoopSalesPage(SalesStatusContext& context, QWidget* parent = nullptr);
+
+    bool HasQuery() const override { return true; }
+    void Query(const SalesStatusFilter& filter) override;
+    FlexGrid* ExportGrid() override { return Msfg3; }
+    void LayoutGrids() override;
+
+    void Msfg3_Click();
+
+    FlexGrid* Msfg3;
+};

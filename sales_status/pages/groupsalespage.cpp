@@ -1,0 +1,274 @@
+#include "groupsalespage.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "orderconditions.h"
+#include "recordset.h"
+#include "routines.h"
+#include "salesrules.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace groupsales {
+
+namespace {
+const QString kSum = QStringLiteral("#,##0");
+const QColor kYellow(255, 255, 0);
+
+// Amount and VAT of the row, as the unrounded number.
+QString rowTotal(const RecordSet& rs)
+{
+    return QString::number(rs.number(QStringLiteral("sdaexp")) + rs.number(QStringLiteral("tax")), 'f');
+}
+} // namespace
+
+SqlBuilder Query(const SalesStatusFilter& f, const QString& instruction)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,trim(b.shdel1) shdel1,a.sdcars,trim(a.sdlitm) sdlitm,"));
+    q.line(QStringLiteral("       trim(a.sddsc1) sddsc1,trim(a.sddsc2) sddsc2,(a.sduprc / 10000) sduprc,sum(a.sduorg)/100 sduorg,sduom,"));
+    q.line(QStringLiteral("       ") + salesrules::Vat(QStringLiteral("sdexr1"), QStringLiteral("sum(sdaexp)"))
+           + QStringLiteral(" tax,sum(a.sdaexp) sdaexp,f_get_item('2',sdan8) 거래처,a.sdan8"));
+    q.line(QStringLiteral("from   proddta.f4211 a,proddta.f4201 b,tesmar.custgb c"));
+    erp::AddDateRange(q, QStringLiteral("a.sdtrdj"), f.start, f.end);
+    q.line(QStringLiteral("and    a.sddoco = b.shdoco"));
+    q.line(QStringLiteral("and    a.sddcto = b.shdcto"));
+    q.line(QStringLiteral("and    a.sdan8 = c.거래처"));
+    if (!gCustGroups.isEmpty())
+        q.line(QStringLiteral("and    c.그룹 in (") + q.bindList(ListItems(gCustGroups)) + QLatin1Char(')'));
+    erp::AddCustomer(q, f.customer, false, QStringLiteral("a.sdan8"));
+    if (!f.store.isEmpty())
+        erp::AddStore(q, QStringLiteral("a.sdemcu"), f.store, erp::StoreMatch::Suffix);
+    else
+        erp::AddManagedStoreCustomers(q, QStringLiteral("a.sdan8"));
+    if (!instruction.isEmpty())
+        q.line(QStringLiteral("and    shdel1 like ") + q.like(instruction));
+    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
+    static const QString groups =
+        QStringLiteral("a.sdtrdj,a.sddoco,b.shdel1,a.sdcars,sdlitm,a.sddsc1,a.sddsc2,a.sduom,sduprc,a.sdexr1,a.sdan8");
+    q.line(QStringLiteral("group by ") + groups);
+    q.line(QStringLiteral("order by ") + groups);
+    return q;
+}
+
+int Fill(FlexGrid& grid, RecordSet& rs)
+{
+    static const QColor red(255, 0, 0);
+    static const QColor blue(0, 0, 255);
+    const int centre = flexAlignCenterCenter;
+    const int left = flexAlignLeftCenter;
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
+        {.col = 2, .field = QStringLiteral("sddoco"), .align = centre},
+        {.col = 3, .field = QStringLiteral("shdel1"), .align = left},
+        {.col = 4,
+         .field = QStringLiteral("sdcars"),
+         .align = centre,
+         .backColor = [](const RecordSet& r) {
+             const QVariant v = r.value(QStringLiteral("sdcars"));
+             return !v.isNull() && v.toDouble() == 0 ? red : QColor();
+         }},
+        {.col = 5, .field = QStringLiteral("sdlitm"), .align = centre},
+        {.col = 6, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
+        {.col = 7, .field = QStringLiteral("sddsc2"), .align = left, .foreColor = [](const RecordSet&) { return blue; }},
+        {.col = 8, .field = QStringLiteral("sduprc"), .format = kSum},
+        {.col = 9, .field = QStringLiteral("sduorg"), .format = kSum, .total = GridTotal::Sum},
+        {.col = 10, .field = QStringLiteral("sduom")},
+        {.col = 11, .field = QStringLiteral("sdaexp"), .format = kSum, .total = GridTotal::Sum},
+        {.col = 12, .field = QStringLiteral("tax"), .format = kSum, .total = GridTotal::Sum},
+        {.col = 13, .format = kSum, .text = rowTotal, .total = GridTotal::Sum},
+        {.col = 14, .field = QStringLiteral("sdan8"), .align = centre},
+        {.col = 15, .field = QStringLiteral("거래처"), .align = left},
+    };
+    GridFillOptions options;
+    options.rowHeight = 250;
+    options.totalRow = true;
+    options.widenToFit = false;
+    const int n = FillGrid(grid, rs, columns, options);
+    const int t = n + 1;
+    grid.setCellAlignment(t, 6, flexAlignCenterCenter);
+    for (int c : {6, 9, 11, 12, 13, 15})
+        grid.setCellBackColor(t, c, kYellow);
+    return n;
+}
+
+SqlBuilder PanelQuery(const QDate& start, const QDate& end, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select trim(b.shdel1) shdel1,sum(f_get_weight(sduom,sduorg)) wt"));
+    q.line(QStringLiteral("from   proddta.f4211 a,proddta.f4201 b"));
+    erp::AddDateRange(q, QStringLiteral("sdtrdj"), start, end);
+    q.line(QStringLiteral("and    a.sddoco = b.shdoco"));
+    q.line(QStringLiteral("and    a.sddcto = b.shdcto"));
+    q.line(QStringLiteral("and    a.sdan8 = %1").arg(kGrapeBeefCustomer));
+    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
+    if (!name.isEmpty())
+        q.line(QStringLiteral("and    b.shdel1 like ") + q.like(name));
+    q.line(QStringLiteral("group by b.shdel1,sduom"));
+    return q;
+}
+
+int FillPanel(FlexGrid& grid, RecordSet& rs)
+{
+    static const QColor white(255, 255, 255);
+    auto whiteText = [](const RecordSet&) { return white; };
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("shdel1"), .totalText = QStringLiteral("합계")},
+        {.col = 2, .field = QStringLiteral("wt"), .format = kSum, .total = GridTotal::Sum},
+        {.col = 3, .field = QStringLiteral("wt"), .foreColor = whiteText, .total = GridTotal::Sum},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    options.widenToFit = false;
+    const int n = FillGrid(grid, rs, columns, options);
+    const int t = n + 1;
+    for (int c : {1, 2, 3})
+        grid.setCellBackColor(t, c, kYellow);
+    grid.setCellForeColor(t, 3, white);
+    return n;
+}
+
+} // namespace groupsales
+
+GroupSalesPage::GroupSalesPage(SalesStatusContext& context, QWidget* parent)
+    : SalesStatusPage(QStringLiteral("일일판매"), context, parent)
+{
+    Label32 = MakeLabel(this, "Label32", QStringLiteral("거래처 OR 지시사항"));
+    PlaceOnPage(Label32, 6000, 500);
+    Txt지시사항 = new QLineEdit(this);
+    Txt지시사항->setObjectName(QStringLiteral("Txt지시사항"));
+    PlaceOnPage(Txt지시사항, 7710, 470, 1965, 270);
+    Cmd2 = new QPushButton(QStringLiteral("포도한우 집계"), this);
+    Cmd2->setObjectName(QStringLiteral("Cmd2"));
+    PlaceOnPage(Cmd2, 10050, 410, 1305, 315);
+
+    Msfg2 = new FlexGrid(this);
+    Msfg2->setObjectName(QStringLiteral("Msfg2"));
+    Msfg2->setBackColor(Bgr(0xE8EBFF));
+    PlaceOnPage(Msfg2, 60, 760, 14835, 8715);
+
+    Frame21 = new QGroupBox(this);
+    Frame21->setObjectName(QStringLiteral("Frame21"));
+    PlaceOnPage(Frame21, 15990, 670, 4215, 7425);
+    Frame21->hide();
+    Label27 = MakeLabel(Frame21, "Label27", QStringLiteral("하위거래처"));
+    Place(Label27, 90, 210);
+    Txt21 = new QLineEdit(Frame21);
+    Txt21->setObjectName(QStringLiteral("Txt21"));
+    Place(Txt21, 1170, 180, 1455, 270);
+    Cmd21 = new QPushButton(QStringLiteral("조회"), Frame21);
+    Cmd21->setObjectName(QStringLiteral("Cmd21"));
+    Place(Cmd21, 2640, 150, 975, 315);
+    Lbl21 = MakeLabel(Frame21, "Lbl21", QString(QChar(0x24E7)));
+    QFont mark(QStringLiteral("맑은 고딕"));
+    mark.setPointSizeF(14.25);
+    mark.setBold(true);
+    Lbl21->setFont(mark);
+    Lbl21->setAlignment(Qt::AlignCenter);
+    Lbl21->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent"));
+    Lbl21->setCursor(Qt::PointingHandCursor);
+    Place(Lbl21, 3795, 90, 330, 330);
+    Lbl21->installEventFilter(this);
+    Msfg21 = new FlexGrid(Frame21);
+    Msfg21->setObjectName(QStringLiteral("Msfg21"));
+    Msfg21->setBackColor(Bgr(0x80C0FF));
+    Place(Msfg21, 60, 480, 4065, 6855);
+
+    connect(Cmd2, &QPushButton::clicked, this, &GroupSalesPage::Cmd2_Click);
+    connect(Cmd21, &QPushButton::clicked, this, &GroupSalesPage::Cmd21_Click);
+    connect(Msfg2, &FlexGrid::Click, this, &GroupSalesPage::Msfg2_Click);
+    connect(Msfg21, &FlexGrid::Click, this, &GroupSalesPage::Msfg21_Click);
+}
+
+void GroupSalesPage::LayoutGrids()
+{
+    SetGridHeadings(*Msfg2, {{"No", 500},
+                             {"거래일자", 1100},
+                             {"전표번호", 1000},
+                             {"거래처 OR 납품지시", 4000},
+                             {"차량번호", 1000},
+                             {"제품", 1000},
+                             {"제품명", 2500},
+                             {"설명2", 4000},
+                             {"단가", 900},
+                             {"수량", 900},
+                             {"단위", 900},
+                             {"공급가", 1200},
+                             {"부가세", 1000},
+                             {"합계", 1200},
+                             {"원거래처", 800},
+                             {"원거래처", 2000}});
+}
+
+void GroupSalesPage::Query(const SalesStatusFilter& filter)
+{
+    Msfg2->setRows(1);
+    // The instruction narrows this query only.
+    const QString instruction = Txt지시사항->text().trimmed();
+    const SqlBuilder q = groupsales::Query(filter, instruction);
+    Txt지시사항->clear();
+    RecordSet rs;
+    if (!OpenQuery(q, rs))
+        return;
+    groupsales::Fill(*Msfg2, rs);
+}
+
+void GroupSalesPage::Cmd2_Click()
+{
+    Frame21->show();
+    Frame21->raise();
+    // The layout of the panel's grid; the rows of its last query stay.
+    static const GridHeading headings[] = {{"No", 400}, {"고객명", 2000}, {"주문량", 1000}, {"", 0}};
+    Msfg21->setCols(4);
+    for (int c = 0; c < 4; ++c) {
+        Msfg21->setTextMatrix(0, c, QString::fromUtf8(headings[c].text));
+        Msfg21->setColWidth(c, headings[c].widthTwips);
+    }
+    Msfg21->setRowHeight(0, 300);
+}
+
+void GroupSalesPage::Cmd21_Click()
+{
+    const SalesStatusFilter f = Context().Filter();
+    RecordSet rs;
+    if (!OpenQuery(groupsales::PanelQuery(f.start, f.end, Txt21->text().trimmed()), rs)) {
+        Msfg21->setRows(1);
+        return;
+    }
+    Msfg21->setRows(1);
+    groupsales::FillPanel(*Msfg21, rs);
+}
+
+void GroupSalesPage::Lbl21_Click()
+{
+    Frame21->hide();
+}
+
+void GroupSalesPage::Msfg2_Click()
+{
+    GridSortByHeaderNum(*Msfg2);
+}
+
+void GroupSalesPage::Msfg21_Click()
+{
+    GridSortByHeaderNum(*Msfg21);
+}
+
+bool GroupSalesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Lbl21 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Lbl21_Click();
+    return SalesStatusPage::eventFilter(watched, event);
+}

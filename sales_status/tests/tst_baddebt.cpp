@@ -1,0 +1,293 @@
+// Page 5's bad-debt register: the list (latest rows or every row, the totals, the store and
+// customer), the base row's and the deposit's saves with their checks and questions, the balance
+// left after each deposit, the refused second registration and the deposit amount's check.
+#include "baddebtpage.h"
+#include "salesstatustest.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+void base(TestDatabase& db, int an8, const char* day, double amount)
+{
+    db.exec(Db::Erp, "insert into tesmar.임시대손관리 (거래처,기준일,기준금액,입금일) values (?,?,?,?)", {an8, day, amount, day});
+}
+
+void deposit(TestDatabase& db, int an8, const char* day, double amount, double balance, const QString& note = QString())
+{
+    db.exec(Db::Erp, "insert into tesmar.임시대손관리 (거래처,기준금액,입금일,입금액,비고) values (?,?,?,?,?)",
+            {an8, balance, day, amount, note});
+}
+
+void fixture(TestDatabase& db)
+{
+    AddStore(db, "11000", "본사");
+    AddStore(db, "14220", "영천");
+    AddCustomer(db, 30010, "은빛농장", "11000");
+    AddCustomer(db, 30011, "금빛목장", "14220");
+    AddCustomer(db, 30033, "새말양돈", "14220");
+    AddCustomer(db, 30044, "한결농장", "11000");
+    base(db, 30010, "20240110", 5000000);
+    deposit(db, 30010, "20240110", 1000000, 4000000, "현금");
+    deposit(db, 30010, "20240205", 1500000, 2500000);
+    base(db, 30011, "20231201", 800000);
+    base(db, 30033, "20231115", 300000);
+    deposit(db, 30033, "20240301", 300000, 0, "완납");
+}
+
+std::unique_ptr<FrmSale3> openPage(const SalesStatusUser& u = SalesStatusUser())
+{
+    auto w = OpenSalesStatus(u);
+    w->SSTab1->setCurrentIndex(FrmSale3::PageAdmin);
+    return w;
+}
+
+QStringList registerRows(TestDatabase& db)
+{
+    Q_UNUSED(db);
+    RecordSet rs;
+    OpenQuery(SqlBuilder("select 거래처,nvl(기준일,'-'),기준금액,입금일,nvl(입금액,-1),nvl(비고,'-') from tesmar.임시대손관리 "
+                         "order by 거래처,입금일,기준일"),
+              rs);
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            cells << rs.text(c);
+        out << cells.join('|');
+    }
+    return out;
+}
+
+QStringList gridRows(const FlexGrid& g, int first = 1, int last = 11)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << RowTexts(g, r).mid(first, last - first + 1).join('|');
+    return out;
+}
+} // namespace
+
+class TestBadDebt : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The latest row of each customer, and every row in date order, with the totals.
+    void listing()
+    {
+        TestDatabase db;
+        fixture(db);
+        auto w = openPage();
+        BadDebtPage& p = *w->Page5;
+        QVERIFY(p.Chk51->isChecked());
+        QVERIFY(p.Fme51->isHidden() && p.Fme52->isHidden());
+        QCOMPARE(p.Dtp51->date(), QDate::currentDate());
+        QCOMPARE(p.Dtp52->date(), QDate::currentDate());
+        w->CmdQry_Click();
+        FlexGrid& g = *p.Msfg5;
+        QCOMPARE(gridRows(g, 2, 11),
+                 (QStringList{"은빛농장|30010||2,500,000| 2024/02/05|1,500,000|1500000|2,500,000|2500000|",
+                              "금빛목장|30011| 2023/12/01|800,000||||800,000|800000|",
+                              "새말양돈|30033||| 2024/03/01|300,000|300000||0|완납",
+                              "||||합계|1,800,000| 1800000|3,300,000| 3300000|"}));
+        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("본사"));
+        QCOMPARE(g.TextMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(g.RowHeight(1), 300);
+        QCOMPARE(g.CellForeColor(1, 7), QColor(0, 0, 255));
+        QCOMPARE(g.CellForeColor(1, 6), QColor(0, 0, 255));
+        QCOMPARE(g.CellForeColor(1, 8), QColor(255, 255, 255));
+        QCOMPARE(g.CellForeColor(1, 10), QColor(255, 255, 255));
+        for (int c = 1; c < 12; ++c)
+            QCOMPARE(g.CellBackColor(4, c) == QColor(255, 255, 0), c >= 6);
+
+        // Every row, in the order of customer and day; the stop date's deposit beside its base row.
+        p.Chk51->setChecked(false);
+        w->CboCust->setEditText("30010 [은빛농장]");
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(g, 3, 10),
+                 (QStringList{"30010| 2024/01/10|5,000,000||||5,000,000|5000000",
+                              "30010||4,000,000| 2024/01/10|1,000,000|1000000|4,000,000|4000000",
+                              "30010||2,500,000| 2024/02/05|1,500,000|1500000|2,500,000|2500000",
+                              "|||합계|2,500,000| 2500000|11,500,000| 11500000"}));
+        // With "최종잔액" both rows of the stop date.
+        p.Chk51->setChecked(true);
+        w->CboCust->setEditText(QString());
+        w->CboDept->setEditText("14220");
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(g, 3, 3), (QStringList{"30011", "30033", ""}));
+        w->CboDept->setEditText(QString());
+        w->CboCust->setEditText("빛");
+        base(db, 30044, "20240301", 1000);
+        deposit(db, 30044, "20240301", 400, 600);
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(g, 3, 3), (QStringList{"30010", "30011", ""}));
+        w->CboCust->setEditText("30044");
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(g, 3, 9),
+                 (QStringList{"30044| 2024/03/01|1,000||||1,000", "30044||600| 2024/03/01|400|400|600", "|||합계|400| 400|1,600"}));
+        // Nothing found: the header alone.
+        w->CboCust->setEditText("없는농장");
+        w->CmdQry_Click();
+        QCOMPARE(g.Rows(), 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void managedStores()
+    {
+        TestDatabase db;
+        fixture(db);
+        SalesStatusUser u;
+        u.mngDept = "'11000'";
+        auto w = openPage(u);
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(*w->Page5->Msfg5, 3, 3), (QStringList{"30010", ""}));
+    }
+
+    // The checks before a save, each with its box and nothing written.
+    void checksBeforeSaving_data()
+    {
+        QTest::addColumn<bool>("deposit");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList wrong{"사번을 정확하게 입력하세요."};
+        QTest::newRow("base: frame hidden") << false << false << "30044" << "1000" << "영업관리"
+                                            << QStringList{"거래처를 저장할 수 없습니다."};
+        QTest::newRow("deposit: frame hidden") << true << false << "30010" << "1000" << "영업관리"
+                                               << QStringList{"거래처를 저장할 수 없습니다."};
+        QTest::newRow("four digits") << false << true << "1234" << "1000" << "영업관리" << wrong;
+        QTest::newRow("a letter") << true << true << "1234a" << "1000" << "영업관리" << wrong;
+        QTest::newRow("unknown customer") << false << true << "39999" << "1000" << "영업관리"
+                                          << QStringList{"존재하지 않는 사번입니다."};
+        QTest::newRow("deposit without a base row") << true << true << "30044" << "1000" << "전산"
+                                                    << QStringList{"존재하지 않는 사번입니다."};
+        QTest::newRow("second registration") << false << true << "30010" << "1000" << "자금"
+                                             << QStringList{"은빛농장님을 저장하시겠습니까?", "이미 등록되어 있는 거래처입니다."};
+        QTest::newRow("empty amount") << false << true << "30044" << "" << "영업관리"
+                                      << QStringList{"한결농장님을 저장하시겠습니까?", "대손 거래처 저장오류 발생!!!"};
+        QTest::newRow("another department") << false << true << "30044" << "1000" << "영업" << QStringList{};
+    }
+    void checksBeforeSaving()
+    {
+        QFETCH(bool, deposit);
+        QFETCH(bool, open);
+        QFETCH(QString, code);
+        QFETCH(QString, amount);
+        QFETCH(QString, dept);
+        QFETCH(QStringList, texts);
+        TestDatabase db;
+        fixture(db);
+        SalesStatusUser u;
+        u.dept = dept;
+        auto w = openPage(u);
+        BadDebtPage& p = *w->Page5;
+        const QStringList before = registerRows(db);
+        if (open)
+            (deposit ? p.Cmd53 : p.Cmd51)->click();
+        (deposit ? p.Txt53 : p.Txt51)->setText(code);
+        if (!deposit)
+            p.Txt52->setText(amount);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        (deposit ? p.Cmd54 : p.Cmd52)->click();
+        QCOMPARE(db.msgs.texts(), texts);
+        QCOMPARE(registerRows(db), before);
+    }
+
+    // Registration and deposits through the buttons: the balance after each deposit, the
+    // deposit of the stop date, a second deposit of a day, one dated before a later one.
+    void savesAndBalances()
+    {
+        TestDatabase db;
+        fixture(db);
+        auto w = openPage();
+        BadDebtPage& p = *w->Page5;
+        p.Cmd51->click();
+        p.Txt51->setText("30044");
+        p.Dtp51->setDate(QDate(2024, 1, 20));
+        p.Txt52->setText("1000000");
+        db.msgs.answers.enqueue(MsgButton::No);
+        p.Cmd52->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"한결농장님을 저장하시겠습니까?"});
+        QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(db.msgs.boxes[0].buttons, MsgButton::Yes | MsgButton::No);
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd52->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"한결농장님을 저장하시겠습니까?", "데이타를 저장하였습니다."}));
+        // The list was read again before the message.
+        QVERIFY(gridRows(*p.Msfg5, 3, 3).contains("30044"));
+
+        p.Cmd53->click();
+        p.Txt53->setText("30044");
+        auto save = [&](const QDate& day, const QString& amount, const QString& note) {
+            db.msgs.clear();
+            p.Dtp52->setDate(day);
+            p.Txt54->setText(amount);
+            p.Txt55->setText(note);
+            db.msgs.answers.enqueue(MsgButton::Yes);
+            p.Cmd54->click();
+            QCOMPARE(db.msgs.texts(), (QStringList{"한결농장님을 저장하시겠습니까?", "데이타를 저장하였습니다."}));
+        };
+        save(QDate(2024, 1, 20), "100000", "당일 입금");
+        save(QDate(2024, 2, 10), "200000", "");
+        save(QDate(2024, 2, 10), "250000", "정정");
+        save(QDate(2024, 3, 5), "50000", "");
+        save(QDate(2024, 2, 1), "10000", "중간");
+        QCOMPARE(registerRows(db).filter("30044|"),
+                 (QStringList{"30044|20240120|1000000|20240120|-1|-", "30044|-|900000|20240120|100000|당일 입금",
+                              "30044|-|890000|20240201|10000|중간", "30044|-|640000|20240210|250000|정정",
+                              "30044|-|590000|20240305|50000|-"}));
+        // The boxes keep what was typed.
+        QCOMPARE(p.Txt53->text(), QStringLiteral("30044"));
+    }
+
+    // A failing insert: its box, nothing stored.
+    void failingDepositStoresNothing()
+    {
+        TestDatabase db;
+        fixture(db);
+        QVERIFY(db.exec(Db::Erp, "create trigger tesmar.no_deposit before insert on 임시대손관리 when new.입금액 = 777 "
+                                 "begin select raise(abort, 'refused'); end"));
+        auto w = openPage();
+        BadDebtPage& p = *w->Page5;
+        p.Cmd53->click();
+        p.Txt53->setText("30010");
+        p.Dtp52->setDate(QDate(2024, 2, 5));
+        p.Txt54->setText("777");
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        const QStringList before = registerRows(db);
+        p.Cmd54->click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QVERIFY(db.msgs.texts()[1].startsWith(QStringLiteral("대손거래처 입금저장오류 발생!!!")));
+        // The day's earlier deposit, deleted inside the save, is back.
+        QCOMPARE(registerRows(db), before);
+    }
+
+    // A letter in the deposit amount: one box, the box emptied.
+    void depositAmountCheck()
+    {
+        TestDatabase db;
+        fixture(db);
+        auto w = openPage();
+        BadDebtPage& p = *w->Page5;
+        p.Txt54->setText("12");
+        QVERIFY(db.msgs.boxes.isEmpty());
+        p.Txt54->setText("12a");
+        QCOMPARE(db.msgs.texts(), QStringList{"숫자만 입력하세요"});
+        QCOMPARE(p.Txt54->text(), QString());
+        QCOMPARE(p.Txt55->maxLength(), 50);
+        QCOMPARE(p.Txt51->maxLength(), 5);
+    }
+};
+
+XOV_TEST_CLASS(TestBadDebt)
+#include "tst_baddebt.moc"
