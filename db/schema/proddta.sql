@@ -889,10 +889,13 @@ create index proddta.f58k4250_dgj on f58k4250 (QZDGJ);
 create index proddta.f58k4250_an8 on f58k4250 (QZAN8, QZDGJ);
 
 -- Receivable balances and collections by day, store and customer (amounts in won; KRICU the
--- turnover days).
+-- turnover days; KRAN86 a second address number the rows carry). The stamp of a row the bad-debt
+-- posting writes: KRYEAR, KRMONTH of the day, KRPROGRAM, KRUSER, KRSTAMPDJ (Julian), KRSTAMPTIME
+-- (hhmmss) and KRSTATION.
 create table proddta.f58k4252 (
   KRDGJ   integer,
   KRMCU   char(12),
+  KRAN86  integer,
   KRAN8   integer,
   KRAG    numeric,
   KRATXA  numeric,
@@ -900,7 +903,14 @@ create table proddta.f58k4252 (
   KRSTAM  numeric,
   KRPAAP  numeric,
   KRENBL  numeric,
-  KRICU   numeric
+  KRICU   numeric,
+  KRYEAR  numeric,
+  KRMONTH numeric,
+  KRPROGRAM   char(10),
+  KRUSER      char(10),
+  KRSTAMPDJ   integer,
+  KRSTAMPTIME integer,
+  KRSTATION   char(10)
 );
 create index proddta.f58k4252_dgj on f58k4252 (KRDGJ);
 create index proddta.f58k4252_an8 on f58k4252 (KRAN8, KRDGJ);

@@ -11,6 +11,7 @@
 #include "numberformat.h"
 #include "orderconditions.h"
 #include "recordset.h"
+#include "routines.h"
 #include "salesstatusrights.h"
 #include "twips.h"
 
@@ -174,6 +175,73 @@ SqlBuilder UpdateLaterBalances(qint64 customer, const QString& day)
     return q;
 }
 
+namespace {
+// The bad-debt balance after a deposit of `amount` on `day`: the base amount less this deposit
+// and the deposits from the stop date to the day before.
+QString balanceAfter(SqlBuilder& q, qint64 customer, const QString& day, double amount)
+{
+    return QStringLiteral("(select a.기준금액 - ") + q.bind(amount) + QStringLiteral(" - (select nvl(sum(b.입금액),0) from ")
+           + kTable + QStringLiteral(" b where b.거래처 = a.거래처 and b.입금일 >= a.기준일 and b.입금일 < ") + q.bind(day)
+           + QStringLiteral(") from ") + kTable + QStringLiteral(" a where a.거래처 = ") + q.bind(customer)
+           + QStringLiteral(" and a.기준일 is not null)");
+}
+} // namespace
+
+SqlBuilder PostedDeposits(const QString& customer)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.거래처,a.입금일,a.입금액 from ") + kTable + QStringLiteral(" a where nvl(a.입금액,0) > 0"));
+    q.line(QStringLiteral("and    exists (select 1 from ") + kTable
+           + QStringLiteral(" b where b.거래처 = a.거래처 and b.기준일 is not null)"));
+    if (IsDigitsOnly(customer))
+        q.line(QStringLiteral("and    a.거래처 = ") + q.bind(customer.toLongLong()));
+    else
+        erp::AddCustomer(q, customer, false, QStringLiteral("a.거래처"));
+    q.line(QStringLiteral("order by a.거래처,a.입금일"));
+    return q;
+}
+
+SqlBuilder SummaryRowsOfDay(qint64 customer, qint64 julianDay)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from proddta.f58k4252 where krdgj = ") + q.bind(julianDay)
+           + QStringLiteral(" and kran8 = ") + q.bind(customer));
+    return q;
+}
+
+SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, double amount)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update proddta.f58k4252 set kratxa = ") + q.bind(amount) + QStringLiteral(",krenbl = ")
+           + balanceAfter(q, customer, day, amount));
+    q.line(QStringLiteral("where  kran8 = ") + q.bind(customer) + QStringLiteral(" and krdgj = ") + q.bind(julianDay));
+    return q;
+}
+
+SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, double amount, const PostStamp& stamp)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("insert into proddta.f58k4252 (krdgj,krmcu,kran86,kran8,krag,kratxa,kratxn,krstam,krpaap,krenbl,"
+                          "kricu,kryear,krmonth,krprogram,kruser,krstampdj,krstamptime,krstation)"));
+    q.line(QStringLiteral("select ") + q.bind(julianDay) + QStringLiteral(",krmcu,kran86,kran8,0,") + q.bind(amount)
+           + QStringLiteral(",0,0,0,") + balanceAfter(q, customer, day, amount) + QStringLiteral(",0,")
+           + q.bind(day.left(4).toInt()) + QLatin1Char(',') + q.bind(day.mid(4, 2).toInt()) + QStringLiteral(",'R58K4253',")
+           + q.bind(stamp.user) + QLatin1Char(',') + q.bind(stamp.julianDay) + QLatin1Char(',') + q.bind(stamp.time)
+           + QStringLiteral(",'ZAREV2'"));
+    q.line(QStringLiteral("from   proddta.f58k4252"));
+    q.line(QStringLiteral("where  krdgj = (select max(krdgj) from proddta.f58k4252 where kran8 = ") + q.bind(customer)
+           + QStringLiteral(" and krdgj < ") + q.bind(julianDay) + QStringLiteral(") and kran8 = ") + q.bind(customer));
+    return q;
+}
+
+SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, double amount)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update proddta.f58k4252 set krenbl = ") + balanceAfter(q, customer, day, amount));
+    q.line(QStringLiteral("where  kran8 = ") + q.bind(customer) + QStringLiteral(" and krdgj > ") + q.bind(julianDay));
+    return q;
+}
+
 } // namespace baddebt
 
 namespace {
@@ -257,6 +325,13 @@ BadDebtPage::BadDebtPage(SalesStatusContext& context, QWidget* parent)
     Txt55 = centredBox(Fme52, "Txt55", 50);
     Place(Txt55, 6480, 150, 4095, 270);
 
+    Label29 = MakeLabel(this, "Label29", QStringLiteral("거래처"));
+    PlaceOnPage(Label29, 13710, 500);
+    Txt56 = centredBox(this, "Txt56", 0);
+    PlaceOnPage(Txt56, 14310, 470, 945, 290);
+    Cmd55 = button(this, "Cmd55", QStringLiteral("집계적용"));
+    PlaceOnPage(Cmd55, 15270, 470, 1365, 285);
+
     Msfg5 = new FlexGrid(this);
     Msfg5->setObjectName(QStringLiteral("Msfg5"));
     PlaceOnPage(Msfg5, 60, 1235, 14835, 8235);
@@ -265,6 +340,7 @@ BadDebtPage::BadDebtPage(SalesStatusContext& context, QWidget* parent)
     connect(Cmd52, &QPushButton::clicked, this, &BadDebtPage::Cmd52_Click);
     connect(Cmd53, &QPushButton::clicked, this, &BadDebtPage::Cmd53_Click);
     connect(Cmd54, &QPushButton::clicked, this, &BadDebtPage::Cmd54_Click);
+    connect(Cmd55, &QPushButton::clicked, this, &BadDebtPage::Cmd55_Click);
     connect(Txt54, &QLineEdit::textChanged, this, &BadDebtPage::Txt54_Change);
     connect(Msfg5, &FlexGrid::Click, this, &BadDebtPage::Msfg5_Click);
 }
@@ -304,14 +380,19 @@ void BadDebtPage::Cmd53_Click()
     Fme52->setVisible(Fme52->isHidden());
 }
 
+bool BadDebtPage::mayWrite() const
+{
+    // The page is the sales office's; nobody else writes the register or posts it.
+    return IsSalesOfficeDept(Context().UserLogin().gDeptName);
+}
+
 bool BadDebtPage::readyToSave(const QGroupBox* frame, const QLineEdit* codeBox, qint64* code) const
 {
     if (frame->isHidden()) {
         MsgBox(QStringLiteral("거래처를 저장할 수 없습니다."));
         return false;
     }
-    // The page is the sales office's; nobody else writes the register.
-    if (!IsSalesOfficeDept(Context().UserLogin().gDeptName))
+    if (!mayWrite())
         return false;
     const QString k = codeBox->text().trimmed();
     if (k.size() != 5 || !IsDigitsOnly(k)) {
@@ -439,6 +520,70 @@ void BadDebtPage::Cmd54_Click()
     }
     Context().RerunQuery();
     MsgBox(QStringLiteral("데이타를 저장하였습니다."));
+}
+
+void BadDebtPage::Cmd55_Click()
+{
+    static const QString failedText = QStringLiteral("대손 거래처 저장오류 발생!!!");
+    if (!mayWrite())
+        return;
+    if (MsgBox(QStringLiteral("판수집계에 반영하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    const QString f = Txt56->text().trimmed();
+    // The writer's stamp: the server's day and time, read once for the run.
+    const QDateTime now = ServerNow();
+    if (!now.isValid()) {
+        MsgBox(failedText);
+        return;
+    }
+    baddebt::PostStamp stamp;
+    stamp.user = Context().UserLogin().gUserId;
+    stamp.julianDay = qint64(ToJulian(now.date()));
+    stamp.time = now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second();
+
+    enum class Outcome { Posted, NoDeposit, Failed } outcome = Outcome::Failed;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd55_Click"), Transaction::OwnErrorBox);
+        if (t.ok()) {
+            RecordSet deposits;
+            const QueryOutcome o = t.query(baddebt::PostedDeposits(f), deposits);
+            if (o == QueryOutcome::Empty) {
+                outcome = Outcome::NoDeposit;
+                t.rollback();
+            } else if (o == QueryOutcome::Rows) {
+                bool ok = true;
+                for (deposits.moveFirst(); ok && !deposits.eof(); deposits.moveNext()) {
+                    const qint64 c = qint64(deposits.number(0));
+                    const QString d = deposits.text(1).trimmed();
+                    const double a = deposits.number(2);
+                    const QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+                    if (!day.isValid()) {
+                        ok = false;
+                        break;
+                    }
+                    const qint64 j = qint64(ToJulian(day));
+                    RecordSet count;
+                    ok = t.query(baddebt::SummaryRowsOfDay(c, j), count) == QueryOutcome::Rows;
+                    if (ok)
+                        ok = count.number(0) > 0 ? t.execute(baddebt::PostOnDay(c, d, j, a))
+                                                 : t.execute(baddebt::PostNewDay(c, d, j, a, stamp));
+                    ok = ok && t.execute(baddebt::PostLaterDays(c, d, j, a));
+                }
+                if (ok && t.commit())
+                    outcome = Outcome::Posted;
+            }
+        }
+        failure = t.error();
+    }
+    if (outcome == Outcome::NoDeposit)
+        MsgBox(QStringLiteral("입금내역이 존재하지 않습니다."));
+    else if (outcome == Outcome::Failed)
+        ShowOwnFailure(failedText, failure);
+    else
+        MsgBox(QStringLiteral("데이타를 저장하였습니다."));
 }
 
 void BadDebtPage::Txt54_Change()

@@ -36,6 +36,24 @@ SqlBuilder InsertDeposit(qint64 customer, const QString& day, double amount, con
 // The balances of the customer's deposits after the day, worked out again.
 SqlBuilder UpdateLaterBalances(qint64 customer, const QString& day);
 
+// The deposits to post into the receivable summary, of customers with a base row: every one, or
+// those of the customer number or name piece typed; in the order of customer and day.
+SqlBuilder PostedDeposits(const QString& customer);
+// The rows of the customer's summary on a day (Julian).
+SqlBuilder SummaryRowsOfDay(qint64 customer, qint64 julianDay);
+// The posting of a deposit of `amount` on `day` ('yyyymmdd', Julian `julianDay`): the day's rows
+// take the amount as their cash collection and the balance after it.
+SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, double amount);
+// A day without rows: one row per row of the customer's latest earlier day, stamped by the writer.
+struct PostStamp {
+    QString user;
+    qint64 julianDay = 0;   // the server's day
+    int time = 0;           // hhmmss
+};
+SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, double amount, const PostStamp& stamp);
+// The balance after the deposit on every later day of the customer.
+SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, double amount);
+
 } // namespace baddebt
 
 class BadDebtPage : public SalesStatusPage {
@@ -52,6 +70,7 @@ public:
     void Cmd52_Click();
     void Cmd53_Click();
     void Cmd54_Click();
+    void Cmd55_Click();
     void Txt54_Change();
     void Msfg5_Click();
 
@@ -76,9 +95,14 @@ public:
     QLineEdit* Txt54;
     QLabel* Label15;
     QLineEdit* Txt55;
+    QLabel* Label29;
+    QLineEdit* Txt56;
+    QPushButton* Cmd55;
     FlexGrid* Msfg5;
 
 private:
+    // Whether the user's department may write the register and post it.
+    bool mayWrite() const;
     // The checks before a save: the frame open, the page's right, a customer code of five digits.
     bool readyToSave(const QGroupBox* frame, const QLineEdit* codeBox, qint64* code) const;
     bool m_clearingTxt54 = false;

@@ -3,6 +3,7 @@
 // left after each deposit, the refused second registration and the deposit amount's check.
 #include "baddebtpage.h"
 #include "salesstatustest.h"
+#include "sqlite_oracle.h"
 #include "testmain.h"
 
 #include <QCheckBox>
@@ -64,6 +65,51 @@ QStringList registerRows(TestDatabase& db)
         out << cells.join('|');
     }
     return out;
+}
+
+// A row of the receivable summary: day, unit, second number, customer, collection, balance.
+void summary(TestDatabase& db, const QDate& day, const QString& unit, int an8, double collected, double balance)
+{
+    db.exec(Db::Erp,
+            "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN86,KRAN8,KRAG,KRATXA,KRATXN,KRSTAM,KRPAAP,KRENBL,KRICU) "
+            "values (?,?,?,?,100,?,0,0,0,?,7)",
+            {qint64(ToJulian(day)), Unit12(unit), an8 + 1, an8, collected, balance});
+}
+
+QStringList summaryRows()
+{
+    RecordSet rs;
+    OpenQuery(SqlBuilder("select f_get_jd(krdgj),trim(krmcu),kran86,kran8,krag,kratxa,kratxn,krstam,krpaap,krenbl,kricu,"
+                         "kryear,krmonth,krprogram,kruser,krstampdj,krstamptime,krstation from proddta.f58k4252 "
+                         "order by kran8,krdgj,krmcu"),
+              rs);
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            cells << (c == 0 ? rs.dateTime(0).date().toString("yyyyMMdd") : rs.text(c).trimmed());
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        out << cells.join('|');
+    }
+    return out;
+}
+
+void summaryFixture(TestDatabase& db)
+{
+    fixture(db);
+    summary(db, QDate(2024, 1, 5), "11000", 30010, 10, 5100000);
+    summary(db, QDate(2024, 1, 10), "11000", 30010, 20, 5000000);
+    summary(db, QDate(2024, 1, 10), "18000", 30010, 30, 0);
+    summary(db, QDate(2024, 1, 31), "11000", 30010, 0, 5000000);
+    summary(db, QDate(2024, 2, 29), "11000", 30010, 0, 5000000);
+    summary(db, QDate(2024, 3, 31), "14220", 30033, 0, 300000);
+    // A deposit before the stop date, and one after it.
+    base(db, 30044, "20240301", 1000);
+    deposit(db, 30044, "20240220", 100, 900);
+    deposit(db, 30044, "20240310", 400, 600);
+    summary(db, QDate(2024, 2, 1), "11000", 30044, 0, 1000);
+    summary(db, QDate(2024, 3, 15), "11000", 30044, 0, 1000);
 }
 
 QStringList gridRows(const FlexGrid& g, int first = 1, int last = 11)
@@ -270,6 +316,106 @@ private slots:
         QVERIFY(db.msgs.texts()[1].startsWith(QStringLiteral("대손거래처 입금저장오류 발생!!!")));
         // The day's earlier deposit, deleted inside the save, is back.
         QCOMPARE(registerRows(db), before);
+    }
+
+    // The posting into the receivable summary: the deposit days' rows, a day copied from the
+    // latest earlier day with the writer's stamp, the later days' balances; twice the same.
+    void posting()
+    {
+        TestDatabase db;
+        summaryFixture(db);
+        OracleSqlite::setClock(QDateTime(QDate(2024, 4, 2), QTime(9, 5, 7)));
+        SalesStatusUser u;
+        u.id = "TST00009";
+        auto w = openPage(u);
+        BadDebtPage& p = *w->Page5;
+        db.msgs.answers.enqueue(MsgButton::No);
+        p.Cmd55->click();
+        QCOMPARE(db.msgs.boxes[0].text, QStringLiteral("판수집계에 반영하시겠습니까?"));
+        QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
+        const QStringList before = summaryRows();
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd55->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"판수집계에 반영하시겠습니까?", "데이타를 저장하였습니다."}));
+        const QString stamp = QStringLiteral("|2024|2|R58K4253|TST00009|%1|90507|ZAREV2").arg(qint64(ToJulian(QDate(2024, 4, 2))));
+        QVERIFY(stamp.contains(QStringLiteral("|124093|")));
+        const QStringList after{
+            "20240105|11000|30011|30010|100|10|0|0|0|5100000|7",
+            "20240110|11000|30011|30010|100|1000000|0|0|0|4000000|7",
+            "20240110|18000|30011|30010|100|1000000|0|0|0|4000000|7",
+            "20240131|11000|30011|30010|100|0|0|0|0|4000000|7",
+            "20240205|11000|30011|30010|0|1500000|0|0|0|2500000|0" + stamp,
+            "20240229|11000|30011|30010|100|0|0|0|0|2500000|7",
+            // No earlier day: nothing inserted, the later day takes the balance.
+            "20240331|14220|30034|30033|100|0|0|0|0|0|7",
+            // The deposit before the stop date is not subtracted again after it.
+            "20240201|11000|30045|30044|100|0|0|0|0|1000|7",
+            "20240220|11000|30045|30044|0|100|0|0|0|900|0|2024|2|R58K4253|TST00009|124093|90507|ZAREV2",
+            "20240310|11000|30045|30044|0|400|0|0|0|600|0|2024|3|R58K4253|TST00009|124093|90507|ZAREV2",
+            "20240315|11000|30045|30044|100|0|0|0|0|600|7",
+        };
+        QCOMPARE(summaryRows(), after);
+        Q_UNUSED(before);
+        // A second run changes nothing.
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd55->click();
+        QCOMPARE(summaryRows(), after);
+        OracleSqlite::clearClock();
+    }
+
+    void postingNarrowed_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("changed");   // the customers whose rows change
+        QTest::newRow("a number") << "30033" << "영업관리" << "데이타를 저장하였습니다." << "30033";
+        QTest::newRow("a name piece") << "빛농" << "자금" << "데이타를 저장하였습니다." << "30010";
+        QTest::newRow("nothing to post") << "30011" << "전산" << "입금내역이 존재하지 않습니다." << "";
+        QTest::newRow("unknown name") << "없는농장" << "전산" << "입금내역이 존재하지 않습니다." << "";
+        QTest::newRow("another department") << "" << "영업" << "" << "";
+    }
+    void postingNarrowed()
+    {
+        QFETCH(QString, customer);
+        QFETCH(QString, dept);
+        QFETCH(QString, message);
+        QFETCH(QString, changed);
+        TestDatabase db;
+        summaryFixture(db);
+        SalesStatusUser u;
+        u.dept = dept;
+        auto w = openPage(u);
+        const QStringList before = summaryRows();
+        w->Page5->Txt56->setText(customer);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page5->Cmd55->click();
+        const QStringList expected = message.isEmpty() ? QStringList() : QStringList{"판수집계에 반영하시겠습니까?", message};
+        QCOMPARE(db.msgs.texts(), expected);
+        const QStringList now = summaryRows();
+        QStringList touched;
+        for (const QString& row : now)
+            if (!before.contains(row))
+                touched << row.section('|', 3, 3);
+        touched.removeDuplicates();
+        QCOMPARE(touched.join(','), changed);
+    }
+
+    // A failing update: its box, the summary as it was.
+    void failingPostingChangesNothing()
+    {
+        TestDatabase db;
+        summaryFixture(db);
+        QVERIFY(db.exec(Db::Erp, "create trigger proddta.no_post before update on f58k4252 when new.kran8 = 30044 "
+                                 "begin select raise(abort, 'refused'); end"));
+        auto w = openPage();
+        const QStringList before = summaryRows();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page5->Cmd55->click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QVERIFY(db.msgs.texts()[1].startsWith(QStringLiteral("대손 거래처 저장오류 발생!!!")));
+        QCOMPARE(summaryRows(), before);
     }
 
     // A letter in the deposit amount: one box, the box emptied.
