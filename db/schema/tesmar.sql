@@ -439,6 +439,7 @@ create table tesmar.f4111tp (
   ilpaid   numeric
 );
 create index tesmar.f4111tp_trdj on f4111tp (iltrdj);
+
 -- The sales administration's register of customers whose trade stopped with a receivable open.
 -- A base row has 기준일 (the stop date 'yyyymmdd', repeated in 입금일) and the amount outstanding
 -- in 기준금액; a deposit row has no 기준일, its day in 입금일, its amount in 입금액, the balance
