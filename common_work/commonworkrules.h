@@ -47,6 +47,12 @@ struct OutingOffices {
 };
 OutingOffices OutingOfficesOf(const QString& deptName, const QString& etc1, int officeCode, const bool ticked[10]);
 
+// A month written 'yyyymm' (January to December).
+bool IsYearMonth(const QString& month);
+// The per-employee totals' rounding: up to the next 10 won from a remainder of 1 won (1,231 -> 1,240;
+// 1,230.5 -> 1,230).
+double RoundUpToTen(double won);
+
 // The sizes the window's resize gives (twips); an empty value leaves the size as it is.
 struct CommonWorkSizes {
     std::optional<int> tabHeight;       // SSTab1

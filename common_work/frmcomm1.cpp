@@ -119,6 +119,16 @@ FrmComm1::FrmComm1(QWidget* parent)
     connect(Page0->Msfg00, &FlexGrid::DblClick, this, &FrmComm1::Msfg00_DblClick);
     connect(Page1->Msfg01, &FlexGrid::DblClick, this, &FrmComm1::Msfg01_DblClick);
     connect(Page4->Msfg04, &FlexGrid::DblClick, this, &FrmComm1::Msfg04_DblClick);
+    connect(Page4->Msfg041, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Page4->Msfg041); });
+    connect(Page4->Msfg042, &FlexGrid::DblClick, this, &FrmComm1::Msfg042_DblClick);
+    connect(Page4->Chk집계, &QCheckBox::clicked, this, &FrmComm1::Chk집계_Click);
+    connect(Page4->CmdNB, &QPushButton::clicked, this, &FrmComm1::CmdNB_Click);
+    connect(Page4->Cmd연료계산, &QPushButton::clicked, this, &FrmComm1::Cmd연료계산_Click);
+    connect(Page4->Cmd연료저장, &QPushButton::clicked, this, [this] { Cmd연료저장_Click(1); });
+    connect(Page4->Cmd연료저장1, &QPushButton::clicked, this, [this] { Cmd연료저장_Click(2); });
+    connect(Page4->Cmd연료조회, &QPushButton::clicked, this, &FrmComm1::Cmd연료조회_Click);
+    connect(Page4->Cmd집계조회, &QPushButton::clicked, this, &FrmComm1::Cmd집계조회_Click);
+    connect(Page4->Cmd집계엑셀, &QPushButton::clicked, this, &FrmComm1::Cmd집계엑셀_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmComm1::CmdExit_Click);
     // The query button is the window's default button: Enter presses it.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -5,12 +5,19 @@
 // number and office, the dates and month lists, which pages, frames and buttons the user gets,
 // and the grids' layouts; the window opens maximised on the outing page.
 #include "commonworkrules.h"
+#include "sqlbuilder.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QWidget>
 
 class FlexGrid;
+
+namespace commonwork {
+// The month's outing totals per employee: distances, costs and fuel amounts by fuel kind; offices
+// empty for every office.
+SqlBuilder OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name);
+}
 class PageCards;
 class PageConsumables;
 class PageFarm;
@@ -48,6 +55,15 @@ public:
     void Msfg00_DblClick();
     void Msfg01_DblClick();
     void Msfg04_DblClick();
+    // The fuel side (general affairs and IT).
+    void Chk집계_Click();
+    void CmdNB_Click();
+    void Cmd연료계산_Click();
+    void Cmd연료저장_Click(int region);
+    void Cmd연료조회_Click();
+    void Cmd집계조회_Click();
+    void Cmd집계엑셀_Click();
+    void Msfg042_DblClick();
 
     // The window's size in twips, its border included, as the resize rules read it.
     int HeightTwips() const;

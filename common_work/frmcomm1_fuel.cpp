@@ -1,0 +1,310 @@
+// The fuel side of the outing page, for general affairs and IT: the month's fuel calculation, the
+// fuel prices of the two regions with their list, the month closing on that list and the
+// per-employee totals with their export.
+#include "frmcomm1.h"
+
+#include "commonworkrules.h"
+#include "connections.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "numberformat.h"
+#include "page_outings.h"
+#include "recordset.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace commonwork;
+
+namespace commonwork {
+
+bool IsYearMonth(const QString& month)
+{
+    if (month.size() != 6)
+        return false;
+    for (QChar c : month)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return QDate(month.left(4).toInt(), month.mid(4).toInt(), 1).isValid();
+}
+
+double RoundUpToTen(double won)
+{
+    return std::floor(won / 10 + 0.9) * 10;
+}
+
+} // namespace commonwork
+
+void FrmComm1::Chk집계_Click()
+{
+    Page4->Fme집계->setVisible(Page4->Chk집계->isChecked());
+}
+
+void FrmComm1::CmdNB_Click()
+{
+    QGroupBox* f = Page4->Fme연료;
+    const int left = f->x() * kTwips == PageOutings::kFuelFrameRight ? PageOutings::kFuelFrameLeft : PageOutings::kFuelFrameRight;
+    // Never beyond the tally frame's right edge.
+    const int room = Page4->Fme집계->width() - f->width();
+    f->move(std::min(px(left), std::max(0, room)), f->y());
+}
+
+void FrmComm1::Cmd연료계산_Click()
+{
+    if (!IsGeneralAffairsOrIt(gDeptName))
+        return;
+    const QString month = Page4->Txt년월->text().trimmed();
+    if (!IsYearMonth(month)) {
+        MsgBox(QStringLiteral("년월입력을 확인하세요"));
+        return;
+    }
+    const QString shown = month.left(4) + QLatin1Char('/') + month.mid(4);
+    if (MsgBox(shown + QStringLiteral(" 외출부의 금액계산을 하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation,
+               QStringLiteral("계산"))
+        != MsgButton::Yes)
+        return;
+    SqlBuilder prices;
+    prices.line(QStringLiteral("select to_char(add_months(sysdate,-1),'yyyymm') sysdt, 년월, 휘발유, 경유, gas, 지역 from tesmar.외출연료비"))
+        .line(QStringLiteral("where  년월 = ") + prices.bind(month));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, prices, rs) != QueryOutcome::Rows) {
+        MsgBox(QStringLiteral("데이타가 입력되지 않았습니다."));
+        return;
+    }
+    if (rs.text(QStringLiteral("sysdt")) > month) {
+        MsgBox(QStringLiteral("전월이전달은 계산할 수 없습니다."));
+        return;
+    }
+    // The prices of each region; a region without a row leaves its outings as they are.
+    QList<double> regionPrices[2];
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString region = rs.text(QStringLiteral("지역"));
+        if (region == QLatin1String("1") || region == QLatin1String("2"))
+            regionPrices[region.toInt() - 1] = {rs.number(QStringLiteral("휘발유")), rs.number(QStringLiteral("경유")),
+                                                rs.number(QStringLiteral("gas"))};
+    }
+    int changed = 0;
+    if (!Page4->Chk감가->isChecked()) {
+        Transaction t(Db::Erp, QStringLiteral("Cmd연료계산_Click"));
+        if (!t.ok())
+            return;
+        for (int unit = 1; unit <= 2; ++unit) {
+            const QList<double>& p = regionPrices[unit - 1];
+            if (p.isEmpty())
+                continue;
+            SqlBuilder q;
+            q.line(QStringLiteral("update tesmar.외출부 set 연료금액 = decode(오일,'0',거리 * ") + q.bind(p[0])
+                   + QStringLiteral(",'1',거리 * ") + q.bind(p[1]) + QStringLiteral(",'2',거리 * ") + q.bind(p[2])
+                   + QStringLiteral("), 감가 = 거리 * 40"))
+                .line(QStringLiteral("where  일자 like ") + q.bind(month) + QStringLiteral(" || '%' and 사업부 = ") + q.bind(unit));
+            int rows = 0;
+            if (!t.execute(q, &rows))
+                return;
+            changed += rows;
+        }
+        if (!t.commit())
+            return;
+    }
+    MsgBox(changed >= 1 ? QString::number(changed) + QStringLiteral("건이 계산되었습니다.") : QStringLiteral("계산할 내용이 없습니다."));
+}
+
+void FrmComm1::Cmd연료저장_Click(int region)
+{
+    if (!IsGeneralAffairsOrIt(gDeptName))
+        return;
+    double value[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = Page4->Txt연료[(region - 1) * 3 + i];
+        if (!ParseNumber(box->text(), &value[i])) {
+            MsgBox(QStringLiteral("연료 3종류의 값을 모두 입력하세요."));
+            box->setFocus();
+            return;
+        }
+        if (value[i] < 100 || value[i] > 2500) {
+            MsgBox(QStringLiteral("연료의 값이 범위를 벗어 났습니다."));
+            box->setFocus();
+            return;
+        }
+    }
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO tesmar.외출연료비(년월,지역,휘발유,경유,Gas,입력자)"))
+        .line(QStringLiteral("VALUES(") + q.bind(Page4->Dtp연료->date().toString(QStringLiteral("yyyyMM"))) + QLatin1Char(',')
+              + q.bind(QString::number(region)) + QLatin1Char(',') + q.bind(value[0]) + QLatin1Char(',') + q.bind(value[1])
+              + QLatin1Char(',') + q.bind(value[2]) + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
+    int rows = 0;
+    if (!ExecuteStatement(Db::Erp, q, &rows) || rows < 1)
+        return;
+    MsgBox(QStringLiteral("저장 되었습니다."));
+    Cmd연료조회_Click();
+}
+
+void FrmComm1::Cmd연료조회_Click()
+{
+    FlexGrid* g = Page4->Msfg042;
+    RedrawOff redraw(*g);
+    RecordSet rs;
+    if (!OpenQuery(SqlBuilder("select * from tesmar.외출연료비 where 년월 > to_char(add_months(sysdate,-12),'yyyymm') order by 1 desc"), rs)) {
+        g->setRows(1);
+        return;
+    }
+    static const QList<GridColumn> columns{
+        {.col = 0, .field = QStringLiteral("년월")},
+        {.col = 1, .field = QStringLiteral("휘발유"), .format = QStringLiteral("#,##0.00")},
+        {.col = 2, .field = QStringLiteral("경유"), .format = QStringLiteral("#,##0.00")},
+        {.col = 3, .field = QStringLiteral("Gas"), .format = QStringLiteral("#,##0.00")},
+        {.col = 4, .text = [](const RecordSet& r) {
+             return r.text(QStringLiteral("마감")) == QLatin1String("1") ? QStringLiteral("마감") : QString();
+         }},
+        {.col = 5, .text = [](const RecordSet& r) {
+             return r.text(QStringLiteral("지역")) == QLatin1String("1") ? QStringLiteral("본사") : QStringLiteral("거창");
+         }},
+    };
+    GridFillOptions options;
+    options.runningNumber = false;
+    options.rowHeight = 300;
+    FillGrid(*g, rs, columns, options);
+}
+
+void FrmComm1::Msfg042_DblClick()
+{
+    FlexGrid* g = Page4->Msfg042;
+    const int row = g->MouseRow();
+    if (g->MouseCol() != 4 || row < 1 || row >= g->Rows())
+        return;
+    if (!IsGeneralAffairsOrIt(gDeptName))
+        return;
+    g->setRow(row);
+    const QString month = g->TextMatrix(row, 0);
+    const bool closed = !g->TextMatrix(row, 4).trimmed().isEmpty();
+    // Last month and later only; without the server's month nothing.
+    if (mPrevMonthDate.isEmpty() || month < mPrevMonthDate.left(6)) {
+        MsgBox(QStringLiteral("전전월이전꺼는 마감하거나 헤제 못합니다."));
+        return;
+    }
+    const QString named = month.left(4) + QStringLiteral("년") + month.right(2) + QStringLiteral("월의 외출부를 ");
+    const QString question = closed ? named + QStringLiteral("마감을 해제하시겠습니까?") : named + QStringLiteral("마감하시겠습니까?");
+    if (MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("마감")) != MsgButton::Yes)
+        return;
+    const QString flag = closed ? QStringLiteral("0") : QStringLiteral("1");
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.외출연료비 set 마감 = ") + q.bind(flag) + QStringLiteral(", 마감자 = ") + q.bind(gUserId)
+           + QStringLiteral(", 마감시간 = sysdate where 년월 = ") + q.bind(month));
+    if (!ExecuteStatement(Db::Erp, q))
+        return;
+    g->setTextMatrix(row, 4, closed ? QString() : QStringLiteral("마감"));
+}
+
+SqlBuilder commonwork::OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 사번,이름,sum(휘거리) 휘거리,sum(경거리) 경거리,sum(L거리) L거리,sum(통행료) 통행료,sum(주차비) 주차비,"
+                          "sum(교통비) 교통비,sum(기타비) 기타비,sum(휘금액) 휘금액,sum(경금액) 경금액,sum(L금액) L금액,sum(감가) 감가"))
+        .line(QStringLiteral("from (select 사번,이름,decode(오일,'0',sum(거리)) 휘거리,decode(오일,'1',sum(거리)) 경거리,"
+                             "decode(오일,'2',sum(거리)) L거리,"))
+        .line(QStringLiteral("             sum(통행료) 통행료,sum(주차비) 주차비,sum(대중교통비) 교통비,sum(기타비용) 기타비,"))
+        .line(QStringLiteral("             decode(오일,'0',sum(연료금액)) 휘금액,decode(오일,'1',sum(연료금액)) 경금액,"
+                             "decode(오일,'2',sum(연료금액)) L금액,sum(감가) 감가"))
+        .line(QStringLiteral("      from   tesmar.외출부"))
+        .line(QStringLiteral("      where  일자 like ") + q.bind(month) + QStringLiteral(" || '%'"));
+    if (fuelKind != 3)
+        q.line(QStringLiteral("      and    오일 = ") + q.bind(fuelKind));
+    if (!offices.isEmpty())
+        q.line(QStringLiteral("      and    ") + q.inList(QStringLiteral("사무실"), offices));
+    if (!name.isEmpty())
+        q.line(QStringLiteral("      and    사번 in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(name)
+               + QStringLiteral(" and resign_dt is null)"));
+    q.line(QStringLiteral("      group by 사번,이름,오일) a"))
+        .line(QStringLiteral("group by 사번,이름"));
+    return q;
+}
+
+void FrmComm1::Cmd집계조회_Click()
+{
+    FlexGrid* g = Page4->Msfg041;
+    const QString entry = Page4->Cbo년월->currentText();
+    const QString month = entry.left(4) + entry.mid(5, 2);
+    // The ticked offices; none ticked with "전체" unticked: every office, as the outing list has it.
+    QStringList offices;
+    if (!Page4->Chk41[0]->isChecked())
+        for (int i = 1; i < 10; ++i)
+            if (Page4->Chk41[i]->isChecked())
+                offices << QString::number(i);
+    RedrawOff redraw(*g);
+    g->setRows(1);
+    Page4->Lbl집계->setText(QStringLiteral("집계내역"));
+    RecordSet rs;
+    if (!OpenQuery(OutingTotalsStatement(month, Page4->FuelKind(), offices, Page4->Txt40->text().trimmed()), rs))
+        return;
+    Page4->Lbl집계->setText(entry + QStringLiteral(" 집계내역"));
+    const int n = rs.recordCount();
+    g->setRows(n + 2);
+    const QString money = QStringLiteral("#,##0");
+    const DisplayPattern moneyPattern(money);
+    const DisplayPattern blankZero(QStringLiteral("#,###"));
+    const QColor green = Bgr(0x0000FF00), yellow = Bgr(0x0000FFFF);
+    double totals[16] = {};
+    int r = 1;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++r) {
+        const auto v = [&rs](const char* f) { return rs.number(QString::fromUtf8(f)); };
+        g->setRowHeight(r, 300);
+        g->setTextMatrix(r, 0, QString::number(r));
+        g->setTextMatrix(r, 1, rs.text(QStringLiteral("이름")));
+        g->setCellAlignment(r, 1, flexAlignCenterCenter);
+        const char* fields[] = {"휘거리", "경거리", "L거리", "휘금액", "경금액", "L금액"};
+        for (int c = 2; c <= 7; ++c) {
+            const char* f = fields[c - 2];
+            g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(v(f)));
+            totals[c] += c <= 4 ? std::nearbyint(v(f)) : v(f);
+        }
+        const double fuel = RoundUpToTen(v("휘금액") + v("경금액") + v("L금액"));
+        g->setTextMatrix(r, 8, moneyPattern.format(fuel));
+        g->setCellBackColor(r, 8, green);
+        totals[8] += fuel;
+        const char* costs[] = {"통행료", "주차비", "교통비", "기타비"};
+        double other = 0;
+        for (int c = 9; c <= 12; ++c) {
+            const char* f = costs[c - 9];
+            g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(v(f)));
+            totals[c] += v(f);
+            other += v(f);
+        }
+        g->setTextMatrix(r, 13, moneyPattern.format(other));
+        g->setCellBackColor(r, 13, green);
+        totals[13] += other;
+        const QString depreciation = blankZero.format(v("감가"));
+        g->setTextMatrix(r, 14, depreciation);
+        totals[14] += NumberOf(depreciation);
+        const double all = RoundUpToTen(v("휘금액") + v("경금액") + v("L금액") + other + NumberOf(depreciation));
+        g->setTextMatrix(r, 15, moneyPattern.format(all));
+        totals[15] += all;
+    }
+    // The totals row: yellow and bold.
+    g->setRowHeight(r, 300);
+    g->setTextMatrix(r, 1, QStringLiteral("합계"));
+    g->setCellAlignment(r, 1, flexAlignCenterCenter);
+    for (int c = 2; c <= 15; ++c)
+        g->setTextMatrix(r, c, moneyPattern.format(totals[c]));
+    for (int c = 0; c < g->Cols(); ++c) {
+        g->setCellBackColor(r, c, yellow);
+        g->setCellFontBold(r, c, true);
+    }
+}
+
+void FrmComm1::Cmd집계엑셀_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Page4->Msfg041, lastCol);
+}
