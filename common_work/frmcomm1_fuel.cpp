@@ -50,16 +50,15 @@ double RoundUpToTen(double won)
 
 void FrmComm1::Chk집계_Click()
 {
+    Page4->FitTallyFrame();
     Page4->Fme집계->setVisible(Page4->Chk집계->isChecked());
 }
 
 void FrmComm1::CmdNB_Click()
 {
-    QGroupBox* f = Page4->Fme연료;
-    const int left = f->x() * kTwips == PageOutings::kFuelFrameRight ? PageOutings::kFuelFrameLeft : PageOutings::kFuelFrameRight;
-    // Never beyond the tally frame's right edge.
-    const int room = Page4->Fme집계->width() - f->width();
-    f->move(std::min(px(left), std::max(0, room)), f->y());
+    // The fuel-price frame between its two places, never beyond the tally frame's right edge.
+    Page4->fuelFrameLeft = !Page4->fuelFrameLeft;
+    Page4->FitTallyFrame();
 }
 
 void FrmComm1::Cmd연료계산_Click()

@@ -99,6 +99,7 @@ PageOutings::PageOutings(QWidget* parent)
 
     // The tally frame, over the grid while it shows.
     Fme집계 = PageFrame(this, "Fme집계", QString(), 60, 1750, 21000, 6200);
+    Fme집계->setAutoFillBackground(true);
     Chk감가 = FrameCheck(Fme집계, "Chk감가", QStringLiteral("감가 0원"), 120, 240);
     Chk감가->hide();
     CmdNB = FrameButton(Fme집계, "CmdNB", QStringLiteral("연료 왼쪽으로"), 1300, 200, 1500);
@@ -118,9 +119,11 @@ PageOutings::PageOutings(QWidget* parent)
     Label22 = FrameLabel(Fme집계, "Label22", QStringLiteral("※ 총합계는 원단위 올림"), 9600, 260);
     Lbl집계 = FrameLabel(Fme집계, "Lbl집계", QStringLiteral("집계내역"), 12000, 260);
     Lbl집계->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
+    Lbl집계->resize(px(3600), Lbl집계->height());
     Msfg041 = FrameGrid(Fme집계, "Msfg041", 60, 660, 16100, 5400);
 
     Fme연료 = FrameFrame(Fme집계, "Fme연료", QString(), kFuelFrameRight, 560, 4600, 5500);
+    Fme연료->setAutoFillBackground(true);
     Label24 = FrameLabel(Fme연료, "Label24", QStringLiteral("연료단가 조회"), 120, 180);
     Dtp연료 = MakeDatePicker(Fme연료, "Dtp연료");
     Place(Dtp연료, 1700, 140, 1600, kBoxHeight);
@@ -136,6 +139,14 @@ PageOutings::PageOutings(QWidget* parent)
     Cmd연료조회 = FrameButton(Fme연료, "Cmd연료조회", QStringLiteral("조회"), 3350, 125, 700);
     Msfg042 = FrameGrid(Fme연료, "Msfg042", 60, 1300, 4450, 4100);
     Fme집계->hide();
+}
+
+void PageOutings::FitTallyFrame()
+{
+    const int room = width() - Fme집계->x() - px(60);
+    Fme집계->resize(std::max(px(9000), std::min(px(21000), room)), Fme집계->height());
+    const int left = px(fuelFrameLeft ? kFuelFrameLeft : kFuelFrameRight);
+    Fme연료->move(std::max(0, std::min(left, Fme집계->width() - Fme연료->width() - px(60))), Fme연료->y());
 }
 
 int PageOutings::FuelKind() const
