@@ -642,6 +642,15 @@ const char* const kBadNumberFormat = "ORA-01481: invalid number format model";
 
 void resultError(sqlite3_context* ctx, const char* msg) { sqlite3_result_error(ctx, msg, -1); }
 
+// An integer argument the caller has found not NULL; a text that holds no number fails as on the server.
+bool intArg(sqlite3_context* ctx, sqlite3_value* v, long long& out)
+{
+    if (intOf(v, out))
+        return true;
+    resultError(ctx, kInvalidNumber);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Date format models
 
@@ -1582,7 +1591,13 @@ inline long long displayWidth(char32_t c) { return c < 0x80 ? 1 : 2; }
 void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
 {
     long long n = 0;
-    if (oraNull(argv[0]) || oraNull(argv[1]) || (argc > 2 && oraNull(argv[2])) || !intOf(argv[1], n) || n < 1) {
+    if (oraNull(argv[0]) || oraNull(argv[1]) || (argc > 2 && oraNull(argv[2]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (!intArg(ctx, argv[1], n))
+        return;
+    if (n < 1) {
         sqlite3_result_null(ctx);
         return;
     }
@@ -1668,6 +1683,21 @@ void trimCommon(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool leadi
     resultText(ctx, s.substr(a, b - a));
 }
 
+// The set of trim(set from x): one character, as the server requires.
+void fnTrimSet(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    if (u8len(textOf(argv[0], buf)) != 1) {
+        resultError(ctx, "ORA-30001: trim set should have only one character");
+        return;
+    }
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 void fnTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(ctx, argc, argv, true, true); }
 void fnLtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(ctx, argc, argv, true, false); }
 void fnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(ctx, argc, argv, false, true); }
@@ -1675,8 +1705,13 @@ void fnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimCommon(
 void fnSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     long long pos = 0, count = 0;
-    if (oraNull(argv[0]) || oraNull(argv[1]) || !intOf(argv[1], pos)
-        || (argc > 2 && (oraNull(argv[2]) || !intOf(argv[2], count) || count < 1))) {
+    if (oraNull(argv[0]) || oraNull(argv[1]) || (argc > 2 && oraNull(argv[2])))  {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (!intArg(ctx, argv[1], pos) || (argc > 2 && !intArg(ctx, argv[2], count)))
+        return;
+    if (argc > 2 && count < 1) {
         sqlite3_result_null(ctx);
         return;
     }
@@ -1845,6 +1880,22 @@ void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_double(ctx, double(months) + days / 31.0);
 }
 
+long long secondsOf(const Civil& c)
+{
+    return daysFromCivil(c.y, c.mo, c.d) * 86400LL + c.h * 3600LL + c.mi * 60LL + c.s;
+}
+
+bool civilFromSeconds(long long t, Civil& c)
+{
+    const long long days = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+    const long long rest = t - days * 86400;
+    civilFromDays(days, c.y, c.mo, c.d);
+    c.h = int(rest / 3600);
+    c.mi = int(rest / 60 % 60);
+    c.s = int(rest % 60);
+    return c.y >= 1 && c.y <= 9999;
+}
+
 bool truncDate(Civil& c, std::string_view fmt)
 {
     std::string f;
@@ -1926,10 +1977,80 @@ void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool trun
     resultDec(ctx, d, digits <= 0 || wholeInput);
 }
 
+// round(date, fmt): to the nearest day (from noon), month (from the 16th), quarter (from the 16th
+// of its second month), year (from July), century, hour or minute. Week models are refused.
+const char* roundDate(Civil& c, std::string_view fmt)
+{
+    std::string f;
+    for (char ch : fmt)
+        f.push_back(lower(ch));
+    Civil up = c;
+    bool roundUp = false;
+    if (f == "dd" || f == "ddd" || f == "j") {
+        roundUp = c.h >= 12;
+        if (roundUp)
+            civilFromDays(daysFromCivil(c.y, c.mo, c.d) + 1, up.y, up.mo, up.d);
+    } else if (f == "mm" || f == "mon" || f == "month" || f == "rm") {
+        roundUp = c.d >= 16;
+        up.mo = c.mo == 12 ? 1 : c.mo + 1;
+        up.y = c.mo == 12 ? c.y + 1 : c.y;
+        up.d = 1;
+    } else if (f == "q") {
+        const int first = (c.mo - 1) / 3 * 3 + 1;
+        roundUp = c.mo > first + 1 || (c.mo == first + 1 && c.d >= 16);
+        up.mo = first + 3 > 12 ? 1 : first + 3;
+        up.y = first + 3 > 12 ? c.y + 1 : c.y;
+        up.d = 1;
+    } else if (f == "yyyy" || f == "yyy" || f == "yy" || f == "y" || f == "year" || f == "syyyy" || f == "syear"
+               || f == "rrrr" || f == "rr") {
+        roundUp = c.mo >= 7;
+        up.y = c.y + 1;
+        up.mo = up.d = 1;
+    } else if (f == "cc" || f == "scc") {
+        roundUp = (c.y - 1) % 100 >= 50;
+        up.y = (c.y - 1) / 100 * 100 + 101;
+        up.mo = up.d = 1;
+    } else if (f == "hh" || f == "hh12" || f == "hh24") {
+        roundUp = c.mi >= 30;
+        if (roundUp && !civilFromSeconds(secondsOf(c) - c.mi * 60 - c.s + 3600, up))
+            return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+    } else if (f == "mi") {
+        roundUp = c.s >= 30;
+        if (roundUp && !civilFromSeconds(secondsOf(c) - c.s + 60, up))
+            return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+    } else if (f == "ww" || f == "iw" || f == "w" || f == "d" || f == "dy" || f == "day" || f == "iyyy"
+               || f == "iy" || f == "i") {
+        return "not supported by the embedded engine: round of a date to a week or an ISO year";
+    } else {
+        return kBadDateFormat;
+    }
+    if (roundUp) {
+        c = up;
+        if (f == "hh" || f == "hh12" || f == "hh24" || f == "mi")
+            return nullptr;
+    }
+    truncDate(c, f);
+    return nullptr;
+}
+
 void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (oraNull(argv[0])) {
         sqlite3_result_null(ctx);
+        return;
+    }
+    Civil c;
+    if (dateOf(argv[0], c)) {
+        if (argc > 1 && oraNull(argv[1])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        std::string fbuf;
+        if (const char* err = roundDate(c, argc > 1 ? textOf(argv[1], fbuf) : std::string_view("dd"))) {
+            resultError(ctx, err);
+            return;
+        }
+        resultDate(ctx, c);
         return;
     }
     roundNumber(ctx, argc, argv, false);
@@ -2094,22 +2215,6 @@ bool dateValue(sqlite3_value* v, Civil& c)
     return vtype(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 19 && dateOf(v, c);
 }
 
-long long secondsOf(const Civil& c)
-{
-    return daysFromCivil(c.y, c.mo, c.d) * 86400LL + c.h * 3600LL + c.mi * 60LL + c.s;
-}
-
-bool civilFromSeconds(long long t, Civil& c)
-{
-    const long long days = t >= 0 ? t / 86400 : (t - 86399) / 86400;
-    const long long rest = t - days * 86400;
-    civilFromDays(days, c.y, c.mo, c.d);
-    c.h = int(rest / 3600);
-    c.mi = int(rest / 60 % 60);
-    c.s = int(rest % 60);
-    return c.y >= 1 && c.y <= 9999;
-}
-
 // A number operand as Oracle converts it: numbers as they are, text that holds a number.
 bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n)
 {
@@ -2150,6 +2255,162 @@ void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign
     resultDate(ctx, r);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Decimal arithmetic. The server's NUMBER is decimal: 1.1 * 3 is 3.3 there and 4.35 * 100 is 435.
+// An operand is read as the decimal it stands for (integers exactly, a double at the 15
+// significant digits it carries) and + - * / mod and the aggregates work on those decimals; the
+// result is the double nearest to the exact decimal answer, so it compares equal to the same
+// figure written as a literal. Beyond 15 significant digits (and beyond 36 in a sum) the answer
+// is the binary one.
+
+using i128 = __int128;
+
+struct Fx {
+    i128 m = 0; // value = m * 10^e
+    int e = 0;
+};
+
+constexpr int kFxDigits = 36; // |m| stays below 10^36
+
+i128 pow10i(int k)
+{
+    i128 r = 1;
+    for (int i = 0; i < k; ++i)
+        r *= 10;
+    return r;
+}
+
+const i128 kFxLimit = pow10i(kFxDigits);
+constexpr i128 kExact = i128(1) << 53; // integers a double holds exactly
+
+// v * 10^k in one correctly rounded step (10^k is exact up to 10^22); false beyond.
+bool scaled(double v, int k, double& out)
+{
+    static const double kPow[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (k < -22 || k > 22)
+        return false;
+    out = k < 0 ? v / kPow[-k] : v * kPow[k];
+    return true;
+}
+
+inline i128 absi(i128 v) { return v < 0 ? -v : v; }
+
+// The decimal a double stands for: the shortest one of up to six decimals that gives the double
+// back, else its 15 significant digits.
+bool fxFromDouble(double v, Fx& f)
+{
+    if (!std::isfinite(v))
+        return false;
+    static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (std::fabs(v) < 1e9) {
+        for (int k = 0; k <= 6; ++k) {
+            const double t = v * kScale[k];
+            const double r = std::nearbyint(t);
+            if (std::fabs(t - r) <= 1e-6 * std::max(1.0, std::fabs(t)) && r / kScale[k] == v) {
+                f.m = static_cast<long long>(r);
+                f.e = -k;
+                return true;
+            }
+        }
+    }
+    Dec d;
+    decFromDouble(v, d);
+    f.m = 0;
+    for (char c : d.digits)
+        f.m = f.m * 10 + (c - '0');
+    if (d.neg)
+        f.m = -f.m;
+    f.e = d.point - int(d.digits.size());
+    return true;
+}
+
+bool fxOf(const Num& n, Fx& f)
+{
+    if (n.isInt) {
+        f.m = n.i;
+        f.e = 0;
+        return true;
+    }
+    return fxFromDouble(n.d, f);
+}
+
+// m * 10^k in place; false when it would leave the range.
+bool fxScaleUp(i128& m, int k)
+{
+    if (m == 0 || k == 0)
+        return true;
+    if (k >= kFxDigits || absi(m) >= kFxLimit / pow10i(k))
+        return false;
+    m *= pow10i(k);
+    return true;
+}
+
+// Both to the smaller exponent.
+bool fxAlign(Fx& a, Fx& b)
+{
+    if (a.e > b.e) {
+        if (!fxScaleUp(a.m, a.e - b.e))
+            return false;
+        a.e = b.e;
+    } else if (b.e > a.e) {
+        if (!fxScaleUp(b.m, b.e - a.e))
+            return false;
+        b.e = a.e;
+    }
+    return true;
+}
+
+double fxToDouble(const Fx& f)
+{
+    double r;
+    if (absi(f.m) < kExact && scaled(double(static_cast<long long>(f.m)), f.e, r))
+        return r;
+    char b[64];
+    int n = 0;
+    i128 u = absi(f.m);
+    char digits[48];
+    int nd = 0;
+    do {
+        digits[nd++] = char('0' + int(u % 10));
+        u /= 10;
+    } while (u);
+    if (f.m < 0)
+        b[n++] = '-';
+    while (nd)
+        b[n++] = digits[--nd];
+    std::snprintf(b + n, sizeof b - size_t(n), "e%d", f.e);
+    return std::strtod(b, nullptr);
+}
+
+// The integer an exact decimal holds, when it is whole and fits.
+bool fxToInt64(Fx f, long long& out)
+{
+    if (f.e < 0) {
+        const i128 p = pow10i(std::min(-f.e, kFxDigits + 2));
+        if (-f.e > kFxDigits || f.m % p != 0)
+            return false;
+        f.m /= p;
+        f.e = 0;
+    }
+    if (!fxScaleUp(f.m, f.e))
+        return false;
+    if (f.m > std::numeric_limits<long long>::max() || f.m < std::numeric_limits<long long>::min())
+        return false;
+    out = static_cast<long long>(f.m);
+    return true;
+}
+
+// An integer when both operands were integers and the answer fits, else the nearest double.
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers)
+{
+    long long i;
+    if (integers && fxToInt64(r, i))
+        sqlite3_result_int64(ctx, i);
+    else
+        sqlite3_result_double(ctx, fxToDouble(r));
+}
+
 void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
 {
     if (a.isInt && b.isInt) {
@@ -2158,6 +2419,12 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
             sqlite3_result_int64(ctx, r);
             return;
         }
+    }
+    Fx x, y;
+    if (fxOf(a, x) && fxOf(b, y) && fxAlign(x, y)) {
+        x.m = plus ? x.m + y.m : x.m - y.m;
+        fxResult(ctx, x, a.isInt && b.isInt);
+        return;
     }
     sqlite3_result_double(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
 }
@@ -2212,25 +2479,58 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
         numberResult(ctx, x, y, false);
 }
 
-// The divisor of a / b: b as a real number, so that the quotient keeps its fraction.
-void fnDiv(sqlite3_context* ctx, int, sqlite3_value** argv)
+void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (oraNull(argv[0])) {
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
         return;
     }
-    Num n;
-    if (!operandNumber(ctx, argv[0], n))
+    Num a, b;
+    if (!operandNumber(ctx, argv[0], a) || !operandNumber(ctx, argv[1], b))
         return;
-    const double d = asDouble(n);
-    if (d == 0) {
+    if (a.isInt && b.isInt) {
+        long long r;
+        if (!__builtin_mul_overflow(a.i, b.i, &r)) {
+            sqlite3_result_int64(ctx, r);
+            return;
+        }
+    }
+    Fx x, y;
+    if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
+        x.m *= y.m;
+        x.e += y.e;
+        fxResult(ctx, x, false);
+        return;
+    }
+    sqlite3_result_double(ctx, asDouble(a) * asDouble(b));
+}
+
+// a / b: the quotient of the two decimals (7 / 2 is 3.5, 0.3 / 0.1 is 3).
+void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num a, b;
+    if (!operandNumber(ctx, argv[0], a) || !operandNumber(ctx, argv[1], b))
+        return;
+    if (asDouble(b) == 0) {
         resultError(ctx, "ORA-01476: divisor is equal to zero");
         return;
     }
-    sqlite3_result_double(ctx, d);
+    Fx x, y;
+    double r;
+    // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
+    if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < kExact && absi(y.m) < kExact
+        && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)) {
+        sqlite3_result_double(ctx, r);
+        return;
+    }
+    sqlite3_result_double(ctx, asDouble(a) / asDouble(b));
 }
 
-// mod(m, n): m - n * trunc(m / n); mod(m, 0) is m.
+// mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.
 void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (oraNull(argv[0]) || oraNull(argv[1])) {
@@ -2252,10 +2552,220 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_value(ctx, argv[0]);
         return;
     }
+    Fx x, y;
+    if (fxOf(m, x) && fxOf(n, y) && fxAlign(x, y)) {
+        x.m %= y.m;
+        fxResult(ctx, x, false);
+        return;
+    }
     Dec d;
     decFromDouble(std::fmod(asDouble(m), b), d);
     resultDec(ctx, d, false);
 }
+
+// floor and ceil of the decimal (floor(4.35 * 100) is 435).
+void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    if (n.isInt) {
+        sqlite3_result_int64(ctx, n.i);
+        return;
+    }
+    Fx x;
+    if (!fxOf(n, x)) {
+        sqlite3_result_double(ctx, n.d);
+        return;
+    }
+    if (x.e < 0) {
+        if (-x.e > kFxDigits) {
+            x.m = 0;
+        } else {
+            const i128 p = pow10i(-x.e);
+            i128 q = x.m / p;
+            const i128 r = x.m % p;
+            if (r != 0 && (up ? r > 0 : r < 0))
+                q += up ? 1 : -1;
+            x.m = q;
+        }
+        x.e = 0;
+    }
+    fxResult(ctx, x, true);
+}
+
+void fnFloor(sqlite3_context* ctx, int, sqlite3_value** argv) { floorCeil(ctx, argv, false); }
+void fnCeil(sqlite3_context* ctx, int, sqlite3_value** argv) { floorCeil(ctx, argv, true); }
+
+void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    if (n.isInt && n.i != std::numeric_limits<long long>::min())
+        sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
+    else
+        sqlite3_result_double(ctx, std::fabs(asDouble(n)));
+}
+
+void outOfRange(sqlite3_context* ctx, double v)
+{
+    std::string msg = "ORA-01428: argument '";
+    appendDoubleText(msg, v);
+    msg += "' is out of range";
+    sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
+}
+
+// power(a, b): exact for a whole exponent while the decimal stays in range.
+void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num a, b;
+    if (!operandNumber(ctx, argv[0], a) || !operandNumber(ctx, argv[1], b))
+        return;
+    Fx x, y;
+    if (fxOf(a, x) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 64) {
+        Fx r;
+        r.m = 1;
+        bool fits = true;
+        for (int k = 0; k < int(y.m) && fits; ++k) {
+            if (absi(r.m) >= kFxLimit / std::max<i128>(absi(x.m), 1))
+                fits = false;
+            else {
+                r.m *= x.m;
+                r.e += x.e;
+            }
+        }
+        if (fits) {
+            fxResult(ctx, r, a.isInt);
+            return;
+        }
+    }
+    const double x0 = asDouble(a), y0 = asDouble(b);
+    if (x0 < 0 && y0 != std::trunc(y0)) {
+        outOfRange(ctx, x0);
+        return;
+    }
+    sqlite3_result_double(ctx, std::pow(x0, y0));
+}
+
+// sqrt, exp and ln with the server's domain errors.
+void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, double (*f)(double), bool positive, bool nonNegative)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    const double v = asDouble(n);
+    if ((positive && v <= 0) || (nonNegative && v < 0)) {
+        outOfRange(ctx, v);
+        return;
+    }
+    sqlite3_result_double(ctx, f(v));
+}
+
+void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](double v) { return std::sqrt(v); }, false, true); }
+void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](double v) { return std::exp(v); }, false, false); }
+void fnLn(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](double v) { return std::log(v); }, true, false); }
+
+// sum and avg over the decimals, also as window functions (the inverse takes a row out again).
+// The engine's aggregate memory is aligned to 8 bytes only: the 128-bit sum is kept as bytes.
+struct SumState {
+    unsigned char m[sizeof(i128)];
+    int e;
+    long long count;
+    bool allInts;
+    bool binary; // left the decimal range: the binary sum goes on
+    double d;
+    bool started;
+};
+
+Fx sumOf(const SumState& st)
+{
+    Fx f;
+    std::memcpy(&f.m, st.m, sizeof f.m);
+    f.e = st.e;
+    return f;
+}
+
+void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
+{
+    if (oraNull(v))
+        return;
+    auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
+    if (!st)
+        return;
+    if (!st->started) {
+        st->started = true;
+        st->allInts = true;
+    }
+    Num n;
+    if (!numOf(v, n)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    st->allInts = st->allInts && n.isInt;
+    st->count += sign;
+    Fx x;
+    if (!st->binary && fxOf(n, x)) {
+        Fx acc = sumOf(*st);
+        if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {
+            const i128 m = sign > 0 ? acc.m + x.m : acc.m - x.m;
+            std::memcpy(st->m, &m, sizeof m);
+            st->e = acc.e;
+            return;
+        }
+    }
+    if (!st->binary) {
+        st->binary = true;
+        st->d = fxToDouble(sumOf(*st));
+    }
+    st->d += sign * asDouble(n);
+}
+
+void fnSumStep(sqlite3_context* ctx, int, sqlite3_value** argv) { sumAdd(ctx, argv[0], 1); }
+void fnSumInverse(sqlite3_context* ctx, int, sqlite3_value** argv) { sumAdd(ctx, argv[0], -1); }
+
+void sumResult(sqlite3_context* ctx, bool average)
+{
+    auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || st->count <= 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (st->binary) {
+        sqlite3_result_double(ctx, average ? st->d / double(st->count) : st->d);
+        return;
+    }
+    const Fx total = sumOf(*st);
+    if (!average) {
+        fxResult(ctx, total, st->allInts);
+        return;
+    }
+    double r;
+    if (absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)) {
+        sqlite3_result_double(ctx, r);
+        return;
+    }
+    sqlite3_result_double(ctx, fxToDouble(total) / double(st->count));
+}
+
+void fnSumValue(sqlite3_context* ctx) { sumResult(ctx, false); }
+void fnAvgValue(sqlite3_context* ctx) { sumResult(ctx, true); }
 
 void fnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -2294,10 +2804,12 @@ void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv) { caseCommon(ctx, 
 void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     long long n = 0;
-    if (oraNull(argv[0]) || !intOf(argv[0], n)) {
+    if (oraNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
+    if (!intArg(ctx, argv[0], n))
+        return;
     if (n < 0 || n > 0xFFFFFFFFLL) {
         resultError(ctx, kInvalidNumber);
         return;
@@ -2345,7 +2857,16 @@ const FunctionDef kFunctions[] = {
     {"_ora_cat", -1, fnCat, true},
     {"_ora_add", 2, fnAdd, true},
     {"_ora_sub", 2, fnSub, true},
-    {"_ora_div", 1, fnDiv, true},
+    {"_ora_mul", 2, fnMul, true},
+    {"_ora_quot", 2, fnQuot, true},
+    {"_ora_trimset", 1, fnTrimSet, true},
+    {"floor", 1, fnFloor, true},
+    {"ceil", 1, fnCeil, true},
+    {"abs", 1, fnAbs, true},
+    {"power", 2, fnPower, true},
+    {"sqrt", 1, fnSqrt, true},
+    {"exp", 1, fnExp, true},
+    {"ln", 1, fnLn, true},
     {"_ora_deq", 2, fnDecodeEquals, true},
     {"_ora_char", 2, fnChar, true},
     {"mod", 2, fnMod, true},
@@ -2493,6 +3014,12 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail();
     }
+    const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    if (sqlite3_create_window_function(db, "sum", 1, aggregateFlags, nullptr, fnSumStep, fnSumValue, fnSumValue,
+                                       fnSumInverse, nullptr) != SQLITE_OK
+        || sqlite3_create_window_function(db, "avg", 1, aggregateFlags, nullptr, fnSumStep, fnAvgValue, fnAvgValue,
+                                          fnSumInverse, nullptr) != SQLITE_OK)
+        return fail();
     // The company's database-side functions, the sequences and the dictionary view.
     return DbFunctions::registerFunctions(db, error);
 }

@@ -1304,7 +1304,14 @@ Operand Translator::trimCall()
         auto p = primary();
         if (!p)
             refuse(936, QStringLiteral("ORA-00936: missing expression"));
-        set = p->text;
+        // The set is one character on the server; a literal is checked here, anything else as it runs.
+        if (p->literal && p->type == Type::Text) {
+            if (literalValue(p->text).size() != 1)
+                refuse(30001, QStringLiteral("ORA-30001: trim set should have only one character"));
+            set = p->text;
+        } else {
+            set = QStringLiteral("_ora_trimset(") + p->text + QLatin1Char(')');
+        }
     }
     if (!peekWord(0, "from"))
         refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
@@ -1331,13 +1338,10 @@ Operand Translator::term(Operand first)
             refuse(936, QStringLiteral("ORA-00936: missing expression"));
         if (isDate(o) || isDate(*rhs))
             refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
-        if (divide) {
-            o.text += QStringLiteral(" / _ora_div(") + rhs->text + QLatin1Char(')');
-            o.changed = true;
-        } else {
-            o.text += QStringLiteral(" * ") + rhs->text;
-            o.changed = o.changed || rhs->changed;
-        }
+        // Decimal arithmetic as the server's NUMBER (the engine's doubles would make 1.1 * 3 differ from 3.3).
+        o.text = (divide ? QStringLiteral("_ora_quot(") : QStringLiteral("_ora_mul(")) + o.text + QStringLiteral(", ")
+            + rhs->text + QLatin1Char(')');
+        o.changed = true;
         o.type = Type::Number;
         o.literal = false;
     }
@@ -1383,14 +1387,9 @@ Operand Translator::segment(Operand first)
         if (!isDate(r) && isDate(b) && !plus)
             refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
         Operand n;
-        if (r.type == Type::Number && b.type == Type::Number && !r.literal) {
-            n.text = r.text + (plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) + b.text;
-            n.changed = r.changed || b.changed;
-        } else {
-            n.text = (plus ? QStringLiteral("_ora_add(") : QStringLiteral("_ora_sub(")) + r.text + QStringLiteral(", ")
-                + b.text + QLatin1Char(')');
-            n.changed = true;
-        }
+        n.text = (plus ? QStringLiteral("_ora_add(") : QStringLiteral("_ora_sub(")) + r.text + QStringLiteral(", ")
+            + b.text + QLatin1Char(')');
+        n.changed = true;
         n.type = isDate(r) != isDate(b) ? Type::Date : isDate(r) ? Type::Number : (r.type == Type::Number && b.type == Type::Number ? Type::Number : Type::Unknown);
         r = n;
     }

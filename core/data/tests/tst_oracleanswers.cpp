@@ -103,9 +103,7 @@ private slots:
 
     void answers_data()
     {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QStringList>("binds");
-        QTest::addColumn<QString>("oracle"); // the rows, or "fails: <part of the error>"
+        answerColumns();
         auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
             QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
         };
@@ -417,7 +415,125 @@ private slots:
                  qPrintable(e.description));
     }
 
-    void answers()
+    void answers() { checkAnswer(); }
+
+    // The server's NUMBER is decimal: the engine's answers are the same figures.
+    void decimalNumbers_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
+        };
+        row("floor of a product", "select floor(4.35 * 100) from dual", "435");
+        row("ceil of a product", "select ceil(0.07 * 100) from dual", "7");
+        row("floor of a negative product", "select floor(-4.35 * 100) from dual", "-435");
+        row("floor of a quotient", "select floor(0.3 / 0.1) from dual", "3");
+        row("mod of decimals", "select mod(0.3, 0.1) from dual", "0");
+        row("mod keeps the dividend's sign", "select mod(-7.5, 2) from dual", "-1.5");
+        row("product equals the literal", "select count(*) from dual where 1.1 * 3 = 3.3", "1");
+        row("sum equals the literal", "select count(*) from dual where 0.1 + 0.2 = 0.3", "1");
+        row("between the product", "select count(*) from dual where 3.3 between 1.1 * 3 and 3.3", "1");
+        row("in the product", "select count(*) from dual where 1.1 * 3 in (3.3, 4)", "1");
+        row("sum of decimals to zero", "select sum(v) from (select 0.1 v from dual union all select 0.2 from dual "
+                                       "union all select -0.3 from dual)", "0");
+        row("having leaves out a zero sum",
+            "select g from (select 1 g, 0.1 v from dual union all select 1, 0.2 from dual union all select 1, -0.3 from "
+            "dual union all select 2, 0.5 from dual) group by g having sum(v) > 0", "2");
+        row("group by a computed key",
+            "select k, count(*) from (select 1.1 * 3 k from dual union all select 3.3 from dual) group by k", "3.3|2");
+        row("sign of a cancelling sum", "select sign(0.1 + 0.2 - 0.3) from dual", "0");
+        row("hundredths summed", "select sum(v / 100.0) from (select 10 v from dual union all select 20 from dual "
+                                 "union all select -30 from dual)", "0");
+        row("avg of decimals", "select avg(v) from (select 0.1 v from dual union all select 0.2 from dual)", "0.15");
+        row("trunc of a quotient", "select trunc(1234567 / 10000.0, 2) from dual", "123.45");
+        row("round of a half", "select round(1.005 * 1000) from dual", "1005");
+        row("to_char of a product", "select to_char(1.1 * 3) from dual", "3.3");
+        row("to_char with a model", "select to_char(0.1 + 0.2, '0.00') from dual", " 0.30");
+        row("eighteen-digit integer", "select to_char(123456789012345678) from dual", "123456789012345678");
+        row("eighteen-digit sum", "select to_char(123456789012345678 + 1) from dual", "123456789012345679");
+        row("integer product", "select 123456789 * 1000000000 from dual", "123456789000000000");
+        row("7/2", "select 7 / 2 from dual", "3.5");
+        row("text operands", "select '1.1' * '3' from dual", "3.3");
+        row("power of a decimal", "select power(1.1, 2) from dual", "1.21");
+        row("division by zero", "select 0.3 / (0.1 - 0.1) from dual", "fails: ORA-01476");
+    }
+
+    void decimalNumbers() { checkAnswer(); }
+
+    // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
+    void textWhereANumberIsNeeded_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
+        };
+        row("lpad width", "select lpad('x', 'a') from dual", "fails: ORA-01722");
+        row("rpad width", "select rpad('x', '3', '-') from dual", "x--");
+        row("substr position", "select substr('abc', 'x') from dual", "fails: ORA-01722");
+        row("substr length", "select substr('abc', 1, 'x') from dual", "fails: ORA-01722");
+        row("substr converted", "select substr('abc', '2') from dual", "bc");
+        row("round of a text", "select round('12.5') from dual", "13");
+        row("trunc digits", "select trunc(1.25, 'x') from dual", "fails: ORA-01722");
+        row("chr", "select chr('x') from dual", "fails: ORA-01722");
+        row("abs", "select abs('a') from dual", "fails: ORA-01722");
+        row("abs converted", "select abs('-2.5') from dual", "2.5");
+        row("floor", "select floor('x') from dual", "fails: ORA-01722");
+        row("ceil converted", "select ceil('1.2') from dual", "2");
+        row("power", "select power('a', 2) from dual", "fails: ORA-01722");
+        row("sqrt", "select sqrt('x') from dual", "fails: ORA-01722");
+        row("mod", "select mod('x', 2) from dual", "fails: ORA-01722");
+        row("sum", "select sum(v) from (select 'a' v from dual)", "fails: ORA-01722");
+        row("sum converted", "select sum(v) from (select '12' v from dual union all select '0.5' from dual)", "12.5");
+        row("add_months", "select add_months(sysdate, 'x') from dual", "fails: ORA-01722");
+        row("instr", "select instr('abc', 'b', 'x') from dual", "fails: ORA-01722");
+        row("sqrt of a negative", "select sqrt(-1) from dual", "fails: ORA-01428");
+        row("ln of zero", "select ln(0) from dual", "fails: ORA-01428");
+        row("trim set of two", "select trim('xy' from 'xyabc') from dual", "fails: ORA-30001");
+        row("trim set bound", "select trim(:s from 'xyabc') from dual", "fails: ORA-30001", {":s=xy"});
+        row("trim set of one", "select trim('x' from 'xxabcx') from dual", "abc");
+    }
+
+    void textWhereANumberIsNeeded() { checkAnswer(); }
+
+    // round of a date (the clock says 2024-07-15 10:20:30).
+    void dateRounding_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
+        };
+        row("round(sysdate)", "select round(sysdate) from dual", "2024-07-15 00:00:00");
+        row("from noon", "select round(to_date('2024-07-15 12:00', 'yyyy-mm-dd hh24:mi')) from dual",
+            "2024-07-16 00:00:00");
+        row("month before the 16th", "select round(to_date('20240715', 'yyyymmdd'), 'mm') from dual",
+            "2024-07-01 00:00:00");
+        row("month from the 16th", "select round(to_date('20241216', 'yyyymmdd'), 'mm') from dual",
+            "2025-01-01 00:00:00");
+        row("year before July", "select round(to_date('20240630', 'yyyymmdd'), 'yyyy') from dual",
+            "2024-01-01 00:00:00");
+        row("year from July", "select round(sysdate, 'year') from dual", "2025-01-01 00:00:00");
+        row("quarter before the 16th of its second month",
+            "select round(to_date('20240515', 'yyyymmdd'), 'q') from dual", "2024-04-01 00:00:00");
+        row("quarter from the 16th of its second month",
+            "select round(to_date('20241116', 'yyyymmdd'), 'q') from dual", "2025-01-01 00:00:00");
+        row("hour", "select round(to_date('2024-07-15 23:30', 'yyyy-mm-dd hh24:mi'), 'hh24') from dual",
+            "2024-07-16 00:00:00");
+        row("minute", "select round(sysdate, 'mi') from dual", "2024-07-15 10:21:00");
+        row("week", "select round(sysdate, 'ww') from dual", "fails: not supported");
+        row("unknown model", "select round(sysdate, 'xx') from dual", "fails: ORA-01821");
+    }
+
+    void dateRounding() { checkAnswer(); }
+
+private:
+    void answerColumns()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("binds");
+        QTest::addColumn<QString>("oracle"); // the rows, or "fails: <part of the error>"
+    }
+
+    void checkAnswer()
     {
         QFETCH(QString, sql);
         QFETCH(QStringList, binds);
@@ -436,6 +552,7 @@ private slots:
         QCOMPARE(rowsText(rs), oracle);
     }
 
+private slots:
     // An unaliased column is named as Oracle names it: the expression in upper case.
     // A statement run again (it is kept prepared) is checked again whenever its bound names
     // differ from the run before; with the same names, only the values change.

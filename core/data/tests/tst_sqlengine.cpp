@@ -179,13 +179,14 @@ void TestSqlEngine::rewrite_data()
         "select row_number() over (partition by a order by b desc nulls first) r from t");
     row("empty literal", "select a from t where b = ''", "select a from t where b = null");
     row("concatenation", "select a || 'x' || b c from t", "select _ora_cat(a, 'x', b) c from t");
-    row("division", "select a / b c from t", "select a / _ora_div(b) c from t");
-    row("product and quotient", "select a * b / c d from t", "select a * b / _ora_div(c) d from t");
-    row("numbers add in SQL", "select 1 + 2 a from dual", "select 1 + 2 a from dual");
+    row("division", "select a / b c from t", "select _ora_quot(a, b) c from t");
+    row("product and quotient", "select a * b / c d from t", "select _ora_quot(_ora_mul(a, b), c) d from t");
+    row("numbers add as decimals", "select 1 + 2 - 3 a from dual", "select _ora_sub(_ora_add(1, 2), 3) a from dual");
     row("columns add through the engine", "select a + b - 1 c from t", "select _ora_sub(_ora_add(a, b), 1) c from t");
     row("derived name", "select a || b, sysdate from t", "select _ora_cat(a, b) as \"A||B\", _ora_sysdate() as \"SYSDATE\" from t");
     row("for update", "select a from t where b = :b for update", "select a from t where b = :b");
     row("trim from", "select trim(leading '0' from a) x from t", "select ltrim(a, '0') x from t");
+    row("trim from a bound set", "select trim(:s from a) x from t", "select trim(a, _ora_trimset(:s)) x from t");
     row("national literal", "select N'한' x from dual", "select '한' x from dual");
     row("date literal", "select date '2024-03-01' x from dual", "select to_date('2024-03-01','yyyy-mm-dd') x from dual");
     row("delete without from", "delete t where a = 1", "delete from t where a = 1");
