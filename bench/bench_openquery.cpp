@@ -1,5 +1,8 @@
 // OpenQuery of a 10,000-row, 16-column result that calls f_get_jd on every row, against a bare
-// sqlite3_prepare/sqlite3_step loop over the same statement on the same file.
+// sqlite3_prepare/sqlite3_step loop over the same statement on the same file (openquery_ratio).
+// The cost of decimal arithmetic: amounts multiplied, divided into hundredths and summed over the
+// 10,000 rows through OpenQuery, against SQLite's own binary operators and total() on the bare
+// connection (decimal_ratio).
 #include "appsettings.h"
 #include "connections.h"
 #include "messages.h"
@@ -20,6 +23,9 @@
 namespace {
 const char* kQuery =
     "select f_get_jd(c1) d, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, c16 from bench_rows";
+
+const char* kArithmetic = "select sum(c5 * 1.1 + c9 / 100.0 - c13), sum(c4 * c8) from bench_rows";
+const char* kBinaryArithmetic = "select total(c5 * 1.1 + c9 / 100.0 - c13), total(c4 * c8) from bench_rows";
 
 sqlite3* g_bare = nullptr;
 
@@ -90,6 +96,30 @@ void BM_BareSqlite(benchmark::State& state)
     }
 }
 
+void BM_DecimalArithmetic(benchmark::State& state)
+{
+    RecordSet rs;
+    for (auto _ : state) {
+        const bool rows = OpenQuery(kArithmetic, rs);
+        benchmark::DoNotOptimize(rows);
+        if (rs.recordCount() != 1)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_BinaryArithmetic(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(g_bare, kBinaryArithmetic, -1, &st, nullptr);
+        double sink = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sink += sqlite3_column_double(st, 0) + sqlite3_column_double(st, 1);
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+
 }
 
 int main(int argc, char** argv)
@@ -114,6 +144,8 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("BM_OpenQuery", BM_OpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_BareSqlite", BM_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_DecimalArithmetic", BM_DecimalArithmetic)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_BinaryArithmetic", BM_BinaryArithmetic)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
     InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -123,7 +155,8 @@ int main(int argc, char** argv)
     CloseErpConnection();
     if (!quiet.boxes.isEmpty())
         std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    if (!PrintRatio(reporter, "openquery_ratio", "BM_OpenQuery", "BM_BareSqlite"))
+    if (!PrintRatio(reporter, "openquery_ratio", "BM_OpenQuery", "BM_BareSqlite")
+        || !PrintRatio(reporter, "decimal_ratio", "BM_DecimalArithmetic", "BM_BinaryArithmetic"))
         return 1;
     return 0;
 }

@@ -460,7 +460,7 @@ private slots:
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
         // The book behind a view whose reading fails; inserts would still reach the rows.
         db.exec(Db::Sub, "alter table tesmar_silo rename to silo_rows");
-        db.exec(Db::Sub, "create view tesmar_silo as select * from silo_rows where abs(-9223372036854775807 - 1) > 0");
+        db.exec(Db::Sub, "create view tesmar_silo as select * from silo_rows where to_number('x') > 0");
         db.exec(Db::Sub, "create trigger silo_insert instead of insert on tesmar_silo begin "
                          "insert into silo_rows (빈번호,일자,출고,입력자,원료명) values "
                          "(new.빈번호,new.일자,new.출고,new.입력자,new.원료명); end");
@@ -472,7 +472,7 @@ private slots:
         const QStringList texts = db.msgs.texts();
         QCOMPARE(texts.size(), 2);   // the question, then the failed look-up once, as the save's error
         QVERIFY2(texts[1].startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(texts[1]));
-        QVERIFY(texts[1].contains(QStringLiteral("overflow")));
+        QVERIFY(texts[1].contains(QStringLiteral("ORA-01722")));
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from silo_rows").toInt(), 0);
     }
 
