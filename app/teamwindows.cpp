@@ -2,6 +2,7 @@
 
 #include "commonworkwindows.h"
 #include "corewindows.h"
+#include "hrwindows.h"
 #include "itwindows.h"
 #include "labwindows.h"
 #include "productionwindows.h"
@@ -29,6 +30,7 @@ void RegisterTeamWindows()
     RegisterTreasuryWindows();
     RegisterSalesStatusWindows();
     RegisterCommonWorkWindows();
+    RegisterHrWindows();
 }
 
 namespace {

@@ -134,6 +134,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("treasury"), DemoTreasury},
         {QStringLiteral("sales_status"), DemoSalesStatus},
         {QStringLiteral("common_work"), DemoCommonWork},
+        {QStringLiteral("hr"), DemoHr},
     };
     return parts;
 }

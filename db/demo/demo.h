@@ -163,3 +163,6 @@ void DemoSalesStatus(DemoContext& ctx);
 // The common-work window (after the erp part: it adds its staff and departments to the HR tables):
 // the staff 47001 to 47040 of the outing log, the fuel prices, visits, meals and outings.
 void DemoCommonWork(DemoContext& ctx);
+// HR, payroll and attendance (after the erp part: it adds employees of its own numbers to the HR
+// master): the attendance list and its RFID attendance of the last six weeks.
+void DemoHr(DemoContext& ctx);

@@ -121,21 +121,27 @@ void DemoErp(DemoContext& ctx)
     struct Dept { const char* code; const char* name; };
     for (const auto& d : QList<Dept>{{"D110", "전산팀"}, {"D210", "영업팀"}, {"D310", "생산팀"}})
         ctx.exec(DbKind::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
-    // wc_cd the office of the outing log, entp_cd the business (11 feed).
-    struct Emp { const char* id; const char* name; const char* dept; bool retired; const char* office; };
+    // wc_cd the office of the outing log, entp_cd the business (11 feed); regular engagements
+    // (ENGAGE_FG 1) in positions above 51, with the years since joining.
+    struct Emp { const char* id; const char* name; const char* dept; bool retired; const char* office; int position; int years; };
     const QList<Emp> emps{
-        {"10001", "김데모", "D110", false, "4"}, {"20002", "이영업", "D210", false, "2"},
-        {"30003", "박생산", "D310", false, "3"}, {"90009", "최퇴사", "D210", true, nullptr},
+        {"10001", "김데모", "D110", false, "4", 61, 23}, {"20002", "이영업", "D210", false, "2", 55, 3},
+        {"30003", "박생산", "D310", false, "3", 53, 1}, {"90009", "최퇴사", "D210", true, nullptr, 57, 10},
     };
     for (const auto& e : emps)
         ctx.exec(DbKind::Erp,
-                 "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) values (?,?,?,?,?,11)",
+                 "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd,ENGAGE_FG,POS_CD,comp_in_dt) "
+                 "values (?,?,?,?,?,11,1,?,?)",
                  {e.id, u(e.name), e.dept, e.retired ? ctx.day(today.addYears(-1)) : QString(),
-                  e.office ? QString::fromLatin1(e.office) : QString()});
+                  e.office ? QString::fromLatin1(e.office) : QString(), e.position, ctx.day(today.addYears(-e.years))});
     struct Kind { const char* code; const char* name; };
     const QList<Kind> kinds{{"01", "정상근무"}, {"11", "외근"}, {"21", "조퇴"},
                             {"24", "년차휴가"}, {"25", "반차휴가"}, {"31", "결근"}};
     for (const auto& k : kinds)
+        ctx.exec(DbKind::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)", {k.code, u(k.name)});
+    // The kinds the HR window's attendance inquiry lists beside them.
+    const QList<Kind> moreKinds{{"12", "출장"}, {"13", "교육"}, {"22", "지각"}, {"26", "경조휴가"}};
+    for (const auto& k : moreKinds)
         ctx.exec(DbKind::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)", {k.code, u(k.name)});
 
     // One card approval sent to the ERP: its batch key drawn from the batch-key sequence, the

@@ -96,6 +96,9 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"document", 880001, 889999, "item-ledger documents"},
           {"order", 880001, 889999, "orders of the item ledger"}}},
 
+        {QStringLiteral("hr"), {"tesmar.rfid_attend", "tesmar.근태대상", "vodi.hha_emp_master (employees 48001-48999)"},
+         {{"address", 48001, 48999, "employees"}}},
+
         // The parts to come: their numbers are reserved here, so the parts above never take them.
         {QStringLiteral("finance_cost"), {},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
@@ -107,8 +110,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
          {"tesmar.외출연료비", "tesmar.visit", "tesmar.foodilsu", "tesmar.foodtk", "tesmar.외출부",
           "vodi.hha_emp_master (47001-47040)", "vodi.hha_dept_master (D471-D479)"},
          {{"address", 47001, 47099, "visitors' companies and staff"}}},
-        {QStringLiteral("hr"), {},
-         {{"address", 48001, 48999, "employees"}}},
+
     };
     return table;
 }

@@ -453,3 +453,28 @@ create table tesmar.임시대손관리 (
   비고        text
 );
 create index tesmar.임시대손관리_day on 임시대손관리 (거래처, 입금일);
+
+-- Attendance events of the RFID card terminals and of manual entries: 일자 the day 'yyyymmdd',
+-- 사번 the employee, 출근 and 퇴근 the check-in and check-out times, 외출 and 귀사 the times of going
+-- out and coming back as the digits hhmmss, 휴가 set (1) for a leave, 카드번호 the card that made the
+-- row ('수기입력' for a manual entry). The terminals write it; it has no unique key.
+create table tesmar.rfid_attend (
+  일자       text,
+  사번       text,
+  출근       date,
+  퇴근       date,
+  외출       text,
+  귀사       text,
+  휴가       number,
+  insert_dt  date,
+  update_dt  date,
+  카드번호   text
+);
+create index tesmar.rfid_attend_day on rfid_attend (일자, 사번);
+
+-- The attendance list: the employees whose attendance is shown (사용 'Y').
+create table tesmar.근태대상 (
+  사번  text not null primary key,
+  성명  text,
+  사용  text
+);

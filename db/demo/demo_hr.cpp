@@ -1,0 +1,91 @@
+// Demo rows of HR, payroll and attendance: employees of the HR master of the part's own numbers,
+// the attendance list and six weeks of RFID attendance up to today.
+#include "demo.h"
+
+#include <QDateTime>
+
+namespace {
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct HrEmployee {
+    const char* id;
+    const char* name;     // UTF-8
+    const char* dept;
+    int position;
+    int yearsIn;          // years since joining
+    const char* listed;   // 사용 of the attendance list; nullptr: not on the list
+};
+
+// The part's employees: regular staff of the three departments, two taken off the attendance list.
+const QList<HrEmployee>& hrEmployees()
+{
+    static const QList<HrEmployee> list{
+        {"48001", "김철수", "D110", 55, 12, "Y"}, {"48002", "김영희", "D210", 52, 7, "Y"},
+        {"48003", "이민호", "D310", 54, 4, "Y"},  {"48004", "박지성", "D310", 53, 9, "Y"},
+        {"48005", "최유리", "D110", 58, 15, "Y"}, {"48006", "정대만", "D210", 56, 2, "Y"},
+        {"48007", "강백호", "D310", 52, 1, "Y"},  {"48008", "윤소라", "D210", 57, 6, "N"},
+        {"48009", "한상철", "D310", 59, 20, "N"}, {"48010", "오민지", "D110", 53, 3, "Y"},
+    };
+    return list;
+}
+} // namespace
+
+void DemoHr(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    for (const HrEmployee& e : hrEmployees())
+        ctx.exec(DbKind::Erp,
+                 "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,ENGAGE_FG,POS_CD,comp_in_dt) "
+                 "values (?,?,?,null,1,?,?)",
+                 {u(e.id), u(e.name), u(e.dept), e.position, ctx.day(today.addYears(-e.yearsIn).addDays(-e.position))});
+
+    // The attendance list: the demo users' employees and the part's own.
+    struct Listed { QString id; QString name; QString use; };
+    QList<Listed> listed{{QStringLiteral("10001"), u("김데모"), QStringLiteral("Y")},
+                         {QStringLiteral("20002"), u("이영업"), QStringLiteral("Y")},
+                         {QStringLiteral("30003"), u("박생산"), QStringLiteral("Y")}};
+    for (const HrEmployee& e : hrEmployees())
+        listed << Listed{u(e.id), u(e.name), u(e.listed)};
+    for (const Listed& l : listed)
+        ctx.exec(DbKind::Erp, "insert into tesmar.근태대상 (사번,성명,사용) values (?,?,?)", {l.id, l.name, l.use});
+
+    // Six weeks of working days up to today: most days a check-in and a check-out, some an outing
+    // with its return, a few leaves. Today the morning only (no check-outs yet), and two employees
+    // without a row today. The employees taken off the list keep their rows.
+    const QStringList absentToday{QStringLiteral("20002"), QStringLiteral("48006")};
+    int card = 0;
+    for (const Listed& l : listed) {
+        ++card;
+        const QString cardNo = QStringLiteral("RF%1").arg(70000 + card * 37, 8, 10, QLatin1Char('0'));
+        for (QDate d = today.addDays(-41); d <= today; d = d.addDays(1)) {
+            const bool weekend = d.dayOfWeek() >= 6;
+            const int roll = ctx.between(1, 100);
+            if (weekend || (d == today && absentToday.contains(l.id)))
+                continue;
+            const QString day = ctx.day(d);
+            if (roll <= 4 && d != today) {
+                ctx.exec(DbKind::Erp,
+                         "insert into tesmar.rfid_attend (일자,사번,휴가,insert_dt,카드번호) values (?,?,1,?,?)",
+                         {day, l.id, QDateTime(d.addDays(-1), QTime(17, 0)), cardNo});
+                continue;
+            }
+            const QDateTime in(d, QTime(7, 30).addSecs(ctx.between(0, 5400)));
+            QVariant out;
+            if (d != today && roll > 8)
+                out = QDateTime(d, QTime(17, 30).addSecs(ctx.between(0, 7200)));
+            QVariant away, back;
+            if (roll > 85) {
+                const QTime leave = QTime(13, 0).addSecs(ctx.between(0, 7200));
+                away = leave.toString(QStringLiteral("HHmmss"));
+                if (d != today || roll > 92)
+                    back = leave.addSecs(ctx.between(1800, 5400)).toString(QStringLiteral("HHmmss"));
+            }
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,외출,귀사,insert_dt,카드번호) values (?,?,?,?,?,?,?,?)",
+                     {day, l.id, in, out, away, back, in, cardNo});
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The HR window's rules that need no widgets: who may open it, how the employee box is read as a
+// filter, and the statements of its load and of the attendance list.
+#include "sqlbuilder.h"
+
+#include <QDate>
+#include <QString>
+
+// General affairs, IT and the executives, and the general-affairs staff of other departments (a
+// role tag that ends in 총무, such as 자금총무).
+bool HasHrAccess(const QString& deptName, const QString& etc1);
+
+// The employee filter of the employee box: its text trimmed, the first five characters trimmed
+// again; a number there is an employee-number fragment, anything else makes the whole trimmed text
+// a name fragment; an empty text filters nothing.
+struct EmployeeFilter {
+    enum Kind { None, Number, Name };
+    Kind kind = None;
+    QString text;
+    bool operator==(const EmployeeFilter& o) const { return kind == o.kind && text == o.text; }
+};
+EmployeeFilter ReadEmployeeFilter(const QString& boxText);
+
+// The load's lists: every employee as "emp_id emp_nm", and the attendance kinds.
+SqlBuilder EmployeeListStatement();
+SqlBuilder AttendanceKindsStatement();
+// The code of an attendance kind as the list keeps it: a whole number (blanks around it allowed),
+// or false when the code is none.
+bool AttendanceKindCode(const QString& code, int* value);
+
+// The attendance list of the dialog "근태조회": every employee on the list (사용 'Y', and whose name
+// contains `name` when it is not empty after trimming) with each of his records of the days
+// `from` .. `to`, once without a record when he has none; ordered by the check-in, those without
+// one last.
+SqlBuilder AttendanceListStatement(const QDate& from, const QDate& to, const QString& name);

@@ -1,0 +1,52 @@
+#pragma once
+// Page 3 "식수시스템" of the HR window, shown at opening: the meals counted from the meal cards,
+// and the register of the meal and ID cards in its frame.
+#include "hrpage.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class PageMeals : public HrPage {
+    Q_OBJECT
+public:
+    explicit PageMeals(QWidget* parent = nullptr);
+    void LayoutGrids() override;
+
+    // The meal count.
+    QGroupBox* Frame6;
+    QRadioButton* Opt1[5];
+    QCheckBox* ChkEmp;
+    QLabel* LblCnt;
+    QLabel* LblCnt1;
+    FlexGrid* Msfg3;
+    // The card register.
+    QGroupBox* Frame1;
+    QCheckBox* Chk31;
+    QPushButton* Cmd31;
+    FlexGrid* Msfg31;
+    QLabel* Label11;
+    QLabel* Lbl카드;
+    QLabel* Label7;
+    QLineEdit* Txt사번;
+    QLabel* Label5;
+    QLineEdit* Txt이름;
+    QLabel* Label6;
+    QLineEdit* Txt부서;
+    QLabel* Label8;
+    QLineEdit* Txt직위;
+    QGroupBox* Frame5;
+    QRadioButton* Opt월급일[3];
+    QGroupBox* Frame4;
+    QRadioButton* Opt사용[2];
+    QPushButton* Cmd32;
+    QLabel* Label10;
+    QLabel* Label9;
+    // Hidden at design; nothing shows them.
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame7;
+};

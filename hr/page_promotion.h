@@ -1,0 +1,36 @@
+#pragma once
+// Page 2 "정기승급" of the HR window: on the left the regular pay-step promotion of a month, right
+// of the thin vertical frame the attendance inquiry by kind and the annual leave of the year.
+#include "hrpage.h"
+
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class PagePromotion : public HrPage {
+    Q_OBJECT
+public:
+    explicit PagePromotion(QWidget* parent = nullptr);
+    void LayoutGrids() override;
+    // The attendance and leave grids, laid out after the kinds list is filled.
+    void LayoutInquiryGrids();
+
+    // The promotion.
+    QLabel* Label3;
+    QDateEdit* Dtp2;
+    QPushButton* Cmd21;
+    FlexGrid* Msfg2;
+    QFrame* Frame8;
+    // The attendance and annual-leave inquiry.
+    QLabel* Label19;
+    QListWidget* Lst근태구분;
+    QCheckBox* Chk조퇴;
+    QPushButton* Cmd근태조회;
+    FlexGrid* Msfg근태;
+    QLabel* Lbl연차;
+    QPushButton* Cmd휴가사용조회;
+    FlexGrid* Msfg연차사용;
+};
