@@ -551,7 +551,8 @@ private slots:
         for (int i = 0; i < f0101.size(); ++i)
             QVERIFY2(f0101[i].endsWith(QLatin1Char(':') + QString::number(i + 1)), qPrintable(f0101[i]));
         QCOMPARE(columns("VODI", "HHA_EMP_MASTER"),
-                 (QStringList{"EMP_ID:1", "EMP_NM:2", "DEPT_CD:3", "RESIGN_DT:4", "WC_CD:5", "ENTP_CD:6"}));
+                 (QStringList{"EMP_ID:1", "EMP_NM:2", "DEPT_CD:3", "RESIGN_DT:4", "WC_CD:5", "ENTP_CD:6", "ENGAGE_FG:7",
+                              "POS_CD:8", "GRD_CHNG_DT:9", "COMP_IN_DT:10"}));
         QCOMPARE(columns("TESMAR", "CODE"), (QStringList{u("분류:1"), u("코드:2"), u("설명:3"), u("비고:4"), u("비고1:5")}));
         QVERIFY(columns("SYS", "F0101").isEmpty());
         QVERIFY(columns("CRPDTA", "F0101").isEmpty());
