@@ -1,7 +1,15 @@
 #include "frmitcard.h"
 
+#include "cardrun.h"
+#include "connections.h"
 #include "controls.h"
+#include "messages.h"
+#include "recordset.h"
 #include "twips.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +65,7 @@ FrmITCard::FrmITCard(QWidget* parent)
     Label4->adjustSize();
     Place(Label4, 240, 2800);
     layoutLower();
+    connect(Cmd전송, &QPushButton::clicked, this, &FrmITCard::Cmd전송_Click);
 }
 
 void FrmITCard::layoutLower()
@@ -65,4 +74,179 @@ void FrmITCard::layoutLower()
     const int w = qMax(px(3000), width() - px(480));
     const int h = qMax(px(1500), height() - px(kLogTop) - px(240));
     Txt메시지->setGeometry(px(240), px(kLogTop), w, h);
+}
+
+namespace {
+// A box's refusal of an input: the text, then the box focused with its whole text selected.
+void refuse(QLineEdit* box, const QString& text)
+{
+    MsgBox(text);
+    box->setFocus();
+    box->selectAll();
+}
+
+// The progress of a run: an application-modal dialog counting the approvals; the window repaints
+// ten times a second while the run's transaction is open, and no user input reaches it.
+class RunProgress {
+public:
+    RunProgress(QWidget* parent, int total)
+        : m_dialog(QStringLiteral("ERP 자료생성 중입니다."), QString(), 0, total, parent)
+    {
+        m_dialog.setWindowTitle(QStringLiteral("법인카드 자동 전표생성"));
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setCancelButton(nullptr);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setValue(0);
+        m_clock.start();
+    }
+    void step(int done)
+    {
+        if (m_clock.elapsed() < 100 && done < m_dialog.maximum())
+            return;
+        m_clock.restart();
+        m_dialog.setLabelText(QString::number(done) + QStringLiteral(" / ") + QString::number(m_dialog.maximum()));
+        m_dialog.setValue(done);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_clock;
+};
+
+// The first column of a one-row lookup inside the run; Failed after the query's own box.
+QueryOutcome lookup(Transaction& t, const SqlBuilder& q, QVariant* value)
+{
+    RecordSet rs;
+    // The run shows its own failures in the log; a read shows the query's box as every read does.
+    t.setOwnErrorBox(false);
+    const QueryOutcome o = t.query(q, rs);
+    t.setOwnErrorBox(true);
+    if (o == QueryOutcome::Rows)
+        *value = rs.value(0);
+    return o;
+}
+} // namespace
+
+void FrmITCard::Cmd전송_Click()
+{
+    const QString from = WithoutBlanks(Txt승인일1->text());
+    const QString to = WithoutBlanks(Txt승인일2->text());
+    QStringList include, exclude;
+    if (!ReadEmployeeNumbers(WithoutBlanks(Txt생성대상->text()), &include)) {
+        refuse(Txt생성대상, QStringLiteral("전표생성 대상에는 사번(숫자5자리)만 입력하세요"));
+        return;
+    }
+    if (!ReadEmployeeNumbers(WithoutBlanks(Txt제외대상->text()), &exclude)) {
+        refuse(Txt제외대상, QStringLiteral("전표생성 제외에는 사번(숫자5자리)만 입력하세요"));
+        return;
+    }
+    if (!IsDayText(from) || !IsDayText(to)) {
+        MsgBox(QStringLiteral("일자입력이 잘못되었습니다."));
+        return;
+    }
+    if (!CheckWriteRight())
+        return;
+
+    enum class End { Committed, Abandoned, Failed };
+    End end = End::Failed;
+    int count = 0;
+    DbError failure;
+    QString failureText;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd전송_Click"), Transaction::OwnErrorBox);
+        if (!t.ok()) {
+            failure = t.error();
+        } else {
+            const ErpStamp stamp = ReadErpStamp();
+            RecordSet rs;
+            t.setOwnErrorBox(false);
+            const QueryOutcome selected = t.query(CardRunSelection(from, to, include, exclude), rs);
+            t.setOwnErrorBox(true);
+            end = End::Committed;
+            if (selected == QueryOutcome::Failed) {
+                end = End::Failed;
+            } else if (!stamp.isValid()) {
+                end = End::Failed;
+                failure.number = kErrConnectionClosed;
+                failureText = QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다.");
+            }
+            std::unique_ptr<RunProgress> progress;
+            if (end == End::Committed && rs.recordCount() > 0)
+                progress = std::make_unique<RunProgress>(this, rs.recordCount());
+            for (rs.moveFirst(); end == End::Committed && !rs.eof(); rs.moveNext()) {
+                CardVoucher v;
+                if (!ReadCardVoucher(rs, &v, &failureText)) {
+                    end = End::Failed;
+                    failure.number = 13;
+                    break;
+                }
+                // The merchant as a supplier, or a new one.
+                const QString digits = WithoutBlanks(rs.text(QStringLiteral("mest_biz_no"))).remove(QLatin1Char('-'));
+                QVariant supplier;
+                const QueryOutcome found = lookup(t, SupplierLookup(digits), &supplier);
+                if (found == QueryOutcome::Failed) {
+                    MsgBox(QStringLiteral("거래처 읽기 오류"));
+                    end = End::Abandoned;
+                    break;
+                }
+                if (found == QueryOutcome::Empty || supplier.isNull()) {
+                    QVariant last;
+                    if (lookup(t, LastSupplierNumber(), &last) == QueryOutcome::Failed) {
+                        MsgBox(QStringLiteral("거래처 읽기 오류"));
+                        end = End::Abandoned;
+                        break;
+                    }
+                    // The first supplier of the range when there is none yet.
+                    const qint64 number = last.isNull() ? 200000 : last.toLongLong() + 1;
+                    const NewSupplier s{number, digits, rs.text(QStringLiteral("mest_nm")), v.erpUser};
+                    if (!WriteSupplier(t, s, stamp)) {
+                        end = End::Failed;
+                        break;
+                    }
+                    supplier = number;
+                }
+                QVariant key;
+                const QueryOutcome drawn = lookup(t, NewBatchKey(), &key);
+                if (drawn != QueryOutcome::Rows || key.toString().isEmpty()) {
+                    end = End::Abandoned;
+                    break;
+                }
+                v.batchKey = key.toString();
+                v.supplier = supplier;
+                if (!WriteCardVoucher(t, v, stamp)
+                    || !t.executeChanging(MarkApprovalSent(v.batchKey, rs.value(QStringLiteral("카드번호")),
+                                                           rs.value(QStringLiteral("apv_no")),
+                                                           rs.value(QStringLiteral("apv_can_yn"))))) {
+                    end = End::Failed;
+                    break;
+                }
+                ++count;
+                progress->step(count);
+            }
+            progress.reset();
+            if (end == End::Committed && !t.commit())
+                end = End::Failed;
+            if (end != End::Committed) {
+                if (t.error().isSet())
+                    failure = t.error();
+                t.rollback();
+            }
+        }
+    }
+    const QString now = LogStamp(QDateTime::currentDateTime());
+    if (end == End::Abandoned)
+        return;
+    if (end == End::Failed) {
+        const QString description = failureText.isEmpty() ? failure.description : failureText;
+        PutLogLine(now + QLatin1Char(' ') + description + QStringLiteral(" : ") + QString::number(failure.number));
+        return;
+    }
+    PutLogLine(count > 0 ? now + QLatin1Char(' ') + QString::number(count) + QStringLiteral("건이 입력되었습니다.")
+                         : now + QStringLiteral(" 입력할 내용이 없습니다."));
+    QString why;
+    if (!CmdFilesave_Click(&why))
+        PutLogLine(LogStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + why + QStringLiteral(" : 0"));
 }

@@ -8,6 +8,9 @@ class FrmITCard : public VoucherRunWindow {
 public:
     explicit FrmITCard(QWidget* parent = nullptr);
 
+    // "ERP 자료생성": the card voucher run.
+    void Cmd전송_Click();
+
     QLabel* Label5;          // "생성대상"
     QLineEdit* Txt생성대상;  // employee numbers to include
     QLabel* Label6;          // "제외대상"

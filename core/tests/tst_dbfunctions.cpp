@@ -714,7 +714,9 @@ private slots:
         QVERIFY(erp.query("select erp_send from tesmar.bizplay_0411m where card_no = '4518-4411-2233-0001'", {}, rs, nullptr));
         QCOMPARE(rs.text(0).left(5), QStringLiteral("24058"));
         QCOMPARE(rs.text(0).size(), 9);
-        QVERIFY(count("select max(to_number(substr(erp_send,6,4))) from tesmar.bizplay_0411m")
+        // The keys the erp part drew (1-99); the other parts write keys of past days of their own ranges.
+        QVERIFY(count("select max(to_number(substr(erp_send,6,4))) from tesmar.bizplay_0411m "
+                      "where to_number(substr(erp_send,6,4)) <= 99")
                 <= storedSequence(dir.path(), "tesmar.bizplay_seq"));
     }
 

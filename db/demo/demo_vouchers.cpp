@@ -44,6 +44,90 @@ const QStringList& cards()
 }
 } // namespace
 
+namespace {
+// The company's card register: the six cards of the approvals and six more, their holders
+// employee numbers of the part's range; the last two no longer in use.
+struct RegisterCard {
+    const char* number;
+    const char* holder;
+    const char* unit;
+    const char* company;   // null: none
+    const char* inUse;
+};
+const QList<RegisterCard>& registerCards()
+{
+    static const QList<RegisterCard> list{
+        {"4518-4411-2233-0001", "71001", "10000", "00001", "Y"}, {"4518-4411-2233-0002", "71002", "10000", "00001", "Y"},
+        {"4518-4411-2233-0003", "71003", "10000", "00001", "Y"}, {"4518-4411-2233-0004", "71004", "12020", nullptr, "Y"},
+        {"4518-4411-2233-0005", "71005", "10000", "00001", "Y"}, {"9410-6512-3344-0006", "71006", "13010", "00001", "Y"},
+        {"4518-4411-2233-0007", "71007", "10000", "00001", "Y"}, {"4518-4411-2233-0008", "71008", "14130", "00001", "Y"},
+        {"4518-4411-2233-0009", "71009", "10000", "00001", "Y"}, {"4518-4411-2233-0010", "71010", "16010", "00001", "Y"},
+        {"4518-4411-2233-0011", "71011", "10000", "00001", "N"}, {"4518-4411-2233-0012", "71012", "10000", "00001", "N"},
+    };
+    return list;
+}
+
+QString digitsOf(const QString& text)
+{
+    return QString(text).remove(QLatin1Char('-'));
+}
+} // namespace
+
+// The card-expense service's approvals of the part's cards: 60 of the list whose card company's
+// rows are stored, the older third sent under keys of their own day, the rest waiting.
+static void DemoCardServiceApprovals(DemoContext& ctx, const QList<DemoCardApproval>& approvals, int first)
+{
+    for (const RegisterCard& c : registerCards())
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무,수정자,수정일) "
+                 "values (?,?,?,'CARD',?,?,'DEM10001',sysdate)",
+                 {u(c.number), u(c.holder), u(c.unit), c.company ? QVariant(u(c.company)) : QVariant(), u(c.inUse)});
+    // Half the merchants are suppliers of the ERP already; one never becomes a voucher.
+    const QList<Merchant>& list = merchants();
+    for (int i = 0; i < list.size(); i += 2)
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+                 {71001 + i / 2, u(list[i].name), QStringLiteral("       12020"), u(list[i].businessNo)});
+    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('17',?,?)",
+             {digitsOf(u(list[5].businessNo)), u(list[5].name)});
+
+    const QStringList accounts{"81310.01", "61540.99", "81310.01", "61560.99"};
+    const QStringList summaries{"거래처 미팅 식대", "택배 발송 수수료", "직원 야근 식대", "업무용 휴대폰 요금"};
+    constexpr int kApprovals = 60;
+    constexpr int kSent = 20;
+    for (int k = 0; k < kApprovals && first + k < approvals.size(); ++k) {
+        const DemoCardApproval& a = approvals[first + k];
+        QString holder;
+        for (const RegisterCard& c : registerCards())
+            if (u(c.number) == a.card)
+                holder = u(c.holder);
+        const bool taxFree = a.vat == 0;
+        QString account = accounts[k % accounts.size()];
+        QString unit = QStringLiteral("10000");
+        if (k == 31) {
+            // A card advance booked on the card unit 18000 whatever its unit.
+            account = QStringLiteral("11260.21");
+            unit = QStringLiteral("21100");
+        }
+        QVariant summary = summaries[k % summaries.size()];
+        if (k == 33)
+            summary = QStringLiteral("분기 워크숍 참석자 점심 식대 및 다과 구입 (영수증 별도 제출)");
+        if (k == 35)
+            summary = QVariant();
+        QVariant sent;
+        if (k < kSent)
+            sent = a.day.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(a.day.dayOfYear(), 3, 10, QLatin1Char('0'))
+                + QString::number(9001 + k);
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,"
+                 "mest_biz_no,mest_nm,MEST_TAXT_TYP_INFO,ErpID,user_emp_cd,dept_erp_cd,Summary) "
+                 "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {a.card, sent, ctx.day(a.day), a.number, k == 40 ? QStringLiteral("Y") : QStringLiteral("N"),
+                  k % 15 == 14 ? QStringLiteral("1") : QStringLiteral("9"), account, digitsOf(a.businessNo), a.merchant,
+                  taxFree ? QStringLiteral("02") : QStringLiteral("01"), QStringLiteral("ZRCARD") + holder.right(2), holder,
+                  unit, summary});
+    }
+}
+
 QList<DemoCardApproval> DemoCardApprovals(const QDate& today)
 {
     // A stream of its own, so that every part that reads the list gets the same approvals.
@@ -145,6 +229,11 @@ void DemoVouchers(DemoContext& ctx)
                                                     : QVariant(a.amount);
         rows << QVariantList{a.day, a.number, a.card, amount, a.vat, a.businessNo};
     }
+    // The card-expense service's approvals of those with a card company's row.
+    DemoCardServiceApprovals(ctx, approvals, sheetFirst - 10);
+    if (ctx.failed())
+        return;
+
     const QString path = DemoCardSampleFile(ctx.dataDir());
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, rows, &error))

@@ -84,12 +84,41 @@ create table tesmar.pps_calendar (
 );
 
 -- Approvals of the card-expense service; erp_send holds the batch key once the approval has
--- been sent to the ERP.
+-- been sent to the ERP. apv_dt the approval day 'yyyymmdd', apv_can_yn the cancel flag, appr_sts
+-- the approval state ('9' approved), erp_code the expense account (object.subsidiary, such as
+-- '61540.99'), mest_* the merchant (business number, name, tax type '01' taxed), ErpID the ERP
+-- user carried with the approval, user_emp_cd the card user's employee number, dept_erp_cd the
+-- ERP business unit of the expense, Summary a free text.
 create table tesmar.bizplay_0411m (
   card_no     text,
-  erp_send    text
+  erp_send    text,
+  apv_dt      text,
+  apv_no      text,
+  apv_can_yn  text,
+  appr_sts    text,
+  erp_code    text,
+  mest_biz_no text,
+  mest_nm     text,
+  MEST_TAXT_TYP_INFO text,
+  ErpID       text,
+  user_emp_cd text,
+  dept_erp_cd text,
+  Summary     text
 );
 create index tesmar.bizplay_0411m_send on bizplay_0411m (erp_send);
+
+-- The company's corporate cards: the holder's employee number, the card's department (ERP
+-- business unit), its payables offset (GL코드) and company; 사용유무 'Y' in use.
+create table tesmar.bizplay_카드정보 (
+  카드번호    text not null primary key,
+  사용자사번  text,
+  부서코드    text,
+  GL코드      text,
+  회사코드    text,
+  사용유무    text,
+  수정자      text,
+  수정일      date
+);
 
 -- The card company's side of each corporate-card approval, uploaded from its approval workbook:
 -- 승인일 'yyyymmdd', the amount and VAT as the card company charged them, card and business

@@ -2,13 +2,18 @@
 // workbook, which the upload page loads and of which the save stores the two thirds not stored yet.
 #include "appsettings.h"
 #include "demo_keys.h"
+#include "frmitcard.h"
 #include "numberformat.h"
 #include "page_cardupload.h"
 #include "recordset.h"
+#include "sqlite_oracle.h"
 #include "testmain.h"
 #include "vouchertest.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -22,6 +27,21 @@ QVariant erp(const QString& sql)
     RecordSet rs;
     return OpenQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
 }
+
+// The demo database of kToday (the database's clock at 10:00 that day) in `dir`, the settings and
+// the main connection pointed at it; the generator's error, empty when it was made.
+QString openDemo(const QTemporaryDir& dir)
+{
+    ResetConnectionsForTests();
+    AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+    AppPaths::init(dir.path());
+    OracleSqlite::setClock(QDateTime(kToday, QTime(10, 0)));
+    QString error;
+    if (!CreateDemoDatabase(dir.path(), kToday, &error))
+        return error.isEmpty() ? QStringLiteral("no demo database") : error;
+    OpenErpConnection();
+    return QString();
+}
 } // namespace
 
 class TestDemoVouchers : public QObject {
@@ -32,12 +52,8 @@ private slots:
     {
         TestDatabase db(false);
         QTemporaryDir dir;
-        ResetConnectionsForTests();
-        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
-        AppPaths::init(dir.path());
-        QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
-        OpenErpConnection();
+        const QString error = openDemo(dir);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const QList<DemoCardApproval> approvals = DemoCardApprovals(kToday);
         QCOMPARE(approvals.size(), 240);
@@ -74,6 +90,40 @@ private slots:
         QCOMPARE(erp("select sum(승인금액) from tesmar.biz카드사내역").toDouble(),
                  std::accumulate(approvals.begin(), approvals.end(), 0.0, [](double s, const DemoCardApproval& a) { return s + a.amount; }));
         w.reset();
+        CloseErpConnection();
+    }
+    // DEM10001 finds the pending approvals of the card service and sends them: a voucher each,
+    // the missing merchants as suppliers, the sent and the cancelled-merchant rows left alone.
+    void cardRunSendsThePending()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        const QString error = openDemo(dir);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_카드정보").toInt(), 12);
+        const int sent = erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null").toInt();
+        const int pending = erp("select count(*) from tesmar.bizplay_0411m where erp_send is null and appr_sts = '9' "
+                                "and mest_biz_no not in (select 코드 from tesmar.code where 분류 = '17')").toInt();
+        QVERIFY(pending >= 20);
+        LoginState s;
+        s.gUserId = QStringLiteral("DEM10001");
+        s.gDeptName = QStringLiteral("전산");
+        SetLoginState(s);
+        FrmITCard w;
+        w.Form_Load();
+        w.Txt승인일1->setText(kToday.addMonths(-2).toString(QStringLiteral("yyyyMMdd")));
+        w.Txt승인일2->setText(kToday.toString(QStringLiteral("yyyyMMdd")));
+        w.Cmd전송->click();
+        const QString top = w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(top.endsWith(QString::number(pending) + QStringLiteral("건이 입력되었습니다.")), qPrintable(top));
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null").toInt(), sent + pending);
+        QCOMPARE(erp("select count(*) from proddta.f0411z1 where trim(vlpid) = 'BIZPLAY' and vlan8 > 0").toInt(), pending);
+        QCOMPARE(erp("select count(*) from proddta.f0911z1").toInt(), pending);
+        // Every voucher names a supplier of the address book; new ones from 200000 on.
+        QCOMPARE(erp("select count(*) from proddta.f0411z1 a where vlan8 > 0 and not exists "
+                     "(select 1 from proddta.f0101 b where b.aban8 = a.vlan8 and b.abat1 = 'V  ')").toInt(), 0);
+        QVERIFY(erp("select count(*) from proddta.f0401").toInt() > 0);
+        QVERIFY(db.msgs.texts().isEmpty());
         CloseErpConnection();
     }
 };
