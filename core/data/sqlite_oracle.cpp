@@ -2479,14 +2479,20 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
         numberResult(ctx, x, y, false);
 }
 
-void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
+// The two number operands of an operator; false when the answer is given (NULL or the error).
+bool twoNumbers(sqlite3_context* ctx, sqlite3_value** argv, Num& a, Num& b)
 {
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
-        return;
+        return false;
     }
+    return operandNumber(ctx, argv[0], a) && operandNumber(ctx, argv[1], b);
+}
+
+void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     Num a, b;
-    if (!operandNumber(ctx, argv[0], a) || !operandNumber(ctx, argv[1], b))
+    if (!twoNumbers(ctx, argv, a, b))
         return;
     if (a.isInt && b.isInt) {
         long long r;
@@ -2508,12 +2514,8 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
 // a / b: the quotient of the two decimals (7 / 2 is 3.5, 0.3 / 0.1 is 3).
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (oraNull(argv[0]) || oraNull(argv[1])) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     Num a, b;
-    if (!operandNumber(ctx, argv[0], a) || !operandNumber(ctx, argv[1], b))
+    if (!twoNumbers(ctx, argv, a, b))
         return;
     if (asDouble(b) == 0) {
         resultError(ctx, "ORA-01476: divisor is equal to zero");
@@ -2627,12 +2629,8 @@ void outOfRange(sqlite3_context* ctx, double v)
 // power(a, b): exact for a whole exponent while the decimal stays in range.
 void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (oraNull(argv[0]) || oraNull(argv[1])) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     Num a, b;
-    if (!operandNumber(ctx, argv[0], a) || !operandNumber(ctx, argv[1], b))
+    if (!twoNumbers(ctx, argv, a, b))
         return;
     Fx x, y;
     if (fxOf(a, x) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 64) {
