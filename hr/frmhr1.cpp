@@ -93,7 +93,7 @@ FrmHR1::FrmHR1(QWidget* parent)
     Page0 = new PageDirectory;
     Page1 = new PageRetirement;
     Page2 = new PagePromotion;
-    Page3 = new PageMeals;
+    Page3 = new HrMealsPage;
     Page4 = new PageRecordCard;
     for (HrPage* p : std::initializer_list<HrPage*>{Page0, Page1, Page2, Page3, Page4})
         SSTab1->addTab(p, p->caption());

@@ -9,7 +9,7 @@
 
 class FlexGrid;
 class PageDirectory;
-class PageMeals;
+class HrMealsPage;
 class PagePromotion;
 class PageRecordCard;
 class PageRetirement;
@@ -55,7 +55,7 @@ public:
     PageDirectory* Page0;
     PageRetirement* Page1;
     PagePromotion* Page2;
-    PageMeals* Page3;
+    HrMealsPage* Page3;
     PageRecordCard* Page4;
 
 protected:

@@ -48,10 +48,10 @@ QLineEdit* field(QWidget* frame, const char* labelName, const QString& caption, 
 }
 } // namespace
 
-PageMeals::PageMeals(QWidget* parent)
+HrMealsPage::HrMealsPage(QWidget* parent)
     : HrPage(QStringLiteral("식수시스템"), parent)
 {
-    setObjectName(QStringLiteral("PageMeals"));
+    setObjectName(QStringLiteral("HrMealsPage"));
 
     // Above the meal grid: the pay-day classes, the per-employee box and the two totals.
     Frame6 = frame(this, "Frame6", QString());
@@ -151,7 +151,7 @@ PageMeals::PageMeals(QWidget* parent)
     Frame7->hide();
 }
 
-void PageMeals::LayoutGrids()
+void HrMealsPage::LayoutGrids()
 {
     LayoutGrid(*Msfg3, MealHeadings(), 2);
     LayoutGrid(*Msfg31, CardHeadings(), 2);

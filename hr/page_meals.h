@@ -10,10 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class PageMeals : public HrPage {
+class HrMealsPage : public HrPage {
     Q_OBJECT
 public:
-    explicit PageMeals(QWidget* parent = nullptr);
+    explicit HrMealsPage(QWidget* parent = nullptr);
     void LayoutGrids() override;
 
     // The meal count.
