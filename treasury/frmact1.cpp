@@ -311,6 +311,9 @@ FrmAct1::FrmAct1(QWidget* parent)
         connect(s, &QShortcut::activated, CmdQry, &QToolButton::click);
     }
     Page3->TxtBigEx->installEventFilter(this);
+    connect(Page0->Msfg, &FlexGrid::DblClick, this, &FrmAct1::Msfg_DblClick);
+    connect(Page0->MsfgDt, &FlexGrid::DblClick, this, &FrmAct1::MsfgDt_DblClick);
+    connect(Page1->CmdVqry, &QPushButton::clicked, this, &FrmAct1::CmdVqry_Click);
 }
 
 FrmAct1::~FrmAct1() = default;
@@ -520,6 +523,14 @@ void FrmAct1::CmdQry_Click()
     case PageGeneralLedgerIndex:
         fill = Page0->Query(f);
         break;
+    case PageVatIndex:
+        // The tax lines have a count and no totals.
+        if (const auto count = Page1->Query(f))
+            LblH->setText(QString::number(*count) + QStringLiteral("건"));
+        break;
+    case PageStorePlIndex:
+        fill = Page2->Query(f);
+        break;
     case PageLedgerCloseIndex:
         fill = Page5->Query(f);
         break;
@@ -543,4 +554,45 @@ void FrmAct1::showLedgerTotals(const treasury::LedgerFill& fill)
     SetFittedText(LblTd, FormatNumber(fill.debit, pattern));
     SetFittedText(LblTc, FormatNumber(fill.credit, pattern));
     SetFittedText(Lblm, FormatNumber(fill.credit + fill.debit, pattern));
+}
+
+void FrmAct1::Msfg_DblClick()
+{
+    const treasury::Company company = HeaderFilter().company;
+    const auto fill = Page0->DrillDown(company, ChkAlt4->isChecked());
+    if (!fill)
+        return;
+    const QString pattern = QStringLiteral("#,##0");
+    SetFittedText(LblTc1, FormatNumber(fill->credit, pattern));
+    SetFittedText(LblTd1, FormatNumber(fill->debit, pattern));
+    SetFittedText(Lblm1, FormatNumber(fill->debit + fill->credit, pattern));
+}
+
+void FrmAct1::MsfgDt_DblClick()
+{
+    Page0->MsfgDt->hide();
+    for (QLabel* l : {LblTd1, LblTc1, Lblm1})
+        l->clear();
+}
+
+void FrmAct1::CmdVqry_Click()
+{
+    using namespace treasury;
+    // 1. and 2. The period of at most four months and the amount box, before anything changes.
+    const QDate from = DTPicker1->date();
+    const QDate to = DTPicker2->date();
+    if (from.daysTo(to) >= kVatTotalsDays) {
+        MsgBox(VatPeriodTooLongText());
+        return;
+    }
+    if (const QString amount = TxtAmt->text().trimmed(); !amount.isEmpty() && !ReadsAsNumber(amount)) {
+        MsgBox(NotANumberText());
+        return;
+    }
+    // 3. The ledger grid emptied, as by the query button.
+    Page0->Msfg->setRows(1);
+    BusyCursor busy;
+    const VatSums sums = Page1->TotalsQuery(from, to);
+    if (sums.count > 0)
+        LblH->setText(QString::number(sums.count) + QStringLiteral("건"));
 }

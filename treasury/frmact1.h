@@ -50,6 +50,11 @@ public:
     // grid emptied, then the query of the page in view.
     void CmdQry_Click();
     void CmdExit_Click();
+    // Page 0: the batch of the selected line in MsfgDt with its totals; the detail closed again.
+    void Msfg_DblClick();
+    void MsfgDt_DblClick();
+    // Page 1: the tax totals per customer of the period.
+    void CmdVqry_Click();
 
     // The header's filter values as a press reads them.
     treasury::LedgerFilter HeaderFilter() const;

@@ -128,18 +128,20 @@ LedgerFill FillLedgerGrid(FlexGrid& grid, RecordSet& rs, int cap, const QList<Gr
     return out;
 }
 
+GridTextRule StoredDay(const RecordSet& rs, const char* field)
+{
+    // Making a date and time of every cell to format it again costs several times the whole query.
+    return [col = rs.fieldIndex(QString::fromLatin1(field))](const RecordSet& r) {
+        const QByteArrayView stored = r.bytesAt(r.position(), col);
+        return QString::fromLatin1(stored.size() > 10 ? stored.first(10) : stored);
+    };
+}
+
 QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid)
 {
     const QString blank = QStringLiteral(" ");
     const QString amount = QStringLiteral("###,##0");
-    // A day as 'yyyy-mm-dd', cut from the DATE as the result stores it: making a date and time
-    // of every cell to format it again costs several times the whole query.
-    const auto day = [&rs](const char* field) -> GridTextRule {
-        return [col = rs.fieldIndex(QString::fromLatin1(field))](const RecordSet& r) {
-            const QByteArrayView stored = r.bytesAt(r.position(), col);
-            return QString::fromLatin1(stored.size() > 10 ? stored.first(10) : stored);
-        };
-    };
+    const auto day = [&rs](const char* field) { return StoredDay(rs, field); };
     const int right = flexAlignRightCenter;
     QList<GridColumn> columns{
         {.col = 1, .text = day("gldgj")},

@@ -94,6 +94,9 @@ struct LedgerFill {
 LedgerFill FillLedgerGrid(FlexGrid& grid, RecordSet& rs, int cap, const QList<GridColumn>& columns,
                           const std::function<bool(const RecordSet&, int)>& keep = {}, bool sums = true);
 
+// A day cut ('yyyy-mm-dd') from the DATE field `field` as the result stores it.
+GridTextRule StoredDay(const RecordSet& rs, const char* field);
+
 // The columns of a ledger grid: the 23 fields of the ledger statement (pages 0 and 2), or the 24
 // of the month-end copy (page 5).
 enum class LedgerGrid { Lines, Copy };

@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "digits.h"
 #include "flexgrid.h"
+#include "gridroutines.h"
 #include "messages.h"
 #include "numberformat.h"
 #include "treasurygrids.h"
@@ -10,23 +11,32 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <limits>
+
 using namespace treasury;
 
 namespace treasury {
 
-LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
+void AddLedgerSelect(SqlBuilder& q, bool companyLast)
 {
-    LedgerStatement out;
-    SqlBuilder& q = out.sql;
-    q.line(QStringLiteral("select a.glco glco,f_get_jd(a.gldgj) gldgj,a.gldct gldct,a.glpost glpost,a.glicu glicu,"
-                          "a.gldoc gldoc,a.glicut glicut,trim(a.glani) glani,"));
+    q.line(QStringLiteral("select ") + (companyLast ? QString() : QStringLiteral("a.glco glco,"))
+           + QStringLiteral("f_get_jd(a.gldgj) gldgj,a.gldct gldct,a.glpost glpost,a.glicu glicu,"
+                            "a.gldoc gldoc,a.glicut glicut,trim(a.glani) glani,"));
     q.line(QStringLiteral("       f_get_item('6',a.glani) a,glre,decode(sign(a.glaa),1,a.glaa) deb,"
                           "decode(sign(a.glaa),-1,a.glaa) cre,"));
     q.line(QStringLiteral("       nvl(trim(a.glexa),'-') glexa,nvl(trim(a.glexr),'-') glexr,a.glan8 glan8,rtrim(b.abalph) glan8n,"
                           "trim(b.abmcu) abmcu,f_get_item('1',b.abmcu) abmcun,"));
     q.line(QStringLiteral("       a.glsbl glsbl,a.glu glu,a.glpo glpo,a.glpdct glpdct,trim(a.glasid) glasid,"
-                          "f_get_jd(gldicj) gldicj"));
+                          "f_get_jd(gldicj) gldicj") + (companyLast ? QStringLiteral(",a.glco glco") : QString()));
     q.line(QStringLiteral("From   proddta.f0911 a left join proddta.f0101 b on a.glan8 = b.aban8"));
+}
+
+LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
+{
+    LedgerStatement out;
+    SqlBuilder& q = out.sql;
+    AddLedgerSelect(q, false);
     q.line(QStringLiteral("where  a.gldgj >= f_get_dj(") + q.bind(PeriodNumber(f.from)) + QStringLiteral(") "));
     q.line(QStringLiteral("and    a.gldgj <= f_get_dj(") + q.bind(PeriodNumber(f.to)) + QStringLiteral(") "));
     q.line(QStringLiteral("and    a.gllt = 'AA'"));
@@ -78,6 +88,42 @@ LedgerStatement GeneralLedgerStatement(const LedgerFilter& f)
     return out;
 }
 
+SqlBuilder BatchStatement(qint64 batch, Company company, bool alternatePosted)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_jd(gldgj) gldgj,gldct,glpost,glicu,gldoc,glicut,trim(glani) glani,f_get_item('6',glani) a,glre,"));
+    q.line(QStringLiteral("       decode(sign(glaa),1,glaa) deb,decode(sign(glaa),-1,glaa) cre,nvl(trim(glexa),'-') glexa,"
+                          "nvl(trim(glexr),'-') glexr,"));
+    q.line(QStringLiteral("       glsbl,glu,glpo,glpdct,trim(glasid) glasid"));
+    q.line(QStringLiteral("From   proddta.f0911"));
+    q.line(QStringLiteral("where  glicu = ") + q.bind(batch));
+    switch (company) {
+    case Company::Feed: q.line(QStringLiteral("and    glco in ('00000','00001')")); break;
+    case Company::Farm: q.line(QStringLiteral("and    glco = '00020'")); break;
+    case Company::Fresh: q.line(QStringLiteral("and    glco = '00030'")); break;
+    case Company::Finance: q.line(QStringLiteral("and    glco = '00040'")); break;
+    }
+    if (alternatePosted)
+        q.line(QStringLiteral("and    glalt4 = 'P'"));
+    return q;
+}
+
+QList<GridColumn> BatchColumns(const RecordSet& rs)
+{
+    // The ledger's columns without the address-book ones and the batch day; the account after a blank.
+    QList<GridColumn> out;
+    for (GridColumn c : LedgerColumns(rs)) {
+        if ((c.col >= 14 && c.col <= 17) || c.col == 23)
+            continue;
+        if (c.col >= 18)
+            c.col -= 4;
+        if (c.col == 7)
+            c.prefix = QStringLiteral(" ");
+        out << c;
+    }
+    return out;
+}
+
 } // namespace treasury
 
 PageGeneralLedger::PageGeneralLedger(QWidget* parent)
@@ -94,6 +140,10 @@ PageGeneralLedger::PageGeneralLedger(QWidget* parent)
     // The batch detail stands over the lower part of the list.
     MsfgDt = PageGrid(this, "MsfgDt", kGridLeft, 4700, 18055, 2800);
     MsfgDt->hide();
+    GridSelectionSumLabel(*Msfg, LblSum);
+    // The detail sums a dragged block as the list does.
+    GridSelectionSumLabel(*MsfgDt, LblSum);
+    connect(Msfg, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg); });
 }
 
 void PageGeneralLedger::LayoutGrids()
@@ -115,6 +165,30 @@ std::optional<LedgerFill> PageGeneralLedger::Query(const LedgerFilter& f)
         return std::nullopt;
     }
     const LedgerFill fill = FillLedgerGrid(*Msfg, rs, kLedgerCap, LedgerColumns(rs), CompanyRule(f.company, rs));
+    rs.close();
+    if (fill.count == 0)
+        return std::nullopt;
+    return fill;
+}
+
+std::optional<LedgerFill> PageGeneralLedger::DrillDown(Company company, bool alternatePosted)
+{
+    if (Msfg->Rows() <= 1)
+        return std::nullopt;
+    const int row = std::max(Msfg->RowSel(), 1);
+    Msfg->setCol(4);
+    Msfg->setRow(row);
+    // The batch cell is read as a whole number and bound; an empty or other text opens nothing.
+    qint64 batch = 0;
+    if (!ReadWholeNumber(Msfg->TextMatrix(row, 4), &batch))
+        return std::nullopt;
+    MsfgDt->show();
+    MsfgDt->raise();
+    MsfgDt->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(BatchStatement(batch, company, alternatePosted), rs))
+        return std::nullopt;
+    const LedgerFill fill = FillLedgerGrid(*MsfgDt, rs, std::numeric_limits<int>::max(), BatchColumns(rs));
     rs.close();
     if (fill.count == 0)
         return std::nullopt;

@@ -7,10 +7,18 @@
 #include <optional>
 
 namespace treasury {
+// The select list of the ledger lines with their address-book data (the company first, or last)
+// and the from clause joining the address book.
+void AddLedgerSelect(SqlBuilder& q, bool companyLast);
 // The statement of the page: the actual-amount ledger lines of the period with the address-book
 // data of each line, narrowed by the header filters; refused when the account code is a number
 // of neither 12 nor 5 digits or the batch or document number is not a whole number.
 LedgerStatement GeneralLedgerStatement(const LedgerFilter& f);
+// Every line of batch `batch` in the chosen company (only those posted through the alternate
+// path when `alternatePosted`): the batch detail's statement.
+SqlBuilder BatchStatement(qint64 batch, Company company, bool alternatePosted);
+// The columns of the batch detail (19).
+QList<GridColumn> BatchColumns(const RecordSet& rs);
 } // namespace treasury
 
 class PageGeneralLedger : public TreasuryPage {
@@ -22,6 +30,11 @@ public:
     // The page's query of the query button: the lines into Msfg. What the count and total labels
     // show, or nothing when the press was refused, failed or found no line.
     std::optional<treasury::LedgerFill> Query(const treasury::LedgerFilter& f);
+    // The batch of the selected line (column 4 of the selection's row, row 1 when the header row
+    // is selected) in MsfgDt, shown over the lower part of the list. Nothing happens when the list
+    // is empty or the cell holds no whole number. What the batch's total labels show, or nothing
+    // when the batch was not read or has no line (MsfgDt then shows its header row only).
+    std::optional<treasury::LedgerFill> DrillDown(treasury::Company company, bool alternatePosted);
 
     FlexGrid* Msfg;
     FlexGrid* MsfgDt;

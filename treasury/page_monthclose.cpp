@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "digits.h"
 #include "flexgrid.h"
+#include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
@@ -224,6 +225,7 @@ PageLedgerClose::PageLedgerClose(QWidget* parent)
     PlaceOnPage(Dtp50, 1750, kRowTop, 1500, kBoxHeight);
     Msfg50 = PageGrid(this, "Msfg50", kGridLeft, kGridTop, 18055, 5640);
     connect(Cmd50, &QPushButton::clicked, this, &PageLedgerClose::Cmd50_Click);
+    connect(Msfg50, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg50); });
 }
 
 void PageLedgerClose::Cmd50_Click()
@@ -271,6 +273,7 @@ PageStockClose::PageStockClose(QWidget* parent)
     Label33 = PageLabel(this, "Label33", QStringLiteral("예)  1개일경우 OV,  여러개일 경우 IU,I8,OV,PI"), 7300,
                         kRowTop + 45);
     Msfg60 = PageGrid(this, "Msfg60", kGridLeft, kGridTop, 18055, 5640);
+    connect(Msfg60, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg60); });
     connect(Cmd60, &QPushButton::clicked, this, &PageStockClose::Cmd60_Click);
 }
 

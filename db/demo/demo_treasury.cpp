@@ -190,6 +190,110 @@ void addItemLedger(DemoContext& ctx)
     }
 }
 
+// Ten customers of the treasury's own (62001-62010) with a business number, an address (62001
+// two, of different effective days) and the who's-who line 1 with business type and item; and
+// about 800 tax lines a month over the last four months, for them, the sales part's customers,
+// the core's customers (no address row) and the erp part's suppliers.
+void addTaxLines(DemoContext& ctx)
+{
+    const QStringList names{"새들농장", "푸른목장", "한빛축산", "대성농원", "금강양돈", "소백한우", "동진양계", "청림농장",
+                            "보람축산", "미래목장"};
+    const QStringList kinds{"축산업", "도소매", "제조"};
+    const QStringList items{"한우사육", "양돈", "양계", "사료 도매"};
+    const QStringList towns{"경북 영천시 금호읍 원제리", "전남 나주시 봉황면", "충남 홍성군 은하면", "경기 안성시 일죽면"};
+    for (int i = 0; i < names.size(); ++i) {
+        const int an8 = 62001 + i;
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
+                 {an8, names[i], mcu(QStringLiteral("18000")), QStringLiteral("%1-81-%2").arg(620 + i).arg(an8)});
+        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,0)",
+                 {an8, towns[i % towns.size()] + QStringLiteral(" %1").arg(10 + i)});
+        ctx.exec(DbKind::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWALPH,WWATTL) values (?,1,?,?)",
+                 {an8, items[i % items.size()], kinds[i % kinds.size()]});
+    }
+    // 62001 moved: its current address is the row of the later effective day.
+    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (62001,?,?)",
+             {u("경북 경산시 진량읍 신상리 7"), OracleSqlite::toJulian(ctx.today().addDays(-200))});
+
+    QList<int> parties;
+    for (const DemoSalesCustomer& c : DemoSalesCustomers())
+        parties << c.an8;
+    for (int i = 0; i < 60; i += 3)
+        parties << kDemoCoreCustomerFirst + i;
+    for (int i = 0; i < 6; ++i)
+        parties << 200001 + i;
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < names.size(); ++i)
+            parties << 62001 + i;
+    struct TaxKind { const char* dcto; const char* exr1; const char* area; int rate; };
+    const QList<TaxKind> taxKinds{{"RI", "V", "VAT10", 10}, {"RI", "V", "VAT10", 10}, {"RM", "V", "VAT10", 10},
+                                  {"R", "Z", "VAT0", 0},    {"RI", "E", "EXEMPT", -1}, {"PV", "V", "VAT10", 10},
+                                  {"PV", "E", "EXEMPT", -1}};
+    const QDate today = ctx.today();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-3);
+    for (QDate month = first; month <= today; month = month.addMonths(1)) {
+        const QDate last = std::min(month.addMonths(1).addDays(-1), today);
+        for (int n = 0; n < 800; ++n) {
+            const TaxKind& k = ctx.pick(taxKinds);
+            const QDate day = month.addDays(ctx.between(0, int(month.daysTo(last))));
+            const qint64 base = qint64(ctx.between(50, 30000)) * 1000;
+            const qint64 taxable = k.rate >= 0 ? base : 0;
+            const qint64 tax = k.rate > 0 ? base / k.rate : 0;
+            const qint64 exempt = k.rate < 0 ? base : 0;
+            ctx.exec(DbKind::Erp,
+                     "insert into proddta.f0018 (TDDSVJ,TDDCTO,TDAN8,TDATXA,TDSTAM,TDATXN,TDAG,TDEXR1,TDTXA1) "
+                     "values (?,?,?,?,?,?,?,?,?)",
+                     {OracleSqlite::toJulian(day), QString::fromLatin1(k.dcto), ctx.pick(parties), taxable, tax, exempt,
+                      taxable + tax + exempt, QString::fromLatin1(k.exr1), QString::fromLatin1(k.area)});
+        }
+    }
+}
+
+// The stores' profit-and-loss lines: every month of the last four a batch (88901..) of store
+// accounts on objects 30000 to 90000, the four objects the store list leaves out, objects just
+// outside the range and unit 18000, for the sales part's customers.
+void addStoreLines(DemoContext& ctx, int* aid)
+{
+    static const QList<Account> stores{
+        {"12020", "41110", "01", "제품매출-직매"}, {"13010", "41210", "01", "상품매출-직매"}, {"14130", "61110", "01", "급여-직매"},
+        {"14220", "61410", "01", "차량유지비-직매"}, {"16010", "81310", "01", "복리후생비-직매"}, {"12020", "30000", "01", "자본금-직매"},
+        {"13010", "90000", "01", "잡이익-직매"},  {"14130", "51110", "01", "원재료비-직매"}, {"14220", "51120", "01", "매출원가-직매"},
+        {"16010", "51210", "01", "상품원가-직매"}, {"12020", "51220", "01", "상품운반-직매"}, {"13010", "29999", "01", "잉여금-직매"},
+        {"14130", "90001", "01", "기타-직매"},    {"18000", "41110", "01", "제품매출-본사"},
+    };
+    for (const Account& a : stores)
+        ctx.exec(DbKind::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
+                 {QStringLiteral("%1").arg((*aid)++, 8, 10, QLatin1Char('0')), mcu(QString::fromLatin1(a.unit)),
+                  QString::fromLatin1(a.object), QString::fromLatin1(a.sub), u(a.name)});
+    const QList<DemoSalesCustomer>& customers = DemoSalesCustomers();
+    const Account cash = treasuryAccounts().first();
+    const QDate today = ctx.today();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-3);
+    const QString sql = QStringLiteral(
+        "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,GLLT,GLAA,"
+        "GLU,GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLASID,GLALT4,GLPSFX) "
+        "values ('00001','JE',?,?,?,?,'G',?,'P',?,?,?,?,'AA',?,0,' ',?,?,?,' ',' ',' ',' ','P','000')");
+    int batch = 88901;
+    int doc = 8890001;
+    for (QDate month = first; month <= today; month = month.addMonths(1), ++batch) {
+        const QDate last = std::min(month.addMonths(1).addDays(-1), today);
+        for (int d = 0; d < 40; ++d, ++doc) {
+            const QDate day = month.addDays(ctx.between(0, int(month.daysTo(last))));
+            const int jday = OracleSqlite::toJulian(day);
+            const Account& a = stores[d % stores.size()];
+            const qint64 amount = qint64(ctx.between(10, 5000)) * 1000;
+            const int sign = a.object[0] == '4' || a.object[0] == '9' ? -1 : 1;
+            const int an8 = ctx.pick(customers).an8;
+            // Each document balanced against cash, which lies outside the stores' objects.
+            const Account lines[2] = {a, cash};
+            for (int l = 0; l < 2; ++l)
+                ctx.exec(DbKind::Erp, sql,
+                         {doc, jday, l + 1, batch, jday, accountNumber(lines[l]), mcu(QString::fromLatin1(lines[l].unit)),
+                          QString::fromLatin1(lines[l].object), QString::fromLatin1(lines[l].sub), (l == 0 ? sign : -sign) * amount,
+                          u("직매장 손익"), u(a.name), an8});
+        }
+    }
+}
+
 struct StoredQuery {
     int no;
     const char* title;   // UTF-8
@@ -214,7 +318,9 @@ void DemoTreasury(DemoContext& ctx)
                  {QStringLiteral("%1").arg(aid++, 8, 10, QLatin1Char('0')), mcu(QString::fromLatin1(a.unit)),
                   QString::fromLatin1(a.object), QString::fromLatin1(a.sub), u(a.name)});
     addLedger(ctx);
+    addStoreLines(ctx, &aid);
     addItemLedger(ctx);
+    addTaxLines(ctx);
     // The month-end copies of the previous month, made as the window's buttons make them.
     const QDate previous = QDate(ctx.today().year(), ctx.today().month(), 1).addDays(-1);
     ctx.run(DbKind::Erp, treasury::LedgerCopyInsert(previous));

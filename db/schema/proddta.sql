@@ -1045,6 +1045,23 @@ create table proddta.f0911 (
 );
 create index proddta.f0911_dgj on f0911 (GLDGJ, GLICU);
 
+-- Tax detail: one line per taxed document line. TDDSVJ the tax date (Julian), TDDCTO the
+-- document type, TDAN8 the customer or supplier, TDATXA the taxable amount, TDSTAM the tax,
+-- TDATXN the non-taxable amount, TDAG the gross amount, TDEXR1 the tax explanation code, TDTXA1
+-- the tax area.
+create table proddta.f0018 (
+  TDDSVJ  integer not null,
+  TDDCTO  char(2),
+  TDAN8   integer,
+  TDATXA  numeric,
+  TDSTAM  numeric,
+  TDATXN  numeric,
+  TDAG    numeric,
+  TDEXR1  char(2),
+  TDTXA1  char(10)
+);
+create index proddta.f0018_dsvj on f0018 (TDDSVJ);
+
 -- Customer invoice interface headers: one row per tax invoice of a sales voucher run, staged for
 -- the ERP batch program R03B11Z1A. VJEDBT the batch key, VJEDTN the invoice's number in the batch.
 -- Every column is written by the run; blank texts hold one space, unused numbers 0.

@@ -6,6 +6,8 @@
 #include "page_generalledger.h"
 #include "page_monthclose.h"
 #include "page_sqlquery.h"
+#include "page_storepl.h"
+#include "page_vat.h"
 #include "recordset.h"
 #include "routines.h"
 #include "testmain.h"
@@ -147,6 +149,37 @@ private slots:
         QCOMPARE(copies.value(0).toInt(), copies.value(1).toInt());
         QVERIFY(copies.value(2).toInt() > 0);
         QVERIFY(copies.value(3).toInt() > 0);
+
+        // This month's tax lines, their totals per customer and the stores' lines.
+        w->DTPicker1->setDate(QDate(today.year(), today.month(), 1));
+        w->DTPicker2->setDate(today);
+        w->SSTab1->setCurrentIndex(FrmAct1::PageVatIndex);
+        w->CmdQry->click();
+        const FlexGrid& vat = *w->Page1->Msfg1;
+        QVERIFY(vat.Rows() > 10);
+        w->Page1->CmdVqry->click();
+        const FlexGrid& totals = *w->Page1->MsfgV;
+        QVERIFY(totals.Rows() > 10);
+        QVERIFY(w->Page1->Lbl4->text() != u"0");
+        // 62001 moved: its groups show the current address.
+        int moved = 0;
+        for (int r = 1; r < totals.Rows(); ++r)
+            if (totals.TextMatrix(r, 3) == u"62001") {
+                ++moved;
+                QVERIFY(totals.TextMatrix(r, 14).startsWith(QStringLiteral("경북 경산시")));
+            }
+        QVERIFY(moved > 0);
+        w->SSTab1->setCurrentIndex(FrmAct1::PageStorePlIndex);
+        w->CmdQry->click();
+        QVERIFY(w->Page2->Msfg2->Rows() > 1);
+        for (int r = 1; r < w->Page2->Msfg2->Rows(); ++r) {
+            const QString account = w->Page2->Msfg2->TextMatrix(r, 7);
+            QVERIFY2(!account.startsWith(QStringLiteral(" 18000.")), qPrintable(account));
+            const int object = account.mid(7, 5).toInt();
+            QVERIFY2(object >= 30000 && object <= 90000 && object != 51110 && object != 51120 && object != 51210 && object != 51220,
+                     qPrintable(account));
+        }
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
     }
 };
 

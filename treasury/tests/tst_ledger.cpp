@@ -6,11 +6,18 @@
 #include "ledgerquery.h"
 #include "numberformat.h"
 #include "page_generalledger.h"
+#include "page_storepl.h"
+#include "page_vat.h"
+#include "appsettings.h"
+#include "gridroutines.h"
 #include "recordset.h"
 #include "testmain.h"
 #include "treasurytest.h"
+#include "gridmouse.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +66,7 @@ struct Line {
     const char* sbl = "";
     const char* po = "";
     const char* pdct = "";
+    const char* obj = "51310";
 };
 
 void insertLine(TestDatabase& db, const Line& l)
@@ -69,7 +77,7 @@ void insertLine(TestDatabase& db, const Line& l)
             "GLLT,GLAA,GLU,GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLASID,GLALT4) "
             "values (?,?,?,?,1,?,?,?,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,null,?)",
             {text(l.co), text(l.dct), l.doc, julian(l.day), l.batch, text(l.icut), julian(l.day), text(l.post), l.account,
-             mcu(l.unit), QStringLiteral("51310"), QStringLiteral("01"), text(l.lt), l.amount, text(l.re), l.exa, l.exr,
+             mcu(l.unit), QString::fromLatin1(l.obj), QStringLiteral("01"), text(l.lt), l.amount, text(l.re), l.exa, l.exr,
              l.an8, text(l.sbl), text(l.po), text(l.pdct), text(l.alt4)});
 }
 
@@ -490,4 +498,379 @@ private slots:
 };
 
 XOV_TEST_CLASS(TestLedgerQuery)
+
+namespace {
+// A drag of the mouse over a block of cells, from (r1, c1) to (r2, c2), as a user makes it.
+void dragCells(FlexGrid& g, int r1, int c1, int r2, int c2)
+{
+    const auto centre = [&g](int r, int c) {
+        g.scrollTo(g.gridModel()->index(r - 1, c));
+        return g.visualRect(g.gridModel()->index(r - 1, c)).center();
+    };
+    QWidget* vp = g.viewport();
+    xovtest::SendMouse(vp, QEvent::MouseButtonPress, centre(r1, c1), Qt::LeftButton, Qt::LeftButton);
+    const QPoint end = centre(r2, c2);
+    xovtest::SendMouse(vp, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    xovtest::SendMouse(vp, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+// A tax line of the cases.
+void insertTax(TestDatabase& db, const QDate& day, const char* dcto, int an8, double taxable, double tax, const char* exr1 = "V",
+               const char* area = "VAT10")
+{
+    db.exec(Db::Erp,
+            "insert into proddta.f0018 (TDDSVJ,TDDCTO,TDAN8,TDATXA,TDSTAM,TDATXN,TDAG,TDEXR1,TDTXA1) values (?,?,?,?,?,0,?,?,?)",
+            {julian(day), QString::fromLatin1(dcto), an8, taxable, tax, taxable + tax, QString::fromLatin1(exr1),
+             QString::fromLatin1(area)});
+}
+
+// Customers 51001 (two address rows, the later one current; its who's-who line 1) and 51002 (no
+// address row); supplier 200001 (search type 'V', an address and a line 1); the tax lines:
+//  51001: RI of 3 March (1,000 + 100) and of 5 March (2,000 + 200); 51002: RI of 4 March
+//  (500 + 50); 200001: 'R ' of 6 March (300 + 30), tax code 'Z'; 62090 (no address-book row): RI
+//  of 20 December 2023 and of 10 January 2024.
+void insertTaxCases(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (51001,?,'C',?,'510-81-51001')",
+            {QStringLiteral("한우농장"), mcu("18000")});
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (51002,?,'C',?,'510-81-51002')",
+            {QStringLiteral("A's 목장"), mcu("11000")});
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (200001,?,'V',?,'200-81-00001')",
+            {QStringLiteral("원료상사"), mcu("18000")});
+    db.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (51001,?,0)", {QStringLiteral("옛 주소")});
+    db.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (51001,?,?)",
+            {QStringLiteral("새 주소"), julian(QDate(2023, 6, 1))});
+    db.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (200001,?,0)", {QStringLiteral("공단로 1")});
+    for (int an8 : {51001, 51002, 200001})
+        db.exec(Db::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWALPH,WWATTL) values (?,1,?,?)",
+                {an8, QStringLiteral("한우"), QStringLiteral("축산업")});
+    insertTax(db, QDate(2024, 3, 3), "RI", 51001, 1000, 100);
+    insertTax(db, QDate(2024, 3, 5), "RI", 51001, 2000, 200);
+    insertTax(db, QDate(2024, 3, 4), "RI", 51002, 500, 50);
+    insertTax(db, QDate(2024, 3, 6), "R", 200001, 300, 30, "Z", "VAT0");
+    insertTax(db, QDate(2023, 12, 20), "RI", 62090, 70, 7);
+    insertTax(db, QDate(2024, 1, 10), "RI", 62090, 80, 8);
+}
+
+// The rows of a grid with the texts of column `col`, in grid order.
+QStringList column(const FlexGrid& g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << g.TextMatrix(r, col);
+    return out;
+}
+
+int rowOf(const FlexGrid& g, int col, const QString& text)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, col) == text)
+            return r;
+    return -1;
+}
+
+void setPeriod(FrmAct1& w, const QDate& from, const QDate& to)
+{
+    w.DTPicker1->setDate(from);
+    w.DTPicker2->setDate(to);
+}
+} // namespace
+
+class TestLedgerPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A double click on a line opens its batch over the list; one on the detail closes it.
+    void batchDrillDown()
+    {
+        TestDatabase db;
+        insertCases(db);
+        // Batch 88005: 1,250 and 750 against -2,000, balanced; one line with no amount.
+        for (const auto& [doc, amount] : {std::pair{11, 1250.0}, {12, 750.0}, {13, -2000.0}, {14, 0.0}})
+            insertLine(db, Line{.doc = doc, .day = QDate(2024, 1, 5), .amount = amount, .batch = 88005});
+        auto w = OpenTreasury();
+        w->show();
+        FlexGrid& list = *w->Page0->Msfg;
+        FlexGrid& detail = *w->Page0->MsfgDt;
+        // A list of its header row alone opens nothing.
+        emit list.DblClick();
+        QVERIFY(detail.isHidden());
+
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        QVERIFY(list.Rows() > 2);
+        // The selection on the header row: the batch of row 1.
+        list.setRow(0);
+        const QString firstBatch = list.TextMatrix(1, 4);
+        emit list.DblClick();
+        QVERIFY(!detail.isHidden());
+        QVERIFY(detail.Rows() > 1);
+        QCOMPARE(column(detail, 4), QStringList(detail.Rows() - 1, firstBatch));
+
+        // The reversal's batch 88002: its one line, green in column 9 only, its totals.
+        const int reversal = rowOf(list, 5, QStringLiteral("4"));
+        xovtest::DoubleClickCell(list, reversal, 5);
+        QCOMPARE(detail.Rows(), 2);
+        QCOMPARE(gridRow(detail, 1),
+                 (QStringList{"1", "2024-03-12", "JE", " ", "88002", "4", "G ", " 10000.81310.01", "", "V", "", "-70,000",
+                              " 비용", " 적요", "", "0", "", "", ""}));
+        for (int c = 0; c < detail.Cols(); ++c)
+            QCOMPARE(detail.CellBackColor(1, c) == QColor(0, 255, 0), c == 9);
+        QCOMPARE(w->LblTd1->text(), QStringLiteral("0"));
+        QCOMPARE(w->LblTc1->text(), QStringLiteral("-70,000"));
+        QCOMPARE(w->Lblm1->text(), QStringLiteral("-70,000"));
+
+        // A balanced batch of January from the current cell; the colour is gone; the line
+        // without amount adds nothing.
+        list.setTextMatrix(1, 4, QStringLiteral("88005"));
+        list.setRow(1);
+        emit list.DblClick();
+        QCOMPARE(detail.Rows(), 5);
+        for (int r = 1; r < detail.Rows(); ++r)
+            for (int c = 0; c < detail.Cols(); ++c)
+                QVERIFY(detail.CellBackColor(r, c) != QColor(0, 255, 0));
+        QCOMPARE(w->LblTd1->text(), QStringLiteral("2,000"));
+        QCOMPARE(w->LblTc1->text(), QStringLiteral("-2,000"));
+        QCOMPARE(w->Lblm1->text(), QStringLiteral("0"));
+        const int zero = rowOf(detail, 5, QStringLiteral("14"));
+        QCOMPARE(detail.TextMatrix(zero, 10), QString());
+        QCOMPARE(detail.TextMatrix(zero, 11), QString());
+
+        // A dragged block over 1,250 and 750 of the detail shows its sum.
+        const int a = rowOf(detail, 5, QStringLiteral("11"));
+        const int b = rowOf(detail, 5, QStringLiteral("12"));
+        QCOMPARE(std::abs(a - b), 1);
+        dragCells(detail, a, 10, b, 10);
+        QCOMPARE(w->Page0->LblSum->text(), QStringLiteral("2,000"));
+
+        // Not a number in the batch cell: nothing changes, no message.
+        list.setTextMatrix(1, 4, QStringLiteral("88a"));
+        list.setRow(1);
+        emit list.DblClick();
+        QCOMPARE(detail.Rows(), 5);
+        QCOMPARE(w->Lblm1->text(), QStringLiteral("0"));
+
+        // The farm has no line of the batch: the header row, the totals as they were.
+        w->OptCom2->setChecked(true);
+        list.setTextMatrix(1, 4, QStringLiteral("88005"));
+        emit list.DblClick();
+        QVERIFY(!detail.isHidden());
+        QCOMPARE(detail.Rows(), 1);
+        QCOMPARE(w->LblTd1->text(), QStringLiteral("2,000"));
+
+        // The detail's double click closes it and empties the batch totals.
+        emit detail.DblClick();
+        QVERIFY(detail.isHidden());
+        for (QLabel* l : {w->LblTd1, w->LblTc1, w->Lblm1})
+            QCOMPARE(l->text(), QString());
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+    }
+
+    // The batch detail leaves out lines not posted through the alternate path while 대체전기 is ticked.
+    void batchAlternatePosting()
+    {
+        TestDatabase db;
+        insertCases(db);
+        auto w = OpenTreasury();
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        FlexGrid& list = *w->Page0->Msfg;
+        list.setRow(rowOf(list, 5, QStringLiteral("1")));
+        emit list.DblClick();
+        // Batch 88001 of feed: documents 1, 2 and 8 (5 is not posted through the alternate path).
+        QStringList docs = column(*w->Page0->MsfgDt, 5);
+        docs.sort();
+        QCOMPARE(docs, (QStringList{"1", "2", "6", "7", "8"}));
+        w->ChkAlt4->setChecked(false);
+        emit list.DblClick();
+        docs = column(*w->Page0->MsfgDt, 5);
+        docs.sort();
+        QCOMPARE(docs, (QStringList{"1", "2", "5", "6", "7", "8"}));
+    }
+
+    // The sum of a dragged block of the list, emptied by the next query.
+    void selectionSum()
+    {
+        TestDatabase db;
+        insertCases(db);
+        auto w = OpenTreasury();
+        w->show();
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        FlexGrid& list = *w->Page0->Msfg;
+        dragCells(list, 1, 10, list.Rows() - 1, 11);
+        QCOMPARE(w->Page0->LblSum->text(), QStringLiteral("-69,200"));
+        w->CmdQry->click();
+        QCOMPARE(w->Page0->LblSum->text(), QString());
+    }
+
+    // The tax lines of page 1 with their customers' data.
+    void vatLines()
+    {
+        TestDatabase db;
+        insertTaxCases(db);
+        auto w = OpenTreasury();
+        w->SSTab1->setCurrentIndex(FrmAct1::PageVatIndex);
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const FlexGrid& g = *w->Page1->Msfg1;
+        QCOMPARE(g.Rows(), 5);
+        QCOMPARE(w->LblH->text(), QStringLiteral("4건"));
+        QCOMPARE(w->LblTd->text(), QString());
+        // The customer with two address rows: once, with its current address.
+        const int first = rowOf(g, 1, QStringLiteral("2024-03-03"));
+        QCOMPARE(gridRow(g, first).mid(1),
+                 (QStringList{"2024-03-03", "RI", "51001", "1,000", "100", "0", "1,100", "V ", "VAT10     ", "510-81-51001",
+                              " 한우농장", "축산업", "한우", "새 주소"}));
+        QCOMPARE(column(g, 3).count(QStringLiteral("51001")), 2);
+        // No address row, or no customer: the customer columns empty, the name a blank.
+        for (const char* day : {"2024-03-04", "2024-03-06"}) {
+            const int r = rowOf(g, 1, QString::fromLatin1(day));
+            QVERIFY(r > 0);
+            for (int c : {10, 12, 13, 14})
+                QCOMPARE(g.TextMatrix(r, c), QString());
+            QCOMPARE(g.TextMatrix(r, 11), QStringLiteral(" "));
+        }
+
+        // Over the turn of the year.
+        setPeriod(*w, QDate(2023, 12, 20), QDate(2024, 1, 10));
+        w->CmdQry->click();
+        QCOMPARE(column(g, 1), (QStringList{"2023-12-20", "2024-01-10"}));
+
+        // The type typed: bound, trimmed; "R" finds the lines of type 'R '.
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->Page1->TxtDcto->setText(QStringLiteral("R'"));
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        w->Page1->TxtDcto->setText(QStringLiteral("R"));
+        w->CmdQry->click();
+        QCOMPARE(column(g, 3), QStringList{"200001"});
+        w->Page1->TxtDcto->setText(QStringLiteral(" "));
+        w->Page1->TxtExr1->setText(QStringLiteral("z"));
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 1);
+        w->Page1->TxtExr1->setText(QStringLiteral("Z"));
+        w->CmdQry->click();
+        QCOMPARE(column(g, 3), QStringList{"200001"});
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The totals per customer: the checks, the groups with their sums, the page totals.
+    void vatTotals()
+    {
+        TestDatabase db;
+        insertTaxCases(db);
+        auto w = OpenTreasury();
+        w->SSTab1->setCurrentIndex(FrmAct1::PageVatIndex);
+        const FlexGrid& g = *w->Page1->MsfgV;
+
+        // 123 days are refused, as letters in the amount box are; nothing changes.
+        setPeriod(*w, QDate(2024, 1, 1), QDate(2024, 1, 1).addDays(123));
+        w->Page1->CmdVqry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{VatPeriodTooLongText()});
+        QCOMPARE(w->Page1->Lbl1->text(), QString());
+        db.msgs.boxes.clear();
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->TxtAmt->setText(QStringLiteral("abc"));
+        w->Page1->CmdVqry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{NotANumberText()});
+        db.msgs.boxes.clear();
+        w->TxtAmt->clear();
+
+        // The ledger grid of page 0 is emptied by a run.
+        w->Page0->Msfg->setRows(3);
+        w->Page1->CmdVqry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(w->Page0->Msfg->Rows(), 1);
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(w->LblH->text(), QStringLiteral("3건"));
+        // 51001's two lines in one group, once, with its current address; the supplier with its data.
+        const int c = rowOf(g, 3, QStringLiteral("51001"));
+        QCOMPARE(gridRow(g, c).mid(1),
+                 (QStringList{"", "RI", "51001", "3,000", "300", "0", "3,300", "V ", "VAT10     ", "510-81-51001", " 한우농장",
+                              "축산업", "한우", "새 주소"}));
+        QCOMPARE(g.TextMatrix(rowOf(g, 3, QStringLiteral("200001")), 14), QStringLiteral("공단로 1"));
+        QCOMPARE(g.TextMatrix(rowOf(g, 3, QStringLiteral("51002")), 11), QStringLiteral(" "));
+        QCOMPARE(w->Page1->Lbl1->text(), QStringLiteral("3,800"));
+        QCOMPARE(w->Page1->Lbl2->text(), QStringLiteral("380"));
+        QCOMPARE(w->Page1->Lbl3->text(), QStringLiteral("0"));
+        QCOMPARE(w->Page1->Lbl4->text(), QStringLiteral("4,180"));
+
+        // 122 days run; a filter that finds nothing empties the grid and shows zeros, the count as it was.
+        setPeriod(*w, QDate(2024, 3, 1).addDays(-122), QDate(2024, 3, 1));
+        w->Page1->TxtExr1->setText(QStringLiteral("X'"));
+        w->Page1->CmdVqry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(g.Rows(), 1);
+        QCOMPARE(w->LblH->text(), QStringLiteral("3건"));
+        QCOMPARE(w->Page1->Lbl4->text(), QStringLiteral("0"));
+
+        // The Excel button on a grid of its header row alone writes nothing.
+        const QStringList before = QDir(AppPaths::excelDir()).entryList(QDir::Files);
+        w->Page1->CmdVex->click();
+        QCOMPARE(QDir(AppPaths::excelDir()).entryList(QDir::Files), before);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The stores' lines of page 2: the fixed units and objects, the side, the totals.
+    void storeLines()
+    {
+        TestDatabase db;
+        insertCases(db);
+        db.exec(Db::Erp, "delete from proddta.f0911");
+        int doc = 100;
+        const auto line = [&](const char* unit, const char* obj, double amount, int an8 = 51001) {
+            insertLine(db, Line{.doc = doc++, .amount = amount, .account = ani(unit, obj, "01"), .unit = unit, .an8 = an8, .obj = obj});
+        };
+        line("11000", "30000", 100);     // 100
+        line("11000", "90000", -40);     // 101
+        line("11000", "29999", 1);       // 102
+        line("11000", "90001", 1);       // 103
+        for (const char* obj : {"51110", "51120", "51210", "51220"})
+            line("11000", obj, 1);       // 104 to 107
+        line("18000", "41110", 1);       // 108
+        line("12000", "61110", 25);      // 109
+        auto w = OpenTreasury();
+        w->SSTab1->setCurrentIndex(FrmAct1::PageStorePlIndex);
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const FlexGrid& g = *w->Page2->Msfg2;
+        QStringList docs = column(g, 5);
+        docs.sort();
+        QCOMPARE(docs, (QStringList{"100", "101", "109"}));
+        QCOMPARE(w->LblH->text(), QStringLiteral("3건"));
+        QCOMPARE(w->LblTd->text(), QStringLiteral("125"));
+        QCOMPARE(w->LblTc->text(), QStringLiteral("-40"));
+        QCOMPARE(w->Lblm->text(), QStringLiteral("85"));
+        const int r = rowOf(g, 5, QStringLiteral("100"));
+        QCOMPARE(g.TextMatrix(r, 7), QStringLiteral(" 11000.30000.01"));
+        QCOMPARE(g.TextMatrix(r, 23), QStringLiteral(" 2024-03-10"));
+        QCOMPARE(g.TextMatrix(r, 1), QStringLiteral("2024-03-10"));
+
+        // The debit side: no credit, the difference the debit.
+        w->OptDeb->setChecked(true);
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(w->LblTc->text(), QStringLiteral("0"));
+        QCOMPARE(w->Lblm->text(), w->LblTd->text());
+
+        // The customer and the farm.
+        w->OptAll->setChecked(true);
+        w->CboCust->setEditText(QStringLiteral("'s 목"));
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 1);
+        QCOMPARE(w->LblH->text(), QString());
+        w->CboCust->setEditText(QStringLiteral("51001"));
+        w->OptCom2->setChecked(true);
+        w->CmdQry->click();
+        QCOMPARE(g.Rows(), 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+};
+
+XOV_TEST_CLASS(TestLedgerPages)
+
 #include "tst_ledger.moc"
