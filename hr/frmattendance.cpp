@@ -130,8 +130,7 @@ Frm근태::Frm근태(QWidget* parent)
     Place(Label2, 4830, 1170);
     Txt사번 = MakeTextBox(this, "Txt사번");
     Place(Txt사번, 5220, 1110, 795, 285);
-    Command1 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("근태조회"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = PictureAbovePushButton(this, "Command1", QStyle::SP_BrowserReload, QStringLiteral("근태조회"));
     Command1->setDefault(true);
     Place(Command1, 6060, 810, 915, 825);
 

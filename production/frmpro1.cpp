@@ -327,6 +327,11 @@ FrmPro1::FrmPro1(QWidget* parent)
         SSTab1->addTab(pages[i], pages[i]->caption());
         connect(pages[i], &ProPage::requeryRequested, this, &FrmPro1::CmdQry_Click);
     }
+    // The bin total belongs to the ERP bin page: it goes when another page comes.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index != PageErpBinIndex)
+            LblItem->clear();
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -19,11 +19,11 @@ const QColor kYellow(255, 255, 0);
 // The labels' date: the system's date separator is "-".
 const QString kLabelDate = QStringLiteral("yyyy-MM-dd");
 
-QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption, int left)
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption, int left, int width = 1100)
 {
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(QString::fromLatin1(name));
-    Place(o, left, 240, 1100, 270);
+    Place(o, left, 240, width, 270);
     return o;
 }
 
@@ -117,7 +117,7 @@ PageMonthlyOrders::PageMonthlyOrders(QWidget* parent)
     PlaceOnPage(FrameOwn, 120, 420, 3600, 600);
     Opt51 = makeOption(FrameOwn, "Opt51", QStringLiteral("전체"), 120);
     Opt52 = makeOption(FrameOwn, "Opt52", QStringLiteral("자물량"), 1200);
-    Opt53 = makeOption(FrameOwn, "Opt53", QStringLiteral("자물량제외"), 2280);
+    Opt53 = makeOption(FrameOwn, "Opt53", QStringLiteral("자물량제외"), 2280, 1250);
     Opt51->setChecked(true);
     FrameGroup = new QGroupBox(this);
     FrameGroup->setObjectName(QStringLiteral("FrameGroup"));

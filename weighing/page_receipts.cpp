@@ -257,6 +257,7 @@ void PageReceipts::LayoutGrids()
         Msfg->setColWidth(c, cols[c].width);
     }
     Msfg->setRowHeight(0, 300);
+    WidenColumnsToFit(*Msfg);
 }
 
 void PageReceipts::ApplyRights(const WeighingRights& rights)

@@ -106,6 +106,10 @@ private slots:
         const QRect cell = g->visualRect(g->gridModel()->index(0, 4));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(w->LblItem->text(), QStringLiteral("B-07 bin의 합계 1,500"));
+
+        // The total is the bin page's: another page does not show it.
+        w->SSTab1->setCurrentIndex(FrmPro1::PageOrdersIndex);
+        QCOMPARE(w->LblItem->text(), QString());
     }
 
     // A range of 305 days is refused on this page too, although its query uses no date.

@@ -1,7 +1,7 @@
 // The purchasing window's part of the demo database: its suppliers and raw materials, and the
 // pages over the demo rows for the demo login.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "flexgrid.h"
 #include "page_ledger.h"
 #include "page_receiptlines.h"
@@ -24,23 +24,6 @@ QVariant value(const QString& sql)
     return OpenQuery(SqlBuilder(sql), rs) ? rs.value(0) : QVariant();
 }
 
-// A demo database made on `today`, the main connection on it.
-struct DemoDatabase {
-    explicit DemoDatabase(const QDate& today)
-    {
-        ResetConnectionsForTests();
-        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
-        AppPaths::init(dir.path());
-        QString error;
-        ok = CreateDemoDatabase(dir.path(), today, &error);
-        if (!ok)
-            qWarning("%s", qPrintable(error));
-        OpenErpConnection();
-    }
-    ~DemoDatabase() { ResetConnectionsForTests(); }
-    QTemporaryDir dir;
-    bool ok = false;
-};
 } // namespace
 
 class TestDemoPurchasing : public QObject {
@@ -50,7 +33,7 @@ private slots:
     void suppliersAndMaterials()
     {
         DemoDatabase demo(QDate(2024, 3, 5));
-        QVERIFY(demo.ok);
+        QVERIFY(demo.ok());
         ScriptedMessageService msgs;
         auto w = OpenPurchasing(QStringLiteral("전산"));
         QStringList entries;
@@ -113,7 +96,7 @@ private slots:
     void directoryAndLedger()
     {
         DemoDatabase demo(QDate(2024, 3, 5));
-        QVERIFY(demo.ok);
+        QVERIFY(demo.ok());
         ScriptedMessageService msgs;
         auto w = OpenPurchasing(QStringLiteral("전산"));
         w->CmdQry_Click();

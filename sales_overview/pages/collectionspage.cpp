@@ -88,7 +88,7 @@ void CollectionsPage::LayoutGrids()
     // The day and number columns are a little wider than the old layout's: this font needs it.
     sale2::SetHeaders(*Msfg5, QList<Header>{{"No", 500}, {"등록상태", 1100}, {"수금일자", 1300}, {"GL일자", 1300},
                                             {"부서", 1100}, {"거래처", 700}, {"거래처명", 2000}, {"중단여부", 800},
-                                            {"배치", 800}, {"구분", 500}, {"어음번호", 1200}, {"만기일자", 1300},
+                                            {"배치", 800}, {"구분", 500}, {"어음번호", 1300}, {"만기일자", 1300},
                                             {"현금", 1300}, {QString(), 200}, {"어음", 1300}, {QString(), 200},
                                             {"전기", 500}, {"비고", 3000}, {"어음상태", 1000}});
 }

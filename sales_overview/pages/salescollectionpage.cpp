@@ -125,7 +125,7 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     Chk31 = Make<QCheckBox>(Frame7, "Chk31", QStringLiteral("제품별합계"));
     Place(Chk31, 1140, 70, 1300, 240);
     int left = 2460;
-    Lbl_ip = totalLabel(Frame7, "Label_ip", "최종집계일", "Lbl_ip", &left, &Label_ip, 1000);
+    Lbl_ip = totalLabel(Frame7, "Label_ip", "최종집계일", "Lbl_ip", &left, &Label_ip, 1100);
     Lbl_ip->setText(QString());
     Lbl_ip->setAlignment(Qt::AlignCenter);
     Lbl_ip->setCursor(Qt::PointingHandCursor);

@@ -1,7 +1,7 @@
 // The sales part of the demo database: every code it carries resolves, every customer is found
 // by its business number, and each demo login sees its own customers in the window.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "collectionspage.h"
 #include "customerdirectorypage.h"
 #include "dailysalespage.h"
@@ -41,48 +41,6 @@ int count(const QString& sql)
         return -1;
     return rs.value(0).toInt();
 }
-
-// The demo database in a folder of its own, the connections open on it.
-class DemoDatabase {
-public:
-    explicit DemoDatabase(const QDate& today)
-    {
-        ResetConnectionsForTests();
-        ResetLoginState();
-        AppPaths::useSettingsFile(m_dir.filePath(QStringLiteral("DEZ.ini")));
-        AppPaths::init(m_dir.path());
-        OracleSqlite::setClock(QDateTime(today, QTime(9, 0)));
-        QString error;
-        m_ok = CreateDemoDatabase(m_dir.path(), today, &error);
-        if (!m_ok)
-            qWarning("%s", qPrintable(error));
-        OpenErpConnection();
-        OpenSubConnection();
-    }
-    ~DemoDatabase()
-    {
-        ResetConnectionsForTests();
-        ResetLoginState();
-        OracleSqlite::clearClock();
-    }
-    bool ok() const { return m_ok; }
-    // The login state of a demo user, as the login fills it.
-    bool login(const QString& id)
-    {
-        SqlBuilder q;
-        q.line(QStringLiteral("select * from tesmar.users where 사번 = ") + q.bind(id));
-        RecordSet rs;
-        if (!OpenQuery(q, rs))
-            return false;
-        FillLoginState(rs);
-        return true;
-    }
-    ScriptedMessageService msgs;
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
 
 // All rows of a query, each row's cells as variants.
 QList<QVariantList> table(const QString& sql)

@@ -67,7 +67,7 @@ CoopSalesPage::CoopSalesPage(SalesStatusContext& context, QWidget* parent)
 void CoopSalesPage::LayoutGrids()
 {
     SetGridHeadings(*Msfg3, {{"No", 500},
-                             {"거래일자", 1000},
+                             {"거래일자", 1200},
                              {"전표번호", 1000},
                              {"거래처", 2500},
                              {"차량번호", 1000},

@@ -194,7 +194,7 @@ GroupSalesPage::GroupSalesPage(SalesStatusContext& context, QWidget* parent)
 void GroupSalesPage::LayoutGrids()
 {
     SetGridHeadings(*Msfg2, {{"No", 500},
-                             {"거래일자", 1100},
+                             {"거래일자", 1250},
                              {"전표번호", 1000},
                              {"거래처 OR 납품지시", 4000},
                              {"차량번호", 1000},

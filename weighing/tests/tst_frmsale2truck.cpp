@@ -12,6 +12,7 @@
 #include "testmain.h"
 #include "weighingtest.h"
 #include "weighingwindows.h"
+#include "windowfit.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -129,10 +130,12 @@ private slots:
         const QStringList heads{"No", "일자", "구분", "차량", "입고시간", "출고시간", "공차중량", "실중량", "송장량",
                                 "차이", "총중량", "원료명", "포장", "갯수", "모선/거래처", "빈번호", "비고"};
         const QList<int> widths{400, 1000, 500, 500, 800, 800, 750, 750, 750, 500, 750, 1200, 500, 500, 1700, 400, 3000};
-        for (int c = 0; c < 17; ++c) {
+        for (int c = 0; c < 17; ++c)
             QCOMPARE(g->TextMatrix(0, c), heads[c]);
-            QCOMPARE(g->ColWidth(c), widths[c]);
-        }
+        // As designed, or as wide as a header the designed width would cut ("빈번호").
+        const QStringList off = xovtest::ColumnsOffTheirDesign(*g, widths);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
+        QVERIFY(g->ColWidth(15) > 400);
         QCOMPARE(g->RowHeight(0), 300);
         QCOMPARE(g->BackColorFixed(), QColor(192, 192, 255));
 

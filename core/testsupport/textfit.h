@@ -1,0 +1,221 @@
+#pragma once
+// Whether the texts of a window can be read whole: no caption, label, box text, tab caption or
+// grid cell is wider than the room its widget or column gives it. Header only, next to the check
+// that the controls lie inside their window (windowfit.h).
+#include "flexgrid.h"
+#include "windowfit.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace xovtest {
+
+// The width of the widest line of `text` (lines split at line breaks; '&' of a mnemonic dropped
+// where the widget shows one).
+inline int TextWidth(const QFontMetrics& fm, const QString& text, bool mnemonic = false)
+{
+    int widest = 0;
+    for (QString line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        if (mnemonic)
+            line.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// Shown to the user: neither it nor a parent below `top` is hidden, and it has a size.
+inline bool ShownIn(const QWidget* w, const QWidget* top)
+{
+    for (const QWidget* p = w; p && p != top; p = p->parentWidget())
+        if (p->isHidden())
+            return false;
+    if (w->width() <= 0 || w->height() <= 0)
+        return false;
+    // A widget stacked behind the current page of a tab or stack is not on screen.
+    return w->isVisibleTo(top);
+}
+
+// The cells of a grid whose text is wider than its column (the first `sampleRows` rows, header
+// row included; hidden columns and rows left out; a cell spilling over merged neighbours is not
+// looked at).
+inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int sampleRows = 300)
+{
+    QStringList out;
+    const QFontMetrics fm(g.font());
+    // The item view draws a cell's text inside the focus frame's margin on either side.
+    const int pad = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+    const int last = qMin(g.Rows() - 1, sampleRows);
+    // A text in (nearly) the colour of its cell is kept out of sight on purpose.
+    auto unseen = [&g](int r, int c) {
+        if (r == 0)
+            return false;
+        const QColor f = g.CellForeColor(r, c), b = g.CellBackColor(r, c);
+        return qAbs(f.red() - b.red()) + qAbs(f.green() - b.green()) + qAbs(f.blue() - b.blue()) < 30;
+    };
+    for (int c = 0; c < g.Cols(); ++c) {
+        const int room = g.columnWidth(c);
+        // A column folded to a sliver, or a key column whose texts are mostly unseen (kept for
+        // sorting and sums), is not there to be read.
+        if (g.ColWidth(c) == 0 || g.isColumnHidden(c) || room < 20)
+            continue;
+        int hidden = 0, shown = 0;
+        for (int r = 1; r <= last; ++r)
+            if (!g.textView(r, c).isEmpty())
+                ++(unseen(r, c) ? hidden : shown);
+        if (hidden > 0 && hidden >= shown)
+            continue;
+        int cut = 0;
+        QString example;
+        for (int r = 0; r <= last; ++r) {
+            if (r > 0 && g.isRowHidden(r - 1))
+                continue;
+            const QString t = g.TextMatrix(r, c);
+            if (t.isEmpty() || unseen(r, c))
+                continue;
+            if (TextWidth(fm, t) + pad > room) {
+                if (cut++ == 0)
+                    example = QStringLiteral("row %1 \"%2\" needs %3 px").arg(r).arg(t).arg(TextWidth(fm, t) + pad);
+            }
+        }
+        if (cut > 0)
+            out << QStringLiteral("%1 column %2 \"%3\" (%4 px): %5 cells cut, %6")
+                       .arg(path).arg(c).arg(g.TextMatrix(0, c)).arg(room).arg(cut).arg(example);
+    }
+    return out;
+}
+
+// The texts of `window` (as it stands: the current page of each tab) that do not fit their
+// widgets: labels, buttons, check and option boxes, text boxes, the current text of a list box,
+// frame titles, tab captions and grid cells. Hidden widgets are left out.
+inline QStringList TextsCutOff(QWidget* window)
+{
+    QStringList out;
+    auto note = [&out, window](const QWidget* w, const QString& text, int need, int room) {
+        if (need > room)
+            out << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(WidgetPath(w, window), text).arg(need).arg(room);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!ShownIn(w, window))
+            continue;
+        // The parts of Qt's own composite controls are Qt's business.
+        bool part = false;
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p) && !qobject_cast<const FlexGrid*>(w)) {
+                part = true;
+                break;
+            }
+        if (part)
+            continue;
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText)
+                continue;
+            const int indent = l->indent() > 0 ? l->indent() : 0;
+            note(l, l->text(), TextWidth(fm, l->text(), l->buddy() != nullptr) + 2 * l->margin() + indent,
+                 l->contentsRect().width());
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty())
+                continue;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            const bool beside = !b->icon().isNull() && !b->property("pictureAbove").toBool();
+            const int icon = beside ? b->iconSize().width() + 4 : 0;
+            note(b, b->text(), TextWidth(fm, b->text(), true) + icon, contents.width());
+        } else if (auto* tb = qobject_cast<QToolButton*>(w)) {
+            // A caption under or beside the picture, inside the button's frame.
+            if (tb->text().isEmpty() || tb->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                continue;
+            const int icon = tb->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? tb->iconSize().width() + 4 : 0;
+            note(tb, tb->text(), TextWidth(fm, tb->text(), true) + icon + 4, tb->width());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            if (c->text().isEmpty())
+                continue;
+            QStyleOptionButton opt;
+            opt.initFrom(c);
+            opt.text = c->text();
+            const QRect contents = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
+            note(c, c->text(), TextWidth(fm, c->text(), true), contents.width());
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            if (r->text().isEmpty())
+                continue;
+            QStyleOptionButton opt;
+            opt.initFrom(r);
+            opt.text = r->text();
+            const QRect contents = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r);
+            note(r, r->text(), TextWidth(fm, r->text(), true), contents.width());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal
+                || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                continue;
+            // The box's frame, its text margins and the two pixels Qt keeps on either side.
+            QStyleOptionFrame opt;
+            opt.initFrom(e);
+            opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+            const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                                       .marginsRemoved(e->textMargins());
+            note(e, e->text(), fm.horizontalAdvance(e->text()) + 4, contents.width());
+        } else if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) {
+            // Date and number boxes: the text in the field beside the arrows.
+            if (sb->text().isEmpty())
+                continue;
+            QStyleOptionSpinBox opt;
+            opt.initFrom(sb);
+            opt.buttonSymbols = sb->buttonSymbols();
+            opt.frame = sb->hasFrame();
+            opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+            if (sb->buttonSymbols() != QAbstractSpinBox::NoButtons)
+                opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            const QRect field = sb->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, sb);
+            note(sb, sb->text(), fm.horizontalAdvance(sb->text()) + 4, field.width());
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            if (cb->currentText().isEmpty())
+                continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(cb);
+            opt.editable = cb->isEditable();
+            const QRect field = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
+            note(cb, cb->currentText(), fm.horizontalAdvance(cb->currentText()) + (cb->isEditable() ? 4 : 0), field.width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox opt;
+            opt.initFrom(g);
+            opt.text = g->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            if (g->isCheckable())
+                opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+            const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            const int room = qMin(label.width(), g->width() - label.left());
+            note(g, g->title(), TextWidth(fm, g->title(), true), room);
+        } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            const QTabBar* bar = t->tabBar();
+            const QFontMetrics tf(bar->font());
+            for (int i = 0; i < t->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                const int need = TextWidth(tf, bar->tabText(i), true);
+                // The caption's room: the tab less the style's padding on either side.
+                const int room = bar->tabRect(i).width() - bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+                note(t, bar->tabText(i), need, room);
+            }
+        } else if (auto* fg = qobject_cast<FlexGrid*>(w)) {
+            out << GridCellsCut(*fg, WidgetPath(fg, window));
+        }
+    }
+    return out;
+}
+
+}
