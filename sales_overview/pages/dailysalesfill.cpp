@@ -151,8 +151,11 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatu
              const int i = r.position();
              if (r.isNullAt(i, sentDay))
                  return QString();
-             // " " and the day in one string; a day comes as ASCII.
-             const QByteArrayView stored = r.bytesAt(i, sentDay);
+             // " " and the day in one string; a day comes as ASCII. A DATE (yyyy-mm-dd hh:mi:ss, as
+             // a server hands it over) shows as its day, as every DATE of the grids does.
+             QByteArrayView stored = r.bytesAt(i, sentDay);
+             if (stored.size() == 19 && stored[10] == ' ' && stored[13] == ':')
+                 stored = stored.first(10);
              if (stored.isEmpty() || !std::all_of(stored.begin(), stored.end(), [](char ch) { return uchar(ch) < 0x80; }))
                  return QLatin1Char(' ') + r.text(sentDay);
              QString out(stored.size() + 1, Qt::Uninitialized);

@@ -205,6 +205,37 @@ private slots:
 
     // The full grid's line total (amount and VAT, to the won) and its sum, and the red price of a
     // line priced 0, for two equal lines.
+    // The order day and the day sent to the plant show as days, whether the driver hands a DATE
+    // over as a date and time (a server) or as the text of a day.
+    void fullGridDays_data()
+    {
+        QTest::addColumn<QVariant>("orderDay");
+        QTest::addColumn<QVariant>("sentDay");
+        const QDateTime midnight(QDate(2026, 11, 13), QTime(0, 0));
+        QTest::newRow("DATE values") << QVariant(midnight) << QVariant(midnight);
+        QTest::newRow("texts of days") << QVariant(QStringLiteral("2026-11-13")) << QVariant(QStringLiteral("2026-11-13"));
+    }
+    void fullGridDays()
+    {
+        QFETCH(QVariant, orderDay);
+        QFETCH(QVariant, sentDay);
+        RecordSet rs;
+        rs.reset({"sdtrdj", "trdj", "shipj", "sddoco", "sydoco", "syaddj", "syadtm", "usnm", "sduprc", "qty", "wt", "weight",
+                  "sdaexp", "tax1"});
+        for (const QVariant& v : {orderDay, QVariant(qint64(126317)), QVariant(qint64(126317)), QVariant(qint64(1001)),
+                                  QVariant(qint64(1001)), sentDay, QVariant(QStringLiteral("093000")), QVariant(QStringLiteral("은빛농장")),
+                                  QVariant(500.0), QVariant(1000.0), QVariant(1000.0), QVariant(1000.0), QVariant(500000.0),
+                                  QVariant(50000.0)})
+            rs.appendCell(v);
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(20);
+        QCOMPARE(dailysales::FillFullGrid(g, rs, 50, false), 1);
+        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral(" 2026-11-13"));
+        QCOMPARE(g.TextMatrix(1, 17), QStringLiteral(" 2026-11-13"));
+        QCOMPARE(g.TextMatrix(1, 18), QStringLiteral("09:30:00"));
+    }
+
     void fullGridLineTotal_data()
     {
         QTest::addColumn<QVariant>("amount");
