@@ -199,7 +199,8 @@ void DemoIt(DemoContext& ctx)
     }
 
     // ---- The software dialog's lists (code class '08': kinds 01, names 02, suppliers 30, makers 50)
-    // and the version the IT team last published for the other PCs (class '10', code '03').
+    // and the version the IT team last published for the other PCs (class '10', code '03'), older
+    // than the program's own, so that publishing shows a change.
     const QList<std::pair<const char*, const char*>> codes{
         {"0101", "OS"},           {"0102", "OFFICE"},       {"0103", "백신"},           {"0104", "그래픽"},
         {"0105", "유틸"},         {"0201", "Windows 10 Pro"}, {"0202", "Windows 11 Pro"}, {"0203", "MS Office 2019"},
@@ -211,7 +212,7 @@ void DemoIt(DemoContext& ctx)
     for (const auto& [code, text] : codes)
         ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('08',?,?)",
                  {QString::fromLatin1(code), QString::fromUtf8(text)});
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','1.0.0')");
+    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','0.9.0')");
 
     // ---- ERP users with their roles: twelve users in five roles.
     struct ErpUser {
