@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace commonwork;
 
@@ -167,10 +168,25 @@ void PageOutings::Query(const OutingFilter& f)
     }
     const QString money = QStringLiteral("#,##0");
     static const QString kFuels[] = {QStringLiteral("휘발유"), QStringLiteral("경유"), QStringLiteral("Gas")};
+    // The fields the computed columns read, found once rather than by name on every row.
+    const int day = rs.fieldIndex(QStringLiteral("일자")), oil = rs.fieldIndex(QStringLiteral("오일")),
+              entered = rs.fieldIndex(QStringLiteral("입력일"));
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("pk외출부")},
-        {.col = 2, .text = [](const RecordSet& r) {
-             const QString d = r.text(QStringLiteral("일자"));
+        {.col = 2, .text = [day](const RecordSet& r) {
+             // " yyyy/mm/dd" put together from the stored yyyymmdd in one string.
+             const QByteArrayView b = r.bytesAt(r.position(), day);
+             if (b.size() == 8 && std::all_of(b.begin(), b.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+                 QString out(11, Qt::Uninitialized);
+                 out[0] = u' ';
+                 for (int k = 0, o = 1; k < 8; ++k) {
+                     if (k == 4 || k == 6)
+                         out[o++] = u'/';
+                     out[o++] = QLatin1Char(b[k]);
+                 }
+                 return out;
+             }
+             const QString d = r.text(day);
              return d.isEmpty() ? d : QStringLiteral(" ") + d.left(4) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('/') + d.mid(6);
          }},
         {.col = 3, .field = QStringLiteral("부서"), .align = flexAlignCenterCenter},
@@ -181,10 +197,10 @@ void PageOutings::Query(const OutingFilter& f)
         {.col = 8, .field = QStringLiteral("출발계기판"), .format = money},
         {.col = 9, .field = QStringLiteral("도착계기판"), .format = money, .totalText = QStringLiteral("합계")},
         {.col = 10, .field = QStringLiteral("거리"), .total = GridTotal::Sum, .totalFormat = money},
-        {.col = 11, .align = flexAlignCenterCenter, .text = [](const RecordSet& r) {
-             if (r.isNull(QStringLiteral("오일")))
+        {.col = 11, .align = flexAlignCenterCenter, .text = [oil](const RecordSet& r) {
+             if (r.isNullAt(r.position(), oil))
                  return QString();
-             const double k = r.number(QStringLiteral("오일"));
+             const double k = r.numberAt(r.position(), oil);
              return k == 0 || k == 1 || k == 2 ? kFuels[int(k)] : QString();
          }},
         {.col = 12, .field = QStringLiteral("통행료"), .format = money, .total = GridTotal::Sum},
@@ -193,7 +209,7 @@ void PageOutings::Query(const OutingFilter& f)
         {.col = 15, .field = QStringLiteral("기타비용"), .format = money, .total = GridTotal::Sum},
         {.col = 16, .field = QStringLiteral("기타내역")},
         {.col = 17, .field = QStringLiteral("입력자")},
-        {.col = 18, .prefix = QStringLiteral(" "), .text = [](const RecordSet& r) { return r.text(QStringLiteral("입력일")); }},
+        {.col = 18, .prefix = QStringLiteral(" "), .text = [entered](const RecordSet& r) { return r.text(entered); }},
     };
     GridFillOptions options;
     options.rowHeight = 300;
