@@ -4,6 +4,7 @@
 #include "connections.h"
 #include "controls.h"
 #include "filelist.h"
+#include "gridroutines.h"
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "messages.h"
@@ -35,6 +36,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -314,6 +317,22 @@ FrmAct1::FrmAct1(QWidget* parent)
     connect(Page0->Msfg, &FlexGrid::DblClick, this, &FrmAct1::Msfg_DblClick);
     connect(Page0->MsfgDt, &FlexGrid::DblClick, this, &FrmAct1::MsfgDt_DblClick);
     connect(Page1->CmdVqry, &QPushButton::clicked, this, &FrmAct1::CmdVqry_Click);
+    connect(Cmd0911, &QPushButton::clicked, this, &FrmAct1::Cmd0911_Click);
+    connect(CmdAct, &QToolButton::clicked, this, &FrmAct1::CmdAct_Click);
+    connect(CmdEx, &QToolButton::clicked, this, &FrmAct1::CmdEx_Click);
+    connect(CmdPrint, &QToolButton::clicked, this, &FrmAct1::CmdPrint_Click);
+    connect(CmdRF, &QPushButton::clicked, this, &FrmAct1::CmdRF_Click);
+    connect(CmdExx, &QPushButton::clicked, FmeEx, &QWidget::hide);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &FrmAct1::File1_DblClick);
+    File1->installEventFilter(this);
+    connect(Page3, &PageSqlQuery::fileWritten, this, &FrmAct1::CmdRF_Click);
+    connect(Page3->Command3, &QPushButton::clicked, this, &FrmAct1::Command3_Click);
+    connect(Page3->Command4, &QPushButton::clicked, this, &FrmAct1::Command4_Click);
+    // Enter in the title search box searches rather than pressing the default button.
+    Page3->TxtSql->installEventFilter(this);
+    // The first day moves the last with it (not the reverse).
+    connect(DTPicker1, &QDateEdit::dateChanged, DTPicker2, &QDateEdit::setDate);
+    connect(Page4->DTP3, &QDateEdit::dateChanged, Page4->DTP4, &QDateEdit::setDate);
 }
 
 FrmAct1::~FrmAct1() = default;
@@ -454,8 +473,11 @@ void FrmAct1::resizeEvent(QResizeEvent* event)
 
 bool FrmAct1::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in the query text starts a new line rather than pressing the default button.
-    if (watched == Page3->TxtBigEx && event->type() == QEvent::ShortcutOverride) {
+    if (watched == File1 && event->type() == QEvent::KeyRelease)
+        File1_KeyUp(static_cast<QKeyEvent*>(event)->key());
+    // Enter in the query text starts a new line, in the title search box it searches, rather than
+    // pressing the default button.
+    if ((watched == Page3->TxtBigEx || watched == Page3->TxtSql) && event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             event->accept();
@@ -595,4 +617,175 @@ void FrmAct1::CmdVqry_Click()
     const VatSums sums = Page1->TotalsQuery(from, to);
     if (sums.count > 0)
         LblH->setText(QString::number(sums.count) + QStringLiteral("건"));
+}
+
+namespace treasury {
+
+SqlBuilder EveningExportStatement(const QDate& day)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_jd(a.gldgj) gldgj,a.gldct,a.glpost,a.glicu,a.gldoc,a.glicut,trim(a.glani) glani,"
+                          "f_get_item('6',a.glani) a,a.glre,"));
+    q.line(QStringLiteral("       decode(sign(a.glaa),1,a.glaa) deb,decode(sign(a.glaa),-1,a.glaa) cre,nvl(trim(a.glexa),'-') glexa,"
+                          "nvl(trim(a.glexr),'-') glexr,"));
+    q.line(QStringLiteral("       a.glan8,b.abalph,trim(b.abmcu) abmcu,f_get_item('1',b.abmcu) abmcun,a.glsbl,a.glu,a.glpo,a.glpdct,"
+                          "trim(a.glasid) glasid"));
+    q.line(QStringLiteral("from   proddta.f0911 a left join proddta.f0101 b on a.glan8 = b.aban8"));
+    q.line(QStringLiteral("where  a.gldgj = f_get_dj(") + q.bind(PeriodNumber(day)) + QLatin1Char(')'));
+    q.line(QStringLiteral("and    a.gllt = 'AA'"));
+    q.line(QStringLiteral("and    a.glalt4 = 'P'"));
+    return q;
+}
+
+SqlBuilder AccountListStatement()
+{
+    return SqlBuilder("select TRIM(GMMCU)||TRIM(GMOBJ)||TRIM(GMSUB) A,TRIM(GMDL01) GMDL01 from proddta.f0901");
+}
+
+QString EveningExportRefusalText()
+{
+    return QStringLiteral("저녁6시이후에 실행하세요. 25 ~ 30분 가량 작업됩니다.");
+}
+
+QString FileOpenFailedText()
+{
+    return QStringLiteral("파일이 없거나, 오픈되어 있습니다.");
+}
+
+} // namespace treasury
+
+void FrmAct1::Cmd0911_Click()
+{
+    using namespace treasury;
+    // The button is shown to the list's users only; the handler asks again.
+    if (!IsInRightsList(QString::fromLatin1(kConnectionSwitchUsers)))
+        return;
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    if (now.time() < QTime(18, 0)) {
+        MsgBox(EveningExportRefusalText());
+        return;
+    }
+    const QDate from = DTPicker1->date();
+    const QDate to = DTPicker2->date();
+    const int days = from <= to ? int(from.daysTo(to)) + 1 : 0;
+    BusyCursor busy;
+    QProgressDialog progress(QStringLiteral("F0911 파일을 쓰는 중입니다..."), QString(), 0, days, this);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    // One ledger day at a time: memory holds one day's lines, never the whole range.
+    ResultFile file;
+    bool ok = true;
+    for (int d = 0; d < days && ok; ++d) {
+        RecordSet rs;
+        const QueryOutcome got = RunQuery(Db::Erp, EveningExportStatement(from.addDays(d)), rs);
+        if (got == QueryOutcome::Failed)
+            break;
+        for (rs.moveFirst(); ok && !rs.eof(); rs.moveNext())
+            ok = file.write(ResultLine(rs));
+        rs.close();
+        progress.setValue(d + 1);
+    }
+    ok = file.close() && ok;
+    progress.close();
+    CmdRF_Click();
+    if (!ok)
+        file.showError();
+}
+
+void FrmAct1::CmdAct_Click()
+{
+    CboAct->clear();
+    RecordSet rs;
+    if (OpenQuery(treasury::AccountListStatement(), rs))
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            CboAct->addItem(ListEntry(rs.text(0), rs.text(1)));
+    rs.close();
+    CboAct->setCurrentIndex(-1);
+    CboAct->clearEditText();
+}
+
+void FrmAct1::CmdEx_Click()
+{
+    FlexGrid* grid = nullptr;
+    switch (SSTab1->currentIndex()) {
+    case PageGeneralLedgerIndex: grid = Page0->Msfg; break;
+    case PageVatIndex: grid = Page1->Msfg1; break;
+    case PageStorePlIndex: grid = Page2->Msfg2; break;
+    case PageUnitCostIndex:
+        if (Page4->SSTab2->currentIndex() == 0)
+            grid = Page4->Msfg40s->isVisible() ? Page4->Msfg40s : Page4->Msfg40;
+        else if (Page4->SSTab2->currentIndex() == 1)
+            grid = Page4->Msfg41;
+        break;
+    default: break;
+    }
+    if (grid)
+        GridToTextFile(*grid);
+    CmdRF_Click();
+}
+
+void FrmAct1::CmdPrint_Click()
+{
+    if (File1->isVisible()) {
+        File1->hide();
+        return;
+    }
+    File1->show();
+    CmdRF_Click();
+}
+
+void FrmAct1::CmdRF_Click()
+{
+    File1->Refresh();
+}
+
+void FrmAct1::File1_DblClick()
+{
+    const QListWidgetItem* item = File1->currentItem();
+    if (!item)
+        return;
+    const QString name = item->text();
+    // Only a text file opens (the ending compared as written), in the spreadsheet program.
+    if (name.endsWith(QLatin1String(".txt"))) {
+        const QString path = QDir(File1->path()).filePath(name);
+        QStringList args = QProcess::splitCommand(SpreadsheetCommand());
+        const QString program = args.isEmpty() ? QString() : args.takeFirst();
+        args << path;
+        if (!QFileInfo::exists(path) || program.isEmpty() || !QProcess::startDetached(program, args)) {
+            MsgBox(treasury::FileOpenFailedText());
+            return;
+        }
+    }
+    CmdRF_Click();
+}
+
+void FrmAct1::File1_KeyUp(int key)
+{
+    if (key == Qt::Key_Shift || key == Qt::Key_Control)
+        return;
+    if (key == Qt::Key_Delete) {
+        QStringList names;
+        for (int i = 0; i < File1->count(); ++i)
+            if (File1->item(i)->isSelected())
+                names << File1->item(i)->text();
+        for (const QString& name : names)
+            if (!QFile::remove(QDir(File1->path()).filePath(name))) {
+                CmdRF_Click();
+                MsgBox(treasury::FileOpenFailedText());
+                return;
+            }
+    }
+    CmdRF_Click();
+}
+
+void FrmAct1::Command3_Click()
+{
+    if (IsInRightsList(QString::fromLatin1(kConnectionSwitchUsers)))
+        OpenMisConnection();
+}
+
+void FrmAct1::Command4_Click()
+{
+    if (IsInRightsList(QString::fromLatin1(kConnectionSwitchUsers)))
+        OpenErpConnection();
 }

@@ -8,7 +8,19 @@
 #include "ledgerquery.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <functional>
 #include <QWidget>
+
+namespace treasury {
+// The evening export's lines of one ledger day: the 22 values of the actual-amount lines posted
+// through the alternate path, with the address-book data of each line.
+SqlBuilder EveningExportStatement(const QDate& day);
+// The account list of CboAct: the codes of unit, object and subsidiary joined, and the name.
+SqlBuilder AccountListStatement();
+QString EveningExportRefusalText();   // "저녁6시이후에 실행하세요. 25 ~ 30분 가량 작업됩니다."
+QString FileOpenFailedText();         // "파일이 없거나, 오픈되어 있습니다."
+} // namespace treasury
 
 class FileList;
 class FlexGrid;
@@ -55,6 +67,22 @@ public:
     void MsfgDt_DblClick();
     // Page 1: the tax totals per customer of the period.
     void CmdVqry_Click();
+    // The header's tools: the evening ledger export (from 18:00 on the PC's clock), the account
+    // list, the grid of the page to a text file, the file list shown or hidden, its refresh.
+    void Cmd0911_Click();
+    void CmdAct_Click();
+    void CmdEx_Click();
+    void CmdPrint_Click();
+    void CmdRF_Click();
+    // The file list: a double click on a ".txt" opens it in the spreadsheet program; a key
+    // released on it (Delete removes the selected files).
+    void File1_DblClick();
+    void File1_KeyUp(int key);
+    // Page 3: the main connection to the MIS database and back.
+    void Command3_Click();
+    void Command4_Click();
+    // The PC's clock as the evening export reads it (tests set their own).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // The header's filter values as a press reads them.
     treasury::LedgerFilter HeaderFilter() const;
@@ -159,6 +187,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::function<QDateTime()> m_clock;
     void showLedgerTotals(const treasury::LedgerFill& fill);
     void loadDepts();
     void loadCustomers();

@@ -1,17 +1,185 @@
 #include "page_sqlquery.h"
 
+#include "appsettings.h"
+#include "connections.h"
 #include "controls.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "readonlyquery.h"
+#include "recordset.h"
+#include "routines.h"
 #include "twips.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace treasury;
+
+namespace treasury {
+
+int StoredQueryNumber(const QString& entry)
+{
+    return entry.left(3).trimmed().toInt();
+}
+
+QString StoredQueryText(const QString& stored, bool placeholders, const QDate& today)
+{
+    QString text = stored;
+    if (placeholders) {
+        const QDate jan1(today.year(), 1, 1);
+        const QDate lastMonthEnd = QDate(today.year(), today.month(), 1).addDays(-1);
+        text.replace(QStringLiteral("dt1"), QString::number(qint64(ToJulian(jan1))));
+        text.replace(QStringLiteral("dt2"), QString::number(qint64(ToJulian(lastMonthEnd))));
+    }
+    return text;
+}
+
+SqlBuilder StoredQueryTextStatement(int no, bool second)
+{
+    SqlBuilder q;
+    q.line((second ? QStringLiteral("select sql1 from tesmar.sql where 순서 = ") : QStringLiteral("select sql from tesmar.sql where 순서 = "))
+           + q.bind(no));
+    return q;
+}
+
+SqlBuilder StoredQuerySearchStatement(const QString& fragment)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("SELECT lpad(순서,3,' ') 순서,제목 FROM tesmar.SQL"));
+    if (!fragment.trimmed().isEmpty())
+        q.line(QStringLiteral("WHERE  제목 LIKE ") + q.like(fragment));
+    return q;
+}
+
+QString QueryToolRefusalText()
+{
+    return QStringLiteral("insert, update, delete 단어는 입력할 수 없습니다.");
+}
+
+QString QueryToolRefusal(const QString& text, QString* statement)
+{
+    const QString lower = text.toLower();
+    for (const char* word : {"insert", "update", "delete"})
+        if (lower.contains(QLatin1String(word)))
+            return QueryToolRefusalText();
+    // The text with its comments as blanks and its quoted texts emptied; where its first
+    // semicolon stands in the text.
+    QString code;
+    qsizetype semicolon = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (c == u'-' && next == u'-') {
+            const qsizetype eol = text.indexOf(QLatin1Char('\n'), i);
+            i = eol < 0 ? text.size() : eol;
+            code += QLatin1Char(' ');
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
+            if (close < 0)
+                return QueryToolRefusalText();
+            i = close + 1;
+            code += QLatin1Char(' ');
+        } else if (c == u'\'' || c == u'"') {
+            const qsizetype close = text.indexOf(c, i + 1);
+            if (close < 0)
+                return QueryToolRefusalText();
+            i = close;
+            code += QStringLiteral("''");
+        } else {
+            if (c == u';' && semicolon < 0)
+                semicolon = i;
+            code += c;
+        }
+    }
+    // One statement: nothing but blanks and comments after a semicolon.
+    const qsizetype end = code.indexOf(QLatin1Char(';'));
+    if (end >= 0 && !code.mid(end + 1).trimmed().isEmpty())
+        return QueryToolRefusalText();
+    const QString body = (end >= 0 ? code.left(end) : code).trimmed();
+    qsizetype n = 0;
+    while (n < body.size() && body[n].isLetter())
+        ++n;
+    const QString first = body.left(n).toUpper();
+    if (first != u"SELECT" && first != u"WITH")
+        return QueryToolRefusalText();
+    if (statement)
+        *statement = semicolon >= 0 ? text.left(semicolon) : text;
+    return QString();
+}
+
+QString ResultLine(const RecordSet& rs)
+{
+    QString line;
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        if (c > 0)
+            line += QLatin1Char('\t');
+        line += rs.text(c);
+    }
+    return line;
+}
+
+} // namespace treasury
+
+namespace treasury {
+
+bool ResultFile::write(const QString& line)
+{
+    if (m_failed)
+        return false;
+    if (!m_file.isOpen()) {
+        QString failedPath;
+        const QString path = NewExportFile(QStringLiteral("txt"), &failedPath);
+        if (path.isEmpty()) {
+            m_failed = true;
+            m_number = int(QFileDevice::OpenError);
+            m_description = QStringLiteral("파일을 만들 수 없습니다: ") + failedPath;
+            return false;
+        }
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail();
+    }
+    if (m_file.write(EncodeExportText(line + QStringLiteral("\r\n"))) < 0)
+        return fail();
+    return true;
+}
+
+bool ResultFile::close()
+{
+    if (!m_file.isOpen())
+        return !m_failed;
+    if (!m_file.flush())
+        fail();
+    m_file.close();
+    return !m_failed;
+}
+
+bool ResultFile::fail()
+{
+    m_failed = true;
+    m_number = int(m_file.error());
+    m_description = m_file.errorString();
+    m_file.close();
+    return false;
+}
+
+void ResultFile::showError() const
+{
+    MsgBox(QString::number(m_number) + QStringLiteral(" : ") + m_description, MsgButton::Ok, MsgIcon::Exclamation,
+           QStringLiteral("XOV"));
+}
+
+} // namespace treasury
 
 PageSqlQuery::PageSqlQuery(QWidget* parent)
     : TreasuryPage(QStringLiteral("SQL QUERY"), parent)
@@ -68,4 +236,110 @@ PageSqlQuery::PageSqlQuery(QWidget* parent)
     Command1 = PageButton(this, "Command1", QStringLiteral("Excel OLE TEST"), 12800, 575, 1000);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtTgt, TxtTgt1, CmdCvt, CmdCvt1, Command1})
         w->hide();
+    connect(CboSql, &QComboBox::activated, this, [this] { CboSql_Click(); });
+    connect(CboSql1, &QComboBox::activated, this, [this] { CboSql1_Click(); });
+    connect(CmdSql, &QToolButton::clicked, this, &PageSqlQuery::CmdSql_Click);
+    connect(TxtSql, &QLineEdit::returnPressed, this, &PageSqlQuery::CmdSql_Click);
+    connect(CmdBinEx, &QPushButton::clicked, this, &PageSqlQuery::CmdBinEx_Click);
+    connect(CmdMv1, &QToolButton::clicked, this, &PageSqlQuery::CmdMv1_Click);
+    connect(Mv1, &QCalendarWidget::clicked, this, &PageSqlQuery::Mv1_DateClick);
+}
+
+namespace {
+// The text of a stored query, or nothing (the entry is gone, the text is null or the query failed).
+QString storedText(int no, bool second)
+{
+    RecordSet rs;
+    QString text;
+    if (OpenQuery(StoredQueryTextStatement(no, second), rs))
+        text = rs.text(0);
+    rs.close();
+    return text;
+}
+} // namespace
+
+void PageSqlQuery::CboSql_Click(const QDate& today)
+{
+    TxtBigEx->clear();
+    if (CboSql->currentIndex() < 0)
+        return;
+    TxtBigEx->setPlainText(StoredQueryText(storedText(StoredQueryNumber(CboSql->currentText()), false), true, today));
+}
+
+void PageSqlQuery::CboSql1_Click()
+{
+    TxtBigEx->clear();
+    if (CboSql1->currentIndex() < 0)
+        return;
+    TxtBigEx->setPlainText(storedText(StoredQueryNumber(CboSql1->currentText()), true));
+}
+
+void PageSqlQuery::CmdSql_Click()
+{
+    RecordSet rs;
+    const bool found = OpenQuery(StoredQuerySearchStatement(TxtSql->text()), rs);
+    CboSql->clear();
+    if (found)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            CboSql->addItem(rs.text(0) + QStringLiteral(" [") + rs.text(1) + QLatin1Char(']'));
+    rs.close();
+    if (CboSql->count() == 0) {
+        CboSql->setCurrentIndex(-1);
+        return;
+    }
+    CboSql->setCurrentIndex(0);
+    CboSql_Click();
+}
+
+void PageSqlQuery::CmdBinEx_Click()
+{
+    QString statement;
+    if (const QString refusal = QueryToolRefusal(TxtBigEx->toPlainText(), &statement); !refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
+    LblTT->clear();
+    const QDateTime start = QDateTime::currentDateTime();
+    LblSqlCnt->setText(QStringLiteral("0"));
+    {
+        BusyCursor busy;
+        RecordSet rs;
+        if (RunReadOnlyQuery(statement, rs) == QueryOutcome::Rows) {
+            const int count = rs.recordCount();
+            QProgressDialog progress(QStringLiteral("파일을 쓰는 중입니다..."), QString(), 0, count, window());
+            progress.setWindowModality(Qt::ApplicationModal);
+            progress.setMinimumDuration(500);
+            ResultFile file;
+            int row = 0;
+            for (rs.moveFirst(); !rs.eof() && file.write(ResultLine(rs)); rs.moveNext())
+                if (++row % 1000 == 0)
+                    progress.setValue(row);
+            const bool written = file.close();
+            progress.close();
+            emit fileWritten();
+            if (!written) {
+                rs.close();
+                file.showError();
+                return;
+            }
+            LblSqlCnt->setText(FormatNumber(count, QStringLiteral("#,##0")) + QStringLiteral(" 건"));
+        }
+        rs.close();
+    }
+    const QDateTime end = QDateTime::currentDateTime();
+    const QString form = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    LblTT->setText(start.toString(form) + QStringLiteral(" ~ ") + end.toString(form) + QStringLiteral("     ▣소요시간 : ")
+                   + QString::number(start.secsTo(end)) + QStringLiteral(" 초"));
+}
+
+void PageSqlQuery::CmdMv1_Click()
+{
+    Mv1->setVisible(Mv1->isHidden());
+    if (Mv1->isVisible())
+        Mv1->raise();
+}
+
+void PageSqlQuery::Mv1_DateClick(const QDate& day)
+{
+    MsgBox(QString::number(qint64(ToJulian(day))), MsgButton::Ok, MsgIcon::None, QString());
 }

@@ -2,17 +2,74 @@
 // Page 3 "SQL QUERY" of the treasury window: the stored queries, the statement to run in a large
 // text box, the buttons that run it into a text file and switch the main connection, and the
 // Julian-date tools. The load fills the two lists and shows or hides the connection buttons.
+#include "recordset.h"
+#include "sqlbuilder.h"
 #include "treasurypage.h"
+
+#include <QDate>
+#include <QFile>
 
 class QCalendarWidget;
 class QComboBox;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace treasury {
+// The number of a stored query's list entry: the number in its first three characters.
+int StoredQueryNumber(const QString& entry);
+// A stored text as the box shows it: with `placeholders`, every "dt1" replaced by the Julian
+// number of 1 January of `today`'s year and every "dt2" by that of the last day of the month before.
+QString StoredQueryText(const QString& stored, bool placeholders, const QDate& today);
+// The stored query's text (sql, or sql1 for the second list) of number `no`.
+SqlBuilder StoredQueryTextStatement(int no, bool second);
+// The title search: every stored query, or those whose title holds the fragment (when it is not
+// blank), in the order the rows arrive.
+SqlBuilder StoredQuerySearchStatement(const QString& fragment);
+// The tool runs queries only: empty when the text is one statement beginning with SELECT or WITH
+// (after blanks and comments, any letter case) that holds none of the words "insert", "update"
+// and "delete"; else the refusal "insert, update, delete 단어는 입력할 수 없습니다.". `statement`
+// receives the text without a closing semicolon.
+QString QueryToolRefusal(const QString& text, QString* statement = nullptr);
+QString QueryToolRefusalText();
+// The line of the current row of a result in the text files: the values joined by one TAB,
+// nulls empty, numbers and dates in their text form.
+QString ResultLine(const RecordSet& rs);
+
+// A result file of the export folder ("yyyymmddhhmmss[_n].txt"), made at its first line: lines
+// ended by CR LF, in the export encoding. A failure is kept and shown by showError(): its number,
+// " : " and its description, with the warning icon.
+class ResultFile {
+public:
+    bool write(const QString& line);
+    bool close();
+    bool failed() const { return m_failed; }
+    QString path() const { return m_file.fileName(); }
+    void showError() const;
+
+private:
+    bool fail();
+    QFile m_file;
+    bool m_failed = false;
+    int m_number = 0;
+    QString m_description;
+};
+} // namespace treasury
+
 class PageSqlQuery : public TreasuryPage {
     Q_OBJECT
 public:
     explicit PageSqlQuery(QWidget* parent = nullptr);
+
+    // A chosen entry of the first (all queries) or second list loads its text into TxtBigEx, on
+    // `today` (the PC's date unless a test gives one).
+    void CboSql_Click(const QDate& today = QDate::currentDate());
+    void CboSql1_Click();
+    // The title search: the first list refilled, its first entry chosen and loaded.
+    void CmdSql_Click();
+    // Runs the text of TxtBigEx into a new text file of the export folder.
+    void CmdBinEx_Click();
+    void CmdMv1_Click();
+    void Mv1_DateClick(const QDate& day);
 
     QComboBox* CboSql;
     QLineEdit* TxtSql;
@@ -32,4 +89,8 @@ public:
     QPushButton* CmdCvt;
     QPushButton* CmdCvt1;
     QPushButton* Command1;
+
+signals:
+    // A result file was written into the export folder: the window's file list is refreshed.
+    void fileWritten();
 };

@@ -308,6 +308,9 @@ bool DbConnection::openSqlite(DbError* err)
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(m_profile.mainFile());
+    // The schemas attached below open with the main file's flags.
+    if (m_profile.readOnly)
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!m_db.open())
         return fail(SQLITE_CANTOPEN, m_db.lastError().text());
     const QVariant h = m_db.driver()->handle();
@@ -337,6 +340,8 @@ bool DbConnection::openOdbc(DbError* err)
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
     m_db.setDatabaseName(m_profile.dataSource);
+    if (m_profile.readOnly)
+        m_db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
     m_db.setUserName(m_profile.user);
     m_db.setPassword(m_profile.password);
     if (!m_db.open()) {

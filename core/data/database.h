@@ -33,6 +33,9 @@ struct ConnectionProfile {
     QString user;
     QString password;
     QString directory;                           // folder of the embedded engine's files
+    // Opened so that no statement can change data: the embedded engine opens its files read-only,
+    // an ODBC connection asks the driver for read-only access. A write fails with the database's error.
+    bool readOnly = false;
 
     // The schemas attached to the main file on the embedded engine.
     QStringList schemas() const;

@@ -339,12 +339,38 @@ void DemoTreasury(DemoContext& ctx)
          "select sdtrdj,count(*) cnt,sum(sdaexp) amt from proddta.f4211\ngroup by sdtrdj\norder by sdtrdj"},
         {4, "사용자 목록", "0", "select 사번,성명,부서 from tesmar.users\norder by 사번", nullptr},
         {5, "코드 분류", nullptr, "select 분류,count(*) cnt from tesmar.code\ngroup by 분류\norder by 분류", nullptr},
+        {8, "월별 원장 합계", "1",
+         "select to_char(f_get_jd(gldgj),'yyyymm') ym,count(*) cnt,sum(decode(sign(glaa),1,glaa)) deb,"
+         "sum(decode(sign(glaa),-1,glaa)) cre\nfrom proddta.f0911\nwhere gldgj between dt1 and dt2\nand gllt = 'AA'\n"
+         "group by to_char(f_get_jd(gldgj),'yyyymm')\norder by 1",
+         "select glco,count(*) cnt,sum(glaa) amt from proddta.f0911\ngroup by glco\norder by glco"},
         {7, "월별 매출", nullptr,
          "select trunc(qzdgj/1000) yy,count(*) cnt,sum(qzag) amt from tesmar.f58k4250\ngroup by trunc(qzdgj/1000)\norder by 1",
          nullptr},
     };
-    for (const StoredQuery& q : queries)
-        ctx.exec(DbKind::Erp, "insert into tesmar.SQL (순서,제목,기타,sql,sql1) values (?,?,?,?,?)",
+    const auto store = [&ctx](DbKind kind, const StoredQuery& q) {
+        ctx.exec(kind, "insert into tesmar.SQL (순서,제목,기타,sql,sql1) values (?,?,?,?,?)",
                  {q.no, QString::fromUtf8(q.title), q.mark ? QVariant(QString::fromLatin1(q.mark)) : QVariant(),
                   QString::fromUtf8(q.sql), q.sql1 ? QVariant(QString::fromUtf8(q.sql1)) : QVariant()});
+    };
+    for (const StoredQuery& q : queries)
+        store(DbKind::Erp, q);
+
+    // The MIS database: a stored query and this month's ledger lines of its own, so that the
+    // connection switch shows other lines.
+    store(DbKind::Mis, {1, "MIS 원장", "1", "select gldoc,glaa from proddta.f0911\norder by gldoc", nullptr});
+    const QDate today = ctx.today();
+    for (int d = 0; d < 12; ++d) {
+        const QDate day = QDate(today.year(), today.month(), 1).addDays(d % today.day());
+        const int jday = OracleSqlite::toJulian(day);
+        const qint64 amount = qint64(ctx.between(100, 900)) * 1000;
+        for (int l = 0; l < 2; ++l)
+            ctx.exec(DbKind::Mis,
+                     "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,"
+                     "GLLT,GLAA,GLU,GLRE,GLEXA,GLEXR,GLAN8,GLALT4) values "
+                     "('00001','JE',?,?,?,88990,'G',?,'P',?,?,?,?,'AA',?,0,' ',?,?,62090,'P')",
+                     {8899001 + d, jday, l + 1, jday, accountNumber(l == 0 ? treasuryAccounts()[26] : treasuryAccounts()[0]),
+                      mcu(QStringLiteral("10000")), QString::fromLatin1(l == 0 ? treasuryAccounts()[26].object : "11110"),
+                      QStringLiteral("01"), l == 0 ? amount : -amount, u("MIS 전표"), u("MIS")});
+    }
 }

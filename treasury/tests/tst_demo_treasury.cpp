@@ -69,8 +69,8 @@ private slots:
         QVERIFY(has(51001, 51060));
         QVERIFY(has(30010, 30099));
 
-        QCOMPARE(w->Page3->CboSql->count(), 6);
-        QCOMPARE(w->Page3->CboSql1->count(), 2);
+        QCOMPARE(w->Page3->CboSql->count(), 7);
+        QCOMPARE(w->Page3->CboSql1->count(), 3);
         QVERIFY(ComboItems(w->Page3->CboSql).contains(QStringLiteral("  7 [월별 매출]")));
 
         // Each stored statement runs as the query page will run it.
@@ -83,6 +83,8 @@ private slots:
             QString sql = stored.text(QStringLiteral("sql"));
             if (sql.contains(QStringLiteral("dt1")) && sql.contains(QStringLiteral("dt2")))
                 ++withDates;
+            // The query tool runs it.
+            QVERIFY2(treasury::QueryToolRefusal(sql).isEmpty(), qPrintable(sql));
             sql.replace(QStringLiteral("dt1"), dt1).replace(QStringLiteral("dt2"), dt2);
             RecordSet rs;
             OpenQuery(SqlBuilder(sql), rs);
@@ -94,8 +96,8 @@ private slots:
             OpenQuery(SqlBuilder(sql1), rs);
             QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         }
-        QCOMPARE(withDates, 1);
-        QCOMPARE(withSql1, 1);
+        QCOMPARE(withDates, 2);
+        QCOMPARE(withSql1, 2);
 
         // The ledger: this month's lines for the demo login, with their totals; every account
         // named, the counterparts of the treasury range without an address-book row.
@@ -179,6 +181,18 @@ private slots:
             QVERIFY2(object >= 30000 && object <= 90000 && object != 51110 && object != 51120 && object != 51210 && object != 51220,
                      qPrintable(account));
         }
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+
+        // The connection switch of the demo login: the MIS database's own lines, then the ERP's again.
+        w->SSTab1->setCurrentIndex(FrmAct1::PageGeneralLedgerIndex);
+        w->CmdQry->click();
+        const int erpRows = w->Page0->Msfg->Rows();
+        w->Page3->Command3->click();
+        w->CmdQry->click();
+        QCOMPARE(w->Page0->Msfg->Rows(), 25);
+        w->Page3->Command4->click();
+        w->CmdQry->click();
+        QCOMPARE(w->Page0->Msfg->Rows(), erpRows);
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
     }
 };

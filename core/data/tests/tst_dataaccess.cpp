@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "database.h"
+#include "readonlyquery.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -496,5 +497,46 @@ private slots:
     }
 };
 
+// A connection opened read-only: it reads the main and the attached files and changes nothing.
+class TestReadOnlyConnection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsButNeverWrites()
+    {
+        TestDatabase db;
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.users (사번,성명,상태) values ('ABC12345','홍길동','0')"));
+        ConnectionProfile p = ReadOnlyProfile();
+        QVERIFY(p.readOnly);
+        DbConnection con(p);
+        DbError e;
+        QVERIFY(con.open(&e));
+        RecordSet rs;
+        QVERIFY(con.query(QStringLiteral("select 성명 from tesmar.users"), {}, rs, &e));
+        QCOMPARE(rs.text(0), QStringLiteral("홍길동"));
+        // A write on the schema's file and on the main file fails with the engine's error.
+        for (const char* sql : {"update tesmar.users set 성명 = 'x'", "delete from tesmar.users",
+                                "insert into proddta.f0006 (MCMCU,MCDC) values ('x','y')"}) {
+            e = DbError();
+            QVERIFY2(!con.execute(QString::fromUtf8(sql), {}, nullptr, &e), sql);
+            QVERIFY2(e.isSet(), sql);
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select 성명 from tesmar.users").toString(), QStringLiteral("홍길동"));
+    }
+
+    void failureShowsTheQueryBox()
+    {
+        TestDatabase db;
+        RecordSet rs;
+        QCOMPARE(RunReadOnlyQuery(QStringLiteral("select 사번 from tesmar.users"), rs), QueryOutcome::Empty);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(RunReadOnlyQuery(QStringLiteral("update tesmar.users set 성명 = 'x'"), rs), QueryOutcome::Failed);
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY(db.msgs.texts().first().contains(QStringLiteral(" : ")));
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));
+    }
+};
+
 XOV_TEST_CLASS(TestDataAccess)
+XOV_TEST_CLASS(TestReadOnlyConnection)
 #include "tst_dataaccess.moc"
