@@ -1,4 +1,5 @@
 #include "frmact1.h"
+#include "frmact2.h"
 
 #include "appsettings.h"
 #include "connections.h"
@@ -306,6 +307,7 @@ FrmAct1::FrmAct1(QWidget* parent)
 
     connect(CmdQry, &QToolButton::clicked, this, &FrmAct1::CmdQry_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmAct1::CmdExit_Click);
+    connect(Cmd1won, &QToolButton::clicked, this, &FrmAct1::Cmd1won_Click);
     // The query button is the window's default button: Enter presses it (the query text box
     // keeps Enter for its new lines).
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -485,6 +487,13 @@ bool FrmAct1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmAct1::Cmd1won_Click()
+{
+    // The dialog checks the right of its runs itself; nothing is passed in or read back.
+    FrmAct2 dialog(this);
+    dialog.exec();
 }
 
 void FrmAct1::CmdExit_Click()

@@ -62,6 +62,8 @@ public:
     // grid emptied, then the query of the page in view.
     void CmdQry_Click();
     void CmdExit_Click();
+    // The modal dialog "1원차이 조정".
+    void Cmd1won_Click();
     // Page 0: the batch of the selected line in MsfgDt with its totals; the detail closed again.
     void Msfg_DblClick();
     void MsfgDt_DblClick();

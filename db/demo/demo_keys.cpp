@@ -92,7 +92,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
                                       "proddta.f0901 (short ids 00088001-00088099)",
                                       "proddta.f4111 (documents 880001-889999)", "tesmar.f0911tp", "tesmar.f4111tp", "proddta.f0018",
                                       "proddta.f0101, f0116, f0111 (addresses 62001-62010)",
-                                      "MIS: tesmar.SQL, proddta.f0911"},
+                                      "MIS: tesmar.SQL, proddta.f0911", "proddta.f4801"},
          {{"address", 62001, 62099, "banks and counterparts"},
           {"batch", 88001, 88999, "ERP batch numbers"},
           {"document", 8800001, 8899999, "ERP document numbers of the ledger"},

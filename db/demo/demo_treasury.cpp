@@ -294,6 +294,58 @@ void addStoreLines(DemoContext& ctx, int* aid)
     }
 }
 
+// The one-won dialog's cases: an unposted IH batch of this month (88950) whose documents are a won
+// off, balanced, a first line only and off on a posted line; a posted batch (88951) with lines on
+// the XRL account and others; WO orders of the treasury's order range, this month's in status 94
+// and last month's in 95.
+void addCorrections(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const int jday = OracleSqlite::toJulian(today);
+    const QString sql = QStringLiteral(
+        "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,GLLT,GLAA,"
+        "GLU,GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLPSFX,GLALT4) "
+        "values ('00001',?,?,?,?,?,?,?,?,?,?,?,?,'AA',?,0,' ',?,?,62090,' ',?,?,?,'P')");
+    const Account raw = treasuryAccounts()[11];
+    const Account payable = treasuryAccounts()[16];
+    struct Line { int doc; int line; qint64 amount; const char* post; };
+    const QList<Line> ih{{8895001, 1, 1500001, " "}, {8895001, 2, -1000000, " "}, {8895001, 3, -500000, " "},
+                         {8895002, 1, 730000, " "},  {8895002, 2, -730000, " "},
+                         {8895003, 1, 420000, " "},
+                         {8895004, 1, 96000, " "},   {8895004, 2, -95999, " "},  {8895004, 3, -2, "P"}};
+    for (const Line& l : ih) {
+        const Account& a = l.line == 1 ? raw : payable;
+        ctx.exec(DbKind::Erp, sql,
+                 {QStringLiteral("IH"), l.doc, jday, l.line, 88950, QStringLiteral("0"), jday, QString::fromLatin1(l.post),
+                  accountNumber(a), mcu(QString::fromLatin1(a.unit)), QString::fromLatin1(a.object), QString::fromLatin1(a.sub),
+                  l.amount, u("재고 조정"), u("1원 차이"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("000")});
+    }
+    const Account xrl = kRawImport;
+    // Each document of the posted batch balanced; the last one balances the document above that
+    // has a first line only.
+    for (int d = 0; d < 7; ++d) {
+        const qint64 amount = d < 6 ? qint64(ctx.between(100, 900)) * 1000 : 420000;
+        for (int l = 0; l < (d < 6 ? 2 : 1); ++l) {
+            const Account& a = d == 6 || l == 1 ? payable : d % 3 == 2 ? raw : xrl;
+            ctx.exec(DbKind::Erp, sql,
+                     {QStringLiteral("JE"), 8895101 + d, jday, l + 1, 88951, QStringLiteral("G"), jday, QStringLiteral("P"),
+                      accountNumber(a), mcu(QString::fromLatin1(a.unit)), QString::fromLatin1(a.object), QString::fromLatin1(a.sub),
+                      l == 0 && d < 6 ? amount : -amount, u("수입 부대비"), u("통관"),
+                      QStringLiteral("%1").arg(880101 + d, 8, 10, QLatin1Char('0')), QStringLiteral("OP"), QStringLiteral("000")});
+        }
+    }
+    const QDate first = QDate(today.year(), today.month(), 1);
+    for (int i = 0; i < 40; ++i) {
+        const bool thisMonth = i % 2 == 0;
+        const QDate month = thisMonth ? first : first.addMonths(-1);
+        const QDate last = thisMonth ? today : first.addDays(-1);
+        const QDate day = month.addDays(ctx.between(0, int(month.daysTo(last))));
+        ctx.exec(DbKind::Erp, "insert into proddta.f4801 (WADOCO,WADCTO,WASRST,WASTRX,WASOQS,WAUOM) values (?,'WO',?,?,?,'KG')",
+                 {889001 + i, thisMonth ? QStringLiteral("94") : QStringLiteral("95"), OracleSqlite::toJulian(day),
+                  qint64(ctx.between(10, 200)) * 100});
+    }
+}
+
 struct StoredQuery {
     int no;
     const char* title;   // UTF-8
@@ -321,6 +373,7 @@ void DemoTreasury(DemoContext& ctx)
     addStoreLines(ctx, &aid);
     addItemLedger(ctx);
     addTaxLines(ctx);
+    addCorrections(ctx);
     // The month-end copies of the previous month, made as the window's buttons make them.
     const QDate previous = QDate(ctx.today().year(), ctx.today().month(), 1).addDays(-1);
     ctx.run(DbKind::Erp, treasury::LedgerCopyInsert(previous));

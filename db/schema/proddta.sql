@@ -1062,6 +1062,19 @@ create table proddta.f0018 (
 );
 create index proddta.f0018_dsvj on f0018 (TDDSVJ);
 
+-- Work-order headers. WADOCO the order, WADCTO its type ('WO'), WASRST the status ('94', '95'),
+-- WASTRX the order's date (Julian), WASOQS the quantity, WAUOM its unit.
+create table proddta.f4801 (
+  WADOCO  integer not null,
+  WADCTO  char(2) not null,
+  WASRST  char(2),
+  WASTRX  integer,
+  WASOQS  numeric,
+  WAUOM   char(2),
+  primary key (WADOCO, WADCTO)
+);
+create index proddta.f4801_trx on f4801 (WASTRX);
+
 -- Customer invoice interface headers: one row per tax invoice of a sales voucher run, staged for
 -- the ERP batch program R03B11Z1A. VJEDBT the batch key, VJEDTN the invoice's number in the batch.
 -- Every column is written by the run; blank texts hold one space, unused numbers 0.

@@ -3,6 +3,7 @@
 // page lists this month's lines.
 #include "appsettings.h"
 #include "demo.h"
+#include "frmact2.h"
 #include "page_generalledger.h"
 #include "page_monthclose.h"
 #include "page_sqlquery.h"
@@ -13,7 +14,9 @@
 #include "testmain.h"
 #include "treasurytest.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -193,6 +196,22 @@ private slots:
         w->Page3->Command4->click();
         w->CmdQry->click();
         QCOMPARE(w->Page0->Msfg->Rows(), erpRows);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+
+        // The one-won dialog finds rows on each of its pages.
+        FrmAct2 d(w.get());
+        d.TxtBatch->setText(QStringLiteral("88950"));
+        d.CmdQry->click();
+        QCOMPARE(d.Msfg1->Rows(), 3);
+        d.SSTab1->setCurrentIndex(FrmAct2::PageStatus);
+        d.TxtYYYY->setText(QString::number(today.year()));
+        d.TxtMM->setText(QString::number(today.month()));
+        d.cmdSt->click();
+        QCOMPARE(d.Msfg2->Rows(), 21);
+        d.SSTab1->setCurrentIndex(FrmAct2::PageOf);
+        d.Txticu->setText(QStringLiteral("88951"));
+        d.Command3->click();
+        QCOMPARE(d.Msfg3->Rows(), 5);
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
     }
 };

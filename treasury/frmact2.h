@@ -1,0 +1,94 @@
+#pragma once
+// The dialog "1원차이 조정" of the treasury window: three corrections of ERP rows, each with an
+// inquiry that lists the rows concerned and a run that changes them in one transaction after a
+// question. Page 0 balances the first line of a batch's unposted IH documents, page 1 moves the
+// month's work orders from status 94 to 95, page 2 gives the posted XRL lines of a batch the order
+// type OF. Anybody who opens the dialog may look; only "전산" and "자금" may run a correction.
+#include "sqlbuilder.h"
+
+#include <QDate>
+#include <QDialog>
+#include <optional>
+
+class FlexGrid;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace treasury {
+// A batch box: 1 to 10 digits after trimming.
+std::optional<qint64> ReadBatchNumber(const QString& text);
+// The month of the two boxes: a year of four digits and a month from 1 to 12.
+std::optional<QDate> ReadMonth(const QString& year, const QString& month);
+
+// Page 0: the unposted IH documents of the batch whose first line is not minus the sum of their
+// other unposted lines (document, first line, sum of the others).
+SqlBuilder OneWonInquiry(qint64 batch);
+// Every such first line of batch type '0' rewritten to minus that sum, where the document has
+// another such line.
+SqlBuilder OneWonUpdate(qint64 batch);
+// Page 1: the month's WO orders in status 94, or (without `only94`) every WO order in status 95.
+SqlBuilder StatusInquiry(const QDate& month, bool only94);
+// The WO orders in status 95 dated outside the month.
+SqlBuilder StatusGuard(const QDate& month);
+// The month's WO orders in status 94 moved to 95.
+SqlBuilder StatusUpdate(const QDate& month);
+// Page 2: the batch's posted lines on the account 18000.51310.XRL, and their move to OF.
+SqlBuilder OfInquiry(qint64 batch);
+SqlBuilder OfUpdate(qint64 batch);
+// The right to run a correction: the departments "전산" and "자금".
+bool MayCorrectLedger(const QString& deptName);
+} // namespace treasury
+
+class FrmAct2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmAct2(QWidget* parent = nullptr);
+
+    enum Page { PageOneWon = 0, PageStatus, PageOf, Page3, Page4 };
+
+    void CmdQry_Click();     // page 0's inquiry
+    void cmdSt_Click();      // page 1's inquiry
+    void Command3_Click();   // page 2's inquiry
+    void CmdExe_Click();     // the run of the page in view
+    void Command1_Click();   // Msfg1 to Excel
+
+    QToolButton* CmdExe;
+    QToolButton* CmdQry;
+    QToolButton* cmdSt;
+    QToolButton* Command1;
+    QToolButton* Command2;
+    QLabel* LblH;
+    QLabel* Label2;
+    QTabWidget* SSTab1;
+    // Page 0.
+    QLabel* Label1;
+    QLineEdit* TxtBatch;
+    QLabel* Label5;
+    FlexGrid* Msfg1;
+    // Page 1.
+    QLineEdit* TxtYYYY;
+    QLabel* Label3;
+    QLineEdit* TxtMM;
+    QLabel* Label4;
+    QLabel* Label6;
+    QCheckBox* Chk94;
+    QLineEdit* TxtStat;
+    FlexGrid* Msfg2;
+    // Page 2.
+    QLabel* Label7;
+    QLineEdit* Txticu;
+    QPushButton* Command3;
+    FlexGrid* Msfg3;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SSTab1_Click(int page);
+    void showCount(int count);
+    bool runStatement(const SqlBuilder& q, bool guarded, const QDate& month);
+};

@@ -1,0 +1,342 @@
+// The dialog "1원차이 조정": the right of the runs, the batch and month checks, the three
+// inquiries and runs with their statements, the guard of the status run, a failing run.
+#include "appsettings.h"
+#include "flexgrid.h"
+#include "frmact2.h"
+#include "testmain.h"
+#include "treasurytest.h"
+#include "windowfit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace treasury;
+
+namespace {
+const char* const kXrl = "       18000.51310.XRL       ";
+
+// A ledger line of the one-won cases.
+void ihLine(TestDatabase& db, int batch, int doc, int line, double amount, const char* post = " ", const char* icut = "0",
+            const char* dct = "IH")
+{
+    db.exec(Db::Erp,
+            "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLLT,GLAA,GLALT4) "
+            "values ('00001',?,?,124070,?,?,?,124070,?,'       10000.11110.01        ','AA',?,'P')",
+            {QString::fromLatin1(dct), doc, line, batch, QString::fromLatin1(icut), QString::fromLatin1(post), amount});
+}
+
+// Batch 1234: document 1 line 1 = 100 with unposted -60 and -41 and a posted -5; document 2
+// balanced (50 against -50); document 3 a first line only (70); document 4 of batch type '1' (10
+// against -20); batch 1235 balanced.
+void insertOneWonCases(TestDatabase& db)
+{
+    ihLine(db, 1234, 1, 1, 100);
+    ihLine(db, 1234, 1, 2, -60);
+    ihLine(db, 1234, 1, 3, -41);
+    ihLine(db, 1234, 1, 4, -5, "P");
+    ihLine(db, 1234, 2, 1, 50);
+    ihLine(db, 1234, 2, 2, -50);
+    ihLine(db, 1234, 3, 1, 70);
+    ihLine(db, 1234, 4, 1, 10, " ", "1");
+    ihLine(db, 1234, 4, 2, -20, " ", "1");
+    ihLine(db, 1235, 5, 1, 30);
+    ihLine(db, 1235, 5, 2, -30);
+}
+
+void workOrder(TestDatabase& db, int doco, const QDate& day, const char* status)
+{
+    db.exec(Db::Erp, "insert into proddta.f4801 (WADOCO,WADCTO,WASRST,WASTRX,WASOQS,WAUOM) values (?,'WO',?,?,1000,'KG')",
+            {doco, QString::fromLatin1(status), 100000 + (day.year() - 2000) * 1000 + day.dayOfYear()});
+}
+
+QStringList column(const FlexGrid& g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << g.TextMatrix(r, col);
+    return out;
+}
+
+std::unique_ptr<FrmAct2> openDialog(const QString& dept = QStringLiteral("자금"))
+{
+    TreasuryUser u;
+    u.dept = dept;
+    LogIn(u);
+    return std::make_unique<FrmAct2>();
+}
+} // namespace
+
+class TestOneWonDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        TestDatabase db;
+        auto d = openDialog();
+        QCOMPARE(d->windowTitle(), QStringLiteral("1원차이 조정"));
+        QCOMPARE(d->SSTab1->count(), 5);
+        QVERIFY(!d->CmdQry->isHidden());
+        QVERIFY(d->cmdSt->isHidden());
+        d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
+        QVERIFY(d->CmdQry->isHidden());
+        QVERIFY(!d->cmdSt->isHidden());
+        d->SSTab1->setCurrentIndex(FrmAct2::PageOf);
+        QVERIFY(!d->cmdSt->isHidden());
+        QCOMPARE(Headers(*d->Msfg1), (QStringList{"No", "문서번호", " 1번금액", "합계금액"}));
+        QCOMPARE(Headers(*d->Msfg2), (QStringList{"No", "문서번호", "일자", "ST"}));
+        QCOMPARE(Headers(*d->Msfg3), (QStringList{"No", "전표번호", "PO번호", "PSFX", "PDCT"}));
+        QVERIFY(d->Chk94->isChecked());
+        // The Excel button exports page 0's grid whatever page is shown.
+        d->Msfg1->setRows(2);
+        d->Msfg1->setTextMatrix(1, 1, QStringLiteral("8895001"));
+        d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
+        d->Command1->click();
+        QCOMPARE(QDir(AppPaths::excelDir()).entryList({QStringLiteral("*.xlsx")}, QDir::Files).size(), 1);
+        QVERIFY(db.msgs.texts().value(0).startsWith(QStringLiteral("엑셀파일 작성완료!!!")));
+        d->show();
+        QVERIFY2(xovtest::WidgetsOutside(d.get()).isEmpty(), qPrintable(xovtest::WidgetsOutside(d.get()).join(QLatin1Char(','))));
+    }
+
+    // Only 전산 and 자금 run; the inquiries answer everybody.
+    void rightOfTheRun_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<bool>("may");
+        QTest::newRow("자금") << "자금" << true;
+        QTest::newRow("전산") << "전산" << true;
+        QTest::newRow("자금팀") << "자금팀" << false;
+        QTest::newRow("전산팀") << "전산팀" << false;
+        QTest::newRow("영업") << "영업" << false;
+    }
+    void rightOfTheRun()
+    {
+        QFETCH(QString, dept);
+        QFETCH(bool, may);
+        TestDatabase db;
+        insertOneWonCases(db);
+        auto d = openDialog(dept);
+        d->TxtBatch->setText(QStringLiteral("1234"));
+        d->CmdQry->click();
+        QCOMPARE(d->Msfg1->Rows(), 3);
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        const QString first = db.msgs.texts().value(0);
+        if (may)
+            QCOMPARE(first, QStringLiteral("1234 배치번호를 update 하시겠습니까?"));
+        else
+            QCOMPARE(db.msgs.texts(), QStringList{"자금팀만 사용가능합니다."});
+        QCOMPARE(db.scalar(Db::Erp, "select glaa from proddta.f0911 where gldoc = 1 and gljeln = 1").toDouble(), may ? 101.0 : 100.0);
+    }
+
+    void oneWon()
+    {
+        TestDatabase db;
+        insertOneWonCases(db);
+        auto d = openDialog();
+        d->TxtBatch->setText(QStringLiteral("1234"));
+        d->CmdQry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        // Document 1 (100 against -101) and the batch type '1' document 4; not 2 (balanced) nor 3.
+        QStringList docs = column(*d->Msfg1, 1);
+        docs.sort();
+        QCOMPARE(docs, (QStringList{"1", "4"}));
+        QCOMPARE(d->LblH->text(), QStringLiteral("2건"));
+        const int r = d->Msfg1->TextMatrix(1, 1) == u"1" ? 1 : 2;
+        QCOMPARE(d->Msfg1->TextMatrix(r, 2), QStringLiteral("100"));
+        QCOMPARE(d->Msfg1->TextMatrix(r, 3), QStringLiteral("-101"));
+
+        // Cancel changes nothing.
+        db.msgs.answers << MsgButton::Cancel;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
+        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(db.scalar(Db::Erp, "select glaa from proddta.f0911 where gldoc = 1 and gljeln = 1").toDouble(), 100.0);
+        db.msgs.boxes.clear();
+        // OK: line 1 holds 101; the posted line, the first-line-only document and the type '1'
+        // document keep their amounts; no message.
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.rows(Db::Erp, "select gldoc, gljeln, glaa from proddta.f0911 where glicu = 1234 order by gldoc, gljeln"),
+                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20"}));
+        db.msgs.boxes.clear();
+        // A balanced batch.
+        d->TxtBatch->setText(QStringLiteral("1235"));
+        d->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"조회내용이 없습니다."});
+        QCOMPARE(d->LblH->text(), QString());
+        QCOMPARE(d->Msfg1->Rows(), 1);
+    }
+
+    void batchRefusals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("separator") << "1,234";
+        QTest::newRow("sign") << "+12";
+        QTest::newRow("letter") << "12a";
+        QTest::newRow("eleven digits") << "12345678901";
+    }
+    void batchRefusals()
+    {
+        QFETCH(QString, text);
+        TestDatabase db;
+        insertOneWonCases(db);
+        auto d = openDialog();
+        d->TxtBatch->setText(text);
+        d->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"배치번호에 숫자를 입력하십시오."});
+        db.msgs.boxes.clear();
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"배치번호는 번호만 입력합니다."});
+        db.msgs.boxes.clear();
+        d->SSTab1->setCurrentIndex(FrmAct2::PageOf);
+        d->Txticu->setText(text);
+        d->Command3->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"배치번호에 숫자를 입력하십시오."});
+        db.msgs.boxes.clear();
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"배치번호는 번호만 입력합니다."});
+        QCOMPARE(db.scalar(Db::Erp, "select sum(glaa) from proddta.f0911 where glicu = 1234").toDouble(), 54.0);
+    }
+
+    void monthChecks_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("3") << "2024" << "3" << true;
+        QTest::newRow("03") << "2024" << "03" << true;
+        QTest::newRow("13") << "2024" << "13" << false;
+        QTest::newRow("0") << "2024" << "0" << false;
+        QTest::newRow("empty") << "2024" << "" << false;
+        QTest::newRow("short year") << "24" << "3" << false;
+    }
+    void monthChecks()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(bool, ok);
+        TestDatabase db;
+        workOrder(db, 880001, QDate(2024, 3, 5), "94");
+        auto d = openDialog();
+        d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
+        d->TxtYYYY->setText(year);
+        d->TxtMM->setText(month);
+        d->cmdSt->click();
+        QCOMPARE(db.msgs.texts(), ok ? QStringList() : QStringList{"년월을 정확하게 입력하세요."});
+        QCOMPARE(d->TxtMM->text(), month);
+        db.msgs.boxes.clear();
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        if (ok) {
+            QCOMPARE(d->TxtMM->text(), QStringLiteral("03"));
+            QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("2024-03-01 일자를 '95'상태코드로 변경하시겠습니까?")});
+            QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880001").toString(), QStringLiteral("95"));
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{"년월을 정확하게 입력하세요."});
+            QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880001").toString(), QStringLiteral("94"));
+        }
+    }
+
+    void statusRun()
+    {
+        TestDatabase db;
+        workOrder(db, 880001, QDate(2024, 3, 1), "94");
+        workOrder(db, 880002, QDate(2024, 3, 31), "94");
+        workOrder(db, 880003, QDate(2024, 3, 10), "95");   // of the month already: no block
+        workOrder(db, 880004, QDate(2024, 4, 1), "94");
+        workOrder(db, 880005, QDate(2024, 3, 12), "10");
+        auto d = openDialog(QStringLiteral("전산"));
+        d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
+        d->TxtYYYY->setText(QStringLiteral("2024"));
+        d->TxtMM->setText(QStringLiteral("3"));
+        d->cmdSt->click();
+        QStringList docs = column(*d->Msfg2, 1);
+        docs.sort();
+        QCOMPARE(docs, (QStringList{"880001", "880002"}));
+        QCOMPARE(d->Msfg2->TextMatrix(1, 3), QStringLiteral("94"));
+        QVERIFY(d->Msfg2->TextMatrix(1, 2).startsWith(QStringLiteral("2024-03-")));
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.rows(Db::Erp, "select wadoco, wasrst from proddta.f4801 order by wadoco"),
+                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10"}));
+        // A second run changes nothing and says nothing more than its question.
+        db.msgs.boxes.clear();
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        // Every order in 95 without 94 ticked.
+        db.msgs.boxes.clear();
+        d->Chk94->setChecked(false);
+        d->cmdSt->click();
+        QCOMPARE(d->Msfg2->Rows(), 4);
+        QCOMPARE(d->LblH->text(), QStringLiteral("3건"));
+        // April is blocked by March's 95.
+        d->TxtMM->setText(QStringLiteral("4"));
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다."));
+        QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880004").toString(), QStringLiteral("94"));
+    }
+
+    void ofMove()
+    {
+        TestDatabase db;
+        const QString sql = QStringLiteral(
+            "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLLT,GLAA,GLPO,GLPSFX,GLPDCT) "
+            "values ('00001','JE',?,124070,1,88005,'G',124070,?,?,'AA',100,?,'000','OP')");
+        db.exec(Db::Erp, sql, {1, "P", kXrl, "00880001"});
+        db.exec(Db::Erp, sql, {2, " ", kXrl, "00880002"});
+        db.exec(Db::Erp, sql, {3, "P", "       18000.51310.50TRAN    ", "00880003"});
+        db.exec(Db::Erp, sql, {4, "P", kXrl, "   "});
+        auto d = openDialog();
+        d->SSTab1->setCurrentIndex(FrmAct2::PageOf);
+        d->Txticu->setText(QStringLiteral("88005"));
+        QTest::keyClick(d->Txticu, Qt::Key_Return);
+        QCOMPARE(d->Msfg3->Rows(), 3);
+        QStringList pos = column(*d->Msfg3, 2);
+        pos.sort();
+        QCOMPARE(pos, (QStringList{"", "00880001"}));
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"88005 배치번호의 OF를 UPDATE 하시겠습니까?"});
+        QCOMPARE(db.rows(Db::Erp, "select gldoc, glpdct, glpsfx, glpo from proddta.f0911 order by gldoc"),
+                 (QStringList{"1|OF|   |00880001", "2|OP|000|00880002", "3|OP|000|00880003", "4|OF|   |        "}));
+        // Pages 3 and 4: nothing.
+        db.msgs.boxes.clear();
+        d->SSTab1->setCurrentIndex(FrmAct2::Page3);
+        d->CmdExe->click();
+        d->SSTab1->setCurrentIndex(FrmAct2::Page4);
+        d->CmdExe->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A failing statement rolls back and shows the two-line box only.
+    void failingRun()
+    {
+        TestDatabase db;
+        insertOneWonCases(db);
+        // A posted line of 101 in document 1 and one amount per document: the new first line
+        // would be a second 101.
+        ihLine(db, 1234, 1, 5, 101, "P");
+        db.exec(Db::Erp, "create unique index proddta.f0911_once on f0911 (GLDOC, GLAA)");
+        auto d = openDialog();
+        d->TxtBatch->setText(QStringLiteral("1234"));
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"1234 배치번호를 update 하시겠습니까?", "UPDATE중 오류가 발생하였습니다.\n전산실로 연락바랍니다."}));
+        QCOMPARE(db.scalar(Db::Erp, "select glaa from proddta.f0911 where gldoc = 1 and gljeln = 1").toDouble(), 100.0);
+    }
+};
+
+XOV_TEST_CLASS(TestOneWonDialog)
+#include "tst_onewon.moc"
