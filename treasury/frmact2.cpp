@@ -39,6 +39,14 @@ QDate monthLast(const QDate& first)
 {
     return first.addMonths(1).addDays(-1);
 }
+
+// The WO orders of the month (both ends included) in status 94.
+void addMonthOrders94(SqlBuilder& q, const QDate& month)
+{
+    q.line(QStringLiteral("and    wastrx >= f_get_dj(") + q.bind(dayNumber(month)) + QLatin1Char(')'));
+    q.line(QStringLiteral("and    wastrx <= f_get_dj(") + q.bind(dayNumber(monthLast(month))) + QLatin1Char(')'));
+    q.line(QStringLiteral("and    wasrst = '94'"));
+}
 } // namespace
 
 std::optional<qint64> ReadBatchNumber(const QString& text)
@@ -64,20 +72,20 @@ std::optional<QDate> ReadMonth(const QString& year, const QString& month)
 SqlBuilder OneWonInquiry(qint64 batch)
 {
     SqlBuilder q;
+    // The unposted IH lines of the batch: its first lines (a), the sum of the others (b).
+    const auto lines = [&q, batch](const char* select, const char* line) {
+        q.line(QStringLiteral("     (select ") + QLatin1String(select));
+        q.line(QStringLiteral("      From proddta.f0911"));
+        q.line(QStringLiteral("      where  gldct = 'IH'"));
+        q.line(QStringLiteral("      and    glpost <> 'P'"));
+        q.line(QStringLiteral("      and    gljeln ") + QLatin1String(line));
+        q.line(QStringLiteral("      and    glicu = ") + q.bind(batch));
+    };
     q.line(QStringLiteral("select a.gldoc,a.glaa,b.glaa"));
     q.line(QStringLiteral("From"));
-    q.line(QStringLiteral("     (select gldoc,glaa"));
-    q.line(QStringLiteral("      From proddta.f0911"));
-    q.line(QStringLiteral("      where  gldct = 'IH'"));
-    q.line(QStringLiteral("      and    glpost <> 'P'"));
-    q.line(QStringLiteral("      and    gljeln = 1"));
-    q.line(QStringLiteral("      and    glicu = ") + q.bind(batch) + QStringLiteral(") a,"));
-    q.line(QStringLiteral("     (select gldoc,sum(glaa) glaa"));
-    q.line(QStringLiteral("      From proddta.f0911"));
-    q.line(QStringLiteral("      where  gldct = 'IH'"));
-    q.line(QStringLiteral("      and    glpost <> 'P'"));
-    q.line(QStringLiteral("      and    gljeln <> 1"));
-    q.line(QStringLiteral("      and    glicu = ") + q.bind(batch));
+    lines("gldoc,glaa", "= 1");
+    q.append(QStringLiteral(") a,"));
+    lines("gldoc,sum(glaa) glaa", "<> 1");
     q.line(QStringLiteral("      group  by gldoc) b"));
     q.line(QStringLiteral("      Where a.gldoc = b.gldoc"));
     q.line(QStringLiteral("      and    a.glaa <> -b.glaa"));
@@ -122,9 +130,7 @@ SqlBuilder StatusInquiry(const QDate& month, bool only94)
         q.line(QStringLiteral("and    wasrst = '95'"));
         return q;
     }
-    q.line(QStringLiteral("and    wastrx >= f_get_dj(") + q.bind(dayNumber(month)) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    wastrx <= f_get_dj(") + q.bind(dayNumber(monthLast(month))) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    wasrst = '94'"));
+    addMonthOrders94(q, month);
     return q;
 }
 
@@ -146,9 +152,7 @@ SqlBuilder StatusUpdate(const QDate& month)
     q.line(QStringLiteral("UPDATE PRODDTA.F4801"));
     q.line(QStringLiteral("SET    WASRST = '95'"));
     q.line(QStringLiteral("WHERE  wadcto = 'WO'"));
-    q.line(QStringLiteral("and    wastrx >= f_get_dj(") + q.bind(dayNumber(month)) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    wastrx <= f_get_dj(") + q.bind(dayNumber(monthLast(month))) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    wasrst = '94'"));
+    addMonthOrders94(q, month);
     return q;
 }
 
