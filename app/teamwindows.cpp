@@ -3,6 +3,7 @@
 #include "commonworkwindows.h"
 #include "corewindows.h"
 #include "hrwindows.h"
+#include "financecostwindows.h"
 #include "itwindows.h"
 #include "labwindows.h"
 #include "productionwindows.h"
@@ -31,6 +32,7 @@ void RegisterTeamWindows()
     RegisterSalesStatusWindows();
     RegisterCommonWorkWindows();
     RegisterHrWindows();
+    RegisterFinanceCostWindows();
 }
 
 namespace {

@@ -44,6 +44,11 @@ const QList<RightsListInfo>& RightsListTable()
         {"CommonWorkFarmUsers", {"VIZ48316"}, true},
         // The common-work window: the purchasing users who see every visitor card's meals.
         {"VisitorMealPurchasingUsers", {"PUF73058"}, true},
+        // The finance-cost window: the users who get the executives' pages (not the demo login: the
+        // rule comes first and would take the base-data and result pages from a 전산 user), and
+        // the notice editor.
+        {"CostPageUserIds", {"DAW85297"}, false},
+        {"NoticeEditorUserIds", {"VIZ48316"}, true},
     };
     return table;
 }

@@ -600,7 +600,8 @@ private slots:
         QString error;
         QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
         const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers",
-                                   "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds", "DailySalesUserIds"};
+                                   "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds", "DailySalesUserIds",
+                                   "CostPageUserIds"};
         auto check = [&] {
             const RightsLists r = RightsLists::fromSettings();
             for (const auto& [name, defaults] : RightsLists::defaults()) {

@@ -129,6 +129,7 @@ const QList<DemoPart>& DemoParts()
         {QStringLiteral("purchasing"), DemoPurchasing},
         {QStringLiteral("it"), DemoIt},
         {QStringLiteral("sales"), DemoSalesOverview},
+        {QStringLiteral("finance_cost"), DemoFinanceCost},
         {QStringLiteral("lab"), DemoLab},
         {QStringLiteral("vouchers"), DemoVouchers},
         {QStringLiteral("treasury"), DemoTreasury},

@@ -166,3 +166,6 @@ void DemoCommonWork(DemoContext& ctx);
 // HR, payroll and attendance (after the erp part: it adds employees of its own numbers to the HR
 // master): the attendance list and its RFID attendance of the last six weeks.
 void DemoHr(DemoContext& ctx);
+// The finance-cost window (after the sales part, whose customers and sales it reads): the notice
+// of the cost data (tesmar.code class 11); its addresses are 61001 to 61099.
+void DemoFinanceCost(DemoContext& ctx);

@@ -102,9 +102,9 @@ const QList<DemoPartKeys>& DemoKeyTable()
         {QStringLiteral("hr"), {"tesmar.rfid_attend", "tesmar.근태대상", "vodi.hha_emp_master (employees 48001-48999)"},
          {{"address", 48001, 48999, "employees"}}},
 
-        // The parts to come: their numbers are reserved here, so the parts above never take them.
-        {QStringLiteral("finance_cost"), {},
+        {QStringLiteral("finance_cost"), {"tesmar.code (class 11)"},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
+
         {QStringLiteral("sales_status"), {"tesmar.임시대손관리"},
          {{"address", 44155, 44155, "customer"},
           {"address", 45001, 45999, "customers"},

@@ -4,8 +4,8 @@
 #include "frmact1.h"
 #include "loginstate.h"
 #include "testdatabase.h"
+#include "widgettexts.h"
 
-#include <QComboBox>
 #include <memory>
 
 struct TreasuryUser {
@@ -36,18 +36,5 @@ inline std::unique_ptr<FrmAct1> OpenTreasury(const TreasuryUser& u = {}, const Q
     return w;
 }
 
-inline QStringList ComboItems(const QComboBox* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
-inline QStringList Headers(const FlexGrid& g)
-{
-    QStringList out;
-    for (int c = 0; c < g.Cols(); ++c)
-        out << g.TextMatrix(0, c);
-    return out;
-}
+using xovtest::ComboItems;
+using xovtest::Headers;

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the finance-cost window with the window registry.
+void RegisterFinanceCostWindows();

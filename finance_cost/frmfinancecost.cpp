@@ -1,0 +1,290 @@
+#include "frmfinancecost.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "page_basedata.h"
+#include "page_customerreport.h"
+#include "page_regionreport.h"
+#include "page_result.h"
+#include "recordset.h"
+#include "rightslists.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+using financecost::Named;
+
+namespace {
+// The header's two rows of boxes and its frames (twips); a label stands a little lower than its box.
+constexpr int kRow1 = 60;
+constexpr int kRow2 = 420;
+constexpr int kBoxHeight = 315;
+constexpr int kFrameTop = 800;
+// The tab set ends 2000 twips above the window's bottom edge (its frame included): its top
+// leaves room for the frame's title bar.
+constexpr int kTabTop = 1440;
+
+QLabel* headerLabel(QWidget* parent, const char* name, const QString& text, int left, int boxTop)
+{
+    QLabel* label = MakeLabel(parent, name, text);
+    Place(label, left, boxTop + 45);
+    return label;
+}
+} // namespace
+
+Frm재무원가::Frm재무원가(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frm재무원가"));
+    setWindowTitle(QStringLiteral("재무팀 원가 작업"));
+    resize(sizeHint());
+
+    // The title, drawn twice for its shadow, and the notice under it.
+    const QString title = QStringLiteral("재무팀 원가관련 자료등록 및 조회");
+    QFont titleFont = font();
+    titleFont.setPointSize(14);
+    titleFont.setBold(true);
+    Label6 = MakeLabel(this, "Label6", title);
+    Label6->setFont(titleFont);
+    Label6->setStyleSheet(QStringLiteral("color: #A0A0A0"));
+    Place(Label6, 165, 105);
+    Label3 = MakeLabel(this, "Label3", title);
+    Label3->setFont(titleFont);
+    Label3->setStyleSheet(QStringLiteral("color: #000080"));
+    Place(Label3, 150, 90);
+    Lbl안내 = MakeLabel(this, "Lbl안내", QString());
+    Lbl안내->setStyleSheet(QStringLiteral("color: #C00000"));
+    Place(Lbl안내, 150, 480, 6300, 270);
+
+    // The period: a month shortcut and the two days.
+    Label13 = headerLabel(this, "Label13", QStringLiteral("기간(월별선택)"), 6600, kRow1);
+    Cbo월 = Named<QComboBox>(this, "Cbo월");
+    for (int m = 1; m <= 12; ++m)
+        Cbo월->addItem(QString::number(m) + QStringLiteral("월"));
+    Cbo월->setCurrentIndex(-1);
+    Cbo월->setMaxVisibleItems(12);
+    Place(Cbo월, 7900, kRow1, 1000, kBoxHeight);
+    Label1 = headerLabel(this, "Label1", QStringLiteral("일      자"), 6600, kRow2);
+    DTPicker1 = MakeDatePicker(this, "DTPicker1");
+    Place(DTPicker1, 7900, kRow2, 1400, kBoxHeight);
+    DTPicker2 = MakeDatePicker(this, "DTPicker2");
+    Place(DTPicker2, 9400, kRow2, 1400, kBoxHeight);
+
+    // The customer and item boxes of the design.
+    Label4 = headerLabel(this, "Label4", QStringLiteral("거 래  처"), 11000, kRow1);
+    CboCust = Named<QComboBox>(this, "CboCust");
+    Place(CboCust, 11800, kRow1, 2150, kBoxHeight);
+    Label5 = headerLabel(this, "Label5", QStringLiteral("품      목"), 11000, kRow2);
+    txtItem = MakeTextBox(this, "txtItem");
+    Place(txtItem, 11800, kRow2, 2150, kBoxHeight);
+    CmdEx = PictureButton(this, "CmdEx", QStyle::SP_DialogSaveButton, QStringLiteral("엑셀"), QStringLiteral("엑셀로 저장"));
+    Place(CmdEx, 14100, kRow1, 705, 675);
+    CmdEx->setEnabled(false);
+
+    // The price basis.
+    Frame2 = Named<QGroupBox>(this, "Frame2", QStringLiteral("기준단가 선택"));
+    Place(Frame2, 150, kFrameTop, 4300, 620);
+    const char* basisNames[] = {"OEM단가", "경리단가", "총평균단가"};
+    for (int i = 0; i < 3; ++i) {
+        OptStd[i] = Named<QRadioButton>(Frame2, "OptStd", QString::fromUtf8(basisNames[i]));
+        OptStd[i]->setProperty("index", i);
+        Place(OptStd[i], 120 + i * 1400, 270, 1350, 285);
+    }
+    OptStd[0]->setChecked(true);
+
+    // The customer to leave out, found by a part of its name.
+    Frame1 = Named<QGroupBox>(this, "Frame1", QStringLiteral("제외할 거래처명을 입력하시고 Enter를 누르세요"));
+    Place(Frame1, 4600, kFrameTop, 6050, 620);
+    Label14 = MakeLabel(Frame1, "Label14", QStringLiteral("거 래 처"));
+    Place(Label14, 120, 300);
+    TxtCust1 = MakeTextBox(Frame1, "TxtCust1");
+    Place(TxtCust1, 800, 255, 1500, kBoxHeight);
+    CboCust1 = Named<QComboBox>(Frame1, "CboCust1");
+    CboCust1->setMaxVisibleItems(20);
+    Place(CboCust1, 2400, 255, 3500, kBoxHeight);
+
+    // The notice editor's button and the sum of the dragged cells.
+    Cmd설명 = Named<QPushButton>(this, "Cmd설명", QStringLiteral("기초자료 설명"));
+    Place(Cmd설명, 10800, kFrameTop + 80, 1500, 450);
+    Cmd설명->hide();
+    Label12 = headerLabel(this, "Label12", QStringLiteral("선택된 셀의 합"), 12450, kFrameTop - 45);
+    LblSum = MakeLabel(this, "LblSum", QString());
+    LblSum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblSum->setFrameShape(QFrame::Panel);
+    LblSum->setFrameShadow(QFrame::Sunken);
+    Place(LblSum, 12450, kFrameTop + 280, 2350, 285);
+
+    // The tab set; a page opens only when the load grants it.
+    SSTab1 = Named<QTabWidget>(this, "SSTab1");
+    Place(SSTab1, 60, kTabTop, 15250, 7000);
+    Page0 = new PageCustomerReport;
+    Page1 = new PageRegionReport;
+    Page2 = new PageBaseData;
+    Page3 = new PageResult;
+    for (FinanceCostPage* p : std::initializer_list<FinanceCostPage*>{Page0, Page1, Page2, Page3}) {
+        SSTab1->addTab(p, p->caption());
+        SSTab1->setTabEnabled(SSTab1->count() - 1, false);
+    }
+
+    connect(DTPicker1, &QDateEdit::dateChanged, DTPicker2, &QDateEdit::setDate);
+    connect(Cbo월, &QComboBox::activated, this, &Frm재무원가::Cbo월_Click);
+    RunOnEnter(TxtCust1, [this] { TxtCust1_Enter(); });
+    connect(CmdEx, &QToolButton::clicked, this, &Frm재무원가::CmdEx_Click);
+    connect(Page1->CmdEx1, &QPushButton::clicked, this, &Frm재무원가::CmdEx1_Click);
+    for (FlexGrid* g : {Page0->Msfg결과보고, Page1->Msfg결과보고1, Page1->Msfg결과보고2, Page3->Msfg결과조회})
+        connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    GridSelectionSumLabel(*Page0->Msfg결과보고, LblSum);
+    GridSelectionSumLabel(*Page3->Msfg결과조회, LblSum);
+}
+
+Frm재무원가::~Frm재무원가() = default;
+
+QDate Frm재무원가::Today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void Frm재무원가::Form_Load(const QDate& today)
+{
+    m_today = today;
+    // 1. The pages of the user; a user that no rule names keeps the window as it was made.
+    m_rights = WorkOutFinanceCostRights(gDeptName, gEtc1, gUserId, RightsLists::fromSettings());
+    SSTab1->setCurrentIndex(PageCustomerReportIndex);
+    if (!m_rights.loadGoesOn)
+        return;
+    for (int p = 0; p < PageCount; ++p)
+        SSTab1->setTabEnabled(p, m_rights.pageEnabled[size_t(p)]);
+    SSTab1->setCurrentIndex(m_rights.firstPage);
+    CmdEx->setEnabled(true);
+    // 2. The defaults.
+    Cmd설명->setVisible(m_rights.noticeEditor);
+    DTPicker1->setDate(Today());
+    DTPicker2->setDate(Today());
+    Page2->Txt전월->setText(PreviousMonthText(Today()));
+    Page2->Txt당월->setText(MonthText(Today()));
+    // 3. The grids.
+    for (FinanceCostPage* p : std::initializer_list<FinanceCostPage*>{Page0, Page1, Page3})
+        p->LayoutGrids();
+    // 4. The notice.
+    showNotice();
+    Form_Resize();
+}
+
+void Frm재무원가::showNotice()
+{
+    RecordSet rs;
+    Lbl안내->setText(OpenQuery(NoticeStatement(), rs) ? rs.text(QStringLiteral("설명")) : QString());
+    rs.close();
+}
+
+QSize Frm재무원가::sizeHint() const
+{
+    return QSize(px(15600), px(9000));
+}
+
+int Frm재무원가::HeightTwips() const
+{
+    return WindowHeightTwips(this);
+}
+
+int Frm재무원가::WidthTwips() const
+{
+    return WindowWidthTwips(this);
+}
+
+void Frm재무원가::Form_Resize()
+{
+    const FinanceCostSizes s = FinanceCostResize(HeightTwips(), WidthTwips());
+    const auto height = [](QWidget* w, const std::optional<int>& twips) {
+        if (twips)
+            w->resize(w->width(), px(*twips));
+    };
+    const auto width = [](QWidget* w, const std::optional<int>& twips) {
+        if (twips)
+            w->resize(px(*twips), w->height());
+    };
+    height(SSTab1, s.ssTab1Height);
+    height(Page0->Msfg결과보고, s.reportGridsHeight);
+    height(Page3->Msfg결과조회, s.reportGridsHeight);
+    height(Page1->Msfg결과보고2, s.lowerGridHeight);
+    width(SSTab1, s.ssTab1Width);
+    for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg결과보고, Page1->Msfg결과보고1, Page1->Msfg결과보고2,
+                                                      Page3->Msfg결과조회})
+        width(g, s.gridsWidth);
+}
+
+void Frm재무원가::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Frm재무원가::Cbo월_Click()
+{
+    const DatePeriod p = MonthChoicePeriod(Cbo월->currentText(), Today());
+    DTPicker1->setDate(p.from);
+    DTPicker2->setDate(p.to);
+}
+
+void Frm재무원가::TxtCust1_Enter()
+{
+    if (TxtCust1->text().trimmed().isEmpty()) {
+        CboCust1->clear();
+        return;
+    }
+    QStringList entries;
+    RecordSet rs;
+    if (OpenQuery(ExclusionLookupStatement(TxtCust1->text()), rs))
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            entries << ExclusionEntry(rs.text(QStringLiteral("ABAN8")), rs.text(QStringLiteral("ABALPH")));
+    rs.close();
+    CboCust1->clear();
+    CboCust1->addItems(entries);
+    if (!entries.isEmpty())
+        CboCust1->setCurrentIndex(0);
+}
+
+void Frm재무원가::CmdEx_Click()
+{
+    FlexGrid* grid = nullptr;
+    switch (SSTab1->currentIndex()) {
+    case PageCustomerReportIndex: grid = Page0->Msfg결과보고; break;
+    case PageRegionReportIndex: grid = Page1->Msfg결과보고1; break;
+    case PageResultIndex: grid = Page3->Msfg결과조회; break;
+    default: return;
+    }
+    int lastCol = 0;
+    GridToExcel(*grid, lastCol);
+}
+
+void Frm재무원가::CmdEx1_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Page1->Msfg결과보고2, lastCol);
+}
+
+PriceBasis Frm재무원가::Basis() const
+{
+    if (OptStd[0]->isChecked())
+        return PriceBasis::Oem;
+    if (OptStd[1]->isChecked())
+        return PriceBasis::Accounting;
+    return PriceBasis::TotalAverage;
+}
+
+CostInputs Frm재무원가::Inputs() const
+{
+    return MakeCostInputs(DTPicker1->date(), DTPicker2->date(), Basis(), CboCust1->currentText());
+}

@@ -1,0 +1,60 @@
+// The finance-cost part of the demo database: the demo login opens every page of the window with
+// the notice of the cost data, and the exclusion look-up finds the sales part's customers.
+#include "appsettings.h"
+#include "demo.h"
+#include "financecosttest.h"
+#include "page_customerreport.h"
+#include "testmain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDemoFinanceCost : public QObject {
+    Q_OBJECT
+
+private slots:
+    void demoLogin()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        // Made as the program makes it at its first start, the demo login's rights included.
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        const QDate today = QDate::currentDate();
+        OpenErpConnection();
+
+        auto w = OpenFinanceCost({QStringLiteral("전산"), QString(), QStringLiteral("DEM10001")}, today);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        for (int p = 0; p < 4; ++p)
+            QVERIFY(w->SSTab1->isTabEnabled(p));
+        QCOMPARE(w->SSTab1->currentIndex(), 1);
+        QVERIFY(!w->Cmd설명->isHidden());
+        QCOMPARE(w->Lbl안내->text(), today.addMonths(-1).toString(QStringLiteral("yyyy/MM"))
+                                          + QStringLiteral("월까지 원가자료 입력완료되었습니다."));
+
+        // The sales part's customers share syllables such as "농장".
+        w->TxtCust1->setText(QStringLiteral("농장"));
+        QTest::keyClick(w->TxtCust1, Qt::Key_Return);
+        const QStringList found = ComboItems(w->CboCust1);
+        QVERIFY(found.size() > 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        int last = 0;
+        for (const QString& entry : found) {
+            QVERIFY2(entry.contains(QStringLiteral("농장")), qPrintable(entry));
+            const int an8 = entry.section(QLatin1Char(' '), 0, 0).toInt();
+            QVERIFY2(an8 > last, qPrintable(entry));
+            last = an8;
+        }
+        QCOMPARE(w->Inputs().excludedCustomer, std::optional<qint64>(found.first().section(QLatin1Char(' '), 0, 0).toLongLong()));
+    }
+};
+
+XOV_TEST_CLASS(TestDemoFinanceCost)
+#include "tst_demo_financecost.moc"
