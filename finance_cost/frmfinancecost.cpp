@@ -5,12 +5,15 @@
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "loginstate.h"
+#include "messages.h"
 #include "page_basedata.h"
 #include "page_customerreport.h"
 #include "page_regionreport.h"
 #include "page_result.h"
 #include "recordset.h"
 #include "rightslists.h"
+#include "servercalendar.h"
+#include "sqlbuilder.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -143,6 +146,8 @@ Frm재무원가::Frm재무원가(QWidget* parent)
     RunOnEnter(TxtCust1, [this] { TxtCust1_Enter(); });
     connect(CmdEx, &QToolButton::clicked, this, &Frm재무원가::CmdEx_Click);
     connect(Page1->CmdEx1, &QPushButton::clicked, this, &Frm재무원가::CmdEx1_Click);
+    connect(Page0->Cmd조회, &QPushButton::clicked, this, &Frm재무원가::Cmd조회_Click);
+    connect(Cmd설명, &QPushButton::clicked, this, &Frm재무원가::Cmd설명_Click);
     for (FlexGrid* g : {Page0->Msfg결과보고, Page1->Msfg결과보고1, Page1->Msfg결과보고2, Page3->Msfg결과조회})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
     GridSelectionSumLabel(*Page0->Msfg결과보고, LblSum);
@@ -287,4 +292,48 @@ PriceBasis Frm재무원가::Basis() const
 CostInputs Frm재무원가::Inputs() const
 {
     return MakeCostInputs(DTPicker1->date(), DTPicker2->date(), Basis(), CboCust1->currentText());
+}
+
+bool Frm재무원가::MayRunInquiry(const CostInputs& in, bool refuseCurrentMonth, bool askExclusion) const
+{
+    if (refuseCurrentMonth && in.basis == PriceBasis::TotalAverage) {
+        const QString now = MonthText(Today());
+        if (in.monthFrom == now || in.monthTo == now) {
+            MsgBox(QStringLiteral("총평균단가는 당월내역이 조회되지 않습니다."));
+            return false;
+        }
+    }
+    if (askExclusion && in.excludedCustomer
+        && MsgBox(QStringLiteral("제외할 거래처가 있을 경우엔 1달 단위로 기간을 정하셔야 합니다. 계속하시겠습니까?"),
+                  MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return false;
+    return true;
+}
+
+void Frm재무원가::Cmd조회_Click()
+{
+    const CostInputs in = Inputs();
+    if (!MayRunInquiry(in, true, true))
+        return;
+    if (SSTab1->currentIndex() != PageCustomerReportIndex)
+        return;
+    Page0->Query(in);
+}
+
+void Frm재무원가::Cmd설명_Click()
+{
+    // Only a notice editor writes the notice, whoever shows the button.
+    if (!IsInRightsList(QString::fromLatin1(kNoticeEditorUserIds)))
+        return;
+    const ServerCalendar calendar = ServerCalendar::Read();
+    if (!calendar.isValid())
+        return;
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.code set 설명 = ")
+           + q.bind(ServerCalendar::AddMonths(calendar.today(), -1).toString(QStringLiteral("yyyy/MM"))
+                    + QStringLiteral("월까지 원가자료 입력완료되었습니다."))
+           + QStringLiteral(" where 분류 = '11' and 코드 = '01'"));
+    int rows = 0;
+    if (ExecuteStatement(Db::Erp, q, &rows) && rows == 1)
+        MsgBox(QStringLiteral("수정완료"));
 }

@@ -48,6 +48,14 @@ public:
     void TxtCust1_Enter();
     void CmdEx_Click();
     void CmdEx1_Click();
+    // Page 0's inquiry and the notice editor.
+    void Cmd조회_Click();
+    void Cmd설명_Click();
+
+    // Whether an inquiry may run on these inputs: with "총평균단가" an end of the period in the
+    // current month is refused (`refuseCurrentMonth`); with a customer left out the user is asked
+    // to go on (`askExclusion`). Shows the boxes.
+    bool MayRunInquiry(const CostInputs& in, bool refuseCurrentMonth, bool askExclusion) const;
 
     // What an inquiry reads of the header when it starts.
     CostInputs Inputs() const;

@@ -1,7 +1,12 @@
 #include "page_customerreport.h"
 
+#include "connections.h"
+#include "costmodel.h"
 #include "financecostgrids.h"
 #include "flexgrid.h"
+#include "gridfill.h"
+#include "messages.h"
+#include "recordset.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -38,4 +43,47 @@ void PageCustomerReport::LayoutGrids()
 void PageCustomerReport::Chk고정_Click()
 {
     Msfg결과보고->setFixedCols(Chk고정->isChecked() ? 3 : 1);
+}
+
+namespace {
+// The columns of the customer-group summary: names, the figures "#,###" and summed, the profit
+// ladder on its colours; column 3 closes the grid with "합계".
+QList<GridColumn> customerReportColumns()
+{
+    QList<GridColumn> cols{
+        {.col = 1, .field = QStringLiteral("부서")},
+        {.col = 2, .field = QStringLiteral("직매소")},
+        {.col = 3, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" "),
+         .totalText = QStringLiteral("합계")},
+        {.col = 4, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+         .totalFormat = QStringLiteral("#,##0")},
+    };
+    const std::pair<int, const char*> figures[] = {
+        {5, "amt"}, {6, "판매장려금"}, {7, "원재료비"}, {8, "최종운반비"}, {9, "주선위탁"}, {11, "전력비배부액"},
+        {12, "연료비배부액"}, {13, "가공인건비"}, {15, "제조비배부액"}, {17, "판관비배부액"}, {19, "채권이자"}, {20, "잡이익"},
+    };
+    for (const auto& [col, field] : figures)
+        cols.append({.col = col, .field = QString::fromUtf8(field), .format = QStringLiteral("#,###"), .total = GridTotal::Sum});
+    cols << ProfitColumns({10, 14, 16, 18, 21, 22});
+    return cols;
+}
+} // namespace
+
+void PageCustomerReport::Query(const CostInputs& in)
+{
+    BusyCursor busy;
+    // The excluded customer's volumes; a failed read has shown its box and ends the run.
+    ExcludedVolumes ex;
+    if (in.excludedCustomer) {
+        RecordSet volumes;
+        if (RunQuery(Db::Erp, ExcludedVolumeStatement(in), volumes) == QueryOutcome::Failed)
+            return;
+        ex = ExcludedVolumesOf(volumes);
+    }
+    Msfg결과보고->setRows(1);
+    LblMsg0->setText(BasisCaption(in.basis));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, CustomerGroupStatement(in, ex), rs) != QueryOutcome::Rows)
+        return;
+    FillCostReport(*Msfg결과보고, rs, customerReportColumns(), 3, 22);
 }

@@ -102,7 +102,9 @@ const QList<DemoPartKeys>& DemoKeyTable()
         {QStringLiteral("hr"), {"tesmar.rfid_attend", "tesmar.근태대상", "vodi.hha_emp_master (employees 48001-48999)"},
          {{"address", 48001, 48999, "employees"}}},
 
-        {QStringLiteral("finance_cost"), {"tesmar.code (class 11)"},
+        {QStringLiteral("finance_cost"), {"tesmar.code (class 11)", "tesmar.a_rawmat", "tesmar.a_fuel", "tesmar.a_valexp",
+                                           "tesmar.a_interest", "tesmar.a_oemamt", "tesmar.a_oemamt1", "tesmar.a_stepexp",
+                                           "tesmar.a_operate"},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
 
         {QStringLiteral("sales_status"), {"tesmar.임시대손관리"},

@@ -507,3 +507,76 @@ create table tesmar.근태대상 (
   성명  text,
   사용  text
 );
+
+-- The finance-cost window's cost tables; 년월 is the month 'yyyymm', 제품 the item code without
+-- blanks, rates are won per kilogram unless said otherwise.
+-- Raw material per kilogram of a product under the three price bases.
+create table tesmar.a_rawmat (
+  제품          text,
+  년월          text,
+  OEM단가       number,
+  경리기준단가  number,
+  총평균단가    number
+);
+create index tesmar.a_rawmat_month on a_rawmat (년월, 제품);
+-- Power, fuel and processing labour per kilogram; 구분 the feed form (the item code's 5th character).
+create table tesmar.a_fuel (
+  년월        text,
+  구분        text,
+  전력비      number,
+  연료비      number,
+  가공인건비  number
+);
+create index tesmar.a_fuel_month on a_fuel (년월, 구분);
+-- A customer's terms of a month: freight (two parts) per kilogram, incentives and brokerage per
+-- kilogram, per won of sales and fixed, and a sundry income of the month.
+create table tesmar.a_valexp (
+  년월        text,
+  거래처코드  integer,
+  운반비      number,
+  운반비1     number,
+  중량장려금  number,
+  매출장려금  number,
+  정액장려금  number,
+  중량주선    number,
+  매출주선    number,
+  정액주선    number,
+  잡이익      number
+);
+create index tesmar.a_valexp_month on a_valexp (년월, 거래처코드);
+-- A customer's receivable balance of a day ('yyyymmdd'), on which interest is charged.
+create table tesmar.a_interest (
+  일자    text,
+  거래처  text,
+  채권액  number
+);
+create index tesmar.a_interest_day on a_interest (일자);
+-- Other cost per kilogram of a product in a month, per customer and per product.
+create table tesmar.a_oemamt (
+  년월    text,
+  거래처  integer,
+  제품    text,
+  제비용  number
+);
+create index tesmar.a_oemamt_month on a_oemamt (년월, 제품);
+create table tesmar.a_oemamt1 (
+  년월    text,
+  제품    text,
+  제비용  number
+);
+-- Step unit costs: 구분 '1' on the plant's own volume, '2' on its whole volume; a band from 물량1
+-- to 물량2 (both included).
+create table tesmar.a_stepexp (
+  년월    text,
+  구분    text,
+  물량1   number,
+  물량2   number,
+  kg단가  number
+);
+create index tesmar.a_stepexp_month on a_stepexp (년월, 구분);
+-- The plant's volumes of a month: own products and OEM products (kilograms).
+create table tesmar.a_operate (
+  년월    text,
+  자물량  number,
+  OEM     number
+);

@@ -1,9 +1,13 @@
 // The finance-cost part of the demo database: the demo login opens every page of the window with
-// the notice of the cost data, and the exclusion look-up finds the sales part's customers.
+// the notice of the cost data, the exclusion look-up finds the sales part's customers, and page 0
+// shows the customer groups of the last two months.
 #include "appsettings.h"
 #include "demo.h"
 #include "financecosttest.h"
 #include "page_customerreport.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
 #include "testmain.h"
 
 #include <QLabel>
@@ -53,6 +57,25 @@ private slots:
             last = an8;
         }
         QCOMPARE(w->Inputs().excludedCustomer, std::optional<qint64>(found.first().section(QLatin1Char(' '), 0, 0).toLongLong()));
+
+        // Page 0 over last month and this one: the customer groups' blocks and a total row.
+        w->CboCust1->clear();
+        w->SSTab1->setCurrentIndex(0);
+        w->DTPicker1->setDate(QDate(today.year(), today.month(), 1).addMonths(-1));
+        w->DTPicker2->setDate(today);
+        QElapsedTimer t;
+        t.start();
+        w->Page0->Cmd조회->click();
+        qInfo("page 0 over two months: %lld ms", qint64(t.elapsed()));
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const FlexGrid& g = *w->Page0->Msfg결과보고;
+        QVERIFY(g.Rows() > 10);
+        QStringList groups;
+        for (int r = 1; r < g.Rows() - 1; ++r)
+            if (!groups.contains(g.TextMatrix(r, 1)))
+                groups << g.TextMatrix(r, 1);
+        QVERIFY2(groups.contains(QStringLiteral("양계")) && groups.contains(QStringLiteral("기타")), qPrintable(groups.join(QLatin1Char(','))));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 3), QStringLiteral("합계"));
     }
 };
 

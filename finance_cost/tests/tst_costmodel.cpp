@@ -1,0 +1,169 @@
+// The cost model without widgets: the line valuation of one month's sales with every figure, the
+// step bands, the OEM other cost, the spread of interest and sundry income, the excluded
+// customer's volumes, and the customer-group summary of page 0.
+#include "costmodel.h"
+#include "financecostfixture.h"
+#include "recordset.h"
+#include "testmain.h"
+
+#include <QTest>
+
+namespace {
+// The valued lines of a run, by item code.
+QList<QVariantMap> lines(const CostInputs& in, const ExcludedVolumes& ex, const CostVariant& v)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from ") + LineValuation(q, in, ex, v) + QStringLiteral(" z order by litm"));
+    RecordSet rs;
+    QList<QVariantMap> out;
+    if (RunQuery(Db::Erp, q, rs) == QueryOutcome::Rows)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QVariantMap m;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                m.insert(rs.fieldName(c).toLower(), rs.value(c));
+            out << m;
+        }
+    return out;
+}
+
+double n(const QVariantMap& m, const char* field)
+{
+    return m.value(QString::fromUtf8(field).toLower()).toDouble();
+}
+bool isNull(const QVariantMap& m, const char* field)
+{
+    return m.value(QString::fromUtf8(field).toLower()).isNull();
+}
+} // namespace
+
+class TestCostModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every figure of a QZ30, a QZ40 and a QZ50 line of one month.
+    void figuresOfOneMonth()
+    {
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        const QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::Oem), {}, CostVariant::CustomerGroups());
+        QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const QVariantMap& own = l[1];   // 2101M1B
+        QCOMPARE(own.value("litm").toString(), QStringLiteral("2101M1B"));
+        QCOMPARE(n(own, "wt"), 1234.5678);
+        QCOMPARE(n(own, "amt"), 800000.0);
+        QCOMPARE(n(own, "원재료비"), 493827.0);
+        QCOMPARE(n(own, "전력비배부액"), 12346.0);
+        QCOMPARE(n(own, "연료비배부액"), 6173.0);
+        QCOMPARE(n(own, "가공인건비"), 14815.0);
+        QCOMPARE(n(own, "최종운반비"), 24691.0);
+        QCOMPARE(n(own, "판매장려금"), 10469.0);
+        QCOMPARE(n(own, "주선위탁"), 2835.0);
+        QCOMPARE(n(own, "제조비배부액"), 8642.0);
+        QCOMPARE(n(own, "판관비배부액"), 3704.0);   // the volume 10,000 on a shared bound: the lower band
+        QCOMPARE(n(own, "채권이자"), 3963.0);
+        QCOMPARE(qRound(n(own, "잡이익")), 57435);
+        // The OEM product: its other cost (the average of two customers' rows), no selling step cost.
+        const QVariantMap& oem = l[2];   // 2104C1P
+        QCOMPARE(n(oem, "원재료비"), 75000.0);
+        QVERIFY(isNull(oem, "판관비배부액"));
+        QCOMPARE(n(oem, "제조비배부액"), 3500.0);
+        // Goods: no power, fuel, processing or manufacturing cost.
+        const QVariantMap& goods = l[0];   // 1104M2T
+        for (const char* f : {"전력비배부액", "연료비배부액", "가공인건비", "제조비배부액"})
+            QCOMPARE(n(goods, f), 0.0);
+        QVERIFY(isNull(goods, "판관비배부액"));
+        QCOMPARE(n(goods, "원재료비"), 80000.0);
+        // The sundry income of the month is spread, not repeated.
+        QCOMPARE(qRound(n(l[0], "잡이익") + n(l[1], "잡이익") + n(l[2], "잡이익")), 90000);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The total-average basis adds the second freight part; the detail variant prices raw
+    // material by the basis alone and charges the month's interest on every line.
+    void basesAndVariants()
+    {
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::TotalAverage), {}, CostVariant::CustomerGroups());
+        QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(n(l[1], "최종운반비"), 28395.0);
+        QCOMPARE(n(l[1], "원재료비"), 518518.0);   // 1234.5678 x 420
+        l = lines(CostFixture::may(PriceBasis::Accounting), {}, CostVariant::Detail());
+        QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(n(l[2], "원재료비"), 205000.0);    // 500 x 410, the other cost unused
+        QCOMPARE(n(l[1], "채권이자"), 5945.0);
+        QCOMPARE(n(l[2], "채권이자"), 5945.0);
+    }
+
+    // Step bands: the lowest band holding the volume, less the excluded customer's volumes.
+    void stepBands_data()
+    {
+        QTest::addColumn<double>("own");
+        QTest::addColumn<double>("oem");
+        QTest::addColumn<double>("rate");   // 0: the month drops out
+        QTest::newRow("on the shared bound") << 0.0 << 0.0 << 3.0;
+        QTest::newRow("excluded below it") << 10.0 << 0.0 << 3.0;
+        QTest::newRow("excluded: no own band, a total band") << 12000.0 << 0.0 << -1.0;
+    }
+    void stepBands()
+    {
+        QFETCH(double, own);
+        QFETCH(double, oem);
+        QFETCH(double, rate);
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        const QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::Oem), {own, oem}, CostVariant::MonthRegion());
+        QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        if (rate < 0)
+            QVERIFY(isNull(l[1], "판관비배부액"));
+        else
+            QCOMPARE(n(l[1], "자물량단가"), rate);
+    }
+
+    // A month without a plant volume drops out.
+    void monthWithoutVolume()
+    {
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        db.exec(Db::Erp, "delete from tesmar.a_operate");
+        QVERIFY(lines(CostFixture::may(PriceBasis::Oem), {}, CostVariant::MonthRegion()).isEmpty());
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The excluded customer's volumes by class.
+    void excludedVolumes()
+    {
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        CostInputs in = CostFixture::may(PriceBasis::Oem);
+        in.excludedCustomer = 30012;
+        RecordSet rs;
+        QCOMPARE(RunQuery(Db::Erp, ExcludedVolumeStatement(in), rs), QueryOutcome::Rows);
+        const ExcludedVolumes v = ExcludedVolumesOf(rs);
+        QCOMPARE(v.own, 1234.5678);
+        QCOMPARE(v.oem, 500.0);
+        in.excludedCustomer = 99999;
+        RecordSet none;
+        RunQuery(Db::Erp, ExcludedVolumeStatement(in), none);
+        const ExcludedVolumes zero = ExcludedVolumesOf(none);
+        QCOMPARE(zero.own, 0.0);
+        QCOMPARE(zero.oem, 0.0);
+        // The excluded customer's lines are gone.
+        in.excludedCustomer = 30012;
+        QVERIFY(lines(in, v, CostVariant::CustomerGroups()).isEmpty());
+    }
+
+    // A customer whose period amounts net to 0 no longer fails the statement.
+    void customerNettingToZero()
+    {
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        CostFixture::sale(db, 30013, "2101M1B", 100, 50000);
+        CostFixture::sale(db, 30013, "5101M1B", 10, -50000);
+        const QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::Oem), {}, CostVariant::CustomerGroups());
+        QVERIFY2(l.size() == 4, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+    }
+};
+
+XOV_TEST_CLASS(TestCostModel)
+#include "tst_costmodel.moc"
