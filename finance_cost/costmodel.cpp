@@ -1,6 +1,8 @@
 #include "costmodel.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "numberformat.h"
 #include "recordset.h"
 
 namespace {
@@ -82,6 +84,18 @@ ExcludedVolumes ExcludedVolumesOf(RecordSet& rs)
     return v;
 }
 
+bool ReadExcludedVolumes(const CostInputs& in, ExcludedVolumes* out)
+{
+    *out = {};
+    if (!in.excludedCustomer)
+        return true;
+    RecordSet rs;
+    if (RunQuery(Db::Erp, ExcludedVolumeStatement(in), rs) == QueryOutcome::Failed)
+        return false;
+    *out = ExcludedVolumesOf(rs);
+    return true;
+}
+
 QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes& ex, const CostVariant& v)
 {
     const QString store = v.trimStore ? QStringLiteral("trim(qzmcu)") : QStringLiteral("qzmcu");
@@ -136,11 +150,16 @@ QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes
     const QString interestOn = v.interestSpread ? QStringLiteral("e.an8 = l.sdan8")
                                                 : QStringLiteral("e.an8 = l.sdan8 and e.년월 = l.주문년월");
 
-    // 잡이익 of a customer and month spread over its lines of the month by weight (equal parts
-    // when they weigh nothing).
-    const QString part = QStringLiteral("over (partition by l.sdan8,l.주문년월)");
-    const QString sundry = QStringLiteral(
-        "case when sum(l.wt) %1 <> 0 then v.잡이익 * l.wt / sum(l.wt) %1 else v.잡이익 / count(*) %1 end 잡이익").arg(part);
+    // An amount of a customer and month (잡이익, and the month's interest where it is charged per
+    // month) spread over the customer's valued lines of the month by weight, equal parts when they
+    // weigh nothing: the shares add up to the amount once.
+    const auto spreadByWeight = [](const QString& amount) {
+        const QString part = QStringLiteral("over (partition by l.sdan8,l.주문년월)");
+        return QStringLiteral("case when sum(l.wt) %1 <> 0 then %2 * l.wt / sum(l.wt) %1 else %2 / count(*) %1 end")
+            .arg(part, amount);
+    };
+    const QString sundry = spreadByWeight(QStringLiteral("v.잡이익")) + QStringLiteral(" 잡이익");
+    const QString interestAmount = v.interestSpread ? QStringLiteral("e.채권이자") : spreadByWeight(QStringLiteral("e.채권이자"));
 
     const QString inner = QStringLiteral(
         "select l.sdan8,l.sdemcu,l.주문년월,l.litm,l.itm,l.sdglc,l.wt,l.amt,l.twt,l.tamt,"
@@ -150,15 +169,15 @@ QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes
         "v.운반비,nvl(v.운반비1,0) 운반비1,s.자물량단가,s.전체물량단가,"
         "v.중량장려금,v.매출장려금,v.중량주선,v.매출주선,"
         "case when l.amt = 0 or l.tamt = 0 then 0 else round(l.amt / l.tamt,6) * 100 end 채권율,"
-        "e.채권이자 채권이자원,%2 "
-        "from %3 l "
-        "inner join %4 s on s.년월 = l.주문년월 "
+        "%2 채권이자원,%3 "
+        "from %4 l "
+        "inner join %5 s on s.년월 = l.주문년월 "
         "left join tesmar.a_rawmat r on r.제품 = l.litm and r.년월 = l.주문년월 "
         "left join tesmar.a_fuel f on f.년월 = l.주문년월 and f.구분 = substr(l.litm,5,1) "
         "left join tesmar.a_valexp v on v.년월 = l.주문년월 and v.거래처코드 = l.sdan8 "
-        "left join %5 b on b.년월 = l.주문년월 and b.제품 = l.litm "
-        "left join %6 e on %7")
-        .arg(QString::fromUtf8(rawMaterialColumn(in.basis)), sundry, lines, steps, otherCost, interest, interestOn);
+        "left join %6 b on b.년월 = l.주문년월 and b.제품 = l.litm "
+        "left join %7 e on %8")
+        .arg(QString::fromUtf8(rawMaterialColumn(in.basis)), interestAmount, sundry, lines, steps, otherCost, interest, interestOn);
 
     const QString rawMaterial = v.rawByOtherCost
         ? QStringLiteral("round(case when x.제비용 is not null then x.amt - x.wt * x.제비용 else x.wt * x.OEM단가 end)")
@@ -184,12 +203,25 @@ QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes
         .arg(rawMaterial, freight, interestFigure, inner);
 }
 
+namespace {
+// The sums of weight, amount and every figure over the rows of `alias`, each under its name.
+QString figureSums(const char* alias)
+{
+    const QString a = QString::fromLatin1(alias);
+    QString sums = QStringLiteral("sum(%1.wt) wt,sum(%1.amt) amt").arg(a);
+    for (const char* f : kFigures)
+        sums += QStringLiteral(",sum(%1.%2) %2").arg(a, QString::fromUtf8(f));
+    return sums;
+}
+
+// The region of a store: its class-05 code row's 비고1 after a three-character prefix.
+const char* const kRegion = "substr(y.비고1,4,length(y.비고1) - 3)";
+} // namespace
+
 SqlBuilder CustomerGroupStatement(const CostInputs& in, const ExcludedVolumes& ex)
 {
     SqlBuilder q;
-    QString sums = QStringLiteral("sum(z.wt) wt,sum(z.amt) amt");
-    for (const char* f : kFigures)
-        sums += QStringLiteral(",sum(z.%1) %1").arg(QString::fromUtf8(f));
+    const QString sums = figureSums("z");
     q.line(QStringLiteral("select case k.그룹 when '1' then '양계' when '2' then '양돈1' when '4' then '특수' "
                           "when '6' then '양돈2' else '기타' end 부서,"))
         .line(QStringLiteral("       f_get_item('1',z.sdemcu) 직매소,f_get_item('2',z.sdan8) nm,"))
@@ -199,6 +231,86 @@ SqlBuilder CustomerGroupStatement(const CostInputs& in, const ExcludedVolumes& e
         .line(QStringLiteral("group  by k.그룹,z.sdemcu,z.sdan8"))
         .line(QStringLiteral("order  by k.그룹,직매소,nm,z.sdan8"));
     return q;
+}
+
+SqlBuilder DetailStatement(const CostInputs& in, const ExcludedVolumes& ex)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select z.*,f_get_item('2',z.sdan8) nm,f_get_item('1',z.sdemcu) 직매소"))
+        .line(QStringLiteral("from   ") + LineValuation(q, in, ex, CostVariant::Detail()) + QStringLiteral(" z"))
+        .line(QStringLiteral("order  by z.sdan8,z.주문년월,z.litm,z.sdemcu"));
+    return q;
+}
+
+SqlBuilder MonthRegionStatement(const CostInputs& in, const ExcludedVolumes& ex)
+{
+    SqlBuilder q;
+    QString expenses;
+    for (const QString& e : StoreExpenseKinds())
+        expenses += QStringLiteral(",sum(b.%1) %1").arg(e);
+    q.line(QStringLiteral("select a.년월,a.지역,") + figureSums("a") + expenses)
+        .line(QStringLiteral("from  (select z.주문년월 년월,z.sdemcu,y.비고1,%1 지역,").arg(QString::fromUtf8(kRegion)) + figureSums("z"))
+        .line(QStringLiteral("       from   ") + LineValuation(q, in, ex, CostVariant::MonthRegion()) + QStringLiteral(" z"))
+        .line(QStringLiteral("       inner  join tesmar.code y on y.설명 = z.sdemcu and y.분류 = '05'"))
+        .line(QStringLiteral("       group  by y.비고1,z.sdemcu,z.주문년월) a"))
+        .line(QStringLiteral("left   join tesmar.a_dexp b on b.직매소 = a.sdemcu and b.년월 = a.년월"))
+        .line(QStringLiteral("group  by a.년월,a.지역"))
+        .line(QStringLiteral("order  by a.년월,a.지역"));
+    return q;
+}
+
+SqlBuilder RegionStoreCustomerStatement(const CostInputs& in, const ExcludedVolumes& ex)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select %1 지역,f_get_item('1',z.sdemcu) 직매소,f_get_item('2',z.sdan8) nm,")
+               .arg(QString::fromUtf8(kRegion))
+           + figureSums("z"))
+        .line(QStringLiteral("from   ") + LineValuation(q, in, ex, CostVariant::RegionStoreCustomer()) + QStringLiteral(" z"))
+        .line(QStringLiteral("inner  join tesmar.code y on y.설명 = z.sdemcu and y.분류 = '05'"))
+        .line(QStringLiteral("group  by y.비고1,z.sdemcu,z.sdan8"))
+        .line(QStringLiteral("order  by 지역,직매소,nm,z.sdan8"));
+    return q;
+}
+
+QList<GridColumn> ReportFigureColumns()
+{
+    QList<GridColumn> cols{
+        {.col = 4, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+         .totalFormat = QStringLiteral("#,##0")},
+    };
+    const std::pair<int, const char*> figures[] = {
+        {5, "amt"}, {6, "판매장려금"}, {7, "원재료비"}, {8, "최종운반비"}, {9, "주선위탁"}, {11, "전력비배부액"},
+        {12, "연료비배부액"}, {13, "가공인건비"}, {15, "제조비배부액"}, {17, "판관비배부액"}, {19, "채권이자"}, {20, "잡이익"},
+    };
+    for (const auto& [col, field] : figures)
+        cols.append({.col = col, .field = QString::fromUtf8(field), .format = QStringLiteral("#,###"), .total = GridTotal::Sum});
+    cols << ProfitColumns({10, 14, 16, 18, 21, 22});
+    return cols;
+}
+
+QList<GridColumn> StoreExpenseColumns()
+{
+    // A missing expense shows "0", an expense of exactly 0 nothing; the total and 직매소비용계 add
+    // the expenses as shown (whole numbers).
+    const QString shown = QStringLiteral("#,###;-#,###;#,###;0");
+    QList<GridColumn> cols;
+    int col = 23;
+    for (const QString& e : StoreExpenseKinds())
+        cols.append({.col = col++, .field = e, .format = shown, .total = GridTotal::SumShown,
+                     .totalFormat = QStringLiteral("#,###")});
+    GridColumn sum;
+    sum.col = col;
+    sum.format = QStringLiteral("#,###");
+    sum.total = GridTotal::Sum;
+    sum.text = [](const RecordSet& rs) {
+        static const DisplayPattern whole(QStringLiteral("#,###"));
+        double total = 0;
+        for (const QString& e : StoreExpenseKinds())
+            total += NumberOf(whole.format(rs.value(e)));
+        return QString::number(total, 'f', 0);
+    };
+    cols << sum;
+    return cols;
 }
 
 QString BasisCaption(PriceBasis basis, bool detail)
@@ -255,7 +367,7 @@ QList<GridColumn> ProfitColumns(const ProfitColumnsAt& at)
     return out;
 }
 
-void FillCostReport(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, int firstTotalCol, int lastTotalCol)
+void FillCostReport(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const CostTotalRow& totalRow)
 {
     RedrawOff off(grid);
     GridFillOptions options;
@@ -266,7 +378,8 @@ void FillCostReport(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& colu
     if (n <= 0 || total < 1)
         return;
     const QColor yellow(255, 255, 0);
-    for (int c = firstTotalCol; c <= lastTotalCol && c < grid.Cols(); ++c)
-        grid.setCellBackColor(total, c, yellow);
-    grid.setCellAlignment(total, firstTotalCol, flexAlignCenterCenter);
+    for (const auto& [first, last] : totalRow.yellow)
+        for (int c = first; c <= last && c < grid.Cols(); ++c)
+            grid.setCellBackColor(total, c, yellow);
+    grid.setCellAlignment(total, totalRow.labelCol, flexAlignCenterCenter);
 }

@@ -28,7 +28,9 @@ struct CostVariant {
     };
     bool trimStore = false;         // the store code trimmed (the region inquiries)
     ZeroFilter zeroFilter = ZeroFilter::None;
-    bool interestSpread = false;    // the period's interest of a customer spread by the line's amount
+    // The period's interest of a customer spread by the line's amount; otherwise each month's
+    // interest of the customer spread over its lines of that month by weight.
+    bool interestSpread = false;
     bool rawByOtherCost = true;     // 원재료비 from the OEM other cost where there is one
 
     static CostVariant Detail();              // per customer, product and month
@@ -42,6 +44,9 @@ struct CostVariant {
 SqlBuilder ExcludedVolumeStatement(const CostInputs& in);
 // The volumes of its result: 0 for a missing row or an empty sum.
 ExcludedVolumes ExcludedVolumesOf(RecordSet& rs);
+// Reads the excluded customer's volumes into `out` (0 without an exclusion); false when the read
+// failed, after its box: the inquiry then ends.
+bool ReadExcludedVolumes(const CostInputs& in, ExcludedVolumes* out);
 
 // The line valuation as a subquery (in parentheses, without an alias), its values bound in `q`.
 // Columns: sdan8, sdemcu, 주문년월, litm, sdglc, wt, amt, twt, tamt, 물량수치, OEM단가, 제비용,
@@ -55,6 +60,18 @@ QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes
 // and the summed figures), ordered by group (customers without a group last), store name and
 // customer name.
 SqlBuilder CustomerGroupStatement(const CostInputs& in, const ExcludedVolumes& ex);
+
+// The detail of page 3: every valued line with the customer's and the store's names (nm,
+// 직매소), ordered by customer and month, then item and store.
+SqlBuilder DetailStatement(const CostInputs& in, const ExcludedVolumes& ex);
+
+// The month-by-region view of page 1's upper grid: per month and region (년월, 지역) the summed
+// figures of the region's stores that have a class-05 code row, and the month's expenses of
+// those stores that sold (급여 … 수도광열비, empty when none has a row); ordered by month and region.
+SqlBuilder MonthRegionStatement(const CostInputs& in, const ExcludedVolumes& ex);
+// The region, store and customer view of page 1's lower grid (지역, 직매소, nm and the summed
+// figures); customers told apart by number; ordered by region, store and customer name.
+SqlBuilder RegionStoreCustomerStatement(const CostInputs& in, const ExcludedVolumes& ex);
 
 // The caption of the price basis that an inquiry shows (`detail`: the detail page's wording).
 QString BasisCaption(PriceBasis basis, bool detail = false);
@@ -82,7 +99,19 @@ struct ProfitColumnsAt {
 // The six profit columns of a grid, "#,###" on their fixed colours, summed in the total row.
 QList<GridColumn> ProfitColumns(const ProfitColumnsAt& at);
 
+// The total row of a result grid: the column of its label (centred) and the spans of columns
+// painted yellow.
+struct CostTotalRow {
+    int labelCol;
+    QList<std::pair<int, int>> yellow;
+};
+// Columns 4 to 22 of the report grids of pages 0 and 1: weight ("#,##0" in the total row),
+// amount and figures summed, the profit ladder on its colours.
+QList<GridColumn> ReportFigureColumns();
+// Columns 23 to 33 of the month-by-region grid: the ten store expenses ("0" when missing, empty
+// when exactly 0) and their sum as shown, 직매소비용계.
+QList<GridColumn> StoreExpenseColumns();
+
 // Fills a result grid from an inquiry's rows: rows 300 twips high with the running number, then
-// the total row, whose cells from `firstTotalCol` to `lastTotalCol` are yellow, its label in
-// `firstTotalCol` centred. Drawing is off meanwhile and back on however it ends.
-void FillCostReport(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, int firstTotalCol, int lastTotalCol);
+// the total row. Drawing is off meanwhile and back on however it ends.
+void FillCostReport(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const CostTotalRow& total);

@@ -107,3 +107,12 @@ FinanceCostSizes FinanceCostResize(int h, int w)
     }
     return s;
 }
+
+const QStringList& StoreExpenseKinds()
+{
+    static const QStringList kinds{QStringLiteral("급여"),       QStringLiteral("상여"),       QStringLiteral("차량유지비"),
+                                   QStringLiteral("통신비"),     QStringLiteral("복리후생비"), QStringLiteral("접대비"),
+                                   QStringLiteral("지급임차료"), QStringLiteral("소모품비"),   QStringLiteral("잡비"),
+                                   QStringLiteral("수도광열비")};
+    return kinds;
+}

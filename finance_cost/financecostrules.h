@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -43,6 +44,9 @@ struct DatePeriod {
 DatePeriod MonthChoicePeriod(const QString& choice, const QDate& today);
 
 // "yyyymm" of the month before `today`'s and of `today`'s month.
+// The ten kinds of a store's monthly expenses (tesmar.a_dexp, tesmar.a_dexpcust), in their order.
+const QStringList& StoreExpenseKinds();
+
 QString PreviousMonthText(const QDate& today);
 QString MonthText(const QDate& day);
 

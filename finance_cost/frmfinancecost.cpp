@@ -148,6 +148,13 @@ Frm재무원가::Frm재무원가(QWidget* parent)
     connect(Page1->CmdEx1, &QPushButton::clicked, this, &Frm재무원가::CmdEx1_Click);
     connect(Page0->Cmd조회, &QPushButton::clicked, this, &Frm재무원가::Cmd조회_Click);
     connect(Cmd설명, &QPushButton::clicked, this, &Frm재무원가::Cmd설명_Click);
+    connect(Page3->Cmd결과조회, &QToolButton::clicked, this, &Frm재무원가::Cmd결과조회_Click);
+    connect(Page1->Cmd조회1, &QPushButton::clicked, this, &Frm재무원가::Cmd조회1_Click);
+    connect(Page1->Cmd조회2, &QPushButton::clicked, this, &Frm재무원가::Cmd조회2_Click);
+    connect(Page2->Command1, &QPushButton::clicked, this, &Frm재무원가::Command1_Click);
+    connect(Page2->Command2, &QPushButton::clicked, this, &Frm재무원가::Command2_Click);
+    connect(Page2->Command3, &QPushButton::clicked, this, &Frm재무원가::Command3_Click);
+    connect(Page2->Command4, &QPushButton::clicked, this, &Frm재무원가::Command4_Click);
     for (FlexGrid* g : {Page0->Msfg결과보고, Page1->Msfg결과보고1, Page1->Msfg결과보고2, Page3->Msfg결과조회})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
     GridSelectionSumLabel(*Page0->Msfg결과보고, LblSum);
@@ -318,6 +325,45 @@ void Frm재무원가::Cmd조회_Click()
     if (SSTab1->currentIndex() != PageCustomerReportIndex)
         return;
     Page0->Query(in);
+}
+
+void Frm재무원가::Cmd결과조회_Click()
+{
+    const CostInputs in = Inputs();
+    // Only the question: the detail runs for the current month too (its caption warns).
+    if (!MayRunInquiry(in, false, true))
+        return;
+    BusyCursor busy;
+    if (SSTab1->currentIndex() != PageResultIndex)
+        return;
+    Page3->Query(in);
+}
+
+void Frm재무원가::Cmd조회1_Click()
+{
+    const CostInputs in = Inputs();
+    if (!MayRunInquiry(in, true, true))
+        return;
+    {
+        BusyCursor busy;
+        if (SSTab1->currentIndex() == PageRegionReportIndex && !Page1->QueryByMonth(in, Page0->LblMsg0))
+            return;
+    }
+    // Every run that got this far refills the lower grid from the same inputs.
+    runRegionByCustomer(in);
+}
+
+void Frm재무원가::Cmd조회2_Click()
+{
+    runRegionByCustomer(Inputs());
+}
+
+void Frm재무원가::runRegionByCustomer(const CostInputs& in)
+{
+    BusyCursor busy;
+    if (SSTab1->currentIndex() != PageRegionReportIndex)
+        return;
+    Page1->QueryByCustomer(in, Page0->LblMsg0);
 }
 
 void Frm재무원가::Cmd설명_Click()

@@ -51,6 +51,19 @@ public:
     // Page 0's inquiry and the notice editor.
     void Cmd조회_Click();
     void Cmd설명_Click();
+    // Page 3's inquiry (the picture button 조회).
+    void Cmd결과조회_Click();
+    // Page 1's inquiries: the upper "조회" (by month and region, then the lower grid's inquiry too)
+    // and the lower one (by region, store and customer, without a question).
+    void Cmd조회1_Click();
+    void Cmd조회2_Click();
+    // Page 2's runs: the monthly copy of the cost tables, the daily receivable balances from the
+    // last day of the previous month to the server's today and over the period, and the split of
+    // the stores' expenses over their customers.
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command3_Click();
 
     // Whether an inquiry may run on these inputs: with "총평균단가" an end of the period in the
     // current month is refused (`refuseCurrentMonth`); with a customer left out the user is asked
@@ -99,6 +112,10 @@ protected:
 
 private:
     void showNotice();
+    void runRegionByCustomer(const CostInputs& in);
+    // Whether the user may run the writes of page 2 (the page's right, worked out anew).
+    bool mayWriteBaseData() const;
+    void rebuildInterest(const QDate& from, const QDate& to, const QString& handler);
     QDate m_today;
     FinanceCostRights m_rights;
 };

@@ -3,8 +3,10 @@
 #include "controls.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace financecost;
@@ -50,4 +52,37 @@ PageBaseData::PageBaseData(QWidget* parent)
     PlaceOnPage(Command3, kButtonLeft, 2750, kButtonWidth, 450);
     Label17 = Named<QLabel>(this, "Label17", QStringLiteral("시작일자의 년월을 참조합니다."));
     PlaceOnPage(Label17, kNoteLeft, 2830);
+
+    // The progress of a long run.
+    ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
+    ProgressBar1->setTextVisible(true);
+    PlaceOnPage(ProgressBar1, kButtonLeft, 3500, 8000, 300);
+    ProgressBar1->hide();
+}
+
+void PageBaseData::beginRun(int total)
+{
+    for (QPushButton* b : {Command1, Command2, Command3, Command4})
+        b->setEnabled(false);
+    ProgressBar1->setRange(0, qMax(total, 1));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    m_shown.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PageBaseData::step(int done)
+{
+    ProgressBar1->setValue(done);
+    if (m_shown.elapsed() < 100)
+        return;
+    m_shown.restart();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PageBaseData::endRun()
+{
+    ProgressBar1->hide();
+    for (QPushButton* b : {Command1, Command2, Command3, Command4})
+        b->setEnabled(true);
 }

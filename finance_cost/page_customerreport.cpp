@@ -55,17 +55,8 @@ QList<GridColumn> customerReportColumns()
         {.col = 2, .field = QStringLiteral("직매소")},
         {.col = 3, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" "),
          .totalText = QStringLiteral("합계")},
-        {.col = 4, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
-         .totalFormat = QStringLiteral("#,##0")},
     };
-    const std::pair<int, const char*> figures[] = {
-        {5, "amt"}, {6, "판매장려금"}, {7, "원재료비"}, {8, "최종운반비"}, {9, "주선위탁"}, {11, "전력비배부액"},
-        {12, "연료비배부액"}, {13, "가공인건비"}, {15, "제조비배부액"}, {17, "판관비배부액"}, {19, "채권이자"}, {20, "잡이익"},
-    };
-    for (const auto& [col, field] : figures)
-        cols.append({.col = col, .field = QString::fromUtf8(field), .format = QStringLiteral("#,###"), .total = GridTotal::Sum});
-    cols << ProfitColumns({10, 14, 16, 18, 21, 22});
-    return cols;
+    return cols << ReportFigureColumns();
 }
 } // namespace
 
@@ -74,16 +65,12 @@ void PageCustomerReport::Query(const CostInputs& in)
     BusyCursor busy;
     // The excluded customer's volumes; a failed read has shown its box and ends the run.
     ExcludedVolumes ex;
-    if (in.excludedCustomer) {
-        RecordSet volumes;
-        if (RunQuery(Db::Erp, ExcludedVolumeStatement(in), volumes) == QueryOutcome::Failed)
-            return;
-        ex = ExcludedVolumesOf(volumes);
-    }
+    if (!ReadExcludedVolumes(in, &ex))
+        return;
     Msfg결과보고->setRows(1);
     LblMsg0->setText(BasisCaption(in.basis));
     RecordSet rs;
     if (RunQuery(Db::Erp, CustomerGroupStatement(in, ex), rs) != QueryOutcome::Rows)
         return;
-    FillCostReport(*Msfg결과보고, rs, customerReportColumns(), 3, 22);
+    FillCostReport(*Msfg결과보고, rs, customerReportColumns(), {3, {{3, 22}}});
 }

@@ -1,7 +1,10 @@
 #include "page_regionreport.h"
 
+#include "connections.h"
+#include "costmodel.h"
 #include "financecostgrids.h"
 #include "flexgrid.h"
+#include "recordset.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -88,4 +91,47 @@ void PageRegionReport::Msfg결과보고1_DblClick()
     }
     if (!matching.empty())
         lower.setTopRow(matching.back());
+}
+
+bool PageRegionReport::QueryByMonth(const CostInputs& in, QLabel* basisLabel)
+{
+    ExcludedVolumes ex;
+    if (!ReadExcludedVolumes(in, &ex))
+        return false;
+    Msfg결과보고1->setRows(1);
+    basisLabel->setText(BasisCaption(in.basis));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, MonthRegionStatement(in, ex), rs) != QueryOutcome::Rows)
+        return true;
+    // Columns 2, 3 and 34 stay empty.
+    QList<GridColumn> cols{
+        {.col = 1, .field = QStringLiteral("지역"), .align = flexAlignCenterCenter, .totalText = QStringLiteral("합계")},
+    };
+    cols << ReportFigureColumns() << StoreExpenseColumns();
+    FillCostReport(*Msfg결과보고1, rs, cols, {1, {{1, 33}}});
+    return true;
+}
+
+void PageRegionReport::QueryByCustomer(const CostInputs& in, QLabel* basisLabel)
+{
+    ExcludedVolumes ex;
+    if (!ReadExcludedVolumes(in, &ex))
+        return;
+    Msfg결과보고2->setRows(1);
+    basisLabel->setText(BasisCaption(in.basis));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, RegionStoreCustomerStatement(in, ex), rs) != QueryOutcome::Rows)
+        return;
+    QList<GridColumn> cols{
+        {.col = 1, .field = QStringLiteral("지역")},
+        {.col = 2, .field = QStringLiteral("직매소")},
+        {.col = 3, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral("합계")},
+    };
+    cols << ReportFigureColumns();
+    FillCostReport(*Msfg결과보고2, rs, cols, {3, {{1, 22}}});
+    const int total = Msfg결과보고2->Rows() - 1;
+    if (total >= 1) {
+        Msfg결과보고2->setCellAlignment(total, 1, flexAlignCenterCenter);
+        Msfg결과보고2->setCellAlignment(total, 2, flexAlignCenterCenter);
+    }
 }

@@ -2,6 +2,7 @@
 // Page 1 "지역별 손익 자료 조회": profit and loss per month and region with the stores' expenses
 // (upper grid) and per region, store and customer (lower grid).
 #include "financecostpage.h"
+#include "financecostrules.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -20,6 +21,11 @@ public:
     void Chk직매소_Click();
     // A double click on the upper grid marks the lower grid's rows of the region of its row.
     void Msfg결과보고1_DblClick();
+    // The runs of the two "조회" buttons once the window has let them go ahead; the basis caption
+    // goes to `basisLabel` (page 0's). The month-by-region run answers false when it ended on an
+    // error (the excluded customer's volumes unread), true otherwise, rows or none.
+    bool QueryByMonth(const CostInputs& in, QLabel* basisLabel);
+    void QueryByCustomer(const CostInputs& in, QLabel* basisLabel);
 
     QPushButton* Cmd조회1;
     QPushButton* Cmd조회2;

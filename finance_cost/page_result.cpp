@@ -1,7 +1,11 @@
 #include "page_result.h"
 
+#include "connections.h"
+#include "costmodel.h"
 #include "financecostgrids.h"
 #include "flexgrid.h"
+#include "messages.h"
+#include "recordset.h"
 #include "picturebutton.h"
 #include "twips.h"
 
@@ -63,4 +67,52 @@ void PageResult::Cmd넓게_Click()
 void PageResult::Cmd좁게_Click()
 {
     setBaseValueWidths(0);
+}
+
+namespace {
+// The 39 columns of the detail: the line, its figures summed in the total row, the profit ladder
+// on its colours and the rates behind the row.
+QList<GridColumn> resultColumns()
+{
+    QList<GridColumn> cols{
+        {.col = 1, .field = QStringLiteral("sdan8"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = 3, .field = QStringLiteral("주문년월"), .format = QStringLiteral("@@@@년@@월")},
+        {.col = 4, .field = QStringLiteral("litm")},
+        {.col = 5, .field = QStringLiteral("itm"), .totalText = QStringLiteral("합계")},
+        {.col = 6, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+         .totalFormat = QStringLiteral("#,##0")},
+    };
+    const std::pair<int, const char*> figures[] = {
+        {7, "amt"}, {8, "판매장려금"}, {9, "원재료비"}, {10, "최종운반비"}, {11, "주선위탁"}, {13, "전력비배부액"},
+        {14, "연료비배부액"}, {15, "가공인건비"}, {17, "제조비배부액"}, {19, "판관비배부액"}, {21, "채권이자"}, {22, "잡이익"},
+    };
+    for (const auto& [col, field] : figures)
+        cols.append({.col = col, .field = QString::fromUtf8(field), .format = QStringLiteral("#,###"), .total = GridTotal::Sum});
+    cols << ProfitColumns({12, 16, 18, 20, 23, 38});
+    const std::tuple<int, const char*, const char*> rates[] = {
+        {24, "구분1", ""},           {25, "전력비", "#,###"},         {26, "연료비", "#,###"},
+        {27, "운반비", "#,###"},      {28, "운반비1", "#,###"},        {29, "자물량단가", "#,###.00"},
+        {30, "전체물량단가", "#,###.00"}, {31, "중량장려금", "#,##0.000"}, {32, "매출장려금", "#,##0.000"},
+        {33, "중량주선", "#,##0.000"}, {34, "매출주선", "#,##0.000"},   {35, "OEM단가", "#,###"},
+        {36, "sdglc", ""},            {37, "직매소", ""},
+    };
+    for (const auto& [col, field, format] : rates)
+        cols.append({.col = col, .field = QString::fromUtf8(field), .format = QString::fromLatin1(format)});
+    return cols;
+}
+} // namespace
+
+void PageResult::Query(const CostInputs& in)
+{
+    // The excluded customer's volumes; a failed read has shown its box and ends the run.
+    ExcludedVolumes ex;
+    if (!ReadExcludedVolumes(in, &ex))
+        return;
+    Msfg결과조회->setRows(1);
+    LblMsg3->setText(BasisCaption(in.basis, true));
+    RecordSet rs;
+    if (RunQuery(Db::Erp, DetailStatement(in, ex), rs) != QueryOutcome::Rows)
+        return;
+    FillCostReport(*Msfg결과조회, rs, resultColumns(), {5, {{5, 23}, {38, 38}}});
 }

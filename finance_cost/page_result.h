@@ -2,6 +2,7 @@
 // Page 3 "재무팀 결과조회": profit and loss per customer, month and product, with the base values
 // behind each row in columns that show on request.
 #include "financecostpage.h"
+#include "financecostrules.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -19,6 +20,9 @@ public:
     // "기준값 보임" and "기준값 안보임": the base values (columns 24 to 36) shown or hidden.
     void Cmd넓게_Click();
     void Cmd좁게_Click();
+    // The run of the picture button once the window has let it go ahead: the excluded customer's
+    // volumes, the basis caption, the statement and the grid.
+    void Query(const CostInputs& in);
 
     QToolButton* Cmd결과조회;
     QCheckBox* Chk고정1;

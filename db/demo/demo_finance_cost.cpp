@@ -3,10 +3,12 @@
 // the database is made: raw-material prices of the three bases per product, power and fuel rates
 // per feed form, each customer's freight, incentive and brokerage terms, the plant's volumes with
 // the step bands that cover them, OEM costs of a few products, and the daily receivable balances
-// of the last two months.
+// of the last two months; the stores' regions and their monthly expenses.
 #include "demo.h"
 
 #include "sqlite_oracle.h"
+
+#include <algorithm>
 
 namespace {
 // A product code as the cost tables keep it (the item code without blanks).
@@ -93,6 +95,50 @@ void DemoFinanceCost(DemoContext& ctx)
                 ctx.exec(DbKind::Erp, "insert into tesmar.a_oemamt (년월,거래처,제품,제비용) values (?,?,?,?)",
                          {ym, DemoSalesCustomers()[i].an8, code(it), cost + i * 4});
             ctx.exec(DbKind::Erp, "insert into tesmar.a_oemamt1 (년월,제품,제비용) values (?,?,?)", {ym, code(it), cost + 2});
+        }
+    }
+
+    // The stores' regions (tesmar.code class 05: 설명 the store code, 비고1 a three-character
+    // prefix and the region) for every store that sells but 15000, and every store's expenses of
+    // each month; one expense of last month exactly 0, one store without last month's row.
+    QStringList stores{QStringLiteral("18000")};
+    for (const DemoSalesCustomer& c : DemoSalesCustomers())
+        if (!stores.contains(c.store))
+            stores << c.store;
+    std::sort(stores.begin(), stores.end());
+    const auto region = [](const QString& store) {
+        if (store.startsWith(u"11"))
+            return QStringLiteral("01-경기남부");
+        if (store.startsWith(u"12"))
+            return QStringLiteral("02-경기북부");
+        if (store.startsWith(u"13"))
+            return QStringLiteral("03-충청");
+        if (store.startsWith(u"14"))
+            return QStringLiteral("04-호남");
+        if (store.startsWith(u"18"))
+            return QStringLiteral("06-본사");
+        return QStringLiteral("05-영남");
+    };
+    int n = 0;
+    for (const QString& store : stores)
+        if (store != u"15000")
+            ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('05',?,?,null,?)",
+                     {QStringLiteral("%1").arg(++n, 3, 10, QLatin1Char('0')), store, region(store)});
+    const QDate lastMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
+    for (QDate m = first; m <= today; m = m.addMonths(1)) {
+        const QString ym = m.toString(QStringLiteral("yyyyMM"));
+        for (int i = 0; i < stores.size(); ++i) {
+            if (i == 1 && m == lastMonth)
+                continue;
+            QVariantList values{ym, stores[i]};
+            for (int k = 0; k < 10; ++k)
+                values << ctx.between(20, 900) * 1000 + ctx.between(0, 9) / 10.0;
+            if (i == 0 && m == lastMonth)
+                values[7] = 0;   // 접대비
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.a_dexp (년월,직매소,급여,상여,차량유지비,통신비,복리후생비,접대비,지급임차료,소모품비,"
+                     "잡비,수도광열비) values (?,?,?,?,?,?,?,?,?,?,?,?)",
+                     values);
         }
     }
 

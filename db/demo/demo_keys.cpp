@@ -104,7 +104,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
 
         {QStringLiteral("finance_cost"), {"tesmar.code (class 11)", "tesmar.a_rawmat", "tesmar.a_fuel", "tesmar.a_valexp",
                                            "tesmar.a_interest", "tesmar.a_oemamt", "tesmar.a_oemamt1", "tesmar.a_stepexp",
-                                           "tesmar.a_operate"},
+                                           "tesmar.a_operate", "tesmar.a_dexp", "tesmar.code (class 05)"},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
 
         {QStringLiteral("sales_status"), {"tesmar.임시대손관리"},

@@ -580,3 +580,39 @@ create table tesmar.a_operate (
   자물량  number,
   OEM     number
 );
+-- A store's expenses of a month by kind; 직매소 the store code without its leading blanks.
+create table tesmar.a_dexp (
+  년월        text,
+  직매소      text,
+  급여        number,
+  상여        number,
+  차량유지비  number,
+  통신비      number,
+  복리후생비  number,
+  접대비      number,
+  지급임차료  number,
+  소모품비    number,
+  잡비        number,
+  수도광열비  number
+);
+create index tesmar.a_dexp_month on a_dexp (년월, 직매소);
+-- The stores' expenses of a month split over their customers by the weight each bought:
+-- 퍼센트 the customer's share of the store's weight (a fraction, three decimals), then each
+-- expense times the share in whole won. Written by the finance-cost window's split.
+create table tesmar.a_dexpcust (
+  년월        text,
+  qzmcu       text,
+  qzan8       integer,
+  퍼센트      number,
+  급여        number,
+  상여        number,
+  차량유지비  number,
+  통신비      number,
+  복리후생비  number,
+  접대비      number,
+  지급임차료  number,
+  소모품비    number,
+  잡비        number,
+  수도광열비  number
+);
+create index tesmar.a_dexpcust_month on a_dexpcust (년월, qzmcu);

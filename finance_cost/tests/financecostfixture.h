@@ -56,6 +56,34 @@ inline void oneMonth(TestDatabase& db)
                 {QStringLiteral("202405%1").arg(d, 2, 10, QLatin1Char('0'))});
 }
 
+// June 2024's plant volume and step bands beside May's.
+inline void june(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into tesmar.a_operate (년월,자물량,OEM) values ('202406',10000,5000)");
+    db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202406','1',0,10000,3)");
+    db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202406','2',0,100000,7)");
+}
+
+// A store of the summary: its name (none for the fixture's 18100, which has one), and its region
+// row (tesmar.code class 05) when given.
+inline void store(TestDatabase& db, const char* code, const char* name, const char* region = nullptr)
+{
+    if (name)
+        db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'OS')",
+                {QString::fromLatin1(code).rightJustified(12), QString::fromUtf8(name)});
+    if (region)
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('05',?,?,?)",
+                {QString::fromLatin1(code), QString::fromLatin1(code), QString::fromUtf8(region)});
+}
+
+// Two months of interest of a customer: 1,000 won in each (one day's balance each).
+inline void interestOfTwoMonths(TestDatabase& db, int an8)
+{
+    for (const char* day : {"20240520", "20240620"})
+        db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values (?,?,5214286)",
+                {QString::fromLatin1(day), QString::number(an8)});
+}
+
 // The inputs of May 2024 under a basis, nobody excluded.
 inline CostInputs may(PriceBasis basis)
 {

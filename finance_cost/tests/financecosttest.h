@@ -7,6 +7,8 @@
 #include "testdatabase.h"
 #include "widgettexts.h"
 
+#include <QDateEdit>
+#include <QTabWidget>
 #include <memory>
 
 struct CostUser {
@@ -31,6 +33,31 @@ inline std::unique_ptr<Frm재무원가> OpenFinanceCost(const CostUser& u = {}, 
     auto w = std::make_unique<Frm재무원가>();
     w->Form_Load(today);
     return w;
+}
+
+// The window opened on `page` (today `today`) with the period from `from` to `to`.
+inline std::unique_ptr<Frm재무원가> OpenOnPage(int page, const QDate& from, const QDate& to, const QDate& today)
+{
+    auto w = OpenFinanceCost({}, today);
+    w->SSTab1->setCurrentIndex(page);
+    w->DTPicker1->setDate(from);
+    w->DTPicker2->setDate(to);
+    return w;
+}
+
+// The texts of columns `from` to `to` of a grid's row.
+inline QStringList CellTexts(const FlexGrid& g, int row, int from, int to)
+{
+    QStringList out;
+    for (int c = from; c <= to; ++c)
+        out << g.TextMatrix(row, c);
+    return out;
+}
+
+// A number as a grid shows it ("1,234").
+inline double ShownNumber(const QString& shown)
+{
+    return QString(shown).remove(QLatin1Char(',')).toDouble();
 }
 
 using xovtest::ComboItems;

@@ -79,7 +79,7 @@ private slots:
     }
 
     // The total-average basis adds the second freight part; the detail variant prices raw
-    // material by the basis alone and charges the month's interest on every line.
+    // material by the basis alone and spreads the month's interest over the month's lines.
     void basesAndVariants()
     {
         TestDatabase db;
@@ -91,8 +91,9 @@ private slots:
         l = lines(CostFixture::may(PriceBasis::Accounting), {}, CostVariant::Detail());
         QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         QCOMPARE(n(l[2], "원재료비"), 205000.0);    // 500 x 410, the other cost unused
-        QCOMPARE(n(l[1], "채권이자"), 5945.0);
-        QCOMPARE(n(l[2], "채권이자"), 5945.0);
+        // The month's interest spread over the month's lines by weight.
+        QCOMPARE(qRound(n(l[0], "채권이자") + n(l[1], "채권이자") + n(l[2], "채권이자")), 5945);
+        QVERIFY(qAbs(n(l[2], "채권이자") - 5945.0 * 500 / 1934.5678) < 1e-6);
     }
 
     // Step bands: the lowest band holding the volume, less the excluded customer's volumes.

@@ -4,7 +4,11 @@
 #include "appsettings.h"
 #include "demo.h"
 #include "financecosttest.h"
+#include "page_basedata.h"
 #include "page_customerreport.h"
+#include "page_regionreport.h"
+#include "page_result.h"
+#include "recordset.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -16,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 class TestDemoFinanceCost : public QObject {
     Q_OBJECT
@@ -76,6 +81,39 @@ private slots:
                 groups << g.TextMatrix(r, 1);
         QVERIFY2(groups.contains(QStringLiteral("양계")) && groups.contains(QStringLiteral("기타")), qPrintable(groups.join(QLatin1Char(','))));
         QCOMPARE(g.TextMatrix(g.Rows() - 1, 3), QStringLiteral("합계"));
+
+        // Last month on page 1 (both grids; a store without a region row is left out) and page 3.
+        const QDate firstOfLast = QDate(today.year(), today.month(), 1).addMonths(-1);
+        w->DTPicker1->setDate(firstOfLast);
+        w->DTPicker2->setDate(firstOfLast.addMonths(1).addDays(-1));
+        w->SSTab1->setCurrentIndex(1);
+        w->Page1->Cmd조회1->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const FlexGrid& upper = *w->Page1->Msfg결과보고1;
+        const FlexGrid& lower = *w->Page1->Msfg결과보고2;
+        QVERIFY(upper.Rows() > 3);
+        QVERIFY(lower.Rows() > upper.Rows());
+        QCOMPARE(upper.TextMatrix(upper.Rows() - 1, 1), QStringLiteral("합계"));
+        QCOMPARE(lower.TextMatrix(lower.Rows() - 1, 3), QStringLiteral("합계"));
+        for (int r = 1; r < lower.Rows() - 1; ++r)
+            QVERIFY(lower.TextMatrix(r, 1) != QStringLiteral("영남"));
+        w->SSTab1->setCurrentIndex(3);
+        w->Page3->Cmd결과조회->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QVERIFY(w->Page3->Msfg결과조회->Rows() > 10);
+
+        // Page 2: the split of last month and the interest over it write their rows.
+        w->SSTab1->setCurrentIndex(2);
+        db.msgs.answers << MsgButton::Yes;
+        w->Page2->Command3->click();
+        db.msgs.answers << MsgButton::Yes;
+        w->Page2->Command4->click();
+        QVERIFY2(db.msgs.texts().size() == 4, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(db.msgs.texts()[1], QStringLiteral("저장완료"));
+        QCOMPARE(db.msgs.texts()[3], QStringLiteral("저장완료"));
+        RecordSet rs;
+        QVERIFY(OpenQuery(QStringLiteral("select count(*) from tesmar.a_dexpcust"), rs));
+        QVERIFY(rs.value(0).toInt() > 10);
     }
 };
 

@@ -1,0 +1,172 @@
+// The writes of page 2 "기초자료2": each asks first under "관계자외 클릭금지", runs in one
+// transaction and ends with "저장완료"; a database error rolls everything back, then shows the
+// save-failure box.
+#include "basedataruns.h"
+#include "connections.h"
+#include "frmfinancecost.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "page_basedata.h"
+#include "recordset.h"
+#include "rightslists.h"
+#include "servercalendar.h"
+#include "twips.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace {
+const QString kRunTitle = QStringLiteral("관계자외 클릭금지");
+
+bool askToRun(const QString& question)
+{
+    return MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, kRunTitle) == MsgButton::Yes;
+}
+
+// Runs `statements` in one transaction; a failure has rolled back and shown its box.
+bool runWrites(const QString& handler, const QList<SqlBuilder>& statements)
+{
+    DbError failure;
+    bool saved = false;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
+        for (const SqlBuilder& q : statements)
+            if (!t.execute(q))
+                break;
+        saved = t.ok() && t.commit();
+        if (!saved) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+    if (!saved) {
+        SaveFailedBox(failure);
+        return false;
+    }
+    MsgBox(QStringLiteral("저장완료"));
+    return true;
+}
+} // namespace
+
+bool Frm재무원가::mayWriteBaseData() const
+{
+    return WorkOutFinanceCostRights(gDeptName, gEtc1, gUserId, RightsLists::fromSettings()).pageEnabled[PageBaseDataIndex];
+}
+
+void Frm재무원가::Command1_Click()
+{
+    if (!mayWriteBaseData())
+        return;
+    const QString source = Page2->Txt전월->text();
+    const QString target = Page2->Txt당월->text();
+    if (!IsMonthText(source) || !IsMonthText(target)) {
+        MsgBox(QStringLiteral("년월을 정확하게 입력하세요."));
+        return;
+    }
+    if (source >= target) {
+        MsgBox(QStringLiteral("전월의 일자가 당월의 일자보다 같거나 최근의 날짜입니다."));
+        return;
+    }
+    if (!askToRun(QStringLiteral("전월(") + source + QStringLiteral(")에서 당월(") + target
+                  + QStringLiteral(")로 기초자료를 Copy할려고 합니다.\r\n계속 진행 하시겠습니까?\r\n") + BaseDataRunNote()))
+        return;
+    runWrites(QStringLiteral("Command1_Click"), MonthCopyStatements(source, target));
+}
+
+void Frm재무원가::Command3_Click()
+{
+    if (!mayWriteBaseData())
+        return;
+    const QDate start = DTPicker1->date();
+    const QString month = start.toString(QStringLiteral("yyyyMM"));
+    if (!askToRun(month + QStringLiteral("의 직매소 데이타를 매출량기준으로 거래처별 나눔생성합니다.\r\n계속 진행 하시겠습니까?")))
+        return;
+    const QDate first(start.year(), start.month(), 1);
+    runWrites(QStringLiteral("Command3_Click"),
+              {StoreExpenseSplitDelete(month), StoreExpenseSplitInsert(month, first, first.addMonths(1).addDays(-1))});
+}
+
+void Frm재무원가::Command2_Click()
+{
+    if (!mayWriteBaseData())
+        return;
+    // The server's today, read once; an unreadable date has shown its box.
+    const ServerCalendar calendar = ServerCalendar::Read();
+    if (!calendar.isValid())
+        return;
+    const QDate today = calendar.today();
+    rebuildInterest(QDate(today.year(), today.month(), 1).addDays(-1), today, QStringLiteral("Command2_Click"));
+}
+
+void Frm재무원가::Command4_Click()
+{
+    if (!mayWriteBaseData())
+        return;
+    rebuildInterest(DTPicker1->date(), DTPicker2->date(), QStringLiteral("Command4_Click"));
+}
+
+void Frm재무원가::rebuildInterest(const QDate& from, const QDate& to, const QString& handler)
+{
+    if (!askToRun(InterestRunQuestion(from, to)))
+        return;
+    DbError failure;
+    bool saved = false;
+    bool dayless = false;   // a customer's days query found nothing or failed
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
+        // The customers first: a failed read keeps the period's rows.
+        RecordSet customers;
+        const QueryOutcome listed = t.query(InterestCustomersStatement(from, to), customers);
+        if (listed != QueryOutcome::Failed)
+            t.execute(InterestDeleteStatement(from, to));
+        if (listed == QueryOutcome::Rows && t.ok()) {
+            Page2->beginRun(customers.recordCount());
+            SqlBuilder insert = InterestInsertStatement();
+            int done = 0;
+            for (customers.moveFirst(); !customers.eof() && t.ok() && !dayless; customers.moveNext()) {
+                const qint64 an8 = customers.value(QStringLiteral("kran8")).toLongLong();
+                RecordSet days;
+                if (t.query(InterestDaysStatement(an8, customers.value(QStringLiteral("dt")).toLongLong(),
+                                                  customers.text(QStringLiteral("d1")), to),
+                            days)
+                    != QueryOutcome::Rows) {
+                    dayless = true;
+                    break;
+                }
+                // Each customer's days carry its own latest balance, from its first record on.
+                const QString customer = QString::number(an8);
+                QVariant balance;
+                bool carried = false;
+                for (days.moveFirst(); !days.eof() && t.ok(); days.moveNext()) {
+                    if (!days.value(QStringLiteral("kran8")).isNull()) {
+                        balance = days.value(QStringLiteral("krenbl"));
+                        carried = true;
+                    } else if (!carried) {
+                        continue;
+                    }
+                    insert.rebind(0, days.text(QStringLiteral("ymd")));
+                    insert.rebind(1, customer);
+                    insert.rebind(2, balance);
+                    t.execute(insert);
+                }
+                Page2->step(++done);
+            }
+            Page2->endRun();
+        }
+        saved = t.ok() && !dayless && t.commit();
+        if (!saved) {
+            failure = t.error();
+            t.rollback();
+        }
+    }
+    if (!saved) {
+        if (failure.isSet())
+            SaveFailedBox(failure);
+        if (dayless)
+            MsgBox(QStringLiteral("오류"));
+        return;
+    }
+    MsgBox(QStringLiteral("저장완료"));
+}
