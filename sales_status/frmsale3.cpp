@@ -13,6 +13,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "orderconditions.h"
+#include "popresendpage.h"
 #include "rightslists.h"
 #include "routines.h"
 #include "twips.h"
@@ -146,6 +147,8 @@ FrmSale3::FrmSale3(QWidget* parent)
     m_pages[PagePoultry] = Page3;
     Page5 = new BadDebtPage(*this);
     m_pages[PageAdmin] = Page5;
+    Page9 = new PopResendPage(*this);
+    m_pages[PageResend] = Page9;
     // The pages that come later stand empty under their captions.
     static const char* const later[] = {nullptr,         "ONLY영업관리",   "일일판매",     "양계협동조합", "실시간 피드빈잔액",
                                         "영업관리팀",   "전자세금계산서", "할인율조회",   "단가일자수정", "POP재전송"};

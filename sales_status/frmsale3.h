@@ -12,6 +12,7 @@ class BadDebtPage;
 class CoopSalesPage;
 class DailyClosingPage;
 class GroupSalesPage;
+class PopResendPage;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -74,6 +75,7 @@ public:
     GroupSalesPage* Page2;
     CoopSalesPage* Page3;
     BadDebtPage* Page5;
+    PopResendPage* Page9;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

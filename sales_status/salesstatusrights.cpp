@@ -5,6 +5,11 @@ bool IsSalesOfficeDept(const QString& dept)
     return dept == u"영업관리" || dept == u"전산" || dept == u"자금";
 }
 
+bool MayResendOrders(const QString& dept)
+{
+    return dept == u"영업관리" || dept == u"전산";
+}
+
 SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringList& managedStores,
                                            const QStringList& custGroups, bool dailySalesUser)
 {
@@ -28,7 +33,7 @@ SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringLis
     }
     set({3}, custGroups.isEmpty() || custGroups == QStringList{QStringLiteral("1")});
     set({7, 8}, dept == u"영업기획" || dept == u"전산");
-    set({9}, dept == u"영업관리" || dept == u"전산");
+    set({9}, MayResendOrders(dept));
     if (dailySalesUser) {
         set({2}, true);
         set({0, 3}, false);

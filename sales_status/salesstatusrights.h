@@ -20,6 +20,8 @@ struct SalesStatusRights {
 
 // The departments that use the office pages (1, 4, 5 and 6): 영업관리, 전산 and 자금.
 bool IsSalesOfficeDept(const QString& dept);
+// The departments that re-send orders to the plant (page 9): 영업관리 and 전산.
+bool MayResendOrders(const QString& dept);
 
 // The rights of a user: `dept` the department's short name, `managedStores` the codes of the
 // managed stores (empty: all stores), `custGroups` the codes of the customer groups (empty:

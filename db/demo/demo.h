@@ -47,6 +47,9 @@ public:
     QString dataDir() const { return m_dataDir; }
     QString error() const { return m_error; }
 
+    // The part's connection to a database (opened with its transaction on first use).
+    DbConnection& connection(DbKind db) { return con(db); }
+
     // Commits every open transaction (the generator writes in one transaction per database).
     bool finish();
 
@@ -169,3 +172,8 @@ void DemoHr(DemoContext& ctx);
 // The finance-cost window (after the sales part, whose customers and sales it reads): the notice
 // of the cost data (tesmar.code class 11); its addresses are 61001 to 61099.
 void DemoFinanceCost(DemoContext& ctx);
+// The plant's order interface, as the demo stands in for it: copies the EDI order lines whose sent
+// flag is empty (proddta.f47147) into the plant's d_sorder, the line number divided by 1000, and
+// marks the lines and their orders' EDI headers (proddta.f47146) sent. False with the reason when
+// a statement fails.
+bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error = nullptr);

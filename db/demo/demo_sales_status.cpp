@@ -2,9 +2,11 @@
 // list the order lines the sales part writes, in the stores of DemoErp; this part adds the
 // grape-beef customer 44155, whose orders name their sub-customers in the first delivery
 // instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
-// part's) to its member farms 45001 to 45009, and the bad-debt register.
+// part's) to its member farms 45001 to 45009, the bad-debt register, and today's and yesterday's
+// EDI orders sent to the plant (one of them missing a line there).
 #include "demo.h"
 
+#include "recordset.h"
 #include "sqlite_oracle.h"
 
 namespace {
@@ -112,11 +114,90 @@ void badDebtRegister(DemoContext& ctx)
         }
     }
 }
+// Today's and yesterday's EDI orders of sales customers, sent to the plant through the interface's
+// stand-in; the plant then lost the second line of one of today's orders.
+void ordersSentToPlant(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    struct Sent {
+        qint64 doco;
+        int customer;   // index into the sales customers
+        QDate day;
+        QList<Line> lines;
+    };
+    const QList<Sent> orders{
+        {612000, 2, today, {{"2101M1B", 1200, 0}, {"1101M1B", 800, 0}, {"3101F1B", 1500, 0}}},
+        {612001, 3, today, {{"2102P1P", 40, 0}, {"1102P1P", 60, 0}}},
+        {612002, 5, today, {{"1101M1B", 2000, 0}, {"1104M2T", 1000, 0}, {"2103P2T", 1000, 0}}},
+        {612003, 2, today.addDays(-1), {{"2101M1B", 900, 0}, {"3102F1P", 30, 0}}},
+    };
+    for (const Sent& o : orders) {
+        const DemoSalesCustomer& c = custs[o.customer];
+        QList<Line> lines = o.lines;
+        for (Line& l : lines)
+            l.shipTo = c.an8;
+        order(ctx, o.doco, QStringLiteral("SO"), c.an8, c.store, o.day, QString(), 4521, QStringLiteral("540"),
+              QStringLiteral("560"), lines);
+        ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO,SYEDSP) values (?,'SO',null)", {o.doco});
+        int lnid = 1;
+        for (const Line& l : lines) {
+            const DemoItem& it = itemOf(l.item);
+            const QString uom = QString::fromLatin1(it.uom);
+            ctx.exec(DbKind::Erp,
+                     "insert into proddta.f47147 (SZDOCO,SZLNID,SZTRDJ,SZAN8,SZLITM,SZDSC1,SZITWT,SZWTUM,SZEDSP) "
+                     "values (?,?,?,?,?,?,?,'KG',null)",
+                     {o.doco, lnid * 1000, julian(o.day), c.an8, QString::fromLatin1(it.code).leftJustified(25),
+                      QString::fromUtf8(it.name), l.quantity * kgPerUnit(uom) * 10000});
+            ++lnid;
+        }
+    }
+    if (ctx.failed())
+        return;
+    QString error;
+    if (!DemoSendOrdersToPlant(ctx.connection(DbKind::Erp), ctx.connection(DbKind::Plant), &error)) {
+        ctx.fail(error);
+        return;
+    }
+    ctx.exec(DbKind::Plant, "delete from d_sorder where szdoco = 612002 and szlnid = 2");
+}
 } // namespace
+
+bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error)
+{
+    DbError e;
+    auto failed = [&] {
+        if (error)
+            *error = e.description;
+        return false;
+    };
+    RecordSet lines;
+    if (!erp.query(SqlBuilder("select a.szdoco,a.szlnid,a.sztrdj,a.szan8,trim(a.szlitm),a.szitwt from proddta.f47147 a "
+                              "where a.szedsp is null order by a.szdoco,a.szlnid"),
+                   lines, &e))
+        return failed();
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const qint64 kg100 = qint64(lines.number(5) / 100);
+        const SqlBuilder insert = SqlBuilder::positional(
+            QStringLiteral("insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szaddj,szadtm,o_szuorg,szuorg,szuom,"
+                           "szcars,make_flag,out_flag,insert_flag,szlnid) values (?,'SO',?,?,?,?,0,?,?,'KG','4521','N','N','N',?)"),
+            {lines.value(0), lines.value(3), lines.value(4), lines.value(2), lines.value(2), kg100, kg100,
+             qint64(lines.number(1)) / 1000});
+        if (!plant.execute(insert, nullptr, &e))
+            return failed();
+    }
+    if (!erp.execute(SqlBuilder("update proddta.f47146 set syedsp = 'Y' where syedsp is null and sydoco in "
+                                "(select szdoco from proddta.f47147 where szedsp is null)"),
+                     nullptr, &e)
+        || !erp.execute(SqlBuilder("update proddta.f47147 set szedsp = 'Y' where szedsp is null"), nullptr, &e))
+        return failed();
+    return true;
+}
 
 void DemoSalesStatus(DemoContext& ctx)
 {
     badDebtRegister(ctx);
+    ordersSentToPlant(ctx);
 
     const QDate today = ctx.today();
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.

@@ -251,7 +251,8 @@ create index tesmar_bin_day on tesmar_bin (dt);
 -- (`sztrdj` ordered, `szaddj` shipped), `szadtm` the ship time hhmmss, `szuprc` the unit price
 -- x 10000, `szchgc` '1' once the co-op's price correction raised the line. Progress: `make_flag`
 -- bulk work ('Y' in progress, 'N' none, 'D' withdrawn), `out_flag` loading ('Y' loaded),
--- `insert_flag` weighing ('Y' weighed and sent to the ERP, 'N' not yet, 'D' withdrawn).
+-- `insert_flag` weighing ('Y' weighed and sent to the ERP, 'N' not yet, 'D' withdrawn). `szlnid`
+-- the ERP line's number (its EDI number / 1000) on the lines the order interface sends.
 create table d_sorder (
   szdoco       numeric,
   szdcto       text,
@@ -269,7 +270,8 @@ create table d_sorder (
   szchgc       text,
   make_flag    text,
   out_flag     text,
-  insert_flag  text
+  insert_flag  text,
+  szlnid       numeric
 );
 create index d_sorder_ordered on d_sorder (sztrdj);
 create index d_sorder_shipped on d_sorder (szaddj);

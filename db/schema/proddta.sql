@@ -840,9 +840,26 @@ create index proddta.f47131_doco on f47131 (SYDOCO, SYDCTO);
 -- EDI order headers: an order with a row here went to the plant system.
 create table proddta.f47146 (
   SYDOCO  integer,
-  SYDCTO  char(2)
+  SYDCTO  char(2),
+  SYEDSP  char(1)
 );
 create index proddta.f47146_doco on f47146 (SYDOCO, SYDCTO);
+
+-- EDI order lines sent to the plant: SZLNID the line number times 1000, SZTRDJ the order day
+-- (Julian), SZITWT the weight times 10000 in SZWTUM; SZEDSP 'Y' once the plant interface has sent
+-- the line (SYEDSP of proddta.f47146 the same for the order); the re-send empties both.
+create table proddta.f47147 (
+  SZDOCO  integer,
+  SZLNID  numeric,
+  SZTRDJ  integer,
+  SZAN8   integer,
+  SZLITM  char(25),
+  SZDSC1  char(30),
+  SZITWT  numeric,
+  SZWTUM  char(2),
+  SZEDSP  char(1)
+);
+create index proddta.f47147_doco on f47147 (SZDOCO);
 
 -- EDI order lines: SZUORG the quantity times 100.
 create table proddta.f47132 (

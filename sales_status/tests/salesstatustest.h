@@ -58,12 +58,13 @@ inline void AddCustomer(TestDatabase& db, int an8, const QString& name, const QS
 
 // An order line: number, type, store, customer, order day, last and next status, item.
 inline void AddOrderLine(TestDatabase& db, int doco, const QString& dcto, const QString& store, int an8, const QDate& day,
-                         const QString& last, const QString& next, const QString& item = QStringLiteral("2101M1B"))
+                         const QString& last, const QString& next, const QString& item = QStringLiteral("2101M1B"),
+                         int line = 1)
 {
     db.exec(Db::Erp,
             "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDNXTR,SDLITM) "
-            "values (?,?,1,?,?,?,?,?,?)",
-            {doco, dcto, an8, Unit12(store), qint64(ToJulian(day)), last, next, item.leftJustified(25)});
+            "values (?,?,?,?,?,?,?,?,?)",
+            {doco, dcto, line, an8, Unit12(store), qint64(ToJulian(day)), last, next, item.leftJustified(25)});
 }
 
 inline QStringList RowTexts(const FlexGrid& g, int row)
