@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "coopsalespage.h"
 #include "dailyclosingpage.h"
+#include "discountratepage.h"
 #include "groupsalespage.h"
 #include "digits.h"
 #include "flexgrid.h"
@@ -14,6 +15,7 @@
 #include "messages.h"
 #include "orderconditions.h"
 #include "popresendpage.h"
+#include "priceexpirypage.h"
 #include "rightslists.h"
 #include "routines.h"
 #include "twips.h"
@@ -147,6 +149,10 @@ FrmSale3::FrmSale3(QWidget* parent)
     m_pages[PagePoultry] = Page3;
     Page5 = new BadDebtPage(*this);
     m_pages[PageAdmin] = Page5;
+    Page7 = new DiscountRatePage(*this);
+    m_pages[PageDiscount] = Page7;
+    Page8 = new PriceExpiryPage(*this);
+    m_pages[PagePriceDates] = Page8;
     Page9 = new PopResendPage(*this);
     m_pages[PageResend] = Page9;
     // The pages that come later stand empty under their captions.
@@ -180,6 +186,7 @@ void FrmSale3::Form_Load()
     DTPicker2->setDate(today);
     Page5->Dtp51->setDate(today);
     Page5->Dtp52->setDate(today);
+    Page8->Dtp81->setDate(today);
     // 4. Order kind and stage.
     CboGB->setCurrentText(QStringLiteral("2.정상+반품(SO,SU,CO,CU)"));
     CboType->setCurrentText(QStringLiteral("1.오더전체(502~912)"));

@@ -11,8 +11,10 @@
 class BadDebtPage;
 class CoopSalesPage;
 class DailyClosingPage;
+class DiscountRatePage;
 class GroupSalesPage;
 class PopResendPage;
+class PriceExpiryPage;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -75,6 +77,8 @@ public:
     GroupSalesPage* Page2;
     CoopSalesPage* Page3;
     BadDebtPage* Page5;
+    DiscountRatePage* Page7;
+    PriceExpiryPage* Page8;
     PopResendPage* Page9;
 
 protected:

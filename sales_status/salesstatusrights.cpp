@@ -5,6 +5,11 @@ bool IsSalesOfficeDept(const QString& dept)
     return dept == u"영업관리" || dept == u"전산" || dept == u"자금";
 }
 
+bool IsPlanningDept(const QString& dept)
+{
+    return dept == u"영업기획" || dept == u"전산";
+}
+
 bool MayResendOrders(const QString& dept)
 {
     return dept == u"영업관리" || dept == u"전산";
@@ -32,7 +37,7 @@ SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringLis
         }
     }
     set({3}, custGroups.isEmpty() || custGroups == QStringList{QStringLiteral("1")});
-    set({7, 8}, dept == u"영업기획" || dept == u"전산");
+    set({7, 8}, IsPlanningDept(dept));
     set({9}, MayResendOrders(dept));
     if (dailySalesUser) {
         set({2}, true);

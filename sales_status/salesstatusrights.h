@@ -20,6 +20,8 @@ struct SalesStatusRights {
 
 // The departments that use the office pages (1, 4, 5 and 6): 영업관리, 전산 and 자금.
 bool IsSalesOfficeDept(const QString& dept);
+// The departments of the planning pages (7 and 8): 영업기획 and 전산.
+bool IsPlanningDept(const QString& dept);
 // The departments that re-send orders to the plant (page 9): 영업관리 and 전산.
 bool MayResendOrders(const QString& dept);
 

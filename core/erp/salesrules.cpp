@@ -9,10 +9,14 @@ QString Vat(const QString& code, const QString& amount)
     return QStringLiteral("decode(trim(%1),'V',round(%2 * 0.1),0)").arg(code, amount);
 }
 
+QString KilogramFactor(const QString& unit)
+{
+    return QStringLiteral("decode(trim(%1),'KG',1,'EA',25,'EB',20,'EC',15,'ED',10)").arg(unit);
+}
+
 QString Kilograms(const QString& unit, const QString& quantity)
 {
-    return QStringLiteral("decode(trim(%1),'KG',%2,'EA',%2 * 25,'EB',%2 * 20,'EC',%2 * 15,'ED',%2 * 10) / 100.0")
-        .arg(unit, quantity);
+    return QStringLiteral("(%1 * %2) / 100.0").arg(quantity, KilogramFactor(unit));
 }
 
 QString Quantity(const QString& col)

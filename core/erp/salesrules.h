@@ -11,8 +11,12 @@ namespace salesrules {
 // columns, for a group the group's code and sum ("sum(sdaexp)").
 QString Vat(const QString& code = QStringLiteral("sdexr1"), const QString& amount = QStringLiteral("sdaexp"));
 
-// Kilograms of a stored quantity (hundredths) in a unit: KG 1, EA 25, EB 20, EC 15, ED 10, the
-// fraction kept: "decode(trim(<unit>),'KG',<q>,'EA',<q> * 25,...) / 100.0".
+// Kilograms per sales unit: KG 1, EA 25, EB 20, EC 15, ED 10, null for any other unit:
+// "decode(trim(<unit>),'KG',1,'EA',25,'EB',20,'EC',15,'ED',10)".
+QString KilogramFactor(const QString& unit = QStringLiteral("sduom"));
+
+// Kilograms of a stored quantity (hundredths) in a unit, by the factor above, the fraction kept:
+// "(<q> * <factor>) / 100.0"; null for another unit.
 QString Kilograms(const QString& unit = QStringLiteral("sduom"), const QString& quantity = QStringLiteral("sduorg"));
 
 // A quantity stored times 100 and a unit price stored times 10000, with their fractions.

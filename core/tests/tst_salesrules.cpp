@@ -48,6 +48,7 @@ private slots:
         const QList<Line> lines{
             {1, "V ", 12345, 4567, 100005, "EA", "540"}, {2, "  ", 100, 10000, 100005, "KG", "620"},
             {3, "X ", 250, 5000, 333, "ED", "980"},      {4, nullptr, 50, 15, 99, "EC", "502"},
+            {5, "V ", 300, 100, 10, "BX", "999"},
         };
         for (const Line& l : lines)
             db.exec(Db::Erp,
@@ -58,7 +59,11 @@ private slots:
         const QString sql = QStringLiteral("select %1, %2, %3, %4 from proddta.f4211 order by sdlnid")
                                 .arg(salesrules::Vat(), salesrules::Kilograms(), salesrules::Quantity(),
                                      salesrules::UnitPrice());
-        QCOMPARE(rows(sql), (QStringList{"10001|3086.25|123.45|0.4567", "0|1|1|1", "0|25|2.5|0.5", "0|7.5|0.5|0.0015"}));
+        // A unit outside the five has no kilograms.
+        QCOMPARE(rows(sql), (QStringList{"10001|3086.25|123.45|0.4567", "0|1|1|1", "0|25|2.5|0.5", "0|7.5|0.5|0.0015",
+                                         "1||3|0.01"}));
+        QCOMPARE(rows("select sdlnid, " + salesrules::KilogramFactor("sduom") + " from proddta.f4211 order by sdlnid"),
+                 (QStringList{"1|25", "2|1", "3|10", "4|15", "5|"}));
         // The group form: the tax of a sum.
         QCOMPARE(rows("select " + salesrules::Vat("max(sdexr1)", "sum(sdaexp)") + " from proddta.f4211 where sdlnid = 1"),
                  QStringList{"10001"});

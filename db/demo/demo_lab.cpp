@@ -2,7 +2,8 @@
 // formulas, sent to the plant's micro tables) and of the plant's products (letter-led, dosing),
 // in an older version and a newer one that starts in the week after the database is made, with
 // the lab's own components named in the ERP item master and the plant's ingredient master; the
-// standard prices per day of the discount-rate pages and the product classes of the usage page.
+// standard prices per day of the discount-rate pages, the product classes of the usage page and
+// the address-book rows of the discount rates' customers 32001 to 32004.
 #include "demo.h"
 
 #include "sqlite_oracle.h"
@@ -241,4 +242,12 @@ void DemoLab(DemoContext& ctx)
         ctx.exec(DbKind::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (?,?,?,?,?)",
                  {x.group, ++sequence[x.group - 5], u(x.code), u(x.name),
                   ctx.today().addDays(-x.daysAgo).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("093000 DEM10001")});
+
+    // The customers of the discount rates' "소백" detail: farms of the head office's store, each
+    // with a business number of its own.
+    const QStringList sobaek{u("소백1농장"), u("소백2농장"), u("소백3농장"), u("소백종돈장")};
+    for (int i = 0; i < sobaek.size(); ++i)
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (?,?,'C',?,?,?)",
+                 {32001 + i, sobaek[i], kPlant, QStringLiteral("514-81-%1").arg(32001 + i), QString(10, QLatin1Char(' '))});
 }

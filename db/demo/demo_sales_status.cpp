@@ -2,8 +2,9 @@
 // list the order lines the sales part writes, in the stores of DemoErp; this part adds the
 // grape-beef customer 44155, whose orders name their sub-customers in the first delivery
 // instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
-// part's) to its member farms 45001 to 45009, the bad-debt register, and today's and yesterday's
-// EDI orders sent to the plant (one of them missing a line there).
+// part's) to its member farms 45001 to 45009, the bad-debt register, today's and yesterday's EDI
+// orders sent to the plant (one of them missing a line there), and the orders of the discount
+// rates' customers.
 #include "demo.h"
 
 #include "recordset.h"
@@ -161,6 +162,23 @@ void ordersSentToPlant(DemoContext& ctx)
     }
     ctx.exec(DbKind::Plant, "delete from d_sorder where szdoco = 612002 and szlnid = 2");
 }
+// Orders of the discount rates' customers, the farms 32001 to 32004 (their address-book rows are
+// the lab part's) and 42120, in the head office's store on days of the last three weeks: every
+// option of the discount-rate page's customer lines finds some.
+void discountRateOrders(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    qint64 doco = 614000;
+    const QList<int> customers{32001, 32002, 32003, 32004, 42120};
+    for (int i = 0; i < customers.size(); ++i) {
+        const int an8 = customers[i];
+        for (int d : {2, 9, 16}) {
+            order(ctx, doco++, QStringLiteral("SO"), an8, QStringLiteral("18000"), today.addDays(-d - i), QString(),
+                  4700 + i, QStringLiteral("560"), QStringLiteral("580"),
+                  {{"2101M1B", 3000 + 500 * ctx.between(0, 4), an8}, {"2102P1P", 40 + 10 * ctx.between(0, 3), an8}});
+        }
+    }
+}
 } // namespace
 
 bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error)
@@ -198,6 +216,7 @@ void DemoSalesStatus(DemoContext& ctx)
 {
     badDebtRegister(ctx);
     ordersSentToPlant(ctx);
+    discountRateOrders(ctx);
 
     const QDate today = ctx.today();
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.

@@ -74,3 +74,21 @@ inline QStringList RowTexts(const FlexGrid& g, int row)
         out << g.TextMatrix(row, c);
     return out;
 }
+
+// The texts of every row below the header, each from column `firstCol` on.
+inline QList<QStringList> RowsOf(const FlexGrid& g, int firstCol = 1)
+{
+    QList<QStringList> out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << RowTexts(g, r).mid(firstCol);
+    return out;
+}
+
+// The first row below the header whose cell in `col` reads `text`; -1 when none does.
+inline int RowOf(const FlexGrid& g, int col, const QString& text)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, col) == text)
+            return r;
+    return -1;
+}

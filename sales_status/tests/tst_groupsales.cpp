@@ -115,14 +115,6 @@ QStringList column(const FlexGrid& g, int col, bool totalRow = true)
     out.sort();
     return out;
 }
-
-int rowOf(const FlexGrid& g, int col, const QString& text)
-{
-    for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, col) == text)
-            return r;
-    return -1;
-}
 } // namespace
 
 class TestGroupSales : public QObject {
@@ -188,8 +180,8 @@ private slots:
         w->CmdQry_Click();
         FlexGrid& g = *w->Page2->Msfg2;
         QCOMPARE(g.Rows(), 4);
-        const int taxed = rowOf(g, 2, "1002");
-        const int back = rowOf(g, 2, "1003");
+        const int taxed = RowOf(g, 2, "1002");
+        const int back = RowOf(g, 2, "1003");
         QCOMPARE(RowTexts(g, taxed).mid(1),
                  (QStringList{" 2024-03-15", "1002", "", "4521", "2102P1P", "사료 2102P1P", "설명", "12,345", "20", "EA",
                               "246,900", "24,690", "271,590", "30013", "두레목장"}));
@@ -219,7 +211,7 @@ private slots:
         QCOMPARE(g.CellBackColor(1, 4), QColor(255, 0, 0));
         w->CboCust->setEditText("44155");
         w->CmdQry_Click();
-        QCOMPARE(g.TextMatrix(rowOf(g, 3, "김포도"), 7), QString());
+        QCOMPARE(g.TextMatrix(RowOf(g, 3, "김포도"), 7), QString());
         // Nothing found: the header alone.
         w->CboCust->setEditText("없는농장");
         w->CmdQry_Click();
@@ -304,7 +296,7 @@ private slots:
         w->Page2->Cmd2->click();
         w->Page2->Cmd21->click();
         FlexGrid& g = *w->Page2->Msfg21;
-        const int r = rowOf(g, 1, "최농원");
+        const int r = RowOf(g, 1, "최농원");
         QVERIFY(r > 0);
         QCOMPARE(g.TextMatrix(r, 2), QString());
         QCOMPARE(g.TextMatrix(g.Rows() - 1, 2), QStringLiteral("5,500"));

@@ -1,0 +1,438 @@
+#include "discountratepage.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "digits.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "picturebutton.h"
+#include "recordset.h"
+#include "routines.h"
+#include "salesrules.h"
+#include "twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace discountrate {
+
+namespace {
+// The blanks that pad a standard price's item code to the 25 characters of the ERP's item column.
+const QString kItemPadding(18, QLatin1Char(' '));
+const QColor kYellow(255, 255, 0);
+const QString kWhole = QStringLiteral("#,###");
+const QString kRate = QStringLiteral("#,###.00");
+const QString kWholeTotal = QStringLiteral("#,##0");
+const QString kRateTotal = QStringLiteral("#,##0.00");
+
+// The inner groups of the summary levels: the daily summary's rows of the days priced at the
+// standard price of their day and item, per month, store, item and standard price, where the
+// group's sales add up to more than 0. `columns` are the group's select items; `store` narrows
+// to one store, else the left-out store is left out.
+void addPricedGroups(SqlBuilder& q, const QString& columns, const QDate& start, const QDate& end, const QString& store)
+{
+    const qint64 from = ToJulian(start), to = ToJulian(end);
+    q.line(QStringLiteral("from  (select ") + columns);
+    q.line(QStringLiteral("       from   proddta.f58k4250 a, tesmar.lab_amt b"));
+    q.line(QStringLiteral("       where  a.qzdgj >= ") + q.bind(from) + QStringLiteral(" and a.qzdgj <= ") + q.bind(to));
+    q.line(QStringLiteral("       and    b.일자 >= ") + q.bind(from) + QStringLiteral(" and b.일자 <= ") + q.bind(to));
+    if (store.isEmpty())
+        q.line(QStringLiteral("       and    trim(a.qzmcu) <> ") + q.bind(QString::fromLatin1(kLeftOutStore)));
+    else
+        q.line(QStringLiteral("       and    trim(a.qzmcu) = ") + q.bind(store));
+    q.line(QStringLiteral("       and    a.qzdgj = b.일자"));
+    q.line(QStringLiteral("       and    a.qzlitm = b.품명 || '") + kItemPadding + QStringLiteral("'"));
+    q.line(QStringLiteral("       group  by to_char(f_get_jd(a.qzdgj),'yyyy/mm'), a.qzmcu, a.qzlitm, b.단가"));
+    q.line(QStringLiteral("       having sum(a.qzatxa) > 0) a"));
+}
+
+// The rate of sums: sales as a percentage of the standard amount; none where that is 0.
+QString rateOf(const QString& sales, const QString& standard)
+{
+    return QStringLiteral("round(sum(%1) / nullif(sum(%2), 0) * 100, 2)").arg(sales, standard);
+}
+
+// Sum of a field over the record set's rows (an empty value counts 0).
+double sumOf(RecordSet& rs, const QString& field)
+{
+    double sum = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        sum += rs.number(field);
+    rs.moveFirst();
+    return sum;
+}
+
+// The total row's rate from the sums, formatted, not rounded first.
+void writeTotalRate(FlexGrid& grid, int row, int col, double sales, double standard)
+{
+    grid.setTextMatrix(row, col, standard == 0 ? QString() : FormatNumber(sales / standard * 100, kRateTotal));
+}
+
+// A day as the number yyyymmdd.
+qint64 dayNumber(const QDate& d)
+{
+    return qint64(d.year()) * 10000 + d.month() * 100 + d.day();
+}
+
+// A blank and the field's text; empty when the field is null.
+GridTextRule blankLed(const QString& field)
+{
+    return [field](const RecordSet& rs) {
+        return rs.value(field).isNull() ? QString() : QLatin1Char(' ') + rs.text(field);
+    };
+}
+
+GridFillOptions fillOptions()
+{
+    GridFillOptions o;
+    o.rowHeight = 300;
+    o.totalRow = true;
+    o.totalRowHeight = 300;
+    o.widenToFit = false;
+    return o;
+}
+} // namespace
+
+SqlBuilder MonthsQuery(const QDate& start, const QDate& end)
+{
+    const QString kg = QStringLiteral("sum(a.qzitwt) / 10000");
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.일자, trim(a.부서) 부서, f_get_item('1', a.부서) 부서명, sum(a.판매량) 판매량,"));
+    q.line(QStringLiteral("       sum(a.기준판매액) 기준판매액, sum(a.판매액) 판매액, ") + rateOf(QStringLiteral("a.판매액"), QStringLiteral("a.기준판매액"))
+           + QStringLiteral(" 할인율"));
+    addPricedGroups(q,
+                    QStringLiteral("to_char(f_get_jd(a.qzdgj),'yyyy/mm') 일자, a.qzmcu 부서, sum(a.qzatxa) 판매액, ") + kg
+                        + QStringLiteral(" 판매량,\r\n              ") + kg + QStringLiteral(" * b.단가 / ")
+                        + salesrules::KilogramFactor(QStringLiteral("f_get_item('23', a.qzlitm)")) + QStringLiteral(" 기준판매액"),
+                    start, end, QString());
+    q.line(QStringLiteral("group  by a.일자, a.부서"));
+    q.line(QStringLiteral("having sum(a.판매량) > 0"));
+    q.line(QStringLiteral("order  by a.일자, a.부서"));
+    return q;
+}
+
+SqlBuilder ProductsQuery(const QDate& start, const QDate& end, const QString& store)
+{
+    const QString kg = QStringLiteral("sum(a.qzitwt) / 10000");
+    const QString unit = QStringLiteral("f_get_item('23', a.qzlitm)");
+    const QString factor = salesrules::KilogramFactor(unit);
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.부서, f_get_item('1', a.부서) 부서명, a.제품, f_get_item('18', a.제품) 제품명,"));
+    q.line(QStringLiteral("       sum(a.판매량KG) 판매량KG, sum(a.판매량) 판매량, sum(a.판매액) 판매액, sum(a.기준판매액) 기준판매액,"));
+    q.line(QStringLiteral("       a.단위, ") + rateOf(QStringLiteral("a.판매액"), QStringLiteral("a.기준판매액")) + QStringLiteral(" 할인율"));
+    addPricedGroups(q,
+                    QStringLiteral("trim(a.qzmcu) 부서, trim(a.qzlitm) 제품, sum(a.qzatxa) 판매액, ") + kg
+                        + QStringLiteral(" 판매량KG,\r\n              ") + kg + QStringLiteral(" / ") + factor
+                        + QStringLiteral(" 판매량, ") + unit + QStringLiteral(" 단위, ") + kg + QStringLiteral(" * b.단가 / ")
+                        + factor + QStringLiteral(" 기준판매액"),
+                    start, end, store);
+    q.line(QStringLiteral("group  by a.부서, a.제품, a.단위"));
+    q.line(QStringLiteral("having sum(a.판매량KG) > 0"));
+    q.line(QStringLiteral("order  by a.제품, a.단위"));
+    return q;
+}
+
+SqlBuilder LinesQuery(const QDate& start, const QDate& end, const QString& store, const QString& product,
+                      Customers customers)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item('1', a.sdemcu) sdemcu, f_get_item('2', a.sdan8) sdan8, trim(a.sdlitm) sdlitm,"));
+    q.line(QStringLiteral("       sum(a.sduorg) / 100 sduorg, a.sduom, a.sduprc / 10000 sduprc, sum(a.sdaexp) sdaexp,"));
+    q.line(QStringLiteral("       sum(") + salesrules::Kilograms(QStringLiteral("a.sduom"), QStringLiteral("a.sduorg"))
+           + QStringLiteral(") wt, b.적용일, b.단가"));
+    q.line(QStringLiteral("from   proddta.f4211 a, tesmar.lab_amt b"));
+    q.line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(dayNumber(start)) + QStringLiteral(")"));
+    q.line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(dayNumber(end)) + QStringLiteral(")"));
+    q.line(QStringLiteral("and    a.sdlitm = ") + q.bindItem(product));
+    q.line(QStringLiteral("and    trim(a.sdemcu) = ") + q.bind(store));
+    q.line(QStringLiteral("and    a.sddcto in ('SO','SU','CO','CU')"));
+    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
+    q.line(QStringLiteral("and    a.sdtrdj = b.일자"));
+    q.line(QStringLiteral("and    a.sdlitm = b.품명 || '") + kItemPadding + QStringLiteral("'"));
+    switch (customers) {
+    case Customers::Sobaek:
+        q.line(QStringLiteral("and    a.sdan8 between ") + q.bind(qint64(kSobaekFirst)) + QStringLiteral(" and ")
+               + q.bind(qint64(kSobaekLast)));
+        break;
+    case Customers::Osung:
+        q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(qint64(kOsung)));
+        break;
+    case Customers::Others: {
+        QStringList left;
+        for (int c = kSobaekFirst; c <= kSobaekLast; ++c)
+            left << q.bind(qint64(c));
+        left << q.bind(qint64(kOsung));
+        q.line(QStringLiteral("and    a.sdan8 not in (") + left.join(QLatin1Char(',')) + QStringLiteral(")"));
+        break;
+    }
+    case Customers::All:
+        break;
+    }
+    q.line(QStringLiteral("group  by f_get_item('1', a.sdemcu), f_get_item('2', a.sdan8), a.sdlitm, a.sduom, a.sduprc,"));
+    q.line(QStringLiteral("       b.적용일, b.단가"));
+    q.line(QStringLiteral("order  by sdemcu, sdan8, a.sduprc"));
+    return q;
+}
+
+int FillMonths(FlexGrid& grid, RecordSet& rs)
+{
+    const auto centre = flexAlignCenterCenter;
+    const QList<GridColumn> columns{
+        {.col = 0, .align = centre},
+        {.col = 1, .field = QStringLiteral("일자"), .align = centre},
+        {.col = 2, .field = QStringLiteral("부서"), .align = centre},
+        {.col = 3, .field = QStringLiteral("부서명"), .align = centre, .totalText = QStringLiteral("합계")},
+        {.col = 4, .field = QStringLiteral("판매량"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = 5, .field = QStringLiteral("기준판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = 6, .field = QStringLiteral("판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = 7, .field = QStringLiteral("할인율"), .format = kRate},
+    };
+    const int n = FillGrid(grid, rs, columns, fillOptions());
+    const int t = n + 1;
+    writeTotalRate(grid, t, 7, sumOf(rs, QStringLiteral("판매액")), sumOf(rs, QStringLiteral("기준판매액")));
+    grid.setCellAlignment(t, 3, centre);
+    for (int c = 3; c <= 7; ++c)
+        grid.setCellBackColor(t, c, kYellow);
+    return n;
+}
+
+int FillProducts(FlexGrid& grid, RecordSet& rs, const QString& month)
+{
+    const auto centre = flexAlignCenterCenter;
+    const QList<GridColumn> columns{
+        {.col = 0, .align = centre},
+        {.col = 1, .field = QStringLiteral("부서"), .align = centre},
+        {.col = 2, .field = QStringLiteral("부서명"), .align = centre},
+        {.col = 3, .align = centre, .text = [month](const RecordSet&) { return month; }},
+        {.col = 4, .text = blankLed(QStringLiteral("제품"))},
+        {.col = 5, .text = blankLed(QStringLiteral("제품명")), .totalText = QStringLiteral("합계")},
+        {.col = 6, .field = QStringLiteral("판매량"), .format = kWhole},
+        {.col = 7, .field = QStringLiteral("단위"), .align = centre},
+        {.col = 8, .field = QStringLiteral("판매량KG"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = 9, .field = QStringLiteral("기준판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = 10, .field = QStringLiteral("판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = 11, .field = QStringLiteral("할인율"), .format = kRate},
+    };
+    const int n = FillGrid(grid, rs, columns, fillOptions());
+    const int t = n + 1;
+    writeTotalRate(grid, t, 11, sumOf(rs, QStringLiteral("판매액")), sumOf(rs, QStringLiteral("기준판매액")));
+    grid.setCellAlignment(t, 5, centre);
+    for (int c : {5, 8, 9, 10, 11})
+        grid.setCellBackColor(t, c, kYellow);
+    return n;
+}
+
+int FillLines(FlexGrid& grid, RecordSet& rs)
+{
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("sdemcu")},
+        {.col = 2, .field = QStringLiteral("sdan8"), .totalText = QStringLiteral(" 합계")},
+        {.col = 3, .field = QStringLiteral("sdlitm")},
+        {.col = 4, .field = QStringLiteral("sduorg"), .format = kWholeTotal},
+        {.col = 5, .field = QStringLiteral("sduom")},
+        {.col = 6, .field = QStringLiteral("sduprc"), .format = kWholeTotal},
+        {.col = 7, .field = QStringLiteral("wt"), .format = kWholeTotal, .total = GridTotal::Sum},
+        {.col = 8, .field = QStringLiteral("sdaexp"), .format = kWholeTotal, .total = GridTotal::Sum},
+        {.col = 9, .field = QStringLiteral("적용일")},
+        {.col = 10, .field = QStringLiteral("단가"), .format = kWholeTotal},
+    };
+    GridFillOptions o = fillOptions();
+    o.totalBackColor = kYellow;
+    return FillGrid(grid, rs, columns, o);
+}
+
+} // namespace discountrate
+
+using discountrate::Customers;
+
+DiscountRatePage::DiscountRatePage(SalesStatusContext& context, QWidget* parent)
+    : SalesStatusPage(QStringLiteral("할인율조회"), context, parent)
+{
+    static const char* const captions[4] = {"소백", "오성", "그외", "전체"};
+    for (int i = 0; i < 4; ++i) {
+        Opt00[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+        Opt00[i]->setObjectName(QStringLiteral("Opt00_%1").arg(i));
+        Opt00[i]->setStyleSheet(QStringLiteral("color: rgb(0,0,255)"));
+        PlaceOnPage(Opt00[i], 90 + 660 * i, 520, 675, 195);
+    }
+    Opt00[int(Customers::All)]->setChecked(true);
+    Label21 = MakeLabel(this, "Label21", QStringLiteral("판매마감이 완료되어야 자료가 조회됩니다."));
+    Label21->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+    PlaceOnPage(Label21, 3510, 490);
+
+    auto grid = [this](QWidget* parent, const char* name) {
+        auto* g = new FlexGrid(parent);
+        g->setObjectName(QString::fromUtf8(name));
+        return g;
+    };
+    Msfg7 = grid(this, "Msfg7");
+    PlaceOnPage(Msfg7, 60, 760, 7995, 8715);
+    Msfg70 = grid(this, "Msfg70");
+    PlaceOnPage(Msfg70, 8070, 760, 9135, 8715);
+
+    Fme7 = new QFrame(this);
+    Fme7->setObjectName(QStringLiteral("Fme7"));
+    Fme7->setFrameShape(QFrame::Box);
+    Fme7->setAutoFillBackground(true);
+    PlaceOnPage(Fme7, 390, 1030, 9945, 8325);
+    Fme7->setCursor(Qt::SizeAllCursor);
+    Fme7->installEventFilter(this);
+    CmdExit7 = PictureButton(Fme7, "CmdExit7", QStyle::SP_DialogCloseButton, QString(), QStringLiteral("닫기"));
+    CmdExit7->setCursor(Qt::ArrowCursor);
+    Place(CmdExit7, 9300, 30, 585, 555);
+    Msfg71 = grid(Fme7, "Msfg71");
+    Msfg71->setCursor(Qt::ArrowCursor);
+    Place(Msfg71, 60, 600, 9825, 8715);
+    Fme7->hide();
+
+    connect(Msfg7, &FlexGrid::DblClick, this, &DiscountRatePage::Msfg7_DblClick);
+    connect(Msfg70, &FlexGrid::Click, this, &DiscountRatePage::Msfg70_Click);
+    connect(Msfg70, &FlexGrid::DblClick, this, &DiscountRatePage::Msfg70_DblClick);
+    connect(CmdExit7, &QToolButton::clicked, this, &DiscountRatePage::CmdExit7_Click);
+}
+
+void DiscountRatePage::LayoutGrids()
+{
+    SetGridHeadings(*Msfg7, {{"No", 300},
+                             {"년월", 800},
+                             {"직매소", 700},
+                             {"직매소명", 1600},
+                             {"중량kg", 1100},
+                             {"표준금액", 1400},
+                             {"판매금액", 1400},
+                             {"할인율", 670}});
+    SetGridHeadings(*Msfg70, {{"No", 500},
+                              {"직매소", 700},
+                              {"직매소명", 1200},
+                              {"년월", 1000},
+                              {"제품코드", 900},
+                              {"제품명", 2000},
+                              {"판매량", 1000},
+                              {"단위", 400},
+                              {"무게kg", 1300},
+                              {"표준금액", 1300},
+                              {"판매금액", 1300},
+                              {"할인율", 700}});
+    SetGridHeadings(*Msfg71, {{"No", 500},
+                              {"직매소", 1000},
+                              {"거래처", 1200},
+                              {"제품", 800},
+                              {"중량", 800},
+                              {"단위", 500},
+                              {"공급단가", 800},
+                              {"중량(Kg)", 900},
+                              {"공급가", 1200},
+                              {"단가적용일", 1000},
+                              {"표준단가", 800}});
+}
+
+Customers DiscountRatePage::Option() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (Opt00[i]->isChecked())
+            return Customers(i);
+    return Customers::All;
+}
+
+void DiscountRatePage::Query(const SalesStatusFilter& filter)
+{
+    Msfg7->setRows(1);
+    Msfg70->setRows(1);
+    Msfg71->setRows(1);
+    RecordSet rs;
+    if (OpenQuery(discountrate::MonthsQuery(filter.start, filter.end), rs))
+        discountrate::FillMonths(*Msfg7, rs);
+}
+
+void DiscountRatePage::Msfg7_DblClick()
+{
+    const int r = Msfg7->MouseRow();
+    if (r < 1 || r >= Msfg7->Rows())
+        return;
+    // The total row holds no store: nothing happens there.
+    const QString month = Msfg7->TextMatrix(r, 1);
+    const QString store = Msfg7->TextMatrix(r, 2).trimmed();
+    if (store.isEmpty() || !IsDigitsOnly(store))
+        return;
+    BusyCursor busy;
+    Msfg70->setRows(1);
+    Msfg71->setRows(1);
+    const SalesStatusFilter f = Context().Filter();
+    RecordSet rs;
+    if (OpenQuery(discountrate::ProductsQuery(f.start, f.end, store), rs))
+        discountrate::FillProducts(*Msfg70, rs, month);
+}
+
+void DiscountRatePage::Msfg70_Click()
+{
+    GridSortByHeaderNum(*Msfg70);
+}
+
+void DiscountRatePage::Msfg70_DblClick()
+{
+    const int r = Msfg70->MouseRow();
+    if (r < 1 || r >= Msfg70->Rows())
+        return;
+    const QString store = Msfg70->TextMatrix(r, 1).trimmed();
+    const QString product = Msfg70->TextMatrix(r, 4).trimmed();
+    if (store.isEmpty() || !IsDigitsOnly(store) || product.isEmpty())
+        return;
+    BusyCursor busy;
+    Msfg71->setRows(1);
+    const SalesStatusFilter f = Context().Filter();
+    RecordSet rs;
+    if (OpenQuery(discountrate::LinesQuery(f.start, f.end, store, product, Option()), rs))
+        discountrate::FillLines(*Msfg71, rs);
+    Fme7->show();
+    Fme7->raise();
+}
+
+void DiscountRatePage::CmdExit7_Click()
+{
+    Msfg71->setRows(1);
+    Fme7->hide();
+}
+
+bool DiscountRatePage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame follows the mouse while it is dragged by its own area.
+    if (watched == Fme7) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() == Qt::LeftButton) {
+                m_dragging = true;
+                m_dragFrom = m->position().toPoint();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            if (m_dragging) {
+                auto* m = static_cast<QMouseEvent*>(event);
+                QPoint to = Fme7->mapToParent(m->position().toPoint() - m_dragFrom);
+                // Kept inside the page, its corner never out of reach.
+                to.setX(qBound(0, to.x(), qMax(0, width() - px(600))));
+                to.setY(qBound(0, to.y(), qMax(0, height() - px(600))));
+                Fme7->move(to);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_dragging) {
+                m_dragging = false;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return SalesStatusPage::eventFilter(watched, event);
+}
