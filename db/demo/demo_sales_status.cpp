@@ -3,8 +3,8 @@
 // grape-beef customer 44155, whose orders name their sub-customers in the first delivery
 // instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
 // part's) to its member farms 45001 to 45009, the bad-debt register, today's and yesterday's EDI
-// orders sent to the plant (one of them missing a line there), and the orders of the discount
-// rates' customers.
+// orders sent to the plant (one of them missing a line there), the orders of the discount rates'
+// customers, and the customer prices of the price-date page.
 #include "demo.h"
 
 #include "recordset.h"
@@ -179,6 +179,32 @@ void discountRateOrders(DemoContext& ctx)
         }
     }
 }
+// The customer prices of the price-date page: customers 45041 to 45048 of three stores and an
+// employee 45049, their prices over several items open-ended (2050-12-31) or ending on other
+// days, each in force today.
+void expiringPrices(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QDate openEnd(2050, 12, 31);
+    const QStringList stores{"13010", "14130", "14220"};
+    const QStringList names{"대전한우농장", "대전양돈", "광주축산", "광주목장", "광주양계", "전주농장", "전주한우", "전주종돈장"};
+    const char* const items[] = {"2101M1B", "2102P1P", "1101M1B", "1102P1P", "3101F1B", "3102F1P"};
+    for (int i = 0; i < names.size(); ++i)
+        customer(ctx, 45041 + i, names[i], stores[i * stores.size() / names.size()]);
+    ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (45049,?,'E',?,?,?)",
+             {QStringLiteral("영업사원"), mcu(QStringLiteral("14220")), QStringLiteral("627-83-45049"),
+              QString(10, QLatin1Char(' '))});
+    for (int an8 = 45041; an8 <= 45049; ++an8) {
+        for (int k = 0; k < 3; ++k) {
+            const DemoItem& it = itemOf(items[(an8 + k) % 6]);
+            const int price = (500 + (it.itm * 29) % 200 + 7 * (an8 - 45040)) * kgPerUnit(QString::fromLatin1(it.uom));
+            const QDate end = k == 2 && an8 % 2 == 0 ? today.addDays(120 + an8 % 7) : openEnd;
+            ctx.exec(DbKind::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
+                     {an8, QString::fromLatin1(it.code).leftJustified(25), julian(today.addDays(-90 - k * 10)), julian(end),
+                      qint64(price) * 10000});
+        }
+    }
+}
 } // namespace
 
 bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error)
@@ -217,6 +243,7 @@ void DemoSalesStatus(DemoContext& ctx)
     badDebtRegister(ctx);
     ordersSentToPlant(ctx);
     discountRateOrders(ctx);
+    expiringPrices(ctx);
 
     const QDate today = ctx.today();
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.
