@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -99,12 +100,19 @@ FrmHR1::FrmHR1(QWidget* parent)
         SSTab1->addTab(p, p->caption());
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    connect(CmdQry, &QToolButton::clicked, this, &FrmHR1::CmdQry_Click);
     connect(CmdEx, &QToolButton::clicked, this, &FrmHR1::CmdEx_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmHR1::CmdExit_Click);
     connect(Cmd근태, &QToolButton::clicked, this, &FrmHR1::Cmd근태_Click);
     // A click on a header row sorts the grid by that column.
     for (FlexGrid* g : {Page0->Msfg0, Page1->Msfg1, Page3->Msfg3, Page3->Msfg31, Page2->Msfg근태, Page2->Msfg연차사용})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    // The query button is the window's default button: Enter presses it.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, CmdQry, &QToolButton::click);
+    }
 }
 
 FrmHR1::~FrmHR1() = default;
@@ -179,6 +187,23 @@ void FrmHR1::loadAttendanceKinds()
 EmployeeFilter FrmHR1::EmployeeFilterOf() const
 {
     return ReadEmployeeFilter(CboCust->currentText());
+}
+
+HrQueryValues FrmHR1::QueryValuesOf() const
+{
+    return ReadHrQueryValues(CboCust->currentText(), DTPicker1->date(), DTPicker2->date(), Page2->Dtp2->date());
+}
+
+void FrmHR1::CmdQry_Click()
+{
+    const HrQueryValues v = QueryValuesOf();
+    RunHrQuery(objectName(), [&] {
+        switch (SSTab1->currentIndex()) {
+        case PageDirectoryIndex: Page0->Query(); break;
+        case PageRetirementIndex: Page1->Query(v.employee); break;
+        default: break;
+        }
+    });
 }
 
 void FrmHR1::SSTab1_Click()

@@ -32,12 +32,16 @@ public:
     bool Form_Load();
     void Form_Resize();
     void SSTab1_Click();
+    // The query button (also Enter): the query of the page in view.
+    void CmdQry_Click();
     void CmdEx_Click();
     void CmdExit_Click();
     void Cmd근태_Click();
 
     // The employee filter of the employee box, as the pages read it.
     EmployeeFilter EmployeeFilterOf() const;
+    // The values the query button reads before it looks at the page.
+    HrQueryValues QueryValuesOf() const;
 
     QLabel* Label1;
     QDateEdit* DTPicker1;

@@ -1,5 +1,6 @@
 #include "hrrules.h"
 
+#include "messages.h"
 #include "numberformat.h"
 
 bool HasHrAccess(const QString& deptName, const QString& etc1)
@@ -17,6 +18,22 @@ EmployeeFilter ReadEmployeeFilter(const QString& boxText)
     if (ParseNumber(head))
         return {EmployeeFilter::Number, head};
     return {EmployeeFilter::Name, whole};
+}
+
+HrQueryValues ReadHrQueryValues(const QString& boxText, const QDate& from, const QDate& to, const QDate& month)
+{
+    HrQueryValues v;
+    v.employee = ReadEmployeeFilter(boxText);
+    v.fromDay = from.year() * 10000 + from.month() * 100 + from.day();
+    v.toDay = to.year() * 10000 + to.month() * 100 + to.day();
+    v.promotionMonth = month.toString(QStringLiteral("yyyyMM"));
+    return v;
+}
+
+void RunHrQuery(const QString& source, const std::function<void()>& work)
+{
+    BusyCursor busy;
+    RunGuarded(source, MsgIcon::Exclamation, work);
 }
 
 SqlBuilder EmployeeListStatement()
@@ -52,5 +69,24 @@ SqlBuilder AttendanceListStatement(const QDate& from, const QDate& to, const QSt
     if (!part.isEmpty())
         q.line(QStringLiteral("and    b.성명 like ") + q.like(part));
     q.line(QStringLiteral("order by 출근"));
+    return q;
+}
+
+SqlBuilder RetirementStatement(const EmployeeFilter& filter)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select PAY_YYMM,EMP_ID"))
+        .line(QStringLiteral("       ,(select emp_nm from vodi.HHA_EMP_MASTER where emp_id = a.emp_id) empnm"))
+        .line(QStringLiteral("       ,RETIRE_PAY_DIV"))
+        .line(QStringLiteral("       ,(select dept_nm from vodi.HHA_DEPT_MASTER where dept_cd = a.DEPT_CD) deptnm"))
+        .line(QStringLiteral("       ,(select name from vodi.ICB_ETC_D where class = 'H604' and code = a.GRD_CD) posnm"))
+        .line(QStringLiteral("       ,COMP_IN_DT,RESIGN_DT,MID_RETIRE_AMT_PAY_DT"))
+        .line(QStringLiteral("       ,TOT_PAY_AMT,INCOME_TAX_AMT,RESID_TAX_AMT,DEDUC_TOT_AMT,REAL_PAY_AMT"))
+        .line(QStringLiteral("from   vodi.HPM_RETIRE_PAY a"));
+    if (filter.kind == EmployeeFilter::Number)
+        q.line(QStringLiteral("where  emp_id like ") + q.like(filter.text));
+    else if (filter.kind == EmployeeFilter::Name)
+        q.line(QStringLiteral("where  emp_id in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(filter.text)
+               + QStringLiteral(")"));
     return q;
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 // General affairs, IT and the executives, and the general-affairs staff of other departments (a
 // role tag that ends in 총무, such as 자금총무).
@@ -20,6 +21,25 @@ struct EmployeeFilter {
     bool operator==(const EmployeeFilter& o) const { return kind == o.kind && text == o.text; }
 };
 EmployeeFilter ReadEmployeeFilter(const QString& boxText);
+
+// The values the query button works out before it looks at the page: the employee filter, the
+// days of the date range as yyyymmdd numbers and the promotion month 'yyyymm'.
+struct HrQueryValues {
+    EmployeeFilter employee;
+    int fromDay = 0;
+    int toDay = 0;
+    QString promotionMonth;
+};
+HrQueryValues ReadHrQueryValues(const QString& boxText, const QDate& from, const QDate& to, const QDate& month);
+
+// The query button's frame around a page's work: the busy pointer while it runs (back to normal
+// on every way out) and the box of a failure of the program itself (description, " : ", number,
+// titled with `source`); what the page already wrote into its grid stays.
+void RunHrQuery(const QString& source, const std::function<void()>& work);
+
+// The retirement pay settlements: every one, or those of the employees the filter names (an
+// employee number containing the number fragment, or a name containing the name fragment).
+SqlBuilder RetirementStatement(const EmployeeFilter& filter);
 
 // The load's lists: every employee as "emp_id emp_nm", and the attendance kinds.
 SqlBuilder EmployeeListStatement();

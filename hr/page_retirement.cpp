@@ -1,9 +1,24 @@
 #include "page_retirement.h"
 
+#include "connections.h"
 #include "flexgrid.h"
+#include "gridfill.h"
 #include "hrgrids.h"
+#include "numberformat.h"
+#include "recordset.h"
 
 using namespace hr;
+
+namespace {
+// A day 'yyyymmdd' as "yyyy/mm/dd" and one blank; the blank alone when there is none.
+GridTextRule dayThenBlank(const char* field)
+{
+    return [f = QString::fromLatin1(field)](const RecordSet& rs) {
+        const QString d = rs.text(f);
+        return (d.isEmpty() ? QString() : FormatText(d, QStringLiteral("####/##/##"))) + QLatin1Char(' ');
+    };
+}
+} // namespace
 
 PageRetirement::PageRetirement(QWidget* parent)
     : HrPage(QStringLiteral("퇴직금조회"), parent)
@@ -15,4 +30,36 @@ PageRetirement::PageRetirement(QWidget* parent)
 void PageRetirement::LayoutGrids()
 {
     LayoutGrid(*Msfg1, RetirementHeadings());
+}
+
+void PageRetirement::Query(const EmployeeFilter& filter)
+{
+    Msfg1->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(RetirementStatement(filter), rs))
+        return;
+    const int centre = flexAlignCenterCenter;
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg1, rs,
+             {{.col = 1, .field = "pay_yymm", .format = "@@@@.@@", .align = centre},
+              {.col = 2, .field = "deptnm"},
+              {.col = 3, .field = "posnm"},
+              {.col = 4, .field = "emp_id", .align = centre},
+              {.col = 5, .field = "empnm", .align = centre},
+              {.col = 6, .align = centre,
+               .text = [](const RecordSet& rs) {
+                   const QVariant kind = rs.value(QStringLiteral("retire_pay_div"));
+                   return !kind.isNull() && kind.toDouble() == 1 ? QStringLiteral("퇴직") : QStringLiteral("중도");
+               }},
+              {.col = 7, .text = dayThenBlank("comp_in_dt")},
+              {.col = 8, .text = dayThenBlank("resign_dt")},
+              {.col = 9, .text = dayThenBlank("mid_retire_amt_pay_dt")},
+              {.col = 10, .field = "tot_pay_amt", .format = "#,##0",
+               .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }},
+              {.col = 11, .field = "income_tax_amt", .format = "#,##0"},
+              {.col = 12, .field = "resid_tax_amt", .format = "#,##0"},
+              {.col = 13, .field = "deduc_tot_amt", .format = "#,##0"},
+              {.col = 14, .field = "real_pay_amt", .format = "#,##0"}},
+             options);
 }

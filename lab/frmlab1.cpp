@@ -222,7 +222,7 @@ void FrmLab1::CmdQry_Click()
     Page0->ClearTotals();
     BusyCursor busy;
     LabPage* page = m_pages[SSTab1->currentIndex()];
-    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] { page->Query(q); });
+    RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] { page->Query(q); });
 }
 
 void FrmLab1::CmdEx_Click()

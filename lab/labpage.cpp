@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <exception>
 
 LabPage::LabPage(FrmLab1* window, const QString& caption)
     : m_window(window)
@@ -45,21 +44,6 @@ FlexGrid* AddGrid(QWidget* page, const char* name, int cols, int left, int top, 
 QColor TotalYellow()
 {
     return Bgr(0x0000FFFF);
-}
-
-void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work)
-{
-    QString description;
-    try {
-        work();
-        return;
-    } catch (const std::exception& e) {
-        description = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        description = QStringLiteral("알 수 없는 오류");
-    }
-    // A failure of the program itself carries no error number of its own.
-    MsgBox(description + QStringLiteral(" : ") + QString::number(0), MsgButton::Ok, icon, source);
 }
 
 bool WriteAllowed()

@@ -59,9 +59,6 @@ namespace lab {
 FlexGrid* AddGrid(QWidget* page, const char* name, int cols, int left, int top, int width, int height);
 // The yellow of the total rows.
 QColor TotalYellow();
-// Runs a handler's work; an unexpected failure inside it ends the work with the box of the
-// query handlers: the description, " : " and the number, titled with the failure's source.
-void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work);
 // The check every write handler of the lab window makes first: the login's menu rights still
 // enable the lab menu "m_Lab"; otherwise the box "권한이 없습니다." and false.
 bool WriteAllowed();

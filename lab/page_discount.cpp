@@ -290,7 +290,7 @@ void PageDiscount::Msfg_DblClick()
     const QString product = Msfg->TextMatrix(row, 2).trimmed();
     const LabQuery range = window()->CurrentQuery();
     BusyCursor busy;
-    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+    RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
         RecordSet rs;
         if (!OpenQuery(DiscountDetailQuery(product, range.from, range.to, CustomerOption()), rs)) {
             Msfg0->setRows(1);
@@ -381,7 +381,7 @@ void PageDiscount::CmdCJ_Click()
 {
     const LabQuery q = window()->CurrentQuery();
     BusyCursor busy;
-    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+    RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
         RecordSet rs;
         if (!OpenQuery(SpeciesDiscountQuery(q.item, q.from, q.to, CustomerOption()), rs)) {
             MsfgCJ->setRows(1);

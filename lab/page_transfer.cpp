@@ -233,7 +233,7 @@ void PageTransfer::Msfg21_DblClick()
     const QString product = Msfg21->TextMatrix(row, 1).trimmed();
     const LabQuery range = window()->CurrentQuery();
     BusyCursor busy;
-    lab::RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+    RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
         RecordSet rs;
         if (!OpenQuery(IngredientLinesQuery(product, range.from, range.to), rs)) {
             Msfg211->setRows(1);

@@ -1,7 +1,8 @@
 #include "page_suppliers.h"
 
+#include "addressdirectory.h"
+#include "addressgrids.h"
 #include "connections.h"
-#include "digits.h"
 #include "flexgrid.h"
 #include "recordset.h"
 
@@ -15,50 +16,17 @@
 using namespace purchasing;
 
 namespace {
-// The business unit whose address-book rows are the suppliers.
-const char* const kSupplierUnit = "16010";
-constexpr int kPhoneCol = 8;
+constexpr int kPhoneCol = kAddressPhoneCol;
 } // namespace
 
 std::optional<qint64> DirectorySupplierNumber(const QString& supplierText)
 {
-    const QString key = supplierText.trimmed().left(5);
-    if (key.size() != 5 || !IsDigitsOnly(key.trimmed()))
-        return std::nullopt;
-    return key.trimmed().toLongLong();
+    return DirectoryAddressNumber(supplierText, DirectoryNumberRule::FirstFive);
 }
 
 SqlBuilder SupplierDirectoryStatement(const QString& address, const QString& supplierText)
 {
-    const QString unit = QString::fromLatin1(kSupplierUnit);
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('1',a.abmcu) abmcu,trim(a.abtax) abtax,"))
-        .line(QStringLiteral("       decode(trim(a.absic),'J','중단자','D','대손자',a.absic) absic,a.aban8,trim(a.abalph) abalph,"))
-        .line(QStringLiteral("       decode(length(trim(b.aladd4)),6,substr(trim(b.aladd4),1,3)||'-'||substr(trim(b.aladd4),4,3)) aladd4,"))
-        .line(QStringLiteral("       trim(b.aladd1) aladd1,trim(d.wpar1||d.wpph1) phone"))
-        .line(QStringLiteral("from   proddta.f0101 a"))
-        .line(QStringLiteral("left   join proddta.f0116 b on a.aban8 = b.alan8"))
-        .line(QStringLiteral("left   join proddta.f0115 d on a.aban8 = d.wpan8 and d.wprck7 = 1"))
-        .line(QStringLiteral("where  trim(a.abmcu) = ") + q.bind(unit));
-    if (const QString a = address.trimmed(); !a.isEmpty())
-        q.line(QStringLiteral("and    b.aladd1 like ") + q.like(a));
-    const QString supplier = supplierText.trimmed();
-    if (const auto n = DirectorySupplierNumber(supplier))
-        q.line(QStringLiteral("and    a.aban8 = ") + q.bind(*n));
-    else if (!supplier.isEmpty())
-        q.line(QStringLiteral("and    a.aban8 in (select aban8 from proddta.f0101 where trim(abmcu) = ") + q.bind(unit)
-               + QStringLiteral(" and trim(abalph) like ") + q.like(supplier) + QStringLiteral(")"));
-    q.line(QStringLiteral("order  by a.aban8"));
-    return q;
-}
-
-SqlBuilder SupplierPhonesStatement(qint64 an8)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(wpphtp) wpp,trim(wpar1)||' '||trim(wpph1) tel from proddta.f0115"))
-        .line(QStringLiteral("where  wpan8 = ") + q.bind(an8))
-        .line(QStringLiteral("order  by wprck7"));
-    return q;
+    return AddressDirectoryStatement(address, supplierText, DirectoryNumberRule::FirstFive, true);
 }
 
 PageSuppliers::PageSuppliers(QWidget* parent)
@@ -119,19 +87,7 @@ void PageSuppliers::Query(const PurchaseFilter& filter)
     RecordSet rs;
     if (!OpenQuery(SupplierDirectoryStatement(TxtAddr->text(), filter.supplierText), rs))
         return;
-    const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter;
-    GridFillOptions options;
-    options.rowHeight = 300;
-    FillGrid(*Msfg1, rs,
-             {{.col = 1, .field = "abmcu", .align = centre},
-              {.col = 2, .field = "abtax", .align = centre},
-              {.col = 3, .field = "absic", .align = centre},
-              {.col = 4, .field = "aban8", .align = centre},
-              {.col = 5, .field = "abalph", .align = left},
-              {.col = 6, .field = "aladd4", .align = centre},
-              {.col = 7, .field = "aladd1", .align = left},
-              {.col = kPhoneCol, .field = "phone", .align = left}},
-             options);
+    FillAddressDirectory(*Msfg1, rs);
 }
 
 void PageSuppliers::Cmd01_Click()
@@ -160,21 +116,13 @@ void PageSuppliers::Msfg1_DblClick(int row, int col)
         Msfg1tel->setRows(1);
         Msfg1tel->setRows(2);
         RecordSet rs;
-        if (OpenQuery(SupplierPhonesStatement(number.trimmed().toLongLong()), rs)) {
-            GridFillOptions options;
-            options.runningNumber = false;
-            FillGrid(*Msfg1tel, rs,
-                     {{.col = 0, .field = "wpp"},
-                      {.col = 1, .field = "tel", .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }}},
-                     options);
-        }
+        if (OpenQuery(AddressPhonesStatement(number.trimmed().toLongLong()), rs))
+            FillAddressPhones(*Msfg1tel, rs);
         rs.close();
     }
 
     // Beside the cell: 500 twips right of its left edge, 20 twips below the row's top.
-    const QRect cell = Msfg1->visualRect(Msfg1->gridModel()->index(row - 1, kPhoneCol));
-    const QPoint at = Msfg1->viewport()->mapTo(this, cell.topLeft()) + QPoint(px(500), px(20));
-    Fme01->move(at);
+    Fme01->move(PopupPointOverCell(*Msfg1, row, kPhoneCol, this));
     Fme01->show();
     Fme01->raise();
 }

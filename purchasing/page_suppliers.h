@@ -18,8 +18,6 @@ std::optional<qint64> DirectorySupplierNumber(const QString& supplierText);
 // The page's statement: the suppliers of business unit 16010 with their first telephone number,
 // under the address and supplier filters, by supplier number.
 SqlBuilder SupplierDirectoryStatement(const QString& address, const QString& supplierText);
-// Every telephone row of a supplier: kind and number.
-SqlBuilder SupplierPhonesStatement(qint64 an8);
 
 class PageSuppliers : public PurchasingPage {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <exception>
+
 namespace {
 
 // The service of a program that installed none: shows nothing, answers as the scripted service
@@ -164,4 +166,18 @@ BusyCursor::~BusyCursor()
 {
     if (m_set && g_cursor.restore)
         g_cursor.restore();
+}
+
+void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work)
+{
+    QString description;
+    try {
+        work();
+        return;
+    } catch (const std::exception& e) {
+        description = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        description = QStringLiteral("알 수 없는 오류");
+    }
+    MsgBox(description + QStringLiteral(" : ") + QString::number(0), MsgButton::Ok, icon, source);
 }

@@ -59,6 +59,12 @@ void SetDefaultMessageService(MessageService* service);
 MsgButton MsgBox(const QString& text, MsgButtons buttons = MsgButton::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
 
+// Runs a handler's work; a failure of the program inside it (an exception, not a database error,
+// which the query routines report themselves) ends the work with one box: the description, " : "
+// and the number (0: such a failure has none), titled with `source`. What the work already did
+// stays.
+void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work);
+
 // Asks for one text: the text typed, or the empty text with *cancelled set when the user cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
                  bool* cancelled = nullptr);

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace {
 QString u(const char* utf8)
 {
@@ -87,5 +89,35 @@ void DemoHr(DemoContext& ctx)
                      "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,외출,귀사,insert_dt,카드번호) values (?,?,?,?,?,?,?,?)",
                      {day, l.id, in, out, away, back, in, cardNo});
         }
+    }
+
+    // Grade names (class H604) and retirement pay settlements of the last four years: interim
+    // ones of employees in service, the final one of the demo's leaver and a few more, one grade
+    // code without a name.
+    struct Grade { const char* code; const char* name; };
+    for (const Grade& g : QList<Grade>{{"G1", "사원"}, {"G2", "대리"}, {"G3", "과장"}, {"G4", "차장"}, {"G5", "부장"}})
+        ctx.exec(DbKind::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H604',?,?)", {u(g.code), u(g.name)});
+    struct Settled { QString id; QString dept; QDate joined; QDate left; };
+    QList<Settled> settled{{QStringLiteral("90009"), QStringLiteral("D210"), today.addYears(-10), today.addYears(-1)},
+                           {QStringLiteral("10001"), QStringLiteral("D110"), today.addYears(-23), QDate()},
+                           {QStringLiteral("20002"), QStringLiteral("D210"), today.addYears(-3), QDate()}};
+    for (const HrEmployee& e : hrEmployees())
+        settled << Settled{u(e.id), u(e.dept), today.addYears(-e.yearsIn).addDays(-e.position), QDate()};
+    const QStringList grades{QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3"), QStringLiteral("G4"),
+                             QStringLiteral("G5")};
+    for (int i = 0; i < 30; ++i) {
+        const Settled& e = settled[i % settled.size()];
+        const bool final = e.left.isValid() && i == 0;
+        const QDate paid = final ? e.left.addDays(20) : today.addMonths(-ctx.between(1, 48));
+        const double total = ctx.between(300, 9000) * 10000.0;
+        const double income = std::round(total * 0.03), resident = std::round(income * 0.1);
+        ctx.exec(DbKind::Erp,
+                 "insert into vodi.HPM_RETIRE_PAY (PAY_YYMM,EMP_ID,RETIRE_PAY_DIV,DEPT_CD,GRD_CD,COMP_IN_DT,RESIGN_DT,"
+                 "MID_RETIRE_AMT_PAY_DT,TOT_PAY_AMT,INCOME_TAX_AMT,RESID_TAX_AMT,DEDUC_TOT_AMT,REAL_PAY_AMT) "
+                 "values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {paid.toString(QStringLiteral("yyyyMM")), e.id, final ? 1 : (i % 2 ? 2 : 0), e.dept,
+                  i == 7 ? QStringLiteral("G9") : grades[i % grades.size()], ctx.day(e.joined),
+                  final ? ctx.day(e.left) : QString(), final ? QString() : ctx.day(paid.addDays(-5)), total, income, resident,
+                  income + resident, total - income - resident});
     }
 }

@@ -36,3 +36,23 @@ create table vodi.ICB_ETC_D (
   name   text,
   primary key (class, code)
 );
+
+-- Retirement pay settlements: PAY_YYMM the pay month 'yyyymm'; RETIRE_PAY_DIV 1 a final settlement
+-- at leaving, any other value an interim one; the days 'yyyymmdd' (RESIGN_DT null while employed,
+-- MID_RETIRE_AMT_PAY_DT null without an interim payment).
+create table vodi.HPM_RETIRE_PAY (
+  PAY_YYMM               text,
+  EMP_ID                 text,
+  RETIRE_PAY_DIV         numeric,
+  DEPT_CD                text,
+  GRD_CD                 text,
+  COMP_IN_DT             text,
+  RESIGN_DT              text,
+  MID_RETIRE_AMT_PAY_DT  text,
+  TOT_PAY_AMT            numeric,
+  INCOME_TAX_AMT         numeric,
+  RESID_TAX_AMT          numeric,
+  DEDUC_TOT_AMT          numeric,
+  REAL_PAY_AMT           numeric
+);
+create index vodi.HPM_RETIRE_PAY_emp on HPM_RETIRE_PAY (EMP_ID);

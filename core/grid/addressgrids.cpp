@@ -1,0 +1,38 @@
+#include "addressgrids.h"
+
+#include "gridfill.h"
+#include "twips.h"
+
+int FillAddressDirectory(FlexGrid& grid, RecordSet& rs)
+{
+    const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter;
+    GridFillOptions options;
+    options.rowHeight = 300;
+    return FillGrid(grid, rs,
+                    {{.col = 1, .field = "abmcu", .align = centre},
+                     {.col = 2, .field = "abtax", .align = centre},
+                     {.col = 3, .field = "absic", .align = centre},
+                     {.col = 4, .field = "aban8", .align = centre},
+                     {.col = 5, .field = "abalph", .align = left},
+                     {.col = 6, .field = "aladd4", .align = centre},
+                     {.col = 7, .field = "aladd1", .align = left},
+                     {.col = kAddressPhoneCol, .field = "phone", .align = left}},
+                    options);
+}
+
+int FillAddressPhones(FlexGrid& tel, RecordSet& rs)
+{
+    GridFillOptions options;
+    options.runningNumber = false;
+    options.widenToFit = false;
+    return FillGrid(tel, rs,
+                    {{.col = 0, .field = "wpp"},
+                     {.col = 1, .field = "tel", .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }}},
+                    options);
+}
+
+QPoint PopupPointOverCell(const FlexGrid& grid, int row, int col, const QWidget* parent)
+{
+    const QRect cell = grid.visualRect(grid.gridModel()->index(row - 1, col));
+    return grid.viewport()->mapTo(parent, cell.topLeft()) + QPoint(px(500), px(20));
+}
