@@ -111,7 +111,7 @@ void PageDirectory::Msfg0_DblClick()
     }
 
     // Over the cell: 500 twips right of its left edge, 20 twips below its top.
-    Fme01->move(PopupPointOverCell(*Msfg0, r, kPhoneCol, this));
+    Fme01->move(PopupPointOverCell(*Msfg0, r, kPhoneCol, this, Fme01->size()));
     Fme01->show();
     Fme01->raise();
 }

@@ -122,7 +122,7 @@ void PageSuppliers::Msfg1_DblClick(int row, int col)
     }
 
     // Beside the cell: 500 twips right of its left edge, 20 twips below the row's top.
-    Fme01->move(PopupPointOverCell(*Msfg1, row, kPhoneCol, this));
+    Fme01->move(PopupPointOverCell(*Msfg1, row, kPhoneCol, this, Fme01->size()));
     Fme01->show();
     Fme01->raise();
 }

@@ -3,6 +3,9 @@
 #include "gridfill.h"
 #include "twips.h"
 
+#include <QWidget>
+#include <algorithm>
+
 int FillAddressDirectory(FlexGrid& grid, RecordSet& rs)
 {
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter;
@@ -31,8 +34,11 @@ int FillAddressPhones(FlexGrid& tel, RecordSet& rs)
                     options);
 }
 
-QPoint PopupPointOverCell(const FlexGrid& grid, int row, int col, const QWidget* parent)
+QPoint PopupPointOverCell(const FlexGrid& grid, int row, int col, const QWidget* parent, const QSize& size)
 {
     const QRect cell = grid.visualRect(grid.gridModel()->index(row - 1, col));
-    return grid.viewport()->mapTo(parent, cell.topLeft()) + QPoint(px(500), px(20));
+    QPoint at = grid.viewport()->mapTo(parent, cell.topLeft()) + QPoint(px(500), px(20));
+    at.setX(std::max(0, std::min(at.x(), parent->width() - size.width())));
+    at.setY(std::max(0, std::min(at.y(), parent->height() - size.height())));
+    return at;
 }

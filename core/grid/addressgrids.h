@@ -16,6 +16,7 @@ int FillAddressDirectory(FlexGrid& grid, RecordSet& rs);
 // Fills the telephone grid from the telephones statement's result: type, then the number on
 // yellow, one telephone a row from the first data row. Returns the rows put in.
 int FillAddressPhones(FlexGrid& tel, RecordSet& rs);
-// Where a pop-up over a cell of `grid` goes, in `parent`'s coordinates: 500 twips right of the
-// cell's left edge and 20 twips below its top.
-QPoint PopupPointOverCell(const FlexGrid& grid, int row, int col, const QWidget* parent);
+// Where a pop-up of `size` over a cell of `grid` goes, in `parent`'s coordinates: 500 twips right
+// of the cell's left edge and 20 twips below its top, moved back inside `parent` where it would
+// stick out of it (a cell near the bottom or the right edge).
+QPoint PopupPointOverCell(const FlexGrid& grid, int row, int col, const QWidget* parent, const QSize& size);

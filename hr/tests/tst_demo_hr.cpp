@@ -1,0 +1,100 @@
+// The HR window over the demo database for the demo login: the directory shows the demo
+// suppliers with their telephones, the retirement list the demo settlements. With XOV_SHOT_DIR
+// set (and a display), the pages are saved there as pictures.
+#include "appsettings.h"
+#include "demo.h"
+#include "flexgrid.h"
+#include "gridmouse.h"
+#include "hrtest.h"
+#include "page_directory.h"
+#include "page_retirement.h"
+#include "recordset.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// A demo database made today, the main connection on it.
+struct HrDemoDatabase {
+    HrDemoDatabase()
+    {
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        ok = CreateDemoDatabase(dir.path(), QDate::currentDate(), &error);
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        OpenErpConnection();
+    }
+    ~HrDemoDatabase() { ResetConnectionsForTests(); }
+    QTemporaryDir dir;
+    bool ok = false;
+};
+
+// The screen as the user sees it, saved as `name` in XOV_SHOT_DIR when that is set.
+void shoot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("XOV_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    QTest::qWait(200);
+    QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+} // namespace
+
+class TestDemoHr : public QObject {
+    Q_OBJECT
+
+private slots:
+    void directoryAndRetirement()
+    {
+        HrDemoDatabase demo;
+        QVERIFY(demo.ok);
+        ScriptedMessageService msgs;
+        LogInHr(QStringLiteral("전산"), QString(), QStringLiteral("DEM10001"));
+        FrmHR1 w;
+        QVERIFY(w.Form_Load());
+        w.setGeometry(0, 0, 1280, 740);
+        w.show();
+        w.SSTab1->setCurrentIndex(FrmHR1::PageDirectoryIndex);
+        w.CmdQry->click();
+        FlexGrid& g = *w.Page0->Msfg0;
+        int row = 0;
+        for (int r = 1; r < g.Rows() && !row; ++r)
+            if (g.TextMatrix(r, 4) == QStringLiteral("65001"))
+                row = r;
+        QVERIFY(row > 0);
+        QVERIFY(!g.TextMatrix(row, 8).isEmpty());
+        QApplication::processEvents();
+        xovtest::DoubleClickCell(g, row, 8);
+        QVERIFY(w.Page0->Fme01->isVisible());
+        // On the last row in view the pop-up still lies wholly inside the page.
+        QVERIFY(w.Page0->rect().contains(w.Page0->Fme01->geometry()));
+        QCOMPARE(w.Page0->Msfg1tel->Rows(), 4);   // three telephones below the hidden header
+        shoot(QStringLiteral("89-page0.png"));
+
+        w.SSTab1->setCurrentIndex(FrmHR1::PageRetirementIndex);
+        w.CmdQry->click();
+        const FlexGrid& r = *w.Page1->Msfg1;
+        QCOMPARE(r.Rows(), 31);
+        QStringList kinds;
+        for (int i = 1; i < r.Rows(); ++i)
+            kinds << r.TextMatrix(i, 6);
+        QVERIFY(kinds.contains(QStringLiteral("퇴직")));
+        QVERIFY(kinds.contains(QStringLiteral("중도")));
+        shoot(QStringLiteral("89-page1.png"));
+        QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
+    }
+};
+
+XOV_TEST_CLASS(TestDemoHr)
+#include "tst_demo_hr.moc"
