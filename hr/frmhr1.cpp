@@ -107,6 +107,7 @@ FrmHR1::FrmHR1(QWidget* parent)
     // A click on a header row sorts the grid by that column.
     for (FlexGrid* g : {Page0->Msfg0, Page1->Msfg1, Page3->Msfg3, Page3->Msfg31, Page2->Msfg근태, Page2->Msfg연차사용})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    Page2->runQueryButton = [this] { CmdQry_Click(); };
     // The query button is the window's default button: Enter presses it.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* s = new QShortcut(QKeySequence(key), this);
@@ -201,6 +202,7 @@ void FrmHR1::CmdQry_Click()
         switch (SSTab1->currentIndex()) {
         case PageDirectoryIndex: Page0->Query(); break;
         case PageRetirementIndex: Page1->Query(v.employee); break;
+        case PagePromotionIndex: Page2->Query(); break;
         default: break;
         }
     });

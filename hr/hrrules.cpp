@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "numberformat.h"
+#include "servercalendar.h"
 
 bool HasHrAccess(const QString& deptName, const QString& etc1)
 {
@@ -88,5 +89,111 @@ SqlBuilder RetirementStatement(const EmployeeFilter& filter)
     else if (filter.kind == EmployeeFilter::Name)
         q.line(QStringLiteral("where  emp_id in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(filter.text)
                + QStringLiteral(")"));
+    return q;
+}
+
+namespace {
+// The kinds of order that start a year toward the next pay step.
+const char* const kStepKinds = "('B2','D2','D3','F1','Z3','Z6')";
+} // namespace
+
+QString PromotionWindowFrom(const QDate& month)
+{
+    return ServerCalendar::AddMonths(QDate(month.year(), month.month(), 2), -13).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString PromotionWindowTo(const QDate& month)
+{
+    return ServerCalendar::AddMonths(QDate(month.year(), month.month(), 1), -12).toString(QStringLiteral("yyyyMMdd"));
+}
+
+SqlBuilder PromotionTargetsStatement(const QDate& month)
+{
+    const QString kinds = QString::fromLatin1(kStepKinds);
+    SqlBuilder q;
+    q.line(QStringLiteral("select b.emp_id,b.emp_nm,b.dt,a.af_dept_nm,a.rmk_txt"))
+        .line(QStringLiteral("from  vodi.HHA_ANNOUNCE_HISTORY a,"))
+        .line(QStringLiteral("     (select a.emp_id,b.emp_nm,MAX(ORDISSUE_DO_DT) dt"))
+        .line(QStringLiteral("      from   vodi.HHA_ANNOUNCE_HISTORY a,vodi.HHA_EMP_MASTER b"))
+        .line(QStringLiteral("      Where a.emp_id = b.emp_id"))
+        .line(QStringLiteral("      and    b.resign_dt is null"))
+        .line(QStringLiteral("      and    b.ENGAGE_FG = 1"))
+        .line(QStringLiteral("      and    a.ordissue_cd in ") + kinds)
+        .line(QStringLiteral("      and    b.POS_CD > 51"))
+        .line(QStringLiteral("      group  by a.emp_id,b.emp_nm) b"))
+        .line(QStringLiteral("Where a.emp_id = b.emp_id"))
+        .line(QStringLiteral("and   a.ordissue_do_dt = b.dt"))
+        .line(QStringLiteral("and   b.dt >= ") + q.bind(PromotionWindowFrom(month)))
+        .line(QStringLiteral("and   b.dt <= ") + q.bind(PromotionWindowTo(month)))
+        .line(QStringLiteral("and   a.ordissue_cd in ") + kinds);
+    return q;
+}
+
+SqlBuilder PromotionOrderNumberStatement()
+{
+    return SqlBuilder("select nvl(max(ordissue_no),0) + 1 orid from vodi.HHA_ANNOUNCE_HISTORY "
+                      "where ordissue_no like to_char(sysdate,'yyyy')||'%'");
+}
+
+qint64 PromotionOrderNumber(qint64 next, const QDate& month)
+{
+    return next == 1 ? qint64(month.year()) * 100000 + 1 : next;
+}
+
+SqlBuilder PromotionOrderInsert(const QString& emp, qint64 orderNo, const QString& month, const QString& userEmpNo)
+{
+    SqlBuilder q;
+    const QString day = month + QStringLiteral("01");
+    q.line(QStringLiteral("INSERT INTO vodi.HHA_ANNOUNCE_HISTORY"))
+        .line(QStringLiteral("       select a.emp_id,") + q.bind(orderNo) + QStringLiteral(","))
+        .line(QStringLiteral("              'D3',") + q.bind(day) + QStringLiteral(",") + q.bind(day)
+              + QStringLiteral(",a.bf_entp_cd,a.af_entp_cd,a.AF_DEPT_CD,a.AF_DEPT_NM,a.AF_DEPT_CD,a.AF_DEPT_NM,a.DUAL_DEPT_CD,"))
+        .line(QStringLiteral("              a.DUAL_DEPT_NM,a.BF_POS_CD,a.AF_POS_CD,a.BF_DUTY_CD,a.AF_DUTY_CD,a.BF_DM_DIV,a.AF_DM_DIV,a.BF_GRD_CD,a.AF_GRD_CD,"))
+        .line(QStringLiteral("              a.BF_OCCUP_CD,a.AF_OCCUP_CD,a.AF_PAY_DIV,lpad(a.AF_PAY_DIV + 1,2,'0'),a.BF_IN_COMP_CD,a.DESPATCH_AREA_CD,a.DESPATCH_COMP_CD,a.DESPATCH_DEPT_NM,"))
+        .line(QStringLiteral("              a.COMP_IN_DT,a.GRP_COMP_IN_DT,a.RESIGN_DT,a.RESIGN_REASON_CD,a.PUNIS_REASON_CD,a.START_DT,a.END_DT,a.WORK_TYPE_CD,'정기승급',"))
+        .line(QStringLiteral("              ") + q.bind(userEmpNo) + QStringLiteral(", sysdate, a.AF_BASE_AMT,"))
+        .line(QStringLiteral("              (select base_pay_amt from vodi.hpm_pay_div where chng_dt = (select max(chng_dt) from vodi.HPM_PAY_DIV) and grd_cd = a.af_grd_cd and pay_div = lpad(a.AF_PAY_DIV + 1,2,'0')),"))
+        .line(QStringLiteral("              a.BF_ACT_GB, a.AF_ACT_GB"))
+        .line(QStringLiteral("       from   vodi.HHA_ANNOUNCE_HISTORY a,"))
+        .line(QStringLiteral("             (select emp_id,max(ordissue_no) ordi"))
+        .line(QStringLiteral("              From   vodi.HHA_ANNOUNCE_HISTORY"))
+        .line(QStringLiteral("              Where  EMP_ID = ") + q.bind(emp))
+        .line(QStringLiteral("              group  by emp_id) b"))
+        .line(QStringLiteral("       Where  a.EMP_ID = b.EMP_ID"))
+        .line(QStringLiteral("       and    a.ordissue_no = b.ordi"));
+    return q;
+}
+
+SqlBuilder PromotionPayMasterUpdate(const QString& emp)
+{
+    // The amount follows the raised step: the pay table's row of the next step.
+    SqlBuilder q;
+    q.line(QStringLiteral("update vodi.hpm_pay_master"))
+        .line(QStringLiteral("set    pay_div = lpad(pay_div + 1,2,'0'),"))
+        .line(QStringLiteral("daily_base_amt = (select d.base_pay_amt"))
+        .line(QStringLiteral("                  From   vodi.hpm_pay_div d"))
+        .line(QStringLiteral("                  where  d.chng_dt = (select max(chng_dt) from vodi.hpm_pay_div)"))
+        .line(QStringLiteral("                  and    d.grd_cd = hpm_pay_master.grd_cd"))
+        .line(QStringLiteral("                  and    d.pay_div = lpad(hpm_pay_master.pay_div + 1,2,'0'))"))
+        .line(QStringLiteral("where  emp_id = ") + q.bind(emp));
+    return q;
+}
+
+SqlBuilder PromotionStepDateUpdate(const QString& emp, const QString& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE vodi.hha_emp_master SET grd_chng_dt = ") + q.bind(month + QStringLiteral("01")))
+        .line(QStringLiteral("WHERE  emp_id = ") + q.bind(emp));
+    return q;
+}
+
+SqlBuilder PromotionMissingAmountStatement(const QString& emp, qint64 orderNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 1 from vodi.HHA_ANNOUNCE_HISTORY where emp_id = ") + q.bind(emp)
+           + QStringLiteral(" and ordissue_no = ") + q.bind(orderNo) + QStringLiteral(" and AF_BASE_AMT is null"))
+        .line(QStringLiteral("union all"))
+        .line(QStringLiteral("select 1 from vodi.hpm_pay_master where emp_id = ") + q.bind(emp)
+              + QStringLiteral(" and daily_base_amt is null"));
     return q;
 }

@@ -41,6 +41,28 @@ void RunHrQuery(const QString& source, const std::function<void()>& work);
 // employee number containing the number fragment, or a name containing the name fragment).
 SqlBuilder RetirementStatement(const EmployeeFilter& filter);
 
+// The regular pay-step promotion of the month of `month` (its day plays no part): the employees in
+// service, engaged as regulars (ENGAGE_FG 1) in positions above 51, whose latest order of the kinds
+// that start a year toward the next step took effect from the 2nd day of the month 13 months
+// before up to the 1st day of the month 12 months before; one row per such order of that day.
+SqlBuilder PromotionTargetsStatement(const QDate& month);
+// The two bounds of that window as 'yyyymmdd'.
+QString PromotionWindowFrom(const QDate& month);
+QString PromotionWindowTo(const QDate& month);
+// The batch's statements for the employee `emp`: the new order 'D3' "정기승급" under `orderNo`
+// copied from his latest order, with the next step and its amount of the current pay table; the
+// pay master moved to the next step and its amount; the day of the step change.
+SqlBuilder PromotionOrderNumberStatement();
+SqlBuilder PromotionOrderInsert(const QString& emp, qint64 orderNo, const QString& month, const QString& userEmpNo);
+SqlBuilder PromotionPayMasterUpdate(const QString& emp);
+SqlBuilder PromotionStepDateUpdate(const QString& emp, const QString& month);
+// The amounts the batch wrote for `emp` that the pay table lacked: a row when the new order of
+// `orderNo` or the pay master holds no amount.
+SqlBuilder PromotionMissingAmountStatement(const QString& emp, qint64 orderNo);
+// The order number of a batch: `next` (the highest number of the server's year plus 1), or the
+// year of the month followed by 00001 when that year has none yet (`next` is 1).
+qint64 PromotionOrderNumber(qint64 next, const QDate& month);
+
 // The load's lists: every employee as "emp_id emp_nm", and the attendance kinds.
 SqlBuilder EmployeeListStatement();
 SqlBuilder AttendanceKindsStatement();

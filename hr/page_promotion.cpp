@@ -1,9 +1,17 @@
 #include "page_promotion.h"
 
+#include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
+#include "gridfill.h"
 #include "hrgrids.h"
+#include "hrrules.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
 #include "twips.h"
+#include "writeprogress.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -77,6 +85,8 @@ PagePromotion::PagePromotion(QWidget* parent)
     PlaceOnPage(Lbl연차, kLeaveLeft + 30, kRowTop - 30, 4300, kGridTop - kRowTop + 15);
     Cmd휴가사용조회 = pageButton(this, "Cmd휴가사용조회", QStringLiteral("연차조회"), kLeaveLeft + kLeaveWidth - 1000, 1000);
     Msfg연차사용 = NewPageGrid(this, "Msfg연차사용", kLeaveLeft, kGridTop, kLeaveWidth, kGridHeight);
+
+    connect(Cmd21, &QPushButton::clicked, this, &PagePromotion::Cmd21_Click);
 }
 
 void PagePromotion::LayoutGrids()
@@ -90,4 +100,79 @@ void PagePromotion::LayoutInquiryGrids()
     CentreHeadings(*Msfg근태, 1, 6);
     LayoutGrid(*Msfg연차사용, AnnualLeaveHeadings());
     CentreHeadings(*Msfg연차사용, 1, 6);
+}
+
+void PagePromotion::Query()
+{
+    Msfg2->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(PromotionTargetsStatement(Dtp2->date()), rs))
+        return;
+    const int centre = flexAlignCenterCenter;
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg2, rs,
+             {{.col = 1, .field = "emp_id", .align = centre},
+              {.col = 2, .field = "emp_nm", .align = centre},
+              {.col = 3, .field = "dt", .format = "####/##/##", .prefix = QStringLiteral(" ")},
+              {.col = 4, .field = "af_dept_nm"},
+              {.col = 5, .field = "rmk_txt"}},
+             options);
+}
+
+void PagePromotion::Cmd21_Click()
+{
+    if (MsgBox(QStringLiteral("당월 일괄승급작업을 하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    const QDate month = Dtp2->date();
+    // The batch's outcome: the box it ends with, empty once committed. Its boxes come after the
+    // rollback or the commit, with the pointer back to normal.
+    const QString refusal = [&]() -> QString {
+        const QString m = month.toString(QStringLiteral("yyyyMM"));
+        const QString failed = QStringLiteral("저장오류 발생!!!");
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd21_Click"));
+        if (!t.ok())
+            return failed;
+        // The order number of the batch.
+        RecordSet rs;
+        if (t.query(PromotionOrderNumberStatement(), rs) != QueryOutcome::Rows)
+            return QStringLiteral("오류!!!   전산실 연락바람");
+        const qint64 orderNo = PromotionOrderNumber(rs.value(0).toLongLong(), month);
+        // The targets, each employee once.
+        const QueryOutcome found = t.query(PromotionTargetsStatement(month), rs);
+        if (found == QueryOutcome::Failed)
+            return failed;
+        if (found == QueryOutcome::Empty)
+            return QStringLiteral("대상자가 없습니다.");
+        QStringList targets;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (const QString e = rs.text(QStringLiteral("emp_id")); !targets.contains(e))
+                targets << e;
+        rs.close();
+        const QString user = EmpNoOf(gUserId);
+        WriteProgressDialog progress(window(), QStringLiteral("정기승급"), QStringLiteral("정기승급 작업 중입니다."),
+                                     int(targets.size()));
+        int done = 0;
+        for (const QString& e : targets) {
+            if (!t.execute(PromotionOrderInsert(e, orderNo, m, user)) || !t.execute(PromotionPayMasterUpdate(e))
+                || !t.execute(PromotionStepDateUpdate(e, m)))
+                return failed;
+            // No amount is written empty: a step the pay table lacks stops the batch.
+            RecordSet missing;
+            if (t.query(PromotionMissingAmountStatement(e, orderNo), missing) != QueryOutcome::Empty)
+                return failed;
+            progress.step(++done);
+        }
+        return t.commit() ? QString() : failed;
+    }();
+    // The transaction is rolled back on every way out but the commit.
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
+    if (runQueryButton)
+        runQueryButton();
+    MsgBox(QStringLiteral("저장하였습니다."));
 }

@@ -3,6 +3,8 @@
 // of the thin vertical frame the attendance inquiry by kind and the annual leave of the year.
 #include "hrpage.h"
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QFrame;
@@ -17,6 +19,12 @@ public:
     void LayoutGrids() override;
     // The attendance and leave grids, laid out after the kinds list is filled.
     void LayoutInquiryGrids();
+    // The query button on this page: the promotion targets of the month of Dtp2.
+    void Query();
+    // "정기승급": every target of the month raised one pay step, in one transaction.
+    void Cmd21_Click();
+    // The window's query button, which the batch presses again after its commit.
+    std::function<void()> runQueryButton;
 
     // The promotion.
     QLabel* Label3;

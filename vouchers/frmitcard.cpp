@@ -6,10 +6,9 @@
 #include "messages.h"
 #include "recordset.h"
 #include "twips.h"
+#include "writeprogress.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProgressDialog>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,36 +84,6 @@ void refuse(QLineEdit* box, const QString& text)
     box->selectAll();
 }
 
-// The progress of a run: an application-modal dialog counting the approvals; the window repaints
-// ten times a second while the run's transaction is open, and no user input reaches it.
-class RunProgress {
-public:
-    RunProgress(QWidget* parent, int total)
-        : m_dialog(QStringLiteral("ERP 자료생성 중입니다."), QString(), 0, total, parent)
-    {
-        m_dialog.setWindowTitle(QStringLiteral("법인카드 자동 전표생성"));
-        m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setCancelButton(nullptr);
-        m_dialog.setMinimumDuration(0);
-        m_dialog.setAutoClose(false);
-        m_dialog.setValue(0);
-        m_clock.start();
-    }
-    void step(int done)
-    {
-        if (m_clock.elapsed() < 100 && done < m_dialog.maximum())
-            return;
-        m_clock.restart();
-        m_dialog.setLabelText(QString::number(done) + QStringLiteral(" / ") + QString::number(m_dialog.maximum()));
-        m_dialog.setValue(done);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    QProgressDialog m_dialog;
-    QElapsedTimer m_clock;
-};
-
 // The first column of a one-row lookup inside the run; Failed after the query's own box.
 QueryOutcome lookup(Transaction& t, const SqlBuilder& q, QVariant* value)
 {
@@ -173,9 +142,10 @@ void FrmITCard::Cmd전송_Click()
                 failure.number = kErrConnectionClosed;
                 failureText = QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다.");
             }
-            std::unique_ptr<RunProgress> progress;
+            std::unique_ptr<WriteProgressDialog> progress;
             if (end == End::Committed && rs.recordCount() > 0)
-                progress = std::make_unique<RunProgress>(this, rs.recordCount());
+                progress = std::make_unique<WriteProgressDialog>(this, QStringLiteral("법인카드 자동 전표생성"),
+                                                                 QStringLiteral("ERP 자료생성 중입니다."), rs.recordCount());
             for (rs.moveFirst(); end == End::Committed && !rs.eof(); rs.moveNext()) {
                 CardVoucher v;
                 if (!ReadCardVoucher(rs, &v, &failureText)) {

@@ -1,8 +1,10 @@
 // Demo rows of HR, payroll and attendance: employees of the HR master of the part's own numbers,
 // the attendance list and six weeks of RFID attendance up to today.
 #include "demo.h"
+#include "servercalendar.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <cmath>
 
@@ -119,5 +121,103 @@ void DemoHr(DemoContext& ctx)
                   i == 7 ? QStringLiteral("G9") : grades[i % grades.size()], ctx.day(e.joined),
                   final ? ctx.day(e.left) : QString(), final ? QString() : ctx.day(paid.addDays(-5)), total, income, resident,
                   income + resident, total - income - resident});
+    }
+
+    // The pay-step promotion: more employees of the part (three outside the promotion: another
+    // engagement, positions 51 and 45, and one who left), personnel orders of the last two years
+    // so that this month and next month have targets (48001 with two qualifying orders on one
+    // day), the pay table in two versions and the pay master of everybody in service.
+    struct Promoted { const char* id; const char* name; const char* dept; int engage; int position; bool left; };
+    const QList<Promoted> more{
+        {"48011", "서지훈", "D110", 1, 55, false}, {"48012", "문채원", "D210", 1, 53, false},
+        {"48013", "장동건", "D310", 1, 57, false}, {"48014", "배수지", "D210", 1, 52, false},
+        {"48015", "임시완", "D110", 1, 54, false}, {"48016", "홍진영", "D310", 1, 56, false},
+        {"48017", "유재석", "D210", 2, 55, false}, {"48018", "하하", "D310", 1, 51, false},
+        {"48019", "조세호", "D110", 1, 45, false}, {"48020", "송지효", "D210", 1, 58, true},
+    };
+    for (int i = 0; i < more.size(); ++i) {
+        const Promoted& p = more[i];
+        ctx.exec(DbKind::Erp,
+                 "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,ENGAGE_FG,POS_CD,comp_in_dt) "
+                 "values (?,?,?,?,?,?,?)",
+                 {u(p.id), u(p.name), u(p.dept), p.left ? ctx.day(today.addMonths(-3)) : QString(), p.engage, p.position,
+                  ctx.day(today.addYears(-3 - i % 5).addDays(-17 * i))});
+    }
+    struct Staff { QString id; QString dept; QString deptName; QDate joined; bool inService; };
+    const QHash<QString, QString> deptNames{{QStringLiteral("D110"), u("전산팀")}, {QStringLiteral("D210"), u("영업팀")},
+                                            {QStringLiteral("D310"), u("생산팀")}};
+    QList<Staff> staff{{QStringLiteral("10001"), QStringLiteral("D110"), {}, today.addYears(-23), true},
+                       {QStringLiteral("20002"), QStringLiteral("D210"), {}, today.addYears(-3), true},
+                       {QStringLiteral("30003"), QStringLiteral("D310"), {}, today.addYears(-1), true}};
+    for (const HrEmployee& e : hrEmployees())
+        staff << Staff{u(e.id), u(e.dept), {}, today.addYears(-e.yearsIn).addDays(-e.position), true};
+    for (int i = 0; i < more.size(); ++i)
+        staff << Staff{u(more[i].id), u(more[i].dept), {}, today.addYears(-3 - i % 5).addDays(-17 * i), !more[i].left};
+    for (Staff& s : staff)
+        s.deptName = deptNames.value(s.dept);
+
+    // The pay table: grades G1 to G5, steps 01 to 20, a version of last year and this year's.
+    const auto baseAmount = [](int grade, int step, bool current) {
+        const double amount = 2000000.0 + grade * 300000.0 + step * 40000.0;
+        return std::round((current ? amount * 1.03 : amount) / 100.0) * 100.0;
+    };
+    const QString previousTable = ctx.day(QDate(today.year() - 1, 1, 1));
+    const QString currentTable = ctx.day(QDate(today.year(), 1, 1));
+    for (int grade = 1; grade <= 5; ++grade)
+        for (int step = 1; step <= 20; ++step)
+            for (bool current : {false, true})
+                ctx.exec(DbKind::Erp, "insert into vodi.hpm_pay_div (chng_dt,grd_cd,pay_div,base_pay_amt) values (?,?,?,?)",
+                         {current ? currentTable : previousTable, QStringLiteral("G%1").arg(grade),
+                          QStringLiteral("%1").arg(step, 2, 10, QLatin1Char('0')), baseAmount(grade, step, current)});
+
+    // Orders: the latest qualifying one of each employee lies in this month's window (the 2nd of
+    // the month 13 months back to the 1st of the month 12 months back), next month's, or
+    // elsewhere; earlier ones a year before; a transfer (another kind) now and then after it.
+    const QDate monthStart(today.year(), today.month(), 1);
+    QHash<int, int> serials;
+    const auto orderNo = [&serials](const QDate& d) {
+        return qint64(d.year()) * 100000 + ++serials[d.year()];
+    };
+    const QStringList qualifying{QStringLiteral("D3"), QStringLiteral("D2"), QStringLiteral("B2"), QStringLiteral("F1"),
+                                 QStringLiteral("Z3"), QStringLiteral("Z6")};
+    for (int i = 0; i < staff.size(); ++i) {
+        const Staff& s = staff[i];
+        const QString grade = QStringLiteral("G%1").arg(1 + i % 5);
+        int step = 3 + i % 11;
+        QDate latest;
+        switch (s.id == QStringLiteral("48001") ? 0 : i % 4) {
+        case 0: latest = ServerCalendar::AddMonths(monthStart, -12).addDays(-ctx.between(0, 25)); break;   // this month
+        case 1: latest = ServerCalendar::AddMonths(monthStart, -11).addDays(-ctx.between(0, 25)); break;   // next month
+        case 2: latest = today.addMonths(-ctx.between(3, 9)); break;
+        default: latest = today.addMonths(-ctx.between(15, 20)); break;
+        }
+        QList<QPair<QDate, QString>> orders{{latest.addYears(-1), qualifying[(i + 1) % qualifying.size()]},
+                                            {latest, qualifying[i % qualifying.size()]}};
+        if (s.id == QStringLiteral("48001"))
+            orders << QPair<QDate, QString>{latest, QStringLiteral("Z3")};
+        if (i % 5 == 2)
+            orders << QPair<QDate, QString>{latest.addMonths(2), QStringLiteral("C1")};
+        int afStep = step - 1;
+        for (const auto& [day, kind] : orders) {
+            const bool raises = kind != QStringLiteral("C1");
+            const int bf = afStep;
+            if (raises)
+                afStep = std::min(afStep + 1, 19);
+            const bool current = day.year() >= today.year();
+            ctx.exec(DbKind::Erp,
+                     "insert into vodi.hha_announce_history (EMP_ID,ORDISSUE_NO,ORDISSUE_CD,ORDISSUE_DT,ORDISSUE_DO_DT,"
+                     "BF_ENTP_CD,AF_ENTP_CD,BF_DEPT_CD,BF_DEPT_NM,AF_DEPT_CD,AF_DEPT_NM,BF_POS_CD,AF_POS_CD,BF_GRD_CD,"
+                     "AF_GRD_CD,BF_PAY_DIV,AF_PAY_DIV,COMP_IN_DT,RMK_TXT,INPUT_EMP_ID,INPUT_DT,BF_BASE_AMT,AF_BASE_AMT) "
+                     "values (?,?,?,?,?,11,11,?,?,?,?,55,55,?,?,?,?,?,?,'10001',?,?,?)",
+                     {s.id, orderNo(day), kind, ctx.day(day.addDays(-7)), ctx.day(day), s.dept, s.deptName, s.dept,
+                      s.deptName, grade, grade, QStringLiteral("%1").arg(bf, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("%1").arg(afStep, 2, 10, QLatin1Char('0')), ctx.day(s.joined),
+                      raises ? (kind == QStringLiteral("D3") ? u("정기승급") : u("승급")) : u("부서이동"),
+                      QDateTime(day.addDays(-7), QTime(10, 0)), baseAmount(1 + i % 5, bf, current),
+                      baseAmount(1 + i % 5, afStep, current)});
+        }
+        if (s.inService)
+            ctx.exec(DbKind::Erp, "insert into vodi.hpm_pay_master (emp_id,grd_cd,pay_div,daily_base_amt) values (?,?,?,?)",
+                     {s.id, grade, QStringLiteral("%1").arg(afStep, 2, 10, QLatin1Char('0')), baseAmount(1 + i % 5, afStep, true)});
     }
 }

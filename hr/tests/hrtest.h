@@ -39,6 +39,17 @@ inline QString RowText(const FlexGrid& g, int row, int from, int to)
     return cells.join(QLatin1Char('|'));
 }
 
+// The texts of a grid's column in its data rows, sorted when asked.
+inline QStringList GridColumnTexts(const FlexGrid& g, int col, bool sorted = false)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << g.TextMatrix(r, col);
+    if (sorted)
+        out.sort();
+    return out;
+}
+
 inline QStringList GridHeaders(const FlexGrid& g)
 {
     QStringList out;

@@ -7,11 +7,13 @@
 #include "gridmouse.h"
 #include "hrtest.h"
 #include "page_directory.h"
+#include "page_promotion.h"
 #include "page_retirement.h"
 #include "recordset.h"
 #include "testmain.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
@@ -49,6 +51,16 @@ void shoot(const QString& name)
     QTest::qWait(200);
     QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
 }
+// The window loaded and shown for the demo login DEM10001 (전산) at the screen's size.
+bool openForDemoUser(FrmHR1& w)
+{
+    LogInHr(QStringLiteral("전산"), QString(), QStringLiteral("DEM10001"));
+    if (!w.Form_Load())
+        return false;
+    w.setGeometry(0, 0, 1280, 740);
+    w.show();
+    return true;
+}
 } // namespace
 
 class TestDemoHr : public QObject {
@@ -60,11 +72,8 @@ private slots:
         HrDemoDatabase demo;
         QVERIFY(demo.ok);
         ScriptedMessageService msgs;
-        LogInHr(QStringLiteral("전산"), QString(), QStringLiteral("DEM10001"));
         FrmHR1 w;
-        QVERIFY(w.Form_Load());
-        w.setGeometry(0, 0, 1280, 740);
-        w.show();
+        QVERIFY(openForDemoUser(w));
         w.SSTab1->setCurrentIndex(FrmHR1::PageDirectoryIndex);
         w.CmdQry->click();
         FlexGrid& g = *w.Page0->Msfg0;
@@ -93,6 +102,31 @@ private slots:
         QVERIFY(kinds.contains(QStringLiteral("중도")));
         shoot(QStringLiteral("89-page1.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
+    }
+
+    // This month's promotion targets, and next month's.
+    void promotionTargets()
+    {
+        HrDemoDatabase demo;
+        QVERIFY(demo.ok);
+        ScriptedMessageService msgs;
+        FrmHR1 w;
+        QVERIFY(openForDemoUser(w));
+        w.SSTab1->setCurrentIndex(FrmHR1::PagePromotionIndex);
+        w.Page2->Dtp2->setDate(QDate::currentDate().addMonths(1));
+        w.CmdQry->click();
+        QVERIFY(w.Page2->Msfg2->Rows() > 2);
+        w.Page2->Dtp2->setDate(QDate::currentDate());
+        w.CmdQry->click();
+        const FlexGrid& g = *w.Page2->Msfg2;
+        QVERIFY(g.Rows() > 3);
+        QStringList ids;
+        for (int r = 1; r < g.Rows(); ++r)
+            ids << g.TextMatrix(r, 1);
+        QVERIFY(ids.contains(QStringLiteral("10001")));
+        QCOMPARE(ids.count(QStringLiteral("48001")), 2);   // two qualifying orders on one day
+        shoot(QStringLiteral("113-page2.png"));
+        QVERIFY(msgs.boxes.isEmpty());
     }
 };
 

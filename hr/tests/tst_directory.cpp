@@ -55,14 +55,6 @@ std::unique_ptr<FrmHR1> openOnPage(int page)
     return w;
 }
 
-QStringList column(const FlexGrid& g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g.Rows(); ++r)
-        out << g.TextMatrix(r, col);
-    return out;
-}
-
 void addSettlement(TestDatabase& db, const char* yymm, const char* emp, int kind, const char* grade, const QVariant& resign,
                    const QVariant& mid, double total)
 {
@@ -123,7 +115,7 @@ private slots:
         w->Page0->Txt00->setText(customer);
         w->Page0->Txt01->setText(address);
         w->CmdQry->click();
-        QCOMPARE(column(*w->Page0->Msfg0, 4), numbers);
+        QCOMPARE(GridColumnTexts(*w->Page0->Msfg0, 4), numbers);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -212,7 +204,7 @@ private slots:
         QApplication::processEvents();
         w->Page0->Txt00->setFocus();
         QTest::keyClick(w->Page0->Txt00, Qt::Key_Return);
-        QCOMPARE(column(*w->Page0->Msfg0, 4), QStringList{"65001"});
+        QCOMPARE(GridColumnTexts(*w->Page0->Msfg0, 4), QStringList{"65001"});
     }
 
     void retirement_data()
@@ -241,9 +233,7 @@ private slots:
         auto w = openOnPage(FrmHR1::PageRetirementIndex);
         w->CboCust->setEditText(box);
         w->CmdQry->click();
-        QStringList got = column(*w->Page1->Msfg1, 4);
-        got.sort();
-        QCOMPARE(got, employees);
+        QCOMPARE(GridColumnTexts(*w->Page1->Msfg1, 4, true), employees);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
