@@ -7,8 +7,11 @@
 #include "gridroutines.h"
 #include "hrgrids.h"
 #include "hrrules.h"
+#include "loginstate.h"
+#include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "routines.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -141,6 +144,7 @@ Frm근태::Frm근태(QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, &Frm근태::Command1_Click);
     connect(Msfg1, &FlexGrid::Click, this, &Frm근태::Msfg1_Click);
+    connect(Msfg1, &FlexGrid::DblClick, this, &Frm근태::Msfg1_DblClick);
 }
 
 void Frm근태::Form_Load(const QDate& today)
@@ -187,4 +191,56 @@ void Frm근태::Command1_Click()
 void Frm근태::Msfg1_Click()
 {
     GridSortByHeaderNum(*Msfg1);
+}
+
+void Frm근태::Msfg1_DblClick()
+{
+    ManualEntry(Msfg1->MouseRow(), Msfg1->MouseCol(), GetLocalIp());
+}
+
+void Frm근태::ManualEntry(int row, int col, const QString& localIp)
+{
+    const QString userIp = Login().gUserIp;
+    if (!IsRegisteredPc(localIp, userIp)) {
+        MsgBox(localIp + userIp);
+        return;
+    }
+    if (Msfg1->Rows() <= 1 || row < 1 || row >= Msfg1->Rows())
+        return;
+    const QString cell = Msfg1->TextMatrix(row, col).trimmed();
+    const bool hasRecord = !Msfg1->TextMatrix(row, 1).trimmed().isEmpty();
+    const bool onLeave = !Msfg1->TextMatrix(row, 9).trimmed().isEmpty();
+    const QString emp = Msfg1->TextMatrix(row, 10).trimmed();
+    ManualAttendance kind;
+    QString question;
+    if (col == 5 && !cell.isEmpty()) {
+        kind = ManualAttendance::CheckIn;
+        question = QStringLiteral(" 일자 출근 체크를 하시겠습니까?");
+    } else if (col == 6 && !cell.isEmpty()) {
+        kind = ManualAttendance::CheckOut;
+        question = QStringLiteral(" 일자 퇴근 체크를 하시겠습니까?");
+    } else if (col == 9 && cell.isEmpty()) {
+        kind = ManualAttendance::Leave;
+        question = QStringLiteral(" 일자 휴가 체크를 하시겠습니까?");
+    } else {
+        return;
+    }
+    if (kind != ManualAttendance::Leave && onLeave) {
+        MsgBox(QStringLiteral("휴가상태입니다"));
+        return;
+    }
+    const QDate day = Dtp2->date();
+    if (MsgBox(day.toString(QStringLiteral("yyyy/MM/dd")) + question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    // The entry is for Dtp2's day, the day the question names: a check-out or leave on a row with a
+    // record changes that day's record when there is one, else it adds one. A refused statement
+    // shows the standard box; the dialog stays as it is.
+    const QString dayText = day.toString(QStringLiteral("yyyyMMdd"));
+    if (kind != ManualAttendance::CheckIn && hasRecord) {
+        int changed = 0;
+        if (!ExecuteStatement(Db::Erp, ManualAttendanceUpdate(kind, dayText, emp), &changed) || changed > 0)
+            return;
+    }
+    ExecuteStatement(Db::Erp, ManualAttendanceInsert(kind, dayText, emp));
 }

@@ -22,6 +22,11 @@ public:
     void Form_Resize();
     void Command1_Click();
     void Msfg1_Click();
+    // A double-click on the list: a manual check-in, check-out or leave for the row's employee on
+    // the day of Dtp2, on the user's registered PC only.
+    void Msfg1_DblClick();
+    // The same on the cell (row, col), on the PC of the address `localIp`.
+    void ManualEntry(int row, int col, const QString& localIp);
 
     QLabel* Image1;
     QLabel* Label8[2];      // the title and its silver shadow

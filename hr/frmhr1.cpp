@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -108,6 +109,8 @@ FrmHR1::FrmHR1(QWidget* parent)
     for (FlexGrid* g : {Page0->Msfg0, Page1->Msfg1, Page3->Msfg3, Page3->Msfg31, Page2->Msfg근태, Page2->Msfg연차사용})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
     Page2->runQueryButton = [this] { CmdQry_Click(); };
+    connect(Page2->Cmd근태조회, &QPushButton::clicked, this,
+            [this] { Page2->Cmd근태조회_Click(DTPicker1->date(), DTPicker2->date(), EmployeeFilterOf()); });
     // The query button is the window's default button: Enter presses it.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* s = new QShortcut(QKeySequence(key), this);
@@ -178,6 +181,8 @@ void FrmHR1::loadAttendanceKinds()
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
             item->setData(Qt::UserRole, code);
+            // The code as the table holds it ("01"): the inquiry asks for it as it stands.
+            item->setData(Qt::UserRole + 1, rs.text(0).trimmed());
         }
     rs.close();
     for (int pos : kTickedKinds)

@@ -197,3 +197,76 @@ SqlBuilder PromotionMissingAmountStatement(const QString& emp, qint64 orderNo)
               + QStringLiteral(" and daily_base_amt is null"));
     return q;
 }
+
+SqlBuilder AttendanceInquiryStatement(const QDate& from, const QDate& to, bool earlyOnly, const QStringList& kinds,
+                                      const EmployeeFilter& filter)
+{
+    const QString fmt = QStringLiteral("yyyyMMdd");
+    SqlBuilder q;
+    q.line(QStringLiteral("select emp_id,f_get_item('32',emp_id) 이름,day_detail_dt,f_get_item('35',prp_cd) 근태명,"
+                          "prev_leave_fg as 조퇴,leave_hour||leave_min as 퇴근시"))
+        .line(QStringLiteral("From   vodi.ham_day_detail"))
+        .line(QStringLiteral("where  day_detail_dt >= ") + q.bind(from.toString(fmt)))
+        .line(QStringLiteral("and    day_detail_dt <= ") + q.bind(to.toString(fmt)));
+    if (earlyOnly)
+        q.line(QStringLiteral("and    prev_leave_fg = 'Y'"));
+    else if (!kinds.isEmpty())
+        q.line(QStringLiteral("and    prp_cd in (") + q.bindList(kinds) + QStringLiteral(")"));
+    if (filter.kind == EmployeeFilter::Number)
+        q.line(QStringLiteral("and    emp_id like ") + q.like(filter.text));
+    else if (filter.kind == EmployeeFilter::Name)
+        q.line(QStringLiteral("and    emp_id in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(filter.text)
+               + QStringLiteral(")"));
+    return q;
+}
+
+SqlBuilder AnnualLeaveStatement()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.emp_id,f_get_item('32',a.emp_id) 이름,comp_in_dt,count(*) 연차사용,"))
+        .line(QStringLiteral("       decode(sign(to_number(to_char(sysdate,'yyyy'))-substr(comp_in_dt,1,4)),0,0,"
+                             "trunc(((to_char(sysdate,'yyyy') - (substr(comp_in_dt,1,4) +1)) /2) + 15)) as 연차"))
+        .line(QStringLiteral("from   vodi.ham_day_detail a,vodi.hha_emp_master b"))
+        .line(QStringLiteral("where  day_detail_dt >= to_char(sysdate,'yyyy')||'0101'"))
+        .line(QStringLiteral("and    day_detail_dt <= to_char(sysdate,'yyyymmdd')"))
+        .line(QStringLiteral("and    prp_cd = '24'"))
+        .line(QStringLiteral("and    a.emp_id = b.emp_id"))
+        .line(QStringLiteral("and    b.resign_dt is null"))
+        .line(QStringLiteral("group  by a.emp_id,comp_in_dt"))
+        .line(QStringLiteral("order  by a.emp_id"));
+    return q;
+}
+
+bool IsRegisteredPc(const QString& localIp, const QString& userIp)
+{
+    return !localIp.isEmpty() && localIp == userIp;
+}
+
+SqlBuilder ManualAttendanceInsert(ManualAttendance kind, const QString& day, const QString& emp)
+{
+    SqlBuilder q;
+    switch (kind) {
+    case ManualAttendance::CheckIn:
+        q.line(QStringLiteral("insert into tesmar.rfid_attend(일자,사번,출근,insert_dt,카드번호) values(") + q.bind(day)
+               + QStringLiteral(",") + q.bind(emp) + QStringLiteral(",sysdate,sysdate,'수기입력')"));
+        break;
+    case ManualAttendance::CheckOut:
+        q.line(QStringLiteral("insert into tesmar.rfid_attend(일자,사번,퇴근,insert_dt,카드번호) values(") + q.bind(day)
+               + QStringLiteral(",") + q.bind(emp) + QStringLiteral(",sysdate,sysdate,'수기입력')"));
+        break;
+    case ManualAttendance::Leave:
+        q.line(QStringLiteral("insert into tesmar.rfid_attend(일자,사번,휴가,insert_dt,카드번호) values(") + q.bind(day)
+               + QStringLiteral(",") + q.bind(emp) + QStringLiteral(",1,sysdate,'수기입력')"));
+        break;
+    }
+    return q;
+}
+
+SqlBuilder ManualAttendanceUpdate(ManualAttendance kind, const QString& day, const QString& emp)
+{
+    SqlBuilder q;
+    q.line(kind == ManualAttendance::Leave ? QStringLiteral("update tesmar.rfid_attend set 휴가 = 1,update_dt = sysdate")
+                                           : QStringLiteral("update tesmar.rfid_attend set 퇴근 = sysdate,update_dt = sysdate"))
+        .line(QStringLiteral("where  사번 = ") + q.bind(emp) + QStringLiteral(" and 일자 = ") + q.bind(day));
+    return q;
+}

@@ -63,6 +63,27 @@ SqlBuilder PromotionMissingAmountStatement(const QString& emp, qint64 orderNo);
 // year of the month followed by 00001 when that year has none yet (`next` is 1).
 qint64 PromotionOrderNumber(qint64 next, const QDate& month);
 
+// The attendance inquiry: the attendance details of the days `from` .. `to`, only the early leaves
+// (`earlyOnly`, the kinds then ignored) or those of the kinds `kinds` (codes as the list read them;
+// none: every kind), of the employees the filter names.
+SqlBuilder AttendanceInquiryStatement(const QDate& from, const QDate& to, bool earlyOnly, const QStringList& kinds,
+                                      const EmployeeFilter& filter);
+// The annual leave of the server's year: every employee in service who took a day of annual leave
+// ('24') from 1 January to the server's today, with the days taken and the days due by his year of
+// joining.
+SqlBuilder AnnualLeaveStatement();
+// The days due as the leave grid shows them: at most 25.
+inline int CappedLeaveDays(int due) { return due > 25 ? 25 : due; }
+
+// A manual attendance entry may be made only on the user's registered PC: the PC's own address
+// (not empty) equal to the registered one.
+bool IsRegisteredPc(const QString& localIp, const QString& userIp);
+enum class ManualAttendance { CheckIn, CheckOut, Leave };
+// The entry for the day 'yyyymmdd' and the employee, stamped with the server's time and the card
+// number "수기입력"; the update of an existing record of that day (check-out and leave only).
+SqlBuilder ManualAttendanceInsert(ManualAttendance kind, const QString& day, const QString& emp);
+SqlBuilder ManualAttendanceUpdate(ManualAttendance kind, const QString& day, const QString& emp);
+
 // The load's lists: every employee as "emp_id emp_nm", and the attendance kinds.
 SqlBuilder EmployeeListStatement();
 SqlBuilder AttendanceKindsStatement();

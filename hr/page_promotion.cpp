@@ -87,6 +87,9 @@ PagePromotion::PagePromotion(QWidget* parent)
     Msfg연차사용 = NewPageGrid(this, "Msfg연차사용", kLeaveLeft, kGridTop, kLeaveWidth, kGridHeight);
 
     connect(Cmd21, &QPushButton::clicked, this, &PagePromotion::Cmd21_Click);
+    connect(Cmd휴가사용조회, &QPushButton::clicked, this, &PagePromotion::Cmd휴가사용조회_Click);
+    // Ticking or unticking a kind unticks "only early leaves".
+    connect(Lst근태구분, &QListWidget::itemChanged, this, [this] { Chk조퇴->setChecked(false); });
 }
 
 void PagePromotion::LayoutGrids()
@@ -175,4 +178,71 @@ void PagePromotion::Cmd21_Click()
     if (runQueryButton)
         runQueryButton();
     MsgBox(QStringLiteral("저장하였습니다."));
+}
+
+void PagePromotion::Cmd근태조회_Click(const QDate& from, const QDate& to, const EmployeeFilter& filter)
+{
+    // The ticked kinds, as the codes the list read.
+    QStringList kinds;
+    for (int i = 0; i < Lst근태구분->count(); ++i)
+        if (Lst근태구분->item(i)->checkState() == Qt::Checked)
+            kinds << Lst근태구분->item(i)->data(Qt::UserRole + 1).toString();
+    BusyCursor busy;
+    Msfg근태->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(AttendanceInquiryStatement(from, to, Chk조퇴->isChecked(), kinds, filter), rs))
+        return;
+    const int centre = flexAlignCenterCenter;
+    const auto early = [](const RecordSet& r) { return r.text(QStringLiteral("조퇴")) == QStringLiteral("Y"); };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg근태, rs,
+             {{.col = 1, .field = "emp_id", .align = centre},
+              {.col = 2, .field = "이름"},
+              {.col = 3, .text = [](const RecordSet& r) {
+                   const QString d = r.text(QStringLiteral("day_detail_dt"));
+                   return d.isEmpty() ? QString() : QLatin1Char(' ') + FormatText(d, QStringLiteral("####/##/##"));
+               }},
+              {.col = 4, .field = "근태명", .align = centre,
+               .backColor = [](const RecordSet& r) {
+                   return r.text(QStringLiteral("근태명")) == QStringLiteral("년차휴가") ? QColor(255, 255, 0) : QColor();
+               }},
+              {.col = 5, .align = centre,
+               .text = [early](const RecordSet& r) { return early(r) ? QStringLiteral("조퇴") : QString(); },
+               .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }},
+              {.col = 6, .align = centre,
+               .text = [early](const RecordSet& r) { return early(r) ? r.text(QStringLiteral("퇴근시")) : QString(); }}},
+             options);
+}
+
+void PagePromotion::Cmd휴가사용조회_Click()
+{
+    BusyCursor busy;
+    Msfg연차사용->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(AnnualLeaveStatement(), rs))
+        return;
+    const int centre = flexAlignCenterCenter;
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg연차사용, rs,
+             {{.col = 1, .field = "emp_id", .align = centre},
+              {.col = 2, .field = "이름", .align = centre},
+              {.col = 3, .text = [](const RecordSet& r) {
+                   const QString d = r.text(QStringLiteral("comp_in_dt"));
+                   return d.isEmpty() ? QString() : QLatin1Char(' ') + FormatText(d, QStringLiteral("####/##/##"));
+               }},
+              {.col = 4, .text = [](const RecordSet& r) {
+                   return r.isNull(QStringLiteral("연차")) ? QString()
+                                                          : QString::number(CappedLeaveDays(int(r.number(QStringLiteral("연차")))));
+               }},
+              {.col = 5, .field = "연차사용"},
+              {.col = 6, .text = [](const RecordSet& r) {
+                   if (r.isNull(QStringLiteral("연차")))
+                       return QString();
+                   const int due = int(r.number(QStringLiteral("연차")));
+                   const int taken = int(r.number(QStringLiteral("연차사용")));
+                   return due > 0 ? QString::number(CappedLeaveDays(due) - taken) : QStringLiteral("0");
+               }}},
+             options);
 }

@@ -2,6 +2,7 @@
 // Page 2 "정기승급" of the HR window: on the left the regular pay-step promotion of a month, right
 // of the thin vertical frame the attendance inquiry by kind and the annual leave of the year.
 #include "hrpage.h"
+#include "hrrules.h"
 
 #include <functional>
 
@@ -23,6 +24,10 @@ public:
     void Query();
     // "정기승급": every target of the month raised one pay step, in one transaction.
     void Cmd21_Click();
+    // The attendance inquiry of the days from .. to for the employees the filter names.
+    void Cmd근태조회_Click(const QDate& from, const QDate& to, const EmployeeFilter& filter);
+    // The annual leave of the server's year.
+    void Cmd휴가사용조회_Click();
     // The window's query button, which the batch presses again after its commit.
     std::function<void()> runQueryButton;
 

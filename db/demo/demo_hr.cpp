@@ -220,4 +220,41 @@ void DemoHr(DemoContext& ctx)
             ctx.exec(DbKind::Erp, "insert into vodi.hpm_pay_master (emp_id,grd_cd,pay_div,daily_base_amt) values (?,?,?,?)",
                      {s.id, grade, QStringLiteral("%1").arg(afStep, 2, 10, QLatin1Char('0')), baseAmount(1 + i % 5, afStep, true)});
     }
+
+    // Attendance details of this year for the part's employees: days of annual leave ('24'), other
+    // kinds, early leaves with their time; 48101 joined this year and took leave too.
+    ctx.exec(DbKind::Erp,
+             "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,ENGAGE_FG,POS_CD,comp_in_dt) "
+             "values ('48101',?,'D210',null,1,52,?)",
+             {u("신입사"), ctx.day(QDate(today.year(), 1, 2))});
+    QStringList onLeave;
+    for (const HrEmployee& e : hrEmployees())
+        onLeave << u(e.id);
+    onLeave << QStringLiteral("48101");
+    const QStringList otherKinds{QStringLiteral("01"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"),
+                                 QStringLiteral("22"), QStringLiteral("25"), QStringLiteral("26"), QStringLiteral("31")};
+    const QDate yearStart(today.year(), 1, 2);
+    for (const QString& id : onLeave) {
+        const int days = ctx.between(2, 9);
+        for (int k = 0; k < days; ++k) {
+            const QDate d = yearStart.addDays(ctx.between(0, std::max(0, int(yearStart.daysTo(today)))));
+            ctx.exec(DbKind::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'24')",
+                     {id, ctx.day(d)});
+        }
+        // The last two weeks: other kinds now and then, early leaves with their hour and minute.
+        for (QDate d = today.addDays(-13); d <= today; d = d.addDays(1)) {
+            if (d.dayOfWeek() >= 6)
+                continue;
+            const int roll = ctx.between(1, 100);
+            if (roll <= 12)
+                ctx.exec(DbKind::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,?)",
+                         {id, ctx.day(d), ctx.pick(otherKinds)});
+            else if (roll <= 18)
+                ctx.exec(DbKind::Erp,
+                         "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd,prev_leave_fg,leave_hour,leave_min) "
+                         "values (?,?,'21','Y',?,?)",
+                         {id, ctx.day(d), QStringLiteral("%1").arg(ctx.between(13, 16)),
+                          QStringLiteral("%1").arg(ctx.between(0, 5) * 10, 2, 10, QLatin1Char('0'))});
+        }
+    }
 }

@@ -1,9 +1,15 @@
 -- HR tables of the main database (schema vodi).
 
+-- Attendance details, one row per employee and day with an entry: prp_cd the kind (class H648 of
+-- ICB_ETC_D; '24' a day of annual leave); prev_leave_fg 'Y' on an early leave, leave_hour and
+-- leave_min its time.
 create table vodi.ham_day_detail (
   emp_id         text,
   day_detail_dt  text,
-  prp_cd         text
+  prp_cd         text,
+  prev_leave_fg  text,
+  leave_hour     text,
+  leave_min      text
 );
 create index vodi.ham_day_detail_emp on ham_day_detail (emp_id, day_detail_dt);
 
