@@ -109,6 +109,7 @@ FrmHR1::FrmHR1(QWidget* parent)
     for (FlexGrid* g : {Page0->Msfg0, Page1->Msfg1, Page3->Msfg3, Page3->Msfg31, Page2->Msfg근태, Page2->Msfg연차사용})
         connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
     Page2->runQueryButton = [this] { CmdQry_Click(); };
+    Page3->employeeBoxText = [this] { return CboCust->currentText(); };
     connect(Page2->Cmd근태조회, &QPushButton::clicked, this,
             [this] { Page2->Cmd근태조회_Click(DTPicker1->date(), DTPicker2->date(), EmployeeFilterOf()); });
     // The query button is the window's default button: Enter presses it.
@@ -208,6 +209,7 @@ void FrmHR1::CmdQry_Click()
         case PageDirectoryIndex: Page0->Query(); break;
         case PageRetirementIndex: Page1->Query(v.employee); break;
         case PagePromotionIndex: Page2->Query(); break;
+        case PageMealsIndex: Page3->Query(QString::number(v.fromDay), QString::number(v.toDay)); break;
         default: break;
         }
     });

@@ -270,3 +270,74 @@ SqlBuilder ManualAttendanceUpdate(ManualAttendance kind, const QString& day, con
         .line(QStringLiteral("where  사번 = ") + q.bind(emp) + QStringLiteral(" and 일자 = ") + q.bind(day));
     return q;
 }
+
+SqlBuilder MealTotalsStatement(const QString& from, const QString& to)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select sum(점심) 점심,sum(저녁) 저녁 from tesmar.foodilsu where 일자 >= ") + q.bind(from)
+           + QStringLiteral(" and 일자 <= ") + q.bind(to));
+    return q;
+}
+
+SqlBuilder MealsPerEmployeeStatement(const QString& from, const QString& to, int payClass, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.사번,a.이름,sum(nvl(아침,0)) bf,sum(nvl(점심,0)) lunch,sum(nvl(저녁,0)) din,"
+                          "sum(nvl(특식여부,0)) sp,decode(기타2,'1','25일','2','말일','기타') 기타2"))
+        .line(QStringLiteral("from   tesmar.foodilsu a, tesmar.foodtk b"))
+        .line(QStringLiteral("where  일자 >= ") + q.bind(from))
+        .line(QStringLiteral("and    일자 <= ") + q.bind(to));
+    if (payClass >= 1 && payClass <= 4)
+        q.line(QStringLiteral("and    기타2 = ") + q.bind(QString::number(payClass)));
+    q.line(QStringLiteral("and    a.사번 = b.사번"));
+    if (!name.isEmpty())
+        q.line(QStringLiteral("and    a.이름 like ") + q.like(name));
+    q.line(QStringLiteral("group  by a.사번,a.이름,기타2"));
+    return q;
+}
+
+SqlBuilder MealsPerDayStatement(const QString& from, const QString& to, int payClass, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.일자,a.사번,a.이름,max(bf) bf,max(lunch) lunch,max(din) din,max(sp) sp,max(기타2) 기타2,"
+                          "max(점심시간) 점심시간,max(저녁시간) 저녁시간"))
+        .line(QStringLiteral("From"))
+        .line(QStringLiteral("       (select a.일자,a.사번,a.이름,sum(nvl(아침,0)) bf,sum(nvl(점심,0)) lunch,sum(nvl(저녁,0)) din,"
+                             "sum(nvl(특식여부,0)) sp,"))
+        .line(QStringLiteral("               decode(구분,'1','25일','2','말일','기타') 기타2,"))
+        .line(QStringLiteral("               decode(sign(sum(nvl(점심,0))),1,min(시간)) 점심시간,"))
+        .line(QStringLiteral("               decode(sign(sum(nvl(저녁,0))),1,min(시간)) 저녁시간"))
+        .line(QStringLiteral("        from   tesmar.foodilsu a"))
+        .line(QStringLiteral("        where  일자 >= ") + q.bind(from))
+        .line(QStringLiteral("        and    일자 <= ") + q.bind(to));
+    if (payClass >= 1 && payClass <= 4)
+        q.line(QStringLiteral("        and    구분 = ") + q.bind(QString::number(payClass)));
+    if (!name.isEmpty())
+        q.line(QStringLiteral("        and   이름 like ") + q.like(name));
+    q.line(QStringLiteral("        group  by a.일자,a.사번,a.이름,구분,점심,저녁) a"))
+        .line(QStringLiteral("group  by a.일자,a.사번,a.이름"));
+    return q;
+}
+
+SqlBuilder CardListStatement(bool visitorsOnly, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2 from tesmar.foodtk"));
+    if (visitorsOnly)
+        q.line(QStringLiteral("where 부서번호 ='30100' or 기타1 like '방문%' or 기타1 like '출입%'"));
+    else if (!name.isEmpty())
+        q.line(QStringLiteral("where 이름 like ") + q.like(name));
+    return q;
+}
+
+SqlBuilder CardSaveStatement(const MealCardEdit& e, const QString& user, const QString& ip)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE tesmar.foodtk SET 사번 = ") + q.bind(e.emp) + QStringLiteral(",부서명 = ") + q.bind(e.deptName)
+           + QStringLiteral(",이름 = ") + q.bind(e.name) + QStringLiteral(",직위 = ") + q.bind(e.position)
+           + QStringLiteral(",사용여부 = ") + q.bind(e.inUse) + QStringLiteral(",기타2 = ") + q.bind(e.payClass)
+           + QStringLiteral(",수정자 = ") + q.bind(user) + QStringLiteral(",수정ip = ") + q.bind(ip)
+           + QStringLiteral(",수정일 = sysdate"))
+        .line(QStringLiteral("WHERE  카드번호 = ") + q.bind(e.card));
+    return q;
+}

@@ -84,6 +84,22 @@ enum class ManualAttendance { CheckIn, CheckOut, Leave };
 SqlBuilder ManualAttendanceInsert(ManualAttendance kind, const QString& day, const QString& emp);
 SqlBuilder ManualAttendanceUpdate(ManualAttendance kind, const QString& day, const QString& emp);
 
+// The meal count of the days from .. to ('yyyymmdd'): the lunch and dinner sums of every meal; the
+// meals per employee with a card (`payClass` 1 to 4 the card's class, 0 every class) or per person
+// and day (the meals' class), of the names containing `name` when it is not empty.
+SqlBuilder MealTotalsStatement(const QString& from, const QString& to);
+SqlBuilder MealsPerEmployeeStatement(const QString& from, const QString& to, int payClass, const QString& name);
+SqlBuilder MealsPerDayStatement(const QString& from, const QString& to, int payClass, const QString& name);
+// The meal and ID cards: the visitor, access and drivers' cards (`visitorsOnly`), else those whose
+// holder's name contains `name` when it is not empty, else every card.
+SqlBuilder CardListStatement(bool visitorsOnly, const QString& name);
+// The save of one card's holder, department name, position, in-use flag and pay-day class,
+// stamped with the user, the PC's address and the server's time.
+struct MealCardEdit {
+    QString card, emp, deptName, name, position, inUse, payClass;
+};
+SqlBuilder CardSaveStatement(const MealCardEdit& e, const QString& user, const QString& ip);
+
 // The load's lists: every employee as "emp_id emp_nm", and the attendance kinds.
 SqlBuilder EmployeeListStatement();
 SqlBuilder AttendanceKindsStatement();

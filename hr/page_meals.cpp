@@ -1,8 +1,16 @@
 #include "page_meals.h"
 
+#include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
+#include "gridfill.h"
 #include "hrgrids.h"
+#include "hrrules.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+#include "routines.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -121,6 +129,8 @@ HrMealsPage::HrMealsPage(QWidget* parent)
     Cmd32 = new QPushButton(QStringLiteral("저장"), Frame1);
     Cmd32->setObjectName(QStringLiteral("Cmd32"));
     Place(Cmd32, 5100, 5250, 1150, 420);
+    // Nothing to save until a card is loaded.
+    Cmd32->setEnabled(false);
 
     Label10 = MakeLabel(Frame1, "Label10",
                         QStringLiteral("새로운 기사,경비 카드를 만들때에는 항상 직위란에 기사 또는 경비를 입력하셔야 합니다."));
@@ -149,10 +159,168 @@ HrMealsPage::HrMealsPage(QWidget* parent)
     Frame7 = frame(this, "Frame7", QString());
     PlaceOnPage(Frame7, 60, kGridTop, 3000, 1500);
     Frame7->hide();
+
+    connect(Cmd31, &QPushButton::clicked, this, &HrMealsPage::Cmd31_Click);
+    connect(Cmd32, &QPushButton::clicked, this, &HrMealsPage::Cmd32_Click);
+    connect(Msfg31, &FlexGrid::DblClick, this, &HrMealsPage::Msfg31_DblClick);
 }
 
 void HrMealsPage::LayoutGrids()
 {
     LayoutGrid(*Msfg3, MealHeadings(), 2);
     LayoutGrid(*Msfg31, CardHeadings(), 2);
+}
+
+namespace {
+// A day 'yyyymmdd' or a time 'hhmmss' as the meal grid shows it: a blank and the pattern; empty for none.
+GridTextRule patterned(const char* field, const char* pattern)
+{
+    return [f = QString::fromUtf8(field), p = QString::fromLatin1(pattern)](const RecordSet& rs) {
+        const QString v = rs.text(f);
+        return v.isEmpty() ? QString() : QLatin1Char(' ') + FormatText(v, p);
+    };
+}
+
+// Unchecks every button of an exclusive group.
+void clearOptions(QRadioButton* const* options, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        options[i]->setAutoExclusive(false);
+        options[i]->setChecked(false);
+        options[i]->setAutoExclusive(true);
+    }
+}
+} // namespace
+
+QString HrMealsPage::nameFilter() const
+{
+    return employeeBoxText ? employeeBoxText().trimmed() : QString();
+}
+
+void HrMealsPage::Query(const QString& from, const QString& to)
+{
+    LblCnt->clear();
+    LblCnt1->clear();
+    RecordSet rs;
+    if (OpenQuery(MealTotalsStatement(from, to), rs)) {
+        LblCnt->setText(rs.isNull(0) ? QStringLiteral("0") : QString::number(qint64(rs.number(0))));
+        LblCnt1->setText(rs.isNull(1) ? QStringLiteral("0") : QString::number(qint64(rs.number(1))));
+    }
+    rs.close();
+    int payClass = 0;
+    for (int i = 1; i < 5; ++i)
+        if (Opt1[i]->isChecked())
+            payClass = i;
+    const bool perEmployee = ChkEmp->isChecked();
+    const QString name = nameFilter();
+    Msfg3->setRows(1);
+    if (!OpenQuery(perEmployee ? MealsPerEmployeeStatement(from, to, payClass, name)
+                               : MealsPerDayStatement(from, to, payClass, name),
+                   rs))
+        return;
+    QList<GridColumn> cols;
+    if (!perEmployee)
+        cols << GridColumn{.col = 1, .text = patterned("일자", "@@@@/@@/@@")}
+             << GridColumn{.col = 2, .text = patterned("점심시간", "@@:@@:@@")}
+             << GridColumn{.col = 3, .text = patterned("저녁시간", "@@:@@:@@")};
+    cols << GridColumn{.col = 4, .field = "이름"} << GridColumn{.col = 5, .field = "bf"} << GridColumn{.col = 6, .field = "lunch"}
+         << GridColumn{.col = 7, .field = "din"} << GridColumn{.col = 8, .field = "sp", .format = "#,###"}
+         << GridColumn{.col = 9, .field = "기타2"};
+    GridFillOptions options;
+    options.rowHeight = 300;
+    RedrawOff off(*Msfg3);
+    FillGrid(*Msfg3, rs, cols, options);
+    // The totals row: the four sums as plain numbers on yellow.
+    qint64 totals[4] = {0, 0, 0, 0};
+    const char* fields[4] = {"bf", "lunch", "din", "sp"};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        for (int k = 0; k < 4; ++k)
+            totals[k] += qint64(rs.number(QString::fromLatin1(fields[k])));
+    const int row = Msfg3->Rows();
+    Msfg3->setRows(row + 1);
+    Msfg3->setRowHeight(row, 300);
+    for (int c = 1; c <= 8; ++c)
+        Msfg3->setCellBackColor(row, c, QColor(255, 255, 0));
+    Msfg3->setTextMatrix(row, 4, QStringLiteral("    합  계"));
+    for (int k = 0; k < 4; ++k)
+        Msfg3->setTextMatrix(row, 5 + k, QString::number(totals[k]));
+}
+
+void HrMealsPage::Cmd31_Click()
+{
+    Msfg31->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(CardListStatement(Chk31->isChecked(), nameFilter()), rs))
+        return;
+    const int centre = flexAlignCenterCenter;
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg31, rs,
+             {{.col = 1, .field = "카드번호"},
+              {.col = 2, .field = "부서번호"},
+              {.col = 3, .field = "부서명"},
+              {.col = 4, .field = "직위"},
+              {.col = 5, .field = "사번"},
+              {.col = 6, .field = "기타1"},
+              {.col = 7, .field = "이름"},
+              {.col = 8, .field = "사용여부", .align = centre},
+              {.col = 9, .field = "기타2", .align = centre}},
+             options);
+}
+
+void HrMealsPage::Msfg31_DblClick()
+{
+    const int row = Msfg31->MouseRow();
+    if (Msfg31->Rows() <= 1 || row < 1 || row >= Msfg31->Rows())
+        return;
+    Msfg31->setRow(row);
+    const auto cell = [this, row](int c) { return Msfg31->TextMatrix(row, c).trimmed(); };
+    Lbl카드->setText(cell(1));
+    Txt부서->setText(cell(3));
+    Txt직위->setText(cell(4));
+    Txt사번->setText(cell(5));
+    Txt이름->setText(cell(7));
+    (cell(8) == QStringLiteral("O") ? Opt사용[0] : Opt사용[1])->setChecked(true);
+    // A class other than 1 to 3 chooses no option; the save then keeps it.
+    const QString payClass = cell(9);
+    clearOptions(Opt월급일, 3);
+    bool isNumber = false;
+    const int n = payClass.toInt(&isNumber);
+    if (isNumber && n >= 1 && n <= 3)
+        Opt월급일[n - 1]->setChecked(true);
+    m_loadedClass = payClass.isEmpty() ? QStringLiteral("0") : payClass;
+    Msfg31->setCol(0);
+    Cmd32->setEnabled(true);
+}
+
+void HrMealsPage::Cmd32_Click()
+{
+    if (Txt사번->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("사번이 있어야 합니다."));
+        return;
+    }
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return;
+    MealCardEdit e;
+    e.card = Lbl카드->text().trimmed();
+    e.emp = Txt사번->text().trimmed();
+    e.deptName = Txt부서->text().trimmed();
+    e.name = Txt이름->text().trimmed();
+    e.position = Txt직위->text().trimmed();
+    e.inUse = Opt사용[0]->isChecked() ? QStringLiteral("O") : QString();
+    e.payClass = m_loadedClass;
+    for (int i = 0; i < 3; ++i)
+        if (Opt월급일[i]->isChecked())
+            e.payClass = QString::number(i + 1);
+    int changed = 0;
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = ExecuteStatement(Db::Erp, CardSaveStatement(e, Login().gUserId, GetLocalIp()), &changed);
+    }
+    if (!saved)
+        return;
+    // The card was removed meanwhile: nothing was saved.
+    MsgBox(changed > 0 ? QStringLiteral("수정되었습니다.") : QStringLiteral("저장오류 발생!!!"));
+    Cmd31_Click();
 }

@@ -3,6 +3,8 @@
 // and the register of the meal and ID cards in its frame.
 #include "hrpage.h"
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -15,6 +17,15 @@ class HrMealsPage : public HrPage {
 public:
     explicit HrMealsPage(QWidget* parent = nullptr);
     void LayoutGrids() override;
+    // The query button on this page: the meal totals and the meals of the days from .. to
+    // ('yyyymmdd') per person and day or per employee.
+    void Query(const QString& from, const QString& to);
+    // The card list; a double-click loads a card into the fields; the save of the loaded card.
+    void Cmd31_Click();
+    void Msfg31_DblClick();
+    void Cmd32_Click();
+    // The window's employee box, whose text filters the names (the whole trimmed text).
+    std::function<QString()> employeeBoxText;
 
     // The meal count.
     QGroupBox* Frame6;
@@ -49,4 +60,10 @@ public:
     QGroupBox* Frame2;
     QGroupBox* Frame3;
     QGroupBox* Frame7;
+
+private:
+    QString nameFilter() const;
+    // The pay-day class of the card loaded ("0" when it had none), written back when no class
+    // option is chosen.
+    QString m_loadedClass;
 };

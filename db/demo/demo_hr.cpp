@@ -257,4 +257,59 @@ void DemoHr(DemoContext& ctx)
                           QStringLiteral("%1").arg(ctx.between(0, 5) * 10, 2, 10, QLatin1Char('0'))});
         }
     }
+
+    // Meal and ID cards of the part (numbers 4848xxxx): the demo users' and the part's employees with
+    // pay-day classes 1 to 4 and a few without, drivers' cards of department 30100, access cards,
+    // some not in use; staff meals of the last two months up to today in every class, one person
+    // with two lunches on a day, meals of persons without a card.
+    struct Card { QString emp; QString name; QString dept; QString deptName; QString position; QString kind; QString payClass; bool inUse; };
+    QList<Card> cards{{QStringLiteral("10001"), u("김데모"), QStringLiteral("D110"), u("전산팀"), u("과장"), u("사원증"), QStringLiteral("1"), true},
+                      {QStringLiteral("20002"), u("이영업"), QStringLiteral("D210"), u("영업팀"), u("대리"), u("사원증"), QStringLiteral("2"), true},
+                      {QStringLiteral("30003"), u("박생산"), QStringLiteral("D310"), u("생산팀"), u("사원"), u("사원증"), QStringLiteral("3"), true}};
+    const QStringList classes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QString()};
+    int c = 0;
+    for (const HrEmployee& e : hrEmployees())
+        cards << Card{u(e.id), u(e.name), u(e.dept), deptNames.value(u(e.dept)), u("사원"), u("사원증"), classes[c++ % classes.size()],
+                      c % 7 != 0};
+    cards << Card{QStringLiteral("48201"), u("김기사"), QStringLiteral("30100"), u("배송팀"), u("기사"), u("기사"), QStringLiteral("1"), true}
+          << Card{QStringLiteral("48202"), u("이기사"), QStringLiteral("30100"), u("배송팀"), u("기사"), u("기사"), QStringLiteral("2"), false}
+          << Card{QStringLiteral("48203"), u("출입01(총무)"), QStringLiteral("10000"), u("총무팀"), u("출입"), u("출입증"), QString(), true}
+          << Card{QStringLiteral("48204"), u("출입02(생산)"), QStringLiteral("10000"), u("생산팀"), u("출입"), u("출입증"), QString(), false};
+    for (int i = 0; i < cards.size(); ++i) {
+        const Card& k = cards[i];
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.foodtk (카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2,수정자,수정일) "
+                 "values (?,?,?,?,?,?,?,?,?,'DEM10001',?)",
+                 {QStringLiteral("4848%1").arg(i + 1, 4, 10, QLatin1Char('0')), k.dept, k.deptName, k.position, k.emp, k.name,
+                  k.inUse ? QStringLiteral("O") : QString(), k.kind, k.payClass.isEmpty() ? QVariant() : QVariant(k.payClass),
+                  QDateTime(today.addDays(-90), QTime(9, 0))});
+    }
+    struct Eater { QString emp; QString name; QString payClass; };
+    QList<Eater> eaters;
+    for (const Card& k : cards.mid(0, cards.size() - 2))
+        eaters << Eater{k.emp, k.name, k.payClass.isEmpty() ? QStringLiteral("3") : k.payClass};
+    eaters << Eater{QStringLiteral("48301"), u("무카드"), QStringLiteral("3")} << Eater{QStringLiteral("48302"), u("임시직"), QStringLiteral("4")};
+    for (QDate d = today.addMonths(-2); d <= today; d = d.addDays(1)) {
+        if (d.dayOfWeek() == 7 && d != today)
+            continue;
+        for (int i = 0; i < eaters.size(); ++i) {
+            const Eater& e = eaters[i];
+            if (ctx.between(0, 9) < 3 && i != 0)
+                continue;
+            const auto meal = [&](int hour, int bf, int lunch, int din, const QVariant& special) {
+                ctx.exec(DbKind::Erp,
+                         "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분) values (?,?,?,?,?,?,?,?,?)",
+                         {ctx.day(d), QStringLiteral("%1%2%3").arg(hour, 2, 10, QLatin1Char('0')).arg(ctx.between(0, 59), 2, 10, QLatin1Char('0'))
+                                          .arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')),
+                          e.emp, e.name, bf, lunch, din, special, e.payClass});
+            };
+            if (ctx.between(0, 4) == 0)
+                meal(7, 1, 0, 0, QVariant());
+            meal(12, 0, 1, 0, ctx.between(0, 11) == 0 ? QVariant(1) : QVariant());
+            if (i == 0 && d.day() % 6 == 0)
+                meal(12, 0, 1, 0, QVariant());   // a second lunch on the card of the day
+            if (ctx.between(0, 3) == 0)
+                meal(18, 0, 0, 1, QVariant());
+        }
+    }
 }

@@ -102,7 +102,8 @@ const QList<DemoPartKeys>& DemoKeyTable()
         {QStringLiteral("hr"), {"tesmar.rfid_attend", "tesmar.근태대상", "vodi.hha_emp_master (employees 48001-48999)",
                                 "vodi.HPM_RETIRE_PAY", "vodi.ICB_ETC_D (class H604)", "vodi.hha_announce_history",
                                 "vodi.hpm_pay_master", "vodi.hpm_pay_div",
-                                "vodi.ham_day_detail (employees 48001-48999)"},
+                                "vodi.ham_day_detail (employees 48001-48999)", "tesmar.foodtk (cards 4848xxxx)",
+                                "tesmar.foodilsu (employees 10001, 20002, 30003, 48001-48999)"},
          {{"address", 48001, 48999, "employees"}}},
 
         {QStringLiteral("finance_cost"), {"tesmar.code (class 11)", "tesmar.a_rawmat", "tesmar.a_fuel", "tesmar.a_valexp",
