@@ -1,6 +1,6 @@
 // The HR window's customer directory over 30,000 address-book entries with addresses and
-// telephones: the time from the query button to the filled grid against the time of OpenQuery
-// alone on the same statement.
+// telephones, and its meal count per person and day over 60,000 meal rows: the time from the
+// query button to the filled grid against the time of OpenQuery alone on the same statement.
 #include "addressdirectory.h"
 #include "appsettings.h"
 #include "connections.h"
@@ -9,11 +9,14 @@
 #include "frmhr1.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "hrrules.h"
 #include "page_directory.h"
+#include "page_meals.h"
 #include "schema.h"
 #include "sqlbuilder.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "benchsupport.h"
@@ -24,6 +27,9 @@
 
 namespace {
 constexpr int kEntries = 30000;
+constexpr int kMeals = 60000;
+constexpr int kMealDays = 30;   // 2024-06-01 to 2024-06-30
+int g_mealRows = 0;             // rows the count per person and day gives
 FrmHR1* g_window = nullptr;
 
 bool fill(const QString& dir)
@@ -57,6 +63,17 @@ bool fill(const QString& dir)
                                 {an8, QStringLiteral("%1").arg(90000000 + r)}))
             return false;
     }
+    // A month of a large site's meals: 1,000 people, lunches, some breakfasts and dinners.
+    for (int r = 0; r < kMeals; ++r) {
+        const int person = r % 1000;
+        const int day = 1 + (r / 1000) % kMealDays;
+        const int kind = (r / (1000 * kMealDays)) % 2;   // lunch, then dinner
+        if (!exec("insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분) values (?,?,?,?,?,?,?,?,?)",
+                  {QStringLiteral("202406%1").arg(day, 2, 10, QLatin1Char('0')), kind ? QStringLiteral("181500") : QStringLiteral("121500"),
+                   QStringLiteral("%1").arg(50000 + person), QStringLiteral("식사자 %1").arg(person), 0, kind ? 0 : 1, kind ? 1 : 0,
+                   person % 17 == 0 ? QVariant(1) : QVariant(), QString::number(1 + person % 3)}))
+            return false;
+    }
     return c.commit(&e);
 }
 
@@ -65,6 +82,30 @@ void BM_QueryButton(benchmark::State& state)
     for (auto _ : state) {
         g_window->CmdQry_Click();
         if (g_window->Page0->Msfg0->Rows() != kEntries + 1)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_MealButton(benchmark::State& state)
+{
+    g_window->SSTab1->setCurrentIndex(FrmHR1::PageMealsIndex);
+    g_window->DTPicker1->setDate(QDate(2024, 6, 1));
+    g_window->DTPicker2->setDate(QDate(2024, 6, 30));
+    for (auto _ : state) {
+        g_window->CmdQry_Click();
+        if (g_window->Page3->Msfg3->Rows() != g_mealRows + 2)
+            state.SkipWithError("wrong row count");
+    }
+    g_window->SSTab1->setCurrentIndex(FrmHR1::PageDirectoryIndex);
+}
+
+void BM_MealOpenQueryAlone(benchmark::State& state)
+{
+    RecordSet rs;
+    for (auto _ : state) {
+        const bool rows = OpenQuery(MealsPerDayStatement(QStringLiteral("20240601"), QStringLiteral("20240630"), 0, QString()), rs);
+        benchmark::DoNotOptimize(rows);
+        if (rs.recordCount() != g_mealRows)
             state.SkipWithError("wrong row count");
     }
 }
@@ -103,9 +144,20 @@ int main(int argc, char** argv)
     window.Form_Load();
     window.SSTab1->setCurrentIndex(FrmHR1::PageDirectoryIndex);
     g_window = &window;
+    {
+        RecordSet rs;
+        OpenQuery(MealsPerDayStatement(QStringLiteral("20240601"), QStringLiteral("20240630"), 0, QString()), rs);
+        g_mealRows = rs.recordCount();
+        if (g_mealRows != 1000 * kMealDays) {
+            std::fprintf(stderr, "meal rows: %d\n", g_mealRows);
+            return 1;
+        }
+    }
 
     benchmark::RegisterBenchmark("BM_QueryButton", BM_QueryButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_OpenQueryAlone", BM_OpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_MealOpenQueryAlone", BM_MealOpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_MealButton", BM_MealButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -114,7 +166,8 @@ int main(int argc, char** argv)
     CloseErpConnection();
     if (!quiet.boxes.isEmpty())
         std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    if (!PrintRatio(reporter, "hr_directory_fill_ratio", "BM_QueryButton", "BM_OpenQueryAlone"))
+    if (!PrintRatio(reporter, "hr_directory_fill_ratio", "BM_QueryButton", "BM_OpenQueryAlone")
+        || !PrintRatio(reporter, "hr_meal_count_ratio", "BM_MealButton", "BM_MealOpenQueryAlone"))
         return 1;
     return 0;
 }
