@@ -184,11 +184,13 @@ GridTextRule patterned(const char* field, const char* pattern)
 // Unchecks every button of an exclusive group.
 void clearOptions(QRadioButton* const* options, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        options[i]->setAutoExclusive(false);
+    QButtonGroup* group = options[0]->group();
+    if (group)
+        group->setExclusive(false);
+    for (int i = 0; i < n; ++i)
         options[i]->setChecked(false);
-        options[i]->setAutoExclusive(true);
-    }
+    if (group)
+        group->setExclusive(true);
 }
 } // namespace
 
