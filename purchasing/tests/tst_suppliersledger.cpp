@@ -189,8 +189,11 @@ private slots:
             QCOMPARE(tel.CellBackColor(r, 1), QColor(255, 255, 0));
             QVERIFY(tel.CellBackColor(r, 0) != QColor(255, 255, 0));
         }
+        // Over the cell, 500 twips right and 20 below its corner, kept inside the page.
         const QRect cell = p.Msfg1->visualRect(p.Msfg1->gridModel()->index(1, 8));
-        QCOMPARE(p.Fme01->pos(), p.Msfg1->viewport()->mapTo(&p, cell.topLeft()) + QPoint(px(500), px(20)));
+        const QPoint over = p.Msfg1->viewport()->mapTo(&p, cell.topLeft()) + QPoint(px(500), px(20));
+        QCOMPARE(p.Fme01->pos(), QPoint(std::min(over.x(), p.width() - p.Fme01->width()), std::min(over.y(), p.height() - p.Fme01->height())));
+        QVERIFY(p.rect().contains(p.Fme01->geometry()));
 
         // Another supplier's telephone refills the frame.
         p.Msfg1_DblClick(3, 8);
