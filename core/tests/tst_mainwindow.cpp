@@ -148,10 +148,10 @@ private slots:
         TestDatabase db;
         OracleSqlite::setClock(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
         for (const char* d : {"20240105", "20240212", "20240430", "20240502"})
-            QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail values ('12345',?,'24')", {QString(d)}));
-        QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail values ('12345','20231229','24')"));
-        QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail values ('12345','20240301','01')"));
-        QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail values ('99999','20240301','24')"));
+            QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values ('12345',?,'24')", {QString(d)}));
+        QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values ('12345','20231229','24')"));
+        QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values ('12345','20240301','01')"));
+        QVERIFY(db.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values ('99999','20240301','24')"));
         SetLoginState(user("전산"));
         Frm1Main w;
         w.Form_Load();
