@@ -76,10 +76,10 @@ QStringList missingFrom(QStringList a, const QStringList& b)
     return a;
 }
 
-QMap<QString, QStringList> generate(const QString& dir, const QList<DemoPart>& parts)
+QMap<QString, QStringList> generate(const QString& dir, const QList<DemoPart>& parts, const QDate& today = kToday)
 {
     QString error;
-    if (!CreateDemoDatabase(dir, kToday, &error, parts))
+    if (!CreateDemoDatabase(dir, today, &error, parts))
         qWarning("demo: %s", qPrintable(error));
     return dump(dir);
 }
@@ -198,6 +198,40 @@ private slots:
         // The code table's 비고1 exists and the rows that set none keep it empty.
         QCOMPARE(count("select count(*) from tesmar.code where 분류 = '02' and 코드 = '02' and 비고1 is null"), 1);
         ResetConnectionsForTests();
+    }
+
+    // The plant's day reports (material usage, bulk shipments, flashing work) have rows for
+    // today whatever the weekday, a Sunday included.
+    void plantReportsReachToday_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("Friday") << kToday;
+        QTest::newRow("Sunday") << QDate(2024, 3, 3);
+    }
+    void plantReportsReachToday()
+    {
+        QFETCH(QDate, today);
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QList<DemoPart> reports;
+        for (const DemoPart& p : DemoParts())
+            if (p.name == QLatin1String("reports"))
+                reports << p;
+        QCOMPARE(reports.size(), 1);
+        const auto rows = generate(dir.path(), reports, today);
+        const QString day = today.toString(QStringLiteral("yyyyMMdd"));
+        const QString slash = today.toString(QStringLiteral("yyyy/MM/dd"));
+        auto rowsOf = [&](const char* table, const QString& first) {
+            int n = 0;
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                if (it.key().endsWith(QLatin1Char('/') + QLatin1String(table)))
+                    for (const QString& r : it.value())
+                        n += r.startsWith(first + QLatin1Char('|')) ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(rowsOf("rpt_material", day), 20);
+        QVERIFY(rowsOf("rpt_bulkship", slash) >= 2);
+        QCOMPARE(rowsOf("rpt_flashing", slash), 2);
     }
 
     // Each demo login gets in with "demo" and sees its department's menus.

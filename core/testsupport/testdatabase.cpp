@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace xovtest {
 
@@ -63,6 +66,41 @@ QString standInConnection(const QString& databaseFile)
 } // namespace xovtest
 
 namespace {
+// The company's server reports a DATE to its ODBC driver as a timestamp with its time of day; the
+// SQLite ODBC driver reports a column declared "date" as a day and drops the time. For the ODBC
+// run the template's DATE columns are declared "timestamp" instead: the same affinity on disk,
+// and the engine reads both as a DATE.
+void declareDatesAsTimestamps(const QString& file)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        qFatal("test database: cannot open %s", qPrintable(file));
+    QList<QPair<QString, QString>> tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "select name, sql from sqlite_master where type = 'table' and sql is not null", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
+    sqlite3_finalize(st);
+    static const QRegularExpression dateType(QStringLiteral("\\bdate\\b"), QRegularExpression::CaseInsensitiveOption);
+    sqlite3_exec(h, "pragma writable_schema = on", nullptr, nullptr, nullptr);
+    for (const auto& [name, sql] : tables) {
+        QString changed = sql;
+        changed.replace(dateType, QStringLiteral("timestamp"));
+        if (changed == sql)
+            continue;
+        sqlite3_prepare_v2(h, "update sqlite_master set sql = ? where type = 'table' and name = ?", -1, &st, nullptr);
+        const QByteArray a = changed.toUtf8(), b = name.toUtf8();
+        sqlite3_bind_text(st, 1, a.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, b.constData(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            qFatal("test database: %s", sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+    }
+    sqlite3_exec(h, "pragma writable_schema = off", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
 // The database files made from the schema once per test program, in a folder of their own that
 // lives as long as the program; each test gets copies of them, so that no test sees another's rows.
 void copyFromSchemaTemplate(const ConnectionProfile& p)
@@ -78,6 +116,11 @@ void copyFromSchemaTemplate(const ConnectionProfile& p)
         QString err;
         if (!CreateDatabaseFiles(t, &err))
             qFatal("test database: %s", qPrintable(err));
+        if (xovtest::odbcRun()) {
+            declareDatesAsTimestamps(t.mainFile());
+            for (const auto& s : t.schemas())
+                declareDatesAsTimestamps(t.schemaFile(s));
+        }
         made.insert(key);
     }
     QStringList files{p.mainFile()};

@@ -33,12 +33,13 @@ void DemoReports(DemoContext& ctx)
         }
     }
 
-    // The plant: bulk shipments, flashing work and material usage of the last 60 days.
+    // The plant: bulk shipments, flashing work and material usage of the last 60 days, Sundays
+    // off but today always worked, so the reports of the day show rows on any day.
     struct Material { const char* code; const char* name; };
     const QList<Material> materials{{"M001", "옥수수"}, {"M002", "대두박"}, {"M003", "소맥피"}, {"M004", "당밀"}, {"M005", "석회석"}};
     for (int d = 0; d <= 60; ++d) {
         const QDate day = today.addDays(-d);
-        if (day.dayOfWeek() == 7)
+        if (day.dayOfWeek() == 7 && day != today)
             continue;
         const QString slash = day.toString(QStringLiteral("yyyy/MM/dd"));
         for (int i = 0, n = ctx.between(2, 5); i < n; ++i) {

@@ -127,9 +127,6 @@ private slots:
 
     void dateKeepsItsTimeOfDay()
     {
-        if (xovtest::odbcRun())
-            QSKIP("The SQLite ODBC driver reports a column declared DATE as SQL_DATE and drops its time of day; "
-                  "Oracle's driver reports a DATE as a timestamp with its time.");
         TestDatabase db;
         QVERIFY(writeRow(2, QStringLiteral("time"), 1, QDateTime(QDate(2024, 3, 1), QTime(8, 30, 5))));
         RecordSet rs;
