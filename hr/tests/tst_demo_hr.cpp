@@ -7,12 +7,15 @@
 #include "gridmouse.h"
 #include "hrtest.h"
 #include "page_directory.h"
+#include "page_meals.h"
 #include "page_promotion.h"
 #include "page_retirement.h"
 #include "recordset.h"
 #include "testmain.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -127,6 +130,39 @@ private slots:
         QCOMPARE(ids.count(QStringLiteral("48001")), 2);   // two qualifying orders on one day
         shoot(QStringLiteral("113-page2.png"));
         QVERIFY(msgs.boxes.isEmpty());
+    }
+
+    // The staff meals of this month, per person and day and per employee: the demo's meals of
+    // every class reach today, and the two sums above the grid count them.
+    void mealsOfThisMonth()
+    {
+        HrDemoDatabase demo;
+        QVERIFY(demo.ok);
+        ScriptedMessageService msgs;
+        FrmHR1 w;
+        QVERIFY(openForDemoUser(w));
+        w.SSTab1->setCurrentIndex(FrmHR1::PageMealsIndex);
+        const QDate today = QDate::currentDate();
+        w.DTPicker1->setDate(QDate(today.year(), today.month(), 1));
+        w.DTPicker2->setDate(today);
+        w.Page3->ChkEmp->setChecked(true);
+        w.CmdQry->click();
+        QVERIFY(w.Page3->Msfg3->Rows() > 2);
+        w.Page3->ChkEmp->setChecked(false);
+        w.CmdQry->click();
+        const FlexGrid& g = *w.Page3->Msfg3;
+        QVERIFY(g.Rows() > 2);
+        QVERIFY(w.Page3->LblCnt->text().toInt() > 0);
+        QVERIFY(w.Page3->LblCnt1->text().toInt() > 0);
+        QStringList days;
+        for (int r = 1; r < g.Rows(); ++r)
+            days << g.TextMatrix(r, 1) + g.TextMatrix(r, 2) + g.TextMatrix(r, 3);
+        QVERIFY2(days.join(QLatin1Char(' ')).contains(today.toString(QStringLiteral("yyyy-MM-dd")))
+                     || days.join(QLatin1Char(' ')).contains(today.toString(QStringLiteral("yyyyMMdd")))
+                     || days.join(QLatin1Char(' ')).contains(today.toString(QStringLiteral("yyyy/MM/dd"))),
+                 qPrintable(days.mid(0, 3).join(QLatin1Char(' '))));
+        shoot(QStringLiteral("110-page3.png"));
+        QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
     }
 };
 
