@@ -1,22 +1,28 @@
 #include "frmactbiz.h"
 
+#include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "menurights.h"
 #include "messages.h"
 #include "page_cardupload.h"
+#include "page_salesbonds.h"
 #include "picturebutton.h"
 #include "routines.h"
 #include "twips.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 FlexGrid* pageGrid(QWidget* page, const char* name, int left, int top, int width, int height)
@@ -26,7 +32,40 @@ FlexGrid* pageGrid(QWidget* page, const char* name, int left, int top, int width
     PlaceOnPage(g, left, top, width, height);
     return g;
 }
+
+constexpr int kMaxLines = 65000;
+
+// The buttons of a page stay off while a load or a save runs.
+class ButtonsOff {
+public:
+    explicit ButtonsOff(const QList<QWidget*>& buttons)
+        : m_buttons(buttons)
+    {
+        for (QWidget* b : m_buttons)
+            b->setEnabled(false);
+    }
+    ~ButtonsOff()
+    {
+        for (QWidget* b : m_buttons)
+            b->setEnabled(true);
+    }
+    ButtonsOff(const ButtonsOff&) = delete;
+    ButtonsOff& operator=(const ButtonsOff&) = delete;
+
+private:
+    QList<QWidget*> m_buttons;
+};
 } // namespace
+
+QString TextWithout(QStringView text, QStringView chars)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text)
+        if (!chars.contains(ch))
+            out += ch;
+    return out;
+}
 
 ActBizSizes ActBizResize(int h, int w)
 {
@@ -72,11 +111,10 @@ FrmActBiz::FrmActBiz(QWidget* parent)
     SSTab1->addTab(PageUsers, QStringLiteral("카드사용자"));
     Msfg01 = pageGrid(PageUsers, "Msfg01", 60, 1100, 18500, 7000);
 
-    PageSalesBonds = new QWidget;
-    PageSalesBonds->setObjectName(QStringLiteral("PageSalesBonds"));
-    SSTab1->addTab(PageSalesBonds, QStringLiteral("매출채권 Upload"));
-    Msfg06 = pageGrid(PageSalesBonds, "Msfg06", 60, 1100, 7600, 6900);
-    Msfg07 = pageGrid(PageSalesBonds, "Msfg07", 7800, 1100, 10900, 6900);
+    SalesBonds = new PageSalesBondUpload(this);
+    SSTab1->addTab(SalesBonds, QStringLiteral("매출채권 Upload"));
+    Msfg06 = SalesBonds->Msfg06;
+    Msfg07 = SalesBonds->Msfg07;
 
     // The window opens on the sales-bond page, as it was designed.
     SSTab1->setCurrentIndex(PageSales);
@@ -101,10 +139,7 @@ void FrmActBiz::Form_Load()
 {
     Dtp1->setDate(QDate::currentDate());
     CardUpload->LayoutGrid();
-    SetGridHeadings(*Msfg06, {{"No", 500}, {"작성일", 1000}, {"승인번호", 1100}, {"사업자번호", 1400}, {"합계액", 1100},
-                              {"공급가", 1000}, {"세액", 1000}, {"비고", 2000}});
-    SetGridHeadings(*Msfg07, {{"No", 500}, {"승인번호", 1100}, {"작성일", 1000}, {"사업자번호", 1200}, {"합계액", 1200},
-                              {"공급가", 1200}, {"세액", 1000}, {"비고", 2000}, {"거래처", 3000}, {"", 200}});
+    SalesBonds->LayoutGrids();
     SetGridHeadings(*Msfg01, {{"No", 500}, {"이름", 1000}, {"사번", 800}, {"부서", 800}, {"카드번호", 2000},
                               {"GL코드", 800}, {"회사코드", 800}, {"사용유무", 500}});
     for (int c = 0; c < Msfg01->Cols(); ++c)
@@ -140,7 +175,9 @@ void FrmActBiz::resizeEvent(QResizeEvent* event)
 
 void FrmActBiz::CmdQry_Click()
 {
-    // The card list and the invoice inquiry come with their pages; the upload page has none.
+    // The card list comes with its page; the card upload page has no inquiry.
+    if (SSTab1->currentIndex() == PageSales)
+        SalesBonds->Inquiry();
 }
 
 void FrmActBiz::CmdEx_Click()
@@ -174,6 +211,134 @@ void FrmActBiz::Pipe_Close()
 void FrmActBiz::P_Bar(QProgressBar* bar, int percent)
 {
     StepProgressBar(bar, percent);
+}
+
+void FrmActBiz::EndProgress(QProgressBar* bar)
+{
+    bar->setValue(bar->minimum());
+    bar->setVisible(false);
+}
+
+void FrmActBiz::uploadLoadFailed(const UploadPageParts& page, int row, const std::function<void()>& failed)
+{
+    page.grid->setRows(1);
+    page.path->clear();
+    Pipe_Close();
+    EndProgress(page.bar);
+    if (failed)
+        failed();
+    MsgBox((row > 0 ? QString::number(row) : QString()) + QStringLiteral("줄 오류"));
+}
+
+bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
+                                const std::function<void()>& failed)
+{
+    FlexGrid& grid = *page.grid;
+    grid.setRows(1);
+    Pipe_Close();
+    const QString path = Messages().openFile(QStringLiteral("테이블에 맞는 엑셀파일을 선택해 주세요!!!"), QString(),
+                                             QStringLiteral("엑셀파일 (*.xls *.xlsx);;모든파일 (*)"));
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        uploadLoadFailed(page, 0, failed);
+        return false;
+    }
+    page.path->setText(path);
+    Pipes(path);
+    if (hh1.currentSheet() < 0) {
+        uploadLoadFailed(page, 0, failed);
+        return false;
+    }
+    const int rows = V_rows;
+    if (rows > kMaxLines) {
+        MsgBox(QStringLiteral("엑셀의 데이타가 65000 line을 넘지않게 하세요."));
+        Pipe_Close();
+        return false;
+    }
+    int failedRow = 0;
+    {
+        ButtonsOff off(page.buttons);
+        BusyCursor busy;
+        RedrawOff still(grid);
+        grid.setRows(rows + 1);
+        My_Pt = 0;
+        bool counting = true;   // the bar follows the rows up to the first without column A
+        for (int r = 1; r <= rows; ++r) {
+            grid.setTextMatrix(r, 0, QString::number(r));
+            for (int c = 1; c <= columns; ++c)
+                grid.setTextMatrix(r, c, QStringView(hh1.text(r, c)).trimmed());
+            if (rowRead && !rowRead(r)) {
+                failedRow = r;
+                break;
+            }
+            if (counting && grid.textView(r, 1).isEmpty())
+                counting = false;
+            const int pt = int(qint64(r) * 100 / rows);
+            if (counting && pt != My_Pt) {
+                My_Pt = pt;
+                P_Bar(page.bar, pt);
+            }
+        }
+        // Dates and numbers are wider than the designed columns.
+        if (failedRow == 0)
+            WidenColumnsToFit(grid);
+    }
+    if (failedRow != 0) {
+        uploadLoadFailed(page, failedRow, failed);
+        return false;
+    }
+    EndProgress(page.bar);
+    Pipe_Close();
+    return true;
+}
+
+int FrmActBiz::SaveUploadRows(const UploadPageParts& page, const QString& handler,
+                              const std::function<UploadRowSaved(Transaction& t, int row)>& saveRow)
+{
+    const int n = page.grid->Rows();
+    int inserted = 0;
+    int failedRow = 0;
+    DbError failure;
+    {
+        ButtonsOff off(page.buttons);
+        BusyCursor busy;
+        Transaction t(Db::Erp, handler);
+        if (!t.ok())
+            return -1;
+        t.setOwnErrorBox();
+        My_Pt = 0;
+        for (int r = 1; r < n; ++r) {
+            const int pt = int(std::round(std::round(double(r) / n * 1000.0) / 10.0));
+            if (pt != My_Pt) {
+                My_Pt = pt;
+                P_Bar(page.bar, pt);
+            }
+            const UploadRowSaved saved = saveRow(t, r);
+            if (saved == UploadRowSaved::Failed) {
+                failedRow = r;
+                break;
+            }
+            if (saved == UploadRowSaved::Inserted)
+                ++inserted;
+        }
+        if (failedRow == 0) {
+            if (inserted == 0)
+                t.rollback();
+            else if (!t.commit())
+                failedRow = n - 1;
+        }
+        if (failedRow != 0) {
+            failure = t.error();
+            t.rollback();
+        }
+        EndProgress(page.bar);
+    }
+    if (failedRow == 0)
+        return inserted;
+    QString text = QString::number(failedRow) + QStringLiteral(" 번째 저장오류 발생!!!");
+    if (failure.isSet())
+        text += QLatin1Char('\n') + failure.description;
+    MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
+    return -1;
 }
 
 bool FrmActBiz::CheckWriteRight()

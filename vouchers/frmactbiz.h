@@ -7,12 +7,32 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class FlexGrid;
 class PageCardUpload;
+class PageSalesBondUpload;
 class QDateEdit;
+class QLabel;
 class QProgressBar;
 class QTabWidget;
 class QToolButton;
+class Transaction;
+
+// The parts of an upload page its load and save work on: the grid of the sheet's rows, the label
+// of the loaded path, the page's progress bar and the buttons kept off while they run.
+struct UploadPageParts {
+    FlexGrid* grid = nullptr;
+    QLabel* path = nullptr;
+    QProgressBar* bar = nullptr;
+    QList<QWidget*> buttons;
+};
+
+// A text without any of the characters `chars` (a sheet's amount without ",", a number without "-").
+QString TextWithout(QStringView text, QStringView chars);
+
+// What the save of an upload page made of one grid row.
+enum class UploadRowSaved { Inserted, Present, Failed };
 
 // The sizes the window's resize gives its tab set and grids, in twips; -1 leaves a size as
 // designed. Heights follow a window taller than 6000 twips, widths one wider than 9000.
@@ -48,6 +68,22 @@ public:
     void Pipe_Close();
     // One step of an upload page's progress bar (shown; a full bar back to 0; hidden at 0).
     void P_Bar(QProgressBar* bar, int percent);
+    // The bar back to 0 and hidden.
+    static void EndProgress(QProgressBar* bar);
+
+    // The load of an upload page: the file the user picks, its first sheet's rows (at most 65000)
+    // in the grid's columns 1 to `columns`, trimmed, column 0 the row number, the bar following
+    // the rows up to the first without a column A. `rowRead` is called after each row is written;
+    // false fails the load at that row. A failed or cancelled load empties the grid, clears the
+    // path, runs `failed` and shows the row followed by "줄 오류". False when nothing was loaded.
+    bool LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
+                         const std::function<void()>& failed = {});
+    // The save of an upload page: `saveRow` for every grid row in one transaction on the main
+    // connection (its statements through the transaction, which shows no box of its own), the bar
+    // moving; committed when a row was inserted, rolled back otherwise. The rows inserted, or -1
+    // after the box naming the row that failed (" 번째 저장오류 발생!!!" and the database's reason).
+    int SaveUploadRows(const UploadPageParts& page, const QString& handler,
+                       const std::function<UploadRowSaved(Transaction& t, int row)>& saveRow);
 
     // The window's writes are the card-work menu's: false, after "권한이 없습니다.", for a user
     // whose menus do not reach it. Every write handler asks first.
@@ -69,10 +105,13 @@ public:
     QWidget* PageUsers;
     FlexGrid* Msfg01;
     // Page 2 "매출채권 Upload": the uploaded invoices and the inquiry.
-    QWidget* PageSalesBonds;
-    FlexGrid* Msfg06;
+    PageSalesBondUpload* SalesBonds;
+    FlexGrid* Msfg06;   // SalesBonds' grids
     FlexGrid* Msfg07;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void uploadLoadFailed(const UploadPageParts& page, int row, const std::function<void()>& failed);
 };

@@ -6,9 +6,6 @@
 #include "messages.h"
 #include "recordset.h"
 #include "twips.h"
-#include "writeprogress.h"
-
-#include <QApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,18 +81,6 @@ void refuse(QLineEdit* box, const QString& text)
     box->selectAll();
 }
 
-// The first column of a one-row lookup inside the run; Failed after the query's own box.
-QueryOutcome lookup(Transaction& t, const SqlBuilder& q, QVariant* value)
-{
-    RecordSet rs;
-    // The run shows its own failures in the log; a read shows the query's box as every read does.
-    t.setOwnErrorBox(false);
-    const QueryOutcome o = t.query(q, rs);
-    t.setOwnErrorBox(true);
-    if (o == QueryOutcome::Rows)
-        *value = rs.value(0);
-    return o;
-}
 } // namespace
 
 void FrmITCard::Cmd전송_Click()
@@ -118,105 +103,46 @@ void FrmITCard::Cmd전송_Click()
     if (!CheckWriteRight())
         return;
 
-    enum class End { Committed, Abandoned, Failed };
-    End end = End::Failed;
-    int count = 0;
-    DbError failure;
-    QString failureText;
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd전송_Click"), Transaction::OwnErrorBox);
-        if (!t.ok()) {
-            failure = t.error();
-        } else {
-            const ErpStamp stamp = ReadErpStamp();
-            RecordSet rs;
-            t.setOwnErrorBox(false);
-            const QueryOutcome selected = t.query(CardRunSelection(from, to, include, exclude), rs);
-            t.setOwnErrorBox(true);
-            end = End::Committed;
-            if (selected == QueryOutcome::Failed) {
-                end = End::Failed;
-            } else if (!stamp.isValid()) {
-                end = End::Failed;
-                failure.number = kErrConnectionClosed;
-                failureText = QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다.");
-            }
-            std::unique_ptr<WriteProgressDialog> progress;
-            if (end == End::Committed && rs.recordCount() > 0)
-                progress = std::make_unique<WriteProgressDialog>(this, QStringLiteral("법인카드 자동 전표생성"),
-                                                                 QStringLiteral("ERP 자료생성 중입니다."), rs.recordCount());
-            for (rs.moveFirst(); end == End::Committed && !rs.eof(); rs.moveNext()) {
-                CardVoucher v;
-                if (!ReadCardVoucher(rs, &v, &failureText)) {
-                    end = End::Failed;
-                    failure.number = 13;
-                    break;
-                }
-                // The merchant as a supplier, or a new one.
-                const QString digits = WithoutBlanks(rs.text(QStringLiteral("mest_biz_no"))).remove(QLatin1Char('-'));
-                QVariant supplier;
-                const QueryOutcome found = lookup(t, SupplierLookup(digits), &supplier);
-                if (found == QueryOutcome::Failed) {
-                    MsgBox(QStringLiteral("거래처 읽기 오류"));
-                    end = End::Abandoned;
-                    break;
-                }
-                if (found == QueryOutcome::Empty || supplier.isNull()) {
-                    QVariant last;
-                    if (lookup(t, LastSupplierNumber(), &last) == QueryOutcome::Failed) {
-                        MsgBox(QStringLiteral("거래처 읽기 오류"));
-                        end = End::Abandoned;
-                        break;
-                    }
-                    // The first supplier of the range when there is none yet.
-                    const qint64 number = last.isNull() ? 200000 : last.toLongLong() + 1;
-                    const NewSupplier s{number, digits, rs.text(QStringLiteral("mest_nm")), v.erpUser};
-                    if (!WriteSupplier(t, s, stamp)) {
-                        end = End::Failed;
-                        break;
-                    }
-                    supplier = number;
-                }
-                QVariant key;
-                const QueryOutcome drawn = lookup(t, NewBatchKey(), &key);
-                if (drawn != QueryOutcome::Rows || key.toString().isEmpty()) {
-                    end = End::Abandoned;
-                    break;
-                }
-                v.batchKey = key.toString();
-                v.supplier = supplier;
-                if (!WriteCardVoucher(t, v, stamp)
-                    || !t.executeChanging(MarkApprovalSent(v.batchKey, rs.value(QStringLiteral("카드번호")),
-                                                           rs.value(QStringLiteral("apv_no")),
-                                                           rs.value(QStringLiteral("apv_can_yn"))))) {
-                    end = End::Failed;
-                    break;
-                }
-                ++count;
-                progress->step(count);
-            }
-            progress.reset();
-            if (end == End::Committed && !t.commit())
-                end = End::Failed;
-            if (end != End::Committed) {
-                if (t.error().isSet())
-                    failure = t.error();
-                t.rollback();
-            }
+    using End = VoucherRunEnd;
+    RunVouchers(QStringLiteral("Cmd전송_Click"), CardRunSelection(from, to, include, exclude),
+                [](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why) {
+        CardVoucher v;
+        QString reason;
+        if (!ReadCardVoucher(rs, &v, &reason)) {
+            *why = {reason, 13};
+            return End::Failed;
         }
-    }
-    const QString now = LogStamp(QDateTime::currentDateTime());
-    if (end == End::Abandoned)
-        return;
-    if (end == End::Failed) {
-        const QString description = failureText.isEmpty() ? failure.description : failureText;
-        PutLogLine(now + QLatin1Char(' ') + description + QStringLiteral(" : ") + QString::number(failure.number));
-        return;
-    }
-    PutLogLine(count > 0 ? now + QLatin1Char(' ') + QString::number(count) + QStringLiteral("건이 입력되었습니다.")
-                         : now + QStringLiteral(" 입력할 내용이 없습니다."));
-    QString why;
-    if (!CmdFilesave_Click(&why))
-        PutLogLine(LogStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + why + QStringLiteral(" : 0"));
+        // The merchant as a supplier, or a new one.
+        const QString digits = WithoutBlanks(rs.text(QStringLiteral("mest_biz_no"))).remove(QLatin1Char('-'));
+        QVariant supplier;
+        const QueryOutcome found = VoucherRunLookup(t, SupplierLookup(digits), &supplier);
+        if (found == QueryOutcome::Failed) {
+            MsgBox(QStringLiteral("거래처 읽기 오류"));
+            return End::Abandoned;
+        }
+        if (found == QueryOutcome::Empty || supplier.isNull()) {
+            QVariant last;
+            if (VoucherRunLookup(t, LastSupplierNumber(), &last) == QueryOutcome::Failed) {
+                MsgBox(QStringLiteral("거래처 읽기 오류"));
+                return End::Abandoned;
+            }
+            // The first supplier of the range when there is none yet.
+            const qint64 number = last.isNull() ? 200000 : last.toLongLong() + 1;
+            const NewSupplier s{number, digits, rs.text(QStringLiteral("mest_nm")), v.erpUser};
+            if (!WriteSupplier(t, s, stamp))
+                return End::Failed;
+            supplier = number;
+        }
+        QVariant key;
+        const QueryOutcome drawn = VoucherRunLookup(t, NewBatchKey(), &key);
+        if (drawn != QueryOutcome::Rows || key.toString().isEmpty())
+            return End::Abandoned;
+        v.batchKey = key.toString();
+        v.supplier = supplier;
+        if (!WriteCardVoucher(t, v, stamp)
+            || !t.executeChanging(MarkApprovalSent(v.batchKey, rs.value(QStringLiteral("카드번호")),
+                                                   rs.value(QStringLiteral("apv_no")), rs.value(QStringLiteral("apv_can_yn")))))
+            return End::Failed;
+        return End::Committed;
+    });
 }

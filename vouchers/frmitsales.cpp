@@ -1,7 +1,12 @@
 #include "frmitsales.h"
 
 #include "appsettings.h"
+#include "cardrun.h"
+#include "connections.h"
 #include "controls.h"
+#include "messages.h"
+#include "recordset.h"
+#include "salesrun.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -60,6 +65,7 @@ FrmIT매출::FrmIT매출(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     layoutLower();
+    connect(Cmd전송, &QPushButton::clicked, this, &FrmIT매출::Cmd전송_Click);
 }
 
 void FrmIT매출::loadMore()
@@ -77,4 +83,44 @@ void FrmIT매출::layoutLower()
     Label5->move(px(240), notesTop + px(60));
     Label6->move(px(240), notesTop + px(60) + Label5->height() + px(30));
     Txt메시지->setGeometry(px(240), px(kLogTop), w, notesTop - px(kLogTop) - px(60));
+}
+
+void FrmIT매출::Cmd전송_Click()
+{
+    const QString from = WithoutBlanks(Txt승인일1->text());
+    const QString to = WithoutBlanks(Txt승인일2->text());
+    if (!IsDayText(from) || !IsDayText(to)) {
+        MsgBox(QStringLiteral("일자입력이 잘못되었습니다."));
+        return;
+    }
+    if (!CheckWriteRight())
+        return;
+    // The run's key, drawn before anything is written.
+    QString key;
+    {
+        RecordSet rs;
+        const QueryOutcome drawn = RunQuery(Db::Erp, NewBatchKey(), rs);
+        if (drawn == QueryOutcome::Failed)
+            return;
+        if (drawn == QueryOutcome::Rows)
+            key = rs.text(0);
+        if (key.isEmpty()) {
+            MsgBox(QStringLiteral("EDBT KEY 오류 발생"));
+            return;
+        }
+    }
+
+    int counter = 0;
+    RunVouchers(QStringLiteral("Cmd전송_Click"), SalesRunSelection(from, to),
+                [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure*) {
+        SalesInvoice v = ReadSalesInvoice(rs);
+        v.batchKey = key;
+        v.counter = QString::number(++counter);
+        // An invoice whose customer the ERP does not know is refused here, and the run with it.
+        if (!WriteSalesInvoice(t, v, stamp)
+            || !t.executeChanging(MarkInvoiceSent(key, rs.value(QStringLiteral("승인번호")), rs.value(QStringLiteral("작성일")),
+                                                  rs.value(QStringLiteral("사업자번호")))))
+            return VoucherRunEnd::Failed;
+        return VoucherRunEnd::Committed;
+    });
 }

@@ -12,6 +12,9 @@ class FrmIT매출 : public VoucherRunWindow {
 public:
     explicit FrmIT매출(QWidget* parent = nullptr);
 
+    // "ERP 자료생성": the sales voucher run.
+    void Cmd전송_Click();
+
     QPushButton* CmdCust;    // "매출거래처 생성"
     QLabel* Label5;          // older notes
     QLabel* Label6;

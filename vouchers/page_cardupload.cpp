@@ -11,49 +11,10 @@
 #include "recordset.h"
 #include "twips.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolButton>
-
-#include <cmath>
-
-namespace {
-constexpr int kMaxLines = 65000;
-
-// A text without the character `c`.
-QString without(QStringView text, QChar c)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar ch : text)
-        if (ch != c)
-            out += ch;
-    return out;
-}
-
-// The buttons of the page stay off while a load or a save runs.
-class ButtonsOff {
-public:
-    explicit ButtonsOff(std::initializer_list<QWidget*> buttons)
-        : m_buttons(buttons)
-    {
-        for (QWidget* b : m_buttons)
-            b->setEnabled(false);
-    }
-    ~ButtonsOff()
-    {
-        for (QWidget* b : m_buttons)
-            b->setEnabled(true);
-    }
-    ButtonsOff(const ButtonsOff&) = delete;
-    ButtonsOff& operator=(const ButtonsOff&) = delete;
-
-private:
-    QList<QWidget*> m_buttons;
-};
-} // namespace
 
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
                       QStringView businessNo, CardApproval* out)
@@ -63,15 +24,15 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
     double day = 0;
     if (!ParseNumber(digits, &day))
         return false;
-    if (!ParseNumber(without(amount, QLatin1Char(',')), &out->amount)
-        || !ParseNumber(without(vat, QLatin1Char(',')), &out->vat))
+    if (!ParseNumber(TextWithout(amount, u","), &out->amount)
+        || !ParseNumber(TextWithout(vat, u","), &out->vat))
         return false;
     if (number.isEmpty())
         return false;
     out->date = PlainNumberText(day);
     out->number = number.toString();
-    out->card = without(card, QLatin1Char('-'));
-    out->businessNo = without(businessNo, QLatin1Char('-'));
+    out->card = TextWithout(card, u"-");
+    out->businessNo = TextWithout(businessNo, u"-");
     return true;
 }
 
@@ -175,68 +136,14 @@ void PageCardUpload::LayoutGrid()
                               {"부가세", 1000}, {"사업자번호", 1200}});
 }
 
-void PageCardUpload::endProgress()
+UploadPageParts PageCardUpload::parts() const
 {
-    ProgressBar1->setValue(ProgressBar1->minimum());
-    ProgressBar1->setVisible(false);
-}
-
-void PageCardUpload::loadFailed(int row)
-{
-    Msfg05->setRows(1);
-    Lbl_Path->clear();
-    m_window->Pipe_Close();
-    endProgress();
-    MsgBox((row > 0 ? QString::number(row) : QString()) + QStringLiteral("줄 오류"));
+    return {Msfg05, Lbl_Path, ProgressBar1, {Cmd51, Cmd53}};
 }
 
 void PageCardUpload::Cmd51_Click()
 {
-    Msfg05->setRows(1);
-    m_window->Pipe_Close();
-    const QString path = Messages().openFile(QStringLiteral("테이블에 맞는 엑셀파일을 선택해 주세요!!!"), QString(),
-                                             QStringLiteral("엑셀파일 (*.xls *.xlsx);;모든파일 (*)"));
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        loadFailed(0);
-        return;
-    }
-    Lbl_Path->setText(path);
-    m_window->Pipes(path);
-    if (m_window->hh1.currentSheet() < 0) {
-        loadFailed(0);
-        return;
-    }
-    const int rows = m_window->V_rows;
-    if (rows > kMaxLines) {
-        MsgBox(QStringLiteral("엑셀의 데이타가 65000 line을 넘지않게 하세요."));
-        m_window->Pipe_Close();
-        return;
-    }
-    {
-        ButtonsOff off{Cmd51, Cmd53};
-        BusyCursor busy;
-        RedrawOff still(*Msfg05);
-        Msfg05->setRows(rows + 1);
-        const Workbook& sheet = m_window->hh1;
-        m_window->My_Pt = 0;
-        bool counting = true;   // the bar follows the rows up to the first without a date
-        for (int r = 1; r <= rows; ++r) {
-            Msfg05->setTextMatrix(r, 0, QString::number(r));
-            for (int c = 1; c <= 6; ++c)
-                Msfg05->setTextMatrix(r, c, QStringView(sheet.text(r, c)).trimmed());
-            if (counting && Msfg05->textView(r, 1).isEmpty())
-                counting = false;
-            const int pt = int(qint64(r) * 100 / rows);
-            if (counting && pt != m_window->My_Pt) {
-                m_window->My_Pt = pt;
-                m_window->P_Bar(ProgressBar1, pt);
-            }
-        }
-        // Dates, card and business numbers are wider than the designed columns.
-        WidenColumnsToFit(*Msfg05);
-    }
-    endProgress();
-    m_window->Pipe_Close();
+    m_window->LoadUploadSheet(parts(), 6, {});
 }
 
 void PageCardUpload::Cmd53_Click()
@@ -245,69 +152,26 @@ void PageCardUpload::Cmd53_Click()
         return;
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
-    const int n = Msfg05->Rows();
-    int inserted = 0;
     double total = 0;
-    int failedRow = 0;
-    DbError failure;
-    {
-        ButtonsOff off{Cmd51, Cmd53};
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd53_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();
-        SqlBuilder count = CardApprovalCount();
-        SqlBuilder insert = CardApprovalInsert();
-        const QString user = gUserId;
-        RecordSet rs;
-        CardApproval a;
-        m_window->My_Pt = 0;
-        for (int r = 1; r < n; ++r) {
-            const int pt = int(std::round(std::round(double(r) / n * 1000.0) / 10.0));
-            if (pt != m_window->My_Pt) {
-                m_window->My_Pt = pt;
-                m_window->P_Bar(ProgressBar1, pt);
-            }
-            if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
-                                  Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a)) {
-                failedRow = r;
-                break;
-            }
-            total += a.amount;
-            BindCardApproval(count, insert, a, user);
-            if (t.query(count, rs) != QueryOutcome::Rows) {
-                failedRow = r;
-                break;
-            }
-            const bool stored = rs.value(0).toLongLong() != 0;
-            rs.close();
-            if (stored)
-                continue;
-            if (!t.execute(insert)) {
-                failedRow = r;
-                break;
-            }
-            ++inserted;
-        }
-        if (failedRow == 0) {
-            if (inserted == 0)
-                t.rollback();
-            else if (!t.commit())
-                failedRow = n - 1;
-        }
-        if (failedRow != 0) {
-            failure = t.error();
-            t.rollback();
-        }
-        endProgress();
-    }
-    if (failedRow != 0) {
-        QString text = QString::number(failedRow) + QStringLiteral(" 번째 저장오류 발생!!!");
-        if (failure.isSet())
-            text += QLatin1Char('\n') + failure.description;
-        MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
-        return;
-    }
-    MsgBox(CardSaveReport(inserted, total));
+    SqlBuilder count = CardApprovalCount();
+    SqlBuilder insert = CardApprovalInsert();
+    const QString user = gUserId;
+    RecordSet rs;
+    CardApproval a;
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](Transaction& t, int r) {
+        if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
+                              Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a))
+            return UploadRowSaved::Failed;
+        total += a.amount;
+        BindCardApproval(count, insert, a, user);
+        if (t.query(count, rs) != QueryOutcome::Rows)
+            return UploadRowSaved::Failed;
+        const bool stored = rs.value(0).toLongLong() != 0;
+        rs.close();
+        if (stored)
+            return UploadRowSaved::Present;
+        return t.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
+    });
+    if (inserted >= 0)
+        MsgBox(CardSaveReport(inserted, total));
 }

@@ -2,6 +2,7 @@
 // Page "카드내역 Upload" of the card-work window: the card company's approval workbook (first
 // sheet, columns A to F, no heading row) read into the grid, and its new approvals saved into
 // tesmar.biz카드사내역 in one transaction.
+#include "frmactbiz.h"
 #include "sqlbuilder.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 class FlexGrid;
-class FrmActBiz;
 class QLabel;
 class QProgressBar;
 class QToolButton;
@@ -63,7 +63,6 @@ public:
     FlexGrid* Msfg05;
 
 private:
-    void loadFailed(int row);
-    void endProgress();
+    UploadPageParts parts() const;
     FrmActBiz* m_window;
 };

@@ -5,10 +5,13 @@
 #include "controls.h"
 #include "menurights.h"
 #include "messages.h"
+#include "recordset.h"
 #include "routines.h"
 #include "twips.h"
 #include "windowregistry.h"
+#include "writeprogress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +19,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+QueryOutcome VoucherRunLookup(Transaction& t, const SqlBuilder& q, QVariant* value)
+{
+    RecordSet rs;
+    t.setOwnErrorBox(false);
+    const QueryOutcome o = t.query(q, rs);
+    t.setOwnErrorBox(true);
+    if (o == QueryOutcome::Rows)
+        *value = rs.value(0);
+    return o;
+}
 
 VoucherRange DefaultVoucherRange(const QDate& today)
 {
@@ -127,6 +141,69 @@ void VoucherRunWindow::Cmd메시지삭제_Click()
 void VoucherRunWindow::PutLogLine(const QString& line)
 {
     Txt메시지->setPlainText(line + QLatin1Char('\n') + Txt메시지->toPlainText());
+}
+
+VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBuilder& selection, const VoucherRunRow& eachRow,
+                                            bool saveFile)
+{
+    using End = VoucherRunEnd;
+    End end = End::Failed;
+    int count = 0;
+    VoucherRunFailure failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
+        if (t.ok()) {
+            const ErpStamp stamp = ReadErpStamp();
+            RecordSet rs;
+            t.setOwnErrorBox(false);
+            const QueryOutcome selected = t.query(selection, rs);
+            t.setOwnErrorBox(true);
+            end = End::Committed;
+            if (selected == QueryOutcome::Failed) {
+                end = End::Failed;
+            } else if (!stamp.isValid()) {
+                end = End::Failed;
+                failure = {QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다."), kErrConnectionClosed};
+            }
+            std::unique_ptr<WriteProgressDialog> progress;
+            if (end == End::Committed && rs.recordCount() > 0)
+                progress = std::make_unique<WriteProgressDialog>(this, windowTitle(), QStringLiteral("ERP 자료생성 중입니다."),
+                                                                 rs.recordCount());
+            for (rs.moveFirst(); end == End::Committed && !rs.eof(); rs.moveNext()) {
+                end = eachRow(t, rs, stamp, &failure);
+                if (end != End::Committed)
+                    break;
+                ++count;
+                progress->step(count);
+            }
+            progress.reset();
+            if (end == End::Committed && !t.commit())
+                end = End::Failed;
+            if (end != End::Committed)
+                t.rollback();
+        }
+        if (end == End::Failed && failure.reason.isEmpty() && t.error().isSet())
+            failure = {t.error().description, t.error().number};
+    }
+    LogRunEnd(end, count, failure, saveFile);
+    return end;
+}
+
+void VoucherRunWindow::LogRunEnd(VoucherRunEnd end, int count, const VoucherRunFailure& failure, bool saveFile)
+{
+    if (end == VoucherRunEnd::Abandoned)
+        return;
+    const QString now = LogStamp(QDateTime::currentDateTime());
+    if (end == VoucherRunEnd::Failed) {
+        PutLogLine(now + QLatin1Char(' ') + failure.reason + QStringLiteral(" : ") + QString::number(failure.number));
+        return;
+    }
+    PutLogLine(count > 0 ? now + QLatin1Char(' ') + QString::number(count) + QStringLiteral("건이 입력되었습니다.")
+                         : now + QStringLiteral(" 입력할 내용이 없습니다."));
+    QString why;
+    if (saveFile && !CmdFilesave_Click(&why))
+        PutLogLine(LogStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + why + QStringLiteral(" : 0"));
 }
 
 bool VoucherRunWindow::CmdFilesave_Click(QString* error)

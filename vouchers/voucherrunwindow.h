@@ -2,11 +2,20 @@
 // What the two voucher windows share ("법인카드 자동 전표생성" and "매출전표 일괄 생성"): the title,
 // the date range with its proposal at load, the run and clear buttons, the message log with its
 // save to a dated file in the log folder, the ERP Julian date and the check of the window's right.
+#include "erprows.h"
+
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class RecordSet;
+class SqlBuilder;
+class Transaction;
+enum class QueryOutcome;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +30,20 @@ VoucherRange DefaultVoucherRange(const QDate& today);
 
 // The stamp a log line starts with: "yyyy/mm/dd hh:mm:ss".
 QString LogStamp(const QDateTime& at);
+
+// How a run ended: committed; abandoned after a box of its own (nothing logged); failed (rolled
+// back, its reason logged).
+enum class VoucherRunEnd { Committed, Abandoned, Failed };
+
+// A run's failure as its log line names it.
+struct VoucherRunFailure {
+    QString reason;
+    qint64 number = 0;
+};
+
+// The first column of a one-row read inside a run's transaction (which shows no box of its own):
+// a failing read shows the query's box, as every read does, and fails the transaction.
+QueryOutcome VoucherRunLookup(Transaction& t, const SqlBuilder& q, QVariant* value);
 
 class VoucherRunWindow : public QWidget {
     Q_OBJECT
@@ -42,6 +65,21 @@ public:
     bool CheckWriteRight() const;
     // Puts a line of the log on top of the older ones.
     void PutLogLine(const QString& line);
+    // The log of a run's end: a failed run's line (the stamp, the reason, " : " and its number); a
+    // committed run's count followed by "건이 입력되었습니다.", or " 입력할 내용이 없습니다." when it
+    // wrote nothing, then the log file when `saveFile` (a file that cannot be written: its line).
+    void LogRunEnd(VoucherRunEnd end, int count, const VoucherRunFailure& failure, bool saveFile = true);
+
+    // One row of a run: Committed when it is written; Failed (with the reason in `why` unless the
+    // transaction's error tells it) or Abandoned stop the run.
+    using VoucherRunRow =
+        std::function<VoucherRunEnd(Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why)>;
+    // The body of a run: in one transaction on the main connection (showing no box of its own)
+    // the database's stamp, the rows of `selection` each through `eachRow` with the progress, and
+    // the commit; anything else rolls everything back. Then the log as LogRunEnd writes it.
+    // Returns how the run ended.
+    VoucherRunEnd RunVouchers(const QString& handler, const SqlBuilder& selection, const VoucherRunRow& eachRow,
+                              bool saveFile = true);
     // The file the last save wrote.
     QString lastLogFile() const { return m_lastLogFile; }
 

@@ -138,6 +138,25 @@ create table tesmar.biz카드사내역 (
   primary key (승인일, 승인번호)
 );
 
+-- The sales tax invoices uploaded from the accounting team's workbook: 작성일 'yyyymmdd', the
+-- approval number's last 8 characters, the customer's business number without dashes. 저장여부
+-- 'N' until the sales voucher run replaces it by the key of the batch that took the invoice. One
+-- row per approval number, day and business number.
+create table tesmar.엑셀매출전표 (
+  승인번호    text not null check (length(승인번호) <= 8),
+  작성일      text not null check (length(작성일) <= 8),
+  사업자번호  text not null,
+  합계액      number,
+  공급가      number,
+  세액        number,
+  비고        text,
+  저장여부    text check (length(저장여부) <= 9),
+  입력자      text,
+  입력일      date,
+  primary key (승인번호, 작성일, 사업자번호)
+);
+create index tesmar.엑셀매출전표_day on 엑셀매출전표 (작성일);
+
 -- Engine tables of the main database (not of this schema): the sessions and locks that the
 -- server's v$session and v$lock views show. A session kill removes a session and its locks.
 create table main."v$session" (

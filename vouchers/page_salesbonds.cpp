@@ -1,0 +1,283 @@
+#include "page_salesbonds.h"
+
+#include "cardrun.h"
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "picturebutton.h"
+#include "recordset.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+// An amount of the sheet: its text without "," as a number.
+bool readAmount(QStringView text, double* value)
+{
+    return ParseNumber(TextWithout(text, u","), value);
+}
+
+QLabel* colouredLabel(QWidget* parent, const char* name, const QString& text, unsigned bgr)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(bgr).name()));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->adjustSize();
+    return l;
+}
+
+// A total's label: right aligned on its light background.
+QLabel* totalLabel(QWidget* parent, const char* name, unsigned bgr)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Bgr(bgr));
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Box);
+    return l;
+}
+} // namespace
+
+bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
+                      QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out)
+{
+    // A day written with dots is stored as its digits too: the run and the inquiry compare yyyymmdd.
+    const QString day = TextWithout(date, u"-/.");
+    if (!IsDayText(day))
+        return false;
+    if (!readAmount(total, &out->total) || !readAmount(supply, &out->supply) || !readAmount(tax, &out->tax))
+        return false;
+    out->date = day;
+    out->number = number.right(8).toString();
+    out->businessNo = TextWithout(businessNo, u"-");
+    out->remark = remark.trimmed().toString();
+    return true;
+}
+
+SqlBuilder SalesBondCount()
+{
+    SqlBuilder q;
+    const QString number = q.bind(QString());
+    const QString date = q.bind(QString());
+    const QString business = q.bind(QString());
+    q.line(QStringLiteral("select count(*) from tesmar.엑셀매출전표 where 승인번호 = ") + number + QStringLiteral(" and 작성일 = ")
+           + date + QStringLiteral(" and 사업자번호 = ") + business);
+    return q;
+}
+
+SqlBuilder SalesBondInsert()
+{
+    SqlBuilder q;
+    QStringList values;
+    for (int i = 0; i < 7; ++i)
+        values << q.bind(QString());
+    const QString user = q.bind(QString());
+    q.line(QStringLiteral("INSERT INTO tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) values(")
+           + values.join(QLatin1Char(',')) + QStringLiteral(",'N',") + user + QStringLiteral(",sysdate)"));
+    return q;
+}
+
+void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId)
+{
+    count.rebind(0, row.number);
+    count.rebind(1, row.date);
+    count.rebind(2, row.businessNo);
+    insert.rebind(0, row.number);
+    insert.rebind(1, row.date);
+    insert.rebind(2, row.businessNo);
+    insert.rebind(3, row.total);
+    insert.rebind(4, row.supply);
+    insert.rebind(5, row.tax);
+    insert.rebind(6, row.remark);
+    insert.rebind(7, userId);
+}
+
+SqlBuilder SalesBondInquiry(const QDate& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.*,f_bizplay('8',사업자번호) 거래처명"));
+    q.line(QStringLiteral("from   tesmar.엑셀매출전표 a"));
+    q.line(QStringLiteral("where  작성일 like ") + q.likePrefix(month.toString(QStringLiteral("yyyyMM"))));
+    q.line(QStringLiteral("order  by 작성일,승인번호"));
+    return q;
+}
+
+PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
+    : m_window(window)
+{
+    setObjectName(QStringLiteral("PageSalesBondUpload"));
+    Label3 = new QLabel(QStringLiteral("엑셀파일 선택   ☞"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    PlaceOnPage(Label3, 150, 600);
+    Cmd54 = PictureButton(this, "Cmd54", QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"), QStringLiteral("엑셀불러오기"));
+    PlaceOnPage(Cmd54, 1900, 420, 900, 660);
+    Cmd55 = PictureButton(this, "Cmd55", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장하기"));
+    PlaceOnPage(Cmd55, 2860, 420, 900, 660);
+    ProgressBar2 = new QProgressBar(this);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
+    PlaceOnPage(ProgressBar2, 3960, 200, 3700, 270);
+    ProgressBar2->setVisible(false);
+    Lbl_Path2 = new QLabel(this);
+    Lbl_Path2->setObjectName(QStringLiteral("Lbl_Path2"));
+    Lbl_Path2->setAutoFillBackground(true);
+    QPalette path = Lbl_Path2->palette();
+    path.setColor(QPalette::Window, Bgr(0x00800000));
+    path.setColor(QPalette::WindowText, Bgr(0x00FFFFFF));
+    Lbl_Path2->setPalette(path);
+    Lbl_Path2->setIndent(4);
+    PlaceOnPage(Lbl_Path2, 3960, 580, 3700, 330);
+
+    Label1 = colouredLabel(this, "Label1", QStringLiteral("엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."), 0x000000FF);
+    PlaceOnPage(Label1, 7900, 150);
+    Label2 = colouredLabel(this, "Label2", QStringLiteral("카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."), 0x00008000);
+    PlaceOnPage(Label2, 7900, 480);
+    Label4 = new QLabel(QStringLiteral("엑셀 업로드한 내용 조회"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    PlaceOnPage(Label4, 7800, 830);
+
+    // The captions of the totals, one line beside each of the three labels.
+    LblTotals = new QLabel(QStringLiteral("합계액\n공급가\n세   액"), this);
+    LblTotals->setObjectName(QStringLiteral("LblTotals"));
+    PlaceOnPage(LblTotals, 14000, 100, 700, 900);
+    Lbl합계액 = totalLabel(this, "Lbl합계액", 0x00C0FFC0);
+    PlaceOnPage(Lbl합계액, 14750, 100, 2200, 290);
+    Lbl공급가 = totalLabel(this, "Lbl공급가", 0x00FFFFC0);
+    PlaceOnPage(Lbl공급가, 14750, 400, 2200, 290);
+    Lbl세액 = totalLabel(this, "Lbl세액", 0x00C0FFFF);
+    PlaceOnPage(Lbl세액, 14750, 700, 2200, 290);
+
+    Msfg06 = new FlexGrid(this);
+    Msfg06->setObjectName(QStringLiteral("Msfg06"));
+    PlaceOnPage(Msfg06, 60, 1100, 7600, 6900);
+    Msfg07 = new FlexGrid(this);
+    Msfg07->setObjectName(QStringLiteral("Msfg07"));
+    PlaceOnPage(Msfg07, 7800, 1100, 10900, 6900);
+
+    connect(Cmd54, &QToolButton::clicked, this, &PageSalesBondUpload::Cmd54_Click);
+    connect(Cmd55, &QToolButton::clicked, this, &PageSalesBondUpload::Cmd55_Click);
+}
+
+void PageSalesBondUpload::LayoutGrids()
+{
+    SetGridHeadings(*Msfg06, {{"No", 500}, {"작성일", 1000}, {"승인번호", 1100}, {"사업자번호", 1400}, {"합계액", 1100},
+                              {"공급가", 1000}, {"세액", 1000}, {"비고", 2000}});
+    SetGridHeadings(*Msfg07, {{"No", 500}, {"승인번호", 1100}, {"작성일", 1000}, {"사업자번호", 1200}, {"합계액", 1200},
+                              {"공급가", 1200}, {"세액", 1000}, {"비고", 2000}, {"거래처", 3000}, {"", 200}});
+}
+
+UploadPageParts PageSalesBondUpload::parts() const
+{
+    return {Msfg06, Lbl_Path2, ProgressBar2, {Cmd54, Cmd55}};
+}
+
+void PageSalesBondUpload::clearTotals()
+{
+    for (QLabel* l : {Lbl합계액, Lbl공급가, Lbl세액})
+        l->clear();
+}
+
+void PageSalesBondUpload::Cmd54_Click()
+{
+    double sums[3] = {0, 0, 0};
+    const bool loaded = m_window->LoadUploadSheet(
+        parts(), 7,
+        [&](int r) {
+            for (int i = 0; i < 3; ++i) {
+                double v = 0;
+                if (!readAmount(Msfg06->textView(r, 4 + i), &v))
+                    return false;
+                sums[i] += v;
+            }
+            return true;
+        },
+        [this] { clearTotals(); });
+    if (!loaded)
+        return;
+    const QString pattern = QStringLiteral("#,##0");
+    Lbl합계액->setText(FormatNumber(sums[0], pattern));
+    Lbl공급가->setText(FormatNumber(sums[1], pattern));
+    Lbl세액->setText(FormatNumber(sums[2], pattern));
+}
+
+void PageSalesBondUpload::Cmd55_Click()
+{
+    if (!FrmActBiz::CheckWriteRight())
+        return;
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return;
+    SqlBuilder count = SalesBondCount();
+    SqlBuilder insert = SalesBondInsert();
+    const QString user = gUserId;
+    RecordSet rs;
+    SalesBondRow row;
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](Transaction& t, int r) {
+        const FlexGrid& g = *Msfg06;
+        if (!ReadSalesBondRow(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5),
+                              g.textView(r, 6), g.textView(r, 7), &row))
+            return UploadRowSaved::Failed;
+        BindSalesBondRow(count, insert, row, user);
+        // A failed test fails the save: a row skipped on a failed read could be stored twice.
+        if (t.query(count, rs) != QueryOutcome::Rows)
+            return UploadRowSaved::Failed;
+        const bool stored = rs.value(0).toLongLong() != 0;
+        rs.close();
+        if (stored)
+            return UploadRowSaved::Present;
+        return t.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
+    });
+    if (inserted >= 0)
+        MsgBox(QString::number(inserted) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
+}
+
+void PageSalesBondUpload::Inquiry()
+{
+    RecordSet rs;
+    BusyCursor busy;
+    if (!OpenQuery(SalesBondInquiry(m_window->Dtp1->date()), rs)) {
+        Msfg07->setRows(1);
+        return;
+    }
+    const QColor red = Bgr(0x000000FF);
+    const QColor green = Bgr(0x0000FF00);
+    const QString amount = QStringLiteral("#,##0");
+    QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("승인번호")},
+        {.col = 2, .field = QStringLiteral("작성일")},
+        {.col = 3, .field = QStringLiteral("사업자번호"), .totalText = QStringLiteral("합계")},
+        {.col = 4, .field = QStringLiteral("합계액"), .format = amount, .total = GridTotal::Sum},
+        {.col = 5, .field = QStringLiteral("공급가"), .format = amount, .total = GridTotal::Sum},
+        // A tax of 0 shows empty and counts 0.
+        {.col = 6, .field = QStringLiteral("세액"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+         .totalFormat = amount},
+        {.col = 7, .field = QStringLiteral("비고")},
+        {.col = 8, .field = QStringLiteral("거래처명"),
+         .backColor = [red](const RecordSet& r) { return r.value(QStringLiteral("거래처명")).toString().isEmpty() ? red : QColor(); }},
+        {.col = 9, .field = QStringLiteral("저장여부"),
+         .backColor = [green](const RecordSet& r) { return r.text(QStringLiteral("저장여부")) == QLatin1String("N") ? green : QColor(); }},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    options.totalRowHeight = 300;
+    const int n = FillGrid(*Msfg07, rs, columns, options);
+    // The total's caption and figures on yellow.
+    const QColor yellow = Bgr(0x0000FFFF);
+    for (int c = 3; c <= 6; ++c)
+        Msfg07->setCellBackColor(n + 1, c, yellow);
+}

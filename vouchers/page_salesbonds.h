@@ -1,0 +1,77 @@
+#pragma once
+// Page "매출채권 Upload" of the card-work window: the month's issued sales tax invoices read from
+// a workbook (first sheet, columns A to G, no heading row) with the totals of their amounts, the
+// new ones saved into tesmar.엑셀매출전표 as not yet sent, and the inquiry of a month of the table.
+#include "frmactbiz.h"
+#include "sqlbuilder.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+
+class FlexGrid;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+// One tax invoice as the save writes it.
+struct SalesBondRow {
+    QString number;       // the last 8 characters of the approval number
+    QString date;         // yyyymmdd
+    QString businessNo;   // without "-"
+    double total = 0;
+    double supply = 0;
+    double tax = 0;
+    QString remark;       // trimmed
+};
+
+// The grid's seven texts (date, approval number, business number, total, supply, tax, remark) as
+// the table takes them. The date loses every "-", "/" and "." and must then be a day written
+// yyyymmdd; amounts lose their "," and must read as numbers. False otherwise.
+bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
+                      QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out);
+
+// The statements of the save, built once and rebound for every row: the count of stored rows with
+// an invoice's approval number, date and business number, and the insert of one invoice ('N', the
+// uploading user, the database's time).
+SqlBuilder SalesBondCount();
+SqlBuilder SalesBondInsert();
+void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId);
+
+// The invoices of a month with their customer's name, by day and approval number.
+SqlBuilder SalesBondInquiry(const QDate& month);
+
+class PageSalesBondUpload : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageSalesBondUpload(FrmActBiz* window);
+
+    // The grids' columns and caption rows, as the window's load sets them.
+    void LayoutGrids();
+
+    void Cmd54_Click();     // reads a workbook into the grid, with the totals
+    void Cmd55_Click();     // saves the grid's new invoices
+    // The query button on this page: the month of the window's date in Msfg07.
+    void Inquiry();
+
+    QLabel* Label1;         // "엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."
+    QLabel* Label2;         // "카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."
+    QLabel* Label3;         // "엑셀파일 선택   ☞"
+    QLabel* Label4;         // "엑셀 업로드한 내용 조회"
+    QLabel* LblTotals;      // the captions of the three totals
+    QToolButton* Cmd54;     // "엑셀불러오기"
+    QToolButton* Cmd55;     // "DB저장하기"
+    QLabel* Lbl_Path2;
+    QProgressBar* ProgressBar2;
+    QLabel* Lbl합계액;
+    QLabel* Lbl공급가;
+    QLabel* Lbl세액;
+    FlexGrid* Msfg06;
+    FlexGrid* Msfg07;
+
+private:
+    UploadPageParts parts() const;
+    void clearTotals();
+    FrmActBiz* m_window;
+};
