@@ -137,7 +137,8 @@ int DemoKilogramsPerUnit(const QString& uom);
 void DemoLab(DemoContext& ctx);
 
 // The card and voucher part: the card company's rows of most of the approvals and its approval
-// workbook (DemoCardSampleFile) of the latest 150, a third of them already stored.
+// workbook (DemoCardSampleFile) of the latest 150, a third of them already stored; the uploaded
+// sales tax invoices of this month and the last and this month's sheet (DemoSalesBondSampleFile).
 void DemoVouchers(DemoContext& ctx);
 // A corporate-card approval of the demo: the same list for every part that reads it.
 struct DemoCardApproval {
@@ -153,6 +154,8 @@ struct DemoCardApproval {
 QList<DemoCardApproval> DemoCardApprovals(const QDate& today);
 // The card company's sample workbook in a data folder.
 QString DemoCardSampleFile(const QString& dataDir);
+// The accounting team's sample workbook of this month's sales tax invoices in a data folder.
+QString DemoSalesBondSampleFile(const QString& dataDir);
 // Writes a one-sheet .xlsx: each row's values from column A on, a QDate as a date cell, numbers
 // as numbers, other values as texts, null values left empty.
 bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QString* error = nullptr);

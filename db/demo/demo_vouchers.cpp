@@ -194,6 +194,72 @@ bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QSt
     return true;
 }
 
+// The core part's customers' business numbers (see DemoCore), with dashes.
+static QString coreCustomerBusinessNo(int i)
+{
+    return i == 0 ? QStringLiteral("123-45-67890")
+                  : QStringLiteral("%1-%2-%3").arg(301 + i).arg(81 + i % 7).arg(10000 + i * 137, 5, 10, QLatin1Char('0'));
+}
+
+// The sales tax invoices uploaded for the sales voucher run: 60 of this month and the last, every
+// other one already taken by a run of its day (keys 9301 and up of the part's batch range), the
+// rest waiting; one without tax, one of this month of a business number no customer has (taken by
+// a run before its customer left). The accounting team's sheet of this month's invoices, its first ten stored.
+static void DemoSalesBonds(DemoContext& ctx)
+{
+    const QStringList remarks{"사료대금", "축산 사료 공급", "첨가제", "운반비 포함", "월말 정산분"};
+    const QDate today = ctx.today();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
+    const int span = int(first.daysTo(today));
+    constexpr int kInvoices = 60;
+    QList<QVariantList> sheet;
+    bool unknownPlaced = false;
+    for (int k = 0; k < kInvoices; ++k) {
+        const QDate day = first.addDays(qint64(k) * span / (kInvoices - 1));
+        const int customer = ctx.between(0, 59);
+        QString business = QString(coreCustomerBusinessNo(customer)).remove(QLatin1Char('-'));
+        const bool thisMonth = day.month() == today.month();
+        const bool taken = k % 2 == 0;
+        if (!unknownPlaced && thisMonth && taken) {
+            business = QStringLiteral("6098155501");
+            unknownPlaced = true;
+        }
+        const double supply = ctx.between(50, 4000) * 1000.0;
+        const double tax = k == 7 ? 0 : supply / 10;
+        const QString full = ctx.day(day) + QStringLiteral("-4100%1-").arg(k + 1, 4, 10, QLatin1Char('0'))
+            + QStringLiteral("%1").arg(ctx.between(10000000, 99999999));
+        const QString remark = remarks[k % remarks.size()];
+        QVariant sent = QStringLiteral("N");
+        if (taken)
+            sent = day.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(day.dayOfYear(), 3, 10, QLatin1Char('0'))
+                + QString::number(9301 + k);
+        // The sheet holds this month's invoices; those after its first ten are not stored yet.
+        if (thisMonth) {
+            const QVariant total = supply + tax >= 1000000 ? QVariant(QLocale(QLocale::English).toString(supply + tax, 'f', 0))
+                                                           : QVariant(supply + tax);
+            const QString dashed = business.left(3) + QLatin1Char('-') + business.mid(3, 2) + QLatin1Char('-') + business.mid(5);
+            sheet << QVariantList{day, full, dashed, total, supply, tax, remark};
+            if (sheet.size() > 10)
+                continue;
+        }
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) "
+                 "values (?,?,?,?,?,?,?,?,'DEM10001',to_date(?,'yyyymmdd'))",
+                 {full.right(8), ctx.day(day), business, supply + tax, supply, tax, remark, sent, ctx.day(day)});
+    }
+    if (ctx.failed())
+        return;
+    const QString path = DemoSalesBondSampleFile(ctx.dataDir());
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, sheet, &error))
+        ctx.fail(error.isEmpty() ? QStringLiteral("cannot create ") + path : error);
+}
+
+QString DemoSalesBondSampleFile(const QString& dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("samples/매출채권.xlsx"));
+}
+
 QString DemoCardSampleFile(const QString& dataDir)
 {
     return QDir(dataDir).filePath(QStringLiteral("samples/카드사승인내역.xlsx"));
@@ -236,6 +302,9 @@ void DemoVouchers(DemoContext& ctx)
 
     const QString path = DemoCardSampleFile(ctx.dataDir());
     QString error;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, rows, &error))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, rows, &error)) {
         ctx.fail(error.isEmpty() ? QStringLiteral("cannot create ") + path : error);
+        return;
+    }
+    DemoSalesBonds(ctx);
 }

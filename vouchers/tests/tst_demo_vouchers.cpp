@@ -3,13 +3,16 @@
 #include "appsettings.h"
 #include "demo_keys.h"
 #include "frmitcard.h"
+#include "frmitsales.h"
 #include "numberformat.h"
 #include "page_cardupload.h"
+#include "page_salesbonds.h"
 #include "recordset.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 #include "vouchertest.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,6 +126,57 @@ private slots:
         QCOMPARE(erp("select count(*) from proddta.f0411z1 a where vlan8 > 0 and not exists "
                      "(select 1 from proddta.f0101 b where b.aban8 = a.vlan8 and b.abat1 = 'V  ')").toInt(), 0);
         QVERIFY(erp("select count(*) from proddta.f0401").toInt() > 0);
+        QVERIFY(db.msgs.texts().isEmpty());
+        CloseErpConnection();
+    }
+
+    // DEM10001 sees this month's uploaded invoices on page 2 (one without a customer), loads the
+    // sheet and saves its invoices not stored yet, and the sales run takes every pending invoice.
+    void salesBondsAndRun()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        const QString error = openDemo(dir);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(erp("select count(*) from tesmar.엑셀매출전표 where 저장여부 <> 'N' and substr(저장여부,6,4) "
+                     "not between '9301' and '9499'").toInt(), 0);
+        const int thisMonth = erp("select count(*) from tesmar.엑셀매출전표 where 작성일 like '202403%'").toInt();
+        QVERIFY(thisMonth >= 2);
+        auto w = OpenActBiz(QStringLiteral("전산"), QStringLiteral("DEM10001"));
+        w->Dtp1->setDate(kToday);
+        w->CmdQry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
+        QCOMPARE(w->Msfg07->Rows(), thisMonth + 2);
+        QCOMPARE(w->Msfg07->TextMatrix(thisMonth + 1, 3), QStringLiteral("합계"));
+        int unnamed = 0;
+        for (int r = 1; r <= thisMonth; ++r)
+            unnamed += w->Msfg07->TextMatrix(r, 8).isEmpty() ? 1 : 0;
+        QCOMPARE(unnamed, 1);
+
+        const QString sample = DemoSalesBondSampleFile(dir.path());
+        db.msgs.files << sample;
+        w->SalesBonds->Cmd54->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
+        const int sheetRows = w->Msfg06->Rows() - 1;
+        QVERIFY(sheetRows >= thisMonth);
+        db.msgs.answers << MsgButton::Yes;
+        w->SalesBonds->Cmd55->click();
+        QCOMPARE(db.msgs.texts().last(), QString::number(sheetRows - thisMonth) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
+        w.reset();
+
+        const int pending = erp("select count(*) from tesmar.엑셀매출전표 where 저장여부 = 'N'").toInt();
+        QVERIFY(pending >= 25);
+        QCOMPARE(erp("select count(*) from tesmar.엑셀매출전표 where 저장여부 = 'N' and f_bizplay('7',사업자번호) is null").toInt(), 0);
+        db.msgs.clear();
+        FrmIT매출 run;
+        run.Form_Load();
+        run.Txt승인일1->setText(QStringLiteral("20240201"));
+        run.Txt승인일2->setText(kToday.toString(QStringLiteral("yyyyMMdd")));
+        run.Cmd전송->click();
+        const QString top = run.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(top.endsWith(QString::number(pending) + QStringLiteral("건이 입력되었습니다.")), qPrintable(top));
+        QCOMPARE(erp("select count(*) from proddta.f03b11z1").toInt(), pending);
+        QCOMPARE(erp("select count(*) from tesmar.엑셀매출전표 where 저장여부 = 'N'").toInt(), 0);
         QVERIFY(db.msgs.texts().isEmpty());
         CloseErpConnection();
     }

@@ -47,3 +47,23 @@ inline QStringList GridTexts(const FlexGrid& g, int first = 1)
     }
     return rows;
 }
+
+// Customers of the ERP (search type 'C') for the sales invoices' names, and a supplier whose
+// business number is no customer's.
+inline void SalesCustomers(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values "
+                     "(51001,'행복농장','C','123-45-67890'),(51002,'푸른축산','C','3028210137'),"
+                     "(200001,'공급처','V','303-82-10274')");
+}
+
+// An uploaded sales tax invoice.
+inline void SalesInvoiceRow(TestDatabase& db, const QString& number, const QString& day, const QString& business,
+                            const QVariant& total, const QVariant& supply, const QVariant& tax, const QVariant& remark,
+                            const QString& sent = QStringLiteral("N"))
+{
+    QVERIFY(db.exec(Db::Erp,
+                    "insert into tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) "
+                    "values (?,?,?,?,?,?,?,?,'TST00001',sysdate)",
+                    {number, day, business, total, supply, tax, remark, sent}));
+}

@@ -1,0 +1,301 @@
+// The sales-bond upload: a workbook of tax invoices read into the grid with its totals, the save
+// of the new invoices with its conversions and failures, and the inquiry of a month with its
+// colours and total row.
+#include "page_salesbonds.h"
+#include "recordset.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+#include "twips.h"
+#include "vouchertest.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+// Three invoices as the accounting team's sheet has them: a date cell, the approval number as
+// text, the business number with dashes, amounts as numbers or texts with separators, a remark.
+QList<QVariantList> threeInvoices()
+{
+    return {
+        {QDate(2018, 7, 3), "20180703-41000012-5512aa77", "123-45-67890", "1,100,000", "1,000,000", 100000, "7월분"},
+        {"2018.07.04", "20180704410000135", "3028210137", 55000, 50000, 5000, " A's "},
+        {"2018/07/31", "41000014", "303-82-10274", 30000, 30000, 0, QVariant()},
+    };
+}
+
+QString stored(TestDatabase& db)
+{
+    return db.rows(Db::Erp, "select 승인번호, 작성일, 사업자번호, 합계액, 공급가, 세액, 비고, 저장여부, 입력자, "
+                            "to_char(입력일,'yyyy-mm-dd hh24:mi') from tesmar.엑셀매출전표 order by 작성일, 승인번호")
+        .join(QLatin1Char('\n'));
+}
+
+void load(TestDatabase& db, FrmActBiz& w, const QString& path)
+{
+    db.msgs.files << path;
+    w.SalesBonds->Cmd54->click();
+}
+
+void save(TestDatabase& db, FrmActBiz& w)
+{
+    db.msgs.answers << MsgButton::Yes;
+    w.SalesBonds->Cmd55->click();
+}
+
+QString totals(const FrmActBiz& w)
+{
+    return w.SalesBonds->Lbl합계액->text() + QLatin1Char('|') + w.SalesBonds->Lbl공급가->text() + QLatin1Char('|')
+        + w.SalesBonds->Lbl세액->text();
+}
+
+
+} // namespace
+
+class TestSalesBonds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readRow_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("expected");   // number|date|business|total|supply|tax|remark, or "-" refused
+        QTest::newRow("dashes") << QStringList{"2018-07-03", "20180703-41000012-5512aa77", "123-45-67890", "1,100,000", "1,000,000", "100,000", " 7월분 "}
+                                << "5512aa77|20180703|1234567890|1100000|1000000|100000|7월분";
+        QTest::newRow("dots") << QStringList{"2018.07.03", "1", "1", "1", "1", "0", ""} << "1|20180703|1|1|1|0|";
+        QTest::newRow("slashes") << QStringList{"2018/07/03", "12345678", "", "-5,000", "-5,000", "0", "A's"}
+                                 << "12345678|20180703||-5000|-5000|0|A's";
+        QTest::newRow("short date") << QStringList{"2018-7-3", "1", "1", "1", "1", "0", ""} << "-";
+        QTest::newRow("no day") << QStringList{"2018-02-30", "1", "1", "1", "1", "0", ""} << "-";
+        QTest::newRow("heading") << QStringList{"작성일", "승인번호", "사업자번호", "합계액", "공급가", "세액", "비고"} << "-";
+        QTest::newRow("no tax") << QStringList{"2018-07-03", "1", "1", "1", "1", "", ""} << "-";
+        QTest::newRow("text amount") << QStringList{"2018-07-03", "1", "1", "만원", "1", "0", ""} << "-";
+    }
+    void readRow()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, expected);
+        SalesBondRow r;
+        const bool ok = ReadSalesBondRow(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], &r);
+        const QString got = ok ? QStringList{r.number, r.date, r.businessNo, QString::number(r.total, 'g', 12),
+                                             QString::number(r.supply, 'g', 12), QString::number(r.tax, 'g', 12), r.remark}
+                                     .join(QLatin1Char('|'))
+                               : QStringLiteral("-");
+        QCOMPARE(got, expected);
+    }
+
+    void loadsTheSheet()
+    {
+        TestDatabase db;
+        auto w = OpenActBiz();
+        QCOMPARE(w->SSTab1->currentWidget(), w->SalesBonds);
+        const QString path = Sheet(db, "매출.xlsx", threeInvoices());
+        load(db, *w, path);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
+        QCOMPARE(w->SalesBonds->Lbl_Path2->text(), path);
+        QCOMPARE(GridTexts(*w->Msfg06),
+                 (QStringList{"1|2018-07-03|20180703-41000012-5512aa77|123-45-67890|1,100,000|1,000,000|100000|7월분",
+                              "2|2018.07.04|20180704410000135|3028210137|55000|50000|5000|A's",
+                              "3|2018/07/31|41000014|303-82-10274|30000|30000|0|"}));
+        QCOMPARE(totals(*w), QStringLiteral("1,185,000|1,080,000|105,000"));
+        QVERIFY(w->SalesBonds->ProgressBar2->isHidden());
+        QVERIFY(w->SalesBonds->Cmd54->isEnabled() && w->SalesBonds->Cmd55->isEnabled());
+        QVERIFY(!w->hh1.isOpen());
+    }
+
+    // A heading row or an amount that is no number fails the load at its row: grid, path and
+    // totals cleared.
+    void failedLoads_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("rows");
+        QTest::addColumn<QString>("box");
+        const QList<QVariantList> three = threeInvoices();
+        QTest::newRow("heading") << (QList<QVariantList>{{"작성일", "승인번호", "사업자번호", "합계액", "공급가", "세액", "비고"}} + three)
+                                 << "1줄 오류";
+        QTest::newRow("empty tax") << (three + QList<QVariantList>{{QDate(2018, 7, 5), "9", "1", 100, 100}}) << "4줄 오류";
+    }
+    void failedLoads()
+    {
+        QFETCH(QList<QVariantList>, rows);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = OpenActBiz();
+        load(db, *w, Sheet(db, "good.xlsx", threeInvoices()));
+        QCOMPARE(totals(*w), QStringLiteral("1,185,000|1,080,000|105,000"));
+        load(db, *w, Sheet(db, "bad.xlsx", rows));
+        QCOMPARE(db.msgs.texts(), QStringList{box});
+        QCOMPARE(w->Msfg06->Rows(), 1);
+        QCOMPARE(w->SalesBonds->Lbl_Path2->text(), QString());
+        QCOMPARE(totals(*w), QStringLiteral("||"));
+        QVERIFY(!w->hh1.isOpen());
+        // A cancelled dialog.
+        db.msgs.clear();
+        w->SalesBonds->Cmd54->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"줄 오류"});
+    }
+
+    void savesNewInvoices()
+    {
+        TestDatabase db;
+        OracleSqlite::setClock(QDateTime(QDate(2018, 8, 1), QTime(10, 20, 30)));
+        auto w = OpenActBiz(QStringLiteral("자금"), QStringLiteral("ACC00042"));
+        load(db, *w, Sheet(db, "매출.xlsx", threeInvoices()));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "3 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Yes | MsgButton::No);
+        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(stored(db),
+                 QStringLiteral("5512aa77|20180703|1234567890|1100000|1000000|100000|7월분|N|ACC00042|2018-08-01 10:20\n"
+                                "10000135|20180704|3028210137|55000|50000|5000|A's|N|ACC00042|2018-08-01 10:20\n"
+                                "41000014|20180731|3038210274|30000|30000|0|<null>|N|ACC00042|2018-08-01 10:20"));
+        // The same rows again: nothing new.
+        db.msgs.clear();
+        save(db, *w);
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "0 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.엑셀매출전표").toInt(), 3);
+        // No writes nothing.
+        db.exec(Db::Erp, "delete from tesmar.엑셀매출전표");
+        db.msgs.clear();
+        db.msgs.answers << MsgButton::No;
+        w->SalesBonds->Cmd55->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.엑셀매출전표").toInt(), 0);
+    }
+
+    // Two invoices whose approval numbers share their last 8 characters, day and business number
+    // are one invoice.
+    void sameInvoiceTwice()
+    {
+        TestDatabase db;
+        auto w = OpenActBiz();
+        const QList<QVariantList> rows{
+            {QDate(2018, 7, 3), "AAAA-41000012", "1234567890", 1100, 1000, 100},
+            {QDate(2018, 7, 3), "BBBB-41000012", "123-45-67890", 2200, 2000, 200},
+            {QDate(2018, 7, 3), "BBBB-41000012", "9999999999", 3300, 3000, 300},
+        };
+        load(db, *w, Sheet(db, "twice.xlsx", rows));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("2 건의 데이타를 저장하였습니다."));
+        QCOMPARE(db.rows(Db::Erp, "select 승인번호, 사업자번호, 합계액 from tesmar.엑셀매출전표 order by 사업자번호"),
+                 (QStringList{"41000012|1234567890|1100", "41000012|9999999999|3300"}));
+    }
+
+    void failedSaves_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("rows");
+        QTest::addColumn<QString>("box");
+        const QList<QVariantList> three = threeInvoices();
+        QTest::newRow("short date in row 3") << (QList<QVariantList>{three[0], three[1], {"2018-7-3", "9", "1", 100, 100, 0}})
+                                             << "3 번째 저장오류 발생!!!";
+        QTest::newRow("no approval number") << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), QVariant(), "1", 100, 100, 0}})
+                                            << "2 번째 저장오류 발생!!!";
+        QTest::newRow("no business number") << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), "7", QVariant(), 100, 100, 0}})
+                                            << "2 번째 저장오류 발생!!!";
+    }
+    // Every failure rolls the whole save back and names its grid row.
+    void failedSaves()
+    {
+        QFETCH(QList<QVariantList>, rows);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = OpenActBiz();
+        load(db, *w, Sheet(db, "bad.xlsx", rows));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        save(db, *w);
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].startsWith(box), qPrintable(texts[1]));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.엑셀매출전표").toInt(), 0);
+        QVERIFY(w->SalesBonds->Cmd55->isEnabled());
+        QVERIFY(w->SalesBonds->ProgressBar2->isHidden());
+    }
+
+    // A duplicate test that fails does not skip its row: the whole save is rolled back.
+    void failedDuplicateTest()
+    {
+        TestDatabase db;
+        auto w = OpenActBiz();
+        load(db, *w, Sheet(db, "매출.xlsx", threeInvoices()));
+        bool broken = false;
+        gConErp->afterStatement = [&](const QString& sql) {
+            if (!broken && sql.startsWith(QStringLiteral("INSERT INTO tesmar.엑셀매출전표"))) {
+                broken = true;
+                gConErp->afterStatement = nullptr;
+                // The table is gone for the second row's test (back with the rollback).
+                DbError err;
+                QVERIFY2(gConErp->execute(QStringLiteral("drop table tesmar.엑셀매출전표"), {}, nullptr, &err),
+                         qPrintable(err.description));
+            }
+        };
+        save(db, *w);
+        gConErp->afterStatement = nullptr;
+        QVERIFY(broken);
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].startsWith(QStringLiteral("2 번째 저장오류 발생!!!\n")), qPrintable(texts[1]));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.엑셀매출전표").toInt(), 0);
+    }
+
+    void needsTheMenuRight()
+    {
+        TestDatabase db;
+        auto w = OpenActBiz(QStringLiteral("영업"));
+        load(db, *w, Sheet(db, "매출.xlsx", threeInvoices()));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.엑셀매출전표").toInt(), 0);
+    }
+
+    void inquiry()
+    {
+        TestDatabase db;
+        SalesCustomers(db);
+        SalesInvoiceRow(db, "41000014", "20180731", "1234567890", 30000, 30000, 0, QVariant());
+        SalesInvoiceRow(db, "41000012", "20180703", "1234567890", 1100000, 1000000, 100000, "7월분", "182159301");
+        SalesInvoiceRow(db, "41000013", "20180703", "3038210274", 55000, 50000, 5000, "A's");
+        SalesInvoiceRow(db, "41000015", "20180704", "3028210137", QVariant(), 1000, QVariant(), QVariant());
+        SalesInvoiceRow(db, "41000016", "20180801", "1234567890", 7, 7, 0, QVariant());
+        auto w = OpenActBiz();
+        w->Dtp1->setDate(QDate(2018, 7, 20));
+        w->CmdQry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        const FlexGrid& g = *w->Msfg07;
+        QCOMPARE(GridTexts(g), (QStringList{"1|41000012|20180703|1234567890|1,100,000|1,000,000|100,000|7월분|행복농장|182159301",
+                                            "2|41000013|20180703|3038210274|55,000|50,000|5,000|A's||N",
+                                            "3|41000015|20180704|3028210137||1,000|||푸른축산|N",
+                                            "4|41000014|20180731|1234567890|30,000|30,000|||행복농장|N",
+                                            "|||합계|1,185,000|1,081,000|105,000|||"}));
+        const QColor red = Bgr(0x000000FF);
+        const QColor green = Bgr(0x0000FF00);
+        const QColor yellow = Bgr(0x0000FFFF);
+        QCOMPARE(g.CellBackColor(2, 8), red);
+        QVERIFY(g.CellBackColor(1, 8) != red);
+        QVERIFY(g.CellBackColor(1, 9) != green);
+        for (int r = 2; r <= 4; ++r)
+            QCOMPARE(g.CellBackColor(r, 9), green);
+        for (int c = 3; c <= 6; ++c)
+            QCOMPARE(g.CellBackColor(5, c), yellow);
+        QVERIFY(g.CellBackColor(5, 7) != yellow);
+        QCOMPARE(g.RowHeight(1), 300);
+        QCOMPARE(g.RowHeight(5), 300);
+
+        // A month without rows: the caption row alone.
+        w->Dtp1->setDate(QDate(2018, 9, 1));
+        w->CmdQry->click();
+        QCOMPARE(w->Msfg07->Rows(), 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The month's text is bound: the picker's month never reaches the statement.
+    void inquiryBound()
+    {
+        const SqlBuilder q = SalesBondInquiry(QDate(2018, 7, 20));
+        QVERIFY(!q.text().contains(QStringLiteral("201807")));
+    }
+};
+
+XOV_TEST_CLASS(TestSalesBonds)
+#include "tst_salesbonds.moc"
