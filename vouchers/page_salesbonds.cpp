@@ -126,13 +126,8 @@ PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
     PlaceOnPage(Cmd54, 1900, 420, 900, 660);
     Cmd55 = PictureButton(this, "Cmd55", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장하기"));
     PlaceOnPage(Cmd55, 2860, 420, 900, 660);
-    ProgressBar2 = new QProgressBar(this);
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->setRange(0, 100);
-    ProgressBar2->setValue(0);
-    ProgressBar2->setTextVisible(false);
-    PlaceOnPage(ProgressBar2, 3960, 200, 3700, 270);
-    ProgressBar2->setVisible(false);
+    // Between the tab row and the grids: the path with the bar below it, the instructions and the
+    // grid's caption, and the three totals with their captions.
     Lbl_Path2 = new QLabel(this);
     Lbl_Path2->setObjectName(QStringLiteral("Lbl_Path2"));
     Lbl_Path2->setAutoFillBackground(true);
@@ -142,25 +137,38 @@ PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
     Lbl_Path2->setPalette(path);
     Lbl_Path2->setIndent(4);
     PlaceOnPage(Lbl_Path2, 3960, 580, 3700, 330);
+    ProgressBar2 = new QProgressBar(this);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
+    PlaceOnPage(ProgressBar2, 3960, 940, 3700, 120);
+    ProgressBar2->setVisible(false);
 
     Label1 = colouredLabel(this, "Label1", QStringLiteral("엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."), 0x000000FF);
-    PlaceOnPage(Label1, 7900, 150);
+    PlaceOnPage(Label1, 7800, 420);
     Label2 = colouredLabel(this, "Label2", QStringLiteral("카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."), 0x00008000);
-    PlaceOnPage(Label2, 7900, 480);
+    PlaceOnPage(Label2, 7800, 640);
     Label4 = new QLabel(QStringLiteral("엑셀 업로드한 내용 조회"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    PlaceOnPage(Label4, 7800, 830);
+    PlaceOnPage(Label4, 7800, 860);
 
-    // The captions of the totals, one line beside each of the three labels.
+    // The captions of the totals, one line beside each of the three labels, in a smaller font so
+    // that the three fit above the grids.
+    QFont small = font();
+    small.setPointSize(8);
     LblTotals = new QLabel(QStringLiteral("합계액\n공급가\n세   액"), this);
     LblTotals->setObjectName(QStringLiteral("LblTotals"));
-    PlaceOnPage(LblTotals, 14000, 100, 700, 900);
+    LblTotals->setFont(small);
+    PlaceOnPage(LblTotals, 13900, 420, 650, 660);
     Lbl합계액 = totalLabel(this, "Lbl합계액", 0x00C0FFC0);
-    PlaceOnPage(Lbl합계액, 14750, 100, 2200, 290);
+    PlaceOnPage(Lbl합계액, 14600, 425, 2200, 205);
     Lbl공급가 = totalLabel(this, "Lbl공급가", 0x00FFFFC0);
-    PlaceOnPage(Lbl공급가, 14750, 400, 2200, 290);
+    PlaceOnPage(Lbl공급가, 14600, 645, 2200, 205);
     Lbl세액 = totalLabel(this, "Lbl세액", 0x00C0FFFF);
-    PlaceOnPage(Lbl세액, 14750, 700, 2200, 290);
+    PlaceOnPage(Lbl세액, 14600, 865, 2200, 205);
+    for (QLabel* l : {Lbl합계액, Lbl공급가, Lbl세액})
+        l->setFont(small);
 
     Msfg06 = new FlexGrid(this);
     Msfg06->setObjectName(QStringLiteral("Msfg06"));

@@ -204,7 +204,7 @@ static QString coreCustomerBusinessNo(int i)
 // The sales tax invoices uploaded for the sales voucher run: 60 of this month and the last, every
 // other one already taken by a run of its day (keys 9301 and up of the part's batch range), the
 // rest waiting; one without tax, one of this month of a business number no customer has (taken by
-// a run before its customer left). The accounting team's sheet of this month's invoices, its first ten stored.
+// a run before its customer left). The accounting team's sheet of this month's invoices, its first half stored.
 static void DemoSalesBonds(DemoContext& ctx)
 {
     const QStringList remarks{"사료대금", "축산 사료 공급", "첨가제", "운반비 포함", "월말 정산분"};
@@ -213,6 +213,9 @@ static void DemoSalesBonds(DemoContext& ctx)
     const int span = int(first.daysTo(today));
     constexpr int kInvoices = 60;
     QList<QVariantList> sheet;
+    int monthRows = 0;
+    for (int k = 0; k < kInvoices; ++k)
+        monthRows += first.addDays(qint64(k) * span / (kInvoices - 1)).month() == today.month() ? 1 : 0;
     bool unknownPlaced = false;
     for (int k = 0; k < kInvoices; ++k) {
         const QDate day = first.addDays(qint64(k) * span / (kInvoices - 1));
@@ -233,13 +236,13 @@ static void DemoSalesBonds(DemoContext& ctx)
         if (taken)
             sent = day.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(day.dayOfYear(), 3, 10, QLatin1Char('0'))
                 + QString::number(9301 + k);
-        // The sheet holds this month's invoices; those after its first ten are not stored yet.
+        // The sheet holds this month's invoices; its second half is not stored yet.
         if (thisMonth) {
             const QVariant total = supply + tax >= 1000000 ? QVariant(QLocale(QLocale::English).toString(supply + tax, 'f', 0))
                                                            : QVariant(supply + tax);
             const QString dashed = business.left(3) + QLatin1Char('-') + business.mid(3, 2) + QLatin1Char('-') + business.mid(5);
             sheet << QVariantList{day, full, dashed, total, supply, tax, remark};
-            if (sheet.size() > 10)
+            if (sheet.size() > (monthRows + 1) / 2)
                 continue;
         }
         ctx.exec(DbKind::Erp,

@@ -12,7 +12,10 @@
 #include "testmain.h"
 #include "vouchertest.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -159,6 +162,21 @@ private slots:
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
         const int sheetRows = w->Msfg06->Rows() - 1;
         QVERIFY(sheetRows >= thisMonth);
+        // XOV_SHOT names a file: the window as it shows the loaded sheet and the inquiry on a 1280 x 768 screen.
+        if (const QString shot = qEnvironmentVariable("XOV_SHOT"); !shot.isEmpty()) {
+            QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+            QApplication::setFont(QFont(QStringLiteral("NanumBarunGothic"), 9), "FlexGrid");
+            w->resize(1270, 700);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->CmdQry->click();
+            // From the total's caption to the send marks in the inquiry's last column.
+            FlexGrid& g = *w->Msfg07;
+            g.horizontalScrollBar()->setValue(g.horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                                                  ? 3
+                                                  : g.horizontalHeader()->sectionPosition(3));
+            QVERIFY(w->grab().save(shot));
+        }
         db.msgs.answers << MsgButton::Yes;
         w->SalesBonds->Cmd55->click();
         QCOMPARE(db.msgs.texts().last(), QString::number(sheetRows - thisMonth) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
