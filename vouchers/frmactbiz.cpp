@@ -6,6 +6,7 @@
 #include "gridfill.h"
 #include "menurights.h"
 #include "messages.h"
+#include "page_cardholders.h"
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
 #include "picturebutton.h"
@@ -25,14 +26,6 @@
 #include <cmath>
 
 namespace {
-FlexGrid* pageGrid(QWidget* page, const char* name, int left, int top, int width, int height)
-{
-    auto* g = new FlexGrid(page);
-    g->setObjectName(QString::fromLatin1(name));
-    PlaceOnPage(g, left, top, width, height);
-    return g;
-}
-
 constexpr int kMaxLines = 65000;
 
 // The buttons of a page stay off while a load or a save runs.
@@ -106,10 +99,9 @@ FrmActBiz::FrmActBiz(QWidget* parent)
     CardUpload = new PageCardUpload(this);
     SSTab1->addTab(CardUpload, QStringLiteral("카드내역 Upload"));
 
-    PageUsers = new QWidget;
-    PageUsers->setObjectName(QStringLiteral("PageUsers"));
-    SSTab1->addTab(PageUsers, QStringLiteral("카드사용자"));
-    Msfg01 = pageGrid(PageUsers, "Msfg01", 60, 1100, 18500, 7000);
+    CardHolders = new PageCardHolders(this);
+    SSTab1->addTab(CardHolders, QStringLiteral("카드사용자"));
+    Msfg01 = CardHolders->Msfg01;
 
     SalesBonds = new PageSalesBondUpload(this);
     SSTab1->addTab(SalesBonds, QStringLiteral("매출채권 Upload"));
@@ -140,10 +132,7 @@ void FrmActBiz::Form_Load()
     Dtp1->setDate(QDate::currentDate());
     CardUpload->LayoutGrid();
     SalesBonds->LayoutGrids();
-    SetGridHeadings(*Msfg01, {{"No", 500}, {"이름", 1000}, {"사번", 800}, {"부서", 800}, {"카드번호", 2000},
-                              {"GL코드", 800}, {"회사코드", 800}, {"사용유무", 500}});
-    for (int c = 0; c < Msfg01->Cols(); ++c)
-        Msfg01->setColAlignmentFixed(c, flexAlignCenterCenter);
+    CardHolders->LayoutGrid();
     Form_Resize();
 }
 
@@ -175,14 +164,18 @@ void FrmActBiz::resizeEvent(QResizeEvent* event)
 
 void FrmActBiz::CmdQry_Click()
 {
-    // The card list comes with its page; the card upload page has no inquiry.
+    // The card upload page has no inquiry.
     if (SSTab1->currentIndex() == PageSales)
         SalesBonds->Inquiry();
+    else if (SSTab1->currentIndex() == PageCardUsers)
+        CardHolders->Inquiry();
 }
 
 void FrmActBiz::CmdEx_Click()
 {
-    // The export of the card list comes with its page; the upload pages have none.
+    // The upload pages have no export.
+    if (SSTab1->currentIndex() == PageCardUsers)
+        CardHolders->Export();
 }
 
 void FrmActBiz::CmdExit_Click()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class FlexGrid;
+class PageCardHolders;
 class PageCardUpload;
 class PageSalesBondUpload;
 class QDateEdit;
@@ -102,8 +103,8 @@ public:
     // Page 0 "카드내역 Upload".
     PageCardUpload* CardUpload;
     // Page 1 "카드사용자": the card register.
-    QWidget* PageUsers;
-    FlexGrid* Msfg01;
+    PageCardHolders* CardHolders;
+    FlexGrid* Msfg01;   // CardHolders' grid
     // Page 2 "매출채권 Upload": the uploaded invoices and the inquiry.
     PageSalesBondUpload* SalesBonds;
     FlexGrid* Msfg06;   // SalesBonds' grids

@@ -114,25 +114,13 @@ void FrmITCard::Cmd전송_Click()
         }
         // The merchant as a supplier, or a new one.
         const QString digits = WithoutBlanks(rs.text(QStringLiteral("mest_biz_no"))).remove(QLatin1Char('-'));
+        // The first supplier of the range is 200000 when there is none yet.
         QVariant supplier;
-        const QueryOutcome found = VoucherRunLookup(t, SupplierLookup(digits), &supplier);
-        if (found == QueryOutcome::Failed) {
-            MsgBox(QStringLiteral("거래처 읽기 오류"));
+        bool isNew = false;
+        if (!VoucherRunParty(t, SupplierLookup(digits), LastSupplierNumber(), 200000, &supplier, &isNew))
             return End::Abandoned;
-        }
-        if (found == QueryOutcome::Empty || supplier.isNull()) {
-            QVariant last;
-            if (VoucherRunLookup(t, LastSupplierNumber(), &last) == QueryOutcome::Failed) {
-                MsgBox(QStringLiteral("거래처 읽기 오류"));
-                return End::Abandoned;
-            }
-            // The first supplier of the range when there is none yet.
-            const qint64 number = last.isNull() ? 200000 : last.toLongLong() + 1;
-            const NewSupplier s{number, digits, rs.text(QStringLiteral("mest_nm")), v.erpUser};
-            if (!WriteSupplier(t, s, stamp))
-                return End::Failed;
-            supplier = number;
-        }
+        if (isNew && !WriteSupplier(t, NewSupplier{supplier.toLongLong(), digits, rs.text(QStringLiteral("mest_nm")), v.erpUser}, stamp))
+            return End::Failed;
         QVariant key;
         const QueryOutcome drawn = VoucherRunLookup(t, NewBatchKey(), &key);
         if (drawn != QueryOutcome::Rows || key.toString().isEmpty())

@@ -4,12 +4,14 @@
 #include "cardrun.h"
 #include "connections.h"
 #include "controls.h"
+#include "customerrun.h"
 #include "messages.h"
 #include "recordset.h"
 #include "salesrun.h"
 #include "twips.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +68,7 @@ FrmIT매출::FrmIT매출(QWidget* parent)
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     layoutLower();
     connect(Cmd전송, &QPushButton::clicked, this, &FrmIT매출::Cmd전송_Click);
+    connect(CmdCust, &QPushButton::clicked, this, &FrmIT매출::CmdCust_Click);
 }
 
 void FrmIT매출::loadMore()
@@ -123,4 +126,36 @@ void FrmIT매출::Cmd전송_Click()
             return VoucherRunEnd::Failed;
         return VoucherRunEnd::Committed;
     });
+}
+
+void FrmIT매출::CmdCust_Click()
+{
+    if (!CheckWriteRight())
+        return;
+    if (MsgBox(QStringLiteral("거래처코드를 생성하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    QSet<QString> marked;   // business numbers this run has marked
+    RunVouchers(
+        QStringLiteral("CmdCust_Click"), PendingPartners(),
+        [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure*) {
+            NewCustomer c = ReadPartner(rs);
+            // The first customer of the range is 90001 when there is none yet.
+            QVariant party;
+            bool isNew = false;
+            if (!VoucherRunParty(t, PartyLookup(c.businessNo, c.searchType), LastCustomerNumber(), 90001, &party, &isNew))
+                return VoucherRunEnd::Abandoned;
+            c.addressNumber = party.toLongLong();
+            if (isNew && !WriteCustomer(t, c, stamp))
+                return VoucherRunEnd::Failed;
+            // The first mark of a business number must change a pending row: none changed means
+            // another run took the partner first. A later row of the number was marked with it.
+            const bool first = !marked.contains(c.businessNo);
+            marked.insert(c.businessNo);
+            const SqlBuilder mark = MarkPartnersDone(c.businessNo, first);
+            if (!(first ? t.executeChanging(mark) : t.execute(mark)))
+                return VoucherRunEnd::Failed;
+            return VoucherRunEnd::Committed;
+        },
+        false);
 }

@@ -14,6 +14,8 @@ public:
 
     // "ERP 자료생성": the sales voucher run.
     void Cmd전송_Click();
+    // "매출거래처 생성": the uploaded partners as ERP parties.
+    void CmdCust_Click();
 
     QPushButton* CmdCust;    // "매출거래처 생성"
     QLabel* Label5;          // older notes

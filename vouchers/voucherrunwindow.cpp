@@ -143,6 +143,27 @@ void VoucherRunWindow::PutLogLine(const QString& line)
     Txt메시지->setPlainText(line + QLatin1Char('\n') + Txt메시지->toPlainText());
 }
 
+bool VoucherRunParty(Transaction& t, const SqlBuilder& lookup, const SqlBuilder& last, qint64 first, QVariant* number,
+                     bool* isNew)
+{
+    *isNew = false;
+    const QueryOutcome found = VoucherRunLookup(t, lookup, number);
+    if (found == QueryOutcome::Failed) {
+        MsgBox(QStringLiteral("거래처 읽기 오류"));
+        return false;
+    }
+    if (found == QueryOutcome::Rows && !number->isNull())
+        return true;
+    QVariant largest;
+    if (VoucherRunLookup(t, last, &largest) == QueryOutcome::Failed) {
+        MsgBox(QStringLiteral("거래처 읽기 오류"));
+        return false;
+    }
+    *number = largest.isNull() ? first : largest.toLongLong() + 1;
+    *isNew = true;
+    return true;
+}
+
 VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBuilder& selection, const VoucherRunRow& eachRow,
                                             bool saveFile)
 {

@@ -45,6 +45,13 @@ struct VoucherRunFailure {
 // a failing read shows the query's box, as every read does, and fails the transaction.
 QueryOutcome VoucherRunLookup(Transaction& t, const SqlBuilder& q, QVariant* value);
 
+// The party a run looks for and, when there is none, the number of a new one: `lookup` gives the
+// party (its first column), else `last` the largest number of its range, plus 1 (`first` when
+// the range is empty). Sets `*number` and `*isNew`. False after "거래처 읽기 오류" when a read failed
+// (the run is then abandoned).
+bool VoucherRunParty(Transaction& t, const SqlBuilder& lookup, const SqlBuilder& last, qint64 first, QVariant* number,
+                     bool* isNew);
+
 class VoucherRunWindow : public QWidget {
     Q_OBJECT
 public:

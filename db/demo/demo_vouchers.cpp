@@ -258,6 +258,65 @@ static void DemoSalesBonds(DemoContext& ctx)
         ctx.fail(error.isEmpty() ? QStringLiteral("cannot create ") + path : error);
 }
 
+// The business partners waiting to become ERP parties: three whose numbers the core part's
+// customers hold, new customers on the units 30000 and 21100 (one the invoice's customer no one
+// has yet), a supplier (search type "V"), and two rows of one new customer.
+static void DemoPartners(DemoContext& ctx)
+{
+    struct Partner {
+        QString businessNo;
+        const char* name;
+        const char* representative;
+        const char* address;
+        const char* unit;
+        const char* type;
+    };
+    const QList<Partner> partners{
+        {coreCustomerBusinessNo(0), "행복농장", "김 행 복", "충남 천안시 동남구 풍세면 1", "30000", "C"},
+        {QString(coreCustomerBusinessNo(1)).remove(QLatin1Char('-')), "푸른축산", "이푸른", "충남 아산시 배방읍 2", "30000", "C"},
+        {coreCustomerBusinessNo(2), "대한목장", "박대한", "경기 평택시 팽성읍 3", "21100", "C"},
+        {"609-81-55501", "다온축산", "정다온", "경남 김해시 한림면 10", "30000", "C"},
+        {"410-86-71021", "새빛양돈", "최새빛", "전남 나주시 왕곡면 11", "30000", "C"},
+        {"410-86-71022", "들판한우", "한들판", "전북 정읍시 신태인읍 12", "21100", "C"},
+        {"410-86-71023", "바른양계", "오바른", "충북 음성군 대소면 13", "21100", "C"},
+        {"410 86 71024", "하늘농원", "윤하늘", "강원 횡성군 우천면 14", nullptr, "C"},
+        {"410-86-71025", "산들목장", "서산들", "경북 상주시 함창읍 15", "30000", "C"},
+        {"410-86-71026", "푸름사료운송", "임푸름", "충남 당진시 송악읍 16", "21100", "V"},
+        {"410-86-71027", "고운축산", "강고운", "충남 홍성군 광천읍 17", "30000", "C"},
+        {"4108671027", "고운축산 2농장", "강고운", "충남 홍성군 광천읍 18", "30000", "C"},
+    };
+    for (const Partner& p : partners)
+        ctx.exec(DbKind::Erp, "insert into tesmar.엑셀거래처 (사업자번호,상호,대표자명,주소,부서,구분,저장여부) values (?,?,?,?,?,?,'N')",
+                 {p.businessNo, u(p.name), u(p.representative), u(p.address), p.unit ? QVariant(u(p.unit)) : QVariant(),
+                  u(p.type)});
+}
+
+// The card holders in the HR master with their departments, and two approvals of this month of
+// holders whose cards book to another unit (sent, under keys of the part's range).
+static void DemoCardHolders(DemoContext& ctx)
+{
+    const QStringList names{"강민준", "고서연", "권도윤", "김하은", "남지호", "문서준",
+                            "배수아", "송예준", "신지아", "안시우", "양하린", "유주원"};
+    const QStringList depts{"D110", "D210", "D310"};
+    const QList<RegisterCard>& cards = registerCards();
+    for (int i = 0; i < cards.size(); ++i)
+        ctx.exec(DbKind::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd) values (?,?,?)",
+                 {u(cards[i].holder), names[i % names.size()], depts[i % depts.size()]});
+    const QDate today = ctx.today();
+    const QString key = today.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(today.dayOfYear(), 3, 10, QLatin1Char('0'));
+    const QList<std::pair<int, const char*>> moved{{1, "13010"}, {2, "14130"}};
+    for (const auto& [card, unit] : moved) {
+        const RegisterCard& c = cards[card];
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,"
+                 "mest_biz_no,mest_nm,MEST_TAXT_TYP_INFO,ErpID,user_emp_cd,dept_erp_cd,Summary) "
+                 "values (?,?,?,?,'N','9','81310.01','2148171001',?,'01',?,?,?,?)",
+                 {u(c.number), key + QString::number(9297 + card), ctx.day(today), QString::number(39990000 + card),
+                  u(merchants()[0].name), QStringLiteral("ZRCARD") + u(c.holder).right(2), u(c.holder), u(unit),
+                  QStringLiteral("타 부서 지원 출장 식대")});
+    }
+}
+
 QString DemoSalesBondSampleFile(const QString& dataDir)
 {
     return QDir(dataDir).filePath(QStringLiteral("samples/매출채권.xlsx"));
@@ -310,4 +369,6 @@ void DemoVouchers(DemoContext& ctx)
         return;
     }
     DemoSalesBonds(ctx);
+    DemoPartners(ctx);
+    DemoCardHolders(ctx);
 }

@@ -157,6 +157,19 @@ create table tesmar.엑셀매출전표 (
 );
 create index tesmar.엑셀매출전표_day on 엑셀매출전표 (작성일);
 
+-- Business partners waiting to become ERP parties, filled outside this system: the business
+-- number (dashes and blanks allowed), name, representative, address, the owning business unit and
+-- the address-book search type ("C" a customer). 저장여부 'N' pending, 'Y' handled.
+create table tesmar.엑셀거래처 (
+  사업자번호  text not null,
+  상호        text not null,
+  대표자명    text not null,
+  주소        text not null,
+  부서        text,
+  구분        text not null,
+  저장여부    text
+);
+
 -- Engine tables of the main database (not of this schema): the sessions and locks that the
 -- server's v$session and v$lock views show. A session kill removes a session and its locks.
 create table main."v$session" (

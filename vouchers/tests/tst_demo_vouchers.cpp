@@ -5,6 +5,7 @@
 #include "frmitcard.h"
 #include "frmitsales.h"
 #include "numberformat.h"
+#include "page_cardholders.h"
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
 #include "recordset.h"
@@ -47,6 +48,23 @@ QString openDemo(const QTemporaryDir& dir)
         return error.isEmpty() ? QStringLiteral("no demo database") : error;
     OpenErpConnection();
     return QString();
+}
+// When the environment variable names a file: the window shown as on a 1280 x 768 screen, its
+// query run again, `arrange` applied, and its picture saved there.
+void shoot(FrmActBiz& w, const char* variable, const std::function<void(FrmActBiz&)>& arrange = {})
+{
+    const QString shot = qEnvironmentVariable(variable);
+    if (shot.isEmpty())
+        return;
+    QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+    QApplication::setFont(QFont(QStringLiteral("NanumBarunGothic"), 9), "FlexGrid");
+    w.resize(1270, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.CmdQry->click();
+    if (arrange)
+        arrange(w);
+    QVERIFY(w.grab().save(shot));
 }
 } // namespace
 
@@ -162,21 +180,14 @@ private slots:
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
         const int sheetRows = w->Msfg06->Rows() - 1;
         QVERIFY(sheetRows >= thisMonth);
-        // XOV_SHOT names a file: the window as it shows the loaded sheet and the inquiry on a 1280 x 768 screen.
-        if (const QString shot = qEnvironmentVariable("XOV_SHOT"); !shot.isEmpty()) {
-            QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
-            QApplication::setFont(QFont(QStringLiteral("NanumBarunGothic"), 9), "FlexGrid");
-            w->resize(1270, 700);
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-            w->CmdQry->click();
-            // From the total's caption to the send marks in the inquiry's last column.
-            FlexGrid& g = *w->Msfg07;
+        // XOV_SHOT names a file: the loaded sheet and the inquiry (from the total's caption to the
+        // send marks) on a 1280 x 768 screen.
+        shoot(*w, "XOV_SHOT", [](FrmActBiz& a) {
+            FlexGrid& g = *a.Msfg07;
             g.horizontalScrollBar()->setValue(g.horizontalScrollMode() == QAbstractItemView::ScrollPerItem
                                                   ? 3
                                                   : g.horizontalHeader()->sectionPosition(3));
-            QVERIFY(w->grab().save(shot));
-        }
+        });
         db.msgs.answers << MsgButton::Yes;
         w->SalesBonds->Cmd55->click();
         QCOMPARE(db.msgs.texts().last(), QString::number(sheetRows - thisMonth) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
@@ -196,6 +207,49 @@ private slots:
         QCOMPARE(erp("select count(*) from proddta.f03b11z1").toInt(), pending);
         QCOMPARE(erp("select count(*) from tesmar.엑셀매출전표 where 저장여부 = 'N'").toInt(), 0);
         QVERIFY(db.msgs.texts().isEmpty());
+        CloseErpConnection();
+    }
+
+    // DEM10001 lists the cards in use with their holders, finds this month's holders of another
+    // department, and turns the pending partners into parties.
+    void cardHoldersAndPartners()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        const QString error = openDemo(dir);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto w = OpenActBiz(QStringLiteral("전산"), QStringLiteral("DEM10001"));
+        w->SSTab1->setCurrentIndex(FrmActBiz::PageCardUsers);
+        w->Dtp1->setDate(kToday);
+        w->CmdQry->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
+        QCOMPARE(w->Msfg01->Rows(), 11);
+        for (int r = 1; r < 11; ++r)
+            QVERIFY2(!w->Msfg01->TextMatrix(r, 1).isEmpty(), qPrintable(QString::number(r)));
+        // XOV_SHOT_HOLDERS names a file: the list on a 1280 x 768 screen.
+        shoot(*w, "XOV_SHOT_HOLDERS");
+        w->CardHolders->CmdChk->click();
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("부서가 다른 임직원이 발견되었습니다.\n/")), qPrintable(texts[0]));
+        QVERIFY2(texts[0].count(QLatin1Char('/')) >= 2, qPrintable(texts[0]));
+        w.reset();
+
+        db.msgs.clear();
+        const int parties = erp("select count(*) from proddta.f0101 where aban8 > 90000 and aban8 < 100000").toInt();
+        const int masters = erp("select count(*) from proddta.f03012").toInt();
+        FrmIT매출 run;
+        run.Form_Load();
+        db.msgs.answers << MsgButton::Yes;
+        run.CmdCust->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"거래처코드를 생성하시겠습니까?"});
+        const QString top = run.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(top.endsWith(QStringLiteral(" 12건이 입력되었습니다.")), qPrintable(top));
+        QCOMPARE(erp("select count(*) from tesmar.엑셀거래처 where 저장여부 = 'N'").toInt(), 0);
+        // Eight new parties: three partners are customers already, two rows share a number; seven
+        // new customers with their two companies' masters.
+        QCOMPARE(erp("select count(*) from proddta.f0101 where aban8 > 90000 and aban8 < 100000").toInt(), parties + 8);
+        QCOMPARE(erp("select count(*) from proddta.f03012").toInt(), masters + 14);
         CloseErpConnection();
     }
 };

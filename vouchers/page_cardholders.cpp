@@ -1,0 +1,148 @@
+#include "page_cardholders.h"
+
+#include "connections.h"
+#include "flexgrid.h"
+#include "frmactbiz.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "picturebutton.h"
+#include "recordset.h"
+#include "twips.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+SqlBuilder CardHolderList()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item('32',사용자사번) 이름,사용자사번 사번,부서코드 부서,카드번호,gl코드,회사코드,사용유무"));
+    q.line(QStringLiteral("from   tesmar.bizplay_카드정보"));
+    q.line(QStringLiteral("where  사용유무 <> 'N'"));
+    q.line(QStringLiteral("order  by 이름 nulls last,카드번호"));
+    return q;
+}
+
+SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QString& card)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.bizplay_카드정보 set 부서코드 = ") + q.bind(code) + QStringLiteral(",수정자 = ")
+           + q.bind(userId) + QStringLiteral(",수정일 = sysdate"));
+    q.line(QStringLiteral("where  카드번호 = ") + q.bind(card));
+    return q;
+}
+
+SqlBuilder CardDeptCheck(const QDate& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select f_get_item('32',b.사용자사번) 이름"));
+    q.line(QStringLiteral("from   tesmar.bizplay_0411m a,"));
+    q.line(QStringLiteral("       tesmar.bizplay_카드정보 b"));
+    q.line(QStringLiteral("where  user_emp_cd = 사용자사번"));
+    q.line(QStringLiteral("and    apv_dt like ") + q.likePrefix(month.toString(QStringLiteral("yyyyMM"))));
+    q.line(QStringLiteral("and    dept_erp_cd <> 부서코드"));
+    return q;
+}
+
+PageCardHolders::PageCardHolders(FrmActBiz* window)
+    : m_window(window)
+{
+    setObjectName(QStringLiteral("PageCardHolders"));
+    CmdChk = PictureButton(this, "CmdChk", QStyle::SP_DialogApplyButton, QStringLiteral("체크"),
+                           QStringLiteral("부서코드 오기입력 체크"));
+    PlaceOnPage(CmdChk, 150, 420, 900, 660);
+    Label1 = new QLabel(QStringLiteral("부서는 매월 변동될 수 있음"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(0x00FF0000).name()));
+    PlaceOnPage(Label1, 1250, 470);
+    Label2 = new QLabel(QStringLiteral("조회버튼 옆 해당월 선택하고 부서코드 오기입력 체크"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    PlaceOnPage(Label2, 1250, 780);
+    for (QLabel* l : {Label1, Label2})
+        l->adjustSize();
+    Msfg01 = new FlexGrid(this);
+    Msfg01->setObjectName(QStringLiteral("Msfg01"));
+    PlaceOnPage(Msfg01, 60, 1100, 18500, 7000);
+
+    connect(CmdChk, &QToolButton::clicked, this, &PageCardHolders::CmdChk_Click);
+    connect(Msfg01, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg01); });
+    connect(Msfg01, &FlexGrid::DblClick, this, &PageCardHolders::Msfg01_DblClick);
+}
+
+void PageCardHolders::LayoutGrid()
+{
+    SetGridHeadings(*Msfg01, {{"No", 500}, {"이름", 1000}, {"사번", 800}, {"부서", 800}, {"카드번호", 2000},
+                              {"GL코드", 800}, {"회사코드", 800}, {"사용유무", 500}});
+    for (int c = 0; c < Msfg01->Cols(); ++c)
+        Msfg01->setColAlignmentFixed(c, flexAlignCenterCenter);
+}
+
+void PageCardHolders::Inquiry()
+{
+    RecordSet rs;
+    BusyCursor busy;
+    if (!OpenQuery(CardHolderList(), rs)) {
+        Msfg01->setRows(1);
+        return;
+    }
+    // A nameless holder shows an empty name; the card number behind an apostrophe, so that the
+    // export keeps it a text.
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("이름")},
+        {.col = 2, .field = QStringLiteral("사번")},
+        {.col = 3, .field = QStringLiteral("부서")},
+        {.col = 4, .text = [](const RecordSet& r) { return QLatin1Char('\'') + r.text(QStringLiteral("카드번호")); }},
+        {.col = 5, .field = QStringLiteral("gl코드")},
+        {.col = 6, .field = QStringLiteral("회사코드")},
+        {.col = 7, .field = QStringLiteral("사용유무"), .align = flexAlignCenterCenter},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*Msfg01, rs, columns, options);
+}
+
+void PageCardHolders::Export()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg01, lastCol);
+}
+
+void PageCardHolders::Msfg01_DblClick()
+{
+    const int row = Msfg01->MouseRow();
+    if (Msfg01->Rows() < 2 || row < 1 || row >= Msfg01->Rows() || Msfg01->MouseCol() != 3)
+        return;
+    if (!FrmActBiz::CheckWriteRight())
+        return;
+    QString card = Msfg01->TextMatrix(row, 4);
+    if (card.startsWith(QLatin1Char('\'')))
+        card.remove(0, 1);
+    card = card.trimmed();
+    const QString current = Msfg01->TextMatrix(row, 3).trimmed();
+    bool cancelled = false;
+    // A code typed with blanks around it is taken without them: the card run books to the code.
+    const QString code = InputBox(QStringLiteral("수정할 부서코드를 입력하세요"), QStringLiteral("부서코드입력"), current, &cancelled)
+                             .trimmed();
+    if (cancelled || code.isEmpty())
+        return;
+    int changed = 0;
+    if (!ExecuteStatement(Db::Erp, CardDeptUpdate(code, gUserId, card), &changed))
+        return;
+    if (changed > 0)
+        Msfg01->setTextMatrix(row, 3, code);
+}
+
+void PageCardHolders::CmdChk_Click()
+{
+    RecordSet rs;
+    if (RunQuery(Db::Erp, CardDeptCheck(m_window->Dtp1->date()), rs) == QueryOutcome::Failed)
+        return;
+    QString names;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        names += QLatin1Char('/') + rs.text(QStringLiteral("이름"));
+    MsgBox(names.isEmpty() ? QStringLiteral("부서가 다른 임직원이 없습니다.")
+                           : QStringLiteral("부서가 다른 임직원이 발견되었습니다.\n") + names);
+}

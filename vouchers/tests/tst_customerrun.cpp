@@ -1,0 +1,261 @@
+// The creation of the uploaded partners of FrmIT매출: a partner the ERP knows is only marked, a
+// new one gets the next number of 90001-99999 and its rows, the log, and the runs that end early.
+#include "connections.h"
+#include "customerrun.h"
+#include "frmitsales.h"
+#include "loginstate.h"
+#include "sqlite_oracle.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+void partner(TestDatabase& db, const QString& business, const QString& name, const QString& type,
+             const QVariant& unit = QStringLiteral("30000"))
+{
+    QVERIFY(db.exec(Db::Erp, "insert into tesmar.엑셀거래처 (사업자번호,상호,대표자명,주소,부서,구분,저장여부) "
+                             "values (?,?,'김 대 표','충남 천안시 1',?,?,'N')",
+                    {business, name, unit, type}));
+}
+
+std::unique_ptr<FrmIT매출> window(const QString& dept = QStringLiteral("전산"))
+{
+    OracleSqlite::setClock(QDateTime(QDate(2024, 3, 20), QTime(9, 5, 7)));
+    LoginState s;
+    s.gUserId = QStringLiteral("TST00001");
+    s.gDeptName = dept;
+    SetLoginState(s);
+    auto w = std::make_unique<FrmIT매출>();
+    w->Form_Load();
+    return w;
+}
+
+// Yes to the question, then the run.
+void run(TestDatabase& db, FrmIT매출& w)
+{
+    db.msgs.answers << MsgButton::Yes;
+    w.CmdCust->click();
+}
+
+QString topLine(const FrmIT매출& w)
+{
+    return w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+}
+
+int count(TestDatabase& db, const QString& table)
+{
+    return db.scalar(Db::Erp, QStringLiteral("select count(*) from ") + table).toInt();
+}
+
+// The rows of a party: address book, address, who's who, customer master.
+QString partyRows(TestDatabase& db, int an8)
+{
+    const QVariantList k{an8};
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(db.scalar(Db::Erp, "select count(*) from proddta.f0101 where aban8 = ?", k).toInt())
+        .arg(db.scalar(Db::Erp, "select count(*) from proddta.f0116 where alan8 = ?", k).toInt())
+        .arg(db.scalar(Db::Erp, "select count(*) from proddta.f0111 where wwan8 = ?", k).toInt())
+        .arg(db.scalar(Db::Erp, "select count(*) from proddta.f03012 where aian8 = ?", k).toInt());
+}
+
+QStringList marks(TestDatabase& db)
+{
+    return db.rows(Db::Erp, "select 상호, 저장여부 from tesmar.엑셀거래처 order by 상호");
+}
+} // namespace
+
+class TestCustomerRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A partner whose digits a customer's abtax holds creates nothing and is counted.
+    void knownCustomer()
+    {
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values (51001,'행복농장','C','1234567890')");
+        partner(db, "123-45-67890", "행복농장", "C");
+        auto w = window();
+        run(db, *w);
+        QCOMPARE(db.msgs.texts(), QStringList{"거래처코드를 생성하시겠습니까?"});
+        QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Yes | MsgButton::No);
+        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QCOMPARE(count(db, "proddta.f0101"), 1);
+        QCOMPARE(count(db, "proddta.f0116"), 0);
+        QCOMPARE(marks(db), QStringList{"행복농장|Y"});
+        // This run writes no log file.
+        QVERIFY(w->lastLogFile().isEmpty());
+    }
+
+    void newParty_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariant>("lastNumber");   // the largest of 90001-99999 already there, or none
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("C, first of the range") << "C" << QVariant() << 90001 << "1 1 2 2";
+        QTest::newRow("C after 90041") << "C" << QVariant(90041) << 90042 << "1 1 2 2";
+        QTest::newRow("V") << "V" << QVariant(90041) << 90042 << "1 1 2 0";
+    }
+    // A new partner: the next number, its unit, four or six rows.
+    void newParty()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariant, lastNumber);
+        QFETCH(int, expected);
+        QFETCH(QString, rows);
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (100001,'범위 밖','C'),(90000,'범위 밖','E')");
+        if (!lastNumber.isNull())
+            db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (?,'기존','C')", {lastNumber});
+        partner(db, "410-86-71021", "새빛양돈", type);
+        auto w = window();
+        run(db, *w);
+        QCOMPARE(db.msgs.texts().size(), 1);
+        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QCOMPARE(partyRows(db, expected), rows);
+        QCOMPARE(db.rows(Db::Erp, "select abmcu, trim(abat1), trim(abalph), trim(abtax) from proddta.f0101 where aban8 = ?", {expected}),
+                 QStringList{"       30000|" + type + "|새빛양돈|410-86-71021"});
+        QCOMPARE(marks(db), QStringList{"새빛양돈|Y"});
+    }
+
+    void oneNumberTwice_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("C") << "C" << "1 1 2 2";
+        QTest::newRow("V") << "V" << "1 1 2 0";
+    }
+    // Two pending rows of one business number create one party; both end done and counted.
+    void oneNumberTwice()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, rows);
+        TestDatabase db;
+        partner(db, "410-86-71027", "고운축산", type);
+        partner(db, "410 86 71027", "고운축산 2농장", type);
+        auto w = window();
+        run(db, *w);
+        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QCOMPARE(count(db, "proddta.f0101"), 1);
+        QCOMPARE(partyRows(db, 90001), rows);
+        QCOMPARE(marks(db), (QStringList{"고운축산|Y", "고운축산 2농장|Y"}));
+    }
+
+    void nothingPending()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", "C");
+        db.exec(Db::Erp, "update tesmar.엑셀거래처 set 저장여부 = 'Y'");
+        auto w = window();
+        run(db, *w);
+        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")), qPrintable(topLine(*w)));
+        QCOMPARE(count(db, "proddta.f0101"), 0);
+    }
+
+    void answeredNo()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", "C");
+        auto w = window();
+        db.msgs.answers << MsgButton::No;
+        w->CmdCust->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"거래처코드를 생성하시겠습니까?"});
+        QCOMPARE(w->Txt메시지->toPlainText(), QString());
+        QCOMPARE(count(db, "proddta.f0101"), 0);
+        QCOMPARE(marks(db), QStringList{"새빛양돈|N"});
+    }
+
+    // A lookup that fails abandons the run after the query's box and "거래처 읽기 오류": no party,
+    // no mark, no log line.
+    void failingLookup()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", "C");
+        partner(db, "410-86-71022", "들판한우", "C");
+        auto w = window();
+        bool broken = false;
+        gConErp->afterStatement = [&](const QString& sql) {
+            if (broken || !sql.contains(QStringLiteral("proddta.f0101")) || !sql.trimmed().startsWith(QStringLiteral("INSERT"), Qt::CaseInsensitive))
+                return;
+            broken = true;
+            // The address book is gone for the second partner's lookup (back with the rollback).
+            DbError err;
+            QVERIFY2(gConErp->execute(QStringLiteral("drop table proddta.f0101"), {}, nullptr, &err), qPrintable(err.description));
+        };
+        run(db, *w);
+        gConErp->afterStatement = nullptr;
+        QVERIFY(broken);
+        const QStringList texts = db.msgs.texts();
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.last(), QStringLiteral("거래처 읽기 오류"));
+        QCOMPARE(w->Txt메시지->toPlainText(), QString());
+        QCOMPARE(count(db, "proddta.f0101"), 0);
+        QCOMPARE(count(db, "proddta.f0116"), 0);
+        QCOMPARE(marks(db), (QStringList{"들판한우|N", "새빛양돈|N"}));
+    }
+
+    // A write that fails rolls everything back and logs its error.
+    void failingWrite()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", "C");
+        partner(db, "410-86-71022", "들판한우", "C");
+        QVERIFY(db.exec(Db::Erp, "create trigger proddta.f0116_refuse before insert on f0116 when new.alan8 = 90002 "
+                                 "begin select raise(abort, 'refused by the key'); end"));
+        auto w = window();
+        run(db, *w);
+        QCOMPARE(db.msgs.texts().size(), 1);
+        QVERIFY2(topLine(*w).contains(QStringLiteral("refused by the key : ")), qPrintable(topLine(*w)));
+        QCOMPARE(count(db, "proddta.f0101"), 0);
+        QCOMPARE(marks(db), (QStringList{"들판한우|N", "새빛양돈|N"}));
+    }
+
+    // A partner another run took meanwhile (done when this run marks it) fails the run.
+    void takenMeanwhile()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", "C");
+        auto w = window();
+        bool interleaved = false;
+        gConErp->afterStatement = [&](const QString& sql) {
+            if (interleaved || !sql.contains(QStringLiteral("tesmar.엑셀거래처")) || !sql.trimmed().startsWith(QStringLiteral("select")))
+                return;
+            interleaved = true;
+            DbError err;
+            QVERIFY(gConErp->execute(QStringLiteral("update tesmar.엑셀거래처 set 저장여부 = 'Y'"), {}, nullptr, &err));
+        };
+        run(db, *w);
+        gConErp->afterStatement = nullptr;
+        QVERIFY(interleaved);
+        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" : %1").arg(kErrNoRowChanged)), qPrintable(topLine(*w)));
+        QCOMPARE(count(db, "proddta.f0101"), 0);
+        QCOMPARE(marks(db), QStringList{"새빛양돈|N"});
+    }
+
+    void needsTheRight()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", "C");
+        auto w = window(QStringLiteral("영업"));
+        w->CmdCust->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
+        QCOMPARE(marks(db), QStringList{"새빛양돈|N"});
+    }
+
+    // The lookup asks for the row's own search type, padded as the address book stores it.
+    void lookupBound()
+    {
+        const SqlBuilder q = PartyLookup(QStringLiteral("4108671021"), QStringLiteral("V"));
+        QVERIFY(!q.text().contains(QStringLiteral("4108671021")));
+        QCOMPARE(q.binds().size(), 2);
+    }
+};
+
+XOV_TEST_CLASS(TestCustomerRun)
+#include "tst_customerrun.moc"
