@@ -7,6 +7,7 @@
 #include "coopsalespage.h"
 #include "dailyclosingpage.h"
 #include "discountratepage.h"
+#include "feedbinpage.h"
 #include "groupsalespage.h"
 #include "digits.h"
 #include "flexgrid.h"
@@ -147,6 +148,8 @@ FrmSale3::FrmSale3(QWidget* parent)
     m_pages[PageDailySales] = Page2;
     Page3 = new CoopSalesPage(*this);
     m_pages[PagePoultry] = Page3;
+    Page4 = new FeedBinPage(*this);
+    m_pages[PageFeedBin] = Page4;
     Page5 = new BadDebtPage(*this);
     m_pages[PageAdmin] = Page5;
     Page7 = new DiscountRatePage(*this);

@@ -12,6 +12,7 @@ class BadDebtPage;
 class CoopSalesPage;
 class DailyClosingPage;
 class DiscountRatePage;
+class FeedBinPage;
 class GroupSalesPage;
 class PopResendPage;
 class PriceExpiryPage;
@@ -76,6 +77,7 @@ public:
     DailyClosingPage* Page0;
     GroupSalesPage* Page2;
     CoopSalesPage* Page3;
+    FeedBinPage* Page4;
     BadDebtPage* Page5;
     DiscountRatePage* Page7;
     PriceExpiryPage* Page8;

@@ -4,7 +4,7 @@
 // instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
 // part's) to its member farms 45001 to 45009, the bad-debt register, today's and yesterday's EDI
 // orders sent to the plant (one of them missing a line there), the orders of the discount rates'
-// customers, and the customer prices of the price-date page.
+// customers, the customer prices of the price-date page, and the feed-bin customers.
 #include "demo.h"
 
 #include "recordset.h"
@@ -205,6 +205,68 @@ void expiringPrices(DemoContext& ctx)
         }
     }
 }
+// The feed-bin customers 45011 to 45016, marked for feed bins in the address book, with their
+// installations and bulk orders since (their ERP copies right for two, wrong for the others; 45013
+// with a second company row), a bagged line, a sample line and an order before its installation.
+void feedBins(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    struct Installation {
+        int daysAgo;
+        int bins;
+        qint64 amount;
+        const char* note;
+    };
+    struct FeedBinCustomer {
+        int an8;
+        const char* name;
+        const char* store;
+        QList<Installation> installations;
+        QList<int> orderDaysAgo;   // a bulk order of 2,500 kg on each day
+        qint64 copyError;          // added to the right copy; 0: the ERP is right
+    };
+    const QList<FeedBinCustomer> customers{
+        {45011, "한빛축산", "13010", {{150, 2, 4000000, "2톤 2기"}}, {140, 100, 60, 20}, 0},
+        {45012, "푸른양돈", "12020", {{200, 1, 3000000, "1차 설치"}, {45, 2, 4500000, "2차 증설"}}, {190, 120, 40, 10}, -150000},
+        {45013, "대성농장", "14130", {{100, 3, 6000000, "3기"}}, {90, 50, 5}, 84000},
+        {45014, "새벽목장", "14220", {{80, 1, 2500000, ""}}, {70, 30}, 30000},
+        {45015, "해오름양계", "13010", {{30, 2, 3500000, "신규"}}, {}, 0},
+        {45016, "들녘한우", "18000", {{60, 1, 2000000, "소형"}}, {55, 15}, -1000000},
+    };
+    qint64 doco = 611000;
+    for (const FeedBinCustomer& c : customers) {
+        const QString store = QString::fromLatin1(c.store);
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC,ABAC09) values (?,?,'C',?,?,?,'F ')",
+                 {c.an8, QString::fromUtf8(c.name), mcu(store), QStringLiteral("627-81-%1").arg(c.an8, 5, 10, QLatin1Char('0')),
+                  QString(10, QLatin1Char(' '))});
+        qint64 balance = 0;
+        for (const Installation& in : c.installations) {
+            const QDate day = today.addDays(-in.daysAgo);
+            ctx.exec(DbKind::Erp, "insert into tesmar.feedbin (거래처,설치일,수량,설치금액,비고) values (?,?,?,?,?)",
+                     {c.an8, ctx.day(day), in.bins, in.amount, QString::fromUtf8(in.note)});
+            qint64 kg = 0;
+            for (int d : c.orderDaysAgo)
+                kg += d <= in.daysAgo ? 2500 : 0;
+            balance += in.amount - 2 * kg;
+        }
+        for (int d : c.orderDaysAgo)
+            order(ctx, doco++, QStringLiteral("SO"), c.an8, store, today.addDays(-d), QString(), 4600, QStringLiteral("580"),
+                  QStringLiteral("620"), {{"2101M1B", 2500, c.an8}});
+        ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL,AIMAXO) values (?,'00000',?,?)",
+                 {c.an8, 30000000, balance + c.copyError});
+        if (c.an8 == 45013)
+            ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL,AIMAXO) values (?,'00001',?,?)",
+                     {c.an8, 30000000, balance + c.copyError});
+    }
+    // Lines that do not lower a balance: bagged feed, a sample, an order before the installation.
+    order(ctx, doco++, QStringLiteral("SO"), 45014, QStringLiteral("14220"), today.addDays(-20), QString(), 4600,
+          QStringLiteral("580"), QStringLiteral("620"), {{"2102P1P", 80, 45014}});
+    order(ctx, doco++, QStringLiteral("SJ"), 45014, QStringLiteral("14220"), today.addDays(-18), QString(), 4600,
+          QStringLiteral("580"), QStringLiteral("620"), {{"1101M1B", 500, 45014}});
+    order(ctx, doco++, QStringLiteral("SO"), 45015, QStringLiteral("13010"), today.addDays(-40), QString(), 4600,
+          QStringLiteral("580"), QStringLiteral("620"), {{"1101M1B", 3000, 45015}});
+}
 } // namespace
 
 bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error)
@@ -244,6 +306,7 @@ void DemoSalesStatus(DemoContext& ctx)
     ordersSentToPlant(ctx);
     discountRateOrders(ctx);
     expiringPrices(ctx);
+    feedBins(ctx);
 
     const QDate today = ctx.today();
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.

@@ -515,6 +515,18 @@ create table tesmar.임시대손관리 (
 );
 create index tesmar.임시대손관리_day on 임시대손관리 (거래처, 입금일);
 
+-- Feed bins installed at customers: 거래처 the customer's address number, 설치일 the installation
+-- day 'yyyymmdd', 수량 the number of bins, 설치금액 the installed amount in won, which every
+-- kilogram of bulk feed ordered since the installation day lowers by 2. Entered outside the system.
+create table tesmar.feedbin (
+  거래처      number,
+  설치일      text,
+  수량        number,
+  설치금액    number,
+  비고        text
+);
+create index tesmar.feedbin_cust on feedbin (거래처);
+
 -- Attendance events of the RFID card terminals and of manual entries: 일자 the day 'yyyymmdd',
 -- 사번 the employee, 출근 and 퇴근 the check-in and check-out times, 외출 and 귀사 the times of going
 -- out and coming back as the digits hhmmss, 휴가 set (1) for a leave, 카드번호 the card that made the

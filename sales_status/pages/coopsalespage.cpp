@@ -6,6 +6,7 @@
 #include "gridroutines.h"
 #include "orderconditions.h"
 #include "recordset.h"
+#include "totalrowfill.h"
 #include "twips.h"
 
 namespace coopsales {
@@ -27,7 +28,6 @@ SqlBuilder Query(const QDate& start, const QDate& end)
 int Fill(FlexGrid& grid, RecordSet& rs)
 {
     static const QString sum = QStringLiteral("#,##0");
-    static const QColor yellow(255, 255, 0);
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("sdtrdj")},
         {.col = 2, .field = QStringLiteral("sddoco")},
@@ -40,16 +40,7 @@ int Fill(FlexGrid& grid, RecordSet& rs)
         {.col = 9, .field = QStringLiteral("sduom")},
         {.col = 10, .field = QStringLiteral("sdaexp"), .format = sum, .total = GridTotal::Sum},
     };
-    GridFillOptions options;
-    options.rowHeight = 250;
-    options.totalRow = true;
-    options.widenToFit = false;
-    const int n = FillGrid(grid, rs, columns, options);
-    const int t = n + 1;
-    grid.setCellAlignment(t, 6, flexAlignCenterCenter);
-    for (int c : {6, 8, 10})
-        grid.setCellBackColor(t, c, yellow);
-    return n;
+    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 8, 10});
 }
 
 } // namespace coopsales

@@ -10,6 +10,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesrules.h"
+#include "totalrowfill.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -23,7 +24,6 @@ namespace groupsales {
 
 namespace {
 const QString kSum = QStringLiteral("#,##0");
-const QColor kYellow(255, 255, 0);
 
 // Amount and VAT of the row, as the unrounded number.
 QString rowTotal(const RecordSet& rs)
@@ -90,16 +90,7 @@ int Fill(FlexGrid& grid, RecordSet& rs)
         {.col = 14, .field = QStringLiteral("sdan8"), .align = centre},
         {.col = 15, .field = QStringLiteral("거래처"), .align = left},
     };
-    GridFillOptions options;
-    options.rowHeight = 250;
-    options.totalRow = true;
-    options.widenToFit = false;
-    const int n = FillGrid(grid, rs, columns, options);
-    const int t = n + 1;
-    grid.setCellAlignment(t, 6, flexAlignCenterCenter);
-    for (int c : {6, 9, 11, 12, 13, 15})
-        grid.setCellBackColor(t, c, kYellow);
-    return n;
+    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 9, 11, 12, 13, 15});
 }
 
 SqlBuilder PanelQuery(const QDate& start, const QDate& end, const QString& name)
@@ -127,15 +118,8 @@ int FillPanel(FlexGrid& grid, RecordSet& rs)
         {.col = 2, .field = QStringLiteral("wt"), .format = kSum, .total = GridTotal::Sum},
         {.col = 3, .field = QStringLiteral("wt"), .foreColor = whiteText, .total = GridTotal::Sum},
     };
-    GridFillOptions options;
-    options.rowHeight = 300;
-    options.totalRow = true;
-    options.widenToFit = false;
-    const int n = FillGrid(grid, rs, columns, options);
-    const int t = n + 1;
-    for (int c : {1, 2, 3})
-        grid.setCellBackColor(t, c, kYellow);
-    grid.setCellForeColor(t, 3, white);
+    const int n = salesstatus::FillWithTotalRow(grid, rs, columns, 300, -1, {1, 2, 3});
+    grid.setCellForeColor(n + 1, 3, white);
     return n;
 }
 

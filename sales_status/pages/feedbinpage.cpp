@@ -1,0 +1,171 @@
+#include "feedbinpage.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "recordset.h"
+#include "salesrules.h"
+#include "salesstatusrights.h"
+#include "totalrowfill.h"
+#include "twips.h"
+
+#include <QPushButton>
+
+namespace feedbin {
+
+namespace {
+// The installations of the feed-bin customers, one row each with twice the kilograms of the
+// customer's bulk order lines on or after its installation day (0 without any): the lines are
+// summed here, before any customer-master row joins, so each line counts once. Alias b.
+void addInstallations(SqlBuilder& q, const QString& indent)
+{
+    q.line(indent + QStringLiteral("(select f.거래처,f.설치일,f.수량,f.설치금액,f.비고,nvl(sum(")
+           + salesrules::Quantity(QStringLiteral("a.sduorg")) + QStringLiteral("),0) * 2 amt"));
+    q.line(indent + QStringLiteral(" from   tesmar.feedbin f"));
+    q.line(indent + QStringLiteral("        left join proddta.f4211 a on a.sdan8 = f.거래처"));
+    q.line(indent + QStringLiteral("                                 and a.sdtrdj >= f_get_dj(f.설치일)"));
+    q.line(indent + QStringLiteral("                                 and a.sdlttr >= 502 and a.sdlttr <= 912"));
+    q.line(indent + QStringLiteral("                                 and a.sddcto not in ('SJ','CJ')"));
+    q.line(indent + QStringLiteral("                                 and substr(trim(a.sdlitm),7,1) = 'B'"));
+    q.line(indent + QStringLiteral(" group  by f.거래처,f.설치일,f.수량,f.설치금액,f.비고) b"));
+    q.line(indent + QStringLiteral("join   proddta.f0101 d on d.aban8 = b.거래처 and trim(d.abac09) = 'F'"));
+}
+} // namespace
+
+SqlBuilder ListQuery()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select b.거래처,f_get_item('2',b.거래처) nm,b.설치일,b.수량,b.설치금액,b.비고,b.amt,c.aimaxo,"));
+    q.line(QStringLiteral("       (b.설치금액 - b.amt) curamt,((b.설치금액 - b.amt) - c.aimaxo) diffamt"));
+    q.line(QStringLiteral("from"));
+    addInstallations(q, QStringLiteral("       "));
+    q.line(QStringLiteral("       left join proddta.f03012 c on c.aian8 = b.거래처"));
+    q.line(QStringLiteral("group  by b.거래처,b.설치일,b.수량,b.설치금액,b.비고,b.amt,c.aimaxo"));
+    q.line(QStringLiteral("order  by b.거래처,b.설치일,c.aimaxo"));
+    return q;
+}
+
+int Fill(FlexGrid& grid, RecordSet& rs)
+{
+    static const QString amount = QStringLiteral("#,##0");
+    const int centre = flexAlignCenterCenter;
+    const QList<GridColumn> columns{
+        {.col = 0, .align = centre},
+        {.col = 1, .field = QStringLiteral("거래처"), .align = centre},
+        {.col = 2, .field = QStringLiteral("nm"), .align = centre},
+        {.col = 3, .field = QStringLiteral("설치일"), .format = QStringLiteral("@@@@/@@/@@"), .prefix = QStringLiteral(" ")},
+        {.col = 4, .field = QStringLiteral("수량"), .align = centre},
+        {.col = 5, .field = QStringLiteral("설치금액"), .format = amount},
+        {.col = 6, .field = QStringLiteral("amt"), .format = amount, .totalText = QStringLiteral("합계")},
+        {.col = 7, .field = QStringLiteral("curamt"), .format = amount,
+         .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }, .total = GridTotal::Sum},
+        {.col = 8, .field = QStringLiteral("aimaxo"), .format = amount,
+         .foreColor = [](const RecordSet&) { return QColor(255, 0, 0); }, .total = GridTotal::Sum},
+        {.col = 9, .field = QStringLiteral("diffamt"), .format = amount},
+        {.col = 10, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
+    };
+    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 7, 8, 10});
+}
+
+SqlBuilder DifferingQuery()
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select k.거래처,k.realamt"));
+    q.line(QStringLiteral("from   (select b.거래처,sum(b.설치금액 - b.amt) realamt"));
+    q.line(QStringLiteral("        from"));
+    addInstallations(q, QStringLiteral("        "));
+    q.line(QStringLiteral("        group  by b.거래처) k"));
+    q.line(QStringLiteral("where  exists (select c.aian8 from proddta.f03012 c where c.aian8 = k.거래처 and c.aimaxo <> k.realamt)"));
+    q.line(QStringLiteral("order  by k.거래처"));
+    return q;
+}
+
+SqlBuilder SetBalance(const Balance& b)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update proddta.f03012 set aimaxo = ") + q.bind(b.amount));
+    q.line(QStringLiteral("where  aian8 = ") + q.bind(b.customer));
+    return q;
+}
+
+} // namespace feedbin
+
+FeedBinPage::FeedBinPage(SalesStatusContext& context, QWidget* parent)
+    : SalesStatusPage(QStringLiteral("실시간 피드빈잔액"), context, parent)
+{
+    Cmd40 = new QPushButton(QStringLiteral("ERP오류잔액 수정"), this);
+    Cmd40->setObjectName(QStringLiteral("Cmd40"));
+    PlaceOnPage(Cmd40, 60, 490, 1875, 255);
+
+    Msfg4 = new FlexGrid(this);
+    Msfg4->setObjectName(QStringLiteral("Msfg4"));
+    Msfg4->setBackColor(QColor(254, 255, 232));
+    Msfg4->setBackColorFixed(QColor(247, 228, 254));
+    PlaceOnPage(Msfg4, 60, 760, 14835, 8715);
+
+    connect(Cmd40, &QPushButton::clicked, this, &FeedBinPage::Cmd40_Click);
+}
+
+void FeedBinPage::LayoutGrids()
+{
+    SetGridHeadings(*Msfg4, {{"No", 500},
+                             {"거래처", 800},
+                             {"거래처명", 2000},
+                             {"설치일", 1100},
+                             {"수량", 500},
+                             {"설치금액", 1200},
+                             {"주문KG X 2", 1200},
+                             {"현재잔액", 1200},
+                             {"ERP잔액", 1200},
+                             {"차액", 800},
+                             {"비고", 4000}});
+}
+
+void FeedBinPage::Query(const SalesStatusFilter& filter)
+{
+    Q_UNUSED(filter);   // every feed-bin customer, whatever the band shows
+    Msfg4->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(feedbin::ListQuery(), rs))
+        return;
+    feedbin::Fill(*Msfg4, rs);
+}
+
+void FeedBinPage::Cmd40_Click()
+{
+    static const QString failedText = QStringLiteral("저장오류 발생!!!");
+    // The page's right: nobody else writes the ERP's copy.
+    if (!IsSalesOfficeDept(Context().UserLogin().gDeptName))
+        return;
+    if (MsgBox(QStringLiteral("ERP 피드빈 잔액오류를 수정하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    QList<feedbin::Balance> balances;
+    {
+        BusyCursor busy;
+        RecordSet rs;
+        if (RunQuery(Db::Erp, feedbin::DifferingQuery(), rs) != QueryOutcome::Rows)
+            return;   // nothing to correct, or the failure's box has been shown
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            balances << feedbin::Balance{qint64(rs.number(0)), rs.number(1)};
+    }
+    bool saved = false;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
+        saved = t.ok();
+        for (const feedbin::Balance& b : balances)
+            saved = saved && t.execute(feedbin::SetBalance(b));
+        saved = saved && t.commit();
+        failure = t.error();
+    }
+    if (!saved) {
+        ShowOwnFailure(failedText, failure);
+        return;
+    }
+    MsgBox(QString::number(balances.size()) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
+}
