@@ -67,7 +67,10 @@ int Fill(FlexGrid& grid, RecordSet& rs)
         {.col = 9, .field = QStringLiteral("diffamt"), .format = amount},
         {.col = 10, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
     };
-    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 7, 8, 10});
+    const int n = salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 7, 8, 10});
+    // The days and the differences are wider than their design widths in this font.
+    WidenColumnsToFit(grid);
+    return n;
 }
 
 SqlBuilder DifferingQuery()
