@@ -1,6 +1,10 @@
 // The treasury window's ledger page: a press of the query button over 20,000 matching lines (the
 // statement, the company filter, 15,000 rows filled, the totals) against OpenQuery of the same
-// statement alone.
+// statement alone (ledger_query_ratio).
+// The evening ledger export of 200,000 lines over twenty days (a statement a day, each day's
+// lines written as tab-separated text to a new file of the export folder) against a bare
+// sqlite3_step loop over the same statement that writes the same lines to a file
+// (ledger_export_ratio); and how far the program's peak memory grew over the export.
 #include "appsettings.h"
 #include "connections.h"
 #include "flexgrid.h"
@@ -10,21 +14,137 @@
 #include "page_generalledger.h"
 #include "schema.h"
 #include "sqlite_oracle.h"
+#include "treasuryrules.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include "benchdatabase.h"
 #include "benchsupport.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 constexpr int kLines = 20000;
+constexpr int kExportDays = 20;
+constexpr int kExportLinesPerDay = 10000;
+const QDate kExportFrom(2024, 4, 1);
 FrmAct1* g_window = nullptr;
+sqlite3* g_bare = nullptr;
+
+// The lines of the export folder's files, which are then removed.
+int takeExportedLines()
+{
+    int lines = 0;
+    QDir folder(AppPaths::excelDir());
+    for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile f(folder.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            lines += int(f.readAll().count('\n'));
+        f.close();
+        f.remove();
+    }
+    return lines;
+}
+
+// A figure of /proc/self/status in kilobytes ("VmHWM:" the peak resident memory, "VmRSS:" the
+// current one).
+long statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// How far the peak resident memory rises over the current one during an export of `days` days
+// (the peak is reset first), in megabytes.
+double exportPeakGrowthMb(int days)
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const long base = statusKb("VmRSS:");
+    g_window->DTPicker1->setDate(kExportFrom);
+    g_window->DTPicker2->setDate(kExportFrom.addDays(days - 1));
+    g_window->Cmd0911_Click();
+    const long peak = statusKb("VmHWM:");
+    takeExportedLines();
+    return double(peak - base) / 1024.0;
+}
+
+void BM_LedgerExport(benchmark::State& state)
+{
+    ScriptedMessageService quiet;
+    for (auto _ : state) {
+        const QDate from = g_window->DTPicker1->date();
+        const QDate to = g_window->DTPicker2->date();
+        g_window->DTPicker1->setDate(kExportFrom);
+        g_window->DTPicker2->setDate(kExportFrom.addDays(kExportDays - 1));
+        g_window->Cmd0911_Click();
+        state.PauseTiming();
+        g_window->DTPicker1->setDate(from);
+        g_window->DTPicker2->setDate(to);
+        if (!quiet.boxes.isEmpty() || takeExportedLines() != kExportDays * kExportLinesPerDay)
+            state.SkipWithError("the export did not write the lines");
+        state.ResumeTiming();
+    }
+}
+
+void BM_LedgerExportBare(benchmark::State& state)
+{
+    const SqlBuilder q = treasury::EveningExportStatement(kExportFrom);
+    const OracleSqlite::Catalog catalog = OracleSqlite::catalogOf(g_bare);
+    const OracleSqlite::Translation tr = OracleSqlite::translate(q.text(), &catalog);
+    const QByteArray sql = tr.sql.toUtf8();
+    const QByteArray path = QDir(AppPaths::excelDir()).filePath(QStringLiteral("bare.txt")).toUtf8();
+    for (auto _ : state) {
+        std::FILE* out = std::fopen(path.constData(), "wb");
+        sqlite3_stmt* st = nullptr;
+        if (!out || sqlite3_prepare_v2(g_bare, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            state.SkipWithError("the statement did not prepare");
+            break;
+        }
+        const int param = sqlite3_bind_parameter_index(st, q.binds().first().first.toUtf8().constData());
+        std::string line;
+        int rows = 0;
+        for (int d = 0; d < kExportDays; ++d) {
+            sqlite3_bind_int64(st, param, treasury::PeriodNumber(kExportFrom.addDays(d)));
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                line.clear();
+                const int cols = sqlite3_column_count(st);
+                for (int c = 0; c < cols; ++c) {
+                    if (c > 0)
+                        line += '\t';
+                    const unsigned char* t = sqlite3_column_text(st, c);
+                    if (t)
+                        line.append(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(st, c)));
+                }
+                line += "\r\n";
+                std::fwrite(line.data(), 1, line.size(), out);
+                ++rows;
+            }
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        std::fclose(out);
+        state.PauseTiming();
+        if (takeExportedLines() != kExportDays * kExportLinesPerDay || rows != kExportDays * kExportLinesPerDay)
+            state.SkipWithError("the loop did not write the lines");
+        state.ResumeTiming();
+    }
+}
 
 void BM_LedgerPress(benchmark::State& state)
 {
@@ -84,27 +204,62 @@ int main(int argc, char** argv)
                  (i % 2 ? 1 : -1) * (1000 + i * 10), QString::fromLatin1(i % 100 == 0 ? "V" : " "), QStringLiteral("비고 %1").arg(i % 37),
                  QStringLiteral("적요 %1").arg(i % 53), 51001 + i % 60}));
         }
+        // The export's days: 10,000 lines a day of the accounts and customers above, posted
+        // through the alternate path.
+        const SqlBuilder line = SqlBuilder::positional(
+            "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLLT,GLAA,GLU,"
+            "GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLASID,GLALT4) "
+            "values (?,'JE',?,?,?,?,'G',?,'P',?,'       10000','AA',?,0,' ',?,?,?,' ',' ',' ',' ','P')",
+            {QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString(), 0});
+        for (int d = 0; d < kExportDays; ++d) {
+            const int jday = OracleSqlite::toJulian(kExportFrom.addDays(d));
+            for (int i = 0; i < kExportLinesPerDay; ++i) {
+                SqlBuilder q = line;
+                const int a = i % 10;
+                const QVariantList values{QStringLiteral("00001"), 9000001 + d * kExportLinesPerDay + i / 2, jday, i % 2 + 1,
+                                          89001 + i / 40, jday, QStringLiteral("       10000.6111%1.0%1").arg(a).leftJustified(29),
+                                          (i % 2 ? -1 : 1) * (5000 + i * 10), QStringLiteral("비고 %1").arg(i % 37),
+                                          QStringLiteral("적요 %1").arg(i % 53), 51001 + i % 61};
+                for (int v = 0; v < values.size(); ++v)
+                    q.rebind(v, values[v]);
+                t.execute(q);
+            }
+        }
         t.commit();
     }
+    SaveSetting(QStringLiteral("Rights"), QString::fromLatin1(kConnectionSwitchUsers), QStringLiteral("BEN00001"));
     LoginState s;
     s.gUserId = QStringLiteral("BEN00001");
     s.gDeptName = QStringLiteral("자금");
     SetLoginState(s);
     FrmAct1 window;
+    window.setClock([] { return QDateTime(QDate(2024, 4, 30), QTime(18, 30)); });
     window.Form_Load(day);
     window.show();
     g_window = &window;
 
     benchmark::RegisterBenchmark("BM_LedgerPress", BM_LedgerPress)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_LedgerOpenQuery", BM_LedgerOpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    // The same open flags as Qt's driver uses, so that only the fetching and writing differ.
+    const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+    sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    OracleSqlite::prepareConnection(g_bare);
+    benchmark::RegisterBenchmark("BM_LedgerExport", BM_LedgerExport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_LedgerExportBare", BM_LedgerExportBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
     InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // The export reads a day at a time: over twenty days its memory rises no more than over two.
+    const double twoDays = exportPeakGrowthMb(2);
+    const double twentyDays = exportPeakGrowthMb(kExportDays);
     // The connections close while the application still exists.
+    sqlite3_close(g_bare);
     CloseErpConnection();
-    const bool printed = PrintRatio(reporter, "ledger_query_ratio", "BM_LedgerPress", "BM_LedgerOpenQuery");
+    std::printf("ledger_export_peak_growth_mb: %.1f over 2 days, %.1f over %d days\n", twoDays, twentyDays, kExportDays);
+    const bool printed = PrintRatio(reporter, "ledger_query_ratio", "BM_LedgerPress", "BM_LedgerOpenQuery")
+                         && PrintRatio(reporter, "ledger_export_ratio", "BM_LedgerExport", "BM_LedgerExportBare");
     std::fflush(stdout);
     return printed ? 0 : 1;
 }

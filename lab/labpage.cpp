@@ -54,12 +54,4 @@ bool WriteAllowed()
     return false;
 }
 
-void ShowWriteError(const DbError& e)
-{
-    if (e.lost)
-        return;   // the lost-connection box was shown
-    MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]\n") + QString::number(e.number) + QStringLiteral(" ") + e.description,
-           MsgButton::Ok, MsgIcon::Exclamation);
-}
-
 } // namespace lab

@@ -62,7 +62,4 @@ QColor TotalYellow();
 // The check every write handler of the lab window makes first: the login's menu rights still
 // enable the lab menu "m_Lab"; otherwise the box "권한이 없습니다." and false.
 bool WriteAllowed();
-// The box of a write that failed and was rolled back: "Error occured at [ert_cmdOK_Click]", a
-// line break, the error's number, a blank and its description.
-void ShowWriteError(const DbError& e);
 } // namespace lab

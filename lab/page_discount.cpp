@@ -355,7 +355,7 @@ void PageDiscount::CmdCrete_Click()
             failure = t.error();
     }
     if (failure.isSet()) {
-        lab::ShowWriteError(failure);
+        WriteFailedBox(failure);
         return;
     }
     MsgBox(QStringLiteral("생성완료하였습니다."), MsgButton::Ok);

@@ -557,7 +557,7 @@ PageTransfer::ApplyOutcome PageTransfer::runApply()
         }
     }
     if (failure.isSet()) {
-        lab::ShowWriteError(failure);
+        WriteFailedBox(failure);
         return ApplyOutcome::NotDone;
     }
     MsgBox(QStringLiteral("배합비 ") + QString::number(formulas) + QStringLiteral("건 입력되었고, 마이크로배합비 ")

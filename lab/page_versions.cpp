@@ -219,7 +219,7 @@ void PageVersions::changeVersion(bool copy)
             .line(QStringLiteral("for update"));
         RecordSet rs;
         if (t.query(read, rs) == QueryOutcome::Failed) {
-            lab::ShowWriteError(t.error());
+            WriteFailedBox(t.error());
             return;
         }
         QStringList versions;
@@ -255,7 +255,7 @@ void PageVersions::changeVersion(bool copy)
         return;
     }
     if (failure.isSet()) {
-        lab::ShowWriteError(failure);
+        WriteFailedBox(failure);
         return;
     }
     Combo31_Click();
@@ -294,7 +294,7 @@ void PageVersions::Cmd32_Click()
         RecordSet rs;
         const QueryOutcome found = t.query(check, rs);
         if (found == QueryOutcome::Failed) {
-            lab::ShowWriteError(t.error());
+            WriteFailedBox(t.error());
             return;
         }
         taken = found == QueryOutcome::Rows;
@@ -316,7 +316,7 @@ void PageVersions::Cmd32_Click()
         return;
     }
     if (failure.isSet()) {
-        lab::ShowWriteError(failure);
+        WriteFailedBox(failure);
         return;
     }
     MsgBox(QStringLiteral("생성완료하였습니다."));

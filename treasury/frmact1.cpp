@@ -300,6 +300,8 @@ FrmAct1::FrmAct1(QWidget* parent)
     Place(FmeEx, 3000, 2400, 9000, 6500);
     TxtEx = MakeTextBox(FmeEx, "TxtEx");
     Place(TxtEx, 60, 60, 8300, kBoxHeight);
+    // The bank's page is the deployment's; no browser shows it (the button stays disabled).
+    TxtEx->setText(GetSetting(QStringLiteral("Treasury"), QStringLiteral("ExchangeRateUrl")));
     CmdExx = new QPushButton(QStringLiteral("X"), FmeEx);
     CmdExx->setObjectName(QStringLiteral("CmdExx"));
     Place(CmdExx, 8450, 45, 450, 345);

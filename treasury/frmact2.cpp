@@ -189,6 +189,57 @@ bool MayCorrectLedger(const QString& deptName)
 using namespace treasury;
 
 namespace {
+QString countText(int count)
+{
+    return FormatNumber(count, QStringLiteral("#,##0")) + QStringLiteral("건");
+}
+
+QString noRowsText()
+{
+    return QStringLiteral("조회내용이 없습니다.");
+}
+} // namespace
+
+namespace treasury {
+
+void SetUpLedgerDialog(QDialog& d, const char* name, const QString& title, int width, int height)
+{
+    d.setObjectName(QString::fromLatin1(name));
+    d.setWindowTitle(title);
+    d.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d.setAutoFillBackground(true);
+    QPalette pal = d.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    d.setPalette(pal);
+    d.setFixedSize(px(width), px(height));
+}
+
+void ListOneWonDocuments(const QString& batchText, QLabel* count, FlexGrid* grid)
+{
+    const auto batch = ReadBatchNumber(batchText);
+    if (!batch) {
+        MsgBox(QStringLiteral("배치번호에 숫자를 입력하십시오."));
+        return;
+    }
+    count->clear();
+    grid->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(OneWonInquiry(*batch), rs)) {
+        rs.close();
+        MsgBox(noRowsText());
+        return;
+    }
+    BusyCursor busy;
+    count->setText(countText(rs.recordCount()));
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*grid, rs, {{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}, {.col = 3, .fieldIndex = 2}}, options);
+    rs.close();
+}
+
+} // namespace treasury
+
+namespace {
 QLabel* dialogLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
     QLabel* l = MakeLabel(parent, name, text);
@@ -225,24 +276,12 @@ QLabel* redHeading(QWidget* parent, const char* name, const QString& text, int l
     l->adjustSize();
     return l;
 }
-
-QString noRowsText()
-{
-    return QStringLiteral("조회내용이 없습니다.");
-}
 } // namespace
 
 FrmAct2::FrmAct2(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FrmAct2"));
-    setWindowTitle(QStringLiteral("1원차이 조정"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setFixedSize(px(4065), px(5865));
+    SetUpLedgerDialog(*this, "FrmAct2", QStringLiteral("1원차이 조정"), 4065, 5865);
 
     CmdExe = PictureButton(this, "CmdExe", QStyle::SP_DialogApplyButton, QStringLiteral("실행"), QString());
     Place(CmdExe, 60, 240, 585, 555);
@@ -371,30 +410,12 @@ bool FrmAct2::eventFilter(QObject* watched, QEvent* event)
 
 void FrmAct2::showCount(int count)
 {
-    LblH->setText(FormatNumber(count, QStringLiteral("#,##0")) + QStringLiteral("건"));
+    LblH->setText(countText(count));
 }
 
 void FrmAct2::CmdQry_Click()
 {
-    const auto batch = ReadBatchNumber(TxtBatch->text());
-    if (!batch) {
-        MsgBox(QStringLiteral("배치번호에 숫자를 입력하십시오."));
-        return;
-    }
-    LblH->clear();
-    Msfg1->setRows(1);
-    RecordSet rs;
-    if (!OpenQuery(OneWonInquiry(*batch), rs)) {
-        rs.close();
-        MsgBox(noRowsText());
-        return;
-    }
-    BusyCursor busy;
-    showCount(rs.recordCount());
-    GridFillOptions options;
-    options.rowHeight = 300;
-    FillGrid(*Msfg1, rs, {{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}, {.col = 3, .fieldIndex = 2}}, options);
-    rs.close();
+    ListOneWonDocuments(TxtBatch->text(), LblH, Msfg1);
 }
 
 void FrmAct2::cmdSt_Click()

@@ -41,6 +41,14 @@ SqlBuilder OfInquiry(qint64 batch);
 SqlBuilder OfUpdate(qint64 batch);
 // The right to run a correction: the departments "전산" and "자금".
 bool MayCorrectLedger(const QString& deptName);
+
+// The look of the ledger dialogs: white, `width` x `height` twips of fixed size, a title bar with
+// a close button only.
+void SetUpLedgerDialog(QDialog& d, const char* name, const QString& title, int width, int height);
+// The one-won inquiry into `grid`: the batch box checked ("배치번호에 숫자를 입력하십시오."), the
+// count and the grid emptied, then the documents with their count ("#,##0건"), or
+// "조회내용이 없습니다.".
+void ListOneWonDocuments(const QString& batchText, QLabel* count, FlexGrid* grid);
 } // namespace treasury
 
 class FrmAct2 : public QDialog {

@@ -16,7 +16,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 
 using namespace treasury;
@@ -54,6 +53,11 @@ SqlBuilder copyDelete(const char* table, const char* dayCol, const QDate& day)
     return q;
 }
 } // namespace
+
+QString KilogramsPerUnit(const QString& unitColumn)
+{
+    return QStringLiteral("decode(") + unitColumn + QStringLiteral(",'EA',25,'EB',20,'EC',15,'ED',10,'KG',1,'TN',1000,'PC',1,0)");
+}
 
 bool MayCopyMonth(const QString& deptName)
 {
@@ -96,8 +100,7 @@ SqlBuilder StockCopyInsert(const QDate& day)
                           "ILTRQT,ilpaid)"));
     q.line(QStringLiteral("SELECT tesmar.qz0911_seq.nextval,TO_CHAR(F_GET_JD(ILTRDJ),'YYYYMMDD'),ILICU,ILDOCO,ILDCTO,ILGLPT,"
                           "ILDCT,ILTRUM,trim(ILLITM),f_get_item('18',ILLITM),ILITM,"));
-    q.line(QStringLiteral("       ILTRQT * decode(ILTRUM,'EA',25,'EB',20,'EC',15,'ED',10,'KG',1,'TN',1000,'PC',1,0) / 100.0,"
-                          "ILPAID"));
+    q.line(QStringLiteral("       ILTRQT * ") + KilogramsPerUnit(QStringLiteral("ILTRUM")) + QStringLiteral(" / 100.0,ILPAID"));
     q.line(QStringLiteral("FROM   PRODDTA.F4111"));
     q.line(QStringLiteral("WHERE  ILTRDJ >= ") + q.bind(julian(monthStart(day))));
     q.line(QStringLiteral("and    ILTRDJ <= ") + q.bind(julian(monthEnd(day))));
@@ -189,19 +192,7 @@ void copyMonth(QWidget* page, const char* handler, const QDate& day, const SqlBu
                              + QStringLiteral("월을 저장 하시겠습니까?");
     if (MsgBox(question, MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인")) != MsgButton::Ok)
         return;
-    QProgressDialog progress(QStringLiteral("저장 중입니다..."), QString(), 0, 0, page->window());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    bool ok = false;
-    {
-        Transaction t(Db::Erp, QString::fromLatin1(handler), Transaction::OwnErrorBox);
-        ok = t.execute(del);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        ok = ok && t.execute(ins) && t.commit();
-    }
-    progress.close();
+    const bool ok = WriteUnderProgress(page, QString::fromLatin1(handler), QStringLiteral("저장 중입니다..."), {del, ins}, nullptr);
     if (!ok) {
         MsgBox(QStringLiteral("INSERT중 오류가 발생하였습니다.\n전산실로 연락바랍니다."));
         return;

@@ -28,6 +28,10 @@ SqlBuilder StockCopyListStatement(const LedgerFilter& f, const QString& docTypes
 // split on commas, in capitals; blanks stay part of a code.
 QStringList DocTypeList(const QString& text);
 
+// The kilograms of one unit of the item ledger's unit column `unitColumn`: EA 25, EB 20, EC 15,
+// ED 10, KG 1, TN 1000, PC 1, any other 0 (a decode of the column).
+QString KilogramsPerUnit(const QString& unitColumn);
+
 // The right to copy: the departments "전산" and "자금".
 bool MayCopyMonth(const QString& deptName);
 } // namespace treasury

@@ -11,6 +11,12 @@ class PageTab7 : public TreasuryPage {
 public:
     explicit PageTab7(QWidget* parent = nullptr);
 
+    // The file list on the folder of Txt경로1 (trimmed); a folder that cannot be listed says
+    // "경로오류입니다." and leaves the list as it was.
+    void Cmd새로고침_Click();
+    // One step of the progress bar with its status label ("NN.00% Complete").
+    void P_Bar(int percent);
+
     QPushButton* Cmd생성;
     QPushButton* Cmd새로고침;
     QLineEdit* Txt경로1;

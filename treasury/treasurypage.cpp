@@ -1,11 +1,14 @@
 #include "treasurypage.h"
 
+#include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace treasury {
@@ -43,6 +46,29 @@ FlexGrid* PageGrid(QWidget* page, const char* name, int left, int top, int width
     g->setRows(1);
     PlaceOnPage(g, left, top, width, height);
     return g;
+}
+
+bool WriteUnderProgress(QWidget* page, const QString& handler, const QString& label, const QList<SqlBuilder>& statements,
+                        DbError* failure)
+{
+    QProgressDialog progress(label, QString(), 0, 0, page->window());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bool ok = true;
+    {
+        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
+        for (const SqlBuilder& q : statements) {
+            ok = ok && t.execute(q);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        ok = ok && t.commit();
+        if (!ok && failure)
+            *failure = t.error();
+    }
+    progress.close();
+    return ok;
 }
 
 } // namespace treasury

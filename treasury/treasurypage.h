@@ -1,10 +1,13 @@
 #pragma once
 // A tab page of the treasury window. The window keeps the header (filters, buttons, file list)
 // and the load; each page holds its own controls and lays its grids out at the load.
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class FlexGrid;
+class SqlBuilder;
+struct DbError;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,4 +47,10 @@ QLineEdit* PageTextBox(QWidget* page, const char* name, int left, int top, int w
 QPushButton* PageButton(QWidget* page, const char* name, const QString& caption, int left, int top, int width);
 // A grid of a page at (left, top), `width` x `height` twips.
 FlexGrid* PageGrid(QWidget* page, const char* name, int left, int top, int width, int height);
+// Runs the statements in one transaction of the main connection (named `handler` in the log)
+// while an application-modal progress dialog with `label` shows, so that no window runs a
+// statement before the commit. False when a statement or the commit failed: rolled back, the
+// failure in `failure`, no box shown but the lost-connection box.
+bool WriteUnderProgress(QWidget* page, const QString& handler, const QString& label, const QList<SqlBuilder>& statements,
+                        DbError* failure);
 } // namespace treasury

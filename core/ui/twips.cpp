@@ -29,11 +29,16 @@ QColor Bgr(unsigned int bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-void SaveFailedBox(const DbError& error, const QString& step)
+void WriteFailedBox(const DbError& error, MsgButtons buttons, const QString& lineBreak, const QString& step)
 {
     if (error.lost)
         return;   // the lost-connection box was shown
-    MsgBox(QStringLiteral("Error occured at [") + step + QStringLiteral("]\r\n") + QString::number(error.number)
+    MsgBox(QStringLiteral("Error occured at [") + step + QLatin1Char(']') + lineBreak + QString::number(error.number)
                + QLatin1Char(' ') + error.description,
-           MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore, MsgIcon::Exclamation);
+           buttons, MsgIcon::Exclamation);
+}
+
+void SaveFailedBox(const DbError& error, const QString& step)
+{
+    WriteFailedBox(error, MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore, QStringLiteral("\r\n"), step);
 }

@@ -5,9 +5,12 @@
 #include "demo.h"
 #include "demo_keys.h"
 #include "page_monthclose.h"
+#include "page_unitcost.h"
+#include "recordset.h"
 #include "sqlite_oracle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QString mcu(const QString& code)
@@ -346,6 +349,165 @@ void addCorrections(DemoContext& ctx)
     }
 }
 
+// The unit-cost page's rows. This year's receipts of every raw material (QZ10) of the item master
+// in several units (documents 888001..), their purchase receipts (orders 889101.., some 'OF'
+// import orders) and the cost lines of object 51310: deemed input (JT) and transport (PV on
+// 50TRAN) by item, import costs (JE on XRL) by import order, each with its payable line; a few
+// reclassification lines (I9) of this and last month. Then the stored unit costs: the QZ10
+// rows of December of last year (cumulative) and of this year's months before this one (both
+// modes), rebuilt as the page's button rebuilds them, and rows of the other kinds (QZ20 to QZ50
+// per product, QZ99 the month's issues of the raw materials). This month's work orders of five
+// products with the materials they used, for the breakdown of a listed product.
+void addUnitCosts(DemoContext& ctx)
+{
+    struct Item { int itm; QString code; QString glpt; };
+    QList<Item> items;
+    {
+        RecordSet rs;
+        DbError err;
+        if (!ctx.connection(DbKind::Erp).query(SqlBuilder("select IMITM i,trim(IMLITM) c,trim(IMGLPT) g from proddta.f4101 "
+                                                          "where IMGLPT >= 'QZ10' and IMGLPT <= 'QZ50' order by IMITM"),
+                                               rs, &err)) {
+            ctx.fail(err.description);
+            return;
+        }
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            items.append({rs.value(0).toInt(), rs.text(1), rs.text(2)});
+    }
+    const QDate today = ctx.today();
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const QList<const char*> types{"IU", "I8", "OV", "PI", "I7"};
+    const QList<const char*> units{"KG", "KG", "EA", "EB", "ED", "PC"};
+    const QString stock = QStringLiteral(
+        "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,ILIPCD,ILGLPT,ILPAID,ILICU) "
+        "values (?,?,?,?,?,?,?,?,?,?,' ',' ',?,0,88970)");
+    const QString receiptSql = QStringLiteral(
+        "insert into proddta.f43121 (PRDOCO,PRDCTO,PRAN8,PRLITM,PRDGL,PRTRDJ,PRUOM,PRAOPN,PRAPTD,PRMATC,PRNLIN) "
+        "values (?,?,200001,?,?,?,'KG',?,?,'1',?)");
+    const QString ledgerSql = QStringLiteral(
+        "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,GLLT,GLAA,"
+        "GLU,GLRE,GLEXA,GLEXR,GLAN8,GLSBL,GLPO,GLPDCT,GLASID,GLALT4,GLPSFX) "
+        "values ('00001',?,?,?,?,88970,'G',?,'P',?,?,?,?,'AA',?,0,' ',?,?,200001,' ',?,?,' ','P','000')");
+    const Account payable = treasuryAccounts()[16];
+    int doc = 888001;
+    int order = 889101;
+    int glDoc = 8897001;
+    // A cost line and its payable line.
+    const auto costLine = [&](const char* dct, const Account& a, const QDate& day, qint64 amount, const QString& exr,
+                              const QString& po) {
+        const int jday = OracleSqlite::toJulian(day);
+        for (int l = 0; l < 2; ++l) {
+            const Account& ac = l == 0 ? a : payable;
+            ctx.exec(DbKind::Erp, ledgerSql,
+                     {QString::fromLatin1(dct), glDoc, jday, l + 1, jday, accountNumber(ac), mcu(QString::fromLatin1(ac.unit)),
+                      QString::fromLatin1(ac.object), QString::fromLatin1(ac.sub), l == 0 ? amount : -amount, u("원재료 부대비"), exr,
+                      po, po.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral("OF")});
+        }
+        ++glDoc;
+    };
+    for (QDate m(today.year(), 1, 1); m <= thisMonth; m = m.addMonths(1)) {
+        const QDate last = std::min(m.addMonths(1).addDays(-1), today);
+        for (const Item& it : items) {
+            if (it.glpt != u"QZ10")
+                continue;
+            const bool import = ctx.between(0, 2) == 0;
+            const int po = order++;
+            for (int r = 0; r < 2; ++r) {
+                const QDate day = m.addDays(ctx.between(0, int(m.daysTo(last))));
+                const int jday = OracleSqlite::toJulian(day);
+                const qint64 qty = qint64(ctx.between(20, 400)) * 100;
+                ctx.exec(DbKind::Erp, stock,
+                         {po, doc++, QString::fromLatin1(ctx.pick(types)), import ? QStringLiteral("OF") : QStringLiteral("OP"),
+                          it.code.leftJustified(25), it.itm, jday, jday, qty, QString::fromLatin1(ctx.pick(units)),
+                          QStringLiteral("QZ10")});
+                // The purchase receipt: the amount in PRAOPN, or in PRAPTD with PRAOPN 0.
+                const double amount = qty / 100.0 * ctx.between(300, 900) + ctx.between(0, 99) / 10.0;
+                const bool second = ctx.between(0, 3) == 0;
+                ctx.exec(DbKind::Erp, receiptSql,
+                         {po, import ? QStringLiteral("OF") : QStringLiteral("OP"), it.code.leftJustified(25), jday, jday,
+                          second ? 0.0 : amount, second ? amount : 0.0, r + 1});
+            }
+            const QDate day = m.addDays(ctx.between(0, int(m.daysTo(last))));
+            if (ctx.between(0, 1) == 0)
+                costLine("JT", kRawImport, day, qint64(ctx.between(5, 90)) * 1000, it.code, QStringLiteral(" "));
+            if (ctx.between(0, 1) == 0)
+                costLine("PV", kRawFreight, day, qint64(ctx.between(5, 60)) * 1000, it.code, QStringLiteral(" "));
+            if (import)
+                costLine("JE", kRawImport, day, qint64(ctx.between(20, 300)) * 1000, u("수입부대"),
+                         QStringLiteral("%1").arg(po, 8, 10, QLatin1Char('0')));
+        }
+    }
+    // Reclassifications: out of one material or product, into another, this month and last.
+    for (int i = 0; i < 12; ++i) {
+        const QDate m = i % 2 == 0 ? thisMonth : thisMonth.addMonths(-1);
+        const QDate last = i % 2 == 0 ? today : thisMonth.addDays(-1);
+        const QDate day = m.addDays(ctx.between(0, int(m.daysTo(last))));
+        const Item& it = ctx.pick(items);
+        const int jday = OracleSqlite::toJulian(day);
+        ctx.exec(DbKind::Erp, stock,
+                 {880001, doc++, QStringLiteral("I9"), QStringLiteral("IT"), it.code.leftJustified(25), it.itm, jday, jday,
+                  qint64(ctx.between(5, 80)) * 100 * (i % 3 == 0 ? 1 : -1), QStringLiteral("KG"), it.glpt});
+    }
+
+    // This month's work orders of five products (documents 889951..): the product made (IC) and
+    // the materials and intermediates issued (IM), among them a premix whose code begins with "9".
+    struct Made { const char* product; const char* glpt; };
+    const QList<Made> made{{"2101M1B", "QZ30"}, {"2104C1P", "QZ40"}, {"1103C1P", "QZ40"}, {"3101F1B", "QZ30"}, {"3103P2P", "QZ40"}};
+    struct Used { const char* code; const char* glpt; };
+    const QList<Used> used{{"5101M1B", "QZ10"}, {"5102P1T", "QZ10"}, {"11003AC", "QZ10"}, {"9100001", "QZ10"},
+                           {"9104M2B", "QZ20"}, {"9105C1P", "QZ20"}};
+    const auto itmOf = [&items](const char* code) {
+        for (const Item& it : items)
+            if (it.code == QLatin1String(code))
+                return it.itm;
+        return 0;
+    };
+    for (int o = 0; o < made.size(); ++o) {
+        const QDate day = thisMonth.addDays(ctx.between(0, today.day() - 1));
+        const int jday = OracleSqlite::toJulian(day);
+        const int order = 889001 + 2 * o;   // this month's work orders
+        const qint64 batchKg = qint64(ctx.between(50, 200)) * 100;
+        ctx.exec(DbKind::Erp, stock,
+                 {order, 889951 + o, QStringLiteral("IC"), QStringLiteral("WO"), QString::fromLatin1(made[o].product).leftJustified(25),
+                  itmOf(made[o].product), jday, jday, batchKg * 100, QStringLiteral("KG"), QString::fromLatin1(made[o].glpt)});
+        for (int m = 0; m < used.size(); ++m) {
+            if (m % 2 != o % 2 && m != 3)
+                continue;
+            ctx.exec(DbKind::Erp, stock,
+                     {order, 889951 + o, QStringLiteral("IM"), QStringLiteral("WO"), QString::fromLatin1(used[m].code).leftJustified(25),
+                      itmOf(used[m].code), jday, jday, -qint64(ctx.between(5, 40)) * batchKg, QStringLiteral("KG"), QString::fromLatin1(used[m].glpt)});
+        }
+    }
+
+    // The stored unit costs of the raw materials, as the rebuild writes them.
+    const auto rebuild = [&ctx](const QDate& month, int mode) {
+        ctx.run(DbKind::Erp, treasury::UnitCostDelete(month, mode));
+        ctx.run(DbKind::Erp, treasury::UnitCostInsert(month, mode, QStringLiteral("DEM10001"), QStringLiteral("10.10.1.20")));
+    };
+    const QDate december(today.year() - 1, 12, 1);
+    rebuild(december, treasury::kCostCumulative);
+    for (QDate m(today.year(), 1, 1); m < thisMonth; m = m.addMonths(1))
+        for (int mode : {treasury::kCostCumulative, treasury::kCostMonth})
+            rebuild(m, mode);
+    // The other kinds: products' weights and amounts at a unit cost, and the materials' issues.
+    const QString storedSql = QStringLiteral(
+        "insert into tesmar.ingrd (년월,구분,코드,누적구분,중량,입고금액,의제매입,수입부대,국내운반,단가,금액,입력자,입력일,입력IP) "
+        "values (?,?,?,?,?,null,null,null,null,?,?,'DEM10001',sysdate,'10.10.1.20')");
+    for (QDate m = december; m < thisMonth; m = m.addMonths(1)) {
+        for (int mode : {treasury::kCostCumulative, treasury::kCostMonth}) {
+            if (m == december && mode == treasury::kCostMonth)
+                continue;
+            for (const Item& it : items) {
+                const qint64 kg = qint64(ctx.between(50, 3000)) * 10;
+                const double cost = ctx.between(3000, 9000) / 10.0;
+                const QString kind = it.glpt == u"QZ10" ? QStringLiteral("QZ99") : it.glpt;
+                ctx.exec(DbKind::Erp, storedSql,
+                         {m.toString(QStringLiteral("yyyyMM")), kind, it.code, mode, kg, cost, std::round(kg * cost)});
+            }
+        }
+    }
+}
+
 struct StoredQuery {
     int no;
     const char* title;   // UTF-8
@@ -374,6 +536,7 @@ void DemoTreasury(DemoContext& ctx)
     addItemLedger(ctx);
     addTaxLines(ctx);
     addCorrections(ctx);
+    addUnitCosts(ctx);
     // The month-end copies of the previous month, made as the window's buttons make them.
     const QDate previous = QDate(ctx.today().year(), ctx.today().month(), 1).addDays(-1);
     ctx.run(DbKind::Erp, treasury::LedgerCopyInsert(previous));

@@ -437,7 +437,7 @@ create index proddta.f3002_kit on f3002 (IXKITL, IXEFFT);
 -- 41/P5), PRVRMK a remark holding the line's freight as digits, PRSQOR the quantity times 100,
 -- PRSHPN the quantity as it stands, PRUOM the unit, PRPRRC the unit cost times 10000, PRAOPN
 -- the line's amount and PRAPTD its second amount (taken when PRAOPN is 0), PREXR1 the tax code
--- ('V ' bears 10 % VAT), PRMATC the match type ('1' the receipt itself).
+-- ('V ' bears 10 % VAT), PRMATC the match type ('1' the receipt itself), PRNLIN the line number.
 create table proddta.f43121 (
   PRDOCO  integer not null,
   PRDCTO  char(2) not null,
@@ -455,7 +455,8 @@ create table proddta.f43121 (
   PRAOPN  numeric,
   PRAPTD  numeric,
   PREXR1  char(2),
-  PRMATC  char(1)
+  PRMATC  char(1),
+  PRNLIN  numeric
 );
 create index proddta.f43121_dgl on f43121 (PRDGL);
 create index proddta.f43121_order on f43121 (PRDOCO, PRDCTO);

@@ -501,6 +501,29 @@ create table tesmar.f4111tp (
 );
 create index tesmar.f4111tp_trdj on f4111tp (iltrdj);
 
+-- Monthly unit costs of ingredients and products: per month 'yyyymm', kind (the item GL class
+-- QZ10 to QZ50, or QZ99 for the month's issues), item code (trimmed) and accumulation mode (1
+-- cumulative from 1 January, 2 the month's window), the weight in kilograms, the receipt,
+-- deemed-input, import and transport amounts, the unit cost per kilogram (4 decimals) and the
+-- amount (in QZ10 rows the unit cost again), with the writer, the time and the PC's address.
+create table tesmar.ingrd (
+  년월        text,
+  구분        text,
+  코드        text,
+  누적구분    number,
+  중량        number,
+  입고금액    number,
+  의제매입    number,
+  수입부대    number,
+  국내운반    number,
+  단가        number,
+  금액        number,
+  입력자      text,
+  입력일      date,
+  입력IP      text
+);
+create index tesmar.ingrd_month on ingrd (년월, 누적구분, 구분);
+
 -- The sales administration's register of customers whose trade stopped with a receivable open.
 -- A base row has 기준일 (the stop date 'yyyymmdd', repeated in 입금일) and the amount outstanding
 -- in 기준금액; a deposit row has no 기준일, its day in 입금일, its amount in 입금액, the balance

@@ -51,7 +51,7 @@ private slots:
 
         // The receipt lines: the demo's day alone shows lines on the receipt-line page, with
         // carriers' names and a total row; the 13 months hold about 600 lines.
-        QCOMPARE(value("select count(*) from proddta.f43121").toInt(), 600);
+        QCOMPARE(value("select count(*) from proddta.f43121 where PRDOCO between 700000 and 799999").toInt(), 600);
         w->SSTab1->setCurrentIndex(FrmPus1::PageReceiptLinesIndex);
         w->DTPicker1->setDate(QDate(2024, 3, 5));
         w->DTPicker2->setDate(QDate(2024, 3, 5));

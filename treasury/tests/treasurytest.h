@@ -36,5 +36,32 @@ inline std::unique_ptr<FrmAct1> OpenTreasury(const TreasuryUser& u = {}, const Q
     return w;
 }
 
+// The texts of a grid's column `col` in its data rows, in grid order.
+inline QStringList ColumnTexts(const FlexGrid& g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << g.TextMatrix(r, col);
+    return out;
+}
+
+// The cells of a grid row from column 1 (column 0 holds the running number).
+inline QStringList RowTexts(const FlexGrid& g, int row)
+{
+    QStringList out;
+    for (int c = 1; c < g.Cols(); ++c)
+        out << g.TextMatrix(row, c);
+    return out;
+}
+
+// The first data row whose column `col` reads `text`; -1 when none does.
+inline int RowOf(const FlexGrid& g, int col, const QString& text)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, col) == text)
+            return r;
+    return -1;
+}
+
 using xovtest::ComboItems;
 using xovtest::Headers;

@@ -8,6 +8,7 @@
 #include "page_monthclose.h"
 #include "page_sqlquery.h"
 #include "page_storepl.h"
+#include "page_unitcost.h"
 #include "page_vat.h"
 #include "recordset.h"
 #include "routines.h"
@@ -197,6 +198,28 @@ private slots:
         w->CmdQry->click();
         QCOMPARE(w->Page0->Msfg->Rows(), erpRows);
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+
+        // The unit-cost page (switched on here): the stored rows from December of last year with
+        // their total row, last month's roll-forward, and this month rebuilt from the demo's rows.
+        w->SSTab1->setTabEnabled(FrmAct1::PageUnitCostIndex, true);
+        PageUnitCost& uc = *w->Page4;
+        uc.DTP3->setDate(QDate(today.year() - 1, 12, 1));
+        uc.DTP4->setDate(today);
+        uc.Cmd41->click();
+        QVERIFY2(uc.Msfg40->Rows() > 20, qPrintable(QString::number(uc.Msfg40->Rows())));
+        QCOMPARE(uc.Msfg40->TextMatrix(uc.Msfg40->Rows() - 1, 4), QStringLiteral("   합 계"));
+        uc.SSTab2->setCurrentIndex(1);
+        uc.DTP3->setDate(QDate(today.year(), today.month(), 1).addMonths(-1));
+        uc.Cmd41->click();
+        QVERIFY2(uc.Msfg41->Rows() > 5, qPrintable(QString::number(uc.Msfg41->Rows())));
+        uc.DTP3->setDate(today);
+        for (QPushButton* b : {uc.Cmd42, uc.Command2}) {
+            db.msgs.answers.enqueue(MsgButton::Ok);
+            b->click();
+            QCOMPARE(db.msgs.texts().last(), QStringLiteral("생성완료하였습니다."));
+        }
+        QCOMPARE(db.msgs.boxes.size(), 4);
+        db.msgs.boxes.clear();
 
         // The one-won dialog finds rows on each of its pages.
         FrmAct2 d(w.get());

@@ -31,6 +31,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -543,4 +545,56 @@ private slots:
 };
 
 XOV_TEST_CLASS(TestFrmAct1)
+
+// Page 7's folder refresh and progress bar, and the exchange-rate frame that nobody reaches.
+class TestTreasuryTab7 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderRefresh()
+    {
+        TestDatabase db;
+        QTemporaryDir shared;
+        QFile(shared.filePath(QStringLiteral("1월전표.xls"))).open(QIODevice::WriteOnly);
+        QFile(shared.filePath(QStringLiteral("2월전표.xls"))).open(QIODevice::WriteOnly);
+        SaveSetting(QStringLiteral("Treasury"), QStringLiteral("VoucherShareFolder"), QStringLiteral("  ") + shared.path() + QStringLiteral(" "));
+        auto w = OpenTreasury();
+        QVERIFY(!w->SSTab1->isTabEnabled(FrmAct1::PageTab7Index));
+        QVERIFY(!w->SSTab1->isTabEnabled(FrmAct1::PageUnitCostIndex));
+        QVERIFY(!w->CmeEx->isEnabled());
+        QVERIFY(w->FmeEx->isHidden());
+        PageTab7& p = *w->Page7;
+        QCOMPARE(p.Txt경로1->text().trimmed(), shared.path());
+        p.Cmd새로고침_Click();
+        QCOMPARE(p.File2->names(), (QStringList{"1월전표.xls", "2월전표.xls"}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        for (const QString& wrong : {shared.filePath(QStringLiteral("없는폴더")), QString()}) {
+            p.Txt경로1->setText(wrong);
+            p.Cmd새로고침_Click();
+            QCOMPARE(db.msgs.texts().last(), QStringLiteral("경로오류입니다."));
+            QCOMPARE(p.File2->names(), (QStringList{"1월전표.xls", "2월전표.xls"}));
+        }
+        QCOMPARE(db.msgs.boxes.size(), 2);
+    }
+
+    void progressBar()
+    {
+        TestDatabase db;
+        auto w = OpenTreasury();
+        PageTab7& p = *w->Page7;
+        p.P_Bar(50);
+        QVERIFY(!p.ProgressBar1->isHidden());
+        QCOMPARE(p.ProgressBar1->value(), 50);
+        QCOMPARE(p.Lbl_Stat->text(), QStringLiteral("50.00% Complete"));
+        // At the maximum: back to the minimum and hidden, the label as it was.
+        p.P_Bar(100);
+        QCOMPARE(p.Lbl_Stat->text(), QStringLiteral("100.00% Complete"));
+        p.P_Bar(30);
+        QCOMPARE(p.ProgressBar1->value(), p.ProgressBar1->minimum());
+        QVERIFY(p.ProgressBar1->isHidden());
+        QCOMPARE(p.Lbl_Stat->text(), QStringLiteral("100.00% Complete"));
+    }
+};
+
+XOV_TEST_CLASS(TestTreasuryTab7)
 #include "tst_frmact1.moc"

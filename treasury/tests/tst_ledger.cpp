@@ -552,23 +552,6 @@ void insertTaxCases(TestDatabase& db)
     insertTax(db, QDate(2024, 1, 10), "RI", 62090, 80, 8);
 }
 
-// The rows of a grid with the texts of column `col`, in grid order.
-QStringList column(const FlexGrid& g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g.Rows(); ++r)
-        out << g.TextMatrix(r, col);
-    return out;
-}
-
-int rowOf(const FlexGrid& g, int col, const QString& text)
-{
-    for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, col) == text)
-            return r;
-    return -1;
-}
-
 void setPeriod(FrmAct1& w, const QDate& from, const QDate& to)
 {
     w.DTPicker1->setDate(from);
@@ -605,10 +588,10 @@ private slots:
         emit list.DblClick();
         QVERIFY(!detail.isHidden());
         QVERIFY(detail.Rows() > 1);
-        QCOMPARE(column(detail, 4), QStringList(detail.Rows() - 1, firstBatch));
+        QCOMPARE(ColumnTexts(detail, 4), QStringList(detail.Rows() - 1, firstBatch));
 
         // The reversal's batch 88002: its one line, green in column 9 only, its totals.
-        const int reversal = rowOf(list, 5, QStringLiteral("4"));
+        const int reversal = RowOf(list, 5, QStringLiteral("4"));
         xovtest::DoubleClickCell(list, reversal, 5);
         QCOMPARE(detail.Rows(), 2);
         QCOMPARE(gridRow(detail, 1),
@@ -632,13 +615,13 @@ private slots:
         QCOMPARE(w->LblTd1->text(), QStringLiteral("2,000"));
         QCOMPARE(w->LblTc1->text(), QStringLiteral("-2,000"));
         QCOMPARE(w->Lblm1->text(), QStringLiteral("0"));
-        const int zero = rowOf(detail, 5, QStringLiteral("14"));
+        const int zero = RowOf(detail, 5, QStringLiteral("14"));
         QCOMPARE(detail.TextMatrix(zero, 10), QString());
         QCOMPARE(detail.TextMatrix(zero, 11), QString());
 
         // A dragged block over 1,250 and 750 of the detail shows its sum.
-        const int a = rowOf(detail, 5, QStringLiteral("11"));
-        const int b = rowOf(detail, 5, QStringLiteral("12"));
+        const int a = RowOf(detail, 5, QStringLiteral("11"));
+        const int b = RowOf(detail, 5, QStringLiteral("12"));
         QCOMPARE(std::abs(a - b), 1);
         dragCells(detail, a, 10, b, 10);
         QCOMPARE(w->Page0->LblSum->text(), QStringLiteral("2,000"));
@@ -675,15 +658,15 @@ private slots:
         setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
         w->CmdQry->click();
         FlexGrid& list = *w->Page0->Msfg;
-        list.setRow(rowOf(list, 5, QStringLiteral("1")));
+        list.setRow(RowOf(list, 5, QStringLiteral("1")));
         emit list.DblClick();
         // Batch 88001 of feed: documents 1, 2 and 8 (5 is not posted through the alternate path).
-        QStringList docs = column(*w->Page0->MsfgDt, 5);
+        QStringList docs = ColumnTexts(*w->Page0->MsfgDt, 5);
         docs.sort();
         QCOMPARE(docs, (QStringList{"1", "2", "6", "7", "8"}));
         w->ChkAlt4->setChecked(false);
         emit list.DblClick();
-        docs = column(*w->Page0->MsfgDt, 5);
+        docs = ColumnTexts(*w->Page0->MsfgDt, 5);
         docs.sort();
         QCOMPARE(docs, (QStringList{"1", "2", "5", "6", "7", "8"}));
     }
@@ -719,14 +702,14 @@ private slots:
         QCOMPARE(w->LblH->text(), QStringLiteral("4건"));
         QCOMPARE(w->LblTd->text(), QString());
         // The customer with two address rows: once, with its current address.
-        const int first = rowOf(g, 1, QStringLiteral("2024-03-03"));
+        const int first = RowOf(g, 1, QStringLiteral("2024-03-03"));
         QCOMPARE(gridRow(g, first).mid(1),
                  (QStringList{"2024-03-03", "RI", "51001", "1,000", "100", "0", "1,100", "V ", "VAT10     ", "510-81-51001",
                               " 한우농장", "축산업", "한우", "새 주소"}));
-        QCOMPARE(column(g, 3).count(QStringLiteral("51001")), 2);
+        QCOMPARE(ColumnTexts(g, 3).count(QStringLiteral("51001")), 2);
         // No address row, or no customer: the customer columns empty, the name a blank.
         for (const char* day : {"2024-03-04", "2024-03-06"}) {
-            const int r = rowOf(g, 1, QString::fromLatin1(day));
+            const int r = RowOf(g, 1, QString::fromLatin1(day));
             QVERIFY(r > 0);
             for (int c : {10, 12, 13, 14})
                 QCOMPARE(g.TextMatrix(r, c), QString());
@@ -736,7 +719,7 @@ private slots:
         // Over the turn of the year.
         setPeriod(*w, QDate(2023, 12, 20), QDate(2024, 1, 10));
         w->CmdQry->click();
-        QCOMPARE(column(g, 1), (QStringList{"2023-12-20", "2024-01-10"}));
+        QCOMPARE(ColumnTexts(g, 1), (QStringList{"2023-12-20", "2024-01-10"}));
 
         // The type typed: bound, trimmed; "R" finds the lines of type 'R '.
         setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
@@ -746,14 +729,14 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         w->Page1->TxtDcto->setText(QStringLiteral("R"));
         w->CmdQry->click();
-        QCOMPARE(column(g, 3), QStringList{"200001"});
+        QCOMPARE(ColumnTexts(g, 3), QStringList{"200001"});
         w->Page1->TxtDcto->setText(QStringLiteral(" "));
         w->Page1->TxtExr1->setText(QStringLiteral("z"));
         w->CmdQry->click();
         QCOMPARE(g.Rows(), 1);
         w->Page1->TxtExr1->setText(QStringLiteral("Z"));
         w->CmdQry->click();
-        QCOMPARE(column(g, 3), QStringList{"200001"});
+        QCOMPARE(ColumnTexts(g, 3), QStringList{"200001"});
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -787,12 +770,12 @@ private slots:
         QCOMPARE(g.Rows(), 4);
         QCOMPARE(w->LblH->text(), QStringLiteral("3건"));
         // 51001's two lines in one group, once, with its current address; the supplier with its data.
-        const int c = rowOf(g, 3, QStringLiteral("51001"));
+        const int c = RowOf(g, 3, QStringLiteral("51001"));
         QCOMPARE(gridRow(g, c).mid(1),
                  (QStringList{"", "RI", "51001", "3,000", "300", "0", "3,300", "V ", "VAT10     ", "510-81-51001", " 한우농장",
                               "축산업", "한우", "새 주소"}));
-        QCOMPARE(g.TextMatrix(rowOf(g, 3, QStringLiteral("200001")), 14), QStringLiteral("공단로 1"));
-        QCOMPARE(g.TextMatrix(rowOf(g, 3, QStringLiteral("51002")), 11), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(RowOf(g, 3, QStringLiteral("200001")), 14), QStringLiteral("공단로 1"));
+        QCOMPARE(g.TextMatrix(RowOf(g, 3, QStringLiteral("51002")), 11), QStringLiteral(" "));
         QCOMPARE(w->Page1->Lbl1->text(), QStringLiteral("3,800"));
         QCOMPARE(w->Page1->Lbl2->text(), QStringLiteral("380"));
         QCOMPARE(w->Page1->Lbl3->text(), QStringLiteral("0"));
@@ -838,14 +821,14 @@ private slots:
         w->CmdQry->click();
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         const FlexGrid& g = *w->Page2->Msfg2;
-        QStringList docs = column(g, 5);
+        QStringList docs = ColumnTexts(g, 5);
         docs.sort();
         QCOMPARE(docs, (QStringList{"100", "101", "109"}));
         QCOMPARE(w->LblH->text(), QStringLiteral("3건"));
         QCOMPARE(w->LblTd->text(), QStringLiteral("125"));
         QCOMPARE(w->LblTc->text(), QStringLiteral("-40"));
         QCOMPARE(w->Lblm->text(), QStringLiteral("85"));
-        const int r = rowOf(g, 5, QStringLiteral("100"));
+        const int r = RowOf(g, 5, QStringLiteral("100"));
         QCOMPARE(g.TextMatrix(r, 7), QStringLiteral(" 11000.30000.01"));
         QCOMPARE(g.TextMatrix(r, 23), QStringLiteral(" 2024-03-10"));
         QCOMPARE(g.TextMatrix(r, 1), QStringLiteral("2024-03-10"));

@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "flexgrid.h"
 #include "frmact2.h"
+#include "frmact3.h"
 #include "testmain.h"
 #include "treasurytest.h"
 #include "windowfit.h"
@@ -53,14 +54,6 @@ void workOrder(TestDatabase& db, int doco, const QDate& day, const char* status)
 {
     db.exec(Db::Erp, "insert into proddta.f4801 (WADOCO,WADCTO,WASRST,WASTRX,WASOQS,WAUOM) values (?,'WO',?,?,1000,'KG')",
             {doco, QString::fromLatin1(status), 100000 + (day.year() - 2000) * 1000 + day.dayOfYear()});
-}
-
-QStringList column(const FlexGrid& g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g.Rows(); ++r)
-        out << g.TextMatrix(r, col);
-    return out;
 }
 
 std::unique_ptr<FrmAct2> openDialog(const QString& dept = QStringLiteral("자금"))
@@ -144,7 +137,7 @@ private slots:
         d->CmdQry->click();
         QVERIFY(db.msgs.boxes.isEmpty());
         // Document 1 (100 against -101) and the batch type '1' document 4; not 2 (balanced) nor 3.
-        QStringList docs = column(*d->Msfg1, 1);
+        QStringList docs = ColumnTexts(*d->Msfg1, 1);
         docs.sort();
         QCOMPARE(docs, (QStringList{"1", "4"}));
         QCOMPARE(d->LblH->text(), QStringLiteral("2건"));
@@ -260,7 +253,7 @@ private slots:
         d->TxtYYYY->setText(QStringLiteral("2024"));
         d->TxtMM->setText(QStringLiteral("3"));
         d->cmdSt->click();
-        QStringList docs = column(*d->Msfg2, 1);
+        QStringList docs = ColumnTexts(*d->Msfg2, 1);
         docs.sort();
         QCOMPARE(docs, (QStringList{"880001", "880002"}));
         QCOMPARE(d->Msfg2->TextMatrix(1, 3), QStringLiteral("94"));
@@ -303,7 +296,7 @@ private slots:
         d->Txticu->setText(QStringLiteral("88005"));
         QTest::keyClick(d->Txticu, Qt::Key_Return);
         QCOMPARE(d->Msfg3->Rows(), 3);
-        QStringList pos = column(*d->Msfg3, 2);
+        QStringList pos = ColumnTexts(*d->Msfg3, 2);
         pos.sort();
         QCOMPARE(pos, (QStringList{"", "00880001"}));
         db.msgs.answers << MsgButton::Ok;
@@ -339,4 +332,105 @@ private slots:
 };
 
 XOV_TEST_CLASS(TestOneWonDialog)
+
+// The dialog "상태코드95변경", which balances the first lines of a batch on its own.
+class TestBatchBalancing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        TestDatabase db;
+        LogIn({});
+        FrmAct3 d;
+        d.show();
+        QCOMPARE(d.windowTitle(), QStringLiteral("상태코드95변경"));
+        QCOMPARE(xovtest::WidgetsOutside(&d), QStringList());
+        QCOMPARE(Headers(*d.Msfg1), (QStringList{"No", "문서번호", " 1번금액", "합계금액"}));
+        d.TxtBatch->setText(QStringLiteral("123456"));
+        QCOMPARE(d.TxtBatch->text(), QStringLiteral("1234"));
+        QCOMPARE(d.CmdQry->toolTip(), QStringLiteral("일일매출조회"));
+    }
+
+    // Batch 1234 lists document 1 (100 against -101) and its run makes it 101; the first line
+    // alone keeps its amount, the batch type '1' and the posted line stay; a balanced batch has
+    // nothing to list; no message follows the run.
+    void inquiryAndRun()
+    {
+        TestDatabase db;
+        insertOneWonCases(db);
+        LogIn({});
+        FrmAct3 d;
+        d.TxtBatch->setText(QStringLiteral("1234"));
+        d.CmdQry->click();
+        QCOMPARE(db.msgs.boxes.size(), 0);
+        // Document 4 is listed too: the inquiry does not look at the batch type.
+        QCOMPARE(d.Msfg1->Rows(), 3);
+        QStringList listed;
+        for (int r = 1; r < 3; ++r)
+            listed << QStringList{d.Msfg1->TextMatrix(r, 1), d.Msfg1->TextMatrix(r, 2), d.Msfg1->TextMatrix(r, 3)}.join(u' ');
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"1 100 -101", "4 10 -20"}));
+        QCOMPARE(ColumnTexts(*d.Msfg1, 0), (QStringList{"1", "2"}));
+        QCOMPARE(d.LblH->text(), QStringLiteral("2건"));
+        db.msgs.answers << MsgButton::Ok;
+        d.CmdExe->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"1234 배치번호를 update 하시겠습니까?"});
+        QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Ok | MsgButton::Cancel);
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
+        QCOMPARE(db.rows(Db::Erp, "select gldoc||' '||gljeln||' '||glaa from proddta.f0911 where glicu = 1234 order by gldoc,gljeln"),
+                 (QStringList{"1 1 101", "1 2 -60", "1 3 -41", "1 4 -5", "2 1 50", "2 2 -50", "3 1 70", "4 1 10", "4 2 -20"}));
+        db.msgs.boxes.clear();
+        d.TxtBatch->setText(QStringLiteral("1235"));
+        d.CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"조회내용이 없습니다."});
+        QCOMPARE(d.Msfg1->Rows(), 1);
+    }
+
+    // The right before the question, the question before the number check; a failing run
+    // rolls back and says so.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("영업") << "영업" << "1234" << int(MsgButton::Ok) << false << QStringList{"자금팀만 사용가능합니다."};
+        QTest::newRow("cancel 12a") << "자금" << "12a" << int(MsgButton::Cancel) << false
+                                    << QStringList{"12a 배치번호를 update 하시겠습니까?"};
+        QTest::newRow("ok 12a") << "전산" << "12a" << int(MsgButton::Ok) << false
+                                << QStringList{"12a 배치번호를 update 하시겠습니까?", "배치번호는 번호만 입력합니다."};
+        QTest::newRow("cancel") << "자금" << "1234" << int(MsgButton::Cancel) << false
+                                << QStringList{"1234 배치번호를 update 하시겠습니까?"};
+        QTest::newRow("failing") << "자금" << "1234" << int(MsgButton::Ok) << true
+                                 << QStringList{"1234 배치번호를 update 하시겠습니까?", "1원차이 UPDATE중 오류가 발생하였습니다."};
+    }
+    void refusals()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, batch);
+        QFETCH(int, answer);
+        QFETCH(bool, failing);
+        QFETCH(QStringList, texts);
+        TestDatabase db;
+        insertOneWonCases(db);
+        if (failing) {
+            // A posted 101 in document 1 and one amount per document: the new first line fails.
+            ihLine(db, 1234, 1, 5, 101, "P");
+            db.exec(Db::Erp, "create unique index proddta.f0911_once on f0911 (GLDOC, GLAA)");
+        }
+        TreasuryUser u;
+        u.dept = dept;
+        LogIn(u);
+        FrmAct3 d;
+        d.TxtBatch->setText(batch);
+        db.msgs.answers << MsgButton(answer);
+        d.CmdExe->click();
+        QCOMPARE(db.msgs.texts(), texts);
+        QCOMPARE(db.scalar(Db::Erp, "select glaa from proddta.f0911 where gldoc = 1 and gljeln = 1").toDouble(), 100.0);
+    }
+};
+
+XOV_TEST_CLASS(TestBatchBalancing)
 #include "tst_onewon.moc"
