@@ -11,6 +11,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "standardprices.h"
+#include "writefailedbox.h"
 
 #include <QFontMetrics>
 #include <QFrame>

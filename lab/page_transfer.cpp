@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "recordset.h"
 #include "routines.h"
+#include "writefailedbox.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "recordset.h"
+#include "writefailedbox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,6 +13,7 @@
 #include "routines.h"
 #include "treasurygrids.h"
 #include "twips.h"
+#include "writefailedbox.h"
 
 #include <QDateEdit>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "twips.h"
 
+#include "writefailedbox.h"
+
 #include "database.h"
 #include "messages.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 // Layout in twips, as the windows are drawn: 15 twips a pixel. Colours as the windows write them.
-#include "messages.h"
-
 #include <QColor>
 #include <QString>
 
@@ -25,10 +23,7 @@ void PlaceOnPage(QWidget* w, int left, int top, int width = 0, int height = 0);
 // A colour as the system writes it: &H00BBGGRR.
 QColor Bgr(unsigned int bgr);
 
-// The box of a write that failed after its transaction was rolled back: "Error occured at
-// [<step>]", `lineBreak`, the error's number, a blank and its description, with the exclamation
-// icon and `buttons`. Nothing when the connection was lost: its box was shown already.
-void WriteFailedBox(const DbError& error, MsgButtons buttons = MsgButton::Ok, const QString& lineBreak = QStringLiteral("\n"),
-                    const QString& step = QStringLiteral("ert_cmdOK_Click"));
-// The same box of a save: the line break CR LF; Abort, Retry and Ignore, each of which ends the save.
+// The box of a save that failed after its transaction was rolled back ("Error occured at
+// [<step>]", the error's number and description; Abort, Retry and Ignore, each of which ends
+// the save).
 void SaveFailedBox(const DbError& error, const QString& step = QStringLiteral("ert_cmdOK_Click"));

@@ -1,0 +1,13 @@
+#pragma once
+// The box of a write that failed after its transaction was rolled back.
+#include "messages.h"
+
+#include <QString>
+
+struct DbError;
+
+// "Error occured at [<step>]", `lineBreak`, the error's number, a blank and its description, with
+// the exclamation icon and `buttons`. Nothing when the connection was lost: its box was shown
+// already. SaveFailedBox (twips.h) is this box with CR LF and Abort, Retry and Ignore.
+void WriteFailedBox(const DbError& error, MsgButtons buttons = MsgButton::Ok, const QString& lineBreak = QStringLiteral("\n"),
+                    const QString& step = QStringLiteral("ert_cmdOK_Click"));
