@@ -76,10 +76,14 @@ double exportPeakGrowthMb(int days)
         clear.write("5");
     clear.close();
     const long base = statusKb("VmRSS:");
+    const QDate from = g_window->DTPicker1->date();
+    const QDate to = g_window->DTPicker2->date();
     g_window->DTPicker1->setDate(kExportFrom);
     g_window->DTPicker2->setDate(kExportFrom.addDays(days - 1));
     g_window->Cmd0911_Click();
     const long peak = statusKb("VmHWM:");
+    g_window->DTPicker1->setDate(from);
+    g_window->DTPicker2->setDate(to);
     takeExportedLines();
     return double(peak - base) / 1024.0;
 }
@@ -244,6 +248,13 @@ int main(int argc, char** argv)
     const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
     sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     OracleSqlite::prepareConnection(g_bare);
+    for (const QString& schema : erp.schemas())
+        sqlite3_exec(g_bare, (QStringLiteral("attach database '") + erp.schemaFile(schema) + QStringLiteral("' as ") + schema).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+    // The export reads a day at a time: over twenty days its memory rises no more than over two
+    // (measured before the benchmarks, while the heap has not yet held a whole export).
+    const double twoDays = exportPeakGrowthMb(2);
+    const double twentyDays = exportPeakGrowthMb(kExportDays);
     benchmark::RegisterBenchmark("BM_LedgerExport", BM_LedgerExport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_LedgerExportBare", BM_LedgerExportBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
     InitializeInterleaved(argc, argv);
@@ -251,9 +262,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    // The export reads a day at a time: over twenty days its memory rises no more than over two.
-    const double twoDays = exportPeakGrowthMb(2);
-    const double twentyDays = exportPeakGrowthMb(kExportDays);
     // The connections close while the application still exists.
     sqlite3_close(g_bare);
     CloseErpConnection();
