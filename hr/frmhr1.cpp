@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
+#include "frmprint.h"
 #include "gridroutines.h"
 #include "hrgrids.h"
 #include "loginstate.h"
@@ -204,6 +205,11 @@ HrQueryValues FrmHR1::QueryValuesOf() const
 void FrmHR1::CmdQry_Click()
 {
     const HrQueryValues v = QueryValuesOf();
+    // The card's page tests its definition and the user's right before the busy pointer shows.
+    if (SSTab1->currentIndex() == PageRecordCardIndex) {
+        Page4->Query(CboCust->currentText(), objectName());
+        return;
+    }
     RunHrQuery(objectName(), [&] {
         switch (SSTab1->currentIndex()) {
         case PageDirectoryIndex: Page0->Query(); break;

@@ -5,6 +5,7 @@
 #include "tabpage.h"
 
 class FlexGrid;
+class QPushButton;
 
 class HrPage : public TabPage {
     Q_OBJECT
@@ -21,4 +22,6 @@ constexpr int kBoxHeight = 315;
 
 // A grid of a page, its header row alone, at (left, top) in the tab set's coordinates.
 FlexGrid* NewPageGrid(QWidget* page, const char* name, int left, int top, int width, int height);
+// A button in the row of a page's controls, at `left` and `width` twips.
+QPushButton* NewPageButton(QWidget* page, const char* name, const QString& caption, int left, int width);
 } // namespace hr

@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "numberformat.h"
+#include "rightslists.h"
 #include "servercalendar.h"
 
 bool HasHrAccess(const QString& deptName, const QString& etc1)
@@ -35,6 +36,26 @@ void RunHrQuery(const QString& source, const std::function<void()>& work)
 {
     BusyCursor busy;
     RunGuarded(source, MsgIcon::Exclamation, work);
+}
+
+QString RecordCardKey(const QString& boxText)
+{
+    return boxText.trimmed().left(5).trimmed();
+}
+
+RecordCardSelection RecordCardSelectionOf(const QString& key)
+{
+    if (key.isEmpty())
+        return {};
+    if (ParseNumber(key))
+        return {key, QString()};
+    return {QString(), key};
+}
+
+bool HasRecordCardRight(const QString& deptName)
+{
+    return deptName == QStringLiteral("임원") || deptName == QStringLiteral("사장") || deptName == QStringLiteral("총무")
+        || IsInRightsList(QStringLiteral("HrRecordCardUsers"));
 }
 
 SqlBuilder EmployeeListStatement()

@@ -37,6 +37,20 @@ HrQueryValues ReadHrQueryValues(const QString& boxText, const QDate& from, const
 // titled with `source`); what the page already wrote into its grid stays.
 void RunHrQuery(const QString& source, const std::function<void()>& work);
 
+// The personnel record card (page 4). Its employee key: the box's text trimmed, its first five
+// characters trimmed again (a longer name is cut, never widened). The two values the card's
+// definitions take: `empno` the key when it is a number, `nm` the key when it is anything else;
+// the other one (both for an empty key) the empty text, which selects every employee.
+QString RecordCardKey(const QString& boxText);
+struct RecordCardSelection {
+    QString empno;
+    QString nm;
+};
+RecordCardSelection RecordCardSelectionOf(const QString& key);
+// Who may see the card: executives, the president's office and general affairs, and the users
+// of the rights list "HrRecordCardUsers".
+bool HasRecordCardRight(const QString& deptName);
+
 // The retirement pay settlements: every one, or those of the employees the filter names (an
 // employee number containing the number fragment, or a name containing the name fragment).
 SqlBuilder RetirementStatement(const EmployeeFilter& filter);

@@ -35,14 +35,6 @@ constexpr int kAttendanceWidth = 5450;
 constexpr int kLeaveLeft = 13180;
 constexpr int kLeaveWidth = 5650;
 constexpr int kGridHeight = 8665;
-
-QPushButton* pageButton(QWidget* page, const char* name, const QString& caption, int left, int width)
-{
-    auto* b = new QPushButton(caption, page);
-    b->setObjectName(QString::fromUtf8(name));
-    PlaceOnPage(b, left, kRowTop - 15, width, kBoxHeight + 15);
-    return b;
-}
 } // namespace
 
 PagePromotion::PagePromotion(QWidget* parent)
@@ -54,7 +46,7 @@ PagePromotion::PagePromotion(QWidget* parent)
     Dtp2 = MakeDatePicker(this, "Dtp2");
     Dtp2->setDisplayFormat(QStringLiteral("yyyy-MM"));
     PlaceOnPage(Dtp2, 750, kRowTop, 1200, kBoxHeight);
-    Cmd21 = pageButton(this, "Cmd21", QStringLiteral("정기승급"), 2100, 1100);
+    Cmd21 = NewPageButton(this, "Cmd21", QStringLiteral("정기승급"), 2100, 1100);
     Msfg2 = NewPageGrid(this, "Msfg2", kPromotionLeft, kGridTop, kPromotionWidth, kGridHeight);
 
     Frame8 = new QFrame(this);
@@ -74,7 +66,7 @@ PagePromotion::PagePromotion(QWidget* parent)
     Chk조퇴 = new QCheckBox(QStringLiteral("조퇴만 조회됨"), this);
     Chk조퇴->setObjectName(QStringLiteral("Chk조퇴"));
     PlaceOnPage(Chk조퇴, kAttendanceLeft + 30, kRowTop, 2000, kBoxHeight);
-    Cmd근태조회 = pageButton(this, "Cmd근태조회", QStringLiteral("근태조회"), kAttendanceLeft + kAttendanceWidth - 1100, 1100);
+    Cmd근태조회 = NewPageButton(this, "Cmd근태조회", QStringLiteral("근태조회"), kAttendanceLeft + kAttendanceWidth - 1100, 1100);
     Msfg근태 = NewPageGrid(this, "Msfg근태", kAttendanceLeft, kGridTop, kAttendanceWidth, kGridHeight);
 
     Lbl연차 = MakeLabel(this, "Lbl연차", QString());
@@ -83,7 +75,7 @@ PagePromotion::PagePromotion(QWidget* parent)
     f.setBold(true);
     Lbl연차->setFont(f);
     PlaceOnPage(Lbl연차, kLeaveLeft + 30, kRowTop - 30, 4300, kGridTop - kRowTop + 15);
-    Cmd휴가사용조회 = pageButton(this, "Cmd휴가사용조회", QStringLiteral("연차조회"), kLeaveLeft + kLeaveWidth - 1000, 1000);
+    Cmd휴가사용조회 = NewPageButton(this, "Cmd휴가사용조회", QStringLiteral("연차조회"), kLeaveLeft + kLeaveWidth - 1000, 1000);
     Msfg연차사용 = NewPageGrid(this, "Msfg연차사용", kLeaveLeft, kGridTop, kLeaveWidth, kGridHeight);
 
     connect(Cmd21, &QPushButton::clicked, this, &PagePromotion::Cmd21_Click);

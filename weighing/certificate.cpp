@@ -55,14 +55,8 @@ QString dayDigits(const QString& day)
 std::shared_ptr<ReportDocument> renderCertificate(const QString& path, const ReportValues& values, QString* error)
 {
     ReportDefinition def;
-    if (!LoadReportDefinition(path, &def, error))
+    if (!LoadReportDefinitionFor(path, values, &def, error))
         return nullptr;
-    for (const auto& [name, value] : values) {
-        if (!def.param(name)) {
-            *error = QStringLiteral("리포트 %1에 매개변수 %2이(가) 없습니다.").arg(QString::fromUtf8(WeighingCertificate::FileName), name);
-            return nullptr;
-        }
-    }
     // The plant database through the plant connection's own logon.
     OpenSubConnection();
     auto doc = std::make_shared<ReportDocument>();

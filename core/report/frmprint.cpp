@@ -84,6 +84,27 @@ void ReportPreview::printReport()
         MsgBox(QStringLiteral("리포트를 인쇄하지 못했습니다."), MsgButton::Ok, MsgIcon::Critical);
 }
 
+bool ReportPreview::saveReportAsPdf()
+{
+    if (!m_doc)
+        return false;
+    QString name = QFileInfo(m_doc->definition().fileName).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    const QString path = Messages().saveFile(QStringLiteral("PDF로 저장"), AppPaths::excelDir() + QLatin1Char('/') + name + QStringLiteral(".pdf"),
+                                             QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (!m_doc->print(printer)) {
+        MsgBox(QStringLiteral("PDF 파일을 저장하지 못했습니다."), MsgButton::Ok, MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
 FrmPrint* FrmPrint::instance()
 {
     if (!s_instance) {
@@ -230,21 +251,5 @@ void FrmPrint::CmdPrint_Click()
 
 bool FrmPrint::CmdSavePdf_Click()
 {
-    if (!m_doc)
-        return false;
-    QString name = QFileInfo(m_doc->definition().fileName).completeBaseName();
-    if (name.isEmpty())
-        name = QStringLiteral("report");
-    const QString path = Messages().saveFile(QStringLiteral("PDF로 저장"), AppPaths::excelDir() + QLatin1Char('/') + name + QStringLiteral(".pdf"),
-                                             QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    if (!m_doc->print(printer)) {
-        MsgBox(QStringLiteral("PDF 파일을 저장하지 못했습니다."), MsgButton::Ok, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    return CrystalActiveXReportViewer1->saveReportAsPdf();
 }

@@ -29,6 +29,9 @@ public:
     const ReportDocument* report() const { return m_doc.get(); }
     // The print dialog, then the report on the printer chosen; a failure shows one box.
     void printReport();
+    // The save dialog (the report's name in the Excel folder), then the report as a PDF file there;
+    // false when there is no report, the dialog is cancelled or the file cannot be written (one box).
+    bool saveReportAsPdf();
 
 private:
     QPrinter* m_printer;

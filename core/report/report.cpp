@@ -176,16 +176,9 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
 
     ReportDefinition def;
     QString error;
-    if (!LoadReportDefinition(folder + QLatin1Char('/') + call.file, &def, &error)) {
+    if (!LoadReportDefinitionFor(folder + QLatin1Char('/') + call.file, call.params, &def, &error)) {
         MsgBox(error, MsgButton::Ok, MsgIcon::Critical);
         return false;
-    }
-    for (const auto& [name, value] : call.params) {
-        if (!def.param(name)) {
-            MsgBox(QStringLiteral("리포트 %1에 매개변수 %2이(가) 없습니다.").arg(call.file, name), MsgButton::Ok,
-                   MsgIcon::Critical);
-            return false;
-        }
     }
 
     if (call.db == Db::Sub)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -196,6 +197,20 @@ QStringList ReportListValues(const QVariant& value)
         if (!v.trimmed().isEmpty())
             out << v.trimmed();
     return out;
+}
+
+bool LoadReportDefinitionFor(const QString& path, const ReportValues& values, ReportDefinition* def, QString* error)
+{
+    if (!LoadReportDefinition(path, def, error))
+        return false;
+    for (const auto& [name, value] : values) {
+        if (!def->param(name)) {
+            if (error)
+                *error = QStringLiteral("리포트 %1에 매개변수 %2이(가) 없습니다.").arg(QFileInfo(path).fileName(), name);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, SqlBuilder* q, QString* error)

@@ -111,6 +111,10 @@ bool IsNoFilterValue(const QString& value);
 // Reads a definition; false with a readable reason in *error when the file cannot be read or
 // does not describe a report.
 bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* error);
+// Reads a definition for a call that hands over `values`: as LoadReportDefinition, and false
+// (with "리포트 <file>에 매개변수 <name>이(가) 없습니다." in *error) when a value's name is not one of the
+// definition's parameters.
+bool LoadReportDefinitionFor(const QString& path, const ReportValues& values, ReportDefinition* def, QString* error);
 
 // The query of a definition with its parameters bound; false (with *error) when the query names
 // a parameter the report does not declare.

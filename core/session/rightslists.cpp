@@ -49,6 +49,9 @@ const QList<RightsListInfo>& RightsListTable()
         // the notice editor.
         {"CostPageUserIds", {"DAW85297"}, false},
         {"NoticeEditorUserIds", {"VIZ48316"}, true},
+        // The HR window: the users besides executives, the president's office and general
+        // affairs who see the personnel record card.
+        {"HrRecordCardUsers", {"VIZ48316"}, true},
     };
     return table;
 }

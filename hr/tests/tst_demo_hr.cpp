@@ -9,6 +9,9 @@
 #include "page_directory.h"
 #include "page_meals.h"
 #include "page_promotion.h"
+#include "page_recordcard.h"
+#include "frmprint.h"
+#include "reportdef.h"
 #include "page_retirement.h"
 #include "recordset.h"
 #include "testmain.h"
@@ -16,6 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -163,6 +169,36 @@ private slots:
                  qPrintable(days.mid(0, 3).join(QLatin1Char(' '))));
         shoot(QStringLiteral("110-page3.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
+    }
+
+    // The demo login sees a demo employee's record card on page 4.
+    void recordCard()
+    {
+        HrDemoDatabase demo;
+        QVERIFY(demo.ok);
+        QDir(demo.dir.path()).mkpath(QStringLiteral("report"));
+        for (const char* f : {PageRecordCard::FileName, PageRecordCard::LeaversFileName})
+            QVERIFY(QFile::copy(QStringLiteral(XOV_REPORT_SOURCE "/") + QString::fromUtf8(f),
+                                demo.dir.filePath(QStringLiteral("report/") + QString::fromUtf8(f))));
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), demo.dir.path());
+        // What the demo's start gives the demo login (the core's demo test checks the grant).
+        SaveSetting(QStringLiteral("Rights"), QStringLiteral("HrRecordCardUsers"), QStringLiteral("VIZ48316,DEM10001"));
+        ScriptedMessageService msgs;
+        FrmHR1 w;
+        QVERIFY(openForDemoUser(w));
+        w.SSTab1->setCurrentIndex(FrmHR1::PageRecordCardIndex);
+        w.CboCust->setEditText(QStringLiteral("48001"));
+        w.CmdQry->click();
+        QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
+        const ReportDocument* card = w.Page4->report();
+        QVERIFY(card);
+        const QString text = card->pageTexts().join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("사번: 48001")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("정기승급")) || text.contains(QStringLiteral("승급")), qPrintable(text));
+        QApplication::processEvents();
+        w.Page4->CrystalActiveXReportViewer1->showTopOfFirstPage();
+        shoot(QStringLiteral("120-page4.png"));
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), QString());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "controls.h"
 #include "frm1main.h"
+#include "frmprint.h"
 #include "gridmouse.h"
 #include "gridroutines.h"
 #include "hrgrids.h"
