@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -121,6 +122,10 @@ FrmComm1::FrmComm1(QWidget* parent)
     connect(Page4->Msfg04, &FlexGrid::DblClick, this, &FrmComm1::Msfg04_DblClick);
     connect(Page4->Msfg041, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Page4->Msfg041); });
     connect(Page4->Msfg042, &FlexGrid::DblClick, this, &FrmComm1::Msfg042_DblClick);
+    connect(Page2->DtpCar, &QDateEdit::dateChanged, this, &FrmComm1::DtpCar_Change);
+    connect(Page2, &PageFarm::dayCellClicked, this, &FrmComm1::LblDt_Click);
+    connect(Page2->CmdToday, &QPushButton::clicked, this, &FrmComm1::CmdToday_Click);
+    connect(Page2->Cmd산란, &QPushButton::clicked, this, &FrmComm1::Cmd산란_Click);
     connect(Page4->Chk집계, &QCheckBox::clicked, this, &FrmComm1::Chk집계_Click);
     connect(Page4->CmdNB, &QPushButton::clicked, this, &FrmComm1::CmdNB_Click);
     connect(Page4->Cmd연료계산, &QPushButton::clicked, this, &FrmComm1::Cmd연료계산_Click);
@@ -178,10 +183,18 @@ void FrmComm1::Form_Load(const QDateTime& now)
     // 5. The employee-number fill of the card page for IT and treasury.
     Page5->Cmd사번생성->setVisible(gDeptName.startsWith(QStringLiteral("전산")) || gDeptName.startsWith(QStringLiteral("자금")));
     Page5->FmeBiz->show();
-    // 6. to 8. The farm page on today.
-    Page2->DtpCar->setDate(today);
+    // 6. to 8. The farm page on today: the month laid out with today marked, and, for the users
+    // who see the page, its counts.
+    {
+        const QSignalBlocker quiet(Page2->DtpCar);
+        Page2->DtpCar->setDate(today);
+    }
     const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::copy(std::begin(days), std::end(days), std::begin(mMonthDays));
+    SetTodayParts();
+    BuildMonthCalendar();
+    if (farm)
+        FillMonthCalendar();
     mCalendarMonth = today.year() * 100 + today.month();
     // 9. The user's office and the server's date a month back.
     if (!loadEmployee())

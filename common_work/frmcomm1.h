@@ -64,6 +64,15 @@ public:
     void Cmd집계조회_Click();
     void Cmd집계엑셀_Click();
     void Msfg042_DblClick();
+    // The farm page: the day display (a change of the day picker), a click on a day cell, the
+    // "오늘" button and the save of a new day's figures; the calendar's procedures.
+    void DtpCar_Change();
+    void LblDt_Click(int index);
+    void CmdToday_Click();
+    void Cmd산란_Click();
+    void SetTodayParts();
+    void BuildMonthCalendar();
+    void FillMonthCalendar();
 
     // The window's size in twips, its border included, as the resize rules read it.
     int HeightTwips() const;
@@ -76,8 +85,12 @@ public:
     QString mEmpNo;
     int mOfficeCode = 0;
     QString mPrevMonthDate;     // the server's date a month back, 'yyyymmdd'
-    int mCalendarMonth = 0;     // yyyymm of the farm calendar
+    int mCalendarMonth = 0;     // yyyymm whose counts the farm calendar's cells carry
     int mMonthDays[12] = {};
+    int mCalYear = 0;           // the farm page's shown day
+    int mCalMonth = 0;
+    int mCalDay = 0;
+    int mFirstWeekday = 1;      // of the shown month, Sunday 1 to Saturday 7
 
     QLabel* Label1;
     QDateEdit* DTPicker1;

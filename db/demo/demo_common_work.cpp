@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 QString u(const char* utf8)
 {
@@ -234,5 +236,39 @@ void DemoCommonWork(DemoContext& ctx)
                       QStringLiteral("DEM%1").arg(who.empId), QDateTime(d, QTime(ctx.between(8, 18), ctx.between(0, 59))),
                       who.office, who.business, amount, depreciation});
         }
+    }
+
+    // The laying flock 0805 of farm 46027, stocked 280 days ago with 30,000 birds: the standard
+    // laying curve of weeks 18 to 90 and a record for every day of the last three months up to
+    // yesterday, some with caution notes (longer than a calendar line now and then).
+    const QString farm = QStringLiteral("46027");
+    const QString flock = QStringLiteral("0805");
+    const QDate stocked = today.addDays(-280);
+    const int housed = 30000;
+    ctx.exec(DbKind::Erp, "insert into tesmar.농장입식 (농장번호,계군번호,입식수수) values (?,?,?)", {farm, flock, housed});
+    for (int week = 18; week <= 90; ++week) {
+        // Rises to its peak near week 28, then falls off slowly.
+        const double hd = week < 28 ? 10.0 + (week - 18) * 8.5 : std::max(60.0, 95.0 - (week - 28) * 0.45);
+        ctx.exec(DbKind::Erp, "insert into tesmar.주령마스터 (주령,hd산란율,hh산란율) values (?,?,?)",
+                 {week, hd, std::max(0.0, hd - (week - 18) * 0.08)});
+    }
+    const QStringList cautions{u("환기 점검"), u("급수라인 압력 저하, 오후에 재점검 필요함 (3동 뒤편)"), u("사료 입고 지연"),
+                               u("계사 온도 상승, 냉방 팬 두 대 추가 가동하고 야간 온도 기록할 것"), u("방역 실시")};
+    const QStringList notices{u("백신 접종 예정"), u("출하 일정 변경"), u("외부인 출입 통제")};
+    for (QDate d = today.addMonths(-3); d < today; d = d.addDays(1)) {
+        const int age = int(stocked.daysTo(d)) + 1;
+        const int grades[7] = {ctx.between(1200, 1800), ctx.between(5200, 6400), ctx.between(9800, 11200), ctx.between(4800, 5600),
+                               ctx.between(900, 1400), ctx.between(200, 400), ctx.between(60, 160)};
+        int eggs = 0;
+        for (int g : grades)
+            eggs += g;
+        const bool caution = ctx.between(0, 5) == 0;
+        const bool notice = ctx.between(0, 9) == 0;
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.산란일일입력 (농장번호,계군번호,일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,"
+                 "등외란1,주의사항,공지사항,입력자,입력일자) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {farm, flock, ctx.day(d), age, (age - 1) / 7 + 1, ctx.between(0, 9), ctx.between(112, 121), eggs, grades[0],
+                  grades[1], grades[2], grades[3], grades[4], grades[5], grades[6], caution ? QVariant(ctx.pick(cautions)) : QVariant(),
+                  notice ? QVariant(ctx.pick(notices)) : QVariant(), QStringLiteral("DEM10001"), QDateTime(d, QTime(17, 30))});
     }
 }

@@ -118,7 +118,8 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"address", 45001, 45999, "customers"},
           {"order", 600000, 699999, "orders"}}},
         {QStringLiteral("common_work"),
-         {"tesmar.외출연료비", "tesmar.visit", "tesmar.foodilsu", "tesmar.foodtk", "tesmar.외출부",
+         {"tesmar.외출연료비", "tesmar.visit", "tesmar.foodilsu", "tesmar.foodtk", "tesmar.외출부", "tesmar.산란일일입력",
+          "tesmar.주령마스터", "tesmar.농장입식",
           "vodi.hha_emp_master (47001-47040)", "vodi.hha_dept_master (D471-D479)"},
          {{"address", 47001, 47099, "visitors' companies and staff"}}},
 

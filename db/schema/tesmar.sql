@@ -683,3 +683,44 @@ create table tesmar.a_dexpcust (
   수도광열비  number
 );
 create index tesmar.a_dexpcust_month on a_dexpcust (년월, qzmcu);
+
+-- The daily egg-laying record of a farm's flock: one row per farm, flock and day ('yyyymmdd');
+-- 주령 the week age (joins 주령마스터), 일령 the day age, 폐사 the birds dead that day,
+-- 수당급이량 the feed per bird, 총산란수 the day's eggs, then the eggs of the seven weight grades
+-- (등외란1 the ungraded ones); the notes may be NULL; who entered the row and when.
+create table tesmar.산란일일입력 (
+  농장번호    text not null,
+  계군번호    text not null,
+  일자        text not null,
+  일령        numeric,
+  주령        numeric,
+  폐사        numeric,
+  수당급이량  numeric,
+  총산란수    numeric,
+  왕란        numeric,
+  특란        numeric,
+  대란        numeric,
+  중란        numeric,
+  소란        numeric,
+  경란        numeric,
+  등외란1     numeric,
+  주의사항    text,
+  공지사항    text,
+  입력자      text,
+  입력일자    date
+);
+create unique index tesmar.산란일일입력_day on 산란일일입력 (농장번호, 계군번호, 일자);
+
+-- The standard laying curve: the hen-day and hen-house laying rates of each week age.
+create table tesmar.주령마스터 (
+  주령        numeric not null primary key,
+  hd산란율    numeric,
+  hh산란율    numeric
+);
+
+-- The stocking of a farm's flock: the birds housed.
+create table tesmar.농장입식 (
+  농장번호    text not null,
+  계군번호    text not null,
+  입식수수    numeric
+);

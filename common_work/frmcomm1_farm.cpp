@@ -1,0 +1,228 @@
+// The farm page of the common-work window: the day display with the month calendar and the day's
+// record, the day choice in the calendar, "오늘" and the save of a new day's figures.
+#include "frmcomm1.h"
+
+#include "connections.h"
+#include "farmrules.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "page_farm.h"
+#include "recordset.h"
+#include "rightslists.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace commonwork;
+
+namespace {
+const char* const kGradeColumns[7] = {"왕란", "특란", "대란", "중란", "소란", "경란", "등외란1"};
+
+// The sum of the seven grades of the record in view; NULL when one of them is NULL.
+QVariant gradeSum(const RecordSet& rs)
+{
+    double sum = 0;
+    for (const char* c : kGradeColumns) {
+        const QVariant v = rs.value(QString::fromUtf8(c));
+        if (v.isNull())
+            return QVariant();
+        sum += v.toDouble();
+    }
+    return sum;
+}
+
+// A value as text without a format; empty for NULL.
+QString plainText(const QVariant& v)
+{
+    return v.isNull() ? QString() : FormatValue(v, QString());
+}
+
+// A calendar line: the caption and the value, empty when the value is NULL.
+QString countLine(const char* caption, const QVariant& v)
+{
+    return v.isNull() ? QString() : QString::fromUtf8(caption) + plainText(v);
+}
+} // namespace
+
+void FrmComm1::SetTodayParts()
+{
+    const QDate today = Now().date();
+    mCalYear = today.year();
+    mCalMonth = today.month();
+    mCalDay = today.day();
+}
+
+void FrmComm1::BuildMonthCalendar()
+{
+    const FarmMonthLayout l = LayOutFarmMonth(mCalYear, mCalMonth, mMonthDays);
+    for (int i = 0; i < kCalendarCells; ++i) {
+        Page2->LblDt[i]->clear();
+        for (QLabel* w : {Page2->LblDt[i], Page2->Lbl1[i], Page2->Lbl2[i], Page2->Lbl3[i], Page2->Lbl4[i]})
+            w->hide();
+    }
+    mFirstWeekday = l.firstWeekday;
+    for (int d = 1; d <= l.days; ++d) {
+        const int c = l.cellOf(d);
+        QLabel* cell = Page2->LblDt[c];
+        cell->setText(QLatin1Char(' ') + QString::number(d));
+        // Today's mark: an opaque green cell; the others let the page show through.
+        cell->setAutoFillBackground(d == mCalDay);
+        QPalette p = cell->palette();
+        p.setColor(QPalette::Window, d == mCalDay ? QColor(70, 255, 70) : Page2->palette().color(QPalette::Window));
+        cell->setPalette(p);
+        cell->setProperty("marked", d == mCalDay);
+        for (QLabel* w : {cell, Page2->Lbl1[c], Page2->Lbl2[c], Page2->Lbl3[c], Page2->Lbl4[c]})
+            w->show();
+    }
+    Page2->PlaceCalendar(l.frameHeight);
+}
+
+void FrmComm1::FillMonthCalendar()
+{
+    const QString month = QStringLiteral("%1%2").arg(mCalYear).arg(mCalMonth, 2, 10, QLatin1Char('0'));
+    RecordSet rs;
+    const bool rows = OpenQuery(FarmMonthStatement(month), rs);
+    // The cell of the 1st.
+    int first = -1;
+    for (int i = 0; i < 7 && first < 0; ++i)
+        if (Page2->LblDt[i]->text().trimmed() == QLatin1String("1"))
+            first = i;
+    for (int i = 0; i < kCalendarCells; ++i)
+        for (QLabel* w : {Page2->Lbl1[i], Page2->Lbl2[i], Page2->Lbl3[i], Page2->Lbl4[i]})
+            w->clear();
+    if (!rows || first < 0)
+        return;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        bool ok = false;
+        const int n = rs.text(QStringLiteral("일자")).trimmed().right(2).toInt(&ok);
+        const int c = first + n - 1;
+        if (!ok || n < 1 || c >= kCalendarCells)
+            continue;
+        Page2->Lbl1[c]->setText(countLine("산란수 : ", gradeSum(rs)));
+        Page2->Lbl2[c]->setText(countLine("폐사수 : ", rs.value(QStringLiteral("폐사"))));
+        Page2->Lbl3[c]->setText(countLine("급이량 : ", rs.value(QStringLiteral("수당급이량"))));
+        Page2->Lbl4[c]->setText(rs.text(QStringLiteral("주의사항")).trimmed().left(20));
+        Page2->Lbl4[c]->setToolTip(rs.text(QStringLiteral("주의사항")).trimmed());
+    }
+}
+
+void FrmComm1::DtpCar_Change()
+{
+    const QDate d = Page2->DtpCar->date();
+    mCalYear = d.year();
+    mCalMonth = d.month();
+    mCalDay = d.day();
+    BuildMonthCalendar();
+    QLineEdit* const* box = Page2->Txt산란입력;
+    box[0]->setText(d.toString(QStringLiteral("yyyy/MM/dd")));
+    const int month = mCalYear * 100 + mCalMonth;
+    if (mCalendarMonth != month)
+        FillMonthCalendar();
+    mCalendarMonth = month;
+
+    const QString day = d.toString(QStringLiteral("yyyyMMdd"));
+    const bool today = day == Now().date().toString(QStringLiteral("yyyyMMdd"));
+    RecordSet rs;
+    if (!OpenQuery(FarmDayStatement(day, today), rs)) {
+        // No record (or no standard rates of its week age, or for today no stocking).
+        for (int i = 3; i <= 14; ++i)
+            box[i]->clear();
+        return;
+    }
+    box[1]->setText(plainText(rs.value(QStringLiteral("주령"))));
+    box[2]->setText(plainText(rs.value(QStringLiteral("일령"))));
+    box[3]->setText(plainText(rs.value(QStringLiteral("수당급이량"))));
+    box[4]->setText(plainText(rs.value(QStringLiteral("폐사"))));
+    box[5]->setText(FormatValue(gradeSum(rs), QStringLiteral("#,##0")));
+    for (int g = 0; g < 7; ++g)
+        box[6 + g]->setText(FormatValue(rs.value(QString::fromUtf8(kGradeColumns[g])), QStringLiteral("#,##0")));
+    box[13]->setText(rs.text(QStringLiteral("주의사항")));
+    box[14]->setText(rs.text(QStringLiteral("공지사항")));
+    if (today) {
+        const QVariant eggs = rs.value(QStringLiteral("총산란수"));
+        const QVariant housed = rs.value(QStringLiteral("입식수수"));
+        const QVariant deaths = rs.value(QStringLiteral("p"));
+        box[15]->setText(FarmLayingRate(eggs, housed));
+        box[16]->setText(housed.isNull() || deaths.isNull() ? QString()
+                                                            : FarmLayingRate(eggs, housed.toDouble() - deaths.toDouble()));
+    }
+}
+
+void FrmComm1::LblDt_Click(int index)
+{
+    bool ok = false;
+    const int day = Page2->LblDt[index]->text().trimmed().toInt(&ok);
+    const QDate shown = Page2->DtpCar->date();
+    const QDate picked(shown.year(), shown.month(), ok ? day : 0);
+    if (!picked.isValid())
+        return;
+    if (picked == shown)
+        DtpCar_Change();   // the same day: the picker does not change, the day shows again
+    else
+        Page2->DtpCar->setDate(picked);
+}
+
+void FrmComm1::CmdToday_Click()
+{
+    const QDate today = Now().date();
+    if (Page2->DtpCar->date() == today)
+        DtpCar_Change();
+    else
+        Page2->DtpCar->setDate(today);
+}
+
+void FrmComm1::Cmd산란_Click()
+{
+    if (!IsInRightsList(QStringLiteral("CommonWorkFarmUsers")))
+        return;
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return;
+    QLineEdit* const* box = Page2->Txt산란입력;
+    // The figures (week and day age, feed, deaths and the seven grades) must be numbers; the
+    // notes, the sum and the rates are not read as figures. Blanks around every box go.
+    const auto isFigure = [](int i) { return i == 1 || i == 2 || i == 3 || i == 4 || (i >= 6 && i <= 12); };
+    std::optional<double> figures[PageFarm::kBoxes];
+    for (int i = 1; i <= 16; ++i) {
+        const QString t = box[i]->text().trimmed();
+        box[i]->setText(t);
+        if (!isFigure(i) || t.isEmpty())
+            continue;
+        double v = 0;
+        if (!ParseNumber(t, &v)) {
+            MsgBox(QStringLiteral("숫자를 입력하셔야 합니다."));
+            return;
+        }
+        figures[i] = v;
+    }
+    FarmDayEntry e;
+    e.day = Page2->DtpCar->date().toString(QStringLiteral("yyyyMMdd"));
+    e.weekAge = figures[1];
+    e.dayAge = figures[2];
+    e.feed = figures[3];
+    e.deaths = figures[4];
+    for (int g = 0; g < 7; ++g)
+        e.grades[g] = figures[6 + g];
+    e.caution = box[13]->text();
+    e.notice = box[14]->text();
+    e.user = gUserId;
+
+    // The outcome's box comes after the commit or the rollback.
+    const bool saved = [&] {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd산란_Click"));
+        if (!t.ok())
+            return false;
+        RecordSet rs;
+        if (t.query(FarmDayCountStatement(e.day), rs) != QueryOutcome::Rows || rs.value(0).toLongLong() != 0)
+            return false;   // a stored day is never written again
+        rs.close();
+        return t.execute(FarmDayInsert(e)) && t.commit();
+    }();
+    if (!saved) {
+        MsgBox(QStringLiteral("저장오류 발생!!!"));
+        return;
+    }
+    MsgBox(QStringLiteral("저장하였습니다."));
+}

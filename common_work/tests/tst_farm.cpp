@@ -1,0 +1,446 @@
+// Page 2 of the common-work window: the egg-laying month calendar, the day record with its laying
+// rates and the entry of a new day.
+#include "appsettings.h"
+#include "demo.h"
+#include "commonworktest.h"
+#include "farmrules.h"
+#include "page_farm.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace commonwork;
+
+namespace {
+const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 0));   // a Friday; March 2024 begins on a Friday
+const CommonWorkUser kFarmer{QStringLiteral("VIZ48316"), QStringLiteral("영업"), QString()};
+
+// A record of the flock on `day` with grades g1..g7 (each g, the last one `last`).
+void addRecord(TestDatabase& db, const QString& day, int dayAge, int weekAge, int deaths, const QVariant& feed, int grade,
+               const QVariant& caution = QVariant(), const QVariant& notice = QVariant(), const QVariant& last = 1)
+{
+    db.exec(Db::Erp,
+            "insert into tesmar.산란일일입력 (농장번호,계군번호,일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,등외란1,"
+            "주의사항,공지사항,입력자) values ('46027','0805',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'X')",
+            {day, dayAge, weekAge, deaths, feed, grade * 6 + last.toInt(), grade, grade, grade, grade, grade, grade, last, caution, notice});
+}
+
+void addCalendar(TestDatabase& db, const QDate& from, const QDate& to)
+{
+    for (QDate d = from; d <= to; d = d.addDays(1))
+        db.exec(Db::Erp, "insert into tesmar.pps_calendar (ymd) values (?)", {d.toString(QStringLiteral("yyyyMMdd"))});
+}
+
+// The flock of 1,000 birds, weeks 40 to 45 of the curve, the calendar of January to April 2024,
+// every day of February and some days of March.
+void flock(TestDatabase& db, const QVariant& housed = 1000)
+{
+    db.exec(Db::Erp, "insert into tesmar.농장입식 (농장번호,계군번호,입식수수) values ('46027','0805',?)", {housed});
+    for (int w = 40; w <= 45; ++w)
+        db.exec(Db::Erp, "insert into tesmar.주령마스터 (주령,hd산란율,hh산란율) values (?,90,88)", {w});
+    addCalendar(db, QDate(2024, 1, 1), QDate(2024, 4, 30));
+    for (int d = 1; d <= 29; ++d)
+        addRecord(db, QStringLiteral("202402%1").arg(d, 2, 10, QLatin1Char('0')), 250 + d, 40, 1, 110, 100);
+    addRecord(db, "20240301", 280, 41, 2, 115.5, 120, QStringLiteral("환기"), QStringLiteral("백신 접종"));
+    addRecord(db, "20240314", 293, 42, 1, 116, 130, QStringLiteral("급수라인 압력 저하, 오후에 재점검 필요함 (3동)"), QVariant());
+    addRecord(db, "20240315", 294, 43, 3, 117, 150, QVariant(), QVariant(), 0);   // 900 eggs
+    // A week age without a standard: the day shows as without a record.
+    addRecord(db, "20240310", 289, 99, 1, 114, 125);
+}
+
+std::unique_ptr<FrmComm1> openFarm(TestDatabase& db, const CommonWorkUser& u = kFarmer)
+{
+    OracleSqlite::setClock(kNow);
+    auto w = OpenCommonWork(db, u, kNow);
+    w->SSTab1->setCurrentIndex(FrmComm1::PageFarmIndex);
+    return w;
+}
+
+QStringList boxes(const FrmComm1& w, int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << w.Page2->Txt산란입력[i]->text();
+    return out;
+}
+
+// The four lines of the cell of `day` of the shown month.
+QStringList cellLines(const FrmComm1& w, int day)
+{
+    const int c = day + w.mFirstWeekday - 2;
+    return {w.Page2->Lbl1[c]->text(), w.Page2->Lbl2[c]->text(), w.Page2->Lbl3[c]->text(), w.Page2->Lbl4[c]->text()};
+}
+
+int markedCell(const FrmComm1& w)
+{
+    int marked = -1;
+    for (int i = 0; i < kCalendarCells; ++i)
+        if (w.Page2->LblDt[i]->property("marked").toBool() && !w.Page2->LblDt[i]->isHidden()) {
+            if (marked >= 0)
+                return -2;   // two marks
+            marked = i;
+        }
+    return marked;
+}
+
+void clickDay(FrmComm1& w, int day)
+{
+    QTest::mouseClick(w.Page2->LblDt[day + w.mFirstWeekday - 2], Qt::LeftButton);
+}
+
+int records(TestDatabase& db, const QString& day)
+{
+    return db.scalar(Db::Erp, "select count(*) from tesmar.산란일일입력 where 일자 = ?", {day}).toInt();
+}
+} // namespace
+
+class TestFarmPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    void monthLayout_data()
+    {
+        QTest::addColumn<QList<int>>("shownBefore");   // year, month, year, month ...
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("firstCell");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("frame");
+        using Months = QList<int>;
+        QTest::newRow("begins on a Sunday") << Months{} << 2023 << 1 << 0 << 31 << kCalendarFiveRows;
+        QTest::newRow("begins on a Saturday, 31 days") << Months{} << 2022 << 10 << 6 << 31 << kCalendarSixRows;
+        QTest::newRow("31 days from a Friday") << Months{} << 2024 << 3 << 5 << 31 << kCalendarSixRows;
+        QTest::newRow("30 days from a Saturday") << Months{} << 2023 << 4 << 6 << 30 << kCalendarSixRows;
+        QTest::newRow("30 days from a Friday") << Months{} << 2023 << 9 << 5 << 30 << kCalendarFiveRows;
+        QTest::newRow("31 days from a Thursday") << Months{} << 2024 << 8 << 4 << 31 << kCalendarFiveRows;
+        QTest::newRow("February 1900") << Months{} << 1900 << 2 << 4 << 28 << kCalendarFiveRows;
+        QTest::newRow("February 2000") << Months{} << 2000 << 2 << 2 << 29 << kCalendarFiveRows;
+        QTest::newRow("February 2023 after 2024's") << Months{2024, 2} << 2023 << 2 << 3 << 28 << kCalendarFiveRows;
+        QTest::newRow("February 2024 after 2023's") << Months{2023, 2, 2023, 3} << 2024 << 2 << 4 << 29 << kCalendarFiveRows;
+        QTest::newRow("February 1900 after 2000's") << Months{2000, 2} << 1900 << 2 << 4 << 28 << kCalendarFiveRows;
+        QTest::newRow("February 2015: four rows") << Months{} << 2015 << 2 << 0 << 28 << kCalendarFiveRows;
+    }
+    // Where a month's days stand, how many it has and the frame's height.
+    void monthLayout()
+    {
+        QFETCH(QList<int>, shownBefore);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, firstCell);
+        QFETCH(int, days);
+        QFETCH(int, frame);
+        int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int i = 0; i + 1 < shownBefore.size(); i += 2)
+            LayOutFarmMonth(shownBefore[i], shownBefore[i + 1], monthDays);
+        const FarmMonthLayout l = LayOutFarmMonth(year, month, monthDays);
+        QCOMPARE(l.firstCell, firstCell);
+        QCOMPARE(l.days, days);
+        QCOMPARE(l.lastCell, firstCell + days - 1);
+        QCOMPARE(l.frameHeight, frame);
+    }
+
+    // On opening: this month laid out with its counts, today green, the day boxes as designed.
+    void opening()
+    {
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db);
+        QVERIFY(w->SSTab1->isTabEnabled(FrmComm1::PageFarmIndex));
+        QCOMPARE(w->mFirstWeekday, 6);
+        QCOMPARE(w->Page2->LblDt[5]->text(), QStringLiteral(" 1"));
+        QCOMPARE(w->Page2->LblDt[35]->text(), QStringLiteral(" 31"));
+        QVERIFY(w->Page2->LblDt[4]->isHidden());
+        QVERIFY(w->Page2->LblDt[36]->isHidden());
+        QCOMPARE(w->Page2->CalendarFrameTwips(), kCalendarSixRows);
+        QCOMPARE(markedCell(*w), 15 + 5 - 1);
+        QCOMPARE(w->Page2->LblDt[19]->palette().color(QPalette::Window), QColor(70, 255, 70));
+        QVERIFY(w->Page2->LblDt[19]->autoFillBackground());
+        QCOMPARE(cellLines(*w, 1), (QStringList{"산란수 : 721", "폐사수 : 2", "급이량 : 115.5", "환기"}));
+        QCOMPARE(cellLines(*w, 15), (QStringList{"산란수 : 900", "폐사수 : 3", "급이량 : 117", ""}));
+        QCOMPARE(cellLines(*w, 2), (QStringList{"", "", "", ""}));
+        QCOMPARE(w->mCalendarMonth, 202403);
+        QCOMPARE(boxes(*w, 3, 5), (QStringList{"0", "0", "0"}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // Another day of the month moves the mark and asks for no month; another month asks for its
+    // own counts, and days without records there show empty lines.
+    void dayChoice()
+    {
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db);
+        // A record written after the opening shows only once the month is read again.
+        addRecord(db, "20240302", 281, 41, 5, 115, 10);
+        clickDay(*w, 14);
+        QCOMPARE(w->Page2->DtpCar->date(), QDate(2024, 3, 14));
+        QCOMPARE(markedCell(*w), 14 + 5 - 1);
+        QCOMPARE(cellLines(*w, 2), (QStringList{"", "", "", ""}));
+        QCOMPARE(boxes(*w, 0, 2), (QStringList{"2024/03/14", "42", "293"}));
+        // The caution note: cut in the cell, whole in box 13.
+        QCOMPARE(cellLines(*w, 14).at(3), QStringLiteral("급수라인 압력 저하, 오후에 재점검 필요함 (3동)").left(20));
+        QCOMPARE(boxes(*w, 13, 13).first(), QStringLiteral("급수라인 압력 저하, 오후에 재점검 필요함 (3동)"));
+        // February: every day filled, 29 of them, five rows.
+        w->Page2->DtpCar->setDate(QDate(2024, 2, 10));
+        QCOMPARE(w->mCalendarMonth, 202402);
+        QCOMPARE(w->Page2->CalendarFrameTwips(), kCalendarFiveRows);
+        QCOMPARE(w->Page2->LblDt[w->mFirstWeekday - 2 + 29]->text(), QStringLiteral(" 29"));
+        QVERIFY(w->Page2->LblDt[w->mFirstWeekday - 2 + 30]->isHidden());
+        for (int d = 1; d <= 29; ++d)
+            QCOMPARE(cellLines(*w, d).first(), QStringLiteral("산란수 : 601"));
+        // Back to March: the new record shows; the days without records are empty again.
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
+        QCOMPARE(cellLines(*w, 2), (QStringList{"산란수 : 61", "폐사수 : 5", "급이량 : 115", ""}));
+        for (int d : {3, 4, 16, 29, 31})
+            QCOMPARE(cellLines(*w, d), (QStringList{"", "", "", ""}));
+        QCOMPARE(markedCell(*w), 20 + 5 - 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A day with a record, one without, one whose week age has no standard; today's rates.
+    void dayRecord()
+    {
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db);
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 1));
+        QCOMPARE(boxes(*w, 0, 14), (QStringList{"2024/03/01", "41", "280", "115.5", "2", "721", "120", "120", "120", "120",
+                                                "120", "120", "1", "환기", "백신 접종"}));
+        // Not today: the rates stay as designed.
+        QCOMPARE(boxes(*w, 15, 16), (QStringList{"0", "0"}));
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 3));
+        QCOMPARE(boxes(*w, 0, 14), (QStringList{"2024/03/03", "41", "280", "", "", "", "", "", "", "", "", "", "", "", ""}));
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 10));
+        QCOMPARE(boxes(*w, 1, 4), (QStringList{"41", "280", "", ""}));
+        // Today: eggs 900 of 1,000 housed, and of 1,000 less every death since stocking (29 + 2 +
+        // 1 + 3 + 1 = 36).
+        w->Page2->CmdToday->click();
+        QCOMPARE(w->Page2->DtpCar->date(), kNow.date());
+        QCOMPARE(boxes(*w, 0, 5), (QStringList{"2024/03/15", "43", "294", "117", "3", "900"}));
+        QCOMPARE(boxes(*w, 15, 16), (QStringList{"90 %", QString::number(90000.0 / 964, 'g', 15) + " %"}));
+        QCOMPARE(boxes(*w, 16, 16).first(), QStringLiteral("93.3609958506224 %"));
+        // Another day keeps today's rates.
+        clickDay(*w, 1);
+        QCOMPARE(boxes(*w, 15, 16), (QStringList{"90 %", "93.3609958506224 %"}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    void noHoused_data()
+    {
+        QTest::addColumn<QVariant>("housed");
+        QTest::newRow("0 housed") << QVariant(0);
+        QTest::newRow("NULL housed") << QVariant();
+    }
+    // Without birds housed the rates stay empty, and nothing fails.
+    void noHoused()
+    {
+        QFETCH(QVariant, housed);
+        TestDatabase db;
+        flock(db, housed);
+        auto w = openFarm(db);
+        w->Page2->CmdToday->click();
+        QCOMPARE(boxes(*w, 5, 5).first(), QStringLiteral("900"));
+        QCOMPARE(boxes(*w, 15, 16), (QStringList{"", ""}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A NULL count leaves its box and its calendar line empty.
+    void nullCounts()
+    {
+        TestDatabase db;
+        flock(db);
+        addRecord(db, "20240305", 284, 41, 1, QVariant(), 100, QVariant(), QVariant(), QVariant());
+        db.exec(Db::Erp, "update tesmar.산란일일입력 set 폐사 = null where 일자 = '20240305'");
+        auto w = openFarm(db);
+        QCOMPARE(cellLines(*w, 5), (QStringList{"", "", "", ""}));
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 5));
+        QCOMPARE(boxes(*w, 3, 12), (QStringList{"", "", "", "100", "100", "100", "100", "100", "100", ""}));
+    }
+
+    void figureCheck_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("1O in a grade") << 7 << "1O" << false;
+        QTest::newRow("letters in the feed") << 3 << "abc" << false;
+        QTest::newRow("letters in the day age") << 2 << "x" << false;
+        QTest::newRow("a note in box 13") << 13 << "환기 점검" << true;
+        QTest::newRow("a rate with %") << 15 << "90 %" << true;
+        QTest::newRow("a sum with a comma") << 5 << "1,234" << true;
+        QTest::newRow("an empty figure") << 4 << "" << true;
+        QTest::newRow("blanks around a figure") << 8 << "  300 " << true;
+    }
+    // Only the figures must be numbers.
+    void figureCheck()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, saved);
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db);
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
+        for (int i = 1; i <= 12; ++i)
+            if (i != 5)
+                w->Page2->Txt산란입력[i]->setText(QStringLiteral("10"));
+        w->Page2->Txt산란입력[11]->setText(QStringLiteral(" 7 "));
+        w->Page2->Txt산란입력[box]->setText(text);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page2->Cmd산란->click();
+        QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("저장하시겠습니까?"));
+        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(db.msgs.texts().last(), saved ? QStringLiteral("저장하였습니다.") : QStringLiteral("숫자를 입력하셔야 합니다."));
+        QCOMPARE(records(db, "20240320"), saved ? 1 : 0);
+        // A refused figure leaves the boxes after it as they were.
+        QCOMPARE(w->Page2->Txt산란입력[11]->text(), saved || box > 11 ? QStringLiteral("7") : QStringLiteral(" 7 "));
+        if (saved)
+            QCOMPARE(w->Page2->Txt산란입력[box]->text(), text.trimmed());
+    }
+
+    // No: nothing written, not even the blanks go.
+    void answerNo()
+    {
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db);
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
+        w->Page2->Txt산란입력[3]->setText(QStringLiteral(" 12 "));
+        db.msgs.answers.enqueue(MsgButton::No);
+        w->Page2->Cmd산란->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
+        QCOMPARE(w->Page2->Txt산란입력[3]->text(), QStringLiteral(" 12 "));
+        QCOMPARE(records(db, "20240320"), 0);
+    }
+
+    // Today's new figures: saved once, shown again with their sum; a second save is refused.
+    void saveToday()
+    {
+        TestDatabase db;
+        flock(db);
+        db.exec(Db::Erp, "delete from tesmar.산란일일입력 where 일자 = '20240315'");
+        auto w = openFarm(db);
+        w->Page2->CmdToday->click();
+        QCOMPARE(boxes(*w, 1, 2), (QStringList{"", ""}));   // no day shown before: as designed
+        const QStringList figures{"43", "295", "118", "2", "", "101", "202", "303", "404", "55", "6", "7"};
+        for (int i = 1; i <= 12; ++i)
+            w->Page2->Txt산란입력[i]->setText(figures.at(i - 1));
+        w->Page2->Txt산란입력[13]->setText(QStringLiteral("O'Neil 점검"));
+        w->Page2->Txt산란입력[14]->setText(QString());
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page2->Cmd산란->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 농장번호,계군번호,일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,등외란1,"
+                                  "주의사항,공지사항,입력자,to_char(입력일자,'yyyymmddhh24mi') from tesmar.산란일일입력 where 일자 = '20240315'"),
+                 QStringList{"46027|0805|20240315|295|43|2|118|1078|101|202|303|404|55|6|7|O'Neil 점검|<null>|VIZ48316|202403151000"});
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 1));
+        w->Page2->CmdToday->click();
+        QCOMPARE(boxes(*w, 3, 12), (QStringList{"118", "2", "1,078", "101", "202", "303", "404", "55", "6", "7"}));
+        QCOMPARE(boxes(*w, 15, 15).first(), QStringLiteral("107.8 %"));
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page2->Cmd산란->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
+        QCOMPARE(records(db, "20240315"), 1);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A failing insert: the database's box, then the save's; nothing written.
+    void failingInsert()
+    {
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db);
+        w->Page2->DtpCar->setDate(QDate(2024, 3, 21));
+        db.exec(Db::Erp, "drop table tesmar.산란일일입력");
+        db.exec(Db::Erp, "create table tesmar.산란일일입력 (농장번호 text, 계군번호 text, 일자 text)");
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page2->Cmd산란->click();
+        QCOMPARE(db.msgs.texts().size(), 3);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장오류 발생!!!"));
+        QCOMPARE(records(db, "20240321"), 0);
+    }
+
+    // Without the farm right the save does nothing, and the page stays closed.
+    void withoutRight()
+    {
+        TestDatabase db;
+        flock(db);
+        auto w = openFarm(db, CommonWorkUser{});
+        QVERIFY(!w->SSTab1->isTabEnabled(FrmComm1::PageFarmIndex));
+        w->Page2->Cmd산란->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(records(db, "20240315"), 1);
+    }
+
+    // The demo login on the demo's farm: yesterday chosen in this month's calendar, its record in
+    // the boxes. With XOV_SHOT_DIR set (and a display) the window is saved there as a picture.
+    void demoMonth()
+    {
+        QTemporaryDir dir;
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        QVERIFY2(CreateDemoDatabase(dir.path(), QDate::currentDate(), &error), qPrintable(error));
+        OpenErpConnection();
+        ScriptedMessageService msgs;
+        LogIn(CommonWorkUser{QStringLiteral("DEM10001"), QStringLiteral("전산"), QString()});
+        // What the demo's start gives the demo login (the core's demo test checks the grant).
+        SaveSetting(QStringLiteral("Rights"), QStringLiteral("CommonWorkFarmUsers"), QStringLiteral("VIZ48316,DEM10001"));
+        FrmComm1 w;
+        w.Form_Load();
+        w.setGeometry(0, 0, 1280, 740);
+        w.show();
+        w.SSTab1->setCurrentIndex(FrmComm1::PageFarmIndex);
+        QVERIFY(w.SSTab1->isTabEnabled(FrmComm1::PageFarmIndex));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        if (yesterday.month() == QDate::currentDate().month())
+            clickDay(w, yesterday.day());
+        else
+            w.Page2->DtpCar->setDate(yesterday);
+        QCOMPARE(w.Page2->DtpCar->date(), yesterday);
+        QVERIFY(!w.Page2->Txt산란입력[5]->text().isEmpty());
+        QVERIFY(cellLines(w, yesterday.day()).first().startsWith(QStringLiteral("산란수 : ")));
+        QCOMPARE(markedCell(w), yesterday.day() + w.mFirstWeekday - 2);
+        // Every cell and frame inside the page.
+        QApplication::processEvents();
+        const QRect page = w.Page2->rect();
+        for (QWidget* c : std::initializer_list<QWidget*>{w.Page2->Shape1, w.Page2->fme산란, w.Page2->Frame1})
+            QVERIFY2(page.contains(c->geometry()), qPrintable(c->objectName()));
+        QVERIFY(msgs.boxes.isEmpty());
+        if (const QString shots = qEnvironmentVariable("XOV_SHOT_DIR"); !shots.isEmpty()) {
+            QTest::qWait(200);
+            QApplication::primaryScreen()->grabWindow(0).save(shots + QStringLiteral("/118-page2.png"));
+        }
+        // A month of six rows is drawn closer together, still inside the page.
+        w.Page2->DtpCar->setDate(QDate(2024, 3, 15));
+        QCOMPARE(w.Page2->CalendarFrameTwips(), kCalendarSixRows);
+        QApplication::processEvents();
+        QVERIFY(page.contains(w.Page2->Shape1->geometry()));
+        QVERIFY(w.Page2->Shape1->geometry().contains(w.Page2->LblDt[36]->geometry()));
+        QVERIFY(w.Page2->LblDt[36]->geometry().contains(w.Page2->Lbl4[36]->geometry()));
+        if (const QString shots = qEnvironmentVariable("XOV_SHOT_DIR"); !shots.isEmpty()) {
+            QTest::qWait(200);
+            QApplication::primaryScreen()->grabWindow(0).save(shots + QStringLiteral("/118-page2-six-rows.png"));
+        }
+        ResetConnectionsForTests();
+    }
+};
+
+XOV_TEST_CLASS(TestFarmPage)
+#include "tst_farm.moc"
