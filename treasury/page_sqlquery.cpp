@@ -148,8 +148,9 @@ bool ResultFile::write(const QString& line)
         m_file.setFileName(path);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return fail();
+        m_encoding = GetSetting(QStringLiteral("Export"), QStringLiteral("TextEncoding"), QStringLiteral("CP949"));
     }
-    if (m_file.write(EncodeExportText(line + QStringLiteral("\r\n"))) < 0)
+    if (m_file.write(EncodeExportText(line + QStringLiteral("\r\n"), m_encoding)) < 0)
         return fail();
     return true;
 }

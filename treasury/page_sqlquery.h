@@ -52,6 +52,7 @@ private:
     bool m_failed = false;
     int m_number = 0;
     QString m_description;
+    QString m_encoding;   // the export encoding, read once when the file is made
 };
 } // namespace treasury
 
