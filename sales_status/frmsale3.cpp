@@ -9,6 +9,7 @@
 #include "discountratepage.h"
 #include "feedbinpage.h"
 #include "groupsalespage.h"
+#include "ledgerimportpage.h"
 #include "digits.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
@@ -144,6 +145,8 @@ FrmSale3::FrmSale3(QWidget* parent)
     Place(SSTab1, 60, 1455, 22215, 9465);
     Page0 = new DailyClosingPage(*this);
     m_pages[PageDailyClosing] = Page0;
+    Page1 = new LedgerImportPage(*this);
+    m_pages[PageLedger] = Page1;
     Page2 = new GroupSalesPage(*this);
     m_pages[PageDailySales] = Page2;
     Page3 = new CoopSalesPage(*this);

@@ -13,6 +13,7 @@ class CoopSalesPage;
 class DailyClosingPage;
 class DiscountRatePage;
 class FeedBinPage;
+class LedgerImportPage;
 class GroupSalesPage;
 class PopResendPage;
 class PriceExpiryPage;
@@ -75,6 +76,7 @@ public:
 
     QTabWidget* SSTab1;
     DailyClosingPage* Page0;
+    LedgerImportPage* Page1;
     GroupSalesPage* Page2;
     CoopSalesPage* Page3;
     FeedBinPage* Page4;

@@ -4,11 +4,14 @@
 // instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
 // part's) to its member farms 45001 to 45009, the bad-debt register, today's and yesterday's EDI
 // orders sent to the plant (one of them missing a line there), the orders of the discount rates'
-// customers, the customer prices of the price-date page, and the feed-bin customers.
+// customers, the customer prices of the price-date page, the feed-bin customers and the stored
+// ledger lines of three sales customers.
 #include "demo.h"
 
 #include "recordset.h"
 #include "sqlite_oracle.h"
+
+#include <cmath>
 
 namespace {
 QString mcu(const QString& code)
@@ -267,6 +270,43 @@ void feedBins(DemoContext& ctx)
     order(ctx, doco++, QStringLiteral("SO"), 45015, QStringLiteral("13010"), today.addDays(-40), QString(), 4600,
           QStringLiteral("580"), QStringLiteral("620"), {{"1101M1B", 3000, 45015}});
 }
+// The stored ledger lines of three of the sales part's customers over the last three months, as
+// a ledger workbook brought them: sales lines with item, price, quantity and VAT, a cash receipt
+// and a bill, the balance after each line; one line stored twice.
+void ledgerLines(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
+    const char* const items[] = {"2101M1B", "2102P1P", "1101M1B", "3102F1P"};
+    for (int k = 0; k < 3; ++k) {
+        const DemoSalesCustomer& c = custs[k * 2];
+        double balance = 1000000.0 * (k + 1);
+        for (int d = 85 - 7 * k; d >= 0; d -= 9) {
+            const QDate day = today.addDays(-d);
+            const QString item = QString::fromLatin1(items[(d / 9 + k) % 4]);
+            const bool bulk = item.endsWith(QLatin1Char('B'));
+            const int quantity = bulk ? 1000 + 250 * ctx.between(0, 8) : 20 + 5 * ctx.between(0, 8);
+            const double kg = bulk ? quantity : quantity * 25.0;
+            const double price = bulk ? 560 : 14000;
+            const double supply = price * quantity;
+            const double vat = std::round(supply * 0.1);
+            double cash = 0, bills = 0;
+            if (d % 4 == 0)
+                cash = 1000000;
+            else if (d % 4 == 2)
+                bills = 1500000;
+            balance += supply + vat - cash - bills;
+            const QVariantList values{c.an8, ctx.day(day).toLongLong(), item, price, quantity, supply, vat,
+                                      cash, bills, balance, bills, kg};
+            const int copies = k == 1 && d == 85 - 7 * k - 18 ? 2 : 1;
+            for (int n = 0; n < copies; ++n)
+                ctx.exec(DbKind::Erp,
+                         "insert into tesmar.거래원장 (거래처코드,일자,품목,단가,수량,공급가액,부가세액,현금보수,수표어음,외상잔고,"
+                         "미경과어음,수량KG) values (?,?,?,?,?,?,?,?,?,?,?,?)",
+                         values);
+        }
+    }
+}
 } // namespace
 
 bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error)
@@ -307,6 +347,7 @@ void DemoSalesStatus(DemoContext& ctx)
     discountRateOrders(ctx);
     expiringPrices(ctx);
     feedBins(ctx);
+    ledgerLines(ctx);
 
     const QDate today = ctx.today();
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.

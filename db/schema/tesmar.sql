@@ -550,6 +550,27 @@ create table tesmar.feedbin (
 );
 create index tesmar.feedbin_cust on feedbin (거래처);
 
+-- Customer transaction-ledger lines brought from workbooks by the sales office: 거래처코드 the
+-- customer's address number, 일자 the day as the number yyyymmdd, 품목 the item as written, then
+-- the unit price, quantity, supply value, VAT, cash received, cheques and bills received,
+-- receivable balance, bills not yet due and quantity in kilograms. No key: a line saved twice is
+-- stored twice.
+create table tesmar.거래원장 (
+  거래처코드  number,
+  일자        number,
+  품목        text,
+  단가        number,
+  수량        number,
+  공급가액    number,
+  부가세액    number,
+  현금보수    number,
+  수표어음    number,
+  외상잔고    number,
+  미경과어음  number,
+  수량KG      number
+);
+create index tesmar.거래원장_day on 거래원장 (거래처코드, 일자);
+
 -- Attendance events of the RFID card terminals and of manual entries: 일자 the day 'yyyymmdd',
 -- 사번 the employee, 출근 and 퇴근 the check-in and check-out times, 외출 and 귀사 the times of going
 -- out and coming back as the digits hhmmss, 휴가 set (1) for a leave, 카드번호 the card that made the

@@ -236,7 +236,7 @@ private slots:
         auto w = openPage(dept);
         const QStringList before = copies(db);
         db.msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
-        w->Page4->Cmd40->click();
+        w->Page4->Cmd40_Click();   // as if reached: another department's tab is disabled
         QStringList shown = db.msgs.texts();
         if (failing && shown.size() == 2)
             shown[1] = shown[1].section(QLatin1Char('\n'), 0, 0);

@@ -1,0 +1,423 @@
+#include "ledgerimportpage.h"
+
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "frmprint.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "orderconditions.h"
+#include "picturebutton.h"
+#include "recordset.h"
+#include "report.h"
+#include "salesstatusrights.h"
+#include "twips.h"
+#include "workbook.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+
+namespace ledgerimport {
+
+const char* const kColumns[12] = {"거래처코드", "일자",     "품목",     "단가",       "수량",       "공급가액",
+                                  "부가세액",   "현금보수", "수표어음", "외상잔고", "미경과어음", "수량KG"};
+
+namespace {
+QString columnList()
+{
+    QStringList names;
+    for (const char* c : kColumns)
+        names << QString::fromUtf8(c);
+    return names.join(QLatin1Char(','));
+}
+
+qint64 dayNumber(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyyMMdd")).toLongLong();
+}
+} // namespace
+
+SqlBuilder ListQuery(const QDate& start, const QDate& end, const QString& customer)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.rowid rid,") + columnList());
+    q.line(QStringLiteral("from   tesmar.거래원장 a"));
+    q.line(QStringLiteral("where  일자 >= ") + q.bind(dayNumber(start)));
+    q.line(QStringLiteral("and    일자 <= ") + q.bind(dayNumber(end)));
+    erp::AddCustomer(q, customer, false, QStringLiteral("거래처코드"));
+    q.line(QStringLiteral("order  by 거래처코드,일자,a.rowid"));
+    return q;
+}
+
+SqlBuilder InsertLine()
+{
+    SqlBuilder q;
+    QStringList marks;
+    for (int c = 0; c < 12; ++c)
+        marks << q.bind(QVariant());
+    q.line(QStringLiteral("insert into tesmar.거래원장 (") + columnList() + QStringLiteral(")"));
+    q.line(QStringLiteral("values (") + marks.join(QLatin1Char(',')) + QStringLiteral(")"));
+    return q;
+}
+
+bool CellValue(int column, const QString& cell, QVariant* value)
+{
+    const QString t = cell.trimmed();
+    if (t.isEmpty()) {
+        *value = QVariant();
+        return true;
+    }
+    if (column == kItemColumn) {
+        *value = t;
+        return true;
+    }
+    double number = 0;
+    if (!ParseNumber(t, &number))
+        return false;
+    *value = number;
+    return true;
+}
+
+SqlBuilder DeleteLine(const QVariant& rowId)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("delete from tesmar.거래원장 where rowid = ") + q.bind(rowId));
+    return q;
+}
+
+} // namespace ledgerimport
+
+namespace {
+QToolButton* pageButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip)
+{
+    return PictureButton(parent, name, icon, QString(), tip);
+}
+
+// A filled band with its white caption.
+QFrame* band(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromUtf8(name));
+    f->setAutoFillBackground(true);
+    f->setStyleSheet(QStringLiteral("background: %1;").arg(colour.name()));
+    return f;
+}
+
+QLabel* bandCaption(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* l = MakeLabel(parent, name, text);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return l;
+}
+
+const QString kSaveFailed = QStringLiteral("저장오류 발생!!!");
+const QString kDeleteFailed = QStringLiteral("삭제오류");
+} // namespace
+
+LedgerImportPage::LedgerImportPage(SalesStatusContext& context, QWidget* parent)
+    : SalesStatusPage(QStringLiteral("ONLY영업관리"), context, parent)
+{
+    Shape1 = band(this, "Shape1", QColor(0, 0, 255));
+    PlaceOnPage(Shape1, 30, 430, 1515, 345);
+    Label7 = bandCaption(this, "Label7", QStringLiteral("EXCEL"));
+    PlaceOnPage(Label7, 390, 460, 795, 285);
+    Cmd11 = pageButton(this, "Cmd11", QStyle::SP_DialogOpenButton, QStringLiteral("엑셀불러오기"));
+    PlaceOnPage(Cmd11, 60, 460, 315, 285);
+    Cmd12 = pageButton(this, "Cmd12", QStyle::SP_DialogDiscardButton, QStringLiteral("선택라인 삭제합니다."));
+    PlaceOnPage(Cmd12, 1200, 460, 315, 285);
+    Lbl_Path = MakeLabel(this, "Lbl_Path", QString());
+    PlaceOnPage(Lbl_Path, 2130, 520);
+
+    Msfg1 = new FlexGrid(this);
+    Msfg1->setObjectName(QStringLiteral("Msfg1"));
+    Msfg1->setBackColor(QColor(254, 232, 255));
+    Msfg1->setBackColorFixed(QColor(255, 224, 192));
+    PlaceOnPage(Msfg1, 60, 760, 8505, 8715);
+
+    Cmd13 = PictureButton(this, "Cmd13", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장합니다."));
+    PlaceOnPage(Cmd13, 8580, 760, 915, 945);
+
+    Shape2 = band(this, "Shape2", QColor(255, 0, 0));
+    PlaceOnPage(Shape2, 9480, 430, 2685, 345);
+    Cmd14 = pageButton(this, "Cmd14", QStyle::SP_BrowserReload, QStringLiteral("DB 조회합니다"));
+    Cmd14->setText(QStringLiteral("DB조회"));
+    Cmd14->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    PlaceOnPage(Cmd14, 9510, 460, 1125, 285);
+    Label8 = bandCaption(this, "Label8", QStringLiteral("ERP DB"));
+    PlaceOnPage(Label8, 10650, 460, 825, 285);
+    Cmd15 = pageButton(this, "Cmd15", QStyle::SP_TrashIcon, QStringLiteral("선택라인 삭제합니다."));
+    PlaceOnPage(Cmd15, 11490, 460, 315, 285);
+    Cmd16 = pageButton(this, "Cmd16", QStyle::SP_FileDialogDetailedView, QStringLiteral("거래원장 프린터"));
+    PlaceOnPage(Cmd16, 11820, 460, 315, 285);
+    Cmd17 = pageButton(this, "Cmd17", QStyle::SP_DriveFDIcon, QStringLiteral("엑셀불러오기"));
+    PlaceOnPage(Cmd17, 12150, 460, 315, 285);
+
+    Msfg11 = new FlexGrid(this);
+    Msfg11->setObjectName(QStringLiteral("Msfg11"));
+    Msfg11->setBackColor(QColor(192, 255, 192));
+    Msfg11->setBackColorFixed(QColor(192, 192, 255));
+    PlaceOnPage(Msfg11, 9510, 760, 9375, 8715);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setVisible(false);
+    PlaceOnPage(ProgressBar1, 2130, 130, 6435, 225);
+
+    connect(Cmd11, &QToolButton::clicked, this, &LedgerImportPage::Cmd11_Click);
+    connect(Cmd12, &QToolButton::clicked, this, &LedgerImportPage::Cmd12_Click);
+    connect(Cmd13, &QToolButton::clicked, this, &LedgerImportPage::Cmd13_Click);
+    connect(Cmd14, &QToolButton::clicked, this, &LedgerImportPage::Cmd14_Click);
+    connect(Cmd15, &QToolButton::clicked, this, &LedgerImportPage::Cmd15_Click);
+    connect(Cmd16, &QToolButton::clicked, this, &LedgerImportPage::Cmd16_Click);
+    connect(Cmd17, &QToolButton::clicked, this, &LedgerImportPage::Cmd17_Click);
+    connect(Msfg11, &FlexGrid::Click, this, &LedgerImportPage::Msfg11_Click);
+}
+
+void LedgerImportPage::LayoutGrids()
+{
+    QList<GridHeading> imported{{"No", 500}, {"거래처코드", 600}, {"일자", 900}};
+    QList<GridHeading> stored{{"No", 500}, {"X", 300}, {"거래처코드", 600}, {"일자", 900}};
+    for (int c = 2; c < 12; ++c) {
+        imported << GridHeading{ledgerimport::kColumns[c], 900};
+        stored << GridHeading{ledgerimport::kColumns[c], 900};
+    }
+    SetGridHeadings(*Msfg1, imported);
+    Msfg1->setFixedCols(1);
+    SetGridHeadings(*Msfg11, stored);
+    Msfg11->setFixedCols(1);
+    Msfg11->setColAlignmentFixed(1, flexAlignCenterCenter);
+}
+
+bool LedgerImportPage::mayWrite() const
+{
+    return IsSalesOfficeDept(Context().UserLogin().gDeptName);
+}
+
+void LedgerImportPage::hideProgress()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(false);
+}
+
+void LedgerImportPage::importFailed()
+{
+    hideProgress();
+    Msfg1->setRows(1);
+    MsgBox(QStringLiteral("오류"));
+}
+
+void LedgerImportPage::Cmd11_Click()
+{
+    const QString path = Messages().openFile(QStringLiteral("테이블에 맞는 엑셀파일을 선택해 주세요!!!"), QString(),
+                                             QStringLiteral("엑셀파일 (*.xls *.xlsx);;모든파일 (*.*)"));
+    if (path.isEmpty())
+        return;   // cancelled: the grid keeps its lines
+    Lbl_Path->setText(path);
+    Lbl_Path->adjustSize();
+    Workbook wb;
+    bool read = false;
+    {
+        ReadProgressDialog progress(QStringLiteral("엑셀파일을 읽고 있습니다."), this);
+        wb.setProgress(progress.callback());
+        read = wb.open(path) && wb.selectSheet(0);
+    }
+    if (!read) {
+        if (!wb.wasCancelled())
+            importFailed();
+        return;
+    }
+    const int last = wb.usedRows();
+    if (last > ledgerimport::kMaxLines) {
+        MsgBox(QStringLiteral("엑셀의 데이타가 10000 line을 넘지않게 하세요."));
+        return;
+    }
+    int loaded = 0;
+    {
+        BusyCursor busy;
+        RedrawOff still(*Msfg1);
+        Msfg1->setRows(1);
+        Msfg1->setRows(last + 1);
+        int shown = -1;
+        for (int r = 1; r <= last; ++r) {
+            // The lines end at the first row without a number in column A.
+            const QString first = wb.text(r, 1);
+            if (first.trimmed().isEmpty())
+                break;
+            Msfg1->setTextMatrix(r, 0, first);
+            for (int c = 1; c <= 12; ++c)
+                Msfg1->setTextMatrix(r, c, wb.text(r, c + 1));
+            loaded = r;
+            const int percent = int(qint64(r) * 100 / last);
+            if (percent != shown) {
+                shown = percent;
+                ProgressBar1->setVisible(true);
+                ProgressBar1->setValue(percent);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        }
+        Msfg1->setRows(loaded + 1);
+    }
+    hideProgress();
+    MsgBox(QString::number(loaded) + QStringLiteral(" line 불러오기 완료"));
+}
+
+void LedgerImportPage::Cmd12_Click()
+{
+    const int row = Msfg1->RowSel();
+    if (row < 1 || row >= Msfg1->Rows() || Msfg1->Rows() <= 2) {
+        MsgBox(QStringLiteral("마지막라인은 삭제할 수 없습니다."));
+        return;
+    }
+    Msfg1->RemoveItem(row);
+}
+
+void LedgerImportPage::Cmd13_Click()
+{
+    if (!mayWrite())
+        return;
+    const int lines = Msfg1->Rows() - 1;
+    if (lines < 1)
+        return;
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return;
+    SqlBuilder insert = ledgerimport::InsertLine();
+    bool saved = false;
+    DbError failure;
+    QString notANumber;   // the cell that stopped the save, as the user reads it
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd13_Click"), Transaction::OwnErrorBox);
+        saved = t.ok();
+        int shown = -1;
+        for (int r = 1; saved && r <= lines; ++r) {
+            const int percent = int(qint64(r) * 100 / lines);
+            if (percent != shown) {
+                // The bar is drawn at once, without running the event loop: nothing re-enters
+                // the window while the write is open.
+                shown = percent;
+                ProgressBar1->setVisible(true);
+                ProgressBar1->setValue(percent);
+                ProgressBar1->repaint();
+            }
+            for (int c = 0; c < 12 && saved; ++c) {
+                QVariant v;
+                if (!ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v)) {
+                    saved = false;
+                    notANumber = QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
+                                     .arg(r)
+                                     .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed());
+                    break;
+                }
+                insert.rebind(c, v);
+            }
+            saved = saved && t.execute(insert);
+        }
+        saved = saved && t.commit();
+        failure = t.error();
+    }
+    hideProgress();
+    if (!notANumber.isEmpty()) {
+        MsgBox(kSaveFailed + QLatin1Char('\n') + notANumber, MsgButton::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    if (!saved) {
+        ShowOwnFailure(kSaveFailed, failure);
+        return;
+    }
+    MsgBox(QString::number(lines) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
+    Cmd14_Click();
+}
+
+void LedgerImportPage::Cmd14_Click()
+{
+    Msfg11->setRows(1);
+    m_rowIds.clear();
+    const SalesStatusFilter f = Context().Filter();
+    RecordSet rs;
+    if (!OpenQuery(ledgerimport::ListQuery(f.start, f.end, f.customer), rs))
+        return;
+    BusyCursor busy;
+    QList<GridColumn> columns;
+    for (int c = 0; c < 12; ++c)
+        columns << GridColumn{.col = c + 2, .fieldIndex = c + 1};
+    GridFillOptions options;
+    options.widenToFit = false;
+    FillGrid(*Msfg11, rs, columns, options);
+    m_rowIds.reserve(rs.recordCount());
+    for (int i = 0; i < rs.recordCount(); ++i)
+        m_rowIds << rs.at(i, 0);
+}
+
+void LedgerImportPage::Msfg11_Click()
+{
+    const int row = Msfg11->MouseRow();
+    if (Msfg11->MouseCol() != 1 || row < 1 || row >= Msfg11->Rows())
+        return;
+    Msfg11->setTextMatrix(row, 1, Msfg11->TextMatrix(row, 1) == u"X" ? QString() : QStringLiteral("X"));
+    Msfg11->setCellAlignment(row, 1, flexAlignCenterCenter);
+}
+
+void LedgerImportPage::Cmd15_Click()
+{
+    if (!mayWrite())
+        return;
+    if (MsgBox(QStringLiteral("선택하신 데이타를 삭제할까요?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return;
+    QVector<QVariant> marked;
+    for (int r = 1; r < Msfg11->Rows() && r <= m_rowIds.size(); ++r)
+        if (Msfg11->TextMatrix(r, 1) == u"X")
+            marked << m_rowIds[r - 1];
+    bool deleted = false;
+    DbError failure;
+    {
+        BusyCursor busy;
+        Transaction t(Db::Erp, QStringLiteral("Cmd15_Click"), Transaction::OwnErrorBox);
+        deleted = t.ok();
+        for (const QVariant& id : marked)
+            deleted = deleted && t.execute(ledgerimport::DeleteLine(id));
+        deleted = deleted && t.commit();
+        failure = t.error();
+    }
+    if (!deleted) {
+        ShowOwnFailure(kDeleteFailed, failure);
+        return;
+    }
+    Cmd14_Click();
+}
+
+void LedgerImportPage::Cmd16_Click()
+{
+    const int row = Msfg11->RowSel();
+    if (row < 1 || row >= Msfg11->Rows())
+        return;   // a stored line must be selected
+    const SalesStatusFilter f = Context().Filter();
+    qint16 code = 18;
+    QString customer = Msfg11->TextMatrix(row, 2);
+    QString from = f.start.toString(QStringLiteral("yyyyMMdd"));
+    QString to = f.end.toString(QStringLiteral("yyyyMMdd"));
+    QString none;
+    if (ShowReport(code, customer, from, to, none))
+        FrmPrint::showModal();
+    else
+        MsgBox(QStringLiteral("REPORT파일이 없습니다."));
+}
+
+void LedgerImportPage::Cmd17_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*Msfg11, lastCol);
+}

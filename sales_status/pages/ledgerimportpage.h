@@ -1,0 +1,86 @@
+#pragma once
+// The ledger page ("ONLY영업관리"): customer transaction-ledger lines brought from a workbook into
+// the company ledger, and the stored lines of the band's days and customer listed, deleted by
+// mark, printed as one customer's ledger and exported. The left half holds the workbook's lines
+// until they are saved; the right half the stored lines. The sales status window and the sales
+// analysis window host it alike; it works only through its own buttons.
+#include "salesstatuspage.h"
+#include "sqlbuilder.h"
+
+#include <QVariant>
+#include <QVector>
+
+class FlexGrid;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+namespace ledgerimport {
+
+// The most lines a workbook may bring.
+constexpr int kMaxLines = 10000;
+// The twelve ledger columns, in the table's order; grid columns 1 to 12 of the import grid.
+extern const char* const kColumns[12];
+// The position of the item among them (stored as text; the other eleven are numbers).
+constexpr int kItemColumn = 2;
+
+// The stored lines of the days (yyyymmdd, both inclusive) and the customer (a five-digit number,
+// or a piece of the name of the address book's customers; empty: every customer), each with its
+// row identity first ("rid"), then the twelve columns.
+SqlBuilder ListQuery(const QDate& start, const QDate& end, const QString& customer);
+// One line's insert, naming the twelve columns; its values are bound in their order and rebound
+// for each line.
+SqlBuilder InsertLine();
+// A cell's value for a column: NULL when the trimmed text is empty, the text for the item, a
+// number for the others (thousands separators allowed). False when a number column's text reads
+// as no number.
+bool CellValue(int column, const QString& cell, QVariant* value);
+// Deletes one stored line by its row identity.
+SqlBuilder DeleteLine(const QVariant& rowId);
+
+} // namespace ledgerimport
+
+class LedgerImportPage : public SalesStatusPage {
+    Q_OBJECT
+public:
+    explicit LedgerImportPage(SalesStatusContext& context, QWidget* parent = nullptr);
+
+    void LayoutGrids() override;
+
+    void Cmd11_Click();
+    void Cmd12_Click();
+    void Cmd13_Click();
+    void Cmd14_Click();
+    void Cmd15_Click();
+    void Cmd16_Click();
+    void Cmd17_Click();
+    void Msfg11_Click();
+
+    // The row identities of Msfg11's lines, line 1 first.
+    const QVector<QVariant>& StoredLineIds() const { return m_rowIds; }
+
+    QFrame* Shape1;
+    QLabel* Label7;
+    QToolButton* Cmd11;
+    QToolButton* Cmd12;
+    QLabel* Lbl_Path;
+    FlexGrid* Msfg1;
+    QToolButton* Cmd13;
+    QFrame* Shape2;
+    QLabel* Label8;
+    QToolButton* Cmd14;
+    QToolButton* Cmd15;
+    QToolButton* Cmd16;
+    QToolButton* Cmd17;
+    FlexGrid* Msfg11;
+    QProgressBar* ProgressBar1;
+
+private:
+    // The page's right: the departments of the sales office.
+    bool mayWrite() const;
+    void importFailed();
+    void hideProgress();
+
+    QVector<QVariant> m_rowIds;
+};

@@ -1,0 +1,371 @@
+// Page 1 "ONLY영업관리": a ledger workbook loaded up to the first row without column A, lines
+// removed, saved typed and bound in one transaction; the stored lines of the band's days and
+// customer, deleted by mark and by row, printed as one customer's ledger.
+#include "demo.h"
+#include "frmprint.h"
+#include "gridmouse.h"
+#include "ledgerimportpage.h"
+#include "report.h"
+#include "salesstatustest.h"
+#include "testmain.h"
+#include "appsettings.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QString sheet(const TestDatabase& db, const QString& name, const QList<QVariantList>& rows)
+{
+    const QString path = QDir(db.dir()).filePath(name);
+    QString error;
+    if (!WriteDemoWorkbook(path, rows, &error))
+        qWarning("%s", qPrintable(error));
+    return path;
+}
+
+// A ledger line of the workbook: its number in column A, then the twelve columns.
+QVariantList ledgerRow(int no, const QVariant& an8, const QVariant& day, const QVariant& item, const QVariant& qty = 10)
+{
+    return {no, an8, day, item, 560, qty, 5600, 560, QVariant(), QVariant(), 6160, QVariant(), 10};
+}
+
+std::unique_ptr<FrmSale3> openPage(const QString& dept = QStringLiteral("영업관리"))
+{
+    SalesStatusUser u;
+    u.dept = dept;
+    auto w = OpenSalesStatus(u);
+    w->SSTab1->setCurrentIndex(FrmSale3::PageLedger);
+    return w;
+}
+
+void load(TestDatabase& db, FrmSale3& w, const QString& path)
+{
+    db.msgs.files.enqueue(path);
+    w.Page1->Cmd11->click();
+}
+
+QStringList stored(TestDatabase& db)
+{
+    return db.rows(Db::Erp, "select 거래처코드 || '|' || 일자 || '|' || 품목 || '|' || nvl(to_char(수량),'null') || '|' || "
+                            "nvl(to_char(수표어음),'null') from tesmar.거래원장 order by rowid");
+}
+
+void storedLine(TestDatabase& db, int an8, const QVariant& day, const QString& item, double qty)
+{
+    db.exec(Db::Erp, "insert into tesmar.거래원장 (거래처코드,일자,품목,수량) values (?,?,?,?)", {an8, day, item, qty});
+}
+
+QStringList column(const FlexGrid& g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << g.TextMatrix(r, col);
+    return out;
+}
+} // namespace
+
+class TestLedgerImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        QCOMPARE(RowTexts(*p.Msfg1, 0), (QStringList{"No", "거래처코드", "일자", "품목", "단가", "수량", "공급가액", "부가세액", "현금보수",
+                                                    "수표어음", "외상잔고", "미경과어음", "수량KG"}));
+        QCOMPARE(RowTexts(*p.Msfg11, 0).mid(0, 5), (QStringList{"No", "X", "거래처코드", "일자", "품목"}));
+        QCOMPARE(p.Msfg11->Cols(), 14);
+        QCOMPARE(p.Cmd11->toolTip(), QStringLiteral("엑셀불러오기"));
+        QCOMPARE(p.Cmd13->toolTip(), QStringLiteral("DB저장합니다."));
+        QCOMPARE(p.Cmd16->toolTip(), QStringLiteral("거래원장 프린터"));
+        QVERIFY(!p.ProgressBar1->isVisible());
+        // The window's query and Excel buttons do nothing here.
+        w->CmdQry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(p.ExportGrid(), nullptr);
+    }
+
+    // The lines up to the first row without column A; a title row is a line like the others.
+    void import()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        QList<QVariantList> rows{{"번호", "거래처", "일자", "품목"}};
+        for (int i = 1; i <= 3; ++i)
+            rows << ledgerRow(i, 33033, 20240301 + i, QStringLiteral("A-0%1").arg(i));
+        rows << QVariantList{QVariant(), 33033, 20240305, "X"};
+        rows << ledgerRow(5, 33033, 20240306, "B") << ledgerRow(6, 33033, 20240306, "B") << ledgerRow(7, 33033, 20240306, "B");
+        const QString path = sheet(db, "장부.xlsx", rows);
+        load(db, *w, path);
+        QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
+        QCOMPARE(db.msgs.texts(), QStringList{"4 line 불러오기 완료"});
+        QCOMPARE(p.Lbl_Path->text(), path);
+        QCOMPARE(p.Msfg1->Rows(), 5);
+        QCOMPARE(RowTexts(*p.Msfg1, 1).mid(0, 4), (QStringList{"번호", "거래처", "일자", "품목"}));
+        QCOMPARE(RowTexts(*p.Msfg1, 2), (QStringList{"1", "33033", "20240302", "A-01", "560", "10", "5600", "560", "", "", "6160", "", "10"}));
+        QVERIFY(!p.ProgressBar1->isVisible());
+
+        // Cancelled: nothing changes, nothing is said.
+        db.msgs.clear();
+        p.Cmd11->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(p.Msfg1->Rows(), 5);
+
+        // An unreadable file: the grid emptied, "오류".
+        const QString bad = QDir(db.dir()).filePath("bad.xlsx");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("no workbook");
+        f.close();
+        load(db, *w, bad);
+        QCOMPARE(db.msgs.texts(), QStringList{"오류"});
+        QCOMPARE(p.Msfg1->Rows(), 1);
+    }
+
+    // 10000 used rows load; 10001 leave the grid as it was.
+    void lineLimit()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        QList<QVariantList> rows;
+        for (int i = 1; i <= 10000; ++i)
+            rows << QVariantList{i, 33033};
+        load(db, *w, sheet(db, "10000.xlsx", rows));
+        QCOMPARE(db.msgs.texts(), QStringList{"10000 line 불러오기 완료"});
+        QCOMPARE(p.Msfg1->Rows(), 10001);
+        rows << QVariantList{10001, 33033};
+        db.msgs.clear();
+        p.Msfg1->RemoveItem(5);
+        load(db, *w, sheet(db, "10001.xlsx", rows));
+        QCOMPARE(db.msgs.texts(), QStringList{"엑셀의 데이타가 10000 line을 넘지않게 하세요."});
+        QCOMPARE(p.Msfg1->Rows(), 10000);
+    }
+
+    // The selected line goes; the header or the only line left stays, with the message.
+    void removeLine()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        load(db, *w, sheet(db, "3.xlsx", {ledgerRow(1, 33033, 20240301, "A"), ledgerRow(2, 33033, 20240302, "B"),
+                                         ledgerRow(3, 33033, 20240303, "C")}));
+        db.msgs.clear();
+        p.Msfg1->setRow(2);
+        p.Cmd12->click();
+        QCOMPARE(column(*p.Msfg1, 3), (QStringList{"A", "C"}));
+        p.Msfg1->setRow(0);
+        p.Cmd12->click();
+        p.Msfg1->setRow(1);
+        p.Cmd12->click();
+        p.Msfg1->setRow(1);
+        p.Cmd12->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"마지막라인은 삭제할 수 없습니다.", "마지막라인은 삭제할 수 없습니다."}));
+        QCOMPARE(column(*p.Msfg1, 3), QStringList{"C"});
+    }
+
+    // Typed and bound: an apostrophe, a leading zero, thousands separators, an empty cell; the
+    // count and the list of the band's days.
+    void save()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        load(db, *w, sheet(db, "typed.xlsx", {ledgerRow(1, 33033, 20240301, "O'Neil"), ledgerRow(2, "33033", "20240302", "007", "1,234")}));
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd13->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(stored(db), (QStringList{"33033|20240301|O'Neil|10|null", "33033|20240302|007|1234|null"}));
+        QCOMPARE(column(*p.Msfg11, 4), (QStringList{"O'Neil", "007"}));
+        QCOMPARE(p.Msfg1->Rows(), 3);   // the loaded lines stay
+
+        // No: nothing; another department: nothing, not even the question.
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::No);
+        p.Cmd13->click();
+        QCOMPARE(stored(db).size(), 2);
+    }
+
+    void saveRefused_data()
+    {
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<QVariant>("price");
+        QTest::newRow("a text in a number column") << false << QVariant("abc");
+        QTest::newRow("a line the database refuses") << true << QVariant(560);
+    }
+    void saveRefused()
+    {
+        QFETCH(bool, trigger);
+        QFETCH(QVariant, price);
+        TestDatabase db;
+        if (trigger)
+            QVERIFY(db.exec(Db::Erp, "create trigger tesmar.no_line before insert on 거래원장 when new.품목 = 'Z' "
+                                     "begin select raise(abort, 'refused'); end"));
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        QVariantList second = ledgerRow(2, 33033, 20240302, "Z");
+        second[4] = price;
+        load(db, *w, sheet(db, "refused.xlsx", {ledgerRow(1, 33033, 20240301, "A"), second, ledgerRow(3, 33033, 20240303, "C")}));
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd13->click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QVERIFY(db.msgs.texts()[1].startsWith(QStringLiteral("저장오류 발생!!!")));
+        QVERIFY(stored(db).isEmpty());
+        QCOMPARE(p.Msfg1->Rows(), 4);
+        QVERIFY(!p.ProgressBar1->isVisible());
+    }
+
+    // Another department (its tab is disabled; the handlers run as if reached): lists, but
+    // neither saves nor deletes, and asks nothing.
+    void otherDepartment()
+    {
+        TestDatabase db;
+        storedLine(db, 33033, 20240301, "A", 1);
+        auto w = openPage(QStringLiteral("영업기획"));
+        QVERIFY(!w->SSTab1->isTabEnabled(FrmSale3::PageLedger));
+        LedgerImportPage& p = *w->Page1;
+        p.Msfg1->setRows(2);
+        p.Msfg1->setTextMatrix(1, 1, "33033");
+        db.msgs.answers << MsgButton::Yes << MsgButton::Yes;
+        p.Cmd13_Click();
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        p.Cmd14_Click();
+        QCOMPARE(p.Msfg11->Rows(), 2);
+        p.Msfg11->setTextMatrix(1, 1, "X");
+        p.Cmd15_Click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(stored(db), QStringList{"33033|20240301|A|1|null"});
+    }
+
+    // The band's days (both ends) and customer; a line without a day is never listed.
+    void query_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("every customer") << "" << QStringList{"첫날", "끝날", "다른"};
+        QTest::newRow("a list entry") << "33033 [한빛농장]" << QStringList{"첫날", "끝날"};
+        QTest::newRow("a piece of a name") << "목장" << QStringList{"다른"};
+        QTest::newRow("four digits are a name piece") << "3303" << QStringList{};
+    }
+    void query()
+    {
+        QFETCH(QString, customer);
+        QFETCH(QStringList, items);
+        TestDatabase db;
+        AddCustomer(db, 33033, "한빛농장", "13010");
+        AddCustomer(db, 33044, "푸른목장", "13010");
+        storedLine(db, 33033, 20240301, "첫날", 1);
+        storedLine(db, 33033, 20240331, "끝날", 2);
+        storedLine(db, 33044, 20240315, "다른", 3);
+        storedLine(db, 33033, 20240229, "전달", 4);
+        storedLine(db, 33033, 20240401, "다음달", 5);
+        storedLine(db, 33033, QVariant(), "날짜없음", 6);
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        w->CboCust->setEditText(customer);
+        p.Cmd14->click();
+        QCOMPARE(column(*p.Msfg11, 4), items);
+        for (int r = 1; r < p.Msfg11->Rows(); ++r)
+            QCOMPARE(p.Msfg11->TextMatrix(r, 0), QString::number(r));
+        QCOMPARE(p.StoredLineIds().size(), items.size());
+        if (items.value(0) == u"첫날")
+            QCOMPARE(RowTexts(*p.Msfg11, 1), (QStringList{"1", "", "33033", "20240301", "첫날", "", "1", "", "", "", "", "", "", ""}));
+    }
+
+    // Of two identical lines the marked one goes; the mark toggles; a click elsewhere does nothing.
+    void deleteMarked()
+    {
+        TestDatabase db;
+        storedLine(db, 33033, 20240301, "A", 1);
+        storedLine(db, 33033, 20240301, "A", 1);
+        storedLine(db, 33033, 20240302, "B", 2);
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        p.Cmd14->click();
+        QCOMPARE(p.Msfg11->Rows(), 4);
+        // Clicks: column 1 of line 2 twice, then once; column 4 of line 1.
+        auto clickCell = [&](int row, int col) {
+            FlexGrid& g = *p.Msfg11;
+            g.scrollTo(g.gridModel()->index(row - 1, col));
+            const QPoint at = g.visualRect(g.gridModel()->index(row - 1, col)).center();
+            xovtest::SendMouse(g.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            xovtest::SendMouse(g.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        };
+        clickCell(2, 1);
+        clickCell(2, 1);
+        clickCell(2, 1);
+        clickCell(1, 4);
+        QCOMPARE(column(*p.Msfg11, 1), (QStringList{"", "X", ""}));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd15->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"선택하신 데이타를 삭제할까요?"});
+        QCOMPARE(stored(db), (QStringList{"33033|20240301|A|1|null", "33033|20240302|B|2|null"}));
+        QCOMPARE(column(*p.Msfg11, 4), (QStringList{"A", "B"}));
+        QCOMPARE(column(*p.Msfg11, 1), (QStringList{"", ""}));
+    }
+    // With a stored line selected, that customer's ledger for the band's days; without the
+    // report's file both messages; without a selected line nothing.
+    void print()
+    {
+        TestDatabase db;
+        AddCustomer(db, 33033, "한빛농장", "13010");
+        storedLine(db, 33033, 20240301, "2101M1B", 1000);
+        storedLine(db, 33033, 20240315, "2102P1P", 40);
+        storedLine(db, 33033, 20240401, "늦은줄", 5);
+        storedLine(db, 33044, 20240302, "남의줄", 7);
+        QTemporaryDir install;
+        QDir(install.path()).mkpath(QStringLiteral("report"));
+        QVERIFY(QFile::copy(QStringLiteral(XOV_REPORT_SOURCE "/거래원장3.rpt"), install.path() + QStringLiteral("/report/거래원장3.rpt")));
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), install.path());
+        int previews = 0;
+        FrmPrint::setModalHook([&previews](FrmPrint*) { ++previews; });
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        p.Cmd16->click();   // nothing listed, nothing selected
+        QCOMPARE(previews, 0);
+        p.Cmd14->click();
+        p.Msfg11->setRow(1);
+        p.Cmd16->click();
+        QCOMPARE(previews, 1);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(" / ")));
+        const QString text = FrmPrint::existing()->report()->pageTexts().join(u'\n');
+        QVERIFY2(text.contains(QStringLiteral("거래처: 33033 한빛농장")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("2024-03-15\t2102P1P")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("거래처 계\t\t\t1,040")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("늦은줄")));
+        QVERIFY(!text.contains(QStringLiteral("남의줄")));
+
+        QVERIFY(QFile::remove(install.path() + QStringLiteral("/report/거래원장3.rpt")));
+        p.Cmd16->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"거래원장3 파일이 존재하지 않습니다.", "REPORT파일이 없습니다."}));
+        QCOMPARE(previews, 1);
+        FrmPrint::setModalHook({});
+        delete FrmPrint::existing();
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), QString());
+    }
+};
+
+XOV_TEST_CLASS(TestLedgerImport)
+#include "tst_ledgerimport.moc"
