@@ -7,6 +7,7 @@
 #include "coopsalespage.h"
 #include "dailyclosingpage.h"
 #include "discountratepage.h"
+#include "etaxsheetpage.h"
 #include "feedbinpage.h"
 #include "groupsalespage.h"
 #include "ledgerimportpage.h"
@@ -16,6 +17,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "orderconditions.h"
+#include "plantcustomertool.h"
 #include "popresendpage.h"
 #include "priceexpirypage.h"
 #include "rightslists.h"
@@ -155,6 +157,9 @@ FrmSale3::FrmSale3(QWidget* parent)
     m_pages[PageFeedBin] = Page4;
     Page5 = new BadDebtPage(*this);
     m_pages[PageAdmin] = Page5;
+    PlantCustomers = new PlantCustomerTool(*Page5, *this, Page5->Msfg5);
+    Page6 = new EtaxSheetPage(*this);
+    m_pages[PageEtax] = Page6;
     Page7 = new DiscountRatePage(*this);
     m_pages[PageDiscount] = Page7;
     Page8 = new PriceExpiryPage(*this);
@@ -192,6 +197,7 @@ void FrmSale3::Form_Load()
     DTPicker2->setDate(today);
     Page5->Dtp51->setDate(today);
     Page5->Dtp52->setDate(today);
+    Page6->SetStartDate(today);
     Page8->Dtp81->setDate(today);
     // 4. Order kind and stage.
     CboGB->setCurrentText(QStringLiteral("2.정상+반품(SO,SU,CO,CU)"));
@@ -207,13 +213,23 @@ void FrmSale3::Form_Load()
     for (int i = 0; i < kPageCount; ++i)
         SSTab1->setTabEnabled(i, m_rights.pageEnabled[i]);
     Page2->Cmd2->setVisible(m_rights.grapeBeefVisible);
+    PlantCustomers->Cmd주소동기화->setVisible(m_rights.addressSyncVisible);
     SSTab1->setCurrentIndex(m_rights.selectedPage);
     // 8. The plant connection, held while the window is loaded.
     OpenSubConnection(this);
     // 9. The grids' header rows.
     for (SalesStatusPage* p : m_pages)
         p->LayoutGrids();
+    PlantCustomers->LayoutGrids();
     Form_Resize();
+}
+
+void FrmSale3::ReplacePageForTests(int index, SalesStatusPage* page)
+{
+    SSTab1->removeTab(index);
+    SSTab1->insertTab(index, page, page->caption());
+    delete m_pages[index];
+    m_pages[index] = page;
 }
 
 void FrmSale3::Form_Unload()

@@ -12,9 +12,11 @@ class BadDebtPage;
 class CoopSalesPage;
 class DailyClosingPage;
 class DiscountRatePage;
+class EtaxSheetPage;
 class FeedBinPage;
 class LedgerImportPage;
 class GroupSalesPage;
+class PlantCustomerTool;
 class PopResendPage;
 class PriceExpiryPage;
 class QComboBox;
@@ -51,6 +53,8 @@ public:
     void RerunQuery() override { CmdQry_Click(); }
 
     SalesStatusPage* Page(int index) const { return m_pages[index]; }
+    // Test hook: hosts `page` in place of the page at `index` (the window owns it from then on).
+    void ReplacePageForTests(int index, SalesStatusPage* page);
     // The rights worked out at load (the pages that come later read their buttons' rights here).
     const SalesStatusRights& Rights() const { return m_rights; }
 
@@ -81,6 +85,8 @@ public:
     CoopSalesPage* Page3;
     FeedBinPage* Page4;
     BadDebtPage* Page5;
+    PlantCustomerTool* PlantCustomers;   // page 5's right-hand tool
+    EtaxSheetPage* Page6;
     DiscountRatePage* Page7;
     PriceExpiryPage* Page8;
     PopResendPage* Page9;

@@ -15,6 +15,11 @@ bool MayResendOrders(const QString& dept)
     return dept == u"영업관리" || dept == u"전산";
 }
 
+bool MaySyncPlantAddresses(const QString& dept)
+{
+    return dept == u"전산";
+}
+
 SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringList& managedStores,
                                            const QStringList& custGroups, bool dailySalesUser)
 {
@@ -46,6 +51,6 @@ SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringLis
     set({2}, true);
     if (!r.pageEnabled[r.selectedPage])
         r.selectedPage = 2;
-    r.addressSyncVisible = dept == u"전산";
+    r.addressSyncVisible = MaySyncPlantAddresses(dept);
     return r;
 }

@@ -24,6 +24,8 @@ bool IsSalesOfficeDept(const QString& dept);
 bool IsPlanningDept(const QString& dept);
 // The departments that re-send orders to the plant (page 9): 영업관리 and 전산.
 bool MayResendOrders(const QString& dept);
+// The department that copies every ERP customer's address into the plant's customers (page 5): 전산.
+bool MaySyncPlantAddresses(const QString& dept);
 
 // The rights of a user: `dept` the department's short name, `managedStores` the codes of the
 // managed stores (empty: all stores), `custGroups` the codes of the customer groups (empty:

@@ -1,5 +1,6 @@
 #include "page_vat.h"
 
+#include "addressrules.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
@@ -39,7 +40,7 @@ void addCustomerView(SqlBuilder& q, bool customersOnly)
                           "trim(C.WWALPH) wwalph,trim(B.ALADD1) aladd1"));
     q.line(QStringLiteral("        FROM   PRODDTA.F0101 A,PRODDTA.F0116 B, PRODDTA.F0111 C"));
     q.line(QStringLiteral("        Where  a.aban8 = b.ALAN8"));
-    q.line(QStringLiteral("        AND    b.aleftb = (select max(x.aleftb) from proddta.f0116 x where x.alan8 = b.alan8)"));
+    q.line(QStringLiteral("        AND    ") + erp::AddressInForce(QStringLiteral("b"), QStringLiteral("b.alan8")));
     q.line(QStringLiteral("        AND    A.ABAN8 = C.WWAN8"));
     if (customersOnly)
         q.line(QStringLiteral("        AND    a.abat1 = 'C  '"));

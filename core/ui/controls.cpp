@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "commandbutton.h"
 
 #include "twips.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -235,6 +237,13 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name)
     auto* t = new QLineEdit(parent);
     t->setObjectName(QString::fromUtf8(name));
     return t;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
 }
 
 QFont FixedPitchFont()

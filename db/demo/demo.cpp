@@ -191,6 +191,27 @@ void grantDemoRights()
         SaveSetting(section, list.name, members.join(QLatin1Char(',')));
     }
 }
+
+// Writes the supplier of the e-tax invoice sheet where the user's settings leave it empty: the
+// demo company.
+void writeDemoEtaxSupplier()
+{
+    const QString section = QStringLiteral("Etax");
+    static const char* const kValues[][2] = {
+        {"EtaxSupplierRegNo", "3128112345"},
+        {"EtaxSupplierName", "XOV사료 주식회사"},
+        {"EtaxSupplierRepName", "김대표"},
+        {"EtaxSupplierAddress", "충청남도 천안시 서북구 성거읍 공단로 100"},
+        {"EtaxSupplierBizType", "제조"},
+        {"EtaxSupplierBizItem", "배합사료"},
+        {"EtaxSupplierEmail", "etax@xov-feed.example"},
+    };
+    for (const auto& kv : kValues) {
+        const QString key = QString::fromLatin1(kv[0]);
+        if (GetSetting(section, key).trimmed().isEmpty())
+            SaveSetting(section, key, QString::fromUtf8(kv[1]));
+    }
+}
 }
 
 bool EnsureDemoDatabase(const QString& dataDir, QString* error)
@@ -204,5 +225,6 @@ bool EnsureDemoDatabase(const QString& dataDir, QString* error)
             return false;
     }
     grantDemoRights();
+    writeDemoEtaxSupplier();
     return true;
 }

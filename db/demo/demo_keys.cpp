@@ -113,7 +113,8 @@ const QList<DemoPartKeys>& DemoKeyTable()
                                            "tesmar.a_operate", "tesmar.a_dexp", "tesmar.code (class 05)"},
          {{"address", 61001, 61099, "customers of the cost tables"}}},
 
-        {QStringLiteral("sales_status"), {"tesmar.임시대손관리", "proddta.f47147", "tesmar.feedbin", "tesmar.거래원장"},
+        {QStringLiteral("sales_status"), {"tesmar.임시대손관리", "proddta.f47147", "tesmar.feedbin", "tesmar.거래원장",
+                                          "proddta.f03b11", "plant: customer (45021-45023)"},
          {{"address", 44155, 44155, "customer"},
           {"address", 45001, 45999, "customers"},
           {"order", 600000, 699999, "orders"}}},

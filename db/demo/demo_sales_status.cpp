@@ -4,8 +4,9 @@
 // instruction, and the orders of the poultry co-op 33033 (its address-book row is the production
 // part's) to its member farms 45001 to 45009, the bad-debt register, today's and yesterday's EDI
 // orders sent to the plant (one of them missing a line there), the orders of the discount rates'
-// customers, the customer prices of the price-date page, the feed-bin customers and the stored
-// ledger lines of three sales customers.
+// customers, the customer prices of the price-date page, the feed-bin customers, the stored
+// ledger lines of three sales customers, the plant customers' page's customers and last month's
+// customer ledger of the e-tax invoice sheet.
 #include "demo.h"
 
 #include "recordset.h"
@@ -307,6 +308,132 @@ void ledgerLines(DemoContext& ctx)
         }
     }
 }
+// The plant customers' page: customers 45021 to 45026 with their compressed names, category codes
+// and addresses (45022 moved: a second, later address row; 45026 without any), three of them
+// already in the plant's customer table, the others left for "POP 거래처생성".
+void plantCustomers(DemoContext& ctx)
+{
+    struct Entry {
+        int an8;
+        const char* name;
+        const char* store;
+        const char* address;
+    };
+    const QList<Entry> entries{
+        {45021, "푸른들목장", "14130", "충청남도 천안시 동남구 목천읍 1"},
+        {45022, "새벽양돈", "14220", "경상북도 영천시 금호읍 22"},
+        {45023, "큰골한우", "14130", "충청남도 아산시 배방읍 3"},
+        {45024, "해오름양계", "14220", "경상북도 경산시 하양읍 44"},
+        {45025, "들꽃농원", "13010", "대전광역시 유성구 5"},
+        {45026, "바람목장", "13010", nullptr},
+    };
+    const qint64 effective = julian(ctx.today().addYears(-3));
+    for (const Entry& e : entries) {
+        const QString name = QString::fromUtf8(e.name);
+        customer(ctx, e.an8, name, QString::fromLatin1(e.store));
+        ctx.exec(DbKind::Erp, "update proddta.f0101 set ABDC = ?, ABAC08 = 'B1' where ABAN8 = ?",
+                 {name.toUpper(), e.an8});
+        if (e.address)
+            ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,?)",
+                     {e.an8, QString::fromUtf8(e.address), effective});
+    }
+    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (45022,?,?)",
+             {QStringLiteral("경상북도 영천시 신녕면 77"), julian(ctx.today().addMonths(-2))});
+    for (const Entry& e : entries.mid(0, 3))
+        ctx.exec(DbKind::Plant,
+                 "insert into customer (custcode,custname,searchname,address,conum,tax,abac8,bulk_flag,ingred_flag,"
+                 "approve_flag) values (?,?,?,?,?,?,'B1','Y','N','Y')",
+                 {QString::number(e.an8), QString::fromUtf8(e.name), QString::fromUtf8(e.name),
+                  QString::fromUtf8(e.address), QStringLiteral("627-83-%1").arg(e.an8),
+                  QStringLiteral("627-83-%1").arg(e.an8)});
+}
+// Last month's posted invoices of the customer ledger for the e-tax invoice sheet: feed invoices
+// of 18000 (one of them of a taxed and a zero-rated row) and rows of two other units, for four
+// of the sales part's customers and for four of this part's own, 45031 to 45034, which have
+// who's-who line 1 and an address with its e-mail (45032 moved: a later address row); 45034
+// has no order line last month.
+void customerLedger(DemoContext& ctx)
+{
+    const QDate today = ctx.today();
+    const QDate month(today.addMonths(-1).year(), today.addMonths(-1).month(), 1);
+    struct Own {
+        int an8;
+        const char* name;
+        const char* rep;
+        const char* type;
+        const char* item;
+        const char* address;
+        const char* mail;
+    };
+    const QList<Own> own{
+        {45031, "한빛축산영농조합", "이 한 빛", "축산업", "한우", "충청남도 천안시 동남구 병천면 31", "hanbit@farm.example"},
+        {45032, "Green Valley Farm", "박푸른", "축산업", "양돈", "경기도 이천시 부발읍 32", "green@valley.example"},
+        {45033, "동해양계", "최동해", "농업", "산란계", "경상북도 영덕군 33", "donghae@egg.example"},
+        {45034, "서림목장", "정서림", "축산업", "낙농", "충청북도 청주시 34", "seorim@milk.example"},
+    };
+    const qint64 effective = julian(today.addYears(-4));
+    for (const Own& o : own) {
+        customer(ctx, o.an8, QString::fromUtf8(o.name), QStringLiteral("14130"));
+        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALCTY1,ALEFTB) values (?,?,?,?)",
+                 {o.an8, QString::fromUtf8(o.address), QString::fromUtf8(o.mail), effective});
+        ctx.exec(DbKind::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWMLNM,WWALPH,WWATTL) values (?,1,?,?,?)",
+                 {o.an8, QString::fromUtf8(o.rep), QString::fromUtf8(o.item), QString::fromUtf8(o.type)});
+    }
+    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALCTY1,ALEFTB) values (45032,?,?,?)",
+             {QStringLiteral("경기도 여주시 가남읍 320"), QStringLiteral("green.new@valley.example"), julian(month.addDays(-40))});
+    // Their orders of last month (45034 orders nothing).
+    qint64 doco = 616000;
+    const char* const items[] = {"2101M1B", "1101M1B", "3101F1B"};
+    for (int i = 0; i < 3; ++i)
+        order(ctx, doco++, QStringLiteral("SO"), own[i].an8, QStringLiteral("18000"), month.addDays(3 + 5 * i), QString(), 4800 + i,
+              QStringLiteral("560"), QStringLiteral("580"), {{items[i], 2000 + 500 * i, own[i].an8}});
+
+    // The ledger rows.
+    QList<int> buyers;
+    for (int i = 0; i < 4; ++i)
+        buyers << DemoSalesCustomers()[i].an8;
+    for (const Own& o : own)
+        buyers << o.an8;
+    auto nameOf = [&](int an8) {
+        for (const DemoSalesCustomer& c : DemoSalesCustomers())
+            if (c.an8 == an8)
+                return c.name;
+        for (const Own& o : own)
+            if (o.an8 == an8)
+                return QString::fromUtf8(o.name);
+        return QString();
+    };
+    qint64 doc = 700001;
+    int invoice = 1;
+    auto row = [&](int an8, const char* exr1, qint64 gross, qint64 tax, const QString& ref, const QDate& day,
+                   const QString& unit, const char* glc, const QString& remark) {
+        ctx.exec(DbKind::Erp,
+                 "insert into proddta.f03b11 (RPDOC,RPAN8,RPALPH,RPEXR1,RPTXA1,RPAG,RPSTAM,RPURRF,RPURDT,RPRMK,RPFY,RPCTRY,"
+                 "RPPN,RPDCT,RPICUT,RPPOST,RPVOD,RPMCU,RPCO,RPGLC) values (?,?,?,?,?,?,?,?,?,?,?,20,?,'RI','IB','D',' ',?,"
+                 "'00001',?)",
+                 {doc++, an8, nameOf(an8), QString::fromLatin1(exr1), QStringLiteral("V10"), gross, tax, ref, julian(day),
+                  remark, month.year() % 100, month.month(), mcu(unit), QString::fromLatin1(glc)});
+    };
+    auto reference = [&] { return month.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(invoice++, 4, 10, QLatin1Char('0')); };
+    const QDate last = month.addMonths(1).addDays(-1);
+    for (int k = 0; k < buyers.size(); ++k) {
+        const int an8 = buyers[k];
+        const qint64 supply = 1000 * ctx.between(800, 9000);
+        const QString ref = reference();
+        const bool zeroRated = k % 3 == 1;
+        row(an8, zeroRated ? "E" : "V", supply + (zeroRated ? 0 : supply / 10), zeroRated ? 0 : supply / 10, ref, last,
+            QStringLiteral("18000"), "A10 ", QString());
+        if (k == 0) {
+            // One invoice of a taxed and a zero-rated row.
+            row(an8, "V", 2200000, 200000, ref, last, QStringLiteral("18000"), "A10 ", QString());
+            row(an8, "E", 750000, 0, ref, last, QStringLiteral("18000"), "A10 ", QString());
+        }
+    }
+    // The other units: services and packing returns, one row each.
+    row(buyers[1], "V", 330000, 30000, reference(), last, QStringLiteral("14130"), "A20 ", QStringLiteral("운반비 청구"));
+    row(buyers[4], "V", 110000, 10000, reference(), last, QStringLiteral("14130"), "A20 ", QStringLiteral("포대 대금"));
+    row(buyers[5], "V", 550000, 50000, reference(), last, QStringLiteral("14220"), "A30 ", QStringLiteral("임대료"));
+}
 } // namespace
 
 bool DemoSendOrdersToPlant(DbConnection& erp, DbConnection& plant, QString* error)
@@ -348,6 +475,8 @@ void DemoSalesStatus(DemoContext& ctx)
     expiringPrices(ctx);
     feedBins(ctx);
     ledgerLines(ctx);
+    plantCustomers(ctx);
+    customerLedger(ctx);
 
     const QDate today = ctx.today();
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.

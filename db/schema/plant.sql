@@ -55,15 +55,27 @@ create table item (
   ITEM_GUBUN  text
 );
 
--- Customer master. The three switches ('Y', 'N' or null): delivery statement, composition sheet,
--- shipment approval. abac8 'IPN': no unit price on the bulk room's delivery statement.
+-- Customer master, kept in step with the ERP's address book (custcode the ERP address number,
+-- as text). searchname the ERP's compressed name, conum the business (or resident) registration
+-- number, possibly masked, tax the tax number as the customer was created. The three switches
+-- ('Y', 'N' or null): delivery statement, composition sheet, shipment approval. abac8 'IPN': no
+-- unit price on the bulk room's delivery statement.
 create table customer (
   custcode      text primary key,
   custname      text,
+  searchname    text,
+  zipcode       text,
+  address       text,
+  conum         text,
+  telnum        text,
+  faxnum        text,
+  bigo          text,
+  mt_code       text,
+  tax           text,
+  abac8         text,
   bulk_flag     text,
   ingred_flag   text,
-  approve_flag  text,
-  abac8         text
+  approve_flag  text
 );
 
 -- Raw-material receipts; one row per truck pass (차량번호, 입고일자, 계량시간).

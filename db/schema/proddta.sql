@@ -1633,3 +1633,33 @@ create table proddta.f0111 (
   WWCAAD  numeric,
   primary key (WWAN8, WWIDLN)
 );
+
+-- Customer ledger: the posted invoices of the customers (RPAN8, name as invoiced RPALPH), tax
+-- explanation RPEXR1 ('E' zero-rated, 'V' taxed), tax area RPTXA1, gross amount RPAG and tax RPSTAM
+-- in won, the user's reference and day RPURRF, RPURDT (the invoice number and date), remark RPRMK,
+-- fiscal year (two digits), century and period RPFY, RPCTRY, RPPN, document type RPDCT, batch type
+-- RPICUT, posting status RPPOST, void flag RPVOD, business unit RPMCU (right-aligned), company
+-- RPCO and G/L offset class RPGLC.
+create table proddta.f03b11 (
+  RPDOC   integer,
+  RPAN8   integer not null,
+  RPALPH  char(40),
+  RPEXR1  char(2),
+  RPTXA1  char(10),
+  RPAG    numeric,
+  RPSTAM  numeric,
+  RPURRF  char(15),
+  RPURDT  integer,
+  RPRMK   char(30),
+  RPFY    integer,
+  RPCTRY  integer,
+  RPPN    integer,
+  RPDCT   char(2),
+  RPICUT  char(2),
+  RPPOST  char(1),
+  RPVOD   char(1),
+  RPMCU   char(12),
+  RPCO    char(5),
+  RPGLC   char(4)
+);
+create index proddta.f03b11_period on f03b11 (RPFY, RPPN);

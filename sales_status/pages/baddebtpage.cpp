@@ -1,5 +1,6 @@
 #include "baddebtpage.h"
 
+#include "commandbutton.h"
 #include "connections.h"
 #include "controls.h"
 #include "digits.h"
@@ -245,13 +246,6 @@ SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, 
 } // namespace baddebt
 
 namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
-}
-
 QLineEdit* centredBox(QWidget* parent, const char* name, int maxLength)
 {
     QLineEdit* t = MakeTextBox(parent, name);
@@ -278,9 +272,9 @@ QString dayOf(const QDateEdit* picker)
 BadDebtPage::BadDebtPage(SalesStatusContext& context, QWidget* parent)
     : SalesStatusPage(QStringLiteral("영업관리팀"), context, parent)
 {
-    Cmd51 = button(this, "Cmd51", QStringLiteral("거래처등록"));
+    Cmd51 = MakeButton(this, "Cmd51", QStringLiteral("거래처등록"));
     PlaceOnPage(Cmd51, 100, 470, 1365, 285);
-    Cmd52 = button(this, "Cmd52", QStringLiteral("거래처저장"));
+    Cmd52 = MakeButton(this, "Cmd52", QStringLiteral("거래처저장"));
     PlaceOnPage(Cmd52, 1470, 470, 1365, 285);
     Fme51 = frame(this, "Fme51");
     PlaceOnPage(Fme51, 90, 710, 5805, 495);
@@ -302,9 +296,9 @@ BadDebtPage::BadDebtPage(SalesStatusContext& context, QWidget* parent)
     Chk51->setStyleSheet(QStringLiteral("color: rgb(0,0,255)"));
     Chk51->setChecked(true);
     PlaceOnPage(Chk51, 4890, 530, 1035, 210);
-    Cmd53 = button(this, "Cmd53", QStringLiteral("입금등록"));
+    Cmd53 = MakeButton(this, "Cmd53", QStringLiteral("입금등록"));
     PlaceOnPage(Cmd53, 6015, 470, 1365, 285);
-    Cmd54 = button(this, "Cmd54", QStringLiteral("입금저장"));
+    Cmd54 = MakeButton(this, "Cmd54", QStringLiteral("입금저장"));
     PlaceOnPage(Cmd54, 7380, 470, 1365, 285);
     Fme52 = frame(this, "Fme52");
     PlaceOnPage(Fme52, 6000, 710, 10635, 495);
@@ -329,7 +323,7 @@ BadDebtPage::BadDebtPage(SalesStatusContext& context, QWidget* parent)
     PlaceOnPage(Label29, 13710, 500);
     Txt56 = centredBox(this, "Txt56", 0);
     PlaceOnPage(Txt56, 14310, 470, 945, 290);
-    Cmd55 = button(this, "Cmd55", QStringLiteral("집계적용"));
+    Cmd55 = MakeButton(this, "Cmd55", QStringLiteral("집계적용"));
     PlaceOnPage(Cmd55, 15270, 470, 1365, 285);
 
     Msfg5 = new FlexGrid(this);

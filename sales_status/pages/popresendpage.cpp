@@ -1,5 +1,6 @@
 #include "popresendpage.h"
 
+#include "commandbutton.h"
 #include "connections.h"
 #include "controls.h"
 #include "database.h"
@@ -85,13 +86,6 @@ SqlBuilder FreightWithoutVehicle(const QDate& start, const QDate& end)
 } // namespace popresend
 
 namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
-}
-
 FlexGrid* grid(QWidget* parent, const char* name)
 {
     auto* g = new FlexGrid(parent);
@@ -144,7 +138,7 @@ PopResendPage::PopResendPage(SalesStatusContext& context, QWidget* parent, PopRe
     PlaceOnPage(Label35, 120, 510);
     TxtDoco = MakeTextBox(this, "TxtDoco");
     PlaceOnPage(TxtDoco, 960, 470, 1500, 285);
-    Cmd재전송 = button(this, "Cmd재전송", QStringLiteral("POP 재전송"));
+    Cmd재전송 = MakeButton(this, "Cmd재전송", QStringLiteral("POP 재전송"));
     PlaceOnPage(Cmd재전송, 2600, 440, 1500, 345);
     Label34 = bigLabel(this, "Label34", QStringLiteral("ERP"), "rgb(255,0,0)");
     PlaceOnPage(Label34, 4400, 380);
@@ -154,7 +148,7 @@ PopResendPage::PopResendPage(SalesStatusContext& context, QWidget* parent, PopRe
     PlaceOnPage(Label33, 120, kErpTop + kGridTwips + 30);
     Msfg81 = grid(this, "Msfg81");
     PlaceOnPage(Msfg81, 60, kErpTop + kGridTwips + kPopLabelGap, 11055, kGridTwips);
-    CmdCar = button(this, "CmdCar", QStringLiteral("운임차량 누락조회"));
+    CmdCar = MakeButton(this, "CmdCar", QStringLiteral("운임차량 누락조회"));
     PlaceOnPage(CmdCar, 11250, 850, 2175, 345);
     Msfg82 = grid(this, "Msfg82");
     PlaceOnPage(Msfg82, 11250, kErpTop, 2175, 1335);

@@ -1,5 +1,6 @@
 #include "priceexpirypage.h"
 
+#include "commandbutton.h"
 #include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
@@ -105,13 +106,6 @@ int Fill(FlexGrid& grid, RecordSet& rs)
 } // namespace priceexpiry
 
 namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
-}
-
 QFrame* line(QWidget* parent, const char* name, const QColor& colour)
 {
     auto* l = new QFrame(parent);
@@ -138,14 +132,14 @@ PriceExpiryPage::PriceExpiryPage(SalesStatusContext& context, QWidget* parent)
     Dtp82 = MakeDatePicker(this, "Dtp82");
     Dtp82->setDate(QDate(2050, 12, 31));
     PlaceOnPage(Dtp82, 3480, 950, 1275, 285);
-    Cmd80 = button(this, "Cmd80", QStringLiteral("대상 조회"));
+    Cmd80 = MakeButton(this, "Cmd80", QStringLiteral("대상 조회"));
     PlaceOnPage(Cmd80, 4980, 920, 1155, 315);
     Lbl81 = MakeLabel(this, "Lbl81", QString());
     Lbl81->setAutoFillBackground(true);
     Lbl81->setStyleSheet(QStringLiteral("background: rgb(255,255,192)"));
     Lbl81->setAlignment(Qt::AlignCenter);
     PlaceOnPage(Lbl81, 6180, 980, 585, 165);
-    Cmd81 = button(this, "Cmd81", QStringLiteral("일자수정"));
+    Cmd81 = MakeButton(this, "Cmd81", QStringLiteral("일자수정"));
     PlaceOnPage(Cmd81, 7140, 950, 1155, 315);
     Label23 = MakeLabel(this, "Label23", QStringLiteral("무입력시 전체 해당됨"));
     QFont gulim(QStringLiteral("굴림"));

@@ -2,29 +2,24 @@
 // pages show of the demo's rows. With XOV_SHOT_DIR set (and a display), the pages are saved there
 // as pictures.
 #include "demodatabase.h"
+#include "etaxsheetpage.h"
 #include "feedbinpage.h"
+#include "plantcustomertool.h"
 #include "salesstatustest.h"
+#include "screenshot.h"
 #include "testmain.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
-// The screen as the user sees it, saved as `name` in XOV_SHOT_DIR when that is set.
-void shoot(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("XOV_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QApplication::processEvents();
-    QTest::qWait(200);
-    QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
-}
-
 std::unique_ptr<FrmSale3> openForDemoUser(int page)
 {
     SalesStatusUser u;
@@ -34,6 +29,18 @@ std::unique_ptr<FrmSale3> openForDemoUser(int page)
     w->setGeometry(0, 0, 1280, 740);
     w->show();
     w->SSTab1->setCurrentIndex(page);
+    return w;
+}
+
+// The window as the demo login opens it, its login state filled from its user row.
+std::unique_ptr<FrmSale3> openForDemoLogin(DemoDatabase& demo)
+{
+    if (!demo.login(QStringLiteral("DEM10001")))
+        return nullptr;
+    auto w = std::make_unique<FrmSale3>();
+    w->Form_Load();
+    w->setGeometry(0, 0, 1280, 740);
+    w->show();
     return w;
 }
 } // namespace
@@ -57,7 +64,7 @@ private slots:
         QCOMPARE(rows, (QStringList{"45011:right", "45012:wrong", "45012:wrong", "45013:wrong", "45014:wrong", "45015:right",
                                     "45016:wrong"}));
         QCOMPARE(g.TextMatrix(g.Rows() - 1, 6), QStringLiteral("합계"));
-        shoot(QStringLiteral("109-page4.png"));
+        xovtest::Shoot(QStringLiteral("109-page4.png"));
         msgs.answers.enqueue(MsgButton::Yes);
         w->Page4->Cmd40->click();
         QCOMPARE(msgs.texts().last(), QStringLiteral("4 건의 데이타를 저장하였습니다."));
@@ -65,6 +72,72 @@ private slots:
         for (int r = 1; r < g.Rows() - 1; ++r)
             if (g.TextMatrix(r, 1) != u"45012")
                 QCOMPARE(g.TextMatrix(r, 9), QStringLiteral("0"));
+    }
+
+    // Page 5's plant customers: every one listed, one created from the address book, one refused,
+    // the address copy.
+    void plantCustomers()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        auto w = openForDemoLogin(demo);
+        QVERIFY(w);
+        w->SSTab1->setCurrentIndex(FrmSale3::PageAdmin);
+        PlantCustomerTool& t = *w->PlantCustomers;
+        QVERIFY(t.Cmd주소동기화->isVisible());
+        t.Cmd56->click();
+        const FlexGrid& g = *t.Msfg51;
+        RecordSet count;
+        QVERIFY(OpenSubQuery(SqlBuilder("select count(*) from customer"), count));
+        QCOMPARE(g.Rows() - 1, int(count.number(0)));
+        for (const char* code : {"30010", "45021", "45022", "45023"})
+            QVERIFY2(RowOf(g, 1, QString::fromLatin1(code)) > 0, code);
+        QCOMPARE(RowOf(g, 1, QStringLiteral("45024")), -1);
+        xovtest::Shoot(QStringLiteral("115-page5.png"));
+
+        // One of the others created from the address book; 45026 has no address.
+        t.Txt57->setText(QStringLiteral("45024"));
+        t.Cmd57->click();
+        t.Txt57->setText(QStringLiteral("45026"));
+        t.Cmd57->click();
+        QCOMPARE(demo.msgs.texts(), QStringList{"update중 오류가 발생했습니다."});
+        // The copy of the addresses: 45022 moved.
+        t.Cmd주소동기화->click();
+        RecordSet rs;
+        QVERIFY(OpenSubQuery(SqlBuilder("select address from customer where custcode = '45022'"), rs));
+        QCOMPARE(rs.text(0), QStringLiteral("경상북도 영천시 신녕면 77"));
+        t.Txt57->setText(QStringLiteral("45024"));
+        t.Cmd56->click();
+        QCOMPARE(RowsOf(g), (QList<QStringList>{{"45024", "해오름양계", "627-83-45024"}}));
+        QCOMPARE(demo.msgs.boxes.size(), 1);
+    }
+
+    // Page 6: last month's invoices as loaded, with the demo supplier and 45032's later address.
+    void etaxSheet()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        // The program's start: the demo's settings where the user's are empty.
+        QString error;
+        QVERIFY2(EnsureDemoDatabase(demo.dir(), &error), qPrintable(error));
+        auto w = openForDemoLogin(demo);
+        QVERIFY(w);
+        w->SSTab1->setCurrentIndex(FrmSale3::PageEtax);
+        w->CmdQry->click();
+        const FlexGrid& g = *w->Page6->Msfg6;
+        QVERIFY(g.Rows() > 8);
+        QVERIFY(RowOf(g, 13, QStringLiteral("한빛축산영농조합")) > 0);
+        const int moved = RowOf(g, 13, QStringLiteral("Green Valley Farm"));
+        QVERIFY(moved > 0);
+        QCOMPARE(g.TextMatrix(moved, 15).trimmed(), QStringLiteral("경기도 여주시 가남읍 320"));
+        QCOMPARE(g.TextMatrix(moved, 14).trimmed(), QStringLiteral("박푸른"));
+        const QDate last = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addDays(-1);
+        for (int r = 1; r < g.Rows(); ++r) {
+            QCOMPARE(g.TextMatrix(r, 2), last.toString(QStringLiteral("yyyyMMdd")));
+            QCOMPARE(g.TextMatrix(r, 3), QStringLiteral("3128112345"));
+        }
+        xovtest::Shoot(QStringLiteral("119-page6.png"));
+        QCOMPARE(demo.msgs.texts(), QStringList());
     }
 };
 

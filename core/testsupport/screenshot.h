@@ -1,0 +1,22 @@
+#pragma once
+// The screen as the user sees it, saved as a picture `name` in the folder the environment variable
+// XOV_SHOT_DIR names (run under a display); nothing when it is not set. Header only; the demo
+// tests of the windows' folders use it.
+#include <QApplication>
+#include <QScreen>
+#include <QString>
+#include <QTest>
+
+namespace xovtest {
+
+inline void Shoot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("XOV_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    QTest::qWait(200);
+    QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+} // namespace xovtest

@@ -1,0 +1,282 @@
+#include "etaxsheetpage.h"
+
+#include "addressrules.h"
+#include "appsettings.h"
+#include "connections.h"
+#include "controls.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "recordset.h"
+#include "routines.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+
+namespace etax {
+
+SheetDates DatesOf(const QDate& picked, bool monthEnd)
+{
+    SheetDates d;
+    d.start = QDate(picked.year(), picked.month(), 1);
+    d.end = monthEnd ? d.start.addMonths(1).addDays(-1) : picked;
+    d.ledgerYear = picked.year() % 100;
+    d.period = picked.month();
+    d.issueText = picked.toString(QStringLiteral("yyyyMMdd"));
+    d.endDay = QStringLiteral("%1").arg(d.end.day(), 2, 10, QLatin1Char('0'));
+    return d;
+}
+
+namespace {
+// The feed invoices' business unit and their G/L offset class, and the company.
+const QString kFeedUnit = QStringLiteral("18000");
+const QString kFeedGlClass = QStringLiteral("A10");
+const QString kCompany = QStringLiteral("00001");
+
+// The ledger rows of the month that every sheet reads.
+void addLedgerMonth(SqlBuilder& q, const SheetDates& d, bool feed)
+{
+    q.line(QStringLiteral("        where  r.rpfy = ") + q.bind(d.ledgerYear) + QStringLiteral(" and r.rpctry = 20 and r.rppn = ")
+           + q.bind(d.period));
+    q.line(QStringLiteral("        and    r.rpdct = 'RI' and r.rpicut = 'IB' and r.rppost = 'D' and r.rpvod <> 'V'"));
+    q.line(QStringLiteral("        and    r.rpco = ") + q.bind(kCompany));
+    if (feed)
+        q.line(QStringLiteral("        and    trim(r.rpmcu) = ") + q.bind(kFeedUnit) + QStringLiteral(" and trim(r.rpglc) = ")
+               + q.bind(kFeedGlClass));
+    else
+        q.line(QStringLiteral("        and    trim(r.rpmcu) <> ") + q.bind(kFeedUnit));
+}
+} // namespace
+
+SqlBuilder SheetQuery(const SheetDates& d, bool feed)
+{
+    SqlBuilder q;
+    // The order-line window of the feed invoices' item texts.
+    const QString from = feed ? q.bind(qint64(ToJulian(d.start))) : QString();
+    const QString to = feed ? q.bind(qint64(ToJulian(d.end))) : QString();
+    const QString lineKey = QStringLiteral("to_char(%1.sddoco) || '-' || to_char(%1.sdlnid)");
+    q.line(QStringLiteral("select case trim(a.rpexr1) when 'E' then '02' when 'V' then '01' end kind,"));
+    q.line(QStringLiteral("       b.abtax buyer_tax,trim(a.rpalph) buyer_name,b.wwmlnm buyer_rep,b.aladd1 buyer_address,"));
+    q.line(QStringLiteral("       b.wwattl buyer_type,b.wwalph buyer_item,b.alcty1 buyer_mail,a.supply,a.tax,"));
+    if (feed)
+        q.line(QStringLiteral("       case when c.k is null then null else (select max(trim(x.sddsc1)) from proddta.f4211 x "
+                              "where x.sdan8 = c.sdan8 and x.sdtrdj >= ")
+               + from + QStringLiteral(" and x.sdtrdj <= ") + to + QStringLiteral(" and ") + lineKey.arg(QStringLiteral("x"))
+               + QStringLiteral(" = c.k) || ' 외' end item"));
+    else
+        q.line(QStringLiteral("       a.rprmk item"));
+    // The invoices.
+    if (feed) {
+        q.line(QStringLiteral("from   (select r.rpan8,r.rpalph,r.rpexr1,r.rptxa1,r.rpurrf,r.rpurdt,"
+                              "sum(r.rpag - r.rpstam) supply,sum(r.rpstam) tax"));
+        q.line(QStringLiteral("        from   proddta.f03b11 r"));
+        addLedgerMonth(q, d, true);
+        q.line(QStringLiteral("        group by r.rpan8,r.rpalph,r.rpexr1,r.rptxa1,r.rpurrf,r.rpurdt) a"));
+    } else {
+        q.line(QStringLiteral("from   (select r.rpan8,r.rpalph,r.rpexr1,r.rpurrf,r.rpurdt,r.rpag - r.rpstam supply,"
+                              "r.rpstam tax,trim(r.rprmk) rprmk"));
+        q.line(QStringLiteral("        from   proddta.f03b11 r"));
+        addLedgerMonth(q, d, false);
+        q.line(QStringLiteral("       ) a"));
+    }
+    // The buyers: customers with their who's-who line 1 and their address in force.
+    q.line(QStringLiteral("join   (select ab.aban8,replace(trim(ab.abtax),'-','') abtax,replace(trim(ww.wwmlnm),' ','') wwmlnm,"
+                          "trim(al.aladd1) aladd1,trim(ww.wwattl) wwattl,trim(ww.wwalph) wwalph,trim(al.alcty1) alcty1"));
+    q.line(QStringLiteral("        from   proddta.f0101 ab"));
+    q.line(QStringLiteral("        left join proddta.f0111 ww on ww.wwan8 = ab.aban8 and ww.wwidln = 1"));
+    q.line(QStringLiteral("        left join proddta.f0116 al on al.alan8 = ab.aban8 and ")
+           + erp::AddressInForce(QStringLiteral("al"), QStringLiteral("ab.aban8")));
+    q.line(QStringLiteral("        where  trim(ab.abat1) = 'C') b on b.aban8 = a.rpan8"));
+    // The first order line of each customer in the window, by order and line number as text.
+    if (feed) {
+        q.line(QStringLiteral("left join (select m.sdan8,min(") + lineKey.arg(QStringLiteral("m")) + QStringLiteral(") k"));
+        q.line(QStringLiteral("        from   proddta.f4211 m"));
+        q.line(QStringLiteral("        where  m.sdtrdj >= ") + from + QStringLiteral(" and m.sdtrdj <= ") + to);
+        q.line(QStringLiteral("        group by m.sdan8) c on c.sdan8 = a.rpan8"));
+    }
+    q.line(QStringLiteral("order by a.rpan8,a.rpurrf,a.rpurdt,a.rpexr1"));
+    return q;
+}
+
+namespace {
+bool isWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) || (c >= 0xAC00 && c <= 0xD7A3)
+           || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+           || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+} // namespace
+
+QString CutToWidth(const QString& text, int width)
+{
+    QString out;
+    int used = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const int w = isWide(c) ? 2 : 1;
+        if (used + w > width)
+            break;
+        out += QString::fromUcs4(&c, 1);
+        used += w;
+    }
+    return out;
+}
+
+Supplier SupplierFromSettings()
+{
+    const QString section = QStringLiteral("Etax");
+    Supplier s;
+    s.regNo = GetSetting(section, QStringLiteral("EtaxSupplierRegNo"));
+    s.name = GetSetting(section, QStringLiteral("EtaxSupplierName"));
+    s.repName = GetSetting(section, QStringLiteral("EtaxSupplierRepName"));
+    s.address = GetSetting(section, QStringLiteral("EtaxSupplierAddress"));
+    s.bizType = GetSetting(section, QStringLiteral("EtaxSupplierBizType"), QStringLiteral("제조"));
+    s.bizItem = GetSetting(section, QStringLiteral("EtaxSupplierBizItem"), QStringLiteral("배합사료"));
+    s.email = GetSetting(section, QStringLiteral("EtaxSupplierEmail"));
+    return s;
+}
+
+int Fill(FlexGrid& grid, RecordSet& rs, const SheetDates& dates, const Supplier& supplier)
+{
+    // The columns of blanks (the second to fourth item lines, the payments, the remarks) stay
+    // empty, and so does a missing value: the workbook takes every cell trimmed.
+    auto fixed = [](const QString& text) { return [text](const RecordSet&) { return text; }; };
+    auto cut = [&fixed](const QString& text, int width) { return fixed(CutToWidth(text.trimmed(), width)); };
+    auto buyer = [](const char* field, int width) {
+        return [field, width](const RecordSet& r) { return CutToWidth(r.text(QString::fromLatin1(field)).trimmed(), width); };
+    };
+    auto buyerTax = buyer("buyer_tax", 13);
+    const QString amount = QStringLiteral("#,##0");
+    const int left = flexAlignLeftCenter;
+    const QList<GridColumn> columns{
+        {.col = 0, .align = flexAlignCenterCenter},
+        {.col = 1, .text = [](const RecordSet& r) { return QLatin1Char('\'') + r.text(QStringLiteral("kind")).trimmed(); }},
+        {.col = 2, .text = fixed(dates.issueText)},
+        {.col = 3, .text = fixed(supplier.regNo.trimmed())},
+        {.col = 5, .align = left, .text = cut(supplier.name, 70)},
+        {.col = 6, .align = left, .text = cut(supplier.repName, 30)},
+        {.col = 7, .text = cut(supplier.address, 150)},
+        {.col = 8, .text = cut(supplier.bizType, 40)},
+        {.col = 9, .text = cut(supplier.bizItem, 60)},
+        {.col = 10, .text = cut(supplier.email, 50)},
+        {.col = 11, .text = buyerTax},
+        {.col = 13, .align = left, .text = buyer("buyer_name", 70)},
+        {.col = 14, .align = left, .text = [buyerTax](const RecordSet& r) {
+             // Without a representative, the registration number of column 11.
+             const QString rep = r.text(QStringLiteral("buyer_rep")).trimmed();
+             return rep.isEmpty() ? buyerTax(r) : CutToWidth(rep, 30);
+         }},
+        {.col = 15, .text = buyer("buyer_address", 150)},
+        {.col = 16, .text = buyer("buyer_type", 40)},
+        {.col = 17, .text = buyer("buyer_item", 60)},
+        {.col = 18, .text = buyer("buyer_mail", 50)},
+        {.col = 20, .field = QStringLiteral("supply"), .format = amount},
+        {.col = 21, .field = QStringLiteral("tax"), .format = amount},
+        {.col = 23, .text = fixed(dates.endDay)},
+        {.col = 24, .text = buyer("item", 100)},
+        {.col = 28, .field = QStringLiteral("supply"), .format = amount},
+        {.col = 29, .field = QStringLiteral("tax"), .format = amount},
+        {.col = 59, .text = fixed(QStringLiteral("'02"))},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    return FillGrid(grid, rs, columns, options);
+}
+
+} // namespace etax
+
+EtaxSheetPage::EtaxSheetPage(SalesStatusContext& context, QWidget* parent, EtaxSheetOptions options)
+    : SalesStatusPage(QStringLiteral("전자세금계산서"), context, parent)
+    , m_options(options)
+{
+    Label19 = MakeLabel(this, "Label19", QStringLiteral("작성일자"));
+    Label19->setStyleSheet(QStringLiteral("color: rgb(0,0,255)"));
+    PlaceOnPage(Label19, 150, 530);
+    Dtp61 = MakeDatePicker(this, "Dtp61");
+    PlaceOnPage(Dtp61, 960, 470, 1395, 315);
+    int x = 2520;
+    if (m_options.monthEndChoice) {
+        Chk62 = new QCheckBox(QStringLiteral("말일선택"), this);
+        Chk62->setObjectName(QStringLiteral("Chk62"));
+        Chk62->setChecked(true);
+        PlaceOnPage(Chk62, x, 500, 1215, 255);
+        x += 1335;
+    } else {
+        Label20 = MakeLabel(this, "Label20", QStringLiteral("☜ 항상 말일자 선택해야함"));
+        Label20->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+        PlaceOnPage(Label20, x, 530);
+        x += 2400;
+    }
+    Chk61 = new QCheckBox(QStringLiteral("(18000)사료세금계산서"), this);
+    Chk61->setObjectName(QStringLiteral("Chk61"));
+    Chk61->setChecked(true);
+    PlaceOnPage(Chk61, x, 500, 2415, 255);
+
+    // The year and month the page keeps for the switch; nothing reads them.
+    Cbo6_년도 = new QComboBox(this);
+    Cbo6_년도->setObjectName(QStringLiteral("Cbo6_년도"));
+    Cbo6_년도->setEditable(true);
+    for (int y = 2007; y <= 2017; ++y)
+        Cbo6_년도->addItem(QString::number(y));
+    Cbo6_년도->hide();
+    Cbo6_월 = new QComboBox(this);
+    Cbo6_월->setObjectName(QStringLiteral("Cbo6_월"));
+    Cbo6_월->setEditable(true);
+    for (int m = 1; m <= 12; ++m)
+        Cbo6_월->addItem(QString::number(m));
+    Cbo6_월->hide();
+
+    Msfg6 = new FlexGrid(this);
+    Msfg6->setObjectName(QStringLiteral("Msfg6"));
+    PlaceOnPage(Msfg6, 60, 900, 15000, 7900);
+}
+
+void EtaxSheetPage::SetStartDate(const QDate& today)
+{
+    Dtp61->setDate(QDate(today.year(), today.month(), 1).addDays(-1));
+}
+
+void EtaxSheetPage::Selected()
+{
+    const QDate today = QDate::currentDate();
+    Cbo6_년도->setCurrentText(QString::number(today.year()));
+    Cbo6_월->setCurrentText(QString::number(today.month()));
+}
+
+void EtaxSheetPage::LayoutGrids()
+{
+    QList<GridHeading> headings{{"No", 500},           {"영세구분", 800},      {"작성일자", 800},     {"공급자등록번호", 1000},
+                                {"종사업자번호", 100}, {"상호", 1000},         {"성명", 1000},        {"사업장주소", 100},
+                                {"업태", 100},         {"종목", 100},          {"이메일", 100},       {"거래처", 1500},
+                                {"거래처종사업자번호", 100}, {"거래처명", 1500}, {"거래처대표", 1200}, {"거래처주소", 100},
+                                {"거래처업태", 100},   {"거래처종목", 100},    {"거래처Email1", 100}, {"거래처Email2", 100},
+                                {"공급가", 1500},      {"세액", 1500},         {"비고", 100},         {"일자1", 500},
+                                {"품목1", 100},        {"규격1", 100},         {"수량1", 100},        {"단가1", 100},
+                                {"공급가액1", 1500},   {"세액1", 1500},        {"품목비고1", 100}};
+    static const char* const kLines[3][8] = {
+        {"일자2", "품목2", "규격2", "수량2", "단가2", "공급가액2", "세액2", "품목비고2"},
+        {"일자3", "품목3", "규격3", "수량3", "단가3", "공급가액3", "세액3", "품목비고3"},
+        {"일자4", "품목4", "규격4", "수량4", "단가4", "공급가액4", "세액4", "품목비고4"},
+    };
+    for (const auto& line : kLines)
+        for (const char* h : line)
+            headings << GridHeading{h, 100};
+    headings << GridHeading{"현금", 100} << GridHeading{"수표", 100} << GridHeading{"어음", 100}
+             << GridHeading{"외상미수금", 100} << GridHeading{"영수청구구분", 500};
+    SetGridHeadings(*Msfg6, headings);
+}
+
+void EtaxSheetPage::Query(const SalesStatusFilter& filter)
+{
+    Q_UNUSED(filter);
+    // Without the month-end choice the order lines end on the picked day.
+    const bool monthEnd = Chk62 && Chk62->isChecked();
+    const etax::SheetDates dates = etax::DatesOf(Dtp61->date(), monthEnd);
+    Msfg6->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(etax::SheetQuery(dates, Chk61->isChecked()), rs))
+        return;
+    etax::Fill(*Msfg6, rs, dates, etax::SupplierFromSettings());
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Page "전자세금계산서": one month of posted customer invoices as the sheet of electronic tax
+// invoices, one row per invoice in 60 columns: the company as supplier (from the settings), the
+// buyer from the ERP address book, supply amount and tax, the first item line and the receipt
+// code. Feed invoices of business unit 18000 are summed per invoice and named by the customer's
+// first ordered item; the others keep one row per ledger row with its remark. The window's Excel
+// button writes the workbook that is handed on. The sales analysis window hosts it too.
+#include "salesstatuspage.h"
+#include "sqlbuilder.h"
+
+#include <QDate>
+
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class RecordSet;
+
+namespace etax {
+
+// The values the picked day and the month-end choice give the query.
+struct SheetDates {
+    QDate start;          // the first day of the picked month
+    QDate end;            // its last day, or the picked day
+    int ledgerYear = 0;   // the picked year's last two digits (2009: 9)
+    int period = 0;       // the picked month
+    QString issueText;    // the picked day, yyyymmdd
+    QString endDay;       // the end's day, two digits
+};
+SheetDates DatesOf(const QDate& picked, bool monthEnd);
+
+// The ledger's posted invoices of the month with their buyers. `feed`: the invoices of business
+// unit 18000 summed per invoice, each with its customer's first order line of the start to the
+// end as item text; else one row per ledger row of the other units with its remark. By customer,
+// invoice number and date.
+SqlBuilder SheetQuery(const SheetDates& dates, bool feed);
+
+// The text cut to `width` positions as the company database counts them: a Hangul or other wide
+// character takes two (one that would not fit whole is left out). The sheet's cells hold the
+// values cut so; the blanks that would fill them to their widths are not written (the workbook
+// takes every cell trimmed, and on screen they would only push the texts out of their columns).
+QString CutToWidth(const QString& text, int width);
+
+// The supplier's values, from the settings (section Etax).
+struct Supplier {
+    QString regNo, name, repName, address, bizType, bizItem, email;
+};
+Supplier SupplierFromSettings();
+
+// Writes the rows of the sheet; returns the rows filled.
+int Fill(FlexGrid& grid, RecordSet& rs, const SheetDates& dates, const Supplier& supplier);
+
+} // namespace etax
+
+// The options of the page the sales analysis window sets.
+struct EtaxSheetOptions {
+    // "말일선택" offered (ticked at start); without it the red note asks for the month's last day,
+    // and the order lines end on the picked day.
+    bool monthEndChoice = true;
+};
+
+class EtaxSheetPage : public SalesStatusPage {
+    Q_OBJECT
+public:
+    explicit EtaxSheetPage(SalesStatusContext& context, QWidget* parent = nullptr,
+                           EtaxSheetOptions options = EtaxSheetOptions());
+
+    bool HasQuery() const override { return true; }
+    void Query(const SalesStatusFilter& filter) override;
+    FlexGrid* ExportGrid() override { return Msfg6; }
+    void LayoutGrids() override;
+    void Selected() override;
+
+    // The window's load: the last day of the previous month.
+    void SetStartDate(const QDate& today);
+
+    QLabel* Label19;
+    QDateEdit* Dtp61;
+    QCheckBox* Chk62 = nullptr;   // "말일선택"; none in the sales analysis window
+    QLabel* Label20 = nullptr;    // the red note of the sales analysis window
+    QCheckBox* Chk61;
+    QComboBox* Cbo6_년도;
+    QComboBox* Cbo6_월;
+    FlexGrid* Msfg6;
+
+private:
+    EtaxSheetOptions m_options;
+};
