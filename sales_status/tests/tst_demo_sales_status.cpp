@@ -137,6 +137,12 @@ private slots:
             QCOMPARE(g.TextMatrix(r, 3), QStringLiteral("3128112345"));
         }
         xovtest::Shoot(QStringLiteral("119-page6.png"));
+        // The buyers and the amounts, further right.
+        FlexGrid& sheet = *w->Page6->Msfg6;
+        sheet.horizontalScrollBar()->setValue(sheet.horizontalScrollMode() == QAbstractItemView::ScrollPerPixel
+                                                  ? sheet.horizontalHeader()->sectionPosition(11)
+                                                  : 11);
+        xovtest::Shoot(QStringLiteral("119-page6-buyers.png"));
         QCOMPARE(demo.msgs.texts(), QStringList());
     }
 };
