@@ -162,11 +162,8 @@ private slots:
         QVERIFY(w.Page3->LblCnt1->text().toInt() > 0);
         QStringList days;
         for (int r = 1; r < g.Rows(); ++r)
-            days << g.TextMatrix(r, 1) + g.TextMatrix(r, 2) + g.TextMatrix(r, 3);
-        QVERIFY2(days.join(QLatin1Char(' ')).contains(today.toString(QStringLiteral("yyyy-MM-dd")))
-                     || days.join(QLatin1Char(' ')).contains(today.toString(QStringLiteral("yyyyMMdd")))
-                     || days.join(QLatin1Char(' ')).contains(today.toString(QStringLiteral("yyyy/MM/dd"))),
-                 qPrintable(days.mid(0, 3).join(QLatin1Char(' '))));
+            days << g.TextMatrix(r, 1).trimmed();
+        QVERIFY2(days.contains(today.toString(QStringLiteral("yyyy/MM/dd"))), qPrintable(days.mid(0, 3).join(QLatin1Char(' '))));
         shoot(QStringLiteral("110-page3.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
     }
