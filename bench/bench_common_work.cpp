@@ -1,11 +1,14 @@
-// The common-work window's outing log (page 4) over 40,000 outings of a year: the time from the
-// page's query to the filled grid against the time of OpenQuery alone on the same statement.
+// The common-work window's outing log (page 4) over 40,000 outings of a year, and its card page
+// (page 5) over 20,000 voucher lines and 20,000 approvals: the time from the page's query to the
+// filled grids against the time of OpenQuery alone on the same statements.
 #include "appsettings.h"
 #include "connections.h"
 #include "database.h"
 #include "flexgrid.h"
 #include "messages.h"
+#include "page_cards.h"
 #include "page_outings.h"
+#include "routines.h"
 #include "schema.h"
 #include "sqlbuilder.h"
 
@@ -19,8 +22,11 @@
 
 namespace {
 constexpr int kOutings = 40000;
+constexpr int kCardRows = 20000;
 PageOutings* g_page = nullptr;
 OutingFilter g_filter;
+PageCards* g_cards = nullptr;
+commonwork::CardUsageFilter g_cardFilter;
 
 bool fill(const QString& dir)
 {
@@ -51,7 +57,72 @@ bool fill(const QString& dir)
                        nullptr, &e))
             return false;
     }
+    // The card page's rows: 40 employees, 20,000 'PQ' lines of 2024 and as many approvals, most
+    // with the card company's amounts, every tenth merchant no supplier.
+    for (int k = 0; k < 40; ++k)
+        if (!c.execute(SqlBuilder::positional(QStringLiteral("insert into proddta.f0101 (aban8,abalph,abat1) values (?,?,'E')"),
+                                              {47001 + k, QStringLiteral("직원%1").arg(k)}),
+                       nullptr, &e))
+            return false;
+    if (!c.execute(SqlBuilder(QStringLiteral("insert into proddta.f0101 (aban8,abalph,abat1,abtax) values (75468,'카드사','V','2148175468')")),
+                   nullptr, &e))
+        return false;
+    for (int r = 0; r < kCardRows; ++r) {
+        const QDate d = first.addDays(r % 366);
+        const qint64 jd = qint64(ToJulian(d));
+        const int amount = 1000 + (r % 500) * 100;
+        const int vat = amount / 11;
+        const QString emp = QString::number(47001 + r % 40);
+        if (!c.execute(SqlBuilder::positional(QStringLiteral("insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,"
+                                                             "rpatxa,rpstam) values (?,'PQ',?,?,0,'V',?,?,?)"),
+                                              {jd, 900000 + r, 86000 + r / 20, amount, amount - vat, vat}),
+                       nullptr, &e)
+            || !c.execute(SqlBuilder::positional(QStringLiteral("insert into proddta.f0911 (glco,gldct,gldoc,gldgj,gljeln,glicu,glpost,"
+                                                                "glani,glsbl,glexa,glexr,glan8,glupmj,glaid) "
+                                                                "values ('00001','PQ',?,?,1,?,'P','10000.61540.99',?,?,?,75468,?,'00000781')"),
+                                                 {900000 + r, jd, 86000 + r / 20, QStringLiteral("000") + emp,
+                                                  QStringLiteral("가맹점%1").arg(r % 300), QStringLiteral("식대"), jd}),
+                          nullptr, &e)
+            || !c.execute(SqlBuilder::positional(QStringLiteral("insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,erp_code,"
+                                                                "mest_biz_no,mest_nm,user_emp_cd,dept_erp_cd,Summary,APV_TM,BUY_SUM,"
+                                                                "SPLY_AMT,VAT_AMT,TRAN_KIND_NM,USER_ID) "
+                                                                "values (?,?,?,?,'61540.99',?,?,?,'10000','식대','120000',?,?,?,'식대',?)"),
+                                                 {QStringLiteral("5310-4700-2200-%1").arg(r % 40, 4, 10, QLatin1Char('0')),
+                                                  r % 3 ? QVariant(QStringLiteral("24001%1").arg(9501 + r % 90)) : QVariant(),
+                                                  d.toString(QStringLiteral("yyyyMMdd")), QString::number(50000000 + r),
+                                                  r % 10 ? QStringLiteral("2148175468") : QStringLiteral("6030000%1").arg(r % 1000, 3, 10, QLatin1Char('0')),
+                                                  QStringLiteral("가맹점%1").arg(r % 300), emp, amount, amount - vat, vat,
+                                                  QStringLiteral("VIZ") + emp}),
+                          nullptr, &e))
+            return false;
+        if (r % 8 && !c.execute(SqlBuilder::positional(QStringLiteral("insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) "
+                                                                     "values (?,?,?,?)"),
+                                                      {d.toString(QStringLiteral("yyyyMMdd")), QString::number(50000000 + r), amount,
+                                                       r % 13 ? vat : vat - 100}),
+                                nullptr, &e))
+            return false;
+    }
     return c.commit(&e);
+}
+
+void BM_CardPageQuery(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_cards->Query(g_cardFilter);
+        if (g_cards->MsfgBiz->Rows() < kCardRows + 1 || g_cards->MsfgBiz1->Rows() < kCardRows + 1)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_CardOpenQueryAlone(benchmark::State& state)
+{
+    RecordSet vouchers, approvals;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(OpenQuery(commonwork::CardVoucherStatement(g_cardFilter), vouchers));
+        benchmark::DoNotOptimize(OpenQuery(commonwork::CardServiceStatement(g_cardFilter), approvals));
+        if (vouchers.recordCount() != kCardRows || approvals.recordCount() != kCardRows)
+            state.SkipWithError("wrong row count");
+    }
 }
 
 void BM_PageQuery(benchmark::State& state)
@@ -93,18 +164,29 @@ int main(int argc, char** argv)
     g_page = &page;
     g_filter.from = QStringLiteral("20240101");
     g_filter.to = QStringLiteral("20241231");
+    PageCards cards;
+    cards.LayoutGrids();
+    g_cards = &cards;
+    g_cardFilter.from = QDate(2024, 1, 1);
+    g_cardFilter.to = QDate(2024, 12, 31);
+    g_cardFilter.sent = 0;
 
     benchmark::RegisterBenchmark("BM_PageQuery", BM_PageQuery)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_OpenQueryAlone", BM_OpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_CardPageQuery", BM_CardPageQuery)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_CardOpenQueryAlone", BM_CardOpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     g_page = nullptr;
+    g_cards = nullptr;
     CloseErpConnection();
     if (!quiet.boxes.isEmpty())
         std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    if (!PrintRatio(reporter, "outing_fill_ratio", "BM_PageQuery", "BM_OpenQueryAlone"))
+    const bool outings = PrintRatio(reporter, "outing_fill_ratio", "BM_PageQuery", "BM_OpenQueryAlone");
+    const bool cardUsage = PrintRatio(reporter, "card_usage_fill_ratio", "BM_CardPageQuery", "BM_CardOpenQueryAlone");
+    if (!outings || !cardUsage)
         return 1;
     return 0;
 }

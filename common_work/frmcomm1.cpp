@@ -135,6 +135,12 @@ FrmComm1::FrmComm1(QWidget* parent)
     connect(Page4->Cmd집계조회, &QPushButton::clicked, this, &FrmComm1::Cmd집계조회_Click);
     connect(Page4->Cmd집계엑셀, &QPushButton::clicked, this, &FrmComm1::Cmd집계엑셀_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmComm1::CmdExit_Click);
+    connect(Page5->Cmd비즈집계조회, &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        Page5->QueryCardTotals(CardFilter());
+    });
+    connect(Page5->Cmd사번생성, &QPushButton::clicked, this,
+            [this] { Page5->Cmd사번생성_Click(DTPicker1->date(), DTPicker2->date()); });
     // The query button is the window's default button: Enter presses it.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* s = new QShortcut(QKeySequence(key), this);
@@ -323,9 +329,24 @@ void FrmComm1::CmdQry_Click()
         Page4->Query({from, to, Page4->FuelKind(), Offices().codes, Page4->Txt사유->text().trimmed(),
                       Page4->Txt40->text().trimmed()});
         break;
+    case PageCardsIndex:
+        Page5->Query(CardFilter());
+        break;
     default:
         break;
     }
+}
+
+CardUsageFilter FrmComm1::CardFilter() const
+{
+    CardUsageFilter f;
+    f.from = DTPicker1->date();
+    f.to = DTPicker2->date();
+    f.merchant = Page5->Txt거래처명->text().trimmed();
+    f.employee = Page5->Txt직원->text().trimmed();
+    f.visibility = ReadCardVisibility(gDeptName, gUserId);
+    f.sent = Page5->SentChoice();
+    return f;
 }
 
 void FrmComm1::CmdPrint_Click()
@@ -429,7 +450,8 @@ void FrmComm1::Form_Resize()
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg00, Page1->Msfg01, Page3->Msfg03})
         height(g, s.pageGridHeight);
     height(Page4->Msfg04, s.outingGridHeight);
-    height(Page5->MsfgBiz1, s.cardGridHeight);
+    if (s.cardGridHeight)
+        Page5->PlaceCardGrid(*s.cardGridHeight);
     width(SSTab1, s.tabWidth);
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg00, Page1->Msfg01, Page4->Msfg04, Page5->MsfgBiz, Page5->MsfgBiz1})
         width(g, s.gridWidth);

@@ -4,6 +4,7 @@
 // outing log with its fuel costs, corporate-card usage). The load works out the user's employee
 // number and office, the dates and month lists, which pages, frames and buttons the user gets,
 // and the grids' layouts; the window opens maximised on the outing page.
+#include "cardusage.h"
 #include "commonworkrules.h"
 #include "sqlbuilder.h"
 
@@ -73,6 +74,9 @@ public:
     void SetTodayParts();
     void BuildMonthCalendar();
     void FillMonthCalendar();
+
+    // The card page's filters as the window and the page stand, with the user's visibility.
+    commonwork::CardUsageFilter CardFilter() const;
 
     // The window's size in twips, its border included, as the resize rules read it.
     int HeightTwips() const;

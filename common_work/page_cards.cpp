@@ -2,7 +2,13 @@
 
 #include "commonworkgrids.h"
 #include "commonworkpage.h"
+#include "connections.h"
 #include "flexgrid.h"
+#include "gridfill.h"
+#include "gridroutines.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -10,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace commonwork;
 
@@ -29,24 +37,29 @@ PageCards::PageCards(QWidget* parent)
         OptBiz[i] = FrameOption(FmeBiz, kindNames[i], QString::fromUtf8(kinds[i]), x, 75);
         x = RightOf(OptBiz[i], 150);
     }
-    OptBiz[0]->setChecked(true);
+    OptBiz[1]->setChecked(true);
+    OptBiz[1]->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    OptBiz[2]->setStyleSheet(QStringLiteral("color: #ff0000;"));
     Cmd사번생성 = PageButton(this, "Cmd사번생성", QStringLiteral("사번생성"), 9100, 385, 1100);
     Cmd사번생성->setToolTip(QStringLiteral("사번이 입력되지 않아 조회되지 않을때 사용"));
     CmdBiz카드집계 = PageButton(this, "CmdBiz카드집계", QStringLiteral("카드별 집계"), 10300, 385, 1300);
     Label35 = PageLabel(this, "Label35", QStringLiteral("비즈 데이타 ☞"), 11800, 445);
     Cmd대 = PageButton(this, "Cmd대", QStringLiteral("↑"), 13000, 385, 450);
     CmdEXBiz = PageButton(this, "CmdEXBiz", QStringLiteral("엑셀"), 13550, 385, 800);
+    CmdEXBiz->setToolTip(QStringLiteral("BizData 엑셀저장"));
     LblSum = PageLabel(this, "LblSum", QString(), 14600, 445);
 
-    MsfgBiz = PageGrid(this, "MsfgBiz", 60, 800, 22200, 5800);
+    MsfgBiz = PageGrid(this, "MsfgBiz", 60, kCardGridUpperTop, 22200, 5800);
     MsfgBiz->setFixedCols(1);
-    MsfgBiz1 = PageGrid(this, "MsfgBiz1", 60, 6700, 22200, 3745);
+    MsfgBiz1 = PageGrid(this, "MsfgBiz1", 60, kCardGridLowerTop, 22200, m_lowerHeightTwips);
     MsfgBiz1->setFixedCols(1);
 
     FmeBiz집계 = PageFrame(this, "FmeBiz집계", QStringLiteral("카드별 금액집계"), 2000, 1000, 12300, 5400);
     Opt승인금액[0] = FrameOption(FmeBiz집계, "Opt승인금액_0", QStringLiteral("비즈합계"), 120, 270);
     Opt승인금액[1] = FrameOption(FmeBiz집계, "Opt승인금액_1", QStringLiteral("카드사합계"), RightOf(Opt승인금액[0], 150), 270);
-    Opt승인금액[0]->setChecked(true);
+    Opt승인금액[0]->setToolTip(QStringLiteral("비즈플레이 금액"));
+    Opt승인금액[1]->setToolTip(QStringLiteral("카드회사의 금액"));
+    Opt승인금액[1]->setChecked(true);
     Cmd비즈집계조회 = FrameButton(FmeBiz집계, "Cmd비즈집계조회", QStringLiteral("조회"), 3200, 225, 800);
     LblDt1 = FrameLabel(FmeBiz집계, "LblDt1", QString(), 4200, 285);
     LblDt2 = FrameLabel(FmeBiz집계, "LblDt2", QString(), 5700, 285);
@@ -57,15 +70,33 @@ PageCards::PageCards(QWidget* parent)
     FmeBiz집계->hide();
 
     Fme거래처저장 = PageFrame(this, "Fme거래처저장", QString(), 6000, 2000, 6200, 2700);
-    const char* fields[] = {"거래처명", "사업자번호", "대표자", "전화번호", "주소", "업종"};
+    const char* fields[] = {"사업번호", "거래처명", "대표자", "전화", "주소", "업종"};
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Txt거래처_" + QByteArray::number(i);
         FrameLabel(Fme거래처저장, "", QString::fromUtf8(fields[i]), 120, 200 + i * 360);
-        Txt거래처[i] = FrameTextBox(Fme거래처저장, name.constData(), 1300, 160 + i * 360, 4700);
+        Txt거래처[i] = FrameTextBox(Fme거래처저장, name.constData(), 1300, 160 + i * 360, i == 0 ? 4200 : 4700);
     }
+    Lbl고객유무 = FrameLabel(Fme거래처저장, "Lbl고객유무", QStringLiteral("●"), 5650, 200);
+    Lbl고객유무->setStyleSheet(QStringLiteral("color: #000000;"));
+    Lbl승인번호 = FrameLabel(Fme거래처저장, "Lbl승인번호", QString(), 120, 2350);
+    Lbl승인일 = FrameLabel(Fme거래처저장, "Lbl승인일", QString(), 1900, 2350);
     Cmd사업자저장 = FrameButton(Fme거래처저장, "Cmd사업자저장", QStringLiteral("저장"), 3700, 2290, 1100);
     Cmd거래처취소 = FrameButton(Fme거래처저장, "Cmd거래처취소", QStringLiteral("취소"), 4900, 2290, 1100);
     Fme거래처저장->hide();
+
+    // A click on a header sorts; the dragged cells' sum of the approvals.
+    for (FlexGrid* g : {MsfgBiz, MsfgBiz1})
+        connect(g, &FlexGrid::Click, this, [g] { GridSortByHeaderNum(*g); });
+    GridSelectionSumLabel(*MsfgBiz1, LblSum);
+    connect(Cmd대, &QPushButton::clicked, this, &PageCards::Cmd대_Click);
+    connect(CmdBiz카드집계, &QPushButton::clicked, this, &PageCards::CmdBiz카드집계_Click);
+    connect(CmdEXBiz, &QPushButton::clicked, this, &PageCards::CmdEXBiz_Click);
+    connect(MsfgBiz, &FlexGrid::DblClick, this, &PageCards::MsfgBiz_DblClick);
+    connect(MsfgBiz1, &FlexGrid::DblClick, this, &PageCards::MsfgBiz1_DblClick);
+    for (int i = 0; i < 6; ++i)
+        connect(Txt거래처[i], &QLineEdit::textChanged, this, [this, i] { Txt거래처_Change(i); });
+    connect(Cmd사업자저장, &QPushButton::clicked, this, &PageCards::Cmd사업자저장_Click);
+    connect(Cmd거래처취소, &QPushButton::clicked, this, &PageCards::Cmd거래처취소_Click);
 }
 
 void PageCards::LayoutGrids()
@@ -73,4 +104,239 @@ void PageCards::LayoutGrids()
     LayoutGrid(*MsfgBiz, CardVoucherHeadings(), AllButFirst(21));
     LayoutGrid(*MsfgBiz1, CardUsageHeadings(), AllButFirst(27));
     LayoutGrid(*Msfg비즈집계, CardTotalHeadings(), {3});
+}
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kGrey(224, 225, 225);
+const QString kMoney = QStringLiteral("#,##0");
+
+// A field's text, trimmed.
+GridTextRule trimmed(int field)
+{
+    return [field](const RecordSet& r) { return r.text(field).trimmed(); };
+}
+} // namespace
+
+int PageCards::SentChoice() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (OptBiz[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void PageCards::Query(const CardUsageFilter& f)
+{
+    const double vouchers = LoadCardVouchers(f);
+    LoadCardServiceRows(f, vouchers);
+}
+
+double PageCards::LoadCardVouchers(const CardUsageFilter& f)
+{
+    RedrawOff redraw(*MsfgBiz);
+    MsfgBiz->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(CardVoucherStatement(f), rs))
+        return 0;
+    const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
+    const int card = field("cardno");
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("gldct"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("gldoc")},
+        {.col = 3, .field = QStringLiteral("일자"), .prefix = QStringLiteral(" ")},
+        {.col = 4, .field = QStringLiteral("glicu"), .align = flexAlignCenterCenter},
+        {.col = 5, .field = QStringLiteral("glpost"), .align = flexAlignCenterCenter},
+        {.col = 6, .field = QStringLiteral("계정코드"), .align = flexAlignCenterCenter},
+        {.col = 7, .field = QStringLiteral("계정")},
+        {.col = 8, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
+        {.col = 9, .align = flexAlignCenterCenter, .text = trimmed(field("rpexr1")), .totalText = QStringLiteral("합계")},
+        {.col = 10, .field = QStringLiteral("rpag"), .format = kMoney,
+         .backColor = [](const RecordSet&) { return QColor(242, 255, 237); },
+         .foreColor = [](const RecordSet&) { return QColor(200, 10, 10); }, .total = GridTotal::Sum},
+        {.col = 11, .field = QStringLiteral("rpatxa"), .format = kMoney, .total = GridTotal::Sum},
+        {.col = 12, .field = QStringLiteral("rpstam"), .format = kMoney, .total = GridTotal::Sum},
+        {.col = 13, .text = trimmed(field("glan8"))},
+        {.col = 14, .align = flexAlignLeftCenter, .text = trimmed(field("glexa"))},
+        {.col = 15, .align = flexAlignLeftCenter, .text = trimmed(field("glexr"))},
+        {.col = 16, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
+             return r.isNull(card) ? QString() : QStringLiteral("'") + r.text(card);
+         }},
+        {.col = 17, .field = QStringLiteral("glpo"), .align = flexAlignCenterCenter},
+        {.col = 18, .field = QStringLiteral("glpdct"), .align = flexAlignCenterCenter},
+        {.col = 19, .field = QStringLiteral("사업자"), .align = flexAlignCenterCenter},
+        {.col = 20, .field = QStringLiteral("gl코드"), .align = flexAlignCenterCenter},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    options.totalBackColor = kYellow;
+    const int n = FillGrid(*MsfgBiz, rs, columns, options);
+    MsfgBiz->setCellAlignment(n + 1, 9, flexAlignCenterCenter);
+    // The gross total as the sum of the values (nulls count 0).
+    double gross = 0;
+    const int rpag = field("rpag");
+    for (int i = 0; i < n; ++i)
+        if (!rs.isNullAt(i, rpag))
+            gross += rs.numberAt(i, rpag);
+    return gross;
+}
+
+void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTotal)
+{
+    RedrawOff redraw(*MsfgBiz1);
+    MsfgBiz1->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(CardServiceStatement(f), rs) || rs.recordCount() == 0)
+        return;
+    const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
+    const int card = field("card_no"), om = field("om"), send = field("erp_send"), amount = field("승인금액"),
+              vat = field("부가세");
+    const auto difference = [amount, vat](const RecordSet& r, bool* shown) {
+        const int row = r.position();
+        *shown = !r.isNullAt(row, vat) && r.numberAt(row, vat) != 0;
+        if (!*shown)
+            return 0.0;
+        return CardVatDifference(r.isNullAt(row, amount) ? 0 : r.numberAt(row, amount), r.numberAt(row, vat));
+    };
+    const QList<GridColumn> columns{
+        {.col = 1, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
+             return r.isNull(card) ? QString() : QStringLiteral("'") + r.text(card);
+         }},
+        {.col = 2, .field = QStringLiteral("apv_no"), .align = flexAlignCenterCenter},
+        {.col = 3, .field = QStringLiteral("apv_dt"), .align = flexAlignCenterCenter},
+        {.col = 4, .field = QStringLiteral("apv_tm"), .align = flexAlignCenterCenter},
+        {.col = 5, .field = QStringLiteral("buy_sum")},
+        {.col = 6, .field = QStringLiteral("sply_amt")},
+        {.col = 7, .field = QStringLiteral("vat_amt"), .totalText = QStringLiteral("합계")},
+        {.col = 8, .field = QStringLiteral("mest_nm"), .align = flexAlignLeftCenter, .foreColor = [om](const RecordSet& r) {
+             const int row = r.position();
+             return !r.isNullAt(row, om) && r.numberAt(row, om) != 0 ? kRed : QColor();
+         }},
+        {.col = 9, .field = QStringLiteral("mest_biz_no")},
+        {.col = 10, .field = QStringLiteral("mest_repr_nm"), .align = flexAlignLeftCenter},
+        {.col = 11, .field = QStringLiteral("mest_tel_no"), .align = flexAlignLeftCenter},
+        {.col = 12, .field = QStringLiteral("mest_addr_1"), .align = flexAlignLeftCenter},
+        {.col = 13, .field = QStringLiteral("card_tpbz_nm"), .align = flexAlignLeftCenter},
+        {.col = 14, .field = QStringLiteral("tran_kind_nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = 15, .field = QStringLiteral("summary"), .align = flexAlignLeftCenter},
+        {.col = 16, .field = QStringLiteral("user_id")},
+        {.col = 17, .field = QStringLiteral("user_emp_cd")},
+        {.col = 18, .field = QStringLiteral("이름")},
+        {.col = 19, .field = QStringLiteral("dept_cd")},
+        {.col = 20, .field = QStringLiteral("dept_erp_cd")},
+        {.col = 21, .field = QStringLiteral("erp_code")},
+        {.col = 22, .field = QStringLiteral("appr_sts")},
+        {.col = 23, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter, .backColor = [send](const RecordSet& r) {
+             return r.isNullAt(r.position(), send) ? kGreen : QColor();
+         }},
+        {.col = 24, .field = QStringLiteral("승인금액"), .format = kMoney, .backColor = [amount, send](const RecordSet& r) {
+             const int row = r.position();
+             return r.isNullAt(row, amount) && r.isNullAt(row, send) ? kGreen : kGrey;
+         }},
+        {.col = 25, .field = QStringLiteral("부가세"), .format = QStringLiteral("#,###"),
+         .backColor = [](const RecordSet&) { return kGrey; }},
+        {.col = 26, .text = [difference](const RecordSet& r) {
+             bool shown = false;
+             const double d = difference(r, &shown);
+             return shown ? PlainNumberText(d) : QString();
+         },
+         .foreColor = [difference](const RecordSet& r) {
+             bool shown = false;
+             const double d = difference(r, &shown);
+             return shown && std::abs(d) >= 10 ? kRed : QColor();
+         }},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    const int n = FillGrid(*MsfgBiz1, rs, columns, options);
+    // The card companies' total, under "거래처".
+    double cardTotal = 0;
+    for (int i = 0; i < n; ++i)
+        if (!rs.isNullAt(i, amount))
+            cardTotal += rs.numberAt(i, amount);
+    const int total = n + 1;
+    for (int c = 0; c <= 25; ++c)
+        MsfgBiz1->setCellBackColor(total, c, kYellow);
+    MsfgBiz1->setCellAlignment(total, 7, flexAlignCenterCenter);
+    MsfgBiz1->setTextMatrix(total, 8, FormatNumber(cardTotal, kMoney));
+    if (f.sent == 1 && qRound64((voucherTotal - cardTotal) * 100) != 0) {
+        MsgBox(QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : ")
+                   + FormatNumber(voucherTotal - cardTotal, kMoney)
+                   + QStringLiteral(" 원\n취소 또는 금액오기입으로 차이금액을 PV로 입력했을 가능성이 높습니다."),
+               MsgButton::Ok);
+    }
+}
+
+void PageCards::QueryCardTotals(const CardUsageFilter& f)
+{
+    RedrawOff redraw(*Msfg비즈집계);
+    Msfg비즈집계->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(CardTotalsStatement(f, Opt승인금액[1]->isChecked()), rs) || rs.recordCount() == 0)
+        return;
+    const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
+    const int voucher = field("B승인금액"), approved = field("C승인금액");
+    const auto number = [](const RecordSet& r, int f) {
+        return r.isNullAt(r.position(), f) ? 0.0 : r.numberAt(r.position(), f);
+    };
+    const QList<GridColumn> columns{
+        {.col = 1, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
+        {.col = 2, .field = QStringLiteral("이름")},
+        {.col = 3, .field = QStringLiteral("cardno")},
+        {.col = 4, .field = QStringLiteral("B승인금액"), .format = kMoney},
+        {.col = 5, .field = QStringLiteral("B공급가"), .format = kMoney},
+        {.col = 6, .field = QStringLiteral("B부가세"), .format = kMoney},
+        {.col = 7, .field = QStringLiteral("C승인금액"), .format = kMoney},
+        {.col = 8, .field = QStringLiteral("C공급가"), .format = kMoney},
+        {.col = 9, .field = QStringLiteral("C부가세"), .format = kMoney, .totalText = QStringLiteral("합계")},
+        {.col = 10, .format = kMoney, .text = [=](const RecordSet& r) {
+             return PlainNumberText(number(r, voucher) + number(r, approved));
+         }, .total = GridTotal::SumShown},
+    };
+    GridFillOptions options;
+    options.rowHeight = 300;
+    options.totalRow = true;
+    options.totalBackColor = kYellow;
+    const int n = FillGrid(*Msfg비즈집계, rs, columns, options);
+    Msfg비즈집계->setCellAlignment(n + 1, 9, flexAlignCenterCenter);
+    LblDt1->setText(f.from.toString(QStringLiteral("yyyyMMdd")));
+    LblDt2->setText(QStringLiteral("~ ") + f.to.toString(QStringLiteral("yyyyMMdd")));
+}
+
+int PageCards::CardGridTopTwips() const
+{
+    return MsfgBiz1->y() * kTwips + kTabRowTwips;
+}
+
+void PageCards::PlaceCardGrid(int lowerHeightTwips)
+{
+    m_lowerHeightTwips = lowerHeightTwips;
+    // Up, the grid keeps the bottom it has below.
+    const int top = m_cardGridUp ? kCardGridUpperTop : kCardGridLowerTop;
+    const int height = lowerHeightTwips + kCardGridLowerTop - top;
+    PlaceOnPage(MsfgBiz1, MsfgBiz1->x() * kTwips, top, MsfgBiz1->width() * kTwips, height);
+}
+
+void PageCards::Cmd대_Click()
+{
+    m_cardGridUp = !m_cardGridUp;
+    Cmd대->setText(m_cardGridUp ? QStringLiteral("↓") : QStringLiteral("↑"));
+    PlaceCardGrid(m_lowerHeightTwips);
+    MsfgBiz1->raise();
+}
+
+void PageCards::CmdBiz카드집계_Click()
+{
+    FmeBiz집계->setVisible(FmeBiz집계->isHidden());
+    FmeBiz집계->raise();
+}
+
+void PageCards::CmdEXBiz_Click()
+{
+    int lastCol = 0;
+    GridToExcel(*MsfgBiz1, lastCol);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Page 5 "카드 사용내역" of the common-work window: the card vouchers, the card-service rows, the
 // totals per card and the merchant frame.
+#include "cardusage.h"
+
 #include <QWidget>
 
 class FlexGrid;
@@ -15,6 +17,45 @@ class PageCards : public QWidget {
 public:
     explicit PageCards(QWidget* parent = nullptr);
     void LayoutGrids();
+
+    // The query button on this page: the vouchers, then the approvals with the reconciliation.
+    void Query(const commonwork::CardUsageFilter& f);
+    // The vouchers of the filter into MsfgBiz with their totals row; returns their gross total.
+    double LoadCardVouchers(const commonwork::CardUsageFilter& f);
+    // The approvals into MsfgBiz1 with their totals row; with "전표생성" a card-company total
+    // other than `voucherTotal` is reported.
+    void LoadCardServiceRows(const commonwork::CardUsageFilter& f, double voucherTotal);
+    // The totals per employee and card into Msfg비즈집계.
+    void QueryCardTotals(const commonwork::CardUsageFilter& f);
+    // The approvals' grid over the vouchers' and back; `lowerHeightTwips` is its height in the
+    // lower place (the window's resize gives it).
+    void Cmd대_Click();
+    void PlaceCardGrid(int lowerHeightTwips);
+    bool CardGridUp() const { return m_cardGridUp; }
+    int CardGridTopTwips() const;
+    void CmdBiz카드집계_Click();
+    void CmdEXBiz_Click();
+    // The approvals' sent filter of the option buttons (0, 1, 2).
+    int SentChoice() const;
+
+    // The corrections: the purchase number of a card-company batch (purchasing only), and by
+    // column of an approval that is no voucher yet: the merchant frame of a red merchant, the
+    // description, the amount of two accounts, the VAT the ERP cannot post.
+    void MsfgBiz_DblClick();
+    void MsfgBiz1_DblClick();
+    void OpenMerchantFrame(const QString& merchant, const QString& approvalNo, const QString& approvalDay);
+    // A typed business number of ten digits looked up among the ERP's suppliers (box 0 only).
+    void Txt거래처_Change(int index);
+    // The merchant's data into the approval of the frame, then the frame closed and emptied.
+    void Cmd사업자저장_Click();
+    void Cmd거래처취소_Click();
+    // Whether the frame's business number was found among the suppliers (● red).
+    bool MerchantFound() const;
+    // The period's approvals without an employee number get the one of their user id.
+    void Cmd사번생성_Click(const QDate& from, const QDate& to);
+
+    static constexpr int kCardGridLowerTop = 6780;
+    static constexpr int kCardGridUpperTop = 795;   // the voucher grid's top
 
     QLabel* Label27;
     QLineEdit* Txt직원;
@@ -42,6 +83,15 @@ public:
     // The merchant frame (hidden at opening).
     QGroupBox* Fme거래처저장;
     QLineEdit* Txt거래처[6];
+    QLabel* Lbl고객유무;
+    QLabel* Lbl승인번호;
+    QLabel* Lbl승인일;
     QPushButton* Cmd사업자저장;
     QPushButton* Cmd거래처취소;
+
+private:
+    bool m_cardGridUp = false;
+    bool m_merchantFound = false;
+    bool m_fillingMerchant = false;   // the program writes the merchant boxes: no lookup
+    int m_lowerHeightTwips = 3745;
 };

@@ -52,6 +52,123 @@ bool workingDay(const QDate& d)
 {
     return d.dayOfWeek() <= 5;
 }
+
+// The card page: eight of the staff with corporate cards, their approvals of the card service over
+// the last three months and the card companies' amounts; the months before this one turned into
+// 'PQ' vouchers (one batch per employee and month, under keys of the batch's own day); the
+// visibility lists of the sales and production logins.
+void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
+{
+    const QDate today = ctx.today();
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const auto julian = [](const QDate& d) { return (d.year() / 100 - 19) * 100000 + (d.year() % 100) * 1000 + d.dayOfYear(); };
+    struct Merchant {
+        const char* name;
+        const char* bizNo;   // without dashes
+        bool taxFree;
+    };
+    // Three of them are suppliers of the ERP already (black on the page), the others red.
+    const QList<Merchant> merchants{
+        {"(주)한국곡물", "2148130001", false}, {"대성사료원료", "2148130002", false}, {"삼양운수", "2148130003", false},
+        {"한우마을 본점", "6031247001", false}, {"GS25 천안점", "6031247002", false}, {"SK엔크린 아산주유소", "6031247003", false},
+        {"우체국 택배", "6031247004", true},   {"KT 업무폰", "6031247005", false},   {"청솔 한정식", "6031247006", false},
+    };
+    const QStringList accounts{"61540.99", "61560.99", "81310.01"};
+    const QStringList accountIds{"00000781", "00000782", "00000801"};
+    const QStringList kinds{u("지급수수료"), u("통신비"), u("복리후생비")};
+    const QStringList summaries{u("택배 발송 수수료"), u("업무용 휴대폰 요금"), u("직원 야근 식대")};
+    // The card holders: every fifth of the staff from 47001.
+    QList<Driver> holders;
+    for (int i = 0; i < staff.size() && holders.size() < 8; i += 4)
+        holders << staff[i];
+    for (const Driver& h : holders)
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E','       18000')",
+                 {h.empId.toInt(), h.name});
+    QHash<QString, int> batchOf;   // "emp/yyyymm" -> index of the batch
+    bool corrected = false;
+    int document = 860001;
+    int approval = 0;
+    const QDate first = today.addDays(-90);
+    for (QDate d = first; d < today; d = d.addDays(1)) {
+        for (int k = 0; k < holders.size(); ++k) {
+            if (ctx.between(0, 9) < 7)
+                continue;
+            const Driver& h = holders[k];
+            const Merchant& m = merchants[ctx.between(0, merchants.size() - 1)];
+            const int a = ctx.between(0, accounts.size() - 1);
+            const int amount = ctx.between(5, 3000) * 100;
+            const int vat = m.taxFree ? 0 : qRound(amount / 11.0);
+            const QString no = QString::number(47100000 + (++approval) * 13);
+            const QString card = QStringLiteral("5310-4700-2200-%1").arg(k + 1, 4, 10, QLatin1Char('0'));
+            const QDate month(d.year(), d.month(), 1);
+            // Sent: the approvals of the months before this one, but a few left for the next run.
+            const bool sent = month < thisMonth && approval % 11 != 0;
+            QVariant key;
+            if (sent) {
+                const QString monthKey = h.empId + QLatin1Char('/') + month.toString(QStringLiteral("yyyyMM"));
+                if (!batchOf.contains(monthKey))
+                    batchOf.insert(monthKey, int(batchOf.size()));
+                const int b = batchOf.value(monthKey);
+                // The batch is made on the month's last day.
+                const QDate made = month.addMonths(1).addDays(-1);
+                key = made.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(made.dayOfYear(), 3, 10, QLatin1Char('0'))
+                    + QString::number(9501 + b);
+                ctx.exec(DbKind::Erp,
+                         "insert into proddta.f0411z1 (VLEDBT,VLICU,VLDGJ,VLGLC,VLPID) select ?,?,?,'CARD','BIZPLAY' from dual "
+                         "where not exists (select 1 from proddta.f0411z1 where VLEDBT = ?)",
+                         {key, 86001 + b, julian(made), key});
+                ctx.exec(DbKind::Erp,
+                         "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) "
+                         "values (?,'PQ',?,?,0,?,?,?,?)",
+                         {julian(made), document, 86001 + b, m.taxFree ? QStringLiteral("E") : QStringLiteral("V"), amount,
+                          m.taxFree ? 0 : amount - vat, vat});
+                ctx.exec(DbKind::Erp,
+                         "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,GLEXR,"
+                         "GLAN8,GLSBL,GLUPMJ,GLAID) values ('00001','PQ',?,?,1,?,'V','P',?,'AA',?,?,?,75468,?,?,?)",
+                         {document, julian(made), 86001 + b, QStringLiteral("10000.") + accounts[a], amount, u(m.name),
+                          summaries[a], QStringLiteral("000") + h.empId, julian(made), accountIds[a]});
+                ++document;
+            }
+            // Some approvals of this month without the holder's number: the card service's user id
+            // gives it (one id gives none).
+            const bool numberless = !sent && approval % 7 == 3;
+            const QString userId = approval % 29 == 3 ? QStringLiteral("GUEST01") : QStringLiteral("VIZ") + h.empId;
+            ctx.exec(DbKind::Erp,
+                     "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,mest_biz_no,mest_nm,"
+                     "MEST_TAXT_TYP_INFO,user_emp_cd,dept_erp_cd,Summary,APV_TM,BUY_SUM,SPLY_AMT,VAT_AMT,MEST_REPR_NM,MEST_TEL_NO,"
+                     "MEST_ADDR_1,CARD_TPBZ_NM,TRAN_KIND_NM,USER_ID,dept_cd) "
+                     "values (?,?,?,?,'N','9',?,?,?,?,?,'10000',?,?,?,?,?,?,?,?,?,?,?,?)",
+                     {card, key, ctx.day(d), no, accounts[a], QString::fromLatin1(m.bizNo), u(m.name),
+                      m.taxFree ? QStringLiteral("02") : QStringLiteral("01"), numberless ? QVariant() : QVariant(h.empId),
+                      summaries[a], QStringLiteral("%1%2%3").arg(ctx.between(8, 20), 2, 10, QLatin1Char('0'))
+                                        .arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')).arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')),
+                      amount, amount - vat, vat, u(m.taxFree ? "" : "홍길동"), QStringLiteral("0415501234"),
+                      u("충남 천안시 서북구 공단로 12"), kinds[a], kinds[a] + u("-카드"), userId, QStringLiteral("D47")});
+            // The card companies' amounts: most approvals; a few with a VAT the ERP cannot post;
+            // in the month three back one amount as the card company corrected it.
+            if (!sent && approval % 5 == 0)
+                continue;
+            int charged = amount;
+            int chargedVat = vat;
+            if (approval % 13 == 0 && vat > 0)
+                chargedVat = vat - 100;
+            if (sent && k == 0 && month == thisMonth.addMonths(-2) && !corrected) {
+                corrected = true;
+                charged = amount - 1000;
+            }
+            ctx.exec(DbKind::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일) "
+                                  "values (?,?,?,?,?,?,'DEM10001',?)",
+                     {ctx.day(d), no, QString(card).remove(QLatin1Char('-')), charged, chargedVat, QString::fromLatin1(m.bizNo),
+                      QDateTime(d.addDays(1), QTime(9, 0))});
+        }
+    }
+    // The sales and production logins see two holders each.
+    const auto list = [&holders](int a, int b) {
+        return QStringLiteral("'000%1','000%2'").arg(holders[a].empId, holders[b].empId);
+    };
+    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','DEM20002',?)", {list(0, 1)});
+    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','DEM30003',?)", {list(2, 3)});
+}
 } // namespace
 
 void DemoCommonWork(DemoContext& ctx)
@@ -271,4 +388,6 @@ void DemoCommonWork(DemoContext& ctx)
                   grades[1], grades[2], grades[3], grades[4], grades[5], grades[6], caution ? QVariant(ctx.pick(cautions)) : QVariant(),
                   notice ? QVariant(ctx.pick(notices)) : QVariant(), QStringLiteral("DEM10001"), QDateTime(d, QTime(17, 30))});
     }
+
+    demoCardUsage(ctx, staff);
 }

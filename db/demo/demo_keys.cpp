@@ -121,8 +121,12 @@ const QList<DemoPartKeys>& DemoKeyTable()
         {QStringLiteral("common_work"),
          {"tesmar.외출연료비", "tesmar.visit", "tesmar.foodilsu", "tesmar.foodtk", "tesmar.외출부", "tesmar.산란일일입력",
           "tesmar.주령마스터", "tesmar.농장입식",
-          "vodi.hha_emp_master (47001-47040)", "vodi.hha_dept_master (D471-D479)"},
-         {{"address", 47001, 47099, "visitors' companies and staff"}}},
+          "vodi.hha_emp_master (47001-47040)", "vodi.hha_dept_master (D471-D479)", "proddta.f0411",
+          "tesmar.code (class 16)"},
+         {{"address", 47001, 47099, "visitors' companies and staff"},
+          {"batch", 9501, 9599, "card batch keys"},
+          {"batch", 86001, 86099, "ERP batch numbers"},
+          {"document", 860001, 860999, "card voucher documents"}}},
 
     };
     return table;

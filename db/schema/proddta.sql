@@ -1059,9 +1059,27 @@ create table proddta.f0911 (
   GLPDCT  char(2),
   GLASID  char(25),
   GLALT4  char(1),
-  GLPSFX  char(3)
+  GLPSFX  char(3),
+  GLUPMJ  integer,
+  GLAID   char(8)
 );
 create index proddta.f0911_dgj on f0911 (GLDGJ, GLICU);
+
+-- Payables ledger: one line per pay item of a voucher. RPDGJ the GL date (Julian), RPDCT/RPDOC the
+-- document, RPICU the batch, RPSFXE the pay-item extension (0 for the item itself), RPEXR1 the tax
+-- explanation, RPAG the gross, RPATXA the taxable and RPSTAM the tax amount in won.
+create table proddta.f0411 (
+  RPDGJ   integer,
+  RPDCT   char(2),
+  RPDOC   integer,
+  RPICU   integer,
+  RPSFXE  integer,
+  RPEXR1  char(2),
+  RPAG    numeric,
+  RPATXA  numeric,
+  RPSTAM  numeric
+);
+create index proddta.f0411_dgj on f0411 (RPDGJ, RPDOC);
 
 -- Tax detail: one line per taxed document line. TDDSVJ the tax date (Julian), TDDCTO the
 -- document type, TDAN8 the customer or supplier, TDATXA the taxable amount, TDSTAM the tax,

@@ -103,7 +103,18 @@ create table tesmar.bizplay_0411m (
   ErpID       text,
   user_emp_cd text,
   dept_erp_cd text,
-  Summary     text
+  Summary     text,
+  APV_TM      text,
+  BUY_SUM     number,
+  SPLY_AMT    number,
+  VAT_AMT     number,
+  MEST_REPR_NM text,
+  MEST_TEL_NO text,
+  MEST_ADDR_1 text,
+  CARD_TPBZ_NM text,
+  TRAN_KIND_NM text,
+  USER_ID     text,
+  dept_cd     text
 );
 create index tesmar.bizplay_0411m_send on bizplay_0411m (erp_send);
 

@@ -1,0 +1,57 @@
+#pragma once
+// The statements of the card page of the common-work window: the ERP card vouchers of a period,
+// the card service's approvals beside the card companies' amounts, the totals per employee and
+// card; who sees which employees' rows; the VAT check of an approval.
+#include "sqlbuilder.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace commonwork {
+
+// Whose card rows a user sees: everybody's (executives, IT, treasury), or only the employees of
+// the user's list, as sub-ledger codes '000' followed by the employee's address number.
+struct CardVisibility {
+    bool everyone = true;
+    QStringList codes;
+};
+
+// The departments that see every card row: the whole name "임원", "전산" or "자금".
+bool SeesEveryCardRow(const QString& deptName);
+// The sub-ledger codes of a visibility list text ('00047001','00047002'): the items that are '000'
+// followed by digits; anything else is dropped.
+QStringList CardVisibilityCodes(const QString& listText);
+// The user's visibility: everyone for the three departments, else the list of the code table
+// (class '16', code = the login id); no row, or a failing read, leaves the list empty.
+CardVisibility ReadCardVisibility(const QString& deptName, const QString& userId);
+
+// The filters of the card page.
+struct CardUsageFilter {
+    QDate from;
+    QDate to;
+    QString merchant;     // part of a merchant name or voucher remark; trimmed, empty: none
+    QString employee;     // an address number, or part of an employee's name; trimmed, empty: none
+    CardVisibility visibility;
+    int sent = 1;         // 0 every approval, 1 those with a voucher, 2 those without
+};
+
+// Whether the employee filter is an address number (else part of a name).
+bool IsEmployeeNumberFilter(const QString& employee);
+
+// The period's 'PQ' vouchers: the payables lines with their ledger lines, ordered by day,
+// sub-ledger and name.
+SqlBuilder CardVoucherStatement(const CardUsageFilter& f);
+// The period's approvals of the card service with the card companies' amount and VAT (none when
+// the card company reported none) and `om`, not 0 for a merchant that is no known supplier.
+SqlBuilder CardServiceStatement(const CardUsageFilter& f);
+// The totals per employee and card: the vouchers beside the approvals not yet sent, the latter's
+// amount as the card companies (`cardCompanyAmounts`) or the card service reported it.
+SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts);
+
+// A number rounded to 2 decimals, a half going to the even digit.
+double RoundCents(double value);
+// The VAT check of an approval: R(R((amount - vat) x 0.1) - vat).
+double CardVatDifference(double amount, double vat);
+
+} // namespace commonwork

@@ -1,0 +1,248 @@
+// The corrections of the card page: the purchase number of a voucher batch, an approval's
+// description, amount and VAT, the merchant frame with its lookup and save, the employee numbers.
+#include "page_cards.h"
+
+#include "connections.h"
+#include "flexgrid.h"
+#include "loginstate.h"
+#include "messages.h"
+#include "numberformat.h"
+#include "recordset.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+using namespace commonwork;
+
+namespace {
+const QColor kRed(255, 0, 0);
+
+QString withoutAny(QString text, const QString& chars)
+{
+    for (QChar c : chars)
+        text.remove(c);
+    return text;
+}
+
+void setDotColour(QLabel* dot, bool red)
+{
+    dot->setStyleSheet(red ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #000000;"));
+}
+} // namespace
+
+bool PageCards::MerchantFound() const
+{
+    return m_merchantFound;
+}
+
+void PageCards::MsfgBiz_DblClick()
+{
+    FlexGrid& g = *MsfgBiz;
+    if (g.Col() != 17 || gDeptName != QStringLiteral("구매"))
+        return;
+    const int row = g.RowSel();
+    if (row < 1 || row >= g.Rows())
+        return;
+    double batch = 0;
+    if (g.TextMatrix(row, 13).trimmed() != QStringLiteral("75468") || !g.TextMatrix(row, 17).trimmed().isEmpty()
+        || !ParseNumber(g.TextMatrix(row, 4), &batch))
+        return;
+    bool cancelled = false;
+    const QString answer = InputBox(QStringLiteral("\n\n\n번호를 입력하세요"), QStringLiteral("구매번호입력"),
+                                    g.TextMatrix(row, 17).trimmed(), &cancelled);
+    if (cancelled || !ParseNumber(answer)) {
+        MsgBox(QStringLiteral("구매번호를 입력하세요."));
+        return;
+    }
+    // Every ledger line of the batch.
+    SqlBuilder q;
+    q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(answer) + QStringLiteral(", glpdct = 'OF'"))
+        .line(QStringLiteral("where  glicu = ") + q.bind(qint64(batch)));
+    int rows = 0;
+    if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+        g.setTextMatrix(row, 17, answer);
+}
+
+void PageCards::MsfgBiz1_DblClick()
+{
+    FlexGrid& g = *MsfgBiz1;
+    const int row = g.RowSel();
+    const int col = g.ColSel();
+    // The header row, the totals row (no approval number) and rows made into vouchers take nothing.
+    if (row < 1 || row >= g.Rows() || g.TextMatrix(row, 2).isEmpty() || !g.TextMatrix(row, 23).isEmpty())
+        return;
+    const QString no = g.TextMatrix(row, 2);
+    const QString day = g.TextMatrix(row, 3);
+    switch (col) {
+    case 8:
+    case 9:
+        if (g.CellForeColor(row, 8) == kRed)
+            OpenMerchantFrame(g.TextMatrix(row, 8), no, day);
+        else if (Fme거래처저장->isHidden()) {
+            Lbl승인번호->clear();
+            Lbl승인일->clear();
+        }
+        break;
+    case 15: {
+        const QString current = g.TextMatrix(row, 15).trimmed();
+        const QString answer = InputBox(QStringLiteral("\n\n\n28자(빈칸 포함)까지 입력할 수 있습니다."),
+                                        QStringLiteral("내역을 수정합니다."), current);
+        if (answer.isEmpty() || answer == current)
+            break;
+        const QString stored = answer.left(28);
+        SqlBuilder q;
+        q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(stored))
+            .line(QStringLiteral("where  apv_no = ") + q.bind(no) + QStringLiteral(" and apv_dt = ") + q.bind(day));
+        int rows = 0;
+        if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+            g.setTextMatrix(row, 15, stored);
+        break;
+    }
+    case 24: {
+        const QString account = g.TextMatrix(row, 21);
+        if (account != QStringLiteral("61540.99") && account != QStringLiteral("61560.99"))
+            break;
+        const QString answer = InputBox(QStringLiteral("\n\n\n승인금액을 입력한 값으로 변경합니다."),
+                                        QStringLiteral("승인금액을 수정합니다."), g.TextMatrix(row, 24).trimmed());
+        const QString amount = withoutAny(answer, QStringLiteral(" ,"));
+        double value = 0;
+        if (!ParseNumber(amount, &value) || !(value > 0))
+            break;
+        SqlBuilder q;
+        q.line(QStringLiteral("update tesmar.biz카드사내역 set 승인금액 = ") + q.bind(value) + QStringLiteral(",부가세 = 0,수정자 = ")
+               + q.bind(gUserId) + QStringLiteral(",수정일 = sysdate"))
+            .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
+        int rows = 0;
+        if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+            g.setTextMatrix(row, 24, amount);
+        break;
+    }
+    case 26: {
+        double difference = 0;
+        ParseNumber(g.TextMatrix(row, 26), &difference);
+        if (std::abs(difference) < 10)
+            break;
+        if (MsgBox(QStringLiteral("현재 선택한 부가세금액은 ERP 전표생성이 되지 않습니다. 0원 으로 처리 하시겠습니까?"),
+                   MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("부가세 오류"))
+            != MsgButton::Yes)
+            break;
+        SqlBuilder q;
+        q.line(QStringLiteral("update tesmar.biz카드사내역 set 부가세 = 0,수정자 = ") + q.bind(gUserId)
+               + QStringLiteral(",수정일 = sysdate"))
+            .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
+        int rows = 0;
+        if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+            g.setTextMatrix(row, 25, QString());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approvalNo, const QString& approvalDay)
+{
+    Fme거래처저장->setTitle(merchant);
+    Lbl승인번호->setText(approvalNo);
+    Lbl승인일->setText(approvalDay);
+    Fme거래처저장->show();
+    Fme거래처저장->raise();
+    Txt거래처[0]->setFocus();
+}
+
+void PageCards::Txt거래처_Change(int index)
+{
+    if (index != 0 || m_fillingMerchant)
+        return;
+    const QString number = withoutAny(Txt거래처[0]->text().trimmed(), QStringLiteral("-"));
+    if (number.size() != 10)
+        return;
+    SqlBuilder q;
+    q.line(QStringLiteral("select replace(replace(abtax,'-',''),' ','') 사업번호, trim(abalph) 거래처명 from proddta.f0101"))
+        .line(QStringLiteral("where  trim(abat1) = 'V' and replace(replace(abtax,'-',''),' ','') = ") + q.bind(number))
+        .line(QStringLiteral("fetch first 1 rows only"));
+    RecordSet rs;
+    if (OpenQuery(q, rs)) {
+        {
+            // The found number written back starts no second lookup.
+            m_fillingMerchant = true;
+            Txt거래처[0]->setText(rs.text(QStringLiteral("사업번호")));
+            Txt거래처[1]->setText(rs.text(QStringLiteral("거래처명")));
+            m_fillingMerchant = false;
+        }
+        m_merchantFound = true;
+        setDotColour(Lbl고객유무, true);
+        rs.close();
+        if (MsgBox(QStringLiteral("거래처자료가 존재합니다. 바로 저장하시겠습니까?"), MsgButton::Yes | MsgButton::No,
+                   MsgIcon::Exclamation, QStringLiteral("거래처정보 존재함"))
+            == MsgButton::Yes)
+            Cmd사업자저장_Click();
+        return;
+    }
+    m_merchantFound = false;
+    setDotColour(Lbl고객유무, false);
+    MsgBox(QStringLiteral("신규거래처입니다. 입력사항을 모두 입력하시기 바랍니다."));
+    Txt거래처[1]->setFocus();
+}
+
+void PageCards::Cmd사업자저장_Click()
+{
+    m_fillingMerchant = true;
+    for (QLineEdit* box : Txt거래처)
+        box->setText(box->text().trimmed());
+    m_fillingMerchant = false;
+    const QString bizNo = withoutAny(Txt거래처[0]->text(), QStringLiteral(" -"));
+    const QString name = withoutAny(Txt거래처[1]->text(), QStringLiteral(" "));
+    const QString representative = withoutAny(Txt거래처[2]->text(), QStringLiteral(" "));
+    const QString phone = withoutAny(Txt거래처[3]->text(), QStringLiteral(" -"));
+    const QString address = Txt거래처[4]->text();
+    const QString trade = Txt거래처[5]->text().isEmpty() ? QStringLiteral("-") : Txt거래처[5]->text();
+    if (name.isEmpty() || bizNo.isEmpty()) {
+        MsgBox(QStringLiteral("거래처명과 사업자번호는 반드시 입력해야 합니다."));
+        return;
+    }
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.bizplay_0411m set mest_nm = ") + q.bind(name) + QStringLiteral(",mest_biz_no = ")
+           + q.bind(bizNo) + QStringLiteral(",mest_repr_nm = ") + q.bind(representative) + QStringLiteral(",mest_tel_no = ")
+           + q.bind(phone) + QStringLiteral(",mest_addr_1 = ") + q.bind(address));
+    // The line of business of a merchant that is no supplier of the ERP.
+    if (!m_merchantFound)
+        q.append(QStringLiteral(",card_tpbz_nm = ") + q.bind(trade));
+    q.line(QStringLiteral("where  apv_no = ") + q.bind(Lbl승인번호->text()) + QStringLiteral(" and apv_dt = ")
+           + q.bind(Lbl승인일->text()));
+    // A failure keeps the frame and what was typed.
+    if (!ExecuteStatement(Db::Erp, q))
+        return;
+    Cmd거래처취소_Click();
+}
+
+void PageCards::Cmd거래처취소_Click()
+{
+    Fme거래처저장->hide();
+    m_fillingMerchant = true;
+    for (QLineEdit* box : Txt거래처)
+        box->clear();
+    m_fillingMerchant = false;
+    Lbl승인번호->clear();
+    Lbl승인일->clear();
+    m_merchantFound = false;
+    setDotColour(Lbl고객유무, false);
+}
+
+void PageCards::Cmd사번생성_Click(const QDate& from, const QDate& to)
+{
+    // Only IT and treasury, who see the button.
+    if (!gDeptName.startsWith(QStringLiteral("전산")) && !gDeptName.startsWith(QStringLiteral("자금")))
+        return;
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.bizplay_0411m set user_emp_cd = f_bizplay('9',user_id)"))
+        .line(QStringLiteral("where  apv_dt >= ") + q.bind(from.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and apv_dt <= ")
+              + q.bind(to.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and user_emp_cd is null"));
+    int rows = 0;
+    if (ExecuteStatement(Db::Erp, q, &rows))
+        MsgBox(QString::number(rows) + QStringLiteral("건의 사번이 입력되었습니다."));
+}

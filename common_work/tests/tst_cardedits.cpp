@@ -1,0 +1,475 @@
+// The corrections of the card page: the purchase number of a card-company batch, an approval's
+// description, amount and VAT, the merchant frame with its lookup and save, the employee numbers;
+// a row made into a voucher takes none; a failing statement keeps the cell.
+#include "commonworktest.h"
+#include "gridmouse.h"
+#include "page_cards.h"
+#include "routines.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
+
+qint64 julian(const QDate& d)
+{
+    return qint64(ToJulian(d));
+}
+
+// Two ledger lines of a card-company batch 86001 (one of another supplier), one line of batch 86002.
+void addVouchers(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into proddta.f0101 (aban8,abalph,abat1) values (47001,'김민수','E')");
+    const qint64 jd = julian(QDate(2024, 6, 3));
+    struct Line {
+        int doc;
+        int batch;
+        int supplier;
+        const char* po;
+    };
+    for (const Line& l : {Line{1001, 86001, 75468, nullptr}, Line{1002, 86001, 200001, nullptr}, Line{1003, 86002, 75468, "777"}}) {
+        db.exec(Db::Erp, "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) "
+                         "values (?,'PQ',?,?,0,'V',11000,10000,1000)",
+                {jd, l.doc, l.batch});
+        db.exec(Db::Erp, "insert into proddta.f0911 (gldct,gldoc,gldgj,gljeln,glicu,glpost,glani,glsbl,glexa,glexr,glan8,glpo) "
+                         "values ('PQ',?,?,1,?,'P','10000.61540.99','00047001','가맹점','식대',?,?)",
+                {l.doc, jd, l.batch, l.supplier, l.po ? QVariant(QString::fromLatin1(l.po)) : QVariant()});
+    }
+}
+
+struct Approval {
+    const char* no;
+    const char* account;
+    QVariant sent;
+    QVariant amount;   // the card company's; none: no row
+    QVariant vat;
+    const char* bizNo = "6031247001";
+    QVariant employee = QStringLiteral("47001");
+    const char* userId = "VIZ47001";
+};
+
+void addApproval(TestDatabase& db, const Approval& a)
+{
+    db.exec(Db::Erp,
+            "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,buy_sum,vat_amt,mest_nm,mest_biz_no,summary,user_id,"
+            "user_emp_cd,erp_code,card_tpbz_nm) values ('5310-4700',?,'20240603',?,11000,1000,'한우마을',?,'점심',?,?,?,'한식')",
+            {a.sent, QString::fromLatin1(a.no), QString::fromLatin1(a.bizNo), QString::fromLatin1(a.userId), a.employee,
+             QString::fromLatin1(a.account)});
+    if (a.amount.isValid())
+        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) values ('20240603',?,?,?)",
+                {QString::fromLatin1(a.no), a.amount, a.vat});
+}
+
+// The approvals of the fixture, in the grid's order (by approval number: one day, one employee,
+// one merchant... the merchant name decides, so the numbers are given in order).
+void addApprovals(TestDatabase& db)
+{
+    db.exec(Db::Erp, "insert into proddta.f0101 (aban8,abalph,abat1,abtax) values (200001,'(주)한국곡물','V','214-81-30001')");
+    addApproval(db, {"A1", "61540.99", QVariant(), 11000, 1000});
+    addApproval(db, {"A2", "81310.01", QVariant(), 11000, 1000});
+    addApproval(db, {"A3", "61560.99", QStringLiteral("241559501"), 11000, 1000});
+    addApproval(db, {"A4", "61540.99", QVariant(), 10900.1, 1000});   // difference -9.99
+    addApproval(db, {"A5", "61540.99", QVariant(), 10900, 1000});     // difference -10
+}
+
+std::unique_ptr<FrmComm1> openCards(TestDatabase& db, const QString& dept)
+{
+    CommonWorkUser u;
+    u.dept = dept;
+    // Users outside 임원, 전산 and 자금 see the employee of their list.
+    db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','TST10001','''00047001''')");
+    auto w = OpenCommonWork(db, u, kNow);
+    w->SSTab1->setCurrentIndex(FrmComm1::PageCardsIndex);
+    w->DTPicker1->setDate(QDate(2024, 6, 1));
+    w->DTPicker2->setDate(QDate(2024, 6, 30));
+    w->Page5->OptBiz[0]->setChecked(true);
+    w->CmdQry->click();
+    return w;
+}
+
+// The row of an approval in the card grid.
+int rowOf(const FlexGrid& g, const QString& no)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 2) == no)
+            return r;
+    return -1;
+}
+
+void doubleClick(FlexGrid& g, int row, int col)
+{
+    g.setRow(row);
+    g.setCol(col);
+    emit g.DblClick();
+}
+
+QVariant value(TestDatabase& db, const QString& sql)
+{
+    return db.scalar(Db::Erp, sql);
+}
+} // namespace
+
+class TestCardEdits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
+    void init() { OracleSqlite::setClock(kNow); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    // The purchase number: purchasing only, on a card-company row without one, every line of the batch.
+    void purchaseNumber_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("shown");    // column 17 of the three rows
+        QTest::addColumn<QStringList>("stored");   // glpo of documents 1001 to 1003
+        QTest::newRow("purchasing") << "구매" << 1 << "4500123" << QStringList{} << QStringList{"4500123", "", "777"}
+                                  << QStringList{"4500123", "4500123", "777"};
+        QTest::newRow("not a number") << "구매" << 1 << "abc" << QStringList{"구매번호를 입력하세요."} << QStringList{"", "", "777"}
+                                      << QStringList{"", "", "777"};
+        QTest::newRow("cancelled") << "구매" << 1 << "-" << QStringList{"구매번호를 입력하세요."} << QStringList{"", "", "777"}
+                                   << QStringList{"", "", "777"};
+        QTest::newRow("another department") << "구매팀" << 1 << "4500123" << QStringList{} << QStringList{"", "", "777"}
+                                            << QStringList{"", "", "777"};
+        QTest::newRow("another supplier") << "구매" << 2 << "4500123" << QStringList{} << QStringList{"", "", "777"}
+                                          << QStringList{"", "", "777"};
+        QTest::newRow("number already written") << "구매" << 3 << "4500123" << QStringList{} << QStringList{"", "", "777"}
+                                                << QStringList{"", "", "777"};
+    }
+    void purchaseNumber()
+    {
+        QFETCH(QString, dept);
+        QFETCH(int, row);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, stored);
+        TestDatabase db;
+        addVouchers(db);
+        auto w = openCards(db, dept);
+        FlexGrid& g = *w->Page5->MsfgBiz;
+        QCOMPARE(g.Rows(), 5);
+        db.msgs.inputs.enqueue(answer == QStringLiteral("-") ? std::optional<QString>() : std::optional<QString>(answer));
+        doubleClick(g, row, 17);
+        QCOMPARE(db.msgs.texts(), boxes);
+        QCOMPARE(ColumnTexts(g, 17).mid(0, 3), shown);
+        QStringList inTable;
+        for (int doc : {1001, 1002, 1003})
+            inTable << value(db, QStringLiteral("select nvl(trim(glpo),'') from proddta.f0911 where gldoc = %1").arg(doc)).toString();
+        QCOMPARE(inTable, stored);
+        if (answer == QStringLiteral("4500123") && boxes.isEmpty() && shown[0] == answer) {
+            QCOMPARE(value(db, "select count(*) from proddta.f0911 where trim(glpdct) = 'OF'").toInt(), 2);
+            QCOMPARE(db.msgs.inputPrompts, QStringList{QStringLiteral("\n\n\n번호를 입력하세요")});
+        }
+        // Another column asks nothing.
+        db.msgs.clear();
+        doubleClick(g, 1, 16);
+        QCOMPARE(db.msgs.inputPrompts, QStringList());
+    }
+
+    // The description: its first 28 characters stored and shown; nothing for an empty or unchanged answer.
+    void description_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("stored");
+        const QString thirty = QStringLiteral("가나다라마바사아자차카타파하가나다라마바사아자차카타파하12");
+        QTest::newRow("30 characters") << thirty << thirty.left(28);
+        QTest::newRow("with an apostrophe") << "O'Neil 접대" << "O'Neil 접대";
+        QTest::newRow("empty") << "" << "점심";
+        QTest::newRow("unchanged") << "점심" << "점심";
+        QTest::newRow("cancelled") << "-" << "점심";
+    }
+    void description()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, stored);
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("영업"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        const int row = rowOf(g, "A1");
+        db.msgs.inputs.enqueue(answer == QStringLiteral("-") ? std::optional<QString>() : std::optional<QString>(answer));
+        doubleClick(g, row, 15);
+        QCOMPARE(db.msgs.inputPrompts, QStringList{QStringLiteral("\n\n\n28자(빈칸 포함)까지 입력할 수 있습니다.")});
+        QCOMPARE(g.TextMatrix(row, 15), stored);
+        QCOMPARE(value(db, "select summary from tesmar.bizplay_0411m where apv_no = 'A1'").toString(), stored);
+        QCOMPARE(value(db, "select count(*) from tesmar.bizplay_0411m where summary = '점심'").toInt(),
+                 stored == QStringLiteral("점심") ? 5 : 4);
+        QCOMPARE(db.msgs.texts(), QStringList());
+    }
+
+    // The amount of the two accounts: blanks and commas dropped, above 0 only, VAT 0, the user and the time.
+    void amount_data()
+    {
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QVariant>("amount");
+        QTest::newRow("61540.99") << "A1" << " 12,000 " << true << QVariant(12000);
+        QTest::newRow("zero") << "A1" << "0" << true << QVariant(11000);
+        QTest::newRow("negative") << "A1" << "-500" << true << QVariant(11000);
+        QTest::newRow("no number") << "A1" << "12a" << true << QVariant(11000);
+        QTest::newRow("another account") << "A2" << "12000" << false << QVariant(11000);
+        QTest::newRow("a voucher's row") << "A3" << "12000" << false << QVariant(11000);
+    }
+    void amount()
+    {
+        QFETCH(QString, no);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(QVariant, amount);
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        const int row = rowOf(g, no);
+        const QString before = g.TextMatrix(row, 24);
+        db.msgs.inputs.enqueue(answer);
+        doubleClick(g, row, 24);
+        QCOMPARE(db.msgs.inputPrompts.size(), asked ? 1 : 0);
+        const QStringList stored = db.rows(Db::Erp, QStringLiteral("select 승인금액, 부가세, nvl(수정자,'-'), "
+                                                                    "nvl(to_char(수정일,'yyyymmdd hh24mi'),'-') "
+                                                                    "from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no));
+        if (amount == QVariant(12000)) {
+            QCOMPARE(stored, QStringList{QStringLiteral("12000|0|TST10001|20240610 1000")});
+            QCOMPARE(g.TextMatrix(row, 24), QStringLiteral("12000"));
+            // The VAT cell keeps its text until the next query.
+            QCOMPARE(g.TextMatrix(row, 25), QStringLiteral("1,000"));
+        } else {
+            QCOMPARE(stored, QStringList{QStringLiteral("11000|1000|-|-")});
+            QCOMPARE(g.TextMatrix(row, 24), before);
+        }
+    }
+
+    // The VAT the ERP cannot post: a question from a difference of 10 either way; Yes sets it 0.
+    void vat_data()
+    {
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("-9.99") << "A4" << "-9.99" << false << true;
+        QTest::newRow("-10, yes") << "A5" << "-10" << true << true;
+        QTest::newRow("-10, no") << "A5" << "-10" << true << false;
+    }
+    void vat()
+    {
+        QFETCH(QString, no);
+        QFETCH(QString, difference);
+        QFETCH(bool, asked);
+        QFETCH(bool, yes);
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        const int row = rowOf(g, no);
+        QCOMPARE(g.TextMatrix(row, 26), difference);
+        db.msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
+        doubleClick(g, row, 26);
+        if (!asked) {
+            QCOMPARE(db.msgs.texts(), QStringList());
+            return;
+        }
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.msgs.boxes[0].text, QStringLiteral("현재 선택한 부가세금액은 ERP 전표생성이 되지 않습니다. 0원 으로 처리 하시겠습니까?"));
+        QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("부가세 오류"));
+        const QString vat = value(db, QStringLiteral("select 부가세 from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no)).toString();
+        QCOMPARE(vat, yes ? QStringLiteral("0") : QStringLiteral("1000"));
+        QCOMPARE(g.TextMatrix(row, 25), yes ? QString() : QStringLiteral("1,000"));
+        QCOMPARE(g.TextMatrix(row, 26), difference);
+        QCOMPARE(value(db, QStringLiteral("select nvl(수정자,'-') from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no)).toString(),
+                 yes ? QStringLiteral("TST10001") : QStringLiteral("-"));
+    }
+
+    // A row made into a voucher takes nothing, not even the merchant frame.
+    void sentRowLocked()
+    {
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        const int row = rowOf(g, "A3");
+        QCOMPARE(g.CellForeColor(row, 8), QColor(255, 0, 0));
+        for (int col : {8, 9, 15, 24, 26})
+            doubleClick(g, row, col);
+        QVERIFY(w->Page5->Fme거래처저장->isHidden());
+        QCOMPARE(db.msgs.inputPrompts, QStringList());
+        QCOMPARE(db.msgs.texts(), QStringList());
+        // The header and the totals row neither.
+        doubleClick(g, 0, 15);
+        doubleClick(g, g.Rows() - 1, 15);
+        QCOMPARE(db.msgs.inputPrompts, QStringList());
+    }
+
+    // The merchant frame: opened on a red merchant, the lookup of a typed number, the save.
+    void merchantFound()
+    {
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        w->resize(1280, 768);
+        w->show();
+        PageCards* p = w->Page5;
+        FlexGrid& g = *p->MsfgBiz1;
+        const int row = rowOf(g, "A1");
+        xovtest::DoubleClickCell(g, row, 8);
+        QVERIFY(!p->Fme거래처저장->isHidden());
+        QCOMPARE(p->Fme거래처저장->title(), QStringLiteral("한우마을"));
+        QCOMPARE(p->Lbl승인번호->text(), QStringLiteral("A1"));
+        QCOMPARE(p->Lbl승인일->text(), QStringLiteral("20240603"));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(p->Txt거래처[i]->text(), QString());
+        // Nine digits look nothing up; the tenth does, once.
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        QTest::keyClicks(p->Txt거래처[0], QStringLiteral("214-81-3000"));
+        QCOMPARE(db.msgs.texts(), QStringList());
+        p->Txt거래처[2]->setText(QStringLiteral("홍 길동"));
+        p->Txt거래처[3]->setText(QStringLiteral(" 041-550 1234 "));
+        p->Txt거래처[4]->setText(QStringLiteral(" 충남 천안시 "));
+        QTest::keyClicks(p->Txt거래처[0], QStringLiteral("1"));
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("거래처자료가 존재합니다. 바로 저장하시겠습니까?")});
+        QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("거래처정보 존재함"));
+        // Yes saved and closed the frame; the line of business of a supplier stays.
+        QCOMPARE(db.rows(Db::Erp, "select mest_nm, mest_biz_no, mest_repr_nm, mest_tel_no, mest_addr_1, card_tpbz_nm "
+                                  "from tesmar.bizplay_0411m where apv_no = 'A1'"),
+                 QStringList{QStringLiteral("(주)한국곡물|2148130001|홍길동|0415501234|충남 천안시|한식")});
+        QVERIFY(p->Fme거래처저장->isHidden());
+        QVERIFY(!p->MerchantFound());
+        QCOMPARE(p->Lbl승인번호->text(), QString());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(p->Txt거래처[i]->text(), QString());
+        // The grid keeps its texts until the next query.
+        QCOMPARE(g.TextMatrix(row, 8), QStringLiteral("한우마을"));
+    }
+
+    void merchantNew_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("trade");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("stored");
+        const QString fresh = QStringLiteral("신규거래처입니다. 입력사항을 모두 입력하시기 바랍니다.");
+        QTest::newRow("line of business") << "새 가게" << "분식" << QStringList{fresh}
+                                          << "새가게|1234567890|김대표|01012345678|천안|분식";
+        QTest::newRow("no line of business") << "O'Neil" << "" << QStringList{fresh} << "O'Neil|1234567890|김대표|01012345678|천안|-";
+        QTest::newRow("no name") << "  " << "분식" << QStringList{fresh, "거래처명과 사업자번호는 반드시 입력해야 합니다."}
+                                 << "한우마을|6031247001|-|-|-|한식";
+    }
+    void merchantNew()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, trade);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, stored);
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        w->show();
+        PageCards* p = w->Page5;
+        FlexGrid& g = *p->MsfgBiz1;
+        doubleClick(g, rowOf(g, "A1"), 9);
+        QVERIFY(!p->Fme거래처저장->isHidden());
+        p->Txt거래처[0]->setText(QStringLiteral(" 123-45-67890 "));
+        QCOMPARE(db.msgs.texts(), QStringList{boxes[0]});
+        QVERIFY(!p->MerchantFound());
+        QCOMPARE(w->focusWidget(), p->Txt거래처[1]);
+        p->Txt거래처[1]->setText(name);
+        p->Txt거래처[2]->setText(QStringLiteral("김 대표"));
+        p->Txt거래처[3]->setText(QStringLiteral("010-1234-5678"));
+        p->Txt거래처[4]->setText(QStringLiteral("천안"));
+        p->Txt거래처[5]->setText(trade);
+        p->Cmd사업자저장->click();
+        QCOMPARE(db.msgs.texts(), boxes);
+        QCOMPARE(db.rows(Db::Erp, "select mest_nm, mest_biz_no, nvl(mest_repr_nm,'-'), nvl(mest_tel_no,'-'), nvl(mest_addr_1,'-'), "
+                                  "card_tpbz_nm from tesmar.bizplay_0411m where apv_no = 'A1'"),
+                 QStringList{stored});
+        // A refused save keeps the frame and its boxes (trimmed).
+        QCOMPARE(p->Fme거래처저장->isHidden(), boxes.size() == 1);
+        if (boxes.size() == 2) {
+            QCOMPARE(p->Txt거래처[0]->text(), QStringLiteral("123-45-67890"));
+            p->Cmd거래처취소->click();
+            QVERIFY(p->Fme거래처저장->isHidden());
+            QCOMPARE(p->Txt거래처[0]->text(), QString());
+        }
+    }
+
+    // A black merchant opens no frame.
+    void blackMerchant()
+    {
+        TestDatabase db;
+        addApprovals(db);
+        addApproval(db, {"A6", "61540.99", QVariant(), 11000, 1000, "2148130001"});
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        const int row = rowOf(g, "A6");
+        QVERIFY(g.CellForeColor(row, 8) != QColor(255, 0, 0));
+        doubleClick(g, row, 8);
+        QVERIFY(w->Page5->Fme거래처저장->isHidden());
+    }
+
+    // The employee numbers of the period's approvals without one.
+    void employeeNumbers()
+    {
+        TestDatabase db;
+        addApproval(db, {"B1", "61540.99", QVariant(), QVariant(), QVariant(), "1", QVariant(), "VIZ47002"});
+        addApproval(db, {"B2", "61540.99", QVariant(), QVariant(), QVariant(), "1", QVariant(), "GUEST01"});
+        addApproval(db, {"B3", "61540.99", QVariant(), QVariant(), QVariant(), "1", QStringLiteral("47001"), "VIZ47009"});
+        db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,user_id) values ('B4','20240701','VIZ47004')");
+        auto w = openCards(db, QStringLiteral("자금"));
+        PageCards* p = w->Page5;
+        QVERIFY(!p->Cmd사번생성->isHidden());
+        db.msgs.clear();
+        p->Cmd사번생성->click();
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("2건의 사번이 입력되었습니다.")});
+        QCOMPARE(db.rows(Db::Erp, "select apv_no, nvl(user_emp_cd,'-') from tesmar.bizplay_0411m order by apv_no"),
+                 (QStringList{"B1|47002", "B2|-", "B3|47001", "B4|-"}));
+        db.msgs.clear();
+        p->Cmd사번생성->click();
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("1건의 사번이 입력되었습니다.")});
+    }
+
+    void employeeNumbersRight()
+    {
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,user_id) values ('B1','20240603','VIZ47002')");
+        auto w = openCards(db, QStringLiteral("영업"));
+        PageCards* p = w->Page5;
+        QVERIFY(p->Cmd사번생성->isHidden());
+        p->Cmd사번생성_Click(QDate(2024, 6, 1), QDate(2024, 6, 30));
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(value(db, "select nvl(user_emp_cd,'-') from tesmar.bizplay_0411m").toString(), QStringLiteral("-"));
+    }
+
+    // A failing statement: the database's box, the cell keeps its text.
+    void failingCorrection()
+    {
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        const int row = rowOf(g, "A1");
+        QVERIFY(db.exec(Db::Erp, "drop table tesmar.biz카드사내역"));
+        db.msgs.inputs.enqueue(QStringLiteral("12000"));
+        doubleClick(g, row, 24);
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY2(db.msgs.boxes[0].text.contains(QStringLiteral("biz카드사내역"), Qt::CaseInsensitive), qPrintable(db.msgs.boxes[0].text));
+        QCOMPARE(g.TextMatrix(row, 24), QStringLiteral("11,000"));
+    }
+};
+
+XOV_TEST_CLASS(TestCardEdits)
+#include "tst_cardedits.moc"
