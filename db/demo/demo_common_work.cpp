@@ -127,6 +127,11 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
                          "GLAN8,GLSBL,GLUPMJ,GLAID) values ('00001','PQ',?,?,1,?,'V','P',?,'AA',?,?,?,75468,?,?,?)",
                          {document, julian(made), 86001 + b, QStringLiteral("10000.") + accounts[a], amount, u(m.name),
                           summaries[a], QStringLiteral("000") + h.empId, julian(made), accountIds[a]});
+                // The payable's automatic entry keeps the ledger balanced.
+                ctx.exec(DbKind::Erp,
+                         "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,"
+                         "GLAN8,GLUPMJ) values ('00001','AE',?,?,2,?,'V','P','10000.21210.01','AA',?,?,75468,?)",
+                         {document, julian(made), 86001 + b, -amount, u(m.name), julian(made)});
                 ++document;
             }
             // Some approvals of this month without the holder's number: the card service's user id

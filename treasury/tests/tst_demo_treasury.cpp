@@ -144,11 +144,12 @@ private slots:
             QVERIFY2(copy.Rows() > 100, qPrintable(QString::number(page)));
             QCOMPARE(w->LblH->text(), QString::number(copy.Rows() - 1) + QStringLiteral("건"));
         }
-        // The copied ledger month holds company 00001's actual lines of that month, no more.
+        // The copied ledger month holds company 00001's actual lines of that month, no more (the
+        // common-work part's card vouchers, batches 86001-86099, come after the copy).
         RecordSet copies;
         QVERIFY(OpenQuery(SqlBuilder::positional(
                               "select (select count(*) from tesmar.f0911tp), (select count(*) from proddta.f0911 where glco = '00001' "
-                              "and gllt = 'AA' and gldgj between ? and ?), (select count(*) from tesmar.f4111tp where ILTRQT = 0), "
+                              "and gllt = 'AA' and gldgj between ? and ? and glicu not between 86001 and 86099), (select count(*) from tesmar.f4111tp where ILTRQT = 0), "
                               "(select count(*) from proddta.f4111 where ILIPCD = 'X') from dual",
                               {qint64(ToJulian(QDate(previous.year(), previous.month(), 1))), qint64(ToJulian(previous))}),
                           copies));

@@ -29,6 +29,10 @@
 namespace {
 const QDate kToday(2024, 3, 5);
 
+// The approvals of the part's own list (the common-work part stores approvals of its own cards).
+#define OWN_APPROVALS "승인번호 between '30010000' and '30019999'"
+#define OWN_SERVICE_ROWS "apv_no between '30010000' and '30019999'"
+
 QVariant erp(const QString& sql)
 {
     RecordSet rs;
@@ -83,8 +87,8 @@ private slots:
         QCOMPARE(approvals.size(), 240);
         QVERIFY(approvals.first().day >= kToday.addDays(-60));
         QVERIFY(approvals.last().day < kToday);
-        QCOMPARE(erp("select count(*) from tesmar.biz카드사내역").toInt(), 140);
-        QCOMPARE(erp("select count(distinct 입력자) from tesmar.biz카드사내역").toInt(), 1);
+        QCOMPARE(erp("select count(*) from tesmar.biz카드사내역 where " OWN_APPROVALS).toInt(), 140);
+        QCOMPARE(erp("select count(distinct 입력자) from tesmar.biz카드사내역 where " OWN_APPROVALS).toInt(), 1);
         bool owned = false;
         for (const DemoPartKeys& p : DemoKeyTable())
             owned = owned || (p.part == QStringLiteral("vouchers") && p.owns.contains(QStringLiteral("tesmar.biz카드사내역")));
@@ -110,8 +114,8 @@ private slots:
         QCOMPARE(db.msgs.texts().size(), 2);
         QCOMPARE(db.msgs.texts().last(), CardSaveReport(100, total));
         QVERIFY(db.msgs.texts().last().contains(FormatNumber(total, QStringLiteral("#,##0"))));
-        QCOMPARE(erp("select count(*) from tesmar.biz카드사내역").toInt(), 240);
-        QCOMPARE(erp("select sum(승인금액) from tesmar.biz카드사내역").toDouble(),
+        QCOMPARE(erp("select count(*) from tesmar.biz카드사내역 where " OWN_APPROVALS).toInt(), 240);
+        QCOMPARE(erp("select sum(승인금액) from tesmar.biz카드사내역 where " OWN_APPROVALS).toDouble(),
                  std::accumulate(approvals.begin(), approvals.end(), 0.0, [](double s, const DemoCardApproval& a) { return s + a.amount; }));
         w.reset();
         CloseErpConnection();
@@ -125,8 +129,8 @@ private slots:
         const QString error = openDemo(dir);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(erp("select count(*) from tesmar.bizplay_카드정보").toInt(), 12);
-        const int sent = erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null").toInt();
-        const int pending = erp("select count(*) from tesmar.bizplay_0411m where erp_send is null and appr_sts = '9' "
+        const int sent = erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null and " OWN_SERVICE_ROWS).toInt();
+        const int pending = erp("select count(*) from tesmar.bizplay_0411m where erp_send is null and appr_sts = '9' and " OWN_SERVICE_ROWS " "
                                 "and mest_biz_no not in (select 코드 from tesmar.code where 분류 = '17')").toInt();
         QVERIFY(pending >= 20);
         LoginState s;
@@ -140,7 +144,7 @@ private slots:
         w.Cmd전송->click();
         const QString top = w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(top.endsWith(QString::number(pending) + QStringLiteral("건이 입력되었습니다.")), qPrintable(top));
-        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null").toInt(), sent + pending);
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null and " OWN_SERVICE_ROWS).toInt(), sent + pending);
         QCOMPARE(erp("select count(*) from proddta.f0411z1 where trim(vlpid) = 'BIZPLAY' and vlan8 > 0").toInt(), pending);
         QCOMPARE(erp("select count(*) from proddta.f0911z1").toInt(), pending);
         // Every voucher names a supplier of the address book; new ones from 200000 on.

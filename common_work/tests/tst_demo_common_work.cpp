@@ -1,0 +1,169 @@
+// The common-work part of the demo database on the card page: the IT login sees every holder's
+// vouchers and approvals of last month, the sales login the two holders of its list, and the
+// per-card totals and the employee-number fill find the demo's rows. With XOV_SHOT naming a file
+// the page is saved there as on a 1280 x 768 screen.
+#include "appsettings.h"
+#include "commonworktest.h"
+#include "connections.h"
+#include "demo.h"
+#include "page_cards.h"
+#include "recordset.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QDate kToday(2024, 3, 5);
+
+QString openDemo(const QTemporaryDir& dir)
+{
+    ResetConnectionsForTests();
+    AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+    AppPaths::init(dir.path());
+    OracleSqlite::setClock(QDateTime(kToday, QTime(10, 0)));
+    QString error;
+    if (!CreateDemoDatabase(dir.path(), kToday, &error))
+        return error.isEmpty() ? QStringLiteral("no demo database") : error;
+    OpenErpConnection();
+    return QString();
+}
+
+// The card page of a demo login on last month, every approval listed.
+std::unique_ptr<FrmComm1> openCards(const QString& userId, const QString& dept)
+{
+    LoginState s;
+    s.gUserId = userId;
+    s.gUserName = QStringLiteral("데모");
+    s.gDeptName = dept;
+    SetLoginState(s);
+    auto w = std::make_unique<FrmComm1>();
+    w->Form_Load(QDateTime(kToday, QTime(10, 0)));
+    w->SSTab1->setCurrentIndex(FrmComm1::PageCardsIndex);
+    w->DTPicker1->setDate(QDate(2024, 2, 1));
+    w->DTPicker2->setDate(QDate(2024, 2, 29));
+    w->Page5->OptBiz[0]->setChecked(true);
+    return w;
+}
+
+QSet<QString> column(const FlexGrid& g, int col)
+{
+    QSet<QString> out;
+    for (int r = 1; r < g.Rows() - 1; ++r)
+        out << g.TextMatrix(r, col);
+    return out;
+}
+} // namespace
+
+class TestDemoCommonWork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardPage()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        const QString error = openDemo(dir);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto w = openCards(QStringLiteral("DEM10001"), QStringLiteral("전산"));
+        PageCards* p = w->Page5;
+        QVERIFY(!p->Cmd사번생성->isHidden());
+        w->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QVERIFY(p->MsfgBiz->Rows() > 20);
+        QVERIFY(p->MsfgBiz1->Rows() > 20);
+        // Eight holders' vouchers with their names and cards; red merchants and unsent rows.
+        QCOMPARE(column(*p->MsfgBiz, 16).size(), 8);
+        QVERIFY(!column(*p->MsfgBiz, 16).contains(QString()));
+        QVERIFY(!column(*p->MsfgBiz, 8).contains(QString()));
+        int red = 0, green = 0, redVat = 0;
+        const FlexGrid& g = *p->MsfgBiz1;
+        for (int r = 1; r < g.Rows() - 1; ++r) {
+            red += g.CellForeColor(r, 8) == QColor(255, 0, 0);
+            green += g.CellBackColor(r, 23) == QColor(0, 255, 0);
+            redVat += g.CellForeColor(r, 26) == QColor(255, 0, 0);
+        }
+        QVERIFY(red > 0 && red < g.Rows() - 2);
+        QVERIFY(green > 0);
+        QVERIFY(redVat > 0);
+        // With "전표생성" the month's totals differ: the card part's sent approvals have no payables
+        // lines in the demo, and one of this part's amounts was corrected by the card company.
+        p->OptBiz[1]->setChecked(true);
+        w->DTPicker1->setDate(QDate(2024, 1, 1));
+        w->DTPicker2->setDate(QDate(2024, 1, 31));
+        db.msgs.answers.enqueue(MsgButton::Ok);
+        w->CmdQry->click();
+        QCOMPARE(db.msgs.texts().size(), 1);
+        QVERIFY2(db.msgs.texts().first().startsWith(QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : ")),
+                 qPrintable(db.msgs.texts().first()));
+        db.msgs.clear();
+        // The totals per card.
+        p->CmdBiz카드집계->click();
+        p->Cmd비즈집계조회->click();
+        QVERIFY(p->Msfg비즈집계->Rows() > 8);
+        QCOMPARE(p->LblDt2->text(), QStringLiteral("~ 20240131"));
+        p->CmdBiz카드집계->click();
+        // This month's approvals without a holder's number get one, but the guest's.
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 5));
+        p->Cmd사번생성->click();
+        QCOMPARE(db.msgs.texts().size(), 1);
+        QVERIFY(db.msgs.texts().first().endsWith(QStringLiteral("건의 사번이 입력되었습니다.")));
+
+        const QString shot = qEnvironmentVariable("XOV_SHOT");
+        if (!shot.isEmpty()) {
+            QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+            QApplication::setFont(QFont(QStringLiteral("NanumBarunGothic"), 9), "FlexGrid");
+            w->resize(1270, 700);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            p->OptBiz[0]->setChecked(true);
+            w->DTPicker1->setDate(QDate(2024, 2, 1));
+            w->DTPicker2->setDate(QDate(2024, 2, 29));
+            w->CmdQry->click();
+            // The merchant frame over a red merchant, as a user opens it.
+            for (int r = 1; r < g.Rows() - 1; ++r)
+                if (g.CellForeColor(r, 8) == QColor(255, 0, 0) && g.TextMatrix(r, 23).isEmpty()) {
+                    p->OpenMerchantFrame(g.TextMatrix(r, 8), g.TextMatrix(r, 2), g.TextMatrix(r, 3));
+                    break;
+                }
+            QVERIFY(w->grab().save(shot));
+        }
+        w.reset();
+        CloseErpConnection();
+    }
+
+    // The sales login sees the two holders of its list only.
+    void salesLogin()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        const QString error = openDemo(dir);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        RecordSet rs;
+        QVERIFY(OpenQuery(SqlBuilder("select 설명 from tesmar.code where 분류 = '16' and 코드 = 'DEM20002'"), rs));
+        const QString list = rs.text(0);
+        auto w = openCards(QStringLiteral("DEM20002"), QStringLiteral("영업"));
+        QVERIFY(w->Page5->Cmd사번생성->isHidden());
+        w->CmdQry->click();
+        const QSet<QString> holders = column(*w->Page5->MsfgBiz1, 17);
+        QVERIFY(!holders.isEmpty());
+        for (const QString& h : holders)
+            QVERIFY2(list.contains(QStringLiteral("'000") + h + QLatin1Char('\'')), qPrintable(h));
+        QCOMPARE(column(*w->Page5->MsfgBiz, 16).size(), 2);
+        w.reset();
+        CloseErpConnection();
+    }
+};
+
+XOV_TEST_CLASS(TestDemoCommonWork)
+#include "tst_demo_common_work.moc"
