@@ -67,6 +67,7 @@ PageCards::PageCards(QWidget* parent)
     Msfg비즈집계->setFixedCols(1);
     Label37 = FrameLabel(FmeBiz집계, "Label37", QStringLiteral("전표금액이 없음 : 전표생성 하지 않았음 (한달에 1번 생성함)"), 120, 4720);
     Label38 = FrameLabel(FmeBiz집계, "Label38", QStringLiteral("카드금액이 없음 : 재무팀에서 카드사의 합계액 미입력 (한달에 1번 입력)"), 120, 5020);
+    FmeBiz집계->setAutoFillBackground(true);
     FmeBiz집계->hide();
 
     Fme거래처저장 = PageFrame(this, "Fme거래처저장", QString(), 6000, 2000, 6200, 2700);
@@ -82,6 +83,7 @@ PageCards::PageCards(QWidget* parent)
     Lbl승인일 = FrameLabel(Fme거래처저장, "Lbl승인일", QString(), 1900, 2350);
     Cmd사업자저장 = FrameButton(Fme거래처저장, "Cmd사업자저장", QStringLiteral("저장"), 3700, 2290, 1100);
     Cmd거래처취소 = FrameButton(Fme거래처저장, "Cmd거래처취소", QStringLiteral("취소"), 4900, 2290, 1100);
+    Fme거래처저장->setAutoFillBackground(true);
     Fme거래처저장->hide();
 
     // A click on a header sorts; the dragged cells' sum of the approvals.

@@ -148,7 +148,9 @@ void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approv
 {
     Fme거래처저장->setTitle(merchant);
     Lbl승인번호->setText(approvalNo);
+    Lbl승인번호->adjustSize();
     Lbl승인일->setText(approvalDay);
+    Lbl승인일->adjustSize();
     Fme거래처저장->show();
     Fme거래처저장->raise();
     Txt거래처[0]->setFocus();
