@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <numeric>
 
 using namespace commonwork;
 
@@ -144,23 +145,27 @@ double PageCards::LoadCardVouchers(const CardUsageFilter& f)
     if (!OpenQuery(CardVoucherStatement(f), rs))
         return 0;
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
-    const int card = field("cardno");
+    const int card = field("cardno"), day = field("일자");
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("gldct"), .align = flexAlignCenterCenter},
         {.col = 2, .field = QStringLiteral("gldoc")},
-        {.col = 3, .field = QStringLiteral("일자"), .prefix = QStringLiteral(" ")},
+        {.col = 3, .prefix = QStringLiteral(" "), .text = [day](const RecordSet& r) {
+             // The day as the engine hands it ("yyyy-mm-dd ..."), without making a date of it first.
+             const QByteArrayView b = r.bytesAt(r.position(), day);
+             if (b.size() >= 10 && b[4] == '-' && b[7] == '-')
+                 return QString::fromLatin1(b.first(10));
+             return r.isNull(day) ? QString() : FormatValue(r.value(day), QString());
+         }},
         {.col = 4, .field = QStringLiteral("glicu"), .align = flexAlignCenterCenter},
         {.col = 5, .field = QStringLiteral("glpost"), .align = flexAlignCenterCenter},
         {.col = 6, .field = QStringLiteral("계정코드"), .align = flexAlignCenterCenter},
         {.col = 7, .field = QStringLiteral("계정")},
         {.col = 8, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
         {.col = 9, .align = flexAlignCenterCenter, .text = trimmed(field("rpexr1")), .totalText = QStringLiteral("합계")},
-        {.col = 10, .field = QStringLiteral("rpag"), .format = kMoney,
-         .backColor = [](const RecordSet&) { return QColor(242, 255, 237); },
-         .foreColor = [](const RecordSet&) { return QColor(200, 10, 10); }, .total = GridTotal::Sum},
+        {.col = 10, .field = QStringLiteral("rpag"), .format = kMoney, .total = GridTotal::Sum},
         {.col = 11, .field = QStringLiteral("rpatxa"), .format = kMoney, .total = GridTotal::Sum},
         {.col = 12, .field = QStringLiteral("rpstam"), .format = kMoney, .total = GridTotal::Sum},
-        {.col = 13, .text = trimmed(field("glan8"))},
+        {.col = 13, .field = QStringLiteral("glan8")},
         {.col = 14, .align = flexAlignLeftCenter, .text = trimmed(field("glexa"))},
         {.col = 15, .align = flexAlignLeftCenter, .text = trimmed(field("glexr"))},
         {.col = 16, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
@@ -177,6 +182,12 @@ double PageCards::LoadCardVouchers(const CardUsageFilter& f)
     options.totalBackColor = kYellow;
     const int n = FillGrid(*MsfgBiz, rs, columns, options);
     MsfgBiz->setCellAlignment(n + 1, 9, flexAlignCenterCenter);
+    // The gross amounts red on pale green.
+    std::vector<int> rows(n);
+    std::iota(rows.begin(), rows.end(), 1);
+    MsfgBiz->setCellBackColors(rows, 10, QColor(242, 255, 237));
+    for (int r : rows)
+        MsfgBiz->setCellForeColor(r, 10, QColor(200, 10, 10));
     // The gross total as the sum of the values (nulls count 0).
     double gross = 0;
     const int rpag = field("rpag");
@@ -231,35 +242,41 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
         {.col = 20, .field = QStringLiteral("dept_erp_cd")},
         {.col = 21, .field = QStringLiteral("erp_code")},
         {.col = 22, .field = QStringLiteral("appr_sts")},
-        {.col = 23, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter, .backColor = [send](const RecordSet& r) {
-             return r.isNullAt(r.position(), send) ? kGreen : QColor();
-         }},
-        {.col = 24, .field = QStringLiteral("승인금액"), .format = kMoney, .backColor = [amount, send](const RecordSet& r) {
-             const int row = r.position();
-             return r.isNullAt(row, amount) && r.isNullAt(row, send) ? kGreen : kGrey;
-         }},
-        {.col = 25, .field = QStringLiteral("부가세"), .format = QStringLiteral("#,###"),
-         .backColor = [](const RecordSet&) { return kGrey; }},
+        {.col = 23, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter},
+        {.col = 24, .field = QStringLiteral("승인금액"), .format = kMoney},
+        {.col = 25, .field = QStringLiteral("부가세"), .format = QStringLiteral("#,###")},
         {.col = 26, .text = [difference](const RecordSet& r) {
              bool shown = false;
              const double d = difference(r, &shown);
              return shown ? PlainNumberText(d) : QString();
-         },
-         .foreColor = [difference](const RecordSet& r) {
-             bool shown = false;
-             const double d = difference(r, &shown);
-             return shown && std::abs(d) >= 10 ? kRed : QColor();
          }},
     };
     GridFillOptions options;
     options.rowHeight = 300;
     options.totalRow = true;
     const int n = FillGrid(*MsfgBiz1, rs, columns, options);
-    // The card companies' total, under "거래처".
+    // The colours of the last columns, each in one change; the card companies' total under "거래처".
+    std::vector<int> all, unsent, greenAmount, greyAmount;
     double cardTotal = 0;
-    for (int i = 0; i < n; ++i)
-        if (!rs.isNullAt(i, amount))
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        all.push_back(r);
+        const bool noVoucher = rs.isNullAt(i, send);
+        const bool noAmount = rs.isNullAt(i, amount);
+        if (noVoucher)
+            unsent.push_back(r);
+        (noVoucher && noAmount ? greenAmount : greyAmount).push_back(r);
+        if (!noAmount)
             cardTotal += rs.numberAt(i, amount);
+        const QStringView d = MsfgBiz1->textView(r, 26);
+        double v = 0;
+        if (!d.isEmpty() && ParseNumber(d, &v) && std::abs(v) >= 10)
+            MsfgBiz1->setCellForeColor(r, 26, kRed);
+    }
+    MsfgBiz1->setCellBackColors(unsent, 23, kGreen);
+    MsfgBiz1->setCellBackColors(greenAmount, 24, kGreen);
+    MsfgBiz1->setCellBackColors(greyAmount, 24, kGrey);
+    MsfgBiz1->setCellBackColors(all, 25, kGrey);
     const int total = n + 1;
     for (int c = 0; c <= 25; ++c)
         MsfgBiz1->setCellBackColor(total, c, kYellow);
