@@ -269,6 +269,7 @@ void LedgerImportPage::Cmd11_Click()
             }
         }
         Msfg1->setRows(loaded + 1);
+        WidenColumnsToFit(*Msfg1);
     }
     hideProgress();
     MsgBox(QString::number(loaded) + QStringLiteral(" line 불러오기 완료"));
@@ -353,9 +354,7 @@ void LedgerImportPage::Cmd14_Click()
     QList<GridColumn> columns;
     for (int c = 0; c < 12; ++c)
         columns << GridColumn{.col = c + 2, .fieldIndex = c + 1};
-    GridFillOptions options;
-    options.widenToFit = false;
-    FillGrid(*Msfg11, rs, columns, options);
+    FillGrid(*Msfg11, rs, columns);
     m_rowIds.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)
         m_rowIds << rs.at(i, 0);

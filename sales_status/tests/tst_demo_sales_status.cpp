@@ -1,16 +1,21 @@
 // The sales status window over the demo database for the demo login DEM10001 (전산): what its
 // pages show of the demo's rows. With XOV_SHOT_DIR set (and a display), the pages are saved there
 // as pictures.
+#include "demo.h"
 #include "demodatabase.h"
+#include "ledgerimportpage.h"
 #include "etaxsheetpage.h"
 #include "feedbinpage.h"
 #include "plantcustomertool.h"
 #include "salesstatustest.h"
 #include "screenshot.h"
+#include "textfit.h"
 #include "testmain.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QSet>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +115,44 @@ private slots:
         t.Cmd56->click();
         QCOMPARE(RowsOf(g), (QList<QStringList>{{"45024", "해오름양계", "627-83-45024"}}));
         QCOMPARE(demo.msgs.boxes.size(), 1);
+    }
+
+    // Page 1: a customer's ledger workbook loaded on the left, the demo's stored lines of the
+    // last three months on the right.
+    void ledgerImport()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        const DemoSalesCustomer& c = DemoSalesCustomers().first();
+        QList<QVariantList> rows{{"번호", "거래처", "일자", "품목", "단가", "수량", "공급가액", "부가세액", "현금보수", "수표어음",
+                                  "외상잔고", "미경과어음", "수량KG"}};
+        const QDate today = QDate::currentDate();
+        for (int i = 1; i <= 6; ++i)
+            rows << QVariantList{i, c.an8, today.addDays(-7 * i).toString(QStringLiteral("yyyyMMdd")), "2101M1B", 560, 1000 * i,
+                                 560000 * i, 56000 * i, QVariant(), QVariant(), 616000 * i, QVariant(), 1000 * i};
+        const QString path = QDir(demo.dir()).filePath(QStringLiteral("거래원장.xlsx"));
+        QString error;
+        QVERIFY2(WriteDemoWorkbook(path, rows, &error), qPrintable(error));
+        auto w = openForDemoUser(FrmSale3::PageLedger);
+        LedgerImportPage& p = *w->Page1;
+        demo.msgs.files.enqueue(path);
+        p.Cmd11->click();
+        QCOMPARE(demo.msgs.texts(), QStringList{"7 line 불러오기 완료"});
+        QCOMPARE(p.Msfg1->TextMatrix(2, 1), QString::number(c.an8));
+        w->DTPicker1->setDate(today.addDays(-90));
+        w->DTPicker2->setDate(today);
+        p.Cmd14->click();
+        const FlexGrid& g = *p.Msfg11;
+        QVERIFY(g.Rows() > 20);
+        QSet<QString> customers;
+        for (int r = 1; r < g.Rows(); ++r)
+            customers << g.TextMatrix(r, 2);
+        QCOMPARE(customers.size(), 3);
+        QVERIFY(customers.contains(QString::number(c.an8)));
+        // Every day and item readable in both halves.
+        QCOMPARE(xovtest::GridCellsCut(*p.Msfg1, QStringLiteral("Msfg1")) + xovtest::GridCellsCut(g, QStringLiteral("Msfg11")), QStringList());
+        xovtest::Shoot(QStringLiteral("122-page1.png"));
+        QCOMPARE(demo.msgs.texts().size(), 1);
     }
 
     // Page 6: last month's invoices as loaded, with the demo supplier and 45032's later address.
