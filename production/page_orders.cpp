@@ -506,8 +506,7 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
 
 bool IsDuplicateKey(const DbError& e)
 {
-    return e.number == 1 || e.description.contains(QLatin1String("ORA-00001"))
-           || e.description.contains(QLatin1String("UNIQUE constraint"), Qt::CaseInsensitive);
+    return e.number == 1 || e.description.contains(QLatin1String("ORA-00001"));
 }
 
 void PageOrders::registerLoadingTime(int row, const QString& failure)

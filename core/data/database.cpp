@@ -205,6 +205,25 @@ qint64 oracleNumberIn(const QString& text, qint64 otherwise)
     return m.hasMatch() ? m.captured(1).toLongLong() : otherwise;
 }
 
+// A broken key or a missing value answers as the server does (a page tells a duplicate key by
+// Oracle's number 1): the engine's "UNIQUE constraint failed: t.c" becomes ORA-00001, its
+// "NOT NULL constraint failed: t.c" ORA-01400; a driver's prefix stays. Other texts are returned
+// as they are and `number` is left alone.
+QString oracleConstraintText(const QString& text, qint64* number)
+{
+    static const QRegularExpression constraint(
+        QStringLiteral("^(.*?)(UNIQUE|NOT NULL) constraint failed: (.*?)(?: \\(\\d+\\))?$"));
+    const QRegularExpressionMatch m = constraint.match(text);
+    if (!m.hasMatch())
+        return text;
+    if (m.captured(2) == u"UNIQUE") {
+        *number = 1;
+        return m.captured(1) + QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(m.captured(3));
+    }
+    *number = 1400;
+    return m.captured(1) + QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(m.captured(3));
+}
+
 // SQLite's own parser text never reaches the user for a statement the check let through: it
 // names the form the engine lacks in Oracle's terms.
 QString engineText(const QString& text)
@@ -227,8 +246,10 @@ DbError DbConnection::odbcError(const QSqlError& e) const
         d.number = -1;
     d.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     // The SQLite stand-in reports the engine's Oracle errors under its own number.
-    if (m_profile.rewritesSql())
+    if (m_profile.rewritesSql()) {
+        d.description = oracleConstraintText(d.description, &d.number);
         d.number = oracleNumberIn(d.description, d.number);
+    }
     d.source = source();
     d.lost = !m_db.isOpen() || IsLostConnectionError(m_profile.rewritesSql() ? 0 : d.number, d.description);
     return d;
@@ -250,6 +271,10 @@ QStringList DbConnection::oracleSessionStatements()
 
 DbError DbConnection::engineError(qint64 number, const QString& description) const
 {
+    qint64 oracle = 0;
+    const QString text = oracleConstraintText(description, &oracle);
+    if (oracle != 0)
+        return DbError{oracle, text, source(), false};
     return DbError{oracleNumberIn(description, number), engineText(description), source(), false};
 }
 

@@ -29,7 +29,7 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("text");
         QTest::newRow("database error") << false << "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)"
-                                        << "UNIQUE constraint failed: schedule.일자, schedule.순번 : 1555";
+                                        << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated : 1";
         QTest::newRow("update that changes no row")
             << true << "update tesmar.schedule set 제목 = '없음' where 일자 = '19990101'"
             << NoRowChangedText() + " : " + QString::number(kErrNoRowChanged);

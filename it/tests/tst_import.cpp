@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts.first(), QStringLiteral("저장하시겠습니까?"));
         QVERIFY2(texts[1].startsWith(QStringLiteral("저장오류 발생!!!\n")), qPrintable(texts[1]));
-        QVERIFY2(texts[1].contains("UNIQUE constraint failed"), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains("ORA-00001: unique constraint ("), qPrintable(texts[1]));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from vodi.ICB_ETC_D where class = 'ZZ'").toInt(), 3);
 
         // Without the IT menu's right nothing is asked or written.

@@ -80,6 +80,39 @@ private slots:
         QVERIFY(OpenQuery("select 사번 from tesmar.users", rs));
     }
 
+    // A broken key and a missing value fail with the server's numbers and texts.
+    void constraintsAnswerAsTheServer_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("key of two columns") << "insert into tesmar.schedule (일자,순번) values ('20240301',1)" << qint64(1)
+                                            << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
+        QTest::newRow("primary key") << "insert into tesmar.users (사번,성명,상태) values ('ABC12345','또',0)" << qint64(1)
+                                     << "ORA-00001: unique constraint (users.사번) violated";
+        QTest::newRow("update onto a key") << "update tesmar.schedule set 순번 = 1 where 순번 = 2" << qint64(1)
+                                           << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
+        QTest::newRow("null into not null") << "insert into tesmar.schedule (일자,순번) values ('20240302',null)" << qint64(1400)
+                                            << "ORA-01400: cannot insert NULL into (schedule.순번)";
+    }
+    void constraintsAnswerAsTheServer()
+    {
+        QFETCH(QString, statement);
+        QFETCH(qint64, number);
+        QFETCH(QString, text);
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.schedule (일자,순번) values ('20240301',1)"));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.schedule (일자,순번) values ('20240301',2)"));
+        DbError e;
+        QVERIFY(!ExecuteStatementOwnBox(Db::Erp, SqlBuilder(statement), &e));
+        // Through a driver its prefix ("[SQLite]") comes first.
+        QVERIFY2(e.description.endsWith(text), qPrintable(e.description));
+        QVERIFY2(e.description.size() - text.size() <= 8, qPrintable(e.description));
+        QCOMPARE(e.number, number);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 2);
+    }
+
     void lostConnectionReconnects_data()
     {
         QTest::addColumn<bool>("plant");
