@@ -1494,9 +1494,23 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             break;
 
         if (orderBy && t.kind == Tk::Word && (t.word == QLatin1String("rows") || t.word == QLatin1String("range"))) {
+            // The window's frame, as SQLite writes it too: "rows between unbounded preceding and
+            // current row", "range 3 preceding". Its "between" is no condition.
             endOrderBy();
             append(out, t.raw);
             take();
+            static const QStringList frameWords{QStringLiteral("between"), QStringLiteral("and"),
+                                                QStringLiteral("unbounded"), QStringLiteral("preceding"),
+                                                QStringLiteral("following"), QStringLiteral("current"),
+                                                QStringLiteral("row")};
+            while (peek().kind != Tk::RParen && peek().kind != Tk::End) {
+                const Token& f = peek();
+                if (!(f.kind == Tk::Number || (f.kind == Tk::Word && frameWords.contains(f.word))))
+                    unsupported(QStringLiteral("a window frame with ") + f.raw
+                                + QStringLiteral(" (only numbers, unbounded and current row)"));
+                append(out, f.raw);
+                take();
+            }
             lastOperand = false;
             continue;
         }

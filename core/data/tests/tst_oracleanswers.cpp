@@ -315,6 +315,15 @@ private slots:
                                                "group by abat1 order by 1", "2;2");
         row("analytic beside a column", "select aban8, count(*) over () from proddta.f0101 order by 1",
             "10001|3;10002|3;10003|3");
+        row("running sum over a frame", "select aban8, sum(aban8) over (order by aban8 rows between unbounded preceding "
+                                        "and current row) from proddta.f0101 order by 1",
+            "10001|10001;10002|20003;10003|30006");
+        row("sliding frame", "select aban8, count(*) over (order by aban8 rows between 1 preceding and 1 following) "
+                             "from proddta.f0101 order by 1",
+            "10001|2;10002|3;10003|2");
+        row("frame of a range", "select aban8, sum(1) over (order by aban8 range unbounded preceding) "
+                                "from proddta.f0101 order by 1",
+            "10001|1;10002|2;10003|3");
 
         // Every nextval of a sequence in one row gives the same number.
         row("two nextval in a row", "select tesmar.qz0911_seq.nextval - tesmar.qz0911_seq.nextval from dual", "0");
