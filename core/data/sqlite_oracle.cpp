@@ -2402,13 +2402,22 @@ bool fxToInt64(Fx f, long long& out)
 }
 
 // An integer when both operands were integers and the answer fits, else the nearest double.
+// A result beyond the server's numbers (above 9.99...e125, or no number at all) fails as there.
+void arithmeticResult(sqlite3_context* ctx, double d)
+{
+    if (!std::isfinite(d) || std::fabs(d) >= 1e126)
+        resultError(ctx, "ORA-01426: numeric overflow");
+    else
+        sqlite3_result_double(ctx, d);
+}
+
 void fxResult(sqlite3_context* ctx, const Fx& r, bool integers)
 {
     long long i;
     if (integers && fxToInt64(r, i))
         sqlite3_result_int64(ctx, i);
     else
-        sqlite3_result_double(ctx, fxToDouble(r));
+        arithmeticResult(ctx, fxToDouble(r));
 }
 
 void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
@@ -2426,7 +2435,7 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
         fxResult(ctx, x, a.isInt && b.isInt);
         return;
     }
-    sqlite3_result_double(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
+    arithmeticResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
 }
 
 void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -2508,7 +2517,7 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
         fxResult(ctx, x, false);
         return;
     }
-    sqlite3_result_double(ctx, asDouble(a) * asDouble(b));
+    arithmeticResult(ctx, asDouble(a) * asDouble(b));
 }
 
 // a / b: the quotient of the two decimals (7 / 2 is 3.5, 0.3 / 0.1 is 3).
@@ -2526,10 +2535,10 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
     // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
     if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < kExact && absi(y.m) < kExact
         && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)) {
-        sqlite3_result_double(ctx, r);
+        arithmeticResult(ctx, r);
         return;
     }
-    sqlite3_result_double(ctx, asDouble(a) / asDouble(b));
+    arithmeticResult(ctx, asDouble(a) / asDouble(b));
 }
 
 // mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.

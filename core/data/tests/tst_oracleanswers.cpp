@@ -408,6 +408,9 @@ private slots:
         QTest::newRow("division by zero") << QStringLiteral("select 1/0 from dual") << qint64(1476);
         QTest::newRow("invalid number") << QStringLiteral("select to_number('x') from dual") << qint64(1722);
         QTest::newRow("invalid month") << QStringLiteral("select to_date('2024-13-01','yyyy-mm-dd') from dual") << qint64(1843);
+        QTest::newRow("product beyond the numbers") << QStringLiteral("select 1e300 * 1e300 from dual") << qint64(1426);
+        QTest::newRow("sum beyond the numbers") << QStringLiteral("select 9e125 + 9e125 from dual") << qint64(1426);
+        QTest::newRow("quotient beyond the numbers") << QStringLiteral("select 1e100 / 1e-100 from dual") << qint64(1426);
         QTest::newRow("not a group by expression")
             << QStringLiteral("select abat1, aban8 from proddta.f0101 group by abat1") << qint64(979);
     }
