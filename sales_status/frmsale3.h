@@ -3,10 +3,8 @@
 // order filters and four tool buttons over ten tab pages. The window keeps what the pages share:
 // the band, the rights worked out at load, the query button with its store check and error path,
 // the Excel export of the page in view, the resize table and the plant connection.
-#include "salesstatuspage.h"
+#include "salesbandwindow.h"
 #include "salesstatusrights.h"
-
-#include <QWidget>
 
 class BadDebtPage;
 class CoopSalesPage;
@@ -19,14 +17,8 @@ class GroupSalesPage;
 class PlantCustomerTool;
 class PopResendPage;
 class PriceExpiryPage;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QToolButton;
 
-class FrmSale3 : public QWidget, public SalesStatusContext {
+class FrmSale3 : public SalesBandWindow {
     Q_OBJECT
 public:
     explicit FrmSale3(QWidget* parent = nullptr);
@@ -37,48 +29,12 @@ public:
                      PageDiscount, PagePriceDates, PageResend };
 
     void Form_Load();
-    void Form_Resize();
+    void Form_Resize() override;
     void Form_Unload();
-    void SSTab1_Click();
-    void CmdQry_Click();
-    void CmdEx_Click();
-    void CmdPrint_Click();
-    void CmdExit_Click();
-    void Image1_Click();
-    void DTPicker1_Change();
 
-    // SalesStatusContext
-    SalesStatusFilter Filter() const override;
-    const LoginState& UserLogin() const override;
-    void RerunQuery() override { CmdQry_Click(); }
-
-    SalesStatusPage* Page(int index) const { return m_pages[index]; }
-    // Test hook: hosts `page` in place of the page at `index` (the window owns it from then on).
-    void ReplacePageForTests(int index, SalesStatusPage* page);
     // The rights worked out at load (the pages that come later read their buttons' rights here).
     const SalesStatusRights& Rights() const { return m_rights; }
 
-    // The band.
-    QLabel* Label1;
-    QDateEdit* DTPicker1;
-    QLabel* Label2;
-    QDateEdit* DTPicker2;
-    QLabel* Label4;
-    QComboBox* CboCust;
-    QLabel* Label6;
-    QComboBox* CboDept;
-    QLabel* Label3;
-    QComboBox* CboType;
-    QComboBox* CboGB;
-    QLabel* Label5;
-    QLineEdit* txtItem;
-    QToolButton* CmdQry;
-    QToolButton* CmdEx;
-    QToolButton* CmdPrint;
-    QToolButton* CmdExit;
-    QLabel* Image1;
-
-    QTabWidget* SSTab1;
     DailyClosingPage* Page0;
     LedgerImportPage* Page1;
     GroupSalesPage* Page2;
@@ -92,12 +48,9 @@ public:
     PopResendPage* Page9;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SalesStatusPage* m_pages[kPageCount] = {};
     SalesStatusRights m_rights;
     bool m_unloaded = false;
 };
