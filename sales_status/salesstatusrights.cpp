@@ -54,3 +54,10 @@ SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringLis
     r.addressSyncVisible = MaySyncPlantAddresses(dept);
     return r;
 }
+
+std::array<bool, kSalesAnalysisTabs> WorkOutSalesAnalysisRights(const QString& dept)
+{
+    const bool office = IsSalesOfficeDept(dept);
+    const bool planning = IsPlanningDept(dept);
+    return {true, office, true, planning, office, office, office, planning, MayResendOrders(dept)};
+}

@@ -39,3 +39,9 @@ bool MaySyncPlantAddresses(const QString& dept);
 // Page 2 is on for everyone; a user whose first page is off opens on page 2.
 SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringList& managedStores,
                                            const QStringList& custGroups, bool dailySalesUser);
+
+// The tabs of the sales analysis window a department may use (tabs 0 to 8):
+//  0 and 2 everyone; 1, 4, 5 and 6 영업관리, 전산 and 자금; 3 and 7 영업기획 and 전산;
+//  8 영업관리 and 전산.
+inline constexpr int kSalesAnalysisTabs = 9;
+std::array<bool, kSalesAnalysisTabs> WorkOutSalesAnalysisRights(const QString& dept);

@@ -1,14 +1,24 @@
 #include "salesstatuswindows.h"
 
 #include "frmsale3.h"
+#include "frmsale5.h"
 #include "windowregistry.h"
 
-void RegisterSalesStatusWindows()
+namespace {
+// A child window of the main window, shown maximised; the factory runs its load.
+template <class Window>
+void registerMaximized(const char* name)
 {
-    // A child window of the main window, shown maximised; the factory runs its load.
-    RegisterWindow(QStringLiteral("FrmSale3"), [] {
-        auto* w = new FrmSale3;
+    RegisterWindow(QString::fromLatin1(name), [] {
+        auto* w = new Window;
         w->Form_Load();
         return w;
     }, WindowKind::MdiChildMaximized);
+}
+} // namespace
+
+void RegisterSalesStatusWindows()
+{
+    registerMaximized<FrmSale3>("FrmSale3");
+    registerMaximized<FrmSale5>("FrmSale5");
 }

@@ -31,12 +31,19 @@ inline void LoginAs(const SalesStatusUser& u)
     SetLoginState(s);
 }
 
-inline std::unique_ptr<FrmSale3> OpenSalesStatus(const SalesStatusUser& u = SalesStatusUser())
+// A window of the workbench (FrmSale3, FrmSale5, ...) loaded for the user.
+template <class Window>
+inline std::unique_ptr<Window> LoadedFor(const SalesStatusUser& u)
 {
     LoginAs(u);
-    auto w = std::make_unique<FrmSale3>();
+    auto w = std::make_unique<Window>();
     w->Form_Load();
     return w;
+}
+
+inline std::unique_ptr<FrmSale3> OpenSalesStatus(const SalesStatusUser& u = SalesStatusUser())
+{
+    return LoadedFor<FrmSale3>(u);
 }
 
 // A business unit as the ERP stores it: right-aligned in 12 places.
@@ -92,3 +99,4 @@ inline int RowOf(const FlexGrid& g, int col, const QString& text)
             return r;
     return -1;
 }
+

@@ -6,11 +6,13 @@
 #include "ledgerimportpage.h"
 #include "etaxsheetpage.h"
 #include "feedbinpage.h"
+#include "frmsale5.h"
 #include "plantcustomertool.h"
 #include "salesstatustest.h"
 #include "screenshot.h"
 #include "textfit.h"
 #include "testmain.h"
+#include "yearsalespage.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -186,6 +188,39 @@ private slots:
                                                   ? sheet.horizontalHeader()->sectionPosition(11)
                                                   : 11);
         xovtest::Shoot(QStringLiteral("119-page6-buyers.png"));
+        QCOMPARE(demo.msgs.texts(), QStringList());
+    }
+
+    // The sales analysis window of the demo login: the twelve months before this one, each with
+    // sales, in the grid and the chart.
+    void salesAnalysisChart()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login(QStringLiteral("DEM10001")));
+        FrmSale5 w;
+        w.Form_Load();
+        w.setGeometry(0, 0, 1280, 740);
+        w.show();
+        for (int t = 0; t < FrmSale5::TabCount; ++t)
+            QVERIFY(w.SSTab1->isTabEnabled(t));
+        w.CmdQry->click();
+        const FlexGrid& g = *w.Page0->Msfg0;
+        QCOMPARE(g.Rows(), 13);
+        const QDate month = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        QCOMPARE(g.TextMatrix(1, 1), month.addMonths(-12).toString(QStringLiteral("yyyy/MM")));
+        QCOMPARE(g.TextMatrix(12, 1), month.addMonths(-1).toString(QStringLiteral("yyyy/MM")));
+        QCOMPARE(w.Page0->ChartLabels().size(), 12);
+        for (const yearsales::ChartRow& r : w.Page0->ChartData())
+            QVERIFY2(r.tonnes > 0 && r.hundredMillions > 0, qPrintable(r.label));
+        xovtest::Shoot(QStringLiteral("123-tab0.png"));
+        // Shared pages as this window hosts them (the re-send page waits for an order number).
+        for (int tab : {FrmSale5::TabAdmin, FrmSale5::TabEtax, FrmSale5::TabResend}) {
+            w.SSTab1->setCurrentIndex(tab);
+            if (tab != FrmSale5::TabResend)
+                w.CmdQry->click();
+            xovtest::Shoot(QStringLiteral("123-tab%1.png").arg(tab));
+        }
         QCOMPARE(demo.msgs.texts(), QStringList());
     }
 };

@@ -1,0 +1,73 @@
+#pragma once
+// Page "년간 영업실적" of the sales analysis window: the company's sales of the twelve calendar
+// months before the month of the start day, one grid line per month with the kilograms sold and
+// the supply value, and the same months as a bar chart beside the grid ("공급물량" in thousands of
+// tonnes, "공급액" in hundreds of millions of won).
+#include "salesstatuspage.h"
+#include "sqlbuilder.h"
+
+#include <QList>
+
+class FlexGrid;
+class RecordSet;
+class QBarCategoryAxis;
+class QBarSet;
+class QChart;
+class QChartView;
+class QValueAxis;
+
+namespace yearsales {
+
+// The twelve months before the month of `start`: the first day of the month twelve months back
+// and the last day of the month before.
+struct Months {
+    QDate first;
+    QDate last;
+};
+Months MonthsBefore(const QDate& start);
+
+// The daily sales summary of the months, one row per calendar month: 판매월 ('yyyy/mm'), 판매량
+// (kilograms) and 공급가 (supply value), in the order of the month.
+SqlBuilder Query(const QDate& start);
+
+// One bar of each series: the label ("1월" for the first line) and the two values.
+struct ChartRow {
+    QString label;
+    double tonnes = 0;     // 판매량 / 1,000,000: thousands of tonnes
+    double hundredMillions = 0;   // 공급가 / 100,000,000
+};
+// The chart's rows of the result, in its order; the set's position is kept.
+QList<ChartRow> ChartRows(RecordSet& rs);
+
+} // namespace yearsales
+
+class YearSalesPage : public SalesStatusPage {
+    Q_OBJECT
+public:
+    explicit YearSalesPage(SalesStatusContext& context, QWidget* parent = nullptr);
+
+    bool HasQuery() const override { return true; }
+    void Query(const SalesStatusFilter& filter) override;
+    FlexGrid* ExportGrid() override { return Msfg0; }
+    void LayoutGrids() override;
+
+    void Msfg0_Click();
+    // A series of the chart chosen (1 공급물량, 2 공급액) by a click on a bar or its legend entry.
+    void MSChart0_SeriesSelected(int series);
+
+    // What the chart shows: its row labels and each row's two values.
+    QStringList ChartLabels() const;
+    QList<yearsales::ChartRow> ChartData() const;
+
+    FlexGrid* Msfg0;
+    QChartView* MSChart0;
+
+private:
+    void drawChart(const QList<yearsales::ChartRow>& rows);
+
+    QChart* m_chart;
+    QBarSet* m_tonnes;
+    QBarSet* m_amounts;
+    QBarCategoryAxis* m_months;
+    QValueAxis* m_values;
+};
