@@ -73,10 +73,12 @@ void PageBaseData::beginRun(int total)
 
 void PageBaseData::step(int done)
 {
-    ProgressBar1->setValue(done);
-    if (m_shown.elapsed() < 100)
+    // The bar paints itself at once when its value moves: it moves ten times a second, as the
+    // window paints, and at the end.
+    if (m_shown.elapsed() < 100 && done < ProgressBar1->maximum())
         return;
     m_shown.restart();
+    ProgressBar1->setValue(done);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -272,10 +272,17 @@ private slots:
         auto w = openOnPage2();
         w->DTPicker1->setDate(QDate(2024, 3, 1));
         w->DTPicker2->setDate(QDate(2024, 3, 15));
+        // The bar moves now and then during the run and stands full at its end.
+        QList<int> shown;
+        connect(w->Page2->ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) { shown << v; });
         for (int run = 0; run < 2; ++run) {
             db.msgs.clear();
             db.msgs.answers << MsgButton::Yes;
+            shown.clear();
             w->Page2->Command4->click();
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(shown.last(), w->Page2->ProgressBar1->maximum());
+            QVERIFY(w->Page2->ProgressBar1->maximum() > 1);
             QCOMPARE(db.msgs.texts(),
                      (QStringList{"2024/03/01에서2024/03/15까지 채권이자를 계산하기 위한 기초자료생성입니다.\r\n계속 진행 하시겠습니까?\r\n"
                                   "◈참고◈ 영업팀 판수집계마감이 되어 있지 않으면 마감이전의 값이 생성됩니다.",
