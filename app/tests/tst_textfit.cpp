@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -21,15 +22,33 @@ class TestTextFit : public QObject {
 
     std::unique_ptr<DemoDatabase> m_demo;
 
-    // The visible query buttons of the window as it stands: the band's and the page's buttons
-    // captioned "조회".
-    static QList<QAbstractButton*> QueryButtons(QWidget* window)
+    // The visible query buttons of the window as it stands: the band's "조회" and a page's own
+    // query buttons, captioned (or, a picture button without caption, tipped) "…조회" ("DB조회",
+    // "상세조회"). A button whose words write, delete, send, print or export is never pressed: a
+    // query is harmless on the demo data, a write is not.
+    static bool IsQueryWord(QString word)
     {
-        QList<QAbstractButton*> out;
+        word.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+        if (!word.endsWith(QStringLiteral("조회")))
+            return false;
+        static const char* const writes[] = {"저장", "삭제", "전송", "생성", "출력", "인쇄", "엑셀", "마감",
+                                             "취소", "등록", "수정", "확정", "승인", "발행", "반영", "변경",
+                                             "입력", "갱신", "처리", "내보내기", "보내기", "적용", "이관"};
+        for (const char* w : writes)
+            if (word.contains(QString::fromUtf8(w)))
+                return false;
+        return true;
+    }
+    static QList<QPointer<QAbstractButton>> QueryButtons(QWidget* window)
+    {
+        QList<QPointer<QAbstractButton>> out;
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-            QString caption = b->text();
-            caption.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
-            if (!b->isCheckable() && caption == QStringLiteral("조회") && b->isEnabled() && xovtest::ShownIn(b, window))
+            if (b->isCheckable() || !b->isEnabled() || !xovtest::ShownIn(b, window))
+                continue;
+            const QString caption = QString(b->text()).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+            const bool query = caption.isEmpty() ? !b->icon().isNull() && IsQueryWord(b->toolTip())
+                                                 : IsQueryWord(caption);
+            if (query)
                 out << b;
         }
         return out;
@@ -89,9 +108,12 @@ private slots:
         Collect(w, window, &cut);
         const QList<QTabWidget*> tabs = w->findChildren<QTabWidget*>();
         auto queryHere = [&](const QString& where) {
-            for (QAbstractButton* b : QueryButtons(w)) {
+            for (const QPointer<QAbstractButton>& b : QueryButtons(w)) {
                 if (!FindWindow(window))
                     return;
+                // A query may rebuild the page, or hide and disable the next button.
+                if (!b || !b->isEnabled() || !xovtest::ShownIn(b, w))
+                    continue;
                 b->click();
                 QApplication::processEvents();
             }

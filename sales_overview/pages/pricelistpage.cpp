@@ -188,6 +188,8 @@ void PriceListPage::CmdDc1_Click()
         MsfgDc->setColWidth(c, h[c].width);
     }
     MsfgDc->setRowHeight(0, 300);
+    // The designed widths are for the old screen font: a header or a kept row's text grows its column.
+    WidenColumnsToFit(*MsfgDc);
     if (FrmDc->isHidden()) {
         FrmDc->show();
         FrmDc->raise();
@@ -230,7 +232,6 @@ void PriceListPage::CmdDc_Click()
     };
     GridFillOptions options;
     options.rowHeight = 300;
-    options.widenToFit = false;
     const int n = FillGrid(*MsfgDc, rs, columns, options);
     for (int row = 1; row <= n; ++row)
         if (MsfgDc->TextMatrix(row, 11) == u"X") {

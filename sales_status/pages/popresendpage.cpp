@@ -121,7 +121,6 @@ int fillLines(FlexGrid& g, RecordSet& rs, bool erp)
                 << GridColumn{.col = 11, .fieldIndex = 9};
     GridFillOptions options;
     options.rowHeight = 300;
-    options.widenToFit = false;
     return FillGrid(g, rs, columns, options);
 }
 
@@ -288,7 +287,6 @@ void PopResendPage::CmdCar_Click()
     const QList<GridColumn> columns{{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}};
     GridFillOptions options;
     options.rowHeight = 250;
-    options.widenToFit = false;
     FillGrid(*Msfg82, rs, columns, options);
 }
 

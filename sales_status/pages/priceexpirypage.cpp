@@ -99,7 +99,6 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     };
     GridFillOptions options;
     options.rowHeight = 300;
-    options.widenToFit = false;
     return FillGrid(grid, rs, columns, options);
 }
 
