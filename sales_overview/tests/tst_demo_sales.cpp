@@ -18,6 +18,7 @@
 #include "salesrows.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include "flexgrid.h"
 
@@ -174,6 +175,7 @@ private slots:
         QVERIFY(GridColumnTexts(dc, 11).contains(QStringLiteral("X")));
         for (int r = 1; r < dc.Rows(); ++r)
             QVERIFY(!dc.TextMatrix(r, 8).isEmpty());
+        QCOMPARE(xovtest::GridCellsCut(dc, QStringLiteral("MsfgDc")), QStringList());
         own->Page7->CmdAddr_Click();
         FlexGrid& dir = *own->Page7->Msfg7;
         QSet<QString> stores;

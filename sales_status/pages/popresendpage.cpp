@@ -127,6 +127,9 @@ int fillLines(FlexGrid& g, RecordSet& rs, bool erp)
 constexpr int kGridTwips = 3975;
 constexpr int kErpTop = 1230;
 constexpr int kPopLabelGap = 420;
+// The freight orders' button and grid: room for an order number and a day in the program's font
+// beside the row numbers and a scroll bar.
+constexpr int kFreightTwips = 3000;
 } // namespace
 
 PopResendPage::PopResendPage(SalesStatusContext& context, QWidget* parent, PopResendOptions options)
@@ -148,9 +151,9 @@ PopResendPage::PopResendPage(SalesStatusContext& context, QWidget* parent, PopRe
     Msfg81 = grid(this, "Msfg81");
     PlaceOnPage(Msfg81, 60, kErpTop + kGridTwips + kPopLabelGap, 11055, kGridTwips);
     CmdCar = MakeButton(this, "CmdCar", QStringLiteral("운임차량 누락조회"));
-    PlaceOnPage(CmdCar, 11250, 850, 2175, 345);
+    PlaceOnPage(CmdCar, 11250, 850, kFreightTwips, 345);
     Msfg82 = grid(this, "Msfg82");
-    PlaceOnPage(Msfg82, 11250, kErpTop, 2175, 1335);
+    PlaceOnPage(Msfg82, 11250, kErpTop, kFreightTwips, 1335);
 
     connect(Cmd재전송, &QPushButton::clicked, this, &PopResendPage::Cmd재전송_Click);
     connect(CmdCar, &QPushButton::clicked, this, &PopResendPage::CmdCar_Click);

@@ -8,6 +8,8 @@
 #include "feedbinpage.h"
 #include "frmsale5.h"
 #include "plantcustomertool.h"
+#include "popresendpage.h"
+#include "priceexpirypage.h"
 #include "salesstatustest.h"
 #include "screenshot.h"
 #include "textfit.h"
@@ -221,6 +223,31 @@ private slots:
                 w.CmdQry->click();
             xovtest::Shoot(QStringLiteral("123-tab%1.png").arg(tab));
         }
+        QCOMPARE(demo.msgs.texts(), QStringList());
+    }
+
+    // Pages 8 and 9 as the demo opens them: the customer prices of the default expiry day and the
+    // freight orders without a vehicle, every day and number readable.
+    void priceDatesAndFreight()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        auto w = openForDemoLogin(demo);
+        QVERIFY(w);
+        w->SSTab1->setCurrentIndex(FrmSale3::PagePriceDates);
+        w->Page8->Cmd80->click();
+        const FlexGrid& prices = *w->Page8->Msfg8;
+        QVERIFY(prices.Rows() > 10);
+        QCOMPARE(xovtest::GridCellsCut(prices, QStringLiteral("Msfg8")), QStringList());
+        xovtest::Shoot(QStringLiteral("sweep-page8.png"));
+        w->SSTab1->setCurrentIndex(FrmSale3::PageResend);
+        w->Page9->CmdCar->click();
+        const FlexGrid& freight = *w->Page9->Msfg82;
+        QVERIFY(freight.Rows() > 1);
+        QCOMPARE(xovtest::GridCellsCut(freight, QStringLiteral("Msfg82")), QStringList());
+        // The small grid shows its columns whole, without scrolling sideways.
+        QVERIFY(freight.horizontalHeader()->length() <= freight.viewport()->width());
+        xovtest::Shoot(QStringLiteral("sweep-page9.png"));
         QCOMPARE(demo.msgs.texts(), QStringList());
     }
 };
