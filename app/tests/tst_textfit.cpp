@@ -108,14 +108,24 @@ private slots:
         Collect(w, window, &cut);
         const QList<QTabWidget*> tabs = w->findChildren<QTabWidget*>();
         auto queryHere = [&](const QString& where) {
-            for (const QPointer<QAbstractButton>& b : QueryButtons(w)) {
-                if (!FindWindow(window))
-                    return;
-                // A query may rebuild the page, or hide and disable the next button.
-                if (!b || !b->isEnabled() || !xovtest::ShownIn(b, w))
-                    continue;
-                b->click();
-                QApplication::processEvents();
+            // A query may show a frame with query buttons of its own: those are pressed in the
+            // next round.
+            QList<const QAbstractButton*> pressed;
+            for (int round = 0; round < 3; ++round) {
+                bool more = false;
+                for (const QPointer<QAbstractButton>& b : QueryButtons(w)) {
+                    if (!FindWindow(window))
+                        return;
+                    // A query may rebuild the page, or hide and disable the next button.
+                    if (!b || pressed.contains(b.data()) || !b->isEnabled() || !xovtest::ShownIn(b, w))
+                        continue;
+                    pressed << b.data();
+                    more = true;
+                    b->click();
+                    QApplication::processEvents();
+                }
+                if (!more)
+                    break;
             }
             if (FindWindow(window))
                 Collect(w, where, &cut);
