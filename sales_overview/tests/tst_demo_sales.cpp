@@ -208,6 +208,10 @@ private slots:
         QVERIFY(p->Msfg배송차량오류->Rows() >= 3);
         const QStringList customers = GridColumnTexts(*p->Msfg배송차량오류, 2);
         QCOMPARE(QSet<QString>(customers.begin(), customers.end()), QSet<QString>{QStringLiteral("42120")});
+        // Both frames' orders, customers, items and days readable.
+        QCOMPARE(xovtest::GridCellsCut(*p->MsfgDtChk, QStringLiteral("MsfgDtChk"))
+                     + xovtest::GridCellsCut(*p->Msfg배송차량오류, QStringLiteral("Msfg배송차량오류")),
+                 QStringList());
         p->CmdOrder_Click();
         p->CboCustOrder->setEditText(QStringLiteral("30012 [은빛농장]"));
         QVERIFY(p->CboItem->count() >= 1);
