@@ -1,6 +1,7 @@
 #include "frmsale5.h"
 
 #include "baddebtpage.h"
+#include "coopdailysalespage.h"
 #include "coopsalespage.h"
 #include "discountratepage.h"
 #include "etaxsheetpage.h"
@@ -19,7 +20,7 @@ FrmSale5::FrmSale5(QWidget* parent)
 {
     Page0 = new YearSalesPage(*this);
     Page1 = new LedgerImportPage(*this);
-    Page2 = new SalesStatusPage(QStringLiteral("한우조합일일판매"), *this);
+    Page2 = new CoopDailySalesPage(*this);
     Page3 = new CoopSalesPage(*this);
     Page4 = new FeedBinPage(*this);
     Page5 = new BadDebtPage(*this);

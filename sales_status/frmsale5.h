@@ -6,6 +6,7 @@
 #include "salesbandwindow.h"
 
 class BadDebtPage;
+class CoopDailySalesPage;
 class CoopSalesPage;
 class DiscountRatePage;
 class EtaxSheetPage;
@@ -28,7 +29,7 @@ public:
 
     YearSalesPage* Page0;
     LedgerImportPage* Page1;
-    SalesStatusPage* Page2;
+    CoopDailySalesPage* Page2;
     CoopSalesPage* Page3;
     FeedBinPage* Page4;
     BadDebtPage* Page5;

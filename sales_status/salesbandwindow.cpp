@@ -38,8 +38,9 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
     return c;
 }
 
-// The company logo.
-QLabel* makeLogo(QWidget* parent)
+} // namespace
+
+QLabel* MakeSalesLogo(QWidget* parent)
 {
     auto* logo = new QLabel(QStringLiteral("XOV 사료"), parent);
     logo->setObjectName(QStringLiteral("Image1"));
@@ -53,7 +54,6 @@ QLabel* makeLogo(QWidget* parent)
     logo->setCursor(Qt::PointingHandCursor);
     return logo;
 }
-} // namespace
 
 SalesBandWindow::SalesBandWindow(const char* name, const QString& caption, int tabLeft, int tabTop, QWidget* parent)
     : QWidget(parent)
@@ -111,7 +111,7 @@ SalesBandWindow::SalesBandWindow(const char* name, const QString& caption, int t
     CmdPrint->setEnabled(false);
     CmdExit = PictureButton(this, "CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
     Place(CmdExit, 11280, 150, 705, 675);
-    Image1 = makeLogo(this);
+    Image1 = MakeSalesLogo(this);
     Place(Image1, 13200, 150, 1905, 600);
     Image1->installEventFilter(this);
 

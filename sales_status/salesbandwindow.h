@@ -18,6 +18,10 @@ class QLineEdit;
 class QTabWidget;
 class QToolButton;
 
+// The company logo `Image1` of the sales windows (a click opens the company's web site; the window
+// watches it).
+QLabel* MakeSalesLogo(QWidget* parent);
+
 class SalesBandWindow : public QWidget, public SalesStatusContext {
     Q_OBJECT
 public:

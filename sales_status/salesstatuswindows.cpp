@@ -2,6 +2,7 @@
 
 #include "frmsale3.h"
 #include "frmsale5.h"
+#include "frmsale6.h"
 #include "windowregistry.h"
 
 namespace {
@@ -21,4 +22,5 @@ void RegisterSalesStatusWindows()
 {
     registerMaximized<FrmSale3>("FrmSale3");
     registerMaximized<FrmSale5>("FrmSale5");
+    registerMaximized<FrmSale6>("FrmSale6");
 }

@@ -131,6 +131,12 @@ void DemoProduction(DemoContext& ctx)
              "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (33033,?,'C',?,'610-82-33033',?)",
              {QString::fromUtf8("양계협동조합"), QStringLiteral("14220").rightJustified(12, QLatin1Char(' ')),
               QString(10, QLatin1Char(' '))});
+    // The livestock co-op 의성 (주지), whose plant rows this part writes; the sales analysis window
+    // lists its orders.
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (33043,?,'C',?,'508-82-33043',?)",
+             {QString::fromUtf8("주지축산농협"), QStringLiteral("14220").rightJustified(12, QLatin1Char(' ')),
+              QString(10, QLatin1Char(' '))});
 }
 
 namespace {

@@ -524,4 +524,31 @@ void DemoSalesStatus(DemoContext& ctx)
             order(ctx, doco++, QStringLiteral("CO"), coop, QStringLiteral("14220"), day, QStringLiteral("반품"), 7788,
                   QStringLiteral("580"), QStringLiteral("620"), {{"1102P1P", -10, a}});
     }
+
+    // The livestock co-ops of the sales analysis window: 한우 (30047, one of the sales part's
+    // customers) and 의성 (33043), their members named in the delivery instruction; bulk feed in two
+    // lines of one order now and then, bags, a return.
+    const int hanwoo = 30047, uiseong = 33043;
+    QString hanwooStore = QStringLiteral("14220");
+    for (const DemoSalesCustomer& c : DemoSalesCustomers())
+        if (c.an8 == hanwoo)
+            hanwooStore = c.store;
+    const QStringList members{"김한우농가", "이송아지", "박번식우", "최비육우"};
+    doco = 619000;
+    for (int d = 0; d < 8; ++d) {
+        const QDate day = today.addDays(-d);
+        const QString last = d <= 1 ? QStringLiteral("560") : QStringLiteral("580");
+        const QString member = members[d % members.size()];
+        order(ctx, doco++, QStringLiteral("SO"), hanwoo, hanwooStore, day, member, d % 3 == 0 ? 0 : 4410 + d, last,
+              QStringLiteral("620"),
+              d % 2 ? QList<Line>{{"3101F1B", 2500 + 250 * ctx.between(0, 4), hanwoo}, {"3101F1B", 1500, hanwoo}}
+                    : QList<Line>{{"3104M1T", 3000, hanwoo}, {"3102F1P", 40 + 10 * ctx.between(0, 3), hanwoo}});
+        if (d % 2 == 0)
+            order(ctx, doco++, QStringLiteral("SO"), uiseong, QStringLiteral("14220"), day,
+                  QStringLiteral("의성 ") + members[(d + 1) % members.size()], 5520 + d, last, QStringLiteral("620"),
+                  {{"3101F1B", 5000 + 500 * ctx.between(0, 4), uiseong}, {"3103P2P", 30, uiseong}});
+        if (d == 5)
+            order(ctx, doco++, QStringLiteral("CO"), hanwoo, hanwooStore, day, QStringLiteral("반품"), 4415,
+                  QStringLiteral("580"), QStringLiteral("620"), {{"3102F1P", -10, hanwoo}});
+    }
 }

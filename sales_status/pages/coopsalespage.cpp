@@ -25,13 +25,13 @@ SqlBuilder Query(const QDate& start, const QDate& end)
     return q;
 }
 
-int Fill(FlexGrid& grid, RecordSet& rs)
+int Fill(FlexGrid& grid, RecordSet& rs, const QString& placeField)
 {
     static const QString sum = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("sdtrdj")},
         {.col = 2, .field = QStringLiteral("sddoco")},
-        {.col = 3, .field = QStringLiteral("sdan8")},
+        {.col = 3, .field = placeField},
         {.col = 4, .field = QStringLiteral("sdcars")},
         {.col = 5, .field = QStringLiteral("sdlitm")},
         {.col = 6, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},

@@ -17,8 +17,9 @@ constexpr int kPoultryCoop = 33033;
 // The co-op's lines of every order type in the days, status 502 to 912, summed per day, order,
 // ship-to, vehicle, item, description, unit and price. It asks for no order.
 SqlBuilder Query(const QDate& start, const QDate& end);
-// Fills Msfg3 with a total row; returns the rows filled.
-int Fill(FlexGrid& grid, RecordSet& rs);
+// Fills the grid with a total row; returns the rows filled. Column 3 takes `placeField` (the
+// poultry co-op's ship-to name "sdan8"; the livestock co-ops' delivery instruction "shdel1").
+int Fill(FlexGrid& grid, RecordSet& rs, const QString& placeField = QStringLiteral("sdan8"));
 
 } // namespace coopsales
 

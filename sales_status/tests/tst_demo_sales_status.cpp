@@ -3,10 +3,13 @@
 // as pictures.
 #include "demo.h"
 #include "demodatabase.h"
+#include "gridmouse.h"
 #include "ledgerimportpage.h"
 #include "etaxsheetpage.h"
 #include "feedbinpage.h"
+#include "coopdailysalespage.h"
 #include "frmsale5.h"
+#include "frmsale6.h"
 #include "plantcustomertool.h"
 #include "popresendpage.h"
 #include "priceexpirypage.h"
@@ -22,7 +25,9 @@
 #include <QSet>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -194,7 +199,7 @@ private slots:
     }
 
     // The sales analysis window of the demo login: the twelve months before this one, each with
-    // sales, in the grid and the chart.
+    // sales, in the grid and the chart; the co-ops' orders of the last week.
     void salesAnalysisChart()
     {
         DemoDatabase demo(QDate::currentDate());
@@ -223,6 +228,51 @@ private slots:
                 w.CmdQry->click();
             xovtest::Shoot(QStringLiteral("123-tab%1.png").arg(tab));
         }
+        // Tab 2: the last week's orders of 한우 and of 의성.
+        w.SSTab1->setCurrentIndex(FrmSale5::TabHanwoo);
+        w.DTPicker1->setDate(QDate::currentDate().addDays(-7));
+        w.DTPicker2->setDate(QDate::currentDate());
+        w.CmdQry->click();
+        const FlexGrid& coop = *w.Page2->Msfg2;
+        QVERIFY(coop.Rows() > 8);
+        QVERIFY(RowOf(coop, 3, QStringLiteral("김한우농가")) > 0);
+        QCOMPARE(coop.TextMatrix(coop.Rows() - 1, 6), QStringLiteral("합계"));
+        xovtest::Shoot(QStringLiteral("124-tab2.png"));
+        w.Page2->Opt22->setChecked(true);
+        w.CmdQry->click();
+        QVERIFY(coop.Rows() > 4);
+        for (int r = 1; r < coop.Rows() - 1; ++r)
+            QVERIFY(coop.TextMatrix(r, 3).startsWith(QStringLiteral("의성 ")));
+        QCOMPARE(demo.msgs.texts(), QStringList());
+    }
+
+    // The expected orders of the sales part's customers, for DEM20002, with one customer's lines.
+    void expectedOrders()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login(QStringLiteral("DEM20002")));
+        SetServerDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        FrmSale6 w;
+        w.Form_Load();
+        w.setGeometry(0, 0, 1280, 740);
+        w.show();
+        w.CmdQry->click();
+        FlexGrid& g = *w.Msfg10;
+        QVERIFY(g.Rows() > 10);
+        QStringList customers;
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (!customers.contains(g.TextMatrix(r, 1)))
+                customers << g.TextMatrix(r, 1);
+            QVERIFY(g.TextMatrix(r, 10).toInt() < 10);
+            QVERIFY(g.TextMatrix(r, 7).toInt() >= 2);
+            QVERIFY(g.TextMatrix(r, 8).toInt() <= 45);
+        }
+        QVERIFY(customers.size() <= 30);
+        xovtest::DoubleClickCell(g, 1, 2);
+        QVERIFY(w.Msfg11->Rows() > 2);
+        QVERIFY(w.Lbl상세내역->text().endsWith(QStringLiteral("] 일자별 상세 내역 조회")));
+        xovtest::Shoot(QStringLiteral("124-frmsale6.png"));
         QCOMPARE(demo.msgs.texts(), QStringList());
     }
 

@@ -2,6 +2,7 @@
 // query, the buttons that act on the tab in view, the twelve months of the chart tab, the options
 // it gives the shared pages, the default button, resizing and the menu.
 #include "baddebtpage.h"
+#include "coopdailysalespage.h"
 #include "coopsalespage.h"
 #include "etaxsheetpage.h"
 #include "frmsale5.h"
@@ -30,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -61,6 +63,33 @@ void yearFixture(TestDatabase& db)
         summaryDay(db, QDate(2017 + (m - 1) / 12, (m - 1) % 12 + 1, 15), 1000000 + m, 300000000);
     summaryDay(db, QDate(2018, 6, 30), 750000, QVariant());
     summaryDay(db, QDate(2018, 7, 1), 999, 999000);
+}
+
+// An order line of a co-op with its order's header: day, order, type, delivery instruction,
+// vehicle, item, unit, quantity, price per unit, amount, last status.
+struct CoopLine {
+    QDate day;
+    int doco;
+    const char* dcto;
+    const char* instruction;
+    int car;
+    const char* item;
+    const char* uom;
+    double quantity;
+    double price;
+    double amount;
+    const char* status = "560";
+};
+void coopOrder(TestDatabase& db, int an8, const CoopLine& l, int line = 1)
+{
+    db.exec(Db::Erp,
+            "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDTRDJ,SDLTTR,SDLITM,SDDSC1,SDUOM,SDUORG,SDUPRC,SDAEXP,SDCARS) "
+            "values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            {l.doco, l.dcto, line, an8, qint64(ToJulian(l.day)), l.status, QString::fromLatin1(l.item).leftJustified(25),
+             QStringLiteral("사료 %1").arg(QLatin1String(l.item)), l.uom, l.quantity * 100, l.price * 10000, l.amount, l.car});
+    if (line == 1)
+        db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHDEL1) values (?,?,?,?)",
+                {l.doco, l.dcto, an8, QString::fromUtf8(l.instruction)});
 }
 
 QString enabledTabs(const FrmSale5& w)
@@ -274,6 +303,46 @@ private slots:
         QCOMPARE(w->Page0->Msfg0->Rows(), 1);
         QVERIFY(w->Page0->ChartLabels().isEmpty());
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // Tab 2: the co-op of the option when the query runs, its lines of the days summed by day,
+    // order, instruction, vehicle, item, unit and price, and the total row.
+    void coopDailySales()
+    {
+        TestDatabase db;
+        const QDate d1(2024, 3, 4), d2(2024, 3, 5);
+        coopOrder(db, coopdaily::kHanwooCoop, {d1, 801, "SO", "가나목장", 4521, "3101F1B", "KG", 3000, 600, 1800000});
+        coopOrder(db, coopdaily::kHanwooCoop, {d1, 801, "SO", "가나목장", 4521, "3101F1B", "KG", 1000.5, 600, 600300}, 2);
+        coopOrder(db, coopdaily::kHanwooCoop, {d2, 802, "CO", "반품", 4521, "3101F1B", "KG", -500, 600, -300000});
+        coopOrder(db, coopdaily::kHanwooCoop, {d2, 803, "SO", "다라목장", 0, "3102F1P", "EA", 40, 15000, 600000, "980"});
+        coopOrder(db, coopdaily::kHanwooCoop, {d2.addDays(1), 804, "SO", "마바목장", 0, "3102F1P", "EA", 40, 15000, 600000});
+        coopOrder(db, coopdaily::kUiseongCoop, {d1, 811, "SO", "의성 한우", 7788, "3104M1T", "TN", 2, 500000, 1000000});
+        auto w = openFor("영업");
+        w->SSTab1->setCurrentIndex(FrmSale5::TabHanwoo);
+        QVERIFY(w->Page2->Opt21->isChecked());
+        w->DTPicker1->setDate(d1);
+        w->DTPicker2->setDate(d2);
+        w->Page2->Opt22->setChecked(true);
+        QCOMPARE(w->Page2->Msfg2->Rows(), 1);
+        w->Page2->Opt21->setChecked(true);
+        w->CmdQry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        const FlexGrid& g = *w->Page2->Msfg2;
+        QList<QStringList> rows = RowsOf(g, 2);
+        std::sort(rows.begin(), rows.end() - 1);
+        QCOMPARE(rows, (QList<QStringList>{{"801", "가나목장", "4521", "3101F1B", "사료 3101F1B", "600", "4,001", "KG", "2,400,300"},
+                                           {"802", "반품", "4521", "3101F1B", "사료 3101F1B", "600", "-500", "KG", "-300,000"},
+                                           {"", "", "", "", "합계", "", "3,501", "", "2,100,300"}}));
+        QCOMPARE(g.CellBackColor(3, 6), QColor(255, 255, 0));
+        QCOMPARE(g.CellBackColor(3, 10), QColor(255, 255, 0));
+        // The other co-op, once asked.
+        w->Page2->Opt22->setChecked(true);
+        QCOMPARE(g.Rows(), 4);
+        w->CmdQry->click();
+        QCOMPARE(RowsOf(g, 2).first(), (QStringList{"811", "의성 한우", "7788", "3104M1T", "사료 3104M1T", "500,000", "2", "TN", "1,000,000"}));
+        QCOMPARE(g.Rows(), 3);
+        // The Excel button exports the page's grid.
+        QCOMPARE(w->Page(FrmSale5::TabHanwoo)->ExportGrid(), w->Page2->Msfg2);
     }
 
     // A series chosen in the chart's legend names its number.
