@@ -6,10 +6,7 @@
 #include "gridfill.h"
 #include "recordset.h"
 
-#include <QApplication>
-#include "fillratio.h"
-
-#include <benchmark/benchmark.h>
+#include "benchmain.h"
 
 #include <cstdio>
 
@@ -71,18 +68,17 @@ void makeResults()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    BenchProgram program(argc, argv);
     makeResults();
     FlexGrid grid;
-    grid.setCols(kCols);
-    grid.resize(1200, 800);
-    grid.show();
+    ShowBenchGrid(grid, kCols);
 
-    const double ratio = FillRatio(argc, argv, grid, g_texts, [&grid] {
+    AddFillRatio(grid, g_texts, [&grid] {
         g_receipts.clearFilter();
         collections::CapRows(g_receipts);
         benchmark::DoNotOptimize(collections::FillReceipts(grid, g_receipts));
     });
+    program.run();
 
     // The page's fill did its work: the cap and the totals of the rows shown.
     g_receipts.clearFilter();
@@ -97,8 +93,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page's fill went wrong\n");
         return 1;
     }
-    if (ratio <= 0)
-        return 1;
-    std::printf("collections_fill_ratio: %.3f\n", ratio);
-    return 0;
+    return program.print({{"collections_fill_ratio", "BM_PageFill", "BM_PlainFill"}}) ? 0 : 1;
 }

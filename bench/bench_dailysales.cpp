@@ -6,10 +6,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 
-#include <QApplication>
-#include "fillratio.h"
-
-#include <benchmark/benchmark.h>
+#include "benchmain.h"
 
 #include <cmath>
 #include <cstdio>
@@ -71,18 +68,17 @@ void makeResults()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    BenchProgram program(argc, argv);
     makeResults();
     FlexGrid grid;
-    grid.setCols(kCols);
-    grid.resize(1200, 800);
-    grid.show();
+    ShowBenchGrid(grid, kCols);
 
-    const double ratio = FillRatio(argc, argv, grid, g_texts, [&grid] {
+    AddFillRatio(grid, g_texts, [&grid] {
         g_lines.clearFilter();
         dailysales::CapLines(g_lines);
         dailysales::FillFullGrid(grid, g_lines, 50, false);
     });
+    program.run();
 
     // The page's fill did its work: the cap, the total row and its sums.
     dailysales::CapLines(g_lines);
@@ -91,8 +87,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page's fill went wrong\n");
         return 1;
     }
-    if (ratio <= 0)
-        return 1;
-    std::printf("daily_fill_ratio: %.3f\n", ratio);
-    return 0;
+    return program.print({{"daily_fill_ratio", "BM_PageFill", "BM_PlainFill"}}) ? 0 : 1;
 }

@@ -5,21 +5,9 @@
 //    the same insert-select without the sequence, each in the month-end copy's transaction
 //    (delete the old copy, insert-select, commit) (nextval_ratio).
 // Everything runs through the program's own query routines on the main connection.
-#include "appsettings.h"
-#include "connections.h"
-#include "messages.h"
-#include "schema.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include "benchdatabase.h"
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
+#include "benchmain.h"
 
 #include <cstdio>
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -121,32 +109,21 @@ void BM_CopyPlain(benchmark::State& state) { copy(state, kCopyPlain); }
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService quiet;
-    if (!MakeBenchDatabases(dir, {DbKind::Erp}))
+    BenchProgram program(argc, argv);
+    if (!program.makeDatabases({DbKind::Erp}))
         return 1;
     OpenErpConnection();
     if (!fill())
         return 1;
 
-    struct Bench { const char* name; void (*fn)(benchmark::State&); };
-    for (const Bench& b : {Bench{"BM_NamesByFunctions", BM_NamesByFunctions}, Bench{"BM_NamesByJoins", BM_NamesByJoins},
-                           Bench{"BM_CopyNumbered", BM_CopyNumbered}, Bench{"BM_CopyPlain", BM_CopyPlain}})
-        benchmark::RegisterBenchmark(b.name, b.fn)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    AddBenchmark("BM_NamesByFunctions", BM_NamesByFunctions, 7);
+    AddBenchmark("BM_NamesByJoins", BM_NamesByJoins, 7);
+    AddBenchmark("BM_CopyNumbered", BM_CopyNumbered, 7);
+    AddBenchmark("BM_CopyPlain", BM_CopyPlain, 7);
     // The copies wait for the disk: interleaved, a busy moment falls on both sides of a ratio.
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    CloseErpConnection();
-    if (!quiet.boxes.isEmpty())
-        std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    const double f = reporter.times["BM_NamesByFunctions"], j = reporter.times["BM_NamesByJoins"];
-    const double n = reporter.times["BM_CopyNumbered"], p = reporter.times["BM_CopyPlain"];
-    if (f <= 0 || j <= 0 || n <= 0 || p <= 0)
-        return 1;
-    std::printf("fgetitem_ratio: %.3f\n", f / j);
-    std::printf("nextval_ratio: %.3f\n", n / p);
-    return 0;
+    program.run();
+    return program.print({{"fgetitem_ratio", "BM_NamesByFunctions", "BM_NamesByJoins"},
+                          {"nextval_ratio", "BM_CopyNumbered", "BM_CopyPlain"}})
+               ? 0
+               : 1;
 }

@@ -8,12 +8,10 @@
 #include "numberformat.h"
 #include "recordset.h"
 
-#include <QApplication>
+#include "benchmain.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -141,13 +139,11 @@ size_t heapInUse()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    BenchProgram program(argc, argv);
     makeResult();
 
     FlexGrid grid;
-    grid.setCols(kCols);
-    grid.resize(1200, 800);
-    grid.show();
+    ShowBenchGrid(grid, kCols);
     QObject::connect(&grid, &FlexGrid::Click, &grid, [&grid] { GridSortByHeaderNum(grid); });
     g_grid = &grid;
 
@@ -173,15 +169,12 @@ int main(int argc, char** argv)
     FillGrid(grid, g_rs, g_columns, g_options);
     QApplication::processEvents();
 
-    benchmark::RegisterBenchmark("BM_GridFill", BM_GridFill)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_VectorCopy", BM_VectorCopy)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_GridSortNum", BM_GridSortNum)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_StdSortKeys", BM_StdSortKeys)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    AddBenchmark("BM_GridFill", BM_GridFill, 7);
+    AddBenchmark("BM_VectorCopy", BM_VectorCopy, 7);
+    AddBenchmark("BM_GridSortNum", BM_GridSortNum, 7);
+    AddBenchmark("BM_StdSortKeys", BM_StdSortKeys, 7);
     // Not interleaved: the check below reads the grid the last sort left behind.
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    program.run(false);
 
     // The clicks did sort: the header shows the marker and the column is in order.
     const double first = NumberOf(grid.TextMatrix(1, kSortCol)), last = NumberOf(grid.TextMatrix(kRows, kSortCol));
@@ -189,12 +182,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the header click did not sort\n");
         return 1;
     }
-    const double fill = reporter.times["BM_GridFill"], copy = reporter.times["BM_VectorCopy"];
-    const double sort = reporter.times["BM_GridSortNum"], keys = reporter.times["BM_StdSortKeys"];
-    if (fill <= 0 || copy <= 0 || sort <= 0 || keys <= 0 || textBytes == 0)
+    if (textBytes == 0
+        || !program.print({{"grid_fill_ratio", "BM_GridFill", "BM_VectorCopy"}, {"grid_sort_ratio", "BM_GridSortNum", "BM_StdSortKeys"}}))
         return 1;
-    std::printf("grid_fill_ratio: %.3f\n", fill / copy);
-    std::printf("grid_sort_ratio: %.3f\n", sort / keys);
-    std::printf("grid_memory_ratio: %.3f\n", double(gridBytes) / double(textBytes));
+    BenchProgram::printFigure("grid_memory_ratio", double(gridBytes) / double(textBytes));
     return 0;
 }

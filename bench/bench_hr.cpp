@@ -2,28 +2,15 @@
 // telephones, and its meal count per person and day over 60,000 meal rows: the time from the
 // query button to the filled grid against the time of OpenQuery alone on the same statement.
 #include "addressdirectory.h"
-#include "appsettings.h"
-#include "connections.h"
-#include "database.h"
+#include "benchmain.h"
 #include "flexgrid.h"
 #include "frmhr1.h"
-#include "loginstate.h"
-#include "messages.h"
 #include "hrrules.h"
 #include "page_directory.h"
 #include "page_meals.h"
-#include "schema.h"
-#include "sqlbuilder.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 constexpr int kEntries = 30000;
@@ -34,16 +21,8 @@ FrmHR1* g_window = nullptr;
 
 bool fill(const QString& dir)
 {
-    ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
-    p.engine = QStringLiteral("sqlite");
-    p.directory = dir;
-    DbConnection c(p);
-    DbError e;
-    if (!c.open(&e) || !c.begin(&e))
-        return false;
-    const auto exec = [&c, &e](const char* sql, const QVariantList& values) {
-        return c.execute(SqlBuilder::positional(QString::fromUtf8(sql), values), nullptr, &e);
-    };
+    BenchRows rows(dir);
+    const auto exec = [&rows](const char* sql, const QVariantList& values) { return rows.execute(QString::fromUtf8(sql), values); };
     const QStringList units{QStringLiteral("16010"), QStringLiteral("11000"), QStringLiteral("12000")};
     for (const QString& u : units)
         exec("insert into proddta.f0006 (MCMCU,MCDC) values (?,?)", {u.rightJustified(12), QStringLiteral("사업장 ") + u});
@@ -74,16 +53,12 @@ bool fill(const QString& dir)
                    person % 17 == 0 ? QVariant(1) : QVariant(), QString::number(1 + person % 3)}))
             return false;
     }
-    return c.commit(&e);
+    return rows.commit();
 }
 
 void BM_QueryButton(benchmark::State& state)
 {
-    for (auto _ : state) {
-        g_window->CmdQry_Click();
-        if (g_window->Page0->Msfg0->Rows() != kEntries + 1)
-            state.SkipWithError("wrong row count");
-    }
+    TimePresses(state, [] { g_window->CmdQry_Click(); }, [] { return g_window->Page0->Msfg0->Rows() == kEntries + 1; });
 }
 
 void BM_MealButton(benchmark::State& state)
@@ -91,62 +66,40 @@ void BM_MealButton(benchmark::State& state)
     g_window->SSTab1->setCurrentIndex(FrmHR1::PageMealsIndex);
     g_window->DTPicker1->setDate(QDate(2024, 6, 1));
     g_window->DTPicker2->setDate(QDate(2024, 6, 30));
-    for (auto _ : state) {
-        g_window->CmdQry_Click();
-        if (g_window->Page3->Msfg3->Rows() != g_mealRows + 2)
-            state.SkipWithError("wrong row count");
-    }
+    TimePresses(state, [] { g_window->CmdQry_Click(); }, [] { return g_window->Page3->Msfg3->Rows() == g_mealRows + 2; });
     g_window->SSTab1->setCurrentIndex(FrmHR1::PageDirectoryIndex);
+}
+
+SqlBuilder mealsOfJune()
+{
+    return MealsPerDayStatement(QStringLiteral("20240601"), QStringLiteral("20240630"), 0, QString());
 }
 
 void BM_MealOpenQueryAlone(benchmark::State& state)
 {
-    RecordSet rs;
-    for (auto _ : state) {
-        const bool rows = OpenQuery(MealsPerDayStatement(QStringLiteral("20240601"), QStringLiteral("20240630"), 0, QString()), rs);
-        benchmark::DoNotOptimize(rows);
-        if (rs.recordCount() != g_mealRows)
-            state.SkipWithError("wrong row count");
-    }
+    TimeOpenQuery(state, mealsOfJune, g_mealRows);
 }
 
 void BM_OpenQueryAlone(benchmark::State& state)
 {
-    RecordSet rs;
-    for (auto _ : state) {
-        const bool rows = OpenQuery(AddressDirectoryStatement(QString(), QString(), DirectoryNumberRule::WholeFive, false), rs);
-        benchmark::DoNotOptimize(rows);
-        if (rs.recordCount() != kEntries)
-            state.SkipWithError("wrong row count");
-    }
+    TimeOpenQuery(state, [] { return AddressDirectoryStatement(QString(), QString(), DirectoryNumberRule::WholeFive, false); }, kEntries);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService quiet;
-    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
-    AppPaths::init(dir.path());
-    QString err;
-    if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Erp), &err) || !fill(dir.path())) {
-        std::fprintf(stderr, "could not fill the database %s\n", qPrintable(err));
+    BenchProgram program(argc, argv);
+    if (!program.makeDatabases({DbKind::Erp}) || !fill(program.dataDir()))
         return 1;
-    }
     OpenErpConnection();
-    LoginState s;
-    s.gUserId = QStringLiteral("DEM10001");
-    s.gDeptName = QStringLiteral("총무");
-    s.gServerDate = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    SetLoginState(s);
+    BenchProgram::login(QStringLiteral("총무"), QStringLiteral("DEM10001"), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     FrmHR1 window;
     window.Form_Load();
     window.SSTab1->setCurrentIndex(FrmHR1::PageDirectoryIndex);
     g_window = &window;
     {
         RecordSet rs;
-        OpenQuery(MealsPerDayStatement(QStringLiteral("20240601"), QStringLiteral("20240630"), 0, QString()), rs);
+        OpenQuery(mealsOfJune(), rs);
         g_mealRows = rs.recordCount();
         if (g_mealRows != 1000 * kMealDays) {
             std::fprintf(stderr, "meal rows: %d\n", g_mealRows);
@@ -154,20 +107,14 @@ int main(int argc, char** argv)
         }
     }
 
-    benchmark::RegisterBenchmark("BM_QueryButton", BM_QueryButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_OpenQueryAlone", BM_OpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_MealOpenQueryAlone", BM_MealOpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_MealButton", BM_MealButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    AddBenchmark("BM_QueryButton", BM_QueryButton);
+    AddBenchmark("BM_OpenQueryAlone", BM_OpenQueryAlone);
+    AddBenchmark("BM_MealOpenQueryAlone", BM_MealOpenQueryAlone);
+    AddBenchmark("BM_MealButton", BM_MealButton);
+    program.run();
     g_window = nullptr;
-    CloseErpConnection();
-    if (!quiet.boxes.isEmpty())
-        std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    if (!PrintRatio(reporter, "hr_directory_fill_ratio", "BM_QueryButton", "BM_OpenQueryAlone")
-        || !PrintRatio(reporter, "hr_meal_count_ratio", "BM_MealButton", "BM_MealOpenQueryAlone"))
-        return 1;
-    return 0;
+    return program.print({{"hr_directory_fill_ratio", "BM_QueryButton", "BM_OpenQueryAlone"},
+                          {"hr_meal_count_ratio", "BM_MealButton", "BM_MealOpenQueryAlone"}})
+               ? 0
+               : 1;
 }

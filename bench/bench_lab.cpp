@@ -1,25 +1,13 @@
 // The lab's send of 2,000 listed lines into the plant's temporary formulas (grid reading,
 // progress bar and event processing included), against a bare loop of the same 2,000 bound
 // inserts in one transaction on the same plant file.
-#include "appsettings.h"
-#include "connections.h"
+#include "benchmain.h"
 #include "flexgrid.h"
 #include "formulasend.h"
 #include "frmlab1.h"
-#include "loginstate.h"
-#include "messages.h"
 #include "page_transfer.h"
-#include "schema.h"
 
-#include <QApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include "benchdatabase.h"
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 constexpr int kRows = 2000;
@@ -53,23 +41,19 @@ void BM_LabSend(benchmark::State& state)
 
 void BM_BareInserts(benchmark::State& state)
 {
-    for (auto _ : state) {
-        Transaction t(Db::Sub);
+    TimeTransaction(state, Db::Sub, [](Transaction& t) {
         bool ok = t.execute(SqlBuilder("Delete from tempformula")) && t.execute(SqlBuilder("Delete from micro_tempformula"));
         for (int r = 0; ok && r < kRows; ++r)
             ok = t.execute(lab::TempFormulaInsert(lineOf(r)));
-        if (!ok || !t.commit())
-            state.SkipWithError("insert failed");
-    }
+        return ok;
+    });
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService quiet;
-    if (!MakeBenchDatabases(dir, {DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    BenchProgram program(argc, argv);
+    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
         return 1;
     OpenErpConnection();
     OpenSubConnection();
@@ -80,10 +64,7 @@ int main(int argc, char** argv)
                                              {QStringLiteral("%1AB").arg(11000 + p)}));
         t.commit();
     }
-    LoginState s;
-    s.gUserId = QStringLiteral("BEN00001");
-    s.gDeptName = QStringLiteral("연구");
-    SetLoginState(s);
+    BenchProgram::login(QStringLiteral("연구"));
     FrmLab1 window;
     window.Form_Load();
     window.SSTab1->setCurrentIndex(FrmLab1::PageTransferIndex);
@@ -101,23 +82,9 @@ int main(int argc, char** argv)
         g.setTextMatrix(r + 1, 8, QString::number(l.kind));
     }
 
-    benchmark::RegisterBenchmark("BM_LabSend", BM_LabSend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_BareInserts", BM_BareInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
+    AddBenchmark("BM_LabSend", BM_LabSend);
+    AddBenchmark("BM_BareInserts", BM_BareInserts);
+    program.run();
     window.Form_Unload();
-    // The connections close while the application still exists (closed at the program's exit,
-    // after it, they crash and take the printed figure with them).
-    CloseSubConnection();
-    CloseErpConnection();
-    const double a = reporter.times["BM_LabSend"];
-    const double b = reporter.times["BM_BareInserts"];
-    if (a <= 0 || b <= 0)
-        return 1;
-    std::printf("lab_send_ratio: %.3f\n", a / b);
-    std::fflush(stdout);
-    return 0;
+    return program.print({{"lab_send_ratio", "BM_LabSend", "BM_BareInserts"}}) ? 0 : 1;
 }

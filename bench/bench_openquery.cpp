@@ -3,22 +3,10 @@
 // The cost of decimal arithmetic: amounts multiplied, divided into hundredths and summed over the
 // 10,000 rows through OpenQuery, against SQLite's own binary operators and total() on the bare
 // connection (decimal_ratio).
-#include "appsettings.h"
-#include "connections.h"
-#include "messages.h"
-#include "schema.h"
+#include "benchmain.h"
 #include "sqlite_oracle.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <map>
 
 namespace {
 const char* kQuery =
@@ -62,13 +50,7 @@ void fill(const QString& file)
 
 void BM_OpenQuery(benchmark::State& state)
 {
-    RecordSet rs;
-    for (auto _ : state) {
-        const bool rows = OpenQuery(kQuery, rs);
-        benchmark::DoNotOptimize(rows);
-        if (rs.recordCount() != 10000)
-            state.SkipWithError("wrong row count");
-    }
+    TimeOpenQuery(state, [] { return kQuery; }, 10000);
 }
 
 void BM_BareSqlite(benchmark::State& state)
@@ -98,13 +80,7 @@ void BM_BareSqlite(benchmark::State& state)
 
 void BM_DecimalArithmetic(benchmark::State& state)
 {
-    RecordSet rs;
-    for (auto _ : state) {
-        const bool rows = OpenQuery(kArithmetic, rs);
-        benchmark::DoNotOptimize(rows);
-        if (rs.recordCount() != 1)
-            state.SkipWithError("wrong row count");
-    }
+    TimeOpenQuery(state, [] { return kArithmetic; }, 1);
 }
 
 void BM_BinaryArithmetic(benchmark::State& state)
@@ -124,17 +100,10 @@ void BM_BinaryArithmetic(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService quiet;
-    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
-    AppPaths::init(dir.path());
-    const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
-    QString err;
-    if (!CreateDatabaseFiles(erp, &err)) {
-        std::fprintf(stderr, "%s\n", qPrintable(err));
+    BenchProgram program(argc, argv);
+    if (!program.makeDatabases({DbKind::Erp}))
         return 1;
-    }
+    const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
     fill(erp.mainFile());
     OpenErpConnection();
     // The same open flags as Qt's driver uses, so that only the fetching differs.
@@ -142,21 +111,14 @@ int main(int argc, char** argv)
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     OracleSqlite::prepareConnection(g_bare);
 
-    benchmark::RegisterBenchmark("BM_OpenQuery", BM_OpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_BareSqlite", BM_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_DecimalArithmetic", BM_DecimalArithmetic)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_BinaryArithmetic", BM_BinaryArithmetic)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
+    AddBenchmark("BM_OpenQuery", BM_OpenQuery, 7);
+    AddBenchmark("BM_BareSqlite", BM_BareSqlite, 7);
+    AddBenchmark("BM_DecimalArithmetic", BM_DecimalArithmetic, 7);
+    AddBenchmark("BM_BinaryArithmetic", BM_BinaryArithmetic, 7);
+    program.run();
     sqlite3_close(g_bare);
-    CloseErpConnection();
-    if (!quiet.boxes.isEmpty())
-        std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    if (!PrintRatio(reporter, "openquery_ratio", "BM_OpenQuery", "BM_BareSqlite")
-        || !PrintRatio(reporter, "decimal_ratio", "BM_DecimalArithmetic", "BM_BinaryArithmetic"))
-        return 1;
-    return 0;
+    return program.print({{"openquery_ratio", "BM_OpenQuery", "BM_BareSqlite"},
+                          {"decimal_ratio", "BM_DecimalArithmetic", "BM_BinaryArithmetic"}})
+               ? 0
+               : 1;
 }

@@ -4,10 +4,7 @@
 #include "page_orders.h"
 #include "recordset.h"
 
-#include <QApplication>
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
+#include "benchmain.h"
 
 #include <cstdio>
 #include <vector>
@@ -71,20 +68,15 @@ void BM_CopyTexts(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    BenchProgram program(argc, argv);
     makeResult();
     FlexGrid grid;
-    grid.setCols(20);
-    grid.resize(1200, 800);
-    grid.show();
+    ShowBenchGrid(grid, 20);
     g_grid = &grid;
 
-    benchmark::RegisterBenchmark("BM_PageFill", BM_PageFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_CopyTexts", BM_CopyTexts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    AddBenchmark("BM_PageFill", BM_PageFill);
+    AddBenchmark("BM_CopyTexts", BM_CopyTexts);
+    program.run();
 
     // The page's fill did its work: the cap and the marks.
     g_lines.clearFilter();
@@ -94,9 +86,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page's fill went wrong\n");
         return 1;
     }
-    const double page = reporter.times["BM_PageFill"], copy = reporter.times["BM_CopyTexts"];
-    if (page <= 0 || copy <= 0)
-        return 1;
-    std::printf("pro1_orders_fill_ratio: %.3f\n", page / copy);
-    return 0;
+    return program.print({{"pro1_orders_fill_ratio", "BM_PageFill", "BM_CopyTexts"}}) ? 0 : 1;
 }

@@ -1,24 +1,12 @@
 // The purchasing window's receipt-line page over 30,000 receipt lines: the time from the query
 // button to the filled grid against the time of OpenQuery alone on the same statement.
-#include "appsettings.h"
-#include "connections.h"
-#include "database.h"
+#include "benchmain.h"
 #include "flexgrid.h"
 #include "frmpus1.h"
-#include "messages.h"
 #include "page_receiptlines.h"
-#include "schema.h"
-#include "sqlbuilder.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 constexpr int kLines = 30000;
@@ -31,16 +19,8 @@ qint64 julian(const QDate& d)
 
 bool fill(const QString& dir)
 {
-    ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
-    p.engine = QStringLiteral("sqlite");
-    p.directory = dir;
-    DbConnection c(p);
-    DbError e;
-    if (!c.open(&e) || !c.begin(&e))
-        return false;
-    const auto exec = [&c, &e](const char* sql, const QVariantList& values) {
-        return c.execute(SqlBuilder::positional(QString::fromUtf8(sql), values), nullptr, &e);
-    };
+    BenchRows rows(dir);
+    const auto exec = [&rows](const char* sql, const QVariantList& values) { return rows.execute(QString::fromUtf8(sql), values); };
     for (int s = 0; s < 40; ++s)
         exec("insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABAC30) values (?,?,'V',?,?)",
              {61001 + s, QStringLiteral("공급자 %1").arg(s), QStringLiteral("16010").rightJustified(12),
@@ -64,45 +44,27 @@ bool fill(const QString& dir)
                    r % 3 ? "V " : "E ", "1"}))
             return false;
     }
-    return c.commit(&e);
+    return rows.commit();
 }
 
 void BM_QueryButton(benchmark::State& state)
 {
-    for (auto _ : state) {
-        g_window->CmdQry_Click();
-        if (g_window->Page2->Msfg2->Rows() != kLines + 2)
-            state.SkipWithError("wrong row count");
-    }
+    TimePresses(state, [] { g_window->CmdQry_Click(); }, [] { return g_window->Page2->Msfg2->Rows() == kLines + 2; });
 }
 
 void BM_OpenQueryAlone(benchmark::State& state)
 {
     const PurchaseFilter filter = g_window->ReadFilter(nullptr);
-    RecordSet rs;
-    for (auto _ : state) {
-        const bool rows = OpenQuery(ReceiptLinesStatement(filter, false), rs);
-        benchmark::DoNotOptimize(rows);
-        if (rs.recordCount() != kLines)
-            state.SkipWithError("wrong row count");
-    }
+    TimeOpenQuery(state, [&filter] { return ReceiptLinesStatement(filter, false); }, kLines);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService quiet;
-    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
-    AppPaths::init(dir.path());
-    QString err;
+    BenchProgram program(argc, argv);
     // The plant database too: the window keeps a connection to it while it is open.
-    if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Erp), &err)
-        || !CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Plant), &err) || !fill(dir.path())) {
-        std::fprintf(stderr, "could not fill the database %s\n", qPrintable(err));
+    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant}) || !fill(program.dataDir()))
         return 1;
-    }
     OpenErpConnection();
     FrmPus1 window;
     window.Form_Load();
@@ -111,17 +73,9 @@ int main(int argc, char** argv)
     window.SSTab1->setCurrentIndex(FrmPus1::PageReceiptLinesIndex);
     g_window = &window;
 
-    benchmark::RegisterBenchmark("BM_QueryButton", BM_QueryButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_OpenQueryAlone", BM_OpenQueryAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    AddBenchmark("BM_QueryButton", BM_QueryButton);
+    AddBenchmark("BM_OpenQueryAlone", BM_OpenQueryAlone);
+    program.run();
     g_window = nullptr;
-    CloseErpConnection();
-    if (!quiet.boxes.isEmpty())
-        std::fprintf(stderr, "box: %s\n", qPrintable(quiet.boxes.first().text));
-    if (!PrintRatio(reporter, "purchase_lines_fill_ratio", "BM_QueryButton", "BM_OpenQueryAlone"))
-        return 1;
-    return 0;
+    return program.print({{"purchase_lines_fill_ratio", "BM_QueryButton", "BM_OpenQueryAlone"}}) ? 0 : 1;
 }

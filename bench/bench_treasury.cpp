@@ -6,26 +6,18 @@
 // sqlite3_step loop over the same statement that writes the same lines to a file
 // (ledger_export_ratio); and how far the program's peak memory grew over the export.
 #include "appsettings.h"
-#include "connections.h"
+#include "benchmain.h"
 #include "flexgrid.h"
 #include "frmact1.h"
-#include "loginstate.h"
-#include "messages.h"
 #include "page_generalledger.h"
-#include "schema.h"
 #include "sqlite_oracle.h"
 #include "treasuryrules.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
-#include "benchdatabase.h"
-#include "benchsupport.h"
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -173,10 +165,8 @@ void BM_LedgerOpenQuery(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService quiet;
-    if (!MakeBenchDatabases(dir, {DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    BenchProgram program(argc, argv);
+    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
         return 1;
     OpenErpConnection();
     // 22,000 lines of one month: 20,000 of the feed companies and 2,000 of the farm, on sixty
@@ -232,18 +222,15 @@ int main(int argc, char** argv)
         t.commit();
     }
     SaveSetting(QStringLiteral("Rights"), QString::fromLatin1(kConnectionSwitchUsers), QStringLiteral("BEN00001"));
-    LoginState s;
-    s.gUserId = QStringLiteral("BEN00001");
-    s.gDeptName = QStringLiteral("자금");
-    SetLoginState(s);
+    BenchProgram::login(QStringLiteral("자금"));
     FrmAct1 window;
     window.setClock([] { return QDateTime(QDate(2024, 4, 30), QTime(18, 30)); });
     window.Form_Load(day);
     window.show();
     g_window = &window;
 
-    benchmark::RegisterBenchmark("BM_LedgerPress", BM_LedgerPress)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_LedgerOpenQuery", BM_LedgerOpenQuery)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    AddBenchmark("BM_LedgerPress", BM_LedgerPress);
+    AddBenchmark("BM_LedgerOpenQuery", BM_LedgerOpenQuery);
     // The same open flags as Qt's driver uses, so that only the fetching and writing differ.
     const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
     sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -255,19 +242,14 @@ int main(int argc, char** argv)
     // (measured before the benchmarks, while the heap has not yet held a whole export).
     const double twoDays = exportPeakGrowthMb(2);
     const double twentyDays = exportPeakGrowthMb(kExportDays);
-    benchmark::RegisterBenchmark("BM_LedgerExport", BM_LedgerExport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_LedgerExportBare", BM_LedgerExportBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    AddBenchmark("BM_LedgerExport", BM_LedgerExport)->Iterations(1);
+    AddBenchmark("BM_LedgerExportBare", BM_LedgerExportBare)->Iterations(1);
+    program.run();
 
-    // The connections close while the application still exists.
     sqlite3_close(g_bare);
-    CloseErpConnection();
     std::printf("ledger_export_peak_growth_mb: %.1f over 2 days, %.1f over %d days\n", twoDays, twentyDays, kExportDays);
-    const bool printed = PrintRatio(reporter, "ledger_query_ratio", "BM_LedgerPress", "BM_LedgerOpenQuery")
-                         && PrintRatio(reporter, "ledger_export_ratio", "BM_LedgerExport", "BM_LedgerExportBare");
-    std::fflush(stdout);
-    return printed ? 0 : 1;
+    return program.print({{"ledger_query_ratio", "BM_LedgerPress", "BM_LedgerOpenQuery"},
+                          {"ledger_export_ratio", "BM_LedgerExport", "BM_LedgerExportBare"}})
+               ? 0
+               : 1;
 }

@@ -2,30 +2,15 @@
 // grid, progress) against reading the same cells with the workbook reader alone, and the save
 // button's path (conversion, duplicate test and insert per row) against a bare loop of one bound
 // insert per row of the same rows in one transaction.
-#include "appsettings.h"
-#include "connections.h"
-#include "demo.h"
+#include "benchmain.h"
 #include "flexgrid.h"
 #include "frmactbiz.h"
 #include "loginstate.h"
-#include "messages.h"
 #include "page_cardupload.h"
-#include "schema.h"
-#include "workbook.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include "benchsupport.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 constexpr int kRows = 65000;
 
-QString g_workbook;
-ScriptedMessageService* g_msgs = nullptr;
 FrmActBiz* g_window = nullptr;
 
 QString writeWorkbook(const QString& dir)
@@ -40,60 +25,12 @@ QString writeWorkbook(const QString& dir)
                              r % 10 == 0 ? QVariant(QLocale(QLocale::English).toString(amount, 'f', 0)) : QVariant(amount),
                              qRound(amount / 11), QStringLiteral("214-81-%1").arg(r % 100000, 5, 10, QLatin1Char('0'))};
     }
-    const QString path = dir + QStringLiteral("/approvals.xlsx");
-    QString error;
-    if (!WriteDemoWorkbook(path, rows, &error))
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-    return path;
-}
-
-void loadThroughPage()
-{
-    g_msgs->files << g_workbook;
-    g_window->CardUpload->Cmd51_Click();
-}
-
-void BM_CardLoad(benchmark::State& state)
-{
-    for (auto _ : state) {
-        loadThroughPage();
-        if (g_window->CardUpload->Msfg05->Rows() != kRows + 1)
-            state.SkipWithError("wrong row count");
-    }
-}
-
-void BM_ReadWithReader(benchmark::State& state)
-{
-    for (auto _ : state) {
-        Workbook wb;
-        wb.open(g_workbook);
-        wb.selectSheet(0);
-        qint64 sink = 0;
-        for (int r = 1; r <= wb.usedRows(); ++r)
-            for (int c = 1; c <= 6; ++c)
-                sink += wb.text(r, c).size();
-        wb.close();
-        benchmark::DoNotOptimize(sink);
-    }
+    return WriteBenchWorkbook(dir + QStringLiteral("/approvals.xlsx"), rows);
 }
 
 void emptyTable()
 {
     ExecuteStatement(Db::Erp, SqlBuilder("delete from tesmar.biz카드사내역"));
-}
-
-void BM_CardSave(benchmark::State& state)
-{
-    for (auto _ : state) {
-        g_msgs->answers << MsgButton::Yes;
-        g_window->CardUpload->Cmd53_Click();
-        state.PauseTiming();
-        if (g_msgs->boxes.isEmpty() || !g_msgs->boxes.last().text.startsWith(QString::number(kRows) + QStringLiteral(" 건")))
-            state.SkipWithError("the save failed");
-        g_msgs->clear();
-        emptyTable();
-        state.ResumeTiming();
-    }
 }
 
 void BM_BareInserts(benchmark::State& state)
@@ -109,67 +46,44 @@ void BM_BareInserts(benchmark::State& state)
             rows << a;
         }
     }
-    for (auto _ : state) {
-        SqlBuilder count = CardApprovalCount();
-        SqlBuilder insert = CardApprovalInsert();
-        Transaction t(Db::Erp);
-        bool ok = t.ok();
-        for (const CardApproval& a : rows) {
-            BindCardApproval(count, insert, a, gUserId);
-            ok = ok && t.execute(insert);
-        }
-        if (!ok || !t.commit())
-            state.SkipWithError("insert failed");
-        state.PauseTiming();
-        emptyTable();
-        state.ResumeTiming();
-    }
+    TimeTransaction(
+        state, Db::Erp,
+        [](Transaction& t) {
+            SqlBuilder count = CardApprovalCount();
+            SqlBuilder insert = CardApprovalInsert();
+            for (const CardApproval& a : rows) {
+                BindCardApproval(count, insert, a, gUserId);
+                if (!t.execute(insert))
+                    return false;
+            }
+            return true;
+        },
+        emptyTable);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService msgs;
-    g_msgs = &msgs;
-    AppPaths::useSettingsFile(dir.filePath("DEZ.ini"));
-    AppPaths::init(dir.path());
-    QString err;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
-        if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &err)) {
-            std::fprintf(stderr, "%s\n", qPrintable(err));
-            return 1;
-        }
-    LoginState login;
-    login.gUserId = QStringLiteral("BEN00001");
-    login.gDeptName = QStringLiteral("자금");
-    SetLoginState(login);
+    BenchProgram program(argc, argv);
+    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+        return 1;
+    BenchProgram::login(QStringLiteral("자금"));
     OpenErpConnection();
-    g_workbook = writeWorkbook(dir.path());
 
     FrmActBiz window;
     window.Form_Load();
     g_window = &window;
-    loadThroughPage();
-    if (window.CardUpload->Msfg05->Rows() != kRows + 1) {
-        std::fprintf(stderr, "read %d rows: %s\n", window.CardUpload->Msfg05->Rows(),
-                     qPrintable(msgs.texts().join(QStringLiteral(" / "))));
+    PageCardUpload& page = *window.CardUpload;
+    ImportPageBench import(writeWorkbook(program.dataDir()), kRows, 6, page.Msfg05, [&page] { page.Cmd51_Click(); },
+                           [&page] { page.Cmd53_Click(); }, emptyTable);
+    import.readName = "BM_CardLoad";
+    import.saveName = "BM_CardSave";
+    if (!import.readOnce(program.messages()))
         return 1;
-    }
 
-    benchmark::RegisterBenchmark("BM_CardLoad", BM_CardLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_ReadWithReader", BM_ReadWithReader)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_CardSave", BM_CardSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_BareInserts", BM_BareInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    InitializeInterleaved(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    CloseErpConnection();
-    const bool ok = PrintRatio(reporter, "card_load_ratio", "BM_CardLoad", "BM_ReadWithReader")
-        && PrintRatio(reporter, "card_save_ratio", "BM_CardSave", "BM_BareInserts");
-    std::fflush(stdout);
-    return ok ? 0 : 1;
+    import.add(program.messages(), "BM_BareInserts", BM_BareInserts);
+    program.run();
+    return program.print({{"card_load_ratio", "BM_CardLoad", "BM_ReadWithReader"}, {"card_save_ratio", "BM_CardSave", "BM_BareInserts"}})
+               ? 0
+               : 1;
 }

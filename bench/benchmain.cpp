@@ -1,0 +1,196 @@
+#include "benchmain.h"
+
+#include "benchdatabase.h"
+#include "database.h"
+#include "dberror.h"
+#include "demo.h"
+#include "flexgrid.h"
+#include "gridfill.h"
+#include "loginstate.h"
+#include "sqlbuilder.h"
+#include "workbook.h"
+
+#include <cstdio>
+
+int& BenchProgram::platformChosen(int& argc)
+{
+    // As scripts/bench runs the programs: no window reaches a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+BenchProgram::BenchProgram(int& argc, char** argv)
+    : argc_(platformChosen(argc)), argv_(argv), app_(argc_, argv_)
+{
+}
+
+BenchProgram::~BenchProgram()
+{
+    CloseThirdConnection();
+    CloseSubConnection();
+    CloseErpConnection();
+}
+
+bool BenchProgram::makeDatabases(std::initializer_list<DbKind> kinds)
+{
+    return MakeBenchDatabases(dir_, kinds);
+}
+
+void BenchProgram::login(const QString& dept, const QString& user, const QString& serverDate)
+{
+    LoginState s;
+    s.gUserId = user;
+    s.gDeptName = dept;
+    s.gServerDate = serverDate;
+    SetLoginState(s);
+}
+
+void BenchProgram::run(bool interleaved)
+{
+    if (interleaved)
+        InitializeInterleaved(argc_, argv_);
+    else
+        benchmark::Initialize(&argc_, argv_);
+    benchmark::RunSpecifiedBenchmarks(&reporter_);
+    benchmark::Shutdown();
+}
+
+bool BenchProgram::print(std::initializer_list<BenchRatio> ratios)
+{
+    if (!messages_.boxes.isEmpty())
+        std::fprintf(stderr, "box: %s\n", qPrintable(messages_.boxes.first().text));
+    bool all = true;
+    for (const BenchRatio& r : ratios)
+        all = PrintRatio(reporter_, r.figure, r.over, r.under) && all;
+    std::fflush(stdout);
+    return all;
+}
+
+void BenchProgram::printFigure(const char* figure, double value)
+{
+    std::printf("%s: %.3f\n", figure, value);
+    std::fflush(stdout);
+}
+
+BenchRows::BenchRows(const QString& dir) : e_(std::make_unique<DbError>())
+{
+    ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+    p.engine = QStringLiteral("sqlite");
+    p.directory = dir;
+    c_ = std::make_unique<DbConnection>(p);
+    ok_ = succeeded(c_->open(e_.get()) && c_->begin(e_.get()));
+}
+
+BenchRows::~BenchRows() = default;
+
+bool BenchRows::execute(const QString& sql, const QVariantList& values)
+{
+    ok_ = ok_ && succeeded(c_->execute(SqlBuilder::positional(sql, values), nullptr, e_.get()), sql);
+    return ok_;
+}
+
+bool BenchRows::commit()
+{
+    ok_ = ok_ && succeeded(c_->commit(e_.get()));
+    return ok_;
+}
+
+bool BenchRows::succeeded(bool done, const QString& sql) const
+{
+    if (!done)
+        std::fprintf(stderr, "could not fill the database: %s\n%s\n", qPrintable(e_->description), qPrintable(sql));
+    return done;
+}
+
+void ShowBenchGrid(FlexGrid& grid, int cols)
+{
+    grid.setCols(cols);
+    grid.resize(1200, 800);
+    grid.show();
+}
+
+void AddFillRatio(FlexGrid& grid, RecordSet& texts, std::function<void()> pageFill)
+{
+    QList<GridColumn> columns;
+    for (int c = 0; c < texts.fieldCount(); ++c)
+        columns << GridColumn{.col = c, .fieldIndex = c};
+    GridFillOptions options;
+    options.runningNumber = false;
+    options.widenToFit = false;
+    AddBenchmark("BM_PageFill", [pageFill = std::move(pageFill)](benchmark::State& state) {
+        for (auto _ : state)
+            pageFill();
+    });
+    AddBenchmark("BM_PlainFill", [&grid, &texts, columns, options](benchmark::State& state) {
+        for (auto _ : state)
+            FillGrid(grid, texts, columns, options);
+    });
+}
+
+QString WriteBenchWorkbook(const QString& path, const QList<QVariantList>& rows)
+{
+    QString error;
+    if (!WriteDemoWorkbook(path, rows, &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    return path;
+}
+
+ImportPageBench::ImportPageBench(QString workbook, int rows, int cols, const FlexGrid* grid, std::function<void()> read,
+                                 std::function<void()> save, std::function<void()> emptyTable)
+    : workbook(std::move(workbook)), rows(rows), cols(cols), grid(grid), read(std::move(read)), save(std::move(save)),
+      emptyTable(std::move(emptyTable)), saved(QString::number(rows) + QStringLiteral(" 건"))
+{
+}
+
+bool ImportPageBench::readOnce(ScriptedMessageService& messages) const
+{
+    messages.files << workbook;
+    read();
+    const bool right = grid->Rows() == rows + 1;
+    if (!right)
+        std::fprintf(stderr, "read %d rows: %s\n", grid->Rows(), qPrintable(messages.texts().join(QStringLiteral(" / "))));
+    messages.clear();
+    return right;
+}
+
+void ImportPageBench::add(ScriptedMessageService& messages, const char* bareName,
+                          std::function<void(benchmark::State&)> bare) const
+{
+    ScriptedMessageService* m = &messages;
+    AddBenchmark(readName, [this, m](benchmark::State& state) {
+        TimePresses(
+            state,
+            [this, m] {
+                m->files << workbook;
+                read();
+            },
+            [this] { return grid->Rows() == rows + 1; });
+    });
+    AddBenchmark("BM_ReadWithReader", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            Workbook wb;
+            wb.open(workbook);
+            wb.selectSheet(0);
+            qint64 sink = 0;
+            for (int r = 1; r <= wb.usedRows(); ++r)
+                for (int c = 1; c <= cols; ++c)
+                    sink += wb.text(r, c).size();
+            wb.close();
+            benchmark::DoNotOptimize(sink);
+        }
+    });
+    AddBenchmark(saveName, [this, m](benchmark::State& state) {
+        for (auto _ : state) {
+            m->answers << MsgButton::Yes;
+            save();
+            state.PauseTiming();
+            if (m->boxes.isEmpty() || !m->boxes.last().text.startsWith(saved))
+                state.SkipWithError("the save failed");
+            m->clear();
+            emptyTable();
+            state.ResumeTiming();
+        }
+    });
+    AddBenchmark(bareName, std::move(bare));
+}
