@@ -52,16 +52,7 @@ void makeResults()
     grid.setCols(kCols);
     collections::CapRows(g_receipts);
     collections::FillReceipts(grid, g_receipts);
-    QStringList names;
-    for (int c = 0; c < kCols; ++c)
-        names << QStringLiteral("f%1").arg(c);
-    g_texts.reset(names);
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = 0; c < kCols; ++c) {
-            const QByteArray u = grid.TextMatrix(r, c).toUtf8();
-            g_texts.appendText(u.constData(), int(u.size()));
-        }
-    g_texts.finishRows();
+    MakeBenchTexts(g_texts, grid.Rows() - 1, kCols, [&grid](int r, int c) { return grid.TextMatrix(r + 1, c); });
 }
 
 } // namespace
@@ -70,28 +61,21 @@ int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
     makeResults();
-    FlexGrid grid;
-    ShowBenchGrid(grid, kCols);
-
-    AddFillRatio(grid, g_texts, [&grid] {
+    const auto pageFill = [](FlexGrid& grid) {
         g_receipts.clearFilter();
         collections::CapRows(g_receipts);
-        benchmark::DoNotOptimize(collections::FillReceipts(grid, g_receipts));
-    });
-    program.run();
-
+        return collections::FillReceipts(grid, g_receipts);
+    };
     // The page's fill did its work: the cap and the totals of the rows shown.
-    g_receipts.clearFilter();
-    collections::CapRows(g_receipts);
-    const collections::Totals t = collections::FillReceipts(grid, g_receipts);
-    double cash = 0, credit = 0;
-    for (int r = 0; r < g_receipts.recordCount(); ++r) {
-        cash += g_receipts.at(r, 10).toDouble();
-        credit += g_receipts.at(r, 11).toDouble();
-    }
-    if (grid.Rows() != 10001 || t.cash != cash || t.credit != credit || grid.TextMatrix(1, 9) != QStringLiteral("어음")) {
-        std::fprintf(stderr, "the page's fill went wrong\n");
-        return 1;
-    }
-    return program.print({{"collections_fill_ratio", "BM_PageFill", "BM_PlainFill"}}) ? 0 : 1;
+    const auto check = [&pageFill](FlexGrid& grid) {
+        const collections::Totals t = pageFill(grid);
+        double cash = 0, credit = 0;
+        for (int r = 0; r < g_receipts.recordCount(); ++r) {
+            cash += g_receipts.at(r, 10).toDouble();
+            credit += g_receipts.at(r, 11).toDouble();
+        }
+        return grid.Rows() == 10001 && t.cash == cash && t.credit == credit && grid.TextMatrix(1, 9) == QStringLiteral("어음");
+    };
+    return RunFillRatio(program, kCols, g_texts, "collections_fill_ratio",
+                        [&pageFill](FlexGrid& grid) { benchmark::DoNotOptimize(pageFill(grid)); }, check);
 }

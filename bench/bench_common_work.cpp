@@ -107,9 +107,8 @@ void BM_OpenQueryAlone(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp}) || !fill(program.dataDir()))
+    if (!program.openDatabases({DbKind::Erp}, fill))
         return 1;
-    OpenErpConnection();
     PageOutings page;
     page.LayoutGrids();
     g_page = &page;

@@ -50,18 +50,10 @@ void makeResults()
     }
     g_lines.finishRows();
 
-    QStringList names;
-    for (int c = 0; c < kCols; ++c)
-        names << QStringLiteral("f%1").arg(c);
-    g_texts.reset(names);
-    for (int r = 0; r < 10000; ++r) {
+    MakeBenchTexts(g_texts, 10000, kCols, [](int r, int c) {
         g_lines.move(r);
-        for (int c = 0; c < kCols; ++c) {
-            const QByteArray u = g_lines.text(c + 2).toUtf8();
-            g_texts.appendText(u.constData(), int(u.size()));
-        }
-    }
-    g_texts.finishRows();
+        return g_lines.text(c + 2);
+    });
 }
 
 } // namespace
@@ -70,22 +62,16 @@ int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
     makeResults();
-    FlexGrid grid;
-    ShowBenchGrid(grid, kCols);
-
-    AddFillRatio(grid, g_texts, [&grid] {
+    const auto pageFill = [](FlexGrid& grid) {
         g_lines.clearFilter();
         dailysales::CapLines(g_lines);
         dailysales::FillFullGrid(grid, g_lines, 50, false);
-    });
-    program.run();
-
+    };
     // The page's fill did its work: the cap, the total row and its sums.
-    dailysales::CapLines(g_lines);
-    const int n = dailysales::FillFullGrid(grid, g_lines, 50, false);
-    if (n != 10000 || grid.Rows() != 10002 || grid.TextMatrix(10001, 6) != QStringLiteral("합계")) {
-        std::fprintf(stderr, "the page's fill went wrong\n");
-        return 1;
-    }
-    return program.print({{"daily_fill_ratio", "BM_PageFill", "BM_PlainFill"}}) ? 0 : 1;
+    const auto check = [](FlexGrid& grid) {
+        dailysales::CapLines(g_lines);
+        const int n = dailysales::FillFullGrid(grid, g_lines, 50, false);
+        return n == 10000 && grid.Rows() == 10002 && grid.TextMatrix(10001, 6) == QStringLiteral("합계");
+    };
+    return RunFillRatio(program, kCols, g_texts, "daily_fill_ratio", pageFill, check);
 }

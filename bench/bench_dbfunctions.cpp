@@ -110,10 +110,7 @@ void BM_CopyPlain(benchmark::State& state) { copy(state, kCopyPlain); }
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp}))
-        return 1;
-    OpenErpConnection();
-    if (!fill())
+    if (!program.openDatabases({DbKind::Erp}) || !fill())
         return 1;
 
     AddBenchmark("BM_NamesByFunctions", BM_NamesByFunctions, 7);

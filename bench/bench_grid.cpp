@@ -30,32 +30,24 @@ GridFillOptions g_options;
 // Texts as the windows show them: names, codes, dates, amounts with separators, quantities.
 void makeResult()
 {
-    QStringList names;
-    for (int c = 0; c < kCols; ++c)
-        names << QStringLiteral("f%1").arg(c);
-    g_rs.reset(names);
     quint32 seed = 12345;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) & 0xFFFFFF;
     };
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c) {
-            QString t;
-            switch (c % 5) {
-            case 0: t = QStringLiteral("거래처%1").arg(next() % 5000); break;
-            case 1: t = QStringLiteral(" 2024/%1/%2").arg(1 + next() % 12, 2, 10, QChar(u'0')).arg(1 + next() % 28, 2, 10, QChar(u'0')); break;
-            case 2: t = QStringLiteral("A%1").arg(next() % 100000, 6, 10, QChar(u'0')); break;
-            case 3: t = FormatNumber(double(next() % 50000000) / 10.0, QStringLiteral("#,##0")); break;
-            default: t = QString::number(next() % 1000); break;
-            }
-            if (c == kSortCol)
-                t = FormatNumber(double(next() % 900000000), QStringLiteral("#,##0"));
-            const QByteArray u = t.toUtf8();
-            g_rs.appendText(u.constData(), int(u.size()));
+    MakeBenchTexts(g_rs, kRows, kCols, [&next](int, int c) {
+        QString t;
+        switch (c % 5) {
+        case 0: t = QStringLiteral("거래처%1").arg(next() % 5000); break;
+        case 1: t = QStringLiteral(" 2024/%1/%2").arg(1 + next() % 12, 2, 10, QChar(u'0')).arg(1 + next() % 28, 2, 10, QChar(u'0')); break;
+        case 2: t = QStringLiteral("A%1").arg(next() % 100000, 6, 10, QChar(u'0')); break;
+        case 3: t = FormatNumber(double(next() % 50000000) / 10.0, QStringLiteral("#,##0")); break;
+        default: t = QString::number(next() % 1000); break;
         }
-    }
-    g_rs.finishRows();
+        if (c == kSortCol)
+            t = FormatNumber(double(next() % 900000000), QStringLiteral("#,##0"));
+        return t;
+    });
     for (int c = 0; c < kCols; ++c)
         g_columns.append(GridColumn{.col = c, .fieldIndex = c});
     g_options.runningNumber = false;

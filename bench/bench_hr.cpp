@@ -89,9 +89,8 @@ void BM_OpenQueryAlone(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp}) || !fill(program.dataDir()))
+    if (!program.openDatabases({DbKind::Erp}, fill))
         return 1;
-    OpenErpConnection();
     BenchProgram::login(QStringLiteral("총무"), QStringLiteral("DEM10001"), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     FrmHR1 window;
     window.Form_Load();

@@ -72,14 +72,11 @@ void BM_BarePreparedInsert(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-} // namespace
 
-int main(int argc, char** argv)
+// The target: a table of the plant file with the eleven columns of the sheet, and the bare
+// connection to it.
+bool makeTarget(const QString&)
 {
-    BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant}))
-        return 1;
-    // The target: a table of the plant file with the eleven columns of the sheet.
     QStringList columns;
     QStringList names;
     QStringList marks;
@@ -94,9 +91,16 @@ int main(int argc, char** argv)
     OracleSqlite::prepareConnection(g_bare);
     const QByteArray create = QStringLiteral("create table bench_import (%1)").arg(columns.join(QLatin1Char(','))).toUtf8();
     sqlite3_exec(g_bare, create.constData(), nullptr, nullptr, nullptr);
+    return true;
+}
+} // namespace
 
+int main(int argc, char** argv)
+{
+    BenchProgram program(argc, argv);
+    if (!program.openDatabases({DbKind::Erp, DbKind::Plant}, makeTarget))
+        return 1;
     BenchProgram::login(QStringLiteral("전산"));
-    OpenErpConnection();
     OpenSubConnection();
 
     PageImport page;

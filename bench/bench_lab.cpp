@@ -53,9 +53,8 @@ void BM_BareInserts(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
         return 1;
-    OpenErpConnection();
     OpenSubConnection();
     {
         Transaction t(Db::Sub);

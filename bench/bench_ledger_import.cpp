@@ -50,30 +50,23 @@ void emptyTable()
 void BM_BarePreparedInsert(benchmark::State& state)
 {
     // The grid's lines as values, converted beforehand.
-    static QList<QVariantList> lines;
-    if (lines.isEmpty()) {
-        const FlexGrid& g = *g_page->Msfg1;
-        for (int r = 1; r < g.Rows(); ++r) {
-            QVariantList values;
-            for (int c = 0; c < 12; ++c) {
-                QVariant v;
-                ledgerimport::CellValue(c, g.TextMatrix(r, c + 1), &v);
-                values << v;
-            }
-            lines << values;
+    static const QList<QVariantList> lines = GridLines(*g_page->Msfg1, [](const FlexGrid& g, int r) {
+        QVariantList values;
+        for (int c = 0; c < 12; ++c) {
+            QVariant v;
+            ledgerimport::CellValue(c, g.TextMatrix(r, c + 1), &v);
+            values << v;
         }
-    }
+        return values;
+    });
     TimeTransaction(
         state, Db::Erp,
         [](Transaction& t) {
             SqlBuilder insert = ledgerimport::InsertLine();
-            for (const QVariantList& values : lines) {
+            return InsertEach(t, insert, lines, [](SqlBuilder& q, const QVariantList& values) {
                 for (int c = 0; c < 12; ++c)
-                    insert.rebind(c, values[c]);
-                if (!t.execute(insert))
-                    return false;
-            }
-            return true;
+                    q.rebind(c, values[c]);
+            });
         },
         emptyTable);
 }
@@ -82,10 +75,9 @@ void BM_BarePreparedInsert(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
         return 1;
     BenchProgram::login(QStringLiteral("영업관리"));
-    OpenErpConnection();
 
     BenchContext context;
     LedgerImportPage page(context);

@@ -63,9 +63,8 @@ int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
     // The plant database too: the window keeps a connection to it while it is open.
-    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant}) || !fill(program.dataDir()))
+    if (!program.openDatabases({DbKind::Erp, DbKind::Plant}, fill))
         return 1;
-    OpenErpConnection();
     FrmPus1 window;
     window.Form_Load();
     window.DTPicker1->setDate(QDate(2024, 1, 1));

@@ -166,9 +166,8 @@ void BM_LedgerOpenQuery(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
         return 1;
-    OpenErpConnection();
     // 22,000 lines of one month: 20,000 of the feed companies and 2,000 of the farm, on sixty
     // customers of two units and ten accounts.
     const QDate day(2024, 3, 15);

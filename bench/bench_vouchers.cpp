@@ -36,27 +36,17 @@ void emptyTable()
 void BM_BareInserts(benchmark::State& state)
 {
     // The same rows as the save writes them, converted beforehand.
-    static QList<CardApproval> rows;
-    if (rows.isEmpty()) {
-        const FlexGrid& g = *g_window->CardUpload->Msfg05;
-        for (int r = 1; r < g.Rows(); ++r) {
-            CardApproval a;
-            ReadCardApproval(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5),
-                             g.textView(r, 6), &a);
-            rows << a;
-        }
-    }
+    static const QList<CardApproval> rows = GridLines(*g_window->CardUpload->Msfg05, [](const FlexGrid& g, int r) {
+        CardApproval a;
+        ReadCardApproval(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5), g.textView(r, 6), &a);
+        return a;
+    });
     TimeTransaction(
         state, Db::Erp,
         [](Transaction& t) {
             SqlBuilder count = CardApprovalCount();
             SqlBuilder insert = CardApprovalInsert();
-            for (const CardApproval& a : rows) {
-                BindCardApproval(count, insert, a, gUserId);
-                if (!t.execute(insert))
-                    return false;
-            }
-            return true;
+            return InsertEach(t, insert, rows, [&count](SqlBuilder& q, const CardApproval& a) { BindCardApproval(count, q, a, gUserId); });
         },
         emptyTable);
 }
@@ -65,10 +55,9 @@ void BM_BareInserts(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.makeDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
         return 1;
     BenchProgram::login(QStringLiteral("자금"));
-    OpenErpConnection();
 
     FrmActBiz window;
     window.Form_Load();

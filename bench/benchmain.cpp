@@ -32,9 +32,12 @@ BenchProgram::~BenchProgram()
     CloseErpConnection();
 }
 
-bool BenchProgram::makeDatabases(std::initializer_list<DbKind> kinds)
+bool BenchProgram::openDatabases(std::initializer_list<DbKind> kinds, const std::function<bool(const QString&)>& fill)
 {
-    return MakeBenchDatabases(dir_, kinds);
+    if (!MakeBenchDatabases(dir_, kinds) || (fill && !fill(dir_.path())))
+        return false;
+    OpenErpConnection();
+    return true;
 }
 
 void BenchProgram::login(const QString& dept, const QString& user, const QString& serverDate)
@@ -110,22 +113,45 @@ void ShowBenchGrid(FlexGrid& grid, int cols)
     grid.show();
 }
 
-void AddFillRatio(FlexGrid& grid, RecordSet& texts, std::function<void()> pageFill)
+int RunFillRatio(BenchProgram& program, int cols, RecordSet& texts, const char* figure,
+                 const std::function<void(FlexGrid&)>& pageFill, const std::function<bool(FlexGrid&)>& check)
 {
+    FlexGrid grid;
+    ShowBenchGrid(grid, cols);
     QList<GridColumn> columns;
     for (int c = 0; c < texts.fieldCount(); ++c)
         columns << GridColumn{.col = c, .fieldIndex = c};
     GridFillOptions options;
     options.runningNumber = false;
     options.widenToFit = false;
-    AddBenchmark("BM_PageFill", [pageFill = std::move(pageFill)](benchmark::State& state) {
+    AddBenchmark("BM_PageFill", [&](benchmark::State& state) {
         for (auto _ : state)
-            pageFill();
+            pageFill(grid);
     });
-    AddBenchmark("BM_PlainFill", [&grid, &texts, columns, options](benchmark::State& state) {
+    AddBenchmark("BM_PlainFill", [&](benchmark::State& state) {
         for (auto _ : state)
             FillGrid(grid, texts, columns, options);
     });
+    program.run();
+    if (!check(grid)) {
+        std::fprintf(stderr, "the page's fill went wrong\n");
+        return 1;
+    }
+    return program.print({{figure, "BM_PageFill", "BM_PlainFill"}}) ? 0 : 1;
+}
+
+void MakeBenchTexts(RecordSet& texts, int rows, int cols, const std::function<QString(int, int)>& text)
+{
+    QStringList names;
+    for (int c = 0; c < cols; ++c)
+        names << QStringLiteral("f%1").arg(c);
+    texts.reset(names);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const QByteArray u = text(r, c).toUtf8();
+            texts.appendText(u.constData(), int(u.size()));
+        }
+    texts.finishRows();
 }
 
 QString WriteBenchWorkbook(const QString& path, const QList<QVariantList>& rows)

@@ -6,6 +6,7 @@
 // read and save against the workbook reader and a bare loop of inserts).
 #include "benchsupport.h"
 #include "connections.h"
+#include "flexgrid.h"
 #include "messages.h"
 #include "recordset.h"
 
@@ -20,7 +21,6 @@
 #include <utility>
 
 class DbConnection;
-class FlexGrid;
 struct DbError;
 
 // One figure a program prints: the median of `over` divided by the median of `under`.
@@ -41,9 +41,11 @@ public:
     BenchProgram(const BenchProgram&) = delete;
     BenchProgram& operator=(const BenchProgram&) = delete;
 
-    // Points the settings and the data folder at the temporary folder and makes the empty
-    // database files of `kinds`; false, with the reason printed, when one could not be made.
-    bool makeDatabases(std::initializer_list<DbKind> kinds);
+    // Points the settings and the data folder at the temporary folder, makes the empty database
+    // files of `kinds`, lets `fill` (where given) write its rows into them (given the folder) while
+    // no connection of the program is open, then opens the main connection; false, with the reason
+    // printed, when a file could not be made or `fill` failed.
+    bool openDatabases(std::initializer_list<DbKind> kinds, const std::function<bool(const QString&)>& fill = {});
     QString dataDir() const { return dir_.path(); }
     ScriptedMessageService& messages() { return messages_; }
 
@@ -127,6 +129,29 @@ void TimeTransaction(benchmark::State& state, Db db, Write write, const std::fun
     }
 }
 
+// The lines of `grid` below its heading row, each as `line(grid, row)` makes it.
+template <class Line>
+auto GridLines(const FlexGrid& grid, Line line)
+{
+    QList<decltype(line(grid, 1))> lines;
+    for (int r = 1; r < grid.Rows(); ++r)
+        lines << line(grid, r);
+    return lines;
+}
+
+// Executes `insert` in `t` once per item of `items`, `bind(insert, item)` binding the item's
+// values first; false at the first that fails.
+template <class Items, class Bind>
+bool InsertEach(Transaction& t, SqlBuilder& insert, const Items& items, Bind bind)
+{
+    for (const auto& item : items) {
+        bind(insert, item);
+        if (!t.execute(insert))
+            return false;
+    }
+    return true;
+}
+
 // Rows written into the ERP file of `dir` before the program opens its connections: a connection
 // of their own, one transaction.
 class BenchRows {
@@ -153,11 +178,16 @@ private:
 // A grid of `cols` columns at 1200 x 800 on the screen, as a window shows its grids.
 void ShowBenchGrid(FlexGrid& grid, int cols);
 
-// A page's grid fill measured against a plain fill of the same texts into the same grid:
-// registers "BM_PageFill" (`pageFill`) and "BM_PlainFill" (`texts`, one text field per grid
-// column, no running number, into `grid`), five repetitions each. `grid` and `texts` must outlive
-// the run.
-void AddFillRatio(FlexGrid& grid, RecordSet& texts, std::function<void()> pageFill);
+// A page's grid fill measured against a plain fill of the same texts into the same grid, a grid
+// of `cols` columns on the screen: "BM_PageFill" (`pageFill`) against "BM_PlainFill" (`texts`, one
+// text field per grid column, no running number), five repetitions each; then `check` says whether
+// the page's fill did its work, and the ratio is printed as `figure`. The program's exit code.
+int RunFillRatio(BenchProgram& program, int cols, RecordSet& texts, const char* figure,
+                 const std::function<void(FlexGrid&)>& pageFill, const std::function<bool(FlexGrid&)>& check);
+
+// Makes `texts` a result of `rows` rows of `cols` text fields named f0, f1, ...: row r's field c
+// holds text(r, c), asked for row by row.
+void MakeBenchTexts(RecordSet& texts, int rows, int cols, const std::function<QString(int, int)>& text);
 
 // Writes `rows` as the first sheet of the workbook `path`; the path, with the error printed when
 // the workbook could not be written.
