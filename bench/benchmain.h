@@ -56,8 +56,6 @@ public:
     // Runs the registered benchmarks; their repetitions are interleaved in a random order unless
     // `interleaved` is false (see InitializeInterleaved).
     void run(bool interleaved = true);
-    // The median real time per iteration of a benchmark that ran, 0 when it did not.
-    double median(const char* name) { return reporter_.times[name]; }
     // The first box a run showed (on stderr), then each ratio on a line of its own; false when a
     // median is missing. Standard output is flushed.
     bool print(std::initializer_list<BenchRatio> ratios);
