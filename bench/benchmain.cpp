@@ -192,6 +192,7 @@ void ImportPageBench::add(ScriptedMessageService& messages, const char* bareName
                 read();
             },
             [this] { return grid->Rows() == rows + 1; });
+        m->clear();   // the boxes of the reads, after the timed loop
     });
     AddBenchmark("BM_ReadWithReader", [this](benchmark::State& state) {
         for (auto _ : state) {
