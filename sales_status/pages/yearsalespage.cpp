@@ -10,6 +10,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
+#include <QMouseEvent>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -96,6 +97,40 @@ YearSalesPage::YearSalesPage(SalesStatusContext& context, QWidget* parent)
     const QList<QLegendMarker*> markers = m_chart->legend()->markers(series);
     for (int i = 0; i < markers.size(); ++i)
         connect(markers[i], &QLegendMarker::clicked, this, [this, i] { MSChart0_SeriesSelected(i + 1); });
+    // The other parts of the chart: told apart once the view has handed the click to its bars and
+    // legend.
+    MSChart0->viewport()->installEventFilter(this);
+}
+
+bool YearSalesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSChart0->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_seriesShown = false;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                const QPointF at = m_chart->mapFromScene(MSChart0->mapToScene(mouse->position().toPoint()));
+                const int flags = (mouse->modifiers() & Qt::ShiftModifier ? 4 : 0) | (mouse->modifiers() & Qt::ControlModifier ? 8 : 0);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, at, flags] {
+                        if (m_seriesShown)
+                            return;
+                        const QRectF plot = m_chart->plotArea();
+                        if (at.y() > plot.bottom() && at.x() >= plot.left() && at.x() <= plot.right()
+                            && !m_chart->legend()->geometry().contains(at))
+                            MSChart0_AxisSelected(0, 1);
+                        else if (at.x() < plot.left() && at.y() >= plot.top() && at.y() <= plot.bottom())
+                            MSChart0_AxisSelected(1, 1);
+                        else
+                            MSChart0_ChartSelected(flags);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+    }
+    return SalesStatusPage::eventFilter(watched, event);
 }
 
 void YearSalesPage::LayoutGrids()
@@ -161,5 +196,16 @@ void YearSalesPage::Msfg0_Click()
 
 void YearSalesPage::MSChart0_SeriesSelected(int series)
 {
+    m_seriesShown = true;
     MsgBox(QStringLiteral("series ") + QString::number(series), MsgButton::Ok);
+}
+
+void YearSalesPage::MSChart0_AxisSelected(int axisId, int axisIndex)
+{
+    MsgBox(QStringLiteral("axis ") + QString::number(axisId) + QStringLiteral(" - ") + QString::number(axisIndex), MsgButton::Ok);
+}
+
+void YearSalesPage::MSChart0_ChartSelected(int mouseFlags)
+{
+    MsgBox(QStringLiteral("chartselected ") + QString::number(mouseFlags) + QStringLiteral(" - 0"), MsgButton::Ok);
 }

@@ -54,6 +54,11 @@ public:
     void Msfg0_Click();
     // A series of the chart chosen (1 공급물량, 2 공급액) by a click on a bar or its legend entry.
     void MSChart0_SeriesSelected(int series);
+    // A click elsewhere on the chart: on an axis ("axis" with the axis, 0 the months' and 1 the
+    // values', and its index 1) or anywhere else ("chartselected" with the mouse flags and the
+    // cancel value 0). The flags are the chart's own: 4 Shift, 8 Ctrl held.
+    void MSChart0_AxisSelected(int axisId, int axisIndex);
+    void MSChart0_ChartSelected(int mouseFlags);
 
     // What the chart shows: its row labels and each row's two values.
     QStringList ChartLabels() const;
@@ -61,6 +66,9 @@ public:
 
     FlexGrid* Msfg0;
     QChartView* MSChart0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void drawChart(const QList<yearsales::ChartRow>& rows);
@@ -70,4 +78,5 @@ private:
     QBarSet* m_amounts;
     QBarCategoryAxis* m_months;
     QValueAxis* m_values;
+    bool m_seriesShown = false;   // a bar or legend entry answered the click in hand
 };

@@ -359,6 +359,53 @@ private slots:
         QCOMPARE(db.msgs.boxes[0].buttons, MsgButtons(MsgButton::Ok));
     }
 
+    // A click elsewhere on the chart: an axis by its number, anything else with the mouse flags.
+    void chartSelection_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plot area") << "plot" << Qt::KeyboardModifiers() << "chartselected 0 - 0";
+        QTest::newRow("plot area with Shift") << "plot" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "chartselected 4 - 0";
+        QTest::newRow("plot area with Ctrl") << "plot" << Qt::KeyboardModifiers(Qt::ControlModifier) << "chartselected 8 - 0";
+        QTest::newRow("month axis") << "months" << Qt::KeyboardModifiers() << "axis 0 - 1";
+        QTest::newRow("value axis") << "values" << Qt::KeyboardModifiers() << "axis 1 - 1";
+        QTest::newRow("corner") << "corner" << Qt::KeyboardModifiers() << "chartselected 0 - 0";
+        QTest::newRow("a bar names its series alone") << "bar" << Qt::KeyboardModifiers() << "series 2";
+    }
+    void chartSelection()
+    {
+        QFETCH(QString, where);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(QString, text);
+        TestDatabase db;
+        yearFixture(db);
+        auto w = openFor("영업");
+        w->resize(1280, 740);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->DTPicker1->setDate(QDate(2018, 7, 15));
+        if (where == u"bar")
+            w->CmdQry->click();
+        QApplication::processEvents();
+        QChartView* view = w->Page0->MSChart0;
+        QChart* chart = view->chart();
+        const QRectF plot = chart->plotArea();
+        QVERIFY(plot.width() > 100 && plot.height() > 100);
+        const QPointF at = where == u"plot"     ? QPointF(plot.center().x(), plot.top() + 5)
+                           : where == u"months" ? QPointF(plot.center().x(), plot.bottom() + 8)
+                           : where == u"values" ? QPointF(plot.left() - 12, plot.center().y())
+                           : where == u"bar"    ? chart->mapToPosition(QPointF(0.1, 6.0), chart->series().first())
+                                                : QPointF(3, 3);
+        const QPoint pos = view->mapFromScene(chart->mapToScene(at));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, pos);
+        QTRY_COMPARE(db.msgs.texts(), QStringList{text});
+        // One box for one click, also once the click's last events are handled.
+        QTest::qWait(50);
+        QCOMPARE(db.msgs.texts(), QStringList{text});
+        QCOMPARE(db.msgs.boxes[0].buttons, MsgButtons(MsgButton::Ok));
+    }
+
     // Enter in the order number re-sends alone; elsewhere it presses the query button.
     void enterKeys()
     {
