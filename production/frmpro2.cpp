@@ -11,13 +11,13 @@
 #include "recordset.h"
 #include "report.h"
 #include "twips.h"
+#include "windowregistry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -391,11 +391,7 @@ void FrmPro2::CmdSave_Click()
 
 void FrmPro2::CmdExit_Click()
 {
-    // Closing the workspace's frame closes the window inside it.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    CloseWindow(this);
 }
 
 void FrmPro2::closeEvent(QCloseEvent* event)

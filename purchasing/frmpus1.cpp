@@ -28,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -390,11 +389,7 @@ void FrmPus1::CmdExit_Click()
 {
     if (!ConfirmExit())
         return;
-    // Closing the workspace's frame closes the window inside it.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    CloseWindow(this);
 }
 
 void FrmPus1::DTPicker1_Change()

@@ -15,11 +15,11 @@
 #include "servercalendar.h"
 #include "twips.h"
 #include "webaddress.h"
+#include "windowregistry.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
@@ -307,10 +307,7 @@ void FrmSale6::CmdExit_Click()
 {
     if (!ConfirmExit())
         return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    CloseWindow(this);
 }
 
 void FrmSale6::Image1_Click()

@@ -12,13 +12,13 @@
 #include "routines.h"
 #include "twips.h"
 #include "webaddress.h"
+#include "windowregistry.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
@@ -222,10 +222,7 @@ void SalesBandWindow::CmdExit_Click()
 {
     if (!ConfirmExit())
         return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    CloseWindow(this);
 }
 
 void SalesBandWindow::Image1_Click()

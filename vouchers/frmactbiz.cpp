@@ -12,11 +12,11 @@
 #include "picturebutton.h"
 #include "routines.h"
 #include "twips.h"
+#include "windowregistry.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
@@ -182,10 +182,7 @@ void FrmActBiz::CmdExit_Click()
 {
     if (!ConfirmExit())
         return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    CloseWindow(this);
 }
 
 void FrmActBiz::Pipes(const QString& path)
