@@ -6,6 +6,7 @@
 #include "commonworktest.h"
 #include "connections.h"
 #include "demo.h"
+#include "demodatabase.h"
 #include "page_cards.h"
 #include "recordset.h"
 #include "sqlite_oracle.h"
@@ -18,25 +19,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
 const QDate kToday(2024, 3, 5);
-
-QString openDemo(const QTemporaryDir& dir)
-{
-    ResetConnectionsForTests();
-    AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
-    AppPaths::init(dir.path());
-    OracleSqlite::setClock(QDateTime(kToday, QTime(10, 0)));
-    QString error;
-    if (!CreateDemoDatabase(dir.path(), kToday, &error))
-        return error.isEmpty() ? QStringLiteral("no demo database") : error;
-    OpenErpConnection();
-    return QString();
-}
 
 // The card page of a demo login on last month, every approval listed.
 std::unique_ptr<FrmComm1> openCards(const QString& userId, const QString& dept)
@@ -70,10 +57,8 @@ class TestDemoCommonWork : public QObject {
 private slots:
     void cardPage()
     {
-        TestDatabase db(false);
-        QTemporaryDir dir;
-        const QString error = openDemo(dir);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        DemoDatabase db(kToday, false, QTime(10, 0));
+        QVERIFY(db.ok());
         auto w = openCards(QStringLiteral("DEM10001"), QStringLiteral("전산"));
         PageCards* p = w->Page5;
         QVERIFY(!p->Cmd사번생성->isHidden());
@@ -145,10 +130,8 @@ private slots:
     // The sales login sees the two holders of its list only.
     void salesLogin()
     {
-        TestDatabase db(false);
-        QTemporaryDir dir;
-        const QString error = openDemo(dir);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        DemoDatabase db(kToday, false, QTime(10, 0));
+        QVERIFY(db.ok());
         RecordSet rs;
         QVERIFY(OpenQuery(SqlBuilder("select 설명 from tesmar.code where 분류 = '16' and 코드 = 'DEM20002'"), rs));
         const QString list = rs.text(0);

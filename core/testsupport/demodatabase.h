@@ -1,6 +1,6 @@
 #pragma once
 // The demo database as the program makes it at its first start, in a folder of its own made on a
-// given day (the server clock stands at 09:00 of that day), the connections open on it. For the
+// given day (the server clock stands at 09:00 of that day, or at `clock`), the connections open on it. For the
 // tests that look at what the demo shows; header only, for the test programs that link the demo.
 #include "appsettings.h"
 #include "connections.h"
@@ -16,13 +16,13 @@
 
 class DemoDatabase {
 public:
-    explicit DemoDatabase(const QDate& today, bool openSub = true)
+    explicit DemoDatabase(const QDate& today, bool openSub = true, const QTime& clock = QTime(9, 0))
     {
         ResetConnectionsForTests();
         ResetLoginState();
         AppPaths::useSettingsFile(m_dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(m_dir.path());
-        OracleSqlite::setClock(QDateTime(today, QTime(9, 0)));
+        OracleSqlite::setClock(QDateTime(today, clock));
         QString error;
         m_ok = CreateDemoDatabase(m_dir.path(), today, &error);
         if (!m_ok)
