@@ -26,20 +26,23 @@ bool IsMonthText(const QString& text)
     return month >= 1 && month <= 12;
 }
 
+namespace {
+struct CopiedTable {
+    const char* name;
+    const char* columns;   // after 년월
+};
+const CopiedTable kCopiedTables[] = {
+    {"tesmar.a_operate", "자물량,OEM"},
+    {"tesmar.a_stepexp", "구분,물량1,물량2,kg단가"},
+    {"tesmar.a_fuel", "구분,전력비,연료비,가공인건비"},
+    {"tesmar.a_oemamt", "거래처,제품,제비용"},
+};
+} // namespace
+
 QList<SqlBuilder> MonthCopyStatements(const QString& source, const QString& target)
 {
-    struct Table {
-        const char* name;
-        const char* columns;   // after 년월
-    };
-    const Table tables[] = {
-        {"tesmar.a_operate", "자물량,OEM"},
-        {"tesmar.a_stepexp", "구분,물량1,물량2,kg단가"},
-        {"tesmar.a_fuel", "구분,전력비,연료비,가공인건비"},
-        {"tesmar.a_oemamt", "거래처,제품,제비용"},
-    };
     QList<SqlBuilder> out;
-    for (const Table& t : tables) {
+    for (const CopiedTable& t : kCopiedTables) {
         const QString name = QString::fromLatin1(t.name);
         const QString cols = QString::fromUtf8(t.columns);
         SqlBuilder del;
@@ -51,6 +54,22 @@ QList<SqlBuilder> MonthCopyStatements(const QString& source, const QString& targ
         out << del << copy;
     }
     return out;
+}
+
+SqlBuilder MonthCopySourceRows(const QString& source)
+{
+    SqlBuilder q;
+    QStringList counts;
+    for (const CopiedTable& t : kCopiedTables)
+        counts << QStringLiteral("(select count(*) from %1 where 년월 = ").arg(QString::fromLatin1(t.name)) + q.bind(source)
+                + QLatin1Char(')');
+    q.line(QStringLiteral("select ") + counts.join(QStringLiteral(" + ")) + QStringLiteral(" cnt from dual"));
+    return q;
+}
+
+QString MonthCopyEmptySourceText(const QString& source)
+{
+    return QStringLiteral("전월(") + source + QStringLiteral(")의 기초자료가 없어 Copy하지 않았습니다.");
 }
 
 SqlBuilder StoreExpenseSplitDelete(const QString& month)

@@ -14,6 +14,10 @@ bool IsMonthText(const QString& text);
 // The copy of the month `source` into `target` ("yyyymm" both): per table (a_operate, a_stepexp,
 // a_fuel, a_oemamt) the target's rows deleted, then the source's copied with the target month.
 QList<SqlBuilder> MonthCopyStatements(const QString& source, const QString& target);
+// The number of rows the month `source` holds in the four tables of the copy (one row, one column).
+SqlBuilder MonthCopySourceRows(const QString& source);
+// The refusal of a copy whose source month has no row in any of the four tables.
+QString MonthCopyEmptySourceText(const QString& source);
 
 // The store-expense split of month `month` ("yyyymm", from `first` to `last`): the month's earlier
 // split deleted, then per store and customer the customer's share of the store's weight (three

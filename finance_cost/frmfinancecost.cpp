@@ -171,7 +171,15 @@ QDate Frm재무원가::Today() const
 void Frm재무원가::Form_Load(const QDate& today)
 {
     m_today = today;
-    // 1. The pages of the user; a user that no rule names keeps the window as it was made.
+    // The dates, month texts and grid layouts come first: a user that no page rule names sees
+    // them too (and no page).
+    DTPicker1->setDate(Today());
+    DTPicker2->setDate(Today());
+    Page2->Txt전월->setText(PreviousMonthText(Today()));
+    Page2->Txt당월->setText(MonthText(Today()));
+    for (FinanceCostPage* p : std::initializer_list<FinanceCostPage*>{Page0, Page1, Page3})
+        p->LayoutGrids();
+    // The pages of the user; a user that no rule names keeps them as the window was made.
     m_rights = WorkOutFinanceCostRights(gDeptName, gEtc1, gUserId, RightsLists::fromSettings());
     SSTab1->setCurrentIndex(PageCustomerReportIndex);
     if (!m_rights.loadGoesOn)
@@ -180,16 +188,8 @@ void Frm재무원가::Form_Load(const QDate& today)
         SSTab1->setTabEnabled(p, m_rights.pageEnabled[size_t(p)]);
     SSTab1->setCurrentIndex(m_rights.firstPage);
     CmdEx->setEnabled(true);
-    // 2. The defaults.
     Cmd설명->setVisible(m_rights.noticeEditor);
-    DTPicker1->setDate(Today());
-    DTPicker2->setDate(Today());
-    Page2->Txt전월->setText(PreviousMonthText(Today()));
-    Page2->Txt당월->setText(MonthText(Today()));
-    // 3. The grids.
-    for (FinanceCostPage* p : std::initializer_list<FinanceCostPage*>{Page0, Page1, Page3})
-        p->LayoutGrids();
-    // 4. The notice.
+    // The notice.
     showNotice();
     Form_Resize();
 }

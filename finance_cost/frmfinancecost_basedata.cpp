@@ -15,6 +15,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 const QString kRunTitle = QStringLiteral("관계자외 클릭금지");
 
@@ -23,22 +25,41 @@ bool askToRun(const QString& question)
     return MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, kRunTitle) == MsgButton::Yes;
 }
 
-// Runs `statements` in one transaction; a failure has rolled back and shown its box.
-bool runWrites(const QString& handler, const QList<SqlBuilder>& statements)
+// What a run reads first, inside its transaction: a count of 0 refuses the run with `refusal`
+// before anything is written.
+struct RunGuard {
+    SqlBuilder count;
+    QString refusal;
+};
+
+// Runs `statements` in one transaction; a failure has rolled back and shown its box, a run its
+// guard refused has written nothing and shown the refusal.
+bool runWrites(const QString& handler, const QList<SqlBuilder>& statements, const std::optional<RunGuard>& guard = {})
 {
     DbError failure;
     bool saved = false;
+    bool refused = false;
     {
         BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
-        for (const SqlBuilder& q : statements)
-            if (!t.execute(q))
-                break;
-        saved = t.ok() && t.commit();
+        if (guard) {
+            RecordSet rs;
+            const QueryOutcome counted = t.query(guard->count, rs);
+            refused = counted == QueryOutcome::Empty || (counted == QueryOutcome::Rows && rs.value(0).toLongLong() == 0);
+        }
+        if (!refused)
+            for (const SqlBuilder& q : statements)
+                if (!t.execute(q))
+                    break;
+        saved = !refused && t.ok() && t.commit();
         if (!saved) {
             failure = t.error();
             t.rollback();
         }
+    }
+    if (refused) {
+        MsgBox(guard->refusal, MsgButton::Ok, MsgIcon::Exclamation);
+        return false;
     }
     if (!saved) {
         SaveFailedBox(failure);
@@ -71,7 +92,9 @@ void Frm재무원가::Command1_Click()
     if (!askToRun(QStringLiteral("전월(") + source + QStringLiteral(")에서 당월(") + target
                   + QStringLiteral(")로 기초자료를 Copy할려고 합니다.\r\n계속 진행 하시겠습니까?\r\n") + BaseDataRunNote()))
         return;
-    runWrites(QStringLiteral("Command1_Click"), MonthCopyStatements(source, target));
+    // A source month without rows would only empty the target month.
+    runWrites(QStringLiteral("Command1_Click"), MonthCopyStatements(source, target),
+              RunGuard{MonthCopySourceRows(source), MonthCopyEmptySourceText(source)});
 }
 
 void Frm재무원가::Command3_Click()

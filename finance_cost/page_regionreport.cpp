@@ -82,8 +82,12 @@ void PageRegionReport::Msfg결과보고1_DblClick()
 
     RedrawOff off(lower);
     std::vector<int> matching, others;
-    for (int r = lower.Rows() - 1; r >= 1; --r)
+    for (int r = lower.Rows() - 1; r >= 1; --r) {
+        // The total row (no running number, wherever a sort put it) keeps its colours.
+        if (lower.textView(r, 0).isEmpty())
+            continue;
         (lower.TextMatrix(r, 1) == region ? matching : others).push_back(r);
+    }
     const QColor cyan(0, 255, 255), white(255, 255, 255);
     for (int c = 1; c <= 9 && c < lower.Cols(); ++c) {
         lower.setCellBackColors(matching, c, cyan);

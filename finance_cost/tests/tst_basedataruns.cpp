@@ -190,6 +190,25 @@ private slots:
         QCOMPARE(month(db, "202406"), june);
     }
 
+    // A source month without a row in any of the four tables would only empty the target month:
+    // the copy is refused after the question and nothing changes.
+    void emptySourceRefused()
+    {
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        CostFixture::june(db);
+        const QStringList june = month(db, "202406");
+        QVERIFY(!june.isEmpty());
+        auto w = openOnPage2();
+        w->Page2->Txt전월->setText(QStringLiteral("202001"));
+        db.msgs.answers << MsgButton::Yes;
+        w->Command1_Click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("전월(202001)의 기초자료가 없어 Copy하지 않았습니다."));
+        QCOMPARE(db.msgs.boxes.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(month(db, "202406"), june);
+    }
+
     // A failing statement rolls the copy back and shows the save-failure box; a user without the
     // page writes nothing.
     void copyFailureAndRight()

@@ -136,7 +136,8 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
-    // A user that no rule names gets no page, no export and none of the load's defaults.
+    // A user that no rule names gets no page, no export and no notice, but the load's dates,
+    // month texts and grid layouts (not the year 2000 and a bare header).
     void userOfNoRule()
     {
         TestDatabase db;
@@ -149,9 +150,15 @@ private slots:
         QVERIFY(w->Cmd설명->isHidden());
         QVERIFY(!w->Page0->Cmd조회->isEnabled());
         QVERIFY(!w->Page1->CmdEx1->isEnabled());
-        QCOMPARE(w->Page2->Txt전월->text(), QString());
+        QCOMPARE(w->DTPicker1->date(), QDate(2024, 5, 10));
+        QCOMPARE(w->DTPicker2->date(), QDate(2024, 5, 10));
+        QCOMPARE(w->Page2->Txt전월->text(), QStringLiteral("202404"));
+        QCOMPARE(w->Page2->Txt당월->text(), QStringLiteral("202405"));
         QCOMPARE(w->Page0->Msfg결과보고->Rows(), 1);
-        QCOMPARE(w->Page0->Msfg결과보고->TextMatrix(0, 0), QString());
+        QCOMPARE(Headers(*w->Page0->Msfg결과보고), texts(CustomerReportHeadings()));
+        QCOMPARE(Headers(*w->Page1->Msfg결과보고1), texts(RegionReportHeadings()));
+        QCOMPARE(Headers(*w->Page1->Msfg결과보고2), texts(RegionDetailHeadings()));
+        QCOMPARE(Headers(*w->Page3->Msfg결과조회), texts(ResultHeadings()));
         QCOMPARE(w->Lbl안내->text(), QString());
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -445,6 +452,12 @@ private slots:
             rows << QStringList{r == 22 || r == 30 ? QStringLiteral("경남") : QStringLiteral("경북"), QStringLiteral("직매소")};
         fillRows(lower, rows);
         lower.setCellBackColor(22, 10, QColor(255, 0, 0));
+        // The yellow total row closes the grid, without a running number or region.
+        const QColor yellow(255, 255, 0);
+        lower.setRows(42);
+        lower.setTextMatrix(41, 3, QStringLiteral("합계"));
+        for (int c = 1; c <= 22; ++c)
+            lower.setCellBackColor(41, c, yellow);
         QApplication::processEvents();
         const QColor cyan(0, 255, 255), white(255, 255, 255);
 
@@ -469,6 +482,9 @@ private slots:
         QCOMPARE(lower.TopRow(), 15);
         for (int r = 1; r <= 40; ++r)
             QCOMPARE(lower.CellBackColor(r, 5), white);
+        // Through every double click the total row keeps its colour.
+        for (int c = 1; c <= 9; ++c)
+            QCOMPARE(lower.CellBackColor(41, c), yellow);
 
         // Nothing while the upper grid holds its header alone.
         upper.setRows(1);
