@@ -67,8 +67,13 @@ void AddCustomerRule(SqlBuilder& q, const QString& customer, const QString& numb
 {
     if (customer.isEmpty())
         return;
-    if (customer.size() == 5 && IsDigitsOnly(customer)) {
-        q.line(QStringLiteral("and    ") + numberCol + QStringLiteral(" = ") + q.bind(customer.toLongLong()));
+    // An entry of the customer list, "number [name]" (picked, or a typed number the box
+    // completed), stands for its number.
+    const qsizetype bracket = customer.indexOf(QStringLiteral(" ["));
+    const QString number = bracket > 0 ? customer.left(bracket).trimmed() : QString();
+    qint64 an8 = 0;
+    if ((bracket > 0 && ReadWholeNumber(number, &an8)) || (customer.size() == 5 && ReadWholeNumber(customer, &an8))) {
+        q.line(QStringLiteral("and    ") + numberCol + QStringLiteral(" = ") + q.bind(an8));
         return;
     }
     q.line(QStringLiteral("and    ") + numberCol

@@ -73,8 +73,9 @@ bool ReadWholeNumber(const QString& text, qint64* value);
 
 // "and    trim(<unitCol>) = :u" for a chosen business unit, else the fund list's units, else nothing.
 void AddDeptRule(SqlBuilder& q, const LedgerFilter& f, const QString& unitCol);
-// The customer: five digits are an address number (bound as a number), any other text a piece
-// of a name searched in the address book.
+// The customer: an entry of the customer list ("number [name]") is its number, five digits are
+// an address number (both bound as a number), any other text a piece of a name searched in the
+// address book.
 void AddCustomerRule(SqlBuilder& q, const QString& customer, const QString& numberCol);
 
 // The company option over the field "glco" of the rows of `rs`.

@@ -241,6 +241,9 @@ private slots:
         row("customer number", [](LedgerFilter& f) { f.customer = QStringLiteral("51001"); }, {1, 8});
         row("four digits are a name", [](LedgerFilter& f) { f.customer = QStringLiteral("5100"); }, {});
         row("customer name", [](LedgerFilter& f) { f.customer = QStringLiteral("'s 목"); }, {2});
+        // An entry of the customer list (or a number the box completed to one) is its number.
+        row("customer entry", [](LedgerFilter& f) { f.customer = QStringLiteral("51001 [한우농장]"); }, {1, 8});
+        row("entry of a name with an apostrophe", [](LedgerFilter& f) { f.customer = QStringLiteral("51002 [A's 목장]"); }, {2});
     }
     void statement()
     {
@@ -361,6 +364,39 @@ private slots:
         QCOMPARE(w->LblH->text(), QString());
         QCOMPARE(w->LblTd->text(), QString());
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The customer box: a number typed (which the box completes to its entry) and an entry
+    // picked from the list find the customer's lines; a piece of a name still searches the names.
+    void customerTypedOrPicked()
+    {
+        TestDatabase db;
+        insertCases(db);
+        auto w = OpenTreasury();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        const FlexGrid& g = *w->Page0->Msfg;
+        const auto shownDocuments = [&g] {
+            QStringList docs = ColumnTexts(g, 5);
+            docs.sort();
+            return docs;
+        };
+        w->CboCust->setFocus();
+        QTest::keyClicks(w->CboCust, QStringLiteral("51001"));
+        QCOMPARE(w->CboCust->currentText(), QStringLiteral("51001 [한우농장]"));
+        w->CmdQry->click();
+        QCOMPARE(shownDocuments(), (QStringList{"1", "8"}));
+
+        w->CboCust->setCurrentIndex(w->CboCust->findText(QStringLiteral("51002 [A's 목장]")));
+        w->CmdQry->click();
+        QCOMPARE(shownDocuments(), QStringList{"2"});
+
+        w->CboCust->setEditText(QStringLiteral("한우"));
+        w->CmdQry->click();
+        QCOMPARE(shownDocuments(), (QStringList{"1", "8"}));
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
     }
 
     // The checks refuse before anything changes; the page's own refusals come after the grid
