@@ -1,7 +1,7 @@
 // Page 2 of the common-work window: the egg-laying month calendar, the day record with its laying
 // rates and the entry of a new day.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "commonworktest.h"
 #include "farmrules.h"
 #include "page_farm.h"
@@ -396,7 +396,7 @@ private slots:
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), QDate::currentDate(), &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), QDate::currentDate(), QTime(), &error), qPrintable(error));
         OpenErpConnection();
         ScriptedMessageService msgs;
         LogIn(CommonWorkUser{QStringLiteral("DEM10001"), QStringLiteral("전산"), QString()});

@@ -3,7 +3,7 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "dbfunctions.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "demo_keys.h"
 #include "flexgrid.h"
 #include "menurights.h"
@@ -598,6 +598,9 @@ private slots:
         // A list of the user's own, kept as it stands.
         SaveSetting("rights", "salesworkbenchusers", "ZOB64937");
         QString error;
+        // The demo's files in place (the program's first start makes them; this test makes them
+        // below, where a file is missing), the start gives the demo login its rights.
+        QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 1), QTime(9, 0), &error), qPrintable(error));
         QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
         const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers",
                                    "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds", "DailySalesUserIds",
@@ -643,8 +646,7 @@ private slots:
         QTemporaryDir dir;
         QString error;
         const QDate today(2024, 3, 1);
-        OracleSqlite::setClock(QDateTime(today, QTime(9, 0)));
-        QVERIFY2(CreateDemoDatabase(dir.path(), today, &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), today, QTime(9, 0), &error), qPrintable(error));
         ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
         p.directory = dir.path();
         DbConnection erp(p);
@@ -728,8 +730,7 @@ private slots:
         QTemporaryDir dir;
         QString error;
         const QDate today(2024, 3, 1);
-        OracleSqlite::setClock(QDateTime(today, QTime(9, 0)));
-        QVERIFY2(CreateDemoDatabase(dir.path(), today, &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), today, QTime(9, 0), &error), qPrintable(error));
         ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
         p.directory = dir.path();
         DbConnection erp(p);

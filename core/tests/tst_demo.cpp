@@ -3,7 +3,7 @@
 // see what they must.
 #include "appsettings.h"
 #include "connections.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "demo_keys.h"
 #include "frm0login.h"
 #include "loginstate.h"
@@ -106,7 +106,9 @@ private slots:
         QList<DemoPart> withDraw = DemoParts();
         withDraw.first() = firstWithDraw;
 
-        const auto a = generate(plain.path(), DemoParts());
+        QString error;
+        QVERIFY2(CopyDemoDatabase(plain.path(), kToday, QTime(9, 0), &error), qPrintable(error));
+        const auto a = dump(plain.path());
         const auto b = generate(extra.path(), withDraw);
         const auto own = generate(firstOnly.path(), {first});
         const auto ownExtra = generate(firstOnlyExtra.path(), {firstWithDraw});
@@ -133,7 +135,7 @@ private slots:
         TestDatabase db(false);
         QTemporaryDir dir;
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), kToday, QTime(9, 0), &error), qPrintable(error));
         const auto rows = dump(dir.path());
 
         QStringList parts;
@@ -177,7 +179,7 @@ private slots:
         TestDatabase db(false);
         QTemporaryDir dir;
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), kToday, &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), kToday, QTime(9, 0), &error), qPrintable(error));
         AppPaths::init(dir.path());
         OpenErpConnection();
         auto count = [](const QString& sql) {
@@ -261,6 +263,8 @@ private slots:
         QTemporaryDir dir;
         QString error;
         AppPaths::init(dir.path());
+        // The demo's files in place, the program's start gives the demo login its rights.
+        QVERIFY2(CopyDemoDatabase(dir.path(), kToday, QTime(9, 0), &error), qPrintable(error));
         QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
         int opened = 0;
         frm0Login login([&opened] { ++opened; });

@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
@@ -18,6 +19,35 @@
 #include <sqlite3.h>
 
 namespace xovtest {
+
+bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& folder, QString* error)>& make,
+                  const QString& dataDir, QString* error)
+{
+    static QTemporaryDir folder;
+    static QSet<QString> made;   // the keys whose folder is filled
+    if (!folder.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString from = folder.filePath(key);
+    if (!made.contains(key)) {
+        if (!QDir().mkpath(from) || !make(from, error))
+            return false;
+        made.insert(key);
+    }
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString to = QDir(dataDir).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(file, to)) {
+            *error = QStringLiteral("cannot copy %1 to %2").arg(file, to);
+            return false;
+        }
+        // A copy keeps the original's permissions; the tests write to it.
+        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return true;
+}
 
 bool odbcRun()
 {
@@ -101,38 +131,26 @@ void declareDatesAsTimestamps(const QString& file)
     sqlite3_close(h);
 }
 
-// The database files made from the schema once per test program, in a folder of their own that
-// lives as long as the program; each test gets copies of them, so that no test sees another's rows.
+// The database files made from the schema once per test program; each test gets copies of them,
+// so that no test sees another's rows.
 void copyFromSchemaTemplate(const ConnectionProfile& p)
 {
-    static QTemporaryDir folder;
-    static QSet<QString> made;   // the profiles' file names made so far
-    if (!folder.isValid())
-        qFatal("test database: no temporary folder");
-    ConnectionProfile t = p;
-    t.directory = folder.path();
-    const QString key = QFileInfo(t.mainFile()).fileName();
-    if (!made.contains(key)) {
-        QString err;
-        if (!CreateDatabaseFiles(t, &err))
-            qFatal("test database: %s", qPrintable(err));
+    const QString key = QStringLiteral("schema-") + QFileInfo(p.mainFile()).fileName();
+    auto make = [&p](const QString& folder, QString* error) {
+        ConnectionProfile t = p;
+        t.directory = folder;
+        if (!CreateDatabaseFiles(t, error))
+            return false;
         if (xovtest::odbcRun()) {
             declareDatesAsTimestamps(t.mainFile());
             for (const auto& s : t.schemas())
                 declareDatesAsTimestamps(t.schemaFile(s));
         }
-        made.insert(key);
-    }
-    QStringList files{p.mainFile()};
-    for (const auto& s : p.schemas())
-        files << p.schemaFile(s);
-    for (const QString& f : files) {
-        const QString from = QDir(folder.path()).filePath(QFileInfo(f).fileName());
-        if (!QFile::copy(from, f))
-            qFatal("test database: cannot copy %s to %s", qPrintable(from), qPrintable(f));
-        // A copy keeps the template's permissions; the tests write to it.
-        QFile::setPermissions(f, QFile::permissions(f) | QFile::WriteOwner | QFile::ReadOwner);
-    }
+        return true;
+    };
+    QString err;
+    if (!xovtest::CopyMadeOnce(key, make, p.directory, &err))
+        qFatal("test database: %s", qPrintable(err));
 }
 } // namespace
 

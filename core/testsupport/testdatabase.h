@@ -8,7 +8,17 @@
 
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
+
+namespace xovtest {
+// Files that a test program makes once and every test gets a copy of: the first call with `key`
+// has `make` fill a folder of its own (which lives as long as the program), and each call copies
+// every file of that folder into `dataDir`, writable. False with the reason when making or copying
+// failed.
+bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& folder, QString* error)>& make,
+                  const QString& dataDir, QString* error);
+}
 
 class TestDatabase {
 public:

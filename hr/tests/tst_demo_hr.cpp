@@ -2,7 +2,7 @@
 // suppliers with their telephones, the retirement list the demo settlements. With XOV_SHOT_DIR
 // set (and a display), the pages are saved there as pictures.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "flexgrid.h"
 #include "gridmouse.h"
 #include "hrtest.h"
@@ -40,7 +40,7 @@ struct HrDemoDatabase {
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
         QString error;
-        ok = CreateDemoDatabase(dir.path(), QDate::currentDate(), &error);
+        ok = CopyDemoDatabase(dir.path(), QDate::currentDate(), QTime(), &error);
         if (!ok)
             qWarning("%s", qPrintable(error));
         OpenErpConnection();

@@ -1,7 +1,7 @@
 // The IT part of the demo database: the registers the IT window lists for the demo login, and
 // the ERP users whose employee numbers resolve to names.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "ittest.h"
 #include "page_computers.h"
 #include "page_erpid.h"
@@ -34,7 +34,7 @@ private slots:
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), QDate(2024, 3, 5), &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 5), QTime(), &error), qPrintable(error));
         OpenErpConnection();
         OpenSubConnection();
         ScriptedMessageService msgs;

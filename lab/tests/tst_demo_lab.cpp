@@ -2,7 +2,7 @@
 // tonne, the flake and molasses lines the corrections work on, components named everywhere, and
 // the formula pages listing them.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "labtest.h"
 #include "page_discount.h"
 #include "page_transfer.h"
@@ -38,7 +38,7 @@ bool openDemo(const QTemporaryDir& dir, QString* error)
     ResetConnectionsForTests();
     AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
     AppPaths::init(dir.path());
-    if (!CreateDemoDatabase(dir.path(), kToday, error))
+    if (!CopyDemoDatabase(dir.path(), kToday, QTime(), error))
         return false;
     OpenErpConnection();
     OpenSubConnection();

@@ -1,6 +1,7 @@
 // The card part of the demo database: the card company's rows of most approvals and its sample
 // workbook, which the upload page loads and of which the save stores the two thirds not stored yet.
 #include "appsettings.h"
+#include "demodatabase.h"
 #include "demo_keys.h"
 #include "frmitcard.h"
 #include "frmitsales.h"
@@ -46,9 +47,8 @@ QString openDemo(const QTemporaryDir& dir)
     ResetConnectionsForTests();
     AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
     AppPaths::init(dir.path());
-    OracleSqlite::setClock(QDateTime(kToday, QTime(10, 0)));
     QString error;
-    if (!CreateDemoDatabase(dir.path(), kToday, &error))
+    if (!CopyDemoDatabase(dir.path(), kToday, QTime(10, 0), &error))
         return error.isEmpty() ? QStringLiteral("no demo database") : error;
     OpenErpConnection();
     return QString();

@@ -1,7 +1,7 @@
 // The weighing room's part of the demo database: a month of passes up to the day of creation,
 // receipts of most incoming trucks, the code groups and masters the pages read.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "recordset.h"
 #include "testmain.h"
 #include "weighingtest.h"
@@ -28,7 +28,7 @@ private slots:
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), QDate(2024, 3, 5), &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 5), QTime(), &error), qPrintable(error));
         OpenSubConnection();
         ScriptedMessageService msgs;
 

@@ -1,7 +1,7 @@
 // Page 4 of the weighing room: the carrier's dispatch plan. Listing, the material lists, editing
 // rows through the boxes, moving vehicles in the day's order and saving the edited rows.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "flexgrid.h"
 #include "page_dispatch.h"
 #include "sqlite_oracle.h"
@@ -678,7 +678,7 @@ private slots:
         AppPaths::init(dir.path());
         QString error;
         const QDate today = QDate::currentDate();
-        QVERIFY2(CreateDemoDatabase(dir.path(), today, &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), today, QTime(), &error), qPrintable(error));
         ScriptedMessageService msgs;
         auto w = OpenWeighingRoom(QStringLiteral("구매"));
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageDispatchIndex);

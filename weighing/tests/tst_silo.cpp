@@ -1,7 +1,7 @@
 // Page 2 of the weighing room: the silo book list with its filters, and the save of the day's
 // issues of the five silo-room bins.
 #include "appsettings.h"
-#include "demo.h"
+#include "demodatabase.h"
 #include "flexgrid.h"
 #include "page_silo.h"
 #include "routines.h"
@@ -498,7 +498,7 @@ private slots:
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
         QString error;
-        QVERIFY2(CreateDemoDatabase(dir.path(), QDate(2024, 3, 5), &error), qPrintable(error));
+        QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 5), QTime(), &error), qPrintable(error));
         ScriptedMessageService msgs;
         {
             auto w = openSilo(QDate(2024, 2, 27), QDate(2024, 3, 5), false);
