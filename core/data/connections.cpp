@@ -303,7 +303,13 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
             reportFailure(db, e, m_handler);
         return;
     }
-    if (m_con->begin(&e)) {
+    bool begun;
+    {
+        // The start may wait for another user's write to end.
+        BusyCursor busy;
+        begun = m_con->begin(&e);
+    }
+    if (begun) {
         m_ok = true;
         return;
     }

@@ -46,6 +46,32 @@ bool sameText(const QString& a, const QString& b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
+// Another user's write held what a write needs past the wait the connection allows (the busy
+// timeout): the server's ORA-00054 (resource busy), in the words the user reads, never SQLite's
+// "database is locked".
+constexpr qint64 kErrResourceBusy = 54;
+QString resourceBusyText()
+{
+    return QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오.");
+}
+
+bool isLockText(const QString& text)
+{
+    static const QRegularExpression locked(QStringLiteral("database (table |schema )?is locked"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return locked.match(text).hasMatch();
+}
+
+// Fixed transaction text (begin, commit, rollback) on the SQLite ODBC stand-in.
+bool standInExec(const QSqlDatabase& db, const char* sql, QSqlError* error)
+{
+    QSqlQuery q(db);
+    if (q.exec(QString::fromLatin1(sql)))
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
 const char* kClosedText = "연결이 닫혀 있거나 사용할 수 없습니다. (The connection cannot be used to perform this operation. It is either closed or invalid in this context.)";
 
 void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
@@ -245,8 +271,11 @@ DbError DbConnection::odbcError(const QSqlError& e) const
     if (d.number == 0)
         d.number = -1;
     d.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    // The SQLite stand-in reports the engine's Oracle errors under its own number.
+    // The SQLite stand-in reports the engine's Oracle errors under its own number, and a lock
+    // held past its timeout in the engine's words.
     if (m_profile.rewritesSql()) {
+        if (isLockText(d.description))
+            return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
         d.description = oracleConstraintText(d.description, &d.number);
         d.number = oracleNumberIn(d.description, d.number);
     }
@@ -271,6 +300,8 @@ QStringList DbConnection::oracleSessionStatements()
 
 DbError DbConnection::engineError(qint64 number, const QString& description) const
 {
+    if (isLockText(description))
+        return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
     qint64 oracle = 0;
     const QString text = oracleConstraintText(description, &oracle);
     if (oracle != 0)
@@ -631,8 +662,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             return refuse(OracleSqlite::kErrNotSupported, forUpdateOutsideTransaction());
         QString why;
         if (!lockForWrite(&why))
-            return refuse(SQLITE_BUSY, QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. (")
-                                           + why + QLatin1Char(')'));
+            return refuse(SQLITE_BUSY, why);
     }
     const int cols = sqlite3_column_count(st);
     // Which columns hold a DATE: a column declared DATE or TIMESTAMP; an expression (no declared
@@ -894,12 +924,26 @@ bool DbConnection::lockForWrite(QString* why)
 
 bool DbConnection::begin(DbError* err)
 {
+    // A transaction is a write: on the engine's files it takes the write lock of every file at
+    // its start, so that a second program writing the same folder waits for the first one's
+    // commit (the busy timeout) as the server's row locks make it wait, and past the wait fails
+    // with ORA-00054 before it has written anything, never halfway through its statements.
+    const char* start = m_profile.readOnly ? "begin" : "begin immediate";
     if (isSqlite()) {
-        // As on the server, a transaction's reads lock nothing: a write that decides on what it
-        // reads (the next number of a key, a check before an insert) reads it `for update`, which
-        // takes the write lock here and the rows' locks there.
-        if (!rawExec("begin", err))
+        if (!rawExec(start, err)) {
+            if (!sqlite3_get_autocommit(m_sqlite))
+                rawExec("rollback", nullptr);
             return false;
+        }
+    } else if (m_profile.rewritesSql() && m_db.isOpen()) {
+        // The SQLite stand-in the same way, by the statement: the driver's own transaction would
+        // read before it writes, and two programs would then wait on each other.
+        QSqlError e;
+        if (!standInExec(m_db, start, &e)) {
+            if (err)
+                *err = odbcError(e);
+            return false;
+        }
     } else if (!m_db.isOpen() || !m_db.transaction()) {
         if (err)
             *err = m_db.isOpen() ? odbcError(m_db.lastError()) : closedError();
@@ -916,6 +960,11 @@ bool DbConnection::commit(DbError* err)
     bool ok;
     if (isSqlite()) {
         ok = rawExec("commit", err);
+    } else if (m_profile.rewritesSql()) {
+        QSqlError e;
+        ok = standInExec(m_db, "commit", &e);
+        if (!ok && err)
+            *err = odbcError(e);
     } else {
         ok = m_db.commit();
         if (!ok && err)
@@ -931,8 +980,11 @@ void DbConnection::rollback()
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
+    QSqlError ignored;
     if (isSqlite())
         rawExec("rollback", nullptr);
+    else if (m_db.isOpen() && m_profile.rewritesSql())
+        standInExec(m_db, "rollback", &ignored);
     else if (m_db.isOpen())
         m_db.rollback();
 }

@@ -3,14 +3,23 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "database.h"
+#include "errorlog.h"
 #include "readonlyquery.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 class TestDataAccess : public QObject {
     Q_OBJECT
@@ -273,6 +282,86 @@ private slots:
                      QStringList{t.error().description + " : " + QString::number(t.error().number)});
         }
         QCOMPARE(db.scalar(Db::Erp, "select 설명 from tesmar.code").toString(), QStringLiteral("x"));
+    }
+
+    // Two programs writing the same data folder: the second one's write waits at its start for
+    // the first one's commit, as the server's row locks make it wait, and held past its wait it
+    // fails with the server's number before it has written anything.
+    void writersWaitForEachOther_data()
+    {
+        QTest::addColumn<int>("holdMs");     // how long the first program keeps its write open
+        QTest::addColumn<int>("waitMs");     // how long the second one waits for a lock
+        QTest::addColumn<bool>("written");
+        QTest::newRow("waits, then writes") << 600 << 10000 << true;
+        QTest::newRow("held past the wait") << 1500 << 200 << false;
+    }
+
+    void writersWaitForEachOther()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(int, waitMs);
+        QFETCH(bool, written);
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
+        const ConnectionProfile first = ConnectionProfile::fromSettings(DbKind::Erp);
+        // The second program is the main connection, waiting as long as the row says.
+        ConnectionProfile second = first;
+        DbError e;
+        if (second.isOdbc()) {
+            second.dataSource.replace(QRegularExpression(QStringLiteral("Timeout=\\d+")), QStringLiteral("Timeout=%1").arg(waitMs));
+            gConErp = std::make_unique<DbConnection>(second);
+            QVERIFY2(gConErp->open(&e), qPrintable(e.description));
+        } else {
+            sqlite3_busy_timeout(gConErp->sqliteHandle(), waitMs);
+        }
+        // The first program's write, in a thread of its own: open until holdMs have passed.
+        std::promise<bool> writing;
+        std::thread firstProgram([&] {
+            DbConnection con(first);
+            DbError fe;
+            const bool ok = con.open(&fe) && con.begin(&fe)
+                && con.execute(QStringLiteral("update tesmar.code set 설명 = 'first' where 코드 = '01'"), {}, nullptr, &fe);
+            writing.set_value(ok);
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            if (ok)
+                con.commit(&fe);
+        });
+        const bool firstWrote = writing.get_future().get();
+        QElapsedTimer waited;
+        waited.start();
+        bool secondOk = false;
+        {
+            Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
+            t.execute("insert into tesmar.code (분류,코드,설명) values ('01','02','second')");
+            t.execute("update tesmar.users set 비고 = 'second' where 사번 = 'ABC12345'");
+            secondOk = t.commit();
+        }
+        const qint64 elapsed = waited.elapsed();
+        firstProgram.join();
+        QVERIFY(firstWrote);
+        QCOMPARE(secondOk, written);
+        const QStringList code = db.rows(Db::Erp, "select 코드, 설명 from tesmar.code order by 코드");
+        const QVariant remark = db.scalar(Db::Erp, "select 비고 from tesmar.users where 사번 = 'ABC12345'");
+        if (written) {
+            // It waited for the first one's commit, then wrote after it.
+            QVERIFY2(elapsed >= holdMs / 2, qPrintable(QString::number(elapsed)));
+            QVERIFY(db.msgs.boxes.isEmpty());
+            QCOMPARE(code, (QStringList{"01|first", "02|second"}));
+            QCOMPARE(remark.toString(), QStringLiteral("second"));
+            return;
+        }
+        // Nothing of the second run is written; its box and the log give the server's number
+        // and the user's words, nothing of the engine's.
+        QCOMPARE(code, QStringList{"01|first"});
+        QVERIFY(remark.isNull());
+        const QString busy = QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오.");
+        QCOMPARE(db.msgs.texts(), QStringList{busy + " : 54"});
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("CmdSave_Click"));
+        QFile log(ErrorLogFile(QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains(busy) && !logged.contains(QLatin1String("locked")), qPrintable(logged));
     }
 
     void secondTransactionOnAConnectionIsRefused_data()

@@ -615,7 +615,8 @@ private slots:
                  qPrintable(e.description));
         QCOMPARE(rs.recordCount(), 1);
         QVERIFY(!other.execute(QStringLiteral("update tesmar.users set 비고 = 'y' where 사번 = 'A0003'"), {}, nullptr, &e));
-        QVERIFY2(e.description.contains(QLatin1String("locked")), qPrintable(e.description));
+        QCOMPARE(e.number, qint64(54));
+        QCOMPARE(e.description, QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오."));
         QVERIFY(con->commit(&e));
         QVERIFY2(other.execute(QStringLiteral("update tesmar.users set 비고 = null where 사번 = 'A0003'"), {}, nullptr, &e),
                  qPrintable(e.description));
