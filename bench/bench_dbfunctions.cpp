@@ -95,7 +95,7 @@ void BM_NamesByJoins(benchmark::State& state)
 void copy(benchmark::State& state, const char* sql)
 {
     for (auto _ : state) {
-        Transaction t;
+        Transaction t(Db::Erp, QStringLiteral("copy"));
         int rows = 0;
         if (!t.execute("delete from tesmar.bench_copy") || !t.execute(sql, &rows) || rows != 10000 || !t.commit())
             state.SkipWithError("copy failed");

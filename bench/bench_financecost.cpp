@@ -52,7 +52,7 @@ void exec(Transaction& t, const char* sql, const QVariantList& values)
 
 bool makeData()
 {
-    Transaction t(Db::Erp);
+    Transaction t(Db::Erp, QStringLiteral("makeData"));
     for (int i = 0; i < 15; ++i)
         exec(t, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMGLPT) values (?,?,?,?)",
              {1001 + i, QString::fromLatin1(kItems[i]).leftJustified(25), QStringLiteral("제품 %1").arg(i), QString::fromLatin1(glpt(i))});
@@ -148,7 +148,7 @@ void BM_InterestInserts(benchmark::State& state)
 {
     const QDate from(2024, 3, 1), to(2024, 3, 31);
     for (auto _ : state) {
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("BM_InterestInserts"));
         t.execute(InterestDeleteStatement(from, to));
         SqlBuilder insert = InterestInsertStatement();
         for (int c = 0; c < kBalanceCustomers && t.ok(); ++c)

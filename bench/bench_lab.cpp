@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         return 1;
     OpenSubConnection();
     {
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("main"));
         for (int p = 0; p < kRows / 50; p += 2)
             t.execute(SqlBuilder::positional("insert into micro_item (ITEMCODE,F_WEIGHT) values (?, 1000)",
                                              {QStringLiteral("%1AB").arg(11000 + p)}));

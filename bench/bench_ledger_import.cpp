@@ -44,7 +44,7 @@ QString writeWorkbook(const QString& dir)
 
 void emptyTable()
 {
-    ExecuteStatement(Db::Erp, SqlBuilder("delete from tesmar.거래원장"));
+    ExecuteStatement(Db::Erp, QStringLiteral("emptyTable"), SqlBuilder("delete from tesmar.거래원장"));
 }
 
 void BM_BarePreparedInsert(benchmark::State& state)

@@ -172,7 +172,7 @@ int main(int argc, char** argv)
     // customers of two units and ten accounts.
     const QDate day(2024, 3, 15);
     {
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("main"));
         for (const char* unit : {"18000", "11000"})
             t.execute(SqlBuilder::positional("insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'IS')",
                                              {QString::fromLatin1(unit).rightJustified(12), QStringLiteral("직매소 %1").arg(QLatin1String(unit))}));

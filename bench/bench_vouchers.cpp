@@ -30,7 +30,7 @@ QString writeWorkbook(const QString& dir)
 
 void emptyTable()
 {
-    ExecuteStatement(Db::Erp, SqlBuilder("delete from tesmar.biz카드사내역"));
+    ExecuteStatement(Db::Erp, QStringLiteral("emptyTable"), SqlBuilder("delete from tesmar.biz카드사내역"));
 }
 
 void BM_BareInserts(benchmark::State& state)

@@ -116,7 +116,7 @@ template <class Write>
 void TimeTransaction(benchmark::State& state, Db db, Write write, const std::function<void()>& after = {})
 {
     for (auto _ : state) {
-        Transaction t(db);
+        Transaction t(db, QStringLiteral("TimeTransaction"));
         if (!t.ok() || !write(t) || !t.commit())
             state.SkipWithError("insert failed");
         if (after) {

@@ -169,6 +169,6 @@ void FrmComm1::Msfg03_DblClick()
     SqlBuilder q;
     q.line(QStringLiteral("update tesmar.foodilsu set 기타 = ") + q.bind(answer.trimmed()) + QStringLiteral(" where 이름 = ")
            + q.bind(name) + QStringLiteral(" and 일자 = ") + q.bind(day) + QStringLiteral(" and 시간 = ") + q.bind(time));
-    if (ExecuteStatement(Db::Erp, q))
+    if (ExecuteStatement(Db::Erp, QStringLiteral("Msfg03_DblClick"), q))
         CmdQry_Click();
 }

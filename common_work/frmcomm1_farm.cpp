@@ -208,20 +208,22 @@ void FrmComm1::Cmd산란_Click()
     e.notice = box[14]->text();
     e.user = gUserId;
 
-    // The outcome's box comes after the commit or the rollback.
-    const bool saved = [&] {
+    // The outcome's one box comes after the commit or the rollback: a failure of the database
+    // adds its description to the save's text.
+    bool saved = false;
+    DbError failure;
+    {
         BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd산란_Click"));
-        if (!t.ok())
-            return false;
+        Transaction t(Db::Erp, QStringLiteral("Cmd산란_Click"), Transaction::OwnErrorBox);
         RecordSet rs;
-        if (t.query(FarmDayCountStatement(e.day), rs) != QueryOutcome::Rows || rs.value(0).toLongLong() != 0)
-            return false;   // a stored day is never written again
+        // A stored day is never written again.
+        saved = t.query(FarmDayCountStatement(e.day), rs) == QueryOutcome::Rows && rs.value(0).toLongLong() == 0;
         rs.close();
-        return t.execute(FarmDayInsert(e)) && t.commit();
-    }();
+        saved = saved && t.execute(FarmDayInsert(e)) && t.commit();
+        failure = t.error();
+    }
     if (!saved) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"));
+        ShowOwnFailure(QStringLiteral("저장오류 발생!!!"), failure);
         return;
     }
     MsgBox(QStringLiteral("저장하였습니다."));

@@ -144,7 +144,7 @@ void FrmComm1::Cmd연료저장_Click(int region)
               + q.bind(QString::number(region)) + QLatin1Char(',') + q.bind(value[0]) + QLatin1Char(',') + q.bind(value[1])
               + QLatin1Char(',') + q.bind(value[2]) + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
     int rows = 0;
-    if (!ExecuteStatement(Db::Erp, q, &rows) || rows < 1)
+    if (!ExecuteStatement(Db::Erp, QStringLiteral("Cmd연료저장_Click"), q, &rows) || rows < 1)
         return;
     MsgBox(QStringLiteral("저장 되었습니다."));
     Cmd연료조회_Click();
@@ -201,7 +201,7 @@ void FrmComm1::Msfg042_DblClick()
     SqlBuilder q;
     q.line(QStringLiteral("update tesmar.외출연료비 set 마감 = ") + q.bind(flag) + QStringLiteral(", 마감자 = ") + q.bind(gUserId)
            + QStringLiteral(", 마감시간 = sysdate where 년월 = ") + q.bind(month));
-    if (!ExecuteStatement(Db::Erp, q))
+    if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg042_DblClick"), q))
         return;
     g->setTextMatrix(row, 4, closed ? QString() : QStringLiteral("마감"));
 }

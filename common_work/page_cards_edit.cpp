@@ -63,7 +63,7 @@ void PageCards::MsfgBiz_DblClick()
     q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(answer) + QStringLiteral(", glpdct = 'OF'"))
         .line(QStringLiteral("where  glicu = ") + q.bind(qint64(batch)));
     int rows = 0;
-    if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+    if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz_DblClick"), q, &rows) && rows > 0)
         g.setTextMatrix(row, 17, answer);
 }
 
@@ -98,7 +98,7 @@ void PageCards::MsfgBiz1_DblClick()
         q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(stored))
             .line(QStringLiteral("where  apv_no = ") + q.bind(no) + QStringLiteral(" and apv_dt = ") + q.bind(day));
         int rows = 0;
-        if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+        if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
             g.setTextMatrix(row, 15, stored);
         break;
     }
@@ -117,7 +117,7 @@ void PageCards::MsfgBiz1_DblClick()
                + q.bind(gUserId) + QStringLiteral(",수정일 = sysdate"))
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
         int rows = 0;
-        if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+        if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
             g.setTextMatrix(row, 24, amount);
         break;
     }
@@ -135,7 +135,7 @@ void PageCards::MsfgBiz1_DblClick()
                + QStringLiteral(",수정일 = sysdate"))
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
         int rows = 0;
-        if (ExecuteStatement(Db::Erp, q, &rows) && rows > 0)
+        if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
             g.setTextMatrix(row, 25, QString());
         break;
     }
@@ -217,7 +217,7 @@ void PageCards::Cmd사업자저장_Click()
     q.line(QStringLiteral("where  apv_no = ") + q.bind(Lbl승인번호->text()) + QStringLiteral(" and apv_dt = ")
            + q.bind(Lbl승인일->text()));
     // A failure keeps the frame and what was typed.
-    if (!ExecuteStatement(Db::Erp, q))
+    if (!ExecuteStatement(Db::Erp, QStringLiteral("Cmd사업자저장_Click"), q))
         return;
     Cmd거래처취소_Click();
 }
@@ -245,6 +245,6 @@ void PageCards::Cmd사번생성_Click(const QDate& from, const QDate& to)
         .line(QStringLiteral("where  apv_dt >= ") + q.bind(from.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and apv_dt <= ")
               + q.bind(to.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and user_emp_cd is null"));
     int rows = 0;
-    if (ExecuteStatement(Db::Erp, q, &rows))
+    if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd사번생성_Click"), q, &rows))
         MsgBox(QString::number(rows) + QStringLiteral("건의 사번이 입력되었습니다."));
 }

@@ -380,6 +380,6 @@ void Frm재무원가::Cmd설명_Click()
                     + QStringLiteral("월까지 원가자료 입력완료되었습니다."))
            + QStringLiteral(" where 분류 = '11' and 코드 = '01'"));
     int rows = 0;
-    if (ExecuteStatement(Db::Erp, q, &rows) && rows == 1)
+    if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd설명_Click"), q, &rows) && rows == 1)
         MsgBox(QStringLiteral("수정완료"));
 }

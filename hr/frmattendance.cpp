@@ -239,8 +239,8 @@ void Frm근태::ManualEntry(int row, int col, const QString& localIp)
     const QString dayText = day.toString(QStringLiteral("yyyyMMdd"));
     if (kind != ManualAttendance::CheckIn && hasRecord) {
         int changed = 0;
-        if (!ExecuteStatement(Db::Erp, ManualAttendanceUpdate(kind, dayText, emp), &changed) || changed > 0)
+        if (!ExecuteStatement(Db::Erp, QStringLiteral("ManualEntry"), ManualAttendanceUpdate(kind, dayText, emp), &changed) || changed > 0)
             return;
     }
-    ExecuteStatement(Db::Erp, ManualAttendanceInsert(kind, dayText, emp));
+    ExecuteStatement(Db::Erp, QStringLiteral("ManualEntry"), ManualAttendanceInsert(kind, dayText, emp));
 }

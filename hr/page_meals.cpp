@@ -318,7 +318,7 @@ void HrMealsPage::Cmd32_Click()
     bool saved = false;
     {
         BusyCursor busy;
-        saved = ExecuteStatement(Db::Erp, CardSaveStatement(e, Login().gUserId, GetLocalIp()), &changed);
+        saved = ExecuteStatement(Db::Erp, QStringLiteral("Cmd32_Click"), CardSaveStatement(e, Login().gUserId, GetLocalIp()), &changed);
     }
     if (!saved)
         return;

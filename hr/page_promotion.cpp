@@ -121,24 +121,30 @@ void PagePromotion::Cmd21_Click()
         != MsgButton::Yes)
         return;
     const QDate month = Dtp2->date();
-    // The batch's outcome: the box it ends with, empty once committed. Its boxes come after the
-    // rollback or the commit, with the pointer back to normal.
+    // The batch's outcome: the box it ends with, empty once committed. Its one box comes after the
+    // rollback or the commit, with the pointer back to normal; a failure of the database adds its
+    // description under the text.
+    DbError failure;
     const QString refusal = [&]() -> QString {
         const QString m = month.toString(QStringLiteral("yyyyMM"));
         const QString failed = QStringLiteral("저장오류 발생!!!");
         BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd21_Click"));
+        Transaction t(Db::Erp, QStringLiteral("Cmd21_Click"), Transaction::OwnErrorBox);
+        const auto refuse = [&](const QString& text) {
+            failure = t.error();
+            return text;
+        };
         if (!t.ok())
-            return failed;
+            return refuse(failed);
         // The order number of the batch.
         RecordSet rs;
         if (t.query(PromotionOrderNumberStatement(), rs) != QueryOutcome::Rows)
-            return QStringLiteral("오류!!!   전산실 연락바람");
+            return refuse(QStringLiteral("오류!!!   전산실 연락바람"));
         const qint64 orderNo = PromotionOrderNumber(rs.value(0).toLongLong(), month);
         // The targets, each employee once.
         const QueryOutcome found = t.query(PromotionTargetsStatement(month), rs);
         if (found == QueryOutcome::Failed)
-            return failed;
+            return refuse(failed);
         if (found == QueryOutcome::Empty)
             return QStringLiteral("대상자가 없습니다.");
         QStringList targets;
@@ -153,18 +159,18 @@ void PagePromotion::Cmd21_Click()
         for (const QString& e : targets) {
             if (!t.execute(PromotionOrderInsert(e, orderNo, m, user)) || !t.execute(PromotionPayMasterUpdate(e))
                 || !t.execute(PromotionStepDateUpdate(e, m)))
-                return failed;
+                return refuse(failed);
             // No amount is written empty: a step the pay table lacks stops the batch.
             RecordSet missing;
             if (t.query(PromotionMissingAmountStatement(e, orderNo), missing) != QueryOutcome::Empty)
-                return failed;
+                return refuse(failed);
             progress.step(++done);
         }
-        return t.commit() ? QString() : failed;
+        return t.commit() ? QString() : refuse(failed);
     }();
     // The transaction is rolled back on every way out but the commit.
     if (!refusal.isEmpty()) {
-        MsgBox(refusal);
+        ShowOwnFailure(refusal, failure);
         return;
     }
     if (runQueryButton)

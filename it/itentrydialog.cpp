@@ -103,7 +103,7 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
     bool saved = false;
     DbError failure;
     {
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("saveEntry"));
         if (!t.ok())
             return;   // refused at its start: its box is shown
         t.setOwnErrorBox();

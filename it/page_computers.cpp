@@ -157,7 +157,7 @@ void PageComputers::Cmd02_Click()
     bool done = false;
     DbError failure;
     {
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("Cmd02_Click"));
         if (!t.ok())
             return;   // refused at its start: its box is shown
         t.setOwnErrorBox();

@@ -335,7 +335,7 @@ void PageImport::Cmd53_Click()
     DbError failure;
     {
         BusyCursor busy;   // one busy cursor for the whole save, not one per line
-        Transaction t(target.db);
+        Transaction t(target.db, QStringLiteral("Cmd53_Click"));
         if (!t.ok())
             return;   // refused at its start: its box is shown
         t.setOwnErrorBox();

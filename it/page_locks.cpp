@@ -85,7 +85,7 @@ void PageLocks::Msfg06_DblClick()
         return;
     SqlBuilder kill;
     DbError failure;
-    if (!KillSessionStatement(sid, serial, &kill) || !ExecuteStatementOwnBox(Db::Erp, kill, &failure)) {
+    if (!KillSessionStatement(sid, serial, &kill) || !ExecuteStatementOwnBox(Db::Erp, QStringLiteral("Msfg06_DblClick"), kill, &failure)) {
         ShowOwnFailure(QStringLiteral("lock을 kill하려다 오류가 발생했습니다."), failure);
         return;
     }

@@ -159,7 +159,7 @@ void PageTests::PublishVersion(const QString& version)
     q.line(QStringLiteral("update tesmar.code set 비고1 = ") + q.bind(version)
            + QStringLiteral(" where 분류 = '10' and 코드 = '03'"));
     int changed = 0;
-    if (ExecuteStatement(Db::Erp, q, &changed) && changed == 1)
+    if (ExecuteStatement(Db::Erp, QStringLiteral("PublishVersion"), q, &changed) && changed == 1)
         MsgBox(QStringLiteral("업데이트완료"));
 }
 

@@ -268,7 +268,7 @@ void FrmLab2::Cmd00_Click()
     DbError failure;
     {
         BusyCursor busy;
-        Transaction tr(Db::Sub);
+        Transaction tr(Db::Sub, QStringLiteral("Cmd00_Click"));
         if (!tr.ok())
             return;
         tr.setOwnErrorBox();   // the failure's one box is the window's, below
@@ -316,7 +316,7 @@ void FrmLab2::Cmd01_Click()
     bool present = false;
     {
         BusyCursor busy;
-        Transaction tr(Db::Sub);
+        Transaction tr(Db::Sub, QStringLiteral("Cmd01_Click"));
         if (!tr.ok())
             return;
         tr.setOwnErrorBox();   // the failure's one box is the window's, below

@@ -176,7 +176,7 @@ void PageBomEdit::CmdDel_Click()
     bool ok = false;
     DbError failure;
     {
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("CmdDel_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below
@@ -207,7 +207,7 @@ void PageBomEdit::CmdFlake_Click()
     DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("CmdFlake_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below
@@ -248,7 +248,7 @@ void PageBomEdit::CmdMol_Click()
     DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, QStringLiteral("CmdMol_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below

@@ -377,7 +377,7 @@ void PageTransfer::Cmd21_Click()
         BusyCursor busy;
         bar->setMaximum(rows);
         bar->setValue(0);
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd21_Click"));
         if (t.ok()) {
             t.setOwnErrorBox();   // the failure's one box is shown after the send, below
             bool ok = true;
@@ -491,7 +491,7 @@ void PageTransfer::Cmd23_Click()
     DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd23_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();
@@ -545,7 +545,7 @@ PageTransfer::ApplyOutcome PageTransfer::runApply()
     DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("runApply"));
         if (!t.ok())
             return ApplyOutcome::NotDone;
         t.setOwnErrorBox();

@@ -208,7 +208,7 @@ void PageVersions::changeVersion(bool copy)
     DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("changeVersion"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below
@@ -284,7 +284,7 @@ void PageVersions::Cmd32_Click()
     DbError failure;
     {
         BusyCursor busy;
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Cmd32_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below

@@ -271,7 +271,7 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
     bool saved = false;
     DbError failure;
     {
-        Transaction t(Db::Sub);
+        Transaction t(Db::Sub, QStringLiteral("Msfg벌크삭제_DblClick"));
         if (!t.ok())
             return;   // refused at its start: its box is shown
         t.setOwnErrorBox();

@@ -462,7 +462,7 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
 LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
 {
     // The writer shows its own failure text; a lost connection has shown its box.
-    Transaction t(Db::Erp, QString(), Transaction::OwnErrorBox);
+    Transaction t(Db::Erp, QStringLiteral("InsertLoadingTime"), Transaction::OwnErrorBox);
     if (!t.ok())
         return t.error().lost ? LoadingOutcome::Lost : LoadingOutcome::Failed;
     SqlBuilder check;

@@ -267,7 +267,7 @@ void PagePopDispatch::CmdES_Click()
     bool saved = false;
     DbError failure;
     {
-        Transaction t(Db::Sub, QString(), Transaction::OwnErrorBox);
+        Transaction t(Db::Sub, QStringLiteral("CmdES_Click"), Transaction::OwnErrorBox);
         SqlBuilder q;
         q.line(QStringLiteral("UPDATE d_sorder SET szuprc = szuprc + ") + q.bind(kCoopPriceStep)
                + QStringLiteral(",szchgc = '1'"))

@@ -129,7 +129,7 @@ void PageCardHolders::Msfg01_DblClick()
     if (cancelled || code.isEmpty())
         return;
     int changed = 0;
-    if (!ExecuteStatement(Db::Erp, CardDeptUpdate(code, gUserId, card), &changed))
+    if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg01_DblClick"), CardDeptUpdate(code, gUserId, card), &changed))
         return;
     if (changed > 0)
         Msfg01->setTextMatrix(row, 3, code);

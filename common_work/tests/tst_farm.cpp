@@ -359,7 +359,8 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // A failing insert: the database's box, then the save's; nothing written.
+    // A failing insert: one box, the save's text with the database's reason under it, titled
+    // as the program; the log names the handler. Nothing written.
     void failingInsert()
     {
         TestDatabase db;
@@ -370,8 +371,13 @@ private slots:
         db.exec(Db::Erp, "create table tesmar.산란일일입력 (농장번호 text, 계군번호 text, 일자 text)");
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
-        QCOMPARE(db.msgs.texts().size(), 3);
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장오류 발생!!!"));
+        QCOMPARE(db.msgs.boxes.size(), 2);
+        const ScriptedMessageService::Box failed = db.msgs.boxes.last();
+        QVERIFY2(failed.text.startsWith(QStringLiteral("저장오류 발생!!!\n")), qPrintable(failed.text));
+        QVERIFY2(failed.text.contains(QStringLiteral("일령")), qPrintable(failed.text));
+        QCOMPARE(failed.title, AppTitle());
+        QCOMPARE(db.errorLog().size(), 1);
+        QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Cmd산란_Click"));
         QCOMPARE(records(db, "20240321"), 0);
     }
 

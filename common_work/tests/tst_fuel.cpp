@@ -111,6 +111,27 @@ private slots:
                  (QStringList{"5|66|66", "6|9900|400"}));
     }
 
+    // A calculation the database refuses: one box, titled with the database's name (the handler's
+    // name is in the log line, never a title); nothing changed.
+    void calculationFailure()
+    {
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas) values ('202405','1',1600,1500,1000)");
+        addOuting(db, 1, "20240510", 1, 0, 10, 5);
+        db.exec(Db::Erp, "create trigger tesmar.refuse_outing before update on 외출부 "
+                         "begin select raise(abort, 'ORA-02290: check constraint violated'); end");
+        auto w = open(db);
+        w->Page4->Txt년월->setText(QStringLiteral("202405"));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page4->Cmd연료계산->click();
+        QCOMPARE(db.msgs.boxes.size(), 2);
+        QVERIFY2(db.msgs.boxes.last().text.contains(QStringLiteral("ORA-02290")), qPrintable(db.msgs.boxes.last().text));
+        QCOMPARE(db.msgs.boxes.last().title, QStringLiteral("ERP"));
+        QCOMPARE(db.errorLog().size(), 1);
+        QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Cmd연료계산_Click"));
+        QCOMPARE(db.scalar(Db::Erp, "select 연료금액 from tesmar.외출부").toInt(), 5);
+    }
+
     // The price saves: ranges, empty boxes, the list, a second save refused by the database.
     void priceSave()
     {
@@ -139,11 +160,17 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select 년월,지역,휘발유,경유,Gas,입력자 from tesmar.외출연료비"),
                  QStringList{"202405|1|100|2500|1000|TST10001"});
         QCOMPARE(RowTexts(*p->Msfg042, 1), (QStringList{"202405", "100.00", "2,500.00", "1,000.00", "", "본사"}));
-        // The same month and region again: the database's reason, the boxes kept.
+        // The same month and region again: the database's reason in one box titled with the
+        // database's name, a line in the error log naming the save; the boxes kept.
         db.msgs.clear();
+        QVERIFY(db.errorLog().isEmpty());
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.boxes.size(), 1);
-        QVERIFY(db.msgs.texts().first() != QStringLiteral("저장 되었습니다."));
+        QVERIFY2(db.msgs.texts().first().startsWith(QStringLiteral("ORA-00001")), qPrintable(db.msgs.texts().first()));
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));
+        QCOMPARE(db.errorLog().size(), 1);
+        QCOMPARE(db.errorLog().first().mid(1, 2), (QStringList{"TST10001", "Cmd연료저장_Click"}));
+        QVERIFY2(db.errorLog().first().at(4).startsWith(QStringLiteral("1 ORA-00001")), qPrintable(db.errorLog().first().at(4)));
         QCOMPARE(p->Txt연료[1]->text(), QStringLiteral("2500"));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출연료비").toInt(), 1);
     }

@@ -71,9 +71,9 @@ QString databaseTitle(Db db)
     return IsMisConnection() ? QStringLiteral("MIS") : QStringLiteral("ERP");
 }
 
-// Shows the box of a failed statement; a lost connection is opened again unless a
-// transaction is open on it, in which case that waits for the next query.
-void reportFailure(Db db, const DbError& e, const QString& title = QString())
+// Shows the box of a failed statement, titled with the database's name; a lost connection is
+// opened again unless a transaction is open on it, in which case that waits for the next query.
+void reportFailure(Db db, const DbError& e)
 {
     g_lastError = e;
     if (e.lost) {
@@ -85,7 +85,7 @@ void reportFailure(Db db, const DbError& e, const QString& title = QString())
             reconnect(db);
     } else {
         MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok,
-               MsgIcon::Exclamation, title.isEmpty() ? databaseTitle(db) : title);
+               MsgIcon::Exclamation, databaseTitle(db));
     }
 }
 
@@ -210,7 +210,7 @@ bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
 }
 
 namespace {
-bool executeStatement(Db db, const SqlBuilder& q, int* rowsAffected, DbError* ownFailure)
+bool executeStatement(Db db, const QString& handler, const SqlBuilder& q, int* rowsAffected, DbError* ownFailure)
 {
     BusyCursor busy;
     if (rowsAffected)
@@ -226,6 +226,7 @@ bool executeStatement(Db db, const SqlBuilder& q, int* rowsAffected, DbError* ow
     } else if (slot->execute(q, rowsAffected, &e)) {
         return true;
     }
+    AppendErrorLog(handler, q.text(), e);
     if (ownFailure && !e.lost) {
         g_lastError = e;
         *ownFailure = e;
@@ -238,14 +239,14 @@ bool executeStatement(Db db, const SqlBuilder& q, int* rowsAffected, DbError* ow
 }
 } // namespace
 
-bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected)
+bool ExecuteStatement(Db db, const QString& handler, const SqlBuilder& q, int* rowsAffected)
 {
-    return executeStatement(db, q, rowsAffected, nullptr);
+    return executeStatement(db, handler, q, rowsAffected, nullptr);
 }
 
-bool ExecuteStatementOwnBox(Db db, const SqlBuilder& q, DbError* failure, int* rowsAffected)
+bool ExecuteStatementOwnBox(Db db, const QString& handler, const SqlBuilder& q, DbError* failure, int* rowsAffected)
 {
-    return executeStatement(db, q, rowsAffected, failure);
+    return executeStatement(db, handler, q, rowsAffected, failure);
 }
 
 void ShowOwnFailure(const QString& text, const DbError& e)
@@ -300,7 +301,7 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
         m_done = true;
         AppendErrorLog(m_handler, QString(), e);
         if (!m_ownBox)
-            reportFailure(db, e, m_handler);
+            reportFailure(db, e);
         return;
     }
     bool begun;
@@ -317,7 +318,7 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
     m_done = true;
     AppendErrorLog(m_handler, QString(), e);
     if (!m_ownBox || e.lost)
-        reportFailure(db, e, m_handler);
+        reportFailure(db, e);
 }
 
 Transaction::~Transaction()
@@ -338,7 +339,7 @@ void Transaction::fail(const DbError& e, const QString& statement)
         pendingOf(m_db) = true;
         MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(m_db));
     } else if (!m_ownBox) {
-        reportFailure(m_db, e, m_handler);
+        reportFailure(m_db, e);
     }
 }
 

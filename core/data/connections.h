@@ -41,15 +41,17 @@ bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
 bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
 
 // Runs one statement on its own, outside a transaction (the session kill, a one-column
-// correction): the database commits it at once. A failure shows the query routine's box (the
-// database's description, " : " and number, titled with the source; or the lost-connection box)
-// and gives false. A connection with a transaction open refuses it (the box of
-// TransactionOpenText()): the statement would join that transaction. Pages never call
+// correction): the database commits it at once. A failure is written to the log folder's daily
+// file under `handler` (as a failed transaction is), then shows the query routine's box (the
+// database's description, " : " and number, titled with the database's name; or the
+// lost-connection box) and gives false. A connection with a transaction open refuses it (the box
+// of TransactionOpenText()): the statement would join that transaction. Pages never call
 // DbConnection::execute themselves.
-bool ExecuteStatement(Db db, const SqlBuilder& q, int* rowsAffected = nullptr);
+bool ExecuteStatement(Db db, const QString& handler, const SqlBuilder& q, int* rowsAffected = nullptr);
 // The same for a handler that shows the failure in a box of its own (ShowOwnFailure): only the
-// lost-connection box is shown here; the failure comes back in `failure`.
-bool ExecuteStatementOwnBox(Db db, const SqlBuilder& q, DbError* failure, int* rowsAffected = nullptr);
+// lost-connection box is shown here; the failure comes back in `failure` (and is logged).
+bool ExecuteStatementOwnBox(Db db, const QString& handler, const SqlBuilder& q, DbError* failure,
+                            int* rowsAffected = nullptr);
 
 // The one box of a failed write whose handler has a text of its own (a transaction with
 // setOwnErrorBox(), ExecuteStatementOwnBox): the text, then the database's description and
@@ -75,17 +77,18 @@ QString NoRowChangedText();
 // first is open fails (its box shows TransactionOpenText()) and leaves the first as it is.
 //
 // A failed statement, lookup or commit ends the transaction: it is rolled back first, then the
-// failure is written to the log folder's daily file and shown: the database's description,
-// " : " and its number, titled with the handler's name (the source when none is given), or the
-// lost-connection box. No box is shown while the transaction is open. Later statements do
-// nothing and commit() refuses. A handler that shows the failure in a box of its own (with the
+// failure is written to the log folder's daily file under the handler's name and shown: the
+// database's description, " : " and its number, titled with the database's name (a handler's
+// name is for the log, never a box), or the lost-connection box. No box is shown while the
+// transaction is open. Later statements do nothing and commit() refuses. A handler that shows the failure in a box of its own (with the
 // database's description; ShowOwnFailure) is made with OwnErrorBox, which covers a transaction
 // refused at its start too, or calls setOwnErrorBox() after ok(): the rollback and the log stay,
 // and the lost-connection box is shown all the same (ShowOwnFailure then shows nothing).
 class Transaction {
 public:
     enum ErrorBoxes { CoreErrorBox, OwnErrorBox };
-    explicit Transaction(Db db = Db::Erp, const QString& handler = QString(), ErrorBoxes boxes = CoreErrorBox);
+    // `handler` names the write in the log: every transaction gives one.
+    Transaction(Db db, const QString& handler, ErrorBoxes boxes = CoreErrorBox);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

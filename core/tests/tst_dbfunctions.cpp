@@ -401,14 +401,14 @@ private slots:
         TestDatabase db;
         QVERIFY(db.exec(Db::Erp, "create table tesmar.outtest (pk integer, v text)"));
         {
-            Transaction t;
+            Transaction t(Db::Erp, "test");
             QVERIFY(t.execute("insert into tesmar.outtest (pk, v) values (tesmar.outseq.nextval, 'a')"));
             // Stored in the sequence file before the caller's transaction ends.
             QCOMPARE(storedSequence(db.dir(), "tesmar.outseq"), qint64(1));
             t.rollback();
         }
         QVERIFY(db.rows(Db::Erp, "select pk from tesmar.outtest").isEmpty());
-        Transaction t;
+        Transaction t(Db::Erp, "test");
         QVERIFY(t.execute("insert into tesmar.outtest (pk, v) values (tesmar.outseq.nextval, 'b')"));
         QVERIFY(t.commit());
         QCOMPARE(db.rows(Db::Erp, "select pk || v from tesmar.outtest"), QStringList{"2b"});
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(db.exec(Db::Erp, "create table tesmar.qztest (seq integer, v text)"));
         const QString copy = QStringLiteral("insert into tesmar.qztest select tesmar.qz0911_seq.nextval, v from "
                                             "(select 'x' v from dual union all select 'y' from dual union all select 'z' from dual)");
-        Transaction t;
+        Transaction t(Db::Erp, "test");
         QVERIFY(t.execute(copy));
         QVERIFY(t.execute(copy));
         QVERIFY(t.commit());
@@ -438,7 +438,7 @@ private slots:
         QVERIFY(db.exec(Db::Erp, "create table tesmar.qztest (seq integer, v integer)"));
         for (int i = 1; i <= 300; ++i)
             QVERIFY(db.exec(Db::Erp, QStringLiteral("insert into tesmar.qzsrc (v) values (%1)").arg(i)));
-        Transaction t;
+        Transaction t(Db::Erp, "test");
         QVERIFY(t.execute("insert into tesmar.qztest select tesmar.qz0911_seq.nextval, v from tesmar.qzsrc"));
         QVERIFY(t.commit());
         QCOMPARE(storedSequence(db.dir(), "tesmar.qz0911_seq"), qint64(300));

@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(texts[0], QStringLiteral("저장하시겠습니까?"));
         QCOMPARE(texts[1], QStringLiteral("저장하시겠습니까?"));
         QVERIFY2(texts[2].startsWith("다른 사용자가 같은 자료를 저장하고 있습니다."), qPrintable(texts[2]));
-        QCOMPARE(db.msgs.boxes[2].title, QStringLiteral("CmdSave_Click"));
+        QCOMPARE(db.msgs.boxes[2].title, QStringLiteral("ERP"));   // the database, never the handler
         QCOMPARE(texts[3], QStringLiteral("저장하였습니다."));
 
         std::swap(gConErp, other);

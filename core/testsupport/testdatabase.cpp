@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include "appsettings.h"
+#include "errorlog.h"
 #include "loginstate.h"
 #include "schema.h"
 #include "sqlite_oracle.h"
@@ -243,4 +244,15 @@ QStringList TestDatabase::rows(Db db, const QString& sql, const QVariantList& va
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+QList<QStringList> TestDatabase::errorLog() const
+{
+    QList<QStringList> lines;
+    QFile f(ErrorLogFile(QDate::currentDate()));
+    if (!f.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << line.split(QLatin1Char('\t'));
+    return lines;
 }

@@ -39,6 +39,8 @@ public:
     QVariant scalar(Db db, const QString& sql, const QVariantList& values = {});
     // All rows, each as its cells joined by '|' (nulls as "<null>").
     QStringList rows(Db db, const QString& sql, const QVariantList& values = {});
+    // The lines of today's error log, each as its fields: time, user, handler, statement, error.
+    QList<QStringList> errorLog() const;
 
 private:
     DbConnection& fixtureConnection(DbKind kind);

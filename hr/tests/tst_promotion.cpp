@@ -250,9 +250,11 @@ private slots:
         QTest::newRow("no target") << "none" << QStringList{"당월 일괄승급작업을 하시겠습니까?", "대상자가 없습니다."};
         QTest::newRow("no pay-table row for the new step")
             << "table" << QStringList{"당월 일괄승급작업을 하시겠습니까?", "저장오류 발생!!!"};
-        QTest::newRow("a failing insert") << "insert" << QStringList{"당월 일괄승급작업을 하시겠습니까?", "*", "저장오류 발생!!!"};
+        QTest::newRow("a failing insert")
+            << "insert" << QStringList{"당월 일괄승급작업을 하시겠습니까?", "저장오류 발생!!!\n*"};
     }
-    // Nothing of the batch remains.
+    // Nothing of the batch remains. One box tells the failure (the database's description, when
+    // it has one, under the text), titled as every box of the program; the log names the handler.
     void failures()
     {
         QFETCH(QString, fault);
@@ -273,9 +275,15 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd21->click();
         QStringList got = db.msgs.texts();
-        if (texts.contains(QStringLiteral("*")) && got.size() == 3)
-            got[1] = QStringLiteral("*");   // the database's own description
+        if (texts.last().endsWith(QStringLiteral("\n*")) && got.last().contains(QLatin1Char('\n')))
+            got.last() = got.last().section(QLatin1Char('\n'), 0, 0) + QStringLiteral("\n*");   // the database's own description
         QCOMPARE(got, texts);
+        for (const ScriptedMessageService::Box& b : std::as_const(db.msgs.boxes))
+            QCOMPARE(b.title, AppTitle());
+        if (fault == QStringLiteral("insert")) {
+            QCOMPARE(db.errorLog().size(), 1);
+            QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Cmd21_Click"));
+        }
         QCOMPARE(value(db, "select count(*) from vodi.hha_announce_history").toInt(), 2);
         QCOMPARE(value(db, "select count(*) from vodi.hpm_pay_master where pay_div = '10' or pay_div = '20'").toInt(), 0);
         QCOMPARE(value(db, "select count(*) from vodi.hha_emp_master where grd_chng_dt is not null").toInt(), 0);

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(before.size() > 290);
         {
             const StandardPriceMonth m = StandardPriceMonthBefore(kToday);
-            Transaction t(Db::Erp);
+            Transaction t(Db::Erp, "openDemo");
             QVERIFY(t.execute(StandardPriceDeleteQuery(m.first, m.last)));
             QVERIFY(t.execute(StandardPriceInsertQuery(m.first, m.last)));
             QVERIFY(t.commit());

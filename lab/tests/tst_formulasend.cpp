@@ -410,7 +410,7 @@ private slots:
                     && !p.Command1->isEnabled() && !w->CmdQry->isEnabled());
             w->Timer1_Timer();
             p.Cmd25_Click();
-            Transaction other(Db::Sub);
+            Transaction other(Db::Sub, "sendKeepsItsTransaction");
             QVERIFY(!other.ok());
             QCOMPARE(other.error().number, kErrTransactionOpen);
         });

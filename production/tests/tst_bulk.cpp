@@ -385,6 +385,9 @@ private slots:
         QCOMPARE(texts[0], QStringLiteral("N을 D로 업데이트하시겠습니까?"));
         QVERIFY2(texts[1].startsWith(QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다.\n")), qPrintable(texts[1]));
         QVERIFY2(texts[1].contains(QStringLiteral("d_sorder")), qPrintable(texts[1]));
+        // The log line names the handler.
+        QCOMPARE(db.errorLog().size(), 1);
+        QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Msfg벌크삭제_DblClick"));
         db.exec(Db::Sub, "alter table d_sorder_x rename to d_sorder");
         QCOMPARE(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
     }

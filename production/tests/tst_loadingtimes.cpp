@@ -80,7 +80,7 @@ void select(FlexGrid* g, int row)
 // Whether the main connection takes a new transaction (none was left open).
 bool noTransactionOpen()
 {
-    Transaction t(Db::Erp);
+    Transaction t(Db::Erp, "noTransactionOpen");
     return t.ok();
 }
 } // namespace
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select pjip from tesmar.pjtime"), QStringList{"10.0.0.1"});
         QVERIFY(noTransactionOpen());
         // A plain insert breaks the unique key, which reads as a registration already there.
-        Transaction t(Db::Erp);
+        Transaction t(Db::Erp, "test");
         t.setOwnErrorBox();
         QVERIFY(!t.execute(SqlBuilder("insert into tesmar.pjtime (TRDJ,DOCO,DCTO) values ('20240516',120060,'SO')")));
         QVERIFY(IsDuplicateKey(t.error()));

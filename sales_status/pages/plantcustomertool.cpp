@@ -322,7 +322,7 @@ void PlantCustomerTool::Cmd거래처삭제_Click()
     const PlantConnectionUse plant(this);
     DbError failure;
     int deleted = 0;
-    if (!ExecuteStatementOwnBox(Db::Sub, plantcustomers::Delete(code), &failure, &deleted)) {
+    if (!ExecuteStatementOwnBox(Db::Sub, QStringLiteral("Cmd거래처삭제_Click"), plantcustomers::Delete(code), &failure, &deleted)) {
         ShowOwnFailure(QStringLiteral("POP 거래처 삭제중 오류가 발생하였습니다."), failure);
         return;
     }
@@ -389,5 +389,5 @@ void PlantCustomerTool::Msfg51_DblClick()
             return;
     }
     const PlantConnectionUse plant(this);
-    ExecuteStatement(Db::Sub, plantcustomers::UpdateNumber(code, stored));
+    ExecuteStatement(Db::Sub, QStringLiteral("Msfg51_DblClick"), plantcustomers::UpdateNumber(code, stored));
 }

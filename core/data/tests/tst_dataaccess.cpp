@@ -114,7 +114,7 @@ private slots:
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.schedule (일자,순번) values ('20240301',1)"));
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.schedule (일자,순번) values ('20240301',2)"));
         DbError e;
-        QVERIFY(!ExecuteStatementOwnBox(Db::Erp, SqlBuilder(statement), &e));
+        QVERIFY(!ExecuteStatementOwnBox(Db::Erp, "test", SqlBuilder(statement), &e));
         // Through a driver its prefix ("[SQLite]") comes first.
         QVERIFY2(e.description.endsWith(text), qPrintable(e.description));
         QVERIFY2(e.description.size() - text.size() <= 8, qPrintable(e.description));
@@ -235,7 +235,7 @@ private slots:
         TestDatabase db;
         addUser(db, "ABC12345", "홍길동");
         {
-            Transaction t;
+            Transaction t(Db::Erp, "test");
             SqlBuilder ins;
             ins.line("insert into tesmar.users (사번,성명,상태)")
                .line("values (" + ins.bind("NEW00001") + "," + ins.bind(value) + ",'0')");
@@ -257,13 +257,13 @@ private slots:
     {
         TestDatabase db;
         {
-            Transaction t;
+            Transaction t(Db::Erp, "test");
             QVERIFY(t.ok());
             QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
         }
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 0);
         {
-            Transaction t;
+            Transaction t(Db::Erp, "test");
             int rows = -1;
             QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')", &rows));
             QCOMPARE(rows, 1);
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 1);
         {
             // A failing statement fails the transaction: nothing of it is kept.
-            Transaction t;
+            Transaction t(Db::Erp, "test");
             QVERIFY(t.execute("update tesmar.code set 설명 = 'y'"));
             QVERIFY(!t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','dup')"));
             QVERIFY(!t.error().description.isEmpty());
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(remark.isNull());
         const QString busy = QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오.");
         QCOMPARE(db.msgs.texts(), QStringList{busy + " : 54"});
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("CmdSave_Click"));
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));   // the database, never the handler
         QFile log(ErrorLogFile(QDate::currentDate()));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
@@ -387,11 +387,11 @@ private slots:
             tdb.msgs.clear();
             const int before = tdb.scalar(db, count).toInt();
             {
-                Transaction outer(db);
+                Transaction outer(db, "test");
                 QVERIFY(outer.ok());
                 QVERIFY(outer.execute(insertOf(commitOuter ? "11" : "21")));
                 {
-                    Transaction inner(db);
+                    Transaction inner(db, "test");
                     QVERIFY(!inner.ok());
                     QCOMPARE(inner.error().number, kErrTransactionOpen);
                     QCOMPARE(inner.error().description, TransactionOpenText());
@@ -411,7 +411,7 @@ private slots:
             QCOMPARE(tdb.msgs.boxes.size(), 1);
         }
         // With the first one ended, the next begins as usual.
-        Transaction next(db);
+        Transaction next(db, "test");
         QVERIFY(next.ok());
     }
 
@@ -442,14 +442,14 @@ private slots:
             QVERIFY(db.exec(which, fixture, {QString::fromLatin1(key), QString::fromLatin1(key)}));
 
         int rows = -1;
-        QVERIFY(ExecuteStatement(which, SqlBuilder::positional(update, {"new", "02"}), &rows));
+        QVERIFY(ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "02"}), &rows));
         QCOMPARE(rows, 1);
         QVERIFY(db.msgs.boxes.isEmpty());
         // Committed: the fixture's own connection sees it.
         QCOMPARE(db.scalar(which, check).toInt(), 1);
 
         rows = -1;
-        QVERIFY(!ExecuteStatement(which, SqlBuilder("update no_such_table set x = 1"), &rows));
+        QVERIFY(!ExecuteStatement(which, "test", SqlBuilder("update no_such_table set x = 1"), &rows));
         QCOMPARE(rows, 0);
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("no_such_table")), qPrintable(db.msgs.boxes.first().text));
@@ -459,9 +459,9 @@ private slots:
 
         db.msgs.clear();
         {
-            Transaction t(which);
+            Transaction t(which, "test");
             QVERIFY(t.ok());
-            QVERIFY(!ExecuteStatement(which, SqlBuilder::positional(update, {"new", "03"})));
+            QVERIFY(!ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "03"})));
             QCOMPARE(db.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
             QVERIFY(t.ok());
         }
@@ -470,9 +470,9 @@ private slots:
         // A lost connection: its box, and the connection is opened again for the next statement.
         db.msgs.clear();
         (plant ? gConSub : gConErp)->simulateDrop();
-        QVERIFY(!ExecuteStatement(which, SqlBuilder::positional(update, {"new", "01"})));
+        QVERIFY(!ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "01"})));
         QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
-        QVERIFY(ExecuteStatement(which, SqlBuilder::positional(update, {"new", "01"}), &rows));
+        QVERIFY(ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "01"}), &rows));
         QCOMPARE(rows, 1);
         QCOMPARE(db.scalar(which, check).toInt(), 2);
     }
@@ -480,7 +480,7 @@ private slots:
     void failedLookupStopsTheWrite()
     {
         TestDatabase db;
-        Transaction t;
+        Transaction t(Db::Erp, "test");
         QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
         RecordSet rs;
         QCOMPARE(t.query("select no_such_column from tesmar.code", rs), QueryOutcome::Failed);
@@ -497,7 +497,7 @@ private slots:
         addUser(db, "ABC12345", "홍길동");
         DbConnection* before = gConErp.get();
         {
-            Transaction t;
+            Transaction t(Db::Erp, "test");
             QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
             gConErp->simulateDrop();
             QVERIFY(!t.execute("insert into tesmar.code (분류,코드,설명) values ('01','02','y')"));
@@ -584,7 +584,7 @@ private slots:
     void emptyTextIsStoredAsNull()
     {
         TestDatabase db;
-        Transaction t;
+        Transaction t(Db::Erp, "test");
         SqlBuilder ins;
         ins.line("insert into tesmar.code (분류,코드,설명) values ('01','01'," + ins.bind(QString("")) + ")");
         QVERIFY(t.execute(ins));

@@ -14,7 +14,7 @@ class TestDriverValues : public QObject {
     // Writes one row of tesmar.lab_amt in a Transaction, its values bound.
     static bool writeRow(const QVariant& day, const QVariant& name, const QVariant& price, const QVariant& applied)
     {
-        Transaction t;
+        Transaction t(Db::Erp, "test");
         SqlBuilder ins;
         ins.line("insert into tesmar.lab_amt (일자, 품명, 단가, 적용일)")
            .line("values (" + ins.bind(day) + ", " + ins.bind(name) + ", " + ins.bind(price) + ", " + ins.bind(applied) + ")");
