@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "windowregistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -298,6 +299,63 @@ private slots:
         }
         for (const QString& n : names)
             UnregisterWindow(n);
+    }
+
+    // The window menu's arrangements speak Korean.
+    void arrangementCaptions()
+    {
+        TestDatabase db;
+        SetLoginState(user("전산"));
+        Frm1Main w;
+        QCOMPARE(w.action("m_tileH")->text(), QStringLiteral("가로 바둑판식"));
+        QCOMPARE(w.action("m_tileV")->text(), QStringLiteral("세로 바둑판식"));
+        QCOMPARE(w.action("m_cascade")->text(), QStringLiteral("계단식"));
+    }
+
+    // A team window restored from maximised (or opened at its own size) takes its design size
+    // inside the workspace, never a bare title bar; one larger than the workspace fills it.
+    void restoredWindowTakesItsDesignSize_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised, smaller than the workspace") << QSize(900, 500) << true;
+        QTest::newRow("maximised, larger than the workspace") << QSize(1510, 813) << true;
+        QTest::newRow("at its own size") << QSize(900, 500) << false;
+    }
+    void restoredWindowTakesItsDesignSize()
+    {
+        QFETCH(QSize, design);
+        QFETCH(bool, maximised);
+        TestDatabase db;
+        SetLoginState(user("전산"));
+        // A window as the team windows are made: controls placed by position, the size set.
+        RegisterWindow("FrmSale2", [design] {
+            auto* w = new QWidget;
+            auto* b = new QPushButton(QStringLiteral("조회"), w);
+            b->setGeometry(10, 10, 80, 25);
+            w->resize(design);
+            return w;
+        }, maximised ? WindowKind::MdiChildMaximized : WindowKind::MdiChild);
+        Frm1Main w;
+        w.Form_Load();
+        w.resize(1280, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.action("m_sale200")->trigger();
+        QMdiSubWindow* f = w.mdiArea()->activeSubWindow();
+        QVERIFY(f);
+        QCOMPARE(f->isMaximized(), maximised);
+        f->showNormal();
+        QApplication::processEvents();
+        const QRect area = w.mdiArea()->viewport()->rect();
+        QVERIFY2(area.contains(f->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f->x()).arg(f->y()).arg(f->width()).arg(f->height())));
+        const QSize chrome = f->size() - f->widget()->size();
+        QCOMPARE(f->widget()->size(), design.boundedTo(area.size() - chrome));
+        // Maximised again and restored once more: the same size.
+        f->showMaximized();
+        f->showNormal();
+        QCOMPARE(f->widget()->size(), design.boundedTo(area.size() - chrome));
+        UnregisterWindow("FrmSale2");
     }
 
     void childThatRefusesKeepsMainOpen()

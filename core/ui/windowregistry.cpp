@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -93,6 +94,25 @@ private:
     QPointer<QMdiSubWindow> m_frame;
 };
 
+// Gives a workspace frame the size that holds its window at `design` (the size the window gave
+// itself), inside the workspace: a window larger than the workspace fills it. This is also the
+// size a maximised frame is restored to; without it the frame would shrink to its title bar, as
+// the windows place their controls themselves and ask for no size.
+void giveDesignSize(QMdiSubWindow* frame, const QSize& design)
+{
+    if (!design.isValid())
+        return;
+    const QMargins m = frame->contentsMargins();
+    QSize size(design.width() + m.left() + m.right(), design.height() + m.top() + m.bottom());
+    QPoint at = frame->pos();
+    const QSize room = g_area->viewport()->size();
+    if (!room.isEmpty()) {
+        size = size.boundedTo(room);
+        at = QPoint(std::clamp(at.x(), 0, room.width() - size.width()), std::clamp(at.y(), 0, room.height() - size.height()));
+    }
+    frame->setGeometry(QRect(at, size));
+}
+
 // Makes the window of an entry (its factory runs its load). A child window goes into the
 // workspace unless `topLevel` asks for a window of its own.
 QWidget* load(const QString& name, Entry& e, bool topLevel)
@@ -105,9 +125,11 @@ QWidget* load(const QString& name, Entry& e, bool topLevel)
     e.window = w;
     e.frame = nullptr;
     if (!topLevel && e.kind != WindowKind::TopLevel && g_area) {
+        const QSize design = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
         e.frame = g_area->addSubWindow(w);
         e.frame->setAttribute(Qt::WA_DeleteOnClose);
         new FrameCloser(w, e.frame);
+        giveDesignSize(e.frame, design);
     }
     return w;
 }

@@ -32,8 +32,8 @@ public:
 
     // Menu actions.
     void MenuClick(const QString& entry);
-    // The window menu's arrangements of the child windows that are shown: Tile Horizontal (full
-    // width, one above the other), Tile Vertical (full height, side by side) and Cascade (each a
+    // The window menu's arrangements of the child windows that are shown: 가로 바둑판식 (full
+    // width, one above the other), 세로 바둑판식 (full height, side by side) and 계단식 (each a
     // title bar's height below and right of the one before, all of one size, the active on top).
     enum class Arrangement { OneAboveTheOther, SideBySide, Cascade };
     void ArrangeWindows(Arrangement how);
