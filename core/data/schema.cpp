@@ -26,9 +26,10 @@ bool execScript(sqlite3* db, const QString& sql, QString* error)
     return true;
 }
 
-// CHAR(n) columns hold their value blank-padded to n, as on the server: a trigger per table pads
-// what an insert or an update writes (and refuses a value longer than n).
-bool addCharPadding(sqlite3* db, const QString& schema, QString* error)
+// Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
+// columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
+// refused (ORA-12899) by a trigger on each write.
+bool addWidthChecks(sqlite3* db, const QString& schema, QString* error)
 {
     const QByteArray listSql = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table'").arg(schema).toUtf8();
     QStringList tables;
@@ -37,34 +38,52 @@ bool addCharPadding(sqlite3* db, const QString& schema, QString* error)
         while (sqlite3_step(st) == SQLITE_ROW)
             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-    for (const QString& table : tables) {
-        QStringList sets, differs;
-        const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
-        if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-                const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-                const auto m = charType.match(type.trimmed());
-                if (!m.hasMatch())
-                    continue;
-                const QString padded = QStringLiteral("_ora_char(new.\"%1\", %2)").arg(column, m.captured(1));
-                sets << QStringLiteral("\"%1\" = %2").arg(column, padded);
-                differs << QStringLiteral("new.\"%1\" is not %2").arg(column, padded);
-            }
-        }
-        sqlite3_finalize(st);
-        if (sets.isEmpty())
-            continue;
-        const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin update \"%1\" set %3 where rowid = new.rowid; end;")
-                                 .arg(table, differs.join(QStringLiteral(" or ")), sets.join(QStringLiteral(", ")));
-        const QString sql = QStringLiteral("create trigger \"%1\".\"%2_char_insert\" after insert").arg(schema, table) + body
-            + QStringLiteral("create trigger \"%1\".\"%2_char_update\" after update").arg(schema, table) + body;
-        if (!execScript(db, sql, error))
+    for (const QString& table : tables)
+        if (!AddColumnWidthChecks(db, schema, table, error))
             return false;
-    }
     return true;
 }
+}
+
+bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error)
+{
+    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression varcharType(QStringLiteral("^n?varchar2?\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList sets, differs, checks, checked;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
+    if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))).trimmed();
+            // The column as the server's message names it.
+            const QString name = QStringLiteral("'\"%1\".\"%2\".\"%3\"'")
+                                     .arg(schema.toUpper(), table.toUpper(), QString(column).replace(QLatin1Char('\''), QStringLiteral("''")).toUpper());
+            if (const auto m = charType.match(type); m.hasMatch()) {
+                const QString padded = QStringLiteral("_ora_char(new.\"%1\", %2, %3)").arg(column, m.captured(1), name);
+                sets << QStringLiteral("\"%1\" = %2").arg(column, padded);
+                differs << QStringLiteral("new.\"%1\" is not %2").arg(column, padded);
+            } else if (const auto v = varcharType.match(type); v.hasMatch()) {
+                checks << QStringLiteral("_ora_varchar(new.\"%1\", %2, %3)").arg(column, v.captured(1), name);
+                checked << QLatin1Char('"') + column + QLatin1Char('"');
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    QString sql;
+    if (!sets.isEmpty()) {
+        const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin update \"%1\" set %3 where rowid = new.rowid; end;")
+                                 .arg(table, differs.join(QStringLiteral(" or ")), sets.join(QStringLiteral(", ")));
+        sql += QStringLiteral("create trigger \"%1\".\"%2_char_insert\" after insert").arg(schema, table) + body
+            + QStringLiteral("create trigger \"%1\".\"%2_char_update\" after update").arg(schema, table) + body;
+    }
+    if (!checks.isEmpty()) {
+        const QString body = QStringLiteral(" on \"%1\" for each row begin select %2; end;").arg(table, checks.join(QStringLiteral(", ")));
+        sql += QStringLiteral("create trigger \"%1\".\"%2_width_insert\" before insert").arg(schema, table) + body
+            + QStringLiteral("create trigger \"%1\".\"%2_width_update\" before update of %3").arg(schema, table, checked.join(QStringLiteral(", ")))
+            + body;
+    }
+    return sql.isEmpty() || execScript(db, sql, error);
 }
 
 bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
@@ -106,7 +125,7 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
                     *error = QString::fromUtf8(sqlite3_errmsg(db));
                 break;
             }
-            ok = execScript(db, SchemaText(s), error) && addCharPadding(db, s, error);
+            ok = execScript(db, SchemaText(s), error) && addWidthChecks(db, s, error);
             if (!ok)
                 break;
         }

@@ -4,7 +4,13 @@
 // (proddta, prodctl, tesmar, vodi); the plant database is one file.
 #include "database.h"
 
+struct sqlite3;
+
 // Creates the files of `profile` (replacing none that exist: an existing file is an error).
 bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error);
 // The schema file text of a schema ("proddta", ...) or of the plant database ("plant").
 QString SchemaText(const QString& name);
+// The server's column widths on a table of an open SQLite handle (schema as attached, "main" for
+// a database of one file): CHAR(n) and VARCHAR2(n) columns refuse a value wider than n bytes
+// (ORA-12899), a Hangul syllable counting two; CHAR(n) values are blank-padded to n bytes.
+bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error);

@@ -221,7 +221,7 @@ void DemoLab(DemoContext& ctx)
     };
     for (const ProductClass& c : classes) {
         ctx.exec(DbKind::Erp, "insert into proddta.f58kbm01 (BMQZKITL1,BMQZKITL2) values (?,?)",
-                 {item(u(c.name)), item(u(c.key))});
+                 {u(c.name), item(u(c.key))});   // the column pads the name to its 25 bytes
         for (const QString& product : c.products)
             ctx.exec(DbKind::Erp, "insert into proddta.f58kbm04 (BMQZKITL2,BMQZKITL4) values (?,?)",
                      {item(u(c.key)), item(product)});

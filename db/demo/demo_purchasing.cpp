@@ -282,7 +282,7 @@ void supplierContacts(DemoContext& ctx)
     };
     for (const Contact& c : contacts) {
         ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD4) values (?,?,?)",
-                 {c.an8, QString::fromUtf8(c.address).leftJustified(40), QString::fromLatin1(c.postcode).leftJustified(40)});
+                 {c.an8, QString::fromUtf8(c.address), QString::fromLatin1(c.postcode).leftJustified(40)});
         static const char* const kinds[] = {"", "FAX", "HP"};
         for (int i = 1; i <= c.phones; ++i)
             ctx.exec(DbKind::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",

@@ -9,6 +9,7 @@
 #include "schema.h"
 #include "sqlbuilder.h"
 #include "sqlite_oracle.h"
+#include "textwidth.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -62,6 +63,23 @@ class TestOracleAnswers : public QObject {
         }
     }
 
+    // A table of a CHAR and a VARCHAR2 column six bytes wide, given the server's widths as the
+    // schema's tables get them (the schema files declare no VARCHAR2 width).
+    void addWidthTable(const ConnectionProfile& p)
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(p.mainFile().toUtf8().constData(), &db), SQLITE_OK);
+        const QString attach = QStringLiteral("attach database '%1' as tesmar").arg(p.schemaFile(QStringLiteral("tesmar")));
+        QCOMPARE(sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "create table tesmar.widths (k integer primary key, c char(6), v varchar2(6))", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        QString error;
+        const bool added = AddColumnWidthChecks(db, QStringLiteral("tesmar"), QStringLiteral("widths"), &error);
+        sqlite3_close(db);
+        QVERIFY2(added, qPrintable(error));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -70,6 +88,7 @@ private slots:
         const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
         QString error;
         QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
+        addWidthTable(p);
         xovtest::useDriverUnderTest();
         con = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
         DbError e;
@@ -377,6 +396,113 @@ private slots:
         RecordSet rs;
         QVERIFY2(con->query(check, {}, rs, &e), qPrintable(e.description));
         QCOMPARE(rowsText(rs), oracle);
+    }
+
+    // Column widths count the server's bytes, a Hangul syllable two (as rpad and lpad count it);
+    // a CHAR value is padded to the width in bytes. length() stays a count of characters.
+    void columnWidths_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("oracle"); // the stored value in brackets and its length, or the error
+        auto row = [](const char* name, const char* column, const char* value, const char* oracle) {
+            QTest::newRow(name) << QString::fromUtf8(column) << QString::fromUtf8(value) << QString::fromUtf8(oracle);
+        };
+        row("char ascii fits", "c", "abcde", "[abcde ]|6");
+        row("char ascii exact", "c", "abcdef", "[abcdef]|6");
+        row("char ascii one over", "c", "abcdefg", "fails: \"TESMAR\".\"WIDTHS\".\"C\" (actual: 7, maximum: 6)");
+        row("char hangul fits", "c", "가나", "[가나  ]|4");
+        row("char hangul exact", "c", "가나다", "[가나다]|3");
+        row("char hangul one over", "c", "가나다a", "fails: (actual: 7, maximum: 6)");
+        row("char hangul over", "c", "가나다라", "fails: (actual: 8, maximum: 6)");
+        row("char mixed exact", "c", "ab가나", "[ab가나]|4");
+        row("char mixed one over", "c", "abc가나", "fails: (actual: 7, maximum: 6)");
+        row("varchar2 ascii exact", "v", "abcdef", "[abcdef]|6");
+        row("varchar2 ascii one over", "v", "abcdefg", "fails: \"TESMAR\".\"WIDTHS\".\"V\" (actual: 7, maximum: 6)");
+        row("varchar2 hangul fits", "v", "가나", "[가나]|2");
+        row("varchar2 hangul exact", "v", "가나다", "[가나다]|3");
+        row("varchar2 hangul one over", "v", "a가나다", "fails: (actual: 7, maximum: 6)");
+        row("varchar2 mixed exact", "v", "a가b나", "[a가b나]|4");
+        row("varchar2 mixed one over", "v", "a가bc나", "fails: (actual: 7, maximum: 6)");
+    }
+
+    // Each case written by an insert and by an update; a refused write leaves the row as it was.
+    void columnWidths()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(QString, oracle);
+        DbError e;
+        QVERIFY2(con->execute(QStringLiteral("delete from tesmar.widths"), {}, nullptr, &e), qPrintable(e.description));
+        QVERIFY2(con->execute(QStringLiteral("insert into tesmar.widths (k, c, v) values (1, 'x', 'x')"), {}, nullptr, &e),
+                 qPrintable(e.description));
+        const SqlBinds binds{{QStringLiteral(":v"), value}};
+        const QString check = QStringLiteral("select '[' || %1 || ']', length(%1) from tesmar.widths where k = %2 order by k");
+        for (const auto& [write, key] : {std::pair{QStringLiteral("insert into tesmar.widths (k, %1) values (2, :v)"), 2},
+                                         std::pair{QStringLiteral("update tesmar.widths set %1 = :v where k = 1"), 1}}) {
+            const bool ok = con->execute(write.arg(column), binds, nullptr, &e);
+            RecordSet rs;
+            QVERIFY2(con->query(check.arg(column).arg(key), {}, rs, &e), qPrintable(e.description));
+            if (oracle.startsWith(QLatin1String("fails"))) {
+                QVERIFY2(!ok, qPrintable(write + QStringLiteral(" stored ") + rowsText(rs)));
+                QCOMPARE(e.number, qint64(12899));
+                QVERIFY2(e.description.contains(oracle.mid(7)), qPrintable(e.description));
+                QCOMPARE(rowsText(rs), key == 1 ? (column == QLatin1String("c") ? QStringLiteral("[x     ]|6") : QStringLiteral("[x]|1"))
+                                                : QString());
+            } else {
+                QVERIFY2(ok, qPrintable(write + QStringLiteral(": ") + e.description));
+                QCOMPARE(rowsText(rs), oracle);
+            }
+        }
+    }
+
+    // The server's own case: 16 Hangul syllables are 32 bytes, too many for CHAR(30).
+    void charWidthOfAnErpColumn()
+    {
+        DbError e;
+        QVERIFY(!con->execute(QStringLiteral("update proddta.f0101 set abrmk = '가나다라마바사아자차카타파하가나' where aban8 = 10001"),
+                              {}, nullptr, &e));
+        QVERIFY2(e.description.contains(QLatin1String("ORA-12899: value too large for column \"PRODDTA\".\"F0101\".\"ABRMK\" "
+                                                      "(actual: 32, maximum: 30)")),
+                 qPrintable(e.description));
+        QVERIFY2(con->execute(QStringLiteral("update proddta.f0101 set abrmk = '가나다라마바사아자차카타파하가' where aban8 = 10001"),
+                              {}, nullptr, &e),
+                 qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY2(con->query(QStringLiteral("select length(abrmk), length(trim(abrmk)) from proddta.f0101 where aban8 = 10001"), {}, rs, &e),
+                 qPrintable(e.description));
+        QCOMPARE(rowsText(rs), QStringLiteral("15|15"));
+    }
+
+    // The program's own count of a text's bytes and its cut agree with the engine's rpad: a cut
+    // never splits a syllable.
+    void programCountsAsTheEngine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("ascii") << "abcdefg" << 5 << 7 << "abcde";
+        QTest::newRow("hangul even") << "가나다라" << 4 << 8 << "가나";
+        QTest::newRow("hangul odd") << "가나다라" << 5 << 8 << "가나";
+        QTest::newRow("mixed") << "a가b나c" << 4 << 7 << "a가b";
+        QTest::newRow("mixed, a syllable at the edge") << "ab가나" << 3 << 6 << "ab";
+        QTest::newRow("fits") << "가a" << 30 << 3 << "가a";
+    }
+    void programCountsAsTheEngine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, bytes);
+        QFETCH(QString, cut);
+        QCOMPARE(ServerTextWidth(text), bytes);
+        QCOMPARE(CutToServerWidth(text, width), cut);
+        RecordSet rs;
+        DbError e;
+        QVERIFY2(con->query(QStringLiteral("select rtrim(rpad(:t, :w)) from dual"),
+                            {{QStringLiteral(":t"), text}, {QStringLiteral(":w"), width}}, rs, &e),
+                 qPrintable(e.description));
+        QCOMPARE(rowsText(rs), cut);
     }
 
     // A CHAR column compared with a literal is blank-padded by padding the literal: the column's

@@ -1,0 +1,14 @@
+#pragma once
+// Texts against the server's column widths, which count bytes of the company's Korean character
+// set: one for an ASCII character, two for any other (a Hangul syllable), as the embedded engine
+// and the server's rpad and lpad count them.
+#include <QString>
+
+// The bytes a text takes in a column.
+int ServerTextWidth(const QString& text);
+// The text cut to at most `width` bytes; a character that would not fit whole is left out, so
+// a Hangul syllable is never split.
+QString CutToServerWidth(const QString& text, int width);
+// The refusal of a text too wide for its column: the field, its limit in bytes and in Hangul
+// syllables, and the text's own width ("비고의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다.").
+QString TextTooWideMessage(const QString& field, int width, const QString& text);
