@@ -2,12 +2,14 @@
 // description, amount and VAT, the merchant frame with its lookup and save, the employee numbers.
 #include "page_cards.h"
 
+#include "addressrules.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "textwidth.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -93,7 +95,8 @@ void PageCards::MsfgBiz1_DblClick()
                                         QStringLiteral("내역을 수정합니다."), current);
         if (answer.isEmpty() || answer == current)
             break;
-        const QString stored = answer.left(28);
+        // 28 bytes, as the card run takes the description into the voucher's remark.
+        const QString stored = CutToServerWidth(answer, 28);
         SqlBuilder q;
         q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(stored))
             .line(QStringLiteral("where  apv_no = ") + q.bind(no) + QStringLiteral(" and apv_dt = ") + q.bind(day));
@@ -205,6 +208,12 @@ void PageCards::Cmd사업자저장_Click()
     const QString trade = Txt거래처[5]->text().isEmpty() ? QStringLiteral("-") : Txt거래처[5]->text();
     if (name.isEmpty() || bizNo.isEmpty()) {
         MsgBox(QStringLiteral("거래처명과 사업자번호는 반드시 입력해야 합니다."));
+        return;
+    }
+    // The card run books the name as its voucher's merchant: a longer one would leave the
+    // approval out of the run.
+    if (ServerTextWidth(name) > erp::kVoucherNameWidth) {
+        MsgBox(TextTooWideMessage(QStringLiteral("거래처명"), erp::kVoucherNameWidth, name));
         return;
     }
     SqlBuilder q;

@@ -2,6 +2,7 @@
 
 #include "recordset.h"
 #include "routines.h"
+#include "textwidth.h"
 
 #include <QDate>
 
@@ -72,7 +73,8 @@ SqlBuilder CardRunSelection(const QString& from, const QString& to, const QStrin
 
 QString CardRemark(const QVariant& summary)
 {
-    return summary.toString().trimmed().left(28) + QStringLiteral("/4");
+    // 28 of the column's 30 bytes, a Hangul syllable taking two and never split.
+    return CutToServerWidth(summary.toString().trimmed(), 28) + QStringLiteral("/4");
 }
 
 QString CardAccount(const QVariant& unit, const QVariant& erpCode)

@@ -27,7 +27,8 @@ SqlBuilder CardRunSelection(const QString& from, const QString& to, const QStrin
 // The values of an approval of the selection as its voucher takes them (batch key and supplier
 // left for the run). False with the reason when the approval date reads as no day.
 bool ReadCardVoucher(const RecordSet& rs, CardVoucher* v, QString* why);
-// The voucher's remark: the summary trimmed, cut to 28 characters, then "/4".
+// The voucher's remark: the summary trimmed, cut to 28 of the column's 30 bytes (a Hangul syllable
+// two, never split), then "/4".
 QString CardRemark(const QVariant& summary);
 // The expense's account: the unit of the expense, ".", the account code; "11260.21" always on
 // the unit 18000.

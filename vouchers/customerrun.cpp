@@ -25,6 +25,18 @@ NewCustomer ReadPartner(const RecordSet& rs)
     return c;
 }
 
+QString PartnerFieldName(ErpValue value)
+{
+    switch (value) {
+    case ErpValue::Representative:
+        return QStringLiteral("대표자명");
+    case ErpValue::Address:
+        return QStringLiteral("주소");
+    default:
+        return QStringLiteral("상호");
+    }
+}
+
 SqlBuilder PartyLookup(const QString& digits, const QString& searchType)
 {
     SqlBuilder q;

@@ -1,10 +1,12 @@
 #include "erprows.h"
 
+#include "addressrules.h"
 #include "appsettings.h"
 #include "connections.h"
 #include "numberformat.h"
 #include "routines.h"
 #include "sqlbuilder.h"
+#include "textwidth.h"
 
 // The column tables of the rows, as the ERP's batch programs read them: the columns with a value
 // of their own (place in the row, then the value), then the columns that hold one blank and the
@@ -18,9 +20,11 @@ constexpr ErpColumn N(const char* name, int place, double number)
 {
     return {name, place, ErpFill::Number, nullptr, number};
 }
-constexpr ErpColumn V(const char* name, int place, ErpValue value)
+// A value of the caller; a text typed or read from the source rows with its column's width in
+// the server's bytes.
+constexpr ErpColumn V(const char* name, int place, ErpValue value, int width = 0)
 {
-    return {name, place, ErpFill::Value, nullptr, 0, value};
+    return {name, place, ErpFill::Value, nullptr, 0, value, width};
 }
 constexpr ErpColumn B(const char* name, int place)
 {
@@ -84,7 +88,7 @@ constexpr ErpColumn kF0411z1Card[] = {
     V("VLATXA", 46, ErpValue::Net), V("VLSTAM", 48, ErpValue::Tax), T("VLTXA1", 49, "V004"),
     V("VLEXR1", 50, ErpValue::TaxExplanation), T("VLCRRM", 51, "D"), T("VLCRCD", 52, "KRW"),
     V("VLGLC", 61, ErpValue::PayablesOffset), V("VLGLBA", 62, ErpValue::ShortId), T("VLAM", 64, "2"),
-    V("VLMCU", 66, ErpValue::Unit), V("VLRMK", 89, ErpValue::Remark), V("VLTORG", 113, ErpValue::ErpUser),
+    V("VLMCU", 66, ErpValue::Unit), V("VLRMK", 89, ErpValue::Remark, 30), V("VLTORG", 113, ErpValue::ErpUser),
     V("VLUSER", 114, ErpValue::ErpUser), T("VLPID", 115, "BIZPLAY"), Today("VLUPMJ", 116),
     Time("VLUPMT", 117), Workstation("VLJOBN", 118),
 };
@@ -135,7 +139,7 @@ constexpr ErpColumn kF03b11z1Sales[] = {
     T("VJCRCD", 50, "KRW"), T("VJTXA1", 60, "FR10"), V("VJEXR1", 61, ErpValue::TaxExplanation),
     V("VJDSVJ", 62, ErpValue::Date), T("VJAM", 64, "2"), T("VJMCU", 67, "       30000"),
     V("VJDDJ", 73, ErpValue::Date), V("VJDDNJ", 74, ErpValue::Date), T("VJOKCO", 88, "00030"),
-    V("VJRMK", 105, ErpValue::Remark), V("VJALPH", 106, ErpValue::Name), T("VJTORG", 136, "ZRPSFT"),
+    V("VJRMK", 105, ErpValue::Remark, 30), V("VJALPH", 106, ErpValue::Name, 40), T("VJTORG", 136, "ZRPSFT"),
     T("VJUSER", 137, "ZRPSFT"), T("VJPID", 138, "EXCELUP"), Today("VJUPMJ", 139),
     Time("VJUPMT", 140), Workstation("VJJOBN", 141),
 };
@@ -180,7 +184,7 @@ constexpr ErpColumn kF0911z1Card[] = {
     V("VNANI", 31, ErpValue::Account), T("VNAM", 32, "2"), V("VNAID", 33, ErpValue::ShortId),
     V("VNSBL", 37, ErpValue::Subledger), T("VNSBLT", 38, "A"), T("VNLT", 39, "AA"),
     N("VNCTRY", 41, 20), T("VNCRCD", 44, "KRW"), V("VNAA", 48, ErpValue::Net),
-    V("VNEXA", 53, ErpValue::Name), V("VNEXR", 54, ErpValue::Remark), V("VNAN8", 65, ErpValue::AddressNumber),
+    V("VNEXA", 53, ErpValue::Name, erp::kVoucherNameWidth), V("VNEXR", 54, ErpValue::Remark, 30), V("VNAN8", 65, ErpValue::AddressNumber),
     V("VNIVD", 97, ErpValue::Date), V("VNDSVJ", 113, ErpValue::Date), V("VNUSER", 117, ErpValue::ErpUser),
     T("VNPID", 118, "BIZPLAY"), Workstation("VNJOBN", 119), Today("VNUPMJ", 120),
     Time("VNUPMT", 121), T("VNCRRM", 122, "D"), T("VNTKTX", 184, "0"),
@@ -194,7 +198,7 @@ constexpr ErpColumn kF0911z1Sales[] = {
     T("VNANI", 31, "       30000.51120.10"), T("VNAM", 32, "2"), T("VNAID", 33, "00000433"),
     B("VNSBL", 37), B("VNSBLT", 38), T("VNLT", 39, "AA"),
     N("VNCTRY", 41, 20), T("VNCRCD", 44, "KRW"), V("VNAA", 48, ErpValue::MinusNet),
-    V("VNEXA", 53, ErpValue::Name), V("VNEXR", 54, ErpValue::Remark), V("VNAN8", 65, ErpValue::AddressNumber),
+    V("VNEXA", 53, ErpValue::Name, erp::kVoucherNameWidth), V("VNEXR", 54, ErpValue::Remark, 30), V("VNAN8", 65, ErpValue::AddressNumber),
     V("VNIVD", 97, ErpValue::Date), V("VNDSVJ", 113, ErpValue::Date), T("VNUSER", 117, "ZRPSFT"),
     T("VNPID", 118, "EXCELUP"), Workstation("VNJOBN", 119), Today("VNUPMJ", 120),
     Time("VNUPMT", 121), T("VNCRRM", 122, "D"), T("VNTKTX", 184, "0"),
@@ -219,8 +223,8 @@ constexpr const char* kF0101Zero[] = {
 };
 
 constexpr ErpColumn kF0101Supplier[] = {
-    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name),
-    V("ABDC", 5, ErpValue::Name), T("ABMCU", 6, "       12020"), T("ABAT1", 9, "V"),
+    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name, 40),
+    V("ABDC", 5, ErpValue::Name, 40), T("ABMCU", 6, "       12020"), T("ABAT1", 9, "V"),
     T("ABTAXC", 11, "3"), T("ABAT2", 12, "N"), T("ABAT3", 13, "N"),
     T("ABAT4", 14, "N"), T("ABAT5", 15, "N"), T("ABATP", 16, "Y"),
     T("ABATR", 17, "N"), T("ABATPR", 18, "N"), T("ABATE", 20, "N"),
@@ -231,8 +235,8 @@ constexpr ErpColumn kF0101Supplier[] = {
 };
 
 constexpr ErpColumn kF0101Customer[] = {
-    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name),
-    V("ABDC", 5, ErpValue::Name), V("ABMCU", 6, ErpValue::Unit), V("ABAT1", 9, ErpValue::SearchType),
+    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name, 40),
+    V("ABDC", 5, ErpValue::Name, 40), V("ABMCU", 6, ErpValue::Unit), V("ABAT1", 9, ErpValue::SearchType),
     T("ABTAXC", 11, "2"), T("ABAT2", 12, "N"), T("ABAT3", 13, "N"),
     T("ABAT4", 14, "N"), T("ABAT5", 15, "N"), T("ABATP", 16, "N"),
     T("ABATR", 17, "Y"), T("ABATPR", 18, "N"), T("ABATE", 20, "N"),
@@ -258,7 +262,7 @@ constexpr ErpColumn kF0116Supplier[] = {
 };
 
 constexpr ErpColumn kF0116Customer[] = {
-    V("ALAN8", 1, ErpValue::AddressNumber), V("ALADD1", 4, ErpValue::Address), T("ALUSER", 15, "PSFT"),
+    V("ALAN8", 1, ErpValue::AddressNumber), V("ALADD1", 4, ErpValue::Address, 40), T("ALUSER", 15, "PSFT"),
     T("ALPID", 16, "EXCELUP"), T("ALJOBN", 17, "ZAREV2"), Today("ALUPMJ", 18),
     Time("ALUPMT", 19),
 };
@@ -277,22 +281,22 @@ constexpr const char* kF0111Zero[] = {
 };
 
 constexpr ErpColumn kF0111Supplier[] = {
-    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name),
-    V("WWALPH", 8, ErpValue::Name), V("WWDC", 9, ErpValue::Name), B("WWMLN1", 24),
+    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name, 40),
+    V("WWALPH", 8, ErpValue::Name, 40), V("WWDC", 9, ErpValue::Name, 40), B("WWMLN1", 24),
     V("WWUSER", 26, ErpValue::ErpUser), T("WWPID", 27, "BIZPLAY"), T("WWJOBN", 28, "ZAREV2"),
     Today("WWUPMJ", 29), Time("WWUPMT", 30), T("WWPCF", 49, "0"),
 };
 
 constexpr ErpColumn kF0111Customer0[] = {
-    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name),
-    V("WWALPH", 8, ErpValue::Name), V("WWDC", 9, ErpValue::Name), B("WWMLN1", 24),
+    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name, 40),
+    V("WWALPH", 8, ErpValue::Name, 40), V("WWDC", 9, ErpValue::Name, 40), B("WWMLN1", 24),
     T("WWUSER", 26, "PSFT"), T("WWPID", 27, "EXCELUP"), T("WWJOBN", 28, "ZAREV2"),
     Today("WWUPMJ", 29), Time("WWUPMT", 30), T("WWPCF", 49, "0"),
 };
 
 constexpr ErpColumn kF0111Customer1[] = {
-    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 1), V("WWMLNM", 4, ErpValue::Representative),
-    B("WWALPH", 8), B("WWDC", 9), V("WWMLN1", 24, ErpValue::Representative),
+    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 1), V("WWMLNM", 4, ErpValue::Representative, 40),
+    B("WWALPH", 8), B("WWDC", 9), V("WWMLN1", 24, ErpValue::Representative, 40),
     T("WWUSER", 26, "PSFT"), T("WWPID", 27, "EXCELUP"), T("WWJOBN", 28, "ZAREV2"),
     Today("WWUPMJ", 29), Time("WWUPMT", 30), T("WWPCF", 49, "0"),
 };
@@ -579,7 +583,8 @@ QString DashedBusinessNo(const QString& digits)
     return FormatText(digits, QStringLiteral("@@@-@@-@@@@@"));
 }
 
-bool WriteCardVoucher(Transaction& t, const CardVoucher& c, const ErpStamp& stamp)
+namespace {
+ErpValues valuesOf(const CardVoucher& c)
 {
     ErpValues v;
     set(v, ErpValue::Key, c.batchKey);
@@ -600,10 +605,10 @@ bool WriteCardVoucher(Transaction& t, const CardVoucher& c, const ErpStamp& stam
     set(v, ErpValue::ErpUser, c.erpUser);
     set(v, ErpValue::Subledger, c.employee.isNull() ? QVariant() : QVariant(QStringLiteral("000") + c.employee));
     set(v, ErpValue::Name, c.merchant);
-    return writeAll(t, {&CardVoucherHeader(), &CardVoucherLine()}, v, stamp);
+    return v;
 }
 
-bool WriteSalesInvoice(Transaction& t, const SalesInvoice& s, const ErpStamp& stamp)
+ErpValues valuesOf(const SalesInvoice& s)
 {
     ErpValues v;
     set(v, ErpValue::Key, s.batchKey);
@@ -618,20 +623,20 @@ bool WriteSalesInvoice(Transaction& t, const SalesInvoice& s, const ErpStamp& st
     set(v, ErpValue::Tax, s.tax);
     set(v, ErpValue::TaxExplanation, !s.tax.isNull() && s.tax.toDouble() > 0 ? QStringLiteral("V") : QStringLiteral("E"));
     set(v, ErpValue::Remark, s.remark);
-    return writeAll(t, {&SalesInvoiceHeader(), &SalesInvoiceLine()}, v, stamp);
+    return v;
 }
 
-bool WriteSupplier(Transaction& t, const NewSupplier& s, const ErpStamp& stamp)
+ErpValues valuesOf(const NewSupplier& s)
 {
     ErpValues v;
     set(v, ErpValue::AddressNumber, s.addressNumber);
     set(v, ErpValue::BusinessNo, DashedBusinessNo(s.businessNo));
     set(v, ErpValue::Name, s.name.trimmed());
     set(v, ErpValue::ErpUser, s.erpUser);
-    return writeAll(t, {&SupplierAddressBook(), &SupplierMaster(), &SupplierAddress(), &SupplierWhosWho()}, v, stamp);
+    return v;
 }
 
-bool WriteCustomer(Transaction& t, const NewCustomer& c, const ErpStamp& stamp)
+ErpValues valuesOf(const NewCustomer& c)
 {
     ErpValues v;
     set(v, ErpValue::AddressNumber, c.addressNumber);
@@ -641,6 +646,66 @@ bool WriteCustomer(Transaction& t, const NewCustomer& c, const ErpStamp& stamp)
     set(v, ErpValue::Address, c.address.trimmed());
     set(v, ErpValue::Unit, afterSevenBlanks(c.department.trimmed()));
     set(v, ErpValue::SearchType, c.searchType.trimmed());
+    return v;
+}
+
+// The first value wider than the narrowest column it goes to in the rows of `kinds`.
+std::optional<ErpTextTooWide> tooWide(std::initializer_list<const ErpRowKind*> kinds, const ErpValues& v)
+{
+    std::array<int, size_t(ErpValue::Count)> limit{};
+    for (const ErpRowKind* k : kinds)
+        for (const ErpColumn& c : k->own)
+            if (c.fill == ErpFill::Value && c.width > 0) {
+                int& w = limit[size_t(c.value)];
+                w = w == 0 ? c.width : qMin(w, c.width);
+            }
+    for (size_t i = 0; i < limit.size(); ++i) {
+        const QString text = v[i].toString();
+        if (limit[i] > 0 && ServerTextWidth(text) > limit[i])
+            return ErpTextTooWide{ErpValue(i), limit[i], text};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<ErpTextTooWide> TooWideText(const CardVoucher& c)
+{
+    return tooWide({&CardVoucherHeader(), &CardVoucherLine()}, valuesOf(c));
+}
+
+std::optional<ErpTextTooWide> TooWideText(const SalesInvoice& s)
+{
+    return tooWide({&SalesInvoiceHeader(), &SalesInvoiceLine()}, valuesOf(s));
+}
+
+std::optional<ErpTextTooWide> TooWideText(const NewSupplier& s)
+{
+    return tooWide({&SupplierAddressBook(), &SupplierMaster(), &SupplierAddress(), &SupplierWhosWho()}, valuesOf(s));
+}
+
+std::optional<ErpTextTooWide> TooWideText(const NewCustomer& c)
+{
+    return tooWide({&CustomerAddressBook(), &CustomerAddress(), &CustomerWhosWho(0), &CustomerWhosWho(1)}, valuesOf(c));
+}
+
+bool WriteCardVoucher(Transaction& t, const CardVoucher& c, const ErpStamp& stamp)
+{
+    return writeAll(t, {&CardVoucherHeader(), &CardVoucherLine()}, valuesOf(c), stamp);
+}
+
+bool WriteSalesInvoice(Transaction& t, const SalesInvoice& s, const ErpStamp& stamp)
+{
+    return writeAll(t, {&SalesInvoiceHeader(), &SalesInvoiceLine()}, valuesOf(s), stamp);
+}
+
+bool WriteSupplier(Transaction& t, const NewSupplier& s, const ErpStamp& stamp)
+{
+    return writeAll(t, {&SupplierAddressBook(), &SupplierMaster(), &SupplierAddress(), &SupplierWhosWho()}, valuesOf(s), stamp);
+}
+
+bool WriteCustomer(Transaction& t, const NewCustomer& c, const ErpStamp& stamp)
+{
+    ErpValues v = valuesOf(c);
     if (!writeAll(t, {&CustomerAddressBook(), &CustomerAddress(), &CustomerWhosWho(0), &CustomerWhosWho(1)}, v, stamp))
         return false;
     if (c.searchType.trimmed() != QLatin1String("C"))

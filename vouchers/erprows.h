@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 #include <span>
 
 class Transaction;
@@ -62,6 +63,7 @@ struct ErpColumn {
     const char* text = nullptr;
     double number = 0;
     ErpValue value = ErpValue::Count;
+    int width = 0;             // a text value's column width in the server's bytes (0: not checked)
 };
 
 // One kind of row: its table, the columns with a value of their own, and the rest of the row.
@@ -119,7 +121,7 @@ struct CardVoucher {
     QString account;          // unit.object.subsidiary of the expense
     QString shortId;          // the account's short id
     QString cardUnit;         // five characters
-    QString remark;           // at most 30 characters
+    QString remark;           // at most 30 bytes
     QString erpUser;
     QString employee;         // the card user's employee number (five digits)
     QString merchant;
@@ -161,6 +163,20 @@ struct NewCustomer {
     QString searchType;
 };
 bool WriteCustomer(Transaction& t, const NewCustomer& c, const ErpStamp& stamp);
+
+// A text of a row wider than its column (in the server's bytes, a Hangul syllable two): the
+// value, the width of the narrowest column it goes to, and the text. The runs check a row with
+// TooWideText before they write it, so that a long name or remark leaves that row out instead of
+// failing the run with the server's ORA-12899.
+struct ErpTextTooWide {
+    ErpValue value;
+    int width = 0;
+    QString text;
+};
+std::optional<ErpTextTooWide> TooWideText(const CardVoucher& v);
+std::optional<ErpTextTooWide> TooWideText(const SalesInvoice& v);
+std::optional<ErpTextTooWide> TooWideText(const NewSupplier& s);
+std::optional<ErpTextTooWide> TooWideText(const NewCustomer& c);
 
 // A business number of ten digits as the address book stores it: "@@@-@@-@@@@@".
 QString DashedBusinessNo(const QString& digits);

@@ -114,13 +114,27 @@ void FrmITCard::Cmd전송_Click()
         }
         // The merchant as a supplier, or a new one.
         const QString digits = WithoutBlanks(rs.text(QStringLiteral("mest_biz_no"))).remove(QLatin1Char('-'));
+        NewSupplier merchant{0, digits, rs.text(QStringLiteral("mest_nm")), v.erpUser};
+        // A name too wide for the ERP leaves the approval for a later run, before anything of it
+        // is written.
+        auto leaveOut = [&](const ErpTextTooWide& wide) {
+            return LeaveOutTooWide(why, QStringLiteral("승인번호 ") + rs.text(QStringLiteral("apv_no")),
+                                   wide.value == ErpValue::Remark ? QStringLiteral("적요") : QStringLiteral("가맹점명"), wide);
+        };
+        if (const auto wide = TooWideText(v))
+            return leaveOut(*wide);
         // The first supplier of the range is 200000 when there is none yet.
         QVariant supplier;
         bool isNew = false;
         if (!VoucherRunParty(t, SupplierLookup(digits), LastSupplierNumber(), 200000, &supplier, &isNew))
             return End::Abandoned;
-        if (isNew && !WriteSupplier(t, NewSupplier{supplier.toLongLong(), digits, rs.text(QStringLiteral("mest_nm")), v.erpUser}, stamp))
-            return End::Failed;
+        merchant.addressNumber = supplier.toLongLong();
+        if (isNew) {
+            if (const auto wide = TooWideText(merchant))
+                return leaveOut(*wide);
+            if (!WriteSupplier(t, merchant, stamp))
+                return End::Failed;
+        }
         QVariant key;
         const QueryOutcome drawn = VoucherRunLookup(t, NewBatchKey(), &key);
         if (drawn != QueryOutcome::Rows || key.toString().isEmpty())

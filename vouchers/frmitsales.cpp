@@ -115,8 +115,12 @@ void FrmIT매출::Cmd전송_Click()
 
     int counter = 0;
     RunVouchers(QStringLiteral("Cmd전송_Click"), SalesRunSelection(from, to),
-                [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure*) {
+                [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why) {
         SalesInvoice v = ReadSalesInvoice(rs);
+        // A name or remark too wide for the ERP leaves the invoice for a later run.
+        if (const auto wide = TooWideText(v))
+            return LeaveOutTooWide(why, QStringLiteral("승인번호 ") + rs.text(QStringLiteral("승인번호")),
+                                   wide->value == ErpValue::Remark ? QStringLiteral("비고") : QStringLiteral("거래처명"), *wide);
         v.batchKey = key;
         v.counter = QString::number(++counter);
         // An invoice whose customer the ERP does not know is refused here, and the run with it.
@@ -138,7 +142,7 @@ void FrmIT매출::CmdCust_Click()
     QSet<QString> marked;   // business numbers this run has marked
     RunVouchers(
         QStringLiteral("CmdCust_Click"), PendingPartners(),
-        [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure*) {
+        [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why) {
             NewCustomer c = ReadPartner(rs);
             // The first customer of the range is 90001 when there is none yet.
             QVariant party;
@@ -146,8 +150,14 @@ void FrmIT매출::CmdCust_Click()
             if (!VoucherRunParty(t, PartyLookup(c.businessNo, c.searchType), LastCustomerNumber(), 90001, &party, &isNew))
                 return VoucherRunEnd::Abandoned;
             c.addressNumber = party.toLongLong();
-            if (isNew && !WriteCustomer(t, c, stamp))
-                return VoucherRunEnd::Failed;
+            if (isNew) {
+                // A text too wide for the ERP leaves the partner pending, nothing of it written.
+                if (const auto wide = TooWideText(c))
+                    return LeaveOutTooWide(why, QStringLiteral("사업자번호 ") + c.businessNo, PartnerFieldName(wide->value),
+                                           *wide);
+                if (!WriteCustomer(t, c, stamp))
+                    return VoucherRunEnd::Failed;
+            }
             // The first mark of a business number must change a pending row: none changed means
             // another run took the partner first. A later row of the number was marked with it.
             const bool first = !marked.contains(c.businessNo);

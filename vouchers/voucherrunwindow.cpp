@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "recordset.h"
 #include "routines.h"
+#include "textwidth.h"
 #include "twips.h"
 #include "windowregistry.h"
 #include "writeprogress.h"
@@ -164,6 +165,14 @@ bool VoucherRunParty(Transaction& t, const SqlBuilder& lookup, const SqlBuilder&
     return true;
 }
 
+VoucherRunEnd LeaveOutTooWide(VoucherRunFailure* why, const QString& row, const QString& field, const ErpTextTooWide& wide)
+{
+    why->reason = row + QStringLiteral(": ") + TextTooWideMessage(field, wide.width, wide.text)
+        + QStringLiteral(" 이 건은 입력하지 않았습니다.");
+    why->number = 0;
+    return VoucherRunEnd::LeftOut;
+}
+
 VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBuilder& selection, const VoucherRunRow& eachRow,
                                             bool saveFile)
 {
@@ -191,12 +200,19 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
             if (end == End::Committed && rs.recordCount() > 0)
                 progress = std::make_unique<WriteProgressDialog>(this, windowTitle(), QStringLiteral("ERP 자료생성 중입니다."),
                                                                  rs.recordCount());
+            int done = 0;
             for (rs.moveFirst(); end == End::Committed && !rs.eof(); rs.moveNext()) {
                 end = eachRow(t, rs, stamp, &failure);
-                if (end != End::Committed)
+                if (end == End::LeftOut) {
+                    PutLogLine(LogStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + failure.reason);
+                    failure = {};
+                    end = End::Committed;
+                } else if (end != End::Committed) {
                     break;
-                ++count;
-                progress->step(count);
+                } else {
+                    ++count;
+                }
+                progress->step(++done);
             }
             progress.reset();
             if (end == End::Committed && !t.commit())

@@ -32,14 +32,20 @@ VoucherRange DefaultVoucherRange(const QDate& today);
 QString LogStamp(const QDateTime& at);
 
 // How a run ended: committed; abandoned after a box of its own (nothing logged); failed (rolled
-// back, its reason logged).
-enum class VoucherRunEnd { Committed, Abandoned, Failed };
+// back, its reason logged). A row may also be left out: nothing of it is written, its reason is
+// logged and the run goes on.
+enum class VoucherRunEnd { Committed, Abandoned, Failed, LeftOut };
 
 // A run's failure as its log line names it.
 struct VoucherRunFailure {
     QString reason;
     qint64 number = 0;
 };
+
+// A row whose text is too wide for its ERP column, left out before anything of it is written
+// (it stays pending): sets the reason its log line gives, `row` naming the row ("승인번호 ..."),
+// then the field, its width and its limit. Returns LeftOut.
+VoucherRunEnd LeaveOutTooWide(VoucherRunFailure* why, const QString& row, const QString& field, const ErpTextTooWide& wide);
 
 // The first column of a one-row read inside a run's transaction (which shows no box of its own):
 // a failing read shows the query's box, as every read does, and fails the transaction.
@@ -77,7 +83,8 @@ public:
     // wrote nothing, then the log file when `saveFile` (a file that cannot be written: its line).
     void LogRunEnd(VoucherRunEnd end, int count, const VoucherRunFailure& failure, bool saveFile = true);
 
-    // One row of a run: Committed when it is written; Failed (with the reason in `why` unless the
+    // One row of a run: Committed when it is written; LeftOut (nothing of it written, the reason in
+    // `why` logged) goes on with the next row; Failed (with the reason in `why` unless the
     // transaction's error tells it) or Abandoned stop the run.
     using VoucherRunRow =
         std::function<VoucherRunEnd(Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why)>;

@@ -181,13 +181,16 @@ private slots:
         QCOMPARE(db.msgs.inputPrompts, QStringList());
     }
 
-    // The description: its first 28 characters stored and shown; nothing for an empty or unchanged answer.
+    // The description: its first 28 bytes as the voucher's remark counts them (a Hangul syllable
+    // two, never split) stored and shown; nothing for an empty or unchanged answer.
     void description_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("stored");
         const QString thirty = QStringLiteral("가나다라마바사아자차카타파하가나다라마바사아자차카타파하12");
-        QTest::newRow("30 characters") << thirty << thirty.left(28);
+        QTest::newRow("30 Hangul characters") << thirty << thirty.left(14);
+        QTest::newRow("30 ASCII characters") << "123456789012345678901234567890" << "1234567890123456789012345678";
+        QTest::newRow("mixed, a syllable over") << "a가나다라마바사아자차카타파하거" << "a가나다라마바사아자차카타파";
         QTest::newRow("with an apostrophe") << "O'Neil 접대" << "O'Neil 접대";
         QTest::newRow("empty") << "" << "점심";
         QTest::newRow("unchanged") << "점심" << "점심";
@@ -368,6 +371,12 @@ private slots:
         QTest::newRow("no line of business") << "O'Neil" << "" << QStringList{fresh} << "O'Neil|1234567890|김대표|01012345678|천안|-";
         QTest::newRow("no name") << "  " << "분식" << QStringList{fresh, "거래처명과 사업자번호는 반드시 입력해야 합니다."}
                                  << "한우마을|6031247001|-|-|-|한식";
+        // Wider than the voucher's 30 bytes: refused, nothing written.
+        QTest::newRow("name of 16 syllables")
+            << "가나다라마바사아자차카타파하가나" << "분식"
+            << QStringList{fresh, "거래처명의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다."} << "한우마을|6031247001|-|-|-|한식";
+        QTest::newRow("name of 15 syllables") << "가나다라마바사아자차카타파하가" << "분식" << QStringList{fresh}
+                                              << "가나다라마바사아자차카타파하가|1234567890|김대표|01012345678|천안|분식";
     }
     void merchantNew()
     {

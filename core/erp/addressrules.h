@@ -11,4 +11,8 @@ namespace erp {
 //   b.aleftb = (select max(af.aleftb) from proddta.f0116 af where af.alan8 = a.aban8)
 QString AddressInForce(const QString& alias, const QString& an8Col);
 
+// The width, in the server's bytes, of the explanation of a voucher's distribution line (VNEXA),
+// which takes the name of a card voucher's merchant and of a sales invoice's customer.
+constexpr int kVoucherNameWidth = 30;
+
 } // namespace erp

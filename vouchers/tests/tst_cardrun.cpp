@@ -258,6 +258,16 @@ private slots:
                                       << QVariant("1234567890123456789012345678901234567890")
                                       << "11000|10000|1000|V|00001|       10000|1234567890123456789012345678/4|00000801"
                                       << "       10000.81310.01|10000|00034567";
+        // 28 of the remark's 30 bytes before "/4": fourteen syllables; a syllable that would pass
+        // them is left out whole.
+        QTest::newRow("long Korean summary") << "81310.01" << "10000" << "01" << "4518-0001"
+                                             << QVariant("가나다라마바사아자차카타파하거너더러머버")
+                                             << "11000|10000|1000|V|00001|       10000|가나다라마바사아자차카타파하/4|00000801"
+                                             << "       10000.81310.01|10000|00012345";
+        QTest::newRow("mixed summary") << "81310.01" << "10000" << "01" << "4518-0001"
+                                       << QVariant("a가나다라마바사아자차카타파하거")
+                                       << "11000|10000|1000|V|00001|       10000|a가나다라마바사아자차카타파/4|00000801"
+                                       << "       10000.81310.01|10000|00012345";
         QTest::newRow("no summary, no company") << "81310.01" << "10000" << "01" << "4518-0002" << QVariant()
                                                 << "11000|10000|1000|V|00001|       12020|/4|00000801"
                                                 << "       10000.81310.01|10000|00023456";
@@ -327,6 +337,36 @@ private slots:
         w->Cmd전송->click();
         QVERIFY(topLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")));
         QCOMPARE(count(db, "proddta.f0411z1"), 3);
+    }
+
+    // A merchant's name wider than the voucher's 30 bytes (16 syllables, 32 bytes) leaves its
+    // approval out, with nothing of it written (no supplier either): its line names the approval,
+    // the field and the limit; the other approvals are sent.
+    void longMerchantNameLeftOut()
+    {
+        TestDatabase db;
+        fixture(db);
+        Approval a;
+        a.number = QStringLiteral("30020001");
+        a.business = QStringLiteral("1052271003");
+        a.merchant = QStringLiteral("가나다라마바사아자차카타파하가나");
+        add(db, a);
+        Approval b;
+        b.number = QStringLiteral("30020002");
+        b.merchant = QStringLiteral("가나다라마바사아자차카타파하가");   // 30 bytes: fits
+        add(db, b);
+        auto w = window();
+        w->Cmd전송->click();
+        QVERIFY(db.msgs.texts().isEmpty());
+        QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null"), QStringList{"30020002"});
+        QCOMPARE(db.rows(Db::Erp, "select trim(vnexa) from proddta.f0911z1"), QStringList{"가나다라마바사아자차카타파하가"});
+        QCOMPARE(db.rows(Db::Erp, "select trim(abtax) from proddta.f0101"), QStringList{"214-81-71001"});
+        const QStringList lines = w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(" 승인번호 30020001: 가맹점명의 길이가 32바이트로, 최대 30바이트(한글 15자)를 "
+                                                  "넘습니다. 이 건은 입력하지 않았습니다.")),
+                 qPrintable(lines[1]));
     }
 
     // A supplier number follows the largest of the range.

@@ -147,6 +147,28 @@ private slots:
         QCOMPARE(marks(db), (QStringList{"고운축산|Y", "고운축산 2농장|Y"}));
     }
 
+    // A new partner whose name is wider than the address book's 40 bytes (21 syllables, 42
+    // bytes) stays pending with nothing of it written, its line naming it, the field and the
+    // limit; the next partner is created with the number the first would have taken.
+    void tooWideNameLeftOut()
+    {
+        TestDatabase db;
+        partner(db, "410-86-71021", "가나다라마바사아자차카타파하가나다라마바사", "C");
+        partner(db, "410-86-71022", "가나다라마바사아자차카타파하가나다라마바", "C");   // 40 bytes: fits
+        auto w = window();
+        run(db, *w);
+        QCOMPARE(db.msgs.texts().size(), 1);
+        const QStringList lines = w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(" 사업자번호 4108671021: 상호의 길이가 42바이트로, 최대 40바이트(한글 20자)를 넘습니다. "
+                                                  "이 건은 입력하지 않았습니다.")),
+                 qPrintable(lines[1]));
+        QCOMPARE(db.rows(Db::Erp, "select aban8, trim(abtax) from proddta.f0101"), QStringList{"90001|410-86-71022"});
+        QCOMPARE(partyRows(db, 90001), QStringLiteral("1 1 2 2"));
+        QCOMPARE(marks(db), (QStringList{"가나다라마바사아자차카타파하가나다라마바|Y", "가나다라마바사아자차카타파하가나다라마바사|N"}));
+    }
+
     void nothingPending()
     {
         TestDatabase db;

@@ -111,6 +111,47 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select nvl(trim(vnexr),'blank'), substr(vnexr,1,1) from proddta.f0911z1"), QStringList{"blank| "});
     }
 
+    // An invoice whose remark or customer's name is wider than its column (in the server's bytes)
+    // is left out before anything of it is written, with a line naming it, the field and the
+    // limit; the others take the run's consecutive numbers.
+    void tooWideLeftOut_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("business");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("remark of 16 syllables") << "가나다라마바사아자차카타파하가나" << "1234567890"
+                                                << "비고의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
+        // The ERP's name fits its address book (40 bytes), not the distribution line's 30.
+        QTest::newRow("customer of 18 syllables") << "b" << "5556667778"
+                                                  << "거래처명의 길이가 36바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
+    }
+    void tooWideLeftOut()
+    {
+        QFETCH(QString, remark);
+        QFETCH(QString, business);
+        QFETCH(QString, line);
+        TestDatabase db;
+        SalesCustomers(db);
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values "
+                         "(51004,'가나다라마바사아자차카타파하가나다라','C','555-66-67778')");
+        SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 1100, 1000, 100, "a");
+        SalesInvoiceRow(db, "41000013", "20240306", business, 2200, 2000, 200, remark);
+        SalesInvoiceRow(db, "41000014", "20240307", "3028210137", 3300, 3000, 300, "가나다라마바사아자차카타파하가");
+        auto w = window();
+        w->Cmd전송->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        const QStringList lines = w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(" 승인번호 41000013: ") + line + QStringLiteral(" 이 건은 입력하지 않았습니다.")),
+                 qPrintable(lines[1]));
+        QCOMPARE(db.rows(Db::Erp, "select trim(vjedtn), vjan8, trim(vjrmk) from proddta.f03b11z1 order by vjedtn"),
+                 (QStringList{"1|51001|a", "2|51002|가나다라마바사아자차카타파하가"}));
+        QCOMPARE(count(db, "proddta.f0911z1"), 2);
+        QCOMPARE(count(db, "tesmar.엑셀매출전표 where 저장여부 = 'N'"), 1);
+        QCOMPARE(db.scalar(Db::Erp, "select 저장여부 from tesmar.엑셀매출전표 where 승인번호 = '41000013'").toString(), QStringLiteral("N"));
+    }
+
     // One invoice whose customer the ERP does not know fails the whole run; once the customer
     // exists the same range runs through.
     void unknownCustomer()
