@@ -35,6 +35,13 @@ SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QStr
     return q;
 }
 
+SqlBuilder CardDeptUnitKnown(const QString& code)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from proddta.f0006 where mcmcu = ") + q.bindBusinessUnit(code));
+    return q;
+}
+
 SqlBuilder CardDeptCheck(const QDate& month)
 {
     SqlBuilder q;
@@ -128,6 +135,19 @@ void PageCardHolders::Msfg01_DblClick()
                              .trimmed();
     if (cancelled || code.isEmpty())
         return;
+    // The card run books the code as the voucher's business unit: only a unit of the ERP's
+    // business units is taken (the run reads its first five characters).
+    RecordSet known;
+    const QueryOutcome read = RunQuery(Db::Erp, CardDeptUnitKnown(code), known);
+    if (read == QueryOutcome::Failed)
+        return;
+    if (code.size() > 5 || known.value(0).toLongLong() == 0) {
+        MsgBox(QStringLiteral("부서코드 \"%1\"은(는) ERP에 등록된 사업장 코드가 아닙니다.\n"
+                              "카드 전표의 사업장으로 쓰이므로 등록된 사업장 코드(5자리)만 입력할 수 있습니다.")
+                   .arg(code),
+               MsgButton::Ok, MsgIcon::Exclamation);
+        return;
+    }
     int changed = 0;
     if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg01_DblClick"), CardDeptUpdate(code, gUserId, card), &changed))
         return;

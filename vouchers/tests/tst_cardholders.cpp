@@ -25,6 +25,9 @@ void cards(TestDatabase& db)
                      "('4518441122330002','71002','10000','CRD2',null,'Y'),"
                      "('4518441122330011','79998','10000','CARD','00001','N'),"
                      "('4518441122330012','71002','10000','CARD','00001',null)");
+    // The ERP's business units the codes may name.
+    db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values ('       10000','본사','  '),"
+                     "('       12020','영업1팀','  '),('       21100','관리팀','  '),('       14130','천안','IS')");
 }
 
 std::unique_ptr<FrmActBiz> listed(TestDatabase& db, const QString& dept = QStringLiteral("자금"))
@@ -81,26 +84,37 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // Only a business unit of the ERP is taken: the card run books the code as the voucher's
+    // business unit. Another code is refused with a box, nothing written.
     void correction_data()
     {
         QTest::addColumn<QVariant>("answer");   // null: Cancel
         QTest::addColumn<QString>("stored");
-        QTest::newRow("code") << QVariant(QStringLiteral("21100")) << "21100|ACC00042";
-        QTest::newRow("leading blank") << QVariant(QStringLiteral(" 21100")) << "21100|ACC00042";
-        QTest::newRow("empty") << QVariant(QString()) << "12020|";
-        QTest::newRow("cancel") << QVariant() << "12020|";
-        QTest::newRow("apostrophe") << QVariant(QStringLiteral("1'2")) << "1'2|ACC00042";
+        QTest::addColumn<QString>("box");
+        const QString refused = QStringLiteral("은(는) ERP에 등록된 사업장 코드가 아닙니다.\n"
+                                               "카드 전표의 사업장으로 쓰이므로 등록된 사업장 코드(5자리)만 입력할 수 있습니다.");
+        QTest::newRow("code") << QVariant(QStringLiteral("21100")) << "21100|ACC00042" << "";
+        QTest::newRow("leading blank") << QVariant(QStringLiteral(" 21100")) << "21100|ACC00042" << "";
+        QTest::newRow("empty") << QVariant(QString()) << "12020|" << "";
+        QTest::newRow("cancel") << QVariant() << "12020|" << "";
+        QTest::newRow("unknown unit") << QVariant(QStringLiteral("99999")) << "12020|" << "부서코드 \"99999\"" + refused;
+        QTest::newRow("38 characters") << QVariant(QStringLiteral("가나다라마바사아자차카타파하 21100 abcdefghijklmnopq"))
+                                       << "12020|"
+                                       << "부서코드 \"가나다라마바사아자차카타파하 21100 abcdefghijklmnopq\"" + refused;
+        QTest::newRow("unit and more") << QVariant(QStringLiteral("21100x")) << "12020|" << "부서코드 \"21100x\"" + refused;
+        QTest::newRow("apostrophe") << QVariant(QStringLiteral("1'2")) << "12020|" << "부서코드 \"1'2\"" + refused;
     }
     void correction()
     {
         QFETCH(QVariant, answer);
         QFETCH(QString, stored);
+        QFETCH(QString, box);
         TestDatabase db;
         auto w = listed(db);
         db.msgs.inputs.enqueue(answer.isNull() ? std::nullopt : std::optional<QString>(answer.toString()));
         xovtest::DoubleClickCell(*w->Msfg01, 1, 3);
         QCOMPARE(db.msgs.inputPrompts, QStringList{"수정할 부서코드를 입력하세요"});
-        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(db.msgs.texts(), box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(db.rows(Db::Erp, "select 부서코드, 수정자 from tesmar.bizplay_카드정보 where 카드번호 = '4518441122330001'"),
                  QStringList{stored.section('|', 0, 0) + "|" + (stored.section('|', 1).isEmpty() ? "<null>" : stored.section('|', 1))});
         QCOMPARE(w->Msfg01->TextMatrix(1, 3), stored.section('|', 0, 0));
