@@ -1663,6 +1663,8 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
     const bool onCell = rowAt(vp.y()) >= 0 && columnAt(vp.x()) >= 0;
     if (e->button() == Qt::LeftButton && onCell)
         emit DblClick();
+    else if (e->button() == Qt::LeftButton)
+        emit DblClickOffCells();
     e->accept();
 }
 

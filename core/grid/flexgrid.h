@@ -15,7 +15,9 @@
 //
 // Mouse events come as MouseDown, MouseUp, Click (left button), and DblClick for a double click
 // on a cell or the header (none on the empty part below the last row; a handler that acts on a
-// row reads MouseRow, which is 0 on the header, not Row).
+// row reads MouseRow, which is 0 on the header, not Row). A double click on that empty part
+// (below the last row or right of the last column) comes as DblClickOffCells, for the lists
+// where it starts a new entry.
 // A press on a cell makes it current (Row, Col) and starts a block; dragging moves its far corner
 // (RowSel, ColSel). A press on the header leaves the current cell alone and gives MouseRow 0.
 // MouseRow and MouseCol follow the mouse over the grid. Setting Row or Col collapses the block
@@ -318,6 +320,7 @@ signals:
     // Named as the windows' handlers are. x and y are pixels within the grid.
     void Click();
     void DblClick();
+    void DblClickOffCells();
     void MouseDown(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers shift);
     void MouseUp(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers shift);
     void MouseMove(Qt::MouseButtons buttons, int x, int y, Qt::KeyboardModifiers shift);

@@ -163,29 +163,44 @@ void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int hea
     WidenColumnsToFit(grid, 0);   // no header cut off before the first query
 }
 
+namespace {
+// The width in twips that column `col`'s header and texts (of the first `sampleRows` rows) need.
+int neededTwips(const FlexGrid& grid, int col, int sampleRows)
+{
+    const QFontMetrics fm(grid.font());
+    const int margin = fm.horizontalAdvance(QLatin1Char('0'));
+    const int last = qMin(grid.Rows() - 1, sampleRows);
+    // Each distinct text is measured once: a column repeats its codes and figures.
+    int need = 0;
+    QSet<QStringView> measured;
+    for (int r = 0; r <= last; ++r) {
+        const QStringView t = grid.textView(r, col);
+        if (!t.isEmpty() && !measured.contains(t)) {
+            measured.insert(t);
+            need = qMax(need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
+        }
+    }
+    return (need + 2 * margin) * FlexGrid::TwipsPerPixel;
+}
+} // namespace
+
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 {
     // Widths are given in twips for the old screen font; the program's Korean font is wider, so a
     // column too narrow for what it shows grows until its header and sampled texts fit.
-    const QFontMetrics fm(grid.font());
-    const int margin = fm.horizontalAdvance(QLatin1Char('0'));
-    const int last = qMin(grid.Rows() - 1, sampleRows);
     for (int c = 0; c < grid.Cols(); ++c) {
         const int twips = grid.ColWidth(c);
         if (twips == 0)
             continue; // hidden on purpose
-        // Each distinct text is measured once: a column repeats its codes and figures.
-        int need = 0;
-        QSet<QStringView> measured;
-        for (int r = 0; r <= last; ++r) {
-            const QStringView t = grid.textView(r, c);
-            if (!t.isEmpty() && !measured.contains(t)) {
-                measured.insert(t);
-                need = qMax(need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
-            }
-        }
-        need += 2 * margin;
-        if (need * FlexGrid::TwipsPerPixel > twips)
-            grid.setColWidth(c, need * FlexGrid::TwipsPerPixel);
+        const int need = neededTwips(grid, c, sampleRows);
+        if (need > twips)
+            grid.setColWidth(c, need);
     }
+}
+
+void FitColumnsToTexts(FlexGrid& grid, int sampleRows)
+{
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (grid.ColWidth(c) != 0)
+            grid.setColWidth(c, neededTwips(grid, c, sampleRows));
 }

@@ -64,6 +64,9 @@ void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int hea
 
 // Widens every shown column whose header or texts (of the first `sampleRows` rows) would be cut off.
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows = 300);
+// Gives every shown column the width its header and texts (of the first `sampleRows` rows) need,
+// narrower or wider than before: a grid whose columns repeat short texts shows them all at once.
+void FitColumnsToTexts(FlexGrid& grid, int sampleRows = 300);
 
 // Fills `grid` from every (visible) record of `rs`: grid rows 1.. (or after the existing rows
 // with `append`), then the total row when asked for. The record set's position is kept. The

@@ -1,6 +1,7 @@
 #include "gridroutines.h"
 
 #include "appsettings.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "messages.h"
 #include "numberformat.h"
@@ -114,7 +115,7 @@ void GridSelectionSumLabel(FlexGrid& grid, QLabel* label)
         GridSelectionStart(*g);
     });
     QObject::connect(g, &FlexGrid::MouseUp, label, [g, label] {
-        label->setText(FormatNumber(GridSelectionSum(*g), QStringLiteral("#,##0")));
+        SetGrownText(label, FormatNumber(GridSelectionSum(*g), QStringLiteral("#,##0")));
     });
     // A refill: rows cut back or added, or their texts written again.
     const auto clear = [label] { label->clear(); };

@@ -129,6 +129,9 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         p.name = v.toObject().value(QLatin1String("name")).toString();
         p.unquote = v.toObject().value(QLatin1String("unquote")).toBool();
         p.list = v.toObject().value(QLatin1String("list")).toBool();
+        const QJsonObject names = v.toObject().value(QLatin1String("names")).toObject();
+        for (auto it = names.begin(); it != names.end(); ++it)
+            p.names.insert(it.key(), it.value().toString());
         if (p.name.isEmpty())
             return fail(QStringLiteral("리포트 파일의 매개변수 이름이 없습니다: %1").arg(path));
         d.params << p;
@@ -327,6 +330,12 @@ QString ReportDocument::expand(const QString& text, const QString& groupValue) c
                     const ReportParam* p = m_def.param(name);
                     v = (p && p->list ? ReportListValues(value).join(QStringLiteral(", ")) : valueText(value))
                             .remove(QLatin1Char('\''));
+                    if (p && !p->names.isEmpty()) {
+                        QStringList named;
+                        for (const QString& element : v.split(QLatin1Char(',')))
+                            named << p->names.value(element.trimmed(), element.trimmed());
+                        v = named.join(QStringLiteral(", "));
+                    }
                 }
         }
         // A filter left unchosen reaches the query as its placeholder name; the reader sees "전체".

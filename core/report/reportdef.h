@@ -48,6 +48,7 @@
 
 #include <QPair>
 #include <QSizeF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,6 +61,9 @@ struct ReportParam {
     QString name;
     bool unquote = false;
     bool list = false;
+    // What the header lines print for the value's comma-separated elements (a code's name);
+    // an element without one prints as it stands.
+    QHash<QString, QString> names;
 };
 
 struct ReportColumn {

@@ -1,6 +1,7 @@
 // The grid of every window, its header sort and the sum of a dragged block, driven by the mouse
 // as a user drives them.
 #include "flexgrid.h"
+#include "gridmouse.h"
 #include "gridroutines.h"
 #include "testmain.h"
 
@@ -400,6 +401,33 @@ private slots:
         QCOMPARE(events, QStringList({"down1,2,2", "up", "click", "dbl2", "up", "down2,1,2", "up"}));
         QCOMPARE(g.Row(), 2);
         QCOMPARE(g.MouseRow(), 1);
+    }
+
+    // A double click off the cells (below the last row, or in an empty list) is no DblClick; it
+    // comes as DblClickOffCells.
+    void doubleClickOffCells_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty list") << 1;
+        QTest::newRow("below the last row") << 3;
+    }
+    void doubleClickOffCells()
+    {
+        QFETCH(int, rows);
+        FlexGrid g;
+        g.setCols(2);
+        g.setRows(rows);
+        g.resize(400, 300);
+        g.show();
+        QStringList events;
+        connect(&g, &FlexGrid::DblClick, &g, [&] { events << QStringLiteral("dbl"); });
+        connect(&g, &FlexGrid::DblClickOffCells, &g, [&] { events << QStringLiteral("off"); });
+        xovtest::DoubleClickBelowRows(g, 1);
+        QCOMPARE(events, QStringList{"off"});
+        if (rows > 1) {
+            xovtest::DoubleClickCell(g, rows - 1, 1);
+            QCOMPARE(events, (QStringList{"off", "dbl"}));
+        }
     }
 
     void keysReachTheWindow()

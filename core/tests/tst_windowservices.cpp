@@ -223,6 +223,38 @@ private slots:
         QCOMPARE(l->font(), own);
     }
 
+    // A label grows to a text wider than itself (never narrower): to the right and back inside its
+    // parent, or, aligned right, to the left.
+    void grownTextShowsTheWholeText_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("room to the right") << 60 << false;
+        QTest::newRow("at the parent's right edge") << 5700 << false;
+        QTest::newRow("aligned right") << 3000 << true;
+    }
+    void grownTextShowsTheWholeText()
+    {
+        QFETCH(int, left);
+        QFETCH(bool, right);
+        QWidget page;
+        page.resize(400, 100);
+        QLabel* l = MakeLabel(&page, "LblSum", QString());
+        if (right)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Place(l, left, 60, 0, 285);
+        const QRect before = l->geometry();
+        SetGrownText(l, QStringLiteral("8,297,729,750"));
+        QCOMPARE(l->text(), QStringLiteral("8,297,729,750"));
+        QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width());
+        QVERIFY(l->x() >= 0 && l->geometry().right() < page.width());
+        if (right)
+            QCOMPARE(l->geometry().right(), before.right());
+        const QRect grown = l->geometry();
+        SetGrownText(l, QStringLiteral("3"));
+        QCOMPARE(l->geometry(), grown);
+    }
+
     // A desktop without a browser: the address is good, the box says the browser cannot start.
     void noBrowserOnTheDesktop()
     {

@@ -309,3 +309,21 @@ void SetFittedText(QLabel* label, const QString& text)
     label->setFont(f);
     label->setText(text);
 }
+
+void SetGrownText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    const int wanted = label->sizeHint().width();
+    QRect r = label->geometry();
+    if (wanted <= r.width())
+        return;
+    if (label->alignment() & Qt::AlignRight) {
+        r.setLeft(std::max(0, r.right() + 1 - wanted));
+    } else {
+        r.setWidth(wanted);
+        const QWidget* parent = label->parentWidget();
+        if (parent && r.right() >= parent->width())
+            r.moveLeft(std::max(0, parent->width() - wanted));
+    }
+    label->setGeometry(r);
+}

@@ -31,6 +31,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // Sets a label's text; a text wider than the label is shown in a smaller size of the label's
 // font (down to 6 points) rather than cut off, and the next text that fits gets the font back.
 void SetFittedText(QLabel* label, const QString& text);
+// Sets a label's text and widens the label to it when the text is wider, never narrower: a
+// right-aligned label keeps its right edge and grows to the left, any other grows to the right
+// and moves left as far as it must to stay inside its parent.
+void SetGrownText(QLabel* label, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // Enter (or Return) pressed in a filter box runs `action` (the window's query) and goes no
 // further, so it never reaches a default button; with Ctrl, Shift or Alt the key is the box's own.
