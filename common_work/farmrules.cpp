@@ -1,5 +1,7 @@
 #include "farmrules.h"
 
+#include "numberformat.h"
+
 #include <QDate>
 
 namespace commonwork {
@@ -68,7 +70,8 @@ QString FarmLayingRate(const QVariant& eggs, const QVariant& birds)
     const double b = birds.toDouble();
     if (!(b > 0))
         return QString();
-    return QString::number(100.0 * eggs.toDouble() / b, 'g', 15) + QStringLiteral(" %");
+    // Two decimals: in the narrow box a rate of fifteen digits showed only its tail.
+    return FormatNumber(100.0 * eggs.toDouble() / b, QStringLiteral("0.00")) + QStringLiteral(" %");
 }
 
 std::optional<double> FarmDayEntry::eggs() const

@@ -40,7 +40,7 @@ SqlBuilder FarmDayStatement(const QString& day, bool today);
 // The records of the month 'yyyymm' on the company's calendar days, by day.
 SqlBuilder FarmMonthStatement(const QString& month);
 
-// The laying rate 100 × eggs ÷ birds as the day boxes show it (general number text and " %");
+// The laying rate 100 × eggs ÷ birds as the day boxes show it (two decimals and " %");
 // empty when a value is missing or the divisor is not above 0.
 QString FarmLayingRate(const QVariant& eggs, const QVariant& birds);
 

@@ -120,6 +120,7 @@ FrmComm1::FrmComm1(QWidget* parent)
     connect(Page0->Msfg00, &FlexGrid::DblClick, this, &FrmComm1::Msfg00_DblClick);
     connect(Page1->Msfg01, &FlexGrid::DblClick, this, &FrmComm1::Msfg01_DblClick);
     connect(Page4->Msfg04, &FlexGrid::DblClick, this, &FrmComm1::Msfg04_DblClick);
+    connect(Page4->Msfg04, &FlexGrid::DblClickOffCells, this, &FrmComm1::Msfg04_DblClickOffCells);
     connect(Page4->Msfg041, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Page4->Msfg041); });
     connect(Page4->Msfg042, &FlexGrid::DblClick, this, &FrmComm1::Msfg042_DblClick);
     connect(Page2->DtpCar, &QDateEdit::dateChanged, this, &FrmComm1::DtpCar_Change);
@@ -213,9 +214,11 @@ void FrmComm1::Form_Load(const QDateTime& now)
     Page4->Fme사무실구분->setVisible(affairs);
     if (gEtc1 == SalesOutingTag()) {
         Page4->Fme사무실구분->show();
+        // Ticked as a click ticks them, so that "전체" (hidden from here on) is cleared too.
         for (int i : {2, 7}) {
             Page4->Chk41[i]->show();
             Page4->Chk41[i]->setChecked(true);
+            Chk41_Click(i);
         }
         for (int i : {0, 1, 3, 4, 5, 6})
             Page4->Chk41[i]->hide();
@@ -399,7 +402,18 @@ void FrmComm1::Msfg04_DblClick()
     g->setRow(row);
     g->setCol(1);
     // The header row and the totals row hold no key: a new outing.
-    gOutingKey = row == 0 ? QString() : g->TextMatrix(row, 1);
+    openOuting(row == 0 ? QString() : g->TextMatrix(row, 1));
+}
+
+void FrmComm1::Msfg04_DblClickOffCells()
+{
+    // The empty part of the list (all of it while the list is empty): a new outing.
+    openOuting(QString());
+}
+
+void FrmComm1::openOuting(const QString& key)
+{
+    gOutingKey = key;
     gEntryMode = 4;
     FrmComm11 dlg(this);
     dlg.Form_Load();

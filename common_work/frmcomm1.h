@@ -56,6 +56,7 @@ public:
     void Msfg00_DblClick();
     void Msfg01_DblClick();
     void Msfg04_DblClick();
+    void Msfg04_DblClickOffCells();
     // The fuel side (general affairs and IT).
     void Chk집계_Click();
     void CmdNB_Click();
@@ -128,6 +129,7 @@ private:
     bool loadEmployee();
     void loadFuelClosing();
     void fillMonthLists();
+    void openOuting(const QString& key);
 
     QDateTime m_now;
 };

@@ -3,6 +3,7 @@
 #include "commonworkgrids.h"
 #include "commonworkpage.h"
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 using namespace commonwork;
 
@@ -115,6 +117,27 @@ const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGrey(224, 225, 225);
 const QString kMoney = QStringLiteral("#,##0");
+const QString kVatFormat = QStringLiteral("#,###");
+
+// The VAT difference of an approval, written only when the card company's VAT is neither empty
+// nor 0; shown red from 10 either way, the VAT the ERP cannot post.
+QString DifferenceText(std::optional<double> amount, std::optional<double> vat)
+{
+    if (!vat || *vat == 0)
+        return QString();
+    return PlainNumberText(CardVatDifference(amount.value_or(0), *vat));
+}
+
+std::optional<double> numberOrNone(const RecordSet& r, int row, int col)
+{
+    return r.isNullAt(row, col) ? std::nullopt : std::optional<double>(r.numberAt(row, col));
+}
+
+bool differenceIsRed(QStringView text)
+{
+    double v = 0;
+    return !text.isEmpty() && ParseNumber(text, &v) && std::abs(v) >= 10;
+}
 
 // A field's text, trimmed.
 GridTextRule trimmed(int field)
@@ -207,13 +230,6 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int card = field("card_no"), om = field("om"), send = field("erp_send"), amount = field("승인금액"),
               vat = field("부가세");
-    const auto difference = [amount, vat](const RecordSet& r, bool* shown) {
-        const int row = r.position();
-        *shown = !r.isNullAt(row, vat) && r.numberAt(row, vat) != 0;
-        if (!*shown)
-            return 0.0;
-        return CardVatDifference(r.isNullAt(row, amount) ? 0 : r.numberAt(row, amount), r.numberAt(row, vat));
-    };
     const QList<GridColumn> columns{
         {.col = 1, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
              return r.isNull(card) ? QString() : QStringLiteral("'") + r.text(card);
@@ -244,11 +260,9 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
         {.col = 22, .field = QStringLiteral("appr_sts")},
         {.col = 23, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter},
         {.col = 24, .field = QStringLiteral("승인금액"), .format = kMoney},
-        {.col = 25, .field = QStringLiteral("부가세"), .format = QStringLiteral("#,###")},
-        {.col = 26, .text = [difference](const RecordSet& r) {
-             bool shown = false;
-             const double d = difference(r, &shown);
-             return shown ? PlainNumberText(d) : QString();
+        {.col = 25, .field = QStringLiteral("부가세"), .format = kVatFormat},
+        {.col = 26, .text = [amount, vat](const RecordSet& r) {
+             return DifferenceText(numberOrNone(r, r.position(), amount), numberOrNone(r, r.position(), vat));
          }},
     };
     GridFillOptions options;
@@ -268,9 +282,7 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
         (noVoucher && noAmount ? greenAmount : greyAmount).push_back(r);
         if (!noAmount)
             cardTotal += rs.numberAt(i, amount);
-        const QStringView d = MsfgBiz1->textView(r, 26);
-        double v = 0;
-        if (!d.isEmpty() && ParseNumber(d, &v) && std::abs(v) >= 10)
+        if (differenceIsRed(MsfgBiz1->textView(r, 26)))
             MsfgBiz1->setCellForeColor(r, 26, kRed);
     }
     MsfgBiz1->setCellBackColors(unsent, 23, kGreen);
@@ -288,6 +300,18 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
                    + QStringLiteral(" 원\n취소 또는 금액오기입으로 차이금액을 PV로 입력했을 가능성이 높습니다."),
                MsgButton::Ok);
     }
+}
+
+void PageCards::ShowCardCompanyAmounts(int row, const RecordSet& stored)
+{
+    // The stored amount and VAT, fields 0 and 1 of the first row.
+    const std::optional<double> amount = numberOrNone(stored, 0, 0), vat = numberOrNone(stored, 0, 1);
+    FlexGrid& g = *MsfgBiz1;
+    g.setTextMatrix(row, 24, amount ? FormatNumber(*amount, kMoney) : QString());
+    g.setCellBackColor(row, 24, !amount && g.TextMatrix(row, 23).isEmpty() ? kGreen : kGrey);
+    g.setTextMatrix(row, 25, vat ? FormatNumber(*vat, kVatFormat) : QString());
+    g.setTextMatrix(row, 26, DifferenceText(amount, vat));
+    g.setCellForeColor(row, 26, differenceIsRed(g.textView(row, 26)) ? kRed : QColor());
 }
 
 void PageCards::QueryCardTotals(const CardUsageFilter& f)
@@ -322,8 +346,8 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
     options.totalBackColor = kYellow;
     const int n = FillGrid(*Msfg비즈집계, rs, columns, options);
     Msfg비즈집계->setCellAlignment(n + 1, 9, flexAlignCenterCenter);
-    LblDt1->setText(f.from.toString(QStringLiteral("yyyyMMdd")));
-    LblDt2->setText(QStringLiteral("~ ") + f.to.toString(QStringLiteral("yyyyMMdd")));
+    SetGrownText(LblDt1, f.from.toString(QStringLiteral("yyyyMMdd")));
+    SetGrownText(LblDt2, QStringLiteral("~ ") + f.to.toString(QStringLiteral("yyyyMMdd")));
 }
 
 int PageCards::CardGridTopTwips() const

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class FlexGrid;
+class RecordSet;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,9 @@ public:
     void Cmd거래처취소_Click();
     // Whether the frame's business number was found among the suppliers (● red).
     bool MerchantFound() const;
+    // The card company's amount and VAT as stored (fields 0 and 1 of `stored`) into an approval's
+    // row, with the VAT difference and its colour, as the query shows them.
+    void ShowCardCompanyAmounts(int row, const RecordSet& stored);
     // The period's approvals without an employee number get the one of their user id.
     void Cmd사번생성_Click(const QDate& from, const QDate& to);
 
@@ -90,6 +94,9 @@ public:
     QPushButton* Cmd거래처취소;
 
 private:
+    // The row of a corrected approval shows what its card-company row now holds.
+    void showStoredAmounts(int row, const QString& approvalNo, const QString& approvalDay);
+
     bool m_cardGridUp = false;
     bool m_merchantFound = false;
     bool m_fillingMerchant = false;   // the program writes the merchant boxes: no lookup

@@ -121,7 +121,7 @@ void PageCards::MsfgBiz1_DblClick()
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
         int rows = 0;
         if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
-            g.setTextMatrix(row, 24, amount);
+            showStoredAmounts(row, no, day);
         break;
     }
     case 26: {
@@ -139,12 +139,22 @@ void PageCards::MsfgBiz1_DblClick()
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
         int rows = 0;
         if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
-            g.setTextMatrix(row, 25, QString());
+            showStoredAmounts(row, no, day);
         break;
     }
     default:
         break;
     }
+}
+
+void PageCards::showStoredAmounts(int row, const QString& approvalNo, const QString& approvalDay)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 승인금액, 부가세 from tesmar.biz카드사내역"))
+        .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
+    RecordSet rs;
+    if (OpenQuery(q, rs))
+        ShowCardCompanyAmounts(row, rs);
 }
 
 void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approvalNo, const QString& approvalDay)
@@ -252,7 +262,9 @@ void PageCards::Cmd사번생성_Click(const QDate& from, const QDate& to)
     SqlBuilder q;
     q.line(QStringLiteral("update tesmar.bizplay_0411m set user_emp_cd = f_bizplay('9',user_id)"))
         .line(QStringLiteral("where  apv_dt >= ") + q.bind(from.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and apv_dt <= ")
-              + q.bind(to.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and user_emp_cd is null"));
+              + q.bind(to.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and user_emp_cd is null"))
+        // Only rows whose user has a number: the count tells what changed.
+        .line(QStringLiteral("and    f_bizplay('9',user_id) is not null"));
     int rows = 0;
     if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd사번생성_Click"), q, &rows))
         MsgBox(QString::number(rows) + QStringLiteral("건의 사번이 입력되었습니다."));

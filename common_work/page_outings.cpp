@@ -121,7 +121,7 @@ PageOutings::PageOutings(QWidget* parent)
     Lbl집계 = FrameLabel(Fme집계, "Lbl집계", QStringLiteral("집계내역"), 12000, 260);
     Lbl집계->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
     Lbl집계->resize(px(3600), Lbl집계->height());
-    Msfg041 = FrameGrid(Fme집계, "Msfg041", 60, 660, 16100, 5400);
+    Msfg041 = FrameGrid(Fme집계, "Msfg041", 60, 660, kTotalsWidth, 5400);
 
     Fme연료 = FrameFrame(Fme집계, "Fme연료", QString(), kFuelFrameRight, 560, 4600, 5500);
     Fme연료->setAutoFillBackground(true);
@@ -146,8 +146,11 @@ void PageOutings::FitTallyFrame()
 {
     const int room = width() - Fme집계->x() - px(60);
     Fme집계->resize(std::max(px(9000), std::min(px(21000), room)), Fme집계->height());
-    const int left = px(fuelFrameLeft ? kFuelFrameLeft : kFuelFrameRight);
-    Fme연료->move(std::max(0, std::min(left, Fme집계->width() - Fme연료->width() - px(60))), Fme연료->y());
+    const auto placed = [this](int twips) { return std::max(0, std::min(px(twips), Fme집계->width() - Fme연료->width() - px(60))); };
+    Fme연료->move(placed(fuelFrameLeft ? kFuelFrameLeft : kFuelFrameRight), Fme연료->y());
+    // The totals end where the fuel frame's right place begins (on a narrow screen they scroll
+    // sideways there rather than run under it); the left place lies over them by design.
+    Msfg041->resize(std::min(px(kTotalsWidth), placed(kFuelFrameRight) - px(60) - Msfg041->x()), Msfg041->height());
 }
 
 int PageOutings::FuelKind() const

@@ -42,6 +42,7 @@ public:
     // The fuel-price frame's two places (left, twips in the tally frame).
     static constexpr int kFuelFrameRight = 16320;
     static constexpr int kFuelFrameLeft = 10000;
+    static constexpr int kTotalsWidth = 16100;   // Msfg041's design width
     // The fuel-price frame stands at its left place.
     bool fuelFrameLeft = false;
     // The tally frame within the page's width, the fuel-price frame at its place inside it.

@@ -249,9 +249,14 @@ private slots:
                                                                     "from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no));
         if (amount == QVariant(12000)) {
             QCOMPARE(stored, QStringList{QStringLiteral("12000|0|TST10001|20240610 1000")});
-            QCOMPARE(g.TextMatrix(row, 24), QStringLiteral("12000"));
-            // The VAT cell keeps its text until the next query.
-            QCOMPARE(g.TextMatrix(row, 25), QStringLiteral("1,000"));
+            // The row shows what is stored, as the next query would: the amount grouped, no VAT, no difference.
+            QCOMPARE(g.TextMatrix(row, 24), QStringLiteral("12,000"));
+            QCOMPARE(g.TextMatrix(row, 25), QString());
+            QCOMPARE(g.TextMatrix(row, 26), QString());
+            const QStringList shown{g.TextMatrix(row, 24), g.TextMatrix(row, 25), g.TextMatrix(row, 26)};
+            w->CmdQry->click();
+            const int again = rowOf(g, no);
+            QCOMPARE(shown, (QStringList{g.TextMatrix(again, 24), g.TextMatrix(again, 25), g.TextMatrix(again, 26)}));
         } else {
             QCOMPARE(stored, QStringList{QStringLiteral("11000|1000|-|-")});
             QCOMPARE(g.TextMatrix(row, 24), before);
@@ -292,8 +297,10 @@ private slots:
         QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("부가세 오류"));
         const QString vat = value(db, QStringLiteral("select 부가세 from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no)).toString();
         QCOMPARE(vat, yes ? QStringLiteral("0") : QStringLiteral("1000"));
+        // After the correction the row shows no VAT and no difference, in no colour of its own.
         QCOMPARE(g.TextMatrix(row, 25), yes ? QString() : QStringLiteral("1,000"));
-        QCOMPARE(g.TextMatrix(row, 26), difference);
+        QCOMPARE(g.TextMatrix(row, 26), yes ? QString() : difference);
+        QCOMPARE(g.CellForeColor(row, 26) == QColor(255, 0, 0), !yes);
         QCOMPARE(value(db, QStringLiteral("select nvl(수정자,'-') from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no)).toString(),
                  yes ? QStringLiteral("TST10001") : QStringLiteral("-"));
     }
@@ -443,12 +450,13 @@ private slots:
         QVERIFY(!p->Cmd사번생성->isHidden());
         db.msgs.clear();
         p->Cmd사번생성->click();
-        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("2건의 사번이 입력되었습니다.")});
+        // The guest's row, whose lookup gives no number, is not counted.
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("1건의 사번이 입력되었습니다.")});
         QCOMPARE(db.rows(Db::Erp, "select apv_no, nvl(user_emp_cd,'-') from tesmar.bizplay_0411m order by apv_no"),
                  (QStringList{"B1|47002", "B2|-", "B3|47001", "B4|-"}));
         db.msgs.clear();
         p->Cmd사번생성->click();
-        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("1건의 사번이 입력되었습니다.")});
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("0건의 사번이 입력되었습니다.")});
     }
 
     void employeeNumbersRight()

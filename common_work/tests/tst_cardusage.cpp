@@ -414,6 +414,8 @@ private slots:
         QCOMPARE(RowTexts(g, 6).mid(9), (QStringList{"합계", "115,400"}));
         QCOMPARE(p->LblDt1->text(), QStringLiteral("20240601"));
         QCOMPARE(p->LblDt2->text(), QStringLiteral("~ 20240630"));
+        for (QLabel* l : {p->LblDt1, p->LblDt2})
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
         // "비즈합계": the card service's amounts in column 7.
         p->Opt승인금액[0]->setChecked(true);
         p->Cmd비즈집계조회->click();
@@ -492,6 +494,7 @@ private slots:
         xovtest::SendMouse(vp, QEvent::MouseMove, centre(3, 24), Qt::NoButton, Qt::LeftButton);
         xovtest::SendMouse(vp, QEvent::MouseButtonRelease, centre(3, 24), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(p->LblSum->text(), QStringLiteral("12,250"));
+        QVERIFY(p->LblSum->fontMetrics().horizontalAdvance(p->LblSum->text()) <= p->LblSum->contentsRect().width());
         // The sort by the amount.
         xovtest::ClickHeader(g, 24);
         QCOMPARE(g.TextMatrix(1, 24), QStringLiteral("1,250"));

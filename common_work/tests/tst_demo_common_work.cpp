@@ -80,15 +80,22 @@ private slots:
         QVERIFY(red > 0 && red < g.Rows() - 2);
         QVERIFY(green > 0);
         QVERIFY(redVat > 0);
-        // With "전표생성" the month's totals differ: the card part's sent approvals have no payables
-        // lines in the demo, and one of this part's amounts was corrected by the card company.
+        // With "전표생성" the vouchers of a month add up to the card companies' amounts of the
+        // approvals sent in it (those of the card part too), but in January, two months back, where
+        // the card company corrected one amount by 1,000 won.
         p->OptBiz[1]->setChecked(true);
+        for (const QDate& first : {QDate(2023, 12, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)}) {
+            w->DTPicker1->setDate(first);
+            w->DTPicker2->setDate(first.addMonths(1).addDays(-1));
+            w->CmdQry->click();
+            QCOMPARE(db.msgs.texts(), QStringList());
+        }
         w->DTPicker1->setDate(QDate(2024, 1, 1));
         w->DTPicker2->setDate(QDate(2024, 1, 31));
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->CmdQry->click();
         QCOMPARE(db.msgs.texts().size(), 1);
-        QVERIFY2(db.msgs.texts().first().startsWith(QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : ")),
+        QVERIFY2(db.msgs.texts().first().startsWith(QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : 1,000 원\n")),
                  qPrintable(db.msgs.texts().first()));
         db.msgs.clear();
         // The totals per card.

@@ -2,6 +2,7 @@
 // change marks, the odometer check, the company lookup and 신규.
 #include "commonworktest.h"
 #include "frmcomm11.h"
+#include "gridmouse.h"
 #include "page_consumables.h"
 #include "page_outings.h"
 #include "page_visits.h"
@@ -152,6 +153,31 @@ private slots:
             d->Opt3[3]->click();
             QCOMPARE(d->FuelKind(), 3);
         }
+    }
+
+    // The mouse on the outing list: its empty part (all of an empty list) opens a new outing, a
+    // row opens that outing.
+    void outingListMouse()
+    {
+        TestDatabase db;
+        addOuting(db, 7);
+        auto w = OpenCommonWork(db);
+        w->resize(1280, 700);
+        w->show();
+        QStringList opened;
+        FrmComm11::setModalHook([&](FrmComm11& d) { opened << d.EntryState(); });
+        FlexGrid* g = w->Page4->Msfg04;
+        QCOMPARE(g->Rows(), 1);
+        xovtest::DoubleClickBelowRows(*g, 5);
+        QCOMPARE(opened, QStringList{"i"});
+        w->DTPicker1->setDate(QDate(2024, 5, 1));
+        w->DTPicker2->setDate(QDate(2024, 5, 31));
+        w->CmdQry->click();
+        QCOMPARE(g->Rows(), 3);
+        xovtest::DoubleClickCell(*g, 1, 5);
+        xovtest::DoubleClickBelowRows(*g, 5);
+        QCOMPARE(opened, (QStringList{"i", "u", "i"}));
+        FrmComm11::setModalHook({});
     }
 
     // The grid's double-clicks open the dialog on their pages.

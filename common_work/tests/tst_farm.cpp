@@ -231,11 +231,11 @@ private slots:
         w->Page2->CmdToday->click();
         QCOMPARE(w->Page2->DtpCar->date(), kNow.date());
         QCOMPARE(boxes(*w, 0, 5), (QStringList{"2024/03/15", "43", "294", "117", "3", "900"}));
-        QCOMPARE(boxes(*w, 15, 16), (QStringList{"90 %", QString::number(90000.0 / 964, 'g', 15) + " %"}));
-        QCOMPARE(boxes(*w, 16, 16).first(), QStringLiteral("93.3609958506224 %"));
+        // Rounded to two decimals (90000 / 964 = 93.3609...).
+        QCOMPARE(boxes(*w, 15, 16), (QStringList{"90.00 %", "93.36 %"}));
         // Another day keeps today's rates.
         clickDay(*w, 1);
-        QCOMPARE(boxes(*w, 15, 16), (QStringList{"90 %", "93.3609958506224 %"}));
+        QCOMPARE(boxes(*w, 15, 16), (QStringList{"90.00 %", "93.36 %"}));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -350,7 +350,7 @@ private slots:
         w->Page2->DtpCar->setDate(QDate(2024, 3, 1));
         w->Page2->CmdToday->click();
         QCOMPARE(boxes(*w, 3, 12), (QStringList{"118", "2", "1,078", "101", "202", "303", "404", "55", "6", "7"}));
-        QCOMPARE(boxes(*w, 15, 15).first(), QStringLiteral("107.8 %"));
+        QCOMPARE(boxes(*w, 15, 15).first(), QStringLiteral("107.80 %"));
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();

@@ -11,6 +11,7 @@
 #include "page_meals.h"
 #include "page_outings.h"
 #include "page_visits.h"
+#include "screenshot.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 #include "twips.h"
@@ -442,6 +443,31 @@ private slots:
         w->resize(px(4500), px(5000));
         QTRY_VERIFY(w->HeightTwips() < 6000);
         QCOMPARE(w->Page4->Msfg04->height(), outings);
+    }
+
+    // The tally frame on a 1280 screen: the fuel frame at its right place lies beside the totals
+    // grid, not over its last columns; "연료 왼쪽으로" moves it over them and back.
+    void tallyFrameAt1280()
+    {
+        TestDatabase db;
+        CommonWorkUser u;
+        u.dept = QStringLiteral("전산");
+        auto w = OpenCommonWork(db, u);
+        w->resize(1270, 700);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        PageOutings* p = w->Page4;
+        p->Chk집계->click();
+        QVERIFY(!p->Fme집계->isHidden());
+        const auto totalsRight = [p] { return p->Msfg041->geometry().right(); };
+        QVERIFY2(totalsRight() < p->Fme연료->x(), qPrintable(QStringLiteral("%1 %2").arg(totalsRight()).arg(p->Fme연료->x())));
+        QVERIFY(p->Fme연료->geometry().right() < p->Fme집계->width());
+        QVERIFY(p->Fme집계->geometry().right() < p->width());
+        p->CmdNB->click();
+        QCOMPARE(p->Fme연료->x(), px(PageOutings::kFuelFrameLeft));
+        p->CmdNB->click();
+        QVERIFY(totalsRight() < p->Fme연료->x());
+        xovtest::Shoot(QStringLiteral("commonwork_tally_1280.png"));
     }
 
     // The main window's entry opens the window once registered; at 1280 x 768 everything fits.

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -89,6 +90,25 @@ std::unique_ptr<FrmComm1> openOn(TestDatabase& db, const CommonWorkUser& u, int 
     w->DTPicker2->setDate(to);
     return w;
 }
+
+// The report definitions of the source tree as the install folder's.
+bool useReports(const QTemporaryDir& install)
+{
+    if (!QFile::link(QStringLiteral(XOV_REPORT_SOURCE), install.filePath("report")))
+        return false;
+    SaveSetting("Initialize", "InstallDir", install.path());
+    return true;
+}
+
+// The offices the last report was asked for.
+QString sentOffices()
+{
+    QString sent;
+    for (const auto& param : LastReportCall().params)
+        if (param.first == QStringLiteral("gb"))
+            sent = param.second.toString();
+    return sent;
+}
 } // namespace
 
 class TestInquiries : public QObject {
@@ -152,6 +172,41 @@ private slots:
         w->CmdQry->click();
         QCOMPARE(pks(*w->Page4->Msfg04), rows);
         QCOMPARE(db.msgs.texts(), QStringList());
+    }
+
+    // A user tagged 영업외출, of any department, sees the offices 영업 and 영업외근 as the load
+    // leaves the boxes: in the list, the per-employee totals and the report.
+    void salesOutingUserAfterLoad_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("gb");
+        QTest::newRow("총무") << "총무" << "2,7";
+        QTest::newRow("전산") << "전산" << "2,7";
+        QTest::newRow("영업") << "영업" << "'2','7'";
+    }
+    void salesOutingUserAfterLoad()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, gb);
+        TestDatabase db;
+        addOutings(db);
+        QTemporaryDir install;
+        QVERIFY(useReports(install));
+        FrmPrint::setModalHook([](FrmPrint*) {});
+        CommonWorkUser u;
+        u.dept = dept;
+        u.etc1 = QStringLiteral("영업외출");
+        auto w = openOn(db, u, FrmComm1::PageOutingsIndex, QDate(2024, 5, 1), QDate(2024, 5, 31), "2");
+        w->CmdQry->click();
+        QCOMPARE(pks(*w->Page4->Msfg04), (QStringList{"1", "4", "5", ""}));
+        w->Page4->Cmd집계조회->click();
+        QStringList names = ColumnTexts(*w->Page4->Msfg041, 1);
+        names.sort();
+        QCOMPARE(names, (QStringList{"O'Neil", "김민수", "합계"}));
+        w->CmdPrint->click();
+        QCOMPARE(sentOffices(), gb);
+        QCOMPARE(db.msgs.texts(), QStringList());
+        FrmPrint::setModalHook({});
     }
 
     // The cells of an outing and of the bold yellow totals row.
@@ -316,10 +371,13 @@ private slots:
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("gb");
         QTest::addColumn<QStringList>("employees");
-        QTest::newRow("'2','7'") << "영업" << "영업외출" << QList<int>{2, 7} << "'2','7'" << QStringList{"47001 김민수", "47004 O'Neil"};
-        QTest::newRow("1,2,5") << "총무" << "" << QList<int>{1, 2, 5} << "1,2,5" << QStringList{"47001 김민수", "47003 이수빈"};
+        QTest::addColumn<QString>("header");   // the header's offices
+        QTest::newRow("'2','7'") << "영업" << "영업외출" << QList<int>{2, 7} << "'2','7'" << QStringList{"47001 김민수", "47004 O'Neil"}
+                                 << "사무실: 영업, 영업외근";
+        QTest::newRow("1,2,5") << "총무" << "" << QList<int>{1, 2, 5} << "1,2,5" << QStringList{"47001 김민수", "47003 이수빈"}
+                               << "사무실: 경영, 영업, 연구개발";
         QTest::newRow("사무실") << "전산" << "" << QList<int>{0} << "사무실"
-                             << QStringList{"47001 김민수", "47002 김민호", "47003 이수빈", "47004 O'Neil"};
+                             << QStringList{"47001 김민수", "47002 김민호", "47003 이수빈", "47004 O'Neil"} << "사무실: 전체";
     }
     void outingReport()
     {
@@ -328,11 +386,11 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, gb);
         QFETCH(QStringList, employees);
+        QFETCH(QString, header);
         TestDatabase db;
         addOutings(db);
         QTemporaryDir install;
-        QVERIFY(QFile::link(QStringLiteral(XOV_REPORT_SOURCE), install.filePath("report")));
-        SaveSetting("Initialize", "InstallDir", install.path());
+        QVERIFY(useReports(install));
         int shown = 0;
         FrmPrint::setModalHook([&shown](FrmPrint*) { ++shown; });
         CommonWorkUser u;
@@ -345,14 +403,11 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList());
         QCOMPARE(shown, 1);
         QCOMPARE(LastReportCall().code, qint16(901));
-        QString sent;
-        for (const auto& param : LastReportCall().params)
-            if (param.first == QStringLiteral("gb"))
-                sent = param.second.toString();
-        QCOMPARE(sent, gb);
+        QCOMPARE(sentOffices(), gb);
         const QString text = FrmPrint::existing()->report()->pageTexts().join('\n');
         for (const QString& e : employees)
             QVERIFY2(text.contains(e), qPrintable(e + "\n" + text));
+        QVERIFY2(text.contains(QStringLiteral("기간: 202405   ") + header + QLatin1Char('\n')), qPrintable(text));
         QVERIFY(!text.contains("47002 김민호") || employees.contains("47002 김민호"));
         // April's outing is not in May's report.
         QVERIFY(!text.contains("2024-04-30"));
