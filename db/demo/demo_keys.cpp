@@ -83,11 +83,13 @@ const QList<DemoPartKeys>& DemoKeyTable()
           {"batch", 71001, 71999, "receipt batches"}}},
 
         {QStringLiteral("vouchers"), {"tesmar.biz카드사내역", "tesmar.bizplay_카드정보", "tesmar.code (class 17)",
+                                        "proddta.f0411, proddta.f0911, proddta.f0411z1 (the sent approvals' vouchers)",
                                         "tesmar.bizplay_0411m (approvals of the part's cards)", "tesmar.엑셀매출전표",
                                         "tesmar.엑셀거래처", "vodi.hha_emp_master (card holders 71001-71012)"},
          {{"address", 71001, 71999, "card merchants and invoice customers"},
           {"batch", 9001, 9499, "card batch keys"},
-          {"batch", 89001, 89999, "ERP batch numbers"}}},
+          {"batch", 89001, 89999, "ERP batch numbers"},
+          {"document", 890001, 890999, "card voucher documents"}}},
 
         {QStringLiteral("treasury"), {"tesmar.SQL", "proddta.f0006 (units 100 and 19510, a work centre)", "proddta.f0911",
                                       "proddta.f0901 (short ids 00088001-00088099)",

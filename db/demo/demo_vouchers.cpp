@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <xlsxwriter.h>
@@ -73,6 +74,43 @@ QString digitsOf(const QString& text)
 }
 } // namespace
 
+// The ERP voucher of a sent approval, as the card batch program leaves it: the batch key with its
+// ERP batch number (89001 + k) and day, the 'PQ' payable of the card company (75468) and its
+// expense line on the holder, under document 890001 + k, all on the approval's day; so that the
+// vouchers of a period add up to the card company's amounts of the approvals sent in it.
+static void DemoSentCardVoucher(DemoContext& ctx, const DemoCardApproval& a, int k, const QString& key,
+                                const QString& account, const QVariant& summary)
+{
+    const auto julian = [](const QDate& d) { return (d.year() / 100 - 19) * 100000 + (d.year() % 100) * 1000 + d.dayOfYear(); };
+    static const QHash<QString, QString> accountIds{{QStringLiteral("61540.99"), QStringLiteral("00000781")},
+                                                    {QStringLiteral("61560.99"), QStringLiteral("00000782")},
+                                                    {QStringLiteral("81310.01"), QStringLiteral("00000801")}};
+    const int batch = 89001 + k;
+    const int document = 890001 + k;
+    const int day = julian(a.day);
+    const bool taxFree = a.vat == 0;
+    QString holder;
+    for (const RegisterCard& c : registerCards())
+        if (u(c.number) == a.card)
+            holder = u(c.holder);
+    ctx.exec(DbKind::Erp, "insert into proddta.f0411z1 (VLEDBT,VLICU,VLDGJ,VLGLC,VLPID) values (?,?,?,'CARD','BIZPLAY')",
+             {key, batch, day});
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) values (?,'PQ',?,?,0,?,?,?,?)",
+             {day, document, batch, taxFree ? QStringLiteral("E") : QStringLiteral("V"), a.amount,
+              taxFree ? 0.0 : a.amount - a.vat, a.vat});
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,GLEXR,"
+             "GLAN8,GLSBL,GLUPMJ,GLAID) values ('00001','PQ',?,?,1,?,'V','P',?,'AA',?,?,?,75468,?,?,?)",
+             {document, day, batch, QStringLiteral("10000.") + account, a.amount, a.merchant, summary,
+              QStringLiteral("000") + holder, day, accountIds.value(account)});
+    // The payable's automatic entry keeps the ledger balanced.
+    ctx.exec(DbKind::Erp,
+             "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,"
+             "GLAN8,GLUPMJ) values ('00001','AE',?,?,2,?,'V','P','10000.21210.01','AA',?,?,75468,?)",
+             {document, day, batch, -a.amount, a.merchant, day});
+}
+
 // The card-expense service's approvals of the part's cards: 60 of the list whose card company's
 // rows are stored, the older third sent under keys of their own day, the rest waiting.
 static void DemoCardServiceApprovals(DemoContext& ctx, const QList<DemoCardApproval>& approvals, int first)
@@ -125,6 +163,8 @@ static void DemoCardServiceApprovals(DemoContext& ctx, const QList<DemoCardAppro
                   k % 15 == 14 ? QStringLiteral("1") : QStringLiteral("9"), account, digitsOf(a.businessNo), a.merchant,
                   taxFree ? QStringLiteral("02") : QStringLiteral("01"), QStringLiteral("ZRCARD") + holder.right(2), holder,
                   unit, summary});
+        if (sent.isValid())
+            DemoSentCardVoucher(ctx, a, k, sent.toString(), account, summary);
     }
 }
 
