@@ -177,7 +177,7 @@ FrmSale6::FrmSale6(QWidget* parent)
     Place(Lbl상세내역, 11280, 90, 7300, 255);
     Msfg11 = new FlexGrid(orders);
     Msfg11->setObjectName(QStringLiteral("Msfg11"));
-    Place(Msfg11, 11280, 360, 7300, 8200);
+    Place(Msfg11, 11280, 360, kDetailWidth, 8200);
     SSTab1->addTab(orders, QStringLiteral("영업 주문 내역"));
     auto* test1 = new QWidget;
     auto* empty = MakeLabel(test1, "Label2", QString());
@@ -229,6 +229,8 @@ void FrmSale6::Form_Resize()
     }
     if (w > 5000)
         SSTab1->resize(px(w - 350), SSTab1->height());
+    // The detail grid reaches to the tab's right edge, never narrower than designed.
+    Msfg11->resize(std::max(px(kDetailWidth), SSTab1->width() - Msfg11->x() - px(150)), Msfg11->height());
 }
 
 qint64 FrmSale6::baseDay(const ServerCalendar& calendar)
@@ -345,6 +347,9 @@ void FrmSale6::Msfg10_DblClick()
                   {.col = 5, .field = QStringLiteral("주문일")},
                   {.col = 6, .field = QStringLiteral("주문량"), .format = QStringLiteral("#,##0")}},
                  options);
+        // Every line repeats one customer and item: the columns as wide as their texts, so that the
+        // days and quantities stand in view beside them.
+        FitColumnsToTexts(*Msfg11);
         Lbl상세내역->setText(QString::number(customer) + QStringLiteral(" 의 [") + item
                              + QStringLiteral("] 일자별 상세 내역 조회"));
     } catch (const std::exception& e) {

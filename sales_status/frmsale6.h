@@ -65,6 +65,7 @@ public:
 
     void Form_Load();
     void Form_Resize();
+    static constexpr int kDetailWidth = 7300;   // Msfg11's design width, twips
     void CmdQry_Click();
     void CmdEx_Click();
     void CmdPrint_Click();

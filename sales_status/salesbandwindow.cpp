@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -100,6 +101,13 @@ SalesBandWindow::SalesBandWindow(const char* name, const QString& caption, int t
     txtItem = MakeTextBox(this, "txtItem");
     txtItem->setEnabled(false);
     Place(txtItem, 4770, 870, 1185, 285);
+    // The date boxes are wider than designed (their text and arrows in the Korean font): the "~"
+    // and the second box follow the first, and the filters to their right move as far as they must.
+    Label2->move(DTPicker1->geometry().right() + 1 + px(45), Label2->y());
+    DTPicker2->move(Label2->geometry().right() + 1 + px(45), DTPicker2->y());
+    const int shift = std::max(0, DTPicker2->geometry().right() + 1 + px(285) - Label3->x());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, CboType, CboGB, Label5, txtItem})
+        w->move(w->x() + shift, w->y());
 
     CmdQry = PictureButton(this, "CmdQry", QStyle::SP_BrowserReload, QStringLiteral("조회"), QStringLiteral("조회합니다"));
     Place(CmdQry, 9120, 150, 705, 675);

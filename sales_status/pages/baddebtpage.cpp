@@ -585,8 +585,9 @@ void BadDebtPage::Txt54_Change()
     // The box the check itself empties asks nothing again.
     if (m_clearingTxt54)
         return;
-    const QString text = Txt54->text();
-    if (ParseNumber(text.trimmed()))
+    const QString text = Txt54->text().trimmed();
+    // A thousands separator just typed ("1," on the way to "1,000") is part of a number, as the save reads it.
+    if (ParseNumber(text) || (text.endsWith(QLatin1Char(',')) && ParseNumber(text.chopped(1))))
         return;
     MsgBox(QStringLiteral("숫자만 입력하세요"));
     m_clearingTxt54 = true;

@@ -240,9 +240,13 @@ void EtaxSheetPage::SetStartDate(const QDate& today)
 
 void EtaxSheetPage::Selected()
 {
-    const QDate today = QDate::currentDate();
+    KeepYearMonth(QDate::currentDate());
+}
+
+void EtaxSheetPage::KeepYearMonth(const QDate& today)
+{
     Cbo6_년도->setCurrentText(QString::number(today.year()));
-    Cbo6_월->setCurrentText(QString::number(today.month()));
+    Cbo6_월->setCurrentText(today.toString(QStringLiteral("MM")));
 }
 
 void EtaxSheetPage::LayoutGrids()

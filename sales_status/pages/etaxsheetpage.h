@@ -74,6 +74,8 @@ public:
 
     // The window's load: the last day of the previous month.
     void SetStartDate(const QDate& today);
+    // The page switch: the year and the two-digit month ("07") of `today` into the kept boxes.
+    void KeepYearMonth(const QDate& today);
 
     QLabel* Label19;
     QDateEdit* Dtp61;

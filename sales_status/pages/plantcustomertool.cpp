@@ -279,17 +279,18 @@ void PlantCustomerTool::Cmd57_Click()
     const QString code = checkedCode(Txt57);
     if (code.isEmpty())
         return;
+    // The address number as the create writes it ("045024" is 45024), for the check as well. A
+    // number too long for an address number is not one of the range (-1 finds nothing).
+    bool isNumber = false;
+    const qint64 an8 = code.toLongLong(&isNumber);
     const PlantConnectionUse plant(this);
     RecordSet count;
-    if (!OpenSubQuery(plantcustomers::Count(code), count))
+    if (!OpenSubQuery(plantcustomers::Count(isNumber ? QString::number(an8) : code), count))
         return;
     if (count.number(0) != 0) {
         MsgBox(QStringLiteral("이미 등록되어 있는 거래처입니다."));
         return;
     }
-    // A number too long for an address number is not one of the range (-1 finds nothing).
-    bool isNumber = false;
-    const qint64 an8 = code.toLongLong(&isNumber);
     RecordSet erpRow;
     if (!readErpRows(plantcustomers::ErpCustomer(isNumber ? an8 : -1), erpRow))
         return;

@@ -427,6 +427,12 @@ private slots:
         BadDebtPage& p = *w->Page5;
         p.Txt54->setText("12");
         QVERIFY(db.msgs.boxes.isEmpty());
+        // Thousands separators typed key by key.
+        p.Txt54->clear();
+        db.msgs.clear();
+        QTest::keyClicks(p.Txt54, QStringLiteral("1,000,000"));
+        QCOMPARE(p.Txt54->text(), QStringLiteral("1,000,000"));
+        QCOMPARE(db.msgs.texts(), QStringList());
         p.Txt54->setText("12a");
         QCOMPARE(db.msgs.texts(), QStringList{"숫자만 입력하세요"});
         QCOMPARE(p.Txt54->text(), QString());

@@ -272,6 +272,12 @@ private slots:
         xovtest::DoubleClickCell(g, 1, 2);
         QVERIFY(w.Msfg11->Rows() > 2);
         QVERIFY(w.Lbl상세내역->text().endsWith(QStringLiteral("] 일자별 상세 내역 조회")));
+        // The lines stand whole and in view, the days and quantities without scrolling sideways.
+        QApplication::processEvents();
+        const QStringList cut = xovtest::GridCellsCut(*w.Msfg11, QStringLiteral("Msfg11"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(w.Msfg11->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w.Msfg11->geometry().right() < w.Msfg11->parentWidget()->width());
         xovtest::Shoot(QStringLiteral("124-frmsale6.png"));
         QCOMPARE(demo.msgs.texts(), QStringList());
     }

@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("not in the ERP") << "45555" << QStringList{"update중 오류가 발생했습니다."} << "";
         QTest::newRow("too long for a number") << "123456789012345678901234" << QStringList{"update중 오류가 발생했습니다."} << "";
         QTest::newRow("existing") << "30012" << QStringList{"이미 등록되어 있는 거래처입니다."} << "";
+        QTest::newRow("existing, leading zero") << "030012" << QStringList{"이미 등록되어 있는 거래처입니다."} << "";
+        QTest::newRow("leading zero") << "0030021" << QStringList()
+                                      << "30021|개인농장|개인농장검색|-|충남 천안시 1|800101-1******|-|-|-|-|800101-1******|B1|Y|N|Y";
         QTest::newRow("empty") << "  " << QStringList{"거래처코드를 입력하세요"} << "";
         QTest::newRow("letters") << "3002a" << QStringList{"거래처코드가 이상합니다."} << "";
         QTest::newRow("exponent") << "1e3" << QStringList{"거래처코드가 이상합니다."} << "";

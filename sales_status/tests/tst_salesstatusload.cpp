@@ -1,6 +1,7 @@
 // The window's part in the pages it hosts: the e-tax page's start day and its year and month on
 // switching, and the query button's way out of a page that fails outside the query routine.
 #include "etaxsheetpage.h"
+#include "frmsale5.h"
 #include "messages.h"
 #include "salesstatustest.h"
 #include "testmain.h"
@@ -8,8 +9,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
+#include <tuple>
 
 #include <stdexcept>
 
@@ -49,8 +54,37 @@ private slots:
         w->Page6->Cbo6_월->setCurrentText(QStringLiteral("13"));
         w->SSTab1->setCurrentIndex(FrmSale3::PageEtax);
         QCOMPARE(w->Page6->Cbo6_년도->currentText(), QString::number(today.year()));
-        QCOMPARE(w->Page6->Cbo6_월->currentText(), QString::number(today.month()));
+        QCOMPARE(w->Page6->Cbo6_월->currentText(), today.toString(QStringLiteral("MM")));
         QVERIFY(w->Page6->Cbo6_년도->isHidden() && w->Page6->Cbo6_월->isHidden());
+        // The month in two digits, a leading zero below 10, whatever the month of the run.
+        for (const auto& [day, year, month] : {std::tuple{QDate(2026, 7, 15), "2026", "07"},
+                                               std::tuple{QDate(2025, 1, 1), "2025", "01"},
+                                               std::tuple{QDate(2025, 12, 31), "2025", "12"}}) {
+            w->Page6->KeepYearMonth(day);
+            QCOMPARE(w->Page6->Cbo6_년도->currentText(), QString::fromLatin1(year));
+            QCOMPARE(w->Page6->Cbo6_월->currentText(), QString::fromLatin1(month));
+        }
+    }
+
+    // The band's first row in both windows: "주문일자", the first date box, "~", the second box and
+    // "주문구분" stand side by side, none over another.
+    void bandDatesSideBySide()
+    {
+        TestDatabase db;
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        const auto check = [](SalesBandWindow& w) {
+            const QList<QWidget*> row{w.Label1, w.DTPicker1, w.Label2, w.DTPicker2, w.Label3, w.CboType};
+            for (int i = 1; i < row.size(); ++i)
+                QVERIFY2(row[i - 1]->geometry().right() < row[i]->x(),
+                         qPrintable(row[i - 1]->objectName() + QLatin1Char(' ') + row[i]->objectName()));
+            QVERIFY(w.CboType->geometry().right() < w.CmdQry->x());
+            QCOMPARE(w.CboGB->x(), w.CboType->x());
+            QCOMPARE(w.txtItem->x(), w.CboType->x());
+        };
+        auto sale3 = OpenSalesStatus();
+        check(*sale3);
+        auto sale5 = LoadedFor<FrmSale5>(SalesStatusUser());
+        check(*sale5);
     }
 
     // A failure of a page outside the query routine: one box with its description titled with the
