@@ -72,6 +72,9 @@ ActBizSizes ActBizResize(int h, int w)
     if (w > 9000) {
         s.tabWidth = w - 280;
         s.msfg01Width = w - 410;
+        // Msfg07 stands at 7800 twips, Msfg01 at 60: its designed 10900 would reach past the
+        // window's edge at 1280 pixels and hide its last columns and scroll bar.
+        s.msfg07Width = w - 410 - (7800 - 60);
     }
     return s;
 }
@@ -154,6 +157,7 @@ void FrmActBiz::Form_Resize()
     height(Msfg07, s.msfg06Height);
     width(SSTab1, s.tabWidth);
     width(Msfg01, s.msfg01Width);
+    width(Msfg07, s.msfg07Width);
 }
 
 void FrmActBiz::resizeEvent(QResizeEvent* event)

@@ -44,6 +44,7 @@ struct ActBizSizes {
     int msfg06Height = -1;   // and Msfg07
     int tabWidth = -1;
     int msfg01Width = -1;
+    int msfg07Width = -1;    // the right grid of the sales-bond page ends where Msfg01 ends
 };
 ActBizSizes ActBizResize(int heightTwips, int widthTwips);
 

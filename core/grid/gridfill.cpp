@@ -164,7 +164,19 @@ void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int hea
 }
 
 namespace {
-// The width in twips that column `col`'s header and texts (of the first `sampleRows` rows) need.
+// A text's length in half-width places: a Hangul or other wide character takes two. A cheap
+// stand-in for its width, to find the texts below the measured rows that may be wider.
+int places(QStringView t)
+{
+    int n = 0;
+    for (const QChar ch : t)
+        n += ch.unicode() >= 0x1100 ? 2 : 1;
+    return n;
+}
+
+// The width in twips that column `col`'s header and texts need: the texts of the first
+// `sampleRows` rows, and below them only a text longer than every one measured so far (the
+// running numbers of five digits, the rare long code or name, the total row).
 int neededTwips(const FlexGrid& grid, int col, int sampleRows)
 {
     const QFontMetrics fm(grid.font());
@@ -172,13 +184,22 @@ int neededTwips(const FlexGrid& grid, int col, int sampleRows)
     const int last = qMin(grid.Rows() - 1, sampleRows);
     // Each distinct text is measured once: a column repeats its codes and figures.
     int need = 0;
+    int longest = 0;
     QSet<QStringView> measured;
+    const auto measure = [&](QStringView t) {
+        measured.insert(t);
+        need = qMax(need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
+        longest = qMax(longest, places(t));
+    };
     for (int r = 0; r <= last; ++r) {
         const QStringView t = grid.textView(r, col);
-        if (!t.isEmpty() && !measured.contains(t)) {
-            measured.insert(t);
-            need = qMax(need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
-        }
+        if (!t.isEmpty() && !measured.contains(t))
+            measure(t);
+    }
+    for (int r = last + 1; r < grid.Rows(); ++r) {
+        const QStringView t = grid.textView(r, col);
+        if (t.size() * 2 > longest && places(t) > longest && !measured.contains(t))
+            measure(t);
     }
     return (need + 2 * margin) * FlexGrid::TwipsPerPixel;
 }
@@ -187,7 +208,7 @@ int neededTwips(const FlexGrid& grid, int col, int sampleRows)
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 {
     // Widths are given in twips for the old screen font; the program's Korean font is wider, so a
-    // column too narrow for what it shows grows until its header and sampled texts fit.
+    // column too narrow for what it shows grows until its header and texts fit.
     for (int c = 0; c < grid.Cols(); ++c) {
         const int twips = grid.ColWidth(c);
         if (twips == 0)

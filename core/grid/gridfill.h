@@ -62,7 +62,9 @@ struct GridHeading {
 // texts and widths, the header row `headerTwips` high.
 void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int headerTwips = 300);
 
-// Widens every shown column whose header or texts (of the first `sampleRows` rows) would be cut off.
+// Widens every shown column whose header or texts would be cut off: the texts of the first
+// `sampleRows` rows, and below them those longer than every text measured before (counting a
+// Hangul character as two places), such as running numbers of five digits or a rare long name.
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows = 300);
 // Gives every shown column the width its header and texts (of the first `sampleRows` rows) need,
 // narrower or wider than before: a grid whose columns repeat short texts shows them all at once.

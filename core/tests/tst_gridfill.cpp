@@ -237,6 +237,31 @@ private slots:
         FillGrid(g, rs, {{.col = 1, .field = "거래처"}});
         QCOMPARE(g.ColWidth(1), 30000);
     }
+
+    // Below the first 300 rows the texts longer than those above count too: running numbers of
+    // five digits (the top rows once a header sort turns the grid round) and a rare long name.
+    void textsBelowTheSampledRowsFit()
+    {
+        RecordSet rs;
+        rs.reset({"계정명"});
+        for (int i = 0; i < 12000; ++i) {
+            const QByteArray t = i == 11000 ? QByteArray("원재료-국내운반비 및 하역비") : QByteArray("현금");
+            rs.appendText(t.constData(), int(t.size()));
+        }
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(2);
+        g.setColWidth(0, 500);
+        g.setColWidth(1, 600);
+        FillGrid(g, rs, {{.col = 1, .field = "계정명"}});
+        const QFontMetrics fm(g.font());
+        QVERIFY(g.ColWidth(0) >= fm.horizontalAdvance(QStringLiteral("12000")) * FlexGrid::TwipsPerPixel);
+        QVERIFY(g.ColWidth(1) >= fm.horizontalAdvance(QStringLiteral("원재료-국내운반비 및 하역비")) * FlexGrid::TwipsPerPixel);
+        // After a header sort the largest numbers stand on top, whole.
+        g.Sort(1, g.Rows() - 1, 0, 0, flexSortNumericDescending);
+        QCOMPARE(g.TextMatrix(1, 0), QStringLiteral("12000"));
+        QVERIFY(g.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("12000")));
+    }
 };
 
 XOV_TEST_CLASS(TestGridFill)

@@ -1,5 +1,6 @@
 #include "widgetmessages.h"
 
+#include "combolists.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QHash>
@@ -127,4 +128,5 @@ void InstallWidgetServices()
     hooks.show = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
     hooks.restore = [] { QApplication::restoreOverrideCursor(); };
     SetBusyCursorHooks(hooks);
+    InstallComboListWidths();
 }

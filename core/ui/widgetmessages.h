@@ -24,6 +24,7 @@ public:
 // catalogues are missing, in which case Qt's English texts stay.
 QList<QTranslator*> InstallQtTranslations(const QLocale& locale = QLocale(QLocale::Korean, QLocale::SouthKorea));
 
-// Makes the widget boxes the default message service and the wait cursor the busy cursor.
-// Called once at start-up, after the application object exists.
+// Makes the widget boxes the default message service and the wait cursor the busy cursor, and
+// opens every combo box's list as wide as its entries (InstallComboListWidths). Called once at
+// start-up, after the application object exists.
 void InstallWidgetServices();

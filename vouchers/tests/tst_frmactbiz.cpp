@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "gridfill.h"
 #include "page_cardupload.h"
+#include "page_salesbonds.h"
 #include "testmain.h"
 #include "twips.h"
 #include "windowfit.h"
@@ -94,11 +95,11 @@ private slots:
     {
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("w");
-        QTest::addColumn<QList<int>>("sizes");   // tab, Msfg05, Msfg01, Msfg06/07 heights; tab, Msfg01 widths
-        QTest::newRow("small") << 6000 << 9000 << QList<int>{-1, -1, -1, -1, -1, -1};
-        QTest::newRow("taller") << 6001 << 9000 << QList<int>{4501, 3301, 3351, 3251, -1, -1};
-        QTest::newRow("wider") << 6000 << 9001 << QList<int>{-1, -1, -1, -1, 8721, 8591};
-        QTest::newRow("screen") << 9720 << 19200 << QList<int>{8220, 7020, 7070, 6970, 18920, 18790};
+        QTest::addColumn<QList<int>>("sizes");   // tab, Msfg05, Msfg01, Msfg06/07 heights; tab, Msfg01, Msfg07 widths
+        QTest::newRow("small") << 6000 << 9000 << QList<int>{-1, -1, -1, -1, -1, -1, -1};
+        QTest::newRow("taller") << 6001 << 9000 << QList<int>{4501, 3301, 3351, 3251, -1, -1, -1};
+        QTest::newRow("wider") << 6000 << 9001 << QList<int>{-1, -1, -1, -1, 8721, 8591, 851};
+        QTest::newRow("screen") << 9720 << 19200 << QList<int>{8220, 7020, 7070, 6970, 18920, 18790, 11050};
     }
     void resizeRules()
     {
@@ -106,7 +107,9 @@ private slots:
         QFETCH(int, w);
         QFETCH(QList<int>, sizes);
         const ActBizSizes s = ActBizResize(h, w);
-        QCOMPARE((QList<int>{s.tabHeight, s.msfg05Height, s.msfg01Height, s.msfg06Height, s.tabWidth, s.msfg01Width}), sizes);
+        QCOMPARE((QList<int>{s.tabHeight, s.msfg05Height, s.msfg01Height, s.msfg06Height, s.tabWidth, s.msfg01Width,
+                             s.msfg07Width}),
+                 sizes);
     }
 
     // The window follows the rules when it is resized: a small window keeps the designed sizes.
@@ -129,6 +132,9 @@ private slots:
         QCOMPARE(w->Msfg01->width(), px(width - 410));
         QCOMPARE(w->Msfg06->height(), px(h - 2750));
         QCOMPARE(w->Msfg07->height(), px(h - 2750));
+        // The right grid of the sales-bond page ends with Msfg01, inside its page.
+        QCOMPARE(w->Msfg07->geometry().right(), w->Msfg01->geometry().right());
+        QVERIFY(w->SalesBonds->rect().contains(w->Msfg07->geometry()));
     }
 
     void progressBar()
