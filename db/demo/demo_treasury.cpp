@@ -193,14 +193,18 @@ void addItemLedger(DemoContext& ctx)
     }
 }
 
-// Ten customers of the treasury's own (62001-62010) with a business number, an address (62001
+// Thirty customers of the treasury's own (62001-62030) with a business number, an address (62001
 // two, of different effective days) and the who's-who line 1 with business type and item; and
-// about 800 tax lines a month over the last four months, for them, the sales part's customers,
-// the core's customers (no address row) and the erp part's suppliers.
+// about 800 tax lines a month over the last four months, three in four of them for these
+// customers (all their columns filled), the rest for the sales part's customers, the core's
+// customers (no address row) and the erp part's suppliers (no who's-who line: columns empty).
 void addTaxLines(DemoContext& ctx)
 {
-    const QStringList names{"새들농장", "푸른목장", "한빛축산", "대성농원", "금강양돈", "소백한우", "동진양계", "청림농장",
-                            "보람축산", "미래목장"};
+    const QStringList firstNames{"새들", "푸른", "한빛", "대성", "금강", "소백", "동진", "청림", "보람", "미래"};
+    const QStringList lastNames{"농장", "목장", "축산", "농원", "양돈", "한우", "양계"};
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names << firstNames[i % firstNames.size()] + lastNames[(i + i / firstNames.size()) % lastNames.size()];
     const QStringList kinds{"축산업", "도소매", "제조"};
     const QStringList items{"한우사육", "양돈", "양계", "사료 도매"};
     const QStringList towns{"경북 영천시 금호읍 원제리", "전남 나주시 봉황면", "충남 홍성군 은하면", "경기 안성시 일죽면"};
@@ -224,9 +228,10 @@ void addTaxLines(DemoContext& ctx)
         parties << kDemoCoreCustomerFirst + i;
     for (int i = 0; i < 6; ++i)
         parties << 200001 + i;
-    for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < names.size(); ++i)
-            parties << 62001 + i;
+    // Three of every four picks are the treasury's own customers.
+    const qsizetype others = parties.size();
+    for (qsizetype n = 0; n < 3 * others; ++n)
+        parties << 62001 + int(n % names.size());
     struct TaxKind { const char* dcto; const char* exr1; const char* area; int rate; };
     const QList<TaxKind> taxKinds{{"RI", "V", "VAT10", 10}, {"RI", "V", "VAT10", 10}, {"RM", "V", "VAT10", 10},
                                   {"R", "Z", "VAT0", 0},    {"RI", "E", "EXEMPT", -1}, {"PV", "V", "VAT10", 10},
@@ -299,8 +304,9 @@ void addStoreLines(DemoContext& ctx, int* aid)
 
 // The one-won dialog's cases: an unposted IH batch of this month (88950) whose documents are a won
 // off, balanced, a first line only and off on a posted line; a posted batch (88951) with lines on
-// the XRL account and others; WO orders of the treasury's order range, this month's in status 94
-// and last month's in 95.
+// the XRL account and others; WO orders of the treasury's order range of this month and last month,
+// all in status 94: either month's run to 95 goes through, and then the other month's is refused
+// (status 95 is held by one month's orders only).
 void addCorrections(DemoContext& ctx)
 {
     const QDate today = ctx.today();
@@ -344,7 +350,7 @@ void addCorrections(DemoContext& ctx)
         const QDate last = thisMonth ? today : first.addDays(-1);
         const QDate day = month.addDays(ctx.between(0, int(month.daysTo(last))));
         ctx.exec(DbKind::Erp, "insert into proddta.f4801 (WADOCO,WADCTO,WASRST,WASTRX,WASOQS,WAUOM) values (?,'WO',?,?,?,'KG')",
-                 {889001 + i, thisMonth ? QStringLiteral("94") : QStringLiteral("95"), OracleSqlite::toJulian(day),
+                 {889001 + i, QStringLiteral("94"), OracleSqlite::toJulian(day),
                   qint64(ctx.between(10, 200)) * 100});
     }
 }

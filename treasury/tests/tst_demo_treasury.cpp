@@ -13,9 +13,14 @@
 #include "recordset.h"
 #include "routines.h"
 #include "testmain.h"
+#include "textfit.h"
 #include "treasurytest.h"
+#include "gridmouse.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLabel>
@@ -164,6 +169,15 @@ private slots:
         w->CmdQry->click();
         const FlexGrid& vat = *w->Page1->Msfg1;
         QVERIFY(vat.Rows() > 10);
+        // Most lines' customers have every column: business number, name, type, item, address.
+        int full = 0;
+        for (int r = 1; r < vat.Rows(); ++r)
+            full += !vat.TextMatrix(r, 10).trimmed().isEmpty() && !vat.TextMatrix(r, 12).trimmed().isEmpty()
+                        && !vat.TextMatrix(r, 14).trimmed().isEmpty()
+                    ? 1
+                    : 0;
+        QVERIFY2(full * 10 >= (vat.Rows() - 1) * 6, qPrintable(QStringLiteral("%1 of %2").arg(full).arg(vat.Rows() - 1)));
+        QVERIFY2(full < vat.Rows() - 1, "no line without its customer's columns");
         w->Page1->CmdVqry->click();
         const FlexGrid& totals = *w->Page1->MsfgV;
         QVERIFY(totals.Rows() > 10);
@@ -232,10 +246,83 @@ private slots:
         d.TxtMM->setText(QString::number(today.month()));
         d.cmdSt->click();
         QCOMPARE(d.Msfg2->Rows(), 21);
+        // This month's orders go to 95; then last month's run is refused, nothing changed.
+        const auto inStatus = [](const char* status) {
+            RecordSet rs;
+            return OpenQuery(SqlBuilder::positional("select count(*) from proddta.f4801 where wadcto = 'WO' and wasrst = ?",
+                                                    {QString::fromLatin1(status)}),
+                             rs)
+                ? rs.value(0).toInt()
+                : -1;
+        };
+        QCOMPARE(inStatus("94"), 40);
+        db.msgs.answers << MsgButton::Ok;
+        d.CmdExe->click();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(inStatus("95"), 20);
+        const QDate lastMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
+        d.TxtYYYY->setText(QString::number(lastMonth.year()));
+        d.TxtMM->setText(QString::number(lastMonth.month()));
+        db.msgs.answers << MsgButton::Ok;
+        d.CmdExe->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다."));
+        QCOMPARE(inStatus("95"), 20);
+        QCOMPARE(inStatus("94"), 20);
+        db.msgs.boxes.clear();
         d.SSTab1->setCurrentIndex(FrmAct2::PageOf);
         d.Txticu->setText(QStringLiteral("88951"));
         d.Command3->click();
         QCOMPARE(d.Msfg3->Rows(), 5);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+
+        // A year's ledger at 1280 x 768: after a header sort the five-digit row numbers, and the
+        // rare long account codes and names anywhere in the list, are whole; the account list
+        // opens as wide as its entries.
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        QApplication::setFont(QFont(QStringLiteral("NanumBarunGothic"), 9), "FlexGrid");
+        w->resize(1276, 640);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->SSTab1->setCurrentIndex(FrmAct1::PageGeneralLedgerIndex);
+        w->DTPicker1->setDate(today.addDays(-364));
+        w->DTPicker2->setDate(today);
+        w->CmdQry->click();
+        FlexGrid& ledger = *w->Page0->Msfg;
+        QVERIFY2(ledger.Rows() > 10001, qPrintable(QString::number(ledger.Rows())));
+        const QStringList cut = xovtest::GridCellsCut(ledger, QStringLiteral("Msfg"), ledger.Rows());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        xovtest::ClickHeader(ledger, 0);
+        xovtest::ClickHeader(ledger, 0);
+        QCOMPARE(ledger.TextMatrix(1, 0), QString::number(ledger.Rows() - 1));
+        // The rows of the rare account on top, then its code and name whole.
+        w->CboAct->setEditText(QStringLiteral("운반비"));
+        w->CmdQry->click();
+        QVERIFY(ledger.Rows() > 1);
+        QVERIFY2(xovtest::GridCellsCut(ledger, QStringLiteral("Msfg")).isEmpty(),
+                 qPrintable(xovtest::GridCellsCut(ledger, QStringLiteral("Msfg")).join(QLatin1Char('\n'))));
+        const QString shots = qEnvironmentVariable("XOV_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(w->grab().save(shots + QStringLiteral("/treasury_ledger_account.png")));
+        w->CboAct->setEditText(QString());
+        w->CmdQry->click();
+        xovtest::ClickHeader(ledger, 0);
+        xovtest::ClickHeader(ledger, 0);
+        if (!shots.isEmpty())
+            QVERIFY(w->grab().save(shots + QStringLiteral("/treasury_ledger_sorted.png")));
+        w->CmdAct->click();
+        QVERIFY(w->CboAct->count() > 10);
+        w->CboAct->showPopup();
+        QWidget* list = w->CboAct->view()->window();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(w->CboAct->view()->viewport()->width() >= w->CboAct->view()->sizeHintForColumn(0));
+        if (!shots.isEmpty()) {
+            QPixmap picture = w->grab();
+            QPainter p(&picture);
+            p.drawPixmap(list->mapToGlobal(QPoint(0, 0)) - w->mapToGlobal(QPoint(0, 0)), list->grab());
+            p.end();
+            QVERIFY(picture.save(shots + QStringLiteral("/treasury_account_list.png")));
+        }
+        w->CboAct->hidePopup();
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
     }
 };
