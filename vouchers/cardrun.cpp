@@ -1,5 +1,6 @@
 #include "cardrun.h"
 
+#include "addressrules.h"
 #include "recordset.h"
 #include "routines.h"
 #include "textwidth.h"
@@ -126,7 +127,7 @@ SqlBuilder SupplierLookup(const QString& digits)
     q.line(QStringLiteral("select aban8 from proddta.f0101"));
     q.line(QStringLiteral("where  replace(replace(abtax,'-',''),' ','') = ") + q.bind(digits));
     q.line(QStringLiteral("and    abat1 = 'V  '"));
-    q.line(QStringLiteral("and    to_number(trim(abmcu)) < 30000"));
+    q.line(QStringLiteral("and    ") + erp::UnitBelow(q, QStringLiteral("abmcu"), 30000));
     q.line(QStringLiteral("fetch  first 1 rows only"));
     return q;
 }

@@ -126,7 +126,7 @@ void FrmITCard::Cmd전송_Click()
         // The first supplier of the range is 200000 when there is none yet.
         QVariant supplier;
         bool isNew = false;
-        if (!VoucherRunParty(t, SupplierLookup(digits), LastSupplierNumber(), 200000, &supplier, &isNew))
+        if (!VoucherRunParty(t, SupplierLookup(digits), LastSupplierNumber(), 200000, &supplier, &isNew, why))
             return End::Abandoned;
         merchant.addressNumber = supplier.toLongLong();
         if (isNew) {

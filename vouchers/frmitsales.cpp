@@ -147,7 +147,7 @@ void FrmIT매출::CmdCust_Click()
             // The first customer of the range is 90001 when there is none yet.
             QVariant party;
             bool isNew = false;
-            if (!VoucherRunParty(t, PartyLookup(c.businessNo, c.searchType), LastCustomerNumber(), 90001, &party, &isNew))
+            if (!VoucherRunParty(t, PartyLookup(c.businessNo, c.searchType), LastCustomerNumber(), 90001, &party, &isNew, why))
                 return VoucherRunEnd::Abandoned;
             c.addressNumber = party.toLongLong();
             if (isNew) {

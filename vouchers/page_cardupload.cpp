@@ -1,5 +1,6 @@
 #include "page_cardupload.h"
 
+#include "cardrun.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "frmactbiz.h"
@@ -22,7 +23,8 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
     QString digits = date.mid(0, 4).toString();
     digits.append(date.mid(5, 2)).append(date.right(2));
     double day = 0;
-    if (!ParseNumber(digits, &day))
+    // A day of the calendar, as the sales-bond upload takes it ("2026-02-30" is none).
+    if (!ParseNumber(digits, &day) || !IsDayText(PlainNumberText(day)))
         return false;
     if (!ParseNumber(TextWithout(amount, u","), &out->amount)
         || !ParseNumber(TextWithout(vat, u","), &out->vat))

@@ -25,10 +25,10 @@ struct CardApproval {
 };
 
 // The grid's six texts (date, number, card, amount, VAT, business number) as the table takes
-// them: the date is characters 1-4, 6-7 and the last two of its text and must read as a number
-// (2018-07-03 -> 20180703), amounts lose their "," and must read as numbers, card and business
-// numbers lose their "-". False when the date or an amount reads as no number or the approval
-// number is empty.
+// them: the date is characters 1-4, 6-7 and the last two of its text and must read as a day
+// (2018-07-03 -> 20180703; 2026-02-30 is none), amounts lose their "," and must read as numbers,
+// card and business numbers lose their "-". False when the date reads as no day, an amount as no
+// number, or the approval number is empty.
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
                       QStringView businessNo, CardApproval* out);
 

@@ -24,9 +24,7 @@
 QueryOutcome VoucherRunLookup(Transaction& t, const SqlBuilder& q, QVariant* value)
 {
     RecordSet rs;
-    t.setOwnErrorBox(false);
     const QueryOutcome o = t.query(q, rs);
-    t.setOwnErrorBox(true);
     if (o == QueryOutcome::Rows)
         *value = rs.value(0);
     return o;
@@ -145,19 +143,19 @@ void VoucherRunWindow::PutLogLine(const QString& line)
 }
 
 bool VoucherRunParty(Transaction& t, const SqlBuilder& lookup, const SqlBuilder& last, qint64 first, QVariant* number,
-                     bool* isNew)
+                     bool* isNew, VoucherRunFailure* why)
 {
     *isNew = false;
     const QueryOutcome found = VoucherRunLookup(t, lookup, number);
     if (found == QueryOutcome::Failed) {
-        MsgBox(QStringLiteral("거래처 읽기 오류"));
+        why->reason = QStringLiteral("거래처 읽기 오류");
         return false;
     }
     if (found == QueryOutcome::Rows && !number->isNull())
         return true;
     QVariant largest;
     if (VoucherRunLookup(t, last, &largest) == QueryOutcome::Failed) {
-        MsgBox(QStringLiteral("거래처 읽기 오류"));
+        why->reason = QStringLiteral("거래처 읽기 오류");
         return false;
     }
     *number = largest.isNull() ? first : largest.toLongLong() + 1;
@@ -180,18 +178,18 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
     End end = End::Failed;
     int count = 0;
     VoucherRunFailure failure;
+    DbError readFailure;   // a read that failed: its box comes once the run has ended
     {
         BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         if (t.ok()) {
             const ErpStamp stamp = ReadErpStamp();
             RecordSet rs;
-            t.setOwnErrorBox(false);
             const QueryOutcome selected = t.query(selection, rs);
-            t.setOwnErrorBox(true);
             end = End::Committed;
             if (selected == QueryOutcome::Failed) {
                 end = End::Failed;
+                readFailure = t.error();
             } else if (!stamp.isValid()) {
                 end = End::Failed;
                 failure = {QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다."), kErrConnectionClosed};
@@ -219,10 +217,17 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
                 end = End::Failed;
             if (end != End::Committed)
                 t.rollback();
+            // An abandoned run stopped on a read (a failed one has its error here).
+            if (end == End::Abandoned)
+                readFailure = t.error();
         }
         if (end == End::Failed && failure.reason.isEmpty() && t.error().isSet())
             failure = {t.error().description, t.error().number};
     }
+    // Rolled back and ended: the boxes of a failed read, then the run's own.
+    ShowQueryFailure(Db::Erp, readFailure);
+    if (end == End::Abandoned && !failure.reason.isEmpty())
+        MsgBox(failure.reason);
     LogRunEnd(end, count, failure, saveFile);
     return end;
 }

@@ -31,12 +31,12 @@ VoucherRange DefaultVoucherRange(const QDate& today);
 // The stamp a log line starts with: "yyyy/mm/dd hh:mm:ss".
 QString LogStamp(const QDateTime& at);
 
-// How a run ended: committed; abandoned after a box of its own (nothing logged); failed (rolled
-// back, its reason logged). A row may also be left out: nothing of it is written, its reason is
-// logged and the run goes on.
+// How a run ended: committed; abandoned (rolled back, then the boxes of the read that stopped it
+// and its reason, nothing logged); failed (rolled back, its reason logged). A row may also be
+// left out: nothing of it is written, its reason is logged and the run goes on.
 enum class VoucherRunEnd { Committed, Abandoned, Failed, LeftOut };
 
-// A run's failure as its log line names it.
+// A run's failure as its log line names it (an abandoned run's: as its box says it).
 struct VoucherRunFailure {
     QString reason;
     qint64 number = 0;
@@ -48,15 +48,16 @@ struct VoucherRunFailure {
 VoucherRunEnd LeaveOutTooWide(VoucherRunFailure* why, const QString& row, const QString& field, const ErpTextTooWide& wide);
 
 // The first column of a one-row read inside a run's transaction (which shows no box of its own):
-// a failing read shows the query's box, as every read does, and fails the transaction.
+// a failing read fails the transaction, and the run shows the query's box once it has rolled
+// back and ended.
 QueryOutcome VoucherRunLookup(Transaction& t, const SqlBuilder& q, QVariant* value);
 
 // The party a run looks for and, when there is none, the number of a new one: `lookup` gives the
 // party (its first column), else `last` the largest number of its range, plus 1 (`first` when
-// the range is empty). Sets `*number` and `*isNew`. False after "거래처 읽기 오류" when a read failed
-// (the run is then abandoned).
+// the range is empty). Sets `*number` and `*isNew`. False when a read failed, with "거래처 읽기 오류"
+// in `why` (the run is then abandoned and shows it after the query's box).
 bool VoucherRunParty(Transaction& t, const SqlBuilder& lookup, const SqlBuilder& last, qint64 first, QVariant* number,
-                     bool* isNew);
+                     bool* isNew, VoucherRunFailure* why);
 
 class VoucherRunWindow : public QWidget {
     Q_OBJECT
@@ -85,12 +86,14 @@ public:
 
     // One row of a run: Committed when it is written; LeftOut (nothing of it written, the reason in
     // `why` logged) goes on with the next row; Failed (with the reason in `why` unless the
-    // transaction's error tells it) or Abandoned stop the run.
+    // transaction's error tells it) or Abandoned (with the text of its box in `why`, if any) stop
+    // the run.
     using VoucherRunRow =
         std::function<VoucherRunEnd(Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why)>;
     // The body of a run: in one transaction on the main connection (showing no box of its own)
     // the database's stamp, the rows of `selection` each through `eachRow` with the progress, and
-    // the commit; anything else rolls everything back. Then the log as LogRunEnd writes it.
+    // the commit; anything else rolls everything back. Only then, the progress closed, the box of
+    // a read that failed and an abandoned run's own box; then the log as LogRunEnd writes it.
     // Returns how the run ended.
     VoucherRunEnd RunVouchers(const QString& handler, const SqlBuilder& selection, const VoucherRunRow& eachRow,
                               bool saveFile = true);

@@ -209,6 +209,13 @@ bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
     return RunQuery(Db::Sub, q, rs) == QueryOutcome::Rows;
 }
 
+void ShowQueryFailure(Db db, const DbError& e)
+{
+    if (e.lost || !e.isSet())
+        return;
+    reportFailure(db, e);
+}
+
 namespace {
 bool executeStatement(Db db, const QString& handler, const SqlBuilder& q, int* rowsAffected, DbError* ownFailure)
 {

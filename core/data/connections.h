@@ -39,6 +39,10 @@ QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs);
 // True when the result holds rows; false when it holds none or the query failed.
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
 bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
+// The box of a failed query as RunQuery shows it, for a read inside a write made with
+// OwnErrorBox that shows it once the write has rolled back and ended. Nothing when the connection
+// was lost (its box was shown already) or nothing failed.
+void ShowQueryFailure(Db db, const DbError& e);
 
 // Runs one statement on its own, outside a transaction (the session kill, a one-column
 // correction): the database commits it at once. A failure is written to the log folder's daily

@@ -1,5 +1,7 @@
 #pragma once
 // The rules of the ERP's address book that more than one window reads by.
+#include "sqlbuilder.h"
+
 #include <QString>
 
 namespace erp {
@@ -14,5 +16,13 @@ QString AddressInForce(const QString& alias, const QString& an8Col);
 // The width, in the server's bytes, of the explanation of a voucher's distribution line (VNEXA),
 // which takes the name of a card voucher's merchant and of a sales invoice's customer.
 constexpr int kVoucherNameWidth = 30;
+
+// A business-unit column (CHAR, the code right-aligned) below the unit number `limit`, compared
+// as text: a unit that holds anything but digits is never below, and no conversion can fail on it
+// (the server may test a condition before the others, so to_number(trim(col)) would fail with
+// ORA-01722 on any row whose unit holds a letter). A blank unit is not below either. The
+// condition without its "and"/"where", for example
+//   ltrim(trim(abmcu),'0123456789') is null and lpad(trim(abmcu),12,'0') < :b1
+QString UnitBelow(SqlBuilder& q, const QString& col, qint64 limit);
 
 } // namespace erp

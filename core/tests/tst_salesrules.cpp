@@ -1,5 +1,7 @@
 // The shared rules of the sales tables on small fixtures: the tax of a line, kilograms and scales,
-// the status comparison, and the customer price from the price table.
+// the status comparison, the customer price from the price table, and the address book's unit
+// comparison.
+#include "addressrules.h"
 #include "recordset.h"
 #include "salesrules.h"
 #include "testdatabase.h"
@@ -115,6 +117,35 @@ private slots:
             QCOMPARE(rows(sql), (QStringList{"11000|30012|11000|-200|0|10800", "11000|30013|11000|0|-1|10890",
                                              "14220|30013|10000|0|-1|9900"}));
         }
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // Units below 30000 by their digits; a unit with a letter is never below and fails nothing,
+    // also when it is the only row the other conditions leave.
+    void unitBelow()
+    {
+        TestDatabase db;
+        const QList<QPair<int, QVariant>> units{
+            {1, Unit12(QStringLiteral("12020"))}, {2, Unit12(QStringLiteral("30000"))}, {3, Unit12(QStringLiteral("29999"))},
+            {4, Unit12(QStringLiteral("9"))},     {5, Unit12(QStringLiteral("PLANT"))}, {6, Unit12(QStringLiteral("1202A"))},
+            {7, QVariant()},                      {8, Unit12(QStringLiteral("100000"))}, {9, QStringLiteral("18000       ")},
+        };
+        for (const auto& [an8, unit] : units)
+            db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,'x','V',?)", {an8, unit});
+        SqlBuilder q;
+        q.line(QStringLiteral("select aban8 from proddta.f0101 where ") + erp::UnitBelow(q, QStringLiteral("abmcu"), 30000)
+               + QStringLiteral(" order by aban8"));
+        RecordSet rs;
+        QCOMPARE(RunQuery(Db::Erp, q, rs), QueryOutcome::Rows);
+        QStringList found;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            found << rs.text(0);
+        QCOMPARE(found, (QStringList{"1", "3", "4", "9"}));
+        // Only the unit with a letter left by the other condition: no row, no failure.
+        SqlBuilder letter;
+        letter.line(QStringLiteral("select aban8 from proddta.f0101 where aban8 = 5 and ")
+                    + erp::UnitBelow(letter, QStringLiteral("abmcu"), 30000));
+        QCOMPARE(RunQuery(Db::Erp, letter, rs), QueryOutcome::Empty);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 };

@@ -9,6 +9,7 @@
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
+#include "vouchertest.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -307,6 +308,10 @@ private slots:
         fixture(db);
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
                          "(75001,'알던 상회','V','       12020','312-85-71002'),(75002,'본사 거래처','V','       30000','105-22-71003')");
+        // A supplier row of the same number whose unit holds letters is no unit below 30000 (and
+        // fails no lookup).
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
+                         "(75003,'공장 거래처','V','       PLANT','105-22-71003'),(75000,'공장 거래처','V','       PLANT','312-85-71002')");
         Approval a;
         a.business = QStringLiteral("3128571002");
         add(db, a);                                  // known
@@ -420,8 +425,8 @@ private slots:
         QCOMPARE(QDir(AppPaths::logDir()).entryList({QStringLiteral("error_*.log")}, QDir::Files).size(), 1);
     }
 
-    // A supplier lookup that fails abandons the run: its box, "거래처 읽기 오류", nothing written,
-    // no log line.
+    // A supplier lookup that fails abandons the run: rolled back and ended, then its box and
+    // "거래처 읽기 오류"; nothing written, no log line.
     void failingLookup()
     {
         TestDatabase db;
@@ -429,12 +434,38 @@ private slots:
         add(db, Approval());
         QVERIFY(db.exec(Db::Erp, "drop table proddta.f0101"));
         auto w = window();
+        QStringList early;
+        WatchBoxesOfARun(db, &early);
         w->Cmd전송->click();
+        db.msgs.onBox = nullptr;
+        QCOMPARE(early, QStringList());
         const QStringList texts = db.msgs.texts();
         QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts.first().contains(QStringLiteral("f0101")), qPrintable(texts.first()));
         QCOMPARE(texts.last(), QStringLiteral("거래처 읽기 오류"));
         QCOMPARE(count(db, "proddta.f0411z1") + count(db, "tesmar.bizplay_0411m where erp_send is not null"), 0);
         QCOMPARE(w->Txt메시지->toPlainText(), QString());
+    }
+
+    // An approval marked by another run between the selection and its own mark fails the run,
+    // and nothing of it stays. On the embedded engine the run holds the write lock from its
+    // first voucher on, so another connection's mark waits; on the server the mark that changes
+    // no row fails the run.
+    void markedMeanwhile()
+    {
+        TestDatabase db;
+        fixture(db);
+        Approval a;
+        a.number = QStringLiteral("30019001");
+        add(db, a);
+        a.number = QStringLiteral("30019002");
+        add(db, a);
+        auto w = window();
+        RunAgainstOtherRun(db, w->Cmd전송, w->Txt메시지, QStringLiteral("f0411z1"),
+                           QStringLiteral("update tesmar.bizplay_0411m set erp_send = '240799999' where apv_no = '30019002'"));
+        QCOMPARE(count(db, "proddta.f0411z1") + count(db, "proddta.f0911z1") + count(db, "proddta.f0101"), 0);
+        QCOMPARE(db.rows(Db::Erp, "select apv_no, erp_send from tesmar.bizplay_0411m order by apv_no"),
+                 (QStringList{"30019001|<null>", "30019002|<null>"}));
     }
 
     // The window's right is checked again before a run.

@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("slashes") << QStringList{"2018/07/03", "A1", "", "-5,000", "0", ""} << "20180703|A1||-5000|0|";
         QTest::newRow("dots") << QStringList{"2018.12.31", "7", "1", "12.5", "1.5", "1"} << "20181231|7|1|12.5|1.5|1";
         QTest::newRow("short date") << QStringList{"2018-7-3", "1", "", "1", "0", ""} << "-";
+        QTest::newRow("no such day") << QStringList{"2026-02-30", "1", "", "1", "0", ""} << "-";
+        QTest::newRow("month 13") << QStringList{"2026-13-01", "1", "", "1", "0", ""} << "-";
         QTest::newRow("heading") << QStringList{"승인일", "승인번호", "카드번호", "승인금액", "부가세", "사업자번호"} << "-";
         QTest::newRow("empty row") << QStringList{"", "", "", "", "", ""} << "-";
         QTest::newRow("no amount") << QStringList{"2018-07-03", "1", "", "", "0", ""} << "-";
@@ -247,6 +249,8 @@ private slots:
                                           << "4 번째 저장오류 발생!!!";
         QTest::newRow("date as text") << (three + QList<QVariantList>{{"2018-7-3", "9", "", 100, 0, ""}})
                                       << "4 번째 저장오류 발생!!!";
+        QTest::newRow("day that does not exist") << (QList<QVariantList>{three[0], {"2026-02-30", "9", "1", 100, 0, ""}, three[1]})
+                                                 << "2 번째 저장오류 발생!!!";
         QTest::newRow("no approval number") << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), QVariant(), "1", 100, 0, ""}, three[1]})
                                             << "2 번째 저장오류 발생!!!";
         QTest::newRow("amount as text") << (QList<QVariantList>{three[0], three[1], {QDate(2018, 7, 5), "9", "1", "만원", 0, ""}})

@@ -7,6 +7,7 @@
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
+#include "vouchertest.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -210,9 +211,14 @@ private slots:
             DbError err;
             QVERIFY2(gConErp->execute(QStringLiteral("drop table proddta.f0101"), {}, nullptr, &err), qPrintable(err.description));
         };
+        QStringList early;
+        WatchBoxesOfARun(db, &early);
         run(db, *w);
+        db.msgs.onBox = nullptr;
         gConErp->afterStatement = nullptr;
         QVERIFY(broken);
+        // The boxes come once the run has rolled back and ended.
+        QCOMPARE(early, QStringList());
         const QStringList texts = db.msgs.texts();
         QCOMPARE(texts.size(), 3);
         QCOMPARE(texts.last(), QStringLiteral("거래처 읽기 오류"));

@@ -16,8 +16,6 @@
 #include <QTest>
 #include <memory>
 
-#include <sqlite3.h>
-
 namespace {
 const QDateTime kNow(QDate(2024, 3, 20), QTime(9, 5, 7));
 
@@ -225,29 +223,9 @@ private slots:
         SalesCustomers(db);
         SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 1100, 1000, 100, "a");
         SalesInvoiceRow(db, "41000013", "20240306", "3028210137", 2200, 2000, 200, "b");
-        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
-        QVERIFY(other->open(nullptr));
-        sqlite3_busy_timeout(other->sqliteHandle(), 50);
         auto w = window();
-        bool interleaved = false;
-        bool otherWrote = true;
-        gConErp->afterStatement = [&](const QString& sql) {
-            if (interleaved || !sql.contains(QStringLiteral("f_get_dj")))
-                return;
-            interleaved = true;
-            DbError err;
-            otherWrote = other->execute(QStringLiteral("update tesmar.엑셀매출전표 set 저장여부 = '240799999' where 승인번호 = '41000013'"),
-                                        {}, nullptr, &err);
-            // What the server would let the other run commit in between.
-            QVERIFY(gConErp->execute(QStringLiteral("update tesmar.엑셀매출전표 set 저장여부 = '240799999' where 승인번호 = '41000013'"),
-                                     {}, nullptr, &err));
-        };
-        w->Cmd전송->click();
-        gConErp->afterStatement = nullptr;
-        QVERIFY(interleaved);
-        QVERIFY(!otherWrote);
-        QVERIFY(db.msgs.boxes.isEmpty());
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" : %1").arg(kErrNoRowChanged)), qPrintable(topLine(*w)));
+        RunAgainstOtherRun(db, w->Cmd전송, w->Txt메시지, QStringLiteral("f_get_dj"),
+                           QStringLiteral("update tesmar.엑셀매출전표 set 저장여부 = '240799999' where 승인번호 = '41000013'"));
         QCOMPARE(count(db, "proddta.f03b11z1"), 0);
         QCOMPARE(count(db, "proddta.f0911z1"), 0);
         QCOMPARE(marks(db), (QStringList{"41000012|20240305|N", "41000013|20240306|N"}));

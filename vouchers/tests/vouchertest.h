@@ -7,10 +7,70 @@
 #include "loginstate.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QProgressDialog>
 #include <QTest>
 #include <memory>
+
+#include <sqlite3.h>
+
+// Collects into `early` the text of every box shown while a write is still open on the main
+// connection or a write's progress still shows: a run shows its boxes only once it has ended.
+inline void WatchBoxesOfARun(TestDatabase& db, QStringList* early)
+{
+    db.msgs.onBox = [early](const ScriptedMessageService::Box& b) {
+        bool running = gConErp && gConErp->inTransaction();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
+                running = true;
+        if (running)
+            *early << b.text;
+    };
+}
+
+// A run another user's program makes at the same time. After the first statement of the main
+// connection that contains `after`, a second connection to the ERP tries `write`: while the run
+// holds its write lock it waits (50 ms) and fails. Then `write` is made on the main connection,
+// as the server would let the other run commit it in between.
+struct OtherRun {
+    std::unique_ptr<DbConnection> connection;
+    bool interleaved = false;
+    bool otherWrote = true;
+};
+inline void InterleaveOtherRun(OtherRun& other, const QString& after, const QString& write)
+{
+    other.connection = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
+    QVERIFY(other.connection->open(nullptr));
+    sqlite3_busy_timeout(other.connection->sqliteHandle(), 50);
+    gConErp->afterStatement = [&other, after, write](const QString& sql) {
+        if (other.interleaved || !sql.contains(after, Qt::CaseInsensitive))
+            return;
+        other.interleaved = true;
+        DbError err;
+        other.otherWrote = other.connection->execute(write, {}, nullptr, &err);
+        QVERIFY(gConErp->execute(write, {}, nullptr, &err));
+    };
+}
+
+// Presses `run` while another run makes `write` (InterleaveOtherRun): the other connection had to
+// wait, no box showed and the run failed on the row the other run took (the top line of `log`).
+inline void RunAgainstOtherRun(TestDatabase& db, QPushButton* run, QPlainTextEdit* log, const QString& after,
+                               const QString& write)
+{
+    OtherRun other;
+    InterleaveOtherRun(other, after, write);
+    run->click();
+    gConErp->afterStatement = nullptr;
+    QVERIFY(other.interleaved);
+    QVERIFY(!other.otherWrote);
+    QVERIFY(db.msgs.boxes.isEmpty());
+    const QString top = log->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(top.endsWith(QStringLiteral(" : %1").arg(kErrNoRowChanged)), qPrintable(top));
+}
 
 inline std::unique_ptr<FrmActBiz> OpenActBiz(const QString& dept = QStringLiteral("자금"),
                                              const QString& userId = QStringLiteral("TST00001"))
