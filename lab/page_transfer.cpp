@@ -610,17 +610,29 @@ void PageTransfer::TxtTime_Change()
 void PageTransfer::BookingTick(const QDateTime& now)
 {
     // The apply runs at a tick inside the booked minute, once a day. The day is done only when
-    // the apply committed: a tick that finds an apply running (its question open) tries again at
-    // the next tick, and one that comes due during a send runs when the send has ended. An apply
-    // that ended without a commit (refused, failed) is not tried again in the same minute.
-    if (!ChkR->isChecked() || TxtTime->text().size() != 4 || now.toString(QStringLiteral("hhmm")) != TxtTime->text())
+    // the apply committed. One that comes due while an apply runs (its question open) or during a
+    // send waits: it runs at the first tick after that apply has ended, or when the send has ended,
+    // even when the booked minute has passed meanwhile. An apply that ended without a commit
+    // (refused, failed) is not tried again in the same minute.
+    if (!ChkR->isChecked()) {
+        m_applyPending = false;
         return;
-    if (m_bookedRunDay == now.date() || m_applying || m_applyPending)
+    }
+    if (m_applyPending) {
+        if (m_applying || m_sending)
+            return;
+        m_applyPending = false;
+        runBookedApply(m_pendingSince);
+        return;
+    }
+    if (TxtTime->text().size() != 4 || now.toString(QStringLiteral("hhmm")) != TxtTime->text())
+        return;
+    if (m_bookedRunDay == now.date())
         return;
     const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
     if (m_bookedTriedMinute == minute)
         return;
-    if (m_sending) {
+    if (m_sending || m_applying) {
         m_applyPending = true;
         m_pendingSince = now;
         return;

@@ -112,8 +112,8 @@ private:
     QButtonGroup* m_tempKinds;
     bool m_sending = false;
     bool m_applying = false;
-    bool m_applyPending = false;   // a booked apply came due during a send
+    bool m_applyPending = false;   // a booked apply came due during a send or an apply
     QDate m_bookedRunDay;          // the day the booked apply last committed
     QDateTime m_bookedTriedMinute; // the minute of the last booked apply that ended without a commit
-    QDateTime m_pendingSince;      // when the booked apply waiting for the send came due
+    QDateTime m_pendingSince;      // when the waiting booked apply came due
 };

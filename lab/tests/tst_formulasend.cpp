@@ -334,10 +334,18 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 2);
     }
 
-    // A booked apply that comes due while an apply's question is open waits for the next tick:
-    // the day is done only once the booked apply committed.
+    // A booked apply that comes due while an apply's question is open runs at the next tick after
+    // the question closes, once, also when the question stayed open past the booked minute: the
+    // day is done only once the booked apply committed.
+    void bookedApplyWaitsForARunningApply_data()
+    {
+        QTest::addColumn<QTime>("closed");
+        QTest::newRow("closed inside the minute") << QTime(21, 0, 6);
+        QTest::newRow("closed past the minute") << QTime(21, 3, 12);
+    }
     void bookedApplyWaitsForARunningApply()
     {
+        QFETCH(QTime, closed);
         TestDatabase db;
         earlierRows(db);
         auto w = pageWith({});
@@ -360,16 +368,19 @@ private slots:
         QVERIFY(ticked);
         QCOMPARE(db.msgs.texts(), QStringList{"임시배합비를 실배합비로 적용하시겠습니까?"});
         QCOMPARE(tempRows(db).size(), 1);
-        now.setTime(QTime(21, 0, 6));
+        now.setTime(closed);
         w->Timer1_Timer();
         QCOMPARE(db.msgs.texts(), (QStringList{"임시배합비를 실배합비로 적용하시겠습니까?",
                                                "배합비 1건 입력되었고, 마이크로배합비 1건 입력되었습니다."}));
         QVERIFY(tempRows(db).isEmpty());
         // Done for the day.
         earlierRows(db);
-        now.setTime(QTime(21, 0, 30));
-        w->Timer1_Timer();
+        for (const QTime& later : {closed.addSecs(1), QTime(21, 0, 30), QTime(21, 5, 0)}) {
+            now.setTime(later);
+            w->Timer1_Timer();
+        }
         QCOMPARE(db.msgs.boxes.size(), 2);
+        QCOMPARE(tempRows(db).size(), 1);
     }
 
     // A booked apply the user may not write is not tried again in the same minute, but on the
