@@ -214,7 +214,7 @@ void LivestockSalesPage::Cmd8_Click()
 
 void LivestockSalesPage::Msfg8_DblClick()
 {
-    const int row = Msfg8->Row();
+    const int row = Msfg8->MouseRow();
     if (row < 1)
         return;
     const QString kind = Msfg8->TextMatrix(row, 3);
@@ -239,7 +239,7 @@ void LivestockSalesPage::Msfg8_DblClick()
 
 void LivestockSalesPage::Msfg81_DblClick()
 {
-    const int row = Msfg81->Row();
+    const int row = Msfg81->MouseRow();
     if (row < 1)
         return;
     // The total row, or a row whose store or customer is no number, opens nothing.

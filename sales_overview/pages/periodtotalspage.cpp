@@ -254,7 +254,7 @@ void PeriodTotalsPage::Opt담당자_Click()
 
 void PeriodTotalsPage::Msfg1_DblClick()
 {
-    const int row = Msfg1->Row();
+    const int row = Msfg1->MouseRow();
     if (row <= 0 || row >= Msfg1->Rows() - 1)
         return;
     const Sale2Filter f = Context().Filter();
@@ -303,7 +303,7 @@ void PeriodTotalsPage::MsfgSdt_Click()
 
 void PeriodTotalsPage::MsfgSdt_DblClick()
 {
-    const int row = MsfgSdt->Row();
+    const int row = MsfgSdt->MouseRow();
     if (row <= 0)
         return;
     const QString number = MsfgSdt->TextMatrix(row, 10);

@@ -147,6 +147,16 @@ private slots:
         QCOMPARE(d->Rows(), 5);
         DoubleClickCell(*g, g->Rows() - 1, 1);
         QCOMPARE(s->Rows(), 1);
+        // A double click on a header acts on no row, whatever row is current.
+        DoubleClickCell(*g, x.rowOf(g, 3, "110"), 1);
+        QCOMPARE(s->Rows(), 4);
+        DoubleClickCell(*s, r, 3);
+        d->setRows(1);
+        DoubleClickHeader(*s, 3);
+        QCOMPARE(d->Rows(), 1);
+        s->setRows(1);
+        DoubleClickHeader(*g, 1);
+        QCOMPARE(s->Rows(), 1);
         QCOMPARE(db.msgs.texts(), QStringList{});
     }
 

@@ -258,6 +258,10 @@ private slots:
         x.w->Filters->DTPicker2->setDate(kDay.addDays(20));
         DoubleClickCell(*g, 1, 2);
         QCOMPARE(GridColumnTexts(*s, 6), (QStringList{"9,900", "1,100", "11,000"}));
+        // A double click on a header acts on no row, whatever row is current.
+        x.page->FrmSDt->hide();
+        DoubleClickHeader(*g, 2);
+        QVERIFY(x.page->FrmSDt->isHidden());
         QCOMPARE(db.msgs.texts(), QStringList{});
     }
 
