@@ -110,7 +110,10 @@ void DemoHr(DemoContext& ctx)
     for (int i = 0; i < 30; ++i) {
         const Settled& e = settled[i % settled.size()];
         const bool final = e.left.isValid() && i == 0;
-        const QDate paid = final ? e.left.addDays(20) : today.addMonths(-ctx.between(1, 48));
+        QDate paid = final ? e.left.addDays(20) : today.addMonths(-ctx.between(1, 48));
+        // An interim settlement falls after the employee joined.
+        if (!final && paid.addDays(-5) <= e.joined)
+            paid = e.joined.addMonths(1 + i % 6);
         const double total = ctx.between(300, 9000) * 10000.0;
         const double income = std::round(total * 0.03), resident = std::round(income * 0.1);
         ctx.exec(DbKind::Erp,

@@ -109,6 +109,14 @@ private slots:
             kinds << r.TextMatrix(i, 6);
         QVERIFY(kinds.contains(QStringLiteral("퇴직")));
         QVERIFY(kinds.contains(QStringLiteral("중도")));
+        // Every settlement is paid after the employee joined (a month, a day "yyyy/mm/dd ").
+        for (int i = 1; i < r.Rows(); ++i) {
+            const QString joined = r.TextMatrix(i, 7).trimmed().remove(QLatin1Char('/'));
+            const QString paid = r.TextMatrix(i, r.TextMatrix(i, 6) == QStringLiteral("퇴직") ? 8 : 9).trimmed().remove(QLatin1Char('/'));
+            const QString month = r.TextMatrix(i, 1).remove(QLatin1Char('.'));
+            QVERIFY2(joined.size() == 8 && paid > joined && month >= joined.left(6),
+                     qPrintable(r.TextMatrix(i, 4) + QLatin1Char(' ') + joined + QLatin1Char(' ') + paid + QLatin1Char(' ') + month));
+        }
         shoot(QStringLiteral("89-page1.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
     }
