@@ -254,6 +254,8 @@ private slots:
     {
         TestDatabase db;
         fixture(db);
+        // Other customers' rows, with deposits later than the ones saved below.
+        const QStringList others = registerRows(db);
         auto w = openPage();
         BadDebtPage& p = *w->Page5;
         p.Cmd51->click();
@@ -292,6 +294,9 @@ private slots:
                  (QStringList{"30044|20240120|1000000|20240120|-1|-", "30044|-|900000|20240120|100000|당일 입금",
                               "30044|-|890000|20240201|10000|중간", "30044|-|640000|20240210|250000|정정",
                               "30044|-|590000|20240305|50000|-"}));
+        QStringList after = registerRows(db);
+        after.removeIf([](const QString& row) { return row.startsWith(QStringLiteral("30044|")); });
+        QCOMPARE(after, others);
         // The boxes keep what was typed.
         QCOMPARE(p.Txt53->text(), QStringLiteral("30044"));
     }

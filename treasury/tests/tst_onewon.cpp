@@ -34,7 +34,8 @@ void ihLine(TestDatabase& db, int batch, int doc, int line, double amount, const
 
 // Batch 1234: document 1 line 1 = 100 with unposted -60 and -41 and a posted -5; document 2
 // balanced (50 against -50); document 3 a first line only (70); document 4 of batch type '1' (10
-// against -20); batch 1235 balanced.
+// against -20); batch 1235 balanced; batch 1236 a neighbour off the same way as document 1 of
+// batch 1234, under the same document number.
 void insertOneWonCases(TestDatabase& db)
 {
     ihLine(db, 1234, 1, 1, 100);
@@ -48,6 +49,9 @@ void insertOneWonCases(TestDatabase& db)
     ihLine(db, 1234, 4, 2, -20, " ", "1");
     ihLine(db, 1235, 5, 1, 30);
     ihLine(db, 1235, 5, 2, -30);
+    ihLine(db, 1236, 1, 1, 100);
+    ihLine(db, 1236, 1, 2, -60);
+    ihLine(db, 1236, 1, 3, -41);
 }
 
 void workOrder(TestDatabase& db, int doco, const QDate& day, const char* status)
@@ -160,6 +164,9 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.rows(Db::Erp, "select gldoc, gljeln, glaa from proddta.f0911 where glicu = 1234 order by gldoc, gljeln"),
                  (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20"}));
+        // The other batches keep their lines, the one off the same way included.
+        QCOMPARE(db.rows(Db::Erp, "select glicu, gldoc, gljeln, glaa from proddta.f0911 where glicu <> 1234 order by glicu, gldoc, gljeln"),
+                 (QStringList{"1235|5|1|30", "1235|5|2|-30", "1236|1|1|100", "1236|1|2|-60", "1236|1|3|-41"}));
         db.msgs.boxes.clear();
         // A balanced batch.
         d->TxtBatch->setText(QStringLiteral("1235"));
