@@ -2,6 +2,7 @@
 // Rows of the ERP sales tables for the overview's tests: the daily summary, the balance table,
 // order lines and receipts, each with the few columns a case sets.
 #include "flexgrid.h"
+#include "gridmouse.h"
 #include "routines.h"
 #include "sale2test.h"
 
@@ -137,25 +138,19 @@ inline void DragOver(FlexGrid& g, int row1, int col1, int row2, int col2)
     send(QEvent::MouseButtonRelease, at(row2, col2), Qt::LeftButton, Qt::NoButton);
 }
 
-// A click on a header cell of a grid; the grid must be shown.
+// A click on a header cell of a grid, as the mouse gives it; the grid must be shown.
 inline void ClickHeader(FlexGrid& g, int col)
 {
-    QHeaderView* h = g.horizontalHeader();
-    QWidget* vp = h->viewport();
-    const QPoint p(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
-    for (auto [type, b, bs] : {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                               std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(type, QPointF(p), QPointF(vp->mapToGlobal(p)), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    }
+    xovtest::ClickHeader(g, col);
 }
 
-// A double click on a data cell; the grid must be shown.
+// A double click on a cell as the mouse gives it (row 0: the header); the grid must be shown.
 inline void DoubleClickCell(FlexGrid& g, int row, int col)
 {
-    g.setRow(row);
-    g.setCol(col);
-    emit g.DblClick();
+    if (row < 1)
+        xovtest::DoubleClickHeader(g, col);
+    else
+        xovtest::DoubleClickCell(g, row, col);
 }
 
 // A filter combo showing a text of its own, as a user picks or types it.

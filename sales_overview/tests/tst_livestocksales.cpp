@@ -152,10 +152,10 @@ private slots:
         QCOMPARE(s->Rows(), 4);
         DoubleClickCell(*s, r, 3);
         d->setRows(1);
-        DoubleClickHeader(*s, 3);
+        xovtest::DoubleClickHeader(*s, 3);
         QCOMPARE(d->Rows(), 1);
         s->setRows(1);
-        DoubleClickHeader(*g, 1);
+        xovtest::DoubleClickHeader(*g, 1);
         QCOMPARE(s->Rows(), 1);
         QCOMPARE(db.msgs.texts(), QStringList{});
     }

@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(GridColumnTexts(*s, 6), (QStringList{"9,900", "1,100", "11,000"}));
         // A double click on a header acts on no row, whatever row is current.
         x.page->FrmSDt->hide();
-        DoubleClickHeader(*g, 2);
+        xovtest::DoubleClickHeader(*g, 2);
         QVERIFY(x.page->FrmSDt->isHidden());
         QCOMPARE(db.msgs.texts(), QStringList{});
     }

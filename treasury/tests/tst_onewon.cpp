@@ -49,9 +49,9 @@ void insertOneWonCases(TestDatabase& db)
     ihLine(db, 1234, 4, 2, -20, " ", "1");
     ihLine(db, 1235, 5, 1, 30);
     ihLine(db, 1235, 5, 2, -30);
-    ihLine(db, 1236, 1, 1, 100);
-    ihLine(db, 1236, 1, 2, -60);
-    ihLine(db, 1236, 1, 3, -41);
+    ihLine(db, 1236, 1, 1, 200);
+    ihLine(db, 1236, 1, 2, -120);
+    ihLine(db, 1236, 1, 3, -81);
 }
 
 void workOrder(TestDatabase& db, int doco, const QDate& day, const char* status)
@@ -166,7 +166,7 @@ private slots:
                  (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20"}));
         // The other batches keep their lines, the one off the same way included.
         QCOMPARE(db.rows(Db::Erp, "select glicu, gldoc, gljeln, glaa from proddta.f0911 where glicu <> 1234 order by glicu, gldoc, gljeln"),
-                 (QStringList{"1235|5|1|30", "1235|5|2|-30", "1236|1|1|100", "1236|1|2|-60", "1236|1|3|-41"}));
+                 (QStringList{"1235|5|1|30", "1235|5|2|-30", "1236|1|1|200", "1236|1|2|-120", "1236|1|3|-81"}));
         db.msgs.boxes.clear();
         // A balanced batch.
         d->TxtBatch->setText(QStringLiteral("1235"));
