@@ -29,6 +29,7 @@ struct Phone {
     const char* kind;
 };
 
+// The addresses go in as typed: the engine pads a CHAR column to its width in bytes.
 void AddDirectorySupplier(TestDatabase& db, qint64 an8, const QString& name, const QString& status,
                           const QVariant& address, const QVariant& postcode, const QList<Phone>& phones = {},
                           const QString& unit = QStringLiteral("16010"))
@@ -38,8 +39,7 @@ void AddDirectorySupplier(TestDatabase& db, qint64 an8, const QString& name, con
              status.leftJustified(10)});
     if (!address.isNull() || !postcode.isNull())
         db.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD4) values (?,?,?)",
-                {an8, address.isNull() ? QVariant() : QVariant(address.toString().leftJustified(40)),
-                 postcode.isNull() ? QVariant() : QVariant(postcode.toString().leftJustified(40))});
+                {an8, address, postcode});
     for (const Phone& p : phones)
         db.exec(Db::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
                 {an8, p.line, QString::fromLatin1(p.area).leftJustified(6), QString::fromLatin1(p.number).leftJustified(20),
