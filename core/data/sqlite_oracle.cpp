@@ -626,64 +626,10 @@ void resultText(sqlite3_context* ctx, std::string_view s)
         sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
 }
 
-// The engine's numbers are exact up to 15 significant digits (a double holds them), and whole
-// numbers up to the 64-bit range. A value beyond that (the server holds 38 digits) is refused
-// with the value named, never answered rounded.
-constexpr int kExactDigits = 15;
-
-std::string tooManyDigitsText(std::string_view value, bool computation = false)
-{
-    std::string t = computation ? "not supported by the embedded engine: the result of " : "not supported by the embedded engine: the number ";
-    t += value;
-    t += " (more than 15 significant digits; the engine computes numbers exactly up to 15 digits, "
-         "whole numbers up to 18)";
-    return t;
-}
-
-// The mark of a quotient's binary value (quotientResult).
-constexpr unsigned kQuotientSubtype = 'Q';
-
-// Whether a double is the decimal of at most 15 significant digits it stands for.
-bool isExactDecimal(double v);
-
-// A number written out as text without a format model: a quotient past the engine's digits has
-// no text that is the server's, and is refused (true: the refusal is the answer).
-bool writtenOutRefused(sqlite3_context* ctx, sqlite3_value* v)
-{
-    if (sqlite3_value_subtype(v) != kQuotientSubtype || sqlite3_value_type(v) != SQLITE_FLOAT)
-        return false;
-    if (isExactDecimal(sqlite3_value_double(v)))
-        return false;
-    std::string value;
-    appendDoubleText(value, sqlite3_value_double(v));
-    value += "...";
-    const std::string t = tooManyDigitsText(value);
-    sqlite3_result_error(ctx, t.c_str(), int(t.size()));
-    return true;
-}
-
-void resultTooManyDigits(sqlite3_context* ctx, const Dec& d)
-{
-    std::string value;
-    appendDecText(value, d);
-    const std::string t = tooManyDigitsText(value);
-    sqlite3_result_error(ctx, t.c_str(), int(t.size()));
-}
-
-// Whether an exact decimal is one the engine holds as it is: a 64-bit integer, or at most 15
-// significant digits.
-bool decHeld(const Dec& d)
-{
-    long long i;
-    return int(d.digits.size()) <= kExactDigits || decToInt64(d, i);
-}
-
 void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
 {
     long long i;
-    if (int(d.digits.size()) > kExactDigits && !decToInt64(d, i))
-        resultTooManyDigits(ctx, d);
-    else if (preferInteger && decToInt64(d, i))
+    if (preferInteger && decToInt64(d, i))
         sqlite3_result_int64(ctx, i);
     else
         sqlite3_result_double(ctx, decToDouble(d));
@@ -1352,8 +1298,6 @@ struct Num {
     bool isInt = false;
     long long i = 0;
     double d = 0;
-    // A text holding a number beyond the engine's exact range (refused where it is computed with).
-    bool tooManyDigits = false;
 };
 
 bool numOf(sqlite3_value* v, Num& n)
@@ -1372,10 +1316,8 @@ bool numOf(sqlite3_value* v, Num& n)
         if (!decOf(v, d))
             return false;
         n.isInt = decToInt64(d, n.i);
-        if (!n.isInt) {
+        if (!n.isInt)
             n.d = decToDouble(d);
-            n.tooManyDigits = int(d.digits.size()) > kExactDigits;
-        }
         return true;
     }
     default:
@@ -1501,8 +1443,6 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     std::string out;
     if (argc == 1) {
         if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-            if (writtenOutRefused(ctx, x))
-                return;
             std::string buf;
             resultText(ctx, textOf(x, buf));
         } else {
@@ -1514,8 +1454,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const std::string_view fmt = textOf(argv[1], fbuf);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
         if (isTextMinimumFormat(fmt)) {
-            if (!writtenOutRefused(ctx, x))
-                resultText(ctx, textOf(x, xbuf));
+            resultText(ctx, textOf(x, xbuf));
             return;
         }
         NumFormat nf;
@@ -2279,15 +2218,9 @@ bool dateValue(sqlite3_value* v, Civil& c)
 // A number operand as Oracle converts it: numbers as they are, text that holds a number.
 bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n)
 {
-    if (!numOf(v, n)) {
-        resultError(ctx, kInvalidNumber);
-        return false;
-    }
-    if (!n.tooManyDigits)
+    if (numOf(v, n))
         return true;
-    Dec d;
-    decOf(v, d);
-    resultTooManyDigits(ctx, d);
+    resultError(ctx, kInvalidNumber);
     return false;
 }
 
@@ -2297,12 +2230,9 @@ double asDouble(const Num& n) { return n.isInt ? double(n.i) : n.d; }
 void fnCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     std::string r, buf;
-    for (int k = 0; k < argc; ++k) {
-        if (writtenOutRefused(ctx, argv[k]))
-            return;
+    for (int k = 0; k < argc; ++k)
         if (!oraNull(argv[k]))
             r.append(textOf(argv[k], buf));
-    }
     resultText(ctx, r);
 }
 
@@ -2367,10 +2297,8 @@ bool scaled(double v, int k, double& out)
 inline i128 absi(i128 v) { return v < 0 ? -v : v; }
 
 // The decimal a double stands for: the shortest one of up to six decimals that gives the double
-// back, else its 15 significant digits. `exact` (when given) tells whether the double is that
-// decimal as written: a figure, a column's value, an exact result are; a quotient or a root
-// that needs more digits is a binary approximation.
-bool fxFromDouble(double v, Fx& f, bool* exact = nullptr)
+// back, else its 15 significant digits.
+bool fxFromDouble(double v, Fx& f)
 {
     if (!std::isfinite(v))
         return false;
@@ -2382,8 +2310,6 @@ bool fxFromDouble(double v, Fx& f, bool* exact = nullptr)
             if (std::fabs(t - r) <= 1e-6 * std::max(1.0, std::fabs(t)) && r / kScale[k] == v) {
                 f.m = static_cast<long long>(r);
                 f.e = -k;
-                if (exact)
-                    *exact = true;
                 return true;
             }
         }
@@ -2396,61 +2322,17 @@ bool fxFromDouble(double v, Fx& f, bool* exact = nullptr)
     if (d.neg)
         f.m = -f.m;
     f.e = d.point - int(d.digits.size());
-    if (exact)
-        *exact = decToDouble(d) == v;
     return true;
 }
 
-bool fxOf(const Num& n, Fx& f, bool* exact = nullptr)
+bool fxOf(const Num& n, Fx& f)
 {
     if (n.isInt) {
         f.m = n.i;
         f.e = 0;
-        if (exact)
-            *exact = true;
         return true;
     }
-    return fxFromDouble(n.d, f, exact);
-}
-
-bool isExactDecimal(double v)
-{
-    Fx f;
-    bool exact = false;
-    return fxFromDouble(v, f, &exact) && exact;
-}
-
-// The exact decimal of a fixed-point value.
-Dec decOfFx(const Fx& f)
-{
-    Dec d;
-    d.neg = f.m < 0;
-    i128 u = absi(f.m);
-    do {
-        d.digits.push_back(char('0' + int(u % 10)));
-        u /= 10;
-    } while (u);
-    std::reverse(d.digits.begin(), d.digits.end());
-    d.point = int(d.digits.size()) + f.e;
-    decNormalize(d);
-    return d;
-}
-
-// A computation of exact operands whose answer leaves the exact range: refused with the
-// computation named (its answer has no form the engine holds): before, a, between, b, after.
-void resultComputationTooLong(sqlite3_context* ctx, const char* before, const Num& a, const char* between,
-                              const Num& b, const char* after)
-{
-    std::string what = before;
-    Fx x;
-    fxOf(a, x);
-    appendDecText(what, decOfFx(x));
-    what += between;
-    fxOf(b, x);
-    appendDecText(what, decOfFx(x));
-    what += after;
-    const std::string t = tooManyDigitsText(what, true);
-    sqlite3_result_error(ctx, t.c_str(), int(t.size()));
+    return fxFromDouble(n.d, f);
 }
 
 // m * 10^k in place; false when it would leave the range.
@@ -2529,35 +2411,13 @@ void arithmeticResult(sqlite3_context* ctx, double d)
         sqlite3_result_double(ctx, d);
 }
 
-// A quotient is the nearest binary value of the decimal answer, marked so: one that does not end
-// within the engine's 15 digits would need the server's 38 written out as text (writtenOutRefused).
-void quotientResult(sqlite3_context* ctx, double r)
-{
-    arithmeticResult(ctx, r);
-    if (std::isfinite(r) && std::fabs(r) < 1e126)
-        sqlite3_result_subtype(ctx, kQuotientSubtype);
-}
-
-// `exact`: the operands were exact decimals, so the answer is too: past 15 significant digits it
-// is a 64-bit integer or refused.
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool exact = false)
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers)
 {
     long long i;
-    if (integers && fxToInt64(r, i)) {
+    if (integers && fxToInt64(r, i))
         sqlite3_result_int64(ctx, i);
-        return;
-    }
-    if (exact && absi(r.m) >= kExact) {
-        const Dec d = decOfFx(r);
-        if (int(d.digits.size()) > kExactDigits) {
-            if (decToInt64(d, i))
-                sqlite3_result_int64(ctx, i);
-            else
-                resultTooManyDigits(ctx, d);
-            return;
-        }
-    }
-    arithmeticResult(ctx, fxToDouble(r));
+    else
+        arithmeticResult(ctx, fxToDouble(r));
 }
 
 void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
@@ -2570,18 +2430,10 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
         }
     }
     Fx x, y;
-    bool ea = false, eb = false;
-    if (fxOf(a, x, &ea) && fxOf(b, y, &eb)) {
-        if (fxAlign(x, y)) {
-            x.m = plus ? x.m + y.m : x.m - y.m;
-            fxResult(ctx, x, a.isInt && b.isInt, ea && eb);
-            return;
-        }
-        if (ea && eb) {
-            // Past 36 digits apart: more digits than the engine holds.
-            resultComputationTooLong(ctx, "", a, plus ? " + " : " - ", b, "");
-            return;
-        }
+    if (fxOf(a, x) && fxOf(b, y) && fxAlign(x, y)) {
+        x.m = plus ? x.m + y.m : x.m - y.m;
+        fxResult(ctx, x, a.isInt && b.isInt);
+        return;
     }
     arithmeticResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
 }
@@ -2659,11 +2511,10 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
     }
     Fx x, y;
-    bool ea = false, eb = false;
-    if (fxOf(a, x, &ea) && fxOf(b, y, &eb) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
+    if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
         x.m *= y.m;
         x.e += y.e;
-        fxResult(ctx, x, false, ea && eb);
+        fxResult(ctx, x, false);
         return;
     }
     arithmeticResult(ctx, asDouble(a) * asDouble(b));
@@ -2682,10 +2533,12 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
     Fx x, y;
     double r;
     // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
-    if (!(fxOf(a, x) && fxOf(b, y) && absi(x.m) < kExact && absi(y.m) < kExact
-          && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)))
-        r = asDouble(a) / asDouble(b);
-    quotientResult(ctx, r);
+    if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < kExact && absi(y.m) < kExact
+        && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)) {
+        arithmeticResult(ctx, r);
+        return;
+    }
+    arithmeticResult(ctx, asDouble(a) / asDouble(b));
 }
 
 // mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.
@@ -2711,10 +2564,9 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     }
     Fx x, y;
-    bool ex = false, ey = false;
-    if (fxOf(m, x, &ex) && fxOf(n, y, &ey) && fxAlign(x, y)) {
+    if (fxOf(m, x) && fxOf(n, y) && fxAlign(x, y)) {
         x.m %= y.m;
-        fxResult(ctx, x, false, ex && ey);
+        fxResult(ctx, x, false);
         return;
     }
     Dec d;
@@ -2790,8 +2642,7 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!twoNumbers(ctx, argv, a, b))
         return;
     Fx x, y;
-    bool exactBase = false;
-    if (fxOf(a, x, &exactBase) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 64) {
+    if (fxOf(a, x) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 64) {
         Fx r;
         r.m = 1;
         bool fits = true;
@@ -2804,18 +2655,7 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
             }
         }
         if (fits) {
-            fxResult(ctx, r, a.isInt, exactBase);
-            return;
-        }
-    }
-    // A whole power of an exact figure is exact on the server: past the engine's digits it is
-    // refused (a power of ten keeps one digit).
-    if (exactBase && y.e >= 0 && y.m > 0) {
-        i128 base = absi(x.m);
-        while (base != 0 && base % 10 == 0)
-            base /= 10;
-        if (base > 1) {
-            resultComputationTooLong(ctx, "power(", a, ", ", b, ")");
+            fxResult(ctx, r, a.isInt);
             return;
         }
     }
@@ -2856,7 +2696,6 @@ struct SumState {
     int e;
     long long count;
     bool allInts;
-    bool allExact; // every value an exact decimal: the sum is exact or refused
     bool binary; // left the decimal range: the binary sum goes on
     double d;
     bool started;
@@ -2880,17 +2719,16 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     if (!st->started) {
         st->started = true;
         st->allInts = true;
-        st->allExact = true;
     }
     Num n;
-    if (!operandNumber(ctx, v, n))
+    if (!numOf(v, n)) {
+        resultError(ctx, kInvalidNumber);
         return;
+    }
     st->allInts = st->allInts && n.isInt;
     st->count += sign;
     Fx x;
-    bool exact = false;
-    if (!st->binary && fxOf(n, x, &exact)) {
-        st->allExact = st->allExact && exact;
+    if (!st->binary && fxOf(n, x)) {
         Fx acc = sumOf(*st);
         if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {
             const i128 m = sign > 0 ? acc.m + x.m : acc.m - x.m;
@@ -2902,8 +2740,6 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     if (!st->binary) {
         st->binary = true;
         st->d = fxToDouble(sumOf(*st));
-    } else if (st->allExact) {
-        st->allExact = fxOf(n, x, &exact) && exact;
     }
     st->d += sign * asDouble(n);
 }
@@ -2918,30 +2754,21 @@ void sumResult(sqlite3_context* ctx, bool average)
         sqlite3_result_null(ctx);
         return;
     }
-    if (st->binary && st->allExact && !average) {
-        // Past 36 digits: more than the engine holds.
-        std::string value;
-        appendDoubleText(value, st->d);
-        const std::string t = tooManyDigitsText("sum(...) near " + value, true);
-        sqlite3_result_error(ctx, t.c_str(), int(t.size()));
-        return;
-    }
     if (st->binary) {
-        if (average)
-            quotientResult(ctx, st->d / double(st->count));
-        else
-            sqlite3_result_double(ctx, st->d);
+        sqlite3_result_double(ctx, average ? st->d / double(st->count) : st->d);
         return;
     }
     const Fx total = sumOf(*st);
     if (!average) {
-        fxResult(ctx, total, st->allInts, st->allExact);
+        fxResult(ctx, total, st->allInts);
         return;
     }
     double r;
-    if (!(absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)))
-        r = fxToDouble(total) / double(st->count);
-    quotientResult(ctx, r);
+    if (absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)) {
+        sqlite3_result_double(ctx, r);
+        return;
+    }
+    sqlite3_result_double(ctx, fxToDouble(total) / double(st->count));
 }
 
 void fnSumValue(sqlite3_context* ctx) { sumResult(ctx, false); }

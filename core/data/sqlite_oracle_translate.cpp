@@ -56,31 +56,6 @@ inline bool isDigitChar(char16_t u) { return u >= '0' && u <= '9'; }
 inline bool isLetter(char16_t u) { return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80; }
 inline bool isNameChar(char16_t u) { return isLetter(u) || isDigitChar(u) || u == '_' || u == '$' || u == '#'; }
 
-// A number literal the engine holds as written: a whole number within 64 bits, or at most 15
-// significant digits (the engine's numbers are exact to 15; the server's to 38). Beyond, SQLite
-// would read it as the nearest double and answer it rounded.
-bool literalHeld(QStringView t)
-{
-    const qsizetype e = t.indexOf(u'e', 0, Qt::CaseInsensitive);
-    const QStringView mantissa = e < 0 ? t : t.left(e);
-    QString digits;
-    for (const QChar c : mantissa)
-        if (c.isDigit())
-            digits += c;
-    // The significant digits, leading and trailing zeros aside.
-    qsizetype first = 0, last = digits.size();
-    while (first < last && digits[first] == u'0')
-        ++first;
-    while (last > first && digits[last - 1] == u'0')
-        --last;
-    if (last - first <= 15)
-        return true;
-    bool fits = false;
-    if (e < 0 && !mantissa.contains(u'.'))
-        digits.toLongLong(&fits);
-    return fits;
-}
-
 std::vector<Token> tokenize(const QString& s)
 {
     std::vector<Token> out;
@@ -177,10 +152,6 @@ std::vector<Token> tokenize(const QString& s)
                 while (isDigitChar(at(j)))
                     ++j;
             }
-            if (!literalHeld(QStringView(s).mid(i, j - i)))
-                unsupported(QStringLiteral("the number ") + s.mid(i, j - i)
-                            + QStringLiteral(" (more than 15 significant digits; the engine computes numbers exactly up "
-                                             "to 15 digits, whole numbers up to 18)"));
             push(Tk::Number, i, j);
             i = j;
             continue;

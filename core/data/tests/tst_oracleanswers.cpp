@@ -598,67 +598,6 @@ private slots:
 
     void decimalNumbers() { checkAnswer(); }
 
-    // Past 15 significant digits (whole numbers past 64 bits) the engine cannot hold a number
-    // exactly: it refuses the statement, naming the number, rather than answer it rounded. What
-    // stays within the range is answered exactly.
-    void pastTheExactRange_data()
-    {
-        answerColumns();
-        auto row = [](const char* name, const char* sql, const char* oracle) {
-            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
-        };
-        const char* refused = "fails: not supported by the embedded engine: the number ";
-        row("twenty-digit literal", "select to_char(12345678901234567890) from dual",
-            (std::string(refused) + "12345678901234567890 (more than 15 significant digits").c_str());
-        row("sixteen-digit decimal literal", "select 1234567890.123456 from dual",
-            (std::string(refused) + "1234567890.123456 (").c_str());
-        row("nineteen-digit integer literal", "select to_char(1234567890123456789) from dual", "1234567890123456789");
-        row("fifteen digits and zeros", "select to_char(123456789012345000000) from dual", "123456789012345000000");
-        row("text to a number", "select to_number('12345678901234567890') from dual",
-            (std::string(refused) + "12345678901234567890 (").c_str());
-        row("text as an operand", "select '1234567890.123456789' + 0 from dual",
-            (std::string(refused) + "1234567890.123456789 (").c_str());
-        row("long text rounded into the range", "select round('1234567890.123456789', 2) from dual", "1234567890.12");
-        row("product past 15 digits", "select 1234567890.5 * 1234567 from dual",
-            (std::string(refused) + "1524156776870913.5 (").c_str());
-        row("integer product past 64 bits", "select 99999999999 * 99999999999 from dual",
-            (std::string(refused) + "9999999999800000000001 (").c_str());
-        row("whole product within 64 bits", "select to_char(0.5 * 24691357802469134) from dual", "12345678901234567");
-        row("sum past 15 digits",
-            "select sum(v) from (select 1000000000000000 v from dual union all select 0.5 from dual)",
-            (std::string(refused) + "1000000000000000.5 (").c_str());
-        row("integer sum past 64 bits",
-            "select sum(v) from (select 9000000000000000000 v from dual union all select 9000000000000000001 from dual)",
-            (std::string(refused) + "18000000000000000001 (").c_str());
-        row("whole power past 64 bits", "select power(2, 64) from dual", (std::string(refused) + "18446744073709551616 (").c_str());
-        row("whole power past 36 digits", "select power(3, 100) from dual",
-            "fails: not supported by the embedded engine: the result of power(3, 100) (");
-        row("sum of far-apart figures", "select 1e30 + 0.0000000001 from dual",
-            "fails: not supported by the embedded engine: the result of 1000000000000000000000000000000 + .0000000001 (");
-    }
-
-    void pastTheExactRange() { checkAnswer(); }
-
-    // A quotient that does not end within 15 digits is the nearest binary value: written out as
-    // text without a model it would need the server's 38 digits, and is refused.
-    void quotientsWrittenOut_data()
-    {
-        answerColumns();
-        auto row = [](const char* name, const char* sql, const char* oracle) {
-            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
-        };
-        const char* refused = "fails: not supported by the embedded engine: the number ";
-        row("to_char of a third", "select to_char(1 / 3) from dual", (std::string(refused) + ".333333333333333...").c_str());
-        row("a third joined to a text", "select 'x' || 10 / 3 from dual", (std::string(refused) + "3.33333333333333...").c_str());
-        row("to_char of an average", "select to_char(avg(v)) from (select 1 v from dual union all select 2 from dual "
-                                     "union all select 2 from dual)", (std::string(refused) + "1.66666666666667...").c_str());
-        row("a quotient that ends", "select to_char(1 / 8) || '/' || 7 / 2 from dual", ".125/3.5");
-        row("a rounded third", "select to_char(round(1 / 3, 4)) from dual", ".3333");
-        row("a third with a model", "select to_char(2 / 3, 'FM0.0000') from dual", "0.6667");
-    }
-
-    void quotientsWrittenOut() { checkAnswer(); }
-
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
     void textWhereANumberIsNeeded_data()
     {
