@@ -50,7 +50,7 @@ void ordered(TestDatabase& db, int an8, const QString& item, const QString& desc
     db.exec(Db::Erp,
             "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDTRDJ,SDLTTR,SDLITM,SDDSC1,SDUOM,SDUORG) "
             "values (?,?,1,?,?,?,?,?,'KG',?)",
-            {++gDoco, dcto, an8, qint64(ToJulian(day)), status, item.leftJustified(25), description.leftJustified(30),
+            {++gDoco, dcto, an8, qint64(ToJulian(day)), status, item.leftJustified(25), description,
              kilograms * 100});
 }
 
