@@ -683,11 +683,12 @@ void FrmAct1::Cmd0911_Click()
     QProgressDialog progress(QStringLiteral("F0911 파일을 쓰는 중입니다..."), QString(), 0, days, this);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    // One ledger day at a time: memory holds one day's lines, never the whole range.
+    // One ledger day at a time: memory holds one day's lines, never the whole range. The day's
+    // result reuses the room of the day before (a fresh one grew its buffers anew every day).
     ResultFile file;
     bool ok = true;
+    RecordSet rs;
     for (int d = 0; d < days && ok; ++d) {
-        RecordSet rs;
         const QueryOutcome got = RunQuery(Db::Erp, EveningExportStatement(from.addDays(d)), rs);
         if (got == QueryOutcome::Failed)
             break;
