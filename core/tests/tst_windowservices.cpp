@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTranslator>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -253,6 +254,43 @@ private slots:
         const QRect grown = l->geometry();
         SetGrownText(l, QStringLiteral("3"));
         QCOMPARE(l->geometry(), grown);
+    }
+
+    // A frame a button shows over its page comes inside the page, nearest its design place, in
+    // front of the grid it covers and hiding it.
+    void frameShownOverItsPage_data()
+    {
+        QTest::addColumn<QRect>("designed");
+        QTest::addColumn<QRect>("shown");
+        QTest::addColumn<int>("gridHeight");
+        QTest::newRow("inside") << QRect(100, 40, 281, 300) << QRect(100, 40, 281, 300) << 260;
+        QTest::newRow("past the right edge") << QRect(1066, 22, 281, 300) << QRect(1250 - 281, 22, 281, 300) << 260;
+        QTest::newRow("past the bottom") << QRect(20, 400, 281, 300) << QRect(20, 500 - 300, 281, 300) << 260;
+        QTest::newRow("past both") << QRect(1200, 480, 281, 300) << QRect(1250 - 281, 500 - 300, 281, 300) << 260;
+        QTest::newRow("taller than the page") << QRect(1066, 22, 281, 540) << QRect(1250 - 281, 0, 281, 500) << 460;
+    }
+    void frameShownOverItsPage()
+    {
+        QFETCH(QRect, designed);
+        QFETCH(QRect, shown);
+        QFETCH(int, gridHeight);
+        QWidget page;
+        page.resize(1250, 500);
+        auto* under = new QWidget(&page);
+        under->setGeometry(4, 30, 1240, 460);
+        auto* frame = new QWidget(&page);
+        frame->setGeometry(designed);
+        // The frame's own grid, 8 pixels above its lower edge.
+        auto* grid = new QTableView(frame);
+        grid->setGeometry(4, 32, 270, designed.height() - 40);
+        frame->hide();
+        under->raise();
+        ShowOverPage(frame);
+        QCOMPARE(frame->geometry(), shown);
+        QCOMPARE(grid->height(), gridHeight);
+        QVERIFY(!frame->isHidden());
+        QVERIFY(frame->autoFillBackground());
+        QCOMPARE(page.children().last(), frame);
     }
 
     // A desktop without a browser: the address is good, the box says the browser cannot start.

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "numberformat.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace {
 // The years the pickers take: the ERP's day numbers (ToJulian) hold the years 2000 to 2099.
@@ -185,6 +188,31 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name)
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return d;
+}
+
+void ShowOverPage(QWidget* frame)
+{
+    if (const QWidget* page = frame->parentWidget()) {
+        // A frame taller or wider than the page loses the difference, and so do the grids and
+        // lists inside it that reach its lower or right part.
+        const int lessWide = std::max(0, frame->width() - page->width());
+        const int lessHigh = std::max(0, frame->height() - page->height());
+        if (lessWide > 0 || lessHigh > 0) {
+            for (QAbstractScrollArea* list : frame->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = list->geometry();
+                const int w = g.right() >= frame->width() - lessWide ? g.width() - lessWide : g.width();
+                const int h = g.bottom() >= frame->height() - lessHigh ? g.height() - lessHigh : g.height();
+                list->resize(std::max(w, 40), std::max(h, 40));
+            }
+            frame->resize(frame->width() - lessWide, frame->height() - lessHigh);
+        }
+        const int left = std::max(0, std::min(frame->x(), page->width() - frame->width()));
+        const int top = std::max(0, std::min(frame->y(), page->height() - frame->height()));
+        frame->move(left, top);
+    }
+    frame->setAutoFillBackground(true);
+    frame->show();
+    frame->raise();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)

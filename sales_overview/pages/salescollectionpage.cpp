@@ -1,6 +1,7 @@
 #include "salescollectionpage.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -313,9 +314,11 @@ bool SalesCollectionPage::eventFilter(QObject* watched, QEvent* event)
 
 void SalesCollectionPage::setTotals(const QList<double>& sums)
 {
+    // A year's amounts run to ten digits and more: the bar has no room to widen the labels (the
+    // correction button follows it), so a figure wider than its label takes a smaller font.
     QLabel* const labels[] = {LblWt, LblAmt, LblTax, LblTot, LblSale, Lblmoney, Lbleom};
     for (int i = 0; i < 7; ++i)
-        labels[i]->setText(FormatNumber(sums.value(i), kLabel));
+        SetFittedText(labels[i], FormatNumber(sums.value(i), kLabel));
 }
 
 void SalesCollectionPage::CmdTot_Click()
@@ -427,8 +430,7 @@ void SalesCollectionPage::Lbl_ip_Click()
 
 void SalesCollectionPage::CmdTot1_Click()
 {
-    FmeJan->show();
-    FmeJan->raise();
+    ShowOverPage(FmeJan);
 }
 
 void SalesCollectionPage::CmdCls_Click()

@@ -18,6 +18,7 @@
 #include "salesrows.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "screenshot.h"
 #include "textfit.h"
 
 #include "flexgrid.h"
@@ -444,6 +445,30 @@ private slots:
             }
         }
         QVERIFY(everyStore > int(own.size()));
+    }
+
+    // The sales and collection totals from the first of January to mid-December: every total of
+    // the label bar shows its whole figure (the year's supply amount runs to billions).
+    void yearTotalsWhole()
+    {
+        const QDate today(2026, 12, 14);
+        DemoDatabase demo(today);
+        QVERIFY(demo.ok());
+        QVERIFY(demo.login("DEM10001"));
+        FrmSale2 w;
+        w.Form_Load();
+        w.setGeometry(0, 0, 1280, 740);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.SSTab1->setCurrentIndex(FrmSale2::PageSalesCollection);
+        w.Filters->DTPicker1->setDate(QDate(today.year(), 1, 1));
+        w.Filters->DTPicker2->setDate(today);
+        SalesCollectionPage* p = w.Page3;
+        p->CmdTot_Click();
+        QVERIFY(p->Msfg3->Rows() > 100);
+        QVERIFY2(p->LblAmt->text().size() >= 11, qPrintable(p->LblAmt->text()));
+        QCOMPARE(xovtest::TextsCutOff(p->Frame7), QStringList());
+        xovtest::Shoot(QStringLiteral("fit-salescollection-year.png"));
     }
 
     // The window as the demo user sees it, at the size of a 1280 x 768 screen's main window.

@@ -210,8 +210,8 @@ void GroupSalesPage::Query(const SalesStatusFilter& filter)
 
 void GroupSalesPage::Cmd2_Click()
 {
-    Frame21->show();
-    Frame21->raise();
+    // Kept inside the page, which ends before the frame's design place on the users' screens.
+    ShowOverPage(Frame21);
     // The layout of the panel's grid; the rows of its last query stay.
     static const GridHeading headings[] = {{"No", 400}, {"고객명", 2000}, {"주문량", 1000}, {"", 0}};
     Msfg21->setCols(4);

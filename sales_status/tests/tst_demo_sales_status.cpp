@@ -4,6 +4,7 @@
 #include "demo.h"
 #include "demodatabase.h"
 #include "gridmouse.h"
+#include "groupsalespage.h"
 #include "ledgerimportpage.h"
 #include "etaxsheetpage.h"
 #include "feedbinpage.h"
@@ -279,6 +280,35 @@ private slots:
         QCOMPARE(w.Msfg11->horizontalScrollBar()->maximum(), 0);
         QVERIFY(w.Msfg11->geometry().right() < w.Msfg11->parentWidget()->width());
         xovtest::Shoot(QStringLiteral("124-frmsale6.png"));
+        QCOMPARE(demo.msgs.texts(), QStringList());
+    }
+
+    // Page 2's grape-beef frame over the last ten days' orders: it opens inside its page, in front
+    // of the grid, and shows every sub-customer and weight whole; its close mark hides it again.
+    void grapeBeefFrameInsideItsPage()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        auto w = openForDemoLogin(demo);
+        QVERIFY(w);
+        w->SSTab1->setCurrentIndex(FrmSale3::PageDailySales);
+        w->DTPicker1->setDate(QDate::currentDate().addDays(-9));
+        w->DTPicker2->setDate(QDate::currentDate());
+        w->CmdQry->click();
+        GroupSalesPage* p = w->Page2;
+        QVERIFY(p->Msfg2->Rows() > 2);
+        p->Cmd2->click();
+        p->Cmd21->click();
+        QVERIFY(p->Msfg21->Rows() > 2);
+        QVERIFY2(p->rect().contains(p->Frame21->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in a page of %5x%6").arg(p->Frame21->x()).arg(p->Frame21->y())
+                                .arg(p->Frame21->width()).arg(p->Frame21->height()).arg(p->width()).arg(p->height())));
+        QCOMPARE(p->children().last(), p->Frame21);
+        QVERIFY(p->Frame21->autoFillBackground());
+        QCOMPARE(xovtest::TextsCutOff(p->Frame21), QStringList());
+        xovtest::Shoot(QStringLiteral("fit-grapebeef-frame.png"));
+        QTest::mouseClick(p->Lbl21, Qt::LeftButton);
+        QVERIFY(p->Frame21->isHidden());
         QCOMPARE(demo.msgs.texts(), QStringList());
     }
 
