@@ -3,6 +3,7 @@
 // they share: the query button (the query context of the filter strip), the Excel button, the
 // rights of the user and the grid layouts of the load. A page that has no query of its own leaves
 // the query and Excel buttons doing nothing.
+#include "controls.h"
 #include "prorights.h"
 #include "querycontext.h"
 #include "twips.h"
@@ -14,12 +15,13 @@ class FlexGrid;
 class FrmPro1;
 
 // A frame of a page that a button shows and hides: hidden it shows (over what it covers), shown
-// it hides.
+// it hides. A frame shown comes inside the page (ShowOverPage).
 inline void ToggleFrame(QWidget* frame)
 {
-    frame->setVisible(frame->isHidden());
-    if (frame->isVisible())
-        frame->raise();
+    if (frame->isHidden())
+        ShowOverPage(frame);
+    else
+        frame->hide();
 }
 
 class ProPage : public QWidget {

@@ -1,6 +1,7 @@
 #include "receipttotals.h"
 
 #include "flexgrid.h"
+#include "gridfill.h"
 #include "numberformat.h"
 #include "recordset.h"
 
@@ -92,5 +93,7 @@ int ReceiptTotals::writeTotalRow(FlexGrid& grid, int labelCol, const QString& la
         grid.setTextMatrix(row, c, pattern.format(m_totals[size_t(c)]));
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setCellBackColor(row, c, QColor(255, 255, 0));
+    // A total wider than the column's figures widens it.
+    WidenColumnsToFit(grid);
     return row;
 }

@@ -42,7 +42,7 @@ public:
     double total(int col) const;
 
     // Appends the total row: `label` in `labelCol`, the totals "#,##0", yellow from column 1 to
-    // the last; column 0 stays empty. Returns the row.
+    // the last; column 0 stays empty; a column too narrow for its total grows. Returns the row.
     int writeTotalRow(FlexGrid& grid, int labelCol, const QString& label) const;
 
 private:

@@ -9,7 +9,6 @@ int FillWithTotalRow(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& col
     GridFillOptions options;
     options.rowHeight = rowTwips;
     options.totalRow = true;
-    options.widenToFit = false;
     const int n = FillGrid(grid, rs, columns, options);
     const int t = n + 1;
     if (labelCol >= 0)

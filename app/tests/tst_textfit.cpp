@@ -1,6 +1,8 @@
 // Every window of the program on the demo data, as the demo login 전산 sees it: on each page,
-// as opened and after its query button ran, no caption, box text, tab caption or grid cell is
-// wider than the room its widget or column gives it.
+// as opened, after its query button ran, after it ran again over a year (the demo's largest
+// figures) and with each frame a button of the page shows, no caption, box text, tab caption or
+// grid cell is wider than the room its widget or column gives it or runs past its frame, and a
+// frame a button shows lies inside its page, in front of what it covers.
 #include "demodatabase.h"
 #include "messages.h"
 #include "teamwindows.h"
@@ -9,9 +11,12 @@
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +44,21 @@ class TestTextFit : public QObject {
                 return false;
         return true;
     }
+    // A word of a button that writes, sends, prints, exports or leaves: never pressed to find a
+    // frame it shows.
+    static bool IsActionWord(QString word)
+    {
+        word.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+        static const char* const actions[] = {"저장", "삭제", "전송", "생성", "출력", "인쇄", "엑셀", "마감", "취소",
+                                              "등록", "수정", "확정", "승인", "발행", "반영", "변경", "입력", "갱신",
+                                              "처리", "내보내기", "보내기", "적용", "이관", "종료", "닫기", "업로드",
+                                              "불러오기", "가져오기", "계산", "동기화", "ERP", "EXCEL", "Excel",
+                                              "홈페이지", "계량", "파일", "초기화", "실행", "작업", "배차"};
+        for (const char* a : actions)
+            if (word.contains(QString::fromUtf8(a)))
+                return true;
+        return false;
+    }
     static QList<QPointer<QAbstractButton>> QueryButtons(QWidget* window)
     {
         QList<QPointer<QAbstractButton>> out;
@@ -54,13 +74,71 @@ class TestTextFit : public QObject {
         return out;
     }
 
-    static void Collect(QWidget* window, const QString& where, QStringList* out)
+    static void Add(const QString& where, const QStringList& lines, QStringList* out)
     {
-        for (const QString& line : xovtest::TextsCutOff(window)) {
+        for (const QString& line : lines) {
             const QString entry = where + QStringLiteral(": ") + line;
             if (!out->contains(entry))
                 *out << entry;
         }
+    }
+    static void Collect(QWidget* window, const QString& where, QStringList* out)
+    {
+        Add(where, xovtest::TextsCutOff(window), out);
+    }
+
+    // The frames of the window kept hidden until a button shows them: group boxes and plain
+    // frames holding controls, under a shown parent.
+    static QList<QWidget*> HiddenFrames(QWidget* window)
+    {
+        QList<QWidget*> out;
+        for (QWidget* f : window->findChildren<QWidget*>()) {
+            const bool frame = qobject_cast<QGroupBox*>(f) || f->metaObject() == &QFrame::staticMetaObject;
+            if (frame && f->isHidden() && f->parentWidget() && xovtest::ShownIn(f->parentWidget(), window)
+                && !f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+                out << f;
+        }
+        return out;
+    }
+    // A frame shown over its page lies inside the page and hides what lies under it.
+    static QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
+    {
+        QStringList out;
+        const QWidget* page = frame->parentWidget();
+        if (!page->rect().contains(frame->geometry()))
+            out << QStringLiteral("%1 at %2,%3 %4x%5 outside its page of %6x%7")
+                       .arg(xovtest::WidgetPath(frame, window))
+                       .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
+                       .arg(page->width()).arg(page->height());
+        for (const QWidget* sibling : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == frame || !xovtest::ShownIn(sibling, window) || !sibling->geometry().intersects(frame->geometry()))
+                continue;
+            const bool behind = page->children().indexOf(sibling) < page->children().indexOf(frame);
+            if (behind && !frame->autoFillBackground() && !frame->styleSheet().contains(QStringLiteral("background")))
+                out << QStringLiteral("%1 lets %2 show through").arg(xovtest::WidgetPath(frame, window),
+                                                                      xovtest::WidgetPath(sibling, window));
+        }
+        return out;
+    }
+    // The period pickers of the window as it stands: of each pair of date boxes side by side (the
+    // left one the start), the start.
+    static QList<QPair<QDateEdit*, QDateEdit*>> Periods(QWidget* window)
+    {
+        QList<QDateEdit*> shown;
+        for (QDateEdit* d : window->findChildren<QDateEdit*>())
+            if (d->isEnabled() && xovtest::ShownIn(d, window))
+                shown << d;
+        QList<QPair<QDateEdit*, QDateEdit*>> out;
+        for (QDateEdit* from : shown) {
+            QDateEdit* to = nullptr;
+            for (QDateEdit* d : shown)
+                if (d != from && d->parentWidget() == from->parentWidget() && qAbs(d->y() - from->y()) < 10
+                    && d->x() > from->x() && (!to || d->x() < to->x()))
+                    to = d;
+            if (to && qAbs(to->x() - from->geometry().right()) < 120)
+                out << qMakePair(from, to);
+        }
+        return out;
     }
 
 private slots:
@@ -130,8 +208,65 @@ private slots:
             if (FindWindow(window))
                 Collect(w, where, &cut);
         };
+        // The page queried over a year up to today (the start of each period a year back), so
+        // that totals and figures are as large as the demo makes them and a page whose day holds
+        // no rows shows some; then each button of the page that shows a hidden frame is pressed,
+        // the frame looked at and its query buttons pressed, and the frame hidden again.
+        auto overAYear = [&](const QString& where) {
+            QList<QPair<QDateEdit*, QDate>> kept;
+            for (const auto& [from, to] : Periods(w)) {
+                const QDate end = to->date();
+                const QDate start = end.addYears(-1).addDays(1);
+                if (from->date() > start) {
+                    kept << qMakePair(from, from->date()) << qMakePair(to, end);
+                    from->setDate(start);
+                    // A window may move the end with the start.
+                    to->setDate(end);
+                }
+            }
+            if (!kept.isEmpty())
+                queryHere(where + QStringLiteral(" 1년 조회 후"));
+            if (!FindWindow(window))
+                return;
+            QList<const QAbstractButton*> tried;
+            for (bool more = true; more && FindWindow(window);) {
+                more = false;
+                const QList<QWidget*> hidden = HiddenFrames(w);
+                if (hidden.isEmpty())
+                    break;
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                    const QString caption = b->text().isEmpty() ? b->toolTip() : b->text();
+                    if (tried.contains(b) || b->isCheckable() || !b->isEnabled() || !xovtest::ShownIn(b, w)
+                        || caption.isEmpty() || IsActionWord(caption) || qobject_cast<QTabBar*>(b->parentWidget()))
+                        continue;
+                    tried << b;
+                    b->click();
+                    QApplication::processEvents();
+                    if (!FindWindow(window))
+                        return;
+                    QList<QWidget*> shown;
+                    for (QWidget* f : hidden)
+                        if (xovtest::ShownIn(f, w))
+                            shown << f;
+                    if (shown.isEmpty())
+                        continue;
+                    const QString frameWhere = where + QStringLiteral(" \"") + caption + QStringLiteral("\" 누른 뒤");
+                    for (QWidget* f : shown)
+                        Add(frameWhere, FrameOutOfPlace(f, w), &cut);
+                    queryHere(frameWhere);
+                    for (QWidget* f : shown)
+                        f->hide();
+                    QApplication::processEvents();
+                    more = true;
+                    break;
+                }
+            }
+            for (const auto& [picker, date] : kept)
+                picker->setDate(date);
+        };
         if (tabs.isEmpty()) {
             queryHere(window + QStringLiteral(" 조회 후"));
+            overAYear(window);
         } else {
             for (QTabWidget* t : tabs) {
                 if (!xovtest::ShownIn(t, w))
@@ -144,6 +279,8 @@ private slots:
                     const QString where = window + QLatin1Char('/') + t->tabText(i);
                     Collect(w, where, &cut);
                     queryHere(where + QStringLiteral(" 조회 후"));
+                    if (t->currentIndex() == i)
+                        overAYear(where);
                 }
             }
         }
@@ -152,6 +289,9 @@ private slots:
             UnloadWindow(window);
         QApplication::processEvents();
         SetMdiArea(nullptr);
+        // Every finding on its own line (a failure's message is cut short).
+        for (const QString& line : cut)
+            qWarning("%s", qPrintable(line));
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
     }
 

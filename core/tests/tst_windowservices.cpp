@@ -206,18 +206,24 @@ private slots:
         QCOMPARE(d->x(), 4);
     }
 
-    // A figure wider than its label is shown whole in a smaller font; a figure that fits again
-    // gets the label's own font back.
+    // A figure wider than its label is shown whole in a smaller font that still reads (8 points
+    // at least, letters narrowed to 85 % at most; a figure wider still widens the label); a figure
+    // that fits again gets the label's own font back.
     void fittedTextShowsTheWholeFigure()
     {
         QWidget page;
+        page.resize(400, 100);
         QLabel* l = MakeLabel(&page, "LblTc", QString());
-        Place(l, 60, 60, 1170, 285);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Place(l, 1500, 60, 1170, 285);
         const QFont own = l->font();
-        for (const char* figure : {"-12,345,678,900", "-472,730,140"}) {
+        for (const char* figure : {"-472,730,140", "-12,345,678,900"}) {
             SetFittedText(l, QString::fromLatin1(figure));
             QCOMPARE(l->text(), QString::fromLatin1(figure));
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), figure);
+            QVERIFY2(l->font().pointSizeF() >= 8.0, figure);
+            QVERIFY2(l->font().stretch() == QFont::AnyStretch || l->font().stretch() >= 85, figure);
+            QVERIFY(l->x() >= 0);
         }
         QVERIFY(l->font().pointSizeF() < own.pointSizeF());
         SetFittedText(l, QStringLiteral("0"));

@@ -21,6 +21,11 @@
 
 namespace xovtest {
 
+// The smallest font size a text is read at without effort.
+constexpr double kSmallestReadablePoints = 8.0;
+// The narrowest letters (per cent of their width) read without effort.
+constexpr int kNarrowestReadableStretch = 85;
+
 // The width of the widest line of `text` (lines split at line breaks; '&' of a mnemonic dropped
 // where the widget shows one).
 inline int TextWidth(const QFontMetrics& fm, const QString& text, bool mnemonic = false)
@@ -46,16 +51,32 @@ inline bool ShownIn(const QWidget* w, const QWidget* top)
     return w->isVisibleTo(top);
 }
 
+// How many pixels of `w`'s width the frames and pages that hold it (up to `top`) cut off: a control
+// placed past its frame's edge shows only the part inside.
+inline int WidthCutByFrames(const QWidget* w, const QWidget* top)
+{
+    QRect seen = w->rect();
+    for (const QWidget* p = w; p && p != top && p->parentWidget(); p = p->parentWidget()) {
+        seen.translate(p->pos());
+        seen &= p->parentWidget()->rect();
+        if (seen.isEmpty())
+            return w->width();
+    }
+    return w->width() - seen.width();
+}
+
 // The cells of a grid whose text is wider than its column (the first `sampleRows` rows, header
-// row included; hidden columns and rows left out; a cell spilling over merged neighbours is not
-// looked at).
+// row included, and the last rows, where the totals stand; hidden columns and rows left out; a
+// cell spilling over merged neighbours is not looked at).
 inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int sampleRows = 300)
 {
     QStringList out;
     const QFontMetrics fm(g.font());
     // The item view draws a cell's text inside the focus frame's margin on either side.
     const int pad = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
-    const int last = qMin(g.Rows() - 1, sampleRows);
+    QList<int> rows;
+    for (int r = 0; r < g.Rows(); r = r < sampleRows ? r + 1 : qMax(r + 1, g.Rows() - 3))
+        rows << r;
     // A text in (nearly) the colour of its cell is kept out of sight on purpose.
     auto unseen = [&g](int r, int c) {
         if (r == 0)
@@ -70,14 +91,14 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
         if (g.ColWidth(c) == 0 || g.isColumnHidden(c) || room < 20)
             continue;
         int hidden = 0, shown = 0;
-        for (int r = 1; r <= last; ++r)
-            if (!g.textView(r, c).isEmpty())
+        for (int r : rows)
+            if (r > 0 && !g.textView(r, c).isEmpty())
                 ++(unseen(r, c) ? hidden : shown);
         if (hidden > 0 && hidden >= shown)
             continue;
         int cut = 0;
         QString example;
-        for (int r = 0; r <= last; ++r) {
+        for (int r : rows) {
             if (r > 0 && g.isRowHidden(r - 1))
                 continue;
             const QString t = g.TextMatrix(r, c);
@@ -96,14 +117,26 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
 }
 
 // The texts of `window` (as it stands: the current page of each tab) that do not fit their
-// widgets: labels, buttons, check and option boxes, text boxes, the current text of a list box,
-// frame titles, tab captions and grid cells. Hidden widgets are left out.
+// widgets, whose widgets run past the frame or page holding them, or that are shown in a font too
+// small to read: labels, buttons, check and option boxes, text boxes, the current text of a list
+// box, frame titles, tab captions and grid cells. Hidden widgets are left out.
 inline QStringList TextsCutOff(QWidget* window)
 {
     QStringList out;
     auto note = [&out, window](const QWidget* w, const QString& text, int need, int room) {
-        if (need > room)
+        // What lies outside the frame holding the control is not on the screen (a tab set's
+        // captions sit at its left end).
+        const int cut = qobject_cast<const QTabWidget*>(w) ? 0 : WidthCutByFrames(w, window);
+        if (cut > 0)
+            out << QStringLiteral("%1 \"%2\": %3 of its %4 px outside its frame")
+                       .arg(WidgetPath(w, window), text).arg(cut).arg(w->width());
+        else if (need > room)
             out << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(WidgetPath(w, window), text).arg(need).arg(room);
+        // A text squeezed into a smaller or narrower font must still be read.
+        else if (w->font().pointSizeF() > 0 && w->font().pointSizeF() < kSmallestReadablePoints)
+            out << QStringLiteral("%1 \"%2\": in %3 pt, too small to read").arg(WidgetPath(w, window), text).arg(w->font().pointSizeF());
+        else if (w->font().stretch() > 0 && w->font().stretch() < kNarrowestReadableStretch)
+            out << QStringLiteral("%1 \"%2\": letters at %3 %, too narrow to read").arg(WidgetPath(w, window), text).arg(w->font().stretch());
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!ShownIn(w, window))

@@ -332,10 +332,14 @@ void SetFittedText(QLabel* label, const QString& text)
     }
     QFont f = kept.value<QFont>();
     const int room = label->contentsRect().width() - 2 * label->margin() - 2;
-    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 6.0)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    // Below 8 points a figure is no longer read right: past that its letters narrow a little (to
+    // 85 %), and past that the label grows.
+    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 8.0)
+        f.setPointSizeF(std::max(8.0, f.pointSizeF() - 0.5));
+    for (int stretch = 95; QFontMetrics(f).horizontalAdvance(text) > room && stretch >= 85; stretch -= 5)
+        f.setStretch(stretch);
     label->setFont(f);
-    label->setText(text);
+    SetGrownText(label, text);
 }
 
 void SetGrownText(QLabel* label, const QString& text)

@@ -29,7 +29,9 @@ bool CheckDateRange(QDateEdit* from, QDateEdit* to);
 // A label and a text box named as the window names them.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // Sets a label's text; a text wider than the label is shown in a smaller size of the label's
-// font (down to 6 points) rather than cut off, and the next text that fits gets the font back.
+// font (down to 8 points, the smallest read without effort), then in narrower letters (down to
+// 85 %) rather than cut off, and the next text that fits gets the font back; a text still too
+// wide widens the label as SetGrownText does.
 void SetFittedText(QLabel* label, const QString& text);
 // Sets a label's text and widens the label to it when the text is wider, never narrower: a
 // right-aligned label keeps its right edge and grows to the left, any other grows to the right

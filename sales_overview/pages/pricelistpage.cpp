@@ -1,6 +1,7 @@
 #include "pricelistpage.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -191,8 +192,7 @@ void PriceListPage::CmdDc1_Click()
     // The designed widths are for the old screen font: a header or a kept row's text grows its column.
     WidenColumnsToFit(*MsfgDc);
     if (FrmDc->isHidden()) {
-        FrmDc->show();
-        FrmDc->raise();
+        ShowOverPage(FrmDc);
     } else {
         FrmDc->hide();
     }

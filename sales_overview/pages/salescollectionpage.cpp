@@ -47,13 +47,17 @@ const char* const kLedgerDays =
     "최근 한달전후 부터 일자 선택하세요                        ~                             거래처";
 const char* const kLedgerNote = "※벌크톤백처리한ㆍ부분이ㆍ있을ㆍ경우ㆍ맞지ㆍ않음ㆍ다음다음달ㆍ１일ㆍ이후ㆍ맞게됨";
 
+// The width of a total label that holds a year's amount: ten digits ("9,999,999,999"), in the
+// 8 points the label takes for it (SetFittedText).
+const int kAmountWidth = 1230;
+
 // A caption and its value label side by side in the label bar from `*left` (twips) on, which
 // moves past them.
 QLabel* totalLabel(QWidget* parent, const char* captionName, const char* caption, const char* name, int* left,
                    QLabel** captionOut, int width = 1130)
 {
     *captionOut = Make<QLabel>(parent, captionName, QString::fromUtf8(caption));
-    const int captionWidth = (QFontMetrics((*captionOut)->font()).horizontalAdvance((*captionOut)->text()) + 6) * kTwips;
+    const int captionWidth = (QFontMetrics((*captionOut)->font()).horizontalAdvance((*captionOut)->text()) + 3) * kTwips;
     Place(*captionOut, *left, 70, captionWidth, 240);
     auto* l = Make<QLabel>(parent, name, QStringLiteral("0"));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -124,22 +128,22 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     ChkTest = Make<QCheckBox>(Frame7, "ChkTest", QString());
     ChkTest->hide();
     Chk31 = Make<QCheckBox>(Frame7, "Chk31", QStringLiteral("제품별합계"));
-    Place(Chk31, 1140, 70, 1300, 240);
-    int left = 2460;
+    Place(Chk31, 1140, 70, 1170, 240);
+    int left = 2330;
     Lbl_ip = totalLabel(Frame7, "Label_ip", "최종집계일", "Lbl_ip", &left, &Label_ip, 1100);
     Lbl_ip->setText(QString());
     Lbl_ip->setAlignment(Qt::AlignCenter);
     Lbl_ip->setCursor(Qt::PointingHandCursor);
     Lbl_ip->installEventFilter(this);
     LblWt = totalLabel(Frame7, "LabelWt", "중량", "LblWt", &left, &LabelWt);
-    LblAmt = totalLabel(Frame7, "LabelAmt", "공급가", "LblAmt", &left, &LabelAmt);
+    LblAmt = totalLabel(Frame7, "LabelAmt", "공급가", "LblAmt", &left, &LabelAmt, kAmountWidth);
     LblTax = totalLabel(Frame7, "LabelTax", "부가세", "LblTax", &left, &LabelTax);
-    LblTot = totalLabel(Frame7, "LabelTot", "합계", "LblTot", &left, &LabelTot);
+    LblTot = totalLabel(Frame7, "LabelTot", "합계", "LblTot", &left, &LabelTot, kAmountWidth);
     LabelTot->setToolTip(QStringLiteral("순수사료매출"));
-    LblSale = totalLabel(Frame7, "LabelSale", "매출", "LblSale", &left, &LabelSale);
+    LblSale = totalLabel(Frame7, "LabelSale", "매출", "LblSale", &left, &LabelSale, kAmountWidth);
     LabelSale->setToolTip(QStringLiteral("사료+기타매출(빈대금,임대료등)"));
-    Lblmoney = totalLabel(Frame7, "LabelMoney", "현금", "Lblmoney", &left, &LabelMoney);
-    Lbleom = totalLabel(Frame7, "LabelEom", "어음", "Lbleom", &left, &LabelEom);
+    Lblmoney = totalLabel(Frame7, "LabelMoney", "현금", "Lblmoney", &left, &LabelMoney, kAmountWidth);
+    Lbleom = totalLabel(Frame7, "LabelEom", "어음", "Lbleom", &left, &LabelEom, kAmountWidth);
     Frame7->resize(px(left), Frame7->height());
     Cmd미수강제 = Make<QPushButton>(this, "Cmd미수강제", QStringLiteral("미수금 강제수정"));
     PlaceOnPage(Cmd미수강제, 1080 + left + 60, 390, 1500, 315);
@@ -314,8 +318,8 @@ bool SalesCollectionPage::eventFilter(QObject* watched, QEvent* event)
 
 void SalesCollectionPage::setTotals(const QList<double>& sums)
 {
-    // A year's amounts run to ten digits and more: the bar has no room to widen the labels (the
-    // correction button follows it), so a figure wider than its label takes a smaller font.
+    // A year's amounts run to ten digits: the amount labels hold them in a font a point smaller
+    // (the correction button follows the bar, the page has no room for more).
     QLabel* const labels[] = {LblWt, LblAmt, LblTax, LblTot, LblSale, Lblmoney, Lbleom};
     for (int i = 0; i < 7; ++i)
         SetFittedText(labels[i], FormatNumber(sums.value(i), kLabel));

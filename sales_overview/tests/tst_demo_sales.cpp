@@ -23,6 +23,8 @@
 
 #include "flexgrid.h"
 
+#include <QScopeGuard>
+
 #include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
@@ -448,13 +450,18 @@ private slots:
     }
 
     // The sales and collection totals from the first of January to mid-December: every total of
-    // the label bar shows its whole figure (the year's supply amount runs to billions).
+    // the label bar shows its whole figure in a font that reads (the year's supply amount runs to
+    // billions), and the bar and the correction button after it stay inside the page.
     void yearTotalsWhole()
     {
         const QDate today(2026, 12, 14);
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         QVERIFY(demo.login("DEM10001"));
+        // The program's font, as the users' windows are built in it.
+        const QFont appFont = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
         FrmSale2 w;
         w.Form_Load();
         w.setGeometry(0, 0, 1280, 740);
@@ -468,6 +475,9 @@ private slots:
         QVERIFY(p->Msfg3->Rows() > 100);
         QVERIFY2(p->LblAmt->text().size() >= 11, qPrintable(p->LblAmt->text()));
         QCOMPARE(xovtest::TextsCutOff(p->Frame7), QStringList());
+        for (const QWidget* c : {static_cast<QWidget*>(p->Frame7), static_cast<QWidget*>(p->Cmd미수강제)})
+            QVERIFY2(p->rect().contains(c->geometry()),
+                     qPrintable(QStringLiteral("%1 ends at %2 in a page of %3").arg(c->objectName()).arg(c->geometry().right()).arg(p->width())));
         xovtest::Shoot(QStringLiteral("fit-salescollection-year.png"));
     }
 

@@ -94,7 +94,6 @@ GridFillOptions fillOptions()
     o.rowHeight = 300;
     o.totalRow = true;
     o.totalRowHeight = 300;
-    o.widenToFit = false;
     return o;
 }
 } // namespace

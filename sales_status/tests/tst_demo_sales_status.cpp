@@ -3,6 +3,7 @@
 // as pictures.
 #include "demo.h"
 #include "demodatabase.h"
+#include "discountratepage.h"
 #include "gridmouse.h"
 #include "groupsalespage.h"
 #include "ledgerimportpage.h"
@@ -57,6 +58,15 @@ std::unique_ptr<FrmSale3> openForDemoLogin(DemoDatabase& demo)
     w->setGeometry(0, 0, 1280, 740);
     w->show();
     return w;
+}
+
+// Page `page` queried over the days `from` to today.
+void queryPageSince(FrmSale3& w, int page, const QDate& from)
+{
+    w.SSTab1->setCurrentIndex(page);
+    w.DTPicker1->setDate(from);
+    w.DTPicker2->setDate(QDate::currentDate());
+    w.CmdQry->click();
 }
 } // namespace
 
@@ -291,10 +301,7 @@ private slots:
         QVERIFY(demo.ok());
         auto w = openForDemoLogin(demo);
         QVERIFY(w);
-        w->SSTab1->setCurrentIndex(FrmSale3::PageDailySales);
-        w->DTPicker1->setDate(QDate::currentDate().addDays(-9));
-        w->DTPicker2->setDate(QDate::currentDate());
-        w->CmdQry->click();
+        queryPageSince(*w, FrmSale3::PageDailySales, QDate::currentDate().addDays(-9));
         GroupSalesPage* p = w->Page2;
         QVERIFY(p->Msfg2->Rows() > 2);
         p->Cmd2->click();
@@ -309,6 +316,25 @@ private slots:
         xovtest::Shoot(QStringLiteral("fit-grapebeef-frame.png"));
         QTest::mouseClick(p->Lbl21, Qt::LeftButton);
         QVERIFY(p->Frame21->isHidden());
+        QCOMPARE(demo.msgs.texts(), QStringList());
+    }
+
+    // Page 7 over the last two months, days the demo's daily summary holds: the months per store
+    // with their rates, and one store's products, every month, figure and rate whole.
+    void discountRatesOnDaysWithRows()
+    {
+        DemoDatabase demo(QDate::currentDate());
+        QVERIFY(demo.ok());
+        auto w = openForDemoLogin(demo);
+        QVERIFY(w);
+        queryPageSince(*w, FrmSale3::PageDiscount, QDate::currentDate().addMonths(-2));
+        DiscountRatePage* p = w->Page7;
+        QVERIFY(p->Msfg7->Rows() > 3);
+        xovtest::DoubleClickCell(*p->Msfg7, 1, 2);
+        QVERIFY(p->Msfg70->Rows() > 2);
+        QApplication::processEvents();
+        QCOMPARE(xovtest::TextsCutOff(p), QStringList());
+        xovtest::Shoot(QStringLiteral("fit-discount-page7.png"));
         QCOMPARE(demo.msgs.texts(), QStringList());
     }
 
