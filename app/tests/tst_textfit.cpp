@@ -27,37 +27,36 @@ class TestTextFit : public QObject {
 
     std::unique_ptr<DemoDatabase> m_demo;
 
+    // Whether `word` (its '&' and blanks dropped) holds one of `words`.
+    template <size_t N>
+    static bool HoldsAny(QString word, const char* const (&words)[N])
+    {
+        word.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+        for (const char* w : words)
+            if (word.contains(QString::fromUtf8(w)))
+                return true;
+        return false;
+    }
+    // The words of a button that writes, deletes, sends, prints or exports.
+    static constexpr const char* kWrites[] = {"저장", "삭제", "전송", "생성", "출력", "인쇄", "엑셀", "마감",
+                                              "취소", "등록", "수정", "확정", "승인", "발행", "반영", "변경",
+                                              "입력", "갱신", "처리", "내보내기", "보내기", "적용", "이관"};
     // The visible query buttons of the window as it stands: the band's "조회" and a page's own
     // query buttons, captioned (or, a picture button without caption, tipped) "…조회" ("DB조회",
     // "상세조회"). A button whose words write, delete, send, print or export is never pressed: a
     // query is harmless on the demo data, a write is not.
-    static bool IsQueryWord(QString word)
+    static bool IsQueryWord(const QString& word)
     {
-        word.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
-        if (!word.endsWith(QStringLiteral("조회")))
-            return false;
-        static const char* const writes[] = {"저장", "삭제", "전송", "생성", "출력", "인쇄", "엑셀", "마감",
-                                             "취소", "등록", "수정", "확정", "승인", "발행", "반영", "변경",
-                                             "입력", "갱신", "처리", "내보내기", "보내기", "적용", "이관"};
-        for (const char* w : writes)
-            if (word.contains(QString::fromUtf8(w)))
-                return false;
-        return true;
+        return QString(word).remove(QLatin1Char('&')).remove(QLatin1Char(' ')).endsWith(QStringLiteral("조회"))
+               && !HoldsAny(word, kWrites);
     }
-    // A word of a button that writes, sends, prints, exports or leaves: never pressed to find a
-    // frame it shows.
-    static bool IsActionWord(QString word)
+    // A word of a button that writes or leaves, loads, computes, weighs or starts a job: never
+    // pressed to find a frame it shows.
+    static bool IsActionWord(const QString& word)
     {
-        word.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
-        static const char* const actions[] = {"저장", "삭제", "전송", "생성", "출력", "인쇄", "엑셀", "마감", "취소",
-                                              "등록", "수정", "확정", "승인", "발행", "반영", "변경", "입력", "갱신",
-                                              "처리", "내보내기", "보내기", "적용", "이관", "종료", "닫기", "업로드",
-                                              "불러오기", "가져오기", "계산", "동기화", "ERP", "EXCEL", "Excel",
-                                              "홈페이지", "계량", "파일", "초기화", "실행", "작업", "배차"};
-        for (const char* a : actions)
-            if (word.contains(QString::fromUtf8(a)))
-                return true;
-        return false;
+        static const char* const others[] = {"종료", "닫기", "업로드", "불러오기", "가져오기", "계산", "동기화", "ERP",
+                                             "EXCEL", "Excel", "홈페이지", "계량", "파일", "초기화", "실행", "작업", "배차"};
+        return HoldsAny(word, kWrites) || HoldsAny(word, others);
     }
     static QList<QPointer<QAbstractButton>> QueryButtons(QWidget* window)
     {
