@@ -23,7 +23,10 @@
 #include <QStyle>
 
 namespace {
-constexpr int kClientWidth = 7110;
+// 600 twips wider than drawn for the old screen font, so that the list's columns fit their texts
+// in the program's wider Korean font beside the vertical scroll bar.
+constexpr int kWidthForFont = 600;
+constexpr int kClientWidth = 7110 + kWidthForFont;
 constexpr int kClientHeight = 9045;
 constexpr int kGridTop = 1650;
 
@@ -140,7 +143,7 @@ Frm근태::Frm근태(QWidget* parent)
     Msfg1 = new FlexGrid(this);
     Msfg1->setObjectName(QStringLiteral("Msfg1"));
     Msfg1->setFixedCols(1);
-    Place(Msfg1, 60, kGridTop, 6975, 4395);
+    Place(Msfg1, 60, kGridTop, 6975 + kWidthForFont, 4395);
 
     connect(Command1, &QPushButton::clicked, this, &Frm근태::Command1_Click);
     connect(Msfg1, &FlexGrid::Click, this, &Frm근태::Msfg1_Click);
@@ -184,6 +187,9 @@ void Frm근태::Command1_Click()
         GridFillOptions options;
         options.rowHeight = 300;
         FillGrid(*Msfg1, rs, listColumns(), options);
+        // The columns as wide as their texts: the leave column, where a manual leave is entered,
+        // stays in view beside the vertical scroll bar.
+        FitColumnsToTexts(*Msfg1);
     }
     rs.close();
 }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 using namespace hr;
 
@@ -163,6 +164,14 @@ HrMealsPage::HrMealsPage(QWidget* parent)
     connect(Cmd31, &QPushButton::clicked, this, &HrMealsPage::Cmd31_Click);
     connect(Cmd32, &QPushButton::clicked, this, &HrMealsPage::Cmd32_Click);
     connect(Msfg31, &FlexGrid::DblClick, this, &HrMealsPage::Msfg31_DblClick);
+}
+
+void HrMealsPage::resizeEvent(QResizeEvent* event)
+{
+    HrPage::resizeEvent(event);
+    const int frameWidth = std::max(px(kFrameWidth), width() - Frame1->x() - px(90));
+    Frame1->resize(frameWidth, Frame1->height());
+    Msfg31->resize(frameWidth - px(120), Msfg31->height());
 }
 
 void HrMealsPage::LayoutGrids()

@@ -61,6 +61,11 @@ public:
     QGroupBox* Frame3;
     QGroupBox* Frame7;
 
+protected:
+    // The card register reaches out to the page's right edge (its design width at the least), so
+    // that a wide window shows every column of its grid.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QString nameFilter() const;
     // The pay-day class of the card loaded ("0" when it had none), written back when no class

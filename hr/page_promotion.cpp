@@ -24,16 +24,18 @@ using namespace hr;
 
 namespace {
 // Left edges (twips) of the page's columns: promotion grid, frame, kinds list, attendance grid,
-// leave grid.
+// leave grid. The three grids share the page's width by what their columns need in the program's
+// Korean font (with a vertical scroll bar): the promotion grid 550 twips narrower than drawn for
+// the old screen font, the attendance grid 150 and the leave grid 400 wider.
 constexpr int kPromotionLeft = 60;
-constexpr int kPromotionWidth = 6000;
-constexpr int kFrameLeft = 6120;
-constexpr int kKindsLeft = 6210;
+constexpr int kPromotionWidth = 5450;
+constexpr int kFrameLeft = 5570;
+constexpr int kKindsLeft = 5660;
 constexpr int kKindsWidth = 1400;
-constexpr int kAttendanceLeft = 7670;
-constexpr int kAttendanceWidth = 5450;
-constexpr int kLeaveLeft = 13180;
-constexpr int kLeaveWidth = 5650;
+constexpr int kAttendanceLeft = 7120;
+constexpr int kAttendanceWidth = 5600;
+constexpr int kLeaveLeft = 12780;
+constexpr int kLeaveWidth = 6050;
 constexpr int kGridHeight = 8665;
 } // namespace
 
@@ -113,6 +115,9 @@ void PagePromotion::Query()
               {.col = 4, .field = "af_dept_nm"},
               {.col = 5, .field = "rmk_txt"}},
              options);
+    // The page's three grids stand side by side: each column as wide as its texts, so that the
+    // last ones stay in view.
+    FitColumnsToTexts(*Msfg2);
 }
 
 void PagePromotion::Cmd21_Click()
@@ -211,6 +216,7 @@ void PagePromotion::Cmd근태조회_Click(const QDate& from, const QDate& to, co
               {.col = 6, .align = centre,
                .text = [early](const RecordSet& r) { return early(r) ? r.text(QStringLiteral("퇴근시")) : QString(); }}},
              options);
+    FitColumnsToTexts(*Msfg근태);
 }
 
 void PagePromotion::Cmd휴가사용조회_Click()
@@ -243,4 +249,5 @@ void PagePromotion::Cmd휴가사용조회_Click()
                    return due > 0 ? QString::number(CappedLeaveDays(due) - taken) : QStringLiteral("0");
                }}},
              options);
+    FitColumnsToTexts(*Msfg연차사용);
 }

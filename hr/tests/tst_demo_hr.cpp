@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "demodatabase.h"
 #include "flexgrid.h"
+#include "frmattendance.h"
 #include "gridmouse.h"
 #include "hrtest.h"
 #include "page_directory.h"
@@ -15,6 +16,7 @@
 #include "page_retirement.h"
 #include "recordset.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,12 +73,29 @@ bool openForDemoUser(FrmHR1& w)
     w.show();
     return true;
 }
+
+// Every column of `g` in view without scrolling sideways, its texts whole.
+void expectColumnsInView(FlexGrid& g, const QString& name)
+{
+    QApplication::processEvents();
+    const QStringList cut = xovtest::GridCellsCut(g, name);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY2(g.horizontalScrollBar()->maximum() == 0,
+             qPrintable(QStringLiteral("%1 scrolls %2 px sideways").arg(name).arg(g.horizontalScrollBar()->maximum())));
+}
 } // namespace
 
 class TestDemoHr : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's fonts, as the screen shows them.
+    void initTestCase()
+    {
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        QApplication::setFont(QFont(QStringLiteral("NanumBarunGothic"), 9), "FlexGrid");
+    }
+
     void directoryAndRetirement()
     {
         HrDemoDatabase demo;
@@ -173,6 +193,50 @@ private slots:
             days << g.TextMatrix(r, 1).trimmed();
         QVERIFY2(days.contains(today.toString(QStringLiteral("yyyy/MM/dd"))), qPrintable(days.mid(0, 3).join(QLatin1Char(' '))));
         shoot(QStringLiteral("110-page3.png"));
+        QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
+    }
+
+    // The grids whose columns stood out of view at 1280 x 768: page 2's promotion targets with
+    // their remarks and its attendance and leave lists, page 3's card register, and the attendance
+    // dialog's list once it scrolls down. The employee box's list opened over page 3.
+    void columnsInView()
+    {
+        HrDemoDatabase demo;
+        QVERIFY(demo.ok);
+        ScriptedMessageService msgs;
+        FrmHR1 w;
+        QVERIFY(openForDemoUser(w));
+        const QDate today = QDate::currentDate();
+        w.SSTab1->setCurrentIndex(FrmHR1::PagePromotionIndex);
+        w.DTPicker1->setDate(today.addMonths(-1));
+        w.CmdQry->click();
+        w.Page2->Cmd근태조회->click();
+        w.Page2->Cmd휴가사용조회->click();
+        for (FlexGrid* g : {w.Page2->Msfg2, w.Page2->Msfg근태, w.Page2->Msfg연차사용}) {
+            QVERIFY2(g->Rows() > 2, qPrintable(g->objectName()));
+            expectColumnsInView(*g, g->objectName());
+        }
+        shoot(QStringLiteral("133-hr-page2.png"));
+
+        w.SSTab1->setCurrentIndex(FrmHR1::PageMealsIndex);
+        w.Page3->Cmd31->click();
+        QVERIFY(w.Page3->Msfg31->Rows() > 2);
+        expectColumnsInView(*w.Page3->Msfg31, QStringLiteral("Msfg31"));
+        shoot(QStringLiteral("133-hr-page3.png"));
+        w.CboCust->showPopup();
+        shoot(QStringLiteral("133-hr-employees.png"));
+        w.CboCust->hidePopup();
+
+        Frm근태 d(&w);
+        d.Form_Load(today);
+        d.Dtp1->setDate(today.addDays(-14));
+        d.Command1->click();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QApplication::processEvents();
+        QVERIFY(d.Msfg1->verticalScrollBar()->maximum() > 0);
+        expectColumnsInView(*d.Msfg1, QStringLiteral("Frm근태 Msfg1"));
+        shoot(QStringLiteral("133-hr-attendance.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
     }
 
