@@ -1,5 +1,6 @@
 #include "directoryquery.h"
 
+#include "addressrules.h"
 #include "sale2_conditions.h"
 
 using namespace sale2;
@@ -44,7 +45,7 @@ SqlBuilder Query(const Sale2Filter& f, const QString& address, bool lastSale)
     }
     q.line(QStringLiteral("where  trim(a.abat1) = 'C'"));
     if (!lastSale)
-        q.line(QStringLiteral("and    to_number(trim(a.abmcu)) < ") + q.bind(kStoresBelow));
+        q.line(QStringLiteral("and    ") + erp::UnitBelow(q, QStringLiteral("a.abmcu"), kStoresBelow));
     q.line(QStringLiteral("and    trim(a.abmcu) <> ") + q.bind(kExcludedStore));
     if (!address.isEmpty())
         q.line(QStringLiteral("and    b.aladd1 like ") + q.like(address));
