@@ -104,26 +104,28 @@ PageTransfer::PageTransfer(FrmLab1* window)
     Opt21 = option(this, m_lines, "Opt21", QStringLiteral("원료포함"), 120, 1100);
     Opt22 = option(this, m_lines, "Opt22", QStringLiteral("제품만 조회"), 1230, 1350);
     Opt21->setChecked(true);
+    // The kinds and buttons above each grid a little wider than drawn for the old screen font, so
+    // that the program's Korean font leaves room between each caption and the next control.
     m_kinds = new QButtonGroup(this);
-    Opt23 = option(this, m_kinds, "Opt23", QStringLiteral("DOSING"), 2700, 1000);
-    Opt24 = option(this, m_kinds, "Opt24", QStringLiteral("MICRO"), 3700, 900);
-    Opt25 = option(this, m_kinds, "Opt25", QStringLiteral("ALL"), 4600, 700);
+    Opt23 = option(this, m_kinds, "Opt23", QStringLiteral("DOSING"), 2640, 1140);
+    Opt24 = option(this, m_kinds, "Opt24", QStringLiteral("MICRO"), 3780, 1020);
+    Opt25 = option(this, m_kinds, "Opt25", QStringLiteral("ALL"), 4800, 690);
     Opt25->setChecked(true);
-    Command1 = addButton("Command1", QStringLiteral("블럭삭제"), 5350, 405, 1050, 330);
+    Command1 = addButton("Command1", QStringLiteral("블럭삭제"), 5520, 405, 1000, 330);
     Command1->setToolTip(QStringLiteral("여러라인 삭제합니다."));
-    Cmd12 = addButton("Cmd12", QStringLiteral("선택제품삭제"), 6430, 405, 1300, 330);
-    Cmd21 = addButton("Cmd21", QStringLiteral("▷▶▷ POP 전송"), 7760, 405, 1350, 330);
+    Cmd12 = addButton("Cmd12", QStringLiteral("선택제품삭제"), 6550, 405, 1230, 330);
+    Cmd21 = addButton("Cmd21", QStringLiteral("▷▶▷ POP 전송"), 7810, 405, 1500, 330);
     Msfg21 = lab::AddGrid(this, "Msfg21", 9, 60, 780, 9050, 7800);
 
     m_tempKinds = new QButtonGroup(this);
-    Opt26 = option(this, m_tempKinds, "Opt26", QStringLiteral("DOSING"), 9300, 1000);
-    Opt27 = option(this, m_tempKinds, "Opt27", QStringLiteral("MICRO"), 10300, 900);
-    Opt28 = option(this, m_tempKinds, "Opt28", QStringLiteral("ALL"), 11200, 700);
+    Opt26 = option(this, m_tempKinds, "Opt26", QStringLiteral("DOSING"), 9490, 1140);
+    Opt27 = option(this, m_tempKinds, "Opt27", QStringLiteral("MICRO"), 10630, 1020);
+    Opt28 = option(this, m_tempKinds, "Opt28", QStringLiteral("ALL"), 11650, 690);
     Opt28->setChecked(true);
-    Cmd22 = addButton("Cmd22", QStringLiteral("POP임시배합비조회"), 11950, 405, 1900, 330);
-    Cmd23 = addButton("Cmd23", QStringLiteral("POP임시삭제"), 13880, 405, 1400, 330);
+    Cmd22 = addButton("Cmd22", QStringLiteral("POP임시배합비조회"), 12370, 405, 1800, 330);
+    Cmd23 = addButton("Cmd23", QStringLiteral("POP임시삭제"), 14200, 405, 1300, 330);
     Cmd24 = excelButton(this, "Cmd24");
-    PlaceOnPage(Cmd24, 15310, 405, 450, 330);
+    PlaceOnPage(Cmd24, 15530, 405, 450, 330);
     Msfg22 = lab::AddGrid(this, "Msfg22", 11, 9200, 780, 7500, 7800);
 
     Cmd25 = addButton("Cmd25", QStringLiteral("▷▶▷ 실배합비 전송"), 16800, 780, 2000, 600);

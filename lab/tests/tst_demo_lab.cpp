@@ -9,9 +9,15 @@
 #include "standardprices.h"
 #include "recordset.h"
 #include "routines.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,6 +36,38 @@ QVariant plant(const QString& sql)
 {
     RecordSet rs;
     return OpenSubQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
+}
+
+// The captions of `page` that crowd what stands beside them: a push button whose caption leaves
+// less than 5 pixels on either side, an option whose caption comes nearer than 6 pixels to the
+// control right of it in its row.
+QStringList CrowdedCaptions(QWidget* page)
+{
+    QStringList out;
+    const QList<QAbstractButton*> buttons = page->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons) {
+        if (!xovtest::ShownIn(b, page) || b->text().isEmpty())
+            continue;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const int text = xovtest::TextWidth(b->fontMetrics(), b->text(), true);
+        if (qobject_cast<QPushButton*>(b)) {
+            const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            if (contents.width() - text < 10)
+                out << QStringLiteral("%1 \"%2\": %3 px of room for %4").arg(b->objectName(), b->text()).arg(contents.width()).arg(text);
+        } else if (qobject_cast<QRadioButton*>(b)) {
+            const QRect contents = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+            const int end = b->x() + contents.left() + text;
+            for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w == b || !xovtest::ShownIn(w, page) || w->x() <= b->x() || w->x() >= end + 6)
+                    continue;
+                if (w->y() < b->y() + b->height() && b->y() < w->y() + w->height())
+                    out << QStringLiteral("%1 \"%2\" ends %3 px before %4").arg(b->objectName(), b->text()).arg(w->x() - end).arg(w->objectName());
+            }
+        }
+    }
+    return out;
 }
 
 // The demo database of kToday made in `dir` and opened on both connections.
@@ -117,6 +155,16 @@ private slots:
         for (int r = 1; r < g.Rows(); ++r)
             QVERIFY2(!g.TextMatrix(r, 2).isEmpty() && !g.TextMatrix(r, 4).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
         QCOMPARE(g.TextMatrix(1, 6), " " + newDay.toString("yyyy-MM-dd"));
+        // At the size of a 1280 x 768 screen's main window in the program's font, the page's
+        // options and buttons show their captions whole with room around them.
+        w->setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        w->setGeometry(0, 0, 1280, 740);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::processEvents();
+        const QStringList cut = xovtest::TextsCutOff(w->Page3) + CrowdedCaptions(w->Page3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        xovtest::Shoot(QStringLiteral("133-lab-page3.png"));
         w.reset();
         ResetConnectionsForTests();
     }
