@@ -147,7 +147,9 @@ FrmSale2::FrmSale2(QWidget* parent)
     LblH = Make<QLabel>(this, "LblH", QString());
     LblH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblH->setStyleSheet(QStringLiteral("color: rgb(128,0,0)"));
-    Place(LblH, 11000, 1140, 2400, 240);
+    // Above the VAT note (drawn at 1140, its last pixels lay over the note's first in the program's
+    // taller Korean font).
+    Place(LblH, 11000, 1080, 2400, 240);
     lblsum = Make<QLabel>(this, "lblsum", QString());
     Place(lblsum, 10050, 1020, 1500, 240);
     QString vatNote = QStringLiteral("※ 일일매출조회의 부가세는 단순 공급가의 10% 임.");

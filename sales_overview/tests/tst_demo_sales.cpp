@@ -32,6 +32,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -78,6 +79,12 @@ QStringList items(const QComboBox* c)
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i);
     return out;
+}
+// Where a label's text is drawn, in its parent's coordinates.
+QRect TextRect(const QLabel& l)
+{
+    const QRect r = l.style()->itemTextRect(l.fontMetrics(), l.contentsRect(), int(l.alignment()), true, l.text());
+    return r.translated(l.pos());
 }
 } // namespace
 
@@ -481,7 +488,9 @@ private slots:
         xovtest::Shoot(QStringLiteral("fit-salescollection-year.png"));
     }
 
-    // The window as the demo user sees it, at the size of a 1280 x 768 screen's main window.
+    // The window as the demo user sees it, at the size of a 1280 x 768 screen's main window. The
+    // row count of a day's sales above the grid ("총 n 건") stands clear of the blue VAT note under
+    // it and of the selection sum beside it.
     void screenshot()
     {
         DemoDatabase demo(QDate::currentDate());
@@ -493,12 +502,21 @@ private slots:
         w.resize(1270, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Filters->DTPicker1->setDate(QDate::currentDate().addMonths(-1));
+        w.CmdQry->click();
+        QVERIFY2(w.LblH->text().startsWith(QStringLiteral("총 ")), qPrintable(w.LblH->text()));
+        w.lblsum->setText(QStringLiteral("12,345,678"));
+        xovtest::Shoot(QStringLiteral("133-frmsale2.png"));
+        const QRect count = TextRect(*w.LblH);
+        for (const QLabel* note : {w.Label58, w.lblsum, w.Label63})
+            QVERIFY2(!count.intersects(TextRect(*note)),
+                     qPrintable(QStringLiteral("%1 over %2").arg(w.LblH->text(), note->objectName())));
         w.Filters->CboDept->setCurrentIndex(w.Filters->CboDept->findText(QStringLiteral("14220 [전주영업소]")));
         QVERIFY(w.Filters->CboDept->currentIndex() >= 0);
         const QString shot = QDir::temp().filePath(QStringLiteral("tst_frmsale2.png"));
         QVERIFY(w.grab().save(shot));
         qInfo("sales overview: %s", qPrintable(shot));
-        QVERIFY(demo.msgs.boxes.isEmpty());
+        QVERIFY2(demo.msgs.boxes.isEmpty(), qPrintable(demo.msgs.texts().join('\n')));
     }
     // The sales reports of the report-selection window on the demo's ERP tables: today's shipments
     // of every store or of one, a vehicle's lines of last month, a customer's ledger of last month
