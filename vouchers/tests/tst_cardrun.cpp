@@ -87,11 +87,6 @@ std::unique_ptr<FrmITCard> window()
     return w;
 }
 
-QString topLine(const FrmITCard& w)
-{
-    return w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
-}
-
 int count(TestDatabase& db, const QString& table)
 {
     return db.scalar(Db::Erp, QStringLiteral("select count(*) from ") + table).toInt();
@@ -177,7 +172,7 @@ private slots:
         w->Cmd전송->click();
         QCOMPARE(db.rows(Db::Erp, "select card_no from tesmar.bizplay_0411m where erp_send is not null order by card_no"),
                  sentCards);
-        QVERIFY(topLine(*w).endsWith(QString::number(sentCards.size()) + QStringLiteral("건이 입력되었습니다.")));
+        QVERIFY(TopLine(*w).endsWith(QString::number(sentCards.size()) + QStringLiteral("건이 입력되었습니다.")));
         QCOMPARE(count(db, "proddta.f0411z1"), int(sentCards.size()));
         QVERIFY(db.msgs.texts().isEmpty());
     }
@@ -230,7 +225,7 @@ private slots:
         w->Cmd전송->click();
         QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null and erp_send <> '240640001'"),
                  QStringList{"1"});
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
     }
 
     // The values of a voucher from its approval.
@@ -340,7 +335,7 @@ private slots:
         }
         // The next run finds nothing more.
         w->Cmd전송->click();
-        QVERIFY(topLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")));
+        QVERIFY(TopLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")));
         QCOMPARE(count(db, "proddta.f0411z1"), 3);
     }
 
@@ -366,12 +361,7 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null"), QStringList{"30020002"});
         QCOMPARE(db.rows(Db::Erp, "select trim(vnexa) from proddta.f0911z1"), QStringList{"가나다라마바사아자차카타파하가"});
         QCOMPARE(db.rows(Db::Erp, "select trim(abtax) from proddta.f0101"), QStringList{"214-81-71001"});
-        const QStringList lines = w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(lines[0]));
-        QVERIFY2(lines[1].endsWith(QStringLiteral(" 승인번호 30020001: 가맹점명의 길이가 32바이트로, 최대 30바이트(한글 15자)를 "
-                                                  "넘습니다. 이 건은 입력하지 않았습니다.")),
-                 qPrintable(lines[1]));
+        ExpectOneLeftOut(*w->Txt메시지, 1, QStringLiteral("승인번호 30020001: 가맹점명의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다."));
     }
 
     // A supplier number follows the largest of the range.
@@ -394,7 +384,7 @@ private slots:
         QVERIFY(QDir(AppPaths::logDir()).removeRecursively());
         auto w = window();
         w->Cmd전송->click();
-        const QString top = topLine(*w);
+        const QString top = TopLine(*w);
         QVERIFY2(top.contains(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d 입력할 내용이 없습니다\\.$"))),
                  qPrintable(top));
         QFile f(w->lastLogFile());
@@ -419,7 +409,7 @@ private slots:
                      + count(db, "tesmar.bizplay_0411m where erp_send is not null"),
                  0);
         QVERIFY(db.msgs.texts().isEmpty());
-        QVERIFY2(topLine(*w).contains(QRegularExpression(QStringLiteral(" : \\d+$"))), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).contains(QRegularExpression(QStringLiteral(" : \\d+$"))), qPrintable(TopLine(*w)));
         // The core's error log of the day is there; no voucher log.
         QCOMPARE(QDir(AppPaths::logDir()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());
         QCOMPARE(QDir(AppPaths::logDir()).entryList({QStringLiteral("error_*.log")}, QDir::Files).size(), 1);

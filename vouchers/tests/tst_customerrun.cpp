@@ -43,11 +43,6 @@ void run(TestDatabase& db, FrmIT매출& w)
     w.CmdCust->click();
 }
 
-QString topLine(const FrmIT매출& w)
-{
-    return w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
-}
-
 int count(TestDatabase& db, const QString& table)
 {
     return db.scalar(Db::Erp, QStringLiteral("select count(*) from ") + table).toInt();
@@ -85,7 +80,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{"거래처코드를 생성하시겠습니까?"});
         QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Yes | MsgButton::No);
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(count(db, "proddta.f0101"), 1);
         QCOMPARE(count(db, "proddta.f0116"), 0);
         QCOMPARE(marks(db), QStringList{"행복농장|Y"});
@@ -118,7 +113,7 @@ private slots:
         auto w = window();
         run(db, *w);
         QCOMPARE(db.msgs.texts().size(), 1);
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(partyRows(db, expected), rows);
         QCOMPARE(db.rows(Db::Erp, "select abmcu, trim(abat1), trim(abalph), trim(abtax) from proddta.f0101 where aban8 = ?", {expected}),
                  QStringList{"       30000|" + type + "|새빛양돈|410-86-71021"});
@@ -142,7 +137,7 @@ private slots:
         partner(db, "410 86 71027", "고운축산 2농장", type);
         auto w = window();
         run(db, *w);
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(count(db, "proddta.f0101"), 1);
         QCOMPARE(partyRows(db, 90001), rows);
         QCOMPARE(marks(db), (QStringList{"고운축산|Y", "고운축산 2농장|Y"}));
@@ -159,12 +154,7 @@ private slots:
         auto w = window();
         run(db, *w);
         QCOMPARE(db.msgs.texts().size(), 1);
-        const QStringList lines = w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(lines[0]));
-        QVERIFY2(lines[1].endsWith(QStringLiteral(" 사업자번호 4108671021: 상호의 길이가 42바이트로, 최대 40바이트(한글 20자)를 넘습니다. "
-                                                  "이 건은 입력하지 않았습니다.")),
-                 qPrintable(lines[1]));
+        ExpectOneLeftOut(*w->Txt메시지, 1, QStringLiteral("사업자번호 4108671021: 상호의 길이가 42바이트로, 최대 40바이트(한글 20자)를 넘습니다."));
         QCOMPARE(db.rows(Db::Erp, "select aban8, trim(abtax) from proddta.f0101"), QStringList{"90001|410-86-71022"});
         QCOMPARE(partyRows(db, 90001), QStringLiteral("1 1 2 2"));
         QCOMPARE(marks(db), (QStringList{"가나다라마바사아자차카타파하가나다라마바|Y", "가나다라마바사아자차카타파하가나다라마바사|N"}));
@@ -177,7 +167,7 @@ private slots:
         db.exec(Db::Erp, "update tesmar.엑셀거래처 set 저장여부 = 'Y'");
         auto w = window();
         run(db, *w);
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(count(db, "proddta.f0101"), 0);
     }
 
@@ -239,7 +229,7 @@ private slots:
         auto w = window();
         run(db, *w);
         QCOMPARE(db.msgs.texts().size(), 1);
-        QVERIFY2(topLine(*w).contains(QStringLiteral("refused by the key : ")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).contains(QStringLiteral("refused by the key : ")), qPrintable(TopLine(*w)));
         QCOMPARE(count(db, "proddta.f0101"), 0);
         QCOMPARE(marks(db), (QStringList{"들판한우|N", "새빛양돈|N"}));
     }
@@ -261,7 +251,7 @@ private slots:
         run(db, *w);
         gConErp->afterStatement = nullptr;
         QVERIFY(interleaved);
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" : %1").arg(kErrNoRowChanged)), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" : %1").arg(kErrNoRowChanged)), qPrintable(TopLine(*w)));
         QCOMPARE(count(db, "proddta.f0101"), 0);
         QCOMPARE(marks(db), QStringList{"새빛양돈|N"});
     }

@@ -35,11 +35,6 @@ std::unique_ptr<FrmIT매출> window(const QString& dept = QStringLiteral("전산
     return w;
 }
 
-QString topLine(const FrmIT매출& w)
-{
-    return w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
-}
-
 int count(TestDatabase& db, const QString& table)
 {
     return db.scalar(Db::Erp, QStringLiteral("select count(*) from ") + table).toInt();
@@ -68,9 +63,9 @@ private slots:
         w->Cmd전송->click();
         QVERIFY(db.msgs.boxes.isEmpty());
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d 3건이 입력되었습니다\\.$"))
-                     .match(topLine(*w)).hasMatch(),
-                 qPrintable(topLine(*w)));
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 3건이 입력되었습니다.")), qPrintable(topLine(*w)));
+                     .match(TopLine(*w)).hasMatch(),
+                 qPrintable(TopLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 3건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QVERIFY(!w->lastLogFile().isEmpty());
 
         const QString key = db.scalar(Db::Erp, "select 저장여부 from tesmar.엑셀매출전표 where 승인번호 = '41000012'").toString();
@@ -90,7 +85,7 @@ private slots:
 
         // A second run finds nothing pending: its line only, and its key is drawn all the same.
         w->Cmd전송->click();
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(count(db, "proddta.f03b11z1"), 3);
         QCOMPARE(count(db, "proddta.f0911z1"), 3);
     }
@@ -103,7 +98,7 @@ private slots:
         SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 1000, 1000, QVariant(), QVariant());
         auto w = window();
         w->Cmd전송->click();
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(db.rows(Db::Erp, "select vjstam, trim(vjexr1), nvl(trim(vjrmk),'blank'), substr(vjrmk,1,1) from proddta.f03b11z1"),
                  QStringList{"0|E|blank| "});
         QCOMPARE(db.rows(Db::Erp, "select nvl(trim(vnexr),'blank'), substr(vnexr,1,1) from proddta.f0911z1"), QStringList{"blank| "});
@@ -138,11 +133,7 @@ private slots:
         auto w = window();
         w->Cmd전송->click();
         QVERIFY(db.msgs.boxes.isEmpty());
-        const QStringList lines = w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(lines[0]));
-        QVERIFY2(lines[1].endsWith(QStringLiteral(" 승인번호 41000013: ") + line + QStringLiteral(" 이 건은 입력하지 않았습니다.")),
-                 qPrintable(lines[1]));
+        ExpectOneLeftOut(*w->Txt메시지, 2, QStringLiteral("승인번호 41000013: ") + line);
         QCOMPARE(db.rows(Db::Erp, "select trim(vjedtn), vjan8, trim(vjrmk) from proddta.f03b11z1 order by vjedtn"),
                  (QStringList{"1|51001|a", "2|51002|가나다라마바사아자차카타파하가"}));
         QCOMPARE(count(db, "proddta.f0911z1"), 2);
@@ -161,8 +152,8 @@ private slots:
         auto w = window();
         w->Cmd전송->click();
         QVERIFY(db.msgs.boxes.isEmpty());
-        QVERIFY2(topLine(*w).contains(QStringLiteral(" : ")), qPrintable(topLine(*w)));
-        QVERIFY2(!topLine(*w).contains(QStringLiteral("건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).contains(QStringLiteral(" : ")), qPrintable(TopLine(*w)));
+        QVERIFY2(!TopLine(*w).contains(QStringLiteral("건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QVERIFY(w->lastLogFile().isEmpty());
         QCOMPARE(count(db, "proddta.f03b11z1"), 0);
         QCOMPARE(count(db, "proddta.f0911z1"), 0);
@@ -170,7 +161,7 @@ private slots:
 
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values (51003,'새벽목장','C','999-88-87776')");
         w->Cmd전송->click();
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(db.rows(Db::Erp, "select vjan8, trim(vjalph) from proddta.f03b11z1 order by vjan8"),
                  (QStringList{"51001|행복농장", "51003|새벽목장"}));
     }
@@ -208,7 +199,7 @@ private slots:
         SalesInvoiceRow(db, "41000012", "20240306", "3028210137", 2200, 2000, 200, "b");
         auto w = window();
         w->Cmd전송->click();
-        QVERIFY2(topLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(topLine(*w)));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(TopLine(*w)));
         QCOMPARE(db.rows(Db::Erp, "select trim(vjedtn), vjan8, vjag from proddta.f03b11z1 order by vjedtn"),
                  (QStringList{"1|51001|1100", "2|51002|2200"}));
         QCOMPARE(count(db, "tesmar.엑셀매출전표 where 저장여부 = 'N'"), 0);

@@ -72,6 +72,23 @@ inline void RunAgainstOtherRun(TestDatabase& db, QPushButton* run, QPlainTextEdi
     QVERIFY2(top.endsWith(QStringLiteral(" : %1").arg(kErrNoRowChanged)), qPrintable(top));
 }
 
+// The first line of a run's message box (the newest: a run puts its lines on top).
+template <class RunWindow>
+QString TopLine(const RunWindow& w)
+{
+    return w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+}
+
+// A run's message box after a run that left one row out: the line of the `sent` rows put in, then
+// the row left out ending with `why` and "이 건은 입력하지 않았습니다.".
+inline void ExpectOneLeftOut(const QPlainTextEdit& log, int sent, const QString& why)
+{
+    const QStringList lines = log.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].endsWith(QStringLiteral(" %1건이 입력되었습니다.").arg(sent)), qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith(QLatin1Char(' ') + why + QStringLiteral(" 이 건은 입력하지 않았습니다.")), qPrintable(lines[1]));
+}
+
 inline std::unique_ptr<FrmActBiz> OpenActBiz(const QString& dept = QStringLiteral("자금"),
                                              const QString& userId = QStringLiteral("TST00001"))
 {
