@@ -53,7 +53,8 @@ bool workingDay(const QDate& d)
     return d.dayOfWeek() <= 5;
 }
 
-// The card page: eight of the staff with corporate cards, their approvals of the card service over
+// The card page: eight of the staff with corporate cards (in the card register, so that the card
+// run finds the holder of each approval waiting for it), their approvals of the card service over
 // the last three months and the card companies' amounts; the months before this one turned into
 // 'PQ' vouchers (one batch per employee and month, under keys of the batch's own day); the
 // visibility lists of the sales and production logins.
@@ -81,9 +82,20 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
     QList<Driver> holders;
     for (int i = 0; i < staff.size() && holders.size() < 8; i += 4)
         holders << staff[i];
-    for (const Driver& h : holders)
+    const auto cardOf = [](int k) { return QStringLiteral("5310-4700-2200-%1").arg(k + 1, 4, 10, QLatin1Char('0')); };
+    // Each holder's ERP login, which the card service sends with every approval.
+    const auto erpIdOf = [](const Driver& h) { return QStringLiteral("ZR") + h.empId; };
+    // The holders and their cards in the company's card register (the card run finds an approval's
+    // holder, department and company there).
+    for (int k = 0; k < holders.size(); ++k) {
+        const Driver& h = holders[k];
         ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E','       18000')",
                  {h.empId.toInt(), h.name});
+        ctx.exec(DbKind::Erp,
+                 "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무,수정자,수정일) "
+                 "values (?,?,'10000','CARD','00001','Y','DEM10001',sysdate)",
+                 {cardOf(k), h.empId});
+    }
     QHash<QString, int> batchOf;   // "emp/yyyymm" -> index of the batch
     bool corrected = false;
     int document = 860001;
@@ -99,7 +111,7 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
             const int amount = ctx.between(5, 3000) * 100;
             const int vat = m.taxFree ? 0 : qRound(amount / 11.0);
             const QString no = QString::number(47100000 + (++approval) * 13);
-            const QString card = QStringLiteral("5310-4700-2200-%1").arg(k + 1, 4, 10, QLatin1Char('0'));
+            const QString card = cardOf(k);
             const QDate month(d.year(), d.month(), 1);
             // Sent: the approvals of the months before this one, but a few left for the next run.
             const bool sent = month < thisMonth && approval % 11 != 0;
@@ -141,14 +153,15 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
             ctx.exec(DbKind::Erp,
                      "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,mest_biz_no,mest_nm,"
                      "MEST_TAXT_TYP_INFO,user_emp_cd,dept_erp_cd,Summary,APV_TM,BUY_SUM,SPLY_AMT,VAT_AMT,MEST_REPR_NM,MEST_TEL_NO,"
-                     "MEST_ADDR_1,CARD_TPBZ_NM,TRAN_KIND_NM,USER_ID,dept_cd) "
-                     "values (?,?,?,?,'N','9',?,?,?,?,?,'10000',?,?,?,?,?,?,?,?,?,?,?,?)",
+                     "MEST_ADDR_1,CARD_TPBZ_NM,TRAN_KIND_NM,USER_ID,dept_cd,ErpID) "
+                     "values (?,?,?,?,'N','9',?,?,?,?,?,'10000',?,?,?,?,?,?,?,?,?,?,?,?,?)",
                      {card, key, ctx.day(d), no, accounts[a], QString::fromLatin1(m.bizNo), u(m.name),
                       m.taxFree ? QStringLiteral("02") : QStringLiteral("01"), numberless ? QVariant() : QVariant(h.empId),
                       summaries[a], QStringLiteral("%1%2%3").arg(ctx.between(8, 20), 2, 10, QLatin1Char('0'))
                                         .arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')).arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')),
                       amount, amount - vat, vat, u(m.taxFree ? "" : "홍길동"), QStringLiteral("0415501234"),
-                      u("충남 천안시 서북구 공단로 12"), kinds[a], kinds[a] + u("-카드"), userId, QStringLiteral("D47")});
+                      u("충남 천안시 서북구 공단로 12"), kinds[a], kinds[a] + u("-카드"), userId, QStringLiteral("D47"),
+                      erpIdOf(h)});
             // The card companies' amounts: most approvals; a few with a VAT the ERP cannot post;
             // in the month three back one amount as the card company corrected it.
             if (!sent && approval % 5 == 0)

@@ -122,17 +122,36 @@ private slots:
     }
     // DEM10001 finds the pending approvals of the card service and sends them: a voucher each,
     // the missing merchants as suppliers, the sent and the cancelled-merchant rows left alone.
+    // This month's approvals waiting for the run, those of the common-work part's cards too, are
+    // on cards of the register and carry their holder's ERP login, so the run takes them all.
     void cardRunSendsThePending()
     {
         TestDatabase db(false);
         QTemporaryDir dir;
         const QString error = openDemo(dir);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(erp("select count(*) from tesmar.bizplay_카드정보").toInt(), 12);
-        const int sent = erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null and " OWN_SERVICE_ROWS).toInt();
-        const int pending = erp("select count(*) from tesmar.bizplay_0411m where erp_send is null and appr_sts = '9' and " OWN_SERVICE_ROWS " "
-                                "and mest_biz_no not in (select 코드 from tesmar.code where 분류 = '17')").toInt();
-        QVERIFY(pending >= 20);
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_카드정보").toInt(), 20);
+        const QString thisMonth = QStringLiteral("a.erp_send is null and a.apv_dt like '%1%'").arg(kToday.toString(QStringLiteral("yyyyMM")));
+        QVERIFY(erp("select count(*) from tesmar.bizplay_0411m a where " + thisMonth + " and not (" OWN_SERVICE_ROWS ")").toInt() > 0);
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m a where " + thisMonth
+                     + " and not exists (select 1 from tesmar.bizplay_카드정보 b where b.카드번호 = a.card_no)").toInt(), 0);
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m a where " + thisMonth + " and a.ErpID is null").toInt(), 0);
+        // The approvals the card service sent without the holder's number get it first, as the
+        // common-work card page's "사번생성" gives it.
+        QVERIFY(ExecuteStatement(Db::Erp, QStringLiteral("test"),
+                                 SqlBuilder("update tesmar.bizplay_0411m set user_emp_cd = f_bizplay('9',user_id) "
+                                            "where user_emp_cd is null and f_bizplay('9',user_id) is not null")));
+        const QString due = QStringLiteral(
+            "a.appr_sts = '9' and a.apv_dt >= '%1' "
+            "and a.mest_biz_no not in (select 코드 from tesmar.code where 분류 = '17') "
+            "and exists (select 1 from tesmar.biz카드사내역 c where c.승인일 = a.apv_dt and c.승인번호 = a.apv_no and c.승인금액 <> 0)")
+                                .arg(kToday.addMonths(-2).toString(QStringLiteral("yyyyMMdd")));
+        const int sent = erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null").toInt();
+        const int pending = erp("select count(*) from tesmar.bizplay_0411m a where a.erp_send is null and " + due).toInt();
+        const int ownPending = erp("select count(*) from tesmar.bizplay_0411m a where a.erp_send is null and " + due
+                                   + " and " OWN_SERVICE_ROWS).toInt();
+        QVERIFY(ownPending >= 20);
+        QVERIFY(pending > ownPending);
         LoginState s;
         s.gUserId = QStringLiteral("DEM10001");
         s.gDeptName = QStringLiteral("전산");
@@ -142,9 +161,10 @@ private slots:
         w.Txt승인일1->setText(kToday.addMonths(-2).toString(QStringLiteral("yyyyMMdd")));
         w.Txt승인일2->setText(kToday.toString(QStringLiteral("yyyyMMdd")));
         w.Cmd전송->click();
-        const QString top = w.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        const QString top = TopLine(w);
         QVERIFY2(top.endsWith(QString::number(pending) + QStringLiteral("건이 입력되었습니다.")), qPrintable(top));
-        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null and " OWN_SERVICE_ROWS).toInt(), sent + pending);
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m where erp_send is not null").toInt(), sent + pending);
+        QCOMPARE(erp("select count(*) from tesmar.bizplay_0411m a where " + thisMonth + " and " + due).toInt(), 0);
         QCOMPARE(erp("select count(*) from proddta.f0411z1 where trim(vlpid) = 'BIZPLAY' and vlan8 > 0").toInt(), pending);
         QCOMPARE(erp("select count(*) from proddta.f0911z1").toInt(), pending);
         // Every voucher names a supplier of the address book; new ones from 200000 on.
@@ -206,7 +226,7 @@ private slots:
         run.Txt승인일1->setText(QStringLiteral("20240201"));
         run.Txt승인일2->setText(kToday.toString(QStringLiteral("yyyyMMdd")));
         run.Cmd전송->click();
-        const QString top = run.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        const QString top = TopLine(run);
         QVERIFY2(top.endsWith(QString::number(pending) + QStringLiteral("건이 입력되었습니다.")), qPrintable(top));
         QCOMPARE(erp("select count(*) from proddta.f03b11z1").toInt(), pending);
         QCOMPARE(erp("select count(*) from tesmar.엑셀매출전표 where 저장여부 = 'N'").toInt(), 0);
@@ -227,8 +247,9 @@ private slots:
         w->Dtp1->setDate(kToday);
         w->CmdQry->click();
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
-        QCOMPARE(w->Msfg01->Rows(), 11);
-        for (int r = 1; r < 11; ++r)
+        // The ten cards of this part in use and the common-work part's eight.
+        QCOMPARE(w->Msfg01->Rows(), 19);
+        for (int r = 1; r < 19; ++r)
             QVERIFY2(!w->Msfg01->TextMatrix(r, 1).isEmpty(), qPrintable(QString::number(r)));
         // XOV_SHOT_HOLDERS names a file: the list on a 1280 x 768 screen.
         shoot(*w, "XOV_SHOT_HOLDERS");
@@ -247,7 +268,7 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         run.CmdCust->click();
         QCOMPARE(db.msgs.texts(), QStringList{"거래처코드를 생성하시겠습니까?"});
-        const QString top = run.Txt메시지->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        const QString top = TopLine(run);
         QVERIFY2(top.endsWith(QStringLiteral(" 12건이 입력되었습니다.")), qPrintable(top));
         QCOMPARE(erp("select count(*) from tesmar.엑셀거래처 where 저장여부 = 'N'").toInt(), 0);
         // Eight new parties: three partners are customers already, two rows share a number; seven
