@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -301,8 +302,10 @@ void decNormalize(Dec& d)
     }
 }
 
-// A double carries about 15 significant decimal digits; the rest is binary noise that Oracle's
-// decimal arithmetic would not have produced (0.1 + 0.2 is 0.3 there).
+// The decimal a double stands for: the shortest one that gives the double back (at most 17
+// significant digits). A figure of up to 15 digits comes back as it was written or computed; a
+// double that needs 16 or 17 is a figure of that many digits or a binary value (a quotient that
+// does not end, a root), kept as it is.
 bool decFromDouble(double v, Dec& d)
 {
     if (!std::isfinite(v))
@@ -315,10 +318,16 @@ bool decFromDouble(double v, Dec& d)
         return true;
     }
     char b[40];
-    std::snprintf(b, sizeof b, "%.14e", std::fabs(v));
-    d.digits.push_back(b[0]);
-    d.digits.append(b + 2, 14);
-    d.point = std::atoi(std::strchr(b, 'e') + 1) + 1;
+    const char* const end = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific).ptr;
+    // d[.ddd]e(+|-)xx
+    const char* p = b;
+    d.digits.push_back(*p++);
+    if (*p == '.')
+        for (++p; p < end && *p != 'e'; ++p)
+            d.digits.push_back(*p);
+    int exp = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), end, exp);
+    d.point = exp + 1;
     decNormalize(d);
     return true;
 }
@@ -435,6 +444,26 @@ double decToDouble(const Dec& d)
     t.push_back('e');
     t += std::to_string(d.point);
     return std::strtod(t.c_str(), nullptr);
+}
+
+// The numbers the engine holds exactly: whole numbers within 64 bits, and decimals that the
+// nearest double gives back digit for digit (every figure of up to 15 significant digits, most
+// of 16, few of 17). The server holds 38 digits: a number past these is refused, naming it,
+// never answered rounded.
+constexpr int kFigureDigits = 15;
+constexpr const char* kNotHeldReason =
+    " (past the digits the engine holds exactly: whole numbers within 64 bits, other numbers of up to 15 "
+    "significant digits, or 16 and 17 where the nearest double gives every digit back)";
+
+bool decHeld(const Dec& d)
+{
+    if (int(d.digits.size()) <= kFigureDigits)
+        return true;
+    long long i;
+    if (decToInt64(d, i))
+        return true;
+    Dec back;
+    return decFromDouble(decToDouble(d), back) && back.digits == d.digits && back.point == d.point;
 }
 
 // Keeps `frac` digits after the point (negative: rounds to tens, hundreds, ...), half away from zero.
@@ -626,10 +655,29 @@ void resultText(sqlite3_context* ctx, std::string_view s)
         sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
 }
 
+// The refusal of a number the engine does not hold (decHeld); `what` names it.
+void resultNotHeld(sqlite3_context* ctx, std::string_view what)
+{
+    std::string t = "not supported by the embedded engine: ";
+    t += what;
+    t += kNotHeldReason;
+    sqlite3_result_error(ctx, t.c_str(), int(t.size()));
+}
+
+void resultNotHeld(sqlite3_context* ctx, const Dec& d)
+{
+    std::string what = "the number ";
+    appendDecText(what, d);
+    resultNotHeld(ctx, what);
+}
+
+// A whole number past a double's digits is answered as the 64-bit integer it is.
 void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
 {
     long long i;
-    if (preferInteger && decToInt64(d, i))
+    if (!decHeld(d))
+        resultNotHeld(ctx, d);
+    else if ((preferInteger || int(d.digits.size()) > kFigureDigits) && decToInt64(d, i))
         sqlite3_result_int64(ctx, i);
     else
         sqlite3_result_double(ctx, decToDouble(d));
@@ -1298,6 +1346,8 @@ struct Num {
     bool isInt = false;
     long long i = 0;
     double d = 0;
+    // A text holding a number the engine does not hold (refused where it is computed with).
+    bool notHeld = false;
 };
 
 bool numOf(sqlite3_value* v, Num& n)
@@ -1316,8 +1366,10 @@ bool numOf(sqlite3_value* v, Num& n)
         if (!decOf(v, d))
             return false;
         n.isInt = decToInt64(d, n.i);
-        if (!n.isInt)
+        if (!n.isInt) {
             n.d = decToDouble(d);
+            n.notHeld = !decHeld(d);
+        }
         return true;
     }
     default:
@@ -2218,9 +2270,15 @@ bool dateValue(sqlite3_value* v, Civil& c)
 // A number operand as Oracle converts it: numbers as they are, text that holds a number.
 bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n)
 {
-    if (numOf(v, n))
+    if (!numOf(v, n)) {
+        resultError(ctx, kInvalidNumber);
+        return false;
+    }
+    if (!n.notHeld)
         return true;
-    resultError(ctx, kInvalidNumber);
+    Dec d;
+    decOf(v, d);
+    resultNotHeld(ctx, d);
     return false;
 }
 
@@ -2257,11 +2315,15 @@ void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign
 
 // ---------------------------------------------------------------------------------------------
 // Decimal arithmetic. The server's NUMBER is decimal: 1.1 * 3 is 3.3 there and 4.35 * 100 is 435.
-// An operand is read as the decimal it stands for (integers exactly, a double at the 15
-// significant digits it carries) and + - * / mod and the aggregates work on those decimals; the
+// An operand is read as the decimal it stands for (integers exactly, a double as the shortest
+// decimal that gives it back) and + - * mod power and the aggregates work on those decimals; the
 // result is the double nearest to the exact decimal answer, so it compares equal to the same
-// figure written as a literal. Beyond 15 significant digits (and beyond 36 in a sum) the answer
-// is the binary one.
+// figure written as a literal. An answer the engine does not hold (decHeld) is refused, naming
+// it, when every operand was an exact figure (an integer, or a double of up to 15 significant
+// digits). A quotient that does not end, a root, exp and ln are binary values, as is what is
+// computed from one (an operand of 16 or 17 digits): their answer is the nearest double, and
+// never one that reads as a figure of 15 digits (binaryResult), so that the engine's own binary
+// values, stored and read again, are never taken for exact figures and refused.
 
 using i128 = __int128;
 
@@ -2296,12 +2358,25 @@ bool scaled(double v, int k, double& out)
 
 inline i128 absi(i128 v) { return v < 0 ? -v : v; }
 
-// The decimal a double stands for: the shortest one of up to six decimals that gives the double
-// back, else its 15 significant digits.
-bool fxFromDouble(double v, Fx& f)
+Fx fxOfDec(const Dec& d)
+{
+    Fx f;
+    for (char c : d.digits)
+        f.m = f.m * 10 + (c - '0');
+    if (d.neg)
+        f.m = -f.m;
+    f.e = d.point - int(d.digits.size());
+    return f;
+}
+
+// The decimal a double stands for (decFromDouble), the shortest one of up to six decimals found
+// first. `figure` (when given) tells whether it is an exact figure: at most 15 significant digits.
+bool fxFromDouble(double v, Fx& f, bool* figure = nullptr)
 {
     if (!std::isfinite(v))
         return false;
+    if (figure)
+        *figure = true;
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     if (std::fabs(v) < 1e9) {
         for (int k = 0; k <= 6; ++k) {
@@ -2316,23 +2391,38 @@ bool fxFromDouble(double v, Fx& f)
     }
     Dec d;
     decFromDouble(v, d);
-    f.m = 0;
-    for (char c : d.digits)
-        f.m = f.m * 10 + (c - '0');
-    if (d.neg)
-        f.m = -f.m;
-    f.e = d.point - int(d.digits.size());
+    f = fxOfDec(d);
+    if (figure)
+        *figure = int(d.digits.size()) <= kFigureDigits;
     return true;
 }
 
-bool fxOf(const Num& n, Fx& f)
+bool fxOf(const Num& n, Fx& f, bool* figure = nullptr)
 {
     if (n.isInt) {
         f.m = n.i;
         f.e = 0;
+        if (figure)
+            *figure = true;
         return true;
     }
-    return fxFromDouble(n.d, f);
+    return fxFromDouble(n.d, f, figure);
+}
+
+// The exact decimal of a fixed-point value.
+Dec decOfFx(const Fx& f)
+{
+    Dec d;
+    d.neg = f.m < 0;
+    i128 u = absi(f.m);
+    do {
+        d.digits.push_back(char('0' + int(u % 10)));
+        u /= 10;
+    } while (u);
+    std::reverse(d.digits.begin(), d.digits.end());
+    d.point = int(d.digits.size()) + f.e;
+    decNormalize(d);
+    return d;
 }
 
 // m * 10^k in place; false when it would leave the range.
@@ -2411,13 +2501,72 @@ void arithmeticResult(sqlite3_context* ctx, double d)
         sqlite3_result_double(ctx, d);
 }
 
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers)
+// -1, 0, 1 as a < b, a == b, a > b.
+int fxCompare(Fx a, Fx b)
+{
+    if (fxAlign(a, b))
+        return a.m < b.m ? -1 : a.m > b.m ? 1 : 0;
+    const double x = fxToDouble(a), y = fxToDouble(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// A binary answer as the double to give: `v` itself unless it reads as a figure of up to 15
+// digits, which the next computation would take for an exact figure (and could refuse); then its
+// neighbour on the side of the exact answer (`side`: the sign of the exact answer less that
+// figure, 0 when they are the same, so that the answer is that figure).
+template <typename Side>
+double binaryValue(double v, Side side)
+{
+    Fx f;
+    bool figure = false;
+    if (v == 0 || !fxFromDouble(v, f, &figure) || !figure)
+        return v;
+    const int s = side(f);
+    return s == 0 ? v : std::nextafter(v, s > 0 ? HUGE_VAL : -HUGE_VAL);
+}
+
+// The answer of a computation whose exact decimal is r. `integers`: both operands were integers
+// (an integer answer that fits stays one). `figures`: every operand was an exact figure, so an
+// answer the engine does not hold is refused; otherwise it is the binary value nearest to r.
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool figures)
 {
     long long i;
-    if (integers && fxToInt64(r, i))
+    if (integers && fxToInt64(r, i)) {
         sqlite3_result_int64(ctx, i);
-    else
+        return;
+    }
+    static const i128 kFigureLimit = pow10i(kFigureDigits);
+    if (absi(r.m) < kFigureLimit) {
         arithmeticResult(ctx, fxToDouble(r));
+        return;
+    }
+    const Dec d = decOfFx(r);
+    if (decHeld(d)) {
+        if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i))
+            sqlite3_result_int64(ctx, i);
+        else
+            arithmeticResult(ctx, fxToDouble(r));
+        return;
+    }
+    if (figures) {
+        resultNotHeld(ctx, d);
+        return;
+    }
+    arithmeticResult(ctx, binaryValue(fxToDouble(r), [&r](const Fx& f) { return fxCompare(r, f); }));
+}
+
+// A computation of exact figures whose answer is past the engine's range of exact decimals:
+// refused with the computation named (before, a, between, b, after).
+void resultPastTheRange(sqlite3_context* ctx, const char* before, const Fx& a, const char* between, const Fx& b,
+                        const char* after)
+{
+    std::string what = "the result of ";
+    what += before;
+    appendDecText(what, decOfFx(a));
+    what += between;
+    appendDecText(what, decOfFx(b));
+    what += after;
+    resultNotHeld(ctx, what);
 }
 
 void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
@@ -2430,10 +2579,18 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
         }
     }
     Fx x, y;
-    if (fxOf(a, x) && fxOf(b, y) && fxAlign(x, y)) {
-        x.m = plus ? x.m + y.m : x.m - y.m;
-        fxResult(ctx, x, a.isInt && b.isInt);
-        return;
+    bool fa = false, fb = false;
+    if (fxOf(a, x, &fa) && fxOf(b, y, &fb)) {
+        const Fx x0 = x, y0 = y;
+        if (fxAlign(x, y)) {
+            x.m = plus ? x.m + y.m : x.m - y.m;
+            fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
+            return;
+        }
+        if (fa && fb) {
+            resultPastTheRange(ctx, "", x0, plus ? " + " : " - ", y0, "");
+            return;
+        }
     }
     arithmeticResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
 }
@@ -2511,16 +2668,32 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
     }
     Fx x, y;
-    if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
+    bool fa = false, fb = false;
+    if (fxOf(a, x, &fa) && fxOf(b, y, &fb) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
         x.m *= y.m;
         x.e += y.e;
-        fxResult(ctx, x, false);
+        fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
         return;
     }
     arithmeticResult(ctx, asDouble(a) * asDouble(b));
 }
 
-// a / b: the quotient of the two decimals (7 / 2 is 3.5, 0.3 / 0.1 is 3).
+// x / y (y not zero) as the double nearest to the quotient of the two decimals (7 / 2 is 3.5,
+// 0.3 / 0.1 is 3); a quotient that does not end is a binary value (binaryValue). `r`: that
+// double, computed by the caller.
+void quotientResult(sqlite3_context* ctx, const Fx& x, const Fx& y, double r)
+{
+    // The quotient against a figure f: x / y against f, as x against f * y (the sign of y turns it).
+    arithmeticResult(ctx, binaryValue(r, [&x, &y](const Fx& f) {
+                         if (absi(f.m) >= (i128(1) << 63) || absi(y.m) >= (i128(1) << 63))
+                             return 0;
+                         Fx p{f.m * y.m, f.e + y.e};
+                         const int c = fxCompare(x, p);
+                         return y.m < 0 ? -c : c;
+                     }));
+}
+
+// a / b: the quotient of the two decimals.
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     Num a, b;
@@ -2532,13 +2705,15 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     Fx x, y;
     double r;
-    // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
-    if (fxOf(a, x) && fxOf(b, y) && absi(x.m) < kExact && absi(y.m) < kExact
-        && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)) {
-        arithmeticResult(ctx, r);
+    if (!fxOf(a, x) || !fxOf(b, y)) {
+        arithmeticResult(ctx, asDouble(a) / asDouble(b));
         return;
     }
-    arithmeticResult(ctx, asDouble(a) / asDouble(b));
+    // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
+    if (!(absi(x.m) < kExact && absi(y.m) < kExact
+          && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)))
+        r = asDouble(a) / asDouble(b);
+    quotientResult(ctx, x, y, r);
 }
 
 // mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.
@@ -2564,9 +2739,10 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     }
     Fx x, y;
-    if (fxOf(m, x) && fxOf(n, y) && fxAlign(x, y)) {
+    bool fx = false, fy = false;
+    if (fxOf(m, x, &fx) && fxOf(n, y, &fy) && fxAlign(x, y)) {
         x.m %= y.m;
-        fxResult(ctx, x, false);
+        fxResult(ctx, x, false, fx && fy);
         return;
     }
     Dec d;
@@ -2606,7 +2782,7 @@ void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
         }
         x.e = 0;
     }
-    fxResult(ctx, x, true);
+    fxResult(ctx, x, true, false);
 }
 
 void fnFloor(sqlite3_context* ctx, int, sqlite3_value** argv) { floorCeil(ctx, argv, false); }
@@ -2635,6 +2811,24 @@ void outOfRange(sqlite3_context* ctx, double v)
     sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
 }
 
+// A root, a power with a fraction, exp or ln: `t` the answer to a long double's precision. The
+// nearest double, a binary value unless the answer is the figure it reads as (sqrt(4), exp(0)).
+void longResult(sqlite3_context* ctx, long double t)
+{
+    const double v = double(t);
+    if (!std::isfinite(v)) {
+        arithmeticResult(ctx, v);
+        return;
+    }
+    arithmeticResult(ctx, binaryValue(v, [t](const Fx& f) {
+                         const Dec d = decOfFx(f);
+                         std::string text;
+                         appendDecText(text, d);
+                         const long double figure = std::strtold(text.c_str(), nullptr);
+                         return t > figure ? 1 : t < figure ? -1 : 0;
+                     }));
+}
+
 // power(a, b): exact for a whole exponent while the decimal stays in range.
 void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -2642,12 +2836,18 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!twoNumbers(ctx, argv, a, b))
         return;
     Fx x, y;
-    if (fxOf(a, x) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 64) {
+    bool figure = false;
+    if (fxOf(a, x, &figure) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
+        // The base's trailing zeros go to its exponent: a power of ten keeps one digit.
+        while (x.m != 0 && x.m % 10 == 0) {
+            x.m /= 10;
+            ++x.e;
+        }
         Fx r;
         r.m = 1;
         bool fits = true;
         for (int k = 0; k < int(y.m) && fits; ++k) {
-            if (absi(r.m) >= kFxLimit / std::max<i128>(absi(x.m), 1))
+            if (absi(r.m) >= kFxLimit / std::max<i128>(absi(x.m), 1) || std::abs(r.e + x.e) > 400)
                 fits = false;
             else {
                 r.m *= x.m;
@@ -2655,7 +2855,12 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
             }
         }
         if (fits) {
-            fxResult(ctx, r, a.isInt);
+            fxResult(ctx, r, a.isInt, figure);
+            return;
+        }
+        // A whole power of an exact figure past the range of exact decimals: refused.
+        if (figure) {
+            resultPastTheRange(ctx, "power(", x, ", ", y, ")");
             return;
         }
     }
@@ -2664,11 +2869,11 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
         outOfRange(ctx, x0);
         return;
     }
-    sqlite3_result_double(ctx, std::pow(x0, y0));
+    longResult(ctx, std::pow(static_cast<long double>(x0), static_cast<long double>(y0)));
 }
 
 // sqrt, exp and ln with the server's domain errors.
-void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, double (*f)(double), bool positive, bool nonNegative)
+void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, long double (*f)(long double), bool positive, bool nonNegative)
 {
     if (oraNull(argv[0])) {
         sqlite3_result_null(ctx);
@@ -2682,12 +2887,12 @@ void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, double (*f)(double), 
         outOfRange(ctx, v);
         return;
     }
-    sqlite3_result_double(ctx, f(v));
+    longResult(ctx, f(v));
 }
 
-void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](double v) { return std::sqrt(v); }, false, true); }
-void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](double v) { return std::exp(v); }, false, false); }
-void fnLn(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](double v) { return std::log(v); }, true, false); }
+void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::sqrt(v); }, false, true); }
+void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::exp(v); }, false, false); }
+void fnLn(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::log(v); }, true, false); }
 
 // sum and avg over the decimals, also as window functions (the inverse takes a row out again).
 // The engine's aggregate memory is aligned to 8 bytes only: the 128-bit sum is kept as bytes.
@@ -2696,7 +2901,8 @@ struct SumState {
     int e;
     long long count;
     bool allInts;
-    bool binary; // left the decimal range: the binary sum goes on
+    bool allFigures; // every value an exact figure: the sum is exact or refused
+    bool binary;     // left the decimal range: the binary sum goes on
     double d;
     bool started;
 };
@@ -2719,16 +2925,18 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     if (!st->started) {
         st->started = true;
         st->allInts = true;
+        st->allFigures = true;
     }
     Num n;
-    if (!numOf(v, n)) {
-        resultError(ctx, kInvalidNumber);
+    if (!operandNumber(ctx, v, n))
         return;
-    }
     st->allInts = st->allInts && n.isInt;
     st->count += sign;
     Fx x;
-    if (!st->binary && fxOf(n, x)) {
+    bool figure = false;
+    const bool read = fxOf(n, x, &figure);
+    st->allFigures = st->allFigures && read && figure;
+    if (!st->binary && read) {
         Fx acc = sumOf(*st);
         if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {
             const i128 m = sign > 0 ? acc.m + x.m : acc.m - x.m;
@@ -2755,20 +2963,25 @@ void sumResult(sqlite3_context* ctx, bool average)
         return;
     }
     if (st->binary) {
-        sqlite3_result_double(ctx, average ? st->d / double(st->count) : st->d);
+        if (st->allFigures && !average) {
+            // Exact figures whose sum spans more digits than the engine's decimals hold.
+            std::string what = "the result of sum(...), near ";
+            appendDoubleText(what, st->d);
+            resultNotHeld(ctx, what);
+            return;
+        }
+        arithmeticResult(ctx, average ? st->d / double(st->count) : st->d);
         return;
     }
     const Fx total = sumOf(*st);
     if (!average) {
-        fxResult(ctx, total, st->allInts);
+        fxResult(ctx, total, st->allInts, st->allFigures);
         return;
     }
     double r;
-    if (absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)) {
-        sqlite3_result_double(ctx, r);
-        return;
-    }
-    sqlite3_result_double(ctx, fxToDouble(total) / double(st->count));
+    if (!(absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)))
+        r = fxToDouble(total) / double(st->count);
+    quotientResult(ctx, total, Fx{st->count, 0}, r);
 }
 
 void fnSumValue(sqlite3_context* ctx) { sumResult(ctx, false); }
@@ -3013,6 +3226,15 @@ QDate fromJulian(qint64 jde)
     if (!julianToCivil(jde, y, m, d))
         return QDate();
     return QDate(y, m, d);
+}
+
+QString numberNotHeld(QStringView literal)
+{
+    const QByteArray text = literal.toLatin1();
+    Dec d;
+    if (!parseDec(std::string_view(text.constData(), size_t(text.size())), false, d) || decHeld(d))
+        return {};
+    return QStringLiteral("the number ") + literal.toString() + QString::fromLatin1(kNotHeldReason);
 }
 
 bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)

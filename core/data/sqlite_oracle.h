@@ -19,6 +19,12 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = 
 // Error number of a statement the embedded engine refuses without an Oracle number of its own.
 constexpr qint64 kErrNotSupported = 1;
 
+// The numbers the engine holds exactly are whole numbers within 64 bits and decimals that the
+// nearest double gives back digit for digit (every one of up to 15 significant digits); the
+// server holds 38 digits. A number literal past them: why it is refused ("the number ... (...)"),
+// else empty.
+QString numberNotHeld(QStringView literal);
+
 // A statement checked and rewritten for the engine. The engine gives Oracle's answer or refuses
 // the statement with a clear reason; it never answers differently. Checked once per statement:
 //   - refused: SQLite-only functions and forms (ifnull, iif, strftime, date(), limit, pragma,

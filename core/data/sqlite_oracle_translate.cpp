@@ -152,6 +152,10 @@ std::vector<Token> tokenize(const QString& s)
                 while (isDigitChar(at(j)))
                     ++j;
             }
+            // Past the digits the engine holds, SQLite would read the nearest double.
+            if (j - i > 15)
+                if (const QString why = numberNotHeld(QStringView(s).mid(i, j - i)); !why.isEmpty())
+                    unsupported(why);
             push(Tk::Number, i, j);
             i = j;
             continue;

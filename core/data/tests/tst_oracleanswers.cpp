@@ -598,6 +598,70 @@ private slots:
 
     void decimalNumbers() { checkAnswer(); }
 
+    // The numbers the engine holds exactly: whole numbers within 64 bits, and decimals that the
+    // nearest double gives back digit for digit. A literal, a converted text or an exact answer
+    // past them is refused naming it, never answered rounded. A quotient that does not end is a
+    // binary value: it and what is computed from it are answered, never refused.
+    void pastTheExactRange_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const std::string& oracle) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromStdString(oracle);
+        };
+        const std::string refused = "fails: not supported by the embedded engine: the number ";
+        const std::string past = "fails: not supported by the embedded engine: the result of ";
+        row("twenty-digit literal", "select to_char(12345678901234567890) from dual",
+            refused + "12345678901234567890 (past the digits the engine holds exactly");
+        row("nineteen-digit integer", "select to_char(1234567890123456789) from dual", "1234567890123456789");
+        row("nineteen-digit integer computed", "select to_char(1234567890123456789 * 1 - 9) from dual", "1234567890123456780");
+        row("twenty-digit integer computed", "select 9223372036854775807 + 1 from dual", refused + "9223372036854775808 (");
+        row("fifteen digits and zeros", "select to_char(123456789012345000000) from dual", "123456789012345000000");
+        row("sixteen digits given back", "select to_char(1234567890.123456) || '/' || to_char(1234567890.123456 + 1) from dual",
+            "1234567890.123456/1234567891.123456");
+        row("sixteen digits not given back", "select to_char(9999999999.999999) from dual", refused + "9999999999.999999 (");
+        row("seventeen digits not given back", "select 0.12345678901234567 from dual", refused + "0.12345678901234567 (");
+        row("text to a number", "select to_number('12345678901234567890') from dual", refused + "12345678901234567890 (");
+        row("text given back", "select to_char(to_number('134219.7590136986')) from dual", "134219.7590136986");
+        row("text as an operand", "select '1234567890.123456789' + 0 from dual", refused + "1234567890.123456789 (");
+        row("long text rounded into the range", "select round('1234567890.123456789', 2) from dual", "1234567890.12");
+        row("product past the digits", "select 123456.789 * 9876543.21 from dual", refused + "1219326311126.35269 (");
+        row("product given back", "select to_char(1234567890.5 * 1234567) from dual", "1524156776870913.5");
+        row("whole product within 64 bits", "select to_char(0.5 * 24691357802469134) from dual", "12345678901234567");
+        row("integer product past 64 bits", "select 99999999999 * 99999999999 from dual", refused + "9999999999800000000001 (");
+        row("sum past the digits", "select sum(v) from (select 1000000000000000 v from dual union all select 0.25 from dual)",
+            refused + "1000000000000000.25 (");
+        row("whole power past 64 bits", "select power(2, 64) from dual", refused + "18446744073709551616 (");
+        row("whole power past 36 digits", "select power(3, 100) from dual", past + "power(3, 100) (");
+        row("sum of far-apart figures", "select 1e30 + 0.0000000001 from dual",
+            past + "1000000000000000000000000000000 + .0000000001 (");
+        row("a third written out", "select to_char(1 / 3) || '/' || 10 / 4 from dual", ".3333333333333333/2.5");
+        // 73 / 9 is nearest to the double of 8.11111111111111, a figure of 15 digits: the
+        // quotient is taken as what it is, not as that figure (whose product with 1.23 the engine
+        // would not hold).
+        row("a quotient near a figure, multiplied", "select to_char(round(73 / 9 * 1.23, 12)) from dual", "9.976666666667");
+        row("a quotient near a figure, compared", "select count(*) from dual where 73 / 9 = 8.11111111111111", "0");
+        row("an average computed with", "select to_char(round(avg(v) * 1.23, 12)) from (select 73 v from dual union all "
+                                       "select 0 from dual union all select 0 from dual union all select 0 from dual union all "
+                                       "select 0 from dual union all select 0 from dual union all select 0 from dual union all "
+                                       "select 0 from dual union all select 0 from dual)", "9.976666666667");
+        row("a third with a model", "select to_char(2 / 3, 'FM0.0000') from dual", "0.6667");
+        row("roots", "select to_char(sqrt(4)) || '/' || to_char(round(sqrt(2) * 1.23, 12)) from dual", "2/1.739482681719");
+        // The finance-cost page's interest: a day's balance times the rate over the year's days,
+        // summed per customer. Both quotients are nearest to figures of 15 digits whose sum the
+        // engine would not hold; the quotients are binary values, and so is their sum.
+        row("a day's balance", "insert into tesmar.a_interest (일자, 거래처, 채권액) values ('20240701', '10001', 1000015)", "");
+        row("another day's balance", "insert into tesmar.a_interest (일자, 거래처, 채권액) values ('20240702', '10001', 60000192)", "");
+        row("interest of the days summed",
+            "select round(sum((채권액 * 0.07) / 365)) from tesmar.a_interest where 거래처 = '10001'", "11699");
+        row("interest of the days stored",
+            "insert into tesmar.a_interest (일자, 거래처, 채권액) select 일자, '10002', (채권액 * 0.07) / 365 "
+            "from tesmar.a_interest where 거래처 = '10001'", "");
+        row("stored interest computed with",
+            "select to_char(round(sum(채권액 * 1.1), 6)) from tesmar.a_interest where 거래처 = '10002'", "12868.536819");
+    }
+
+    void pastTheExactRange() { checkAnswer(); }
+
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
     void textWhereANumberIsNeeded_data()
     {
