@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -302,10 +303,11 @@ void decNormalize(Dec& d)
     }
 }
 
-// The decimal a double stands for: the shortest one that gives the double back (at most 17
-// significant digits). A figure of up to 15 digits comes back as it was written or computed; a
-// double that needs 16 or 17 is a figure of that many digits or a binary value (a quotient that
-// does not end, a root), kept as it is.
+// The decimal a double stands for: the figure of 15 significant digits nearest to it when the
+// double is that figure's or one of its two neighbours (SQLite's reading of a literal and a
+// binary computation of the program can be a unit of the last place off), else the shortest
+// decimal that gives the double back (16 or 17 digits: a figure of that many digits, or a binary
+// value such as a quotient that does not end).
 bool decFromDouble(double v, Dec& d)
 {
     if (!std::isfinite(v))
@@ -318,7 +320,12 @@ bool decFromDouble(double v, Dec& d)
         return true;
     }
     char b[40];
-    const char* const end = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific).ptr;
+    const double a = std::fabs(v);
+    const char* end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, 14).ptr;
+    double figure = 0;
+    std::from_chars(b, end, figure, std::chars_format::scientific);
+    if (figure != a && std::nextafter(figure, 0.0) != a && std::nextafter(figure, HUGE_VAL) != a)
+        end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
     // d[.ddd]e(+|-)xx
     const char* p = b;
     d.digits.push_back(*p++);
@@ -2522,7 +2529,12 @@ double binaryValue(double v, Side side)
     if (v == 0 || !fxFromDouble(v, f, &figure) || !figure)
         return v;
     const int s = side(f);
-    return s == 0 ? v : std::nextafter(v, s > 0 ? HUGE_VAL : -HUGE_VAL);
+    // A figure reads from its double and the two beside it: a few steps reach one that reads as none.
+    for (int k = 0; s != 0 && figure && k < 4; ++k) {
+        v = std::nextafter(v, s > 0 ? HUGE_VAL : -HUGE_VAL);
+        fxFromDouble(v, f, &figure);
+    }
+    return v;
 }
 
 // The answer of a computation whose exact decimal is r. `integers`: both operands were integers
@@ -2693,6 +2705,38 @@ void quotientResult(sqlite3_context* ctx, const Fx& x, const Fx& y, double r)
                      }));
 }
 
+// The exact quotient x / y when it ends (the divisor's factors other than 2 and 5 divide out)
+// within the engine's decimals.
+bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
+{
+    if (y.m == 0 || absi(x.m) >= kExact || absi(y.m) >= kExact)
+        return false;
+    long long a = static_cast<long long>(x.m), b = static_cast<long long>(y.m);
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    const long long g = std::gcd(a < 0 ? -a : a, b);
+    a /= g;
+    b /= g;
+    long long rest = b;
+    int twos = 0, fives = 0;
+    while (rest % 2 == 0) {
+        rest /= 2;
+        ++twos;
+    }
+    while (rest % 5 == 0) {
+        rest /= 5;
+        ++fives;
+    }
+    const int k = std::max(twos, fives);
+    if (rest != 1 || k > 20)
+        return false;
+    q.m = i128(a) * (pow10i(k) / b);
+    q.e = x.e - y.e - k;
+    return true;
+}
+
 // a / b: the quotient of the two decimals.
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -2703,10 +2747,14 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
         resultError(ctx, "ORA-01476: divisor is equal to zero");
         return;
     }
-    Fx x, y;
+    Fx x, y, q;
     double r;
     if (!fxOf(a, x) || !fxOf(b, y)) {
         arithmeticResult(ctx, asDouble(a) / asDouble(b));
+        return;
+    }
+    if (fxQuotient(x, y, q)) {
+        fxResult(ctx, q, false, false);
         return;
     }
     // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
@@ -2978,10 +3026,16 @@ void sumResult(sqlite3_context* ctx, bool average)
         fxResult(ctx, total, st->allInts, st->allFigures);
         return;
     }
+    const Fx count{st->count, 0};
+    Fx q;
+    if (fxQuotient(total, count, q)) {
+        fxResult(ctx, q, false, false);
+        return;
+    }
     double r;
     if (!(absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)))
         r = fxToDouble(total) / double(st->count);
-    quotientResult(ctx, total, Fx{st->count, 0}, r);
+    quotientResult(ctx, total, count, r);
 }
 
 void fnSumValue(sqlite3_context* ctx) { sumResult(ctx, false); }
