@@ -634,6 +634,9 @@ private slots:
         row("whole power past 36 digits", "select power(3, 100) from dual", past + "power(3, 100) (");
         row("sum of far-apart figures", "select 1e30 + 0.0000000001 from dual",
             past + "1000000000000000000000000000000 + .0000000001 (");
+        row("a literal SQLite reads a unit off", "select to_char(50.820621268899) from dual", "50.820621268899");
+        row("a quotient that ends", "select to_char(11.5 / 100) || '/' || to_char(avg(v)) from (select 0.1 v from dual "
+                                    "union all select 0.125 from dual)", ".115/.1125");
         row("a third written out", "select to_char(1 / 3) || '/' || 10 / 4 from dual", ".3333333333333333/2.5");
         // 73 / 9 is nearest to the double of 8.11111111111111, a figure of 15 digits: the
         // quotient is taken as what it is, not as that figure (whose product with 1.23 the engine
