@@ -75,19 +75,37 @@ QString SqlBuilder::notInList(const QString& column, const QStringList& values)
     return splitList(column, values, true);
 }
 
+namespace {
+// The pattern's escape clause: '\' before a wildcard or itself makes it an ordinary character.
+const QString kLikeEscape = QStringLiteral(" escape '\\'");
+
+// A typed text inside a LIKE pattern: '%', '_' and the escape character match themselves.
+QString likeLiteral(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
 QString SqlBuilder::like(const QString& value)
 {
-    return QStringLiteral("'%' || ") + bind(value) + QStringLiteral(" || '%'");
+    return QStringLiteral("'%' || ") + bind(likeLiteral(value)) + QStringLiteral(" || '%'") + kLikeEscape;
 }
 
 QString SqlBuilder::likeSuffix(const QString& value)
 {
-    return QStringLiteral("'%' || ") + bind(value);
+    return QStringLiteral("'%' || ") + bind(likeLiteral(value)) + kLikeEscape;
 }
 
 QString SqlBuilder::likePrefix(const QString& value)
 {
-    return bind(value) + QStringLiteral(" || '%'");
+    return bind(likeLiteral(value)) + QStringLiteral(" || '%'") + kLikeEscape;
 }
 
 SqlBuilder SqlBuilder::positional(const QString& sql, const QVariantList& values)

@@ -59,10 +59,11 @@ public:
     // One placeholder per element, comma-separated, for "in (...)" lists of at most 1000 values
     // that are never empty; inList() answers the other cases. An empty list gives "null".
     QString bindList(const QStringList& values);
-    // A LIKE pattern containing the value: "'%' || :p || '%'" (an empty value matches every text:
-    // || takes a NULL as the empty text, as the server does).
+    // A LIKE pattern containing the value: "'%' || :p || '%' escape '\'" (an empty value matches
+    // every text: || takes a NULL as the empty text, as the server does). The value is bound with
+    // '\' before each '%', '_' and '\', so a typed character matches only itself.
     QString like(const QString& value);
-    // "'%' || :p" and ":p || '%'".
+    // "'%' || :p escape '\'" and ":p || '%' escape '\'", the value bound the same way.
     QString likeSuffix(const QString& value);
     QString likePrefix(const QString& value);
 

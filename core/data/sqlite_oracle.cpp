@@ -3142,6 +3142,82 @@ void columnValue(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool blan
 void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { columnValue(ctx, argc, argv, true); }
 void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { columnValue(ctx, argc, argv, false); }
 
+// The next UTF-8 character of `s` from byte `i` on (empty at the end); `i` moves past it.
+std::string_view nextChar(std::string_view s, size_t& i)
+{
+    const size_t start = i;
+    if (i < s.size())
+        ++i;
+    while (i < s.size() && isCont(static_cast<unsigned char>(s[i])))
+        ++i;
+    return s.substr(start, i - start);
+}
+
+// A LIKE pattern with its escape character as a GLOB pattern; false when the escape stands before
+// anything but '%', '_' or itself, or ends the pattern.
+bool likeAsGlob(std::string_view pattern, std::string_view esc, std::string& glob)
+{
+    glob.clear();
+    for (size_t i = 0; i < pattern.size();) {
+        std::string_view c = nextChar(pattern, i);
+        if (c == esc) {
+            c = nextChar(pattern, i);
+            if (c != "%" && c != "_" && c != esc)
+                return false;
+        } else if (c == "%") {
+            glob += '*';
+            continue;
+        } else if (c == "_") {
+            glob += '?';
+            continue;
+        }
+        if (c == "*" || c == "?" || c == "[")
+            glob.append("[").append(c).append("]");
+        else
+            glob.append(c);
+    }
+    return true;
+}
+
+// text LIKE pattern ESCAPE e, as the server answers it (SQLite calls like(pattern, text, e)): the
+// escape is one character and stands only before '%', '_' or itself, which then match themselves;
+// the match is case-sensitive. The pattern's GLOB form is kept while the pattern stays the same.
+void fnLikeEscape(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1]) || oraNull(argv[2])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string escBuf;
+    const std::string_view esc = textOf(argv[2], escBuf);
+    if (u8len(esc) != 1) {
+        resultError(ctx, "ORA-01425: escape character must be character string of length 1");
+        return;
+    }
+    struct Kept {
+        std::string esc, glob;
+    };
+    const auto* kept = static_cast<const Kept*>(sqlite3_get_auxdata(ctx, 0));
+    if (kept && kept->esc != esc)
+        kept = nullptr;
+    std::string glob;
+    if (kept) {
+        glob = kept->glob;
+    } else {
+        std::string patternBuf;
+        if (!likeAsGlob(textOf(argv[0], patternBuf), esc, glob)) {
+            resultError(ctx, "ORA-01424: missing or illegal character following the escape character");
+            return;
+        }
+    }
+    std::string textBuf;
+    const std::string text(textOf(argv[1], textBuf));
+    sqlite3_result_int(ctx, sqlite3_strglob(glob.c_str(), text.c_str()) == 0);
+    // Set last: SQLite may free it at once.
+    if (!kept)
+        sqlite3_set_auxdata(ctx, 0, new Kept{std::string(esc), std::move(glob)}, [](void* p) { delete static_cast<Kept*>(p); });
+}
+
 struct FunctionDef {
     const char* name;
     int args;
@@ -3157,6 +3233,7 @@ const FunctionDef kFunctions[] = {
     {"_ora_mul", 2, fnMul, true},
     {"_ora_quot", 2, fnQuot, true},
     {"_ora_trimset", 1, fnTrimSet, true},
+    {"like", 3, fnLikeEscape, true},
     {"floor", 1, fnFloor, true},
     {"ceil", 1, fnCeil, true},
     {"abs", 1, fnAbs, true},

@@ -63,6 +63,17 @@ QStringList prices(TestDatabase& db)
                             "from proddta.f4106 order by bpan8, bplitm");
 }
 
+// The prices after the move of the rows keyed customer:item to `expiry`.
+QStringList moved(QStringList prices, const QStringList& rows, const QString& expiry)
+{
+    for (QString& r : prices) {
+        const QString key = r.section(':', 0, 1);
+        if (rows.contains(key))
+            r = key + u':' + expiry;
+    }
+    return prices;
+}
+
 QStringList listed(const FlexGrid& g)
 {
     QStringList out;
@@ -138,17 +149,46 @@ private slots:
                                                QStringLiteral("단가 인상일자 수정이 완료되었습니다. (%1개 수정됨)").arg(rows.size())}));
         QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("확인"));
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
-        QStringList expected = before;
-        for (QString& r : expected) {
-            const QString key = r.section(':', 0, 1);
-            if (rows.contains(key))
-                r = key + QStringLiteral(":2018-06-30");
-        }
-        QCOMPARE(prices(db), expected);
+        QCOMPARE(prices(db), moved(before, rows, QStringLiteral("2018-06-30")));
         // The list is not refreshed; listed again it is empty.
         QCOMPARE(listed(*p.Msfg8), rows);
         p.Cmd80->click();
         QCOMPARE(p.Lbl81->text(), QStringLiteral("0"));
+    }
+
+    // A '%', '_' or '\\' typed into the item box is a character of the item, not a wildcard: the
+    // list and the move take only the items that begin with the typed text.
+    void typedWildcards_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("percent alone") << "%" << QStringList{};
+        QTest::newRow("underscore and digit") << "_1" << QStringList{};
+        QTest::newRow("after a letter: percent") << "f%" << QStringList{"45042:F%201"};
+        QTest::newRow("after a letter: underscore") << "F_" << QStringList{"45042:F_101"};
+        QTest::newRow("after a letter: backslash") << "F\\" << QStringList{"45042:F\\01"};
+    }
+    void typedWildcards()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, rows);
+        TestDatabase db;
+        fixture(db);
+        for (const char* code : {"F%201", "F_101", "F\\01"})
+            price(db, 45042, QString::fromUtf8(code), QDate(2024, 1, 1), kOpenEnd, 14000);
+        auto w = openPage();
+        PriceExpiryPage& p = *w->Page8;
+        p.TxtLitm->setText(item);
+        p.Cmd80->click();
+        QCOMPARE(listed(*p.Msfg8), rows);
+
+        const QStringList before = prices(db);
+        p.Dtp81->setDate(QDate(2018, 7, 1));
+        db.msgs.answers.enqueue(MsgButton::Ok);
+        p.Cmd81->click();
+        QCOMPARE(db.msgs.texts().value(1), QStringLiteral("단가 인상일자 수정이 완료되었습니다. (%1개 수정됨)").arg(rows.size()));
+        QCOMPARE(prices(db), moved(before, rows, QStringLiteral("2018-06-30")));
+        QVERIFY(prices(db).contains(QStringLiteral("45042:F20101:2050-12-31")));
     }
 
     // A raise on 1 March of a leap year ends the prices on 29 February; Cancel changes nothing.

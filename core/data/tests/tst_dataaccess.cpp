@@ -564,7 +564,7 @@ private slots:
          .line("and 성명 like " + q.like("0000"))
          .line("order by 사번");
         QCOMPARE(q.text(), QStringLiteral("select 사번 from tesmar.users\r\nwhere 사번 in (:p1,:p2)\r\n"
-                                          "and 성명 like '%' || :p3 || '%'\r\norder by 사번"));
+                                          "and 성명 like '%' || :p3 || '%' escape '\\'\r\norder by 사번"));
         RecordSet rs;
         QVERIFY(OpenQuery(q, rs));
         QCOMPARE(rs.recordCount(), 2);
@@ -578,6 +578,44 @@ private slots:
         all.line("select 사번 from tesmar.users where 성명 like " + all.like(""));
         QVERIFY(OpenQuery(all, rs));
         QCOMPARE(rs.recordCount(), 3);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A typed '%', '_' or '\\' matches only itself, in every position of the pattern.
+    void typedWildcardsMatchThemselves_data()
+    {
+        QTest::addColumn<QString>("form");   // like, prefix, suffix
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("percent") << "like" << "%" << QStringList{"A0000002"};
+        QTest::newRow("underscore") << "like" << "_" << QStringList{"A0000003"};
+        QTest::newRow("backslash") << "like" << "\\" << QStringList{"A0000004"};
+        QTest::newRow("underscore and digit") << "like" << "_1" << QStringList{"A0000003"};
+        QTest::newRow("prefix percent") << "prefix" << "%" << QStringList{};
+        QTest::newRow("prefix with underscore") << "prefix" << "가_" << QStringList{"A0000003"};
+        QTest::newRow("prefix plain") << "prefix" << "가" << QStringList{"A0000001", "A0000002", "A0000003", "A0000004"};
+        QTest::newRow("suffix percent") << "suffix" << "%" << QStringList{"A0000002"};
+        QTest::newRow("suffix underscore") << "suffix" << "_" << QStringList{};
+    }
+    void typedWildcardsMatchThemselves()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        TestDatabase db;
+        addUser(db, "A0000001", "가나1");
+        addUser(db, "A0000002", "가나%");
+        addUser(db, "A0000003", "가_1");
+        addUser(db, "A0000004", "가\\나");
+        SqlBuilder q;
+        const QString pattern = form == u"prefix" ? q.likePrefix(typed) : form == u"suffix" ? q.likeSuffix(typed) : q.like(typed);
+        q.line("select 사번 from tesmar.users where 성명 like " + pattern + " order by 사번");
+        RecordSet rs;
+        QVERIFY(RunQuery(Db::Erp, q, rs) != QueryOutcome::Failed);
+        QStringList ids;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            ids << rs.text(0);
+        QCOMPARE(ids, found);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 

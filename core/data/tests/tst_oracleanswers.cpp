@@ -344,6 +344,22 @@ private slots:
                                 "from proddta.f0101 order by 1",
             "10001|1;10002|2;10003|3");
 
+        // LIKE with an escape character: the escaped wildcard or escape matches itself, the
+        // others stay wildcards; case counts; anything else after the escape is refused.
+        row("escaped percent", "select count(*) from dual where 'a%b' like 'a\\%b' escape '\\'", "1");
+        row("escaped percent is no wildcard", "select count(*) from dual where 'axb' like 'a\\%b' escape '\\'", "0");
+        row("escaped underscore", "select count(*) from dual where 'a_b' like 'a\\_b' escape '\\'", "1");
+        row("escaped underscore is no wildcard", "select count(*) from dual where 'axb' like 'a\\_b' escape '\\'", "0");
+        row("escaped escape", "select count(*) from dual where 'a\\b' like 'a\\\\b' escape '\\'", "1");
+        row("wildcards beside escapes", "select count(*) from dual where '가_나다' like '%\\_나_' escape '\\'", "1");
+        row("escape keeps case", "select count(*) from dual where 'ABC' like 'a%' escape '\\'", "0");
+        row("not like with escape", "select count(*) from dual where 'a1b' not like 'a\\_b' escape '\\'", "1");
+        row("bound pattern on a padded column",
+            "select trim(imlitm) from proddta.f4101 where imlitm like :p || '%' escape '\\'", "2101M1B", {":p=2101M"});
+        row("escape before a letter", "select count(*) from dual where 'ab' like 'a\\b' escape '\\'", "fails: ORA-01424");
+        row("escape at the end", "select count(*) from dual where 'a' like 'a\\' escape '\\'", "fails: ORA-01424");
+        row("escape of two characters", "select count(*) from dual where 'a' like 'a' escape '\\\\'", "fails: ORA-01425");
+
         // Every nextval of a sequence in one row gives the same number.
         row("two nextval in a row", "select tesmar.qz0911_seq.nextval - tesmar.qz0911_seq.nextval from dual", "0");
 
