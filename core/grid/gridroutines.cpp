@@ -20,6 +20,7 @@
 #include <unicode/ucnv.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <memory>
 
 GridCellPos gSelAnchor;
@@ -240,6 +241,21 @@ QString GridToTextFile(FlexGrid& grid)
     return path;
 }
 
+namespace {
+// A text as the grid shows a number (an amount, a weight, a count): one that ParseNumber reads,
+// with no zero before a further digit at its start (a time "090000" or a code "007" is no
+// number: as one its zero would go) and with at most 15 digits (a double keeps no more).
+bool showsANumber(QStringView t, double* value)
+{
+    if (!ParseNumber(t, value))
+        return false;
+    const QStringView digits = t.startsWith(u'-') || t.startsWith(u'+') ? t.mid(1).trimmed() : t;
+    if (digits.size() > 1 && digits[0] == u'0' && digits[1].isDigit())
+        return false;
+    return std::count_if(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }) <= 15;
+}
+} // namespace
+
 QString GridToExcel(FlexGrid& grid, int& lastCol)
 {
     if (grid.Rows() <= 1)
@@ -283,23 +299,26 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
         return f;
     };
 
+    // A column is one of numbers when every data cell that holds a text shows a number; its
+    // cells are written as numbers. Every other cell is written as the text it holds.
+    const int firstData = grid.FixedRows();
+    QList<bool> numeric(last + 1, true);
+    for (int c = 0; c <= last; ++c) {
+        double v = 0;
+        for (int r = firstData; r < grid.Rows() && numeric[c]; ++r) {
+            const QStringView t = grid.textView(r, c).trimmed();
+            numeric[c] = t.isEmpty() || showsANumber(t, &v);
+        }
+    }
+
     lxw_error err = LXW_NO_ERROR;
     for (int r = 0; r < grid.Rows() && err == LXW_NO_ERROR; ++r) {
         for (int c = 0; c <= last; ++c) {
-            QStringView t = grid.textView(r, c).trimmed();
+            const QStringView t = grid.textView(r, c).trimmed();
             if (t.isEmpty())
                 continue;
-            // A leading apostrophe makes the rest a text, as typed into a spreadsheet: codes keep
-            // their leading zeros ("'01" is the text "01").
-            bool asText = t.startsWith(u'\'');
-            if (asText)
-                t = t.mid(1);
-            // Digits after a leading zero (a time "090000", a code "007", an office number) are a
-            // text: as a number the zero would go. "0", "0.5" and "0,5" stay numbers.
-            if (!asText && t.size() > 1 && t[0] == u'0' && t[1].isDigit())
-                asText = true;
             double v = 0;
-            if (!asText && ParseNumber(t, &v)) {
+            if (r >= firstData && numeric[c] && showsANumber(t, &v)) {
                 lxw_format* f = nullptr;
                 if (t.contains(u',')) {
                     const qsizetype dot = t.indexOf(u'.');

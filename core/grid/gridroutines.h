@@ -45,8 +45,11 @@ void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);
 // Writes rows 0 to Rows-1 and columns 0 to `lastCol` (every column when 0; it then holds Cols-1)
 // into a new .xlsx workbook in the export folder, opens it with the desktop's program for it (else
 // the spreadsheet program of the settings) and shows "엑셀파일 작성완료!!!" with the file's path on
-// the second line. When no program opens it, the error box (number 429) comes first. Texts are trimmed; a text that reads as a number is written as a
-// number. A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
+// the second line. When no program opens it, the error box (number 429) comes first. Texts are
+// trimmed. A column whose data cells all show numbers (amounts, weights, counts; no leading zero
+// before a digit, at most 15 digits) is written as numbers, grouped where the grid groups them;
+// every other cell is written as the text it holds (leading zeros and apostrophes kept), the
+// header row included. A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
 // 발생하였습니다.!!" with its number and reason. Returns the file written, or the empty text.
 QString GridToExcel(FlexGrid& grid, int& lastCol);
 

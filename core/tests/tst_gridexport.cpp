@@ -4,6 +4,7 @@
 #include "gridroutines.h"
 #include "messages.h"
 #include "testmain.h"
+#include "workbook.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(columnName(79), QStringLiteral("CB"));
         QCOMPARE(cells.value(QStringLiteral("B2")), QVariant(QStringLiteral("가나 상사")));
         QCOMPARE(cells.value(QStringLiteral("C2")), QVariant(1234.0));
-        QCOMPARE(cells.value(QStringLiteral("D2")), QVariant(12000.6));
+        QCOMPARE(cells.value(QStringLiteral("D2")), QVariant(QStringLiteral("12,000.6")));   // among names
         QCOMPARE(cells.value(QStringLiteral("E2")), QVariant(-0.5));
         QCOMPARE(cells.value(QStringLiteral("F2")), QVariant(QStringLiteral("2024/01/05")));
         QVERIFY(!cells.contains(QStringLiteral("G2")));
@@ -263,37 +264,56 @@ private slots:
         QVERIFY(!cells.contains(QString(QChar(lastSheetColumn.at(0).unicode() + 1)) + u'1'));
     }
 
-    void apostropheMakesAText_data()
+    // A column of numbers is written as numbers; any other column keeps its texts as they stand,
+    // in the workbook (read back by the core's reader) and in the text file.
+    void columnsOfNumbersOrTexts_data()
     {
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<QVariant>("written");   // invalid: no cell
-        QTest::newRow("code") << "'01" << QVariant(QStringLiteral("01"));
-        QTest::newRow("trimmed first") << "  '00123 " << QVariant(QStringLiteral("00123"));
-        QTest::newRow("grouped digits") << "'1,234" << QVariant(QStringLiteral("1,234"));
-        QTest::newRow("word") << "'가나" << QVariant(QStringLiteral("가나"));
-        QTest::newRow("inner apostrophe") << "0'1" << QVariant(QStringLiteral("0'1"));
-        // Digits after a leading zero stay a text without one; numbers stay numbers.
-        QTest::newRow("code without one") << "01" << QVariant(QStringLiteral("01"));
-        QTest::newRow("time of day") << "090000" << QVariant(QStringLiteral("090000"));
-        QTest::newRow("office number") << " 005 " << QVariant(QStringLiteral("005"));
-        QTest::newRow("zero") << "0" << QVariant(0.0);
-        QTest::newRow("fraction") << "0.5" << QVariant(0.5);
-        QTest::newRow("time without its zero") << "90000" << QVariant(90000.0);
-        QTest::newRow("grouped number") << "1,029,462,106" << QVariant(1029462106.0);
-        QTest::newRow("apostrophe only") << "'" << QVariant();
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QVariantList>("written");   // invalid: no cell
+        const QVariant none;
+        QTest::newRow("amounts") << QStringList{"1,234", "-0.5", "12,000.6"} << QVariantList{1234.0, -0.5, 12000.6};
+        QTest::newRow("counts and an empty cell") << QStringList{"3", "", " 10 "} << QVariantList{3.0, none, 10.0};
+        QTest::newRow("zero and fractions") << QStringList{"0", "0.5", "+7"} << QVariantList{0.0, 0.5, 7.0};
+        QTest::newRow("times of day") << QStringList{"090000", "174200", "120000"}
+                                      << QVariantList{"090000", "174200", "120000"};
+        QTest::newRow("codes with a leading zero") << QStringList{"01", "10", "7"} << QVariantList{"01", "10", "7"};
+        QTest::newRow("tax ids") << QStringList{"0123456789", "1234567890", "1234567891"}
+                                 << QVariantList{"0123456789", "1234567890", "1234567891"};
+        QTest::newRow("apostrophes") << QStringList{"'; drop table x--", "'01", "5"}
+                                     << QVariantList{"'; drop table x--", "'01", "5"};
+        QTest::newRow("a number among names") << QStringList{"가나 상사", "1,500", "0"}
+                                              << QVariantList{"가나 상사", "1,500", "0"};
+        QTest::newRow("more digits than a double keeps") << QStringList{"1234567890123456", "1", "2"}
+                                                         << QVariantList{"1234567890123456", "1", "2"};
+        QTest::newRow("texts trimmed") << QStringList{"  가나  ", " 1 ", "x"} << QVariantList{"가나", "1", "x"};
     }
-    void apostropheMakesAText()
+    void columnsOfNumbersOrTexts()
     {
-        QFETCH(QString, cell);
-        QFETCH(QVariant, written);
+        QFETCH(QStringList, cells);
+        QFETCH(QVariantList, written);
         ExportEnv env;
         FlexGrid g;
-        makeGrid(g, 2, 3);
-        g.setTextMatrix(1, 1, cell);
+        makeGrid(g, int(cells.size()) + 1, 3);
+        g.setTextMatrix(0, 1, QStringLiteral("2024"));   // a header is a text
+        for (int r = 0; r < cells.size(); ++r)
+            g.setTextMatrix(r + 1, 1, cells[r]);
         int lastCol = 0;
-        const QMap<QString, QVariant> cells = readSheet(GridToExcel(g, lastCol));
-        QCOMPARE(cells.value(QStringLiteral("B2")), written);
-        QCOMPARE(cells.value(QStringLiteral("A2")), QVariant(1000.0));
+        const QString path = GridToExcel(g, lastCol);
+        Workbook wb;
+        QVERIFY(wb.open(path));
+        QVERIFY(wb.selectSheet(0));
+        QCOMPARE(wb.value(1, 2), QVariant(QStringLiteral("2024")));
+        for (int r = 0; r < cells.size(); ++r) {
+            QCOMPARE(wb.value(r + 2, 2), written[r]);
+            QCOMPARE(wb.value(r + 2, 1), QVariant(double((r + 1) * 1000)));
+        }
+
+        SaveSetting(QStringLiteral("Export"), QStringLiteral("TextEncoding"), QStringLiteral("UTF-8"));
+        QFile text(GridToTextFile(g));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(text.readAll()).split(QStringLiteral("\r\n"));
+        for (int r = 0; r < cells.size(); ++r)
+            QCOMPARE(lines.value(r + 1).section(u'\t', 1, 1), cells[r]);
     }
 
     void workbookTitleCarriesTheCompanyWebAddress_data()
