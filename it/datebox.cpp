@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 // The lowest date of the box stands for "no date" and shows as a blank.
@@ -9,7 +10,7 @@ const QDate kNoDate(1752, 9, 14);
 }
 
 DateBox::DateBox(QWidget* parent)
-    : QDateEdit(parent)
+    : DatePicker(parent)
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     setCalendarPopup(true);
@@ -26,7 +27,7 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
         const QDate today = QDate::currentDate();
         calendarWidget()->setCurrentPage(today.year(), today.month());
     }
-    return QDateEdit::eventFilter(watched, event);
+    return DatePicker::eventFilter(watched, event);
 }
 
 bool DateBox::isEmpty() const
@@ -56,16 +57,19 @@ QString DateBox::ymd() const
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    // Delete empties the box; a key typed into an empty box starts from today.
+    // Delete empties the box; a digit typed into an empty box starts today's date over, from
+    // its year.
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         if (isEmpty() || event->key() == Qt::Key_Delete) {
             clear();
             return;
         }
     }
-    if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit())
+    if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
         setDate(QDate::currentDate());
-    QDateEdit::keyPressEvent(event);
+        lineEdit()->selectAll();
+    }
+    DatePicker::keyPressEvent(event);
 }
 
 QDate DateOfYmd(const QString& text, bool* ok)

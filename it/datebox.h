@@ -1,10 +1,11 @@
 #pragma once
 // A date picker that may hold no date: it shows an empty box until a date is picked or typed,
-// and gives the empty text back. The IT dialogs store dates as 'yyyymmdd' texts that may be
-// empty; an empty one stays empty when the entry is saved again.
-#include <QDateEdit>
+// and gives the empty text back; a typed date is checked as in every picker. The IT dialogs store
+// dates as 'yyyymmdd' texts that may be empty; an empty one stays empty when the entry is saved
+// again.
+#include "datepicker.h"
 
-class DateBox : public QDateEdit {
+class DateBox : public DatePicker {
     Q_OBJECT
 public:
     explicit DateBox(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "page_usage.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -75,10 +76,7 @@ PageUsage::PageUsage(FrmLab1* window)
     PlaceOnPage(Chk12, 1650, 440, 800, 270);
     Label11 = addLabel("Label11", QStringLiteral("많은시간 소요됨"), 2500, 450);
     Label12 = addLabel("Label12", QStringLiteral("배합비만료일자"), 8200, 450);
-    Dtp3 = new QDateEdit(this);
-    Dtp3->setObjectName(QStringLiteral("Dtp3"));
-    Dtp3->setCalendarPopup(true);
-    Dtp3->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    Dtp3 = MakeDatePicker(this, "Dtp3");
     PlaceOnPage(Dtp3, 9500, 405, 1500, 330);
 
     Label13 = addLabel("Label13", QStringLiteral("제품군 사용량"), 4950, 450);

@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "numberformat.h"
@@ -109,9 +110,7 @@ PageLedger::PageLedger(QWidget* parent)
     Label9 = new QLabel(QStringLiteral("년월"), this);
     Label9->setObjectName(QStringLiteral("Label9"));
     PlaceOnPage(Label9, 120, 480);
-    Dtp원재료수불 = new QDateEdit(this);
-    Dtp원재료수불->setObjectName(QStringLiteral("Dtp원재료수불"));
-    Dtp원재료수불->setCalendarPopup(true);
+    Dtp원재료수불 = MakeDatePicker(this, "Dtp원재료수불");
     Dtp원재료수불->setDisplayFormat(QStringLiteral("yyyy-MM"));
     PlaceOnPage(Dtp원재료수불, 600, 435, 1200, 315);
     Chk항목합 = new QCheckBox(QStringLiteral("항목합"), this);

@@ -1,6 +1,7 @@
 #include "page_silo.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -183,10 +184,7 @@ PageSilo::PageSilo(QWidget* parent)
     Label26 = makeLabel(this, QStringLiteral("Label26"), QStringLiteral("입력일    빈번호"));
     PlaceOnPage(Label26, 330, 740);
 
-    DTPicker3 = new QDateEdit(this);
-    DTPicker3->setObjectName(QStringLiteral("DTPicker3"));
-    DTPicker3->setCalendarPopup(true);
-    DTPicker3->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DTPicker3 = MakeDatePicker(this, "DTPicker3");
     PlaceOnPage(DTPicker3, 90, 950, kPickerWidth, 300);
 
     QLabel** labels[5] = {&Label21, &Label22, &Label23, &Label24, &Label25};

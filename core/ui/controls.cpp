@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "commandbutton.h"
+#include "datepicker.h"
 
 #include "twips.h"
 
@@ -25,146 +26,144 @@ namespace {
 const QDate kFirstPickerDay(2000, 1, 1);
 const QDate kLastPickerDay(2099, 12, 31);
 
-class DatePicker : public QDateEdit {
-public:
-    explicit DatePicker(QWidget* parent)
-        : QDateEdit(parent)
-    {
-        setDateRange(kFirstPickerDay, kLastPickerDay);
-        // A text that is not a whole date yet stays as typed until the check below.
-        setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    }
+} // namespace
 
-protected:
-    void focusInEvent(QFocusEvent* e) override
-    {
-        if (!m_checking)
-            m_beforeTyping = date();
-        m_typing = NoSection;
-        m_advanced = false;
-        QDateEdit::focusInEvent(e);
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        // The date is checked when the user leaves the box.
-        if (!m_checking && e->reason() != Qt::PopupFocusReason)
-            checkTyped();
-        QDateEdit::focusOutEvent(e);
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        m_typing = NoSection;
-        m_advanced = false;
-        QDateEdit::mousePressEvent(e);
-    }
-    bool event(QEvent* e) override
-    {
-        // Enter on a text that is no date yet is the box's (it refuses it), not the window's.
-        if (e->type() == QEvent::ShortcutOverride) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !typedIsAcceptable()) {
-                e->accept();
-                return true;
-            }
-        }
-        return QDateEdit::event(e);
-    }
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !checkTyped()) {
-            e->accept();   // a refused date runs nothing
-            return;
-        }
-        const QString text = e->text();
-        const bool digit = text.size() == 1 && text.at(0).isDigit();
-        if (!digit) {
-            // The separator typed after a section that the last digit completed (and so left
-            // already) stays in the next section.
-            const bool separator = text == QLatin1String("-") || text == QLatin1String("/") || text == QLatin1String(".");
-            const bool advanced = m_advanced;
-            m_typing = NoSection;
-            m_advanced = false;
-            if (separator && advanced) {
-                e->accept();
-                return;
-            }
-            QDateEdit::keyPressEvent(e);
-            return;
-        }
-        m_advanced = false;
-        // The whole text selected: the typing starts with the year.
-        if (!lineEdit()->text().isEmpty() && lineEdit()->selectedText() == lineEdit()->text())
-            setSelectedSection(YearSection);
-        const QString before = lineEdit()->text();
-        const int beforeCursor = lineEdit()->cursorPosition();
-        const Section sectionBefore = currentSection();
-        QDateEdit::keyPressEvent(e);
-        if (lineEdit()->text() != before || lineEdit()->cursorPosition() != beforeCursor) {
-            m_typing = currentSection();
-            m_advanced = m_typing != sectionBefore;
-            return;
-        }
-        const Section section = currentSection();
-        if (section == NoSection)
-            return;
-        // A digit that does not fit a section being typed (month 13, 30 February) is refused.
-        if (m_typing == section) {
-            refuse();
-            return;
-        }
-        // One that does not fit where the cursor stood (inside the day "13") starts the section,
-        // as typing over it would.
-        setSelectedSection(section);
-        QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text());
-        QDateEdit::keyPressEvent(&again);
-        if (lineEdit()->text() == before) {
-            refuse();   // no date starts with it there (a year 5)
-        } else {
-            m_typing = currentSection();
-            m_advanced = m_typing != section;
-        }
-    }
+DatePicker::DatePicker(QWidget* parent)
+    : QDateEdit(parent)
+{
+    setDateRange(kFirstPickerDay, kLastPickerDay);
+    // A text that is not a whole date yet stays as typed until the check below.
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
 
-private:
-    bool typedIsAcceptable() const
-    {
-        QString text = lineEdit()->text();
-        int pos = lineEdit()->cursorPosition();
-        return validate(text, pos) == QValidator::Acceptable;
-    }
-    // False, after the box, when the typed text is no date of the range; the box goes back to
-    // the date it held before the typing began.
-    bool checkTyped()
-    {
-        QString text = lineEdit()->text();
-        int pos = lineEdit()->cursorPosition();
-        if (validate(text, pos) == QValidator::Acceptable) {
-            const QDate typed = QDate::fromString(text, displayFormat());
-            if (typed.isValid() && typed != date())
-                setDate(typed);
-            m_beforeTyping = date();
+void DatePicker::focusInEvent(QFocusEvent* e)
+{
+    if (!m_checking)
+        m_beforeTyping = date();
+    m_typing = NoSection;
+    m_advanced = false;
+    QDateEdit::focusInEvent(e);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* e)
+{
+    // The date is checked when the user leaves the box.
+    if (!m_checking && e->reason() != Qt::PopupFocusReason)
+        checkTyped();
+    QDateEdit::focusOutEvent(e);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* e)
+{
+    m_typing = NoSection;
+    m_advanced = false;
+    QDateEdit::mousePressEvent(e);
+}
+
+bool DatePicker::event(QEvent* e)
+{
+    // Enter on a text that is no date yet is the box's (it refuses it), not the window's.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !typedIsAcceptable()) {
+            e->accept();
             return true;
         }
-        refuse();
-        return false;
     }
-    void refuse()
-    {
-        const QDate back = m_beforeTyping.isValid() ? m_beforeTyping : date();
-        m_checking = true;
-        MsgBox(InvalidDateText(), MsgButton::Ok, MsgIcon::Exclamation);
-        m_checking = false;
-        m_typing = NoSection;
-        setDate(back);
-        lineEdit()->setText(textFromDateTime(back.startOfDay()));
-        setSelectedSection(YearSection);
-    }
+    return QDateEdit::event(e);
+}
 
-    QDate m_beforeTyping;
-    Section m_typing = NoSection;   // the section the user is typing digits into
-    bool m_advanced = false;         // the last digit completed its section and moved on
-    bool m_checking = false;
-};
+void DatePicker::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !checkTyped()) {
+        e->accept();   // a refused date runs nothing
+        return;
+    }
+    const QString text = e->text();
+    const bool digit = text.size() == 1 && text.at(0).isDigit();
+    if (!digit) {
+        // The separator typed after a section that the last digit completed (and so left
+        // already) stays in the next section.
+        const bool separator = text == QLatin1String("-") || text == QLatin1String("/") || text == QLatin1String(".");
+        const bool advanced = m_advanced;
+        m_typing = NoSection;
+        m_advanced = false;
+        if (separator && advanced) {
+            e->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    m_advanced = false;
+    // The whole text selected: the typing starts with the year.
+    if (!lineEdit()->text().isEmpty() && lineEdit()->selectedText() == lineEdit()->text())
+        setSelectedSection(YearSection);
+    const QString before = lineEdit()->text();
+    const int beforeCursor = lineEdit()->cursorPosition();
+    const Section sectionBefore = currentSection();
+    QDateEdit::keyPressEvent(e);
+    if (lineEdit()->text() != before || lineEdit()->cursorPosition() != beforeCursor) {
+        m_typing = currentSection();
+        m_advanced = m_typing != sectionBefore;
+        return;
+    }
+    const Section section = currentSection();
+    if (section == NoSection)
+        return;
+    // A digit that does not fit a section being typed (month 13, 30 February) is refused.
+    if (m_typing == section) {
+        refuse();
+        return;
+    }
+    // One that does not fit where the cursor stood (inside the day "13") starts the section,
+    // as typing over it would.
+    setSelectedSection(section);
+    QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text());
+    QDateEdit::keyPressEvent(&again);
+    if (lineEdit()->text() == before) {
+        refuse();   // no date starts with it there (a year 5)
+    } else {
+        m_typing = currentSection();
+        m_advanced = m_typing != section;
+    }
+}
+
+bool DatePicker::typedIsAcceptable() const
+{
+    QString text = lineEdit()->text();
+    int pos = lineEdit()->cursorPosition();
+    return validate(text, pos) == QValidator::Acceptable;
+}
+
+// False, after the box, when the typed text is no date of the range; the box goes back to
+// the date it held before the typing began.
+bool DatePicker::checkTyped()
+{
+    QString text = lineEdit()->text();
+    int pos = lineEdit()->cursorPosition();
+    if (validate(text, pos) == QValidator::Acceptable) {
+        const QDate typed = QDate::fromString(text, displayFormat());
+        if (typed.isValid() && typed != date())
+            setDate(typed);
+        m_beforeTyping = date();
+        return true;
+    }
+    refuse();
+    return false;
+}
+
+void DatePicker::refuse()
+{
+    const QDate back = m_beforeTyping.isValid() ? m_beforeTyping : date();
+    m_checking = true;
+    MsgBox(InvalidDateText(), MsgButton::Ok, MsgIcon::Exclamation);
+    m_checking = false;
+    m_typing = NoSection;
+    setDate(back);
+    const bool special = back == minimumDate() && !specialValueText().isEmpty();
+    lineEdit()->setText(special ? specialValueText() : textFromDateTime(back.startOfDay()));
+    setSelectedSection(YearSection);
 }
 
 QString InvalidDateText()

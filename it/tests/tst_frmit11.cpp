@@ -1,6 +1,7 @@
 // The computer dialog: the load of an entry, the save of a changed, a new and a copied entry,
 // the checks before the save, and "등록" of the computer page.
 #include "datebox.h"
+#include "datetyping.h"
 #include "frmit11.h"
 #include "ittest.h"
 #include "page_computers.h"
@@ -232,6 +233,41 @@ private slots:
         d.Dtp01->setDay(QDate(2024, 2, 9));
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.scalar(Db::Erp, "select 구입일 from tesmar.com").toString(), QStringLiteral("20240209"));
+    }
+
+    // A typed day that does not exist is refused and the box keeps what it held, empty or a day;
+    // an empty box left alone stays empty without a word.
+    void typedDates_data()
+    {
+        QTest::addColumn<bool>("stored");   // the entry has its purchase day 2010-03-15
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ymd");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("empty, left alone") << false << "" << "" << 0;
+        QTest::newRow("empty, 30 February") << false << "2026-02-30" << "" << 1;
+        QTest::newRow("empty, leap day") << false << "2024-02-29" << "20240229" << 0;
+        QTest::newRow("a day, year 5000") << true << "5000-01-01" << "20100315" << 1;
+        QTest::newRow("a day, 31 April") << true << "2024-04-31" << "20100315" << 1;
+        QTest::newRow("a day, another day") << true << "2024-04-30" << "20240430" << 0;
+    }
+    void typedDates()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, ymd);
+        QFETCH(int, boxes);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        if (stored)
+            addFullComputer(db, 5);
+        else
+            AddComputer(db, {5, "데스크탑", "사용", "관리", "갑", "WIN 10"});
+        FrmIT11 d(5);
+        d.Form_Load();
+        xovtest::TypeDate(d.Dtp01, typed, db.msgs);
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(d.Dtp01->ymd(), ymd);
+        QCOMPARE(d.Dtp01->text().trimmed(), d.Dtp01->day().toString(QStringLiteral("yyyy-MM-dd")));
     }
 
     void storedDateThatIsNoDate()

@@ -1,6 +1,7 @@
 // The discount rates per livestock kind of page 0's panel, and page 1: the premix the sold feed
 // contained and the kilograms sold per product class.
 #include "appsettings.h"
+#include "datetyping.h"
 #include "labtest.h"
 #include "page_discount.h"
 #include "page_usage.h"
@@ -231,6 +232,32 @@ private slots:
         w->CmdQry_Click();
         QCOMPARE(p.Msfg10->Rows(), 4);
         QVERIFY(db.msgs.texts().isEmpty());
+    }
+
+    // The premix's expiry day: a typed day that does not exist is refused and the box keeps its
+    // day; a good one is taken.
+    void typedExpiryDay_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("30 February") << "2024-02-30" << QDate(2024, 3, 31) << 1;
+        QTest::newRow("year 5000") << "5000-01-01" << QDate(2024, 3, 31) << 1;
+        QTest::newRow("leap day") << "2024-02-29" << kOldEnd << 0;
+    }
+    void typedExpiryDay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, day);
+        QFETCH(int, boxes);
+        TestDatabase db;
+        auto w = window(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->SSTab1->setCurrentIndex(FrmLab1::PageUsageIndex);
+        PageUsage& p = *w->Page1;
+        p.Dtp3->setDate(QDate(2024, 3, 31));
+        xovtest::TypeDate(p.Dtp3, typed, db.msgs);
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(p.Dtp3->date(), day);
     }
 
     void aFailedPremixListStillRunsTheClasses()

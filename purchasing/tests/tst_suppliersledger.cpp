@@ -2,6 +2,7 @@
 // frame of all their numbers) and page 9 "월별 수불" (the daily ledger of the imported raw
 // materials per vessel lot, by movement kind or condensed).
 #include "appsettings.h"
+#include "datetyping.h"
 #include "flexgrid.h"
 #include "page_ledger.h"
 #include "numberformat.h"
@@ -283,6 +284,30 @@ private slots:
         QCOMPARE(Column(g, 1), (QStringList{"2024-02-01", "2024-02-29"}));
         QCOMPARE(Column(g, 2), (QStringList{"도입대두박", "도입대두박"}));
         QCOMPARE(Column(g, 12), (QStringList{"4,998.00", "4,995.00"}));
+    }
+
+    // A typed month that does not exist is refused and the box keeps its month; a good one is taken.
+    void typedMonth_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("year 5000") << "5000-01" << "2024-03" << 1;
+        QTest::newRow("month 13") << "2024-13" << "2024-03" << 1;
+        QTest::newRow("good month") << "2024-02" << "2024-02" << 0;
+    }
+    void typedMonth()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, boxes);
+        TestDatabase db;
+        auto w = OpenLedger(QDate(2024, 3, 14));
+        QDateEdit* box = w->Page9->Dtp원재료수불;
+        xovtest::TypeDate(box, typed, db.msgs);
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->date().toString(QStringLiteral("yyyy-MM")), shown);
     }
 
     // The ledger by movement kind: the running balance per lot, each kind in its column, the

@@ -1,6 +1,7 @@
 #include "sale2filterbar.h"
 
 #include "codelists.h"
+#include "controls.h"
 #include "loginstate.h"
 #include "orderconditions.h"
 #include "sale2page.h"
@@ -59,10 +60,10 @@ Sale2FilterBar::Sale2FilterBar(QWidget* window)
     Place(this, 0, 0, 7650, 1740);
 
     Label1 = makeLabel(this, "Label1", "주문일자", 120, 210);
-    DTPicker1 = sale2::MakeDate(this, "DTPicker1");
+    DTPicker1 = MakeDatePicker(this, "DTPicker1");
     Place(DTPicker1, 870, 210, 1400, 330);
     Label2 = makeLabel(this, "Label2", "~", 2290, 210);
-    DTPicker2 = sale2::MakeDate(this, "DTPicker2");
+    DTPicker2 = MakeDatePicker(this, "DTPicker2");
     Place(DTPicker2, 2370, 210, 1400, 330);
 
     Label4 = makeLabel(this, "Label4", "거 래  처", 120, 570);

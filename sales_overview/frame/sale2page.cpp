@@ -4,7 +4,6 @@
 #include "gridroutines.h"
 #include "numberformat.h"
 
-#include <QDateEdit>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -43,14 +42,6 @@ void SetHeaders(FlexGrid& grid, const QStringList& texts)
     for (const QString& t : texts)
         headers << Header{t, -1};
     SetHeaders(grid, headers);
-}
-
-QDateEdit* MakeDate(QWidget* parent, const char* name)
-{
-    auto* d = Make<QDateEdit>(parent, name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
 }
 
 } // namespace sale2

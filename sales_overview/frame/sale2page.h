@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class FlexGrid;
-class QDateEdit;
 class QLabel;
 
 class Sale2Context {
@@ -87,6 +86,4 @@ W* Make(QWidget* parent, const char* name, Args&&... args)
     w->setObjectName(QString::fromUtf8(name));
     return w;
 }
-// A date picker with its calendar, showing yyyy-MM-dd.
-QDateEdit* MakeDate(QWidget* parent, const char* name);
 } // namespace sale2

@@ -3,6 +3,7 @@
 #include "dailysalespage.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "dailytoolsquery.h"
 #include "flexgrid.h"
 #include "gridfill.h"
@@ -82,7 +83,7 @@ void DailySalesPage::BuildTools()
     PlaceOnPage(FmeOrder, 12460, 1200, 5400, 4400);
     FmeOrder->hide();
     padCaption(FmeOrder, "주문일", 300);
-    DtpOrder = sale2::MakeDate(FmeOrder, "DtpOrder");
+    DtpOrder = MakeDatePicker(FmeOrder, "DtpOrder");
     Place(DtpOrder, 1000, 300, 1600, 330);
     padCaption(FmeOrder, "거래처", 700);
     CboCustOrder = Make<QComboBox>(FmeOrder, "CboCustOrder");

@@ -199,9 +199,9 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     const int afterPrompt = fm.horizontalAdvance(days.left(days.indexOf(QStringLiteral("  ")))) * kTwips;
     const int afterTilde = fm.horizontalAdvance(days.left(days.indexOf(QLatin1Char('~')) + 1)) * kTwips;
     const int afterWord = fm.horizontalAdvance(days) * kTwips;
-    Dtp3일자1 = sale2::MakeDate(Fme실시간판수, "Dtp3일자1");
+    Dtp3일자1 = MakeDatePicker(Fme실시간판수, "Dtp3일자1");
     Place(Dtp3일자1, 120 + afterPrompt + 90, 300, 1400, 330);
-    Dtp3일자2 = sale2::MakeDate(Fme실시간판수, "Dtp3일자2");
+    Dtp3일자2 = MakeDatePicker(Fme실시간판수, "Dtp3일자2");
     Place(Dtp3일자2, 120 + afterTilde + 90, 300, 1400, 330);
     Txt3거래처 = Make<QLineEdit>(Fme실시간판수, "Txt3거래처");
     Txt3거래처->setToolTip(QStringLiteral("거래처 필수입력후 shift + enter"));

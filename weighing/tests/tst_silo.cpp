@@ -1,6 +1,7 @@
 // Page 2 of the weighing room: the silo book list with its filters, and the save of the day's
 // issues of the five silo-room bins.
 #include "appsettings.h"
+#include "datetyping.h"
 #include "demodatabase.h"
 #include "flexgrid.h"
 #include "page_silo.h"
@@ -333,6 +334,36 @@ private slots:
         QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo"),
                  QStringList{"102|20240305|15|TST00001|2024-03-05 16:30:00"});
         QCOMPARE(p->Msfg2->TextMatrix(3, 8), QStringLiteral("15.000"));
+    }
+
+    // A typed day that does not exist is refused, never changed into another day: the picker
+    // goes back to its day and the save writes that one.
+    void typedIssueDayThatDoesNotExist_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("30 February") << "2026-02-30";
+        QTest::newRow("year 5000") << "5000-01-01";
+        QTest::newRow("month 13") << "2026-13-01";
+    }
+    void typedIssueDayThatDoesNotExist()
+    {
+        QFETCH(QString, typed);
+        TestDatabase db;
+        bins(db);
+        OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5), true);
+        PageSilo* p = w->Page2;
+        p->DTPicker3->setDate(QDate(2024, 3, 5));
+        xovtest::TypeDate(p->DTPicker3, typed, db.msgs);
+        QCOMPARE(db.msgs.texts(), QStringList{"올바른 날짜가 아닙니다."});
+        QCOMPARE(p->DTPicker3->date(), QDate(2024, 3, 5));
+
+        db.msgs.clear();
+        typeIssues(p, {"", "", "", "12", ""});
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p->Cmd2Save_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
+        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고 from tesmar_silo"), QStringList{"102|20240305|12"});
     }
 
     void anotherDaysRowIsNotChanged()
