@@ -20,6 +20,12 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QAbstractProxyModel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +191,54 @@ private slots:
         QVERIFY2(hangul(text), qPrintable(text));
         QVERIFY2(hangul(ok), qPrintable(ok));
         QCOMPARE(QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    }
+
+    // The program's file dialog lists a file's date and size in Korean, whatever the machine's
+    // locale (C on the test machines): the list as the user sees it, the dialog then cancelled.
+    void fileDialogListsKoreanDatesAndSizes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("판매현황.xlsx"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("0123456789");
+        f.flush();
+        const QDateTime written(QDate(2026, 12, 14), QTime(8, 39, 3));
+        QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+        f.close();
+        const QLocale before;
+        const QList<QTranslator*> installed = InstallQtTranslations();
+        QString date, size;
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* files = dialog->findChild<QFileSystemModel*>();
+            if (list && files) {
+                const auto cell = [&](int column) {
+                    auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model());
+                    const QModelIndex at = files->index(path, column);
+                    return (proxy ? proxy->mapFromSource(at) : at).data().toString();
+                };
+                // The list is read in the background.
+                for (int i = 0; i < 250 && cell(3).isEmpty(); ++i)
+                    QTest::qWait(20);
+                date = cell(3);
+                size = cell(1);
+            }
+            dialog->reject();
+        });
+        WidgetMessageService service;
+        const QString chosen = service.openFile(QStringLiteral("열기"), dir.path(), QStringLiteral("엑셀 (*.xlsx)"));
+        QLocale::setDefault(before);
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QCOMPARE(chosen, QString());
+        QCOMPARE(date, QStringLiteral("26. 12. 14. 오전 8:39"));
+        QCOMPARE(size, QStringLiteral("10 바이트"));
     }
 
     // A date picker placed narrower than its date (the widths were made for a smaller font) still

@@ -3,6 +3,8 @@
 #include "combolists.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QHash>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -49,21 +51,56 @@ bool WidgetMessageService::input(const QString& prompt, const QString& title, co
     return ok;
 }
 
+namespace {
+// The sizes and dates of the file dialog's list, written in the program's locale: Qt's list writes
+// them in the process's locale, which Qt reads from the environment before the program can set
+// it, so a machine set to C or English would show "14 Dec 2026 08:39:03" and "KiB".
+class FileListColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 1 && !files->isDir(source))
+            return QLocale().formattedDataSize(files->size(source));
+        if (index.column() == 3)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Runs a file dialog of Qt's own (the list's columns as above): the path chosen, or the empty text.
+QString runFileDialog(const QString& title, const QString& dir, const QString& filter, QFileDialog::FileMode mode,
+                      QFileDialog::AcceptMode accept, QFileDialog::Options options)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, dir, filter);
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    dialog.setProxyModel(new FileListColumns(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+} // namespace
+
 QString WidgetMessageService::openFile(const QString& title, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter, nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    return runFileDialog(title, dir, filter, QFileDialog::ExistingFile, QFileDialog::AcceptOpen,
+                         QFileDialog::HideNameFilterDetails);
 }
 
 QString WidgetMessageService::saveFile(const QString& title, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filter, nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    return runFileDialog(title, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave, QFileDialog::HideNameFilterDetails);
 }
 
 QString WidgetMessageService::directory(const QString& title, const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
+    return runFileDialog(title, dir, QString(), QFileDialog::Directory, QFileDialog::AcceptOpen, QFileDialog::ShowDirsOnly);
 }
 
 namespace {
