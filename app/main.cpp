@@ -1,6 +1,6 @@
 #include "appsettings.h"
 #include "connections.h"
-#include "demo.h"
+#include "firststart.h"
 #include "frm0login.h"
 #include "startup.h"
 #include "teamwindows.h"
@@ -47,15 +47,11 @@ int main(int argc, char** argv)
 
     AppPaths::init(parser.value(dataDir));
 
-    // The first start without a configured server creates the demo database.
-    if (ConnectionProfile::fromSettings(DbKind::Erp).engine == QLatin1String("sqlite")) {
-        QString error;
-        BusyCursor busy;
-        if (!EnsureDemoDatabase(AppPaths::dataDir(), &error)) {
-            MsgBox(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error, MsgButton::Ok, MsgIcon::Critical);
-            return 1;
-        }
-    }
+    // The first start without a configured server creates the demo database, a small window
+    // saying so until the login window comes.
+    if (ConnectionProfile::fromSettings(DbKind::Erp).engine == QLatin1String("sqlite")
+        && !EnsureDemoDatabaseShown(AppPaths::dataDir()))
+        return 1;
     // The login window comes first; a successful login opens the main window.
     RegisterTeamWindows();
     std::unique_ptr<Frm1Main> frame;

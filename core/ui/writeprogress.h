@@ -8,14 +8,20 @@
 
 class WriteProgressDialog {
 public:
-    WriteProgressDialog(QWidget* parent, const QString& title, const QString& label, int total);
+    // What the dialog's text says while it counts: the rows written ("12 / 40"), or the label it
+    // was made with throughout.
+    enum class Text { Count, Label };
+    WriteProgressDialog(QWidget* parent, const QString& title, const QString& label, int total, Text text = Text::Count);
     WriteProgressDialog(const WriteProgressDialog&) = delete;
     WriteProgressDialog& operator=(const WriteProgressDialog&) = delete;
 
     // `done` rows of the total are written.
     void step(int done);
+    // Shows the dialog at once, drawn, before a first step that may take long.
+    void showNow();
 
 private:
     QProgressDialog m_dialog;
     QElapsedTimer m_clock;
+    Text m_text;
 };

@@ -146,7 +146,8 @@ QString DemoPasswordHash()
     return hash;
 }
 
-bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error, const QList<DemoPart>& parts)
+bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error, const QList<DemoPart>& parts,
+                        const DemoProgress& progress)
 {
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         ConnectionProfile p = ConnectionProfile::fromSettings(kind);
@@ -156,11 +157,16 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
             return false;
     }
     DemoContext ctx(dataDir, today);
+    int done = 0;
+    if (progress)
+        progress(done, int(parts.size()));
     for (const DemoPart& part : parts) {
         ctx.beginPart(part.name);
         part.run(ctx);
         if (ctx.failed())
             break;
+        if (progress)
+            progress(++done, int(parts.size()));
     }
     if (!ctx.finish()) {
         if (error)
@@ -214,14 +220,14 @@ void writeDemoEtaxSupplier()
 }
 }
 
-bool EnsureDemoDatabase(const QString& dataDir, QString* error)
+bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress)
 {
     // A folder that lacks one of the files (made by an older program, or half removed) is made again.
     const QStringList files = allFiles(dataDir);
     if (!std::all_of(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); })) {
         for (const auto& f : files)
             QFile::remove(f);
-        if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error))
+        if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error, DemoParts(), progress))
             return false;
     }
     grantDemoRights();

@@ -72,12 +72,16 @@ struct DemoPart {
 // Every part, in the order they run (a part runs after the parts whose rows it reads).
 const QList<DemoPart>& DemoParts();
 
+// How far the making of the demo database is: the parts done and their number, told before the
+// first part (0 done) and after each part.
+using DemoProgress = std::function<void(int done, int total)>;
+
 // Creates the demo database files in `dataDir` when the ERP file is missing; returns false with
 // a reason when creating them failed (the half-made files are removed).
-bool EnsureDemoDatabase(const QString& dataDir, QString* error);
+bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {});
 // Creates them unconditionally (tests, and the first start), from the given parts.
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error,
-                        const QList<DemoPart>& parts = DemoParts());
+                        const QList<DemoPart>& parts = DemoParts(), const DemoProgress& progress = {});
 
 // The hash of the demo users' password "demo", made once per run of the program (Argon2id is
 // slow on purpose).
