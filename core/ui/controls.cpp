@@ -102,10 +102,22 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
     const QString before = lineEdit()->text();
     const int beforeCursor = lineEdit()->cursorPosition();
     const Section sectionBefore = currentSection();
+    // The digits typed into this section so far, when the typing covers the whole section.
+    const bool continuing = m_typing == sectionBefore;
+    const bool fromStart = continuing || (sectionBefore != NoSection && lineEdit()->hasSelectedText()
+                                          && lineEdit()->selectedText() == sectionText(sectionBefore));
+    const QString typed = (continuing ? m_digits : QString()) + text;
     QDateEdit::keyPressEvent(e);
     if (lineEdit()->text() != before || lineEdit()->cursorPosition() != beforeCursor) {
+        // The box may make the typed digits another number (31 April shows as 30): refused.
+        const QString shown = sectionText(sectionBefore);
+        if (fromStart && shown != typed && shown != typed.rightJustified(shown.size(), u'0')) {
+            refuse();
+            return;
+        }
         m_typing = currentSection();
         m_advanced = m_typing != sectionBefore;
+        m_digits = m_advanced || !fromStart ? QString() : typed;
         return;
     }
     const Section section = currentSection();
@@ -126,6 +138,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
     } else {
         m_typing = currentSection();
         m_advanced = m_typing != section;
+        m_digits = m_advanced ? QString() : sectionText(section);
     }
 }
 

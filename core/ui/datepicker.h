@@ -22,6 +22,7 @@ private:
 
     QDate m_beforeTyping;
     Section m_typing = NoSection;   // the section the user is typing digits into
+    QString m_digits;                // the digits typed into it
     bool m_advanced = false;         // the last digit completed its section and moved on
     bool m_checking = false;
 };
