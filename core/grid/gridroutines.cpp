@@ -314,7 +314,16 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
     lxw_error err = LXW_NO_ERROR;
     for (int r = 0; r < grid.Rows() && err == LXW_NO_ERROR; ++r) {
         for (int c = 0; c <= last; ++c) {
-            const QStringView t = grid.textView(r, c).trimmed();
+            QStringView t = grid.textView(r, c).trimmed();
+            // An apostrophe before a figure (or alone) is the spreadsheet's mark that the rest is a
+            // text, as typed into a sheet: "'02" is the text "02" (the e-tax sheet's codes). Before
+            // any other text it is part of the text and stays.
+            if (t.startsWith(u'\'')) {
+                double ignored = 0;
+                const QStringView rest = t.mid(1);
+                if (rest.isEmpty() || ParseNumber(rest, &ignored))
+                    t = rest;
+            }
             if (t.isEmpty())
                 continue;
             double v = 0;

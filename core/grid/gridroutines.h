@@ -49,7 +49,8 @@ void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);
 // trimmed. A column whose data cells all show numbers (amounts, weights, counts; no leading zero
 // before a digit, at most 15 digits) is written as numbers, grouped where the grid groups them;
 // every other cell is written as the text it holds (leading zeros and apostrophes kept), the
-// header row included. A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
+// header row included; only an apostrophe before a figure or alone is read as a sheet's text mark
+// ("'02" is written as the text "02"). A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
 // 발생하였습니다.!!" with its number and reason. Returns the file written, or the empty text.
 QString GridToExcel(FlexGrid& grid, int& lastCol);
 

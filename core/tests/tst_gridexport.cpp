@@ -279,8 +279,10 @@ private slots:
         QTest::newRow("codes with a leading zero") << QStringList{"01", "10", "7"} << QVariantList{"01", "10", "7"};
         QTest::newRow("tax ids") << QStringList{"0123456789", "1234567890", "1234567891"}
                                  << QVariantList{"0123456789", "1234567890", "1234567891"};
-        QTest::newRow("apostrophes") << QStringList{"'; drop table x--", "'01", "5"}
-                                     << QVariantList{"'; drop table x--", "'01", "5"};
+        QTest::newRow("apostrophes") << QStringList{"'; drop table x--", "'가'", "5"}
+                                     << QVariantList{"'; drop table x--", "'가'", "5"};
+        QTest::newRow("the sheet's text mark before a figure") << QStringList{"'02", "'", "'1,500"}
+                                                               << QVariantList{"02", none, "1,500"};
         QTest::newRow("a number among names") << QStringList{"가나 상사", "1,500", "0"}
                                               << QVariantList{"가나 상사", "1,500", "0"};
         QTest::newRow("more digits than a double keeps") << QStringList{"1234567890123456", "1", "2"}

@@ -132,7 +132,8 @@ private slots:
         QTest::newRow("김 with blanks") << " 김 " << QStringList{"김데모", "이김수"};
         QTest::newRow("whole name") << "이영업" << QStringList{"이영업"};
         QTest::newRow("apostrophe") << "O'" << QStringList{"O'Neil"};
-        QTest::newRow("percent, as the server reads it") << "%" << QStringList{"김데모", "이김수", "이영업", "O'Neil"};
+        QTest::newRow("percent matches itself") << "%" << QStringList{};
+        QTest::newRow("underscore matches itself") << "이_수" << QStringList{};
         QTest::newRow("blanks only") << "   " << QStringList{"김데모", "이김수", "이영업", "O'Neil"};
     }
     void nameBox()

@@ -230,7 +230,8 @@ private slots:
         row("document", [](LedgerFilter& f) { f.document = QStringLiteral("8"); }, {8});
         row("reversals", [](LedgerFilter& f) { f.reversalsOnly = true; }, {4});
         row("remark with an apostrophe", [](LedgerFilter& f) { f.remark = QStringLiteral("A's"); }, {1});
-        row("remark with a wildcard", [](LedgerFilter& f) { f.remark = QStringLiteral("50%"); }, {2, 8});
+        // A typed '%' matches itself: "150 원" holds "50" but no "50%".
+        row("remark with a wildcard", [](LedgerFilter& f) { f.remark = QStringLiteral("50%"); }, {2});
         row("explanation", [](LedgerFilter& f) { f.explanation = QStringLiteral("적"); }, {1, 2, 4, 8});
         row("chosen unit", [](LedgerFilter& f) { f.deptEntry = QStringLiteral("18000 [대구직매소]"); }, {1, 8});
         row("fund list", [](LedgerFilter& f) { f.fundDept = QStringLiteral("'11000','13000'"); }, {2});
