@@ -603,7 +603,9 @@ ErpValues valuesOf(const CardVoucher& c)
     set(v, ErpValue::Unit, afterSevenBlanks(c.cardUnit));
     set(v, ErpValue::Remark, c.remark);
     set(v, ErpValue::ErpUser, c.erpUser);
-    set(v, ErpValue::Subledger, c.employee.isNull() ? QVariant() : QVariant(QStringLiteral("000") + c.employee));
+    // "000" and the card user's number; an approval without one gets "000" alone (the column
+    // takes no null, and one such approval must not fail the whole run).
+    set(v, ErpValue::Subledger, QVariant(QStringLiteral("000") + c.employee));
     set(v, ErpValue::Name, c.merchant);
     return v;
 }

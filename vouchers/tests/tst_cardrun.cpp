@@ -37,6 +37,7 @@ struct Approval {
     QVariant vat = 1000;
     bool cardCompanyRow = true;
     QVariant sent;
+    bool holderNumber = true;   // the approval carries its holder's employee number
 };
 
 // The accounts, their tax flags and two cards of two holders.
@@ -67,8 +68,8 @@ void add(TestDatabase& db, Approval a)
     db.exec(Db::Erp,
             "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,mest_biz_no,"
             "mest_nm,MEST_TAXT_TYP_INFO,ErpID,user_emp_cd,dept_erp_cd,Summary) values (?,?,?,?,?,?,?,?,?,?,'ZRKIM',?,?,?)",
-            {a.card, a.sent, a.day, a.number, a.cancel, a.state, a.code, a.business, a.merchant, a.taxType, holder, a.unit,
-             a.summary});
+            {a.card, a.sent, a.day, a.number, a.cancel, a.state, a.code, a.business, a.merchant, a.taxType,
+             a.holderNumber ? QVariant(holder) : QVariant(), a.unit, a.summary});
     if (a.cardCompanyRow)
         db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세) values (?,?,?,?,?)",
                 {a.day, a.number, a.card, a.amount, a.vat});
@@ -293,6 +294,23 @@ private slots:
                  QStringList{header});
         QCOMPARE(db.rows(Db::Erp, "select rtrim(vnani), vnaa, vnsbl from proddta.f0911z1"), QStringList{line});
         QCOMPARE(db.scalar(Db::Erp, "select vldgj from proddta.f0411z1").toInt(), 124065);
+    }
+
+    // An approval that arrives without its holder's employee number still goes: its line's
+    // subledger is "000" and nothing more, and the approvals beside it go with it.
+    void approvalWithoutEmployeeNumber()
+    {
+        TestDatabase db;
+        fixture(db);
+        Approval a;
+        a.holderNumber = false;
+        add(db, a);
+        add(db, Approval{.card = QStringLiteral("4518-0002")});
+        auto w = window();
+        w->Cmd전송->click();
+        QCOMPARE(db.rows(Db::Erp, "select trim(vnsbl), vnsblt from proddta.f0911z1 order by vnsbl"),
+                 (QStringList{"000|A", "00023456|A"}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.bizplay_0411m where erp_send is null").toInt(), 0);
     }
 
     // Suppliers: found by the digits among suppliers below unit 30000, else created once per
