@@ -1,0 +1,1307 @@
+// The engine's numbers: exact decimals, number format models, to_number, decimal arithmetic,
+// rounding, sign, sum and avg.
+#include "sqlite_oracle_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <numeric>
+#include <string>
+#include <string_view>
+
+namespace OracleSqlite::detail {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Exact decimals: value = (neg ? -1 : 1) * 0.<digits> * 10^point, digits without leading or
+// trailing zeros (empty for zero). Rounding works on these digits, so round(1.005, 2) is 1.01
+// as with Oracle's decimal numbers.
+
+void decNormalize(Dec& d)
+{
+    size_t lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == '0')
+        ++lead;
+    if (lead) {
+        d.digits.erase(0, lead);
+        d.point -= int(lead);
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.point = 0;
+        d.neg = false;
+    }
+}
+
+} // namespace
+
+// The decimal a double stands for: the figure of 15 significant digits nearest to it when the
+// double is that figure's or one of its two neighbours (SQLite's reading of a literal and a
+// binary computation of the program can be a unit of the last place off), else the shortest
+// decimal that gives the double back (16 or 17 digits: a figure of that many digits, or a binary
+// value such as a quotient that does not end).
+bool decFromDouble(double v, Dec& d)
+{
+    if (!std::isfinite(v))
+        return false;
+    d.neg = v < 0;
+    d.digits.clear();
+    d.point = 0;
+    if (v == 0) {
+        d.neg = false;
+        return true;
+    }
+    char b[40];
+    const double a = std::fabs(v);
+    const char* end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, 14).ptr;
+    double figure = 0;
+    std::from_chars(b, end, figure, std::chars_format::scientific);
+    if (figure != a && std::nextafter(figure, 0.0) != a && std::nextafter(figure, HUGE_VAL) != a)
+        end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
+    // d[.ddd]e(+|-)xx
+    const char* p = b;
+    d.digits.push_back(*p++);
+    if (*p == '.')
+        for (++p; p < end && *p != 'e'; ++p)
+            d.digits.push_back(*p);
+    int exp = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), end, exp);
+    d.point = exp + 1;
+    decNormalize(d);
+    return true;
+}
+
+void decFromInt(long long v, Dec& d)
+{
+    d.neg = v < 0;
+    unsigned long long u = d.neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char b[24];
+    int n = 0;
+    do {
+        b[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    d.digits.assign(std::string::size_type(n), '0');
+    for (int i = 0; i < n; ++i)
+        d.digits[size_t(i)] = b[n - 1 - i];
+    d.point = n;
+    decNormalize(d);
+}
+
+// Oracle number text: blanks around, sign, digits with an optional point, optional exponent.
+// Commas are skipped when `commas` is set (a format was given).
+bool parseDec(std::string_view s, bool commas, Dec& d)
+{
+    size_t i = 0, n = s.size();
+    while (i < n && isBlank(s[i]))
+        ++i;
+    while (n > i && isBlank(s[n - 1]))
+        --n;
+    if (i == n)
+        return false;
+    d.neg = false;
+    d.digits.clear();
+    d.point = 0;
+    if (s[i] == '+' || s[i] == '-') {
+        d.neg = s[i] == '-';
+        ++i;
+    }
+    bool any = false, seenPoint = false;
+    int intDigits = 0;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            d.digits.push_back(c);
+            if (!seenPoint)
+                ++intDigits;
+            any = true;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c == ',' && commas && !seenPoint) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return false;
+    long long exp = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool eneg = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            eneg = s[i] == '-';
+            ++i;
+        }
+        if (i == n || !isDigit(s[i]))
+            return false;
+        for (; i < n && isDigit(s[i]); ++i)
+            if (exp < 100000)
+                exp = exp * 10 + (s[i] - '0');
+        if (eneg)
+            exp = -exp;
+    }
+    if (i != n)
+        return false;
+    d.point = intDigits + int(exp);
+    decNormalize(d);
+    return true;
+}
+
+namespace {
+
+bool decIsWhole(const Dec& d) { return int(d.digits.size()) <= d.point || d.digits.empty(); }
+
+} // namespace
+
+bool decToInt64(const Dec& d, long long& out)
+{
+    if (d.digits.empty()) {
+        out = 0;
+        return true;
+    }
+    if (!decIsWhole(d) || d.point > 19)
+        return false;
+    unsigned long long v = 0;
+    const unsigned long long limit = d.neg ? 9223372036854775808ULL : 9223372036854775807ULL;
+    for (int i = 0; i < d.point; ++i) {
+        const unsigned digit = i < int(d.digits.size()) ? unsigned(d.digits[size_t(i)] - '0') : 0u;
+        if (v > (limit - digit) / 10)
+            return false;
+        v = v * 10 + digit;
+    }
+    out = d.neg ? static_cast<long long>(0ULL - v) : static_cast<long long>(v);
+    return true;
+}
+
+double decToDouble(const Dec& d)
+{
+    if (d.digits.empty())
+        return 0.0;
+    std::string t;
+    t.reserve(d.digits.size() + 12);
+    if (d.neg)
+        t.push_back('-');
+    t += "0.";
+    t += d.digits;
+    t.push_back('e');
+    t += std::to_string(d.point);
+    return std::strtod(t.c_str(), nullptr);
+}
+
+bool decHeld(const Dec& d)
+{
+    if (int(d.digits.size()) <= kFigureDigits)
+        return true;
+    long long i;
+    if (decToInt64(d, i))
+        return true;
+    Dec back;
+    return decFromDouble(decToDouble(d), back) && back.digits == d.digits && back.point == d.point;
+}
+
+// Keeps `frac` digits after the point (negative: rounds to tens, hundreds, ...), half away from zero.
+void decRound(Dec& d, int frac, bool truncate)
+{
+    if (d.digits.empty())
+        return;
+    const long long keep = static_cast<long long>(d.point) + frac;
+    if (keep >= static_cast<long long>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        decNormalize(d);
+        return;
+    }
+    const bool up = !truncate && d.digits[size_t(keep)] >= '5';
+    d.digits.resize(size_t(keep));
+    if (up) {
+        long long i = keep - 1;
+        while (i >= 0 && d.digits[size_t(i)] == '9') {
+            d.digits[size_t(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[size_t(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    decNormalize(d);
+}
+
+// Oracle's text of a number: no exponent, no trailing zeros, no zero before the point (.5).
+void appendDecText(std::string& out, const Dec& d)
+{
+    if (d.digits.empty()) {
+        out.push_back('0');
+        return;
+    }
+    const int len = int(d.digits.size());
+    if (d.point > 64 || d.point < -64) {
+        // Out of any business range: scientific notation as Oracle does for very long numbers.
+        if (d.neg)
+            out.push_back('-');
+        out.push_back(d.digits[0]);
+        if (len > 1) {
+            out.push_back('.');
+            out.append(d.digits, 1);
+        }
+        out += "E";
+        const int e = d.point - 1;
+        out.push_back(e < 0 ? '-' : '+');
+        out += std::to_string(e < 0 ? -e : e);
+        return;
+    }
+    if (d.neg)
+        out.push_back('-');
+    if (d.point <= 0) {
+        out.push_back('.');
+        out.append(size_t(-d.point), '0');
+        out += d.digits;
+    } else if (d.point >= len) {
+        out += d.digits;
+        out.append(size_t(d.point - len), '0');
+    } else {
+        out.append(d.digits, 0, size_t(d.point));
+        out.push_back('.');
+        out.append(d.digits, size_t(d.point));
+    }
+}
+
+void appendDoubleText(std::string& out, double v)
+{
+    if (std::isnan(v)) {
+        out += "Nan";
+        return;
+    }
+    if (std::isinf(v)) {
+        out += v < 0 ? "-Inf" : "Inf";
+        return;
+    }
+    Dec d;
+    decFromDouble(v, d);
+    appendDecText(out, d);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number format models: FM, 9, 0, comma (G), period (D), $, B, leading or trailing S, MI, PR.
+// Without FM the result keeps Oracle's widths: a blank for the sign in front and blanks for
+// digit positions left of the number; a number too wide for the model gives '#' throughout.
+
+bool parseNumFormat(std::string_view f, NumFormat& nf)
+{
+    size_t i = 0;
+    const size_t n = f.size();
+    // Prefixes.
+    for (bool more = true; more && i < n;) {
+        more = false;
+        if (matchCI(f, i, "fm")) {
+            nf.fm = more = true;
+            i += 2;
+        } else if (lower(f[i]) == 's' && !nf.leadS) {
+            nf.leadS = more = true;
+            ++i;
+        } else if (f[i] == '$' && !nf.dollar) {
+            nf.dollar = more = true;
+            ++i;
+        } else if (lower(f[i]) == 'b' && !nf.blankZero) {
+            nf.blankZero = more = true;
+            ++i;
+        }
+    }
+    for (; i < n; ++i) {
+        const char c = lower(f[i]);
+        if (c == '9' || c == '0') {
+            (nf.point ? nf.fracModel : nf.intModel).push_back(c);
+        } else if ((c == ',' || c == 'g') && !nf.point) {
+            if (nf.intModel.empty())
+                return false;
+            nf.intModel.push_back(',');
+        } else if ((c == '.' || c == 'd') && !nf.point) {
+            nf.point = true;
+        } else if (c == '$' && !nf.dollar) {
+            nf.dollar = true;
+        } else {
+            break;
+        }
+    }
+    if (!nf.intModel.empty() && nf.intModel.back() == ',')
+        return false;
+    // Suffixes.
+    if (i < n) {
+        if (matchCI(f, i, "mi") && !nf.leadS) {
+            nf.mi = true;
+            i += 2;
+        } else if (matchCI(f, i, "pr") && !nf.leadS) {
+            nf.pr = true;
+            i += 2;
+        } else if (lower(f[i]) == 's' && !nf.leadS) {
+            nf.trailS = true;
+            ++i;
+        }
+    }
+    return i == n && (nf.intModel.find_first_of("90") != std::string::npos || !nf.fracModel.empty());
+}
+
+void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
+{
+    Dec v = value;
+    decRound(v, int(nf.fracModel.size()), false);
+    const bool zero = v.digits.empty();
+    const bool neg = v.neg && !zero;
+    const size_t signWidth = nf.pr ? 2 : 1;
+    const size_t width = nf.intModel.size() + (nf.point ? 1 : 0) + nf.fracModel.size() + (nf.dollar ? 1 : 0) + signWidth;
+
+    if (zero && nf.blankZero) {
+        if (!nf.fm)
+            out.append(width, ' ');
+        return;
+    }
+    std::string intDigits;
+    if (v.point > 0) {
+        intDigits.assign(v.digits, 0, std::min(v.digits.size(), size_t(v.point)));
+        if (int(intDigits.size()) < v.point)
+            intDigits.append(size_t(v.point) - intDigits.size(), '0');
+    }
+    size_t nInt = 0, firstZero = std::string::npos;
+    for (char c : nf.intModel) {
+        if (c == '0' && firstZero == std::string::npos)
+            firstZero = nInt;
+        if (c != ',')
+            ++nInt;
+    }
+    if (intDigits.size() > nInt) {
+        out.append(width, '#');
+        return;
+    }
+    // Integer digits, filled from the right.
+    std::string body;
+    body.reserve(width + 2);
+    {
+        size_t pos = 0; // digit position from the left
+        bool started = false;
+        for (char c : nf.intModel) {
+            if (c == ',') {
+                body.push_back(started ? ',' : ' ');
+                continue;
+            }
+            const size_t fromRight = nInt - 1 - pos;
+            char ch = ' ';
+            if (fromRight < intDigits.size())
+                ch = intDigits[intDigits.size() - 1 - fromRight];
+            else if (firstZero != std::string::npos && pos >= firstZero)
+                ch = '0';
+            if (ch != ' ')
+                started = true;
+            body.push_back(ch);
+            ++pos;
+        }
+        // Zero shows one digit when nothing follows the point.
+        if (!started && nInt > 0 && nf.fracModel.empty())
+            body.back() = '0';
+    }
+    if (nf.point) {
+        body.push_back('.');
+        std::string frac;
+        for (size_t k = 0; k < nf.fracModel.size(); ++k) {
+            const long long idx = static_cast<long long>(v.point) + static_cast<long long>(k);
+            frac.push_back(idx >= 0 && idx < static_cast<long long>(v.digits.size()) ? v.digits[size_t(idx)] : '0');
+        }
+        if (nf.fm) {
+            size_t keep = frac.size();
+            while (keep > 0 && nf.fracModel[keep - 1] == '9' && frac[keep - 1] == '0')
+                --keep;
+            frac.resize(keep);
+        }
+        body += frac;
+    }
+    size_t first = body.find_first_not_of(' ');
+    if (first == std::string::npos)
+        first = body.size();
+    if (nf.dollar)
+        body.insert(first, 1, '$');
+    if (nf.leadS)
+        body.insert(first, 1, neg ? '-' : '+');
+    else if (nf.trailS)
+        body.push_back(neg ? '-' : '+');
+    else if (nf.mi)
+        body.push_back(neg ? '-' : ' ');
+    else if (nf.pr) {
+        body.insert(first, 1, neg ? '<' : ' ');
+        body.push_back(neg ? '>' : ' ');
+    } else {
+        body.insert(first, 1, neg ? '-' : ' ');
+    }
+    if (nf.fm) {
+        const size_t a = body.find_first_not_of(' ');
+        const size_t b = body.find_last_not_of(' ');
+        if (a == std::string::npos)
+            return;
+        out.append(body, a, b - a + 1);
+    } else {
+        out += body;
+    }
+}
+
+bool isTextMinimumFormat(std::string_view f)
+{
+    return (f.size() == 2 || f.size() == 3) && matchCI(f, 0, "tm")
+        && (f.size() == 2 || f[2] == '9' || lower(f[2]) == 'e');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number arguments and functions
+
+bool numOf(sqlite3_value* v, Num& n)
+{
+    switch (vtype(v)) {
+    case SQLITE_INTEGER:
+        n.isInt = true;
+        n.i = sqlite3_value_int64(v);
+        return true;
+    case SQLITE_FLOAT:
+        n.isInt = false;
+        n.d = sqlite3_value_double(v);
+        return true;
+    case SQLITE_TEXT: {
+        Dec d;
+        if (!decOf(v, d))
+            return false;
+        n.isInt = decToInt64(d, n.i);
+        if (!n.isInt) {
+            n.d = decToDouble(d);
+            n.notHeld = !decHeld(d);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    sqlite3_value* x = argv[0];
+    if (oraNull(x) || (argc > 1 && oraNull(argv[1]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (isNumberType(x)) {
+        sqlite3_result_value(ctx, x);
+        return;
+    }
+    std::string buf;
+    const std::string_view text = textOf(x, buf);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Dec d;
+    if (!parseDec(text, argc > 1, d)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    resultDec(ctx, d, true);
+}
+
+// round and trunc of numbers; text holding a date goes to trunc's date branch first.
+void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool truncate)
+{
+    long long digits = 0;
+    if (argc > 1) {
+        if (oraNull(argv[1])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        if (!intOf(argv[1], digits)) {
+            resultError(ctx, kInvalidNumber);
+            return;
+        }
+    }
+    sqlite3_value* x = argv[0];
+    const int type = vtype(x);
+    if (type == SQLITE_INTEGER && digits >= 0) {
+        sqlite3_result_value(ctx, x);
+        return;
+    }
+    Dec d;
+    if (!decOf(x, d)) {
+        if (type == SQLITE_FLOAT) // infinity or NaN
+            sqlite3_result_value(ctx, x);
+        else
+            resultError(ctx, kInvalidNumber);
+        return;
+    }
+    const bool wholeInput = type == SQLITE_INTEGER || (type == SQLITE_TEXT && decIsWhole(d));
+    digits = std::clamp<long long>(digits, -400, 400);
+    decRound(d, int(digits), truncate);
+    resultDec(ctx, d, digits <= 0 || wholeInput);
+}
+
+// sign(x): -1, 0 or 1 as an integer; a text is read as a number as the server converts it.
+void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_value* x = argv[0];
+    const int type = vtype(x);
+    if (type == SQLITE_INTEGER) {
+        const long long v = sqlite3_value_int64(x);
+        sqlite3_result_int64(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
+        return;
+    }
+    if (type == SQLITE_FLOAT) {
+        const double v = sqlite3_value_double(x);
+        if (std::isnan(v)) {
+            resultError(ctx, kInvalidNumber);
+            return;
+        }
+        sqlite3_result_int64(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
+        return;
+    }
+    Dec d;
+    if (!decOf(x, d)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    decNormalize(d);
+    sqlite3_result_int64(ctx, d.digits.empty() ? 0 : d.neg ? -1 : 1);
+}
+
+// A number operand as Oracle converts it: numbers as they are, text that holds a number.
+bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n)
+{
+    if (!numOf(v, n)) {
+        resultError(ctx, kInvalidNumber);
+        return false;
+    }
+    if (!n.notHeld)
+        return true;
+    Dec d;
+    decOf(v, d);
+    resultNotHeld(ctx, d);
+    return false;
+}
+
+double asDouble(const Num& n) { return n.isInt ? double(n.i) : n.d; }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Decimal arithmetic. The server's NUMBER is decimal: 1.1 * 3 is 3.3 there and 4.35 * 100 is 435.
+// An operand is read as the decimal it stands for (integers exactly, a double as the shortest
+// decimal that gives it back) and + - * mod power and the aggregates work on those decimals; the
+// result is the double nearest to the exact decimal answer, so it compares equal to the same
+// figure written as a literal. An answer the engine does not hold (decHeld) is refused, naming
+// it, when every operand was an exact figure (an integer, or a double of up to 15 significant
+// digits). A quotient that does not end, a root, exp and ln are binary values, as is what is
+// computed from one (an operand of 16 or 17 digits): their answer is the nearest double, and
+// never one that reads as a figure of 15 digits (binaryResult), so that the engine's own binary
+// values, stored and read again, are never taken for exact figures and refused.
+
+using i128 = __int128;
+
+struct Fx {
+    i128 m = 0; // value = m * 10^e
+    int e = 0;
+};
+
+constexpr int kFxDigits = 36; // |m| stays below 10^36
+
+i128 pow10i(int k)
+{
+    i128 r = 1;
+    for (int i = 0; i < k; ++i)
+        r *= 10;
+    return r;
+}
+
+const i128 kFxLimit = pow10i(kFxDigits);
+
+constexpr i128 kExact = i128(1) << 53; // integers a double holds exactly
+
+// v * 10^k in one correctly rounded step (10^k is exact up to 10^22); false beyond.
+bool scaled(double v, int k, double& out)
+{
+    static const double kPow[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (k < -22 || k > 22)
+        return false;
+    out = k < 0 ? v / kPow[-k] : v * kPow[k];
+    return true;
+}
+
+inline i128 absi(i128 v) { return v < 0 ? -v : v; }
+
+Fx fxOfDec(const Dec& d)
+{
+    Fx f;
+    for (char c : d.digits)
+        f.m = f.m * 10 + (c - '0');
+    if (d.neg)
+        f.m = -f.m;
+    f.e = d.point - int(d.digits.size());
+    return f;
+}
+
+// The decimal a double stands for (decFromDouble), the shortest one of up to six decimals found
+// first. `figure` (when given) tells whether it is an exact figure: at most 15 significant digits.
+bool fxFromDouble(double v, Fx& f, bool* figure = nullptr)
+{
+    if (!std::isfinite(v))
+        return false;
+    if (figure)
+        *figure = true;
+    static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (std::fabs(v) < 1e9) {
+        for (int k = 0; k <= 6; ++k) {
+            const double t = v * kScale[k];
+            const double r = std::nearbyint(t);
+            if (std::fabs(t - r) <= 1e-6 * std::max(1.0, std::fabs(t)) && r / kScale[k] == v) {
+                f.m = static_cast<long long>(r);
+                f.e = -k;
+                return true;
+            }
+        }
+    }
+    Dec d;
+    decFromDouble(v, d);
+    f = fxOfDec(d);
+    if (figure)
+        *figure = int(d.digits.size()) <= kFigureDigits;
+    return true;
+}
+
+bool fxOf(const Num& n, Fx& f, bool* figure = nullptr)
+{
+    if (n.isInt) {
+        f.m = n.i;
+        f.e = 0;
+        if (figure)
+            *figure = true;
+        return true;
+    }
+    return fxFromDouble(n.d, f, figure);
+}
+
+// The exact decimal of a fixed-point value.
+Dec decOfFx(const Fx& f)
+{
+    Dec d;
+    d.neg = f.m < 0;
+    i128 u = absi(f.m);
+    do {
+        d.digits.push_back(char('0' + int(u % 10)));
+        u /= 10;
+    } while (u);
+    std::reverse(d.digits.begin(), d.digits.end());
+    d.point = int(d.digits.size()) + f.e;
+    decNormalize(d);
+    return d;
+}
+
+// m * 10^k in place; false when it would leave the range.
+bool fxScaleUp(i128& m, int k)
+{
+    if (m == 0 || k == 0)
+        return true;
+    if (k >= kFxDigits || absi(m) >= kFxLimit / pow10i(k))
+        return false;
+    m *= pow10i(k);
+    return true;
+}
+
+// Both to the smaller exponent.
+bool fxAlign(Fx& a, Fx& b)
+{
+    if (a.e > b.e) {
+        if (!fxScaleUp(a.m, a.e - b.e))
+            return false;
+        a.e = b.e;
+    } else if (b.e > a.e) {
+        if (!fxScaleUp(b.m, b.e - a.e))
+            return false;
+        b.e = a.e;
+    }
+    return true;
+}
+
+double fxToDouble(const Fx& f)
+{
+    double r;
+    if (absi(f.m) < kExact && scaled(double(static_cast<long long>(f.m)), f.e, r))
+        return r;
+    char b[64];
+    int n = 0;
+    i128 u = absi(f.m);
+    char digits[48];
+    int nd = 0;
+    do {
+        digits[nd++] = char('0' + int(u % 10));
+        u /= 10;
+    } while (u);
+    if (f.m < 0)
+        b[n++] = '-';
+    while (nd)
+        b[n++] = digits[--nd];
+    std::snprintf(b + n, sizeof b - size_t(n), "e%d", f.e);
+    return std::strtod(b, nullptr);
+}
+
+// The integer an exact decimal holds, when it is whole and fits.
+bool fxToInt64(Fx f, long long& out)
+{
+    if (f.e < 0) {
+        const i128 p = pow10i(std::min(-f.e, kFxDigits + 2));
+        if (-f.e > kFxDigits || f.m % p != 0)
+            return false;
+        f.m /= p;
+        f.e = 0;
+    }
+    if (!fxScaleUp(f.m, f.e))
+        return false;
+    if (f.m > std::numeric_limits<long long>::max() || f.m < std::numeric_limits<long long>::min())
+        return false;
+    out = static_cast<long long>(f.m);
+    return true;
+}
+
+// An integer when both operands were integers and the answer fits, else the nearest double.
+// A result beyond the server's numbers (above 9.99...e125, or no number at all) fails as there.
+void arithmeticResult(sqlite3_context* ctx, double d)
+{
+    if (!std::isfinite(d) || std::fabs(d) >= 1e126)
+        resultError(ctx, "ORA-01426: numeric overflow");
+    else
+        sqlite3_result_double(ctx, d);
+}
+
+// -1, 0, 1 as a < b, a == b, a > b.
+int fxCompare(Fx a, Fx b)
+{
+    if (fxAlign(a, b))
+        return a.m < b.m ? -1 : a.m > b.m ? 1 : 0;
+    const double x = fxToDouble(a), y = fxToDouble(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// A binary answer as the double to give: `v` itself unless it reads as a figure of up to 15
+// digits, which the next computation would take for an exact figure (and could refuse); then its
+// neighbour on the side of the exact answer (`side`: the sign of the exact answer less that
+// figure, 0 when they are the same, so that the answer is that figure).
+template <typename Side>
+double binaryValue(double v, Side side)
+{
+    Fx f;
+    bool figure = false;
+    if (v == 0 || !fxFromDouble(v, f, &figure) || !figure)
+        return v;
+    const int s = side(f);
+    // A figure reads from its double and the two beside it: a few steps reach one that reads as none.
+    for (int k = 0; s != 0 && figure && k < 4; ++k) {
+        v = std::nextafter(v, s > 0 ? HUGE_VAL : -HUGE_VAL);
+        fxFromDouble(v, f, &figure);
+    }
+    return v;
+}
+
+// The answer of a computation whose exact decimal is r. `integers`: both operands were integers
+// (an integer answer that fits stays one). `figures`: every operand was an exact figure, so an
+// answer the engine does not hold is refused; otherwise it is the binary value nearest to r.
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool figures)
+{
+    long long i;
+    if (integers && fxToInt64(r, i)) {
+        sqlite3_result_int64(ctx, i);
+        return;
+    }
+    static const i128 kFigureLimit = pow10i(kFigureDigits);
+    if (absi(r.m) < kFigureLimit) {
+        arithmeticResult(ctx, fxToDouble(r));
+        return;
+    }
+    const Dec d = decOfFx(r);
+    if (decHeld(d)) {
+        if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i))
+            sqlite3_result_int64(ctx, i);
+        else
+            arithmeticResult(ctx, fxToDouble(r));
+        return;
+    }
+    if (figures) {
+        resultNotHeld(ctx, d);
+        return;
+    }
+    arithmeticResult(ctx, binaryValue(fxToDouble(r), [&r](const Fx& f) { return fxCompare(r, f); }));
+}
+
+// A computation of exact figures whose answer is past the engine's range of exact decimals:
+// refused with the computation named (before, a, between, b, after).
+void resultPastTheRange(sqlite3_context* ctx, const char* before, const Fx& a, const char* between, const Fx& b,
+                        const char* after)
+{
+    std::string what = "the result of ";
+    what += before;
+    appendDecText(what, decOfFx(a));
+    what += between;
+    appendDecText(what, decOfFx(b));
+    what += after;
+    resultNotHeld(ctx, what);
+}
+
+} // namespace
+
+void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
+{
+    if (a.isInt && b.isInt) {
+        long long r;
+        if (!(plus ? __builtin_add_overflow(a.i, b.i, &r) : __builtin_sub_overflow(a.i, b.i, &r))) {
+            sqlite3_result_int64(ctx, r);
+            return;
+        }
+    }
+    Fx x, y;
+    bool fa = false, fb = false;
+    if (fxOf(a, x, &fa) && fxOf(b, y, &fb)) {
+        const Fx x0 = x, y0 = y;
+        if (fxAlign(x, y)) {
+            x.m = plus ? x.m + y.m : x.m - y.m;
+            fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
+            return;
+        }
+        if (fa && fb) {
+            resultPastTheRange(ctx, "", x0, plus ? " + " : " - ", y0, "");
+            return;
+        }
+    }
+    arithmeticResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
+}
+
+namespace {
+
+// The two number operands of an operator; false when the answer is given (NULL or the error).
+bool twoNumbers(sqlite3_context* ctx, sqlite3_value** argv, Num& a, Num& b)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return false;
+    }
+    return operandNumber(ctx, argv[0], a) && operandNumber(ctx, argv[1], b);
+}
+
+} // namespace
+
+void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Num a, b;
+    if (!twoNumbers(ctx, argv, a, b))
+        return;
+    if (a.isInt && b.isInt) {
+        long long r;
+        if (!__builtin_mul_overflow(a.i, b.i, &r)) {
+            sqlite3_result_int64(ctx, r);
+            return;
+        }
+    }
+    Fx x, y;
+    bool fa = false, fb = false;
+    if (fxOf(a, x, &fa) && fxOf(b, y, &fb) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
+        x.m *= y.m;
+        x.e += y.e;
+        fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
+        return;
+    }
+    arithmeticResult(ctx, asDouble(a) * asDouble(b));
+}
+
+namespace {
+
+// x / y (y not zero) as the double nearest to the quotient of the two decimals (7 / 2 is 3.5,
+// 0.3 / 0.1 is 3); a quotient that does not end is a binary value (binaryValue). `r`: that
+// double, computed by the caller.
+void quotientResult(sqlite3_context* ctx, const Fx& x, const Fx& y, double r)
+{
+    // The quotient against a figure f: x / y against f, as x against f * y (the sign of y turns it).
+    arithmeticResult(ctx, binaryValue(r, [&x, &y](const Fx& f) {
+                         if (absi(f.m) >= (i128(1) << 63) || absi(y.m) >= (i128(1) << 63))
+                             return 0;
+                         Fx p{f.m * y.m, f.e + y.e};
+                         const int c = fxCompare(x, p);
+                         return y.m < 0 ? -c : c;
+                     }));
+}
+
+// The exact quotient x / y when it ends (the divisor's factors other than 2 and 5 divide out)
+// within the engine's decimals.
+bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
+{
+    if (y.m == 0 || absi(x.m) >= kExact || absi(y.m) >= kExact)
+        return false;
+    long long a = static_cast<long long>(x.m), b = static_cast<long long>(y.m);
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    const long long g = std::gcd(a < 0 ? -a : a, b);
+    a /= g;
+    b /= g;
+    long long rest = b;
+    int twos = 0, fives = 0;
+    while (rest % 2 == 0) {
+        rest /= 2;
+        ++twos;
+    }
+    while (rest % 5 == 0) {
+        rest /= 5;
+        ++fives;
+    }
+    const int k = std::max(twos, fives);
+    if (rest != 1 || k > 20)
+        return false;
+    q.m = i128(a) * (pow10i(k) / b);
+    q.e = x.e - y.e - k;
+    return true;
+}
+
+} // namespace
+
+// a / b: the quotient of the two decimals.
+void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Num a, b;
+    if (!twoNumbers(ctx, argv, a, b))
+        return;
+    if (asDouble(b) == 0) {
+        resultError(ctx, "ORA-01476: divisor is equal to zero");
+        return;
+    }
+    Fx x, y, q;
+    double r;
+    if (!fxOf(a, x) || !fxOf(b, y)) {
+        arithmeticResult(ctx, asDouble(a) / asDouble(b));
+        return;
+    }
+    if (fxQuotient(x, y, q)) {
+        fxResult(ctx, q, false, false);
+        return;
+    }
+    // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
+    if (!(absi(x.m) < kExact && absi(y.m) < kExact
+          && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)))
+        r = asDouble(a) / asDouble(b);
+    quotientResult(ctx, x, y, r);
+}
+
+// mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.
+void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0]) || oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num m, n;
+    if (!operandNumber(ctx, argv[0], m) || !operandNumber(ctx, argv[1], n))
+        return;
+    if (m.isInt && n.isInt) {
+        if (n.i == 0 || (n.i == -1))
+            sqlite3_result_int64(ctx, n.i == 0 ? m.i : 0);
+        else
+            sqlite3_result_int64(ctx, m.i % n.i);
+        return;
+    }
+    const double b = asDouble(n);
+    if (b == 0) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    Fx x, y;
+    bool fx = false, fy = false;
+    if (fxOf(m, x, &fx) && fxOf(n, y, &fy) && fxAlign(x, y)) {
+        x.m %= y.m;
+        fxResult(ctx, x, false, fx && fy);
+        return;
+    }
+    Dec d;
+    decFromDouble(std::fmod(asDouble(m), b), d);
+    resultDec(ctx, d, false);
+}
+
+namespace {
+
+// floor and ceil of the decimal (floor(4.35 * 100) is 435).
+void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    if (n.isInt) {
+        sqlite3_result_int64(ctx, n.i);
+        return;
+    }
+    Fx x;
+    if (!fxOf(n, x)) {
+        sqlite3_result_double(ctx, n.d);
+        return;
+    }
+    if (x.e < 0) {
+        if (-x.e > kFxDigits) {
+            x.m = 0;
+        } else {
+            const i128 p = pow10i(-x.e);
+            i128 q = x.m / p;
+            const i128 r = x.m % p;
+            if (r != 0 && (up ? r > 0 : r < 0))
+                q += up ? 1 : -1;
+            x.m = q;
+        }
+        x.e = 0;
+    }
+    fxResult(ctx, x, true, false);
+}
+
+} // namespace
+
+void fnFloor(sqlite3_context* ctx, int, sqlite3_value** argv) { floorCeil(ctx, argv, false); }
+
+void fnCeil(sqlite3_context* ctx, int, sqlite3_value** argv) { floorCeil(ctx, argv, true); }
+
+void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    if (n.isInt && n.i != std::numeric_limits<long long>::min())
+        sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
+    else
+        sqlite3_result_double(ctx, std::fabs(asDouble(n)));
+}
+
+namespace {
+
+void outOfRange(sqlite3_context* ctx, double v)
+{
+    std::string msg = "ORA-01428: argument '";
+    appendDoubleText(msg, v);
+    msg += "' is out of range";
+    sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
+}
+
+// A root, a power with a fraction, exp or ln: `t` the answer to a long double's precision. The
+// nearest double, a binary value unless the answer is the figure it reads as (sqrt(4), exp(0)).
+void longResult(sqlite3_context* ctx, long double t)
+{
+    const double v = double(t);
+    if (!std::isfinite(v)) {
+        arithmeticResult(ctx, v);
+        return;
+    }
+    arithmeticResult(ctx, binaryValue(v, [t](const Fx& f) {
+                         const Dec d = decOfFx(f);
+                         std::string text;
+                         appendDecText(text, d);
+                         const long double figure = std::strtold(text.c_str(), nullptr);
+                         return t > figure ? 1 : t < figure ? -1 : 0;
+                     }));
+}
+
+} // namespace
+
+// power(a, b): exact for a whole exponent while the decimal stays in range.
+void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Num a, b;
+    if (!twoNumbers(ctx, argv, a, b))
+        return;
+    Fx x, y;
+    bool figure = false;
+    if (fxOf(a, x, &figure) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
+        // The base's trailing zeros go to its exponent: a power of ten keeps one digit.
+        while (x.m != 0 && x.m % 10 == 0) {
+            x.m /= 10;
+            ++x.e;
+        }
+        Fx r;
+        r.m = 1;
+        bool fits = true;
+        for (int k = 0; k < int(y.m) && fits; ++k) {
+            if (absi(r.m) >= kFxLimit / std::max<i128>(absi(x.m), 1) || std::abs(r.e + x.e) > 400)
+                fits = false;
+            else {
+                r.m *= x.m;
+                r.e += x.e;
+            }
+        }
+        if (fits) {
+            fxResult(ctx, r, a.isInt, figure);
+            return;
+        }
+        // A whole power of an exact figure past the range of exact decimals: refused.
+        if (figure) {
+            resultPastTheRange(ctx, "power(", x, ", ", y, ")");
+            return;
+        }
+    }
+    const double x0 = asDouble(a), y0 = asDouble(b);
+    if (x0 < 0 && y0 != std::trunc(y0)) {
+        outOfRange(ctx, x0);
+        return;
+    }
+    longResult(ctx, std::pow(static_cast<long double>(x0), static_cast<long double>(y0)));
+}
+
+namespace {
+
+// sqrt, exp and ln with the server's domain errors.
+void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, long double (*f)(long double), bool positive, bool nonNegative)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, argv[0], n))
+        return;
+    const double v = asDouble(n);
+    if ((positive && v <= 0) || (nonNegative && v < 0)) {
+        outOfRange(ctx, v);
+        return;
+    }
+    longResult(ctx, f(v));
+}
+
+} // namespace
+
+void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::sqrt(v); }, false, true); }
+
+void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::exp(v); }, false, false); }
+
+void fnLn(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::log(v); }, true, false); }
+
+namespace {
+
+// sum and avg over the decimals, also as window functions (the inverse takes a row out again).
+// The engine's aggregate memory is aligned to 8 bytes only: the 128-bit sum is kept as bytes.
+struct SumState {
+    unsigned char m[sizeof(i128)];
+    int e;
+    long long count;
+    bool allInts;
+    bool allFigures; // every value an exact figure: the sum is exact or refused
+    bool binary;     // left the decimal range: the binary sum goes on
+    double d;
+    bool started;
+};
+
+Fx sumOf(const SumState& st)
+{
+    Fx f;
+    std::memcpy(&f.m, st.m, sizeof f.m);
+    f.e = st.e;
+    return f;
+}
+
+void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
+{
+    if (oraNull(v))
+        return;
+    auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
+    if (!st)
+        return;
+    if (!st->started) {
+        st->started = true;
+        st->allInts = true;
+        st->allFigures = true;
+    }
+    Num n;
+    if (!operandNumber(ctx, v, n))
+        return;
+    st->allInts = st->allInts && n.isInt;
+    st->count += sign;
+    Fx x;
+    bool figure = false;
+    const bool read = fxOf(n, x, &figure);
+    st->allFigures = st->allFigures && read && figure;
+    if (!st->binary && read) {
+        Fx acc = sumOf(*st);
+        if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {
+            const i128 m = sign > 0 ? acc.m + x.m : acc.m - x.m;
+            std::memcpy(st->m, &m, sizeof m);
+            st->e = acc.e;
+            return;
+        }
+    }
+    if (!st->binary) {
+        st->binary = true;
+        st->d = fxToDouble(sumOf(*st));
+    }
+    st->d += sign * asDouble(n);
+}
+
+} // namespace
+
+void fnSumStep(sqlite3_context* ctx, int, sqlite3_value** argv) { sumAdd(ctx, argv[0], 1); }
+
+void fnSumInverse(sqlite3_context* ctx, int, sqlite3_value** argv) { sumAdd(ctx, argv[0], -1); }
+
+namespace {
+
+void sumResult(sqlite3_context* ctx, bool average)
+{
+    auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || st->count <= 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (st->binary) {
+        if (st->allFigures && !average) {
+            // Exact figures whose sum spans more digits than the engine's decimals hold.
+            std::string what = "the result of sum(...), near ";
+            appendDoubleText(what, st->d);
+            resultNotHeld(ctx, what);
+            return;
+        }
+        arithmeticResult(ctx, average ? st->d / double(st->count) : st->d);
+        return;
+    }
+    const Fx total = sumOf(*st);
+    if (!average) {
+        fxResult(ctx, total, st->allInts, st->allFigures);
+        return;
+    }
+    const Fx count{st->count, 0};
+    Fx q;
+    if (fxQuotient(total, count, q)) {
+        fxResult(ctx, q, false, false);
+        return;
+    }
+    double r;
+    if (!(absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)))
+        r = fxToDouble(total) / double(st->count);
+    quotientResult(ctx, total, count, r);
+}
+
+} // namespace
+
+void fnSumValue(sqlite3_context* ctx) { sumResult(ctx, false); }
+
+void fnAvgValue(sqlite3_context* ctx) { sumResult(ctx, true); }
+
+} // namespace OracleSqlite::detail

@@ -1,0 +1,161 @@
+#pragma once
+// What the files of the engine's Oracle functions share (sqlite_oracle.cpp, sqlite_oracle_calendar.cpp,
+// sqlite_oracle_number.cpp, sqlite_oracle_text.cpp): dates as calendar fields, numbers as exact
+// decimals, and the helpers that read arguments and give results. Empty text is NULL to all of them,
+// as to Oracle. Internal to the engine.
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace OracleSqlite::detail {
+
+// Characters
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline bool isAsciiAlnum(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+inline char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// ---------------------------------------------------------------------------------------------
+// Calendar and dates (sqlite_oracle_calendar.cpp)
+
+struct Civil {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+};
+
+bool parseIso(std::string_view s, Civil& c);
+void resultDate(sqlite3_context* ctx, const Civil& c);
+bool matchCI(std::string_view f, size_t i, const char* word);
+bool formatDate(const Civil& c, std::string_view f, std::string& out);
+void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**);
+void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnLastDay(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv);
+long long secondsOf(const Civil& c);
+bool truncDate(Civil& c, std::string_view fmt);
+const char* roundDate(Civil& c, std::string_view fmt);
+void fnGetJd(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv);
+bool dateValue(sqlite3_value* v, Civil& c);
+void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign);
+
+// ---------------------------------------------------------------------------------------------
+// Exact decimals, number formats and arithmetic (sqlite_oracle_number.cpp)
+
+struct Dec {
+    bool neg = false;
+    std::string digits;
+    int point = 0;
+};
+
+// The numbers the engine holds exactly: whole numbers within 64 bits, and decimals that the
+// nearest double gives back digit for digit (every figure of up to 15 significant digits, most
+// of 16, few of 17). The server holds 38 digits: a number past these is refused, naming it,
+// never answered rounded.
+constexpr int kFigureDigits = 15;
+
+struct NumFormat {
+    bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
+    bool point = false;
+    std::string intModel;  // '9', '0' and ',' left of the point
+    std::string fracModel; // '9' and '0' after the point
+};
+
+struct Num {
+    bool isInt = false;
+    long long i = 0;
+    double d = 0;
+    // A text holding a number the engine does not hold (refused where it is computed with).
+    bool notHeld = false;
+};
+
+bool decFromDouble(double v, Dec& d);
+void decFromInt(long long v, Dec& d);
+bool parseDec(std::string_view s, bool commas, Dec& d);
+bool decToInt64(const Dec& d, long long& out);
+double decToDouble(const Dec& d);
+bool decHeld(const Dec& d);
+void decRound(Dec& d, int frac, bool truncate);
+void appendDecText(std::string& out, const Dec& d);
+void appendDoubleText(std::string& out, double v);
+bool parseNumFormat(std::string_view f, NumFormat& nf);
+void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
+bool isTextMinimumFormat(std::string_view f);
+bool numOf(sqlite3_value* v, Num& n);
+void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool truncate);
+void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv);
+bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n);
+double asDouble(const Num& n);
+void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus);
+void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnFloor(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnCeil(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnLn(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnSumStep(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnSumInverse(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnSumValue(sqlite3_context* ctx);
+void fnAvgValue(sqlite3_context* ctx);
+
+// ---------------------------------------------------------------------------------------------
+// Text (sqlite_oracle_text.cpp)
+
+void fnConcat(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnTrimSet(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnLtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnCat(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnLength(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnLikeEscape(sqlite3_context* ctx, int, sqlite3_value** argv);
+
+// ---------------------------------------------------------------------------------------------
+// Arguments and results (sqlite_oracle.cpp)
+
+inline int vtype(sqlite3_value* v) { return sqlite3_value_type(v); }
+
+inline bool isNumberType(sqlite3_value* v)
+{
+    const int t = vtype(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+bool oraNull(sqlite3_value* v);
+std::string_view textOf(sqlite3_value* v, std::string& buf);
+bool decOf(sqlite3_value* v, Dec& d);
+bool intOf(sqlite3_value* v, long long& out);
+bool dateOf(sqlite3_value* v, Civil& c);
+void resultText(sqlite3_context* ctx, std::string_view s);
+void resultNotHeld(sqlite3_context* ctx, std::string_view what);
+void resultNotHeld(sqlite3_context* ctx, const Dec& d);
+void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger);
+extern const char* const kInvalidNumber;
+extern const char* const kLiteralMismatch;
+extern const char* const kBadDateFormat;
+void resultError(sqlite3_context* ctx, const char* msg);
+bool intArg(sqlite3_context* ctx, sqlite3_value* v, long long& out);
+
+} // namespace OracleSqlite::detail
