@@ -19,7 +19,7 @@ namespace OracleSqlite::detail {
 
 namespace {
 
-// Why a number past the digits the engine holds exactly (decHeld) is refused.
+// Why a number past the digits the engine holds exactly (engineHolds) is refused.
 constexpr const char* kNotHeldReason =
     " (past the digits the engine holds exactly: whole numbers within 64 bits, other numbers of up to 15 "
     "significant digits, or 16 and 17 where the nearest double gives every digit back)";
@@ -122,7 +122,7 @@ void resultText(sqlite3_context* ctx, std::string_view s)
         sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
 }
 
-// The refusal of a number the engine does not hold (decHeld); `what` names it.
+// The refusal of a number the engine does not hold (engineHolds); `what` names it.
 void resultNotHeld(sqlite3_context* ctx, std::string_view what)
 {
     std::string t = "not supported by the embedded engine: ";
@@ -142,7 +142,7 @@ void resultNotHeld(sqlite3_context* ctx, const Dec& d)
 void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
 {
     long long i;
-    if (!decHeld(d))
+    if (!engineHolds(d))
         resultNotHeld(ctx, d);
     else if ((preferInteger || int(d.digits.size()) > kFigureDigits) && decToInt64(d, i))
         sqlite3_result_int64(ctx, i);
@@ -540,7 +540,7 @@ QString numberNotHeld(QStringView literal)
 {
     const QByteArray text = literal.toLatin1();
     Dec d;
-    if (!parseDec(std::string_view(text.constData(), size_t(text.size())), false, d) || decHeld(d))
+    if (!parseDec(std::string_view(text.constData(), size_t(text.size())), false, d) || engineHolds(d))
         return {};
     return QStringLiteral("the number ") + literal.toString() + QString::fromLatin1(kNotHeldReason);
 }

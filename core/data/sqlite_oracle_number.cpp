@@ -1,5 +1,23 @@
 // The engine's numbers: exact decimals, number format models, to_number, decimal arithmetic,
 // rounding, sign, sum and avg.
+// ---------------------------------------------------------------------------------------------
+// The words of the number rule:
+// - held: a number the engine holds exactly (engineHolds): a whole number within 64 bits, or a
+//   decimal whose nearest double reads back to the same digits. The server holds 38 digits; a
+//   number the engine does not hold is refused, naming it, never answered rounded.
+// - exact figure (`exactFigure`, `allFigures`): an integer, or a value read as a decimal of at most
+//   15 significant digits (kFigureDigits), as a double whose decimal (decFromDouble) has 15 digits
+//   or fewer. Every exact figure is held.
+// - binary value: a double that stands for no short decimal, such as a quotient that does not
+//   end, a root, exp or ln, or what is computed from one (an operand of 16 or 17 digits).
+// - answers (fxResult): from exact figures, the exact decimal answer, refused when it is not held;
+//   a binary value otherwise: the double nearest to the answer, moved off any double that reads as
+//   an exact figure (binaryValue) so that it is never taken for one later.
+// - Fx: a fixed-point decimal m * 10^e with m a 128-bit integer; + - * mod, whole powers and the
+//   aggregates are exact on it while m fits (kFxDigits).
+// - binaryValue's `exactAgainst(f)` (its side): for the figure f the double reads as, the sign of
+//   the exact answer less f: 1 above f, -1 below, 0 when the answer is f itself (the double stays).
+
 #include "sqlite_oracle_values.h"
 
 #include <algorithm>
@@ -195,7 +213,7 @@ double decToDouble(const Dec& d)
     return std::strtod(t.c_str(), nullptr);
 }
 
-bool decHeld(const Dec& d)
+bool engineHolds(const Dec& d)
 {
     if (int(d.digits.size()) <= kFigureDigits)
         return true;
@@ -478,7 +496,7 @@ bool numOf(sqlite3_value* v, Num& n)
         n.isInt = decToInt64(d, n.i);
         if (!n.isInt) {
             n.d = decToDouble(d);
-            n.notHeld = !decHeld(d);
+            n.notHeld = !engineHolds(d);
         }
         return true;
     }
@@ -602,11 +620,11 @@ namespace {
 // An operand is read as the decimal it stands for (integers exactly, a double as the shortest
 // decimal that gives it back) and + - * mod power and the aggregates work on those decimals; the
 // result is the double nearest to the exact decimal answer, so it compares equal to the same
-// figure written as a literal. An answer the engine does not hold (decHeld) is refused, naming
+// figure written as a literal. An answer the engine does not hold (engineHolds) is refused, naming
 // it, when every operand was an exact figure (an integer, or a double of up to 15 significant
 // digits). A quotient that does not end, a root, exp and ln are binary values, as is what is
 // computed from one (an operand of 16 or 17 digits): their answer is the nearest double, and
-// never one that reads as a figure of 15 digits (binaryResult), so that the engine's own binary
+// never one that reads as a figure of 15 digits (binaryValue), so that the engine's own binary
 // values, stored and read again, are never taken for exact figures and refused.
 
 using i128 = __int128;
@@ -655,13 +673,13 @@ Fx fxOfDec(const Dec& d)
 }
 
 // The decimal a double stands for (decFromDouble), the shortest one of up to six decimals found
-// first. `figure` (when given) tells whether it is an exact figure: at most 15 significant digits.
-bool fxFromDouble(double v, Fx& f, bool* figure = nullptr)
+// first. `exactFigure` (when given) tells whether it is an exact figure: at most 15 significant digits.
+bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
 {
     if (!std::isfinite(v))
         return false;
-    if (figure)
-        *figure = true;
+    if (exactFigure)
+        *exactFigure = true;
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     if (std::fabs(v) < 1e9) {
         for (int k = 0; k <= 6; ++k) {
@@ -677,21 +695,21 @@ bool fxFromDouble(double v, Fx& f, bool* figure = nullptr)
     Dec d;
     decFromDouble(v, d);
     f = fxOfDec(d);
-    if (figure)
-        *figure = int(d.digits.size()) <= kFigureDigits;
+    if (exactFigure)
+        *exactFigure = int(d.digits.size()) <= kFigureDigits;
     return true;
 }
 
-bool fxOf(const Num& n, Fx& f, bool* figure = nullptr)
+bool fxOf(const Num& n, Fx& f, bool* exactFigure = nullptr)
 {
     if (n.isInt) {
         f.m = n.i;
         f.e = 0;
-        if (figure)
-            *figure = true;
+        if (exactFigure)
+            *exactFigure = true;
         return true;
     }
-    return fxFromDouble(n.d, f, figure);
+    return fxFromDouble(n.d, f, exactFigure);
 }
 
 // The exact decimal of a fixed-point value.
@@ -797,28 +815,28 @@ int fxCompare(Fx a, Fx b)
 
 // A binary answer as the double to give: `v` itself unless it reads as a figure of up to 15
 // digits, which the next computation would take for an exact figure (and could refuse); then its
-// neighbour on the side of the exact answer (`side`: the sign of the exact answer less that
-// figure, 0 when they are the same, so that the answer is that figure).
-template <typename Side>
-double binaryValue(double v, Side side)
+// neighbour on the side of the exact answer (`exactAgainst(f)`: the sign of the exact answer less
+// that figure f, 0 when they are the same, so that the answer is that figure).
+template <typename ExactAgainst>
+double binaryValue(double v, ExactAgainst exactAgainst)
 {
     Fx f;
-    bool figure = false;
-    if (v == 0 || !fxFromDouble(v, f, &figure) || !figure)
+    bool exactFigure = false;
+    if (v == 0 || !fxFromDouble(v, f, &exactFigure) || !exactFigure)
         return v;
-    const int s = side(f);
+    const int s = exactAgainst(f);
     // A figure reads from its double and the two beside it: a few steps reach one that reads as none.
-    for (int k = 0; s != 0 && figure && k < 4; ++k) {
+    for (int k = 0; s != 0 && exactFigure && k < 4; ++k) {
         v = std::nextafter(v, s > 0 ? HUGE_VAL : -HUGE_VAL);
-        fxFromDouble(v, f, &figure);
+        fxFromDouble(v, f, &exactFigure);
     }
     return v;
 }
 
 // The answer of a computation whose exact decimal is r. `integers`: both operands were integers
-// (an integer answer that fits stays one). `figures`: every operand was an exact figure, so an
+// (an integer answer that fits stays one). `allFigures`: every operand was an exact figure, so an
 // answer the engine does not hold is refused; otherwise it is the binary value nearest to r.
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool figures)
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures)
 {
     long long i;
     if (integers && fxToInt64(r, i)) {
@@ -831,14 +849,14 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool figures)
         return;
     }
     const Dec d = decOfFx(r);
-    if (decHeld(d)) {
+    if (engineHolds(d)) {
         if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i))
             sqlite3_result_int64(ctx, i);
         else
             arithmeticResult(ctx, fxToDouble(r));
         return;
     }
-    if (figures) {
+    if (allFigures) {
         resultNotHeld(ctx, d);
         return;
     }
@@ -1131,8 +1149,8 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!twoNumbers(ctx, argv, a, b))
         return;
     Fx x, y;
-    bool figure = false;
-    if (fxOf(a, x, &figure) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
+    bool exactFigure = false;
+    if (fxOf(a, x, &exactFigure) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
         // The base's trailing zeros go to its exponent: a power of ten keeps one digit.
         while (x.m != 0 && x.m % 10 == 0) {
             x.m /= 10;
@@ -1150,11 +1168,11 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
             }
         }
         if (fits) {
-            fxResult(ctx, r, a.isInt, figure);
+            fxResult(ctx, r, a.isInt, exactFigure);
             return;
         }
         // A whole power of an exact figure past the range of exact decimals: refused.
-        if (figure) {
+        if (exactFigure) {
             resultPastTheRange(ctx, "power(", x, ", ", y, ")");
             return;
         }
@@ -1236,9 +1254,9 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     st->allInts = st->allInts && n.isInt;
     st->count += sign;
     Fx x;
-    bool figure = false;
-    const bool read = fxOf(n, x, &figure);
-    st->allFigures = st->allFigures && read && figure;
+    bool exactFigure = false;
+    const bool read = fxOf(n, x, &exactFigure);
+    st->allFigures = st->allFigures && read && exactFigure;
     if (!st->binary && read) {
         Fx acc = sumOf(*st);
         if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {

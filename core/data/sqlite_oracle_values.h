@@ -80,7 +80,7 @@ void decFromInt(long long v, Dec& d);
 bool parseDec(std::string_view s, bool commas, Dec& d);
 bool decToInt64(const Dec& d, long long& out);
 double decToDouble(const Dec& d);
-bool decHeld(const Dec& d);
+bool engineHolds(const Dec& d);
 void decRound(Dec& d, int frac, bool truncate);
 void appendDecText(std::string& out, const Dec& d);
 void appendDoubleText(std::string& out, double v);
