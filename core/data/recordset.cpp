@@ -1,5 +1,7 @@
 #include "recordset.h"
 
+#include <QLocale>
+
 void RecordSet::appendCell(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) {
@@ -153,8 +155,8 @@ QString RecordSet::text(int col) const
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        return QString::number(d, 'g', 15);
+        // Every digit the value holds: the shortest text that reads back as the same double.
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     }
     return v.toString();
 }

@@ -465,6 +465,7 @@ const FunctionDef kFunctions[] = {
     {"_ora_sub", 2, fnSub, true},
     {"_ora_mul", 2, fnMul, true},
     {"_ora_quot", 2, fnQuot, true},
+    {"_ora_num", 1, fnNumberLiteral, true},
     {"_ora_trimset", 1, fnTrimSet, true},
     {"like", 3, fnLikeEscape, true},
     {"floor", 1, fnFloor, true},
@@ -570,13 +571,14 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail();
     for (const FunctionDef& f : kFunctions) {
-        int flags = SQLITE_UTF8;
+        // Every function may read the subtype that marks a binary value (kBinarySubtype).
+        int flags = SQLITE_UTF8 | SQLITE_SUBTYPE;
         if (f.deterministic)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail();
     }
-    const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS | SQLITE_SUBTYPE;
     if (sqlite3_create_window_function(db, "sum", 1, aggregateFlags, nullptr, fnSumStep, fnSumValue, fnSumValue,
                                        fnSumInverse, nullptr) != SQLITE_OK
         || sqlite3_create_window_function(db, "avg", 1, aggregateFlags, nullptr, fnSumStep, fnAvgValue, fnAvgValue,

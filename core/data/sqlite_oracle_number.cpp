@@ -5,18 +5,20 @@
 // - held: a number the engine holds exactly (engineHolds): a whole number within 64 bits, or a
 //   decimal whose nearest double reads back to the same digits. The server holds 38 digits; a
 //   number the engine does not hold is refused, naming it, never answered rounded.
+// - the decimal of a double (decFromDouble): the shortest decimal that reads back as that double.
+//   A literal with a point or an exponent is read by the engine (_ora_num), correctly rounded.
 // - exact figure (`exactFigure`, `allFigures`): an integer, or a value read as a decimal of at most
-//   15 significant digits (kFigureDigits), as a double whose decimal (decFromDouble) has 15 digits
-//   or fewer. Every exact figure is held.
-// - binary value: a double that stands for no short decimal, such as a quotient that does not
-//   end, a root, exp or ln, or what is computed from one (an operand of 16 or 17 digits).
+//   15 significant digits (kFigureDigits) that no computation in the same statement marked as
+//   binary. Every exact figure is held.
+// - binary value: a quotient that does not end, a root that is no held decimal, exp, ln, avg that
+//   does not end, and what is computed from one. Such a result carries the value subtype
+//   kBinarySubtype while it passes from function to function within a statement; a stored value is
+//   taken as binary when its decimal has 16 or 17 digits. A binary value is the double nearest to
+//   its answer, never moved: the server's answer differs from it past the 16th digit.
 // - answers (fxResult): from exact figures, the exact decimal answer, refused when it is not held;
-//   a binary value otherwise: the double nearest to the answer, moved off any double that reads as
-//   an exact figure (binaryValue) so that it is never taken for one later.
+//   from a binary value, the double nearest to the exact answer of the operands' decimals.
 // - Fx: a fixed-point decimal m * 10^e with m a 128-bit integer; + - * mod, whole powers and the
 //   aggregates are exact on it while m fits (kFxDigits).
-// - binaryValue's `exactAgainst(f)` (its side): for the figure f the double reads as, the sign of
-//   the exact answer less f: 1 above f, -1 below, 0 when the answer is f itself (the double stays).
 
 #include "sqlite_oracle_values.h"
 
@@ -59,11 +61,7 @@ void decNormalize(Dec& d)
 
 } // namespace
 
-// The decimal a double stands for: the figure of 15 significant digits nearest to it when the
-// double is that figure's or one of its two neighbours (SQLite's reading of a literal and a
-// binary computation of the program can be a unit of the last place off), else the shortest
-// decimal that gives the double back (16 or 17 digits: a figure of that many digits, or a binary
-// value such as a quotient that does not end).
+// The decimal a double stands for: the shortest decimal that gives the double back.
 bool decFromDouble(double v, Dec& d)
 {
     if (!std::isfinite(v))
@@ -77,11 +75,7 @@ bool decFromDouble(double v, Dec& d)
     }
     char b[40];
     const double a = std::fabs(v);
-    const char* end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, 14).ptr;
-    double figure = 0;
-    std::from_chars(b, end, figure, std::chars_format::scientific);
-    if (figure != a && std::nextafter(figure, 0.0) != a && std::nextafter(figure, HUGE_VAL) != a)
-        end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
+    const char* end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
     // d[.ddd]e(+|-)xx
     const char* p = b;
     d.digits.push_back(*p++);
@@ -488,6 +482,7 @@ bool numOf(sqlite3_value* v, Num& n)
     case SQLITE_FLOAT:
         n.isInt = false;
         n.d = sqlite3_value_double(v);
+        n.binary = sqlite3_value_subtype(v) == kBinarySubtype;
         return true;
     case SQLITE_TEXT: {
         Dec d;
@@ -528,6 +523,19 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
     resultDec(ctx, d, true);
+}
+
+// _ora_num('<literal>'): a number literal with a point or an exponent, read as the decimal written
+// (the double nearest to it), or refused when the engine does not hold it.
+void fnNumberLiteral(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    std::string buf;
+    Dec d;
+    if (!parseDec(textOf(argv[0], buf), false, d)) {
+        resultError(ctx, kInvalidNumber);
+        return;
+    }
+    resultDec(ctx, d, false);
 }
 
 // round and trunc of numbers; text holding a date goes to trunc's date branch first.
@@ -621,11 +629,9 @@ namespace {
 // decimal that gives it back) and + - * mod power and the aggregates work on those decimals; the
 // result is the double nearest to the exact decimal answer, so it compares equal to the same
 // figure written as a literal. An answer the engine does not hold (engineHolds) is refused, naming
-// it, when every operand was an exact figure (an integer, or a double of up to 15 significant
-// digits). A quotient that does not end, a root, exp and ln are binary values, as is what is
-// computed from one (an operand of 16 or 17 digits): their answer is the nearest double, and
-// never one that reads as a figure of 15 digits (binaryValue), so that the engine's own binary
-// values, stored and read again, are never taken for exact figures and refused.
+// it, when every operand was an exact figure. A quotient that does not end, a root that is no held
+// decimal, exp and ln are binary values, as is what is computed from one: their answer is the
+// nearest double, as it comes.
 
 using i128 = __int128;
 
@@ -709,7 +715,11 @@ bool fxOf(const Num& n, Fx& f, bool* exactFigure = nullptr)
             *exactFigure = true;
         return true;
     }
-    return fxFromDouble(n.d, f, exactFigure);
+    if (!fxFromDouble(n.d, f, exactFigure))
+        return false;
+    if (exactFigure && n.binary)
+        *exactFigure = false;
+    return true;
 }
 
 // The exact decimal of a fixed-point value.
@@ -813,30 +823,29 @@ int fxCompare(Fx a, Fx b)
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-// A binary answer as the double to give: `v` itself unless it reads as a figure of up to 15
-// digits, which the next computation would take for an exact figure (and could refuse); then its
-// neighbour on the side of the exact answer (`exactAgainst(f)`: the sign of the exact answer less
-// that figure f, 0 when they are the same, so that the answer is that figure).
-template <typename ExactAgainst>
-double binaryValue(double v, ExactAgainst exactAgainst)
+// A binary value: the nearest double, marked so that what is computed from it in the same
+// statement is binary too.
+void binaryResult(sqlite3_context* ctx, double v)
 {
-    Fx f;
-    bool exactFigure = false;
-    if (v == 0 || !fxFromDouble(v, f, &exactFigure) || !exactFigure)
-        return v;
-    const int s = exactAgainst(f);
-    // A figure reads from its double and the two beside it: a few steps reach one that reads as none.
-    for (int k = 0; s != 0 && exactFigure && k < 4; ++k) {
-        v = std::nextafter(v, s > 0 ? HUGE_VAL : -HUGE_VAL);
-        fxFromDouble(v, f, &exactFigure);
-    }
-    return v;
+    arithmeticResult(ctx, v);
+    if (std::isfinite(v) && std::fabs(v) < 1e126)
+        sqlite3_result_subtype(ctx, kBinarySubtype);
+}
+
+// A double answer: marked binary unless it comes from exact figures alone.
+void doubleResult(sqlite3_context* ctx, double v, bool allFigures)
+{
+    if (allFigures)
+        arithmeticResult(ctx, v);
+    else
+        binaryResult(ctx, v);
 }
 
 // The answer of a computation whose exact decimal is r. `integers`: both operands were integers
-// (an integer answer that fits stays one). `allFigures`: every operand was an exact figure, so an
-// answer the engine does not hold is refused; otherwise it is the binary value nearest to r.
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures)
+// (an integer answer that fits stays one). `allFigures`: every operand was an exact figure, so the
+// answer is one too. `refuseUnheld`: an answer the engine does not hold is refused (from exact
+// figures); otherwise it is the binary value nearest to r.
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures, bool refuseUnheld)
 {
     long long i;
     if (integers && fxToInt64(r, i)) {
@@ -845,7 +854,7 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures)
     }
     static const i128 kFigureLimit = pow10i(kFigureDigits);
     if (absi(r.m) < kFigureLimit) {
-        arithmeticResult(ctx, fxToDouble(r));
+        doubleResult(ctx, fxToDouble(r), allFigures);
         return;
     }
     const Dec d = decOfFx(r);
@@ -853,14 +862,19 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures)
         if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i))
             sqlite3_result_int64(ctx, i);
         else
-            arithmeticResult(ctx, fxToDouble(r));
+            doubleResult(ctx, fxToDouble(r), allFigures);
         return;
     }
-    if (allFigures) {
+    if (refuseUnheld) {
         resultNotHeld(ctx, d);
         return;
     }
-    arithmeticResult(ctx, binaryValue(fxToDouble(r), [&r](const Fx& f) { return fxCompare(r, f); }));
+    binaryResult(ctx, fxToDouble(r));
+}
+
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures)
+{
+    fxResult(ctx, r, integers, allFigures, allFigures);
 }
 
 // A computation of exact figures whose answer is past the engine's range of exact decimals:
@@ -902,7 +916,7 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
             return;
         }
     }
-    arithmeticResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
+    binaryResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
 }
 
 namespace {
@@ -939,25 +953,11 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
         fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
         return;
     }
-    arithmeticResult(ctx, asDouble(a) * asDouble(b));
+    binaryResult(ctx, asDouble(a) * asDouble(b));
 }
 
 namespace {
 
-// x / y (y not zero) as the double nearest to the quotient of the two decimals (7 / 2 is 3.5,
-// 0.3 / 0.1 is 3); a quotient that does not end is a binary value (binaryValue). `r`: that
-// double, computed by the caller.
-void quotientResult(sqlite3_context* ctx, const Fx& x, const Fx& y, double r)
-{
-    // The quotient against a figure f: x / y against f, as x against f * y (the sign of y turns it).
-    arithmeticResult(ctx, binaryValue(r, [&x, &y](const Fx& f) {
-                         if (absi(f.m) >= (i128(1) << 63) || absi(y.m) >= (i128(1) << 63))
-                             return 0;
-                         Fx p{f.m * y.m, f.e + y.e};
-                         const int c = fxCompare(x, p);
-                         return y.m < 0 ? -c : c;
-                     }));
-}
 
 // The exact quotient x / y when it ends (the divisor's factors other than 2 and 5 divide out)
 // within the engine's decimals.
@@ -1005,19 +1005,21 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     Fx x, y, q;
     double r;
-    if (!fxOf(a, x) || !fxOf(b, y)) {
-        arithmeticResult(ctx, asDouble(a) / asDouble(b));
+    bool fa = false, fb = false;
+    if (!fxOf(a, x, &fa) || !fxOf(b, y, &fb)) {
+        binaryResult(ctx, asDouble(a) / asDouble(b));
         return;
     }
+    // A quotient that ends is exact (a figure from figures); one past the engine's digits is binary.
     if (fxQuotient(x, y, q)) {
-        fxResult(ctx, q, false, false);
+        fxResult(ctx, q, false, fa && fb, false);
         return;
     }
     // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
     if (!(absi(x.m) < kExact && absi(y.m) < kExact
           && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)))
         r = asDouble(a) / asDouble(b);
-    quotientResult(ctx, x, y, r);
+    binaryResult(ctx, r);
 }
 
 // mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.
@@ -1049,9 +1051,7 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
         fxResult(ctx, x, false, fx && fy);
         return;
     }
-    Dec d;
-    decFromDouble(std::fmod(asDouble(m), b), d);
-    resultDec(ctx, d, false);
+    binaryResult(ctx, std::fmod(asDouble(m), b));
 }
 
 namespace {
@@ -1088,7 +1088,7 @@ void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
         }
         x.e = 0;
     }
-    fxResult(ctx, x, true, false);
+    fxResult(ctx, x, true, true, false);
 }
 
 } // namespace
@@ -1109,7 +1109,7 @@ void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (n.isInt && n.i != std::numeric_limits<long long>::min())
         sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
     else
-        sqlite3_result_double(ctx, std::fabs(asDouble(n)));
+        doubleResult(ctx, std::fabs(asDouble(n)), !n.binary);
 }
 
 namespace {
@@ -1122,22 +1122,34 @@ void outOfRange(sqlite3_context* ctx, double v)
     sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
 }
 
-// A root, a power with a fraction, exp or ln: `t` the answer to a long double's precision. The
-// nearest double, a binary value unless the answer is the figure it reads as (sqrt(4), exp(0)).
+// A power with a fraction, exp or ln: `t` the answer to a long double's precision, given as the
+// nearest double, a binary value.
 void longResult(sqlite3_context* ctx, long double t)
 {
-    const double v = double(t);
-    if (!std::isfinite(v)) {
-        arithmeticResult(ctx, v);
-        return;
+    binaryResult(ctx, double(t));
+}
+
+// The square root of `n` (not negative): where the exact root of its decimal is a held decimal,
+// that figure (sqrt(1.44) is 1.2, as on the server); else the nearest double, a binary value.
+void rootResult(sqlite3_context* ctx, const Num& n)
+{
+    const double v = double(std::sqrt(static_cast<long double>(asDouble(n))));
+    Fx x;
+    if (std::isfinite(v) && v > 0 && fxOf(n, x)) {
+        // The root's double or one beside it reads as the root when the root is a held decimal.
+        for (const double c : {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)}) {
+            Fx r;
+            bool exactFigure = false;
+            if (!fxFromDouble(c, r, &exactFigure) || absi(r.m) >= (i128(1) << 62))
+                continue;
+            const Fx square{r.m * r.m, 2 * r.e};
+            if (fxCompare(square, x) == 0) {
+                fxResult(ctx, r, false, true, false);
+                return;
+            }
+        }
     }
-    arithmeticResult(ctx, binaryValue(v, [t](const Fx& f) {
-                         const Dec d = decOfFx(f);
-                         std::string text;
-                         appendDecText(text, d);
-                         const long double figure = std::strtold(text.c_str(), nullptr);
-                         return t > figure ? 1 : t < figure ? -1 : 0;
-                     }));
+    binaryResult(ctx, v);
 }
 
 } // namespace
@@ -1182,12 +1194,16 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
         outOfRange(ctx, x0);
         return;
     }
+    if (y0 == 0.5 && !b.binary) {
+        rootResult(ctx, a);
+        return;
+    }
     longResult(ctx, std::pow(static_cast<long double>(x0), static_cast<long double>(y0)));
 }
 
 namespace {
 
-// sqrt, exp and ln with the server's domain errors.
+// sqrt, exp and ln with the server's domain errors (f null: the square root).
 void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, long double (*f)(long double), bool positive, bool nonNegative)
 {
     if (oraNull(argv[0])) {
@@ -1202,12 +1218,17 @@ void unaryMath(sqlite3_context* ctx, sqlite3_value** argv, long double (*f)(long
         outOfRange(ctx, v);
         return;
     }
-    longResult(ctx, f(v));
+    if (!f)
+        rootResult(ctx, n);
+    else if ((positive && v == 1) || (!positive && v == 0))
+        sqlite3_result_int64(ctx, positive ? 0 : 1); // ln(1), exp(0)
+    else
+        longResult(ctx, f(v));
 }
 
 } // namespace
 
-void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::sqrt(v); }, false, true); }
+void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, nullptr, false, true); }
 
 void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::exp(v); }, false, false); }
 
@@ -1296,7 +1317,7 @@ void sumResult(sqlite3_context* ctx, bool average)
             resultNotHeld(ctx, what);
             return;
         }
-        arithmeticResult(ctx, average ? st->d / double(st->count) : st->d);
+        binaryResult(ctx, average ? st->d / double(st->count) : st->d);
         return;
     }
     const Fx total = sumOf(*st);
@@ -1307,13 +1328,13 @@ void sumResult(sqlite3_context* ctx, bool average)
     const Fx count{st->count, 0};
     Fx q;
     if (fxQuotient(total, count, q)) {
-        fxResult(ctx, q, false, false);
+        fxResult(ctx, q, false, st->allFigures, false);
         return;
     }
     double r;
     if (!(absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)))
         r = fxToDouble(total) / double(st->count);
-    quotientResult(ctx, total, count, r);
+    binaryResult(ctx, r);
 }
 
 } // namespace

@@ -1043,8 +1043,15 @@ std::optional<Operand> Translator::primary()
         break;
     case Tk::Number:
         take();
-        o.text = t.raw;
         o.type = Type::Number;
+        // A number with a point or an exponent is read by the engine (correctly rounded): SQLite's
+        // own reading of such a literal is a unit of the last place off for some of them.
+        if (t.raw.contains(QLatin1Char('.')) || t.raw.contains(QLatin1Char('e')) || t.raw.contains(QLatin1Char('E'))) {
+            o.text = QStringLiteral("_ora_num('") + t.raw + QStringLiteral("')");
+            o.changed = true;
+        } else {
+            o.text = t.raw;
+        }
         break;
     case Tk::Bind:
         take();

@@ -67,12 +67,18 @@ struct NumFormat {
     std::string fracModel; // '9' and '0' after the point
 };
 
+// The value subtype of a binary value (a quotient that does not end, a root, ...) passed from
+// one engine function to the next within a statement: what is computed from it is binary too.
+constexpr unsigned kBinarySubtype = 'B';
+
 struct Num {
     bool isInt = false;
     long long i = 0;
     double d = 0;
     // A text holding a number the engine does not hold (refused where it is computed with).
     bool notHeld = false;
+    // A double marked as a binary value (kBinarySubtype).
+    bool binary = false;
 };
 
 bool decFromDouble(double v, Dec& d);
@@ -89,6 +95,7 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
 bool isTextMinimumFormat(std::string_view f);
 bool numOf(sqlite3_value* v, Num& n);
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnNumberLiteral(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool truncate);
 void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv);
 bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n);
