@@ -1,4 +1,5 @@
 #include "sqlbuilder.h"
+#include "textwidth.h"
 
 SqlBuilder& SqlBuilder::append(const QString& text)
 {
@@ -46,9 +47,11 @@ QString SqlBuilder::bindList(const QStringList& values)
 QString SqlBuilder::bindPadded(const QString& value, int width, Align align)
 {
     const QString v = value.trimmed();
-    if (v.isEmpty() || v.size() >= width)
+    const int bytes = ServerTextWidth(v);
+    if (v.isEmpty() || bytes >= width)
         return bind(v);
-    return bind(align == Align::Left ? v.leftJustified(width, QLatin1Char(' ')) : v.rightJustified(width, QLatin1Char(' ')));
+    const QString blanks(width - bytes, QLatin1Char(' '));
+    return bind(align == Align::Left ? v + blanks : blanks + v);
 }
 
 QString SqlBuilder::splitList(const QString& column, const QStringList& values, bool negate)

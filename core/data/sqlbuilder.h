@@ -36,8 +36,9 @@ public:
     // Gives the bound value of placeholder number index + 1 a new value, by the same rule as
     // bind(): a statement run again for each line of a save is built once and rebound per line.
     void rebind(qsizetype index, QVariant value);
-    // A code for a CHAR column of the ERP, padded as the column stores it: `width` characters,
-    // the value (trimmed) at the left (item numbers) or at the right (business units). The server
+    // A code for a CHAR column of the ERP, padded as the column stores it: `width` of the
+    // server's bytes (a Hangul syllable two), the value (trimmed) at the left (item numbers) or
+    // at the right (business units). The server
     // compares a CHAR column with a bound value without padding, so "col = " + bindPadded(...)
     // finds the row where "col = " + bind(v) would not; it keeps the column's index in use.
     // An empty value is NULL; a value longer than the column is bound as it is (it finds nothing).

@@ -41,7 +41,8 @@ QString numberNotHeld(QStringView literal);
 //     rewritten gets Oracle's derived name; a trailing for update is taken off (forUpdate);
 //   - compared as Oracle compares by the declared types of the catalog: a CHAR column against a
 //     text literal or a CHAR column of another width blank-padded (the literal padded to the
-//     column's width, so an index on the column still serves), two literals blank-padded, a
+//     column's width in the server's bytes, a Hangul syllable two, as the column's values are,
+//     so an index on the column still serves), two literals blank-padded, a
 //     number against a text by converting the text (to_number; ORA-01722 when it holds no
 //     number), the same in in-lists and between; decode compares as VARCHAR2 (exactly), as
 //     Oracle converts its arguments; a DATE column in date arithmetic as a DATE;

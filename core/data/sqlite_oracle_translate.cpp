@@ -4,6 +4,7 @@
 // whose kind only the row knows) goes to the engine's own functions, named "_ora_..." (an
 // unquoted Oracle name cannot begin with "_", so no statement of a page can call them).
 #include "sqlite_oracle.h"
+#include "textwidth.h"
 
 #include <sqlite3.h>
 
@@ -407,14 +408,16 @@ QString literalOf(const QString& value)
 }
 
 // Oracle compares two CHAR values (a CHAR column, a text literal) blank-padded: the shorter is
-// padded with blanks to the length of the longer.
+// padded with blanks to the length of the longer. Lengths are the server's bytes (a Hangul
+// syllable two), as a CHAR column's values are padded.
 QString paddedLiteral(const QString& raw, int width)
 {
     QString v = literalValue(raw);
     while (v.endsWith(QLatin1Char(' ')))
         v.chop(1);
-    if (v.size() < width)
-        v += QString(width - v.size(), QLatin1Char(' '));
+    const int bytes = ServerTextWidth(v);
+    if (bytes < width)
+        v += QString(width - bytes, QLatin1Char(' '));
     return literalOf(v);
 }
 
@@ -787,7 +790,7 @@ bool Translator::compareSides(Operand& a, Operand& b)
         a.text = paddedLiteral(a.text, b.column.width);
         leftChanged = true;
     } else if (a.literal && b.literal) {
-        const int width = int(std::max(literalValue(a.text).size(), literalValue(b.text).size()));
+        const int width = std::max(ServerTextWidth(literalValue(a.text)), ServerTextWidth(literalValue(b.text)));
         a.text = paddedLiteral(a.text, width);
         b.text = paddedLiteral(b.text, width);
         leftChanged = true;

@@ -12,6 +12,7 @@
 #include "textwidth.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -544,6 +545,50 @@ private slots:
         QVERIFY2(steps.contains(QLatin1String("f4101_litm")), qPrintable(steps));
     }
 
+    // A text literal meets a CHAR column padded as the column pads its values: to the width in
+    // the server's bytes, a Hangul syllable two. The address book gets two people of its own for
+    // each case, in a transaction the case rolls back.
+    void hangulLiteralsAgainstChar_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
+        };
+        row("=", "select count(*) from proddta.f0101 where abalph = '김기사'", "1");
+        row("= with the literal first", "select count(*) from proddta.f0101 where '김기사' = abalph", "1");
+        row("= with trailing blanks", "select count(*) from proddta.f0101 where abalph = '김기사   '", "1");
+        row("<>", "select count(*) from proddta.f0101 where abalph <> '김기사'", "4");
+        row("in", "select count(*) from proddta.f0101 where abalph in ('김기사', '이기사')", "2");
+        row("not in", "select count(*) from proddta.f0101 where abalph not in ('김기사', '이기사')", "3");
+        row("between", "select count(*) from proddta.f0101 where abalph between '김기사' and '이기사'", "2");
+        row(">=", "select count(*) from proddta.f0101 where abalph >= '이기사'", "1");
+        row("simple case", "select case abalph when '김기사' then 'y' else 'n' end from proddta.f0101 where aban8 = 1234", "y");
+        row("searched case", "select case when abalph = '김기사' then 'y' else 'n' end from proddta.f0101 where aban8 = 1234",
+            "y");
+        row("one syllable updated into CHAR(3)", "select count(*) from proddta.f0101 where abat1 = '가'", "1");
+        row("one syllable in a list", "select aban8 from proddta.f0101 where abat1 in ('가', 'X')", "1234");
+        row("CHAR(40) joined with CHAR(30)",
+            "select a.aban8 from proddta.f0101 a join proddta.f0006 b on a.abalph = b.mcdc", "1234");
+        row("two literals", "select count(*) from dual where '김 ' = '김'", "1");
+    }
+
+    void hangulLiteralsAgainstChar()
+    {
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        static const char* const rows[] = {
+            "insert into proddta.f0101 (ABAN8, ABALPH, ABAT1) values (1234, '김기사', 'C')",
+            "insert into proddta.f0101 (ABAN8, ABALPH, ABAT1) values (1235, '이기사', 'V')",
+            "update proddta.f0101 set abat1 = '가' where aban8 = 1234",
+            "insert into proddta.f0006 (MCMCU, MCDC) values ('       18200', '김기사')",
+            nullptr};
+        addRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        checkAnswer();
+    }
+
     // An error raised inside the engine carries Oracle's number, as the server's would.
     void errorNumbers_data()
     {
@@ -938,6 +983,10 @@ private slots:
         QTest::newRow("unit") << " 18000" << 12 << true << QVariant(QStringLiteral("       18000"));
         QTest::newRow("empty is NULL") << "" << 12 << true << QVariant(QMetaType(QMetaType::QString));
         QTest::newRow("too long as it is") << "1234567890123" << 12 << true << QVariant(QStringLiteral("1234567890123"));
+        // Widths count the server's bytes, a Hangul syllable two, as the column pads its values.
+        QTest::newRow("Hangul at the left") << "김기사" << 10 << false << QVariant(QStringLiteral("김기사    "));
+        QTest::newRow("Hangul at the right") << "가" << 4 << true << QVariant(QStringLiteral("  가"));
+        QTest::newRow("Hangul filling the width") << "가나다" << 6 << false << QVariant(QStringLiteral("가나다"));
     }
 
     void paddedBinds()
