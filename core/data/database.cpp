@@ -231,12 +231,18 @@ qint64 oracleNumberIn(const QString& text, qint64 otherwise)
     return m.hasMatch() ? m.captured(1).toLongLong() : otherwise;
 }
 
-// A broken key or a missing value answers as the server does (a page tells a duplicate key by
-// Oracle's number 1): the engine's "UNIQUE constraint failed: t.c" becomes ORA-00001, its
-// "NOT NULL constraint failed: t.c" ORA-01400; a driver's prefix stays. Other texts are returned
-// as they are and `number` is left alone.
-QString oracleConstraintText(const QString& text, qint64* number)
+// A broken key, a missing value or a missing table answers as the server does (a page tells a
+// duplicate key by Oracle's number 1): the engine's "UNIQUE constraint failed: t.c" becomes
+// ORA-00001, its "NOT NULL constraint failed: t.c" ORA-01400, "no such table: t" ORA-00942
+// (naming the table); a driver's prefix stays. Other texts are returned as they are and
+// `number` is left alone.
+QString oracleErrorText(const QString& text, qint64* number)
 {
+    static const QRegularExpression table(QStringLiteral("^(.*?)no such table: (\\S+)$"));
+    if (const QRegularExpressionMatch m = table.match(text); m.hasMatch()) {
+        *number = 942;
+        return m.captured(1) + QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(m.captured(2));
+    }
     static const QRegularExpression constraint(
         QStringLiteral("^(.*?)(UNIQUE|NOT NULL) constraint failed: (.*?)(?: \\(\\d+\\))?$"));
     const QRegularExpressionMatch m = constraint.match(text);
@@ -271,12 +277,15 @@ DbError DbConnection::odbcError(const QSqlError& e) const
     if (d.number == 0)
         d.number = -1;
     d.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    // The SQLite stand-in reports the engine's Oracle errors under its own number, and a lock
-    // held past its timeout in the engine's words.
+    // The SQLite stand-in reports the engine's Oracle errors under its own number (which its
+    // driver also writes after the text, " (19)"), and a lock held past its timeout in the
+    // engine's words.
     if (m_profile.rewritesSql()) {
         if (isLockText(d.description))
             return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
-        d.description = oracleConstraintText(d.description, &d.number);
+        static const QRegularExpression driverNumber(QStringLiteral(" \\(\\d+\\)$"));
+        d.description.remove(driverNumber);
+        d.description = oracleErrorText(d.description, &d.number);
         d.number = oracleNumberIn(d.description, d.number);
     }
     d.source = source();
@@ -303,7 +312,7 @@ DbError DbConnection::engineError(qint64 number, const QString& description) con
     if (isLockText(description))
         return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
     qint64 oracle = 0;
-    const QString text = oracleConstraintText(description, &oracle);
+    const QString text = oracleErrorText(description, &oracle);
     if (oracle != 0)
         return DbError{oracle, text, source(), false};
     return DbError{oracleNumberIn(description, number), engineText(description), source(), false};

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(OpenQuery("select 사번 from tesmar.users", rs));
     }
 
-    // A broken key and a missing value fail with the server's numbers and texts.
+    // A broken key, a missing value and a missing table fail with the server's numbers and texts.
     void constraintsAnswerAsTheServer_data()
     {
         QTest::addColumn<QString>("statement");
@@ -103,6 +103,8 @@ private slots:
                                            << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
         QTest::newRow("null into not null") << "insert into tesmar.schedule (일자,순번) values ('20240302',null)" << qint64(1400)
                                             << "ORA-01400: cannot insert NULL into (schedule.순번)";
+        QTest::newRow("table that does not exist") << "delete from tesmar.schedules where 순번 = 2" << qint64(942)
+                                                   << "ORA-00942: table or view does not exist (tesmar.schedules)";
     }
     void constraintsAnswerAsTheServer()
     {
@@ -452,8 +454,9 @@ private slots:
         QVERIFY(!ExecuteStatement(which, "test", SqlBuilder("update no_such_table set x = 1"), &rows));
         QCOMPARE(rows, 0);
         QCOMPARE(db.msgs.boxes.size(), 1);
-        QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("no_such_table")), qPrintable(db.msgs.boxes.first().text));
-        QVERIFY2(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : 1")), qPrintable(db.msgs.boxes.first().text));
+        QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("ORA-00942: table or view does not exist (no_such_table)")),
+                 qPrintable(db.msgs.boxes.first().text));
+        QVERIFY2(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : 942")), qPrintable(db.msgs.boxes.first().text));
         QCOMPARE(db.msgs.boxes.first().title, which == Db::Sub ? QStringLiteral("POP") : QStringLiteral("ERP"));
         QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
 

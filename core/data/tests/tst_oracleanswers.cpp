@@ -295,6 +295,7 @@ private slots:
         row("simple case of a number and a text", "select case aban8 when '10002' then 1 end from proddta.f0101",
             "fails: ORA-00932");
         row("decode compares as varchar2", "select decode(abat1, 'V', 1, 0) from proddta.f0101 where aban8 = 10002", "0");
+        row("table that does not exist", "select count(*) from proddta.f0101x", "fails: ORA-00942: table or view does not exist");
 
         // A number meeting a text converts the text, or fails.
         row("number = text literal", "select count(*) from dual where 10001 = '10001'", "1");
@@ -602,6 +603,7 @@ private slots:
         QTest::newRow("quotient beyond the numbers") << QStringLiteral("select 1e100 / 1e-100 from dual") << qint64(1426);
         QTest::newRow("not a group by expression")
             << QStringLiteral("select abat1, aban8 from proddta.f0101 group by abat1") << qint64(979);
+        QTest::newRow("table that does not exist") << QStringLiteral("select abat1 from proddta.f0102") << qint64(942);
     }
 
     void errorNumbers()
