@@ -231,17 +231,29 @@ qint64 oracleNumberIn(const QString& text, qint64 otherwise)
     return m.hasMatch() ? m.captured(1).toLongLong() : otherwise;
 }
 
-// A broken key, a missing value or a missing table answers as the server does (a page tells a
-// duplicate key by Oracle's number 1): the engine's "UNIQUE constraint failed: t.c" becomes
-// ORA-00001, its "NOT NULL constraint failed: t.c" ORA-01400, "no such table: t" ORA-00942
-// (naming the table); a driver's prefix stays. Other texts are returned as they are and
-// `number` is left alone.
+// A broken key, a missing value, a missing table or a row of values that does not fit its
+// columns answers as the server does (a page tells a duplicate key by Oracle's number 1): the
+// engine's "UNIQUE constraint failed: t.c" becomes ORA-00001, its "NOT NULL constraint failed:
+// t.c" ORA-01400, "no such table: t" ORA-00942 (naming the table), "3 values for 2 columns"
+// ORA-00913 (ORA-00947 for too few); a driver's prefix stays. Other texts are returned as they
+// are and `number` is left alone.
 QString oracleErrorText(const QString& text, qint64* number)
 {
     static const QRegularExpression table(QStringLiteral("^(.*?)no such table: (\\S+)$"));
     if (const QRegularExpressionMatch m = table.match(text); m.hasMatch()) {
         *number = 942;
         return m.captured(1) + QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(m.captured(2));
+    }
+    // SQLite's words: "3 values for 2 columns" (or "table _ora_values has ...", an insert's query
+    // as the engine reads it) and "table t has 2 columns but 3 values were supplied".
+    static const QRegularExpression count(QStringLiteral(
+        "^(.*?)(?:(?:table \\S+ has )?(\\d+) values for (\\d+) columns|table \\S+ has (\\d+) columns but (\\d+) values were "
+        "supplied)$"));
+    if (const QRegularExpressionMatch m = count.match(text); m.hasMatch()) {
+        const bool tooMany = m.captured(2).isEmpty() ? m.captured(5).toInt() > m.captured(4).toInt()
+                                                     : m.captured(2).toInt() > m.captured(3).toInt();
+        *number = tooMany ? 913 : 947;
+        return m.captured(1) + (tooMany ? QStringLiteral("ORA-00913: too many values") : QStringLiteral("ORA-00947: not enough values"));
     }
     static const QRegularExpression constraint(
         QStringLiteral("^(.*?)(UNIQUE|NOT NULL) constraint failed: (.*?)(?: \\(\\d+\\))?$"));

@@ -28,7 +28,8 @@ bool execScript(sqlite3* db, const QString& sql, QString* error)
 
 // Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
 // columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
-// refused (ORA-12899) by a trigger on each write.
+// refused (ORA-12899) by a trigger on each write. An update of a NOT NULL column to NULL is
+// refused with ORA-01407 by a trigger that runs only where the update sets such a column.
 bool addWidthChecks(sqlite3* db, const QString& schema, QString* error)
 {
     const QByteArray listSql = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table'").arg(schema).toUtf8();
@@ -49,7 +50,7 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
 {
     static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression varcharType(QStringLiteral("^n?varchar2?\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-    QStringList sets, differs, checks, checked;
+    QStringList sets, differs, checks, checked, notNull, nullTests, nullRefusals;
     sqlite3_stmt* st = nullptr;
     const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
     if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) == SQLITE_OK) {
@@ -67,6 +68,16 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
                 checks << QStringLiteral("_ora_varchar(new.\"%1\", %2, %3)").arg(column, v.captured(1), name);
                 checked << QLatin1Char('"') + column + QLatin1Char('"');
             }
+            if (sqlite3_column_int(st, 3)) {
+                // An update to NULL fails as the server's does (SQLite would say ORA-01400's words).
+                const QString refusal = QStringLiteral("ORA-01407: cannot update (\"%1\".\"%2\".\"%3\") to NULL")
+                                            .arg(schema.toUpper(), table.toUpper(), column.toUpper())
+                                            .replace(QLatin1Char('\''), QStringLiteral("''"));
+                const QString test = QStringLiteral("new.\"%1\" is null").arg(column);
+                notNull << QLatin1Char('"') + column + QLatin1Char('"');
+                nullTests << test;
+                nullRefusals << QStringLiteral("select raise(abort, '%1') where %2;").arg(refusal, test);
+            }
         }
     }
     sqlite3_finalize(st);
@@ -83,6 +94,10 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
             + QStringLiteral("create trigger \"%1\".\"%2_width_update\" before update of %3").arg(schema, table, checked.join(QStringLiteral(", ")))
             + body;
     }
+    if (!notNull.isEmpty())
+        sql += QStringLiteral("create trigger \"%1\".\"%2_notnull_update\" before update of %3 on \"%2\" for each row when %4 begin %5 end;")
+                   .arg(schema, table, notNull.join(QStringLiteral(", ")), nullTests.join(QStringLiteral(" or ")),
+                        nullRefusals.join(QLatin1Char(' ')));
     return sql.isEmpty() || execScript(db, sql, error);
 }
 

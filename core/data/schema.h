@@ -12,5 +12,7 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error);
 QString SchemaText(const QString& name);
 // The server's column widths on a table of an open SQLite handle (schema as attached, "main" for
 // a database of one file): CHAR(n) and VARCHAR2(n) columns refuse a value wider than n bytes
-// (ORA-12899), a Hangul syllable counting two; CHAR(n) values are blank-padded to n bytes.
+// (ORA-12899), a Hangul syllable counting two; CHAR(n) values are blank-padded to n bytes; an
+// update of a NOT NULL column to NULL fails with ORA-01407. Every trigger of the engine's tables
+// is made here.
 bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error);

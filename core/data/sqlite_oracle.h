@@ -46,6 +46,11 @@ QString numberNotHeld(QStringView literal);
 //     number against a text by converting the text (to_number; ORA-01722 when it holds no
 //     number), the same in in-lists and between; decode compares as VARCHAR2 (exactly), as
 //     Oracle converts its arguments; a DATE column in date arithmetic as a DATE;
+//   - written into columns as Oracle converts by the declared types of the catalog: a value of
+//     insert ... values, of an insert's query or of update ... set goes into a CHAR or VARCHAR2
+//     column as to_char(value) (0.5 -> '.5') and into a NUMBER column as to_number(value)
+//     (ORA-01722 for 'abc'); a literal or NULL of the column's kind as written. An insert's
+//     query is read as with _ora_values(v1, ...) as (<query>) select <converted v1>, ...;
 //   - written in SQLite's form: update <t> <alias> set <alias>.<c> and delete from <t> <alias>
 //     (the alias after "as", the set columns without it), insert into <t> [(<cols>)] (select ...)
 //     without the parentheses, every nextval of one sequence in a row the same number;
@@ -83,6 +88,9 @@ struct ColumnInfo {
 // resolves it: temp, main, then the attached schemas) -> column (lower case) -> what it is.
 struct Catalog {
     QHash<QString, QHash<QString, ColumnInfo>> tables;
+    // The same keys -> the table's columns (lower case) in their order, as an insert without a
+    // column list writes them.
+    QHash<QString, QStringList> columnOrder;
     // Adds a column with its declared type ("char(3)", "number", "date", "varchar2(40)", ...).
     void add(const QString& schema, const QString& table, const QString& column, const QString& declaredType);
     static ColumnInfo kindOf(const QString& declaredType);
@@ -93,7 +101,7 @@ private:
 // The catalog of an open SQLite handle (its main, temp and attached schemas).
 Catalog catalogOf(sqlite3* db);
 // The same, read through any connection to the engine's files: the statement to run, whose rows
-// are (schema, table, column, declared type).
+// are (schema, table, column, declared type), each table's columns in their order.
 extern const char* const kCatalogQuery;
 
 // Checks and rewrites a statement. Without a catalog, columns are of unknown type: compared

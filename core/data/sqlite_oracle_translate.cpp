@@ -432,6 +432,32 @@ QString numberFromLiteral(const QString& raw)
     return m.captured(1);
 }
 
+// A value as the server writes it into a column: a number into a CHAR or VARCHAR2 column as the
+// text to_char gives it (0.5 -> '.5', not SQLite's '0.5'), a text into a NUMBER column as
+// to_number's number (ORA-01722 for a text that holds none, a number the engine does not hold
+// refused, never rounded). SQLite's column affinity would otherwise convert in its own way before
+// any trigger saw the value. A literal or NULL already of the column's kind is written as it is.
+QString writtenAs(ColumnKind column, const QString& value)
+{
+    static const QRegularExpression textLiteral(QStringLiteral("^'([^']|'')*'$"));
+    static const QRegularExpression numberLiteral(
+        QStringLiteral("^[+-]?\\s*(\\d+|_ora_num\\('[0-9.eE+-]+'\\))$"));
+    const QString v = value.trimmed();
+    if (v.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
+        return v;
+    switch (column) {
+    case ColumnKind::Number:
+        return numberLiteral.match(v).hasMatch() ? v : QStringLiteral("to_number(") + v + QLatin1Char(')');
+    case ColumnKind::Char:
+    case ColumnKind::Text:
+        return textLiteral.match(v).hasMatch() ? v : QStringLiteral("to_char(") + v + QLatin1Char(')');
+    case ColumnKind::Date:
+    case ColumnKind::Unknown:
+        break;
+    }
+    return v;
+}
+
 struct SeqInfo {
     int commas = 0;
     int segments = 0;
@@ -456,9 +482,12 @@ public:
     QString run()
     {
         scanTables();
+        scanInsert();
         checkGrouping();
         SeqInfo info;
         QString out = seq(Stop::End, &info);
+        if (m_insertRestAt >= 0)
+            out = convertInserted(out);
         for (const auto& name : m_quotedRefs) {
             if (name != name.toUpper() && !m_aliases.contains(name))
                 refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier (a quoted name keeps its case; "
@@ -561,6 +590,10 @@ private:
 
     // The tables the statement names and their aliases (from, join, update, into, delete).
     void scanTables();
+    // insert into <table> [(<columns>)] <values or query>: the columns written, in order, and
+    // where the values begin; convertInserted writes each value as the server converts it.
+    void scanInsert();
+    QString convertInserted(const QString& out) const;
     size_t scanTableRef(size_t j);
     // What a column named in the statement is: parts of the name in lower case.
     ColumnInfo resolveColumn(const QStringList& parts) const;
@@ -621,6 +654,9 @@ private:
     qint64 m_statementId = 0;
     QStringList m_numberBinds;
     QStringList m_textBinds;
+    QList<ColumnKind> m_insertKinds;         // the kinds of the columns an insert writes
+    size_t m_insertRest = 0;                 // the token its values or query begin at
+    qsizetype m_insertRestAt = -1;           // where they begin in the output
 };
 
 bool isWordToken(const Token& t) { return t.kind == Tk::Word || t.kind == Tk::Quoted; }
@@ -692,6 +728,82 @@ size_t Translator::scanTableRef(size_t j)
         ++j;
     }
     return j;
+}
+
+void Translator::scanInsert()
+{
+    auto isWord = [&](size_t k, const char* w) {
+        return k < m_t.size() && m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w);
+    };
+    if (!m_cat || !isWord(0, "insert") || !isWord(1, "into"))
+        return;
+    size_t j = 2;
+    QStringList parts;
+    while (j < m_t.size() && isWordToken(m_t[j])) {
+        parts << nameOf(m_t[j++]);
+        if (j + 1 < m_t.size() && m_t[j].raw == QLatin1String(".") && isWordToken(m_t[j + 1]))
+            ++j;
+        else
+            break;
+    }
+    const QString table = parts.join(QLatin1Char('.'));
+    const auto columns = m_cat->tables.constFind(table);
+    if (columns == m_cat->tables.constEnd())
+        return;
+    QStringList written;
+    if (j < m_t.size() && m_t[j].kind == Tk::LParen && !isWord(j + 1, "select") && !isWord(j + 1, "with")) {
+        for (++j;; ++j) {
+            if (j >= m_t.size())
+                return;
+            if (m_t[j].kind == Tk::RParen)
+                break;
+            if (isWordToken(m_t[j]))
+                written << nameOf(m_t[j]);
+            else if (m_t[j].kind != Tk::Comma)
+                return;
+        }
+        ++j;
+    } else {
+        written = m_cat->columnOrder.value(table);
+    }
+    if (!(isWord(j, "values") || isWord(j, "select") || isWord(j, "with") || (j < m_t.size() && m_t[j].kind == Tk::LParen)))
+        return;
+    bool converts = false;
+    for (const QString& c : written) {
+        const ColumnKind kind = columns->value(c).kind;
+        converts = converts || (kind != ColumnKind::Unknown && kind != ColumnKind::Date);
+        m_insertKinds << kind;
+    }
+    if (converts)
+        m_insertRest = j;
+}
+
+QString Translator::convertInserted(const QString& out) const
+{
+    const QString head = out.left(m_insertRestAt);
+    const QString rest = out.mid(m_insertRestAt).trimmed();
+    static const QRegularExpression values(QStringLiteral("^values\\s"), QRegularExpression::CaseInsensitiveOption);
+    if (values.match(rest).hasMatch()) {
+        // Each row of values: every value converted in its place.
+        QStringList rows;
+        for (const QString& row : splitArguments(rest.mid(6).trimmed())) {
+            if (!row.startsWith(QLatin1Char('(')) || !row.endsWith(QLatin1Char(')')))
+                return out;
+            QStringList cells = splitArguments(row.mid(1, row.size() - 2));
+            for (qsizetype i = 0; i < cells.size() && i < m_insertKinds.size(); ++i)
+                cells[i] = writtenAs(m_insertKinds[i], cells[i]);
+            rows << QLatin1Char('(') + cells.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        return head + QStringLiteral(" values ") + rows.join(QStringLiteral(", "));
+    }
+    // A query: its rows, named v1, v2, ..., converted by a select around it.
+    QStringList names, cells;
+    for (qsizetype i = 0; i < m_insertKinds.size(); ++i) {
+        names << QStringLiteral("v%1").arg(i + 1);
+        cells << writtenAs(m_insertKinds[i], names.last());
+    }
+    return head + QStringLiteral(" with _ora_values(%1) as (%2) select %3 from _ora_values")
+                      .arg(names.join(QStringLiteral(", ")), rest, cells.join(QStringLiteral(", ")));
 }
 
 ColumnInfo Translator::resolveColumn(const QStringList& parts) const
@@ -1490,9 +1602,22 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         selectOpen = false;
     };
 
+    // update ... set <column> = <value>: the value written as the server converts it into the
+    // column (where it begins in `out`, the column).
+    qsizetype setValueAt = -1;
+    ColumnKind setColumn = ColumnKind::Unknown;
+    auto endSetValue = [&] {
+        if (setValueAt >= 0)
+            out = out.left(setValueAt) + QLatin1Char(' ') + writtenAs(setColumn, out.mid(setValueAt));
+        setValueAt = -1;
+    };
+
     for (;;) {
         const Token& t = peek();
+        if (stop == Stop::End && m_insertRest && m_i == m_insertRest && m_insertRestAt < 0)
+            m_insertRestAt = out.size();
         if (t.kind == Tk::End) {
+            endSetValue();
             if (stop == Stop::RParen)
                 refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
             if (stop == Stop::CaseEnd)
@@ -1624,6 +1749,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         if (t.kind == Tk::Comma) {
             if (selectList)
                 finishItem();
+            endSetValue();
             take();
             if (orderBy)
                 finishTerm();
@@ -1650,6 +1776,10 @@ QString Translator::seq(Stop stop, SeqInfo* info)
                     cmpLeftPos = lastSegPos;
                 }
                 append(out, op == QLatin1String("^=") ? QStringLiteral("<>") : op);
+                if (setList && stop == Stop::End && op == QLatin1String("=") && lastSeg && setValueAt < 0) {
+                    setValueAt = out.size();
+                    setColumn = lastSeg->column.kind;
+                }
                 continue;
             }
             refuse(936, QStringLiteral("ORA-00936: missing expression (before %1)").arg(op));
@@ -1781,8 +1911,10 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             append(out, t.raw);
             continue;
         }
-        if (w == QLatin1String("where"))
+        if (w == QLatin1String("where")) {
+            endSetValue();
             setList = setTargetNext = false;
+        }
         if (w == QLatin1String("when"))
             caseValueNext = simpleCase;
         if (w == QLatin1String("like") || w == QLatin1String("exists"))
@@ -1936,7 +2068,7 @@ PositionalSql toPositional(const QString& sql)
 const char* const kCatalogQuery =
     "select t.schema, t.name, c.name, c.type from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
-    "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name";
+    "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
 
 ColumnInfo Catalog::kindOf(const QString& declaredType)
 {
@@ -1965,11 +2097,14 @@ void Catalog::add(const QString& schema, const QString& table, const QString& co
 {
     const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
     const ColumnInfo info = kindOf(declaredType);
-    tables[s + QLatin1Char('.') + tb].insert(c, info);
+    const QString key = s + QLatin1Char('.') + tb;
+    tables[key].insert(c, info);
+    columnOrder[key] << c;
     // A bare name is the first schema's that has the table (temp, main, then the attached ones).
     auto& bare = tables[tb];
     if (!bare.contains(c) && (bare.isEmpty() || m_bareSchema.value(tb) == s)) {
         bare.insert(c, info);
+        columnOrder[tb] << c;
         m_bareSchema.insert(tb, s);
     }
 }

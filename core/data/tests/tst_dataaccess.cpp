@@ -103,6 +103,8 @@ private slots:
                                            << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
         QTest::newRow("null into not null") << "insert into tesmar.schedule (일자,순번) values ('20240302',null)" << qint64(1400)
                                             << "ORA-01400: cannot insert NULL into (schedule.순번)";
+        QTest::newRow("null over not null") << "update tesmar.schedule set 순번 = null where 순번 = 2" << qint64(1407)
+                                            << "ORA-01407: cannot update (\"TESMAR\".\"SCHEDULE\".\"순번\") to NULL";
         QTest::newRow("table that does not exist") << "delete from tesmar.schedules where 순번 = 2" << qint64(942)
                                                    << "ORA-00942: table or view does not exist (tesmar.schedules)";
     }

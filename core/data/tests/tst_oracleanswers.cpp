@@ -590,6 +590,111 @@ private slots:
         checkAnswer();
     }
 
+    // A value written into a column is converted as the server converts it: a number into a CHAR
+    // or VARCHAR2 column is to_char's text, a text into a NUMBER column to_number's number (or
+    // ORA-01722, writing nothing); a NOT NULL column is not updated to NULL. Each case runs in a
+    // transaction it rolls back, on a person (1234, search type 'C') and a width row (9, 'x').
+    void writtenAsTheServerConverts_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("binds");
+        QTest::addColumn<QString>("outcome"); // empty, or "fails: <part of the error>"
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("stored");  // the check's rows after the write
+        auto row = [](const char* name, const char* write, const QStringList& binds, const char* outcome, const char* check,
+                      const char* stored) {
+            QTest::newRow(name) << QString::fromUtf8(write) << binds << QString::fromUtf8(outcome) << QString::fromUtf8(check)
+                                << QString::fromUtf8(stored);
+        };
+        const char* const abat1 = "select '[' || abat1 || ']' from proddta.f0101 where aban8 = 1234";
+        const char* const aban81 = "select aban81 from proddta.f0101 where aban8 = 1234";
+        const char* const absic = "select '[' || absic || ']' from proddta.f0101 where aban8 = 1234";
+        const char* const widths = "select '[' || c || '|' || v || ']' from tesmar.widths where k = 9";
+        const char* const person1236 = "select count(*) from proddta.f0101 where aban8 = 1236";
+        // A number into CHAR(3) and VARCHAR2(6).
+        row("number into CHAR", "update proddta.f0101 set abat1 = 0.5 where aban8 = 1234", {}, "", abat1, "[.5 ]");
+        row("negative number into CHAR", "update proddta.f0101 set abat1 = -0.5 where aban8 = 1234", {}, "", abat1, "[-.5]");
+        row("bound number into CHAR", "update proddta.f0101 set abat1 = :v where aban8 = 1234", {":v=#0.5"}, "", abat1,
+            "[.5 ]");
+        row("number too wide for CHAR", "update proddta.f0101 set abat1 = 1e20 where aban8 = 1234", {},
+            "fails: ORA-12899: value too large for column \"PRODDTA\".\"F0101\".\"ABAT1\" (actual: 21, maximum: 3)", abat1,
+            "[C  ]");
+        row("number inserted into CHAR", "insert into proddta.f0101 (aban8, abat1) values (1236, 0.5)", {}, "",
+            "select '[' || abat1 || ']' from proddta.f0101 where aban8 = 1236", "[.5 ]");
+        row("number inserted by a query into CHAR",
+            "insert into proddta.f0101 (aban8, abat1) select 1236, -0.5 from dual", {}, "",
+            "select '[' || abat1 || ']' from proddta.f0101 where aban8 = 1236", "[-.5]");
+        row("numbers inserted without a column list", "insert into tesmar.widths values (10, 0.5, -0.25)", {}, "",
+            "select '[' || c || '|' || v || ']' from tesmar.widths where k = 10", "[.5    |-.25]");
+        row("number into VARCHAR2", "update tesmar.widths set v = 0.5 where k = 9", {}, "", widths, "[x     |.5]");
+        row("bound number into VARCHAR2", "update tesmar.widths set v = :v where k = 9", {":v=#-0.5"}, "", widths,
+            "[x     |-.5]");
+        row("number too wide for VARCHAR2", "update tesmar.widths set v = 1e20 where k = 9", {},
+            "fails: (actual: 21, maximum: 6)", widths, "[x     |x]");
+        // A row of values that does not fit its columns.
+        row("too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a', 'b')", {}, "fails: ORA-00913",
+            person1236, "0");
+        row("too few values from a query", "insert into proddta.f0101 (aban8, abat1, abalph) select 1236, 'a' from dual", {},
+            "fails: ORA-00947", person1236, "0");
+        // A text into NUMBER.
+        row("text into NUMBER", "update proddta.f0101 set aban81 = 'abc' where aban8 = 1234", {}, "fails: ORA-01722", aban81,
+            "<null>");
+        row("bound text into NUMBER", "update proddta.f0101 set aban81 = :v where aban8 = 1234", {":v=abc"},
+            "fails: ORA-01722", aban81, "<null>");
+        row("text inserted into NUMBER", "insert into proddta.f0101 (aban8, aban81) values (1236, 'abc')", {},
+            "fails: ORA-01722", person1236, "0");
+        row("bound text inserted into NUMBER", "insert into proddta.f0101 (aban8, aban81) values (1236, :v)", {":v=abc"},
+            "fails: ORA-01722", person1236, "0");
+        row("text inserted by a query into NUMBER",
+            "insert into proddta.f0101 (aban8, aban81) select 1236, 'abc' from dual", {}, "fails: ORA-01722", person1236, "0");
+        row("number text into NUMBER", "update proddta.f0101 set aban81 = '12.50' where aban8 = 1234", {}, "", aban81, "12.5");
+        row("twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = '12345678901234567890' where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number 12345678901234567890", aban81, "<null>");
+        row("bound twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = :v where aban8 = 1234",
+            {":v=12345678901234567890"}, "fails: not supported by the embedded engine: the number 12345678901234567890",
+            aban81, "<null>");
+        // NULL where the column is NOT NULL.
+        row("NULL over NOT NULL", "update proddta.f0101 set absic = null where aban8 = 1234", {},
+            "fails: ORA-01407: cannot update (\"PRODDTA\".\"F0101\".\"ABSIC\") to NULL", absic, "[          ]");
+        row("'' over NOT NULL", "update proddta.f0101 set absic = '' where aban8 = 1234", {}, "fails: ORA-01407", absic,
+            "[          ]");
+        row("bound '' over NOT NULL", "update proddta.f0101 set absic = :v where aban8 = 1234", {":v="}, "fails: ORA-01407",
+            absic, "[          ]");
+        row("NULL inserted into NOT NULL", "insert into proddta.f0101 (aban8, absic) values (1236, null)", {},
+            "fails: ORA-01400", person1236, "0");
+    }
+
+    void writtenAsTheServerConverts()
+    {
+        QFETCH(QString, write);
+        QFETCH(QStringList, binds);
+        QFETCH(QString, outcome);
+        QFETCH(QString, check);
+        QFETCH(QString, stored);
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        static const char* const rows[] = {"insert into proddta.f0101 (ABAN8, ABAT1) values (1234, 'C')",
+                                           "insert into tesmar.widths (k, c, v) values (9, 'x', 'x')", nullptr};
+        addRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        const bool ok = con->execute(write, bindsOf(binds), nullptr, &e);
+        RecordSet rs;
+        DbError checkError;
+        QVERIFY2(con->query(check, {}, rs, &checkError), qPrintable(checkError.description));
+        if (outcome.isEmpty()) {
+            QVERIFY2(ok, qPrintable(e.description));
+        } else {
+            QVERIFY2(!ok, qPrintable(QStringLiteral("stored ") + rowsText(rs)));
+            const QString part = outcome.mid(7);
+            QVERIFY2(e.description.contains(part), qPrintable(e.description));
+            if (part.startsWith(QLatin1String("ORA-")))
+                QCOMPARE(e.number, part.mid(4, 5).toLongLong());
+        }
+        QCOMPARE(rowsText(rs), stored);
+    }
+
     // An error raised inside the engine carries Oracle's number, as the server's would.
     void errorNumbers_data()
     {
