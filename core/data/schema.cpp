@@ -148,3 +148,34 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
     sqlite3_close(db);
     return ok;
 }
+
+namespace {
+// The catalog of the ERP's schema files, read once: each file run into an in-memory database
+// attached under its schema's name.
+OracleSqlite::Catalog schemaCatalog()
+{
+    sqlite3* db = nullptr;
+    OracleSqlite::Catalog catalog;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+        bool ok = true;
+        for (const QString& s : ConnectionProfile{}.schemas()) {
+            const QByteArray attach = QStringLiteral("attach database ':memory:' as %1").arg(s).toUtf8();
+            QString error;
+            ok = ok && sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+                && execScript(db, SchemaText(s), &error);
+            if (!ok)
+                qWarning("schema %s: %s", qPrintable(s), qPrintable(error));
+        }
+        if (ok)
+            catalog = OracleSqlite::catalogOf(db);
+    }
+    sqlite3_close(db);
+    return catalog;
+}
+} // namespace
+
+OracleSqlite::ColumnInfo SchemaColumn(const QString& table, const QString& column)
+{
+    static const OracleSqlite::Catalog catalog = schemaCatalog();
+    return catalog.tables.value(table.toLower()).value(column.toLower());
+}

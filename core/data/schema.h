@@ -3,6 +3,7 @@
 // the program as resources): the ERP and MIS databases get a main file and one file per schema
 // (proddta, prodctl, tesmar, vodi); the plant database is one file.
 #include "database.h"
+#include "sqlite_oracle.h"
 
 struct sqlite3;
 
@@ -16,3 +17,9 @@ QString SchemaText(const QString& name);
 // update of a NOT NULL column to NULL fails with ORA-01407. Every trigger of the engine's tables
 // is made here.
 bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error);
+
+// A column as the schema files declare it, whatever engine the program is connected to: its kind
+// and, for CHAR(n) and VARCHAR2(n), its width n in the server's bytes. `table` is "schema.table"
+// of the ERP's schemas ("proddta.f0101"), names in any case. A column the files do not declare
+// is of kind Unknown.
+OracleSqlite::ColumnInfo SchemaColumn(const QString& table, const QString& column);

@@ -82,7 +82,7 @@ struct Translation {
 enum class ColumnKind { Unknown, Number, Text, Char, Date };
 struct ColumnInfo {
     ColumnKind kind = ColumnKind::Unknown;
-    int width = 0;            // CHAR(width)
+    int width = 0;            // CHAR(width) or VARCHAR2(width), in the server's bytes; 0: no width
 };
 // The tables of one connection: "schema.table" and "table" (lower case; a bare name as the engine
 // resolves it: temp, main, then the attached schemas) -> column (lower case) -> what it is.

@@ -2086,6 +2086,9 @@ ColumnInfo Catalog::kindOf(const QString& declaredType)
     for (const char* n : numbers)
         if (t.startsWith(QLatin1String(n)))
             return {ColumnKind::Number, 0};
+    static const QRegularExpression varcharType(QStringLiteral("^\\s*n?varchar2?\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
+    if (const auto m = varcharType.match(t); m.hasMatch())
+        return {ColumnKind::Text, m.captured(1).toInt()};
     static const char* const texts[] = {"varchar", "nvarchar", "text", "clob", "nclob", "long"};
     for (const char* n : texts)
         if (t.startsWith(QLatin1String(n)))

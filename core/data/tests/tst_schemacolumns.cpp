@@ -1,0 +1,85 @@
+// The columns of the schema files as the program reads them whatever engine it is connected to:
+// kinds and the widths in the server's bytes, which the engine holds a write to.
+#include "connections.h"
+#include "schema.h"
+#include "sqlite_oracle.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QTest>
+
+using OracleSqlite::ColumnKind;
+Q_DECLARE_METATYPE(OracleSqlite::ColumnKind)
+
+class TestSchemaColumns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void declaredTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<ColumnKind>("kind");
+        QTest::addColumn<int>("width");
+        QTest::newRow("char(12)") << "char(12)" << ColumnKind::Char << 12;
+        QTest::newRow("char") << "CHAR" << ColumnKind::Char << 1;
+        QTest::newRow("varchar2(40)") << "varchar2(40)" << ColumnKind::Text << 40;
+        QTest::newRow("nvarchar2 ( 10 )") << "NVARCHAR2 ( 10 )" << ColumnKind::Text << 10;
+        QTest::newRow("varchar(8)") << "varchar(8)" << ColumnKind::Text << 8;
+        QTest::newRow("text") << "text" << ColumnKind::Text << 0;
+        QTest::newRow("clob") << "clob" << ColumnKind::Text << 0;
+        QTest::newRow("number(15,2)") << "number(15,2)" << ColumnKind::Number << 0;
+        QTest::newRow("date") << "date" << ColumnKind::Date << 0;
+    }
+    void declaredTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(ColumnKind, kind);
+        QFETCH(int, width);
+        const OracleSqlite::ColumnInfo c = OracleSqlite::Catalog::kindOf(type);
+        QCOMPARE(c.kind, kind);
+        QCOMPARE(c.width, width);
+    }
+
+    void schemaColumns_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<ColumnKind>("kind");
+        QTest::addColumn<int>("width");
+        QTest::newRow("business unit") << "proddta.f0101" << "abmcu" << ColumnKind::Char << 12;
+        QTest::newRow("names in upper case") << "PRODDTA.F0101" << "ABALPH" << ColumnKind::Char << 40;
+        QTest::newRow("purchase number") << "proddta.f0911" << "glpo" << ColumnKind::Char << 8;
+        QTest::newRow("line explanation") << "proddta.f0911z1" << "vnexa" << ColumnKind::Char << 30;
+        QTest::newRow("quoted name") << "proddta.f0411z1" << "VLDI#" << ColumnKind::Number << 0;
+        QTest::newRow("address number") << "proddta.f0101" << "aban8" << ColumnKind::Number << 0;
+        QTest::newRow("company text") << "tesmar.엑셀매출전표" << "비고" << ColumnKind::Text << 0;
+        QTest::newRow("another schema") << "sy811.f95921" << "rlfrrole" << ColumnKind::Char << 10;
+        QTest::newRow("no such column") << "proddta.f0101" << "abnone" << ColumnKind::Unknown << 0;
+        QTest::newRow("no such table") << "proddta.f0000" << "abmcu" << ColumnKind::Unknown << 0;
+    }
+    void schemaColumns()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(ColumnKind, kind);
+        QFETCH(int, width);
+        const OracleSqlite::ColumnInfo c = SchemaColumn(table, column);
+        QCOMPARE(c.kind, kind);
+        QCOMPARE(c.width, width);
+    }
+
+    // The width read from the files is the one the engine holds a write to: a value of that many
+    // bytes is stored, one byte more is refused.
+    void engineHoldsTheWidth()
+    {
+        TestDatabase db;
+        const int width = SchemaColumn(QStringLiteral("proddta.f0101"), QStringLiteral("abmcu")).width;
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8, ABMCU) values (1, ?)", {QString(width, QLatin1Char('1'))}));
+        QVERIFY(!db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8, ABMCU) values (2, ?)",
+                         {QString(7, QLatin1Char(' ')) + QStringLiteral("가나다")}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0101").toInt(), 1);
+    }
+};
+
+XOV_TEST_CLASS(TestSchemaColumns)
+#include "tst_schemacolumns.moc"
