@@ -2,13 +2,13 @@
 // description, amount and VAT, the merchant frame with its lookup and save, the employee numbers.
 #include "page_cards.h"
 
-#include "addressrules.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "schema.h"
 #include "textwidth.h"
 
 #include <QGroupBox>
@@ -220,10 +220,11 @@ void PageCards::Cmd사업자저장_Click()
         MsgBox(QStringLiteral("거래처명과 사업자번호는 반드시 입력해야 합니다."));
         return;
     }
-    // The card run books the name as its voucher's merchant: a longer one would leave the
-    // approval out of the run.
-    if (ServerTextWidth(name) > erp::kVoucherNameWidth) {
-        MsgBox(TextTooWideMessage(QStringLiteral("거래처명"), erp::kVoucherNameWidth, name));
+    // The card run makes a merchant the ERP does not know a supplier of this name: a name wider
+    // than the address book's would leave the approval out of the run.
+    const int width = SchemaColumn(QStringLiteral("proddta.f0101"), QStringLiteral("abalph")).width;
+    if (ServerTextWidth(name) > width) {
+        MsgBox(TextTooWideMessage(QStringLiteral("거래처명"), width, name));
         return;
     }
     SqlBuilder q;

@@ -78,6 +78,18 @@ QString CardRemark(const QVariant& summary)
     return CutToServerWidth(summary.toString().trimmed(), 28) + QStringLiteral("/4");
 }
 
+QString CardFieldName(ErpValue value)
+{
+    switch (value) {
+    case ErpValue::Name:
+        return QStringLiteral("가맹점명");
+    case ErpValue::Remark:
+        return QStringLiteral("적요");
+    default:
+        return ErpValueName(value);
+    }
+}
+
 QString CardAccount(const QVariant& unit, const QVariant& erpCode)
 {
     const QString code = erpCode.toString().trimmed();

@@ -30,6 +30,8 @@ bool ReadCardVoucher(const RecordSet& rs, CardVoucher* v, QString* why);
 // The voucher's remark: the summary trimmed, cut to 28 of the column's 30 bytes (a Hangul syllable
 // two, never split), then "/4".
 QString CardRemark(const QVariant& summary);
+// The approval's name of a value of its voucher or its new supplier ("가맹점명", "적요", "부서코드", ...).
+QString CardFieldName(ErpValue value);
 // The expense's account: the unit of the expense, ".", the account code; "11260.21" always on
 // the unit 18000.
 QString CardAccount(const QVariant& unit, const QVariant& erpCode);

@@ -28,12 +28,12 @@ NewCustomer ReadPartner(const RecordSet& rs)
 QString PartnerFieldName(ErpValue value)
 {
     switch (value) {
-    case ErpValue::Representative:
-        return QStringLiteral("대표자명");
-    case ErpValue::Address:
-        return QStringLiteral("주소");
-    default:
+    case ErpValue::Name:
         return QStringLiteral("상호");
+    case ErpValue::Unit:
+        return QStringLiteral("부서");
+    default:
+        return ErpValueName(value);
     }
 }
 

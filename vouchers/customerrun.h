@@ -14,7 +14,7 @@ SqlBuilder PendingPartners();
 // business number without dashes and blanks, the name, address, unit and search type trimmed, the
 // representative without blanks.
 NewCustomer ReadPartner(const RecordSet& rs);
-// The partner sheet's name of a value of a new customer ("상호", "대표자명", "주소").
+// The partner sheet's name of a value of a new customer ("상호", "대표자명", "주소", "부서", "구분", ...).
 QString PartnerFieldName(ErpValue value);
 
 // The party of a business number (digits) and search type (padded to the three characters the

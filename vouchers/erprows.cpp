@@ -1,10 +1,10 @@
 #include "erprows.h"
 
-#include "addressrules.h"
 #include "appsettings.h"
 #include "connections.h"
 #include "numberformat.h"
 #include "routines.h"
+#include "schema.h"
 #include "sqlbuilder.h"
 #include "textwidth.h"
 
@@ -20,11 +20,15 @@ constexpr ErpColumn N(const char* name, int place, double number)
 {
     return {name, place, ErpFill::Number, nullptr, number};
 }
-// A value of the caller; a text typed or read from the source rows with its column's width in
-// the server's bytes.
-constexpr ErpColumn V(const char* name, int place, ErpValue value, int width = 0)
+// A value of the caller.
+constexpr ErpColumn V(const char* name, int place, ErpValue value)
 {
-    return {name, place, ErpFill::Value, nullptr, 0, value, width};
+    return {name, place, ErpFill::Value, nullptr, 0, value};
+}
+// A value of the caller that only explains the line: cut to the column's width.
+constexpr ErpColumn Explains(const char* name, int place, ErpValue value)
+{
+    return {name, place, ErpFill::Value, nullptr, 0, value, true};
 }
 constexpr ErpColumn B(const char* name, int place)
 {
@@ -88,7 +92,7 @@ constexpr ErpColumn kF0411z1Card[] = {
     V("VLATXA", 46, ErpValue::Net), V("VLSTAM", 48, ErpValue::Tax), T("VLTXA1", 49, "V004"),
     V("VLEXR1", 50, ErpValue::TaxExplanation), T("VLCRRM", 51, "D"), T("VLCRCD", 52, "KRW"),
     V("VLGLC", 61, ErpValue::PayablesOffset), V("VLGLBA", 62, ErpValue::ShortId), T("VLAM", 64, "2"),
-    V("VLMCU", 66, ErpValue::Unit), V("VLRMK", 89, ErpValue::Remark, 30), V("VLTORG", 113, ErpValue::ErpUser),
+    V("VLMCU", 66, ErpValue::Unit), V("VLRMK", 89, ErpValue::Remark), V("VLTORG", 113, ErpValue::ErpUser),
     V("VLUSER", 114, ErpValue::ErpUser), T("VLPID", 115, "BIZPLAY"), Today("VLUPMJ", 116),
     Time("VLUPMT", 117), Workstation("VLJOBN", 118),
 };
@@ -139,7 +143,7 @@ constexpr ErpColumn kF03b11z1Sales[] = {
     T("VJCRCD", 50, "KRW"), T("VJTXA1", 60, "FR10"), V("VJEXR1", 61, ErpValue::TaxExplanation),
     V("VJDSVJ", 62, ErpValue::Date), T("VJAM", 64, "2"), T("VJMCU", 67, "       30000"),
     V("VJDDJ", 73, ErpValue::Date), V("VJDDNJ", 74, ErpValue::Date), T("VJOKCO", 88, "00030"),
-    V("VJRMK", 105, ErpValue::Remark, 30), V("VJALPH", 106, ErpValue::Name, 40), T("VJTORG", 136, "ZRPSFT"),
+    V("VJRMK", 105, ErpValue::Remark), V("VJALPH", 106, ErpValue::Name), T("VJTORG", 136, "ZRPSFT"),
     T("VJUSER", 137, "ZRPSFT"), T("VJPID", 138, "EXCELUP"), Today("VJUPMJ", 139),
     Time("VJUPMT", 140), Workstation("VJJOBN", 141),
 };
@@ -184,7 +188,7 @@ constexpr ErpColumn kF0911z1Card[] = {
     V("VNANI", 31, ErpValue::Account), T("VNAM", 32, "2"), V("VNAID", 33, ErpValue::ShortId),
     V("VNSBL", 37, ErpValue::Subledger), T("VNSBLT", 38, "A"), T("VNLT", 39, "AA"),
     N("VNCTRY", 41, 20), T("VNCRCD", 44, "KRW"), V("VNAA", 48, ErpValue::Net),
-    V("VNEXA", 53, ErpValue::Name, erp::kVoucherNameWidth), V("VNEXR", 54, ErpValue::Remark, 30), V("VNAN8", 65, ErpValue::AddressNumber),
+    Explains("VNEXA", 53, ErpValue::Name), V("VNEXR", 54, ErpValue::Remark), V("VNAN8", 65, ErpValue::AddressNumber),
     V("VNIVD", 97, ErpValue::Date), V("VNDSVJ", 113, ErpValue::Date), V("VNUSER", 117, ErpValue::ErpUser),
     T("VNPID", 118, "BIZPLAY"), Workstation("VNJOBN", 119), Today("VNUPMJ", 120),
     Time("VNUPMT", 121), T("VNCRRM", 122, "D"), T("VNTKTX", 184, "0"),
@@ -198,7 +202,7 @@ constexpr ErpColumn kF0911z1Sales[] = {
     T("VNANI", 31, "       30000.51120.10"), T("VNAM", 32, "2"), T("VNAID", 33, "00000433"),
     B("VNSBL", 37), B("VNSBLT", 38), T("VNLT", 39, "AA"),
     N("VNCTRY", 41, 20), T("VNCRCD", 44, "KRW"), V("VNAA", 48, ErpValue::MinusNet),
-    V("VNEXA", 53, ErpValue::Name, erp::kVoucherNameWidth), V("VNEXR", 54, ErpValue::Remark, 30), V("VNAN8", 65, ErpValue::AddressNumber),
+    Explains("VNEXA", 53, ErpValue::Name), V("VNEXR", 54, ErpValue::Remark), V("VNAN8", 65, ErpValue::AddressNumber),
     V("VNIVD", 97, ErpValue::Date), V("VNDSVJ", 113, ErpValue::Date), T("VNUSER", 117, "ZRPSFT"),
     T("VNPID", 118, "EXCELUP"), Workstation("VNJOBN", 119), Today("VNUPMJ", 120),
     Time("VNUPMT", 121), T("VNCRRM", 122, "D"), T("VNTKTX", 184, "0"),
@@ -223,8 +227,8 @@ constexpr const char* kF0101Zero[] = {
 };
 
 constexpr ErpColumn kF0101Supplier[] = {
-    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name, 40),
-    V("ABDC", 5, ErpValue::Name, 40), T("ABMCU", 6, "       12020"), T("ABAT1", 9, "V"),
+    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name),
+    V("ABDC", 5, ErpValue::Name), T("ABMCU", 6, "       12020"), T("ABAT1", 9, "V"),
     T("ABTAXC", 11, "3"), T("ABAT2", 12, "N"), T("ABAT3", 13, "N"),
     T("ABAT4", 14, "N"), T("ABAT5", 15, "N"), T("ABATP", 16, "Y"),
     T("ABATR", 17, "N"), T("ABATPR", 18, "N"), T("ABATE", 20, "N"),
@@ -235,8 +239,8 @@ constexpr ErpColumn kF0101Supplier[] = {
 };
 
 constexpr ErpColumn kF0101Customer[] = {
-    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name, 40),
-    V("ABDC", 5, ErpValue::Name, 40), V("ABMCU", 6, ErpValue::Unit), V("ABAT1", 9, ErpValue::SearchType),
+    V("ABAN8", 1, ErpValue::AddressNumber), V("ABTAX", 3, ErpValue::BusinessNo), V("ABALPH", 4, ErpValue::Name),
+    V("ABDC", 5, ErpValue::Name), V("ABMCU", 6, ErpValue::Unit), V("ABAT1", 9, ErpValue::SearchType),
     T("ABTAXC", 11, "2"), T("ABAT2", 12, "N"), T("ABAT3", 13, "N"),
     T("ABAT4", 14, "N"), T("ABAT5", 15, "N"), T("ABATP", 16, "N"),
     T("ABATR", 17, "Y"), T("ABATPR", 18, "N"), T("ABATE", 20, "N"),
@@ -262,7 +266,7 @@ constexpr ErpColumn kF0116Supplier[] = {
 };
 
 constexpr ErpColumn kF0116Customer[] = {
-    V("ALAN8", 1, ErpValue::AddressNumber), V("ALADD1", 4, ErpValue::Address, 40), T("ALUSER", 15, "PSFT"),
+    V("ALAN8", 1, ErpValue::AddressNumber), V("ALADD1", 4, ErpValue::Address), T("ALUSER", 15, "PSFT"),
     T("ALPID", 16, "EXCELUP"), T("ALJOBN", 17, "ZAREV2"), Today("ALUPMJ", 18),
     Time("ALUPMT", 19),
 };
@@ -281,22 +285,22 @@ constexpr const char* kF0111Zero[] = {
 };
 
 constexpr ErpColumn kF0111Supplier[] = {
-    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name, 40),
-    V("WWALPH", 8, ErpValue::Name, 40), V("WWDC", 9, ErpValue::Name, 40), B("WWMLN1", 24),
+    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name),
+    V("WWALPH", 8, ErpValue::Name), V("WWDC", 9, ErpValue::Name), B("WWMLN1", 24),
     V("WWUSER", 26, ErpValue::ErpUser), T("WWPID", 27, "BIZPLAY"), T("WWJOBN", 28, "ZAREV2"),
     Today("WWUPMJ", 29), Time("WWUPMT", 30), T("WWPCF", 49, "0"),
 };
 
 constexpr ErpColumn kF0111Customer0[] = {
-    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name, 40),
-    V("WWALPH", 8, ErpValue::Name, 40), V("WWDC", 9, ErpValue::Name, 40), B("WWMLN1", 24),
+    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 0), V("WWMLNM", 4, ErpValue::Name),
+    V("WWALPH", 8, ErpValue::Name), V("WWDC", 9, ErpValue::Name), B("WWMLN1", 24),
     T("WWUSER", 26, "PSFT"), T("WWPID", 27, "EXCELUP"), T("WWJOBN", 28, "ZAREV2"),
     Today("WWUPMJ", 29), Time("WWUPMT", 30), T("WWPCF", 49, "0"),
 };
 
 constexpr ErpColumn kF0111Customer1[] = {
-    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 1), V("WWMLNM", 4, ErpValue::Representative, 40),
-    B("WWALPH", 8), B("WWDC", 9), V("WWMLN1", 24, ErpValue::Representative, 40),
+    V("WWAN8", 1, ErpValue::AddressNumber), N("WWIDLN", 2, 1), V("WWMLNM", 4, ErpValue::Representative),
+    B("WWALPH", 8), B("WWDC", 9), V("WWMLN1", 24, ErpValue::Representative),
     T("WWUSER", 26, "PSFT"), T("WWPID", 27, "EXCELUP"), T("WWJOBN", 28, "ZAREV2"),
     Today("WWUPMJ", 29), Time("WWUPMT", 30), T("WWPCF", 49, "0"),
 };
@@ -429,11 +433,17 @@ ErpValues& set(ErpValues& v, ErpValue which, const QVariant& value)
     return v;
 }
 
-// Seven blanks and a text (a long account number, a business unit of five characters); null
-// stays null.
-QVariant afterSevenBlanks(const QString& text)
+// The blanks written before a value: seven before a long account number and before a business
+// unit (of five characters, so right-aligned in its twelve).
+int blanksBefore(ErpValue value)
 {
-    return text.isNull() ? QVariant() : QVariant(QString(7, QLatin1Char(' ')) + text);
+    return value == ErpValue::Account || value == ErpValue::Unit ? 7 : 0;
+}
+
+// A text as a value is written (after its blanks); null stays null.
+QVariant written(ErpValue value, const QString& text)
+{
+    return text.isNull() ? QVariant() : QVariant(QString(blanksBefore(value), QLatin1Char(' ')) + text);
 }
 
 QString withoutBlanks(const QString& text)
@@ -454,6 +464,11 @@ bool writeAll(Transaction& t, std::initializer_list<const ErpRowKind*> kinds, co
     return true;
 }
 } // namespace
+
+int ErpColumnWidth(const ErpRowKind& kind, const char* column)
+{
+    return SchemaColumn(QString::fromLatin1(kind.table), QString::fromLatin1(column)).width;
+}
 
 QStringList ErpRowKind::columns() const
 {
@@ -561,7 +576,10 @@ bool WriteErpRow(Transaction& t, const ErpRowKind& kind, const ErpValues& values
     placeholders.reserve(n);
     for (const ErpColumn& c : kind.own) {
         names << columnName(c.name);
-        placeholders << (c.fill == ErpFill::Sysdate ? QStringLiteral("sysdate") : q.bind(columnValue(c, values, stamp)));
+        QVariant value = columnValue(c, values, stamp);
+        if (c.explains && !value.isNull())
+            value = CutToServerWidth(value.toString(), ErpColumnWidth(kind, c.name));
+        placeholders << (c.fill == ErpFill::Sysdate ? QStringLiteral("sysdate") : q.bind(value));
     }
     const QVariant blank = QStringLiteral(" ");
     for (const char* c : kind.blanks) {
@@ -599,8 +617,8 @@ ErpValues valuesOf(const CardVoucher& c)
         set(v, ErpValue::TaxExplanation, c.tax.toDouble() != 0 ? QStringLiteral("V") : QStringLiteral("E"));
     set(v, ErpValue::PayablesOffset, c.payablesOffset);
     set(v, ErpValue::ShortId, c.shortId);
-    set(v, ErpValue::Account, afterSevenBlanks(c.account));
-    set(v, ErpValue::Unit, afterSevenBlanks(c.cardUnit));
+    set(v, ErpValue::Account, written(ErpValue::Account, c.account));
+    set(v, ErpValue::Unit, written(ErpValue::Unit, c.cardUnit));
     set(v, ErpValue::Remark, c.remark);
     set(v, ErpValue::ErpUser, c.erpUser);
     // "000" and the card user's number; an approval without one gets "000" alone (the column
@@ -646,25 +664,32 @@ ErpValues valuesOf(const NewCustomer& c)
     set(v, ErpValue::Name, c.name.trimmed());
     set(v, ErpValue::Representative, withoutBlanks(c.representative));
     set(v, ErpValue::Address, c.address.trimmed());
-    set(v, ErpValue::Unit, afterSevenBlanks(c.department.trimmed()));
+    set(v, ErpValue::Unit, written(ErpValue::Unit, c.department.trimmed()));
     set(v, ErpValue::SearchType, c.searchType.trimmed());
     return v;
 }
 
-// The first value wider than the narrowest column it goes to in the rows of `kinds`.
+// The first value, as it is written, wider than the narrowest column of a width it goes to in the
+// rows of `kinds` (a value that only explains a line is cut there instead).
 std::optional<ErpTextTooWide> tooWide(std::initializer_list<const ErpRowKind*> kinds, const ErpValues& v)
 {
     std::array<int, size_t(ErpValue::Count)> limit{};
     for (const ErpRowKind* k : kinds)
-        for (const ErpColumn& c : k->own)
-            if (c.fill == ErpFill::Value && c.width > 0) {
+        for (const ErpColumn& c : k->own) {
+            const int width = c.fill == ErpFill::Value && !c.explains ? ErpColumnWidth(*k, c.name) : 0;
+            if (width > 0) {
                 int& w = limit[size_t(c.value)];
-                w = w == 0 ? c.width : qMin(w, c.width);
+                w = w == 0 ? width : qMin(w, width);
             }
+        }
     for (size_t i = 0; i < limit.size(); ++i) {
+        if (limit[i] == 0 || v[i].isNull())
+            continue;
         const QString text = v[i].toString();
-        if (limit[i] > 0 && ServerTextWidth(text) > limit[i])
-            return ErpTextTooWide{ErpValue(i), limit[i], text};
+        if (ServerTextWidth(text) > limit[i]) {
+            const int before = blanksBefore(ErpValue(i));
+            return ErpTextTooWide{ErpValue(i), limit[i] - before, text.mid(before)};
+        }
     }
     return std::nullopt;
 }
@@ -688,6 +713,58 @@ std::optional<ErpTextTooWide> TooWideText(const NewSupplier& s)
 std::optional<ErpTextTooWide> TooWideText(const NewCustomer& c)
 {
     return tooWide({&CustomerAddressBook(), &CustomerAddress(), &CustomerWhosWho(0), &CustomerWhosWho(1)}, valuesOf(c));
+}
+
+QString ErpValueName(ErpValue value)
+{
+    switch (value) {
+    case ErpValue::Key:
+        return QStringLiteral("배치번호");
+    case ErpValue::Counter:
+        return QStringLiteral("전표번호");
+    case ErpValue::Company:
+        return QStringLiteral("회사코드");
+    case ErpValue::AddressNumber:
+        return QStringLiteral("주소번호");
+    case ErpValue::Name:
+        return QStringLiteral("거래처명");
+    case ErpValue::Date:
+        return QStringLiteral("일자");
+    case ErpValue::Gross:
+        return QStringLiteral("합계액");
+    case ErpValue::Net:
+    case ErpValue::MinusNet:
+        return QStringLiteral("공급가");
+    case ErpValue::Tax:
+        return QStringLiteral("세액");
+    case ErpValue::TaxExplanation:
+        return QStringLiteral("세금구분");
+    case ErpValue::PayablesOffset:
+        return QStringLiteral("GL코드");
+    case ErpValue::ShortId:
+        return QStringLiteral("계정ID");
+    case ErpValue::Account:
+        return QStringLiteral("계정코드");
+    case ErpValue::Unit:
+        return QStringLiteral("부서코드");
+    case ErpValue::Remark:
+        return QStringLiteral("비고");
+    case ErpValue::ErpUser:
+        return QStringLiteral("ERP사용자");
+    case ErpValue::Subledger:
+        return QStringLiteral("사번");
+    case ErpValue::BusinessNo:
+        return QStringLiteral("사업자번호");
+    case ErpValue::SearchType:
+        return QStringLiteral("구분");
+    case ErpValue::Address:
+        return QStringLiteral("주소");
+    case ErpValue::Representative:
+        return QStringLiteral("대표자명");
+    case ErpValue::Count:
+        break;
+    }
+    return QString();
 }
 
 bool WriteCardVoucher(Transaction& t, const CardVoucher& c, const ErpStamp& stamp)

@@ -4,7 +4,8 @@
 // the rows of a new supplier or customer in the address book. Every column of each row is written,
 // as the ERP's batch programs expect: a column that gets no value of its own holds one blank (a
 // text) or 0 (a number). Each row kind is a table of its columns; one insert per row, every value
-// bound, run through the caller's transaction.
+// bound, run through the caller's transaction. The columns' widths are those of the schema files
+// (SchemaColumn), the ones the server holds a write to.
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -63,7 +64,9 @@ struct ErpColumn {
     const char* text = nullptr;
     double number = 0;
     ErpValue value = ErpValue::Count;
-    int width = 0;             // a text value's column width in the server's bytes (0: not checked)
+    // A value that only explains the line (a name beside the amount): cut to the column's width
+    // on a whole character, never the reason to leave a row out.
+    bool explains = false;
 };
 
 // One kind of row: its table, the columns with a value of their own, and the rest of the row.
@@ -75,6 +78,10 @@ struct ErpRowKind {
     // Every column the insert names, in the order it names them.
     QStringList columns() const;
 };
+
+// The server's width, in its bytes, of a column of a row kind, as the schema files declare it; 0
+// for a column of no width (a number).
+int ErpColumnWidth(const ErpRowKind& kind, const char* column);
 
 // The row kinds.
 const ErpRowKind& CardVoucherHeader();     // proddta.f0411z1
@@ -165,9 +172,11 @@ struct NewCustomer {
 bool WriteCustomer(Transaction& t, const NewCustomer& c, const ErpStamp& stamp);
 
 // A text of a row wider than its column (in the server's bytes, a Hangul syllable two): the
-// value, the width of the narrowest column it goes to, and the text. The runs check a row with
-// TooWideText before they write it, so that a long name or remark leaves that row out instead of
-// failing the run with the server's ORA-12899.
+// value, the width the narrowest column it goes to leaves it, and the text as the caller gave it.
+// The width counts what is written: a business unit or an account written after seven blanks has
+// seven bytes less than its column. The runs check a row with TooWideText before they write it,
+// so that a text too wide for any column the row writes it to (a value that only explains a line
+// is cut instead) leaves that row out instead of failing the run with the server's ORA-12899.
 struct ErpTextTooWide {
     ErpValue value;
     int width = 0;
@@ -177,6 +186,9 @@ std::optional<ErpTextTooWide> TooWideText(const CardVoucher& v);
 std::optional<ErpTextTooWide> TooWideText(const SalesInvoice& v);
 std::optional<ErpTextTooWide> TooWideText(const NewSupplier& s);
 std::optional<ErpTextTooWide> TooWideText(const NewCustomer& c);
+// The name a run's log gives a value whose source has no name of its own for it ("배치번호",
+// "회사코드", ...).
+QString ErpValueName(ErpValue value);
 
 // A business number of ten digits as the address book stores it: "@@@-@@-@@@@@".
 QString DashedBusinessNo(const QString& digits);

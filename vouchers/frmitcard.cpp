@@ -115,11 +115,12 @@ void FrmITCard::Cmd전송_Click()
         // The merchant as a supplier, or a new one.
         const QString digits = WithoutBlanks(rs.text(QStringLiteral("mest_biz_no"))).remove(QLatin1Char('-'));
         NewSupplier merchant{0, digits, rs.text(QStringLiteral("mest_nm")), v.erpUser};
-        // A name too wide for the ERP leaves the approval for a later run, before anything of it
-        // is written.
+        // A text too wide for the ERP leaves the approval for a later run, before anything of it
+        // is written (the merchant's name only where it names a new supplier: beside the amount
+        // it is cut).
         auto leaveOut = [&](const ErpTextTooWide& wide) {
-            return LeaveOutTooWide(why, QStringLiteral("승인번호 ") + rs.text(QStringLiteral("apv_no")),
-                                   wide.value == ErpValue::Remark ? QStringLiteral("적요") : QStringLiteral("가맹점명"), wide);
+            return LeaveOutTooWide(why, QStringLiteral("승인번호 ") + rs.text(QStringLiteral("apv_no")), CardFieldName(wide.value),
+                                   wide);
         };
         if (const auto wide = TooWideText(v))
             return leaveOut(*wide);

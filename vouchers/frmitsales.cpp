@@ -117,10 +117,11 @@ void FrmIT매출::Cmd전송_Click()
     RunVouchers(QStringLiteral("Cmd전송_Click"), SalesRunSelection(from, to),
                 [&](Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why) {
         SalesInvoice v = ReadSalesInvoice(rs);
-        // A name or remark too wide for the ERP leaves the invoice for a later run.
+        // A remark too wide for the ERP leaves the invoice for a later run (the customer's name
+        // beside the amount is cut to its column).
         if (const auto wide = TooWideText(v))
             return LeaveOutTooWide(why, QStringLiteral("승인번호 ") + rs.text(QStringLiteral("승인번호")),
-                                   wide->value == ErpValue::Remark ? QStringLiteral("비고") : QStringLiteral("거래처명"), *wide);
+                                   ErpValueName(wide->value), *wide);
         v.batchKey = key;
         v.counter = QString::number(++counter);
         // An invoice whose customer the ERP does not know is refused here, and the run with it.

@@ -378,10 +378,13 @@ private slots:
         QTest::newRow("no line of business") << "O'Neil" << "" << QStringList{fresh} << "O'Neil|1234567890|김대표|01012345678|천안|-";
         QTest::newRow("no name") << "  " << "분식" << QStringList{fresh, "거래처명과 사업자번호는 반드시 입력해야 합니다."}
                                  << "한우마을|6031247001|-|-|-|한식";
-        // Wider than the voucher's 30 bytes: refused, nothing written.
-        QTest::newRow("name of 16 syllables")
-            << "가나다라마바사아자차카타파하가나" << "분식"
-            << QStringList{fresh, "거래처명의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다."} << "한우마을|6031247001|-|-|-|한식";
+        // The card run names a new supplier by it (the address book's 40 bytes; beside the
+        // voucher's amount it is cut): wider is refused, nothing written.
+        QTest::newRow("name of 21 syllables")
+            << "가나다라마바사아자차카타파하가나다라마바사" << "분식"
+            << QStringList{fresh, "거래처명의 길이가 42바이트로, 최대 40바이트(한글 20자)를 넘습니다."} << "한우마을|6031247001|-|-|-|한식";
+        QTest::newRow("name of 20 syllables") << "가나다라마바사아자차카타파하가나다라마바" << "분식" << QStringList{fresh}
+                                              << "가나다라마바사아자차카타파하가나다라마바|1234567890|김대표|01012345678|천안|분식";
         QTest::newRow("name of 15 syllables") << "가나다라마바사아자차카타파하가" << "분식" << QStringList{fresh}
                                               << "가나다라마바사아자차카타파하가|1234567890|김대표|01012345678|천안|분식";
     }

@@ -13,10 +13,6 @@ namespace erp {
 //   b.aleftb = (select max(af.aleftb) from proddta.f0116 af where af.alan8 = a.aban8)
 QString AddressInForce(const QString& alias, const QString& an8Col);
 
-// The width, in the server's bytes, of the explanation of a voucher's distribution line (VNEXA),
-// which takes the name of a card voucher's merchant and of a sales invoice's customer.
-constexpr int kVoucherNameWidth = 30;
-
 // A business-unit column (CHAR, the code right-aligned) below the unit number `limit`, compared
 // as text: a unit that holds anything but digits is never below, and no conversion can fail on it
 // (the server may test a condition before the others, so to_number(trim(col)) would fail with

@@ -357,29 +357,64 @@ private slots:
         QCOMPARE(count(db, "proddta.f0411z1"), 3);
     }
 
-    // A merchant's name wider than the voucher's 30 bytes (16 syllables, 32 bytes) leaves its
-    // approval out, with nothing of it written (no supplier either): its line names the approval,
-    // the field and the limit; the other approvals are sent.
-    void longMerchantNameLeftOut()
+    // A merchant's name wider than the expense line's explanation (30 bytes) is cut there on a
+    // whole character. Where it names a new supplier it must fit the address book's 40 bytes, else
+    // the approval is left out with nothing of it written (no supplier either), its line naming
+    // the approval, the field and the limit; a known supplier's approval goes whatever its name.
+    void longMerchantName_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");     // the merchant is a supplier of the ERP already
+        QTest::addColumn<QString>("line");   // the expense line's explanation, or empty: left out
+        QTest::addColumn<QString>("why");    // the log line of an approval left out
+        QTest::newRow("16 syllables, new supplier") << "가나다라마바사아자차카타파하가나" << false << "가나다라마바사아자차카타파하가" << "";
+        QTest::newRow("a letter and 16 syllables, new supplier")
+            << "A가나다라마바사아자차카타파하가나" << false << "A가나다라마바사아자차카타파하" << "";
+        QTest::newRow("21 syllables, new supplier")
+            << "가나다라마바사아자차카타파하가나다라마바사" << false << ""
+            << "가맹점명의 길이가 42바이트로, 최대 40바이트(한글 20자)를 넘습니다.";
+        QTest::newRow("21 syllables, known supplier") << "가나다라마바사아자차카타파하가나다라마바사" << true
+                                                      << "가나다라마바사아자차카타파하가" << "";
+    }
+    void longMerchantName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        QFETCH(QString, line);
+        QFETCH(QString, why);
         TestDatabase db;
         fixture(db);
+        if (known)
+            db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
+                             "(75001,'알던 상회','V','       12020','105-22-71003')");
         Approval a;
         a.number = QStringLiteral("30020001");
         a.business = QStringLiteral("1052271003");
-        a.merchant = QStringLiteral("가나다라마바사아자차카타파하가나");
+        a.merchant = name;
         add(db, a);
         Approval b;
         b.number = QStringLiteral("30020002");
-        b.merchant = QStringLiteral("가나다라마바사아자차카타파하가");   // 30 bytes: fits
         add(db, b);
         auto w = window();
         w->Cmd전송->click();
         QVERIFY(db.msgs.texts().isEmpty());
-        QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null"), QStringList{"30020002"});
-        QCOMPARE(db.rows(Db::Erp, "select trim(vnexa) from proddta.f0911z1"), QStringList{"가나다라마바사아자차카타파하가"});
-        QCOMPARE(db.rows(Db::Erp, "select trim(abtax) from proddta.f0101"), QStringList{"214-81-71001"});
-        ExpectOneLeftOut(*w->Txt메시지, 1, QStringLiteral("승인번호 30020001: 가맹점명의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다."));
+        const QString explained = "select a.apv_no, trim(n.vnexa) from tesmar.bizplay_0411m a "
+                                  "join proddta.f0911z1 n on trim(n.vnedbt) = a.erp_send order by a.apv_no";
+        const QString suppliers = "select trim(abalph), trim(abtax) from proddta.f0101 where aban8 >= 200000 order by abtax";
+        if (line.isEmpty()) {
+            ExpectOneLeftOut(*w->Txt메시지, 1, QStringLiteral("승인번호 30020001: ") + why);
+            QCOMPARE(db.rows(Db::Erp, explained), QStringList{"30020002|한우마을 식당"});
+            QCOMPARE(db.rows(Db::Erp, suppliers), QStringList{"한우마을 식당|214-81-71001"});
+            QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is null"), QStringList{"30020001"});
+            return;
+        }
+        QCOMPARE(w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 1);
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(TopLine(*w)));
+        QCOMPARE(db.rows(Db::Erp, explained), (QStringList{"30020001|" + line, "30020002|한우마을 식당"}));
+        const QStringList created = known ? QStringList{"한우마을 식당|214-81-71001"}
+                                          : QStringList{name + "|105-22-71003", "한우마을 식당|214-81-71001"};
+        QCOMPARE(db.rows(Db::Erp, suppliers), created);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.bizplay_0411m where erp_send is null").toInt(), 0);
     }
 
     // A supplier number follows the largest of the range.

@@ -160,6 +160,37 @@ private slots:
         QCOMPARE(marks(db), (QStringList{"가나다라마바사아자차카타파하가나다라마바|Y", "가나다라마바사아자차카타파하가나다라마바사|N"}));
     }
 
+    // A new partner whose unit or search type is too wide for the address book, counted as the
+    // row writes it (the unit after seven blanks in the twelve of ABMCU), stays pending with
+    // nothing of it written, its line naming the field, its width and its limit; the partner
+    // after it is created all the same.
+    void tooWideFieldLeftOut_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unit of three syllables") << "가나다" << "C" << "부서의 길이가 6바이트로, 최대 5바이트(한글 2자)를 넘습니다.";
+        QTest::newRow("unit of six digits") << "300001" << "C" << "부서의 길이가 6바이트로, 최대 5바이트(한글 2자)를 넘습니다.";
+        QTest::newRow("search type of two syllables") << "30000" << "가나" << "구분의 길이가 4바이트로, 최대 3바이트(한글 1자)를 넘습니다.";
+        QTest::newRow("search type of four letters") << "30000" << "CUST" << "구분의 길이가 4바이트로, 최대 3바이트(한글 1자)를 넘습니다.";
+    }
+    void tooWideFieldLeftOut()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, type);
+        QFETCH(QString, line);
+        TestDatabase db;
+        partner(db, "410-86-71021", "새빛양돈", type, unit);
+        partner(db, "410-86-71022", "들판한우", "C");
+        auto w = window();
+        run(db, *w);
+        QCOMPARE(db.msgs.texts().size(), 1);
+        ExpectOneLeftOut(*w->Txt메시지, 1, QStringLiteral("사업자번호 4108671021: ") + line);
+        QCOMPARE(db.rows(Db::Erp, "select aban8, trim(abtax), abmcu from proddta.f0101"), QStringList{"90001|410-86-71022|       30000"});
+        QCOMPARE(partyRows(db, 90001), QStringLiteral("1 1 2 2"));
+        QCOMPARE(marks(db), (QStringList{"들판한우|Y", "새빛양돈|N"}));
+    }
+
     void nothingPending()
     {
         TestDatabase db;

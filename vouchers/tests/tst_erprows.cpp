@@ -3,7 +3,9 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "erprows.h"
+#include "schema.h"
 #include "sqlite_oracle.h"
+#include "textwidth.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
@@ -52,6 +54,36 @@ SalesInvoice invoice()
     v.tax = 100000;
     v.remark = QStringLiteral("3월 사료대");
     return v;
+}
+
+// Every row kind by name.
+const QHash<QString, const ErpRowKind*>& rowKinds()
+{
+    static const QHash<QString, const ErpRowKind*> kinds{
+        {"CardVoucherHeader", &CardVoucherHeader()}, {"SalesInvoiceHeader", &SalesInvoiceHeader()},
+        {"CardVoucherLine", &CardVoucherLine()}, {"SalesInvoiceLine", &SalesInvoiceLine()},
+        {"SupplierAddressBook", &SupplierAddressBook()}, {"CustomerAddressBook", &CustomerAddressBook()},
+        {"SupplierMaster", &SupplierMaster()}, {"SupplierAddress", &SupplierAddress()},
+        {"CustomerAddress", &CustomerAddress()}, {"SupplierWhosWho", &SupplierWhosWho()},
+        {"CustomerWhosWho0", &CustomerWhosWho(0)}, {"CustomerWhosWho1", &CustomerWhosWho(1)},
+        {"CustomerMaster", &CustomerMaster()}};
+    return kinds;
+}
+
+// The values of the callers that are numbers; every other value is a text.
+bool isNumberValue(ErpValue v)
+{
+    switch (v) {
+    case ErpValue::AddressNumber:
+    case ErpValue::Date:
+    case ErpValue::Gross:
+    case ErpValue::Net:
+    case ErpValue::MinusNet:
+    case ErpValue::Tax:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Writes in one transaction; true when it committed.
@@ -125,15 +157,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, table);
         QFETCH(int, count);
-        const QHash<QString, const ErpRowKind*> kinds{
-            {"CardVoucherHeader", &CardVoucherHeader()}, {"SalesInvoiceHeader", &SalesInvoiceHeader()},
-            {"CardVoucherLine", &CardVoucherLine()}, {"SalesInvoiceLine", &SalesInvoiceLine()},
-            {"SupplierAddressBook", &SupplierAddressBook()}, {"CustomerAddressBook", &CustomerAddressBook()},
-            {"SupplierMaster", &SupplierMaster()}, {"SupplierAddress", &SupplierAddress()},
-            {"CustomerAddress", &CustomerAddress()}, {"SupplierWhosWho", &SupplierWhosWho()},
-            {"CustomerWhosWho0", &CustomerWhosWho(0)}, {"CustomerWhosWho1", &CustomerWhosWho(1)},
-            {"CustomerMaster", &CustomerMaster()}};
-        const ErpRowKind& k = *kinds.value(kind);
+        const ErpRowKind& k = *rowKinds().value(kind);
         QCOMPARE(QString::fromLatin1(k.table), QStringLiteral("proddta.") + table);
         QStringList columns = k.columns();
         for (QString& c : columns)
@@ -148,6 +172,100 @@ private slots:
         for (const ErpColumn& c : k.own)
             places.insert(c.place);
         QCOMPARE(places.size(), int(k.own.size()));
+    }
+
+    // The widths the runs check a row by are the schema's, and they cover every column a row
+    // writes: each column is one the schema declares, each text of a caller goes to a column of a
+    // width, each fixed text fits its column, a blank goes to a text column and 0 to a number.
+    void everyColumnHasItsWidth_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& k : rowKinds().keys())
+            QTest::newRow(qPrintable(k)) << k;
+    }
+    void everyColumnHasItsWidth()
+    {
+        QFETCH(QString, kind);
+        const ErpRowKind& k = *rowKinds().value(kind);
+        const QString table = QString::fromLatin1(k.table);
+        for (const ErpColumn& c : k.own) {
+            const OracleSqlite::ColumnInfo info = SchemaColumn(table, QString::fromLatin1(c.name));
+            QVERIFY2(info.kind != OracleSqlite::ColumnKind::Unknown, c.name);
+            QCOMPARE(ErpColumnWidth(k, c.name), info.width);
+            if (c.fill == ErpFill::Value && !isNumberValue(c.value))
+                QVERIFY2(info.width > 0, c.name);
+            if (c.fill == ErpFill::Text)
+                QVERIFY2(ServerTextWidth(QString::fromUtf8(c.text)) <= info.width, c.name);
+            if (c.fill == ErpFill::Workstation)
+                QVERIFY2(info.width >= ServerTextWidth(ErpWorkstationId()), c.name);
+        }
+        for (const char* c : k.blanks)
+            QVERIFY2(ErpColumnWidth(k, c) >= 1, c);
+        for (const char* c : k.zeros)
+            QVERIFY2(SchemaColumn(table, QString::fromLatin1(c)).kind == OracleSqlite::ColumnKind::Number, c);
+    }
+
+    // A text of a new customer too wide for a column it is written to, counted as it is written
+    // (the business unit after its seven blanks): the value, the width left for it and the text.
+    void customerTooWide_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wide");   // the value's name|width|text, or empty: the row fits
+        QTest::newRow("unit of five digits") << "unit" << "30000" << "";
+        QTest::newRow("unit of three syllables") << "unit" << "가나다" << "부서코드|5|가나다";
+        QTest::newRow("unit of six digits") << "unit" << "300001" << "부서코드|5|300001";
+        QTest::newRow("search type C") << "type" << "C" << "";
+        QTest::newRow("search type of two syllables") << "type" << "가나" << "구분|3|가나";
+        QTest::newRow("name of 20 syllables") << "name" << "가나다라마바사아자차카타파하가나다라마바" << "";
+        QTest::newRow("name of 21 syllables") << "name" << "가나다라마바사아자차카타파하가나다라마바사"
+                                              << "거래처명|40|가나다라마바사아자차카타파하가나다라마바사";
+        QTest::newRow("representative of 21 syllables") << "representative" << "가나다라마바사아자차카타파하가나다라마바사"
+                                                        << "대표자명|40|가나다라마바사아자차카타파하가나다라마바사";
+        QTest::newRow("address of 41 letters") << "address" << QString(41, QLatin1Char('a')) << "주소|40|" + QString(41, QLatin1Char('a'));
+        QTest::newRow("business number of 20 digits") << "business" << "12345678901234567890"
+                                                      << "사업자번호|20|" + DashedBusinessNo("12345678901234567890");
+    }
+    void customerTooWide()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, wide);
+        NewCustomer c{90001, QStringLiteral("5108230012"), QStringLiteral("은빛농장"), QStringLiteral("대표자"),
+                      QStringLiteral("충남 천안시 1"), QStringLiteral("30000"), QStringLiteral("C")};
+        QString* target = field == "unit" ? &c.department : field == "type" ? &c.searchType : field == "name" ? &c.name
+                        : field == "representative" ? &c.representative : field == "address" ? &c.address : &c.businessNo;
+        *target = text;
+        const auto got = TooWideText(c);
+        QCOMPARE(got ? QStringLiteral("%1|%2|%3").arg(ErpValueName(got->value)).arg(got->width).arg(got->text) : QString(), wide);
+    }
+
+    // A text that only explains a line (the customer's or the merchant's name beside the amount)
+    // is cut to the column's 30 bytes on a whole character; the header keeps the whole name.
+    void explanationCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("15 syllables") << "가나다라마바사아자차카타파하가" << "가나다라마바사아자차카타파하가";
+        QTest::newRow("18 syllables") << "가나다라마바사아자차카타파하가나다라" << "가나다라마바사아자차카타파하가";
+        QTest::newRow("a letter and 16 syllables") << "A가나다라마바사아자차카타파하가나" << "A가나다라마바사아자차카타파하";
+        QTest::newRow("letters") << QString(31, QLatin1Char('b')) << QString(30, QLatin1Char('b'));
+    }
+    void explanationCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        TestDatabase db;
+        const ErpStamp s = stamp();
+        SalesInvoice v = invoice();
+        v.customerName = name;
+        CardVoucher c = card();
+        c.merchant = name;
+        QVERIFY(!TooWideText(v));
+        QVERIFY(!TooWideText(c));
+        QVERIFY(inTransaction([&](Transaction& t) { return WriteSalesInvoice(t, v, s) && WriteCardVoucher(t, c, s); }));
+        QCOMPARE(db.rows(Db::Erp, "select trim(vjalph) from proddta.f03b11z1"), QStringList{name});
+        QCOMPARE(db.rows(Db::Erp, "select trim(vnexa) from proddta.f0911z1 order by vnedbt"), (QStringList{line, line}));
     }
 
     // The card voucher's amounts and tax explanation, on its header and its expense line.

@@ -104,9 +104,9 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select nvl(trim(vnexr),'blank'), substr(vnexr,1,1) from proddta.f0911z1"), QStringList{"blank| "});
     }
 
-    // An invoice whose remark or customer's name is wider than its column (in the server's bytes)
-    // is left out before anything of it is written, with a line naming it, the field and the
-    // limit; the others take the run's consecutive numbers.
+    // An invoice whose remark is wider than its column (in the server's bytes) is left out before
+    // anything of it is written, with a line naming it, the field and the limit; the others take
+    // the run's consecutive numbers.
     void tooWideLeftOut_data()
     {
         QTest::addColumn<QString>("remark");
@@ -114,9 +114,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("remark of 16 syllables") << "가나다라마바사아자차카타파하가나" << "1234567890"
                                                 << "비고의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
-        // The ERP's name fits its address book (40 bytes), not the distribution line's 30.
-        QTest::newRow("customer of 18 syllables") << "b" << "5556667778"
-                                                  << "거래처명의 길이가 36바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
+        QTest::newRow("remark of 31 letters") << QString(31, QLatin1Char('r')) << "1234567890"
+                                              << "비고의 길이가 31바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
     }
     void tooWideLeftOut()
     {
@@ -139,6 +138,37 @@ private slots:
         QCOMPARE(count(db, "proddta.f0911z1"), 2);
         QCOMPARE(count(db, "tesmar.엑셀매출전표 where 저장여부 = 'N'"), 1);
         QCOMPARE(db.scalar(Db::Erp, "select 저장여부 from tesmar.엑셀매출전표 where 승인번호 = '41000013'").toString(), QStringLiteral("N"));
+    }
+
+    // A customer whose ERP name (40 bytes in the address book) is wider than the revenue line's
+    // explanation (30) is sent all the same: the line explains with the name cut on a whole
+    // character, the invoice header keeps it whole.
+    void longCustomerNameCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("18 syllables") << "가나다라마바사아자차카타파하가나다라" << "가나다라마바사아자차카타파하가";
+        QTest::newRow("a letter and 19 syllables") << "A가나다라마바사아자차카타파하가나다라마" << "A가나다라마바사아자차카타파하";
+    }
+    void longCustomerNameCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        TestDatabase db;
+        SalesCustomers(db);
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values (51004,?,'C','555-66-67778')", {name});
+        SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 1100, 1000, 100, "a");
+        SalesInvoiceRow(db, "41000013", "20240306", "5556667778", 2200, 2000, 200, "b");
+        auto w = window();
+        w->Cmd전송->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(w->Txt메시지->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 1);
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 2건이 입력되었습니다.")), qPrintable(TopLine(*w)));
+        QCOMPARE(db.rows(Db::Erp, "select trim(vjedtn), vjan8, trim(vjalph) from proddta.f03b11z1 order by vjedtn"),
+                 (QStringList{"1|51001|행복농장", "2|51004|" + name}));
+        QCOMPARE(db.rows(Db::Erp, "select trim(vnedtn), vnan8, trim(vnexa) from proddta.f0911z1 order by vnedtn"),
+                 (QStringList{"1|51001|행복농장", "2|51004|" + line}));
+        QCOMPARE(count(db, "tesmar.엑셀매출전표 where 저장여부 = 'N'"), 0);
     }
 
     // One invoice whose customer the ERP does not know fails the whole run; once the customer
