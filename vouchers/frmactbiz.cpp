@@ -2,6 +2,7 @@
 
 #include "connections.h"
 #include "controls.h"
+#include "errorlog.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "menurights.h"
@@ -21,6 +22,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTime>
 #include <QToolButton>
 
 #include <cmath>
@@ -58,6 +60,25 @@ QString TextWithout(QStringView text, QStringView chars)
         if (!chars.contains(ch))
             out += ch;
     return out;
+}
+
+QStringView SheetDayText(QStringView cell)
+{
+    const qsizetype blank = cell.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return cell;
+    const QString time = cell.mid(blank + 1).trimmed().toString();
+    for (const char* format : {"H:mm:ss", "H:mm"})
+        if (QTime::fromString(time, QLatin1String(format)).isValid())
+            return cell.left(blank);
+    return cell;
+}
+
+QString CellRefusal(const QString& subject, const QString& kind, QStringView text)
+{
+    if (text.trimmed().isEmpty())
+        return subject + QStringLiteral(" 없습니다.");
+    return subject + QLatin1Char(' ') + kind + QStringLiteral("가 아닙니다: ") + text.toString();
 }
 
 ActBizSizes ActBizResize(int h, int w)
@@ -286,12 +307,13 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
 }
 
 int FrmActBiz::SaveUploadRows(const UploadPageParts& page, const QString& handler,
-                              const std::function<UploadRowSaved(Transaction& t, int row)>& saveRow)
+                              const std::function<UploadRowSaved(Transaction& t, int row, QString* why)>& saveRow)
 {
     const int n = page.grid->Rows();
     int inserted = 0;
     int failedRow = 0;
     DbError failure;
+    QString refused;   // why saveRow refused its row
     {
         ButtonsOff off(page.buttons);
         BusyCursor busy;
@@ -306,7 +328,7 @@ int FrmActBiz::SaveUploadRows(const UploadPageParts& page, const QString& handle
                 My_Pt = pt;
                 P_Bar(page.bar, pt);
             }
-            const UploadRowSaved saved = saveRow(t, r);
+            const UploadRowSaved saved = saveRow(t, r, &refused);
             if (saved == UploadRowSaved::Failed) {
                 failedRow = r;
                 break;
@@ -329,8 +351,13 @@ int FrmActBiz::SaveUploadRows(const UploadPageParts& page, const QString& handle
     if (failedRow == 0)
         return inserted;
     QString text = QString::number(failedRow) + QStringLiteral(" 번째 저장오류 발생!!!");
-    if (failure.isSet())
+    if (!refused.isEmpty()) {
+        text += QLatin1Char('\n') + refused;
+        // The database's failures are in the log already.
+        AppendErrorLog(handler, QString(), DbError{0, text, QStringLiteral("XOV"), false});
+    } else if (failure.isSet()) {
         text += QLatin1Char('\n') + failure.description;
+    }
     MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
     return -1;
 }

@@ -31,6 +31,12 @@ struct UploadPageParts {
 
 // A text without any of the characters `chars` (a sheet's amount without ",", a number without "-").
 QString TextWithout(QStringView text, QStringView chars);
+// A sheet's date cell as its day: a date cell formatted with a time reads "2018-07-03 10:20:00"
+// (the workbook reader's form) and loses its time of day. Any other text stays as it is.
+QStringView SheetDayText(QStringView cell);
+// Why an upload refuses a cell: `subject` (the field with its particle, "승인일이") and "없습니다."
+// for an empty cell, else `kind` ("날짜", "숫자"), "가 아닙니다: " and the cell's text.
+QString CellRefusal(const QString& subject, const QString& kind, QStringView text);
 
 // What the save of an upload page made of one grid row.
 enum class UploadRowSaved { Inserted, Present, Failed };
@@ -82,10 +88,12 @@ public:
                          const std::function<void()>& failed = {});
     // The save of an upload page: `saveRow` for every grid row in one transaction on the main
     // connection (its statements through the transaction, which shows no box of its own), the bar
-    // moving; committed when a row was inserted, rolled back otherwise. The rows inserted, or -1
-    // after the box naming the row that failed (" 번째 저장오류 발생!!!" and the database's reason).
+    // moving; committed when a row was inserted, rolled back otherwise. A row `saveRow` refuses
+    // sets `why` (what of the row cannot be stored). The rows inserted, or -1 after the box naming
+    // the row that failed (" 번째 저장오류 발생!!!" and the row's or the database's reason), the row's
+    // reason also in the error log.
     int SaveUploadRows(const UploadPageParts& page, const QString& handler,
-                       const std::function<UploadRowSaved(Transaction& t, int row)>& saveRow);
+                       const std::function<UploadRowSaved(Transaction& t, int row, QString* why)>& saveRow);
 
     // The window's writes are the card-work menu's: false, after "권한이 없습니다.", for a user
     // whose menus do not reach it. Every write handler asks first.

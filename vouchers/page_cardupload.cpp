@@ -18,19 +18,26 @@
 #include <QToolButton>
 
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
-                      QStringView businessNo, CardApproval* out)
+                      QStringView businessNo, CardApproval* out, QString* why)
 {
-    QString digits = date.mid(0, 4).toString();
-    digits.append(date.mid(5, 2)).append(date.right(2));
+    auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QStringView dayText = SheetDayText(date);
+    QString digits = dayText.mid(0, 4).toString();
+    digits.append(dayText.mid(5, 2)).append(dayText.right(2));
     double day = 0;
     // A day of the calendar, as the sales-bond upload takes it ("2026-02-30" is none).
     if (!ParseNumber(digits, &day) || !IsDayText(PlainNumberText(day)))
-        return false;
-    if (!ParseNumber(TextWithout(amount, u","), &out->amount)
-        || !ParseNumber(TextWithout(vat, u","), &out->vat))
-        return false;
+        return refuse(CellRefusal(QStringLiteral("승인일이"), QStringLiteral("날짜"), date));
+    if (!ParseNumber(TextWithout(amount, u","), &out->amount))
+        return refuse(CellRefusal(QStringLiteral("승인금액이"), QStringLiteral("숫자"), amount));
+    if (!ParseNumber(TextWithout(vat, u","), &out->vat))
+        return refuse(CellRefusal(QStringLiteral("부가세가"), QStringLiteral("숫자"), vat));
     if (number.isEmpty())
-        return false;
+        return refuse(QStringLiteral("승인번호가 없습니다."));
     out->date = PlainNumberText(day);
     out->number = number.toString();
     out->card = TextWithout(card, u"-");
@@ -160,9 +167,9 @@ void PageCardUpload::Cmd53_Click()
     const QString user = gUserId;
     RecordSet rs;
     CardApproval a;
-    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](Transaction& t, int r) {
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](Transaction& t, int r, QString* why) {
         if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
-                              Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a))
+                              Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a, why))
             return UploadRowSaved::Failed;
         total += a.amount;
         BindCardApproval(count, insert, a, user);

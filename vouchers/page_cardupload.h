@@ -25,12 +25,13 @@ struct CardApproval {
 };
 
 // The grid's six texts (date, number, card, amount, VAT, business number) as the table takes
-// them: the date is characters 1-4, 6-7 and the last two of its text and must read as a day
-// (2018-07-03 -> 20180703; 2026-02-30 is none), amounts lose their "," and must read as numbers,
-// card and business numbers lose their "-". False when the date reads as no day, an amount as no
-// number, or the approval number is empty.
+// them: the date (a date cell with a time: its day) is characters 1-4, 6-7 and the last two of
+// its text and must read as a day (2018-07-03 -> 20180703; 2026-02-30 is none), amounts lose
+// their "," and must read as numbers, card and business numbers lose their "-". False when the
+// date reads as no day, an amount as no number, or the approval number is empty, with the reason
+// in `why`.
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
-                      QStringView businessNo, CardApproval* out);
+                      QStringView businessNo, CardApproval* out, QString* why = nullptr);
 
 // The statements of the save, built once with their values bound (rebound for every row): the
 // count of stored rows with an approval's date and number, and the insert of one approval.

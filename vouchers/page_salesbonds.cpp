@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "picturebutton.h"
 #include "recordset.h"
+#include "textwidth.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -52,18 +53,32 @@ QLabel* totalLabel(QWidget* parent, const char* name, unsigned bgr)
 } // namespace
 
 bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
-                      QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out)
+                      QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out, QString* why)
 {
+    auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     // A day written with dots is stored as its digits too: the run and the inquiry compare yyyymmdd.
-    const QString day = TextWithout(date, u"-/.");
+    const QString day = TextWithout(SheetDayText(date), u"-/.");
     if (!IsDayText(day))
-        return false;
-    if (!readAmount(total, &out->total) || !readAmount(supply, &out->supply) || !readAmount(tax, &out->tax))
-        return false;
+        return refuse(CellRefusal(QStringLiteral("작성일이"), QStringLiteral("날짜"), date));
+    if (!readAmount(total, &out->total))
+        return refuse(CellRefusal(QStringLiteral("합계액이"), QStringLiteral("숫자"), total));
+    if (!readAmount(supply, &out->supply))
+        return refuse(CellRefusal(QStringLiteral("공급가가"), QStringLiteral("숫자"), supply));
+    if (!readAmount(tax, &out->tax))
+        return refuse(CellRefusal(QStringLiteral("세액이"), QStringLiteral("숫자"), tax));
+    // A remark the sales run could not write would stay pending for good.
+    SalesInvoice invoice;
+    invoice.remark = remark.trimmed().toString();
+    if (const auto wide = TooWideText(invoice))
+        return refuse(TextTooWideMessage(ErpValueName(wide->value), wide->width, wide->text));
     out->date = day;
     out->number = number.right(8).toString();
     out->businessNo = TextWithout(businessNo, u"-");
-    out->remark = remark.trimmed().toString();
+    out->remark = invoice.remark;
     return true;
 }
 
@@ -234,10 +249,10 @@ void PageSalesBondUpload::Cmd55_Click()
     const QString user = gUserId;
     RecordSet rs;
     SalesBondRow row;
-    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](Transaction& t, int r) {
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](Transaction& t, int r, QString* why) {
         const FlexGrid& g = *Msfg06;
         if (!ReadSalesBondRow(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5),
-                              g.textView(r, 6), g.textView(r, 7), &row))
+                              g.textView(r, 6), g.textView(r, 7), &row, why))
             return UploadRowSaved::Failed;
         BindSalesBondRow(count, insert, row, user);
         // A failed test fails the save: a row skipped on a failed read could be stored twice.

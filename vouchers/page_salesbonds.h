@@ -27,10 +27,12 @@ struct SalesBondRow {
 };
 
 // The grid's seven texts (date, approval number, business number, total, supply, tax, remark) as
-// the table takes them. The date loses every "-", "/" and "." and must then be a day written
-// yyyymmdd; amounts lose their "," and must read as numbers. False otherwise.
+// the table takes them. The date (a date cell with a time: its day) loses every "-", "/" and "."
+// and must then be a day written yyyymmdd; amounts lose their "," and must read as numbers; the
+// remark must fit the columns the sales run writes it to. False otherwise, with the reason in
+// `why` ("작성일이 날짜가 아닙니다: 2018-7-3", "비고의 길이가 ...").
 bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
-                      QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out);
+                      QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out, QString* why = nullptr);
 
 // The statements of the save, built once and rebound for every row: the count of stored rows with
 // an invoice's approval number, date and business number, and the insert of one invoice ('N', the

@@ -160,8 +160,9 @@ QList<DemoCardApproval> DemoCardApprovals(const QDate& today);
 QString DemoCardSampleFile(const QString& dataDir);
 // The accounting team's sample workbook of this month's sales tax invoices in a data folder.
 QString DemoSalesBondSampleFile(const QString& dataDir);
-// Writes a one-sheet .xlsx: each row's values from column A on, a QDate as a date cell, numbers
-// as numbers, other values as texts, null values left empty.
+// Writes a one-sheet .xlsx: each row's values from column A on, a QDate as a date cell, a
+// QDateTime as a date cell formatted with its time, numbers as numbers, other values as texts,
+// null values left empty.
 bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QString* error = nullptr);
 // The treasury window: the accounting unit and a work centre, and the stored queries.
 void DemoTreasury(DemoContext& ctx);

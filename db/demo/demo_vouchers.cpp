@@ -204,6 +204,8 @@ bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QSt
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     lxw_format* dateFormat = workbook_add_format(wb);
     format_set_num_format(dateFormat, "yyyy-mm-dd");
+    lxw_format* dateTimeFormat = workbook_add_format(wb);
+    format_set_num_format(dateTimeFormat, "yyyy-mm-dd hh:mm");
     for (int r = 0; r < rows.size(); ++r) {
         const QVariantList& row = rows[r];
         for (int c = 0; c < row.size(); ++c) {
@@ -216,6 +218,11 @@ bool WriteDemoWorkbook(const QString& path, const QList<QVariantList>& rows, QSt
                 const QDate d = v.toDate();
                 lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0.0};
                 worksheet_write_datetime(ws, rr, cc, &dt, dateFormat);
+            } else if (v.typeId() == QMetaType::QDateTime) {
+                const QDateTime at = v.toDateTime();
+                lxw_datetime dt{at.date().year(), at.date().month(), at.date().day(), at.time().hour(), at.time().minute(),
+                                double(at.time().second())};
+                worksheet_write_datetime(ws, rr, cc, &dt, dateTimeFormat);
             } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int
                        || v.typeId() == QMetaType::LongLong) {
                 worksheet_write_number(ws, rr, cc, v.toDouble(), nullptr);

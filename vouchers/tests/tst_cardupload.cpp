@@ -65,6 +65,8 @@ private slots:
                                 << "20180703|30012345|1234567890123456|1250000|113636|2148171001";
         QTest::newRow("slashes") << QStringList{"2018/07/03", "A1", "", "-5,000", "0", ""} << "20180703|A1||-5000|0|";
         QTest::newRow("dots") << QStringList{"2018.12.31", "7", "1", "12.5", "1.5", "1"} << "20181231|7|1|12.5|1.5|1";
+        // A date cell formatted with a time, as the workbook reader writes it: its day.
+        QTest::newRow("date with a time") << QStringList{"2018-07-03 10:20:00", "7", "1", "1", "0", "1"} << "20180703|7|1|1|0|1";
         QTest::newRow("short date") << QStringList{"2018-7-3", "1", "", "1", "0", ""} << "-";
         QTest::newRow("no such day") << QStringList{"2026-02-30", "1", "", "1", "0", ""} << "-";
         QTest::newRow("month 13") << QStringList{"2026-13-01", "1", "", "1", "0", ""} << "-";
@@ -244,19 +246,19 @@ private slots:
         QTest::addColumn<QString>("box");
         const QList<QVariantList> three = threeApprovals();
         QTest::newRow("heading") << (QList<QVariantList>{{"승인일", "승인번호", "카드번호", "승인금액", "부가세", "사업자번호"}} + three)
-                                 << "1 번째 저장오류 발생!!!";
+                                 << "1 번째 저장오류 발생!!!\n승인일이 날짜가 아닙니다: 승인일";
         QTest::newRow("empty rows below") << (three + QList<QVariantList>{{}, {}, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "x"}})
-                                          << "4 번째 저장오류 발생!!!";
+                                          << "4 번째 저장오류 발생!!!\n승인일이 없습니다.";
         QTest::newRow("date as text") << (three + QList<QVariantList>{{"2018-7-3", "9", "", 100, 0, ""}})
-                                      << "4 번째 저장오류 발생!!!";
+                                      << "4 번째 저장오류 발생!!!\n승인일이 날짜가 아닙니다: 2018-7-3";
         QTest::newRow("day that does not exist") << (QList<QVariantList>{three[0], {"2026-02-30", "9", "1", 100, 0, ""}, three[1]})
-                                                 << "2 번째 저장오류 발생!!!";
+                                                 << "2 번째 저장오류 발생!!!\n승인일이 날짜가 아닙니다: 2026-02-30";
         QTest::newRow("no approval number") << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), QVariant(), "1", 100, 0, ""}, three[1]})
-                                            << "2 번째 저장오류 발생!!!";
+                                            << "2 번째 저장오류 발생!!!\n승인번호가 없습니다.";
         QTest::newRow("amount as text") << (QList<QVariantList>{three[0], three[1], {QDate(2018, 7, 5), "9", "1", "만원", 0, ""}})
-                                        << "3 번째 저장오류 발생!!!";
+                                        << "3 번째 저장오류 발생!!!\n승인금액이 숫자가 아닙니다: 만원";
     }
-    // Every failure rolls the whole save back and names its grid row.
+    // Every failure rolls the whole save back and names its grid row and the reason.
     void failedSaves()
     {
         QFETCH(QList<QVariantList>, rows);

@@ -1,6 +1,7 @@
 // The sales-bond upload: a workbook of tax invoices read into the grid with its totals, the save
 // of the new invoices with its conversions and failures, and the inquiry of a month with its
 // colours and total row.
+#include "errorlog.h"
 #include "page_salesbonds.h"
 #include "recordset.h"
 #include "sqlite_oracle.h"
@@ -62,28 +63,51 @@ private slots:
     {
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("expected");   // number|date|business|total|supply|tax|remark, or "-" refused
+        QTest::addColumn<QString>("why");        // the reason of a refusal
         QTest::newRow("dashes") << QStringList{"2018-07-03", "20180703-41000012-5512aa77", "123-45-67890", "1,100,000", "1,000,000", "100,000", " 7월분 "}
-                                << "5512aa77|20180703|1234567890|1100000|1000000|100000|7월분";
-        QTest::newRow("dots") << QStringList{"2018.07.03", "1", "1", "1", "1", "0", ""} << "1|20180703|1|1|1|0|";
+                                << "5512aa77|20180703|1234567890|1100000|1000000|100000|7월분" << "";
+        QTest::newRow("dots") << QStringList{"2018.07.03", "1", "1", "1", "1", "0", ""} << "1|20180703|1|1|1|0|" << "";
         QTest::newRow("slashes") << QStringList{"2018/07/03", "12345678", "", "-5,000", "-5,000", "0", "A's"}
-                                 << "12345678|20180703||-5000|-5000|0|A's";
-        QTest::newRow("short date") << QStringList{"2018-7-3", "1", "1", "1", "1", "0", ""} << "-";
-        QTest::newRow("no day") << QStringList{"2018-02-30", "1", "1", "1", "1", "0", ""} << "-";
-        QTest::newRow("heading") << QStringList{"작성일", "승인번호", "사업자번호", "합계액", "공급가", "세액", "비고"} << "-";
-        QTest::newRow("no tax") << QStringList{"2018-07-03", "1", "1", "1", "1", "", ""} << "-";
-        QTest::newRow("text amount") << QStringList{"2018-07-03", "1", "1", "만원", "1", "0", ""} << "-";
+                                 << "12345678|20180703||-5000|-5000|0|A's" << "";
+        // A date cell formatted with a time, as the workbook reader writes it: its day.
+        QTest::newRow("date with a time") << QStringList{"2018-07-03 10:20:00", "1", "1", "1", "1", "0", ""}
+                                          << "1|20180703|1|1|1|0|" << "";
+        QTest::newRow("date with hours and minutes") << QStringList{"2018-07-03 9:05", "1", "1", "1", "1", "0", ""}
+                                                     << "1|20180703|1|1|1|0|" << "";
+        QTest::newRow("no day with a time") << QStringList{"2018-02-30 10:20:00", "1", "1", "1", "1", "0", ""} << "-"
+                                            << "작성일이 날짜가 아닙니다: 2018-02-30 10:20:00";
+        QTest::newRow("date and a word") << QStringList{"2018-07-03 오전", "1", "1", "1", "1", "0", ""} << "-"
+                                         << "작성일이 날짜가 아닙니다: 2018-07-03 오전";
+        QTest::newRow("short date") << QStringList{"2018-7-3", "1", "1", "1", "1", "0", ""} << "-" << "작성일이 날짜가 아닙니다: 2018-7-3";
+        QTest::newRow("no day") << QStringList{"2018-02-30", "1", "1", "1", "1", "0", ""} << "-" << "작성일이 날짜가 아닙니다: 2018-02-30";
+        QTest::newRow("heading") << QStringList{"작성일", "승인번호", "사업자번호", "합계액", "공급가", "세액", "비고"} << "-"
+                                 << "작성일이 날짜가 아닙니다: 작성일";
+        QTest::newRow("no date") << QStringList{"", "1", "1", "1", "1", "0", ""} << "-" << "작성일이 없습니다.";
+        QTest::newRow("no tax") << QStringList{"2018-07-03", "1", "1", "1", "1", "", ""} << "-" << "세액이 없습니다.";
+        QTest::newRow("text amount") << QStringList{"2018-07-03", "1", "1", "만원", "1", "0", ""} << "-" << "합계액이 숫자가 아닙니다: 만원";
+        QTest::newRow("text supply") << QStringList{"2018-07-03", "1", "1", "1", "x", "0", ""} << "-" << "공급가가 숫자가 아닙니다: x";
+        // The remark goes to the sales run's columns of 30 bytes.
+        QTest::newRow("remark of 15 syllables") << QStringList{"2018-07-03", "1", "1", "1", "1", "0", " 가나다라마바사아자차카타파하가 "}
+                                                << "1|20180703|1|1|1|0|가나다라마바사아자차카타파하가" << "";
+        QTest::newRow("remark of 16 syllables") << QStringList{"2018-07-03", "1", "1", "1", "1", "0", "가나다라마바사아자차카타파하가나"}
+                                                << "-" << "비고의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
+        QTest::newRow("remark of 31 letters") << QStringList{"2018-07-03", "1", "1", "1", "1", "0", QString(31, QLatin1Char('r'))}
+                                              << "-" << "비고의 길이가 31바이트로, 최대 30바이트(한글 15자)를 넘습니다.";
     }
     void readRow()
     {
         QFETCH(QStringList, cells);
         QFETCH(QString, expected);
+        QFETCH(QString, why);
         SalesBondRow r;
-        const bool ok = ReadSalesBondRow(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], &r);
+        QString reason;
+        const bool ok = ReadSalesBondRow(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], &r, &reason);
         const QString got = ok ? QStringList{r.number, r.date, r.businessNo, QString::number(r.total, 'g', 12),
                                              QString::number(r.supply, 'g', 12), QString::number(r.tax, 'g', 12), r.remark}
                                      .join(QLatin1Char('|'))
                                : QStringLiteral("-");
         QCOMPARE(got, expected);
+        QCOMPARE(reason, why);
     }
 
     void loadsTheSheet()
@@ -187,30 +211,68 @@ private slots:
     {
         QTest::addColumn<QList<QVariantList>>("rows");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("refused");   // the save refused the row itself: the box is whole, and logged
         const QList<QVariantList> three = threeInvoices();
         QTest::newRow("short date in row 3") << (QList<QVariantList>{three[0], three[1], {"2018-7-3", "9", "1", 100, 100, 0}})
-                                             << "3 번째 저장오류 발생!!!";
+                                             << "3 번째 저장오류 발생!!!\n작성일이 날짜가 아닙니다: 2018-7-3" << true;
+        // A remark the sales run could not write: refused at the upload, naming the row and the field.
+        QTest::newRow("remark of 20 syllables in row 2")
+            << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), "7", "1", 100, 100, 0, "가나다라마바사아자차카타파하가나다라마바"}, three[2]})
+            << "2 번째 저장오류 발생!!!\n비고의 길이가 40바이트로, 최대 30바이트(한글 15자)를 넘습니다." << true;
         QTest::newRow("no approval number") << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), QVariant(), "1", 100, 100, 0}})
-                                            << "2 번째 저장오류 발생!!!";
+                                            << "2 번째 저장오류 발생!!!\n" << false;
         QTest::newRow("no business number") << (QList<QVariantList>{three[0], {QDate(2018, 7, 5), "7", QVariant(), 100, 100, 0}})
-                                            << "2 번째 저장오류 발생!!!";
+                                            << "2 번째 저장오류 발생!!!\n" << false;
     }
-    // Every failure rolls the whole save back and names its grid row.
+    // Every failure rolls the whole save back and names its grid row with the reason: the row's
+    // own, also in the error log, or the database's.
     void failedSaves()
     {
         QFETCH(QList<QVariantList>, rows);
         QFETCH(QString, box);
+        QFETCH(bool, refused);
         TestDatabase db;
         auto w = OpenActBiz();
         load(db, *w, Sheet(db, "bad.xlsx", rows));
         QVERIFY(db.msgs.boxes.isEmpty());
+        QFile::remove(ErrorLogFile(QDate::currentDate()));
         save(db, *w);
         const QStringList texts = db.msgs.texts();
         QCOMPARE(texts.size(), 2);
-        QVERIFY2(texts[1].startsWith(box), qPrintable(texts[1]));
+        if (refused)
+            QCOMPARE(texts[1], box);
+        else
+            QVERIFY2(texts[1].startsWith(box) && texts[1].size() > box.size(), qPrintable(texts[1]));
+        QFile log(ErrorLogFile(QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains(QStringLiteral("\tCmd55_Click\t")), qPrintable(logged));
+        if (refused)
+            QVERIFY2(logged.contains(QString(box).replace(QLatin1Char('\n'), QLatin1Char(' '))), qPrintable(logged));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.엑셀매출전표").toInt(), 0);
         QVERIFY(w->SalesBonds->Cmd55->isEnabled());
         QVERIFY(w->SalesBonds->ProgressBar2->isHidden());
+    }
+
+    // A date cell formatted with a time is stored as its day.
+    void savesDateWithTime()
+    {
+        TestDatabase db;
+        OracleSqlite::setClock(QDateTime(QDate(2018, 8, 1), QTime(10, 20, 30)));
+        auto w = OpenActBiz(QStringLiteral("자금"), QStringLiteral("ACC00042"));
+        const QList<QVariantList> rows{
+            {QDateTime(QDate(2018, 7, 3), QTime(10, 20)), "41000012", "123-45-67890", 1100, 1000, 100, "오전"},
+            {QDateTime(QDate(2018, 7, 31), QTime(0, 0)), "41000013", "3028210137", 2200, 2000, 200},
+        };
+        load(db, *w, Sheet(db, "시각.xlsx", rows));
+        QCOMPARE(GridTexts(*w->Msfg06),
+                 (QStringList{"1|2018-07-03 10:20:00|41000012|123-45-67890|1100|1000|100|오전",
+                              "2|2018-07-31 00:00:00|41000013|3028210137|2200|2000|200|"}));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(stored(db),
+                 QStringLiteral("41000012|20180703|1234567890|1100|1000|100|오전|N|ACC00042|2018-08-01 10:20\n"
+                                "41000013|20180731|3028210137|2200|2000|200|<null>|N|ACC00042|2018-08-01 10:20"));
     }
 
     // A duplicate test that fails does not skip its row: the whole save is rolled back.
