@@ -60,6 +60,12 @@ void PageCards::MsfgBiz_DblClick()
         MsgBox(QStringLiteral("구매번호를 입력하세요."));
         return;
     }
+    // The ledger's purchase number column holds as many digits as its width.
+    const int width = SchemaColumn(QStringLiteral("proddta.f0911"), QStringLiteral("glpo")).width;
+    if (ServerTextWidth(answer) > width) {
+        MsgBox(QStringLiteral("구매번호는 %1자리까지 입력할 수 있습니다.").arg(width));
+        return;
+    }
     // Every ledger line of the batch.
     SqlBuilder q;
     q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(answer) + QStringLiteral(", glpdct = 'OF'"))

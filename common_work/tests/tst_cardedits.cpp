@@ -141,6 +141,11 @@ private slots:
                                   << QStringList{"4500123", "4500123", "777"};
         QTest::newRow("not a number") << "구매" << 1 << "abc" << QStringList{"구매번호를 입력하세요."} << QStringList{"", "", "777"}
                                       << QStringList{"", "", "777"};
+        // GLPO is char(8).
+        QTest::newRow("eight digits") << "구매" << 1 << "12345678" << QStringList{} << QStringList{"12345678", "", "777"}
+                                      << QStringList{"12345678", "12345678", "777"};
+        QTest::newRow("nine digits") << "구매" << 1 << "123456789" << QStringList{"구매번호는 8자리까지 입력할 수 있습니다."}
+                                     << QStringList{"", "", "777"} << QStringList{"", "", "777"};
         QTest::newRow("cancelled") << "구매" << 1 << "-" << QStringList{"구매번호를 입력하세요."} << QStringList{"", "", "777"}
                                    << QStringList{"", "", "777"};
         QTest::newRow("another department") << "구매팀" << 1 << "4500123" << QStringList{} << QStringList{"", "", "777"}
