@@ -1,5 +1,6 @@
 #include "firststart.h"
 
+#include "datafolder.h"
 #include "demo.h"
 #include "messages.h"
 #include "writeprogress.h"
@@ -11,8 +12,30 @@ QString DemoProgressText()
     return QStringLiteral("데모 자료를 만드는 중...");
 }
 
+QString RebuildDemoQuestion()
+{
+    return QStringLiteral("데모 데이터베이스를 새로 만들까요? 지금의 데모 자료는 모두 지워집니다.");
+}
+
 bool EnsureDemoDatabaseShown(const QString& dataDir)
 {
+    // A folder of an earlier program is brought up to date in place; a demo folder that cannot
+    // be is made anew when the user agrees, never opened half brought up.
+    QString why;
+    switch (UpdateDataFolder(dataDir, &why)) {
+    case FilesForm::Newer:
+        MsgBox(why, MsgButton::Ok, MsgIcon::Critical);
+        return false;
+    case FilesForm::NotUpdated:
+        if (MsgBox(why + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion(), MsgButton::Yes | MsgButton::No, MsgIcon::Question)
+            != MsgButton::Yes)
+            return false;
+        RemoveDemoDatabase(dataDir);
+        break;
+    case FilesForm::Current:
+    case FilesForm::Updated:
+        break;
+    }
     QString error;
     bool made = false;
     {

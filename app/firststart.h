@@ -5,7 +5,11 @@
 // The text of the window shown while the demo database is made.
 QString DemoProgressText();
 
-// Makes the demo database in `dataDir` when it is missing, showing a small progress window
-// (DemoProgressText()) until it is made; nothing shows when the files are there. A failure shows
-// its box and gives false.
+// The question asked when a demo folder of an earlier program cannot be brought up to date.
+QString RebuildDemoQuestion();
+// Brings the files of `dataDir` made by an earlier program up to date (a failure shows why and
+// asks RebuildDemoQuestion(): yes makes the demo anew, no ends the start; files of a later
+// program are refused with a box). Makes the demo database in `dataDir` when it is missing,
+// showing a small progress window (DemoProgressText()) until it is made; nothing shows when the
+// files are there. A failure shows its box and gives false.
 bool EnsureDemoDatabaseShown(const QString& dataDir);

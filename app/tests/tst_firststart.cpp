@@ -2,9 +2,12 @@
 // until it is made, and goes before the login window comes; a later start shows no such window.
 #include "appsettings.h"
 #include "connections.h"
+#include "datafolder.h"
 #include "firststart.h"
 #include "messages.h"
+#include "schema.h"
 #include "screenshot.h"
+#include "testdatabase.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -13,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 class TestFirstStart : public QObject {
     Q_OBJECT
@@ -72,6 +77,57 @@ private slots:
         QVERIFY(made);
         QVERIFY(again.isEmpty());
         QVERIFY(msgs.boxes.isEmpty());
+    }
+
+    // A demo folder of an earlier program holding a value the server's widths no longer let in
+    // cannot be brought up to date: the start says why and asks; no ends the start with the
+    // folder as it was, yes makes the demo anew.
+    void earlierDemoThatCannotBeBroughtUpIsMadeAnewOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void earlierDemoThatCannotBeBroughtUpIsMadeAnewOnlyWhenAsked()
+    {
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        AppPaths::init(dir.path());
+        QString error;
+        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
+            QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &error), qPrintable(error));
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error,
+                                          {QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY) values ('XOVT','02','가나다라마바')")}),
+                 qPrintable(error));
+        ScriptedMessageService msgs;
+        msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
+        QCOMPARE(EnsureDemoDatabaseShown(dir.path()), yes);
+        QCOMPARE(msgs.boxes.size(), 1);
+        const QString prodctl = QDir::toNativeSeparators(erp.schemaFile(QStringLiteral("prodctl")));
+        QVERIFY2(msgs.boxes.first().text.startsWith(QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 "
+                                                                   "고치지 못했습니다.").arg(prodctl)),
+                 qPrintable(msgs.boxes.first().text));
+        QVERIFY(msgs.boxes.first().text.endsWith(QStringLiteral("\r\n\r\n") + RebuildDemoQuestion()));
+        QCOMPARE(RebuildDemoQuestion(), QStringLiteral("데모 데이터베이스를 새로 만들까요? 지금의 데모 자료는 모두 지워집니다."));
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Question);
+        // Read by a handle of its own: the earlier row is there until the demo is made anew.
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open_v2(erp.schemaFile(QStringLiteral("prodctl")).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        const char* const sql = "select (select count(*) from f0005 where DRSY = 'XOVT'), "
+                                "(select user_version from pragma_user_version)";
+        QCOMPARE(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        const int earlierRows = sqlite3_column_int(st, 0), version = sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        QCOMPARE(earlierRows, yes ? 0 : 1);
+        QCOMPARE(version, yes ? kDatabaseFilesVersion : 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "appsettings.h"
+#include "datafolder.h"
 #include "dbfunctions.h"
 #include "sqlite_oracle.h"
 
@@ -410,6 +411,22 @@ bool DbConnection::openSqlite(DbError* err)
         if (rc != SQLITE_OK)
             return fail(rc, QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
     }
+    // Files of an earlier program are brought to this one's form before anything reads them; a
+    // later program's are not touched.
+    QString message;
+    switch (UpdateDatabaseFiles(m_sqlite, m_profile, &message)) {
+    case FilesForm::Newer:
+        return fail(int(kErrFilesOfNewerProgram), message);
+    case FilesForm::NotUpdated:
+        return fail(int(kErrFilesNotUpdated), message);
+    case FilesForm::Current:
+    case FilesForm::Updated:
+        break;
+    }
+    // Files made before they kept a write-ahead log get it now (another program reading them in
+    // the old mode can keep that from happening; the next opening tries again).
+    if (!m_profile.readOnly)
+        UseWriteAheadLog(m_sqlite, nullptr);
     return true;
 }
 
@@ -501,6 +518,11 @@ bool DbConnection::setUpOdbcSession(DbError* err)
         if (!odbcExec(QStringLiteral("attach database ? as ") + schema, {file}, err))
             return false;
     }
+    // Its files keep a write-ahead log, as the embedded engine's (a file made by the program has
+    // it already).
+    if (!m_profile.readOnly)
+        for (const QString& name : QStringList{QStringLiteral("main")} + m_profile.schemas())
+            QSqlQuery(m_db).exec(QStringLiteral("pragma %1.journal_mode = wal").arg(name));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include "datafolder.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -25,12 +27,13 @@ bool execScript(sqlite3* db, const QString& sql, QString* error)
     }
     return true;
 }
+}
 
 // Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
 // columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
 // refused (ORA-12899) by a trigger on each write. An update of a NOT NULL column to NULL is
 // refused with ORA-01407 by a trigger that runs only where the update sets such a column.
-bool addWidthChecks(sqlite3* db, const QString& schema, QString* error)
+bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error)
 {
     const QByteArray listSql = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table'").arg(schema).toUtf8();
     QStringList tables;
@@ -43,7 +46,6 @@ bool addWidthChecks(sqlite3* db, const QString& schema, QString* error)
         if (!AddColumnWidthChecks(db, schema, table, error))
             return false;
     return true;
-}
 }
 
 bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error)
@@ -140,11 +142,15 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
                     *error = QString::fromUtf8(sqlite3_errmsg(db));
                 break;
             }
-            ok = execScript(db, SchemaText(s), error) && addWidthChecks(db, s, error);
+            ok = execScript(db, SchemaText(s), error) && AddSchemaWidthChecks(db, s, error);
             if (!ok)
                 break;
         }
     }
+    // Each file carries the form it was made in, and keeps its write-ahead log: readers never
+    // wait for a writer, nor a writer for them.
+    if (ok)
+        ok = StampDatabaseFiles(db, error) && UseWriteAheadLog(db, error);
     sqlite3_close(db);
     return ok;
 }

@@ -7,10 +7,13 @@
 
 struct sqlite3;
 
-// Creates the files of `profile` (replacing none that exist: an existing file is an error).
+// Creates the files of `profile` (replacing none that exist: an existing file is an error),
+// stamped with this program's form and in write-ahead log mode (datafolder.h).
 bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error);
 // The schema file text of a schema ("proddta", ...) or of the plant database ("plant").
 QString SchemaText(const QString& name);
+// The server's column widths on every table of a schema attached to `db` (AddColumnWidthChecks).
+bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error);
 // The server's column widths on a table of an open SQLite handle (schema as attached, "main" for
 // a database of one file): CHAR(n) and VARCHAR2(n) columns refuse a value wider than n bytes
 // (ORA-12899), a Hangul syllable counting two; CHAR(n) values are blank-padded to n bytes; an

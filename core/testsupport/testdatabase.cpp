@@ -50,6 +50,77 @@ bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& fo
     return true;
 }
 
+bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QStringList& writes)
+{
+    sqlite3* h = nullptr;
+    auto failed = [&] {
+        *error = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_close(h);
+        return false;
+    };
+    auto run = [&](const QString& sql) { return sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; };
+    auto texts = [&](const QString& sql, int column) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
+        sqlite3_finalize(st);
+        return out;
+    };
+    if (sqlite3_open_v2(profile.mainFile().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return failed();
+    QStringList names{QStringLiteral("main")};
+    for (const QString& s : profile.schemas()) {
+        if (!run(QStringLiteral("attach database '%1' as %2").arg(profile.schemaFile(s), s)))
+            return failed();
+        names << s;
+    }
+    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& s : profile.schemas()) {
+        for (const QString& t : texts(QStringLiteral("select name from %1.sqlite_master where type = 'trigger'").arg(s), 0))
+            if (!run(QStringLiteral("drop trigger %1.\"%2\"").arg(s, t)))
+                return failed();
+    }
+    for (const QString& sql : writes)
+        if (!run(sql))
+            return failed();
+    for (const QString& s : profile.schemas()) {
+        for (const QString& table : texts(QStringLiteral("select name from %1.sqlite_master where type = 'table'").arg(s), 0)) {
+            const QString info = QStringLiteral("select name, type from pragma_table_info('%1', '%2')").arg(table, s);
+            const QStringList columns = texts(info, 0), types = texts(info, 1);
+            QStringList sets, differs;
+            for (qsizetype c = 0; c < columns.size(); ++c) {
+                const QRegularExpressionMatch m = charType.match(types[c].trimmed());
+                if (!m.hasMatch())
+                    continue;
+                const QString column = columns[c], width = m.captured(1);
+                // Padded to the width in characters: SQLite's own length() counts them.
+                const QString trimmed = QStringLiteral("rtrim(\"%1\", ' ')").arg(column);
+                if (!run(QStringLiteral("update %1.\"%2\" set \"%3\" = %4 || substr('%5', 1, %6 - length(%4)) where \"%3\" <> ''")
+                             .arg(s, table, column, trimmed, QString(width.toInt(), QLatin1Char(' ')), width)))
+                    return failed();
+                const QString padded = QStringLiteral("_ora_char(new.\"%1\", %2)").arg(column, width);
+                sets << QStringLiteral("\"%1\" = %2").arg(column, padded);
+                differs << QStringLiteral("new.\"%1\" is not %2").arg(column, padded);
+            }
+            if (sets.isEmpty())
+                continue;
+            const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin update \"%1\" set %3 where rowid = new.rowid; end;")
+                                     .arg(table, differs.join(QStringLiteral(" or ")), sets.join(QStringLiteral(", ")));
+            if (!run(QStringLiteral("create trigger %1.\"%2_char_insert\" after insert").arg(s, table) + body
+                     + QStringLiteral("create trigger %1.\"%2_char_update\" after update").arg(s, table) + body))
+                return failed();
+        }
+    }
+    for (const QString& n : names)
+        if (!run(QStringLiteral("pragma %1.user_version = 0").arg(n))
+            || texts(QStringLiteral("pragma %1.journal_mode = delete").arg(n), 0) != QStringList{QStringLiteral("delete")})
+            return failed();
+    sqlite3_close(h);
+    return true;
+}
+
 bool odbcRun()
 {
     return qEnvironmentVariable("XOV_TEST_DRIVER") == QLatin1String("odbc");

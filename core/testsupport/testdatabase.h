@@ -18,6 +18,12 @@ namespace xovtest {
 // failed.
 bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& folder, QString* error)>& make,
                   const QString& dataDir, QString* error);
+
+// Turns the closed files of `profile` into the form the program made before it stamped its
+// files: no stamp, the rollback journal, CHAR(n) values and their triggers padding to n
+// characters instead of bytes ('가나다' in CHAR(10) takes 13 bytes), no VARCHAR2 width triggers.
+// `writes` run on the files before their values are padded: rows as that program let them in.
+bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QStringList& writes = {});
 }
 
 class TestDatabase {

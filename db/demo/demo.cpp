@@ -114,6 +114,14 @@ QStringList allFiles(const QString& dataDir)
 }
 }
 
+void RemoveDemoDatabase(const QString& dataDir)
+{
+    // A log left beside a new file of the same name would be read into it.
+    for (const auto& f : allFiles(dataDir))
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(f + QLatin1String(suffix));
+}
+
 const QList<DemoPart>& DemoParts()
 {
     // One line per part; a new part goes after the parts whose rows it reads, and enters its
@@ -171,8 +179,7 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     if (!ctx.finish()) {
         if (error)
             *error = ctx.error();
-        for (const auto& f : allFiles(dataDir))
-            QFile::remove(f);
+        RemoveDemoDatabase(dataDir);
         return false;
     }
     return true;
@@ -225,8 +232,7 @@ bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgre
     // A folder that lacks one of the files (made by an older program, or half removed) is made again.
     const QStringList files = allFiles(dataDir);
     if (!std::all_of(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); })) {
-        for (const auto& f : files)
-            QFile::remove(f);
+        RemoveDemoDatabase(dataDir);
         if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error, DemoParts(), progress))
             return false;
     }

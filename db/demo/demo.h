@@ -79,6 +79,8 @@ using DemoProgress = std::function<void(int done, int total)>;
 // Creates the demo database files in `dataDir` when the ERP file is missing; returns false with
 // a reason when creating them failed (the half-made files are removed).
 bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {});
+// Removes the demo database files of `dataDir`, with their logs.
+void RemoveDemoDatabase(const QString& dataDir);
 // Creates them unconditionally (tests, and the first start), from the given parts.
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error,
                         const QList<DemoPart>& parts = DemoParts(), const DemoProgress& progress = {});

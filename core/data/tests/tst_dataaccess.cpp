@@ -290,20 +290,26 @@ private slots:
 
     // Two programs writing the same data folder: the second one's write waits at its start for
     // the first one's commit, as the server's row locks make it wait, and held past its wait it
-    // fails with the server's number before it has written anything.
+    // fails with the server's number before it has written anything. Each either writes at once
+    // or, as a run does, reads its selection first and then writes: no shape ends in a deadlock
+    // or a lost write.
     void writersWaitForEachOther_data()
     {
         QTest::addColumn<int>("holdMs");     // how long the first program keeps its write open
         QTest::addColumn<int>("waitMs");     // how long the second one waits for a lock
+        QTest::addColumn<bool>("readsFirst"); // both read their selection before they write
         QTest::addColumn<bool>("written");
-        QTest::newRow("waits, then writes") << 600 << 10000 << true;
-        QTest::newRow("held past the wait") << 1500 << 200 << false;
+        QTest::newRow("waits, then writes") << 600 << 10000 << false << true;
+        QTest::newRow("held past the wait") << 1500 << 200 << false << false;
+        QTest::newRow("reading first, waits, then writes") << 600 << 10000 << true << true;
+        QTest::newRow("reading first, held past the wait") << 1500 << 200 << true << false;
     }
 
     void writersWaitForEachOther()
     {
         QFETCH(int, holdMs);
         QFETCH(int, waitMs);
+        QFETCH(bool, readsFirst);
         QFETCH(bool, written);
         TestDatabase db;
         addUser(db, "ABC12345", "홍길동");
@@ -324,7 +330,9 @@ private slots:
         std::thread firstProgram([&] {
             DbConnection con(first);
             DbError fe;
+            RecordSet selection;
             const bool ok = con.open(&fe) && con.begin(&fe)
+                && (!readsFirst || con.query(QStringLiteral("select 설명 from tesmar.code where 코드 = '01'"), {}, selection, &fe))
                 && con.execute(QStringLiteral("update tesmar.code set 설명 = 'first' where 코드 = '01'"), {}, nullptr, &fe);
             writing.set_value(ok);
             std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
@@ -337,6 +345,9 @@ private slots:
         bool secondOk = false;
         {
             Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
+            RecordSet selection;
+            if (readsFirst)
+                t.query(SqlBuilder("select 사번, 비고 from tesmar.users where 사번 = 'ABC12345'"), selection);
             t.execute("insert into tesmar.code (분류,코드,설명) values ('01','02','second')");
             t.execute("update tesmar.users set 비고 = 'second' where 사번 = 'ABC12345'");
             secondOk = t.commit();
@@ -366,6 +377,85 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
         QVERIFY2(logged.contains(busy) && !logged.contains(QLatin1String("locked")), qPrintable(logged));
+    }
+
+    // A long read of one program never holds up another's write, nor the write the read: the
+    // writer commits at once, and the reader goes on seeing the rows as they were when it began.
+    // A reader that begins after the commit sees the new rows at once.
+    void readerDoesNotBlockAWriter_data()
+    {
+        QTest::addColumn<bool>("stepping");   // the read is one statement not yet stepped to its end
+        QTest::newRow("read transaction") << false;
+        QTest::newRow("statement stepping") << true;
+    }
+
+    void readerDoesNotBlockAWriter()
+    {
+        QFETCH(bool, stepping);
+        TestDatabase db;
+        for (const char* code : {"01", "02", "03"})
+            QVERIFY(db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('01',?,'before')", {QString::fromLatin1(code)}));
+        DbConnection reader(ReadOnlyProfile());
+        DbError e;
+        QVERIFY2(reader.open(&e), qPrintable(e.description));
+        if (stepping && !reader.sqliteHandle())
+            QSKIP("a statement stepped by hand needs the embedded engine's handle");
+        const QString read = QStringLiteral("select 코드, 설명 from tesmar.code order by 코드");
+        const auto readerRows = [&] {
+            RecordSet rs;
+            QStringList out;
+            DbError re;
+            if (!reader.query(read, {}, rs, &re))
+                return QStringList{re.description};
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                out << rs.text(0) + QLatin1Char('|') + rs.text(1);
+            return out;
+        };
+        sqlite3_stmt* st = nullptr;
+        QStringList seen;
+        const auto stepRow = [&] {
+            if (sqlite3_step(st) != SQLITE_ROW)
+                return false;
+            seen << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + QLatin1Char('|')
+                    + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            return true;
+        };
+        if (stepping) {
+            const QByteArray sql = read.toUtf8();
+            QCOMPARE(sqlite3_prepare_v2(reader.sqliteHandle(), sql.constData(), -1, &st, nullptr), SQLITE_OK);
+            QVERIFY(stepRow());
+        } else {
+            QVERIFY2(reader.begin(&e), qPrintable(e.description));
+            QCOMPARE(readerRows(), (QStringList{"01|before", "02|before", "03|before"}));
+        }
+        // The writer would wait ten seconds for a lock before it gave up.
+        QElapsedTimer waited;
+        waited.start();
+        bool written = false;
+        {
+            Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
+            t.execute("update tesmar.code set 설명 = 'after' where 코드 = '03'");
+            written = t.commit();
+        }
+        QVERIFY2(written, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        // Another reader sees the commit at once.
+        DbConnection later(ReadOnlyProfile());
+        QVERIFY2(later.open(&e), qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY(later.query(QStringLiteral("select 설명 from tesmar.code where 코드 = '03'"), {}, rs, &e));
+        QCOMPARE(rs.text(0), QStringLiteral("after"));
+        if (stepping) {
+            while (stepRow()) {
+            }
+            sqlite3_finalize(st);
+            QCOMPARE(seen, (QStringList{"01|before", "02|before", "03|before"}));
+        } else {
+            QCOMPARE(readerRows(), (QStringList{"01|before", "02|before", "03|before"}));
+            QVERIFY(reader.commit(&e));
+        }
+        QCOMPARE(readerRows(), (QStringList{"01|before", "02|before", "03|after"}));
     }
 
     void secondTransactionOnAConnectionIsRefused_data()

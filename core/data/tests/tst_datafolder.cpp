@@ -1,0 +1,253 @@
+// The data folder's files across programs: a folder made by an earlier program is brought to
+// this program's form when it is opened (or left as it was, with the reason, when it cannot
+// be), one made by a later program is refused, and every file keeps a write-ahead log.
+#include "appsettings.h"
+#include "connections.h"
+#include "datafolder.h"
+#include "database.h"
+#include "readonlyquery.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+// The rows of a statement on one file, read by a handle of its own (not through the engine):
+// cells joined by '|'.
+QStringList fileRows(const QString& file, const QString& sql)
+{
+    QStringList out;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList cells;
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                out << cells.join(QLatin1Char('|'));
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+QStringList filesOf(const ConnectionProfile& p)
+{
+    QStringList files{p.mainFile()};
+    for (const QString& s : p.schemas())
+        files << p.schemaFile(s);
+    return files;
+}
+
+ConnectionProfile profileOf(DbKind kind)
+{
+    ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+    p.engine = QStringLiteral("sqlite");
+    return p;
+}
+
+// Each file's stamp and journal mode: "file|version|mode".
+QStringList formsOf(const ConnectionProfile& p)
+{
+    QStringList out;
+    for (const QString& f : filesOf(p))
+        out << QStringLiteral("%1|%2|%3")
+                   .arg(QFileInfo(f).fileName(), fileRows(f, QStringLiteral("pragma user_version")).value(0),
+                        fileRows(f, QStringLiteral("pragma journal_mode")).value(0));
+    return out;
+}
+
+QStringList formsExpected(const ConnectionProfile& p, int version, const QString& mode)
+{
+    QStringList out;
+    for (const QString& f : filesOf(p))
+        out << QStringLiteral("%1|%2|%3").arg(QFileInfo(f).fileName()).arg(version).arg(mode);
+    return out;
+}
+
+// Rows written as the earlier program let them in: a Hangul code of three syllables in a
+// CHAR(10) key, a Hangul name in a CHAR(30) column of another file.
+const QStringList kEarlierRows{
+    QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','01','가나다','원래')"),
+    QStringLiteral("insert into proddta.f0006 (MCMCU,MCDC) values ('       18000','영천공장')"),
+};
+} // namespace
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+
+    // Opens the folder the way the row says: the start's step, then the program's connections;
+    // or the connections alone. The text shown or given when it was refused.
+    static QString openFolder(TestDatabase& db, bool atStart)
+    {
+        if (atStart) {
+            QString message;
+            const FilesForm form = UpdateDataFolder(db.dir(), &message);
+            if (form == FilesForm::Newer || form == FilesForm::NotUpdated)
+                return message;
+        }
+        OpenErpConnection();
+        OpenSubConnection();
+        return db.msgs.boxes.isEmpty() ? QString() : db.msgs.boxes.first().text;
+    }
+
+    static void folderWays()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at start") << true;
+        QTest::newRow("on connecting") << false;
+    }
+
+private slots:
+    void earlierFolderIsBroughtUpToDate_data() { folderWays(); }
+
+    void earlierFolderIsBroughtUpToDate()
+    {
+        QFETCH(bool, atStart);
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(DbKind::Erp), plant = profileOf(DbKind::Plant);
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
+        QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
+        const QString prodctl = erp.schemaFile(QStringLiteral("prodctl")), proddta = erp.schemaFile(QStringLiteral("proddta"));
+        // The earlier form: padded to ten characters, 13 of the server's bytes in a column of ten.
+        QCOMPARE(fileRows(prodctl, QStringLiteral("select DRKY from f0005")), QStringList{QStringLiteral("가나다       ")});
+
+        QCOMPARE(openFolder(db, atStart), QString());
+        // An update of another column of the row goes through, as on the server.
+        int rows = 0;
+        QVERIFY2(ExecuteStatement(Db::Erp, QStringLiteral("test"),
+                                  SqlBuilder("update prodctl.f0005 set DRDL01 = '바뀜' where DRSY = 'XOVT' and DRRT = '01'"), &rows),
+                 qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(rows, 1);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        // Padded to ten bytes: three syllables and four blanks.
+        QCOMPARE(fileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005")),
+                 QStringList{QStringLiteral("가나다    |바뀜") + QString(26, QLatin1Char(' '))});
+        QCOMPARE(fileRows(proddta, QStringLiteral("select MCDC from f0006")),
+                 QStringList{QStringLiteral("영천공장") + QString(22, QLatin1Char(' '))});
+        // Stamped with this program's form, with the write-ahead log.
+        QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
+        QCOMPARE(formsOf(plant), formsExpected(plant, kDatabaseFilesVersion, QStringLiteral("wal")));
+        // The widths are this program's: a code of six syllables is 12 bytes, too wide.
+        QVERIFY(!ExecuteStatement(Db::Erp, QStringLiteral("test"),
+                                  SqlBuilder("insert into prodctl.f0005 (DRSY,DRRT,DRKY) values ('XOVT','02','가나다라마바')")));
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.msgs.boxes.first().text,
+                 QStringLiteral("ORA-12899: value too large for column \"PRODCTL\".\"F0005\".\"DRKY\" (actual: 12, maximum: 10) : 12899"));
+    }
+
+    void valueThatNoLongerFitsLeavesTheFolderAsItWas_data() { folderWays(); }
+
+    void valueThatNoLongerFitsLeavesTheFolderAsItWas()
+    {
+        QFETCH(bool, atStart);
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(DbKind::Erp);
+        QString error;
+        // Six syllables: ten characters padded, twelve of the server's bytes.
+        QVERIFY2(xovtest::MakeEarlierForm(
+                     erp, &error,
+                     kEarlierRows
+                         + QStringList{QStringLiteral(
+                             "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','02','가나다라마바','넘침')")}),
+                 qPrintable(error));
+        const QStringList files = filesOf(erp);
+        QStringList before;
+        for (const QString& f : files)
+            before << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+        const QString prodctl = erp.schemaFile(QStringLiteral("prodctl")), proddta = erp.schemaFile(QStringLiteral("proddta"));
+        const QStringList codes = fileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005 order by DRRT"));
+        const QStringList names = fileRows(proddta, QStringLiteral("select MCDC from f0006"));
+
+        const QString why = QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
+                                           "PRODCTL.F0005.DRKY의 값 '가나다라마바'의 길이가 12바이트로, 최대 10바이트(한글 5자)를 "
+                                           "넘습니다.\r\n자료 폴더는 바뀌지 않았습니다. 이전 버전의 프로그램에서 그 값을 고친 뒤 "
+                                           "다시 시작하십시오.")
+                                .arg(QDir::toNativeSeparators(prodctl));
+        const QString shown = openFolder(db, atStart);
+        if (atStart) {
+            QCOMPARE(shown, why);
+            QVERIFY(db.msgs.boxes.isEmpty());
+        } else {
+            QCOMPARE(shown, why + QStringLiteral(" 3713 SQLite"));
+            QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("DB CONNECTION ERROR"));
+            QVERIFY(gConErp->state() != DbConnection::StateOpen);
+        }
+        // Nothing of it was done, in any file: the values, the triggers, the stamps and the journal.
+        QCOMPARE(fileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005 order by DRRT")), codes);
+        QCOMPARE(fileRows(proddta, QStringLiteral("select MCDC from f0006")), names);
+        QCOMPARE(names, QStringList{QStringLiteral("영천공장") + QString(26, QLatin1Char(' '))});
+        QStringList after;
+        for (const QString& f : files)
+            after << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+        QCOMPARE(after, before);
+        QCOMPARE(formsOf(erp), formsExpected(erp, 0, QStringLiteral("delete")));
+    }
+
+    void folderOfALaterProgramIsRefused_data() { folderWays(); }
+
+    void folderOfALaterProgramIsRefused()
+    {
+        QFETCH(bool, atStart);
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(DbKind::Erp);
+        const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
+        {
+            sqlite3* h = nullptr;
+            QCOMPARE(sqlite3_open(tesmar.toUtf8().constData(), &h), SQLITE_OK);
+            const QByteArray later = QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8();
+            QCOMPARE(sqlite3_exec(h, later.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(h);
+        }
+        QStringList before;
+        for (const QString& f : filesOf(erp))
+            before << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+        const QString why = QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
+                                           "새 버전의 프로그램으로 여십시오.")
+                                .arg(QDir::toNativeSeparators(tesmar));
+        const QString shown = openFolder(db, atStart);
+        QCOMPARE(shown, atStart ? why : why + QStringLiteral(" 3712 SQLite"));
+        QStringList after;
+        for (const QString& f : filesOf(erp))
+            after << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+        QCOMPARE(after, before);
+        QCOMPARE(fileRows(tesmar, QStringLiteral("pragma user_version")), QStringList{QString::number(kDatabaseFilesVersion + 1)});
+    }
+
+    // Files made by the program are stamped and keep a write-ahead log; a read-only connection
+    // reads them when no writer has left the log's files beside them.
+    void newFilesKeepAWriteAheadLog()
+    {
+        TestDatabase db(false);
+        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+            const ConnectionProfile p = profileOf(kind);
+            QCOMPARE(formsOf(p), formsExpected(p, kDatabaseFilesVersion, QStringLiteral("wal")));
+        }
+        {
+            DbConnection writer(profileOf(DbKind::Erp));
+            DbError e;
+            QVERIFY2(writer.open(&e), qPrintable(e.description));
+            QVERIFY(writer.execute(QStringLiteral("insert into tesmar.users (사번,성명,상태) values ('ABC12345','홍길동','0')"), {},
+                                   nullptr, &e));
+        }
+        const QString main = profileOf(DbKind::Erp).mainFile();
+        QVERIFY(!QFile::exists(main + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(main + QStringLiteral("-shm")));
+        DbConnection reader(ReadOnlyProfile());
+        DbError e;
+        QVERIFY2(reader.open(&e), qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY2(reader.query(QStringLiteral("select 성명 from tesmar.users"), {}, rs, &e), qPrintable(e.description));
+        QCOMPARE(rs.text(0), QStringLiteral("홍길동"));
+    }
+};
+
+XOV_TEST_CLASS(TestDataFolder)
+#include "tst_datafolder.moc"
