@@ -263,7 +263,8 @@ private slots:
         RecordSet rs;
         DbError e;
         QVERIFY(!gConSub->query("select f_get_item('1', '18000') from dual", {}, rs, &e));
-        QVERIFY2(e.description.contains(QStringLiteral("no such table: proddta.f0006")), qPrintable(e.description));
+        QVERIFY2(e.description.contains(QStringLiteral("ORA-00942: table or view does not exist (proddta.f0006)")),
+                 qPrintable(e.description));
         QVERIFY(!gConSub->query("select f_insa_dept('D110') from dual", {}, rs, &e));
         QVERIFY2(e.description.contains(QStringLiteral("vodi.HHA_DEPT_MASTER")), qPrintable(e.description));
         // The date functions beside them work there.
