@@ -157,7 +157,7 @@ private slots:
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(!w->Page6->Cmd60_Click());
-        QCOMPARE(db.msgs.texts(), (QStringList{"일일마감을 하시겠습니까?", "빈재고 마감중 오류가 발생하였습니다.\r\nno such table: BIN"}));
+        QCOMPARE(db.msgs.texts(), (QStringList{"일일마감을 하시겠습니까?", "빈재고 마감중 오류가 발생하였습니다.\r\nORA-00942: table or view does not exist (BIN)"}));
         QCOMPARE(closedDays(db), QStringList{"20240520|1|1000"});
     }
 
@@ -246,7 +246,7 @@ private slots:
         reentry.count = &boxes;
         w->Timer2_Timer();
         QCOMPARE(boxes, 1);
-        QCOMPARE(reentry.texts(), QStringList{"빈재고 마감중 오류가 발생하였습니다.\r\nno such table: TESMAR_BIN"});
+        QCOMPARE(reentry.texts(), QStringList{"빈재고 마감중 오류가 발생하였습니다.\r\nORA-00942: table or view does not exist (TESMAR_BIN)"});
         QCOMPARE(m_shutdowns.size(), 1);
         QVERIFY(!w->Timer2->isActive());
     }

@@ -257,7 +257,7 @@ private slots:
         // One box per failure: the page's text, the database's reason on the line below it.
         QStringList shown = db.msgs.texts();
         if (failing) {
-            QVERIFY2(shown.last().contains(QStringLiteral("\nno such table")), qPrintable(shown.last()));
+            QVERIFY2(shown.last().contains(QStringLiteral("\nORA-00942: table or view does not exist")), qPrintable(shown.last()));
             shown.last() = shown.last().section(QLatin1Char('\n'), 0, 0);
         }
         QCOMPARE(shown, texts);
