@@ -3,6 +3,8 @@
 #include "financecostrules.h"
 #include "routines.h"
 
+#include <iterator>
+
 namespace {
 QString day(const QDate& d)
 {
@@ -30,12 +32,13 @@ namespace {
 struct CopiedTable {
     const char* name;
     const char* columns;   // after 년월
+    const char* shown;     // the table as a message names it
 };
 const CopiedTable kCopiedTables[] = {
-    {"tesmar.a_operate", "자물량,OEM"},
-    {"tesmar.a_stepexp", "구분,물량1,물량2,kg단가"},
-    {"tesmar.a_fuel", "구분,전력비,연료비,가공인건비"},
-    {"tesmar.a_oemamt", "거래처,제품,제비용"},
+    {"tesmar.a_operate", "자물량,OEM", "a_operate(생산물량)"},
+    {"tesmar.a_stepexp", "구분,물량1,물량2,kg단가", "a_stepexp(물량구간 kg단가)"},
+    {"tesmar.a_fuel", "구분,전력비,연료비,가공인건비", "a_fuel(전력비·연료비·가공인건비)"},
+    {"tesmar.a_oemamt", "거래처,제품,제비용", "a_oemamt(OEM 제비용)"},
 };
 } // namespace
 
@@ -46,7 +49,8 @@ QList<SqlBuilder> MonthCopyStatements(const QString& source, const QString& targ
         const QString name = QString::fromLatin1(t.name);
         const QString cols = QString::fromUtf8(t.columns);
         SqlBuilder del;
-        del.line(QStringLiteral("delete from %1 where 년월 = ").arg(name) + del.bind(target));
+        del.line(QStringLiteral("delete from %1 where 년월 = ").arg(name) + del.bind(target))
+            .line(QStringLiteral("and    exists (select 1 from %1 where 년월 = ").arg(name) + del.bind(source) + QLatin1Char(')'));
         SqlBuilder copy;
         copy.line(QStringLiteral("insert into %1 (년월,%2)").arg(name, cols))
             .line(QStringLiteral("select ") + copy.bind(target) + QStringLiteral(",%1 from %2").arg(cols, name))
@@ -63,13 +67,25 @@ SqlBuilder MonthCopySourceRows(const QString& source)
     for (const CopiedTable& t : kCopiedTables)
         counts << QStringLiteral("(select count(*) from %1 where 년월 = ").arg(QString::fromLatin1(t.name)) + q.bind(source)
                 + QLatin1Char(')');
-    q.line(QStringLiteral("select ") + counts.join(QStringLiteral(" + ")) + QStringLiteral(" cnt from dual"));
+    q.line(QStringLiteral("select ") + counts.join(QStringLiteral(", ")) + QStringLiteral(" from dual"));
     return q;
 }
 
 QString MonthCopyEmptySourceText(const QString& source)
 {
     return QStringLiteral("전월(") + source + QStringLiteral(")의 기초자료가 없어 Copy하지 않았습니다.");
+}
+
+QString MonthCopyKeptText(const QString& source, const QString& target, const QList<qint64>& counts)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < qsizetype(std::size(kCopiedTables)); ++i)
+        if (counts.value(i) == 0)
+            kept << QString::fromUtf8(kCopiedTables[i].shown);
+    if (kept.isEmpty())
+        return QString();
+    return QStringLiteral("전월(") + source + QStringLiteral(")에 자료가 없어 당월(") + target
+           + QStringLiteral(") 자료를 그대로 둔 표: ") + kept.join(QStringLiteral(", "));
 }
 
 SqlBuilder StoreExpenseSplitDelete(const QString& month)

@@ -12,12 +12,18 @@
 bool IsMonthText(const QString& text);
 
 // The copy of the month `source` into `target` ("yyyymm" both): per table (a_operate, a_stepexp,
-// a_fuel, a_oemamt) the target's rows deleted, then the source's copied with the target month.
+// a_fuel, a_oemamt) the target's rows deleted, then the source's copied with the target month. A
+// table without rows in the source month keeps the target's rows: its delete finds nothing.
 QList<SqlBuilder> MonthCopyStatements(const QString& source, const QString& target);
-// The number of rows the month `source` holds in the four tables of the copy (one row, one column).
+// The number of rows the month `source` holds in each of the four tables of the copy, in their
+// order (one row, four columns).
 SqlBuilder MonthCopySourceRows(const QString& source);
 // The refusal of a copy whose source month has no row in any of the four tables.
 QString MonthCopyEmptySourceText(const QString& source);
+// The line after "저장완료" of a copy whose source month lacks rows in some of the tables
+// (`counts` as MonthCopySourceRows gives them): those tables named, the target's rows kept; empty
+// when the source holds rows in all four.
+QString MonthCopyKeptText(const QString& source, const QString& target, const QList<qint64>& counts);
 
 // The store-expense split of month `month` ("yyyymm", from `first` to `last`): the month's earlier
 // split deleted, then per store and customer the customer's share of the store's weight (three

@@ -15,6 +15,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -25,11 +27,13 @@ bool askToRun(const QString& question)
     return MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, kRunTitle) == MsgButton::Yes;
 }
 
-// What a run reads first, inside its transaction: a count of 0 refuses the run with `refusal`
-// before anything is written.
+// What a run reads first, inside its transaction: one row of counts. All of them 0 refuses the
+// run with `refusal` before anything is written; `note` words the counts for a line after
+// "저장완료" (nothing when it gives an empty text).
 struct RunGuard {
-    SqlBuilder count;
+    SqlBuilder counts;
     QString refusal;
+    std::function<QString(const QList<qint64>&)> note;
 };
 
 // Runs `statements` in one transaction; a failure has rolled back and shown its box, a run its
@@ -39,13 +43,16 @@ bool runWrites(const QString& handler, const QList<SqlBuilder>& statements, cons
     DbError failure;
     bool saved = false;
     bool refused = false;
+    QList<qint64> counts;
     {
         BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         if (guard) {
             RecordSet rs;
-            const QueryOutcome counted = t.query(guard->count, rs);
-            refused = counted == QueryOutcome::Empty || (counted == QueryOutcome::Rows && rs.value(0).toLongLong() == 0);
+            if (t.query(guard->counts, rs) == QueryOutcome::Rows)
+                for (int c = 0; c < rs.fieldCount(); ++c)
+                    counts << rs.value(c).toLongLong();
+            refused = t.ok() && std::all_of(counts.cbegin(), counts.cend(), [](qint64 n) { return n == 0; });
         }
         if (!refused)
             for (const SqlBuilder& q : statements)
@@ -65,7 +72,8 @@ bool runWrites(const QString& handler, const QList<SqlBuilder>& statements, cons
         SaveFailedBox(failure);
         return false;
     }
-    MsgBox(QStringLiteral("저장완료"));
+    const QString note = guard && guard->note ? guard->note(counts) : QString();
+    MsgBox(note.isEmpty() ? QStringLiteral("저장완료") : QStringLiteral("저장완료\r\n") + note);
     return true;
 }
 } // namespace
@@ -92,9 +100,11 @@ void Frm재무원가::Command1_Click()
     if (!askToRun(QStringLiteral("전월(") + source + QStringLiteral(")에서 당월(") + target
                   + QStringLiteral(")로 기초자료를 Copy할려고 합니다.\r\n계속 진행 하시겠습니까?\r\n") + BaseDataRunNote()))
         return;
-    // A source month without rows would only empty the target month.
+    // A source month without rows would only empty the target month; a table the source lacks
+    // keeps the target's rows, and the closing box names it.
     runWrites(QStringLiteral("Command1_Click"), MonthCopyStatements(source, target),
-              RunGuard{MonthCopySourceRows(source), MonthCopyEmptySourceText(source)});
+              RunGuard{MonthCopySourceRows(source), MonthCopyEmptySourceText(source),
+                       [&](const QList<qint64>& counts) { return MonthCopyKeptText(source, target, counts); }});
 }
 
 void Frm재무원가::Command3_Click()

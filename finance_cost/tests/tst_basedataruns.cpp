@@ -77,7 +77,7 @@ void calendar(TestDatabase& db, const QDate& from, const QDate& to)
 
 // Customers 30012 (records on 1 and 5 March), 30013 (10 March), 30014 (before March only) and
 // 30015 (two records on 3 March); February and March in the calendar; an old row inside March and
-// one outside it.
+// one on each side of it.
 void balances(TestDatabase& db)
 {
     calendar(db, QDate(2024, 2, 1), QDate(2024, 3, 31));
@@ -89,6 +89,7 @@ void balances(TestDatabase& db)
     balance(db, 30015, QDate(2024, 3, 3), 200);
     db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240228','30012',1)");
     db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240310','30099',1)");
+    db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240320','30012',1)");
 }
 
 QStringList interestOf(TestDatabase& db, const char* an8)
@@ -148,11 +149,75 @@ private slots:
         QVERIFY(rows(db, "자물량", "tesmar.a_operate where 년월 = '202406'").isEmpty());
 
         // A source two months back copies that month.
+        db.exec(Db::Erp, "insert into tesmar.a_operate (년월,자물량,OEM) values ('202404',8000,2000)");
+        db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202404','1',0,9000,4)");
+        db.exec(Db::Erp, "insert into tesmar.a_oemamt (년월,거래처,제품,제비용) values ('202404',30012,'2104C1P',430)");
         w->Page2->Txt전월->setText(QStringLiteral("202404"));
         db.msgs.clear();
         db.msgs.answers << MsgButton::Yes;
         w->Command1_Click();
-        QCOMPARE(month(db, "202406"), QStringList{"fA|2|2|2"});
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장완료"));
+        QCOMPARE(month(db, "202406"), (QStringList{"o8000|2000", "s1|0|9000|4", "fA|2|2|2", "m30012|2104C1P|430"}));
+    }
+
+    // A source month with rows in some of the tables replaces the target's rows of those tables
+    // only: a table the source lacks keeps the target's rows, and the closing box names it. Other
+    // months stay.
+    void partialSourceKeepsTarget_data()
+    {
+        QTest::addColumn<QString>("filled");   // the tables April holds rows in: o, s, f, m
+        QTest::addColumn<QString>("kept");     // the closing box's second line
+        QTest::newRow("steps only")
+            << "s" << "전월(202404)에 자료가 없어 당월(202406) 자료를 그대로 둔 표: a_operate(생산물량), "
+                      "a_fuel(전력비·연료비·가공인건비), a_oemamt(OEM 제비용)";
+        QTest::newRow("volumes and OEM")
+            << "om" << "전월(202404)에 자료가 없어 당월(202406) 자료를 그대로 둔 표: a_stepexp(물량구간 kg단가), "
+                       "a_fuel(전력비·연료비·가공인건비)";
+        QTest::newRow("all but fuel") << "osm" << "전월(202404)에 자료가 없어 당월(202406) 자료를 그대로 둔 표: "
+                                                  "a_fuel(전력비·연료비·가공인건비)";
+    }
+    void partialSourceKeepsTarget()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, kept);
+        TestDatabase db;
+        CostFixture::oneMonth(db);
+        CostFixture::june(db);
+        db.exec(Db::Erp, "insert into tesmar.a_fuel (년월,구분,전력비,연료비,가공인건비) values ('202406','M',9,4,11)");
+        db.exec(Db::Erp, "insert into tesmar.a_oemamt (년월,거래처,제품,제비용) values ('202406',30012,'2104C1P',450)");
+        QStringList april;
+        if (filled.contains(u'o')) {
+            db.exec(Db::Erp, "insert into tesmar.a_operate (년월,자물량,OEM) values ('202404',8000,2000)");
+            april << "o8000|2000";
+        }
+        if (filled.contains(u's')) {
+            db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202404','1',0,9000,4)");
+            db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202404','2',0,90000,6)");
+            april << "s1|0|9000|4" << "s2|0|90000|6";
+        }
+        if (filled.contains(u'm')) {
+            db.exec(Db::Erp, "insert into tesmar.a_oemamt (년월,거래처,제품,제비용) values ('202404',30013,'2104C1P',430)");
+            april << "m30013|2104C1P|430";
+        }
+        const QStringList june = month(db, "202406");
+        const QStringList may = month(db, "202405");
+        QCOMPARE(june, (QStringList{"o10000|5000", "s1|0|10000|3", "s2|0|100000|7", "fM|9|4|11", "m30012|2104C1P|450"}));
+        auto w = openOnPage2();
+        w->Page2->Txt전월->setText(QStringLiteral("202404"));
+        db.msgs.answers << MsgButton::Yes;
+        w->Command1_Click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장완료\r\n") + kept);
+        QStringList expected;
+        for (const QString& row : june)
+            if (!filled.contains(row.at(0)))
+                expected << row;
+        expected << april;
+        expected.sort();
+        QStringList got = month(db, "202406");
+        got.sort();
+        QCOMPARE(got, expected);
+        QCOMPARE(month(db, "202405"), may);
     }
 
     // Texts that are no month, and a source not before the target, are refused before anything.
@@ -309,7 +374,7 @@ private slots:
             QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("관계자외 클릭금지"));
             QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
             QCOMPARE(interestOf(db, "30012"), QStringList{"20240228|1"} + days(QDate(2024, 3, 1), QDate(2024, 3, 4), 1000)
-                                                  + days(QDate(2024, 3, 5), QDate(2024, 3, 15), 2000));
+                                                  + days(QDate(2024, 3, 5), QDate(2024, 3, 15), 2000) + QStringList{"20240320|1"});
             QCOMPARE(interestOf(db, "30013"), days(QDate(2024, 3, 10), QDate(2024, 3, 15), 500));
             QVERIFY(interestOf(db, "30014").isEmpty());
             QVERIFY(interestOf(db, "30099").isEmpty());
@@ -337,7 +402,7 @@ private slots:
             QStringLiteral("2024/02/29에서2024/03/15까지 채권이자를 계산하기 위한 기초자료생성입니다.")));
         QCOMPARE(db.msgs.boxes[1].text, QStringLiteral("저장완료"));
         QCOMPARE(interestOf(db, "30012"), QStringList{"20240228|1"} + days(QDate(2024, 3, 1), QDate(2024, 3, 4), 1000)
-                                              + days(QDate(2024, 3, 5), QDate(2024, 3, 15), 2000));
+                                              + days(QDate(2024, 3, 5), QDate(2024, 3, 15), 2000) + QStringList{"20240320|1"});
         QVERIFY(interestOf(db, "30014").isEmpty());
     }
 

@@ -149,6 +149,8 @@ private slots:
     {
         TestDatabase db;
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('11','01','예전','Y')");
+        // Beside the notice: another code of its class, the same code of another class.
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('11','02','그대로','Y'), ('12','01','그대로','Y')");
         OracleSqlite::setClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
         auto w = openOnMay({QStringLiteral("자금"), QString(), QStringLiteral("VIZ48316")});
         QVERIFY(!w->Cmd설명->isHidden());
@@ -157,13 +159,15 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select 설명 from tesmar.code where 분류 = '11' and 코드 = '01'").toString(),
                  QStringLiteral("2024/04월까지 원가자료 입력완료되었습니다."));
         QCOMPARE(db.scalar(Db::Erp, "select 비고 from tesmar.code where 분류 = '11' and 코드 = '01'").toString(), QStringLiteral("Y"));
+        QCOMPARE(db.rows(Db::Erp, "select 분류||코드||설명 from tesmar.code where 분류 <> '11' or 코드 <> '01' order by 1"),
+                 (QStringList{"1102그대로", "1201그대로"}));
         // Anybody else writes nothing.
         auto other = openOnMay();
         db.exec(Db::Erp, "update tesmar.code set 설명 = '예전'");
         db.msgs.clear();
         other->Cmd설명_Click();
         QVERIFY(db.msgs.boxes.isEmpty());
-        QCOMPARE(db.scalar(Db::Erp, "select 설명 from tesmar.code where 분류 = '11'").toString(), QStringLiteral("예전"));
+        QCOMPARE(db.scalar(Db::Erp, "select 설명 from tesmar.code where 분류 = '11' and 코드 = '01'").toString(), QStringLiteral("예전"));
         // Without the row nothing changes and nothing is said.
         db.exec(Db::Erp, "delete from tesmar.code");
         w->Cmd설명->click();
