@@ -57,18 +57,19 @@ struct Approval {
     const char* bizNo = "6031247001";
     QVariant employee = QStringLiteral("47001");
     const char* userId = "VIZ47001";
+    const char* day = "20240603";
 };
 
 void addApproval(TestDatabase& db, const Approval& a)
 {
     db.exec(Db::Erp,
             "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,buy_sum,vat_amt,mest_nm,mest_biz_no,summary,user_id,"
-            "user_emp_cd,erp_code,card_tpbz_nm) values ('5310-4700',?,'20240603',?,11000,1000,'한우마을',?,'점심',?,?,?,'한식')",
-            {a.sent, QString::fromLatin1(a.no), QString::fromLatin1(a.bizNo), QString::fromLatin1(a.userId), a.employee,
-             QString::fromLatin1(a.account)});
+            "user_emp_cd,erp_code,card_tpbz_nm) values ('5310-4700',?,?,?,11000,1000,'한우마을',?,'점심',?,?,?,'한식')",
+            {a.sent, QString::fromLatin1(a.day), QString::fromLatin1(a.no), QString::fromLatin1(a.bizNo), QString::fromLatin1(a.userId),
+             a.employee, QString::fromLatin1(a.account)});
     if (a.amount.isValid())
-        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) values ('20240603',?,?,?)",
-                {QString::fromLatin1(a.no), a.amount, a.vat});
+        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) values (?,?,?,?)",
+                {QString::fromLatin1(a.day), QString::fromLatin1(a.no), a.amount, a.vat});
 }
 
 // The approvals of the fixture, in the grid's order (by approval number: one day, one employee,
@@ -81,6 +82,21 @@ void addApprovals(TestDatabase& db)
     addApproval(db, {"A3", "61560.99", QStringLiteral("241559501"), 11000, 1000});
     addApproval(db, {"A4", "61540.99", QVariant(), 10900.1, 1000});   // difference -9.99
     addApproval(db, {"A5", "61540.99", QVariant(), 10900, 1000});     // difference -10
+    // The numbers A1 and A5 on the day before the listed period, as the card company reuses them.
+    addApproval(db, {"A1", "61540.99", QVariant(), 11000, 1000, "6031247001", QStringLiteral("47001"), "VIZ47001", "20240531"});
+    addApproval(db, {"A5", "61540.99", QVariant(), 10900, 1000, "6031247001", QStringLiteral("47001"), "VIZ47001", "20240531"});
+}
+
+// Every approval and card-company row but those of number `no` on 3 June, for a correction of
+// that one to leave as they were.
+QStringList others(TestDatabase& db, const QString& no)
+{
+    return db.rows(Db::Erp, "select apv_dt||' '||apv_no||' '||summary||' '||mest_nm||' '||mest_biz_no||' '||nvl(mest_repr_nm,'-')||' '||"
+                            "card_tpbz_nm from tesmar.bizplay_0411m where not (apv_no = ? and apv_dt = '20240603') order by 1",
+                   {no})
+           + db.rows(Db::Erp, "select 승인일||' '||승인번호||' '||승인금액||' '||부가세||' '||nvl(수정자,'-') from tesmar.biz카드사내역 "
+                              "where not (승인번호 = ? and 승인일 = '20240603') order by 1",
+                     {no});
 }
 
 std::unique_ptr<FrmComm1> openCards(TestDatabase& db, const QString& dept)
@@ -210,13 +226,13 @@ private slots:
         auto w = openCards(db, QStringLiteral("영업"));
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, "A1");
+        const QStringList besides = others(db, "A1");
         db.msgs.inputs.enqueue(answer == QStringLiteral("-") ? std::optional<QString>() : std::optional<QString>(answer));
         doubleClick(g, row, 15);
         QCOMPARE(db.msgs.inputPrompts, QStringList{QStringLiteral("\n\n\n28자(빈칸 포함)까지 입력할 수 있습니다.")});
         QCOMPARE(g.TextMatrix(row, 15), stored);
-        QCOMPARE(value(db, "select summary from tesmar.bizplay_0411m where apv_no = 'A1'").toString(), stored);
-        QCOMPARE(value(db, "select count(*) from tesmar.bizplay_0411m where summary = '점심'").toInt(),
-                 stored == QStringLiteral("점심") ? 5 : 4);
+        QCOMPARE(value(db, "select summary from tesmar.bizplay_0411m where apv_no = 'A1' and apv_dt = '20240603'").toString(), stored);
+        QCOMPARE(others(db, "A1"), besides);
         QCOMPARE(db.msgs.texts(), QStringList());
     }
 
@@ -246,12 +262,15 @@ private slots:
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, no);
         const QString before = g.TextMatrix(row, 24);
+        const QStringList besides = others(db, no);
         db.msgs.inputs.enqueue(answer);
         doubleClick(g, row, 24);
         QCOMPARE(db.msgs.inputPrompts.size(), asked ? 1 : 0);
         const QStringList stored = db.rows(Db::Erp, QStringLiteral("select 승인금액, 부가세, nvl(수정자,'-'), "
                                                                     "nvl(to_char(수정일,'yyyymmdd hh24mi'),'-') "
-                                                                    "from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no));
+                                                                    "from tesmar.biz카드사내역 where 승인번호 = '%1' and 승인일 = '20240603'")
+                                                         .arg(no));
+        QCOMPARE(others(db, no), besides);
         if (amount == QVariant(12000)) {
             QCOMPARE(stored, QStringList{QStringLiteral("12000|0|TST10001|20240610 1000")});
             // The row shows what is stored, as the next query would: the amount grouped, no VAT, no difference.
@@ -291,6 +310,7 @@ private slots:
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, no);
         QCOMPARE(g.TextMatrix(row, 26), difference);
+        const QStringList besides = others(db, no);
         db.msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
         doubleClick(g, row, 26);
         if (!asked) {
@@ -300,13 +320,17 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.msgs.boxes[0].text, QStringLiteral("현재 선택한 부가세금액은 ERP 전표생성이 되지 않습니다. 0원 으로 처리 하시겠습니까?"));
         QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("부가세 오류"));
-        const QString vat = value(db, QStringLiteral("select 부가세 from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no)).toString();
+        const QString vat =
+            value(db, QStringLiteral("select 부가세 from tesmar.biz카드사내역 where 승인번호 = '%1' and 승인일 = '20240603'").arg(no)).toString();
         QCOMPARE(vat, yes ? QStringLiteral("0") : QStringLiteral("1000"));
+        QCOMPARE(others(db, no), besides);
         // After the correction the row shows no VAT and no difference, in no colour of its own.
         QCOMPARE(g.TextMatrix(row, 25), yes ? QString() : QStringLiteral("1,000"));
         QCOMPARE(g.TextMatrix(row, 26), yes ? QString() : difference);
         QCOMPARE(g.CellForeColor(row, 26) == QColor(255, 0, 0), !yes);
-        QCOMPARE(value(db, QStringLiteral("select nvl(수정자,'-') from tesmar.biz카드사내역 where 승인번호 = '%1'").arg(no)).toString(),
+        QCOMPARE(value(db, QStringLiteral("select nvl(수정자,'-') from tesmar.biz카드사내역 where 승인번호 = '%1' and 승인일 = '20240603'")
+                               .arg(no))
+                     .toString(),
                  yes ? QStringLiteral("TST10001") : QStringLiteral("-"));
     }
 
@@ -341,6 +365,7 @@ private slots:
         PageCards* p = w->Page5;
         FlexGrid& g = *p->MsfgBiz1;
         const int row = rowOf(g, "A1");
+        const QStringList besides = others(db, "A1");
         xovtest::DoubleClickCell(g, row, 8);
         QVERIFY(!p->Fme거래처저장->isHidden());
         QCOMPARE(p->Fme거래처저장->title(), QStringLiteral("한우마을"));
@@ -360,8 +385,9 @@ private slots:
         QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("거래처정보 존재함"));
         // Yes saved and closed the frame; the line of business of a supplier stays.
         QCOMPARE(db.rows(Db::Erp, "select mest_nm, mest_biz_no, mest_repr_nm, mest_tel_no, mest_addr_1, card_tpbz_nm "
-                                  "from tesmar.bizplay_0411m where apv_no = 'A1'"),
+                                  "from tesmar.bizplay_0411m where apv_no = 'A1' and apv_dt = '20240603'"),
                  QStringList{QStringLiteral("(주)한국곡물|2148130001|홍길동|0415501234|충남 천안시|한식")});
+        QCOMPARE(others(db, "A1"), besides);
         QVERIFY(p->Fme거래처저장->isHidden());
         QVERIFY(!p->MerchantFound());
         QCOMPARE(p->Lbl승인번호->text(), QString());
@@ -405,6 +431,7 @@ private slots:
         w->show();
         PageCards* p = w->Page5;
         FlexGrid& g = *p->MsfgBiz1;
+        const QStringList besides = others(db, "A1");
         doubleClick(g, rowOf(g, "A1"), 9);
         QVERIFY(!p->Fme거래처저장->isHidden());
         p->Txt거래처[0]->setText(QStringLiteral(" 123-45-67890 "));
@@ -419,8 +446,9 @@ private slots:
         p->Cmd사업자저장->click();
         QCOMPARE(db.msgs.texts(), boxes);
         QCOMPARE(db.rows(Db::Erp, "select mest_nm, mest_biz_no, nvl(mest_repr_nm,'-'), nvl(mest_tel_no,'-'), nvl(mest_addr_1,'-'), "
-                                  "card_tpbz_nm from tesmar.bizplay_0411m where apv_no = 'A1'"),
+                                  "card_tpbz_nm from tesmar.bizplay_0411m where apv_no = 'A1' and apv_dt = '20240603'"),
                  QStringList{stored});
+        QCOMPARE(others(db, "A1"), besides);
         // A refused save keeps the frame and its boxes (trimmed).
         QCOMPARE(p->Fme거래처저장->isHidden(), boxes.size() == 1);
         if (boxes.size() == 2) {
@@ -452,7 +480,8 @@ private slots:
         addApproval(db, {"B1", "61540.99", QVariant(), QVariant(), QVariant(), "1", QVariant(), "VIZ47002"});
         addApproval(db, {"B2", "61540.99", QVariant(), QVariant(), QVariant(), "1", QVariant(), "GUEST01"});
         addApproval(db, {"B3", "61540.99", QVariant(), QVariant(), QVariant(), "1", QStringLiteral("47001"), "VIZ47009"});
-        db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,user_id) values ('B4','20240701','VIZ47004')");
+        db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,user_id) values ('B4','20240701','VIZ47004'), "
+                         "('B0','20240531','VIZ47005')");
         auto w = openCards(db, QStringLiteral("자금"));
         PageCards* p = w->Page5;
         QVERIFY(!p->Cmd사번생성->isHidden());
@@ -461,7 +490,7 @@ private slots:
         // The guest's row, whose lookup gives no number, is not counted.
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("1건의 사번이 입력되었습니다.")});
         QCOMPARE(db.rows(Db::Erp, "select apv_no, nvl(user_emp_cd,'-') from tesmar.bizplay_0411m order by apv_no"),
-                 (QStringList{"B1|47002", "B2|-", "B3|47001", "B4|-"}));
+                 (QStringList{"B0|-", "B1|47002", "B2|-", "B3|47001", "B4|-"}));
         db.msgs.clear();
         p->Cmd사번생성->click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("0건의 사번이 입력되었습니다.")});

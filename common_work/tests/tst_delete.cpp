@@ -32,6 +32,16 @@ void addMeal(TestDatabase& db, const QString& day, const QString& note = QString
                      "where not exists (select 1 from tesmar.foodtk)");
     db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) values (?,'120501','V01','방문01(총무)',1,?)", {day, note});
 }
+
+// Meals just beside the visitor's one of `day`: another time, the day before, another name; under
+// a card the page does not list, each with the note "old".
+void addNeighbourMeals(TestDatabase& db, const QString& day)
+{
+    const QString before = QDate::fromString(day, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) values (?,'120502','V99','방문01(총무)',1,'old'), "
+                     "(?,'120501','V99','방문01(총무)',1,'old'), (?,'120501','V99','방문02(총무)',1,'old')",
+            {day, before, day});
+}
 } // namespace
 
 class TestDelete : public QObject {
@@ -65,12 +75,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, left);
         TestDatabase db;
-        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,입력부서) values (?,'홍길동','O''Neil''s','총무'), (?,'홍길동','한빛','총무')",
-                {visitDay, visitDay});
+        // Beside the visit: another company, another name, another day (before the listed period).
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,입력부서) values (?,'홍길동','O''Neil''s','총무'), (?,'홍길동','한빛','총무'), "
+                         "(?,'홍길순','O''Neil''s','총무'), ('20240430','홍길동','O''Neil''s','총무')",
+                {visitDay, visitDay, visitDay});
         auto w = openOn(db, {}, FrmComm1::PageVisitsIndex, QDateTime(today, QTime(10, 0)));
         FlexGrid* g = w->Page0->Msfg00;
-        QCOMPARE(g->Rows(), 3);
-        const int row = g->TextMatrix(1, 3).contains(QStringLiteral("Neil")) ? 1 : 2;
+        QCOMPARE(g->Rows(), 4);
+        int row = 1;
+        while (row < g->Rows() && !(g->TextMatrix(row, 3).contains(QStringLiteral("Neil")) && g->TextMatrix(row, 2) == u"홍길동"))
+            ++row;
+        QVERIFY(row < g->Rows());
         g->setRow(row);
         db.msgs.answers.enqueue(answer);
         w->CmdDel->click();
@@ -79,10 +94,13 @@ private slots:
             QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("삭제"));
             QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Yes | MsgButton::No);
         }
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), left);
-        QCOMPARE(g->Rows(), left + 1);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit where 일자 = ? and 이름 = '홍길동'", {visitDay}).toInt(), left);
+        QCOMPARE(g->Rows(), left + 2);
         if (left == 1)
-            QCOMPARE(db.scalar(Db::Erp, "select 회사 from tesmar.visit").toString(), QStringLiteral("한빛"));
+            QCOMPARE(db.scalar(Db::Erp, "select 회사 from tesmar.visit where 일자 = ? and 이름 = '홍길동'", {visitDay}).toString(),
+                     QStringLiteral("한빛"));
+        QCOMPARE(db.rows(Db::Erp, "select 일자||' '||이름 from tesmar.visit where 일자 <> ? or 이름 <> '홍길동' order by 1", {visitDay}),
+                 (QStringList{"20240430 홍길동", visitDay + " 홍길순"}));
     }
 
     // Outings: the totals row, the closed month, the own rows.
@@ -112,6 +130,8 @@ private slots:
         QFETCH(int, left);
         TestDatabase db;
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (3,'20240515',?,'시험자',10,0,4)", {owner});
+        // The same owner's outing before the listed period.
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (2,'20240430',?,'시험자',10,0,4)", {owner});
         if (!closed.isEmpty())
             db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405',?,'1')", {closed});
         CommonWorkUser u;
@@ -123,7 +143,8 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel->click();
         QCOMPARE(db.msgs.texts(), texts);
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), left);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부 where pk외출부 = 3").toInt(), left);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부 where pk외출부 = 2").toInt(), 1);
         // A delete lists the page again.
         QCOMPARE(g->Rows(), left == 0 ? 1 : 3);
     }
@@ -179,6 +200,7 @@ private slots:
         QFETCH(QString, stored);
         TestDatabase db;
         addMeal(db, mealDay, QStringLiteral("old"));
+        addNeighbourMeals(db, mealDay);
         CommonWorkUser u;
         u.dept = dept;
         auto w = openOn(db, u, FrmComm1::PageMealsIndex, QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
@@ -199,8 +221,9 @@ private slots:
             db.msgs.inputs.enqueue(answer.toString());
         xovtest::DoubleClickCell(*g, 1, 5);
         QCOMPARE(db.msgs.texts(), texts);
-        QCOMPARE(db.scalar(Db::Erp, "select 기타 from tesmar.foodilsu").toString(), stored);
+        QCOMPARE(db.scalar(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V01'").toString(), stored);
         QCOMPARE(g->TextMatrix(1, 10), stored);
+        QCOMPARE(db.rows(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V99'"), (QStringList{"old", "old", "old"}));
     }
 };
 

@@ -95,14 +95,19 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select to_char(입력일,'yyyymmdd hh24mi') from tesmar.visit").toString(), QStringLiteral("20240610 1000"));
         // The page is cleared for the next entry.
         QCOMPARE(d->Txt01_0->text(), QString());
-        // The same visit again: updated, its entry columns kept.
+        // The same visit again: updated, its entry columns kept; the visits beside it (another day,
+        // name or company) stay.
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) values ('20240606','O''Neil','Kim''s Co','0800'), "
+                         "('20240607','O''Neal','Kim''s Co','0800'), ('20240607','O''Neil','Kim''s Co2','0800')");
         db.msgs.clear();
         fillVisit(*d, QDate(2024, 6, 7), QStringLiteral("O'Neil"), QStringLiteral("Kim's Co"), "2359", "0960");
         d->ChkAS->setChecked(true);
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->CmdSave->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
-        QCOMPARE(db.rows(Db::Erp, "select 방문시간1,방문시간2,유지보수,입력자 from tesmar.visit"), QStringList{"2359|0960|1|TST10001"});
+        QCOMPARE(db.rows(Db::Erp, "select 일자,이름,회사,방문시간1,방문시간2,유지보수,입력자 from tesmar.visit order by 일자,이름,회사"),
+                 (QStringList{"20240606|O'Neil|Kim's Co|0800|<null>|<null>|<null>", "20240607|O'Neal|Kim's Co|0800|<null>|<null>|<null>",
+                              "20240607|O'Neil|Kim's Co|2359|0960|1|TST10001", "20240607|O'Neil|Kim's Co2|0800|<null>|<null>|<null>"}));
     }
 
     // The checks of a visit, each before anything is written.
@@ -299,6 +304,10 @@ private slots:
                 "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,거리,오일,입력자,사무실,사업부) "
                 "values (5,?,'총무팀',?,'시험자','천안','수금',1000,1030,30,0,'TST10001',4,1)",
                 {day, owner});
+        // The same owner's outing of the same day under the next key.
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,거리,오일,사무실,사업부) "
+                         "values (6,?,'총무팀',?,'시험자','천안',30,0,4,1)",
+                {day, owner});
         CommonWorkUser u;
         u.dept = dept;
         LogIn(u);
@@ -313,9 +322,11 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->CmdSave->click();
         QCOMPARE(db.msgs.texts(), texts);
-        QCOMPARE(db.rows(Db::Erp, "select 사번,이름,부서,사무실,사업부,목적지 from tesmar.외출부"), QStringList{row});
+        QCOMPARE(db.rows(Db::Erp, "select 사번,이름,부서,사무실,사업부,목적지 from tesmar.외출부 where pk외출부 = 5"), QStringList{row});
         const bool written = texts.last() == QStringLiteral("저장하였습니다.");
-        QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.외출부").toString(), written ? QStringLiteral("TST10001") : QString());
+        QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.외출부 where pk외출부 = 5").toString(),
+                 written ? QStringLiteral("TST10001") : QString());
+        QCOMPARE(db.rows(Db::Erp, "select 일자,사번,목적지,수정자 from tesmar.외출부 where pk외출부 = 6"), QStringList{day + "|" + owner + "|천안|<null>"});
         // After a written or refused statement the page is a new outing.
         if (texts.size() == 2 && texts.last() != QStringLiteral("수정할 항목이 없습니다."))
             QCOMPARE(d->EntryState(), QStringLiteral("i"));

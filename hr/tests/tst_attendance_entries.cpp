@@ -172,6 +172,21 @@ private slots:
                          "('20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1'),"
                          "('20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3')");
         db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,휴가,카드번호) values ('20240315','48002',1,'RF2')");
+        // 48001's record of the day before the listed days.
+        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) values "
+                         "('20240313','48001','2024-03-13 08:00:00','2024-03-13 17:00:00','RF1')");
+        const auto others = [] {
+            QStringList out;
+            RecordSet rs;
+            if (OpenQuery(SqlBuilder("select 일자,사번,nvl(to_char(퇴근,'hh24:mi:ss'),'-') 퇴근,nvl(휴가,0) 휴가 from tesmar.rfid_attend "
+                                     "where not (사번 = '48001' and 일자 = '20240315') order by 일자,사번"),
+                          rs))
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                    out << rs.text(0) + u' ' + rs.text(1) + u' ' + rs.text(2) + u' ' + rs.text(3);
+            return out;
+        };
+        const QStringList besides = others();
+        QCOMPARE(besides, (QStringList{"20240313 48001 17:00:00 0", "20240314 48003 17:00:00 0", "20240315 48002 - 1"}));
         LogInHr();
         logInOnPc(kPc);
         auto d = openDialog(QDate(2024, 3, 14), QDate(2024, 3, 15), QDate(2024, 3, 15));
@@ -193,14 +208,16 @@ private slots:
         // No: nothing.
         db.msgs.answers.enqueue(MsgButton::No);
         d->ManualEntry(r1, 6, kPc);
-        QCOMPARE(value("select count(*) from tesmar.rfid_attend").toInt(), 3);
-        // 48001 has a record of the 15th: its check-out becomes the server's time.
+        QCOMPARE(value("select count(*) from tesmar.rfid_attend").toInt(), 4);
+        // 48001 has a record of the 15th: its check-out becomes the server's time; the records
+        // beside it stay.
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->ManualEntry(r1, 6, kPc);
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("2024/03/15 일자 퇴근 체크를 하시겠습니까?"));
-        QCOMPARE(value("select count(*) from tesmar.rfid_attend").toInt(), 3);
-        QCOMPARE(value("select to_char(퇴근,'hh24:mi:ss') from tesmar.rfid_attend where 사번 = '48001'").toString(),
+        QCOMPARE(value("select count(*) from tesmar.rfid_attend").toInt(), 4);
+        QCOMPARE(value("select to_char(퇴근,'hh24:mi:ss') from tesmar.rfid_attend where 사번 = '48001' and 일자 = '20240315'").toString(),
                  QStringLiteral("10:30:05"));
+        QCOMPARE(others(), besides);
         // 48003's record is of the 14th: a row of the 15th is added.
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->ManualEntry(r3, 6, kPc);
@@ -209,7 +226,7 @@ private slots:
         // A check-in always inserts.
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->ManualEntry(r1, 5, kPc);
-        QCOMPARE(value("select count(*) from tesmar.rfid_attend where 사번 = '48001'").toInt(), 2);
+        QCOMPARE(value("select count(*) from tesmar.rfid_attend where 사번 = '48001'").toInt(), 3);
     }
 
     // A refused statement: the standard box; the dialog stays and the list is unchanged.

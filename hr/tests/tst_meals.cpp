@@ -233,10 +233,16 @@ private slots:
         p.Cmd32->click();
         QCOMPARE(db.msgs.texts(), QStringList{"사번이 있어야 합니다."});
         p.Txt사번->setText(QStringLiteral("48003"));
+        const QStringList otherCards = db.rows(Db::Erp, "select 카드번호||' '||사번||' '||이름||' '||nvl(기타2,'-')||' '||nvl(사용여부,'-') "
+                                                        "from tesmar.foodtk where 카드번호 <> 'C3' order by 1");
+        QCOMPARE(otherCards.size(), 3);
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         p.Cmd32->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "수정되었습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 카드번호||' '||사번||' '||이름||' '||nvl(기타2,'-')||' '||nvl(사용여부,'-') "
+                                  "from tesmar.foodtk where 카드번호 <> 'C3' order by 1"),
+                 otherCards);
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
         QCOMPARE(db.msgs.boxes[1].icon, MsgIcon::None);
         QCOMPARE(db.msgs.boxes[1].title, AppTitle());

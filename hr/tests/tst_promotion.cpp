@@ -68,9 +68,11 @@ QVariant value(TestDatabase& db, const QString& sql, const QVariantList& values 
 }
 
 // Three targets of March 2024 (orders of 2 February, 15 February and 1 March 2023) with pay-master
-// rows at step 09 and two versions of the pay table.
+// rows at step 09 and two versions of the pay table; beside them 48004 at step 09, no target.
 void threeTargets(TestDatabase& db)
 {
+    addEmployee(db, "48004", "정대기");
+    addPayMaster(db, "48004", "09");
     addEmployee(db, "48001", "김철수");
     addEmployee(db, "48002", "이영희");
     addEmployee(db, "48003", "박민수");
@@ -184,12 +186,20 @@ private slots:
                              "48001|202400001|D3|20240301|20240301|전산팀|09|10|정기승급|48001|2500000|" + amount10 + "|A|B",
                              "48002|202400001|D3|20240301|20240301|전산팀|09|10|정기승급|48001|2500000|" + amount10 + "|A|B",
                              "48003|202400001|D3|20240301|20240301|전산팀|09|10|정기승급|48001|2500000|" + amount10 + "|A|B"}));
-        QVERIFY(OpenQuery(SqlBuilder("select emp_id,pay_div,daily_base_amt from vodi.hpm_pay_master order by emp_id"), rs));
+        QVERIFY(OpenQuery(SqlBuilder("select emp_id,pay_div,daily_base_amt from vodi.hpm_pay_master where emp_id <> '48004' "
+                                     "order by emp_id"),
+                          rs));
+        QCOMPARE(rs.recordCount(), 3);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             QCOMPARE(rs.text(1), QStringLiteral("10"));
             QCOMPARE(rs.text(2), amount10);
         }
         QCOMPARE(value(db, "select count(*) from vodi.hha_emp_master where grd_chng_dt = '20240301'").toInt(), 3);
+        // The employee beside them keeps his step, amount and day.
+        QCOMPARE(value(db, "select p.pay_div||'|'||p.daily_base_amt||'|'||nvl(e.grd_chng_dt,'-') from vodi.hpm_pay_master p, "
+                           "vodi.hha_emp_master e where e.emp_id = p.emp_id and p.emp_id = '48004'")
+                     .toString(),
+                 QStringLiteral("09|1|-"));
         // The list of the month comes back without them.
         QCOMPARE(w->Page2->Msfg2->Rows(), 1);
 

@@ -121,6 +121,9 @@ private slots:
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.com").toInt(), 4);
         QCOMPARE(db.scalar(Db::Erp, "select 사용자 from tesmar.com where 관리코드 = 8").toString(), QStringLiteral("바뀐사람"));
+        QCOMPARE(db.rows(Db::Erp, "select 관리코드||' '||사용자||' '||OS||' '||nvl(수정자,'-') from tesmar.com where 관리코드 <> 8 "
+                                  "order by 관리코드"),
+                 (QStringList{"1 갑 WIN 10 -", "2 갑 WIN 10 -", "7 갑 WIN 10 -"}));
     }
 
     void firstKeyOfAnEmptyTable()

@@ -154,6 +154,9 @@ private slots:
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.sw").toInt(), 4);
         QVERIFY(db.scalar(Db::Erp, "select 유효종료일 from tesmar.sw where 제품코드 = 8").isNull());
+        QCOMPARE(db.rows(Db::Erp, "select 제품코드||' '||제품명||' '||보유수량||' '||구입일||' '||nvl(수정자,'-') from tesmar.sw "
+                                  "where 제품코드 <> 8 order by 제품코드"),
+                 (QStringList{"1 Windows 10 Pro 1 20200105 -", "2 Windows 10 Pro 1 20200105 -", "7 Windows 10 Pro 1 20200105 -"}));
     }
 
     void refusedNumbers_data()

@@ -196,17 +196,21 @@ private slots:
     {
         TestDatabase db;
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','1.0.0')");
+        // Beside it: another code of the class, the same code of another class.
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','04','다른 코드','1.0.0'), ('11','03','다른 분류','1.0.0')");
         auto w = OpenItWindow(QStringLiteral("전산"), QStringLiteral("VIZ48316"));
         w->Tests->PublishVersion(QStringLiteral("18.703.1"));
         QCOMPARE(db.msgs.texts(), QStringList{"업데이트완료"});
-        QCOMPARE(db.scalar(Db::Erp, "select 비고1 from tesmar.code where 분류 = '10'").toString(),
+        QCOMPARE(db.scalar(Db::Erp, "select 비고1 from tesmar.code where 분류 = '10' and 코드 = '03'").toString(),
                  QStringLiteral("18.703.1"));
+        QCOMPARE(db.rows(Db::Erp, "select 분류||코드||' '||비고1 from tesmar.code where 분류 <> '10' or 코드 <> '03' order by 1"),
+                 (QStringList{"1004 1.0.0", "1103 1.0.0"}));
         // Outside the publishers' list nothing is written.
         db.msgs.clear();
         LogInAs(QStringLiteral("전산"), QStringLiteral("TST00001"));
         w->Tests->PublishVersion(QStringLiteral("19.0.0"));
         QCOMPARE(db.msgs.texts(), QStringList{});
-        QCOMPARE(db.scalar(Db::Erp, "select 비고1 from tesmar.code where 분류 = '10'").toString(),
+        QCOMPARE(db.scalar(Db::Erp, "select 비고1 from tesmar.code where 분류 = '10' and 코드 = '03'").toString(),
                  QStringLiteral("18.703.1"));
         // Without the row: nothing written, nothing shown.
         db.exec(Db::Erp, "delete from tesmar.code where 분류 = '10'");

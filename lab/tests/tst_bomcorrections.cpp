@@ -130,6 +130,9 @@ private slots:
         }
         QCOMPARE(db.rows(Db::Erp, "select trim(ixkitl), ixopsq from proddta.f3002 where trim(ixlitm) = '11001BF' order by ixefff, 1"),
                  (QStringList{"3102F1P|1000", "2101M1B|1000", "3101F1B|5000", "3102F1P|5000", "5103F1P|5000"}));
+        // The other components of the flake products keep their sequences.
+        QCOMPARE(db.rows(Db::Erp, "select trim(ixlitm), ixopsq from proddta.f3002 where trim(ixlitm) <> '11001BF' order by 1, 2"),
+                 (QStringList{"11003AC|1000", "61101AZ|3000", "61101AZ|3000", "61101AZ|3000", "61101AZ|3000"}));
         QCOMPARE(db.msgs.boxes.size(), 2);
     }
 
@@ -163,6 +166,29 @@ private slots:
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("3102F1P 제품의 당밀(61101AZ) 사용량이 15보다 적어 작업할 수 없습니다."));
         QCOMPARE(db.msgs.boxes.last().icon, MsgIcon::Exclamation);
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f3002 where ixopsq = 5000 and trim(ixlitm) = '61101AZ'").toInt(), 3);
+    }
+
+    // Molasses lines that share all their keys but one (the product, the plant, the line number;
+    // the day for the line of yesterday): each of today's loses 15 kg once and gets one line at
+    // 50; yesterday's stays.
+    void molassesLinesBeside()
+    {
+        TestDatabase db;
+        addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 300);
+        addLine(db, 5, "3105F1P", "61101AZ", 3000, 3000, 300);
+        addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 300, kToday, "19000");
+        addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 310);
+        addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 300, kToday.addDays(-1));
+        auto w = page2(kToday);
+        answerYes(db);
+        w->Page2->CmdMol_Click();
+        QCOMPARE(w->Page2->Lbl2->text(), QStringLiteral("4 건을 수정하였고, 4 건을 추가하였습니다."));
+        QCOMPARE(db.rows(Db::Erp, "select ixkit, trim(ixmmcu), ixcpnb, ixqnty, ixopsq, to_char(f_get_jd(ixefff),'yyyymmdd') "
+                                  "from proddta.f3002 order by 6, 5, 1, 2, 3"),
+                 (QStringList{"1|18000|300|3000|3000|20240304", "1|18000|300|1500|3000|20240305", "1|18000|310|1500|3000|20240305",
+                              "1|19000|300|1500|3000|20240305", "5|18000|300|1500|3000|20240305", "1|18000|410|1500|5000|20240305",
+                              "1|18000|510|1500|5000|20240305", "1|19000|610|1500|5000|20240305",
+                              "5|18000|400|1500|5000|20240305"}));
     }
 
     void molassesSplitTwice()

@@ -193,6 +193,26 @@ private slots:
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula where formcode = '180703'").toInt(), 8);
     }
 
+    // Deleting one version of several: the product's other versions of the form code, its other
+    // form code's same version and another product's same form code and version stay.
+    void deleteOneVersion()
+    {
+        TestDatabase db;
+        formulas(db);
+        addLine(db, "F20101", "180703", "02", "11003AC", 700);
+        auto w = page5();
+        PageVersions& p = *w->Page5;
+        choose(*w, "F10101 [양돈 자돈1호]", "180703");
+        p.Txt30->setText("2");
+        p.Cmd31_Click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("삭제 완료하였습니다."));
+        QCOMPARE(db.rows(Db::Sub, "select itemcode||' '||formcode||' '||trim(ver)||' '||count(*) from formula "
+                                  "group by itemcode, formcode, ver order by 1"),
+                 (QStringList{"F10101 170101 01 1", "F10101 170101 02 1", "F10101 170101 03 1", "F10101 170101 04 1",
+                              "F10101 170101 05 1", "F10101 170101 06 1", "F10101 170101 07 1", "F10101 180703 01 3",
+                              "F10101 180703 03 3", "F20101 180703 02 1"}));
+    }
+
     void copyToAnotherFormCode_data()
     {
         QTest::addColumn<QString>("target");

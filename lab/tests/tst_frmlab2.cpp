@@ -89,6 +89,7 @@ private slots:
         select(*w->Msfg00, "12002AC");
         w->Cmd00_Click();
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from ingred where ingredcode = '12002AC'").toInt(), 0);
+        QCOMPARE(db.rows(Db::Sub, "select ingredcode, ingredname from ingred"), QStringList{"11003AC|옥수수 분쇄"});
         QCOMPARE(db.rows(Db::Sub, "select 소분류, 설명, 비고, 비고1 from tesmar_cd where 대분류 = 5 order by 소분류"),
                  (QStringList{"1|13009AC|소맥 분쇄|20240101120000 GUY73640", "2|12002AC|대두박's 분쇄 |20240305141516 GUY73640"}));
         QCOMPARE(ColumnTexts(*w->Msfg01, 1), (QStringList{" 12002AC", " 13009AC"}));
@@ -117,6 +118,7 @@ private slots:
         select(*w->Msfg00, "F10101");
         w->Cmd00_Click();
         QCOMPARE(db.rows(Db::Sub, "select 소분류, 설명 from tesmar_cd where 대분류 = 6"), QStringList{"1|F10101"});
+        QCOMPARE(db.rows(Db::Sub, "select itemcode from item"), QStringList{"YC5"});
         select(*w->Msfg01, "F10101");
         w->Cmd01_Click();
         QCOMPARE(db.rows(Db::Sub, "select itemname, mixingtime, drytime, finaltime, unit, item_gubun from item where itemcode = 'F10101'"),

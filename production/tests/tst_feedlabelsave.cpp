@@ -177,6 +177,11 @@ private slots:
         TestDatabase db;
         StoreLabel(db, QStringLiteral("2101M1B"));
         db.exec(Db::Sub, "update sungbun_title set TITLE_12B = null, TITLE_22G = null where itemcode = '2101M1B'");
+        // Another product's label beside it.
+        StoreLabel(db, QStringLiteral("3101F1B"));
+        QStringList other;
+        for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three})
+            other << StoredRow(db, t, QStringLiteral("3101F1B"));
         auto w = OpenEditor();
         Load(*w, QStringLiteral("2101M1B"));
         TypeAll(*w, QStringLiteral("수정 "));
@@ -192,6 +197,10 @@ private slots:
         QCOMPARE(Stored(db, LabelTable::One, QStringLiteral("SUB_15C"), QStringLiteral("2101M1B")), QStringLiteral("성분명"));
         QCOMPARE(Count(db, LabelTable::Title, QStringLiteral("2101M1B")), 1);
         QCOMPARE(Count(db, LabelTable::Three, QStringLiteral("2101M1B")), 1);
+        QStringList otherNow;
+        for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three})
+            otherNow << StoredRow(db, t, QStringLiteral("3101F1B"));
+        QCOMPARE(otherNow, other);
     }
 
     // An apostrophe is saved as typed and loads back; empty boxes are nulls and load back empty.

@@ -371,16 +371,19 @@ private slots:
         add(7203, kCoopCustomer, kDay.addDays(1), QVariant());
         add(7204, 30011, kDay, QVariant());
         add(7205, kCoopCustomer, kDay, QStringLiteral("0"));
+        add(7206, kCoopCustomer, kDay.addDays(-1), QVariant());
         auto w = openPage2();
         db.msgs.answers.enqueue(MsgButton::Cancel);
         w->Page2->CmdES_Click();
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
         QCOMPARE(db.rows(Db::Sub, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
-                 (QStringList{"7201|4800000|-", "7202|4800000|1", "7203|4800000|-", "7204|4800000|-", "7205|4800000|0"}));
+                 (QStringList{"7201|4800000|-", "7202|4800000|1", "7203|4800000|-", "7204|4800000|-", "7205|4800000|0",
+                              "7206|4800000|-"}));
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page2->CmdES_Click();
         QCOMPARE(db.rows(Db::Sub, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
-                 (QStringList{"7201|4920000|1", "7202|4800000|1", "7203|4800000|-", "7204|4800000|-", "7205|4920000|1"}));
+                 (QStringList{"7201|4920000|1", "7202|4800000|1", "7203|4800000|-", "7204|4800000|-", "7205|4920000|1",
+                              "7206|4800000|-"}));
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page2->CmdES_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"zuzi 단가를 12원 더할까요?", "zuzi 단가를 12원 더할까요?",

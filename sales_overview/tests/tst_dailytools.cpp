@@ -187,8 +187,8 @@ private slots:
                                                  "4|" + jd(today.addDays(1)) + "|" + jd(today)}));
     }
 
-    // Two lines and five movements: the count of the movements; the marked, other kinds and
-    // rows without a GL date keep their dates; nothing to do counts 0.
+    // Lines and five movements: the count of the movements; the marked, other kinds, rows
+    // without a GL date and a line already on its GL date keep their dates; nothing to do counts 0.
     void correctionCount()
     {
         TestDatabase db;
@@ -198,6 +198,9 @@ private slots:
         line(db, 1, d, d.addDays(-1));
         line(db, 2, d.addDays(1), d);
         line(db, 3, d, QDate());
+        // A line whose day is its GL date already keeps its own other date.
+        line(db, 4, d, d);
+        db.exec(Db::Erp, "update proddta.f4211 set sdaddj = ? where sddoco = 4", {Jd(d.addDays(2))});
         for (int i = 1; i <= 5; ++i)
             movement(db, {.doco = i, .kind = i % 2 ? "SO" : "RI", .day = d, .gl = d.addDays(-i)});
         movement(db, {.doco = 6, .day = d, .gl = d.addDays(-1), .mark = "X"});
@@ -210,6 +213,8 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select count(*) from proddta.f4211 where sdtrdj = sddgl and sdaddj = sddgl"), QStringList{"2"});
         QCOMPARE(db.rows(Db::Erp, "select sdtrdj, sdaddj from proddta.f4211 where sddoco = 3"),
                  QStringList{QString::number(Jd(d)) + "|" + QString::number(Jd(d))});
+        QCOMPARE(db.rows(Db::Erp, "select sdtrdj, sdaddj from proddta.f4211 where sddoco = 4"),
+                 QStringList{QString::number(Jd(d)) + "|" + QString::number(Jd(d.addDays(2)))});
         QCOMPARE(db.rows(Db::Erp, "select ildoco from proddta.f4111 where iltrdj = ildgl order by ildoco"),
                  (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(db.rows(Db::Erp, "select count(*) from proddta.f4111 where iltrdj = " + QString::number(Jd(d))), QStringList{"3"});

@@ -104,6 +104,8 @@ void summaryFixture(TestDatabase& db)
     summary(db, QDate(2024, 1, 31), "11000", 30010, 0, 5000000);
     summary(db, QDate(2024, 2, 29), "11000", 30010, 0, 5000000);
     summary(db, QDate(2024, 3, 31), "14220", 30033, 0, 300000);
+    // Another customer's row on a deposit day of 30010.
+    summary(db, QDate(2024, 1, 10), "14220", 30011, 5, 800000);
     // A deposit before the stop date, and one after it.
     base(db, 30044, "20240301", 1000);
     deposit(db, 30044, "20240220", 100, 900);
@@ -254,6 +256,8 @@ private slots:
     {
         TestDatabase db;
         fixture(db);
+        // Another customer's deposit on a day saved below.
+        deposit(db, 30010, "20240210", 1000, 2499000);
         // Other customers' rows, with deposits later than the ones saved below.
         const QStringList others = registerRows(db);
         auto w = openPage();
@@ -285,13 +289,17 @@ private slots:
             p.Cmd54->click();
             QCOMPARE(db.msgs.texts(), (QStringList{"한결농장님을 저장하시겠습니까?", "데이타를 저장하였습니다."}));
         };
+        // First a deposit dated before the stop date: the base row and the deposit rows saved
+        // after it are not figured again from it.
+        save(QDate(2024, 1, 15), "5000", "이전");
         save(QDate(2024, 1, 20), "100000", "당일 입금");
         save(QDate(2024, 2, 10), "200000", "");
         save(QDate(2024, 2, 10), "250000", "정정");
         save(QDate(2024, 3, 5), "50000", "");
         save(QDate(2024, 2, 1), "10000", "중간");
         QCOMPARE(registerRows(db).filter("30044|"),
-                 (QStringList{"30044|20240120|1000000|20240120|-1|-", "30044|-|900000|20240120|100000|당일 입금",
+                 (QStringList{"30044|-|995000|20240115|5000|이전", "30044|20240120|1000000|20240120|-1|-",
+                              "30044|-|900000|20240120|100000|당일 입금",
                               "30044|-|890000|20240201|10000|중간", "30044|-|640000|20240210|250000|정정",
                               "30044|-|590000|20240305|50000|-"}));
         QStringList after = registerRows(db);
@@ -352,6 +360,7 @@ private slots:
             "20240131|11000|30011|30010|100|0|0|0|0|4000000|7",
             "20240205|11000|30011|30010|0|1500000|0|0|0|2500000|0" + stamp,
             "20240229|11000|30011|30010|100|0|0|0|0|2500000|7",
+            "20240110|14220|30012|30011|100|5|0|0|0|800000|7",
             // No earlier day: nothing inserted, the later day takes the balance.
             "20240331|14220|30034|30033|100|0|0|0|0|0|7",
             // The deposit before the stop date is not subtracted again after it.

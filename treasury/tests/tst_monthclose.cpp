@@ -121,25 +121,33 @@ private slots:
         ledgerLine(db, 5, QDate(2024, 3, 1), 900);
         ledgerLine(db, 6, QDate(2024, 1, 31), 900);
         ledgerLine(db, 7, QDate(2024, 2, 15), 0);
+        // The copies of the months beside February.
+        db.exec(Db::Erp, "insert into tesmar.f0911tp (glco,gldgj,gldoc,deb,seq) values ('00001','20240131',90,1,900001), "
+                         "('00001','20240301',91,1,900002)");
+        const char* besides = "select gldgj||' '||gldoc||' '||deb||' '||seq from tesmar.f0911tp where gldgj not like '202402%' order by 1";
+        const QStringList otherMonths = db.rows(Db::Erp, besides);
+        QCOMPARE(otherMonths.size(), 2);
         auto w = OpenTreasury();
         w->Page5->Dtp50->setDate(QDate(2024, 2, 14));
         w->Page5->Cmd50->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"2024년02월을 저장 하시겠습니까?", "입력이 완료되었습니다."}));
         const char* sql = "select glco,gldgj,gldct,glpost,glicu,gldoc,glicut,glani,계정명,glre,deb,cre,glexa,glexr,glan8,glan8n,"
-                          "abmcu,abmcun,glsbl,glu,glpo,glpdct,glasid,gldicj,Litm from tesmar.f0911tp order by gldoc";
+                          "abmcu,abmcun,glsbl,glu,glpo,glpdct,glasid,gldicj,Litm from tesmar.f0911tp where gldgj like '202402%' "
+                          "order by gldoc";
         const QStringList first = copied(db, sql);
         QCOMPARE(first,
                  (QStringList{"00001|20240201|JE|P|88001|1|G |18000.51310.01|원재료-수입| |1000|<null>|-|적요|51001|한우농장|18000|대구직매소|        |0|        |  |<null>|20240201|<null>",
                               "00001|20240229|JE|P|88001|2|G |18000.51310.01|원재료-수입| |<null>|-2500|-|적요|62090|<null>|<null>|<null>|        |0|        |  |<null>|20240229|<null>",
                               "00001|20240215|JE|P|88001|7|G |18000.51310.01|원재료-수입| |<null>|<null>|-|적요|51001|한우농장|18000|대구직매소|        |0|        |  |<null>|20240215|<null>"}));
-        const QStringList seqs = db.rows(Db::Erp, "select seq from tesmar.f0911tp order by seq");
+        QCOMPARE(db.rows(Db::Erp, besides), otherMonths);
+        const QStringList seqs = db.rows(Db::Erp, "select seq from tesmar.f0911tp where gldgj like '202402%' order by seq");
 
         // Again: the same rows once, with new numbers.
         db.msgs.clear();
         w->Page5->Cmd50->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("입력이 완료되었습니다."));
         QCOMPARE(copied(db, sql), first);
-        const QStringList again = db.rows(Db::Erp, "select seq from tesmar.f0911tp order by seq");
+        const QStringList again = db.rows(Db::Erp, "select seq from tesmar.f0911tp where gldgj like '202402%' order by seq");
         QCOMPARE(again.size(), 3);
         for (const QString& s : again)
             QVERIFY(!seqs.contains(s));
@@ -157,16 +165,21 @@ private slots:
         stockRow(db, 4, QDate(2024, 3, 1), "KG", 100);
         stockRow(db, 5, QDate(2024, 2, 10), "TN", 150);
         stockRow(db, 6, QDate(2024, 2, 11), "EA", 33);
+        // The copies of the months beside February.
+        db.exec(Db::Erp, "insert into tesmar.f4111tp (seq,iltrdj,ILDOCO,ILTRQT) values (900001,'20240131',880090,1), "
+                         "(900002,'20240301',880091,1)");
         auto w = OpenTreasury();
         w->Page6->Dtp60->setDate(QDate(2024, 2, 1));
         w->Page6->Cmd60->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"2024년02월을 저장 하시겠습니까?", "입력이 완료되었습니다."}));
         QCOMPARE(copied(db, "select iltrdj,ILICU,ILDOCO,ILDCTO,ILGLPT,ILDCT,iltrum,illitm,ITEM명,ilitm,ILTRQT,ilpaid "
-                            "from tesmar.f4111tp order by iltrdj,ILTRQT"),
+                            "from tesmar.f4111tp where iltrdj like '202402%' order by iltrdj,ILTRQT"),
                  (QStringList{"20240201|88800|880001|OP|QZ10|IU|EB|5101M1B|옥수수 원료|1016|250|3750",
                               "20240210|88800|880001|OP|QZ10|IU|TN|5101M1B|옥수수 원료|1016|1500|450",
                               "20240211|88800|880001|OP|QZ10|IU|EA|5101M1B|옥수수 원료|1016|8.25|99",
                               "20240229|88800|880001|OP|QZ10|IU|BG|5101M1B|옥수수 원료|1016|0|1500"}));
+        QCOMPARE(db.rows(Db::Erp, "select iltrdj||' '||ILDOCO||' '||seq from tesmar.f4111tp where iltrdj not like '202402%' order by 1"),
+                 (QStringList{"20240131 880090 900001", "20240301 880091 900002"}));
     }
 
     // A failing statement rolls the copy back: the month's earlier copy stays, and the box

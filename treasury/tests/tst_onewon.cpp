@@ -34,8 +34,9 @@ void ihLine(TestDatabase& db, int batch, int doc, int line, double amount, const
 
 // Batch 1234: document 1 line 1 = 100 with unposted -60 and -41 and a posted -5; document 2
 // balanced (50 against -50); document 3 a first line only (70); document 4 of batch type '1' (10
-// against -20); batch 1235 balanced; batch 1236 a neighbour off the same way as document 1 of
-// batch 1234, under the same document number.
+// against -20); documents off by one won beside them: 6 of type JE (40 against -41) and 7 whose
+// first line is posted (30 against -31); batch 1235 balanced; batch 1236 a neighbour off the same
+// way as document 1 of batch 1234, under the same document number.
 void insertOneWonCases(TestDatabase& db)
 {
     ihLine(db, 1234, 1, 1, 100);
@@ -47,11 +48,22 @@ void insertOneWonCases(TestDatabase& db)
     ihLine(db, 1234, 3, 1, 70);
     ihLine(db, 1234, 4, 1, 10, " ", "1");
     ihLine(db, 1234, 4, 2, -20, " ", "1");
+    ihLine(db, 1234, 6, 1, 40, " ", "0", "JE");
+    ihLine(db, 1234, 6, 2, -41, " ", "0", "JE");
+    ihLine(db, 1234, 7, 1, 30, "P");
+    ihLine(db, 1234, 7, 2, -31);
     ihLine(db, 1235, 5, 1, 30);
     ihLine(db, 1235, 5, 2, -30);
     ihLine(db, 1236, 1, 1, 200);
     ihLine(db, 1236, 1, 2, -120);
     ihLine(db, 1236, 1, 3, -81);
+}
+
+// The lines of the batches but 1234, as insertOneWonCases leaves them.
+const QStringList kOtherBatches{"1235|5|1|30", "1235|5|2|-30", "1236|1|1|200", "1236|1|2|-120", "1236|1|3|-81"};
+QStringList otherBatches(TestDatabase& db)
+{
+    return db.rows(Db::Erp, "select glicu, gldoc, gljeln, glaa from proddta.f0911 where glicu <> 1234 order by glicu, gldoc, gljeln");
 }
 
 void workOrder(TestDatabase& db, int doco, const QDate& day, const char* status)
@@ -163,10 +175,10 @@ private slots:
         d->CmdExe->click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.rows(Db::Erp, "select gldoc, gljeln, glaa from proddta.f0911 where glicu = 1234 order by gldoc, gljeln"),
-                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20"}));
+                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20",
+                              "6|1|40", "6|2|-41", "7|1|30", "7|2|-31"}));
         // The other batches keep their lines, the one off the same way included.
-        QCOMPARE(db.rows(Db::Erp, "select glicu, gldoc, gljeln, glaa from proddta.f0911 where glicu <> 1234 order by glicu, gldoc, gljeln"),
-                 (QStringList{"1235|5|1|30", "1235|5|2|-30", "1236|1|1|200", "1236|1|2|-120", "1236|1|3|-81"}));
+        QCOMPARE(otherBatches(db), kOtherBatches);
         db.msgs.boxes.clear();
         // A balanced batch.
         d->TxtBatch->setText(QStringLiteral("1235"));
@@ -205,7 +217,7 @@ private slots:
         db.msgs.boxes.clear();
         d->CmdExe->click();
         QCOMPARE(db.msgs.texts(), QStringList{"배치번호는 번호만 입력합니다."});
-        QCOMPARE(db.scalar(Db::Erp, "select sum(glaa) from proddta.f0911 where glicu = 1234").toDouble(), 54.0);
+        QCOMPARE(db.scalar(Db::Erp, "select sum(glaa) from proddta.f0911 where glicu = 1234").toDouble(), 52.0);
     }
 
     void monthChecks_data()
@@ -255,6 +267,9 @@ private slots:
         workOrder(db, 880003, QDate(2024, 3, 10), "95");   // of the month already: no block
         workOrder(db, 880004, QDate(2024, 4, 1), "94");
         workOrder(db, 880005, QDate(2024, 3, 12), "10");
+        // An order of another type at 94 in March.
+        workOrder(db, 880006, QDate(2024, 3, 12), "94");
+        db.exec(Db::Erp, "update proddta.f4801 set wadcto = 'WP' where wadoco = 880006");
         auto d = openDialog(QStringLiteral("전산"));
         d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
         d->TxtYYYY->setText(QStringLiteral("2024"));
@@ -268,7 +283,7 @@ private slots:
         db.msgs.answers << MsgButton::Ok;
         d->CmdExe->click();
         QCOMPARE(db.rows(Db::Erp, "select wadoco, wasrst from proddta.f4801 order by wadoco"),
-                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10"}));
+                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10", "880006|94"}));
         // A second run changes nothing and says nothing more than its question.
         db.msgs.boxes.clear();
         db.msgs.answers << MsgButton::Ok;
@@ -298,6 +313,8 @@ private slots:
         db.exec(Db::Erp, sql, {2, " ", kXrl, "00880002"});
         db.exec(Db::Erp, sql, {3, "P", "       18000.51310.50TRAN    ", "00880003"});
         db.exec(Db::Erp, sql, {4, "P", kXrl, "   "});
+        // The same posted XRL line in the next batch.
+        db.exec(Db::Erp, QString(sql).replace(QStringLiteral("88005"), QStringLiteral("88006")), {5, "P", kXrl, "00880005"});
         auto d = openDialog();
         d->SSTab1->setCurrentIndex(FrmAct2::PageOf);
         d->Txticu->setText(QStringLiteral("88005"));
@@ -310,7 +327,8 @@ private slots:
         d->CmdExe->click();
         QCOMPARE(db.msgs.texts(), QStringList{"88005 배치번호의 OF를 UPDATE 하시겠습니까?"});
         QCOMPARE(db.rows(Db::Erp, "select gldoc, glpdct, glpsfx, glpo from proddta.f0911 order by gldoc"),
-                 (QStringList{"1|OF|   |00880001", "2|OP|000|00880002", "3|OP|000|00880003", "4|OF|   |        "}));
+                 (QStringList{"1|OF|   |00880001", "2|OP|000|00880002", "3|OP|000|00880003", "4|OF|   |        ",
+                              "5|OP|000|00880005"}));
         // Pages 3 and 4: nothing.
         db.msgs.boxes.clear();
         d->SSTab1->setCurrentIndex(FrmAct2::Page3);
@@ -386,7 +404,10 @@ private slots:
         QCOMPARE(db.msgs.boxes.first().buttons, MsgButton::Ok | MsgButton::Cancel);
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
         QCOMPARE(db.rows(Db::Erp, "select gldoc||' '||gljeln||' '||glaa from proddta.f0911 where glicu = 1234 order by gldoc,gljeln"),
-                 (QStringList{"1 1 101", "1 2 -60", "1 3 -41", "1 4 -5", "2 1 50", "2 2 -50", "3 1 70", "4 1 10", "4 2 -20"}));
+                 (QStringList{"1 1 101", "1 2 -60", "1 3 -41", "1 4 -5", "2 1 50", "2 2 -50", "3 1 70", "4 1 10", "4 2 -20",
+                              "6 1 40", "6 2 -41", "7 1 30", "7 2 -31"}));
+        // The other batches keep their lines, the one off the same way included.
+        QCOMPARE(otherBatches(db), kOtherBatches);
         db.msgs.boxes.clear();
         d.TxtBatch->setText(QStringLiteral("1235"));
         d.CmdQry->click();

@@ -222,10 +222,23 @@ private slots:
         a.business = QStringLiteral("2148171001");
         a.day = QStringLiteral("20240321");
         add(db, a);                                  // after the period
+        // Approval 1's number on the other card, and its cancellation: neither approved.
+        a.number = QStringLiteral("1");
+        a.day = QStringLiteral("20240305");
+        a.state = QStringLiteral("1");
+        a.cardCompanyRow = false;
+        a.card = QStringLiteral("4518-0002");
+        add(db, a);
+        a.card = QStringLiteral("4518-0001");
+        a.cancel = QStringLiteral("Y");
+        add(db, a);
         auto w = window();
         w->Cmd전송->click();
         QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null and erp_send <> '240640001'"),
                  QStringList{"1"});
+        QCOMPARE(db.rows(Db::Erp, "select card_no||' '||apv_can_yn from tesmar.bizplay_0411m where apv_no = '1' and erp_send is null "
+                                  "order by 1"),
+                 (QStringList{"4518-0001 Y", "4518-0002 N"}));
         QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
     }
 

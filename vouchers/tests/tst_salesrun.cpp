@@ -235,6 +235,27 @@ private slots:
         QCOMPARE(count(db, "tesmar.엑셀매출전표 where 저장여부 = 'N'"), 0);
     }
 
+    // Pending invoices that share all but one of the mark's keys with another: the same number and
+    // day under another business number and the same day and business under another number are
+    // sent, each with a voucher of its own; the same number and business on a day after the range
+    // stays pending.
+    void invoicesBeside()
+    {
+        TestDatabase db;
+        SalesCustomers(db);
+        SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 1100, 1000, 100, "a");
+        SalesInvoiceRow(db, "41000012", "20240305", "3028210137", 2200, 2000, 200, "b");
+        SalesInvoiceRow(db, "41000013", "20240305", "1234567890", 3300, 3000, 300, "c");
+        SalesInvoiceRow(db, "41000012", "20240321", "1234567890", 4400, 4000, 400, "d");
+        auto w = window();
+        w->Cmd전송->click();
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 3건이 입력되었습니다.")), qPrintable(TopLine(*w)));
+        QCOMPARE(db.rows(Db::Erp, "select trim(vjedtn), vjan8, vjag, trim(vjrmk) from proddta.f03b11z1 order by vjedtn"),
+                 (QStringList{"1|51001|1100|a", "2|51002|2200|b", "3|51001|3300|c"}));
+        QCOMPARE(db.rows(Db::Erp, "select 비고, case when 저장여부 = 'N' then 'N' else '-' end from tesmar.엑셀매출전표 order by 비고"),
+                 (QStringList{"a|-", "b|-", "c|-", "d|N"}));
+    }
+
     // An invoice marked by another run between the selection and its own mark fails the run, and
     // nothing of it stays. On the embedded engine the run holds the write lock from its start, so
     // another connection's mark waits; on the server the mark that changes no row fails the run.

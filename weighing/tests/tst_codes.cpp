@@ -361,18 +361,20 @@ private slots:
         TestDatabase db;
         addCode(db, 3, 1, "PAN OCEAN");
         addCode(db, 4, 1, "PAN OCEAN");
+        addCode(db, 3, 2, "GLOVIS SUN");   // another name of the group, in use
         auto w = openCodes();
         w->CmdQry_Click();
         if (chooseMaterials)
             w->Page3->Opt원료->setChecked(true);
         if (goneMeanwhile)
-            db.exec(Db::Sub, "delete from tesmar_cd where 대분류 = 3");
+            db.exec(Db::Sub, "delete from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'");
         w->Page3->Msfg3_DblClick(1, col);
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("PAN OCEAN"));
         QCOMPARE(w->Page3->Msfg3->Row(), 1);
         QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), cell);
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 3").toString(), stored);
+        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'").toString(), stored);
         QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 4").toString(), stored4);
+        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 설명 = 'GLOVIS SUN'").toString(), QStringLiteral("1"));
         QCOMPARE(db.msgs.texts(), boxes);
     }
 

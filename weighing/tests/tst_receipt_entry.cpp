@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 const QString kDay = QStringLiteral("2024/03/05");
 const QString kYmd = QStringLiteral("20240305");
@@ -367,13 +369,26 @@ private slots:
         QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), 11), QStringLiteral("대두박"));
         QVERIFY(p->Fme0->isVisible());
 
-        // A second save of the same pass updates it.
+        // A second save of the same pass updates it alone: the same car's receipts of another time
+        // and of the day before at that time, and another car's at that time, stay.
+        for (const auto& [car, day, time] : {std::tuple{"4521", "20240305", "08:00"}, std::tuple{"4521", "20240304", "09:12"},
+                                             std::tuple{"7788", "20240305", "09:12"}}) {
+            ReceiptRow r{.car = car, .day = day, .time = time, .material = "옥수수"};
+            r.invoice = 9999;
+            AddReceipt(db, r);
+        }
+        const char* besides = "select 차량번호||' '||입고일자||' '||계량시간||' '||원료명||' '||송장량 from tesmar_ipgo "
+                              "where not (차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12') order by 1";
+        const QStringList before = db.rows(Db::Sub, besides);
+        QCOMPARE(before.size(), 3);
         p->Txt0[2]->setText(QStringLiteral("15,100"));
         db.msgs.clear();
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
-        QCOMPARE(db.rows(Db::Sub, "select 송장량 from tesmar_ipgo"), QStringList{"15100"});
+        QCOMPARE(db.rows(Db::Sub, "select 송장량 from tesmar_ipgo where 차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12'"),
+                 QStringList{"15100"});
+        QCOMPARE(db.rows(Db::Sub, besides), before);
     }
 
     void answerNoWritesNothing()
@@ -404,6 +419,8 @@ private slots:
             db.msgs.answers << MsgButton::Yes;
             p->Cmd0Ent_Click();
         };
+        // Bin 1's row of the day before.
+        db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('1','20240304',500,'수입옥수수')");
         save("4521", "1");
         QCOMPARE(siloRow(db, "1"), QStringLiteral("15000|수입옥수수"));
         save("7788", "1");
@@ -415,7 +432,8 @@ private slots:
         // An empty bin touches no silo row.
         save("7788", "");
         QCOMPARE(siloRow(db, "2"), QStringLiteral("<null>|수입옥수수"));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 2);
+        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 3);
+        QCOMPARE(siloRow(db, "1", QStringLiteral("20240304")), QStringLiteral("500|수입옥수수"));
         QCOMPARE(db.msgs.texts().count(kSaved), 4);
     }
 

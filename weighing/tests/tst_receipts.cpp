@@ -302,6 +302,8 @@ private slots:
         AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 30000, QVariant());
         AddPass(db, kDay, "입고", "4521", "15:40", QVariant(), 31000, QVariant());
         AddPass(db, kDay, "입고", "7788", "09:12", QVariant(), 25000, QVariant());
+        // The same car and time the day before, still open.
+        AddPass(db, "2024/03/04", "입고", "4521", "09:12", QVariant(), 30000, QVariant());
         auto w = openOn(QDate(2024, 3, 5));
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
@@ -315,13 +317,17 @@ private slots:
         w->Page0->Cmd00_Click();
         const QTime after = QTime::currentTime();
         QVERIFY(db.msgs.boxes.isEmpty());
-        const QStringList rows = db.rows(Db::Sub, "select carcode,intime,nvl(outtime,'-') from truckschedule order by carcode,intime");
+        const QStringList rows = db.rows(Db::Sub, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = ? "
+                                                  "order by carcode,intime",
+                                         {kDay});
         QCOMPARE(rows.size(), 3);
         const QString out = rows[0].section('|', 2);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(out).hasMatch(), qPrintable(out));
         QVERIFY(out == before.toString("hh:mm") || out == after.toString("hh:mm"));
         QCOMPARE(rows[1], QStringLiteral("4521|15:40|-"));
         QCOMPARE(rows[2], QStringLiteral("7788|09:12|-"));
+        QCOMPARE(db.rows(Db::Sub, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = '2024/03/04'"),
+                 QStringList{"4521|09:12|-"});
         // The list was queried again and shows the exit time.
         bool shown = false;
         for (int r = 1; r < g->Rows(); ++r)
@@ -379,6 +385,9 @@ private slots:
         AddPass(db, "2024/03/04", "입고", "3310", "09:05", QVariant(), 28000, QVariant());
         AddPass(db, kDay, "출고", "2201", "08:00", QVariant(), QVariant(), 11000);
         AddPass(db, kDay, "출고", "2201", "08:10", QVariant(), QVariant(), 11000);
+        // Beside 6603's open passes: its pass of the day that has left, its open pass of the day before.
+        AddPass(db, kDay, "입고", "6603", "08:00", "08:30", 27350, 10000);
+        AddPass(db, "2024/03/04", "입고", "6603", "10:01", QVariant(), 27350, QVariant());
         auto w = openOn(QDate(2024, 3, 5));
         const int before = db.scalar(Db::Sub, "select count(*) from truckschedule").toInt();
 
@@ -392,8 +401,8 @@ private slots:
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"삭제하시겠습니까?", "4대 삭제되었습니다."}));
         QCOMPARE(db.rows(Db::Sub, "select jobdate,carcode,intime from truckschedule order by jobdate,carcode,intime"),
-                 (QStringList{"2024/03/04|3310|09:00", "2024/03/04|3310|09:05", "2024/03/05|4521|09:12",
-                              "2024/03/05|7788|08:00", "2024/03/05|7788|11:00"}));
+                 (QStringList{"2024/03/04|3310|09:00", "2024/03/04|3310|09:05", "2024/03/04|6603|10:01", "2024/03/05|4521|09:12",
+                              "2024/03/05|6603|08:00", "2024/03/05|7788|08:00", "2024/03/05|7788|11:00"}));
 
         // Nothing left to remove.
         db.msgs.clear();

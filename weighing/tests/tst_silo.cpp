@@ -325,14 +325,20 @@ private slots:
         QCOMPARE(row(p->Msfg2, 3), (QStringList{"3", "102", "11001B0", "수입옥수수", "12,000", "", "2024/03/05", "", "12.000"}));
         QVERIFY(p->TxtSilo[3]->text().isEmpty());
 
+        // Rows beside 102's of the day: its row of the day before, bin 2's of the day.
+        addBook(db, "102", "20240304", 9);
+        addBook(db, "2", "20240305", 9);
         db.msgs.clear();
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(16, 30)));
         typeIssues(p, {"", "", "", "15", ""});
         db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo"),
+        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo where 빈번호 = '102' and 일자 = '20240305'"),
                  QStringList{"102|20240305|15|TST00001|2024-03-05 16:30:00"});
+        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자 from tesmar_silo where 빈번호 <> '102' or 일자 <> '20240305' "
+                                  "order by 일자,빈번호"),
+                 (QStringList{"102|20240304|9|OLD00001", "2|20240305|9|OLD00001"}));
         QCOMPARE(p->Msfg2->TextMatrix(3, 8), QStringLiteral("15.000"));
     }
 
