@@ -300,6 +300,7 @@ void FrmComm1::Cmd집계조회_Click()
         g->setCellBackColor(r, c, yellow);
         g->setCellFontBold(r, c, true);
     }
+    g->setHasTotalRow(true);
 }
 
 void FrmComm1::Cmd집계엑셀_Click()

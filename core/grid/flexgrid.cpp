@@ -598,6 +598,7 @@ FlexGrid::~FlexGrid()
 void FlexGrid::setRows(int rows)
 {
     setSortMarker(-1, true);
+    m_totalRow = false;
     rows = std::max(1, rows);
     if (rows == Rows())
         return;
@@ -682,6 +683,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 void FlexGrid::Clear()
 {
     setSortMarker(-1, true);
+    m_totalRow = false;
     m_model->clearAll();
     m_model->rowsChanged(0, Rows() - 1);
 }
@@ -689,9 +691,12 @@ void FlexGrid::Clear()
 void FlexGrid::AddItem(const QString& tabbedTexts, int index)
 {
     const int at = (index < 1 || index >= Rows()) ? Rows() : index;
+    // A row added above the total row leaves it last.
+    const bool total = m_totalRow && at < Rows();
     const bool was = m_redraw;
     setRedraw(false);
     setRows(Rows() + 1);
+    m_totalRow = total;
     if (at < Rows() - 1) {
         std::vector<int> order;
         order.reserve(size_t(Rows() - at));
@@ -711,6 +716,7 @@ void FlexGrid::RemoveItem(int index)
 {
     if (index < 1 || index >= Rows())
         return;
+    const bool total = m_totalRow && index < Rows() - 1;
     const bool was = m_redraw;
     setRedraw(false);
     std::vector<int> order;
@@ -720,6 +726,7 @@ void FlexGrid::RemoveItem(int index)
     m_model->permuteRows(index, order);
     m_model->rowsChanged(index, Rows() - 1);
     setRows(Rows() - 1);
+    m_totalRow = total && Rows() > 1;
     setRedraw(was);
 }
 
@@ -1442,7 +1449,7 @@ void FlexGrid::setSort(int order)
 {
     if (order <= flexSortNone || order > flexSortStringDescending || m_col < 0 || m_col >= Cols())
         return;
-    Sort(1, Rows() - 1, m_col, m_col, FlexSort(order));
+    Sort(1, Rows() - (m_totalRow ? 2 : 1), m_col, m_col, FlexSort(order));
 }
 
 void FlexGrid::Sort(int firstRow, int lastRow, int firstCol, int lastCol, FlexSort order)

@@ -298,8 +298,15 @@ public:
     void setRedraw(bool on);
 
     // --- sorting: whole rows move ---
-    // Writing an order sorts every data row by the current column (Col), as the grid's own sort.
+    // Writing an order sorts every data row by the current column (Col), as the grid's own sort;
+    // a total row (HasTotalRow) stays last.
     void setSort(int order);
+    // Whether the last row closes the grid with its totals: a sort by a header orders the rows
+    // above it and leaves it last. FillGrid sets it with the total row it writes; a page that
+    // writes its own total row sets it. A refill (Rows set, Clear) takes it away; a row added or
+    // removed above the total row keeps it.
+    bool HasTotalRow() const { return m_totalRow; }
+    void setHasTotalRow(bool on) { m_totalRow = on && Rows() > 1; }
     // Rows firstRow..lastRow by the columns firstCol..lastCol in turn, with `compare` (negative,
     // 0, positive) or, without one, the generic order; equal rows keep their order.
     void Sort(int firstRow, int lastRow, int firstCol, int lastCol, const Comparator& compare = {},
@@ -376,6 +383,7 @@ private:
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
     int m_sortCol = -1;
     bool m_sortAscending = true;
+    bool m_totalRow = false;
     int m_mouseRow = 0, m_mouseCol = 0;
     FlexSelectionMode m_selMode = flexSelectionFree;
     bool m_redraw = true;

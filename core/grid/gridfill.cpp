@@ -144,6 +144,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             grid.setRowHeight(t, options.totalRowHeight);
         else if (options.rowHeight >= 0)
             grid.setRowHeight(t, options.rowHeight);
+        grid.setHasTotalRow(true);
     }
 
     if (options.widenToFit)

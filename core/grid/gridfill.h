@@ -46,7 +46,7 @@ struct GridFillOptions {
     int rowHeight = -1;            // twips of every filled row; -1: the grid's default
     GridColorRule rowBackColor;    // whole rows
     GridColorRule rowForeColor;
-    bool totalRow = false;
+    bool totalRow = false;         // stays last under a header sort (FlexGrid::HasTotalRow)
     QColor totalBackColor;         // every cell of the total row
     QColor totalForeColor;
     int totalRowHeight = -1;

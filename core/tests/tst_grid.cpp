@@ -1,6 +1,7 @@
 // The grid of every window, its header sort and the sum of a dragged block, driven by the mouse
 // as a user drives them.
 #include "flexgrid.h"
+#include "gridfill.h"
 #include "gridmouse.h"
 #include "gridroutines.h"
 #include "testmain.h"
@@ -544,18 +545,87 @@ private slots:
         QCOMPARE(g.Col(), 1);
     }
 
-    void totalRowMovesWithTheOthers()
+    // A grid filled with its total row keeps that row last under every header sort, ascending and
+    // descending, by a text or a number column, through either routine; the row's yellow stays
+    // with it.
+    void totalRowStaysLast_data()
+    {
+        QTest::addColumn<bool>("numeric");   // GridSortByHeaderNum, else GridSortByHeader
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QStringList>("ascending");   // the names of the data rows
+        for (const bool numeric : {true, false}) {
+            const char* routine = numeric ? "GridSortByHeaderNum" : "GridSortByHeader";
+            QTest::addRow("%s, names", routine) << numeric << 1 << QStringList{"가나상사", "다라농장", "마바축산"};
+            QTest::addRow("%s, amounts", routine) << numeric << 2 << QStringList{"다라농장", "가나상사", "마바축산"};
+        }
+    }
+    void totalRowStaysLast()
+    {
+        QFETCH(bool, numeric);
+        QFETCH(int, col);
+        QFETCH(QStringList, ascending);
+        WiredGrid w(numeric);
+        FlexGrid& g = w.grid;
+        g.setCols(3);
+        g.setTextMatrix(0, 0, QStringLiteral("No"));
+        g.setTextMatrix(0, 1, QStringLiteral("거래처"));
+        g.setTextMatrix(0, 2, QStringLiteral("금액"));
+        RecordSet rs;
+        rs.reset({"거래처", "금액"});
+        for (const auto& [name, amount] : {std::pair{"마바축산", 12000}, {"가나상사", 1500}, {"다라농장", 500}}) {
+            rs.appendText(name, int(qstrlen(name)));
+            rs.appendInt(amount);
+        }
+        rs.finishRows();
+        const QColor yellow(255, 255, 0);
+        GridFillOptions options;
+        options.totalRow = true;
+        options.totalBackColor = yellow;
+        FillGrid(g, rs,
+                 {{.col = 1, .field = "거래처", .totalText = "합계"},
+                  {.col = 2, .field = "금액", .format = "#,##0", .total = GridTotal::Sum}},
+                 options);
+        QVERIFY(g.HasTotalRow());
+        const QStringList total{"", "합계", "14,000"};
+        const auto lastRow = [&g] {
+            return QStringList{g.TextMatrix(g.Rows() - 1, 0), g.TextMatrix(g.Rows() - 1, 1), g.TextMatrix(g.Rows() - 1, 2)};
+        };
+        clickHeader(g, col);
+        QCOMPARE(column(g, 1), ascending + QStringList{"합계"});
+        QCOMPARE(lastRow(), total);
+        QCOMPARE(marked(g)[col].left(1), QStringLiteral("↓"));
+        clickHeader(g, col);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(column(g, 1), descending + QStringList{"합계"});
+        QCOMPARE(lastRow(), total);
+        QCOMPARE(marked(g)[col].left(1), QStringLiteral("↑"));
+        for (int r = 1; r < g.Rows(); ++r)
+            QCOMPARE(g.CellBackColor(r, 1), r == g.Rows() - 1 ? yellow : g.BackColor());
+    }
+
+    // A total row a page writes itself stays last once the grid is told of it; a row added or
+    // taken away above it keeps it, a refill takes it away.
+    void totalRowOfAPage()
     {
         WiredGrid w;
         FlexGrid& g = w.grid;
         fill(g, {{"No", "이름", "금액"}, {"1", "갑", "500"}, {"2", "을", "1,500"}, {"", "합계", "2,000"}});
-        g.setRowBackColor(3, QColor(255, 255, 0));
+        g.setHasTotalRow(true);
+        g.AddItem(QStringLiteral("3\t병\t700"), 1);
+        QVERIFY(g.HasTotalRow());
         clickHeader(g, 2);
-        QCOMPARE(column(g, 1), QStringList({"갑", "을", "합계"}));
         clickHeader(g, 2);
-        QCOMPARE(column(g, 1), QStringList({"합계", "을", "갑"}));
-        QCOMPARE(g.CellBackColor(1, 1), QColor(255, 255, 0));
-        QCOMPARE(g.CellBackColor(3, 1), g.BackColor());
+        QCOMPARE(column(g, 1), QStringList({"을", "병", "갑", "합계"}));
+        g.RemoveItem(1);
+        QVERIFY(g.HasTotalRow());
+        clickHeader(g, 1);
+        QCOMPARE(column(g, 1), QStringList({"갑", "병", "합계"}));
+        g.AddItem(QStringLiteral("4\t정\t10"));
+        QVERIFY(!g.HasTotalRow());
+        g.setHasTotalRow(true);
+        g.setRows(1);
+        QVERIFY(!g.HasTotalRow());
     }
 
     void numericHeaderSortKeepsTexts_data()
