@@ -319,6 +319,13 @@ public:
     bool SortMarkerAscending() const { return m_sortAscending; }
     void setSortMarker(int col, bool ascending);
 
+    // --- export ---
+    // Whether the grid's texts are typed for a spreadsheet (the e-tax sheet's): the export reads
+    // an apostrophe before a figure, or alone, as the sheet's mark that what follows is a text
+    // ("'02" is written as the text "02"). Off: every text is written as it is stored.
+    bool SheetTextMarks() const { return m_sheetTextMarks; }
+    void setSheetTextMarks(bool on) { m_sheetTextMarks = on; }
+
     // Pixels and twips.
     static int toPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
     static int toTwips(int pixels) { return pixels * TwipsPerPixel; }
@@ -384,6 +391,7 @@ private:
     int m_sortCol = -1;
     bool m_sortAscending = true;
     bool m_totalRow = false;
+    bool m_sheetTextMarks = false;
     int m_mouseRow = 0, m_mouseCol = 0;
     FlexSelectionMode m_selMode = flexSelectionFree;
     bool m_redraw = true;

@@ -21,6 +21,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 GridCellPos gSelAnchor;
@@ -286,16 +287,27 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
     workbook_set_properties(wb, &props);
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
 
-    // Numbers written from texts with thousands separators keep them, with the text's decimals.
-    QHash<int, lxw_format*> grouped;
-    auto groupedFormat = [&](int decimals) {
-        auto it = grouped.constFind(decimals);
-        if (it != grouped.constEnd())
+    // A number is shown as the grid shows it: with the text's decimals ("3.000" is 3 under
+    // "0.000"), and with thousands separators where the text has them or, below 1,000, where its
+    // column groups its figures ("#,##0.000"). A whole number without separators keeps the sheet's
+    // general format.
+    QHash<int, lxw_format*> formats;   // decimals, and 100 more when grouped
+    auto numberFormat = [&](QStringView t, double v, bool columnGroups) -> lxw_format* {
+        const qsizetype dot = t.indexOf(u'.');
+        const int decimals = dot < 0 ? 0 : int(std::min<qsizetype>(t.size() - dot - 1, 10));
+        const bool groups = t.contains(u',') || (columnGroups && std::fabs(v) < 1000);
+        if (!groups && decimals == 0)
+            return nullptr;
+        const int key = decimals + (groups ? 100 : 0);
+        auto it = formats.constFind(key);
+        if (it != formats.constEnd())
             return it.value();
         lxw_format* f = workbook_add_format(wb);
-        const QByteArray pattern = (QStringLiteral("#,##0") + (decimals ? u'.' + QString(decimals, u'0') : QString())).toLatin1();
+        const QByteArray pattern = ((groups ? QStringLiteral("#,##0") : QStringLiteral("0"))
+                                    + (decimals ? u'.' + QString(decimals, u'0') : QString()))
+                                       .toLatin1();
         format_set_num_format(f, pattern.constData());
-        grouped.insert(decimals, f);
+        formats.insert(key, f);
         return f;
     };
 
@@ -303,11 +315,13 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
     // cells are written as numbers. Every other cell is written as the text it holds.
     const int firstData = grid.FixedRows();
     QList<bool> numeric(last + 1, true);
+    QList<bool> groups(last + 1, false);
     for (int c = 0; c <= last; ++c) {
         double v = 0;
         for (int r = firstData; r < grid.Rows() && numeric[c]; ++r) {
             const QStringView t = grid.textView(r, c).trimmed();
             numeric[c] = t.isEmpty() || showsANumber(t, &v);
+            groups[c] = groups[c] || t.contains(u',');
         }
     }
 
@@ -315,10 +329,10 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
     for (int r = 0; r < grid.Rows() && err == LXW_NO_ERROR; ++r) {
         for (int c = 0; c <= last; ++c) {
             QStringView t = grid.textView(r, c).trimmed();
-            // An apostrophe before a figure (or alone) is the spreadsheet's mark that the rest is a
-            // text, as typed into a sheet: "'02" is the text "02" (the e-tax sheet's codes). Before
-            // any other text it is part of the text and stays.
-            if (t.startsWith(u'\'')) {
+            // In a grid typed for a spreadsheet an apostrophe before a figure (or alone) is the
+            // sheet's mark that the rest is a text: "'02" is the text "02" (the e-tax sheet's
+            // codes). Before any other text, and in every other grid, it is part of the text.
+            if (grid.SheetTextMarks() && t.startsWith(u'\'')) {
                 double ignored = 0;
                 const QStringView rest = t.mid(1);
                 if (rest.isEmpty() || ParseNumber(rest, &ignored))
@@ -328,12 +342,7 @@ QString GridToExcel(FlexGrid& grid, int& lastCol)
                 continue;
             double v = 0;
             if (r >= firstData && numeric[c] && showsANumber(t, &v)) {
-                lxw_format* f = nullptr;
-                if (t.contains(u',')) {
-                    const qsizetype dot = t.indexOf(u'.');
-                    f = groupedFormat(dot < 0 ? 0 : int(std::min<qsizetype>(t.size() - dot - 1, 10)));
-                }
-                err = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v, f);
+                err = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v, numberFormat(t, v, groups[c]));
             } else {
                 // A cell holds at most 32,767 characters.
                 const QByteArray utf8 = (t.size() > 32767 ? t.left(32767) : t).toUtf8();

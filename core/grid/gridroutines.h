@@ -47,11 +47,14 @@ void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);
 // the spreadsheet program of the settings) and shows "엑셀파일 작성완료!!!" with the file's path on
 // the second line. When no program opens it, the error box (number 429) comes first. Texts are
 // trimmed. A column whose data cells all show numbers (amounts, weights, counts; no leading zero
-// before a digit, at most 15 digits) is written as numbers, grouped where the grid groups them;
-// every other cell is written as the text it holds (leading zeros and apostrophes kept), the
-// header row included; only an apostrophe before a figure or alone is read as a sheet's text mark
-// ("'02" is written as the text "02"). A grid without data rows writes nothing. A failure shows "Excel로 출력중에 오류가
-// 발생하였습니다.!!" with its number and reason. Returns the file written, or the empty text.
+// before a digit, at most 15 digits) is written as numbers, each shown as the grid shows it: its
+// decimals ("3.000" is 3 under "0.000") and its thousands separators ("1,208.500" under
+// "#,##0.000"; a figure below 1,000 in a column that groups its figures is grouped too). Every
+// other cell is written as the text it holds (leading zeros and apostrophes kept), the header row
+// included; only in a grid typed for a spreadsheet (FlexGrid::SheetTextMarks, the e-tax sheet's)
+// is an apostrophe before a figure or alone read as the sheet's text mark ("'02" is written as
+// the text "02"). A grid without data rows writes nothing. A failure shows "Excel로 출력중에
+// 오류가 발생하였습니다.!!" with its number and reason. Returns the file written, or the empty text.
 QString GridToExcel(FlexGrid& grid, int& lastCol);
 
 // Writes every row and column of the grid as tab-separated lines (CR LF) into a new file

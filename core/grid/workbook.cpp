@@ -45,6 +45,8 @@ struct Cell {
     double num = 0;
     qint32 str = -1;                  // index into the sheet's texts for Text and Error
     Kind kind = Kind::Empty;
+    quint16 style = kNoStyle;         // .xlsx: the cell format (cellXfs) of a number, date or time
+    static constexpr quint16 kNoStyle = 0xFFFF;
 };
 
 const QDate kDayZero(1899, 12, 30);
@@ -132,6 +134,29 @@ Kind KindOfBuiltinFormat(int id)
     if ((id >= 18 && id <= 21) || id == 32 || id == 33 || (id >= 45 && id <= 47) || id == 55 || id == 56)
         return Kind::Time;
     return Kind::Number;
+}
+
+// The code of a built-in number format; the empty text for an id without a fixed code (the
+// locale's own date forms and the reserved ids).
+QString CodeOfBuiltinFormat(int id)
+{
+    static const QHash<int, QString> codes{
+        {0, QStringLiteral("General")},      {1, QStringLiteral("0")},
+        {2, QStringLiteral("0.00")},         {3, QStringLiteral("#,##0")},
+        {4, QStringLiteral("#,##0.00")},     {9, QStringLiteral("0%")},
+        {10, QStringLiteral("0.00%")},       {11, QStringLiteral("0.00E+00")},
+        {12, QStringLiteral("# ?/?")},       {13, QStringLiteral("# ??/??")},
+        {14, QStringLiteral("mm-dd-yy")},    {15, QStringLiteral("d-mmm-yy")},
+        {16, QStringLiteral("d-mmm")},       {17, QStringLiteral("mmm-yy")},
+        {18, QStringLiteral("h:mm AM/PM")},  {19, QStringLiteral("h:mm:ss AM/PM")},
+        {20, QStringLiteral("h:mm")},        {21, QStringLiteral("h:mm:ss")},
+        {22, QStringLiteral("m/d/yy h:mm")}, {37, QStringLiteral("#,##0 ;(#,##0)")},
+        {38, QStringLiteral("#,##0 ;[Red](#,##0)")}, {39, QStringLiteral("#,##0.00;(#,##0.00)")},
+        {40, QStringLiteral("#,##0.00;[Red](#,##0.00)")}, {45, QStringLiteral("mm:ss")},
+        {46, QStringLiteral("[h]:mm:ss")},   {47, QStringLiteral("mmss.0")},
+        {48, QStringLiteral("##0.0E+0")},    {49, QStringLiteral("@")},
+    };
+    return codes.value(id);
 }
 
 // "AB12" -> column 28, row 12; false for anything else.
@@ -526,6 +551,7 @@ struct Workbook::Private {
     QStringList sheetParts;                   // .xlsx: the part of each worksheet
     QString sharedStringsPart;
     std::vector<Kind> styleKinds;             // .xlsx: kind of each cell format (cellXfs)
+    std::vector<QString> styleCodes;          // .xlsx: the number format code of each cell format
     bool date1904 = false;
 
     int sheet = -1;
@@ -714,6 +740,7 @@ bool Workbook::Private::openXlsx(QString* error)
                     const int id = sx.attributes().value(QLatin1String("numFmtId")).toInt();
                     const auto code = codes.constFind(id);
                     styleKinds.push_back(code != codes.constEnd() ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id));
+                    styleCodes.push_back(code != codes.constEnd() ? *code : CodeOfBuiltinFormat(id));
                 }
             } else if (token == QXmlStreamReader::EndElement && sx.name() == u"cellXfs") {
                 inCellXfs = false;
@@ -862,6 +889,8 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
                     cell = dateCell(d, kind);
                 else
                     cell = {d, -1, Kind::Number};
+                if (ok && styleOk && style >= 0 && style < int(styleCodes.size()) && style < Cell::kNoStyle)
+                    cell.style = quint16(style);
             }
             put(row, col, cell);
         }
@@ -1195,6 +1224,16 @@ QVariant Workbook::value(int row, int col) const
         return time;
     }
     return {};
+}
+
+QString Workbook::numberFormat(int row, int col) const
+{
+    const Cell* c = CellAt(*d, row, col);
+    if (!c || c->kind == Kind::Empty || c->kind == Kind::Text || c->kind == Kind::Error || c->kind == Kind::Bool)
+        return {};
+    if (c->style == Cell::kNoStyle || c->style >= d->styleCodes.size())
+        return d->format == Private::Format::Xlsx ? QStringLiteral("General") : QString();
+    return d->styleCodes[c->style];
 }
 
 QString Workbook::text(int row, int col) const

@@ -58,6 +58,10 @@ public:
     // numbers in plain decimal form without separators, dates as yyyy-MM-dd (with " HH:mm:ss" when
     // the format shows the time), times as HH:mm:ss, TRUE/FALSE; the empty text for an empty cell.
     QString text(int row, int col) const;
+    // The number format code of a cell that holds a number, a date or a time ("#,##0.000"; "General"
+    // for one without a format of its own), as a .xlsx workbook states it; the empty text for any
+    // other cell and for the cells of a .xls workbook.
+    QString numberFormat(int row, int col) const;
 
     void setProgress(Progress progress);
     Progress progress() const;

@@ -156,6 +156,21 @@ void makeGrid(FlexGrid& g, int rows, int cols)
         for (int c = 0; c < cols; ++c)
             g.setTextMatrix(r, c, c % 2 ? QStringLiteral("이름%1-%2").arg(r).arg(c) : QString::number(r * 1000 + c));
 }
+
+// A grid of makeGrid, three columns wide, with `cells` down the data rows of column `col`.
+void makeGridWithColumn(FlexGrid& g, int col, const QStringList& cells)
+{
+    makeGrid(g, int(cells.size()) + 1, 3);
+    for (int r = 0; r < cells.size(); ++r)
+        g.setTextMatrix(r + 1, col, cells[r]);
+}
+
+// The grid exported, its workbook's first sheet read back by the core's reader.
+bool exportAndRead(FlexGrid& g, Workbook& wb)
+{
+    int lastCol = 0;
+    return wb.open(GridToExcel(g, lastCol)) && wb.selectSheet(0);
+}
 }
 
 class TestGridExport : public QObject {
@@ -281,8 +296,8 @@ private slots:
                                  << QVariantList{"0123456789", "1234567890", "1234567891"};
         QTest::newRow("apostrophes") << QStringList{"'; drop table x--", "'가'", "5"}
                                      << QVariantList{"'; drop table x--", "'가'", "5"};
-        QTest::newRow("the sheet's text mark before a figure") << QStringList{"'02", "'", "'1,500"}
-                                                               << QVariantList{"02", none, "1,500"};
+        QTest::newRow("apostrophes before figures") << QStringList{"'02", "'", "'1,500"}
+                                                    << QVariantList{"'02", "'", "'1,500"};
         QTest::newRow("a number among names") << QStringList{"가나 상사", "1,500", "0"}
                                               << QVariantList{"가나 상사", "1,500", "0"};
         QTest::newRow("more digits than a double keeps") << QStringList{"1234567890123456", "1", "2"}
@@ -295,15 +310,10 @@ private slots:
         QFETCH(QVariantList, written);
         ExportEnv env;
         FlexGrid g;
-        makeGrid(g, int(cells.size()) + 1, 3);
+        makeGridWithColumn(g, 1, cells);
         g.setTextMatrix(0, 1, QStringLiteral("2024"));   // a header is a text
-        for (int r = 0; r < cells.size(); ++r)
-            g.setTextMatrix(r + 1, 1, cells[r]);
-        int lastCol = 0;
-        const QString path = GridToExcel(g, lastCol);
         Workbook wb;
-        QVERIFY(wb.open(path));
-        QVERIFY(wb.selectSheet(0));
+        QVERIFY(exportAndRead(g, wb));
         QCOMPARE(wb.value(1, 2), QVariant(QStringLiteral("2024")));
         for (int r = 0; r < cells.size(); ++r) {
             QCOMPARE(wb.value(r + 2, 2), written[r]);
@@ -316,6 +326,67 @@ private slots:
         const QStringList lines = QString::fromUtf8(text.readAll()).split(QStringLiteral("\r\n"));
         for (int r = 0; r < cells.size(); ++r)
             QCOMPARE(lines.value(r + 1).section(u'\t', 1, 1), cells[r]);
+    }
+
+    // Only a grid typed for a spreadsheet (the e-tax sheet's) has the sheet's text mark: an
+    // apostrophe before a figure, or alone, marks a text and is not written; before any other
+    // text it stays. Every other grid writes its texts as stored.
+    void sheetTextMarks_data()
+    {
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<QVariantList>("written");
+        QTest::newRow("the e-tax sheet's grid") << true << QVariantList{"02", QVariant(), "1,500", "'가'"};
+        QTest::newRow("any other grid") << false << QVariantList{"'02", "'", "'1,500", "'가'"};
+    }
+    void sheetTextMarks()
+    {
+        QFETCH(bool, marks);
+        QFETCH(QVariantList, written);
+        ExportEnv env;
+        FlexGrid g;
+        const QStringList cells{"'02", "'", "'1,500", "'가'"};
+        makeGridWithColumn(g, 1, cells);
+        g.setSheetTextMarks(marks);
+        Workbook wb;
+        QVERIFY(exportAndRead(g, wb));
+        for (int r = 0; r < cells.size(); ++r)
+            QCOMPARE(wb.value(r + 2, 2), written[r]);
+    }
+
+    // A number keeps the decimals and the separators the grid shows: the cell's number format
+    // follows its text ("3.000" is 3 shown as 3.000), read back by the core's reader.
+    void numbersKeepTheirDecimals_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("formats");
+        QTest::newRow("weights with separators")
+            << QStringList{"1,208.500", "3.000", "12.5"} << QVariantList{1208.5, 3.0, 12.5}
+            << QStringList{"#,##0.000", "#,##0.000", "#,##0.0"};
+        QTest::newRow("decimals without separators")
+            << QStringList{"3.000", "0.250", "10"} << QVariantList{3.0, 0.25, 10.0}
+            << QStringList{"0.000", "0.000", "General"};
+        QTest::newRow("amounts") << QStringList{"1,234", "5", "-7.50"} << QVariantList{1234.0, 5.0, -7.5}
+                                 << QStringList{"#,##0", "#,##0", "#,##0.00"};
+        QTest::newRow("a figure shown without separators")
+            << QStringList{"1234.5", "3", "2"} << QVariantList{1234.5, 3.0, 2.0}
+            << QStringList{"0.0", "General", "General"};
+    }
+    void numbersKeepTheirDecimals()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, formats);
+        ExportEnv env;
+        FlexGrid g;
+        makeGridWithColumn(g, 2, cells);
+        Workbook wb;
+        QVERIFY(exportAndRead(g, wb));
+        for (int r = 0; r < cells.size(); ++r) {
+            QCOMPARE(wb.value(r + 2, 3), values[r]);
+            QCOMPARE(wb.numberFormat(r + 2, 3), formats[r]);
+        }
+        QCOMPARE(wb.numberFormat(1, 3), QString());   // the header's text
     }
 
     void workbookTitleCarriesTheCompanyWebAddress_data()

@@ -230,6 +230,8 @@ EtaxSheetPage::EtaxSheetPage(SalesStatusContext& context, QWidget* parent, EtaxS
 
     Msfg6 = new FlexGrid(this);
     Msfg6->setObjectName(QStringLiteral("Msfg6"));
+    // Its codes are typed for the sheet the workbook is handed to ("'02" is the text 02).
+    Msfg6->setSheetTextMarks(true);
     PlaceOnPage(Msfg6, 60, 900, 15000, 7900);
 }
 
