@@ -17,6 +17,8 @@ DateBox::DateBox(QWidget* parent)
     setMinimumDate(kNoDate);
     setSpecialValueText(QStringLiteral(" "));
     setDate(kNoDate);
+    // The box holds "no date" and a stored day of any year; the user enters the pickers' days.
+    setEntryRange(FirstDay(), LastDay());
     calendarWidget()->installEventFilter(this);
 }
 

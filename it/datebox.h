@@ -1,6 +1,7 @@
 #pragma once
 // A date picker that may hold no date: it shows an empty box until a date is picked or typed,
-// and gives the empty text back; a typed date is checked as in every picker. The IT dialogs store
+// and gives the empty text back; a typed date is checked as in every picker, and the user enters
+// the days the other pickers take (a stored day of an earlier year is shown and kept). The IT dialogs store
 // dates as 'yyyymmdd' texts that may be empty; an empty one stays empty when the entry is saved
 // again.
 #include "datepicker.h"

@@ -260,6 +260,63 @@ private slots:
         QCOMPARE(d->x(), 4);
     }
 
+    // A day the user did not retype never changes when the month or the year is typed over it:
+    // a typing that would make it another day (31 January in February, 29 February in a year
+    // without one) is refused as a typed day that does not exist is, and the box keeps its date;
+    // a day typed after the month or the year is the user's.
+    void datePickerKeepsTheDayNotRetyped_data()
+    {
+        QTest::addColumn<QDate>("held");
+        QTest::addColumn<int>("section");   // QDateTimeEdit::Section typed over
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("after");
+        QTest::addColumn<bool>("refused");
+        const int month = QDateTimeEdit::MonthSection, year = QDateTimeEdit::YearSection;
+        QTest::newRow("31 January, month 02") << QDate(2026, 1, 31) << month << "02" << QDate(2026, 1, 31) << true;
+        QTest::newRow("31 January, month 04") << QDate(2026, 1, 31) << month << "04" << QDate(2026, 1, 31) << true;
+        QTest::newRow("29 February, year 2027") << QDate(2028, 2, 29) << year << "2027" << QDate(2028, 2, 29) << true;
+        QTest::newRow("31 January, month 12") << QDate(2026, 1, 31) << month << "12" << QDate(2026, 12, 31) << false;
+        QTest::newRow("30 January, month 03") << QDate(2026, 1, 30) << month << "03" << QDate(2026, 3, 30) << false;
+        QTest::newRow("29 February, year 2032") << QDate(2028, 2, 29) << year << "2032" << QDate(2032, 2, 29) << false;
+        QTest::newRow("28 February, year 2027") << QDate(2028, 2, 28) << year << "2027" << QDate(2027, 2, 28) << false;
+        // A whole date typed retypes the day too.
+        QTest::newRow("31 January, 2026-02-15 typed") << QDate(2026, 1, 31) << year << "2026-02-15" << QDate(2026, 2, 15) << false;
+        QTest::newRow("29 February, 2027-02-28 typed") << QDate(2028, 2, 29) << year << "2027-02-28" << QDate(2027, 2, 28) << false;
+        QTest::newRow("31 January, month 02 and day 28") << QDate(2026, 1, 31) << month << "0228" << QDate(2026, 2, 28) << false;
+    }
+    void datePickerKeepsTheDayNotRetyped()
+    {
+        QFETCH(QDate, held);
+        QFETCH(int, section);
+        QFETCH(QString, typed);
+        QFETCH(QDate, after);
+        QFETCH(bool, refused);
+        ScriptedMessageService msgs;
+        QWidget page;
+        page.resize(400, 100);
+        QDateEdit* d = MakeDatePicker(&page, "DTPicker1");
+        d->setDate(held);
+        Place(d, 60, 60, 1500, 315);
+        auto* next = new QLineEdit(&page);
+        next->move(10, 60);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.activateWindow();
+        d->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(d->hasFocus());
+        d->setSelectedSection(QDateTimeEdit::Section(section));
+        for (const QChar c : typed) {
+            QTest::keyClicks(d, QString(c));
+            if (!msgs.boxes.isEmpty())
+                break;
+        }
+        next->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!d->hasFocus());
+        QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(d->date(), after);
+        QCOMPARE(d->findChild<QLineEdit*>()->text(), after.toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
     // A figure wider than its label is shown whole in a smaller font that still reads (8 points
     // at least, letters narrowed to 85 % at most; a figure wider still widens the label); a figure
     // that fits again gets the label's own font back.

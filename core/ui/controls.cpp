@@ -8,6 +8,7 @@
 #include "numberformat.h"
 
 #include <QAbstractScrollArea>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -38,8 +40,10 @@ DatePicker::DatePicker(QWidget* parent)
 
 void DatePicker::focusInEvent(QFocusEvent* e)
 {
-    if (!m_checking)
+    if (!m_checking) {
         m_beforeTyping = date();
+        m_dayNotRetyped.clear();
+    }
     m_typing = NoSection;
     m_advanced = false;
     QDateEdit::focusInEvent(e);
@@ -53,11 +57,55 @@ void DatePicker::focusOutEvent(QFocusEvent* e)
     QDateEdit::focusOutEvent(e);
 }
 
+QDate DatePicker::FirstDay()
+{
+    return kFirstPickerDay;
+}
+
+QDate DatePicker::LastDay()
+{
+    return kLastPickerDay;
+}
+
+void DatePicker::setEntryRange(const QDate& first, const QDate& last)
+{
+    m_entryFirst = first;
+    m_entryLast = last;
+}
+
+bool DatePicker::isEntryDay(const QDate& day) const
+{
+    return (!m_entryFirst.isValid() || day >= m_entryFirst) && (!m_entryLast.isValid() || day <= m_entryLast);
+}
+
+// The calendar a press or a key has opened offers the days the user may enter only.
+void DatePicker::limitCalendar()
+{
+    if (!calendarPopup() || (!m_entryFirst.isValid() && !m_entryLast.isValid()))
+        return;
+    QCalendarWidget* calendar = calendarWidget();
+    if (!calendar || !calendar->isVisible())
+        return;
+    // Quietly: the calendar's choice would otherwise become the box's date.
+    const QSignalBlocker quiet(calendar);
+    calendar->setDateRange(m_entryFirst.isValid() ? std::max(m_entryFirst, minimumDate()) : minimumDate(),
+                           m_entryLast.isValid() ? std::min(m_entryLast, maximumDate()) : maximumDate());
+}
+
+void DatePicker::noteDay(Section typed, const QString& dayBefore)
+{
+    if (typed == DaySection)
+        m_dayNotRetyped.clear();
+    else if (m_dayNotRetyped.isEmpty() && sectionText(DaySection) != dayBefore)
+        m_dayNotRetyped = dayBefore;
+}
+
 void DatePicker::mousePressEvent(QMouseEvent* e)
 {
     m_typing = NoSection;
     m_advanced = false;
     QDateEdit::mousePressEvent(e);
+    limitCalendar();
 }
 
 bool DatePicker::event(QEvent* e)
@@ -93,6 +141,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
             return;
         }
         QDateEdit::keyPressEvent(e);
+        limitCalendar();   // F4 or Alt+Down opened it
         return;
     }
     m_advanced = false;
@@ -107,6 +156,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
     const bool fromStart = continuing || (sectionBefore != NoSection && lineEdit()->hasSelectedText()
                                           && lineEdit()->selectedText() == sectionText(sectionBefore));
     const QString typed = (continuing ? m_digits : QString()) + text;
+    const QString dayBefore = sectionText(DaySection);
     QDateEdit::keyPressEvent(e);
     if (lineEdit()->text() != before || lineEdit()->cursorPosition() != beforeCursor) {
         // The box may make the typed digits another number (31 April shows as 30): refused.
@@ -115,6 +165,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
             refuse();
             return;
         }
+        noteDay(sectionBefore, dayBefore);
         m_typing = currentSection();
         m_advanced = m_typing != sectionBefore;
         m_digits = m_advanced || !fromStart ? QString() : typed;
@@ -136,6 +187,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
     if (lineEdit()->text() == before) {
         refuse();   // no date starts with it there (a year 5)
     } else {
+        noteDay(section, dayBefore);
         m_typing = currentSection();
         m_advanced = m_typing != section;
         m_digits = m_advanced ? QString() : sectionText(section);
@@ -146,17 +198,22 @@ bool DatePicker::typedIsAcceptable() const
 {
     QString text = lineEdit()->text();
     int pos = lineEdit()->cursorPosition();
-    return validate(text, pos) == QValidator::Acceptable;
+    if (validate(text, pos) != QValidator::Acceptable)
+        return false;
+    if (!m_dayNotRetyped.isEmpty())
+        return false;
+    // A day the box held already stays, though the user could not enter it.
+    const QDate typed = QDate::fromString(text, displayFormat());
+    return !typed.isValid() || typed == m_beforeTyping || isEntryDay(typed);
 }
 
-// False, after the box, when the typed text is no date of the range; the box goes back to
-// the date it held before the typing began.
+// False, after the box, when the typed text is no date the user may enter, or when a typed month
+// or year changed a day the user did not type again (31 January became 28 February); the box goes
+// back to the date it held before the typing began.
 bool DatePicker::checkTyped()
 {
-    QString text = lineEdit()->text();
-    int pos = lineEdit()->cursorPosition();
-    if (validate(text, pos) == QValidator::Acceptable) {
-        const QDate typed = QDate::fromString(text, displayFormat());
+    if (typedIsAcceptable()) {
+        const QDate typed = QDate::fromString(lineEdit()->text(), displayFormat());
         if (typed.isValid() && typed != date())
             setDate(typed);
         m_beforeTyping = date();
@@ -173,6 +230,7 @@ void DatePicker::refuse()
     MsgBox(InvalidDateText(), MsgButton::Ok, MsgIcon::Exclamation);
     m_checking = false;
     m_typing = NoSection;
+    m_dayNotRetyped.clear();
     setDate(back);
     const bool special = back == minimumDate() && !specialValueText().isEmpty();
     lineEdit()->setText(special ? specialValueText() : textFromDateTime(back.startOfDay()));

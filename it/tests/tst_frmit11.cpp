@@ -252,6 +252,9 @@ private slots:
         QTest::newRow("a day, year 5000") << true << "5000-01-01" << "20100315" << 1;
         QTest::newRow("a day, 31 April") << true << "2024-04-31" << "20100315" << 1;
         QTest::newRow("a day, another day") << true << "2024-04-30" << "20240430" << 0;
+        QTest::newRow("a day, year 1800") << true << "1800-01-01" << "20100315" << 1;
+        QTest::newRow("a day, 31 December 1999") << true << "1999-12-31" << "20100315" << 1;
+        QTest::newRow("empty, year 1800") << false << "1800-01-01" << "" << 1;
     }
     void typedDates()
     {
@@ -271,6 +274,30 @@ private slots:
         QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(d.Dtp01->ymd(), ymd);
         QCOMPARE(d.Dtp01->text().trimmed(), d.Dtp01->day().toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
+    // Both boxes hold to the days the other pickers take: 백신종료 refuses a typed 1800 as 구입일
+    // does; a stored day of an earlier year is shown, and left alone it is saved unchanged.
+    void datesHoldToThePickersDays()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 5);
+        db.exec(Db::Erp, "update tesmar.com set 구입일 = '19980510'");
+        FrmIT11 d(5);
+        d.Form_Load();
+        QCOMPARE(d.Dtp01->ymd(), QStringLiteral("19980510"));
+        xovtest::TypeDate(d.Dtp02, QStringLiteral("1800-01-01"), db.msgs);
+        QCOMPARE(db.msgs.texts(), QStringList{"올바른 날짜가 아닙니다."});
+        QCOMPARE(d.Dtp02->ymd(), QStringLiteral("20261130"));
+        db.msgs.clear();
+        d.Dtp01->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(d.Dtp01->hasFocus());
+        d.Txt01[5]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!d.Dtp01->hasFocus());
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.rows(Db::Erp, "select 구입일, 백신종료일 from tesmar.com"), QStringList{"19980510|20261130"});
     }
 
     void storedDateThatIsNoDate()
