@@ -330,7 +330,7 @@ void PageTransfer::Msfg22_Click()
 
 namespace {
 // The box of a failed send or delete: the description, " : " and the number, titled with the
-// failure's source.
+// database's source.
 void showFailure(const DbError& e)
 {
     if (e.lost)
@@ -373,6 +373,7 @@ void PageTransfer::Cmd21_Click()
     setSendControlsEnabled(false);
     QProgressBar* bar = window()->Pb1;
     DbError failure;
+    bool fault = false;   // the failure is the program's (a quantity that is no number), not the database's
     QString refusal;   // a line the send refuses, shown after the rollback
     bool sent = false;
     {
@@ -403,7 +404,7 @@ void PageTransfer::Cmd21_Click()
                 if (!quantity || !kind) {
                     failure.number = 13;
                     failure.description = QStringLiteral("형식이 일치하지 않습니다.");
-                    failure.source = QStringLiteral("FrmLab1");
+                    fault = true;
                     break;
                 }
                 line.quantity = *quantity;
@@ -451,6 +452,8 @@ void PageTransfer::Cmd21_Click()
 
     if (!refusal.isEmpty())
         MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
+    else if (fault)
+        ProgramFaultBox(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, failure.description, failure.number);
     else if (failure.isSet())
         showFailure(failure);
     else if (sent && Cmd22_Click())

@@ -363,12 +363,7 @@ void FrmPus1::CmdQry_Click()
         return;
     }
     BusyCursor busy;
-    try {
-        m_pages[page]->Query(filter);
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral(" : ") + QString::number(0), MsgButton::Ok,
-               MsgIcon::Exclamation, objectName());
-    }
+    RunGuarded(objectName(), MsgIcon::Exclamation, [&] { m_pages[page]->Query(filter); });
 }
 
 void FrmPus1::CmdEx_Click()

@@ -1,6 +1,7 @@
 #pragma once
-// The log of failed writes: one line per failure in a daily file of the log folder
-// ("error_yyyyMMdd.log"): time, user, handler, the statement's first line and the error.
+// The log of failed writes and of faults of the program: one line per failure in a daily file of
+// the log folder ("error_yyyyMMdd.log"): time, user, handler, the statement's first line and the
+// error.
 #include "dberror.h"
 
 #include <QDate>

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "errorlog.h"
+
 #include <QDebug>
 
 #include <exception>
@@ -179,5 +181,11 @@ void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>
     } catch (...) {
         description = QStringLiteral("알 수 없는 오류");
     }
-    MsgBox(description + QStringLiteral(" : ") + QString::number(0), MsgButton::Ok, icon, source);
+    ProgramFaultBox(source, icon, description);
+}
+
+void ProgramFaultBox(const QString& source, MsgIcon icon, const QString& description, qint64 number)
+{
+    AppendErrorLog(source, QString(), DbError{number, description, source, false});
+    MsgBox(description + QStringLiteral(" : ") + QString::number(number), MsgButton::Ok, icon);
 }

@@ -60,10 +60,13 @@ MsgButton MsgBox(const QString& text, MsgButtons buttons = MsgButton::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
 
 // Runs a handler's work; a failure of the program inside it (an exception, not a database error,
-// which the query routines report themselves) ends the work with one box: the description, " : "
-// and the number (0: such a failure has none), titled with `source`. What the work already did
-// stays.
+// which the query routines report themselves) ends the work with ProgramFaultBox (number 0: such
+// a failure has none). What the work already did stays.
 void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>& work);
+// The box of a failure of the program: the description, " : " and the number, titled with the
+// program's title (AppTitle); `source`, the window's code name ("FrmLab1"), goes with the failure
+// into the error log only.
+void ProgramFaultBox(const QString& source, MsgIcon icon, const QString& description, qint64 number = 0);
 
 // Asks for one text: the text typed, or the empty text with *cancelled set when the user cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),

@@ -1,11 +1,15 @@
 // Small shared routines.
+#include "errorlog.h"
 #include "loginstate.h"
 #include "routines.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 class TestRoutines : public QObject {
     Q_OBJECT
@@ -76,6 +80,27 @@ private slots:
         QCOMPARE(msgs.boxes.first().title, QStringLiteral("화면종료"));
         QCOMPARE(msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok | MsgButton::Cancel));
+    }
+
+    // A fault of the program inside a guarded run: one box titled with the program's title, the
+    // window's code name in the error log only; the run's work before the fault stays.
+    void guardedRunFault()
+    {
+        TestDatabase db(false);
+        int done = 0;
+        RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
+            ++done;
+            throw std::runtime_error("형식이 일치하지 않습니다.");
+        });
+        QCOMPARE(done, 1);
+        QCOMPARE(db.msgs.texts(), QStringList{"형식이 일치하지 않습니다. : 0"});
+        QCOMPARE(db.msgs.boxes.first().title, AppTitle());
+        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QFile log(ErrorLogFile(QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains(QStringLiteral("\tFrmLab1\t")) && logged.contains(QStringLiteral("형식이 일치하지 않습니다.")),
+                 qPrintable(logged));
     }
 
     void inputBox()

@@ -1,5 +1,6 @@
 // The HR window's query button on pages 0 and 1: the customer directory with its telephone
 // pop-up, the retirement pay list, Enter and the box of a failure outside the database.
+#include "errorlog.h"
 #include "flexgrid.h"
 #include "frmhr1.h"
 #include "gridmouse.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -279,8 +281,8 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
-    // A failure outside the database: its description, " : " and number, titled with the source;
-    // the pointer is back.
+    // A failure outside the database: its description, " : " and number, titled with the
+    // program's title; the window's code name goes to the error log; the pointer is back.
     void failureOutsideTheDatabase()
     {
         TestDatabase db;
@@ -292,9 +294,14 @@ private slots:
         QVERIFY(busyInside);
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("범위를 벗어났습니다 : 0"));
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("FrmHR1"));
+        QCOMPARE(db.msgs.boxes.first().title, AppTitle());
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
         QVERIFY(!QApplication::overrideCursor());
+        QFile log(ErrorLogFile(QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains(QStringLiteral("\tFrmHR1\t")) && logged.contains(QStringLiteral("범위를 벗어났습니다")),
+                 qPrintable(logged));
     }
 };
 

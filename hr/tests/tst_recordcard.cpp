@@ -275,7 +275,7 @@ private slots:
         w->CmdQry->click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         const auto box = db.msgs.boxes.first();
-        QCOMPARE(box.title, QStringLiteral("FrmHR1"));
+        QCOMPARE(box.title, AppTitle());
         QVERIFY2(box.text.startsWith(QStringLiteral("리포트 파일을 읽을 수 없습니다: ")) && box.text.contains(kLeaversCard)
                      && box.text.endsWith(QStringLiteral(" : 0")),
                  qPrintable(box.text));
@@ -316,7 +316,7 @@ private slots:
             // The database's own box of the failed query.
             QVERIFY(db.msgs.boxes.first().text.contains(QStringLiteral("no_such_table"), Qt::CaseInsensitive));
         } else {
-            QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("FrmHR1"));
+            QCOMPARE(db.msgs.boxes.first().title, AppTitle());
             QVERIFY2(db.msgs.boxes.first().text.startsWith(message), qPrintable(db.msgs.boxes.first().text));
         }
         QCOMPARE(cardsShown(*w), QStringList{"48001"});

@@ -164,6 +164,7 @@ private slots:
         QCOMPARE(db.msgs.texts().size(), 2);
         QCOMPARE(db.msgs.texts().last(), box);
         QCOMPARE(db.msgs.boxes.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(db.msgs.boxes.last().title, AppTitle());   // never the window's code name
         QCOMPARE(tempRows(db), QStringList{"F99999|OLD|1|170101|01|10"});
         QCOMPARE(microRows(db), QStringList{"99999ZZ|OLD|1|170101|01|1"});
         QCOMPARE(w->Page3->Msfg22->Rows(), 1);
