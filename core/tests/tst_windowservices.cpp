@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "twips.h"
 #include "testdatabase.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "webaddress.h"
 #include "widgetmessages.h"
@@ -23,10 +24,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QAbstractProxyModel>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -195,20 +198,31 @@ private slots:
 
     // The program's file dialog lists a file's date and size in Korean, whatever the machine's
     // locale (C on the test machines): the list as the user sees it, the dialog then cancelled.
+    // A size counts in kilobytes under the locale's unit names, and the date column shows the
+    // longest date whole.
     void fileDialogListsKoreanDatesAndSizes()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("판매현황.xlsx"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("0123456789");
-        f.flush();
-        const QDateTime written(QDate(2026, 12, 14), QTime(8, 39, 3));
-        QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
-        f.close();
+        const auto writeFile = [&dir](const char* name, qsizetype bytes, const QDateTime& written) {
+            const QString path = dir.filePath(QString::fromUtf8(name));
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(bytes, '7')) != bytes)
+                return QString();
+            f.flush();
+            if (!f.setFileTime(written, QFileDevice::FileModificationTime))
+                return QString();
+            return path;
+        };
+        const QString small = writeFile("판매현황.xlsx", 10, QDateTime(QDate(2026, 12, 14), QTime(8, 39, 3)));
+        const QString large = writeFile("수금현황.xlsx", 10250, QDateTime(QDate(2026, 12, 28), QTime(22, 59, 3)));
+        QVERIFY(!small.isEmpty() && !large.isEmpty());
         const QLocale before;
         const QList<QTranslator*> installed = InstallQtTranslations();
-        QString date, size;
+        // In the program's Korean font, whose Hangul is wider than the fallback's.
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        QStringList dates, sizes;
+        int dateWidth = 0, dateNeeds = 0;
         QTimer::singleShot(100, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
@@ -216,29 +230,38 @@ private slots:
             auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* files = dialog->findChild<QFileSystemModel*>();
             if (list && files) {
-                const auto cell = [&](int column) {
+                const auto cell = [&](const QString& path, int column) {
                     auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model());
                     const QModelIndex at = files->index(path, column);
                     return (proxy ? proxy->mapFromSource(at) : at).data().toString();
                 };
                 // The list is read in the background.
-                for (int i = 0; i < 250 && cell(3).isEmpty(); ++i)
+                for (int i = 0; i < 250 && (cell(small, 3).isEmpty() || cell(large, 3).isEmpty()); ++i)
                     QTest::qWait(20);
-                date = cell(3);
-                size = cell(1);
+                for (const QString& path : {small, large}) {
+                    dates << cell(path, 3);
+                    sizes << cell(path, 1);
+                }
+                // The text and the cell's margins on both sides.
+                const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+                dateNeeds = list->fontMetrics().horizontalAdvance(dates.last()) + 2 * margin;
+                dateWidth = list->header()->sectionSize(3);
             }
+            xovtest::Shoot(QStringLiteral("filedialog.png"));
             dialog->reject();
         });
         WidgetMessageService service;
         const QString chosen = service.openFile(QStringLiteral("열기"), dir.path(), QStringLiteral("엑셀 (*.xlsx)"));
         QLocale::setDefault(before);
+        QApplication::setFont(font);
         for (QTranslator* t : installed) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
         QCOMPARE(chosen, QString());
-        QCOMPARE(date, QStringLiteral("26. 12. 14. 오전 8:39"));
-        QCOMPARE(size, QStringLiteral("10 바이트"));
+        QCOMPARE(dates, (QStringList{"26. 12. 14. 오전 8:39", "26. 12. 28. 오후 10:59"}));
+        QCOMPARE(sizes, (QStringList{"10 바이트", "10.01 kB"}));
+        QVERIFY2(dateWidth >= dateNeeds, qPrintable(QStringLiteral("%1 px for %2 px").arg(dateWidth).arg(dateNeeds)));
     }
 
     // A date picker placed narrower than its date (the widths were made for a smaller font) still

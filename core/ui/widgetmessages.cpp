@@ -6,11 +6,18 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QHash>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTranslator>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 WidgetMessageService g_widgetService;
@@ -54,7 +61,9 @@ bool WidgetMessageService::input(const QString& prompt, const QString& title, co
 namespace {
 // The sizes and dates of the file dialog's list, written in the program's locale: Qt's list writes
 // them in the process's locale, which Qt reads from the environment before the program can set
-// it, so a machine set to C or English would show "14 Dec 2026 08:39:03" and "KiB".
+// it, so a machine set to C or English would show "14 Dec 2026 08:39:03". Sizes count in
+// kilobytes of 1,024 bytes under the locale's own unit names ("10 바이트", "10.01 kB"), as the
+// desktop's file windows do, not in the IEC units ("KiB") no Korean list uses.
 class FileListColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -65,11 +74,60 @@ public:
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         if (index.column() == 1 && !files->isDir(source))
-            return QLocale().formattedDataSize(files->size(source));
+            return QLocale().formattedDataSize(files->size(source), 2, QLocale::DataSizeTraditionalFormat);
         if (index.column() == 3)
             return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
     }
+};
+
+// The list's date column as wide as the longest date of the locale (two-digit month, day and
+// hour, afternoon): Qt sizes it for "10/29/81 02:02PM", which cuts a Korean date in its middle.
+void widenDateColumn(QTreeView* list)
+{
+    QHeaderView* header = list->header();
+    const QFontMetrics fm(list->font());
+    int text = 0;
+    for (const QTime time : {QTime(10, 59), QTime(22, 59)})
+        text = std::max(text, fm.horizontalAdvance(QLocale().toString(QDateTime(QDate(2026, 12, 28), time), QLocale::ShortFormat)));
+    // The cell's text margins, and a character to spare.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int width = text + margins + fm.averageCharWidth();
+    if (header->count() > 3 && header->sectionSize(3) < width)
+        header->resizeSection(3, width);
+}
+
+// Opens the dialog wide enough for all of its list's columns, as far as the screen allows: the
+// list's width is known once the dialog shows, before the dialog places itself over its window.
+class FitToTheList : public QObject {
+public:
+    FitToTheList(QFileDialog* dialog, QTreeView* list)
+        : QObject(dialog)
+        , m_list(list)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        watched->removeEventFilter(this);
+        auto* dialog = static_cast<QWidget*>(watched);
+        const int needed = m_list->header()->length() + 2 * m_list->frameWidth()
+            + m_list->verticalScrollBar()->sizeHint().width();
+        const int missing = needed - m_list->width();
+        const QScreen* screen = dialog->screen();
+        if (missing <= 0 || !screen)
+            return false;
+        const int border = dialog->frameGeometry().width() - dialog->width();
+        dialog->resize(std::min(dialog->width() + missing, screen->availableGeometry().width() - border), dialog->height());
+        return false;
+    }
+
+private:
+    QTreeView* m_list;
 };
 
 // Runs a file dialog of Qt's own (the list's columns as above): the path chosen, or the empty text.
@@ -81,6 +139,10 @@ QString runFileDialog(const QString& title, const QString& dir, const QString& f
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
     dialog.setProxyModel(new FileListColumns(&dialog));
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        widenDateColumn(list);
+        new FitToTheList(&dialog, list);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
