@@ -33,12 +33,19 @@ bool IsNumericCode(const QString& code)
     return IsDigitsOnly(code);
 }
 
+QString StoredCode(const QString& code)
+{
+    bool isNumber = false;
+    const qint64 number = code.toLongLong(&isNumber);
+    return IsNumericCode(code) && isNumber ? QString::number(number) : code;
+}
+
 SqlBuilder List(const QString& code)
 {
     SqlBuilder q;
     q.line(QStringLiteral("select custcode,custname,conum from customer"));
     if (IsNumericCode(code))
-        q.line(QStringLiteral("where  custcode = ") + q.bind(code));
+        q.line(QStringLiteral("where  custcode = ") + q.bind(StoredCode(code)));
     q.line(QStringLiteral("order by custcode"));
     return q;
 }
@@ -279,13 +286,13 @@ void PlantCustomerTool::Cmd57_Click()
     const QString code = checkedCode(Txt57);
     if (code.isEmpty())
         return;
-    // The address number as the create writes it ("045024" is 45024), for the check as well. A
-    // number too long for an address number is not one of the range (-1 finds nothing).
+    // The address number as the create writes it, for the check as well. A number too long for an
+    // address number is not one of the range (-1 finds nothing).
     bool isNumber = false;
     const qint64 an8 = code.toLongLong(&isNumber);
     const PlantConnectionUse plant(this);
     RecordSet count;
-    if (!OpenSubQuery(plantcustomers::Count(isNumber ? QString::number(an8) : code), count))
+    if (!OpenSubQuery(plantcustomers::Count(plantcustomers::StoredCode(code)), count))
         return;
     if (count.number(0) != 0) {
         MsgBox(QStringLiteral("이미 등록되어 있는 거래처입니다."));

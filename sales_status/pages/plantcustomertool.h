@@ -22,6 +22,10 @@ namespace plantcustomers {
 // The customer code typed: trimmed; numeric only when it is digits.
 QString CodeOf(const QString& typed);
 bool IsNumericCode(const QString& code);
+// A numeric code as the create writes it, the number without leading zeros ("045024" is 45024),
+// so the list and the create's check find what the create wrote; a number too long for an
+// address number stays as typed.
+QString StoredCode(const QString& code);
 
 // The plant customers: the one of a numeric code, else every one.
 SqlBuilder List(const QString& code);

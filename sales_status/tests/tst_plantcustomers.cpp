@@ -109,6 +109,9 @@ private slots:
         QTest::newRow("exponent") << "1e3" << all;
         QTest::newRow("sign") << "+5" << all;
         QTest::newRow("one") << " 30013 " << QList<QStringList>{all[1]};
+        // The code as the create writes it: leading zeros are no part of the number.
+        QTest::newRow("leading zero") << "030013" << QList<QStringList>{all[1]};
+        QTest::newRow("zeros only before") << "0000030014" << QList<QStringList>{all[2]};
         QTest::newRow("unknown") << "55555" << QList<QStringList>{};
         QTest::newRow("apostrophe") << "30012' or '1'='1" << all;
     }
