@@ -306,6 +306,14 @@ private slots:
         QTest::newRow("31 January, 2026-02-15 typed") << QDate(2026, 1, 31) << year << "2026-02-15" << QDate(2026, 2, 15) << false;
         QTest::newRow("29 February, 2027-02-28 typed") << QDate(2028, 2, 29) << year << "2027-02-28" << QDate(2027, 2, 28) << false;
         QTest::newRow("31 January, month 02 and day 28") << QDate(2026, 1, 31) << month << "0228" << QDate(2026, 2, 28) << false;
+        // A typed day that does not exist, or a year outside the pickers' years, is refused likewise.
+        const int day = QDateTimeEdit::DaySection;
+        QTest::newRow("10 February, day 30") << QDate(2026, 2, 10) << day << "30" << QDate(2026, 2, 10) << true;
+        QTest::newRow("10 April, day 31") << QDate(2026, 4, 10) << day << "31" << QDate(2026, 4, 10) << true;
+        QTest::newRow("10 February, day 28") << QDate(2026, 2, 10) << day << "28" << QDate(2026, 2, 28) << false;
+        QTest::newRow("2026-02-30 typed") << QDate(2026, 1, 5) << year << "2026-02-30" << QDate(2026, 1, 5) << true;
+        QTest::newRow("2027-02-29 typed") << QDate(2026, 1, 5) << year << "2027-02-29" << QDate(2026, 1, 5) << true;
+        QTest::newRow("year 1800") << QDate(2026, 1, 5) << year << "1800" << QDate(2026, 1, 5) << true;
     }
     void datePickerKeepsTheDayNotRetyped()
     {
