@@ -17,7 +17,7 @@ QString RebuildDemoQuestion()
     return QStringLiteral("데모 데이터베이스를 새로 만들까요? 지금의 데모 자료는 모두 지워집니다.");
 }
 
-bool EnsureDemoDatabaseShown(const QString& dataDir)
+bool EnsureDemoDatabaseShown(const QString& dataDir, const QList<DemoPart>& parts)
 {
     // A folder of an earlier program is brought up to date in place; a demo folder that cannot
     // be is made anew when the user agrees, never opened half brought up.
@@ -50,7 +50,7 @@ bool EnsureDemoDatabaseShown(const QString& dataDir)
             }
             progress->step(done);
         };
-        made = EnsureDemoDatabase(dataDir, &error, step);
+        made = EnsureDemoDatabase(dataDir, &error, step, parts);
     }
     if (!made)
         MsgBox(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error, MsgButton::Ok, MsgIcon::Critical);

@@ -1,5 +1,7 @@
 #pragma once
 // The first start on the embedded engine: the demo database is made while a small window says so.
+#include "demo.h"
+
 #include <QString>
 
 // The text of the window shown while the demo database is made.
@@ -11,5 +13,5 @@ QString RebuildDemoQuestion();
 // asks RebuildDemoQuestion(): yes makes the demo anew, no ends the start; files of a later
 // program are refused with a box). Makes the demo database in `dataDir` when it is missing,
 // showing a small progress window (DemoProgressText()) until it is made; nothing shows when the
-// files are there. A failure shows its box and gives false.
-bool EnsureDemoDatabaseShown(const QString& dataDir);
+// files are there. A failure shows its box and gives false. The demo is made of `parts`.
+bool EnsureDemoDatabaseShown(const QString& dataDir, const QList<DemoPart>& parts = DemoParts());

@@ -22,6 +22,10 @@
 class TestFirstStart : public QObject {
     Q_OBJECT
 
+    // The first parts of the generator: a demo that the window shows the making of, without
+    // making the whole demo.
+    static QList<DemoPart> firstParts() { return DemoParts().mid(0, 2); }
+
     // The texts of the progress windows on the screen, looked at while `run` works.
     static QStringList ProgressTextsWhile(const std::function<void()>& run, const QString& picture = QString())
     {
@@ -62,7 +66,7 @@ private slots:
         AppPaths::init(dir.path());
         ScriptedMessageService msgs;
         bool made = false;
-        const QStringList seen = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path()); },
+        const QStringList seen = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path(), firstParts()); },
                                                     QStringLiteral("firststart.png"));
         QVERIFY(made);
         QVERIFY(msgs.boxes.isEmpty());
@@ -73,7 +77,7 @@ private slots:
         QVERIFY(!ProgressWindowShown());
         QVERIFY(!QDir(dir.path()).entryList({QStringLiteral("zarev*.db")}).isEmpty());
         // The next start finds the files and shows nothing.
-        const QStringList again = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path()); });
+        const QStringList again = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path(), firstParts()); });
         QVERIFY(made);
         QVERIFY(again.isEmpty());
         QVERIFY(msgs.boxes.isEmpty());
@@ -105,7 +109,7 @@ private slots:
                  qPrintable(error));
         ScriptedMessageService msgs;
         msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
-        QCOMPARE(EnsureDemoDatabaseShown(dir.path()), yes);
+        QCOMPARE(EnsureDemoDatabaseShown(dir.path(), firstParts()), yes);
         QCOMPARE(msgs.boxes.size(), 1);
         const QString prodctl = QDir::toNativeSeparators(erp.schemaFile(QStringLiteral("prodctl")));
         QVERIFY2(msgs.boxes.first().text.startsWith(QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 "

@@ -635,7 +635,8 @@ private slots:
         ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
         p.directory = dir.path();
         QVERIFY(QFile::remove(p.schemaFile("sy811")));
-        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        // Made again of its first part only: the rights come from the start, not from the parts.
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error, {}, DemoParts().mid(0, 1)), qPrintable(error));
         DbConnection erp(p);
         QVERIFY(erp.open(nullptr));
         check();

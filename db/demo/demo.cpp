@@ -227,13 +227,13 @@ void writeDemoEtaxSupplier()
 }
 }
 
-bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress)
+bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress, const QList<DemoPart>& parts)
 {
     // A folder that lacks one of the files (made by an older program, or half removed) is made again.
     const QStringList files = allFiles(dataDir);
     if (!std::all_of(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); })) {
         RemoveDemoDatabase(dataDir);
-        if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error, DemoParts(), progress))
+        if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error, parts, progress))
             return false;
     }
     grantDemoRights();

@@ -76,9 +76,10 @@ const QList<DemoPart>& DemoParts();
 // first part (0 done) and after each part.
 using DemoProgress = std::function<void(int done, int total)>;
 
-// Creates the demo database files in `dataDir` when the ERP file is missing; returns false with
-// a reason when creating them failed (the half-made files are removed).
-bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {});
+// Creates the demo database files in `dataDir` from `parts` when one of them is missing; returns
+// false with a reason when creating them failed (the half-made files are removed).
+bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {},
+                        const QList<DemoPart>& parts = DemoParts());
 // Removes the demo database files of `dataDir`, with their logs.
 void RemoveDemoDatabase(const QString& dataDir);
 // Creates them unconditionally (tests, and the first start), from the given parts.

@@ -86,6 +86,9 @@ QRect TextRect(const QLabel& l)
     const QRect r = l.style()->itemTextRect(l.fontMetrics(), l.contentsRect(), int(l.alignment()), true, l.text());
     return r.translated(l.pos());
 }
+// Every test looks at the demo made on one day (a Thursday with the month's sales behind it), so
+// that the program makes one demo only.
+const QDate kDemoDay(2024, 3, 28);
 } // namespace
 
 class TestDemoSales : public QObject {
@@ -94,7 +97,7 @@ class TestDemoSales : public QObject {
 private slots:
     void customersResolve()
     {
-        DemoDatabase demo(QDate(2024, 3, 31));
+        DemoDatabase demo(kDemoDay);
         QVERIFY(demo.ok());
         const QString part = QStringLiteral("(aban8 between 30010 and 30099 or aban8 = 42120)");
         const int customers = count("select count(*) from proddta.f0101 where " + part);
@@ -125,7 +128,7 @@ private slots:
 
     void loginsSeeTheirCustomers()
     {
-        DemoDatabase demo(QDate(2024, 3, 31));
+        DemoDatabase demo(kDemoDay);
         QVERIFY(demo.ok());
         QVERIFY(demo.login("DEM20002"));
         auto own = std::make_unique<FrmSale2>();
@@ -150,7 +153,7 @@ private slots:
     // DEM20002's customers, his directory of two stores, and the plant's list for DEM10001.
     void pricesAndDirectory()
     {
-        const QDate today(2024, 3, 31);
+        const QDate today = kDemoDay;
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         QVERIFY(demo.login("DEM10001"));
@@ -201,7 +204,7 @@ private slots:
     // the delivery customer, a priced item on the order pad.
     void dailyTools()
     {
-        const QDate today(2024, 3, 31);
+        const QDate today = kDemoDay;
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         QVERIFY(demo.login("DEM10001"));
@@ -233,7 +236,7 @@ private slots:
 
     void salesTablesResolve()
     {
-        DemoDatabase demo(QDate(2024, 3, 31));
+        DemoDatabase demo(kDemoDay);
         QVERIFY(demo.ok());
         // Each code of the sales tables has a name.
         struct Check { const char* rows; const char* resolved; };
@@ -297,7 +300,7 @@ private slots:
     // lines and receipts; shown in a grid.
     void summaryAndBalancesAgree()
     {
-        const QDate today(2024, 3, 31);
+        const QDate today = kDemoDay;
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         struct Month {
@@ -408,7 +411,7 @@ private slots:
     // a piece of a name that other salesmen's customers share.
     void collectionPages()
     {
-        const QDate today(2024, 3, 27);
+        const QDate today = kDemoDay;
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         QSet<QString> own;
@@ -456,12 +459,12 @@ private slots:
         QVERIFY(everyStore > int(own.size()));
     }
 
-    // The sales and collection totals from the first of January to mid-December: every total of
+    // The sales and collection totals of the demo's whole year: every total of
     // the label bar shows its whole figure in a font that reads (the year's supply amount runs to
     // billions), and the bar and the correction button after it stay inside the page.
     void yearTotalsWhole()
     {
-        const QDate today(2026, 12, 14);
+        const QDate today = kDemoDay;
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         QVERIFY(demo.login("DEM10001"));
@@ -475,7 +478,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.SSTab1->setCurrentIndex(FrmSale2::PageSalesCollection);
-        w.Filters->DTPicker1->setDate(QDate(today.year(), 1, 1));
+        w.Filters->DTPicker1->setDate(QDate(today.year(), today.month(), 1).addMonths(-12));
         w.Filters->DTPicker2->setDate(today);
         SalesCollectionPage* p = w.Page3;
         p->CmdTot_Click();
@@ -493,7 +496,7 @@ private slots:
     // it and of the selection sum beside it.
     void screenshot()
     {
-        DemoDatabase demo(QDate::currentDate());
+        DemoDatabase demo(kDemoDay);
         QVERIFY(demo.ok());
         QVERIFY(demo.login("DEM10001"));
         FrmSale2 w;
@@ -502,7 +505,7 @@ private slots:
         w.resize(1270, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Filters->DTPicker1->setDate(QDate::currentDate().addMonths(-1));
+        w.Filters->DTPicker1->setDate(kDemoDay.addMonths(-1));
         w.CmdQry->click();
         QVERIFY2(w.LblH->text().startsWith(QStringLiteral("총 ")), qPrintable(w.LblH->text()));
         w.lblsum->setText(QStringLiteral("12,345,678"));
@@ -524,7 +527,7 @@ private slots:
     // ledger's page is saved as a picture.
     void salesReportsOnTheDemo()
     {
-        const QDate today(2024, 3, 28);
+        const QDate today = kDemoDay;
         DemoDatabase demo(today);
         QVERIFY(demo.ok());
         QTemporaryDir install;
