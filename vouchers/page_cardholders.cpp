@@ -72,6 +72,8 @@ PageCardHolders::PageCardHolders(FrmActBiz* window)
         l->adjustSize();
     Msfg01 = new FlexGrid(this);
     Msfg01->setObjectName(QStringLiteral("Msfg01"));
+    // Its card numbers are typed for the sheet ("'4518..." keeps the 16 digits a text).
+    Msfg01->setSheetTextMarks(true);
     PlaceOnPage(Msfg01, 60, 1100, 18500, 7000);
 
     connect(CmdChk, &QToolButton::clicked, this, &PageCardHolders::CmdChk_Click);
