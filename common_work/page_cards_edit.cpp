@@ -159,8 +159,10 @@ void PageCards::showStoredAmounts(int row, const QString& approvalNo, const QStr
     q.line(QStringLiteral("select 승인금액, 부가세 from tesmar.biz카드사내역"))
         .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
     RecordSet rs;
-    if (OpenQuery(q, rs))
-        ShowCardCompanyAmounts(row, rs);
+    if (!OpenQuery(q, rs))
+        return;
+    ShowCardCompanyAmounts(row, rs);
+    ShowCardCompanyTotal();
 }
 
 void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approvalNo, const QString& approvalDay)

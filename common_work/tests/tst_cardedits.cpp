@@ -287,6 +287,48 @@ private slots:
         }
     }
 
+    // A corrected amount counts in the total row at once: the card companies' total under
+    // "거래처" is the sum of the amounts the rows show, the total row last, also after a sort.
+    void amountTotal_data()
+    {
+        QTest::addColumn<int>("sortCol");   // -1: the query's order
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("a higher amount") << -1 << "A1" << "12,000" << "55,800";
+        QTest::newRow("a lower amount") << -1 << "A4" << "9000" << "52,900";
+        QTest::newRow("sorted by the amount") << 24 << "A1" << "12000" << "55,800";
+        QTest::newRow("sorted by the merchant") << 8 << "A5" << "500" << "44,400";
+        QTest::newRow("refused: the total as it was") << -1 << "A1" << "0" << "54,800";
+    }
+    void amountTotal()
+    {
+        QFETCH(int, sortCol);
+        QFETCH(QString, no);
+        QFETCH(QString, answer);
+        QFETCH(QString, total);
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), QStringLiteral("54,800"));
+        if (sortCol >= 0)
+            xovtest::ClickHeader(g, sortCol);
+        db.msgs.inputs.enqueue(answer);
+        doubleClick(g, rowOf(g, no), 24);
+        const int last = g.Rows() - 1;
+        QCOMPARE(g.TextMatrix(last, 7), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(last, 8), total);
+        double sum = 0;
+        for (int r = 1; r < last; ++r)
+            sum += QString(g.TextMatrix(r, 24)).remove(QLatin1Char(',')).toDouble();
+        QCOMPARE(g.TextMatrix(last, 8), QLocale(QLocale::English).toString(sum, 'f', 0));
+        // A sort after the correction keeps the total row last.
+        xovtest::ClickHeader(g, 24);
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 7), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), total);
+    }
+
     // The VAT the ERP cannot post: a question from a difference of 10 either way; Yes sets it 0.
     void vat_data()
     {
