@@ -293,7 +293,7 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
     for (int c = 0; c <= 25; ++c)
         MsfgBiz1->setCellBackColor(total, c, kYellow);
     MsfgBiz1->setCellAlignment(total, 7, flexAlignCenterCenter);
-    MsfgBiz1->setTextMatrix(total, 8, FormatNumber(cardTotal, kMoney));
+    ShowCardCompanyTotal();
     if (f.sent == 1 && qRound64((voucherTotal - cardTotal) * 100) != 0) {
         MsgBox(QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : ")
                    + FormatNumber(voucherTotal - cardTotal, kMoney)
@@ -312,6 +312,21 @@ void PageCards::ShowCardCompanyAmounts(int row, const RecordSet& stored)
     g.setTextMatrix(row, 25, vat ? FormatNumber(*vat, kVatFormat) : QString());
     g.setTextMatrix(row, 26, DifferenceText(amount, vat));
     g.setCellForeColor(row, 26, differenceIsRed(g.textView(row, 26)) ? kRed : QColor());
+}
+
+void PageCards::ShowCardCompanyTotal()
+{
+    FlexGrid& g = *MsfgBiz1;
+    if (!g.HasTotalRow())
+        return;
+    const int total = g.Rows() - 1;
+    double sum = 0;
+    for (int r = 1; r < total; ++r) {
+        double v = 0;
+        if (ParseNumber(g.textView(r, 24), &v))
+            sum += v;
+    }
+    g.setTextMatrix(total, 8, FormatNumber(sum, kMoney));
 }
 
 void PageCards::QueryCardTotals(const CardUsageFilter& f)

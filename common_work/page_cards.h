@@ -55,6 +55,9 @@ public:
     // The card company's amount and VAT as stored (fields 0 and 1 of `stored`) into an approval's
     // row, with the VAT difference and its colour, as the query shows them.
     void ShowCardCompanyAmounts(int row, const RecordSet& stored);
+    // The card companies' total under "거래처" in the total row: the sum of the amounts the rows
+    // show, so that it holds after a correction as after the query.
+    void ShowCardCompanyTotal();
     // The period's approvals without an employee number get the one of their user id.
     void Cmd사번생성_Click(const QDate& from, const QDate& to);
 

@@ -97,18 +97,22 @@ void PageCards::MsfgBiz1_DblClick()
         break;
     case 15: {
         const QString current = g.TextMatrix(row, 15).trimmed();
-        const QString answer = InputBox(QStringLiteral("\n\n\n28자(빈칸 포함)까지 입력할 수 있습니다."),
+        // 28 bytes, as the card run takes the description into the voucher's remark: the prompt
+        // counts them, a Hangul syllable two.
+        const QString answer = InputBox(QStringLiteral("\n\n\n28바이트(한글 14자, 빈칸 포함)까지 입력할 수 있습니다."),
                                         QStringLiteral("내역을 수정합니다."), current);
         if (answer.isEmpty() || answer == current)
             break;
-        // 28 bytes, as the card run takes the description into the voucher's remark.
         const QString stored = CutToServerWidth(answer, 28);
         SqlBuilder q;
         q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(stored))
             .line(QStringLiteral("where  apv_no = ") + q.bind(no) + QStringLiteral(" and apv_dt = ") + q.bind(day));
         int rows = 0;
-        if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
-            g.setTextMatrix(row, 15, stored);
+        if (!ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) || rows == 0)
+            break;
+        g.setTextMatrix(row, 15, stored);
+        if (stored != answer)
+            MsgBox(QStringLiteral("내역은 28바이트(한글 14자)까지 저장되므로 \"%1\"까지만 저장하였습니다.").arg(stored));
         break;
     }
     case 24: {
@@ -159,8 +163,10 @@ void PageCards::showStoredAmounts(int row, const QString& approvalNo, const QStr
     q.line(QStringLiteral("select 승인금액, 부가세 from tesmar.biz카드사내역"))
         .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
     RecordSet rs;
-    if (OpenQuery(q, rs))
-        ShowCardCompanyAmounts(row, rs);
+    if (!OpenQuery(q, rs))
+        return;
+    ShowCardCompanyAmounts(row, rs);
+    ShowCardCompanyTotal();
 }
 
 void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approvalNo, const QString& approvalDay)

@@ -13,6 +13,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 
@@ -38,7 +39,8 @@ SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QStr
 SqlBuilder CardDeptUnitKnown(const QString& code)
 {
     SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from proddta.f0006 where mcmcu = ") + q.bindBusinessUnit(code));
+    q.line(QStringLiteral("select count(*) from proddta.f0006 where mcmcu = ") + q.bindBusinessUnit(code)
+           + QStringLiteral(" and (mcstyl is null or mcstyl <> 'WC')"));
     return q;
 }
 
@@ -137,15 +139,19 @@ void PageCardHolders::Msfg01_DblClick()
                              .trimmed();
     if (cancelled || code.isEmpty())
         return;
-    // The card run books the code as the voucher's business unit: only a unit of the ERP's
-    // business units is taken (the run reads its first five characters).
-    RecordSet known;
-    const QueryOutcome read = RunQuery(Db::Erp, CardDeptUnitKnown(code), known);
-    if (read == QueryOutcome::Failed)
-        return;
-    if (code.size() > 5 || known.value(0).toLongLong() == 0) {
-        MsgBox(QStringLiteral("부서코드 \"%1\"은(는) ERP에 등록된 사업장 코드가 아닙니다.\n"
-                              "카드 전표의 사업장으로 쓰이므로 등록된 사업장 코드(5자리)만 입력할 수 있습니다.")
+    // The card run books the code as the voucher's business unit (it reads the first five
+    // characters): only a business unit of the ERP of five digits is taken, no work centre.
+    static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
+    bool taken = fiveDigits.match(code).hasMatch();
+    if (taken) {
+        RecordSet known;
+        if (RunQuery(Db::Erp, CardDeptUnitKnown(code), known) == QueryOutcome::Failed)
+            return;
+        taken = known.value(0).toLongLong() > 0;
+    }
+    if (!taken) {
+        MsgBox(QStringLiteral("부서코드 \"%1\"은(는) 카드 전표의 사업장으로 쓸 수 없습니다.\n"
+                              "ERP에 등록된 사업장 코드(숫자 5자리, 작업장 제외)만 입력할 수 있습니다.")
                    .arg(code),
                MsgButton::Ok, MsgIcon::Exclamation);
         return;

@@ -16,7 +16,7 @@ class QToolButton;
 SqlBuilder CardHolderList();
 // The change of a card's department code, stamped with the user and the database's time.
 SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QString& card);
-// Whether a code is one of the ERP's business units (a count).
+// Whether a code is one of the ERP's business units that is no work centre (a count).
 SqlBuilder CardDeptUnitKnown(const QString& code);
 // The holders' names of the approvals of a month whose department differs from their card's.
 SqlBuilder CardDeptCheck(const QDate& month);

@@ -203,24 +203,29 @@ private slots:
     }
 
     // The description: its first 28 bytes as the voucher's remark counts them (a Hangul syllable
-    // two, never split) stored and shown; nothing for an empty or unchanged answer.
+    // two, never split) stored and shown, the prompt saying so; a cut answer is told with what
+    // was kept; nothing for an empty or unchanged answer.
     void description_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("cut");
         const QString thirty = QStringLiteral("가나다라마바사아자차카타파하가나다라마바사아자차카타파하12");
-        QTest::newRow("30 Hangul characters") << thirty << thirty.left(14);
-        QTest::newRow("30 ASCII characters") << "123456789012345678901234567890" << "1234567890123456789012345678";
-        QTest::newRow("mixed, a syllable over") << "a가나다라마바사아자차카타파하거" << "a가나다라마바사아자차카타파";
-        QTest::newRow("with an apostrophe") << "O'Neil 접대" << "O'Neil 접대";
-        QTest::newRow("empty") << "" << "점심";
-        QTest::newRow("unchanged") << "점심" << "점심";
-        QTest::newRow("cancelled") << "-" << "점심";
+        QTest::newRow("30 Hangul characters") << thirty << thirty.left(14) << true;
+        QTest::newRow("14 Hangul characters") << thirty.left(14) << thirty.left(14) << false;
+        QTest::newRow("30 ASCII characters") << "123456789012345678901234567890" << "1234567890123456789012345678" << true;
+        QTest::newRow("28 ASCII characters") << "1234567890123456789012345678" << "1234567890123456789012345678" << false;
+        QTest::newRow("mixed, a syllable over") << "a가나다라마바사아자차카타파하거" << "a가나다라마바사아자차카타파" << true;
+        QTest::newRow("with an apostrophe") << "O'Neil 접대" << "O'Neil 접대" << false;
+        QTest::newRow("empty") << "" << "점심" << false;
+        QTest::newRow("unchanged") << "점심" << "점심" << false;
+        QTest::newRow("cancelled") << "-" << "점심" << false;
     }
     void description()
     {
         QFETCH(QString, answer);
         QFETCH(QString, stored);
+        QFETCH(bool, cut);
         TestDatabase db;
         addApprovals(db);
         auto w = openCards(db, QStringLiteral("영업"));
@@ -229,11 +234,13 @@ private slots:
         const QStringList besides = others(db, "A1");
         db.msgs.inputs.enqueue(answer == QStringLiteral("-") ? std::optional<QString>() : std::optional<QString>(answer));
         doubleClick(g, row, 15);
-        QCOMPARE(db.msgs.inputPrompts, QStringList{QStringLiteral("\n\n\n28자(빈칸 포함)까지 입력할 수 있습니다.")});
+        QCOMPARE(db.msgs.inputPrompts, QStringList{QStringLiteral("\n\n\n28바이트(한글 14자, 빈칸 포함)까지 입력할 수 있습니다.")});
         QCOMPARE(g.TextMatrix(row, 15), stored);
         QCOMPARE(value(db, "select summary from tesmar.bizplay_0411m where apv_no = 'A1' and apv_dt = '20240603'").toString(), stored);
         QCOMPARE(others(db, "A1"), besides);
-        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(db.msgs.texts(), cut ? QStringList{QStringLiteral("내역은 28바이트(한글 14자)까지 저장되므로 \"%1\"까지만 저장하였습니다.")
+                                                        .arg(stored)}
+                                      : QStringList());
     }
 
     // The amount of the two accounts: blanks and commas dropped, above 0 only, VAT 0, the user and the time.
@@ -285,6 +292,48 @@ private slots:
             QCOMPARE(stored, QStringList{QStringLiteral("11000|1000|-|-")});
             QCOMPARE(g.TextMatrix(row, 24), before);
         }
+    }
+
+    // A corrected amount counts in the total row at once: the card companies' total under
+    // "거래처" is the sum of the amounts the rows show, the total row last, also after a sort.
+    void amountTotal_data()
+    {
+        QTest::addColumn<int>("sortCol");   // -1: the query's order
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("a higher amount") << -1 << "A1" << "12,000" << "55,800";
+        QTest::newRow("a lower amount") << -1 << "A4" << "9000" << "52,900";
+        QTest::newRow("sorted by the amount") << 24 << "A1" << "12000" << "55,800";
+        QTest::newRow("sorted by the merchant") << 8 << "A5" << "500" << "44,400";
+        QTest::newRow("refused: the total as it was") << -1 << "A1" << "0" << "54,800";
+    }
+    void amountTotal()
+    {
+        QFETCH(int, sortCol);
+        QFETCH(QString, no);
+        QFETCH(QString, answer);
+        QFETCH(QString, total);
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        FlexGrid& g = *w->Page5->MsfgBiz1;
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), QStringLiteral("54,800"));
+        if (sortCol >= 0)
+            xovtest::ClickHeader(g, sortCol);
+        db.msgs.inputs.enqueue(answer);
+        doubleClick(g, rowOf(g, no), 24);
+        const int last = g.Rows() - 1;
+        QCOMPARE(g.TextMatrix(last, 7), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(last, 8), total);
+        double sum = 0;
+        for (int r = 1; r < last; ++r)
+            sum += QString(g.TextMatrix(r, 24)).remove(QLatin1Char(',')).toDouble();
+        QCOMPARE(g.TextMatrix(last, 8), QLocale(QLocale::English).toString(sum, 'f', 0));
+        // A sort after the correction keeps the total row last.
+        xovtest::ClickHeader(g, 24);
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 7), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), total);
     }
 
     // The VAT the ERP cannot post: a question from a difference of 10 either way; Yes sets it 0.

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 const QDate kToday(2024, 3, 5);
 
@@ -40,6 +42,31 @@ std::unique_ptr<FrmComm1> openCards(const QString& userId, const QString& dept)
     w->DTPicker2->setDate(QDate(2024, 2, 29));
     w->Page5->OptBiz[0]->setChecked(true);
     return w;
+}
+
+// The rows of the card grid whose holder (column 18) is not the name the HR master gives the
+// employee number of column 17, or is the name of a supplier: "number name".
+QStringList strangeHolders(const FlexGrid& g)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows() - 1; ++r) {
+        const QString no = g.TextMatrix(r, 17), name = g.TextMatrix(r, 18);
+        if (no.isEmpty())
+            continue;
+        SqlBuilder q;
+        q.line(QStringLiteral("select nvl(max(emp_nm),'-') from vodi.hha_emp_master where emp_id = ") + q.bind(no));
+        q.line(QStringLiteral("union all select nvl(max('supplier'),'-') from proddta.f0101 where abat1 = 'V' and trim(abalph) = ")
+               + q.bind(name));
+        RecordSet rs;
+        QStringList found;
+        if (OpenQuery(q, rs))
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                found << rs.text(0);
+        if (found != QStringList{name, QStringLiteral("-")})
+            out << no + QLatin1Char(' ') + name;
+    }
+    out.removeDuplicates();
+    return out;
 }
 
 QSet<QString> column(const FlexGrid& g, int col)
@@ -80,6 +107,11 @@ private slots:
         QVERIFY(red > 0 && red < g.Rows() - 2);
         QVERIFY(green > 0);
         QVERIFY(redVat > 0);
+        // Every holder by the employee's name, those of the card part's cards too.
+        const QSet<QString> cards = column(g, 1);
+        QVERIFY(std::any_of(cards.cbegin(), cards.cend(),
+                            [](const QString& card) { return card.startsWith(QStringLiteral("'4518-4411")); }));
+        QCOMPARE(strangeHolders(g), QStringList());
         // With "전표생성" the vouchers of a month add up to the card companies' amounts of the
         // approvals sent in it (those of the card part too), but in January, two months back, where
         // the card company corrected one amount by 1,000 won.

@@ -47,7 +47,8 @@ const QStringList& cards()
 
 namespace {
 // The company's card register: the six cards of the approvals and six more, their holders
-// employee numbers of the part's range; the last two no longer in use.
+// employees of the part's range of card holders (none of its merchants' or customers' numbers);
+// the last two no longer in use.
 struct RegisterCard {
     const char* number;
     const char* holder;
@@ -58,12 +59,12 @@ struct RegisterCard {
 const QList<RegisterCard>& registerCards()
 {
     static const QList<RegisterCard> list{
-        {"4518-4411-2233-0001", "71001", "10000", "00001", "Y"}, {"4518-4411-2233-0002", "71002", "10000", "00001", "Y"},
-        {"4518-4411-2233-0003", "71003", "10000", "00001", "Y"}, {"4518-4411-2233-0004", "71004", "12020", nullptr, "Y"},
-        {"4518-4411-2233-0005", "71005", "10000", "00001", "Y"}, {"9410-6512-3344-0006", "71006", "13010", "00001", "Y"},
-        {"4518-4411-2233-0007", "71007", "10000", "00001", "Y"}, {"4518-4411-2233-0008", "71008", "14130", "00001", "Y"},
-        {"4518-4411-2233-0009", "71009", "10000", "00001", "Y"}, {"4518-4411-2233-0010", "71010", "16010", "00001", "Y"},
-        {"4518-4411-2233-0011", "71011", "10000", "00001", "N"}, {"4518-4411-2233-0012", "71012", "10000", "00001", "N"},
+        {"4518-4411-2233-0001", "71901", "10000", "00001", "Y"}, {"4518-4411-2233-0002", "71902", "10000", "00001", "Y"},
+        {"4518-4411-2233-0003", "71903", "10000", "00001", "Y"}, {"4518-4411-2233-0004", "71904", "12020", nullptr, "Y"},
+        {"4518-4411-2233-0005", "71905", "10000", "00001", "Y"}, {"9410-6512-3344-0006", "71906", "13010", "00001", "Y"},
+        {"4518-4411-2233-0007", "71907", "10000", "00001", "Y"}, {"4518-4411-2233-0008", "71908", "14130", "00001", "Y"},
+        {"4518-4411-2233-0009", "71909", "10000", "00001", "Y"}, {"4518-4411-2233-0010", "71910", "16010", "00001", "Y"},
+        {"4518-4411-2233-0011", "71911", "10000", "00001", "N"}, {"4518-4411-2233-0012", "71912", "10000", "00001", "N"},
     };
     return list;
 }
@@ -338,17 +339,22 @@ static void DemoPartners(DemoContext& ctx)
                   u(p.type)});
 }
 
-// The card holders in the HR master with their departments, and two approvals of this month of
-// holders whose cards book to another unit (sent, under keys of the part's range).
+// The card holders in the HR master with their departments and in the address book as
+// employees of their card's unit (the pages name an approval's holder from either), and two
+// approvals of this month of holders whose cards book to another unit (sent, under keys of the
+// part's range).
 static void DemoCardHolders(DemoContext& ctx)
 {
     const QStringList names{"강민준", "고서연", "권도윤", "김하은", "남지호", "문서준",
                             "배수아", "송예준", "신지아", "안시우", "양하린", "유주원"};
     const QStringList depts{"D110", "D210", "D310"};
     const QList<RegisterCard>& cards = registerCards();
-    for (int i = 0; i < cards.size(); ++i)
+    for (int i = 0; i < cards.size(); ++i) {
         ctx.exec(DbKind::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd) values (?,?,?)",
                  {u(cards[i].holder), names[i % names.size()], depts[i % depts.size()]});
+        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
+                 {u(cards[i].holder).toInt(), names[i % names.size()], u(cards[i].unit).rightJustified(12, QLatin1Char(' '))});
+    }
     const QDate today = ctx.today();
     const QString key = today.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(today.dayOfYear(), 3, 10, QLatin1Char('0'));
     const QList<std::pair<int, const char*>> moved{{1, "13010"}, {2, "14130"}};

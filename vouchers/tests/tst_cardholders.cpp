@@ -25,9 +25,11 @@ void cards(TestDatabase& db)
                      "('4518441122330002','71002','10000','CRD2',null,'Y'),"
                      "('4518441122330011','79998','10000','CARD','00001','N'),"
                      "('4518441122330012','71002','10000','CARD','00001',null)");
-    // The ERP's business units the codes may name.
+    // The ERP's business units the codes may name; the accounting unit of three digits and a
+    // work centre, which no card books to.
     db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values ('       10000','본사','  '),"
-                     "('       12020','영업1팀','  '),('       21100','관리팀','  '),('       14130','천안','IS')");
+                     "('       12020','영업1팀','  '),('       21100','관리팀','  '),('       14130','천안','IS'),"
+                     "('         100','회계본부','IS'),('       19510','영천공장 작업장','WC'),('       16010','서부지점',null)");
 }
 
 std::unique_ptr<FrmActBiz> listed(TestDatabase& db, const QString& dept = QStringLiteral("자금"))
@@ -84,17 +86,26 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
-    // Only a business unit of the ERP is taken: the card run books the code as the voucher's
-    // business unit. Another code is refused with a box, nothing written.
+    // Only a business unit of the ERP of five digits that is no work centre is taken, as the box
+    // says: the card run books the code as the voucher's business unit. Another code is refused
+    // with the box, nothing written.
     void correction_data()
     {
         QTest::addColumn<QVariant>("answer");   // null: Cancel
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("box");
-        const QString refused = QStringLiteral("은(는) ERP에 등록된 사업장 코드가 아닙니다.\n"
-                                               "카드 전표의 사업장으로 쓰이므로 등록된 사업장 코드(5자리)만 입력할 수 있습니다.");
+        const QString refused = QStringLiteral("은(는) 카드 전표의 사업장으로 쓸 수 없습니다.\n"
+                                               "ERP에 등록된 사업장 코드(숫자 5자리, 작업장 제외)만 입력할 수 있습니다.");
         QTest::newRow("code") << QVariant(QStringLiteral("21100")) << "21100|ACC00042" << "";
         QTest::newRow("leading blank") << QVariant(QStringLiteral(" 21100")) << "21100|ACC00042" << "";
+        QTest::newRow("unit of its own style") << QVariant(QStringLiteral("14130")) << "14130|ACC00042" << "";
+        QTest::newRow("unit without a style") << QVariant(QStringLiteral("16010")) << "16010|ACC00042" << "";
+        QTest::newRow("unit of three digits") << QVariant(QStringLiteral("100")) << "12020|" << "부서코드 \"100\"" + refused;
+        QTest::newRow("unit of three digits, padded") << QVariant(QStringLiteral("00100")) << "12020|"
+                                                      << "부서코드 \"00100\"" + refused;
+        QTest::newRow("work centre") << QVariant(QStringLiteral("19510")) << "12020|" << "부서코드 \"19510\"" + refused;
+        QTest::newRow("four digits of a unit") << QVariant(QStringLiteral("2110")) << "12020|" << "부서코드 \"2110\"" + refused;
+        QTest::newRow("blank inside") << QVariant(QStringLiteral("21 100")) << "12020|" << "부서코드 \"21 100\"" + refused;
         QTest::newRow("empty") << QVariant(QString()) << "12020|" << "";
         QTest::newRow("cancel") << QVariant() << "12020|" << "";
         QTest::newRow("unknown unit") << QVariant(QStringLiteral("99999")) << "12020|" << "부서코드 \"99999\"" + refused;
