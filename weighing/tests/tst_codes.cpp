@@ -361,7 +361,7 @@ private slots:
         TestDatabase db;
         addCode(db, 3, 1, "PAN OCEAN");
         addCode(db, 4, 1, "PAN OCEAN");
-        addCode(db, 3, 2, "GLOVIS SUN");   // another name of the group, in use
+        addCode(db, 3, 2, "SEA STAR");   // another name of the group, in use, listed after it
         auto w = openCodes();
         w->CmdQry_Click();
         if (chooseMaterials)
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), cell);
         QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'").toString(), stored);
         QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 4").toString(), stored4);
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 설명 = 'GLOVIS SUN'").toString(), QStringLiteral("1"));
+        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 설명 = 'SEA STAR'").toString(), QStringLiteral("1"));
         QCOMPARE(db.msgs.texts(), boxes);
     }
 
