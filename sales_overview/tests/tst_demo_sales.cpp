@@ -386,7 +386,9 @@ private slots:
             QVERIFY2(x.ownReceipt && x.otherReceipt, qPrintable(m.key()));
             QCOMPARE(x.summaryTotal, x.linesTotal);
             QCOMPARE(qRound64(x.summaryKg), qRound64(x.linesKg));
-            if (m.key() != monthOf(today.addMonths(1))) {
+            // A month that has not ended by the demo's day has no month-end balance yet.
+            const QDate monthEnd = QDate::fromString(m.key() + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).addMonths(1).addDays(-1);
+            if (monthEnd <= today) {
                 QVERIFY2(x.ownBalance && x.otherBalance, qPrintable(m.key()));
                 QCOMPARE(x.balance, x.recomputed);
             }
