@@ -225,8 +225,9 @@ void FrmComm1::Form_Load(const QDateTime& now)
     }
     // 13. Last month for the calculation.
     Page4->Txt년월->setText(today.addMonths(-1).toString(QStringLiteral("yyyyMM")));
-    // 14. The tally frame's place.
-    PlaceOnPage(Page4->Fme집계, 60, 1620, Page4->Fme집계->width() * kTwips, Page4->Fme집계->height() * kTwips);
+    // 14. The tally frame's place: over the outings grid from its top, below the report note
+    // (higher up it covered the note's lower part in the program's font).
+    Page4->Fme집계->move(px(60), Page4->Msfg04->y());
     // 15. The month lists.
     fillMonthLists();
     // 16. The grids.

@@ -12,12 +12,15 @@
 #include "recordset.h"
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -73,19 +76,23 @@ PageCards::PageCards(QWidget* parent)
     FmeBiz집계->setAutoFillBackground(true);
     FmeBiz집계->hide();
 
+    // The merchant's name stands on the frame's title line: the rows begin below it, the frame
+    // taller by as much.
     Fme거래처저장 = PageFrame(this, "Fme거래처저장", QString(), 6000, 2000, 6200, 2700);
+    const int below = std::max(0, QFontMetrics(Fme거래처저장->font()).height() * kTwips + 60 - 160);
+    Fme거래처저장->resize(Fme거래처저장->width(), px(2700 + below));
     const char* fields[] = {"사업번호", "거래처명", "대표자", "전화", "주소", "업종"};
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Txt거래처_" + QByteArray::number(i);
-        FrameLabel(Fme거래처저장, "", QString::fromUtf8(fields[i]), 120, 200 + i * 360);
-        Txt거래처[i] = FrameTextBox(Fme거래처저장, name.constData(), 1300, 160 + i * 360, i == 0 ? 4200 : 4700);
+        FrameLabel(Fme거래처저장, "", QString::fromUtf8(fields[i]), 120, below + 200 + i * 360);
+        Txt거래처[i] = FrameTextBox(Fme거래처저장, name.constData(), 1300, below + 160 + i * 360, i == 0 ? 4200 : 4700);
     }
-    Lbl고객유무 = FrameLabel(Fme거래처저장, "Lbl고객유무", QStringLiteral("●"), 5650, 200);
+    Lbl고객유무 = FrameLabel(Fme거래처저장, "Lbl고객유무", QStringLiteral("●"), 5650, below + 200);
     Lbl고객유무->setStyleSheet(QStringLiteral("color: #000000;"));
-    Lbl승인번호 = FrameLabel(Fme거래처저장, "Lbl승인번호", QString(), 120, 2350);
-    Lbl승인일 = FrameLabel(Fme거래처저장, "Lbl승인일", QString(), 1900, 2350);
-    Cmd사업자저장 = FrameButton(Fme거래처저장, "Cmd사업자저장", QStringLiteral("저장"), 3700, 2290, 1100);
-    Cmd거래처취소 = FrameButton(Fme거래처저장, "Cmd거래처취소", QStringLiteral("취소"), 4900, 2290, 1100);
+    Lbl승인번호 = FrameLabel(Fme거래처저장, "Lbl승인번호", QString(), 120, below + 2350);
+    Lbl승인일 = FrameLabel(Fme거래처저장, "Lbl승인일", QString(), 1900, below + 2350);
+    Cmd사업자저장 = FrameButton(Fme거래처저장, "Cmd사업자저장", QStringLiteral("저장"), 3700, below + 2290, 1100);
+    Cmd거래처취소 = FrameButton(Fme거래처저장, "Cmd거래처취소", QStringLiteral("취소"), 4900, below + 2290, 1100);
     Fme거래처저장->setAutoFillBackground(true);
     Fme거래처저장->hide();
 
@@ -389,6 +396,10 @@ void PageCards::Cmd대_Click()
 
 void PageCards::CmdBiz카드집계_Click()
 {
+    // Over the voucher grid below its header row, whose captions stay whole above the frame.
+    const QHeaderView* header = MsfgBiz->horizontalHeader();
+    const int headerHeight = header->isHidden() ? 0 : std::max(header->height(), header->sizeHint().height());
+    FmeBiz집계->move(FmeBiz집계->x(), MsfgBiz->y() + MsfgBiz->frameWidth() + headerHeight);
     FmeBiz집계->setVisible(FmeBiz집계->isHidden());
     FmeBiz집계->raise();
 }

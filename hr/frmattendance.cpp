@@ -123,22 +123,31 @@ Frm근태::Frm근태(QWidget* parent)
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("기간"));
     Place(Label1, 1560, 1170);
+    // A date box drawn wider than its design (never narrower than its date) moves what follows
+    // it on the line to the right by as much, so the "~" and the name stay beside the boxes.
+    int wider = 0;
+    auto placeAfter = [&wider](QWidget* w, int left, int top, int width = 0, int height = 0) {
+        Place(w, left, top, width, height);
+        w->move(w->x() + wider, w->y());
+        if (width > 0)
+            wider += std::max(0, w->width() - px(width));
+    };
     Dtp1 = MakeDatePicker(this, "Dtp1");
-    Place(Dtp1, 1950, 1110, 1305, 285);
+    placeAfter(Dtp1, 1950, 1110, 1305, 285);
     Label11 = MakeLabel(this, "Label11", QStringLiteral("~"));
-    Place(Label11, 3270, 1170);
+    placeAfter(Label11, 3270, 1170);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("↓입력일"));
     Label4->setStyleSheet(QStringLiteral("color: %1;").arg(Bgr(0x008080FF).name()));
-    Place(Label4, 3540, 900);
+    placeAfter(Label4, 3540, 900);
     Dtp2 = MakeDatePicker(this, "Dtp2");
-    Place(Dtp2, 3420, 1110, 1305, 285);
+    placeAfter(Dtp2, 3420, 1110, 1305, 285);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("이름"));
-    Place(Label2, 4830, 1170);
+    placeAfter(Label2, 4830, 1170);
     Txt사번 = MakeTextBox(this, "Txt사번");
-    Place(Txt사번, 5220, 1110, 795, 285);
+    placeAfter(Txt사번, 5220, 1110, 795, 285);
     Command1 = PictureAbovePushButton(this, "Command1", QStyle::SP_BrowserReload, QStringLiteral("근태조회"));
     Command1->setDefault(true);
-    Place(Command1, 6060, 810, 915, 825);
+    placeAfter(Command1, 6060, 810, 915, 825);
 
     Msfg1 = new FlexGrid(this);
     Msfg1->setObjectName(QStringLiteral("Msfg1"));

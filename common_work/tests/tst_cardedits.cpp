@@ -5,8 +5,10 @@
 #include "gridmouse.h"
 #include "page_cards.h"
 #include "routines.h"
+#include "screenshot.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -418,6 +420,10 @@ private slots:
         xovtest::DoubleClickCell(g, row, 8);
         QVERIFY(!p->Fme거래처저장->isHidden());
         QCOMPARE(p->Fme거래처저장->title(), QStringLiteral("한우마을"));
+        // Its rows below the merchant's name on the frame's title line.
+        const QStringList crowded = xovtest::ControlsOnOneAnother(p->Fme거래처저장);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QLatin1Char('\n'))));
+        xovtest::ShootWidget(*w, QStringLiteral("merchant.png"));
         QCOMPARE(p->Lbl승인번호->text(), QStringLiteral("A1"));
         QCOMPARE(p->Lbl승인일->text(), QStringLiteral("20240603"));
         for (int i = 0; i < 6; ++i)

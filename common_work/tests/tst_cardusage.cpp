@@ -6,8 +6,10 @@
 #include "gridmouse.h"
 #include "page_cards.h"
 #include "routines.h"
+#include "screenshot.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -399,6 +401,13 @@ private slots:
         PageCards* p = w->Page5;
         p->CmdBiz카드집계->click();
         QVERIFY(!p->FmeBiz집계->isHidden());
+        // At 1280 x 768 the frame leaves the voucher grid's header row whole above it.
+        w->resize(1280, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList over = xovtest::FrameOutOfPlace(p->FmeBiz집계, w.get());
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char('\n'))));
+        xovtest::ShootWidget(*w, QStringLiteral("cardtotals.png"));
         p->Cmd비즈집계조회->click();
         const FlexGrid& g = *p->Msfg비즈집계;
         // 김민수: vouchers only (A1 is sent, A4 of May); NULL card numbers of the vouchers come last.

@@ -14,6 +14,7 @@
 #include "screenshot.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 #include "twips.h"
 #include "windowfit.h"
 #include "windowregistry.h"
@@ -445,8 +446,9 @@ private slots:
         QCOMPARE(w->Page4->Msfg04->height(), outings);
     }
 
-    // The tally frame on a 1280 screen: the fuel frame at its right place lies beside the totals
-    // grid, not over its last columns; "연료 왼쪽으로" moves it over them and back.
+    // The tally frame on a 1280 screen: over the outings grid from its top, leaving the report
+    // note above it whole; the fuel frame at its right place lies beside the totals grid, not
+    // over its last columns; "연료 왼쪽으로" moves it over them and back.
     void tallyFrameAt1280()
     {
         TestDatabase db;
@@ -463,6 +465,9 @@ private slots:
         QVERIFY2(totalsRight() < p->Fme연료->x(), qPrintable(QStringLiteral("%1 %2").arg(totalsRight()).arg(p->Fme연료->x())));
         QVERIFY(p->Fme연료->geometry().right() < p->Fme집계->width());
         QVERIFY(p->Fme집계->geometry().right() < p->width());
+        // The frame covers the grid from its top, below the blue report note.
+        const QStringList over = xovtest::FrameOutOfPlace(p->Fme집계, w.get());
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char('\n'))));
         p->CmdNB->click();
         QCOMPARE(p->Fme연료->x(), px(PageOutings::kFuelFrameLeft));
         p->CmdNB->click();

@@ -19,4 +19,15 @@ inline void Shoot(const QString& name)
     QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
 }
 
+// The widget `w` alone as drawn (no display needed, the offscreen platform draws it too), saved as
+// a picture `name` in XOV_SHOT_DIR; nothing when it is not set.
+inline void ShootWidget(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("XOV_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    w.grab().save(dir + QLatin1Char('/') + name);
+}
+
 } // namespace xovtest

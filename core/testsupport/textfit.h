@@ -6,16 +6,19 @@
 #include "windowfit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -51,18 +54,111 @@ inline bool ShownIn(const QWidget* w, const QWidget* top)
     return w->isVisibleTo(top);
 }
 
-// How many pixels of `w`'s width the frames and pages that hold it (up to `top`) cut off: a control
-// placed past its frame's edge shows only the part inside.
-inline int WidthCutByFrames(const QWidget* w, const QWidget* top)
+// The part of `w` (in its own coordinates) that the frames and pages holding it (up to `top`) leave
+// in view: a control placed past its frame's edge shows only the part inside.
+inline QRect SeenPart(const QWidget* w, const QWidget* top)
 {
     QRect seen = w->rect();
+    QPoint offset;
     for (const QWidget* p = w; p && p != top && p->parentWidget(); p = p->parentWidget()) {
+        offset += p->pos();
         seen.translate(p->pos());
         seen &= p->parentWidget()->rect();
         if (seen.isEmpty())
-            return w->width();
+            return QRect();
     }
-    return w->width() - seen.width();
+    return seen.translated(-offset);
+}
+
+// How many pixels of `w`'s width the frames and pages that hold it (up to `top`) cut off.
+inline int WidthCutByFrames(const QWidget* w, const QWidget* top)
+{
+    return w->width() - SeenPart(w, top).width();
+}
+
+// What a grid, list or tab set runs past the frame or page holding it (or the window), in pixels
+// past the right edge and past the foot; empty when it lies inside. Its last column, scroll bar or
+// lowest row would be cut there.
+inline QString AreaPastItsFrame(const QWidget* w, const QWidget* top)
+{
+    const QRect seen = SeenPart(w, top);
+    if (seen == w->rect())
+        return QString();
+    return QStringLiteral("%1 px past the right edge and %2 px past the foot of its frame")
+        .arg(w->width() - seen.width()).arg(w->height() - seen.height());
+}
+
+// Where a control shows its text or takes input, in its parent's coordinates: a label's text as
+// aligned in it, an option or check box's mark and caption, any other control whole. Empty for a
+// label without a plain text.
+inline QRect DrawnPart(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText || l->wordWrap())
+            return QRect();
+        const QFontMetrics fm(l->font());
+        const int lines = l->text().count(QLatin1Char('\n')) + 1;
+        const QSize text(TextWidth(fm, l->text(), l->buddy() != nullptr) + 2 * l->margin() + qMax(0, l->indent()),
+                         fm.height() * lines);
+        const QRect room = l->contentsRect();
+        return QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                                   text.boundedTo(room.size()), room)
+            .translated(l->pos());
+    }
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return QRect(w->pos(), QSize(qMin(w->width(), w->sizeHint().width()), w->height()));
+    return w->geometry();
+}
+
+// A control the user types into, picks from or presses.
+inline bool TakesInput(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// The controls of `window` that lie on one another: of two shown controls side by side in one
+// frame or page, one taking input and the other taking input or showing a text, the one's box,
+// mark or caption reaches into the other's (a date box widened over the "~" after it, options
+// whose captions run into the next option's mark); and a control on the title of its frame.
+inline QStringList ControlsOnOneAnother(QWidget* window)
+{
+    QStringList out;
+    QList<QWidget*> parents{window};
+    parents << window->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        if (parent != window && !ShownIn(parent, window))
+            continue;
+        // The parts of Qt's own composite controls are Qt's business.
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)
+            || qobject_cast<QAbstractScrollArea*>(parent) || qobject_cast<QTabBar*>(parent))
+            continue;
+        QList<QWidget*> controls;
+        for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((TakesInput(c) || qobject_cast<QLabel*>(c)) && ShownIn(c, window) && !DrawnPart(c).isEmpty())
+                controls << c;
+        // A frame's title line holds its title alone.
+        if (auto* g = qobject_cast<QGroupBox*>(parent); g && !g->title().isEmpty()) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(g);
+            opt.text = g->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            for (QWidget* c : controls)
+                if (DrawnPart(c).intersects(title))
+                    out << QStringLiteral("%1 lies on the title \"%2\" of its frame").arg(WidgetPath(c, window), g->title());
+        }
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget* a = controls[i];
+                QWidget* b = controls[j];
+                if (!TakesInput(a) && !TakesInput(b))
+                    continue;
+                if (DrawnPart(a).intersects(DrawnPart(b)))
+                    out << QStringLiteral("%1 and %2 lie on one another").arg(WidgetPath(a, window), WidgetPath(b, window));
+            }
+    }
+    return out;
 }
 
 // The cells of a grid whose text is wider than its column (the first `sampleRows` rows, header
@@ -112,6 +208,44 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
         if (cut > 0)
             out << QStringLiteral("%1 column %2 \"%3\" (%4 px): %5 cells cut, %6")
                        .arg(path).arg(c).arg(g.TextMatrix(0, c)).arg(room).arg(cut).arg(example);
+    }
+    return out;
+}
+
+// A frame a button shows over its page lies inside the page, hides what lies under it, and covers a
+// control behind it whole or not at all: never half a caption, box or button, nor the lower part
+// of a grid's header row (a frame reaching up into the header row of the grid it covers).
+inline QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
+{
+    QStringList out;
+    const QWidget* page = frame->parentWidget();
+    if (!page->rect().contains(frame->geometry()))
+        out << QStringLiteral("%1 at %2,%3 %4x%5 outside its page of %6x%7")
+                   .arg(WidgetPath(frame, window))
+                   .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
+                   .arg(page->width()).arg(page->height());
+    const QRect over = frame->geometry();
+    for (const QWidget* sibling : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == frame || !ShownIn(sibling, window) || !sibling->geometry().intersects(over))
+            continue;
+        const bool behind = page->children().indexOf(sibling) < page->children().indexOf(frame);
+        if (!behind)
+            continue;
+        if (!frame->autoFillBackground() && !frame->styleSheet().contains(QStringLiteral("background")))
+            out << QStringLiteral("%1 lets %2 show through").arg(WidgetPath(frame, window), WidgetPath(sibling, window));
+        if (TakesInput(sibling) || qobject_cast<const QLabel*>(sibling)) {
+            const QRect drawn = DrawnPart(sibling);
+            if (drawn.intersects(over) && !over.contains(drawn))
+                out << QStringLiteral("%1 covers part of %2").arg(WidgetPath(frame, window), WidgetPath(sibling, window));
+        } else if (const auto* g = qobject_cast<const FlexGrid*>(sibling)) {
+            const QHeaderView* hh = g->horizontalHeader();
+            const int headerHeight = hh->isHidden() ? 0 : std::max(hh->height(), hh->sizeHint().height());
+            const QRect header(g->x(), g->y(), g->width(), g->frameWidth() + headerHeight);
+            const QRect covered = header & over;
+            if (!covered.isEmpty() && covered.height() < header.height())
+                out << QStringLiteral("%1 covers the lower part of the header row of %2")
+                           .arg(WidgetPath(frame, window), WidgetPath(sibling, window));
+        }
     }
     return out;
 }

@@ -5,7 +5,9 @@
 #include "gridmouse.h"
 #include "hrtest.h"
 #include "hrwindows.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 #include "windowfit.h"
 #include "windowregistry.h"
 
@@ -86,6 +88,13 @@ private slots:
         QCOMPARE(g.ColAlignment(4), flexAlignCenterCenter);
         QCOMPARE(d->Label8[0]->text(), QStringLiteral("출퇴근 내역조회"));
         QCOMPARE(d->Label8[1]->x() - d->Label8[0]->x(), 2);
+        // In the program's font the period's boxes, the "~" between them and the name box lie
+        // side by side, none on another.
+        const QStringList crowded = xovtest::ControlsOnOneAnother(d.get());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QLatin1Char('\n'))));
+        QVERIFY(d->Label11->x() > d->Dtp1->geometry().right());
+        QVERIFY(d->Dtp2->x() > d->Label11->geometry().right());
+        xovtest::ShootWidget(*d, QStringLiteral("attendance.png"));
     }
 
     // Today: every employee on the list; those without a record once, after the rows with a
