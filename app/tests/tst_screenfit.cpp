@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 class TestScreenFit : public QObject {
@@ -49,8 +51,8 @@ private slots:
     }
 
     // A team window opened maximised in the main window and restored: it keeps its design width
-    // (892 pixels for the sales overview) and as much of its height as the workspace holds, never
-    // a bare title bar; the window menu's arrangements are Korean. With XOV_SHOT_DIR set (and a
+    // (the sales overview's holds its head, VAT note, warning and logo) and as much of its height
+    // as the workspace holds, never a bare title bar; the window menu's arrangements are Korean. With XOV_SHOT_DIR set (and a
     // display of 1280 x 768) the screen is saved there as a picture, the window menu open.
     void restoredWindowInTheMainWindow()
     {
@@ -64,7 +66,7 @@ private slots:
         Frm1Main main;
         main.Form_Load();
         if (qEnvironmentVariableIsSet("XOV_SHOT_DIR"))
-            main.showMaximized();
+            main.setGeometry(main.screen()->availableGeometry());   // the whole screen, with or without a window manager
         else
             main.resize(1280, 768 - 40);
         main.show();
@@ -77,7 +79,14 @@ private slots:
         QApplication::processEvents();
         const QRect area = main.mdiArea()->viewport()->rect();
         QVERIFY(area.contains(frame->geometry()));
-        QCOMPARE(w->width(), std::min(892, area.width() - (frame->width() - w->width())));
+        // The head above the tab set (filters, buttons, VAT note, warning, logo) lies inside the
+        // window; the window is no narrower than its first design of 892 pixels.
+        QVERIFY(w->width() >= std::min(892, area.width() - (frame->width() - w->width())));
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isHidden() && !qobject_cast<QTabWidget*>(c))
+                QVERIFY2(w->rect().contains(c->geometry()),
+                         qPrintable(QStringLiteral("%1 at %2..%3 of %4").arg(c->objectName()).arg(c->x())
+                                        .arg(c->geometry().right()).arg(w->width())));
         QCOMPARE(frame->height(), std::min(area.height(), frame->height() - w->height() + 731));
         QMenu* list = main.findChild<QMenu*>(QStringLiteral("m_List"));
         QVERIFY(list);

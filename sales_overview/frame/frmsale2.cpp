@@ -34,6 +34,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 using sale2::Make;
 
@@ -192,6 +193,13 @@ FrmSale2::FrmSale2(QWidget* parent)
     }
     // The warning stays in front of the tab set where it reaches into it.
     Label63->raise();
+    // The design width holds the head: the VAT note, the warning and the logo end inside the
+    // window in the program's font, with the margin the logo keeps at its left.
+    int headRight = 0;
+    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != SSTab1 && !c->isHidden())
+            headRight = std::max(headRight, c->geometry().right() + 1);
+    resize(std::max(width(), headRight + px(120)), height());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

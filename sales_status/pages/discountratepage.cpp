@@ -258,7 +258,8 @@ DiscountRatePage::DiscountRatePage(SalesStatusContext& context, QWidget* parent)
         Opt00[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
         Opt00[i]->setObjectName(QStringLiteral("Opt00_%1").arg(i));
         Opt00[i]->setStyleSheet(QStringLiteral("color: rgb(0,0,255)"));
-        PlaceOnPage(Opt00[i], 90 + 660 * i, 520, 675, 195);
+        // A little apart, so that a caption ends before the next option's mark in the program's font.
+        PlaceOnPage(Opt00[i], 90 + 720 * i, 520, 675, 195);
     }
     Opt00[int(Customers::All)]->setChecked(true);
     Label21 = MakeLabel(this, "Label21", QStringLiteral("판매마감이 완료되어야 자료가 조회됩니다."));
