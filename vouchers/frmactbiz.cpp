@@ -81,6 +81,13 @@ QString CellRefusal(const QString& subject, const QString& kind, QStringView tex
     return subject + QLatin1Char(' ') + kind + QStringLiteral("가 아닙니다: ") + text.toString();
 }
 
+bool RefuseRow(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
 ActBizSizes ActBizResize(int h, int w)
 {
     ActBizSizes s;

@@ -37,6 +37,8 @@ QStringView SheetDayText(QStringView cell);
 // Why an upload refuses a cell: `subject` (the field with its particle, "승인일이") and "없습니다."
 // for an empty cell, else `kind` ("날짜", "숫자"), "가 아닙니다: " and the cell's text.
 QString CellRefusal(const QString& subject, const QString& kind, QStringView text);
+// A row refused: `reason` into *why (when given); false, for the row reader to return.
+bool RefuseRow(QString* why, const QString& reason);
 
 // What the save of an upload page made of one grid row.
 enum class UploadRowSaved { Inserted, Present, Failed };

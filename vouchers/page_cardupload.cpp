@@ -20,24 +20,19 @@
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
                       QStringView businessNo, CardApproval* out, QString* why)
 {
-    auto refuse = [why](const QString& reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
     const QStringView dayText = SheetDayText(date);
     QString digits = dayText.mid(0, 4).toString();
     digits.append(dayText.mid(5, 2)).append(dayText.right(2));
     double day = 0;
     // A day of the calendar, as the sales-bond upload takes it ("2026-02-30" is none).
     if (!ParseNumber(digits, &day) || !IsDayText(PlainNumberText(day)))
-        return refuse(CellRefusal(QStringLiteral("승인일이"), QStringLiteral("날짜"), date));
+        return RefuseRow(why, CellRefusal(QStringLiteral("승인일이"), QStringLiteral("날짜"), date));
     if (!ParseNumber(TextWithout(amount, u","), &out->amount))
-        return refuse(CellRefusal(QStringLiteral("승인금액이"), QStringLiteral("숫자"), amount));
+        return RefuseRow(why, CellRefusal(QStringLiteral("승인금액이"), QStringLiteral("숫자"), amount));
     if (!ParseNumber(TextWithout(vat, u","), &out->vat))
-        return refuse(CellRefusal(QStringLiteral("부가세가"), QStringLiteral("숫자"), vat));
+        return RefuseRow(why, CellRefusal(QStringLiteral("부가세가"), QStringLiteral("숫자"), vat));
     if (number.isEmpty())
-        return refuse(QStringLiteral("승인번호가 없습니다."));
+        return RefuseRow(why, QStringLiteral("승인번호가 없습니다."));
     out->date = PlainNumberText(day);
     out->number = number.toString();
     out->card = TextWithout(card, u"-");

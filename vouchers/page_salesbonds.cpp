@@ -55,26 +55,21 @@ QLabel* totalLabel(QWidget* parent, const char* name, unsigned bgr)
 bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
                       QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out, QString* why)
 {
-    auto refuse = [why](const QString& reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
     // A day written with dots is stored as its digits too: the run and the inquiry compare yyyymmdd.
     const QString day = TextWithout(SheetDayText(date), u"-/.");
     if (!IsDayText(day))
-        return refuse(CellRefusal(QStringLiteral("작성일이"), QStringLiteral("날짜"), date));
+        return RefuseRow(why, CellRefusal(QStringLiteral("작성일이"), QStringLiteral("날짜"), date));
     if (!readAmount(total, &out->total))
-        return refuse(CellRefusal(QStringLiteral("합계액이"), QStringLiteral("숫자"), total));
+        return RefuseRow(why, CellRefusal(QStringLiteral("합계액이"), QStringLiteral("숫자"), total));
     if (!readAmount(supply, &out->supply))
-        return refuse(CellRefusal(QStringLiteral("공급가가"), QStringLiteral("숫자"), supply));
+        return RefuseRow(why, CellRefusal(QStringLiteral("공급가가"), QStringLiteral("숫자"), supply));
     if (!readAmount(tax, &out->tax))
-        return refuse(CellRefusal(QStringLiteral("세액이"), QStringLiteral("숫자"), tax));
+        return RefuseRow(why, CellRefusal(QStringLiteral("세액이"), QStringLiteral("숫자"), tax));
     // A remark the sales run could not write would stay pending for good.
     SalesInvoice invoice;
     invoice.remark = remark.trimmed().toString();
     if (const auto wide = TooWideText(invoice))
-        return refuse(TextTooWideMessage(ErpValueName(wide->value), wide->width, wide->text));
+        return RefuseRow(why, TextTooWideMessage(ErpValueName(wide->value), wide->width, wide->text));
     out->date = day;
     out->number = number.right(8).toString();
     out->businessNo = TextWithout(businessNo, u"-");
