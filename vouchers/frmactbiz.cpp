@@ -17,14 +17,17 @@
 
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTime>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,7 +91,7 @@ bool RefuseRow(QString* why, const QString& reason)
     return false;
 }
 
-ActBizSizes ActBizResize(int h, int w)
+ActBizSizes ActBizResize(int h, int w, int msfg07Need)
 {
     ActBizSizes s;
     if (h > 6000) {
@@ -103,6 +106,20 @@ ActBizSizes ActBizResize(int h, int w)
         // Msfg07 stands at 7800 twips, Msfg01 at 60: its designed 10900 would reach past the
         // window's edge at 1280 pixels and hide its last columns and scroll bar.
         s.msfg07Width = w - 410 - (7800 - 60);
+        // The inquiry grid shows its customers' names and send marks whole: where its designed
+        // place leaves too little room it starts further left, and the loaded file's grid beside it
+        // (read sideways with its scroll bar) narrows, keeping at least kLeastMsfg06 and the gap.
+        constexpr int kLeastMsfg06 = 4000;
+        constexpr int kGap = 7800 - 60 - 7600;
+        s.msfg07Left = 7800;
+        s.msfg06Width = 7600;
+        if (msfg07Need > s.msfg07Width) {
+            const int right = w - 350;
+            const int left = std::clamp(right - msfg07Need, 60 + kLeastMsfg06 + kGap, 7800);
+            s.msfg07Left = left;
+            s.msfg07Width = right - left;
+            s.msfg06Width = left - kGap - 60;
+        }
     }
     return s;
 }
@@ -169,7 +186,11 @@ void FrmActBiz::Form_Load()
 
 void FrmActBiz::Form_Resize()
 {
-    const ActBizSizes s = ActBizResize(WindowHeightTwips(this), WindowWidthTwips(this));
+    // The inquiry grid's columns (as wide as an inquiry made them), its scroll bar and its frame.
+    const int need = (Msfg07->horizontalHeader()->length() + 2 * Msfg07->frameWidth()
+                      + Msfg07->verticalScrollBar()->sizeHint().width())
+                     * kTwips;
+    const ActBizSizes s = ActBizResize(WindowHeightTwips(this), WindowWidthTwips(this), need);
     auto height = [](QWidget* w, int twips) {
         if (twips >= 0)
             w->resize(w->width(), px(twips));
@@ -186,6 +207,9 @@ void FrmActBiz::Form_Resize()
     width(SSTab1, s.tabWidth);
     width(Msfg01, s.msfg01Width);
     width(Msfg07, s.msfg07Width);
+    width(Msfg06, s.msfg06Width);
+    if (s.msfg07Left >= 0)
+        Msfg07->move(px(s.msfg07Left), Msfg07->y());
 }
 
 void FrmActBiz::resizeEvent(QResizeEvent* event)
@@ -197,9 +221,11 @@ void FrmActBiz::resizeEvent(QResizeEvent* event)
 void FrmActBiz::CmdQry_Click()
 {
     // The card upload page has no inquiry.
-    if (SSTab1->currentIndex() == PageSales)
+    if (SSTab1->currentIndex() == PageSales) {
         SalesBonds->Inquiry();
-    else if (SSTab1->currentIndex() == PageCardUsers)
+        // The inquiry may have widened columns to their texts.
+        Form_Resize();
+    } else if (SSTab1->currentIndex() == PageCardUsers)
         CardHolders->Inquiry();
 }
 

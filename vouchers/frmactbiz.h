@@ -53,8 +53,11 @@ struct ActBizSizes {
     int tabWidth = -1;
     int msfg01Width = -1;
     int msfg07Width = -1;    // the right grid of the sales-bond page ends where Msfg01 ends
+    int msfg07Left = -1;     // 7800, or further left where its columns need the room,
+    int msfg06Width = -1;    // the left grid narrowing by as much
 };
-ActBizSizes ActBizResize(int heightTwips, int widthTwips);
+// `msfg07NeedTwips`: the width the sales-bond inquiry grid needs to show all its columns.
+ActBizSizes ActBizResize(int heightTwips, int widthTwips, int msfg07NeedTwips = 0);
 
 class FrmActBiz : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // frame a button shows lies inside its page, in front of what it covers.
 #include "demodatabase.h"
 #include "messages.h"
+#include "screenshot.h"
 #include "teamwindows.h"
 #include "testmain.h"
 #include "textfit.h"
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -81,9 +83,14 @@ class TestTextFit : public QObject {
                 *out << entry;
         }
     }
+    // With XOV_SHOT_DIR set, the window as it stands is also saved there as a picture named by
+    // `where`.
     static void Collect(QWidget* window, const QString& where, QStringList* out)
     {
         Add(where, xovtest::TextsCutOff(window), out);
+        QString name = where;
+        name.replace(QRegularExpression(QStringLiteral("[/\\\\\":* ]+")), QStringLiteral("_"));
+        xovtest::ShootWidget(*window, name + QStringLiteral(".png"));
     }
 
     // The frames of the window kept hidden until a button shows them: group boxes and plain

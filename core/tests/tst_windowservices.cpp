@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTranslator>
@@ -439,6 +442,70 @@ private slots:
         QVERIFY(!frame->isHidden());
         QVERIFY(frame->autoFillBackground());
         QCOMPARE(page.children().last(), frame);
+    }
+
+    // A tab set's pages start right below a tab row of the laid-out height and take the rest of
+    // it: a control laid out at a top of 480 twips stands 120 twips below the tab row. A grid
+    // laid out past a page's foot or right edge, or past its frame's, is shown inside; it gets
+    // back the size it was given when the page grows, takes a new size given, and is left alone
+    // when it lies mostly outside.
+    void tabPagesHoldTheirGrids()
+    {
+        QWidget window;
+        window.resize(700, 420);
+        auto* tabs = new QTabWidget(&window);
+        tabs->setGeometry(0, 0, 600, px(kTabRowTwips) + 300);
+        auto* page = new QWidget;
+        auto* other = new QWidget;
+        tabs->addTab(page, QStringLiteral("첫 쪽"));
+        tabs->addTab(other, QStringLiteral("둘째 쪽"));
+        auto* label = new QLabel(QStringLiteral("구분"), page);
+        PlaceOnPage(label, 60, 480, 600, 240);
+        auto* grid = new QTableView(page);
+        grid->setGeometry(10, 200, 620, 130);           // 30 past the foot, 30 past the right edge
+        auto* outside = new QTableView(page);
+        outside->setGeometry(570, 10, 100, 100);        // 30 of its 100 pixels on the page
+        auto* hidden = new QTableView(other);
+        hidden->setGeometry(0, 250, 200, 80);           // on the page not shown: fitted when shown
+        auto* frame = new QGroupBox(QStringLiteral("포장"), &window);
+        frame->setGeometry(610, 0, 90, 200);
+        auto* inFrame = new QTableView(frame);
+        inFrame->setGeometry(5, 20, 80, 188);           // 8 past the frame's foot
+        window.show();
+        QApplication::processEvents();
+
+        QCOMPARE(tabs->tabBar()->height(), px(kTabRowTwips));
+        QCOMPARE(page->mapTo(tabs, QPoint(0, 0)), QPoint(0, px(kTabRowTwips)));
+        QCOMPARE(page->size(), QSize(600, 300));
+        QCOMPARE(label->mapTo(tabs, QPoint(0, 0)), QPoint(px(60), px(480)));
+        QCOMPARE(grid->geometry(), QRect(10, 200, 590, 100));
+        QCOMPARE(outside->geometry(), QRect(570, 10, 100, 100));
+        QCOMPARE(inFrame->geometry(), QRect(5, 20, 80, 180));
+
+        tabs->resize(600, px(kTabRowTwips) + 400);
+        QApplication::processEvents();
+        QCOMPARE(grid->size(), QSize(590, 130));
+        grid->resize(300, 500);
+        QCOMPARE(grid->size(), QSize(300, 200));
+        grid->resize(200, 100);
+        QCOMPARE(grid->size(), QSize(200, 100));
+        tabs->resize(600, px(kTabRowTwips) + 250);
+        QApplication::processEvents();
+        QCOMPARE(grid->size(), QSize(200, 50));
+
+        tabs->resize(600, px(kTabRowTwips) + 300);
+        tabs->setCurrentWidget(other);
+        QApplication::processEvents();
+        QCOMPARE(hidden->geometry(), QRect(0, 250, 200, 50));
+        // A grid given a new size on a page not shown, its resize seen before the page is shown
+        // again (a picture of the window taken meanwhile).
+        tabs->setCurrentWidget(page);
+        QApplication::processEvents();
+        hidden->setGeometry(0, 240, 200, 90);
+        window.grab();
+        tabs->setCurrentWidget(other);
+        QApplication::processEvents();
+        QCOMPARE(hidden->geometry(), QRect(0, 240, 200, 60));
     }
 
     // A desktop without a browser: the address is good, the box says the browser cannot start.

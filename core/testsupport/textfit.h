@@ -253,7 +253,8 @@ inline QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
 // The texts of `window` (as it stands: the current page of each tab) that do not fit their
 // widgets, whose widgets run past the frame or page holding them, or that are shown in a font too
 // small to read: labels, buttons, check and option boxes, text boxes, the current text of a list
-// box, frame titles, tab captions and grid cells. Hidden widgets are left out.
+// box, frame titles, tab captions and grid cells; and grids, lists and tab sets that run past their
+// frame or page. Hidden widgets are left out.
 inline QStringList TextsCutOff(QWidget* window)
 {
     QStringList out;
@@ -284,6 +285,15 @@ inline QStringList TextsCutOff(QWidget* window)
             }
         if (part)
             continue;
+        // A grid, list or tab set that runs past its page or frame: whatever scrolls inside a scroll
+        // area is the area's business, and a window shorter than its design cuts all it holds alike.
+        if ((qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QTabWidget*>(w)) && w->parentWidget() != window) {
+            bool scrolls = false;
+            for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+                scrolls = scrolls || qobject_cast<const QAbstractScrollArea*>(p);
+            if (const QString past = AreaPastItsFrame(w, window); !scrolls && !past.isEmpty())
+                out << WidgetPath(w, window) + QStringLiteral(": ") + past;
+        }
         const QFontMetrics fm(w->font());
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText)

@@ -5,7 +5,16 @@
 #include "database.h"
 #include "messages.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +33,119 @@ void Place(QWidget* w, int left, int top, int width, int height)
 void PlaceOnPage(QWidget* w, int left, int top, int width, int height)
 {
     Place(w, left, top - kTabRowTwips, width, height);
+}
+
+namespace {
+// The application's style, but the tab row of a tab set is kTabRowTwips high and its pages start
+// right below it, as wide and as deep as the tab set (its frame lines are drawn under them).
+class TabRowStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize out = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab && widget && qobject_cast<const QTabWidget*>(widget->parentWidget()))
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+                tab && tab->shape == QTabBar::RoundedNorth)
+                out.setHeight(px(kTabRowTwips));
+        return out;
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_TabWidgetTabContents) {
+            const auto* tabs = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+            if (tabs && tabs->shape == QTabBar::RoundedNorth) {
+                QRect pane = QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget);
+                pane.setTop(std::max(pane.top(), tabs->tabBarSize.height()));
+                return pane;
+            }
+        }
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+// The tab set whose page `w` is, or null.
+QTabWidget* tabSetOfPage(const QWidget* w)
+{
+    const QWidget* stack = w ? w->parentWidget() : nullptr;
+    if (!stack || !qobject_cast<const QStackedWidget*>(stack))
+        return nullptr;
+    return qobject_cast<QTabWidget*>(stack->parentWidget());
+}
+
+// Keeps the grids, lists and tab sets of a tab page or a frame inside it. The windows' sizes were
+// drawn for tab sets and frames that hid what ran a little past their foot or right edge; here the
+// last column, the scroll bar or the lowest row of such a grid would be cut. Each such control
+// keeps the size the window gave it (`wanted`) and is shown at that size bounded by its page or
+// frame; when the page grows again, or the window gives it another size, it is fitted anew. One
+// that would keep less than kLeast pixels of a side lies mostly outside and is left as it is.
+class PageFitter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show) || !watched->isWidgetType()
+            || m_fitting)
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        // A page or frame shown again may have changed while hidden, its grids too.
+        if ((type == QEvent::Resize || type == QEvent::Show) && holds(w)) {
+            for (QObject* child : w->children())
+                if (child->isWidgetType() && fits(static_cast<QWidget*>(child)))
+                    fit(static_cast<QWidget*>(child), w);
+        }
+        if (fits(w) && holds(w->parentWidget()))
+            fit(w, w->parentWidget());
+        return false;
+    }
+
+private:
+    static constexpr int kLeast = 40;
+    static constexpr const char* kWanted = "xovPageFitWanted";
+    static constexpr const char* kFitted = "xovPageFitFitted";
+
+    static bool fits(const QWidget* w)
+    {
+        return !w->isWindow() && (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabWidget*>(w));
+    }
+    static bool holds(const QWidget* w)
+    {
+        return w && !w->isWindow() && (tabSetOfPage(w) || qobject_cast<const QGroupBox*>(w));
+    }
+
+    void fit(QWidget* w, QWidget* holder)
+    {
+        // A page or frame has its size when it is shown (a tab set sizes the current page alone).
+        if (!holder->isVisible())
+            return;
+        const QSize now = w->size();
+        const QVariant wantedBefore = w->property(kWanted);
+        // A size other than the one fitted last was given by the window.
+        const QSize wanted = wantedBefore.isValid() && w->property(kFitted).toSize() == now ? wantedBefore.toSize() : now;
+        QSize fitted = wanted.boundedTo(QSize(holder->width() - w->x(), holder->height() - w->y()));
+        if (fitted.width() < std::min(kLeast, wanted.width()) || fitted.height() < std::min(kLeast, wanted.height()))
+            fitted = wanted;
+        w->setProperty(kWanted, wanted);
+        w->setProperty(kFitted, fitted);
+        if (fitted != now) {
+            m_fitting = true;
+            w->resize(fitted);
+            m_fitting = false;
+        }
+    }
+
+    bool m_fitting = false;
+};
+} // namespace
+
+void UseTabRowsAsLaidOut()
+{
+    if (!qApp || dynamic_cast<TabRowStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new TabRowStyle);
+    qApp->installEventFilter(new PageFitter(qApp));
 }
 
 QColor Bgr(unsigned int bgr)

@@ -20,6 +20,12 @@ inline int px(int twips)
 void Place(QWidget* w, int left, int top, int width = 0, int height = 0);
 // The same for a control of a tab page (its top in the tab set's coordinates).
 void PlaceOnPage(QWidget* w, int left, int top, int width = 0, int height = 0);
+// Makes every tab set draw its tab row px(kTabRowTwips) high and give its pages the whole area
+// below it, so that a page's controls stand where the layout puts them; and keeps the grids,
+// lists and tab sets of a page or a frame inside it (a size that runs past it is shown bounded by
+// it, the size given kept for when the page grows). Called once at start-up, after the application
+// object exists.
+void UseTabRowsAsLaidOut();
 // A colour as the system writes it: &H00BBGGRR.
 QColor Bgr(unsigned int bgr);
 

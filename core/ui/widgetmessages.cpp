@@ -1,6 +1,7 @@
 #include "widgetmessages.h"
 
 #include "combolists.h"
+#include "twips.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -228,4 +229,5 @@ void InstallWidgetServices()
     hooks.restore = [] { QApplication::restoreOverrideCursor(); };
     SetBusyCursorHooks(hooks);
     InstallComboListWidths();
+    UseTabRowsAsLaidOut();
 }

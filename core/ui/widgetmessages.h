@@ -25,6 +25,7 @@ public:
 QList<QTranslator*> InstallQtTranslations(const QLocale& locale = QLocale(QLocale::Korean, QLocale::SouthKorea));
 
 // Makes the widget boxes the default message service and the wait cursor the busy cursor, and
-// opens every combo box's list as wide as its entries (InstallComboListWidths). Called once at
+// opens every combo box's list as wide as its entries (InstallComboListWidths) and every tab set's
+// pages right below a tab row of the laid-out height (UseTabRowsAsLaidOut). Called once at
 // start-up, after the application object exists.
 void InstallWidgetServices();

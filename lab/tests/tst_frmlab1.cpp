@@ -230,10 +230,24 @@ private slots:
         const int wd = w->WidthTwips();
         QCOMPARE(w->SSTab1->height(), px(h - 2400));
         QCOMPARE(w->SSTab1->width(), px(wd - 300));
-        QCOMPARE(w->Page0->Msfg->height(), px(h - 3150));
-        QCOMPARE(w->Page3->Msfg22->height(), px(h - 3150));
-        QCOMPARE(w->Page5->Msfg30->height(), px(h - 3500));
-        QCOMPARE(w->Page0->Msfg0->width(), px(wd - 9000));
+        // The grids get the rules' sizes, shown inside their pages: the grids at 780 twips would
+        // reach 30 twips past the tab set's foot, the detail grid 180 past its right edge.
+        auto shown = [&w](QWidget* g, int heightTwips, int widthTwips) {
+            QWidget* page = g->parentWidget();
+            w->SSTab1->setCurrentWidget(page);
+            QApplication::processEvents();
+            QVERIFY2(page->rect().contains(g->geometry()), qPrintable(g->objectName()));
+            if (heightTwips)
+                QCOMPARE(g->height(), std::min(px(heightTwips), page->height() - g->y()));
+            if (widthTwips)
+                QCOMPARE(g->width(), std::min(px(widthTwips), page->width() - g->x()));
+        };
+        shown(w->Page0->Msfg, h - 3150, 0);
+        QVERIFY(w->Page0->Msfg->height() >= px(h - 3150) - 2);
+        shown(w->Page0->Msfg0, 0, wd - 9000);
+        shown(w->Page3->Msfg22, h - 3150, 0);
+        shown(w->Page5->Msfg30, h - 3500, 0);
+        w->SSTab1->setCurrentIndex(0);
 
         // At 6000 twips high and 9000 wide or less nothing changes.
         const QSize tab = w->SSTab1->size();

@@ -1,6 +1,7 @@
 // The card-work window's frame: its pages and grids as the load lays them out, the resize rules,
 // the progress steps the upload pages share, the buttons that do nothing here and the exit.
 #include "controls.h"
+#include "flexgrid.h"
 #include "gridfill.h"
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
@@ -11,11 +12,14 @@
 #include "vouchertest.h"
 #include "windowregistry.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -95,21 +99,59 @@ private slots:
     {
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("w");
-        QTest::addColumn<QList<int>>("sizes");   // tab, Msfg05, Msfg01, Msfg06/07 heights; tab, Msfg01, Msfg07 widths
-        QTest::newRow("small") << 6000 << 9000 << QList<int>{-1, -1, -1, -1, -1, -1, -1};
-        QTest::newRow("taller") << 6001 << 9000 << QList<int>{4501, 3301, 3351, 3251, -1, -1, -1};
-        QTest::newRow("wider") << 6000 << 9001 << QList<int>{-1, -1, -1, -1, 8721, 8591, 851};
-        QTest::newRow("screen") << 9720 << 19200 << QList<int>{8220, 7020, 7070, 6970, 18920, 18790, 11050};
+        QTest::addColumn<int>("need");   // the width Msfg07's columns need
+        // tab, Msfg05, Msfg01, Msfg06/07 heights; tab, Msfg01, Msfg07 widths; Msfg07's left, Msfg06's width
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("small") << 6000 << 9000 << 12700 << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        QTest::newRow("taller") << 6001 << 9000 << 12700 << QList<int>{4501, 3301, 3351, 3251, -1, -1, -1, -1, -1};
+        QTest::newRow("wider") << 6000 << 9001 << 12700
+                               << QList<int>{-1, -1, -1, -1, 8721, 8591, 4451, 4200, 4000};
+        QTest::newRow("screen, designed widths") << 9720 << 19200 << 0
+                                                 << QList<int>{8220, 7020, 7070, 6970, 18920, 18790, 11050, 7800, 7600};
+        QTest::newRow("screen") << 9720 << 19200 << 12700
+                                << QList<int>{8220, 7020, 7070, 6970, 18920, 18790, 12700, 6150, 5950};
+        QTest::newRow("wide screen") << 9720 << 25000 << 12700
+                                     << QList<int>{8220, 7020, 7070, 6970, 24720, 24590, 16850, 7800, 7600};
     }
     void resizeRules()
     {
         QFETCH(int, h);
         QFETCH(int, w);
+        QFETCH(int, need);
         QFETCH(QList<int>, sizes);
-        const ActBizSizes s = ActBizResize(h, w);
+        const ActBizSizes s = ActBizResize(h, w, need);
         QCOMPARE((QList<int>{s.tabHeight, s.msfg05Height, s.msfg01Height, s.msfg06Height, s.tabWidth, s.msfg01Width,
-                             s.msfg07Width}),
+                             s.msfg07Width, s.msfg07Left, s.msfg06Width}),
                  sizes);
+    }
+
+    // At 1280 pixels the sales-bond inquiry grid shows every column whole after an inquiry, 거래처
+    // and the send mark included, without scrolling sideways; the loaded file's grid stands left
+    // of it, narrower.
+    void salesBondGridsAtTheScreen()
+    {
+        TestDatabase db;
+        SalesCustomers(db);
+        SalesInvoiceRow(db, QStringLiteral("41305794"), QStringLiteral("20240312"), QStringLiteral("1234567890"),
+                        1094600, 995091, 99509, QStringLiteral("축산 사료 공급 3월분"));
+        SalesInvoiceRow(db, QStringLiteral("48856145"), QStringLiteral("20240315"), QStringLiteral("3028210137"),
+                        951500, 865000, 86500, QStringLiteral("철가제"), QStringLiteral("2024-0930"));
+        auto w = OpenActBiz();
+        w->SSTab1->setCurrentIndex(FrmActBiz::PageSales);
+        w->show();
+        w->resize(1280 - 8, 640);
+        w->Dtp1->setDate(QDate(2024, 3, 28));
+        w->CmdQry->click();
+        QApplication::processEvents();
+        FlexGrid* g = w->Msfg07;
+        QCOMPARE(g->Rows(), 4);
+        QCOMPARE(g->TextMatrix(2, 8), QStringLiteral("푸른축산"));
+        QVERIFY2(g->horizontalHeader()->length() <= g->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(g->horizontalHeader()->length()).arg(g->viewport()->width())));
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w->SalesBonds->rect().contains(g->geometry()));
+        QVERIFY(w->Msfg06->geometry().right() < g->x());
+        QVERIFY(w->Msfg06->width() >= px(4000));
     }
 
     // The window follows the rules when it is resized: a small window keeps the designed sizes.
