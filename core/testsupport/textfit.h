@@ -182,15 +182,10 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
     };
     for (int c = 0; c < g.Cols(); ++c) {
         const int room = g.columnWidth(c);
-        // A column folded to a sliver, or a key column whose texts are mostly unseen (kept for
-        // sorting and sums), is not there to be read.
+        // A column folded to a sliver is not there to be read. A key column may keep its texts
+        // out of sight (for sorting, sums and the sheet): those are left out below, but a text it
+        // shows (a total in the grid's colour) is read like any other.
         if (g.ColWidth(c) == 0 || g.isColumnHidden(c) || room < 20)
-            continue;
-        int hidden = 0, shown = 0;
-        for (int r : rows)
-            if (r > 0 && !g.textView(r, c).isEmpty())
-                ++(unseen(r, c) ? hidden : shown);
-        if (hidden > 0 && hidden >= shown)
             continue;
         int cut = 0;
         QString example;

@@ -110,6 +110,10 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     grid.setTextMatrix(t, 10, plainSum(balances));
     for (int c = 6; c <= 11; ++c)
         grid.setCellBackColor(t, c, QColor(255, 255, 0));
+    // The unformatted sums go to the sheet; on screen they stay out of sight, as in the rows
+    // above, where the narrow columns would show only their first digits.
+    for (int c : {8, 10})
+        grid.setCellForeColor(t, c, QColor(255, 255, 0));
     return n;
 }
 

@@ -154,6 +154,12 @@ private slots:
         QCOMPARE(g.CellForeColor(1, 10), QColor(255, 255, 255));
         for (int c = 1; c < 12; ++c)
             QCOMPARE(g.CellBackColor(4, c) == QColor(255, 255, 0), c >= 6);
+        // The total row's unformatted sums (for the sheet) stay out of sight in their narrow
+        // columns, as the rows' do; the formatted ones are read.
+        QCOMPARE(g.CellForeColor(4, 8), g.CellBackColor(4, 8));
+        QCOMPARE(g.CellForeColor(4, 10), g.CellBackColor(4, 10));
+        QVERIFY(g.CellForeColor(4, 7) != g.CellBackColor(4, 7));
+        QVERIFY(g.CellForeColor(4, 9) != g.CellBackColor(4, 9));
 
         // Every row, in the order of customer and day; the stop date's deposit beside its base row.
         p.Chk51->setChecked(false);
