@@ -93,6 +93,8 @@ int ReceiptTotals::writeTotalRow(FlexGrid& grid, int labelCol, const QString& la
         grid.setTextMatrix(row, c, pattern.format(m_totals[size_t(c)]));
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setCellBackColor(row, c, QColor(255, 255, 0));
+    // A header sort orders the rows above it.
+    grid.setHasTotalRow(true);
     // A total wider than the column's figures widens it.
     WidenColumnsToFit(grid);
     return row;

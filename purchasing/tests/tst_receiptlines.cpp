@@ -1,6 +1,7 @@
 // Page 2 "입고상세조회": the receipt lines with their quantities as invoiced and weighed, freight,
 // VAT and amounts, the kilogram totals, the input-date switch and the double-click drill-downs.
 #include "flexgrid.h"
+#include "gridmouse.h"
 #include "page_receiptlines.h"
 #include "purchasingtest.h"
 #include "testmain.h"
@@ -151,6 +152,14 @@ private slots:
         QCOMPARE(g.TextMatrix(4, 12), QStringLiteral("6"));
         QCOMPARE(g.TextMatrix(4, 13), QStringLiteral("51"));
         QCOMPARE(g.TextMatrix(4, 19), QStringLiteral("6"));
+        // A sort by a header, either way, orders the lines and leaves the total row last.
+        const QString totalRow = g.TextMatrix(4, 14);
+        for (int click = 0; click < 2; ++click) {
+            xovtest::ClickHeader(*w->Page2->Msfg2, 14);
+            QCOMPARE(g.TextMatrix(4, 14), totalRow);
+            QCOMPARE(g.CellBackColor(4, 14), QColor(255, 255, 0));
+        }
+        QCOMPARE(g.TextMatrix(1, 14), QStringLiteral("1,000"));
 
         // A period without lines: the header row only, no total row.
         w->DTPicker1->setDate(QDate(2024, 5, 1));
