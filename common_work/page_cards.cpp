@@ -338,6 +338,7 @@ void PageCards::ShowCardCompanyTotal()
 
 void PageCards::QueryCardTotals(const CardUsageFilter& f)
 {
+    m_totalsFilter = f;
     RedrawOff redraw(*Msfg비즈집계);
     Msfg비즈집계->setRows(1);
     RecordSet rs;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class FlexGrid;
 class RecordSet;
 class QGroupBox;
@@ -97,11 +99,14 @@ public:
     QPushButton* Cmd거래처취소;
 
 private:
-    // The row of a corrected approval shows what its card-company row now holds.
+    // The row of a corrected approval shows what its card-company row now holds, the grid's and
+    // the per-card totals follow.
     void showStoredAmounts(int row, const QString& approvalNo, const QString& approvalDay);
 
     bool m_cardGridUp = false;
     bool m_merchantFound = false;
     bool m_fillingMerchant = false;   // the program writes the merchant boxes: no lookup
     int m_lowerHeightTwips = 3745;
+    // The period and people the per-card totals were last asked for: a correction asks again.
+    std::optional<commonwork::CardUsageFilter> m_totalsFilter;
 };

@@ -167,6 +167,8 @@ void PageCards::showStoredAmounts(int row, const QString& approvalNo, const QStr
         return;
     ShowCardCompanyAmounts(row, rs);
     ShowCardCompanyTotal();
+    if (m_totalsFilter)
+        QueryCardTotals(*m_totalsFilter);
 }
 
 void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approvalNo, const QString& approvalDay)

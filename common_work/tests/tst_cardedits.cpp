@@ -338,6 +338,33 @@ private slots:
         QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), total);
     }
 
+    // The per-card totals asked for before a correction follow it: the card company's amount and
+    // VAT of the card, and the frame's total row.
+    void cardTotalsFollowACorrection()
+    {
+        TestDatabase db;
+        addApprovals(db);
+        auto w = openCards(db, QStringLiteral("전산"));
+        PageCards& p = *w->Page5;
+        p.Opt승인금액[1]->setChecked(true);
+        p.Cmd비즈집계조회->click();
+        const FlexGrid& totals = *p.Msfg비즈집계;
+        int card = -1;
+        for (int r = 1; r < totals.Rows(); ++r)
+            if (totals.TextMatrix(r, 3) == QLatin1String("5310-4700"))
+                card = r;
+        QVERIFY(card > 0);
+        auto figure = [&totals](int r, int c) { return QString(totals.TextMatrix(r, c)).remove(QLatin1Char(',')).toDouble(); };
+        const double amount = figure(card, 7), vat = figure(card, 9), total = figure(totals.Rows() - 1, 10);
+        db.msgs.inputs.enqueue(QStringLiteral("12,000"));
+        doubleClick(*p.MsfgBiz1, rowOf(*p.MsfgBiz1, QStringLiteral("A1")), 24);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
+        QCOMPARE(totals.TextMatrix(card, 3), QStringLiteral("5310-4700"));
+        QCOMPARE(figure(card, 7), amount + 1000);
+        QCOMPARE(figure(card, 9), vat - 1000);
+        QCOMPARE(figure(totals.Rows() - 1, 10), total + 1000);
+    }
+
     // The VAT the ERP cannot post: a question from a difference of 10 either way; Yes sets it 0.
     void vat_data()
     {
