@@ -492,6 +492,17 @@ private slots:
         tabs->resize(600, px(kTabRowTwips) + 250);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(200, 50));
+        // A window that sets one side hands the other back as it stands, cut: the side given
+        // before comes back when the page grows.
+        grid->resize(620, 130);
+        tabs->resize(300, px(kTabRowTwips) + 250);
+        QApplication::processEvents();
+        QCOMPARE(grid->size(), QSize(290, 50));
+        grid->resize(grid->width(), 140);
+        QCOMPARE(grid->size(), QSize(290, 50));
+        tabs->resize(700, px(kTabRowTwips) + 400);
+        QApplication::processEvents();
+        QCOMPARE(grid->size(), QSize(620, 140));
 
         tabs->resize(600, px(kTabRowTwips) + 300);
         tabs->setCurrentWidget(other);

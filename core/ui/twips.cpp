@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -87,7 +88,7 @@ public:
     {
         const QEvent::Type type = event->type();
         if ((type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show) || !watched->isWidgetType()
-            || m_fitting)
+            || m_fitting.contains(watched))
             return false;
         auto* w = static_cast<QWidget*>(watched);
         // A page or frame shown again may have changed while hidden, its grids too.
@@ -122,21 +123,31 @@ private:
             return;
         const QSize now = w->size();
         const QVariant wantedBefore = w->property(kWanted);
-        // A size other than the one fitted last was given by the window.
-        const QSize wanted = wantedBefore.isValid() && w->property(kFitted).toSize() == now ? wantedBefore.toSize() : now;
+        const QSize fittedBefore = w->property(kFitted).toSize();
+        // A side other than the one fitted last was given by the window (which often sets one
+        // side and hands the other back as it stands).
+        QSize wanted = now;
+        if (wantedBefore.isValid()) {
+            if (now.width() == fittedBefore.width())
+                wanted.setWidth(wantedBefore.toSize().width());
+            if (now.height() == fittedBefore.height())
+                wanted.setHeight(wantedBefore.toSize().height());
+        }
         QSize fitted = wanted.boundedTo(QSize(holder->width() - w->x(), holder->height() - w->y()));
         if (fitted.width() < std::min(kLeast, wanted.width()) || fitted.height() < std::min(kLeast, wanted.height()))
             fitted = wanted;
         w->setProperty(kWanted, wanted);
         w->setProperty(kFitted, fitted);
         if (fitted != now) {
-            m_fitting = true;
+            // The control's own resize is not heard again; a tab set's pages and their grids
+            // are fitted as it gets its size.
+            m_fitting.insert(w);
             w->resize(fitted);
-            m_fitting = false;
+            m_fitting.remove(w);
         }
     }
 
-    bool m_fitting = false;
+    QSet<QObject*> m_fitting;
 };
 } // namespace
 
