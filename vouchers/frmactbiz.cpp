@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
@@ -187,9 +186,7 @@ void FrmActBiz::Form_Load()
 void FrmActBiz::Form_Resize()
 {
     // The inquiry grid's columns (as wide as an inquiry made them), its scroll bar and its frame.
-    const int need = (Msfg07->horizontalHeader()->length() + 2 * Msfg07->frameWidth()
-                      + Msfg07->verticalScrollBar()->sizeHint().width())
-                     * kTwips;
+    const int need = WidthOfAllColumns(*Msfg07, *Msfg07->horizontalHeader()) * kTwips;
     const ActBizSizes s = ActBizResize(WindowHeightTwips(this), WindowWidthTwips(this), need);
     auto height = [](QWidget* w, int twips) {
         if (twips >= 0)

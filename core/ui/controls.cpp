@@ -11,6 +11,8 @@
 #include <QCalendarWidget>
 #include <QApplication>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QKeyEvent>
@@ -352,6 +354,11 @@ QFont FixedPitchFont()
     f.setStyleHint(QFont::TypeWriter);
     f.setPointSize(9);
     return f;
+}
+
+int WidthOfAllColumns(const QAbstractScrollArea& view, const QHeaderView& header)
+{
+    return header.length() + 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
 }
 
 namespace {

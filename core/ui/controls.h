@@ -7,7 +7,9 @@
 #include <QString>
 #include <functional>
 
+class QAbstractScrollArea;
 class QDateEdit;
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -49,6 +51,9 @@ void RunOnEnter(QWidget* box, std::function<void()> action);
 // The fixed-pitch Korean font of the lists that line their entries up ("굴림체" 9 pt where the
 // system has it, else the nearest fixed-pitch font).
 QFont FixedPitchFont();
+// The pixels a grid or list needs to show every column of `header` whole: the columns, its
+// frame on either side and a vertical scroll bar.
+int WidthOfAllColumns(const QAbstractScrollArea& view, const QHeaderView& header);
 // The window's height and width in twips, its border included: of its frame in the main window's
 // workspace, of the window itself when it stands alone, else of the widget.
 int WindowHeightTwips(const QWidget* window);

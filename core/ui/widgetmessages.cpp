@@ -1,6 +1,7 @@
 #include "widgetmessages.h"
 
 #include "combolists.h"
+#include "controls.h"
 #include "twips.h"
 #include <QApplication>
 #include <QFileDialog>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTranslator>
 #include <QTreeView>
@@ -116,9 +116,7 @@ protected:
             return false;
         watched->removeEventFilter(this);
         auto* dialog = static_cast<QWidget*>(watched);
-        const int needed = m_list->header()->length() + 2 * m_list->frameWidth()
-            + m_list->verticalScrollBar()->sizeHint().width();
-        const int missing = needed - m_list->width();
+        const int missing = WidthOfAllColumns(*m_list, *m_list->header()) - m_list->width();
         const QScreen* screen = dialog->screen();
         if (missing <= 0 || !screen)
             return false;
