@@ -106,26 +106,6 @@ class TestTextFit : public QObject {
         }
         return out;
     }
-    // A frame shown over its page lies inside the page and hides what lies under it.
-    static QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
-    {
-        QStringList out;
-        const QWidget* page = frame->parentWidget();
-        if (!page->rect().contains(frame->geometry()))
-            out << QStringLiteral("%1 at %2,%3 %4x%5 outside its page of %6x%7")
-                       .arg(xovtest::WidgetPath(frame, window))
-                       .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
-                       .arg(page->width()).arg(page->height());
-        for (const QWidget* sibling : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (sibling == frame || !xovtest::ShownIn(sibling, window) || !sibling->geometry().intersects(frame->geometry()))
-                continue;
-            const bool behind = page->children().indexOf(sibling) < page->children().indexOf(frame);
-            if (behind && !frame->autoFillBackground() && !frame->styleSheet().contains(QStringLiteral("background")))
-                out << QStringLiteral("%1 lets %2 show through").arg(xovtest::WidgetPath(frame, window),
-                                                                      xovtest::WidgetPath(sibling, window));
-        }
-        return out;
-    }
     // The period pickers of the window as it stands: of each pair of date boxes side by side (the
     // left one the start), the start.
     static QList<QPair<QDateEdit*, QDateEdit*>> Periods(QWidget* window)
@@ -258,7 +238,7 @@ private slots:
                         continue;
                     const QString frameWhere = where + QStringLiteral(" \"") + caption + QStringLiteral("\" 누른 뒤");
                     for (QWidget* f : shown)
-                        Add(frameWhere, FrameOutOfPlace(f, w), &cut);
+                        Add(frameWhere, xovtest::FrameOutOfItsPage(f, w), &cut);
                     queryHere(frameWhere);
                     for (QWidget* f : shown)
                         f->hide();

@@ -207,10 +207,8 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
     return out;
 }
 
-// A frame a button shows over its page lies inside the page, hides what lies under it, and covers a
-// control behind it whole or not at all: never half a caption, box or button, nor the lower part
-// of a grid's header row (a frame reaching up into the header row of the grid it covers).
-inline QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
+// A frame a button shows over its page lies inside the page and hides what lies under it.
+inline QStringList FrameOutOfItsPage(QWidget* frame, QWidget* window)
 {
     QStringList out;
     const QWidget* page = frame->parentWidget();
@@ -219,15 +217,27 @@ inline QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
                    .arg(WidgetPath(frame, window))
                    .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
                    .arg(page->width()).arg(page->height());
+    if (frame->autoFillBackground() || frame->styleSheet().contains(QStringLiteral("background")))
+        return out;
+    for (const QWidget* sibling : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != frame && ShownIn(sibling, window) && sibling->geometry().intersects(frame->geometry())
+            && page->children().indexOf(sibling) < page->children().indexOf(frame))
+            out << QStringLiteral("%1 lets %2 show through").arg(WidgetPath(frame, window), WidgetPath(sibling, window));
+    return out;
+}
+
+// As FrameOutOfItsPage, and the frame covers a control behind it whole or not at all: never half a
+// caption, box or button, nor the lower part of a grid's header row (a frame reaching up into the
+// header row of the grid it covers).
+inline QStringList FrameOutOfPlace(QWidget* frame, QWidget* window)
+{
+    QStringList out = FrameOutOfItsPage(frame, window);
+    const QWidget* page = frame->parentWidget();
     const QRect over = frame->geometry();
     for (const QWidget* sibling : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (sibling == frame || !ShownIn(sibling, window) || !sibling->geometry().intersects(over))
+        if (sibling == frame || !ShownIn(sibling, window) || !sibling->geometry().intersects(over)
+            || page->children().indexOf(sibling) > page->children().indexOf(frame))
             continue;
-        const bool behind = page->children().indexOf(sibling) < page->children().indexOf(frame);
-        if (!behind)
-            continue;
-        if (!frame->autoFillBackground() && !frame->styleSheet().contains(QStringLiteral("background")))
-            out << QStringLiteral("%1 lets %2 show through").arg(WidgetPath(frame, window), WidgetPath(sibling, window));
         if (TakesInput(sibling) || qobject_cast<const QLabel*>(sibling)) {
             const QRect drawn = DrawnPart(sibling);
             if (drawn.intersects(over) && !over.contains(drawn))
