@@ -419,6 +419,8 @@ bool DbConnection::openSqlite(DbError* err)
         return fail(int(kErrFilesOfNewerProgram), message);
     case FilesForm::NotUpdated:
         return fail(int(kErrFilesNotUpdated), message);
+    case FilesForm::Busy:
+        return fail(int(kErrFilesBusy), message);
     case FilesForm::Current:
     case FilesForm::Updated:
         break;

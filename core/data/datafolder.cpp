@@ -205,19 +205,73 @@ QString newerText(const QString& file)
         .arg(QDir::toNativeSeparators(file));
 }
 
+// The sentence of a refusal that changed nothing; the start's step says instead which files it
+// brought up before the refusal.
+QString folderUnchangedText()
+{
+    return QStringLiteral("자료 폴더는 바뀌지 않았습니다.");
+}
+
+QString partlyUpdatedText(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& f : files)
+        names << QDir::toNativeSeparators(f);
+    return QStringLiteral("이 버전에 맞게 고친 파일은 %1이고, 나머지 파일은 바뀌지 않았습니다. 다음에 시작할 때 "
+                          "나머지 파일을 이어서 고칩니다.")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 QString notUpdatedText(const QString& file, const QString& why, const QString& advice = QString())
 {
-    return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n%2\r\n"
-                          "자료 폴더는 바뀌지 않았습니다.")
+    return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n%2\r\n")
                .arg(QDir::toNativeSeparators(file), why)
-        + (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
+        + folderUnchangedText() + (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
 }
 
 QString busyText(const QString& file)
 {
-    return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치려 했으나, 다른 사용자가 "
-                          "자료를 저장하고 있습니다. 자료 폴더는 바뀌지 않았습니다. 잠시 후 다시 시작하십시오.")
-        .arg(QDir::toNativeSeparators(file));
+    return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치려 했으나, 다른 프로그램이 "
+                          "이 자료 폴더에 쓰고 있습니다. ")
+               .arg(QDir::toNativeSeparators(file))
+        + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+}
+
+bool isBusy(sqlite3* db)
+{
+    return (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
+}
+
+// The stamp of a closed file, read by a handle of its own (-1 when it cannot be read).
+int fileVersion(const QString& file)
+{
+    sqlite3* h = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 10000);
+        const QStringList v = column0(h, QStringLiteral("pragma user_version"));
+        if (!v.isEmpty())
+            version = v.first().toInt();
+    }
+    sqlite3_close(h);
+    return version;
+}
+
+ConnectionProfile folderProfile(DbKind kind, const QString& dataDir)
+{
+    ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+    p.engine = QStringLiteral("sqlite");
+    p.directory = dataDir;
+    p.readOnly = false;
+    return p;
+}
+
+QStringList filesOfProfile(const ConnectionProfile& p)
+{
+    QStringList files{p.mainFile()};
+    for (const QString& s : p.schemas())
+        files << p.schemaFile(s);
+    return files;
 }
 } // namespace
 
@@ -260,10 +314,10 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
     // Under the write lock of every file: a program that opens the folder at the same time waits,
     // then finds it done.
     if (sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const bool busy = isBusy(db);
         if (message)
-            *message = sqlite3_errcode(db) == SQLITE_BUSY ? busyText(files.first().file)
-                                                          : notUpdatedText(files.first().file, QString::fromUtf8(sqlite3_errmsg(db)));
-        return FilesForm::NotUpdated;
+            *message = busy ? busyText(files.first().file) : notUpdatedText(files.first().file, QString::fromUtf8(sqlite3_errmsg(db)));
+        return busy ? FilesForm::Busy : FilesForm::NotUpdated;
     }
     files = filesOf(db);
     bool updated = false;
@@ -277,43 +331,132 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
                                      && AddSchemaWidthChecks(db, f.name, &why)))
             && exec(db, QStringLiteral("pragma %1.user_version = %2").arg(quoted(f.name)).arg(kDatabaseFilesVersion), &why);
         if (!ok) {
+            const bool busy = advice.isEmpty() && isBusy(db);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
             if (message)
-                *message = notUpdatedText(f.file, why, advice);
-            return FilesForm::NotUpdated;
+                *message = busy ? busyText(f.file) : notUpdatedText(f.file, why, advice);
+            return busy ? FilesForm::Busy : FilesForm::NotUpdated;
         }
         updated = true;
     }
     if (sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
+        const bool busy = isBusy(db);
         sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
         if (message)
-            *message = notUpdatedText(files.first().file, why);
-        return FilesForm::NotUpdated;
+            *message = busy ? busyText(files.first().file) : notUpdatedText(files.first().file, why);
+        return busy ? FilesForm::Busy : FilesForm::NotUpdated;
     }
     return updated ? FilesForm::Updated : FilesForm::Current;
 }
 
 FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
 {
+    QStringList broughtUp;   // the files this step brought up, before a refusal
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
-        ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-        p.engine = QStringLiteral("sqlite");
-        p.directory = dataDir;
-        p.readOnly = false;
+        const ConnectionProfile p = folderProfile(kind, dataDir);
         if (!QFile::exists(p.mainFile()))
             continue;
+        QStringList earlier;
+        for (const QString& f : filesOfProfile(p))
+            if (QFile::exists(f) && fileVersion(f) < kDatabaseFilesVersion)
+                earlier << f;
         // Opening the files brings them up (DbConnection::open); a folder that lacks one of its
         // files is not this step's to mend.
         DbConnection con(p);
         DbError e;
-        if (con.open(&e))
+        if (con.open(&e)) {
+            broughtUp << earlier;
             continue;
-        if (e.number == kErrFilesOfNewerProgram || e.number == kErrFilesNotUpdated) {
+        }
+        const FilesForm form = e.number == kErrFilesOfNewerProgram ? FilesForm::Newer
+            : e.number == kErrFilesNotUpdated                      ? FilesForm::NotUpdated
+            : e.number == kErrFilesBusy                            ? FilesForm::Busy
+                                                                   : FilesForm::Current;
+        if (form == FilesForm::Current)
+            continue;
+        if (message) {
+            *message = e.description;
+            if (!broughtUp.isEmpty())
+                message->replace(folderUnchangedText(), partlyUpdatedText(broughtUp));
+        }
+        return form;
+    }
+    // The sequence file carries the stamp too: a later program's is refused, an earlier one's
+    // (its form has not changed) is stamped.
+    const QString sequences = QDir(dataDir).filePath(QStringLiteral("sequences.db"));
+    if (QFile::exists(sequences)) {
+        const int version = fileVersion(sequences);
+        if (version > kDatabaseFilesVersion) {
             if (message)
-                *message = e.description;
-            return e.number == kErrFilesOfNewerProgram ? FilesForm::Newer : FilesForm::NotUpdated;
+                *message = newerText(sequences);
+            return FilesForm::Newer;
+        }
+        if (version >= 0 && version < kDatabaseFilesVersion) {
+            sqlite3* h = nullptr;
+            bool ok = sqlite3_open_v2(sequences.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+            if (ok) {
+                sqlite3_busy_timeout(h, 10000);
+                ok = exec(h, QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion), nullptr);
+            }
+            const bool busy = !ok && h && isBusy(h);
+            const QString why = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
+            sqlite3_close(h);
+            if (!ok) {
+                if (message) {
+                    *message = busy ? busyText(sequences) : notUpdatedText(sequences, why);
+                    if (!broughtUp.isEmpty())
+                        message->replace(folderUnchangedText(), partlyUpdatedText(broughtUp));
+                }
+                return busy ? FilesForm::Busy : FilesForm::NotUpdated;
+            }
+            broughtUp << sequences;
         }
     }
-    return FilesForm::Current;
+    return broughtUp.isEmpty() ? FilesForm::Current : FilesForm::Updated;
+}
+
+QStringList DatabaseFilesOf(const QString& dataDir)
+{
+    QStringList files;
+    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
+        files << filesOfProfile(folderProfile(kind, dataDir));
+    return files;
+}
+
+bool MarkDemoFiles(const QString& dataDir, QString* error)
+{
+    for (const QString& f : DatabaseFilesOf(dataDir)) {
+        sqlite3* h = nullptr;
+        const bool ok = sqlite3_open_v2(f.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            && exec(h, QStringLiteral("pragma application_id = %1").arg(kDemoFilesMark), error);
+        if (!ok && error && h && error->isEmpty())
+            *error = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_close(h);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool IsDemoFolder(const QString& dataDir)
+{
+    // Every file there carries the mark: a folder the user put together of the demo's files and
+    // others is not the program's to remake.
+    bool any = false;
+    for (const QString& f : DatabaseFilesOf(dataDir)) {
+        if (!QFile::exists(f))
+            continue;
+        sqlite3* h = nullptr;
+        int id = 0;
+        if (sqlite3_open_v2(f.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(h, 10000);
+            id = column0(h, QStringLiteral("pragma application_id")).value(0).toInt();
+        }
+        sqlite3_close(h);
+        if (id != kDemoFilesMark)
+            return false;
+        any = true;
+    }
+    return any;
 }

@@ -1,5 +1,7 @@
 #include "dbfunctions.h"
 
+#include "datafolder.h"
+
 #include "dberror.h"
 #include "sqlite_oracle.h"
 
@@ -954,6 +956,23 @@ std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, std:
                != SQLITE_OK) {
         *error = "sequence file " + path + ": " + (store->m_db ? sqlite3_errmsg(store->m_db) : "cannot open");
         return nullptr;
+    }
+    // The file carries the form's stamp as the database files do: a later program's is refused.
+    sqlite3_stmt* st = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(store->m_db, "pragma user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (version > kDatabaseFilesVersion) {
+        *error = "sequence file " + path + ": made by a later program";
+        return nullptr;
+    }
+    if (version < kDatabaseFilesVersion) {
+        const std::string stamp = "pragma user_version = " + std::to_string(kDatabaseFilesVersion);
+        if (sqlite3_exec(store->m_db, stamp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            *error = "sequence file " + path + ": " + sqlite3_errmsg(store->m_db);
+            return nullptr;
+        }
     }
     g_stores[path] = store;
     return store;

@@ -12,7 +12,7 @@ namespace {
 // does with an empty queue, and leaves the text in the log.
 class SilentMessageService : public MessageService {
 public:
-    MsgButton box(const QString& text, const QString& title, MsgIcon, MsgButtons buttons) override
+    MsgButton box(const QString& text, const QString& title, MsgIcon, MsgButtons buttons, MsgButton) override
     {
         qWarning().noquote() << title << ":" << text;
         for (auto b : {MsgButton::Ok, MsgButton::Cancel, MsgButton::Abort, MsgButton::No})
@@ -55,9 +55,9 @@ void SetMessageService(MessageService* service)
     g_service = service;
 }
 
-MsgButton MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgButton MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, MsgButton defaultButton)
 {
-    return Messages().box(text, title.isEmpty() ? AppTitle() : title, icon, buttons);
+    return Messages().box(text, title.isEmpty() ? AppTitle() : title, icon, buttons, defaultButton);
 }
 
 
@@ -104,9 +104,10 @@ void ScriptedMessageService::clear()
     inputPrompts.clear();
 }
 
-MsgButton ScriptedMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
+MsgButton ScriptedMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                                      MsgButton defaultButton)
 {
-    boxes.append({text, title, icon, buttons});
+    boxes.append({text, title, icon, buttons, defaultButton});
     if (onBox)
         onBox(boxes.last());
     if (!answers.isEmpty())

@@ -32,8 +32,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(MsgButtons)
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    // Shows a modal box and returns the button chosen.
-    virtual MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) = 0;
+    // Shows a modal box and returns the button chosen; `defaultButton`, when one of `buttons`, is
+    // the one Enter presses (else the box's own choice).
+    virtual MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                          MsgButton defaultButton = MsgButton::NoButton) = 0;
     // File dialogs: the chosen path, or the empty text when nothing was chosen.
     // A filter is Qt's form: "설명 (*.a *.b);;설명 (*.c)".
     virtual QString openFile(const QString& title, const QString& dir, const QString& filter) = 0;
@@ -57,7 +59,8 @@ void SetDefaultMessageService(MessageService* service);
 
 // Shows a box; an empty title becomes AppTitle().
 MsgButton MsgBox(const QString& text, MsgButtons buttons = MsgButton::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QString());
+                 MsgIcon icon = MsgIcon::None, const QString& title = QString(),
+                 MsgButton defaultButton = MsgButton::NoButton);
 
 // Runs a handler's work; a failure of the program inside it (an exception, not a database error,
 // which the query routines report themselves) ends the work with ProgramFaultBox (number 0: such
@@ -82,6 +85,7 @@ public:
         QString title;
         MsgIcon icon;
         MsgButtons buttons;
+        MsgButton defaultButton = MsgButton::NoButton;
     };
     ScriptedMessageService();
     ~ScriptedMessageService() override;
@@ -101,7 +105,8 @@ public:
     QStringList texts() const;    // the texts of the boxes shown, in order
     void clear();
 
-    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                  MsgButton defaultButton = MsgButton::NoButton) override;
     QString openFile(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
     QString directory(const QString& title, const QString& dir) override;

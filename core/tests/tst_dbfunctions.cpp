@@ -629,14 +629,24 @@ private slots:
         QVERIFY(st.value(u("m_재무원가")).enabled);
         QVERIFY(RightsLists::withDefaults().members("SalesAnalysisUsers") == QStringList{"VIZ48316"});
 
-        // The next start keeps everything; a folder missing one of its files is made again.
+        // The next start keeps everything; a demo folder missing one of its files is made again
+        // when the user agrees, and left as it is when not.
         QVERIFY(EnsureDemoDatabase(dir.path(), &error));
         check();
         ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
         p.directory = dir.path();
         QVERIFY(QFile::remove(p.schemaFile("sy811")));
+        QStringList asked;
+        QVERIFY(!EnsureDemoDatabase(dir.path(), &error, {}, DemoParts().mid(0, 1), [&](const QString& why) {
+            asked << why;
+            return false;
+        }));
+        QVERIFY(QFile::exists(p.mainFile()));
+        QCOMPARE(asked, QStringList{QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
+                                        .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(p.schemaFile("sy811")))});
         // Made again of its first part only: the rights come from the start, not from the parts.
-        QVERIFY2(EnsureDemoDatabase(dir.path(), &error, {}, DemoParts().mid(0, 1)), qPrintable(error));
+        QVERIFY2(EnsureDemoDatabase(dir.path(), &error, {}, DemoParts().mid(0, 1), [](const QString&) { return true; }),
+                 qPrintable(error));
         DbConnection erp(p);
         QVERIFY(erp.open(nullptr));
         check();

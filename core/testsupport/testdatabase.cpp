@@ -121,6 +121,26 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
     return true;
 }
 
+QStringList FileRows(const QString& file, const QString& sql)
+{
+    QStringList out;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList cells;
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                out << cells.join(QLatin1Char('|'));
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return out;
+}
+
 bool odbcRun()
 {
     return qEnvironmentVariable("XOV_TEST_DRIVER") == QLatin1String("odbc");

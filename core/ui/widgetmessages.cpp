@@ -24,7 +24,8 @@ namespace {
 WidgetMessageService g_widgetService;
 }
 
-MsgButton WidgetMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
+MsgButton WidgetMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                                    MsgButton defaultButton)
 {
     QMessageBox::Icon qi = QMessageBox::NoIcon;
     switch (icon) {
@@ -39,6 +40,8 @@ MsgButton WidgetMessageService::box(const QString& text, const QString& title, M
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     QMessageBox mb(qi, title, text, QMessageBox::StandardButtons::fromInt(int(buttons.toInt())), QApplication::activeWindow());
+    if (defaultButton != MsgButton::NoButton && buttons.testFlag(defaultButton))
+        mb.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     const auto chosen = static_cast<MsgButton>(mb.exec());
     // The window under the box is drawn again at once: a write that follows the answer would
     // otherwise leave the box's picture on it until the write ends.

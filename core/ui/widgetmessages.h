@@ -10,7 +10,8 @@ class QTranslator;
 // The real boxes and dialogs.
 class WidgetMessageService : public MessageService {
 public:
-    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                  MsgButton defaultButton = MsgButton::NoButton) override;
     QString openFile(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFile(const QString& title, const QString& dir, const QString& filter) override;
     QString directory(const QString& title, const QString& dir) override;

@@ -5,10 +5,17 @@
 #include "rightslists.h"
 #include "schema.h"
 
+#include "datafolder.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 DemoContext::DemoContext(const QString& dataDir, const QDate& today)
     : m_dataDir(dataDir)
@@ -99,25 +106,10 @@ bool DemoContext::finish()
     return !failed();
 }
 
-namespace {
-QStringList allFiles(const QString& dataDir)
-{
-    QStringList files;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
-        ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-        p.directory = dataDir;
-        files << p.mainFile();
-        for (const auto& s : p.schemas())
-            files << p.schemaFile(s);
-    }
-    return files;
-}
-}
-
 void RemoveDemoDatabase(const QString& dataDir)
 {
     // A log left beside a new file of the same name would be read into it.
-    for (const auto& f : allFiles(dataDir))
+    for (const auto& f : DatabaseFilesOf(dataDir))
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
             QFile::remove(f + QLatin1String(suffix));
 }
@@ -182,6 +174,11 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
         RemoveDemoDatabase(dataDir);
         return false;
     }
+    // Marked as the program's demo: the only kind of folder it ever makes anew.
+    if (!MarkDemoFiles(dataDir, error)) {
+        RemoveDemoDatabase(dataDir);
+        return false;
+    }
     return true;
 }
 
@@ -227,14 +224,108 @@ void writeDemoEtaxSupplier()
 }
 }
 
-bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress, const QList<DemoPart>& parts)
+namespace {
+// The folder inside the data folder where the demo is made; the program never opens its files.
+QString makingFolder(const QString& dataDir)
 {
-    // A folder that lacks one of the files (made by an older program, or half removed) is made again.
-    const QStringList files = allFiles(dataDir);
-    if (!std::all_of(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); })) {
-        RemoveDemoDatabase(dataDir);
-        if (!CreateDemoDatabase(dataDir, QDate::currentDate(), error, parts, progress))
+    return QDir(dataDir).filePath(QStringLiteral(".demo-making"));
+}
+
+// Written into the making folder once every file of the demo is made and closed: from then on
+// the demo is moved into the data folder, at this start or, cut short, at the next.
+QString madeMark(const QString& making)
+{
+    return QDir(making).filePath(QStringLiteral("made"));
+}
+
+bool writeMadeMark(const QString& making, QString* error)
+{
+    QSaveFile mark(madeMark(making));
+    if (mark.open(QIODevice::WriteOnly) && mark.write("made\n") > 0 && mark.commit())
+        return true;
+    if (error)
+        *error = mark.errorString() + QStringLiteral(": ") + madeMark(making);
+    return false;
+}
+
+// Moves every file of a made demo into the data folder (a file moved before a cut-short start is
+// already there), then removes the making folder.
+bool moveIn(const QString& making, const QString& dataDir, QString* error)
+{
+    QDirIterator it(making, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    for (const QString& file : files) {
+        if (file == madeMark(making))
+            continue;
+        const QString to = QDir(dataDir).filePath(QDir(making).relativeFilePath(file));
+        std::error_code ec;
+        if (QDir().mkpath(QFileInfo(to).absolutePath()))
+            std::filesystem::rename(file.toStdString(), to.toStdString(), ec);
+        else
+            ec = std::make_error_code(std::errc::permission_denied);
+        if (ec) {
+            if (error)
+                *error = QStringLiteral("%1 → %2: %3").arg(file, to, QString::fromLocal8Bit(ec.message().c_str()));
             return false;
+        }
+    }
+    QDir(making).removeRecursively();
+    return true;
+}
+} // namespace
+
+bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress, const QList<DemoPart>& parts,
+                        const std::function<bool(const QString& why)>& mayRemake)
+{
+    // The demo is made whole or not at all: in a folder of its own, moved in once it is made. A
+    // making cut short (the program killed, the machine shut down) is thrown away and made again;
+    // a move cut short is finished.
+    const QString making = makingFolder(dataDir);
+    if (QFile::exists(madeMark(making))) {
+        if (!moveIn(making, dataDir, error))
+            return false;
+    } else if (QFileInfo::exists(making) && !QDir(making).removeRecursively()) {
+        if (error)
+            *error = QStringLiteral("cannot remove ") + making;
+        return false;
+    }
+    const QStringList files = DatabaseFilesOf(dataDir);
+    QStringList missing;
+    for (const QString& f : files)
+        if (!QFile::exists(f))
+            missing << f;
+    if (!missing.isEmpty()) {
+        if (missing.size() < files.size()) {
+            // A folder that lacks some of its files is made anew only when it is the program's
+            // demo and the user agrees; any other is left as it is.
+            const QString why = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
+                                    .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(missing.first()));
+            if (!IsDemoFolder(dataDir)) {
+                if (error)
+                    *error = why + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. "
+                                                  "자료 폴더는 바뀌지 않았습니다.");
+                return false;
+            }
+            if (!mayRemake || !mayRemake(why)) {
+                if (error)
+                    *error = why + QStringLiteral(" 자료 폴더는 바뀌지 않았습니다.");
+                return false;
+            }
+            RemoveDemoDatabase(dataDir);
+        }
+        if (!QDir().mkpath(making)) {
+            if (error)
+                *error = QStringLiteral("cannot make ") + making;
+            return false;
+        }
+        if (!CreateDemoDatabase(making, QDate::currentDate(), error, parts, progress) || !writeMadeMark(making, error)
+            || !moveIn(making, dataDir, error)) {
+            if (!QFile::exists(madeMark(making)))
+                QDir(making).removeRecursively();
+            return false;
+        }
     }
     grantDemoRights();
     writeDemoEtaxSupplier();

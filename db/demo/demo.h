@@ -76,13 +76,19 @@ const QList<DemoPart>& DemoParts();
 // first part (0 done) and after each part.
 using DemoProgress = std::function<void(int done, int total)>;
 
-// Creates the demo database files in `dataDir` from `parts` when one of them is missing; returns
-// false with a reason when creating them failed (the half-made files are removed).
+// Creates the demo database files in `dataDir` from `parts` when none of them is there, whole or
+// not at all: made in a folder inside `dataDir` that the program never opens, and moved in when
+// made; a making cut short at an earlier start is made again, a move cut short finished. A folder
+// that lacks some of the files is made anew only when it is the program's demo (IsDemoFolder) and
+// `mayRemake`, asked with the reason, agrees. Returns false with a reason when the files are not
+// there (nothing half-made is left in `dataDir`).
 bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {},
-                        const QList<DemoPart>& parts = DemoParts());
+                        const QList<DemoPart>& parts = DemoParts(),
+                        const std::function<bool(const QString& why)>& mayRemake = {});
 // Removes the demo database files of `dataDir`, with their logs.
 void RemoveDemoDatabase(const QString& dataDir);
-// Creates them unconditionally (tests, and the first start), from the given parts.
+// Creates them in `dataDir` unconditionally (tests, and the making folder of the first start),
+// from the given parts, marked as the program's demo (MarkDemoFiles).
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error,
                         const QList<DemoPart>& parts = DemoParts(), const DemoProgress& progress = {});
 

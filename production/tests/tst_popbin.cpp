@@ -234,12 +234,13 @@ private slots:
         struct Reentry : ScriptedMessageService {
             FrmPro1* w = nullptr;
             int* count = nullptr;
-            MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override
+            MsgButton box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                          MsgButton defaultButton) override
             {
                 ++*count;
                 w->Timer2_Timer();
                 w->Timer2_Timer();
-                return ScriptedMessageService::box(text, title, icon, buttons);
+                return ScriptedMessageService::box(text, title, icon, buttons, defaultButton);
             }
         } reentry;
         reentry.w = w.get();

@@ -6,36 +6,19 @@
 #include "datafolder.h"
 #include "database.h"
 #include "readonlyquery.h"
+#include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
 
 namespace {
-// The rows of a statement on one file, read by a handle of its own (not through the engine):
-// cells joined by '|'.
-QStringList fileRows(const QString& file, const QString& sql)
-{
-    QStringList out;
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                QStringList cells;
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-                out << cells.join(QLatin1Char('|'));
-            }
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return out;
-}
+using xovtest::FileRows;
 
 QStringList filesOf(const ConnectionProfile& p)
 {
@@ -58,8 +41,8 @@ QStringList formsOf(const ConnectionProfile& p)
     QStringList out;
     for (const QString& f : filesOf(p))
         out << QStringLiteral("%1|%2|%3")
-                   .arg(QFileInfo(f).fileName(), fileRows(f, QStringLiteral("pragma user_version")).value(0),
-                        fileRows(f, QStringLiteral("pragma journal_mode")).value(0));
+                   .arg(QFileInfo(f).fileName(), FileRows(f, QStringLiteral("pragma user_version")).value(0),
+                        FileRows(f, QStringLiteral("pragma journal_mode")).value(0));
     return out;
 }
 
@@ -117,7 +100,7 @@ private slots:
         QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
         const QString prodctl = erp.schemaFile(QStringLiteral("prodctl")), proddta = erp.schemaFile(QStringLiteral("proddta"));
         // The earlier form: padded to ten characters, 13 of the server's bytes in a column of ten.
-        QCOMPARE(fileRows(prodctl, QStringLiteral("select DRKY from f0005")), QStringList{QStringLiteral("가나다       ")});
+        QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY from f0005")), QStringList{QStringLiteral("가나다       ")});
 
         QCOMPARE(openFolder(db, atStart), QString());
         // An update of another column of the row goes through, as on the server.
@@ -128,9 +111,9 @@ private slots:
         QCOMPARE(rows, 1);
         QVERIFY(db.msgs.boxes.isEmpty());
         // Padded to ten bytes: three syllables and four blanks.
-        QCOMPARE(fileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005")),
+        QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005")),
                  QStringList{QStringLiteral("가나다    |바뀜") + QString(26, QLatin1Char(' '))});
-        QCOMPARE(fileRows(proddta, QStringLiteral("select MCDC from f0006")),
+        QCOMPARE(FileRows(proddta, QStringLiteral("select MCDC from f0006")),
                  QStringList{QStringLiteral("영천공장") + QString(22, QLatin1Char(' '))});
         // Stamped with this program's form, with the write-ahead log.
         QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
@@ -161,10 +144,10 @@ private slots:
         const QStringList files = filesOf(erp);
         QStringList before;
         for (const QString& f : files)
-            before << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+            before << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
         const QString prodctl = erp.schemaFile(QStringLiteral("prodctl")), proddta = erp.schemaFile(QStringLiteral("proddta"));
-        const QStringList codes = fileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005 order by DRRT"));
-        const QStringList names = fileRows(proddta, QStringLiteral("select MCDC from f0006"));
+        const QStringList codes = FileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005 order by DRRT"));
+        const QStringList names = FileRows(proddta, QStringLiteral("select MCDC from f0006"));
 
         const QString why = QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
                                            "PRODCTL.F0005.DRKY의 값 '가나다라마바'의 길이가 12바이트로, 최대 10바이트(한글 5자)를 "
@@ -181,12 +164,12 @@ private slots:
             QVERIFY(gConErp->state() != DbConnection::StateOpen);
         }
         // Nothing of it was done, in any file: the values, the triggers, the stamps and the journal.
-        QCOMPARE(fileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005 order by DRRT")), codes);
-        QCOMPARE(fileRows(proddta, QStringLiteral("select MCDC from f0006")), names);
+        QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005 order by DRRT")), codes);
+        QCOMPARE(FileRows(proddta, QStringLiteral("select MCDC from f0006")), names);
         QCOMPARE(names, QStringList{QStringLiteral("영천공장") + QString(26, QLatin1Char(' '))});
         QStringList after;
         for (const QString& f : files)
-            after << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+            after << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
         QCOMPARE(after, before);
         QCOMPARE(formsOf(erp), formsExpected(erp, 0, QStringLiteral("delete")));
     }
@@ -208,7 +191,7 @@ private slots:
         }
         QStringList before;
         for (const QString& f : filesOf(erp))
-            before << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+            before << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
         const QString why = QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
                                            "새 버전의 프로그램으로 여십시오.")
                                 .arg(QDir::toNativeSeparators(tesmar));
@@ -216,9 +199,141 @@ private slots:
         QCOMPARE(shown, atStart ? why : why + QStringLiteral(" 3712 SQLite"));
         QStringList after;
         for (const QString& f : filesOf(erp))
-            after << fileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+            after << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
         QCOMPARE(after, before);
-        QCOMPARE(fileRows(tesmar, QStringLiteral("pragma user_version")), QStringList{QString::number(kDatabaseFilesVersion + 1)});
+        QCOMPARE(FileRows(tesmar, QStringLiteral("pragma user_version")), QStringList{QString::number(kDatabaseFilesVersion + 1)});
+    }
+
+    // The form the program made before its files were stamped, as its statements made it (a
+    // fixture of two tables): the padding triggers it made are replaced by this program's, the
+    // NOT NULL columns get theirs, and the files are stamped and keep the write-ahead log.
+    void earlierProgramsOwnFormIsBroughtUp()
+    {
+        TestDatabase fresh(false);   // this program's files, to compare with
+        QTemporaryDir dir;
+        ConnectionProfile p = profileOf(DbKind::Erp);
+        const ConnectionProfile current = p;
+        p.directory = dir.path();
+        QFile fixture(QStringLiteral(XOV_TEST_DATA "/earlier_form.sql"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        {
+            sqlite3* h = nullptr;
+            QCOMPARE(sqlite3_open(p.mainFile().toUtf8().constData(), &h), SQLITE_OK);
+            QVERIFY(OracleSqlite::prepareConnection(h));
+            for (const QString& s : p.schemas())
+                QCOMPARE(sqlite3_exec(h, QStringLiteral("attach database '%1' as %2").arg(p.schemaFile(s), s).toUtf8().constData(),
+                                      nullptr, nullptr, nullptr),
+                         SQLITE_OK);
+            const char* const rows = "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','01','가나다','원래');"
+                                     "insert into proddta.f0006 (MCMCU,MCDC) values ('       18000','영천공장');";
+            QCOMPARE(sqlite3_exec(h, fixture.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(h, rows, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(h);
+        }
+        QCOMPARE(formsOf(p), formsExpected(p, 0, QStringLiteral("delete")));
+        const QString prodctl = p.schemaFile(QStringLiteral("prodctl")), proddta = p.schemaFile(QStringLiteral("proddta"));
+        const QString triggers = QStringLiteral("select name, sql from sqlite_master where type = 'trigger' and tbl_name = '%1' order by name");
+
+        DbConnection con(p);
+        DbError e;
+        QVERIFY2(con.open(&e), qPrintable(e.description));
+        QCOMPARE(formsOf(p), formsExpected(p, kDatabaseFilesVersion, QStringLiteral("wal")));
+        // The triggers are this program's, each once.
+        QCOMPARE(FileRows(prodctl, triggers.arg(QStringLiteral("f0005"))),
+                 FileRows(current.schemaFile(QStringLiteral("prodctl")), triggers.arg(QStringLiteral("f0005"))));
+        QCOMPARE(FileRows(proddta, triggers.arg(QStringLiteral("f0006"))),
+                 FileRows(current.schemaFile(QStringLiteral("proddta")), triggers.arg(QStringLiteral("f0006"))));
+        QCOMPARE(FileRows(prodctl, triggers.arg(QStringLiteral("f0005"))).size(), 3);
+        // The rows as they were, and written as the server takes them.
+        QVERIFY(con.execute(QStringLiteral("update prodctl.f0005 set DRDL01 = '바뀜' where DRSY = 'XOVT'"), {}, nullptr, &e));
+        QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005")),
+                 QStringList{QStringLiteral("가나다    |바뀜") + QString(26, QLatin1Char(' '))});
+        QVERIFY(!con.execute(QStringLiteral("update prodctl.f0005 set DRKY = null"), {}, nullptr, &e));
+        QVERIFY2(e.description.startsWith(QStringLiteral("ORA-01407: cannot update (\"PRODCTL\".\"F0005\".\"DRKY\") to NULL")),
+                 qPrintable(e.description));
+        QCOMPARE(FileRows(proddta, QStringLiteral("select MCDC from f0006")),
+                 QStringList{QStringLiteral("영천공장") + QString(22, QLatin1Char(' '))});
+    }
+
+    // The start brings the databases up one after the other, each in a transaction of its own:
+    // when the MIS files refuse, the box says which files were brought up (ERP and plant) and that
+    // the rest were not; the next start carries on from the stamps.
+    void upgradeStoppedHalfwaySaysWhatItChanged()
+    {
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(DbKind::Erp), plant = profileOf(DbKind::Plant), mis = profileOf(DbKind::Mis);
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
+        QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
+        QVERIFY2(xovtest::MakeEarlierForm(
+                     mis, &error,
+                     {QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','02','가나다라마바','넘침')")}),
+                 qPrintable(error));
+        QString message;
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::NotUpdated);
+        QStringList broughtUp;
+        for (const QString& f : filesOf(erp) + filesOf(plant))
+            broughtUp << QDir::toNativeSeparators(f);
+        QCOMPARE(message,
+                 QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
+                                "PRODCTL.F0005.DRKY의 값 '가나다라마바'의 길이가 12바이트로, 최대 10바이트(한글 5자)를 "
+                                "넘습니다.\r\n이 버전에 맞게 고친 파일은 %2이고, 나머지 파일은 바뀌지 않았습니다. 다음에 "
+                                "시작할 때 나머지 파일을 이어서 고칩니다. 이전 버전의 프로그램에서 그 값을 고친 뒤 다시 "
+                                "시작하십시오.")
+                     .arg(QDir::toNativeSeparators(mis.schemaFile(QStringLiteral("prodctl"))), broughtUp.join(QStringLiteral(", "))));
+        QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
+        QCOMPARE(formsOf(plant), formsExpected(plant, kDatabaseFilesVersion, QStringLiteral("wal")));
+        QCOMPARE(formsOf(mis), formsExpected(mis, 0, QStringLiteral("delete")));
+        // The value fixed, the next start brings the rest up.
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(mis.schemaFile(QStringLiteral("prodctl")).toUtf8().constData(), &h), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, "delete from f0005 where DRRT = '02'", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Updated);
+        QCOMPARE(formsOf(mis), formsExpected(mis, kDatabaseFilesVersion, QStringLiteral("wal")));
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Current);
+    }
+
+    // The sequence file carries the form's stamp: an earlier program's is stamped at the start,
+    // a later program's refused.
+    void sequenceFileCarriesTheStamp_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("after");
+        QTest::newRow("earlier") << 0 << int(FilesForm::Updated) << kDatabaseFilesVersion;
+        QTest::newRow("this") << kDatabaseFilesVersion << int(FilesForm::Current) << kDatabaseFilesVersion;
+        QTest::newRow("later") << kDatabaseFilesVersion + 1 << int(FilesForm::Newer) << kDatabaseFilesVersion + 1;
+    }
+
+    void sequenceFileCarriesTheStamp()
+    {
+        QFETCH(int, version);
+        QFETCH(int, form);
+        QFETCH(int, after);
+        TestDatabase db(false);
+        const QString file = QDir(db.dir()).filePath(QStringLiteral("sequences.db"));
+        {
+            // Made by a connection's first draw, stamped with this program's form.
+            DbConnection con(profileOf(DbKind::Erp));
+            DbError e;
+            QVERIFY2(con.open(&e), qPrintable(e.description));
+            RecordSet rs;
+            QVERIFY2(con.query(QStringLiteral("select tesmar.outseq.nextval from dual"), {}, rs, &e), qPrintable(e.description));
+        }
+        QCOMPARE(FileRows(file, QStringLiteral("pragma user_version")), QStringList{QString::number(kDatabaseFilesVersion)});
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, QStringLiteral("pragma user_version = %1").arg(version).toUtf8().constData(), nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(h);
+        QString message;
+        QCOMPARE(int(UpdateDataFolder(db.dir(), &message)), form);
+        if (form == int(FilesForm::Newer))
+            QCOMPARE(message, QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
+                                             "새 버전의 프로그램으로 여십시오.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        QCOMPARE(FileRows(file, QStringLiteral("pragma user_version")), QStringList{QString::number(after)});
     }
 
     // Files made by the program are stamped and keep a write-ahead log; a read-only connection
