@@ -48,12 +48,13 @@ bool sameText(const QString& a, const QString& b)
 }
 
 // Another user's write held what a write needs past the wait the connection allows (the busy
-// timeout): the server's ORA-00054 (resource busy), in the words the user reads, never SQLite's
-// "database is locked".
+// timeout): the server's ORA-00054 (resource busy), in the words the user reads and the server's
+// after them, never SQLite's "database is locked".
 constexpr qint64 kErrResourceBusy = 54;
 QString resourceBusyText()
 {
-    return QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오.");
+    return QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. "
+                          "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired)");
 }
 
 bool isLockText(const QString& text)
@@ -232,27 +233,56 @@ qint64 oracleNumberIn(const QString& text, qint64 otherwise)
     return m.hasMatch() ? m.captured(1).toLongLong() : otherwise;
 }
 
-// A broken key, a missing value, a missing table or a row of values that does not fit its
-// columns answers as the server does (a page tells a duplicate key by Oracle's number 1): the
-// engine's "UNIQUE constraint failed: t.c" becomes ORA-00001, its "NOT NULL constraint failed:
-// t.c" ORA-01400, "no such table: t" ORA-00942 (naming the table), "3 values for 2 columns"
-// ORA-00913 (ORA-00947 for too few); a driver's prefix stays. Other texts are returned as they
-// are and `number` is left alone.
-QString oracleErrorText(const QString& text, qint64* number)
+// A name as the server writes it in a message: each part quoted, an unquoted name in upper case
+// ("PRODDTA"."F0101"."ABSIC").
+QString serverName(const QStringList& parts)
+{
+    QStringList quoted;
+    for (const QString& part : parts)
+        quoted << QLatin1Char('"') + part.toUpper() + QLatin1Char('"');
+    return quoted.join(QLatin1Char('.'));
+}
+
+// SQLite's error texts in the server's number and words, a driver's prefix kept: "UNIQUE
+// constraint failed: t.c" ORA-00001 (a page tells a duplicate key by Oracle's number 1), "NOT NULL
+// constraint failed: t.c" ORA-01400 (naming the column as the server does, its schema taken from
+// `catalog`), "no such table: t" ORA-00942 (naming the table), "no such column: c" ORA-00904,
+// "ambiguous column name" ORA-00918, an order by number past the select list ORA-01785, "3 values
+// for 2 columns" or a subquery of more columns than its place takes ORA-00913 (ORA-00947 for too
+// few). Other texts are returned as they are and `number` is left alone.
+QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite::Catalog* catalog)
 {
     static const QRegularExpression table(QStringLiteral("^(.*?)no such table: (\\S+)$"));
     if (const QRegularExpressionMatch m = table.match(text); m.hasMatch()) {
         *number = 942;
         return m.captured(1) + QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(m.captured(2));
     }
+    static const QRegularExpression column(QStringLiteral("^(.*?)no such column: (\\S+)$"));
+    if (const QRegularExpressionMatch m = column.match(text); m.hasMatch()) {
+        *number = 904;
+        return m.captured(1)
+            + QStringLiteral("ORA-00904: %1: invalid identifier").arg(serverName(m.captured(2).split(QLatin1Char('.'))));
+    }
+    static const QRegularExpression ambiguous(QStringLiteral("^(.*?)ambiguous column name: \\S+$"));
+    if (const QRegularExpressionMatch m = ambiguous.match(text); m.hasMatch()) {
+        *number = 918;
+        return m.captured(1) + QStringLiteral("ORA-00918: column ambiguously defined");
+    }
+    static const QRegularExpression orderBy(QStringLiteral("^(.*?)\\S+ ORDER BY term out of range - should be between .*$"));
+    if (const QRegularExpressionMatch m = orderBy.match(text); m.hasMatch()) {
+        *number = 1785;
+        return m.captured(1) + QStringLiteral("ORA-01785: ORDER BY item must be the number of a SELECT-list expression");
+    }
     // SQLite's words: "3 values for 2 columns" (or "table _ora_values has ...", an insert's query
-    // as the engine reads it) and "table t has 2 columns but 3 values were supplied".
+    // as the engine reads it), "table t has 2 columns but 3 values were supplied" and
+    // "sub-select returns 2 columns - expected 1".
     static const QRegularExpression count(QStringLiteral(
         "^(.*?)(?:(?:table \\S+ has )?(\\d+) values for (\\d+) columns|table \\S+ has (\\d+) columns but (\\d+) values were "
-        "supplied)$"));
+        "supplied|sub-select returns (\\d+) columns - expected (\\d+))$"));
     if (const QRegularExpressionMatch m = count.match(text); m.hasMatch()) {
-        const bool tooMany = m.captured(2).isEmpty() ? m.captured(5).toInt() > m.captured(4).toInt()
-                                                     : m.captured(2).toInt() > m.captured(3).toInt();
+        const bool tooMany = !m.captured(2).isEmpty()   ? m.captured(2).toInt() > m.captured(3).toInt()
+                             : !m.captured(4).isEmpty() ? m.captured(5).toInt() > m.captured(4).toInt()
+                                                        : m.captured(6).toInt() > m.captured(7).toInt();
         *number = tooMany ? 913 : 947;
         return m.captured(1) + (tooMany ? QStringLiteral("ORA-00913: too many values") : QStringLiteral("ORA-00947: not enough values"));
     }
@@ -266,7 +296,11 @@ QString oracleErrorText(const QString& text, qint64* number)
         return m.captured(1) + QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(m.captured(3));
     }
     *number = 1400;
-    return m.captured(1) + QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(m.captured(3));
+    QStringList name = m.captured(3).split(QLatin1Char('.'));
+    const QString schema = catalog && name.size() == 2 ? catalog->schemaOf(name.first()) : QString();
+    if (!schema.isEmpty() && schema != u"main" && schema != u"temp")
+        name.prepend(schema);
+    return m.captured(1) + QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(serverName(name));
 }
 
 // SQLite's own parser text never reaches the user for a statement the check let through: it
@@ -298,7 +332,7 @@ DbError DbConnection::odbcError(const QSqlError& e) const
             return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
         static const QRegularExpression driverNumber(QStringLiteral(" \\(\\d+\\)$"));
         d.description.remove(driverNumber);
-        d.description = oracleErrorText(d.description, &d.number);
+        d.description = oracleErrorText(d.description, &d.number, m_catalog.get());
         d.number = oracleNumberIn(d.description, d.number);
     }
     d.source = source();
@@ -325,7 +359,7 @@ DbError DbConnection::engineError(qint64 number, const QString& description) con
     if (isLockText(description))
         return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
     qint64 oracle = 0;
-    const QString text = oracleErrorText(description, &oracle);
+    const QString text = oracleErrorText(description, &oracle, m_catalog.get());
     if (oracle != 0)
         return DbError{oracle, text, source(), false};
     return DbError{oracleNumberIn(description, number), engineText(description), source(), false};

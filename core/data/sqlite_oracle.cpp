@@ -451,6 +451,16 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
         numberResult(ctx, x, y, false);
 }
 
+// The check of a subquery used as one value: the count of its rows (it reads two at most), and
+// ORA-01427 for more than one.
+void fnSingleRow(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_int64(argv[0]) > 1)
+        resultError(ctx, "ORA-01427: single-row subquery returns more than one row");
+    else
+        sqlite3_result_int(ctx, 1);
+}
+
 struct FunctionDef {
     const char* name;
     int args;
@@ -467,6 +477,7 @@ const FunctionDef kFunctions[] = {
     {"_ora_quot", 2, fnQuot, true},
     {"_ora_num", 1, fnNumberLiteral, true},
     {"_ora_trimset", 1, fnTrimSet, true},
+    {"_ora_single_row", 1, fnSingleRow, true},
     {"like", 3, fnLikeEscape, true},
     {"floor", 1, fnFloor, true},
     {"ceil", 1, fnCeil, true},

@@ -57,7 +57,11 @@ QString numberNotHeld(QStringView literal);
 //   - refused with Oracle's error: a condition used as a value (select a = b, nvl(x is null, 0):
 //     ORA-00923 or ORA-00907), a select item neither grouped nor aggregated (ORA-00979), a column
 //     beside an aggregate without group by (ORA-00937), a select alias in group by or having
-//     (ORA-00904).
+//     (ORA-00904);
+//   - a subquery used as one value (a select item, a side of a comparison other than a row's, a
+//     value of set or values, an argument; not the list of in, exists, any or all, nor a table of
+//     from) fails with ORA-01427 when it finds a second row, as _ora_single_row checks, and with
+//     ORA-00913 when it names more than one item.
 // Refused by rule, with the Oracle form to write instead: rownum (fetch first / row_number()),
 // (+) outer joins (left join ... on), connect by, merge, q'..' quoting, timestamp literals,
 // keep / within group, currval, a ; or a second statement, ? placeholders, SQLite's own
@@ -94,6 +98,9 @@ struct Catalog {
     // Adds a column with its declared type ("char(3)", "number", "date", "varchar2(40)", ...).
     void add(const QString& schema, const QString& table, const QString& column, const QString& declaredType);
     static ColumnInfo kindOf(const QString& declaredType);
+    // The schema a bare table name (lower case) stands for ("main", "temp" or an attached
+    // schema's name), empty for a table the catalog does not hold.
+    QString schemaOf(const QString& table) const { return m_bareSchema.value(table.toLower()); }
 
 private:
     QHash<QString, QString> m_bareSchema;    // bare table name -> the schema it stands for

@@ -631,8 +631,11 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
     }
     if (c.mo < 1 || c.mo > 12)
         return "ORA-01843: not a valid month";
-    if (c.d < 1 || c.d > daysInMonth(c.y, c.mo))
+    // A day past 31 is no day of any month; the 30th of February is a day past its month's last.
+    if (c.d < 1 || c.d > 31)
         return "ORA-01847: day of month must be between 1 and last day of month";
+    if (c.d > daysInMonth(c.y, c.mo))
+        return "ORA-01839: date not valid for month specified";
     if (v.h12 >= 0) {
         if (v.h12 < 1 || v.h12 > 12)
             return "ORA-01849: hour must be between 1 and 12";

@@ -516,6 +516,63 @@ private:
         return t.kind == Tk::Op && t.raw == QLatin1String(op);
     }
     const Token& take() { return m_t[std::min(m_i++, m_t.size() - 1)]; }
+    bool peekWordAt(size_t k, const char* w) const
+    {
+        return k < m_t.size() && m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w);
+    }
+
+    // Whether the parenthesis at `paren` stands where Oracle takes one value (a select item, a
+    // side of a comparison, a value of set or values, an argument): not the list of in, exists,
+    // any, some or all, a table of from or join, a query of with or a set operation, nor the
+    // statement itself.
+    bool usedAsValue(size_t paren) const
+    {
+        if (paren == 0)
+            return false;
+        const Token& before = m_t[paren - 1];
+        switch (before.kind) {
+        case Tk::Word: {
+            static const QSet<QString> listOrTable{
+                QStringLiteral("in"),    QStringLiteral("exists"), QStringLiteral("any"),   QStringLiteral("some"),
+                QStringLiteral("all"),   QStringLiteral("from"),   QStringLiteral("join"),  QStringLiteral("as"),
+                QStringLiteral("union"), QStringLiteral("intersect"), QStringLiteral("minus"), QStringLiteral("except"),
+                QStringLiteral("into"),  QStringLiteral("table")};
+            return !listOrTable.contains(before.word);
+        }
+        case Tk::LParen:
+            // An argument of a call; else the place of the parenthesis around it.
+            if (paren >= 2 && m_t[paren - 2].kind == Tk::Word && !keywords().contains(m_t[paren - 2].word))
+                return true;
+            return usedAsValue(paren - 1);
+        case Tk::Comma:
+            return !m_fromClause;
+        case Tk::Op:
+            // (a, b) = (select x, y ...) compares rows.
+            return !(paren >= 2 && m_t[paren - 2].kind == Tk::RParen && closesARow(paren - 2));
+        default:
+            return false;
+        }
+    }
+
+    // Whether the parenthesis that closes at `close` holds a row of values ((a, b) = (select x, y
+    // ...)): items parted by commas, not the arguments of a call.
+    bool closesARow(size_t close) const
+    {
+        int depth = 0;
+        bool comma = false;
+        for (size_t k = close; k-- > 0;) {
+            const Token& t = m_t[k];
+            if (t.kind == Tk::RParen) {
+                ++depth;
+            } else if (t.kind == Tk::LParen) {
+                if (depth-- == 0)
+                    return comma && !(k > 0 && m_t[k - 1].kind == Tk::Word && !keywords().contains(m_t[k - 1].word));
+            } else if (depth == 0 && t.kind == Tk::Comma) {
+                comma = true;
+            }
+        }
+        return false;
+    }
     void expect(Tk kind, const char* what)
     {
         if (peek().kind != kind)
@@ -644,6 +701,7 @@ private:
     bool m_nameNext = false;   // the next name is a table's (its parenthesis holds columns)
     bool m_forUpdate = false;
     bool m_valueContext = false; // the enclosing level expects a value (a select list, its calls)
+    bool m_fromClause = false;   // the level being read is in its from clause (a comma parts tables)
     QSet<QString> m_aliases;
     QStringList m_quotedRefs;
     QSet<QString> m_tablesUsed;              // catalog keys of the tables the statement names
@@ -1174,6 +1232,7 @@ std::optional<Operand> Translator::primary()
         o.bind = true;
         break;
     case Tk::LParen: {
+        const size_t paren = m_i;
         take();
         if (peekOp(0, "+") && peek(1).kind == Tk::RParen)
             unsupported(QStringLiteral("(+) outer join (write left join ... on)"));
@@ -1182,6 +1241,16 @@ std::optional<Operand> Translator::primary()
         expect(Tk::RParen, ")");
         o.text = QLatin1Char('(') + inner + QLatin1Char(')');
         o.changed = info.changed;
+        if (peekWordAt(paren + 1, "select") && usedAsValue(paren)) {
+            // A subquery used as one value fails, as the server's does, when it finds a second
+            // row (ORA-01427) or names more than one item (ORA-00913, from SQLite's "table _ora_q
+            // has 2 values for 1 columns"); its one row's value (its column's kind kept for
+            // comparisons) or NULL for none as before. It reads no more than two rows.
+            o.text = QStringLiteral("(with _ora_q(_ora_v) as (%1) select _ora_v from (select _ora_v, count(*) over () "
+                                    "_ora_n from (select _ora_v from _ora_q limit 2)) where _ora_single_row(_ora_n))")
+                         .arg(inner);
+            o.changed = true;
+        }
         if (info.segments == 1 && info.others == 0 && info.commas == 0)
             o.type = info.first.type;
         break;
@@ -1565,6 +1634,8 @@ QString Translator::seq(Stop stop, SeqInfo* info)
     const bool simpleCase = stop == Stop::CaseEnd && !peekWord(0, "when");
     bool caseValueNext = false;
     const bool inheritedValue = m_valueContext;
+    const bool outerFromClause = m_fromClause;
+    m_fromClause = false;
     auto valueHere = [&] { return selectList || (inheritedValue && !info->hasSelect); };
     auto checkCondition = [&](const QString& what) {
         if (valueHere())
@@ -1790,6 +1861,15 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         }
 
         const QString w = t.word;
+        {
+            static const QSet<QString> afterTables{
+                QStringLiteral("where"),  QStringLiteral("group"),     QStringLiteral("having"), QStringLiteral("order"),
+                QStringLiteral("union"),  QStringLiteral("intersect"), QStringLiteral("minus"),  QStringLiteral("fetch"),
+                QStringLiteral("offset"), QStringLiteral("for"),       QStringLiteral("connect"), QStringLiteral("start"),
+                QStringLiteral("select"), QStringLiteral("set")};
+            if (afterTables.contains(w))
+                m_fromClause = false;
+        }
         const QString hint = refusedWord(w);
         if (!hint.isEmpty() && !(w == QLatin1String("start") || w == QLatin1String("connect")))
             unsupported(hint);
@@ -1820,6 +1900,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
                 selectList = false;
             }
             fromSeen = true;
+            m_fromClause = true;
             append(out, t.raw);
             continue;
         }
@@ -2020,6 +2101,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         finishItem();
     endOrderBy();
     checkSelect();
+    m_fromClause = outerFromClause;
     return out;
 }
 

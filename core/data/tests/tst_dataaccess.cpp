@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("update onto a key") << "update tesmar.schedule set 순번 = 1 where 순번 = 2" << qint64(1)
                                            << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
         QTest::newRow("null into not null") << "insert into tesmar.schedule (일자,순번) values ('20240302',null)" << qint64(1400)
-                                            << "ORA-01400: cannot insert NULL into (schedule.순번)";
+                                            << "ORA-01400: cannot insert NULL into (\"TESMAR\".\"SCHEDULE\".\"순번\")";
         QTest::newRow("null over not null") << "update tesmar.schedule set 순번 = null where 순번 = 2" << qint64(1407)
                                             << "ORA-01407: cannot update (\"TESMAR\".\"SCHEDULE\".\"순번\") to NULL";
         QTest::newRow("table that does not exist") << "delete from tesmar.schedules where 순번 = 2" << qint64(942)
@@ -370,7 +370,8 @@ private slots:
         // and the user's words, nothing of the engine's.
         QCOMPARE(code, QStringList{"01|first"});
         QVERIFY(remark.isNull());
-        const QString busy = QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오.");
+        const QString busy = QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. "
+                                            "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired)");
         QCOMPARE(db.msgs.texts(), QStringList{busy + " : 54"});
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));   // the database, never the handler
         QFile log(ErrorLogFile(QDate::currentDate()));

@@ -258,7 +258,8 @@ private slots:
         row("select without from", "select 1", "fails: ORA-00923");
         row("minus", "select 1 from dual minus select 2 from dual", "1");
         row("except", "select 1 from dual except select 2 from dual", "fails: except");
-        row("text in double quotes", "select count(*) from dual where dummy = \"X\"", "fails: no such column: X");
+        row("text in double quotes", "select count(*) from dual where dummy = \"X\"",
+            "fails: ORA-00904: \"X\": invalid identifier");
         row("rownum", "select dummy from dual where rownum = 1", "fails: rownum");
         row("old outer join", "select 1 from dual a, dual b where a.dummy = b.dummy(+)", "fails: (+)");
         row("begin", "begin", "fails: Transaction");
@@ -326,6 +327,59 @@ private slots:
             "select abat1, aban8, count(*) from proddta.f0101 group by abat1", "fails: ORA-00979");
         row("column beside an aggregate", "select abat1, count(*) from proddta.f0101", "fails: ORA-00937");
         row("alias in group by", "select abat1 k, count(*) from proddta.f0101 group by k", "fails: ORA-00904");
+        // SQLite's errors in the server's words.
+        row("misspelled column", "select abalphx from proddta.f0101", "fails: ORA-00904: \"ABALPHX\": invalid identifier");
+        row("misspelled column of an alias", "select a.abalphx from proddta.f0101 a",
+            "fails: ORA-00904: \"A\".\"ABALPHX\": invalid identifier");
+        row("column of two tables", "select abalph from proddta.f0101 a join proddta.f0101 b on a.aban8 = b.aban8",
+            "fails: ORA-00918: column ambiguously defined");
+        row("order by past the columns", "select aban8 from proddta.f0101 order by 5",
+            "fails: ORA-01785: ORDER BY item must be the number of a SELECT-list expression");
+        row("subquery of two columns compared with one",
+            "select count(*) from proddta.f0101 where aban8 = (select aban8, aban8 from proddta.f0101 where aban8 = 10001)",
+            "fails: ORA-00913: too many values");
+        row("subquery of two columns as a select item", "select (select 1, 2 from dual) from dual",
+            "fails: ORA-00913: too many values");
+        row("in with a subquery of two columns", "select count(*) from dual where 1 in (select 1, 2 from dual)",
+            "fails: ORA-00913: too many values");
+        row("rows compared", "select count(*) from dual where (1, 'X') = (select 1, dummy from dual)", "1");
+        // A subquery used as one value fails with ORA-01427 when it finds a second row, in a select
+        // list, an expression and a comparison; one row gives its value and no row NULL.
+        row("subquery of two rows as a select item",
+            "select (select abalph from proddta.f0101 where aban8 in (10001, 10002)) from dual",
+            "fails: ORA-01427: single-row subquery returns more than one row");
+        row("grouped subquery of two rows compared",
+            "select count(*) from proddta.f0101 where aban8 = (select max(aban8) from proddta.f0101 group by abat1)",
+            "fails: ORA-01427: single-row subquery returns more than one row");
+        row("subquery of two rows in a sum", "select 1 + (select aban8 from proddta.f0101 where abat1 = 'C') from dual",
+            "fails: ORA-01427");
+        row("subquery of two rows as an argument",
+            "select nvl((select aban8 from proddta.f0101 where abat1 = 'C'), 0) from dual", "fails: ORA-01427");
+        row("subquery of two rows in an in-list",
+            "select count(*) from dual where 10001 in (0, (select aban8 from proddta.f0101 where abat1 = 'C'))",
+            "fails: ORA-01427");
+        row("union all of two rows", "select (select 1 from dual union all select 1 from dual) from dual", "fails: ORA-01427");
+        row("subquery of one row", "select (select trim(abalph) from proddta.f0101 where aban8 = 10003) from dual", "C");
+        row("subquery of no row", "select nvl((select abalph from proddta.f0101 where aban8 = 1), 'none') from dual", "none");
+        row("grouped subquery of one row",
+            "select count(*) from proddta.f0101 where aban8 = (select max(aban8) from proddta.f0101 where abat1 = 'V' "
+            "group by abat1)",
+            "1");
+        row("correlated subquery", "select aban8, (select count(*) from proddta.f0101 b where b.abat1 = a.abat1) "
+            "from proddta.f0101 a where aban8 in (10001, 10002) order by aban8", "10001|2;10002|1");
+        row("distinct subquery of one row",
+            "select trim((select distinct abat1 from proddta.f0101 where aban8 in (10001, 10003))) from dual", "C");
+        row("first row only", "select (select aban8 from proddta.f0101 where aban8 in (10001, 10002) order by aban8 "
+            "fetch first 1 rows only) from dual", "10001");
+        row("union of one row", "select (select 1 from dual union select 1 from dual) from dual", "1");
+        row("in with a subquery of two rows",
+            "select count(*) from proddta.f0101 where aban8 in (select aban8 from proddta.f0101 where abat1 = 'C')", "2");
+        row("exists with a subquery of two rows",
+            "select count(*) from dual where exists (select aban8 from proddta.f0101 where abat1 = 'C')", "1");
+        row("tables of two rows", "select count(*) from (select aban8 from proddta.f0101 where abat1 = 'C') a, "
+            "(select aban8 from proddta.f0101 where abat1 = 'C') b", "4");
+        row("one-row subquery's number against a text", "select count(*) from dual where '10002' = "
+            "(select aban8 from proddta.f0101 where aban8 = 10002)", "1");
         row("alias in having", "select abat1 k, count(*) n from proddta.f0101 group by abat1 having n > 1",
             "fails: ORA-00904");
         row("grouped expression", "select trim(abat1) k, count(*) from proddta.f0101 group by trim(abat1) "
@@ -611,6 +665,7 @@ private slots:
         const char* const absic = "select '[' || absic || ']' from proddta.f0101 where aban8 = 1234";
         const char* const widths = "select '[' || c || '|' || v || ']' from tesmar.widths where k = 9";
         const char* const person1236 = "select count(*) from proddta.f0101 where aban8 = 1236";
+        const char* const abrmk = "select trim(abrmk) from proddta.f0101 where aban8 = 1234";
         // A number into CHAR(3) and VARCHAR2(6).
         row("number into CHAR", "update proddta.f0101 set abat1 = 0.5 where aban8 = 1234", {}, "", abat1, "[.5 ]");
         row("negative number into CHAR", "update proddta.f0101 set abat1 = -0.5 where aban8 = 1234", {}, "", abat1, "[-.5]");
@@ -661,7 +716,18 @@ private slots:
         row("bound '' over NOT NULL", "update proddta.f0101 set absic = :v where aban8 = 1234", {":v="}, "fails: ORA-01407",
             absic, "[          ]");
         row("NULL inserted into NOT NULL", "insert into proddta.f0101 (aban8, absic) values (1236, null)", {},
-            "fails: ORA-01400", person1236, "0");
+            "fails: ORA-01400: cannot insert NULL into (\"PRODDTA\".\"F0101\".\"ABSIC\")", person1236, "0");
+        // A subquery of several rows as a value written fails and writes nothing; of one row, its value.
+        row("set from a subquery of two rows",
+            "update proddta.f0101 set abrmk = (select rtrim(abalph) from proddta.f0101 where aban8 in (10001, 10002)) "
+            "where aban8 = 1234",
+            {}, "fails: ORA-01427: single-row subquery returns more than one row", abrmk, "<null>");
+        row("set from a subquery of one row",
+            "update proddta.f0101 set abrmk = (select rtrim(abalph) from proddta.f0101 where aban8 = 10003) where aban8 = 1234",
+            {}, "", abrmk, "C");
+        row("inserted from a subquery of two rows",
+            "insert into proddta.f0101 (aban8, abalph) values (1236, (select abalph from proddta.f0101 where abat1 = 'C'))",
+            {}, "fails: ORA-01427", person1236, "0");
     }
 
     void writtenAsTheServerConverts()
@@ -709,6 +775,17 @@ private slots:
         QTest::newRow("not a group by expression")
             << QStringLiteral("select abat1, aban8 from proddta.f0101 group by abat1") << qint64(979);
         QTest::newRow("table that does not exist") << QStringLiteral("select abat1 from proddta.f0102") << qint64(942);
+        QTest::newRow("invalid identifier") << QStringLiteral("select abat9 from proddta.f0101") << qint64(904);
+        QTest::newRow("column ambiguously defined")
+            << QStringLiteral("select abat1 from proddta.f0101 a, proddta.f0101 b") << qint64(918);
+        QTest::newRow("order by past the columns") << QStringLiteral("select abat1 from proddta.f0101 order by 2")
+                                                   << qint64(1785);
+        QTest::newRow("too many values") << QStringLiteral("select count(*) from dual where 1 = (select 1, 2 from dual)")
+                                         << qint64(913);
+        QTest::newRow("single-row subquery of two rows")
+            << QStringLiteral("select (select 1 from dual union all select 2 from dual) from dual") << qint64(1427);
+        QTest::newRow("day past its month's last") << QStringLiteral("select to_date('2023-02-30','YYYY-MM-DD') from dual")
+                                                   << qint64(1839);
     }
 
     void errorNumbers()
@@ -1033,7 +1110,8 @@ private slots:
         QCOMPARE(rs.recordCount(), 1);
         QVERIFY(!other.execute(QStringLiteral("update tesmar.users set 비고 = 'y' where 사번 = 'A0003'"), {}, nullptr, &e));
         QCOMPARE(e.number, qint64(54));
-        QCOMPARE(e.description, QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오."));
+        QCOMPARE(e.description, QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. "
+                                               "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired)"));
         QVERIFY(con->commit(&e));
         QVERIFY2(other.execute(QStringLiteral("update tesmar.users set 비고 = null where 사번 = 'A0003'"), {}, nullptr, &e),
                  qPrintable(e.description));

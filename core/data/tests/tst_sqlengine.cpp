@@ -485,7 +485,11 @@ void TestSqlEngine::errors_data()
     row("sign('abc')", "ORA-01722");
     row("sign('12a')", "ORA-01722");
     row("to_date('20241301', 'yyyymmdd')", "ORA-01843");
-    row("to_date('20240230', 'yyyymmdd')", "ORA-01847");
+    row("to_date('20240230', 'yyyymmdd')", "ORA-01839: date not valid for month specified");
+    row("to_date('2023-02-30', 'YYYY-MM-DD')", "ORA-01839: date not valid for month specified");
+    row("to_date('20240431', 'yyyymmdd')", "ORA-01839");
+    row("to_date('20240132', 'yyyymmdd')", "ORA-01847");
+    row("to_date('20240100', 'yyyymmdd')", "ORA-01847");
     row("to_date('abc', 'yyyymmdd')", "ORA-01858");
     row("to_date('2024x0301', 'yyyy\"-\"mmdd')", "ORA-01861");
     row("to_date('2024-03-01 10:00', 'yyyy-mm-dd')", "ORA-01830");
