@@ -1244,10 +1244,11 @@ std::optional<Operand> Translator::primary()
         if (peekWordAt(paren + 1, "select") && usedAsValue(paren)) {
             // A subquery used as one value fails, as the server's does, when it finds a second
             // row (ORA-01427) or names more than one item (ORA-00913, from SQLite's "table _ora_q
-            // has 2 values for 1 columns"); its one row's value (its column's kind kept for
-            // comparisons) or NULL for none as before. It reads no more than two rows.
-            o.text = QStringLiteral("(with _ora_q(_ora_v) as (%1) select _ora_v from (select _ora_v, count(*) over () "
-                                    "_ora_n from (select _ora_v from _ora_q limit 2)) where _ora_single_row(_ora_n))")
+            // has 2 values for 1 columns"); its one row's value or NULL for none as before. It reads
+            // no more than two rows and counts them; the value beside the count is the column
+            // itself, which keeps its kind for comparisons (a function around it would not).
+            o.text = QStringLiteral("(with _ora_q(_ora_v) as (%1) select _ora_v from (select _ora_v, count(*) _ora_n "
+                                    "from (select _ora_v from _ora_q limit 2)) where _ora_single_row(_ora_n))")
                          .arg(inner);
             o.changed = true;
         }
