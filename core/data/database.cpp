@@ -247,9 +247,10 @@ QString serverName(const QStringList& parts)
 // constraint failed: t.c" ORA-00001 (a page tells a duplicate key by Oracle's number 1), "NOT NULL
 // constraint failed: t.c" ORA-01400 (naming the column as the server does, its schema taken from
 // `catalog`), "no such table: t" ORA-00942 (naming the table), "no such column: c" ORA-00904,
-// "ambiguous column name" ORA-00918, an order by number past the select list ORA-01785, "3 values
-// for 2 columns" or a subquery of more columns than its place takes ORA-00913 (ORA-00947 for too
-// few). Other texts are returned as they are and `number` is left alone.
+// "ambiguous column name" ORA-00918, an order by number past the select list ORA-01785, an
+// aggregate where none may stand ORA-00934, a union of selects of different widths ORA-01789,
+// "3 values for 2 columns" or a subquery of more columns than its place takes ORA-00913
+// (ORA-00947 for too few). Other texts are returned as they are and `number` is left alone.
 QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite::Catalog* catalog)
 {
     static const QRegularExpression table(QStringLiteral("^(.*?)no such table: (\\S+)$"));
@@ -263,15 +264,29 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
         return m.captured(1)
             + QStringLiteral("ORA-00904: %1: invalid identifier").arg(serverName(m.captured(2).split(QLatin1Char('.'))));
     }
-    static const QRegularExpression ambiguous(QStringLiteral("^(.*?)ambiguous column name: \\S+$"));
-    if (const QRegularExpressionMatch m = ambiguous.match(text); m.hasMatch()) {
-        *number = 918;
-        return m.captured(1) + QStringLiteral("ORA-00918: column ambiguously defined");
-    }
-    static const QRegularExpression orderBy(QStringLiteral("^(.*?)\\S+ ORDER BY term out of range - should be between .*$"));
-    if (const QRegularExpressionMatch m = orderBy.match(text); m.hasMatch()) {
-        *number = 1785;
-        return m.captured(1) + QStringLiteral("ORA-01785: ORDER BY item must be the number of a SELECT-list expression");
+    // Texts the server words in one way whatever they name.
+    struct Fixed {
+        QRegularExpression sqlite;   // the driver's prefix captured first
+        qint64 number;
+        const char* server;
+    };
+    static const Fixed fixed[] = {
+        {QRegularExpression(QStringLiteral("^(.*?)ambiguous column name: \\S+$")), 918,
+         "ORA-00918: column ambiguously defined"},
+        {QRegularExpression(QStringLiteral("^(.*?)\\S+ ORDER BY term out of range - should be between .*$")), 1785,
+         "ORA-01785: ORDER BY item must be the number of a SELECT-list expression"},
+        {QRegularExpression(QStringLiteral("^(.*?)(?:misuse of aggregate(?: function)?:? \\S+\\(\\)|aggregate functions are "
+                                           "not allowed in the GROUP BY clause)$")),
+         934, "ORA-00934: group function is not allowed here"},
+        {QRegularExpression(QStringLiteral("^(.*?)SELECTs to the left and right of [A-Z ]+ do not have the same number of "
+                                           "result columns$")),
+         1789, "ORA-01789: query block has incorrect number of result columns"},
+    };
+    for (const Fixed& f : fixed) {
+        if (const QRegularExpressionMatch m = f.sqlite.match(text); m.hasMatch()) {
+            *number = f.number;
+            return m.captured(1) + QString::fromLatin1(f.server);
+        }
     }
     // SQLite's words: "3 values for 2 columns" (or "table _ora_values has ...", an insert's query
     // as the engine reads it), "table t has 2 columns but 3 values were supplied" and

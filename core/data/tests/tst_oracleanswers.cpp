@@ -338,6 +338,10 @@ private slots:
         row("subquery of two columns compared with one",
             "select count(*) from proddta.f0101 where aban8 = (select aban8, aban8 from proddta.f0101 where aban8 = 10001)",
             "fails: ORA-00913: too many values");
+        row("aggregate in where", "select count(*) from proddta.f0101 where sum(aban8) > 1",
+            "fails: ORA-00934: group function is not allowed here");
+        row("union of two columns and one", "select 1, 2 from dual union select 1 from dual",
+            "fails: ORA-01789: query block has incorrect number of result columns");
         row("subquery of two columns as a select item", "select (select 1, 2 from dual) from dual",
             "fails: ORA-00913: too many values");
         row("in with a subquery of two columns", "select count(*) from dual where 1 in (select 1, 2 from dual)",
@@ -784,6 +788,10 @@ private slots:
                                          << qint64(913);
         QTest::newRow("single-row subquery of two rows")
             << QStringLiteral("select (select 1 from dual union all select 2 from dual) from dual") << qint64(1427);
+        QTest::newRow("group function not allowed here")
+            << QStringLiteral("select abat1 from proddta.f0101 group by abat1, count(*)") << qint64(934);
+        QTest::newRow("union of other widths") << QStringLiteral("select 1 from dual union all select 1, 2 from dual")
+                                               << qint64(1789);
         QTest::newRow("day past its month's last") << QStringLiteral("select to_date('2023-02-30','YYYY-MM-DD') from dual")
                                                    << qint64(1839);
     }

@@ -44,14 +44,30 @@ private slots:
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\thalf\tn\nX\t3.5\t1번\n"));
     }
 
+    // A statement refused or failed prints the engine's error, in the server's words where the
+    // server fails it too.
+    void refusalPrintsTheReasonAndFails_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("limit") << QStringLiteral("select dummy from dual limit 1")
+                               << QStringLiteral("not supported by the embedded engine: limit (write fetch first <n> rows only)");
+        QTest::newRow("misspelled column") << QStringLiteral("select dummyx from dual")
+                                           << QStringLiteral("ORA-00904: \"DUMMYX\": invalid identifier");
+        QTest::newRow("subquery of two rows")
+            << QStringLiteral("select (select dummy from dual union all select dummy from dual) from dual")
+            << QStringLiteral("ORA-01427: single-row subquery returns more than one row");
+    }
+
     void refusalPrintsTheReasonAndFails()
     {
-        QProcess* p = start({QStringLiteral("select dummy from dual limit 1")});
+        QFETCH(QString, sql);
+        QFETCH(QString, error);
+        QProcess* p = start({sql});
         QVERIFY(p->waitForFinished(20000));
         QCOMPARE(p->exitCode(), 1);
         QVERIFY(p->readAllStandardOutput().isEmpty());
-        QCOMPARE(QString::fromUtf8(p->readAllStandardError()).trimmed(),
-                 QStringLiteral("not supported by the embedded engine: limit (write fetch first <n> rows only)"));
+        QCOMPARE(QString::fromUtf8(p->readAllStandardError()).trimmed(), error);
     }
 
     void statementsFromStandardInput()
