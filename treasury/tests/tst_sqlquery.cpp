@@ -210,6 +210,11 @@ private slots:
         QCOMPARE(p.LblSqlCnt->text(), QStringLiteral("0"));
         QVERIFY(!p.LblTT->text().isEmpty());
         QCOMPARE(exportFiles().size(), 2);
+        // A misspelled column: the server's number and words in the box.
+        db.msgs.boxes.clear();
+        p.TxtBigEx->setPlainText(QStringLiteral("select mcmcux from proddta.f0006"));
+        p.CmdBinEx->click();
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("ORA-00904: \"MCMCUX\": invalid identifier : 904")});
     }
 
     // The month view's day click gives the day's Julian number; its button shows and hides it.
