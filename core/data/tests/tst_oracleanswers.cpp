@@ -375,6 +375,10 @@ private slots:
             "select trim((select distinct abat1 from proddta.f0101 where aban8 in (10001, 10003))) from dual", "C");
         row("first row only", "select (select aban8 from proddta.f0101 where aban8 in (10001, 10002) order by aban8 "
             "fetch first 1 rows only) from dual", "10001");
+        row("subquery in a subquery", "select (select (select trim(abalph) from proddta.f0101 where aban8 = 10003) "
+            "from dual) from dual", "C");
+        row("subquery of two rows in a subquery", "select (select (select aban8 from proddta.f0101 where abat1 = 'C') "
+            "from dual) from dual", "fails: ORA-01427");
         row("union of one row", "select (select 1 from dual union select 1 from dual) from dual", "1");
         row("in with a subquery of two rows",
             "select count(*) from proddta.f0101 where aban8 in (select aban8 from proddta.f0101 where abat1 = 'C')", "2");
