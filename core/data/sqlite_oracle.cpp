@@ -36,7 +36,16 @@ bool oraNull(sqlite3_value* v)
     return t == SQLITE_NULL || (t == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
 }
 
-// The text of an argument; numbers become text as Oracle's to_char writes them.
+namespace {
+
+// The significant digits a double argument is read to: a binary value's kBinaryDigits, or all
+// (0: the shortest decimal that gives the double back).
+int significantOf(sqlite3_value* v) { return sqlite3_value_subtype(v) == kBinarySubtype ? kBinaryDigits : 0; }
+
+} // namespace
+
+// The text of an argument; numbers become text as Oracle's to_char writes them (a binary value to
+// its 16th significant digit).
 std::string_view textOf(sqlite3_value* v, std::string& buf)
 {
     switch (vtype(v)) {
@@ -50,7 +59,7 @@ std::string_view textOf(sqlite3_value* v, std::string& buf)
     }
     case SQLITE_FLOAT:
         buf.clear();
-        appendDoubleText(buf, sqlite3_value_double(v));
+        appendDoubleText(buf, sqlite3_value_double(v), significantOf(v));
         return buf;
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
@@ -68,7 +77,7 @@ bool decOf(sqlite3_value* v, Dec& d)
         decFromInt(sqlite3_value_int64(v), d);
         return true;
     case SQLITE_FLOAT:
-        return decFromDouble(sqlite3_value_double(v), d);
+        return decFromDouble(sqlite3_value_double(v), d, significantOf(v));
     case SQLITE_TEXT: {
         std::string buf;
         return parseDec(textOf(v, buf), false, d);
@@ -206,20 +215,24 @@ int compareText(sqlite3_value* a, sqlite3_value* b)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-// decode's equality: NULL matches NULL; a number against text holding a number compares as numbers.
-bool decodeMatch(sqlite3_value* a, sqlite3_value* b)
+// decode's equality: NULL matches NULL; the expression and the search value are compared as the
+// type of the first search value (`first`), as the server converts them: as numbers when it is a
+// number (a text that holds none fails ORA-01722), as texts when it is a text (decode(1, '01', ...)
+// does not match). A NULL first search value leaves the type to the two: numbers when either is one.
+// 1 for a match, 0 for none, -1 when the answer is the error given.
+int decodeMatch(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, sqlite3_value* first)
 {
     const bool na = oraNull(a), nb = oraNull(b);
     if (na || nb)
-        return na && nb;
-    const bool numA = isNumberType(a), numB = isNumberType(b);
-    if (numA || numB) {
+        return na && nb ? 1 : 0;
+    const bool asNumbers = oraNull(first) ? isNumberType(a) || isNumberType(b) : isNumberType(first);
+    if (asNumbers) {
         Num x, y;
-        if (!numOf(a, x) || !numOf(b, y))
-            return false;
-        return compareNum(x, y) == 0;
+        if (!operandNumber(ctx, a, x) || !operandNumber(ctx, b, y))
+            return -1;
+        return compareNum(x, y) == 0 ? 1 : 0;
     }
-    return compareText(a, b) == 0;
+    return compareText(a, b) == 0 ? 1 : 0;
 }
 
 void fnDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -230,7 +243,10 @@ void fnDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     int k = 1;
     for (; k + 1 < argc; k += 2) {
-        if (decodeMatch(argv[0], argv[k])) {
+        const int match = decodeMatch(ctx, argv[0], argv[k], argv[1]);
+        if (match < 0)
+            return;
+        if (match) {
             sqlite3_result_value(ctx, argv[k + 1]);
             return;
         }
@@ -241,44 +257,55 @@ void fnDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
 }
 
-// decode's equality as a function of two values: 1 or 0.
+// decode's equality as a function of the expression, a search value and the first search value: 1 or 0.
 void fnDecodeEquals(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    sqlite3_result_int(ctx, decodeMatch(argv[0], argv[1]) ? 1 : 0);
+    const int match = decodeMatch(ctx, argv[0], argv[1], argv[2]);
+    if (match >= 0)
+        sqlite3_result_int(ctx, match);
 }
 
+// greatest and least: the first argument's type decides, as on the server. After a number the rest
+// are converted to numbers (a text that holds none fails ORA-01722) and the answer is a number;
+// after a text the rest are compared as their texts and the answer is a text.
 void fnGreatestLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv, int sign)
 {
     if (argc < 1) {
         resultError(ctx, "ORA-00938: not enough arguments for function");
         return;
     }
-    bool allNumbers = true;
     for (int i = 0; i < argc; ++i) {
         if (oraNull(argv[i])) {
             sqlite3_result_null(ctx);
             return;
         }
-        allNumbers = allNumbers && isNumberType(argv[i]);
     }
     int best = 0;
-    if (allNumbers) {
+    if (isNumberType(argv[0])) {
         Num b;
         numOf(argv[0], b);
         for (int i = 1; i < argc; ++i) {
             Num x;
-            numOf(argv[i], x);
+            if (!operandNumber(ctx, argv[i], x))
+                return;
             if (compareNum(x, b) * sign > 0) {
                 b = x;
                 best = i;
             }
         }
-    } else {
-        for (int i = 1; i < argc; ++i)
-            if (compareText(argv[i], argv[best]) * sign > 0)
-                best = i;
+        if (isNumberType(argv[best]))
+            sqlite3_result_value(ctx, argv[best]);
+        else if (b.isInt)
+            sqlite3_result_int64(ctx, b.i);
+        else
+            sqlite3_result_double(ctx, b.d);
+        return;
     }
-    sqlite3_result_value(ctx, argv[best]);
+    for (int i = 1; i < argc; ++i)
+        if (compareText(argv[i], argv[best]) * sign > 0)
+            best = i;
+    std::string buf;
+    resultText(ctx, textOf(argv[best], buf));
 }
 
 void fnGreatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fnGreatestLeast(ctx, argc, argv, 1); }
@@ -486,7 +513,7 @@ const FunctionDef kFunctions[] = {
     {"sqrt", 1, fnSqrt, true},
     {"exp", 1, fnExp, true},
     {"ln", 1, fnLn, true},
-    {"_ora_deq", 2, fnDecodeEquals, true},
+    {"_ora_deq", 3, fnDecodeEquals, true},
     {"_ora_char", 2, fnChar, true},
     {"_ora_char", 3, fnChar, true},
     {"_ora_varchar", 3, fnVarchar, true},

@@ -5,7 +5,9 @@
 // - held: a number the engine holds exactly (engineHolds): a whole number within 64 bits, or a
 //   decimal whose nearest double reads back to the same digits. The server holds 38 digits; a
 //   number the engine does not hold is refused, naming it, never answered rounded.
-// - the decimal of a double (decFromDouble): the shortest decimal that reads back as that double.
+// - the decimal of a double (decFromDouble): the shortest decimal that reads back as that double;
+//   of a binary value, the double to its 16th significant digit (kBinaryDigits), the digits it
+//   shares with the server's answer.
 //   A literal with a point or an exponent is read by the engine (_ora_num), correctly rounded.
 // - exact figure (`exactFigure`, `allFigures`): an integer, or a value read as a decimal of at most
 //   15 significant digits (kFigureDigits) that no computation in the same statement marked as
@@ -61,8 +63,9 @@ void decNormalize(Dec& d)
 
 } // namespace
 
-// The decimal a double stands for: the shortest decimal that gives the double back.
-bool decFromDouble(double v, Dec& d)
+// The decimal a double stands for: the shortest decimal that gives the double back, or, given
+// `significant`, the double rounded to that many significant digits.
+bool decFromDouble(double v, Dec& d, int significant)
 {
     if (!std::isfinite(v))
         return false;
@@ -75,7 +78,9 @@ bool decFromDouble(double v, Dec& d)
     }
     char b[40];
     const double a = std::fabs(v);
-    const char* end = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
+    const char* end = significant > 0
+                          ? std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, significant - 1).ptr
+                          : std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
     // d[.ddd]e(+|-)xx
     const char* p = b;
     d.digits.push_back(*p++);
@@ -288,7 +293,7 @@ void appendDecText(std::string& out, const Dec& d)
     }
 }
 
-void appendDoubleText(std::string& out, double v)
+void appendDoubleText(std::string& out, double v, int significant)
 {
     if (std::isnan(v)) {
         out += "Nan";
@@ -299,7 +304,7 @@ void appendDoubleText(std::string& out, double v)
         return;
     }
     Dec d;
-    decFromDouble(v, d);
+    decFromDouble(v, d, significant);
     appendDecText(out, d);
 }
 
@@ -569,6 +574,12 @@ void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool trun
     const bool wholeInput = type == SQLITE_INTEGER || (type == SQLITE_TEXT && decIsWhole(d));
     digits = std::clamp<long long>(digits, -400, 400);
     decRound(d, int(digits), truncate);
+    if (type == SQLITE_FLOAT && sqlite3_value_subtype(x) == kBinarySubtype && !engineHolds(d)) {
+        // Rounded past the digits a double gives back, a binary value stays one (its 16 digits).
+        sqlite3_result_double(ctx, decToDouble(d));
+        sqlite3_result_subtype(ctx, kBinarySubtype);
+        return;
+    }
     resultDec(ctx, d, digits <= 0 || wholeInput);
 }
 
@@ -1077,7 +1088,9 @@ void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
     }
     if (x.e < 0) {
         if (-x.e > kFxDigits) {
-            x.m = 0;
+            // A double's decimal has at most 17 digits: past 36 places it is a fraction of one,
+            // whose ceiling (of a positive) or floor (of a negative) is one away from zero.
+            x.m = up ? (x.m > 0 ? 1 : 0) : (x.m < 0 ? -1 : 0);
         } else {
             const i128 p = pow10i(-x.e);
             i128 q = x.m / p;

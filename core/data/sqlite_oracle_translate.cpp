@@ -1453,12 +1453,13 @@ Operand Translator::call(const QString& name, size_t nameTok)
     o.text = name + QLatin1Char('(') + inner + QLatin1Char(')');
     if (name == QLatin1String("decode")) {
         // Oracle evaluates only the result it returns (decode(x, 0, null, y / x) never divides
-        // by zero): a case expression does the same; _ora_deq is decode's equality.
+        // by zero): a case expression does the same; _ora_deq is decode's equality, given the first
+        // search value, whose type the comparisons take.
         const QStringList a = splitArguments(inner);
         QString c = QStringLiteral("case");
         int k = 1;
         for (; k + 1 < a.size(); k += 2)
-            c += QStringLiteral(" when _ora_deq(%1, %2) then %3").arg(a[0], a[k], a[k + 1]);
+            c += QStringLiteral(" when _ora_deq(%1, %2, %3) then %4").arg(a[0], a[k], a[1], a[k + 1]);
         if (k < a.size())
             c += QStringLiteral(" else ") + a[k];
         o.text = c + QStringLiteral(" end");

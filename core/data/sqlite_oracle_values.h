@@ -81,7 +81,11 @@ struct Num {
     bool binary = false;
 };
 
-bool decFromDouble(double v, Dec& d);
+// The significant digits a binary value is read and shown to: those it shares with the server's
+// answer of 38 digits.
+constexpr int kBinaryDigits = 16;
+
+bool decFromDouble(double v, Dec& d, int significant = 0);
 void decFromInt(long long v, Dec& d);
 bool parseDec(std::string_view s, bool commas, Dec& d);
 bool decToInt64(const Dec& d, long long& out);
@@ -89,7 +93,7 @@ double decToDouble(const Dec& d);
 bool engineHolds(const Dec& d);
 void decRound(Dec& d, int frac, bool truncate);
 void appendDecText(std::string& out, const Dec& d);
-void appendDoubleText(std::string& out, double v);
+void appendDoubleText(std::string& out, double v, int significant = 0);
 bool parseNumFormat(std::string_view f, NumFormat& nf);
 void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
 bool isTextMinimumFormat(std::string_view f);

@@ -164,6 +164,18 @@ private slots:
         row("decode returns before dividing", "select decode(b, 0, null, a / b) from (select 1 a, 0 b from dual)", "<null>");
         row("decode matches NULL", "select decode(null, null, 'n', 'x') from dual", "n");
         row("decode default", "select decode(3, 1, 'one', 2, 'two', 'other') from dual", "other");
+        // decode compares as the first search value's type; greatest and least as the first argument's.
+        row("decode of a number against a text", "select decode(1, '01', 'Y', 'N') from dual", "N");
+        row("decode of a text against a number", "select decode('01', 1, 'Y', 'N') from dual", "Y");
+        row("decode converts every search", "select decode(1, 2, 'two', '01', 'Y', 'N') from dual", "Y");
+        row("decode of a column against a text", "select decode(aban8, '010002', 'Y', 'N') from proddta.f0101 where aban8 = 10002",
+            "N");
+        row("decode of a text holding no number", "select decode('x', 1, 'Y', 'N') from dual", "fails: ORA-01722");
+        row("least of a number and a text", "select least(2, '10') from dual", "2");
+        row("greatest of a number and a text", "select greatest(2, '10') from dual", "10");
+        row("greatest of a text and a number", "select greatest('2', 10) from dual", "2");
+        row("greatest of a column and a text", "select greatest(aban8, '9') from proddta.f0101 where aban8 = 10002", "10002");
+        row("least of a number and a text holding none", "select least(1, 'x') from dual", "fails: ORA-01722");
         row("mod(7, 3)", "select mod(7, 3) from dual", "1");
         row("mod(-7, 3)", "select mod(-7, 3) from dual", "-1");
         row("mod(7, 0)", "select mod(7, 0) from dual", "7");
@@ -825,6 +837,9 @@ private slots:
         row("ceil of a product", "select ceil(0.07 * 100) from dual", "7");
         row("floor of a negative product", "select floor(-4.35 * 100) from dual", "-435");
         row("floor of a quotient", "select floor(0.3 / 0.1) from dual", "3");
+        row("ceil and floor of tiny numbers",
+            "select ceil(1e-37) || '/' || ceil(1e-40) || '/' || floor(-1e-37) || '/' || floor(1e-40) || '/' || ceil(-1e-40) "
+            "from dual", "1/1/-1/0/0");
         row("mod of decimals", "select mod(0.3, 0.1) from dual", "0");
         row("mod keeps the dividend's sign", "select mod(-7.5, 2) from dual", "-1.5");
         row("product equals the literal", "select count(*) from dual where 1.1 * 3 = 3.3", "1");
@@ -974,6 +989,16 @@ private slots:
         row("a third written out", "select to_char(1 / 3) || '/' || 10 / 4 from dual", ".3333333333333333/2.5");
         // The server: 0 (its 73 / 9 has 38 digits); the engine's quotient is the double of the figure.
         row("a quotient equal to a figure's double", "select count(*) from dual where 73 / 9 = 8.11111111111111", "1");
+        // The server: 0, as is 1 / 3 = .3333333333333333 there; the engine's quotient is shown to
+        // its 16th digit, whose literal has the same double.
+        row("a quotient equal to its sixteen digits", "select count(*) from dual where 1 / 3 = .3333333333333333", "1");
+        // The server: 8.111111111111111111111111111111111111/8.111111111111111 (to_char and round
+        // give a binary value to its 16th digit, as many as it shares with the server's).
+        row("a quotient to its sixteenth digit", "select to_char(73 / 9) || '/' || to_char(round(73 / 9, 15)) from dual",
+            "8.111111111111111/8.111111111111111");
+        row("a root to its sixteenth digit", "select to_char(sqrt(2)) from dual", "1.414213562373095");
+        // The server: 8111111111111111; scaled up, the quotient's difference is in the whole digits.
+        row("a quotient scaled up", "select trunc(73 / 9 * 1e15) from dual", "8111111111111110");
     }
 
     void binaryValuesDifferPastSixteenDigits() { checkAnswer(); }

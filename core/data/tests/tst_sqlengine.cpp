@@ -246,7 +246,9 @@ void TestSqlEngine::functions_data()
     row("decode(3, 1, 'one', 2, 'two')", N);
     row("decode(3, 1, 'one', 'other')", S("other"));
     row("decode('1', 1, 'num', 'no')", S("num"));
-    row("decode(1, '1.0', 'num', 'no')", S("num"));
+    row("decode(1, '1.0', 'num', 'no')", S("no"));
+    row("decode(1, '01', 'Y', 'N')", S("N"));
+    row("decode('1.0', 1, 'num', 'no')", S("num"));
     row("decode(1.0, 1, 'y', 'n')", S("y"));
     row("decode('A', 'a', 'lower', 'upper')", S("upper"));
     row("decode('x', 'y', 1, null, 2, 3)", I(3));
@@ -452,6 +454,10 @@ void TestSqlEngine::functions_data()
     row("greatest(1, null)", N);
     row("greatest('b', 'abc')", S("b"));
     row("greatest('10', '9')", S("9"));
+    row("greatest(2, '10')", I(10));
+    row("least(2, '10')", I(2));
+    row("greatest('2', 10)", S("2"));
+    row("least('10', 2)", S("10"));
     // ERP Julian numbers
     row("f_get_jd(124061)", S("2024-03-01 00:00:00"));
     row("f_get_jd('124061')", S("2024-03-01 00:00:00"));
