@@ -88,8 +88,10 @@ void BM_CardOpenQueryAlone(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(OpenQuery(commonwork::CardVoucherStatement(g_cardFilter), vouchers));
         benchmark::DoNotOptimize(OpenQuery(commonwork::CardServiceStatement(g_cardFilter), approvals));
-        if (vouchers.recordCount() != kCardRows || approvals.recordCount() != kCardRows)
+        if (vouchers.recordCount() != kCardRows || approvals.recordCount() != kCardRows) {
             state.SkipWithError("wrong row count");
+            break;
+        }
     }
 }
 

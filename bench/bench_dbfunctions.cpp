@@ -76,8 +76,10 @@ void BM_NamesByFunctions(benchmark::State& state)
     RecordSet rs;
     for (auto _ : state) {
         OpenQuery(kNamedByFunctions, rs);
-        if (rs.recordCount() != 10000 || rs.isNull(0) || rs.isNull(1) || rs.isNull(2))
+        if (rs.recordCount() != 10000 || rs.isNull(0) || rs.isNull(1) || rs.isNull(2)) {
             state.SkipWithError("wrong result");
+            break;
+        }
     }
 }
 
@@ -86,8 +88,10 @@ void BM_NamesByJoins(benchmark::State& state)
     RecordSet rs;
     for (auto _ : state) {
         OpenQuery(kNamedByJoins, rs);
-        if (rs.recordCount() != 10000 || rs.isNull(0) || rs.isNull(1) || rs.isNull(2))
+        if (rs.recordCount() != 10000 || rs.isNull(0) || rs.isNull(1) || rs.isNull(2)) {
             state.SkipWithError("wrong result");
+            break;
+        }
     }
 }
 
@@ -97,8 +101,10 @@ void copy(benchmark::State& state, const char* sql)
     for (auto _ : state) {
         Transaction t(Db::Erp, QStringLiteral("copy"));
         int rows = 0;
-        if (!t.execute("delete from tesmar.bench_copy") || !t.execute(sql, &rows) || rows != 10000 || !t.commit())
+        if (!t.execute("delete from tesmar.bench_copy") || !t.execute(sql, &rows) || rows != 10000 || !t.commit()) {
             state.SkipWithError("copy failed");
+            break;
+        }
     }
 }
 

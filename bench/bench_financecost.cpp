@@ -112,8 +112,10 @@ void BM_CostModelPage0(benchmark::State& state)
     ScriptedMessageService quiet;
     for (auto _ : state) {
         g_window->Cmd조회_Click();
-        if (!quiet.boxes.isEmpty() || g_window->Page0->Msfg결과보고->Rows() < kCustomers / 2)
+        if (!quiet.boxes.isEmpty() || g_window->Page0->Msfg결과보고->Rows() < kCustomers / 2) {
             state.SkipWithError("page 0 did not list the customers");
+            break;
+        }
     }
 }
 
@@ -127,8 +129,10 @@ void BM_SummaryGrouped(benchmark::State& state)
         .line(QStringLiteral("group  by qzan8,qzmcu,trim(qzlitm),to_char(f_get_jd(qzdgj),'yyyymm')"));
     for (auto _ : state) {
         RecordSet rs;
-        if (RunQuery(Db::Erp, q, rs) != QueryOutcome::Rows)
+        if (RunQuery(Db::Erp, q, rs) != QueryOutcome::Rows) {
             state.SkipWithError("the summary did not come back");
+            break;
+        }
     }
 }
 
@@ -139,8 +143,10 @@ void BM_InterestRebuild(benchmark::State& state)
         quiet.clear();
         quiet.answers << MsgButton::Yes;
         g_window->Command4_Click();
-        if (quiet.texts().size() != 2 || quiet.texts().last() != u"저장완료")
+        if (quiet.texts().size() != 2 || quiet.texts().last() != u"저장완료") {
             state.SkipWithError("the rebuild did not finish");
+            break;
+        }
     }
 }
 
@@ -158,8 +164,10 @@ void BM_InterestInserts(benchmark::State& state)
                 insert.rebind(2, 500000 + c * 100);
                 t.execute(insert);
             }
-        if (!t.commit())
+        if (!t.commit()) {
             state.SkipWithError("the inserts failed");
+            break;
+        }
     }
 }
 } // namespace

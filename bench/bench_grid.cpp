@@ -63,8 +63,10 @@ void BM_GridFill(benchmark::State& state)
     for (auto _ : state) {
         g_grid->setRows(1);
         FillGrid(*g_grid, g_rs, g_columns, g_options);
-        if (g_grid->Rows() != kRows + 1)
+        if (g_grid->Rows() != kRows + 1) {
             state.SkipWithError("wrong row count");
+            break;
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 // in one transaction.
 #include "benchmain.h"
 #include "flexgrid.h"
-#include "gridroutines.h"
 #include "loginstate.h"
 #include "page_import.h"
 #include "sqlite_oracle.h"
@@ -22,25 +21,19 @@ PageImport* g_page = nullptr;
 sqlite3* g_bare = nullptr;
 QString g_bareInsert;
 
-// The sheet: a heading row and 64,999 lines of the sequence and eleven values.
-QString writeWorkbook()
+// The sheet as a user saves it for the page: 65,000 lines of the sequence and eleven values, no
+// heading row (the page saves every line it reads, and a heading's "C3" is no number for C3).
+QString writeWorkbook(const QString& dir)
 {
-    FlexGrid g;
-    g.setCols(kCols);
-    g.setRows(kRows);
-    g.setTextMatrix(0, 0, QStringLiteral("순번"));
-    for (int c = 1; c < kCols; ++c)
-        g.setTextMatrix(0, c, QStringLiteral("C%1").arg(c));
-    for (int r = 1; r < kRows; ++r) {
-        g.setTextMatrix(r, 0, QString::number(r));
+    QList<QVariantList> rows;
+    rows.reserve(kRows);
+    for (int r = 1; r <= kRows; ++r) {
+        QVariantList line{r};
         for (int c = 1; c < kCols; ++c)
-            g.setTextMatrix(r, c, c % 3 == 0 ? QString::number(r * c) : QStringLiteral("값%1-%2").arg(r).arg(c));
+            line << (c % 3 == 0 ? QVariant(r * c) : QVariant(QStringLiteral("값%1-%2").arg(r).arg(c)));
+        rows << line;
     }
-    SetFileOpener([](const QString&) { return true; });
-    int last = 0;
-    const QString path = GridToExcel(g, last);
-    SetFileOpener({});
-    return path;
+    return WriteBenchWorkbook(dir + QStringLiteral("/import.xlsx"), rows);
 }
 
 void emptyTable()
@@ -108,7 +101,7 @@ int main(int argc, char** argv)
     // "POP": the plant file, whose tables the catalogue lists under SYS.
     page.OptPop->setChecked(true);
     page.TxtTable->setText(QStringLiteral("bench_import"));
-    ImportPageBench import(writeWorkbook(), kRows, kCols, page.Msfg05, [&page] { page.Cmd51_Click(); },
+    ImportPageBench import(writeWorkbook(program.dataDir()), kRows, kCols, page.Msfg05, [&page] { page.Cmd51_Click(); },
                            [&page] { page.Cmd53_Click(); }, emptyTable);
     import.saved = QString::number(kRows);
     program.messages().clear();

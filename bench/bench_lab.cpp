@@ -33,8 +33,10 @@ void BM_LabSend(benchmark::State& state)
     ScriptedMessageService quiet;
     for (auto _ : state) {
         g_window->Page3->Cmd21_Click();
-        if (quiet.boxes.size() != 2 || !quiet.boxes.last().text.startsWith(QStringLiteral("2000 건")))
-            state.SkipWithError(qPrintable(quiet.boxes.last().text));
+        if (quiet.boxes.size() != 2 || !quiet.boxes.last().text.startsWith(QStringLiteral("2000 건"))) {
+            state.SkipWithError(quiet.boxes.isEmpty() ? "no box" : qPrintable(quiet.boxes.last().text));
+            break;
+        }
         quiet.clear();
     }
 }

@@ -73,8 +73,10 @@ void BM_BareSqlite(benchmark::State& state)
         }
         sqlite3_finalize(st);
         benchmark::DoNotOptimize(sink);
-        if (rows != 10000)
+        if (rows != 10000) {
             state.SkipWithError("wrong row count");
+            break;
+        }
     }
 }
 

@@ -89,12 +89,13 @@ void BM_LedgerExport(benchmark::State& state)
         g_window->DTPicker1->setDate(kExportFrom);
         g_window->DTPicker2->setDate(kExportFrom.addDays(kExportDays - 1));
         g_window->Cmd0911_Click();
-        state.PauseTiming();
-        g_window->DTPicker1->setDate(from);
-        g_window->DTPicker2->setDate(to);
-        if (!quiet.boxes.isEmpty() || takeExportedLines() != kExportDays * kExportLinesPerDay)
-            state.SkipWithError("the export did not write the lines");
-        state.ResumeTiming();
+        const bool wrote = RunUntimed(state, [&] {
+            g_window->DTPicker1->setDate(from);
+            g_window->DTPicker2->setDate(to);
+            return quiet.boxes.isEmpty() && takeExportedLines() == kExportDays * kExportLinesPerDay;
+        }, "the export did not write the lines");
+        if (!wrote)
+            break;
     }
 }
 
@@ -135,10 +136,11 @@ void BM_LedgerExportBare(benchmark::State& state)
         }
         sqlite3_finalize(st);
         std::fclose(out);
-        state.PauseTiming();
-        if (takeExportedLines() != kExportDays * kExportLinesPerDay || rows != kExportDays * kExportLinesPerDay)
-            state.SkipWithError("the loop did not write the lines");
-        state.ResumeTiming();
+        const bool wrote = RunUntimed(state, [&] {
+            return takeExportedLines() == kExportDays * kExportLinesPerDay && rows == kExportDays * kExportLinesPerDay;
+        }, "the loop did not write the lines");
+        if (!wrote)
+            break;
     }
 }
 
@@ -147,8 +149,10 @@ void BM_LedgerPress(benchmark::State& state)
     ScriptedMessageService quiet;
     for (auto _ : state) {
         g_window->CmdQry_Click();
-        if (!quiet.boxes.isEmpty() || g_window->LblH->text() != u"20000건" || g_window->Page0->Msfg->Rows() != 15001)
+        if (!quiet.boxes.isEmpty() || g_window->LblH->text() != u"20000건" || g_window->Page0->Msfg->Rows() != 15001) {
             state.SkipWithError("the press did not list the lines");
+            break;
+        }
     }
 }
 
@@ -157,8 +161,10 @@ void BM_LedgerOpenQuery(benchmark::State& state)
     const treasury::LedgerStatement st = treasury::GeneralLedgerStatement(g_window->HeaderFilter());
     for (auto _ : state) {
         RecordSet rs;
-        if (!OpenQuery(st.sql, rs) || rs.recordCount() != kLines + kLines / 10)
+        if (!OpenQuery(st.sql, rs) || rs.recordCount() != kLines + kLines / 10) {
             state.SkipWithError("the statement did not return the lines");
+            break;
+        }
     }
 }
 } // namespace

@@ -211,12 +211,16 @@ void ImportPageBench::add(ScriptedMessageService& messages, const char* bareName
         for (auto _ : state) {
             m->answers << MsgButton::Yes;
             save();
-            state.PauseTiming();
-            if (m->boxes.isEmpty() || !m->boxes.last().text.startsWith(saved))
-                state.SkipWithError("the save failed");
-            m->clear();
-            emptyTable();
-            state.ResumeTiming();
+            const bool right = RunUntimed(state, [this, m] {
+                const bool savedAll = !m->boxes.isEmpty() && m->boxes.last().text.startsWith(saved);
+                if (!savedAll)
+                    std::fprintf(stderr, "the save said: %s\n", qPrintable(m->texts().join(QStringLiteral(" / "))));
+                m->clear();
+                emptyTable();
+                return savedAll;
+            }, "the save failed");
+            if (!right)
+                break;
         }
     });
     AddBenchmark(bareName, std::move(bare));

@@ -91,8 +91,10 @@ void TimePresses(benchmark::State& state, Press press, Right right, const char* 
 {
     for (auto _ : state) {
         press();
-        if (!right())
+        if (!right()) {
             state.SkipWithError(failure);
+            break;
+        }
     }
 }
 
@@ -105,8 +107,10 @@ void TimeOpenQuery(benchmark::State& state, Statement statement, int rows)
     for (auto _ : state) {
         const bool any = OpenQuery(statement(), rs);
         benchmark::DoNotOptimize(any);
-        if (rs.recordCount() != rows)
+        if (rs.recordCount() != rows) {
             state.SkipWithError("wrong row count");
+            break;
+        }
     }
 }
 
@@ -117,8 +121,10 @@ void TimeTransaction(benchmark::State& state, Db db, Write write, const std::fun
 {
     for (auto _ : state) {
         Transaction t(db, QStringLiteral("TimeTransaction"));
-        if (!t.ok() || !write(t) || !t.commit())
+        if (!t.ok() || !write(t) || !t.commit()) {
             state.SkipWithError("insert failed");
+            break;
+        }
         if (after) {
             state.PauseTiming();
             after();
