@@ -25,6 +25,7 @@
 #include "sqlite_oracle_values.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -653,15 +654,29 @@ struct Fx {
 
 constexpr int kFxDigits = 36; // |m| stays below 10^36
 
-i128 pow10i(int k)
-{
-    i128 r = 1;
-    for (int i = 0; i < k; ++i)
-        r *= 10;
-    return r;
-}
+// 10^k for k from 0 to 38 (the powers a 128-bit integer holds), from a table: the arithmetic
+// asks for them on every row.
+constexpr int kMaxPow10 = 38;
 
-const i128 kFxLimit = pow10i(kFxDigits);
+constexpr std::array<i128, kMaxPow10 + 1> kPow10 = [] {
+    std::array<i128, kMaxPow10 + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kMaxPow10; ++k)
+        p[size_t(k)] = p[size_t(k - 1)] * 10;
+    return p;
+}();
+
+constexpr i128 pow10i(int k) { return kPow10[size_t(std::clamp(k, 0, kMaxPow10))]; }
+
+constexpr i128 kFxLimit = pow10i(kFxDigits);
+
+// kScaleLimit[k]: the |m| from which m * 10^k leaves the range.
+constexpr std::array<i128, kFxDigits> kScaleLimit = [] {
+    std::array<i128, kFxDigits> l{};
+    for (int k = 0; k < kFxDigits; ++k)
+        l[size_t(k)] = kFxLimit / pow10i(k);
+    return l;
+}();
 
 constexpr i128 kExact = i128(1) << 53; // integers a double holds exactly
 
@@ -689,6 +704,16 @@ Fx fxOfDec(const Dec& d)
     return f;
 }
 
+// fxFromDouble's way for a double of more than six decimals: its shortest decimal, written out.
+[[gnu::noinline]] void fxFromShortestDecimal(double v, Fx& f, bool* exactFigure)
+{
+    Dec d;
+    decFromDouble(v, d);
+    f = fxOfDec(d);
+    if (exactFigure)
+        *exactFigure = int(d.digits.size()) <= kFigureDigits;
+}
+
 // The decimal a double stands for (decFromDouble), the shortest one of up to six decimals found
 // first. `exactFigure` (when given) tells whether it is an exact figure: at most 15 significant digits.
 bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
@@ -698,10 +723,13 @@ bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
     if (exactFigure)
         *exactFigure = true;
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double kRoundWhole = 6755399441055744.0;
     if (std::fabs(v) < 1e9) {
         for (int k = 0; k <= 6; ++k) {
             const double t = v * kScale[k];
-            const double r = std::nearbyint(t);
+            // t rounded to a whole number (|t| < 2^51: adding 1.5 * 2^52 leaves no fraction),
+            // as nearbyint rounds it, without a call on every row.
+            const double r = (t + kRoundWhole) - kRoundWhole;
             if (std::fabs(t - r) <= 1e-6 * std::max(1.0, std::fabs(t)) && r / kScale[k] == v) {
                 f.m = static_cast<long long>(r);
                 f.e = -k;
@@ -709,11 +737,7 @@ bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
             }
         }
     }
-    Dec d;
-    decFromDouble(v, d);
-    f = fxOfDec(d);
-    if (exactFigure)
-        *exactFigure = int(d.digits.size()) <= kFigureDigits;
+    fxFromShortestDecimal(v, f, exactFigure);
     return true;
 }
 
@@ -754,7 +778,9 @@ bool fxScaleUp(i128& m, int k)
 {
     if (m == 0 || k == 0)
         return true;
-    if (k >= kFxDigits || absi(m) >= kFxLimit / pow10i(k))
+    if (k < 0)
+        return absi(m) < kFxLimit;
+    if (k >= kFxDigits || absi(m) >= kScaleLimit[size_t(k)])
         return false;
     m *= pow10i(k);
     return true;
@@ -976,6 +1002,15 @@ bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
 {
     if (y.m == 0 || absi(x.m) >= kExact || absi(y.m) >= kExact)
         return false;
+    // A divisor of a power of ten (hundredths, thousandths) moves the point only.
+    const i128 divisor = absi(y.m);
+    for (int j = 0; j <= kMaxPow10 && kPow10[size_t(j)] <= divisor; ++j) {
+        if (kPow10[size_t(j)] == divisor) {
+            q.m = y.m < 0 ? -x.m : x.m;
+            q.e = x.e - y.e - j;
+            return true;
+        }
+    }
     long long a = static_cast<long long>(x.m), b = static_cast<long long>(y.m);
     if (b < 0) {
         a = -a;
