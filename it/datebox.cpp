@@ -68,6 +68,7 @@ void DateBox::keyPressEvent(QKeyEvent* event)
         }
     }
     if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+        beginEntry();   // a refused typing empties the box again
         setDate(QDate::currentDate());
         lineEdit()->selectAll();
     }

@@ -11,6 +11,7 @@
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QDateEdit>
 #include <QDialog>
@@ -46,6 +47,32 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl& url) { urls << url; }
+};
+
+// A date picker holding `held` on a shown page, with a text box beside it for the focus to go to.
+struct PickerPage {
+    QWidget page;
+    QDateEdit* picker;
+    QLineEdit* next;
+    explicit PickerPage(const QDate& held)
+        : picker(MakeDatePicker(&page, "DTPicker1"))
+        , next(new QLineEdit(&page))
+    {
+        page.resize(400, 300);
+        picker->setDate(held);
+        Place(picker, 60, 60, 1500, 315);
+        next->move(10, 200);
+    }
+    // The page shown and active, the focus in the picker.
+    bool focused()
+    {
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            return false;
+        page.activateWindow();
+        picker->setFocus(Qt::MouseFocusReason);
+        return QTest::qWaitFor([this] { return picker->hasFocus(); });
+    }
 };
 
 // Closes every top-level window after a while, so that a wait that never ends fails the test
@@ -326,18 +353,10 @@ private slots:
         QFETCH(QDate, after);
         QFETCH(bool, refused);
         ScriptedMessageService msgs;
-        QWidget page;
-        page.resize(400, 100);
-        QDateEdit* d = MakeDatePicker(&page, "DTPicker1");
-        d->setDate(held);
-        Place(d, 60, 60, 1500, 315);
-        auto* next = new QLineEdit(&page);
-        next->move(10, 60);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.activateWindow();
-        d->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(d->hasFocus());
+        PickerPage p(held);
+        QVERIFY(p.focused());
+        QDateEdit* d = p.picker;
+        QLineEdit* next = p.next;
         d->setSelectedSection(QDateTimeEdit::Section(section));
         for (const QChar c : typed) {
             QTest::keyClicks(d, QString(c));
@@ -349,6 +368,92 @@ private slots:
         QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(d->date(), after);
         QCOMPARE(d->findChild<QLineEdit*>()->text(), after.toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
+    // The calendar ends an entry as leaving the box does: the text is checked once, whole, when
+    // the calendar closes. Closed without a day picked (Escape, or a click elsewhere), a day that
+    // a typed month changed is refused as on leaving the box, and the click elsewhere brings no
+    // second box; a day picked in the calendar is the user's, as a typed one is.
+    void datePickerCalendarEndsTheEntry_data()
+    {
+        QTest::addColumn<QString>("month");   // typed over the month before the calendar opens
+        QTest::addColumn<QString>("close");   // "Escape", "elsewhere" or "pick"
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QDate>("after");
+        QTest::addColumn<bool>("refused");
+        const QDate held(2027, 1, 31);
+        QTest::newRow("month 02, Escape") << "02" << "Escape" << 0 << held << true;
+        QTest::newRow("month 02, Escape, a click elsewhere") << "02" << "elsewhere" << 0 << held << true;
+        QTest::newRow("month 02, day 15 picked") << "02" << "pick" << 15 << QDate(2027, 2, 15) << false;
+        QTest::newRow("month 02, day 28 picked") << "02" << "pick" << 28 << QDate(2027, 2, 28) << false;
+        QTest::newRow("month 12, Escape") << "12" << "Escape" << 0 << QDate(2027, 12, 31) << false;
+        QTest::newRow("nothing typed, Escape") << "" << "Escape" << 0 << held << false;
+        QTest::newRow("nothing typed, Escape, a click elsewhere") << "" << "elsewhere" << 0 << held << false;
+        QTest::newRow("nothing typed, day 5 picked") << "" << "pick" << 5 << QDate(2027, 1, 5) << false;
+    }
+    void datePickerCalendarEndsTheEntry()
+    {
+        QFETCH(QString, month);
+        QFETCH(QString, close);
+        QFETCH(int, picked);
+        QFETCH(QDate, after);
+        QFETCH(bool, refused);
+        ScriptedMessageService msgs;
+        PickerPage p(QDate(2027, 1, 31));
+        QVERIFY(p.focused());
+        QDateEdit* d = p.picker;
+        QLineEdit* next = p.next;
+        auto* text = d->findChild<QLineEdit*>();
+        if (!month.isEmpty()) {
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClicks(d, month);
+        }
+        // The calendar opens from the arrow at the box's right end.
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2));
+        QCalendarWidget* calendar = d->calendarWidget();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->isVisible());
+        if (month == QLatin1String("02"))
+            QCOMPARE(text->text(), QStringLiteral("2027-02-28"));
+        const QString shot = QStringLiteral("datepicker-%1-").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_'));
+        xovtest::Shoot(shot + QStringLiteral("open.png"));
+        if (close == QLatin1String("pick")) {
+            auto* days = calendar->findChild<QTableView*>();
+            QVERIFY(days);
+            QModelIndex cell;
+            // Past the row of weekday names and the column of week numbers.
+            const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+            const int firstCol = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+            for (int r = firstRow; r < days->model()->rowCount() && !cell.isValid(); ++r)
+                for (int c = firstCol; c < days->model()->columnCount() && !cell.isValid(); ++c) {
+                    const QModelIndex at = days->model()->index(r, c);
+                    // The month's own days: the 15th lies between days of the month before and after.
+                    const bool ownMonth = (picked < 15) == (r < firstRow + 3);
+                    if (ownMonth && at.data().toInt() == picked && at.flags().testFlag(Qt::ItemIsEnabled))
+                        cell = at;
+                }
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
+        } else {
+            QTest::keyClick(calendar->window()->focusWidget() ? calendar->window()->focusWidget() : calendar,
+                            Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!calendar->isVisible());
+        if (close == QLatin1String("elsewhere")) {
+            // A click outside the calendar closes it; the click puts the focus elsewhere.
+            next->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(!d->hasFocus());
+        }
+        QTest::qWait(50);
+        xovtest::Shoot(shot + QStringLiteral("closed.png"));
+        QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(d->date(), after);
+        QCOMPARE(text->text(), after.toString(QStringLiteral("yyyy-MM-dd")));
+        // Leaving the box afterwards checks nothing more.
+        next->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!d->hasFocus());
+        QCOMPARE(msgs.boxes.size(), refused ? 1 : 0);
+        QCOMPARE(d->date(), after);
     }
 
     // A figure wider than its label is shown whole in a smaller font that still reads (8 points

@@ -19,9 +19,11 @@ class QWidget;
 // ERP's day numbers). Arrows step the section under the cursor; typing works as the user expects:
 // a digit that does not fit where the cursor stands starts the section (click into the day and
 // type "20", select all and type "2026-12-20", type a year digit by digit). The date is checked
-// when the user leaves the box or presses Enter: a text that is no date of the range (or a digit
-// no date can start with there, such as a year 5) brings "올바른 날짜가 아닙니다." and the picker
-// goes back to the date it held before the typing began.
+// once when the entry ends (datepicker.h): the user leaves the box, presses Enter or closes its
+// calendar, with a day picked or without. A text that is no date of the range, or whose day is not
+// the one the user gave (a typed month turned 31 January into 28 February), or a digit no date can
+// start with there (a year 5), brings "올바른 날짜가 아닙니다." and the picker goes back to the date
+// it held before the entry began.
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
 // The text shown when a typed date is refused.
 QString InvalidDateText();
