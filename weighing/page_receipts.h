@@ -90,8 +90,11 @@ SqlBuilder ReceiptInsert(const ReceiptEntry& e, const QString& userId, const QSt
 SqlBuilder SiloRowExistsQuery(const QString& day, const QString& bin);
 // The silo row's receipts: the sum of the net weights of the day's receipts into the bin.
 SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin);
-SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, const QString& remark, const QString& material,
-                              const QString& userId, const QString& localIp);
+// The day's first silo row of the bin, made by a receipt: its receipts are the receipt's invoice
+// quantity (a truck still in the yard has no net weight yet); the next save of any receipt of the
+// day and bin sets them to the sum of the net weights.
+SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double invoice, const QString& remark,
+                              const QString& material, const QString& userId, const QString& localIp);
 // The material now assigned to a silo bin.
 SqlBuilder BinMaterialQuery(int bin);
 

@@ -153,12 +153,12 @@ SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin)
     return q;
 }
 
-SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, const QString& remark, const QString& material,
-                              const QString& userId, const QString& localIp)
+SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double invoice, const QString& remark,
+                              const QString& material, const QString& userId, const QString& localIp)
 {
     SqlBuilder q;
     q.line(QStringLiteral("INSERT INTO TESMAR_SILO(빈번호,입고,비고,일자,입력자,입력일,입력IP,원료명)"));
-    q.line(QStringLiteral("VALUES(") + q.bind(bin) + QLatin1Char(',') + receiptsSum(q, day, bin) + QLatin1Char(',')
+    q.line(QStringLiteral("VALUES(") + q.bind(bin) + QLatin1Char(',') + q.bind(invoice) + QLatin1Char(',')
            + q.bind(remark) + QLatin1Char(',') + q.bind(day) + QLatin1Char(',') + q.bind(userId)
            + QStringLiteral(",sysdate,") + q.bind(localIp) + QLatin1Char(',') + q.bind(material) + QLatin1Char(')'));
     return q;
@@ -581,7 +581,7 @@ bool PageReceipts::saveReceipt(const ReceiptEntry& e)
             if (!t.execute(SiloReceiptsUpdate(e.day, bin)))
                 return failed();
         } else if (bin == e.bin) {
-            if (!t.execute(SiloReceiptsInsert(e.day, bin, e.remark, e.material, gUserId, localIp)))
+            if (!t.execute(SiloReceiptsInsert(e.day, bin, e.invoice, e.remark, e.material, gUserId, localIp)))
                 return failed();
         }
         rs.close();

@@ -363,8 +363,8 @@ private slots:
                          "공차중량,송장량,실중량,입고시간,빈번호,비고,입력자 from tesmar_ipgo"),
                  QStringList{"4521|20240305|09:12|대두박|PP|0|<null>|0|O'NEIL|25000|10000|14800|15000|" + receivedAt
                              + "|2|샘플 채취|TST00001"});
-        // The new silo row takes the net weights of the day's receipts into the bin.
-        QCOMPARE(siloRow(db, "2"), QStringLiteral("15000|대두박"));
+        // The day's first silo row of the bin takes the receipt's invoice quantity.
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("14800|대두박"));
         // The list was queried again and the entry stays open.
         QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), 11), QStringLiteral("대두박"));
         QVERIFY(p->Fme0->isVisible());
@@ -412,29 +412,64 @@ private slots:
         AddPass(db, kDay, "입고", "7788", "10:40", "11:15", 30000, 12000);
         auto w = openList();
         QVERIFY(w);
-        const auto save = [&](const QString& car, const QString& bin) {
+        const auto save = [&](const QString& car, const QString& bin, const QString& invoice) {
             PageReceipts* p = openEntry(w.get(), car);
             p->Combo3->setCurrentText(QStringLiteral("수입옥수수"));
+            p->Txt0[2]->setText(invoice);
             p->Txt0[9]->setText(bin);
             db.msgs.answers << MsgButton::Yes;
             p->Cmd0Ent_Click();
         };
         // Bin 1's row of the day before.
         db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('1','20240304',500,'수입옥수수')");
-        save("4521", "1");
-        QCOMPARE(siloRow(db, "1"), QStringLiteral("15000|수입옥수수"));
-        save("7788", "1");
+        // The day's first receipt into a bin makes its row with the receipt's invoice quantity.
+        save("4521", "1", "15,100");
+        QCOMPARE(siloRow(db, "1"), QStringLiteral("15100|수입옥수수"));
+        // The next one sets the sum of the day's net weights.
+        save("7788", "1", "18,200");
         QCOMPARE(siloRow(db, "1"), QStringLiteral("33000|수입옥수수"));
-        // Moving the second receipt to bin 2 brings both bins' rows to their sums.
-        save("7788", "2");
+        // Moving the second receipt to bin 2 brings bin 1's row to its sum and makes bin 2's.
+        save("7788", "2", "18,200");
         QCOMPARE(siloRow(db, "1"), QStringLiteral("15000|수입옥수수"));
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("18200|수입옥수수"));
+        save("7788", "2", "18,200");
         QCOMPARE(siloRow(db, "2"), QStringLiteral("18000|수입옥수수"));
         // An empty bin touches no silo row.
-        save("7788", "");
+        save("7788", "", "18,200");
         QCOMPARE(siloRow(db, "2"), QStringLiteral("<null>|수입옥수수"));
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 3);
         QCOMPARE(siloRow(db, "1", QStringLiteral("20240304")), QStringLiteral("500|수입옥수수"));
-        QCOMPARE(db.msgs.texts().count(kSaved), 4);
+        QCOMPARE(db.msgs.texts().count(kSaved), 5);
+    }
+
+    // The first receipt of the day into a bin, of a truck still in the yard (no tare weighed, so no
+    // net weight yet): the silo row reads the invoice quantity, as the silo page does (15.800 t);
+    // a later receipt of the day and bin sets the sum of the net weights.
+    void firstReceiptOfATruckInTheYard()
+    {
+        TestDatabase db;
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 25800, QVariant());
+        AddPass(db, kDay, "입고", "7788", "10:40", "11:15", 30000, 12000);
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        p->Combo3->setCurrentText(QStringLiteral("대두박"));
+        p->Txt0[2]->setText(QStringLiteral("15,800"));
+        p->Txt0[9]->setText(QStringLiteral("2"));
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd0Ent_Click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
+        QCOMPARE(db.rows(Db::Sub, "select 실중량,송장량 from tesmar_ipgo"), QStringList{"0|15800"});
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("15800|대두박"));
+        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,입고 from tesmar_silo"), QStringList{"2|20240305|15800"});
+        p = openEntry(w.get(), "7788");
+        p->Combo3->setCurrentText(QStringLiteral("대두박"));
+        p->Txt0[2]->setText(QStringLiteral("18,100"));
+        p->Txt0[9]->setText(QStringLiteral("2"));
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd0Ent_Click();
+        QCOMPARE(siloRow(db, "2"), QStringLiteral("18000|대두박"));
     }
 
     // A receipt of yesterday; the bin has a silo row of yesterday or not.
@@ -479,7 +514,9 @@ private slots:
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", saved ? kSaved : kOtherDay}));
         QCOMPARE(db.rows(Db::Sub, "select 송장량,실중량 from tesmar_ipgo"),
                  QStringList{saved ? "14000|14500" : "15000|15000"});
-        const QString silo = saved ? QStringLiteral("14500|대두박") : (siloRow ? QStringLiteral("15000|대두박") : QString());
+        // A silo row there was is set to the sum of the net weights; a new one takes the invoice quantity.
+        const QString silo = !saved ? (siloRow ? QStringLiteral("15000|대두박") : QString())
+                                    : (siloRow ? QStringLiteral("14500|대두박") : QStringLiteral("14000|대두박"));
         QCOMPARE(::siloRow(db, "2"), silo);
     }
 
