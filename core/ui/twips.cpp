@@ -74,6 +74,11 @@ QTabWidget* tabSetOfPage(const QWidget* w)
     return qobject_cast<QTabWidget*>(stack->parentWidget());
 }
 
+// The properties in which the page fitting below keeps, on a control it fits, the size the window
+// gave it and the size it was shown at.
+constexpr const char* kWanted = "xovPageFitWanted";
+constexpr const char* kFitted = "xovPageFitFitted";
+
 // Keeps the grids, lists and tab sets of a tab page or a frame inside it. The windows' sizes were
 // drawn for tab sets and frames that hid what ran a little past their foot or right edge; here the
 // last column, the scroll bar or the lowest row of such a grid would be cut. Each such control
@@ -104,8 +109,6 @@ public:
 
 private:
     static constexpr int kLeast = 40;
-    static constexpr const char* kWanted = "xovPageFitWanted";
-    static constexpr const char* kFitted = "xovPageFitFitted";
 
     static bool fits(const QWidget* w)
     {
@@ -122,17 +125,7 @@ private:
         if (!holder->isVisible())
             return;
         const QSize now = w->size();
-        const QVariant wantedBefore = w->property(kWanted);
-        const QSize fittedBefore = w->property(kFitted).toSize();
-        // A side other than the one fitted last was given by the window (which often sets one
-        // side and hands the other back as it stands).
-        QSize wanted = now;
-        if (wantedBefore.isValid()) {
-            if (now.width() == fittedBefore.width())
-                wanted.setWidth(wantedBefore.toSize().width());
-            if (now.height() == fittedBefore.height())
-                wanted.setHeight(wantedBefore.toSize().height());
-        }
+        const QSize wanted = SizeGiven(w);
         QSize fitted = wanted.boundedTo(QSize(holder->width() - w->x(), holder->height() - w->y()));
         if (fitted.width() < std::min(kLeast, wanted.width()) || fitted.height() < std::min(kLeast, wanted.height()))
             fitted = wanted;
@@ -150,6 +143,23 @@ private:
     QSet<QObject*> m_fitting;
 };
 } // namespace
+
+// A side other than the one fitted last was given by the window (which often sets one side and
+// hands the other back as it stands); a fitted side stands for the one given before.
+QSize SizeGiven(const QWidget* w)
+{
+    const QSize now = w->size();
+    const QVariant wantedBefore = w->property(kWanted);
+    QSize wanted = now;
+    if (wantedBefore.isValid()) {
+        const QSize fittedBefore = w->property(kFitted).toSize();
+        if (now.width() == fittedBefore.width())
+            wanted.setWidth(wantedBefore.toSize().width());
+        if (now.height() == fittedBefore.height())
+            wanted.setHeight(wantedBefore.toSize().height());
+    }
+    return wanted;
+}
 
 void UseTabRowsAsLaidOut()
 {

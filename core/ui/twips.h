@@ -1,6 +1,7 @@
 #pragma once
 // Layout in twips, as the windows are drawn: 15 twips a pixel. Colours as the windows write them.
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -26,6 +27,9 @@ void PlaceOnPage(QWidget* w, int left, int top, int width = 0, int height = 0);
 // it, the size given kept for when the page grows). Called once at start-up, after the application
 // object exists.
 void UseTabRowsAsLaidOut();
+// The size the window last gave a grid, list or tab set of a page or frame, which the page
+// fitting above may show smaller: what a window's size rule asked for, apart from what is shown.
+QSize SizeGiven(const QWidget* w);
 // A colour as the system writes it: &H00BBGGRR.
 QColor Bgr(unsigned int bgr);
 

@@ -11,6 +11,7 @@
 #include "page_usage.h"
 #include "page_versions.h"
 #include "testmain.h"
+#include "twips.h"
 #include "windowpictures.h"
 #include "windowfit.h"
 #include "windowregistry.h"
@@ -231,16 +232,22 @@ private slots:
         QCOMPARE(w->SSTab1->height(), px(h - 2400));
         QCOMPARE(w->SSTab1->width(), px(wd - 300));
         // The grids get the rules' sizes, shown inside their pages: the grids at 780 twips would
-        // reach 30 twips past the tab set's foot, the detail grid 180 past its right edge.
+        // reach 30 twips past the tab set's foot, the detail grid 180 past its right edge. The
+        // size each rule asks for is read apart from the size shown.
         auto shown = [&w](QWidget* g, int heightTwips, int widthTwips) {
             QWidget* page = g->parentWidget();
             w->SSTab1->setCurrentWidget(page);
             QApplication::processEvents();
             QVERIFY2(page->rect().contains(g->geometry()), qPrintable(g->objectName()));
-            if (heightTwips)
-                QCOMPARE(g->height(), std::min(px(heightTwips), page->height() - g->y()));
-            if (widthTwips)
-                QCOMPARE(g->width(), std::min(px(widthTwips), page->width() - g->x()));
+            const QSize given = SizeGiven(g);
+            if (heightTwips) {
+                QCOMPARE(given.height(), px(heightTwips));
+                QCOMPARE(g->height(), std::min(given.height(), page->height() - g->y()));
+            }
+            if (widthTwips) {
+                QCOMPARE(given.width(), px(widthTwips));
+                QCOMPARE(g->width(), std::min(given.width(), page->width() - g->x()));
+            }
         };
         shown(w->Page0->Msfg, h - 3150, 0);
         QVERIFY(w->Page0->Msfg->height() >= px(h - 3150) - 2);
