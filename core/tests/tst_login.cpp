@@ -143,6 +143,12 @@ private slots:
     {
         TestDatabase db;
         addUser(db, "ABC12345", HashPassword("pass1"), "0", QVariant());
+        // Another user's row stays as it is.
+        const QString neighbour = HashPassword("pass1");
+        addUser(db, "XYZ00001", neighbour);
+        const char* others = "select 사번||' '||패스워드||' '||nvl(수정자,'-')||' '||수정일 from tesmar.users where 사번 <> 'ABC12345'";
+        const QStringList before = db.rows(Db::Erp, others);
+        QCOMPARE(before, QStringList{"XYZ00001 " + neighbour + " - 2024-03-01 09:00:00"});
         LoginWindow l;
         l.win.ChkPass->click();
         l.win.txtNewpass->setText("new-pass");
@@ -155,10 +161,12 @@ private slots:
         QVERIFY(!l.win.txtNewpass->isEnabled());
         QVERIFY(l.win.txtPass->text().isEmpty());
         QVERIFY(l.win.lblName->text().isEmpty());
-        const QString stored = db.scalar(Db::Erp, "select 패스워드 from tesmar.users").toString();
+        const QString stored = db.scalar(Db::Erp, "select 패스워드 from tesmar.users where 사번 = 'ABC12345'").toString();
         QVERIFY(stored.startsWith("$argon2id$"));
-        QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.users").toString(), QStringLiteral("ABC12345"));
-        QCOMPARE(db.scalar(Db::Erp, "select 수정일 from tesmar.users").toString(), QStringLiteral("2024-03-20 10:00:00"));
+        QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.users where 사번 = 'ABC12345'").toString(), QStringLiteral("ABC12345"));
+        QCOMPARE(db.scalar(Db::Erp, "select 수정일 from tesmar.users where 사번 = 'ABC12345'").toString(),
+                 QStringLiteral("2024-03-20 10:00:00"));
+        QCOMPARE(db.rows(Db::Erp, others), before);
 
         db.msgs.clear();
         l.press("ABC12345", "pass1");                   // the old one no longer logs in
@@ -173,12 +181,15 @@ private slots:
     {
         TestDatabase db;
         addUser(db, "ABC12345", "plain1");
+        // Another user with the same plain password keeps it until that user logs in.
+        addUser(db, "XYZ00001", "plain1");
         LoginWindow l;
         l.press("ABC12345", "plain1");
         QCOMPARE(l.opened, 1);
-        const QString stored = db.scalar(Db::Erp, "select 패스워드 from tesmar.users").toString();
+        const QString stored = db.scalar(Db::Erp, "select 패스워드 from tesmar.users where 사번 = 'ABC12345'").toString();
         QVERIFY(stored.startsWith("$argon2id$"));
         QVERIFY(VerifyPassword(stored, "plain1"));
+        QCOMPARE(db.rows(Db::Erp, "select 패스워드 from tesmar.users where 사번 = 'XYZ00001'"), QStringList{"plain1"});
     }
 
     // A write of the password that the database refuses, or that changes no row (a trigger that

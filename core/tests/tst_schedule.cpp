@@ -150,6 +150,22 @@ private slots:
         // The list shows the apostrophe once.
         w.CmdQry->click();
         QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" O'Brien 방문"));
+
+        // An update changes its own entry only, not the other entries of its day or author.
+        const QStringList before = db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위 from tesmar.schedule order by 일자,순번");
+        int second = -1;
+        for (int r = 1; r < w.Msfg0->Rows(); ++r)
+            if (w.Msfg0->TextMatrix(r, 5) == QStringLiteral(" 둘째"))
+                second = r;
+        QVERIFY(second > 0);
+        w.LoadEntry(second);
+        QCOMPARE(w.LblSeq->text(), QStringLiteral("2"));
+        w.TxtSave1->setPlainText("고친 내용");
+        db.msgs.answers << MsgButton::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
+        QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위 from tesmar.schedule order by 일자,순번"),
+                 (QStringList{before[0], before[1].section('|', 0, 2) + "|고친 내용|" + before[1].section('|', 4), before[2]}));
     }
 
     // Two users add an entry to one day at once: the first one's read of the day's numbers locks
@@ -253,18 +269,30 @@ private slots:
         // The server's date is 5 March: seven days back lies in February.
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         addEntry(db, day, 1, 3, "점검", author);
+        // Neighbours that the delete leaves: another entry of the same author and day, and one of
+        // the same author on another day.
+        addEntry(db, day, 2, 3, "백업", author);
+        const QString otherDay = QDate::fromString(day, "yyyyMMdd").addDays(1).toString("yyyyMMdd");
+        addEntry(db, otherDay, 1, 3, "다른 날", author);
+        const char* all = "select 일자,순번,제목,입력자 from tesmar.schedule order by 일자,순번";
+        const QStringList neighbours{day + "|2|백업|" + author, otherDay + "|1|다른 날|" + author};
         Frm2Schedule w;
         w.Form_Load();
         w.Dtp1->setDate(QDate(2024, 2, 1));
         w.CmdQry->click();
-        w.Msfg0->setRow(1);
+        int target = -1;
+        for (int r = 1; r < w.Msfg0->Rows(); ++r)
+            if (w.Msfg0->TextMatrix(r, 5) == QStringLiteral(" 점검"))
+                target = r;
+        QVERIFY(target > 0);
+        w.Msfg0->setRow(target);
         db.msgs.answers << MsgButton::Yes;
         w.CmdDel->click();
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), left);
+        QCOMPARE(db.rows(Db::Erp, all), left ? QStringList{day + "|1|점검|" + author} + neighbours : neighbours);
         if (message.isEmpty()) {
             QCOMPARE(db.msgs.texts(), QStringList{day.left(4) + "/" + day.mid(4, 2) + "/" + day.right(2)
                                                   + " (점검)의 내용을 삭제할까요?\r\n(입력자만 삭제 가능함)"});
-            QCOMPARE(w.Msfg0->Rows(), 1);        // listed again
+            QCOMPARE(w.Msfg0->Rows(), 3);        // listed again
         } else {
             QCOMPARE(db.msgs.texts().last(), message);
         }

@@ -314,9 +314,17 @@ private slots:
         FlexGrid* s = x.page->MsfgSdt;
         QCOMPARE(s->Rows(), 3);
         DoubleClickCell(*s, 1, 2);
-        QCOMPARE((QStringList{x.page->LblAn8->text(), x.page->LblMisu->text(), x.page->LblHando->text(),
-                              x.page->LblJHando->text()}),
-                 labels);
+        const auto shown = [&x] {
+            return QStringList{x.page->LblAn8->text(), x.page->LblMisu->text(), x.page->LblHando->text(),
+                               x.page->LblJHando->text()};
+        };
+        QCOMPARE(shown(), labels);
+        // A double click on a header that does not sort, whatever row is current, leaves them.
+        for (const int col : {4, 9}) {
+            s->setRow(2);
+            xovtest::DoubleClickHeader(*s, col);
+            QCOMPARE(shown(), labels);
+        }
         // The total row, or a number of four digits, clears the labels.
         DoubleClickCell(*s, 2, 2);
         QCOMPARE(x.page->LblMisu->text() + x.page->LblAn8->text(), QString());
