@@ -5,6 +5,7 @@
 #include "frm1main.h"
 #include "loginstate.h"
 #include "menurights.h"
+#include "screenshot.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -438,6 +439,50 @@ private slots:
         }
         QCOMPARE(shown, 1);
         UnregisterWindow("Frm2Schedule");
+    }
+
+    // 판매실적분석 is for the logins of its list alone: the others do not see it in the sales menu
+    // (hidden, as every item that a rights list alone opens), whatever their department; a login
+    // in the list sees it and may use it.
+    void salesAnalysisItemForItsListOnly_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("shown");
+        for (const char* dept : {"영업", "연구", "전산", "자금"}) {
+            QTest::addRow("%s, outside the list", dept) << QString::fromUtf8(dept) << "ABC12345" << false;
+            QTest::addRow("%s, in the list", dept) << QString::fromUtf8(dept) << "VIZ48316" << true;
+        }
+    }
+    void salesAnalysisItemForItsListOnly()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, id);
+        QFETCH(bool, shown);
+        TestDatabase db;
+        RegisterWindow("FrmSale5", [] { return new QWidget; });
+        SetLoginState(user(dept, id));
+        Frm1Main w;
+        w.Form_Load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The sales menu as it opens.
+        QMenu* sale = w.menu("m_Sale");
+        sale->popup(w.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(sale->isVisible());
+        xovtest::Shoot(QStringLiteral("salesmenu-%1-%2.png").arg(dept, shown ? QStringLiteral("in") : QStringLiteral("out")));
+        QStringList seen, usable;
+        for (QAction* a : sale->actions()) {
+            if (a->isSeparator() || !a->isVisible() || sale->actionGeometry(a).isEmpty())
+                continue;
+            seen << a->text();
+            if (a->isEnabled())
+                usable << a->text();
+        }
+        sale->close();
+        UnregisterWindow("FrmSale5");
+        QCOMPARE(seen.contains(QStringLiteral("판매실적분석")), shown);
+        QCOMPARE(usable.contains(QStringLiteral("판매실적분석")), shown);
     }
 
     void menuOrder()
