@@ -3,6 +3,7 @@
 #include "frmcomm11.h"
 
 #include "commonworkrules.h"
+#include "commonworkwrite.h"
 #include "connections.h"
 #include "loginstate.h"
 #include "messages.h"
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
 
 using namespace commonwork;
 
@@ -47,6 +50,24 @@ SqlBuilder closedMonthStatement(const QString& month)
     SqlBuilder q;
     q.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + q.bind(month) + QStringLiteral(" and 마감 = '1'"));
     return q;
+}
+
+// The save's transaction on the main connection: `build` reads through it what the statement
+// needs and builds it into `q`, or sets `refusal`; it returns false when a query failed. The
+// statement runs and is committed when it changed a row; anything else is rolled back. Then the
+// refusal is shown, or the failure ("저장오류 발생!!!" and the database's reason), or `nothing`
+// when no row changed and "저장하였습니다." when one did. True when the statement ran.
+bool runSave(const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, const QString& nothing)
+{
+    int rows = 0;
+    QString refusal;
+    if (!RunOwnWrite(QStringLiteral("CmdSave_Click"), kSaveError, build, &rows, &refusal)) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal);
+        return false;
+    }
+    MsgBox(rows < 1 ? nothing : QStringLiteral("저장하였습니다."));
+    return true;
 }
 } // namespace
 
@@ -90,23 +111,13 @@ void FrmComm11::saveVisit()
     const int visit = ChkVisit->isChecked() ? 1 : 0;
     const int maintenance = ChkAS->isChecked() ? 1 : 0;
 
-    QString refusal;
-    int rows = 0;
-    bool saved = false;
-    DbError failure;
-    {
-        Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
-        if (!t.ok()) {
-            ShowOwnFailure(kSaveError, t.error());
-            return;
-        }
+    const bool saved = runSave([&](Transaction& t, SqlBuilder& q, QString& refusal) {
         SqlBuilder exists;
         exists.line(QStringLiteral("select count(*) a, to_char(sysdate,'yyyymmdd') b from tesmar.visit where 일자 = ")
                     + exists.bind(day) + QStringLiteral(" and 이름 = ") + exists.bind(name) + QStringLiteral(" and 회사 = ")
                     + exists.bind(company));
         RecordSet rs;
-        bool ok = t.query(exists, rs) == QueryOutcome::Rows;
-        SqlBuilder q;
+        const bool ok = t.query(exists, rs) == QueryOutcome::Rows;
         if (ok && rs.value(0).toInt() > 0) {
             // The visit exists: changed within a week of its date only.
             const QDate server = QDate::fromString(rs.text(1), QStringLiteral("yyyyMMdd"));
@@ -130,25 +141,10 @@ void FrmComm11::saveVisit()
                       + QStringLiteral(",sysdate,") + q.bind(gUserId) + QLatin1Char(',') + q.bind(gDeptName) + QLatin1Char(',')
                       + q.bind(title) + QLatin1Char(',') + q.bind(visit) + QLatin1Char(',') + q.bind(maintenance) + QLatin1Char(')'));
         }
-        if (refusal.isEmpty()) {
-            ok = ok && t.execute(q, &rows);
-            saved = ok && (rows < 1 || t.commit());
-        }
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal);
-        return;
-    }
-    if (!saved) {
-        ShowOwnFailure(kSaveError, failure);
-        return;
-    }
-    MsgBox(rows < 1 ? QStringLiteral("저장할 내용이 없습니다.") : QStringLiteral("저장하였습니다."));
-    CmdNew_Click();
+        return ok;
+    }, QStringLiteral("저장할 내용이 없습니다."));
+    if (saved)
+        CmdNew_Click();
 }
 
 void FrmComm11::saveOuting()
@@ -219,23 +215,14 @@ void FrmComm11::saveOuting()
     const QString day = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
     const QString state = EntryState();
 
-    QString refusal;
-    int rows = 0;
-    bool saved = false;
-    DbError failure;
-    {
-        Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
-        if (!t.ok()) {
-            ShowOwnFailure(kSaveError, t.error());
-            return;
-        }
+    const bool saved = runSave([&](Transaction& t, SqlBuilder& q, QString& refusal) {
         SqlBuilder who;
         who.line(QStringLiteral("select decode(entp_cd,11,1,31,2,9) entp_cd, f_insa_dept(dept_cd) 부서, emp_nm, trim(wc_cd) wc_cd "
                                 "from vodi.hha_emp_master where emp_id = ")
                  + who.bind(empNo) + QStringLiteral(" and resign_dt is null"));
         RecordSet rs;
         const QueryOutcome found = t.query(who, rs);
-        bool ok = found != QueryOutcome::Failed;
+        const bool ok = found != QueryOutcome::Failed;
         if (found == QueryOutcome::Empty)
             refusal = QStringLiteral("사번입력이 잘못되었습니다.");
         else if (ok && state != QLatin1String("i") && state != QLatin1String("u"))
@@ -244,7 +231,6 @@ void FrmComm11::saveOuting()
         const QString dept = rs.text(QStringLiteral("부서"));
         const QString name = rs.text(QStringLiteral("emp_nm"));
         const QVariant office = rs.isNull(QStringLiteral("wc_cd")) ? QVariant(8) : rs.value(QStringLiteral("wc_cd"));
-        SqlBuilder q;
         if (ok && refusal.isEmpty() && state == QLatin1String("i")) {
             q.line(QStringLiteral("INSERT INTO tesmar.외출부(PK외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,오일,거리,통행료,기타비용,"
                                   "입력자,입력일,사무실,주차비,대중교통비,기타내역,사업부)"))
@@ -289,24 +275,10 @@ void FrmComm11::saveOuting()
             if (marked == 0)
                 refusal = QStringLiteral("수정할 항목이 없습니다.");
         }
-        if (ok && refusal.isEmpty()) {
-            ok = t.execute(q, &rows);
-            saved = ok && (rows < 1 || t.commit());
-        }
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal);
+        return ok;
+    }, QStringLiteral("저장할 수 없습니다."));
+    if (!saved)
         return;
-    }
-    if (!saved) {
-        ShowOwnFailure(kSaveError, failure);
-        return;
-    }
-    MsgBox(rows < 1 ? QStringLiteral("저장할 수 없습니다.") : QStringLiteral("저장하였습니다."));
     LblPk->setText(QStringLiteral("i"));
     CmdNew_Click();
 }

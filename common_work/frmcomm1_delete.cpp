@@ -3,6 +3,7 @@
 #include "frmcomm1.h"
 
 #include "commonworkrules.h"
+#include "commonworkwrite.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "loginstate.h"
@@ -33,23 +34,10 @@ QString dayOfCell(const QString& cell)
 // One delete in its own transaction; false after its box (the database's reason, then "삭제오류").
 bool runDelete(const SqlBuilder& q, int* rows)
 {
-    bool done = false;
-    DbError failure;
-    {
-        Transaction t(Db::Erp, QStringLiteral("CmdDel_Click"), Transaction::OwnErrorBox);
-        if (!t.ok()) {
-            ShowOwnFailure(kDeleteError, t.error());
-            return false;
-        }
-        done = t.execute(q, rows) && (*rows < 1 || t.commit());
-        if (!done) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (!done)
-        ShowOwnFailure(kDeleteError, failure);
-    return done;
+    return RunOwnWrite(QStringLiteral("CmdDel_Click"), kDeleteError, [&q](Transaction&, SqlBuilder& statement, QString&) {
+        statement = q;
+        return true;
+    }, rows);
 }
 } // namespace
 

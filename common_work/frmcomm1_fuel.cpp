@@ -5,6 +5,7 @@
 
 #include "commonworkrules.h"
 #include "connections.h"
+#include "digits.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -33,11 +34,8 @@ namespace commonwork {
 
 bool IsYearMonth(const QString& month)
 {
-    if (month.size() != 6)
+    if (month.size() != 6 || !IsDigitsOnly(month))
         return false;
-    for (QChar c : month)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
     return QDate(month.left(4).toInt(), month.mid(4).toInt(), 1).isValid();
 }
 

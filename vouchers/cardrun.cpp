@@ -7,16 +7,6 @@
 
 #include <QDate>
 
-QString WithoutBlanks(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (!c.isSpace())
-            out += c;
-    return out;
-}
-
 bool ReadEmployeeNumbers(const QString& text, QStringList* numbers)
 {
     numbers->clear();
@@ -31,24 +21,6 @@ bool ReadEmployeeNumbers(const QString& text, QStringList* numbers)
         *numbers << entry;
     }
     return true;
-}
-
-bool IsDayText(const QString& text)
-{
-    if (text.size() != 8)
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    // The digits read as they stand (a format string is parsed again on every call of
-    // QDate::fromString, which took a fifth of a card upload's save).
-    const auto number = [&text](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i)
-            v = v * 10 + (text[i].unicode() - '0');
-        return v;
-    };
-    return QDate(number(0, 4), number(4, 2), number(6, 2)).isValid();
 }
 
 SqlBuilder CardRunSelection(const QString& from, const QString& to, const QStringList& include,

@@ -4,20 +4,17 @@
 // merchants become ERP suppliers, and each approval is marked with its batch key.
 #include "erprows.h"
 #include "sqlbuilder.h"
+#include "voucherrules.h"
 
 #include <QString>
 #include <QStringList>
 
 class RecordSet;
 
-// A text without any blank.
-QString WithoutBlanks(const QString& text);
 // The employee numbers of an inclusion or exclusion list (blanks removed already): numbers of
 // exactly five digits separated by commas. An empty text is an empty list; false when an entry
 // is anything else.
 bool ReadEmployeeNumbers(const QString& text, QStringList* numbers);
-// Whether a text is a day written yyyymmdd.
-bool IsDayText(const QString& text);
 
 // The approvals to send: complete, approved ('9'), unsent, of the last two months and of the
 // period, with the card company's amount, of a card whose holder the lists let through.

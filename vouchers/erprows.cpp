@@ -7,6 +7,7 @@
 #include "schema.h"
 #include "sqlbuilder.h"
 #include "textwidth.h"
+#include "voucherrules.h"
 
 // The column tables of the rows, as the ERP's batch programs read them: the columns with a value
 // of their own (place in the row, then the value), then the columns that hold one blank and the
@@ -446,16 +447,6 @@ QVariant written(ErpValue value, const QString& text)
     return text.isNull() ? QVariant() : QVariant(QString(blanksBefore(value), QLatin1Char(' ')) + text);
 }
 
-QString withoutBlanks(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (!c.isSpace())
-            out += c;
-    return out;
-}
-
 bool writeAll(Transaction& t, std::initializer_list<const ErpRowKind*> kinds, const ErpValues& v, const ErpStamp& stamp)
 {
     for (const ErpRowKind* k : kinds)
@@ -662,7 +653,7 @@ ErpValues valuesOf(const NewCustomer& c)
     set(v, ErpValue::AddressNumber, c.addressNumber);
     set(v, ErpValue::BusinessNo, DashedBusinessNo(c.businessNo));
     set(v, ErpValue::Name, c.name.trimmed());
-    set(v, ErpValue::Representative, withoutBlanks(c.representative));
+    set(v, ErpValue::Representative, WithoutBlanks(c.representative));
     set(v, ErpValue::Address, c.address.trimmed());
     set(v, ErpValue::Unit, written(ErpValue::Unit, c.department.trimmed()));
     set(v, ErpValue::SearchType, c.searchType.trimmed());

@@ -54,6 +54,48 @@ private:
 };
 } // namespace
 
+UploadPageHead MakeUploadPageHead(QWidget* page, const char* load, const char* save, const char* path, const char* bar)
+{
+    auto* caption = new QLabel(QStringLiteral("엑셀파일 선택   ☞"), page);
+    caption->setObjectName(QStringLiteral("Label3"));
+    PlaceOnPage(caption, 150, 600);
+    QToolButton* loadButton = PictureButton(page, load, QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"), QStringLiteral("엑셀불러오기"));
+    PlaceOnPage(loadButton, 1900, 420, 900, 660);
+    QToolButton* saveButton = PictureButton(page, save, QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장하기"));
+    PlaceOnPage(saveButton, 2860, 420, 900, 660);
+    auto* pathLabel = new QLabel(page);
+    pathLabel->setObjectName(QString::fromLatin1(path));
+    pathLabel->setAutoFillBackground(true);
+    QPalette colours = pathLabel->palette();
+    colours.setColor(QPalette::Window, Bgr(0x00800000));
+    colours.setColor(QPalette::WindowText, Bgr(0x00FFFFFF));
+    pathLabel->setPalette(colours);
+    pathLabel->setIndent(4);
+    auto* progress = new QProgressBar(page);
+    progress->setObjectName(QString::fromLatin1(bar));
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->setVisible(false);
+    return {caption, loadButton, saveButton, pathLabel, progress};
+}
+
+std::pair<QLabel*, QLabel*> MakeUploadPageNotes(QWidget* page)
+{
+    const auto note = [page](const char* name, const QString& text, unsigned bgr) {
+        auto* l = new QLabel(text, page);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(bgr).name()));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->adjustSize();
+        return l;
+    };
+    return {note("Label1", QStringLiteral("엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."), 0x000000FF),
+            note("Label2", QStringLiteral("카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."), 0x00008000)};
+}
+
 QString TextWithout(QStringView text, QStringView chars)
 {
     QString out;
@@ -81,13 +123,6 @@ QString CellRefusal(const QString& subject, const QString& kind, QStringView tex
     if (text.trimmed().isEmpty())
         return subject + QStringLiteral(" 없습니다.");
     return subject + QLatin1Char(' ') + kind + QStringLiteral("가 아닙니다: ") + text.toString();
-}
-
-bool RefuseRow(QString* why, const QString& reason)
-{
-    if (why)
-        *why = reason;
-    return false;
 }
 
 ActBizSizes ActBizResize(int h, int w, int msfg07Need)

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 class FlexGrid;
 class PageCardHolders;
@@ -29,6 +31,17 @@ struct UploadPageParts {
     QList<QWidget*> buttons;
 };
 
+// The head both upload pages begin with, made on `page` in this order under the names given: the
+// caption "엑셀파일 선택   ☞" (Label3) and the buttons "엑셀불러오기" and "DB저장하기", placed where
+// both pages have them, then the path label (white on navy) and the progress bar (0 to 100,
+// hidden), which each page places.
+using UploadPageHead = std::tuple<QLabel*, QToolButton*, QToolButton*, QLabel*, QProgressBar*>;
+UploadPageHead MakeUploadPageHead(QWidget* page, const char* load, const char* save, const char* path, const char* bar);
+// The two bold notes of an upload page, made on `page`: Label1 in red "엑셀파일은 반드시 데이타만
+// 있고(제목X), 순서가 맞아야 합니다." and Label2 in green "카드취소건은 세트로 반드시 삭제한 후
+// 엑셀불러오기 해야 합니다.", each as wide as its text.
+std::pair<QLabel*, QLabel*> MakeUploadPageNotes(QWidget* page);
+
 // A text without any of the characters `chars` (a sheet's amount without ",", a number without "-").
 QString TextWithout(QStringView text, QStringView chars);
 // A sheet's date cell as its day: a date cell formatted with a time reads "2018-07-03 10:20:00"
@@ -37,8 +50,6 @@ QStringView SheetDayText(QStringView cell);
 // Why an upload refuses a cell: `subject` (the field with its particle, "승인일이") and "없습니다."
 // for an empty cell, else `kind` ("날짜", "숫자"), "가 아닙니다: " and the cell's text.
 QString CellRefusal(const QString& subject, const QString& kind, QStringView text);
-// A row refused: `reason` into *why (when given); false, for the row reader to return.
-bool RefuseRow(QString* why, const QString& reason);
 
 // What the save of an upload page made of one grid row.
 enum class UploadRowSaved { Inserted, Present, Failed };

@@ -8,14 +8,14 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
-#include "picturebutton.h"
 #include "recordset.h"
 #include "twips.h"
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QStyle>
 #include <QToolButton>
+
+#include <tuple>
 
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
                       QStringView businessNo, CardApproval* out, QString* why)
@@ -87,48 +87,17 @@ PageCardUpload::PageCardUpload(FrmActBiz* window)
     : m_window(window)
 {
     setObjectName(QStringLiteral("PageCardUpload"));
-    Label3 = new QLabel(QStringLiteral("엑셀파일 선택   ☞"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    PlaceOnPage(Label3, 150, 600);
-    Cmd51 = PictureButton(this, "Cmd51", QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"), QStringLiteral("엑셀불러오기"));
-    PlaceOnPage(Cmd51, 1900, 420, 900, 660);
-    Cmd53 = PictureButton(this, "Cmd53", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장하기"));
-    PlaceOnPage(Cmd53, 2860, 420, 900, 660);
-    Lbl_Path = new QLabel(this);
-    Lbl_Path->setObjectName(QStringLiteral("Lbl_Path"));
-    Lbl_Path->setAutoFillBackground(true);
-    QPalette path = Lbl_Path->palette();
-    path.setColor(QPalette::Window, Bgr(0x00800000));
-    path.setColor(QPalette::WindowText, Bgr(0x00FFFFFF));
-    Lbl_Path->setPalette(path);
-    Lbl_Path->setIndent(4);
+    std::tie(Label3, Cmd51, Cmd53, Lbl_Path, ProgressBar1) = MakeUploadPageHead(this, "Cmd51", "Cmd53", "Lbl_Path", "ProgressBar1");
     PlaceOnPage(Lbl_Path, 3960, 580, 9000, 330);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
     PlaceOnPage(ProgressBar1, 13200, 610, 5000, 270);
-    ProgressBar1->setVisible(false);
 
     Msfg05 = new FlexGrid(this);
     Msfg05->setObjectName(QStringLiteral("Msfg05"));
     PlaceOnPage(Msfg05, 60, 1100, 10400, 6900);
 
-    Label1 = new QLabel(QStringLiteral("엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(0x000000FF).name()));
+    std::tie(Label1, Label2) = MakeUploadPageNotes(this);
     PlaceOnPage(Label1, 10700, 1250);
-    Label2 = new QLabel(QStringLiteral("카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(0x00008000).name()));
     PlaceOnPage(Label2, 10700, 1650);
-    for (QLabel* l : {Label1, Label2}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->adjustSize();
-    }
 
     connect(Cmd51, &QToolButton::clicked, this, &PageCardUpload::Cmd51_Click);
     connect(Cmd53, &QToolButton::clicked, this, &PageCardUpload::Cmd53_Click);

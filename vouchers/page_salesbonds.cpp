@@ -8,33 +8,21 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
-#include "picturebutton.h"
 #include "recordset.h"
 #include "textwidth.h"
 #include "twips.h"
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QStyle>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace {
 // An amount of the sheet: its text without "," as a number.
 bool readAmount(QStringView text, double* value)
 {
     return ParseNumber(TextWithout(text, u","), value);
-}
-
-QLabel* colouredLabel(QWidget* parent, const char* name, const QString& text, unsigned bgr)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("color: %1").arg(Bgr(bgr).name()));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->adjustSize();
-    return l;
 }
 
 // A total's label: right aligned on its light background.
@@ -129,35 +117,14 @@ PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
     : m_window(window)
 {
     setObjectName(QStringLiteral("PageSalesBondUpload"));
-    Label3 = new QLabel(QStringLiteral("엑셀파일 선택   ☞"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    PlaceOnPage(Label3, 150, 600);
-    Cmd54 = PictureButton(this, "Cmd54", QStyle::SP_DialogOpenButton, QStringLiteral("불러오기"), QStringLiteral("엑셀불러오기"));
-    PlaceOnPage(Cmd54, 1900, 420, 900, 660);
-    Cmd55 = PictureButton(this, "Cmd55", QStyle::SP_DialogSaveButton, QStringLiteral("DB저장"), QStringLiteral("DB저장하기"));
-    PlaceOnPage(Cmd55, 2860, 420, 900, 660);
+    std::tie(Label3, Cmd54, Cmd55, Lbl_Path2, ProgressBar2) = MakeUploadPageHead(this, "Cmd54", "Cmd55", "Lbl_Path2", "ProgressBar2");
     // Between the tab row and the grids: the path with the bar below it, the instructions and the
     // grid's caption, and the three totals with their captions.
-    Lbl_Path2 = new QLabel(this);
-    Lbl_Path2->setObjectName(QStringLiteral("Lbl_Path2"));
-    Lbl_Path2->setAutoFillBackground(true);
-    QPalette path = Lbl_Path2->palette();
-    path.setColor(QPalette::Window, Bgr(0x00800000));
-    path.setColor(QPalette::WindowText, Bgr(0x00FFFFFF));
-    Lbl_Path2->setPalette(path);
-    Lbl_Path2->setIndent(4);
     PlaceOnPage(Lbl_Path2, 3960, 580, 3700, 330);
-    ProgressBar2 = new QProgressBar(this);
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->setRange(0, 100);
-    ProgressBar2->setValue(0);
-    ProgressBar2->setTextVisible(false);
     PlaceOnPage(ProgressBar2, 3960, 940, 3700, 120);
-    ProgressBar2->setVisible(false);
 
-    Label1 = colouredLabel(this, "Label1", QStringLiteral("엑셀파일은 반드시 데이타만 있고(제목X), 순서가 맞아야 합니다."), 0x000000FF);
+    std::tie(Label1, Label2) = MakeUploadPageNotes(this);
     PlaceOnPage(Label1, 7800, 420);
-    Label2 = colouredLabel(this, "Label2", QStringLiteral("카드취소건은 세트로 반드시 삭제한 후 엑셀불러오기 해야 합니다."), 0x00008000);
     PlaceOnPage(Label2, 7800, 640);
     Label4 = new QLabel(QStringLiteral("엑셀 업로드한 내용 조회"), this);
     Label4->setObjectName(QStringLiteral("Label4"));

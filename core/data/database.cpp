@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 int g_connectionCounter = 0;
@@ -224,6 +225,21 @@ QString DbConnection::source() const
 }
 
 namespace {
+// Takes the write lock of each of `files` (attached names) of a connection: SQLite takes a file's
+// write lock at the transaction's first write to it, and the one write that changes nothing is a
+// file's header field user_version written back as it reads. `run` runs one statement and, for
+// the read, gives its first value (0 when it gave none); false, at once, when a write failed.
+bool TakeWriteLocks(const QStringList& files, const std::function<bool(const QString& sql, int* value)>& run)
+{
+    for (const QString& name : files) {
+        int value = 0;
+        run(QStringLiteral("pragma \"%1\".user_version").arg(name), &value);
+        if (!run(QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(value), nullptr))
+            return false;
+    }
+    return true;
+}
+
 // An engine function reports Oracle's error in its text ("ORA-01476: ..."): the error's number
 // is Oracle's, as the server would give it.
 qint64 oracleNumberIn(const QString& text, qint64 otherwise)
@@ -530,17 +546,17 @@ bool DbConnection::lockStandInForWrite(DbError* err)
     if (list.exec(QStringLiteral("select name from pragma_database_list where name <> 'temp'")))
         while (list.next())
             names << list.value(0).toString();
-    for (const QString& name : names) {
-        QSqlQuery read(m_db);
-        const int version = read.exec(QStringLiteral("pragma \"%1\".user_version").arg(name)) && read.next() ? read.value(0).toInt() : 0;
-        QSqlQuery write(m_db);
-        if (!write.exec(QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(version))) {
-            if (err)
-                *err = odbcError(write.lastError());
+    return TakeWriteLocks(names, [&](const QString& sql, int* value) {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql)) {
+            if (err && !value)
+                *err = odbcError(q.lastError());
             return false;
         }
-    }
-    return true;
+        if (value && q.next())
+            *value = q.value(0).toInt();
+        return true;
+    });
 }
 
 bool DbConnection::setUpOdbcSession(DbError* err)
@@ -996,24 +1012,26 @@ bool DbConnection::lockForWrite(QString* why)
             names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
     }
-    for (const QString& name : names) {
-        const QByteArray n = name.toUtf8();
-        if (name == QLatin1String("temp") || sqlite3_txn_state(m_sqlite, n.constData()) == SQLITE_TXN_WRITE)
-            continue;
-        const QByteArray sql = QStringLiteral("pragma \"%1\".user_version").arg(name).toUtf8();
-        sqlite3_stmt* st = nullptr;
-        int version = 0;
-        if (sqlite3_prepare_v2(m_sqlite, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            version = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        const QByteArray write = QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(version).toUtf8();
-        if (sqlite3_exec(m_sqlite, write.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            if (why)
-                *why = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
-            return false;
+    names.removeIf([this](const QString& name) {
+        return name == QLatin1String("temp") || sqlite3_txn_state(m_sqlite, name.toUtf8().constData()) == SQLITE_TXN_WRITE;
+    });
+    return TakeWriteLocks(names, [&](const QString& sql, int* value) {
+        const QByteArray text = sql.toUtf8();
+        if (value) {
+            sqlite3_stmt* st = nullptr;
+            const bool read = sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) == SQLITE_OK
+                && sqlite3_step(st) == SQLITE_ROW;
+            if (read)
+                *value = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            return read;
         }
-    }
-    return true;
+        if (sqlite3_exec(m_sqlite, text.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            return true;
+        if (why)
+            *why = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        return false;
+    });
 }
 
 bool DbConnection::begin(DbError* err)

@@ -1,6 +1,7 @@
 // The engine's text functions: UTF-8 helpers, pad, trim, substr, replace, instr, length, upper,
 // lower, chr, ascii, concatenation, column widths and LIKE ... ESCAPE.
 #include "sqlite_oracle_values.h"
+#include "textwidth.h"
 
 #include <QByteArray>
 #include <QString>
@@ -113,10 +114,6 @@ void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 namespace {
 
-// The places a character takes in the company's Korean character set, as lpad and rpad count
-// them: one for ASCII, two for any other (a Hangul syllable).
-inline long long displayWidth(char32_t c) { return c < 0x80 ? 1 : 2; }
-
 void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
 {
     long long n = 0;
@@ -139,7 +136,7 @@ void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
     size_t end = 0;
     for (size_t i = 0; i < s.size();) {
         size_t j = i;
-        const long long w = displayWidth(u8decode(s, j));
+        const long long w = ServerCharWidth(u8decode(s, j));
         if (width + w > n)
             break;
         width += w;
@@ -152,7 +149,7 @@ void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
     std::string fill;
     for (size_t i = 0; width < n && !pad.empty();) {
         size_t j = i;
-        const long long w = displayWidth(u8decode(pad, j));
+        const long long w = ServerCharWidth(u8decode(pad, j));
         if (width + w > n)
             break;
         fill.append(pad.substr(i, j - i));
@@ -432,7 +429,7 @@ long long byteWidth(std::string_view s)
 {
     long long width = 0;
     for (size_t i = 0; i < s.size();)
-        width += displayWidth(u8decode(s, i));
+        width += ServerCharWidth(u8decode(s, i));
     return width;
 }
 

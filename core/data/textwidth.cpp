@@ -1,17 +1,10 @@
 #include "textwidth.h"
 
-namespace {
-int charWidth(char32_t c)
-{
-    return c < 0x80 ? 1 : 2;
-}
-} // namespace
-
 int ServerTextWidth(const QString& text)
 {
     int width = 0;
     for (const char32_t c : text.toUcs4())
-        width += charWidth(c);
+        width += ServerCharWidth(c);
     return width;
 }
 
@@ -22,9 +15,9 @@ QString CutToServerWidth(const QString& text, int width)
     while (end < text.size()) {
         const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size();
         const char32_t c = pair ? QChar::surrogateToUcs4(text.at(end), text.at(end + 1)) : text.at(end).unicode();
-        if (used + charWidth(c) > width)
+        if (used + ServerCharWidth(c) > width)
             break;
-        used += charWidth(c);
+        used += ServerCharWidth(c);
         end += pair ? 2 : 1;
     }
     return text.left(end);

@@ -4,6 +4,12 @@
 // and the server's rpad and lpad count them.
 #include <QString>
 
+// The bytes one character takes: one for ASCII, two for any other. The engine's lpad, rpad and
+// column widths count by it too.
+constexpr int ServerCharWidth(char32_t c)
+{
+    return c < 0x80 ? 1 : 2;
+}
 // The bytes a text takes in a column.
 int ServerTextWidth(const QString& text);
 // The text cut to at most `width` bytes; a character that would not fit whole is left out, so
