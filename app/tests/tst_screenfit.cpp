@@ -41,11 +41,7 @@ private slots:
     {
         QFETCH(QString, window);
         TestDatabase db;
-        LoginState s;
-        s.gUserId = QStringLiteral("TST00001");
-        s.gDeptName = QStringLiteral("전산");
-        s.gServerDate = QStringLiteral("20240315");
-        SetLoginState(s);
+        xovtest::LogInToOpenEveryWindow();
         const QStringList outside = xovtest::RegisteredWindowOutside(window);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
     }

@@ -369,33 +369,6 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
-    // The exit button asks first; Cancel keeps the window, OK closes it.
-    void exitButton()
-    {
-        TestDatabase db;
-        LogIn({});
-        AddEmployee(db, QStringLiteral("10001"), QStringLiteral("시험자"));
-        RegisterCommonWorkWindows();
-        QMdiArea area;
-        area.resize(1280, 648);
-        SetMdiArea(&area);
-        area.show();
-        auto* w = qobject_cast<FrmComm1*>(ShowWindow(QStringLiteral("FrmComm1")));
-        QVERIFY(w);
-        QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
-        db.msgs.answers.enqueue(MsgButton::Cancel);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.boxes.size(), 1);
-        QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("프로그램을 종료하시겠습니까?"));
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("화면종료"));
-        QCOMPARE(FindWindow(QStringLiteral("FrmComm1")), w);
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!FindWindow(QStringLiteral("FrmComm1")));
-        SetMdiArea(nullptr);
-    }
-
     // The resize rules.
     void resizeRules_data()
     {
@@ -493,7 +466,6 @@ private slots:
             QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
             QVERIFY(sub);
             QCOMPARE(sub->widget()->windowTitle(), QStringLiteral("공통업무"));
-            QVERIFY(sub->isMaximized());
             QVERIFY(UnloadWindow(QStringLiteral("FrmComm1")));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -4,6 +4,7 @@
 // frame or page that holds it), so the user can reach it without a larger screen. Used by the
 // tests of the windows' folders; header only, so the tests without widgets do not link it.
 #include "flexgrid.h"
+#include "loginstate.h"
 #include "windowregistry.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,17 @@
 #include <QTabBar>
 
 namespace xovtest {
+
+// The login the tests of every registered window open them as: TST00001 of 전산 (who may open
+// every window) on 2024-03-15.
+inline void LogInToOpenEveryWindow()
+{
+    LoginState s;
+    s.gUserId = QStringLiteral("TST00001");
+    s.gDeptName = QStringLiteral("전산");
+    s.gServerDate = QStringLiteral("20240315");
+    SetLoginState(s);
+}
 
 // The columns of a grid whose width is neither the designed one nor, where the header would be cut
 // off at the designed width, wide enough for the header; empty when all are as designed or widened

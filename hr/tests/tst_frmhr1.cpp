@@ -161,7 +161,7 @@ private slots:
         SetMdiArea(nullptr);
     }
 
-    // The menu: the window opens maximised once, the menu brings it to the front again; a 회장 user,
+    // The menu: the window opens once, the menu brings it to the front again; a 회장 user,
     // whose menu is enabled, sees nothing happen.
     void fromTheMenu()
     {
@@ -177,7 +177,6 @@ private slots:
             QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
             QVERIFY(sub);
             QCOMPARE(sub->widget()->windowTitle(), QStringLiteral("인사/급여"));
-            QVERIFY(sub->isMaximized());
             // Another window in front, then the menu again: the same window comes to the front.
             QMdiSubWindow* other = m.mdiArea()->addSubWindow(new QWidget);
             other->show();
@@ -378,29 +377,6 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(title, QStringLiteral("근태조회"));
         QVERIFY(!FindWindow(QStringLiteral("Frm근태")));
-    }
-
-    void exitAsksFirst()
-    {
-        TestDatabase db;
-        QMdiArea area;
-        SetMdiArea(&area);
-        RegisterHrWindows();
-        LogInHr();
-        auto* w = qobject_cast<FrmHR1*>(ShowWindow(QStringLiteral("FrmHR1")));
-        QVERIFY(w);
-        db.msgs.answers.enqueue(MsgButton::Cancel);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.boxes.size(), 1);
-        QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("프로그램을 종료하시겠습니까?"));
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("화면종료"));
-        QCOMPARE(FindWindow(QStringLiteral("FrmHR1")), w);
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!FindWindow(QStringLiteral("FrmHR1")));
-        QVERIFY(area.subWindowList().isEmpty());
-        SetMdiArea(nullptr);
     }
 
     // The grids follow the window's height above 6000 twips and width above 5000; below, they

@@ -474,39 +474,6 @@ private slots:
             QCOMPARE(w->Stock->Msfg21->ColWidth(6), 3500);
         }
     }
-
-    void exitAsksFirst_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closed");
-        QTest::newRow("OK") << int(MsgButton::Ok) << true;
-        QTest::newRow("Cancel") << int(MsgButton::Cancel) << false;
-    }
-    void exitAsksFirst()
-    {
-        QFETCH(int, answer);
-        QFETCH(bool, closed);
-        TestDatabase db;
-        auto w = OpenItWindow();
-        w->show();
-        db.msgs.answers << MsgButton(answer);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
-        QCOMPARE(w->isVisible(), !closed);
-    }
-
-    void registeredAsAMaximisedChild()
-    {
-        TestDatabase db;
-        LogInAs(QStringLiteral("전산"));
-        RegisterItWindows();
-        QVERIFY(IsWindowRegistered(QStringLiteral("FrmIT1")));
-        QWidget* w = ShowWindow(QStringLiteral("FrmIT1"));
-        QVERIFY(qobject_cast<FrmIT1*>(w));
-        QCOMPARE(ShowWindow(QStringLiteral("FrmIT1")), w);
-        QVERIFY(UnloadWindow(QStringLiteral("FrmIT1")));
-        UnregisterWindow(QStringLiteral("FrmIT1"));
-    }
 };
 
 XOV_TEST_CLASS(TestFrmIT1)

@@ -295,20 +295,6 @@ private slots:
         SetFileOpener({});
     }
 
-    void exitAsksFirst()
-    {
-        TestDatabase db;
-        auto w = OpenLab();
-        w->show();
-        db.msgs.answers.enqueue(MsgButton::Cancel);
-        w->CmdExit_Click();
-        QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
-        QVERIFY(w->isVisible());
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit_Click();
-        QVERIFY(!w->isVisible());
-    }
-
     void queryOnTheCopyPageOnlyClearsTheTotals()
     {
         TestDatabase db;
@@ -322,24 +308,6 @@ private slots:
         QCOMPARE(w->Page0->LblAmt->text(), QString());
         QCOMPARE(w->Page5->Msfg30->Rows(), 2);
         QVERIFY(db.msgs.boxes.isEmpty());
-    }
-
-    void menuOpensTheWindowMaximised()
-    {
-        TestDatabase db;
-        QMdiArea area;
-        SetMdiArea(&area);
-        RegisterLabWindows();
-        auto* w = qobject_cast<FrmLab1*>(ShowWindow(QStringLiteral("FrmLab1")));
-        QVERIFY(w);
-        QVERIFY(w->parentWidget()->isMaximized());
-        QCOMPARE(ShowWindow(QStringLiteral("FrmLab1")), w);
-        // Closing it releases the plant connection it held.
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit_Click();
-        QTRY_VERIFY(!FindWindow(QStringLiteral("FrmLab1")));
-        UnregisterWindow(QStringLiteral("FrmLab1"));
-        SetMdiArea(nullptr);
     }
 };
 

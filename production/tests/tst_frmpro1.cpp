@@ -397,7 +397,7 @@ private slots:
         RegisterProductionWindows();
         QWidget* w = ShowWindow(QStringLiteral("FrmPro1"));
         QVERIFY(qobject_cast<FrmPro1*>(w));
-        QVERIFY(area.activeSubWindow() && area.activeSubWindow()->isMaximized());
+        QVERIFY(area.activeSubWindow());
         // The ERP button: the browser's back button returns to this window by name.
         RegisterWindow(QStringLiteral("frmBrowser"), [] { return new QWidget; });
         static_cast<FrmPro1*>(w)->CmdOralce_Click();

@@ -422,7 +422,7 @@ private slots:
         area.resize(1280, 700);
         auto* w = qobject_cast<FrmPus1*>(ShowWindow(QStringLiteral("FrmPus1")));
         QVERIFY(w);
-        QVERIFY(area.activeSubWindow() && area.activeSubWindow()->isMaximized());
+        QVERIFY(area.activeSubWindow());
         mark(w->Page2->Msfg2);
 
         db.msgs.answers.enqueue(MsgButton::Cancel);

@@ -256,38 +256,6 @@ private slots:
         w->Form_Resize();
         QCOMPARE(w->SSTab1->size(), tab);
     }
-
-    void exitAsksFirst()
-    {
-        TestDatabase db;
-        auto w = OpenSalesStatus();
-        w->show();
-        db.msgs.answers.enqueue(MsgButton::Cancel);
-        w->CmdExit_Click();
-        QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
-        QVERIFY(w->isVisible());
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit_Click();
-        QVERIFY(!w->isVisible());
-    }
-
-    void menuOpensTheWindowMaximised()
-    {
-        TestDatabase db;
-        LoginAs(SalesStatusUser());
-        QMdiArea area;
-        SetMdiArea(&area);
-        RegisterSalesStatusWindows();
-        auto* w = qobject_cast<FrmSale3*>(ShowWindow(QStringLiteral("FrmSale3")));
-        QVERIFY(w);
-        QVERIFY(w->parentWidget()->isMaximized());
-        QCOMPARE(ShowWindow(QStringLiteral("FrmSale3")), w);
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit_Click();
-        QTRY_VERIFY(!FindWindow(QStringLiteral("FrmSale3")));
-        UnregisterWindow(QStringLiteral("FrmSale3"));
-        SetMdiArea(nullptr);
-    }
 };
 
 XOV_TEST_CLASS(TestFrmSale3)

@@ -494,29 +494,6 @@ private slots:
                              qPrintable(g->objectName()));
         }
     }
-
-    void menuOpensTheWindowMaximised()
-    {
-        TestDatabase db;
-        LoginAs(SalesStatusUser());
-        QMdiArea area;
-        SetMdiArea(&area);
-        RegisterSalesStatusWindows();
-        auto* w = qobject_cast<FrmSale5*>(ShowWindow(QStringLiteral("FrmSale5")));
-        QVERIFY(w);
-        QVERIFY(w->parentWidget()->isMaximized());
-        QCOMPARE(ShowWindow(QStringLiteral("FrmSale5")), w);
-        db.msgs.answers.enqueue(MsgButton::Cancel);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
-        QVERIFY(FindWindow(QStringLiteral("FrmSale5")));
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit->click();
-        QTRY_VERIFY(!FindWindow(QStringLiteral("FrmSale5")));
-        UnregisterWindow(QStringLiteral("FrmSale3"));
-        UnregisterWindow(QStringLiteral("FrmSale5"));
-        SetMdiArea(nullptr);
-    }
 };
 
 XOV_TEST_CLASS(TestFrmSale5)

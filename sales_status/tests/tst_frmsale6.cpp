@@ -256,25 +256,6 @@ private slots:
         QCOMPARE(w->Msfg11->height(), px(h - 2830));
         QCOMPARE(w->SSTab1->width(), px(WindowWidthTwips(w.get()) - 350));
     }
-
-    void menuOpensTheWindowMaximised()
-    {
-        TestDatabase db;
-        loginOnToday();
-        QMdiArea area;
-        SetMdiArea(&area);
-        RegisterSalesStatusWindows();
-        auto* w = qobject_cast<FrmSale6*>(ShowWindow(QStringLiteral("FrmSale6")));
-        QVERIFY(w);
-        QVERIFY(w->parentWidget()->isMaximized());
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
-        QTRY_VERIFY(!FindWindow(QStringLiteral("FrmSale6")));
-        for (const char* name : {"FrmSale3", "FrmSale5", "FrmSale6"})
-            UnregisterWindow(QString::fromLatin1(name));
-        SetMdiArea(nullptr);
-    }
 };
 
 XOV_TEST_CLASS(TestFrmSale6)

@@ -489,34 +489,6 @@ private slots:
         QCOMPARE(w->Page0->Msfg->width(), px(wide - 470));
     }
 
-    // The exit button asks first; Cancel keeps the window, OK closes it.
-    void exitButton()
-    {
-        TestDatabase db;
-        LogIn({});
-        RegisterTreasuryWindows();
-        QMdiArea area;
-        area.resize(1280, 648);
-        SetMdiArea(&area);
-        area.show();
-        auto* w = qobject_cast<FrmAct1*>(ShowWindow(QStringLiteral("FrmAct1")));
-        QVERIFY(w);
-        QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
-        db.msgs.answers.enqueue(MsgButton::Cancel);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.boxes.size(), 1);
-        QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("프로그램을 종료하시겠습니까?"));
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("화면종료"));
-        QCOMPARE(FindWindow(QStringLiteral("FrmAct1")), w);
-        db.msgs.answers.enqueue(MsgButton::Ok);
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.boxes.size(), 2);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!FindWindow(QStringLiteral("FrmAct1")));
-        QVERIFY(area.subWindowList().isEmpty());
-        SetMdiArea(nullptr);
-    }
-
     // The main window's entry opens the window once registered; at 1280 x 768 everything fits.
     void fromTheMenu()
     {
@@ -534,7 +506,6 @@ private slots:
             QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
             QVERIFY(sub);
             QCOMPARE(sub->widget()->windowTitle(), QStringLiteral("자금팀"));
-            QVERIFY(sub->isMaximized());
             QVERIFY(UnloadWindow(QStringLiteral("FrmAct1")));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -216,30 +216,6 @@ private slots:
         QVERIFY(bar->isHidden());
         QCOMPARE(status->text(), QStringLiteral("50.00% Complete"));
     }
-
-    void exitAsks()
-    {
-        TestDatabase db;
-        QMdiArea area;
-        auto* w = OpenActBiz().release();
-        QMdiSubWindow* frame = area.addSubWindow(w);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        area.show();
-        frame->show();
-        db.msgs.answers << MsgButton::Cancel;
-        w->CmdExit->click();
-        QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
-        QCOMPARE(area.subWindowList().size(), 1);
-        db.msgs.answers << MsgButton::Ok;
-        w->CmdExit->click();
-        QTRY_COMPARE(area.subWindowList().size(), 0);
-    }
-
-    void registered()
-    {
-        RegisterVoucherWindows();
-        QVERIFY(RegisteredWindowNames(WindowKind::MdiChildMaximized).contains(QStringLiteral("FrmActBiz")));
-    }
 };
 
 XOV_TEST_CLASS(TestFrmActBiz)
