@@ -453,23 +453,15 @@ int FrmComm1::WidthTwips() const
 void FrmComm1::Form_Resize()
 {
     const CommonWorkSizes s = CommonWorkResize(HeightTwips(), WidthTwips());
-    const auto height = [](QWidget* w, const std::optional<int>& twips) {
-        if (twips)
-            w->resize(w->width(), px(*twips));
-    };
-    const auto width = [](QWidget* w, const std::optional<int>& twips) {
-        if (twips)
-            w->resize(px(*twips), w->height());
-    };
-    height(SSTab1, s.tabHeight);
+    AskHeight(SSTab1, s.tabHeight);
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg00, Page1->Msfg01, Page3->Msfg03})
-        height(g, s.pageGridHeight);
-    height(Page4->Msfg04, s.outingGridHeight);
+        AskHeight(g, s.pageGridHeight);
+    AskHeight(Page4->Msfg04, s.outingGridHeight);
     if (s.cardGridHeight)
         Page5->PlaceCardGrid(*s.cardGridHeight);
-    width(SSTab1, s.tabWidth);
+    AskWidth(SSTab1, s.tabWidth);
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg00, Page1->Msfg01, Page4->Msfg04, Page5->MsfgBiz, Page5->MsfgBiz1})
-        width(g, s.gridWidth);
+        AskWidth(g, s.gridWidth);
 }
 
 void FrmComm1::resizeEvent(QResizeEvent* event)

@@ -150,7 +150,7 @@ void PageOutings::FitTallyFrame()
     Fme연료->move(placed(fuelFrameLeft ? kFuelFrameLeft : kFuelFrameRight), Fme연료->y());
     // The totals end where the fuel frame's right place begins (on a narrow screen they scroll
     // sideways there rather than run under it); the left place lies over them by design.
-    Msfg041->resize(std::min(px(kTotalsWidth), placed(kFuelFrameRight) - px(60) - Msfg041->x()), Msfg041->height());
+    AskPixelWidth(Msfg041, std::min(px(kTotalsWidth), placed(kFuelFrameRight) - px(60) - Msfg041->x()));
 }
 
 int PageOutings::FuelKind() const

@@ -219,22 +219,14 @@ int Frm재무원가::WidthTwips() const
 void Frm재무원가::Form_Resize()
 {
     const FinanceCostSizes s = FinanceCostResize(HeightTwips(), WidthTwips());
-    const auto height = [](QWidget* w, const std::optional<int>& twips) {
-        if (twips)
-            w->resize(w->width(), px(*twips));
-    };
-    const auto width = [](QWidget* w, const std::optional<int>& twips) {
-        if (twips)
-            w->resize(px(*twips), w->height());
-    };
-    height(SSTab1, s.ssTab1Height);
-    height(Page0->Msfg결과보고, s.reportGridsHeight);
-    height(Page3->Msfg결과조회, s.reportGridsHeight);
-    height(Page1->Msfg결과보고2, s.lowerGridHeight);
-    width(SSTab1, s.ssTab1Width);
+    AskHeight(SSTab1, s.ssTab1Height);
+    AskHeight(Page0->Msfg결과보고, s.reportGridsHeight);
+    AskHeight(Page3->Msfg결과조회, s.reportGridsHeight);
+    AskHeight(Page1->Msfg결과보고2, s.lowerGridHeight);
+    AskWidth(SSTab1, s.ssTab1Width);
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg결과보고, Page1->Msfg결과보고1, Page1->Msfg결과보고2,
                                                       Page3->Msfg결과조회})
-        width(g, s.gridsWidth);
+        AskWidth(g, s.gridsWidth);
 }
 
 void Frm재무원가::resizeEvent(QResizeEvent* event)

@@ -176,7 +176,7 @@ void Frm근태::Form_Resize()
     // of the dialog, and never beyond it.
     const int h = WindowHeightTwips(this);
     if (h > 4000)
-        Msfg1->resize(Msfg1->width(), std::max(0, std::min(px(h - 2100), height() - Msfg1->y() - px(30))));
+        AskPixelHeight(Msfg1, std::max(0, std::min(px(h - 2100), height() - Msfg1->y() - px(30))));
 }
 
 void Frm근태::resizeEvent(QResizeEvent* event)

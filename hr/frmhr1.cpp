@@ -41,12 +41,7 @@ constexpr int kTickedKinds[] = {6, 9};
 void setHeightTwips(QWidget* w, int twips, int bottom)
 {
     const int h = std::min(px(twips), bottom - w->y() - 2);
-    w->resize(w->width(), std::max(h, 0));
-}
-
-void setWidthTwips(QWidget* w, int twips)
-{
-    w->resize(px(twips), w->height());
+    AskPixelHeight(w, std::max(h, 0));
 }
 } // namespace
 
@@ -272,10 +267,10 @@ void FrmHR1::Form_Resize()
         setHeightTwips(Page4->CrystalActiveXReportViewer1, h - 2080, page);
     }
     if (w > 5000) {
-        setWidthTwips(SSTab1, w - 250);
-        setWidthTwips(Page0->Msfg0, w - 360);
-        setWidthTwips(Page1->Msfg1, w - 360);
-        setWidthTwips(Page4->CrystalActiveXReportViewer1, w - 390);
+        AskWidth(SSTab1, w - 250);
+        AskWidth(Page0->Msfg0, w - 360);
+        AskWidth(Page1->Msfg1, w - 360);
+        AskWidth(Page4->CrystalActiveXReportViewer1, w - 390);
     }
 }
 

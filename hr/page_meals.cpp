@@ -171,7 +171,7 @@ void HrMealsPage::resizeEvent(QResizeEvent* event)
     HrPage::resizeEvent(event);
     const int frameWidth = std::max(px(kFrameWidth), width() - Frame1->x() - px(90));
     Frame1->resize(frameWidth, Frame1->height());
-    Msfg31->resize(frameWidth - px(120), Msfg31->height());
+    AskPixelWidth(Msfg31, frameWidth - px(120));
 }
 
 void HrMealsPage::LayoutGrids()

@@ -295,10 +295,10 @@ void FrmIT1::ApplyLayout(int h, int w)
     if (h > 6000)
         for (const Rule& r : rules)
             if (r.heightMargin > 0)
-                r.widget->resize(r.widget->width(), px(h - r.heightMargin));
+                AskHeight(r.widget, h - r.heightMargin);
     if (w > 9000)
         for (const Rule& r : rules)
-            r.widget->resize(px(w - r.widthMargin), r.widget->height());
+            AskWidth(r.widget, w - r.widthMargin);
 }
 
 void FrmIT1::resizeEvent(QResizeEvent* event)

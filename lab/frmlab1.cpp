@@ -173,12 +173,12 @@ void FrmLab1::Form_Resize()
     const int h = HeightTwips();
     const int w = WidthTwips();
     if (h > 6000) {
-        SSTab1->resize(SSTab1->width(), px(h - 2400));
+        AskHeight(SSTab1, h - 2400);
         for (LabPage* p : m_pages)
             p->FitHeight(h);
     }
     if (w > 9000) {
-        SSTab1->resize(px(w - 300), SSTab1->height());
+        AskWidth(SSTab1, w - 300);
         Page0->FitWidth(w);
         lab::KeepLogoRight(Image1, w);
     }

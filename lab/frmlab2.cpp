@@ -193,12 +193,12 @@ void FrmLab2::Form_Resize()
     const int h = WindowHeightTwips(this);
     const int w = WindowWidthTwips(this);
     if (h > 6000) {
-        SSTab1->resize(SSTab1->width(), px(h - 2250));
+        AskHeight(SSTab1, h - 2250);
         for (FlexGrid* g : {Msfg00, Msfg01})
-            g->resize(g->width(), px(h - 3500));
+            AskHeight(g, h - 3500);
     }
     if (w > 9000) {
-        SSTab1->resize(px(w - 190), SSTab1->height());
+        AskWidth(SSTab1, w - 190);
         lab::KeepLogoRight(Image1, w);
     }
 }

@@ -53,5 +53,5 @@ void PageApplied::Query(const LabQuery& q)
 void PageApplied::FitHeight(int windowHeightTwips)
 {
     for (FlexGrid* g : {Msfg31, Msfg32})
-        g->resize(g->width(), px(windowHeightTwips - 3150));
+        AskHeight(g, windowHeightTwips - 3150);
 }

@@ -134,7 +134,7 @@ QList<FlexGrid*> PageBomEdit::ExportGrids()
 
 void PageBomEdit::FitHeight(int windowHeightTwips)
 {
-    Msfg1t->resize(Msfg1t->width(), px(windowHeightTwips - 3150));
+    AskHeight(Msfg1t, windowHeightTwips - 3150);
 }
 
 void PageBomEdit::Msfg1t_Click()

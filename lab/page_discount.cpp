@@ -431,10 +431,10 @@ QList<FlexGrid*> PageDiscount::ExportGrids()
 void PageDiscount::FitHeight(int windowHeightTwips)
 {
     for (FlexGrid* g : {Msfg, Msfg0})
-        g->resize(g->width(), px(windowHeightTwips - 3150));
+        AskHeight(g, windowHeightTwips - 3150);
 }
 
 void PageDiscount::FitWidth(int windowWidthTwips)
 {
-    Msfg0->resize(px(windowWidthTwips - 9000), Msfg0->height());
+    AskWidth(Msfg0, windowWidthTwips - 9000);
 }

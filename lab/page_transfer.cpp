@@ -320,7 +320,7 @@ QList<FlexGrid*> PageTransfer::ExportGrids()
 void PageTransfer::FitHeight(int windowHeightTwips)
 {
     for (FlexGrid* g : {Msfg21, Msfg22})
-        g->resize(g->width(), px(windowHeightTwips - 3150));
+        AskHeight(g, windowHeightTwips - 3150);
 }
 
 void PageTransfer::Msfg22_Click()

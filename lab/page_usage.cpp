@@ -145,7 +145,7 @@ QList<FlexGrid*> PageUsage::ExportGrids()
 void PageUsage::FitHeight(int windowHeightTwips)
 {
     for (FlexGrid* g : {Msfg10, Msfg11})
-        g->resize(g->width(), px(windowHeightTwips - 3150));
+        AskHeight(g, windowHeightTwips - 3150);
 }
 
 void PageUsage::Msfg10_Click()

@@ -71,7 +71,7 @@ QList<FlexGrid*> PageVersions::ExportGrids()
 
 void PageVersions::FitHeight(int windowHeightTwips)
 {
-    Msfg30->resize(Msfg30->width(), px(windowHeightTwips - 3500));
+    AskHeight(Msfg30, windowHeightTwips - 3500);
 }
 
 namespace {

@@ -473,12 +473,12 @@ void FrmPro1::FitToSize(int h, int w)
     if (h > 6000) {
         for (const ProFit& f : ProductionHeightRules())
             if (QWidget* c = control(f.control))
-                c->resize(c->width(), px(h - f.offset));
+                AskHeight(c, h - f.offset);
     }
     if (w > 5000) {
         for (const ProFit& f : ProductionWidthRules())
             if (QWidget* c = control(f.control))
-                c->resize(px(w - f.offset), c->height());
+                AskWidth(c, w - f.offset);
     }
 }
 

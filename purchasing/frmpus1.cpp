@@ -287,16 +287,16 @@ void FrmPus1::Form_Resize()
     const int h = HeightTwips();
     const int w = WidthTwips();
     if (h > 6000) {
-        SSTab1->resize(SSTab1->width(), px(h - 2400));
+        AskHeight(SSTab1, h - 2400);
         for (PurchasingPage* p : m_pages)
             for (FlexGrid* g : p->PageGrids())
-                g->resize(g->width(), px(h - 3150 - p->GridDrop()));
+                AskHeight(g, h - 3150 - p->GridDrop());
     }
     if (w > 5000) {
-        SSTab1->resize(px(w - 350), SSTab1->height());
+        AskWidth(SSTab1, w - 350);
         for (PurchasingPage* p : m_pages)
             for (FlexGrid* g : p->PageGrids())
-                g->resize(px(w - 480), g->height());
+                AskWidth(g, w - 480);
     }
 }
 

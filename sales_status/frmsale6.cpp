@@ -223,14 +223,14 @@ void FrmSale6::Form_Resize()
     const int h = WindowHeightTwips(this);
     const int w = WindowWidthTwips(this);
     if (h > 6000) {
-        SSTab1->resize(SSTab1->width(), px(h - 2050));
-        Msfg10->resize(Msfg10->width(), px(h - 2830));
-        Msfg11->resize(Msfg11->width(), px(h - 2830));
+        AskHeight(SSTab1, h - 2050);
+        AskHeight(Msfg10, h - 2830);
+        AskHeight(Msfg11, h - 2830);
     }
     if (w > 5000)
-        SSTab1->resize(px(w - 350), SSTab1->height());
+        AskWidth(SSTab1, w - 350);
     // The detail grid reaches to the tab's right edge, never narrower than designed.
-    Msfg11->resize(std::max(px(kDetailWidth), SSTab1->width() - Msfg11->x() - px(150)), Msfg11->height());
+    AskPixelWidth(Msfg11, std::max(px(kDetailWidth), SSTab1->width() - Msfg11->x() - px(150)));
 }
 
 qint64 FrmSale6::baseDay(const ServerCalendar& calendar)

@@ -255,16 +255,16 @@ void SalesBandWindow::fitToWindow(int tabHeightLess, std::initializer_list<FitRu
     const int h = WindowHeightTwips(this);
     const int w = WindowWidthTwips(this);
     if (h > 6000) {
-        SSTab1->resize(SSTab1->width(), px(h - tabHeightLess));
+        AskHeight(SSTab1, h - tabHeightLess);
         for (const FitRule& r : rules)
             if (auto* c = r.heightLess ? SSTab1->findChild<QWidget*>(QString::fromLatin1(r.name)) : nullptr)
-                c->resize(c->width(), px(h - r.heightLess));
+                AskHeight(c, h - r.heightLess);
     }
     if (w > 5000) {
-        SSTab1->resize(px(w - 350), SSTab1->height());
+        AskWidth(SSTab1, w - 350);
         for (const FitRule& r : rules)
             if (auto* c = r.widthLess ? SSTab1->findChild<QWidget*>(QString::fromLatin1(r.name)) : nullptr)
-                c->resize(px(w - r.widthLess), c->height());
+                AskWidth(c, w - r.widthLess);
     }
 }
 

@@ -442,31 +442,23 @@ int FrmAct1::WidthTwips() const
 void FrmAct1::Form_Resize()
 {
     const TreasurySizes s = TreasuryResize(HeightTwips(), WidthTwips());
-    const auto height = [](QWidget* w, const std::optional<int>& twips) {
-        if (twips)
-            w->resize(w->width(), px(*twips));
-    };
-    const auto width = [](QWidget* w, const std::optional<int>& twips) {
-        if (twips)
-            w->resize(px(*twips), w->height());
-    };
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg, Page2->Msfg2, Page5->Msfg50, Page6->Msfg60})
-        height(g, s.ledgerGridsHeight);
-    height(Page1->MsfgV, s.msfgVHeight);
-    height(SSTab1, s.ssTab1Height);
+        AskHeight(g, s.ledgerGridsHeight);
+    AskHeight(Page1->MsfgV, s.msfgVHeight);
+    AskHeight(SSTab1, s.ssTab1Height);
     if (s.msfgDtTop)
         Page0->MsfgDt->move(Page0->MsfgDt->x(), px(*s.msfgDtTop - kTabRowTwips));
-    height(Page3->TxtBigEx, s.txtBigExHeight);
-    height(Page4->SSTab2, s.ssTab2Height);
-    height(Page4->Msfg40, s.unitCostGridsHeight);
-    height(Page4->Msfg41, s.unitCostGridsHeight);
-    height(Page4->Msfg40s, s.msfg40sHeight);
+    AskHeight(Page3->TxtBigEx, s.txtBigExHeight);
+    AskHeight(Page4->SSTab2, s.ssTab2Height);
+    AskHeight(Page4->Msfg40, s.unitCostGridsHeight);
+    AskHeight(Page4->Msfg41, s.unitCostGridsHeight);
+    AskHeight(Page4->Msfg40s, s.msfg40sHeight);
 
-    width(SSTab1, s.ssTab1Width);
+    AskWidth(SSTab1, s.ssTab1Width);
     for (QWidget* w : std::initializer_list<QWidget*>{Page0->Msfg, Page2->Msfg2, Page1->Msfg1, Page1->MsfgV, Page0->MsfgDt,
                                                       Page3->TxtBigEx, Page4->SSTab2, Page4->Msfg40, Page4->Msfg40s,
                                                       Page4->Msfg41, Page5->Msfg50, Page6->Msfg60})
-        width(w, s.wideControlsWidth);
+        AskWidth(w, s.wideControlsWidth);
 }
 
 void FrmAct1::resizeEvent(QResizeEvent* event)

@@ -225,11 +225,11 @@ void FrmActBiz::Form_Resize()
     const ActBizSizes s = ActBizResize(WindowHeightTwips(this), WindowWidthTwips(this), need);
     auto height = [](QWidget* w, int twips) {
         if (twips >= 0)
-            w->resize(w->width(), px(twips));
+            AskHeight(w, twips);
     };
     auto width = [](QWidget* w, int twips) {
         if (twips >= 0)
-            w->resize(px(twips), w->height());
+            AskWidth(w, twips);
     };
     height(SSTab1, s.tabHeight);
     height(CardUpload->Msfg05, s.msfg05Height);

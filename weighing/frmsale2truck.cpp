@@ -193,12 +193,12 @@ void FrmSale2Truck::Form_Resize()
     const int h = HeightTwips();
     const int w = WidthTwips();
     if (h > 3000) {
-        SSTab1->resize(SSTab1->width(), px(h - 1450));
+        AskHeight(SSTab1, h - 1450);
         for (WeighingPage* p : m_pages)
             p->FitHeight(h);
     }
     if (w > 5000) {
-        SSTab1->resize(px(w - 330), SSTab1->height());
+        AskWidth(SSTab1, w - 330);
         for (WeighingPage* p : m_pages)
             p->FitWidth(w);
     }

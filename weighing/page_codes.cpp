@@ -216,12 +216,12 @@ FlexGrid* PageCodes::ExportGrid()
 
 void PageCodes::FitHeight(int windowHeightTwips)
 {
-    Msfg3->resize(Msfg3->width(), px(windowHeightTwips - 2600));
+    AskHeight(Msfg3, windowHeightTwips - 2600);
 }
 
 void PageCodes::FitWidth(int windowWidthTwips)
 {
-    Msfg3->resize(px(windowWidthTwips - 450), Msfg3->height());
+    AskWidth(Msfg3, windowWidthTwips - 450);
 }
 
 QString PageCodes::typedName() const

@@ -236,12 +236,12 @@ FlexGrid* PageDispatch::ExportGrid()
 
 void PageDispatch::FitHeight(int windowHeightTwips)
 {
-    Msfg4->resize(Msfg4->width(), px(windowHeightTwips - 2600));
+    AskHeight(Msfg4, windowHeightTwips - 2600);
 }
 
 void PageDispatch::FitWidth(int windowWidthTwips)
 {
-    Msfg4->resize(px(windowWidthTwips - 450), Msfg4->height());
+    AskWidth(Msfg4, windowWidthTwips - 450);
 }
 
 void PageDispatch::showEvent(QShowEvent* event)

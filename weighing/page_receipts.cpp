@@ -363,12 +363,12 @@ FlexGrid* PageReceipts::ExportGrid()
 
 void PageReceipts::FitHeight(int windowHeightTwips)
 {
-    Msfg->resize(Msfg->width(), px(windowHeightTwips - 2600));
+    AskHeight(Msfg, windowHeightTwips - 2600);
 }
 
 void PageReceipts::FitWidth(int windowWidthTwips)
 {
-    Msfg->resize(px(windowWidthTwips - 450), Msfg->height());
+    AskWidth(Msfg, windowWidthTwips - 450);
 }
 
 void PageReceipts::Msfg_Click()

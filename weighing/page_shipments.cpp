@@ -120,12 +120,12 @@ FlexGrid* PageShipments::ExportGrid()
 
 void PageShipments::FitHeight(int windowHeightTwips)
 {
-    Msfg1->resize(Msfg1->width(), px(windowHeightTwips - 2600));
+    AskHeight(Msfg1, windowHeightTwips - 2600);
 }
 
 void PageShipments::FitWidth(int windowWidthTwips)
 {
-    Msfg1->resize(px(windowWidthTwips - 450), Msfg1->height());
+    AskWidth(Msfg1, windowWidthTwips - 450);
 }
 
 void PageShipments::Msfg1_Click()

@@ -298,12 +298,12 @@ FlexGrid* PageSilo::ExportGrid()
 
 void PageSilo::FitHeight(int windowHeightTwips)
 {
-    Msfg2->resize(Msfg2->width(), px(windowHeightTwips - 2800));
+    AskHeight(Msfg2, windowHeightTwips - 2800);
 }
 
 void PageSilo::FitWidth(int windowWidthTwips)
 {
-    Msfg2->resize(px(windowWidthTwips - 450), Msfg2->height());
+    AskWidth(Msfg2, windowWidthTwips - 450);
 }
 
 void PageSilo::Msfg2_Click()

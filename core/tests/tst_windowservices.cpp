@@ -597,17 +597,24 @@ private slots:
         tabs->resize(600, px(kTabRowTwips) + 250);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(200, 50));
-        // A window that sets one side hands the other back as it stands, cut: the side given
-        // before comes back when the page grows.
+        // A window's rule that asks one side keeps the other as asked before, not as shown cut:
+        // the size asked comes back whole when the page grows.
         grid->resize(620, 130);
         tabs->resize(300, px(kTabRowTwips) + 250);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(290, 50));
-        grid->resize(grid->width(), 140);
+        QCOMPARE(SizeGiven(grid), QSize(620, 130));
+        AskHeight(grid, 140 * kTwips);
         QCOMPARE(grid->size(), QSize(290, 50));
+        QCOMPARE(SizeGiven(grid), QSize(620, 140));
         tabs->resize(700, px(kTabRowTwips) + 400);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(620, 140));
+        AskSize(grid, 800 * kTwips, 150 * kTwips);
+        QCOMPARE(grid->size(), QSize(690, 150));
+        AskPixelWidth(grid, 300);
+        QCOMPARE(grid->size(), QSize(300, 150));
+        QCOMPARE(SizeGiven(grid), QSize(300, 150));
 
         tabs->resize(600, px(kTabRowTwips) + 300);
         tabs->setCurrentWidget(other);

@@ -459,12 +459,12 @@ void FrmSale2::Form_Resize()
     const int h = HeightTwips();
     const int w = WidthTwips();
     if (h > 6000) {
-        SSTab1->resize(SSTab1->width(), px(h - 2400));
+        AskHeight(SSTab1, h - 2400);
         for (Sale2Page* p : m_pages)
             p->FitHeight(h);
     }
     if (w > 5000) {
-        SSTab1->resize(px(w - 350), SSTab1->height());
+        AskWidth(SSTab1, w - 350);
         for (Sale2Page* p : m_pages)
             p->FitWidth(w);
     }

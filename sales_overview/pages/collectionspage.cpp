@@ -95,12 +95,12 @@ void CollectionsPage::LayoutGrids()
 
 void CollectionsPage::FitHeight(int h)
 {
-    Msfg5->resize(Msfg5->width(), px(h - 3450));
+    AskHeight(Msfg5, h - 3450);
 }
 
 void CollectionsPage::FitWidth(int w)
 {
-    Msfg5->resize(px(w - 500), Msfg5->height());
+    AskWidth(Msfg5, w - 500);
 }
 
 void CollectionsPage::OptDt_Click(int index)

@@ -104,9 +104,9 @@ void CustomerDirectoryPage::LayoutGrids()
 
 void CustomerDirectoryPage::FitHeight(int h)
 {
-    Msfg7->resize(Msfg7->width(), px(h - 3150));
+    AskHeight(Msfg7, h - 3150);
     Fme71->resize(Fme71->width(), Msfg7->height());
-    Msfg71->resize(Msfg71->width(), Fme71->height() - px(600));
+    AskPixelHeight(Msfg71, Fme71->height() - px(600));
 }
 
 void CustomerDirectoryPage::FitWidth(int w)
@@ -129,11 +129,11 @@ void CustomerDirectoryPage::arrange()
     // The plant's list stands at the right end; the directory keeps the width left of it.
     const int right = Msfg7->x() + px(m_widthTwips - 500);
     if (Fme71->isHidden()) {
-        Msfg7->resize(right - Msfg7->x(), Msfg7->height());
+        AskPixelWidth(Msfg7, right - Msfg7->x());
         return;
     }
     Fme71->move(right - Fme71->width(), Fme71->y());
-    Msfg7->resize(Fme71->x() - px(60) - Msfg7->x(), Msfg7->height());
+    AskPixelWidth(Msfg7, Fme71->x() - px(60) - Msfg7->x());
 }
 
 void CustomerDirectoryPage::CmdAddr_Click()

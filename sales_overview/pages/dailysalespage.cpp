@@ -153,13 +153,13 @@ FlexGrid* DailySalesPage::ExportGrid()
 void DailySalesPage::FitHeight(int h)
 {
     for (FlexGrid* g : {Msfg, Msfg01})
-        g->resize(g->width(), px(h - 3150));
+        AskHeight(g, h - 3150);
 }
 
 void DailySalesPage::FitWidth(int w)
 {
     for (FlexGrid* g : {Msfg, Msfg01})
-        g->resize(px(w - 500), g->height());
+        AskWidth(g, w - 500);
 }
 
 void DailySalesPage::CmdQry_Click()

@@ -182,7 +182,7 @@ void LivestockSalesPage::LayoutGrids()
 void LivestockSalesPage::FitHeight(int h)
 {
     for (FlexGrid* g : {Msfg81, Msfg82})
-        g->resize(g->width(), px(h - 3160));
+        AskHeight(g, h - 3160);
 }
 
 int LivestockSalesPage::itemClass() const

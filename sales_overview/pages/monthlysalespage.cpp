@@ -151,12 +151,12 @@ void MonthlySalesPage::LayoutGrids()
 
 void MonthlySalesPage::FitHeight(int h)
 {
-    Msfg2->resize(Msfg2->width(), px(h - 3150));
+    AskHeight(Msfg2, h - 3150);
 }
 
 void MonthlySalesPage::FitWidth(int w)
 {
-    Msfg2->resize(px(w - 500), Msfg2->height());
+    AskWidth(Msfg2, w - 500);
 }
 
 void MonthlySalesPage::CmdM_Click()

@@ -183,12 +183,12 @@ void PeriodTotalsPage::LayoutGrids()
 
 void PeriodTotalsPage::FitHeight(int h)
 {
-    Msfg1->resize(Msfg1->width(), px(h - 3150));
+    AskHeight(Msfg1, h - 3150);
 }
 
 void PeriodTotalsPage::FitWidth(int w)
 {
-    Msfg1->resize(px(w - 500), Msfg1->height());
+    AskWidth(Msfg1, w - 500);
 }
 
 QString PeriodTotalsPage::ModeTag() const

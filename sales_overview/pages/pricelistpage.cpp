@@ -105,14 +105,14 @@ void PriceListPage::LayoutGrids()
 
 void PriceListPage::FitHeight(int h)
 {
-    Msfg4->resize(Msfg4->width(), px(h - 3150));
+    AskHeight(Msfg4, h - 3150);
     FrmDc->resize(FrmDc->width(), px(h - 2910));
-    MsfgDc->resize(MsfgDc->width(), px(h - 3780));
+    AskHeight(MsfgDc, h - 3780);
 }
 
 void PriceListPage::FitWidth(int w)
 {
-    Msfg4->resize(px(w - 500), Msfg4->height());
+    AskWidth(Msfg4, w - 500);
 }
 
 void PriceListPage::CmdUnit_Click()

@@ -170,14 +170,14 @@ void ReceivablesPage::LayoutGrids()
 
 void ReceivablesPage::FitHeight(int h)
 {
-    Msfg6->resize(Msfg6->width(), px(h - 3850));
+    AskHeight(Msfg6, h - 3850);
     Fme60->resize(Fme60->width(), px(h - 3450));
-    Msfg61->resize(Msfg61->width(), px(h - 4050));
+    AskHeight(Msfg61, h - 4050);
 }
 
 void ReceivablesPage::FitWidth(int w)
 {
-    Msfg6->resize(px(w - 500), Msfg6->height());
+    AskWidth(Msfg6, w - 500);
 }
 
 void ReceivablesPage::CmdMisu_Click()

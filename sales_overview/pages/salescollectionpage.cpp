@@ -275,14 +275,14 @@ FlexGrid* SalesCollectionPage::ExportGrid()
 
 void SalesCollectionPage::FitHeight(int h)
 {
-    Msfg3->resize(Msfg3->width(), px(h - 3150));
+    AskHeight(Msfg3, h - 3150);
     Fme실시간판수->resize(Fme실시간판수->width(), px(h - 3060));
     layoutLedgerGrids(h - 3060);
 }
 
 void SalesCollectionPage::FitWidth(int w)
 {
-    Msfg3->resize(px(w - 500), Msfg3->height());
+    AskWidth(Msfg3, w - 500);
 }
 
 void SalesCollectionPage::layoutLedgerGrids(int frameHeight)

@@ -227,7 +227,7 @@ void PlantCustomerTool::arrange()
     const int gridLeft = pageTwips - kRightMarginTwips - kGridTwips;
     const int left = gridLeft - kGapTwips - kColumnTwips;
     if (m_pageGrid)
-        m_pageGrid->resize(px(qBound(3000, left - kGapTwips - 60, m_pageGridTwips)), m_pageGrid->height());
+        AskWidth(m_pageGrid, qBound(3000, left - kGapTwips - 60, m_pageGridTwips));
     PlaceOnPage(Label30, left, kTop + 30, kColumnTwips, 240);
     PlaceOnPage(Label31, left, kTop + 300, kColumnTwips, 720);
     PlaceOnPage(Txt57, left, kTop + 1050, kColumnTwips, 285);

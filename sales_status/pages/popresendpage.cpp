@@ -180,7 +180,7 @@ void PopResendPage::resizeEvent(QResizeEvent* event)
     const int pageTwips = height() * kTwips;
     const int room = pageTwips - kErpTop - kPopLabelGap - 120;
     const int each = qBound(600, room / 2, kGridTwips);
-    Msfg80->resize(Msfg80->width(), px(each));
+    AskHeight(Msfg80, each);
     PlaceOnPage(Label33, 120, kErpTop + each + 30);
     PlaceOnPage(Msfg81, 60, kErpTop + each + kPopLabelGap, 11055, each);
 }
