@@ -1,11 +1,11 @@
 #include "datafolder.h"
 
 #include "schema.h"
+#include "sqlite_oracle.h"
 #include "textwidth.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -85,8 +85,6 @@ bool dropWidthChecks(sqlite3* db, const QString& schema, QString* error)
 // triggers dropped.
 bool padCharValues(sqlite3* db, const QString& schema, QString* error, QString* advice)
 {
-    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression varcharType(QStringLiteral("^n?varchar2?\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
     const QStringList tables = column0(db, QStringLiteral("select name from %1.sqlite_master where type = 'table'").arg(quoted(schema)));
     for (const QString& table : tables) {
         struct Column {
@@ -99,11 +97,10 @@ bool padCharValues(sqlite3* db, const QString& schema, QString* error, QString* 
         const QByteArray info = QStringLiteral("pragma %1.table_info(%2)").arg(quoted(schema), quoted(table)).toUtf8();
         if (sqlite3_prepare_v2(db, info.constData(), -1, &st, nullptr) == SQLITE_OK) {
             while (sqlite3_step(st) == SQLITE_ROW) {
-                const QString type = textAt(st, 2).trimmed();
-                if (const auto m = charType.match(type); m.hasMatch())
-                    columns.append({textAt(st, 1), m.captured(1).toInt(), true});
-                else if (const auto v = varcharType.match(type); v.hasMatch())
-                    columns.append({textAt(st, 1), v.captured(1).toInt(), false});
+                const OracleSqlite::ColumnInfo declared = OracleSqlite::declaredColumn(textAt(st, 2));
+                if (declared.kind == OracleSqlite::ColumnKind::Char
+                    || (declared.kind == OracleSqlite::ColumnKind::Text && declared.width > 0))
+                    columns.append({textAt(st, 1), declared.width, declared.kind == OracleSqlite::ColumnKind::Char});
             }
         }
         sqlite3_finalize(st);

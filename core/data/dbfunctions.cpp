@@ -451,6 +451,11 @@ bool resolveItem(int k, Lookup& l, const std::string& key, long long number, Fou
     }
 }
 
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The lookups (registered with the engine's other functions, sqlite_oracle.cpp)
+
 // f_get_item(kind, key)
 void fnGetItem(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -676,6 +681,8 @@ void fnInsaDept(sqlite3_context* ctx, int, sqlite3_value** argv)
     Lookup l(ctx, std::string());
     lookupText(ctx, l, 0, 0, "select dept_nm from vodi.HHA_DEPT_MASTER where dept_cd = ?1", *dept);
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Sequences
@@ -1148,24 +1155,11 @@ const char* const kAllTabColumns =
 
 bool registerFunctions(sqlite3* db, QString* error)
 {
-    struct Def {
-        const char* name;
-        int args;
-        void (*fn)(sqlite3_context*, int, sqlite3_value**);
-    };
-    static const Def defs[] = {
-        {"f_get_item", 2, fnGetItem},   {"f_get_weight", 2, fnGetWeight}, {"f_get_danga", 2, fnGetDanga},
-        {"f_bizplay", 2, fnBizplay},    {"f_biz_card", 3, fnBizCard},     {"f_insa_dept", 1, fnInsaDept},
-    };
     auto fail = [&] {
         if (error)
             *error = QString::fromUtf8(sqlite3_errmsg(db));
         return false;
     };
-    for (const Def& d : defs)
-        if (sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8, nullptr, d.fn, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
-            return fail();
     auto* sequences = new ConnectionSequences;
     if (sqlite3_create_function_v2(db, "_ora_nextval", 1, SQLITE_UTF8, sequences, fnNextval, nullptr, nullptr,
                                    deleteConnectionSequences)

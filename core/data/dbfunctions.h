@@ -27,14 +27,22 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 struct DbError;
 
 namespace DbFunctions {
 
-// Registers the functions on a freshly opened handle and creates the temporary view
-// all_tab_columns (owner, table_name, column_name, column_id, data_type) over every schema
-// attached to the handle. Called by OracleSqlite::prepareConnection.
+// Registers the sequences' _ora_nextval on a freshly opened handle and creates the temporary
+// view all_tab_columns (owner, table_name, column_name, column_id, data_type) over every schema
+// attached to the handle. Called by OracleSqlite::prepareConnection, which registers the lookups
+// below with the engine's other functions (sqlite_oracle_functions.h).
 bool registerFunctions(sqlite3* db, QString* error);
+
+// The lookups: f_get_item(kind, key), f_get_weight(unit, quantity), f_get_danga(an8, litm),
+// f_bizplay(kind, key), f_biz_card(kind, icu, dgj), f_insa_dept(dept_cd).
+using SqlFunction = void(sqlite3_context*, int, sqlite3_value**);
+SqlFunction fnGetItem, fnGetWeight, fnGetDanga, fnBizplay, fnBizCard, fnInsaDept;
 
 // The sequence file of the database files in `dataDir`.
 QString sequenceFile(const QString& dataDir);

@@ -1,9 +1,9 @@
 #include "schema.h"
 
 #include "datafolder.h"
+#include "sqlite_oracle.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 QString SchemaText(const QString& name)
@@ -50,8 +50,6 @@ bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error)
 
 bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error)
 {
-    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression varcharType(QStringLiteral("^n?varchar2?\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
     QStringList sets, differs, checks, checked, notNull, nullTests, nullRefusals;
     sqlite3_stmt* st = nullptr;
     const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
@@ -62,12 +60,14 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
             // The column as the server's message names it.
             const QString name = QStringLiteral("'\"%1\".\"%2\".\"%3\"'")
                                      .arg(schema.toUpper(), table.toUpper(), QString(column).replace(QLatin1Char('\''), QStringLiteral("''")).toUpper());
-            if (const auto m = charType.match(type); m.hasMatch()) {
-                const QString padded = QStringLiteral("_ora_char(new.\"%1\", %2, %3)").arg(column, m.captured(1), name);
+            const OracleSqlite::ColumnInfo declared = OracleSqlite::declaredColumn(type);
+            const QString width = QString::number(declared.width);
+            if (declared.kind == OracleSqlite::ColumnKind::Char) {
+                const QString padded = QStringLiteral("_ora_char(new.\"%1\", %2, %3)").arg(column, width, name);
                 sets << QStringLiteral("\"%1\" = %2").arg(column, padded);
                 differs << QStringLiteral("new.\"%1\" is not %2").arg(column, padded);
-            } else if (const auto v = varcharType.match(type); v.hasMatch()) {
-                checks << QStringLiteral("_ora_varchar(new.\"%1\", %2, %3)").arg(column, v.captured(1), name);
+            } else if (declared.kind == OracleSqlite::ColumnKind::Text && declared.width > 0) {
+                checks << QStringLiteral("_ora_varchar(new.\"%1\", %2, %3)").arg(column, width, name);
                 checked << QLatin1Char('"') + column + QLatin1Char('"');
             }
             if (sqlite3_column_int(st, 3)) {

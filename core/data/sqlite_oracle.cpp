@@ -1,6 +1,7 @@
 #include "sqlite_oracle.h"
 
 #include "dbfunctions.h"
+#include "sqlite_oracle_functions.h"
 #include "sqlite_oracle_values.h"
 
 #include <sqlite3.h>
@@ -488,82 +489,6 @@ void fnSingleRow(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_int(ctx, 1);
 }
 
-struct FunctionDef {
-    const char* name;
-    int args;
-    void (*fn)(sqlite3_context*, int, sqlite3_value**);
-    bool deterministic;
-};
-
-const FunctionDef kFunctions[] = {
-    {"_ora_sysdate", 0, fnSysdate, false},
-    {"_ora_cat", -1, fnCat, true},
-    {"_ora_add", 2, fnAdd, true},
-    {"_ora_sub", 2, fnSub, true},
-    {"_ora_mul", 2, fnMul, true},
-    {"_ora_quot", 2, fnQuot, true},
-    {"_ora_num", 1, fnNumberLiteral, true},
-    {"_ora_trimset", 1, fnTrimSet, true},
-    {"_ora_single_row", 1, fnSingleRow, true},
-    {"like", 3, fnLikeEscape, true},
-    {"floor", 1, fnFloor, true},
-    {"ceil", 1, fnCeil, true},
-    {"abs", 1, fnAbs, true},
-    {"power", 2, fnPower, true},
-    {"sqrt", 1, fnSqrt, true},
-    {"exp", 1, fnExp, true},
-    {"ln", 1, fnLn, true},
-    {"_ora_deq", 3, fnDecodeEquals, true},
-    {"_ora_char", 2, fnChar, true},
-    {"_ora_char", 3, fnChar, true},
-    {"_ora_varchar", 3, fnVarchar, true},
-    {"mod", 2, fnMod, true},
-    {"length", 1, fnLength, true},
-    {"upper", 1, fnUpper, true},
-    {"lower", 1, fnLower, true},
-    {"chr", 1, fnChr, true},
-    {"nvl", 2, fnNvl, true},
-    {"nvl2", 3, fnNvl2, true},
-    {"decode", -1, fnDecode, true},
-    {"greatest", -1, fnGreatest, true},
-    {"least", -1, fnLeast, true},
-    {"concat", 2, fnConcat, true},
-    {"to_char", 1, fnToChar, true},
-    {"to_char", 2, fnToChar, true},
-    {"to_date", 1, fnToDate, true},
-    {"to_date", 2, fnToDate, true},
-    {"to_number", 1, fnToNumber, true},
-    {"to_number", 2, fnToNumber, true},
-    {"ascii", 1, fnAscii, true},
-    {"lpad", 2, fnLpad, true},
-    {"lpad", 3, fnLpad, true},
-    {"rpad", 2, fnRpad, true},
-    {"rpad", 3, fnRpad, true},
-    {"trim", 1, fnTrim, true},
-    {"trim", 2, fnTrim, true},
-    {"ltrim", 1, fnLtrim, true},
-    {"ltrim", 2, fnLtrim, true},
-    {"rtrim", 1, fnRtrim, true},
-    {"rtrim", 2, fnRtrim, true},
-    {"substr", 2, fnSubstr, true},
-    {"substr", 3, fnSubstr, true},
-    {"replace", 2, fnReplace, true},
-    {"replace", 3, fnReplace, true},
-    {"instr", 2, fnInstr, true},
-    {"instr", 3, fnInstr, true},
-    {"instr", 4, fnInstr, true},
-    {"add_months", 2, fnAddMonths, true},
-    {"last_day", 1, fnLastDay, true},
-    {"months_between", 2, fnMonthsBetween, true},
-    {"trunc", 1, fnTrunc, true},
-    {"trunc", 2, fnTrunc, true},
-    {"round", 1, fnRound, true},
-    {"round", 2, fnRound, true},
-    {"sign", 1, fnSign, true},
-    {"f_get_jd", 1, fnGetJd, true},
-    {"f_get_dj", 1, fnGetDj, true},
-};
-
 } // namespace
 
 } // namespace OracleSqlite::detail
@@ -571,6 +496,74 @@ const FunctionDef kFunctions[] = {
 namespace OracleSqlite {
 
 using namespace detail;
+
+namespace {
+
+constexpr auto N = ValueType::Number;
+constexpr auto T = ValueType::Text;
+constexpr auto D = ValueType::Date;
+constexpr auto U = ValueType::Unknown;
+constexpr auto kReadsTables = FunctionRuns::ReadsTables;
+
+// nullptr: SQLite's own function, or registered apart (sum and avg, as window functions).
+const FunctionDef kFunctions[] = {
+    // What the statement check writes for sysdate, ||, +, -, *, /, number literals, trim's set,
+    // a subquery used as one value, decode's equality and trim(... from x); the width checks of
+    // CHAR and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
+    {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachCall},
+    {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
+    {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
+    {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},
+    {"_ora_single_row", 1, 1, U, fnSingleRow, true}, {"_ora_deq", 3, 3, U, fnDecodeEquals, true},
+    {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},
+    {"like", 3, 3, U, fnLikeEscape, true}, {"trim", 2, 2, U, fnTrim, true},
+    // Numbers.
+    {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},
+    {"ln", 1, 1, N, fnLn}, {"mod", 2, 2, N, fnMod}, {"power", 2, 2, N, fnPower}, {"sign", 1, 1, N, fnSign},
+    {"sqrt", 1, 1, N, fnSqrt}, {"round", 1, 2, U, fnRound}, {"trunc", 1, 2, U, fnTrunc},
+    // Texts.
+    {"ascii", 1, 1, N, fnAscii}, {"chr", 1, 1, T, fnChr}, {"concat", 2, 2, T, fnConcat}, {"instr", 2, 4, N, fnInstr},
+    {"length", 1, 1, N, fnLength}, {"lower", 1, 1, T, fnLower}, {"upper", 1, 1, T, fnUpper},
+    {"lpad", 2, 3, T, fnLpad}, {"rpad", 2, 3, T, fnRpad}, {"ltrim", 1, 2, T, fnLtrim}, {"rtrim", 1, 2, T, fnRtrim},
+    {"trim", 1, 1, T, fnTrim}, {"replace", 2, 3, T, fnReplace}, {"substr", 2, 3, T, fnSubstr},
+    // Dates and conversions.
+    {"add_months", 2, 2, D, fnAddMonths}, {"last_day", 1, 1, D, fnLastDay},
+    {"months_between", 2, 2, N, fnMonthsBetween}, {"to_char", 1, 2, T, fnToChar}, {"to_date", 1, 2, D, fnToDate},
+    {"to_number", 1, 2, N, fnToNumber},
+    // Choices among values.
+    {"coalesce", 2, -1, U, nullptr}, {"decode", 3, -1, U, fnDecode}, {"greatest", 1, -1, U, fnGreatest},
+    {"least", 1, -1, U, fnLeast}, {"nullif", 2, 2, U, nullptr}, {"nvl", 2, 2, U, fnNvl}, {"nvl2", 3, 3, U, fnNvl2},
+    // Aggregates and analytic functions.
+    {"avg", 1, 1, N, nullptr}, {"count", 1, 1, N, nullptr}, {"max", 1, 1, U, nullptr}, {"min", 1, 1, U, nullptr},
+    {"sum", 1, 1, N, nullptr}, {"dense_rank", 0, 0, N, nullptr}, {"rank", 0, 0, N, nullptr},
+    {"row_number", 0, 0, N, nullptr}, {"ntile", 1, 1, N, nullptr}, {"first_value", 1, 1, U, nullptr},
+    {"last_value", 1, 1, U, nullptr}, {"lag", 1, 3, U, nullptr}, {"lead", 1, 3, U, nullptr},
+    // The company's database-side functions.
+    {"f_get_jd", 1, 1, D, fnGetJd}, {"f_get_dj", 1, 1, N, fnGetDj},
+    {"f_get_item", 2, 2, U, DbFunctions::fnGetItem, false, kReadsTables},
+    {"f_get_weight", 2, 2, N, DbFunctions::fnGetWeight, false, kReadsTables},
+    {"f_get_danga", 2, 2, N, DbFunctions::fnGetDanga, false, kReadsTables},
+    {"f_bizplay", 2, 2, U, DbFunctions::fnBizplay, false, kReadsTables},
+    {"f_biz_card", 3, 3, U, DbFunctions::fnBizCard, false, kReadsTables},
+    {"f_insa_dept", 1, 1, T, DbFunctions::fnInsaDept, false, kReadsTables},
+};
+
+} // namespace
+
+std::span<const FunctionDef> functionTable() { return kFunctions; }
+
+const FunctionDef* statementFunction(const QString& name)
+{
+    static const QHash<QString, const FunctionDef*> byName = [] {
+        QHash<QString, const FunctionDef*> h;
+        for (const FunctionDef& f : kFunctions)
+            if (!f.internal)
+                h.insert(QString::fromLatin1(f.name), &f);
+        return h;
+    }();
+    return byName.value(name);
+}
+
 
 // ---------------------------------------------------------------------------------------------
 // Public interface
@@ -609,12 +602,23 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail();
     for (const FunctionDef& f : kFunctions) {
-        // Every function may read the subtype that marks a binary value (kBinarySubtype).
-        int flags = SQLITE_UTF8 | SQLITE_SUBTYPE;
-        if (f.deterministic)
+        if (!f.fn)
+            continue;
+        // The engine's own functions may read the subtype that marks a binary value (kBinarySubtype);
+        // the company's lookups are registered as plain functions.
+        int flags = SQLITE_UTF8;
+        if (f.runs != FunctionRuns::ReadsTables)
+            flags |= SQLITE_SUBTYPE;
+        if (f.runs == FunctionRuns::Pure)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-        if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
+        auto add = [&](int args) {
+            return sqlite3_create_function_v2(db, f.name, args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        if (f.maxArgs < 0 && !add(-1))
             return fail();
+        for (int args = f.minArgs; args <= f.maxArgs; ++args)
+            if (!add(args))
+                return fail();
     }
     const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS | SQLITE_SUBTYPE;
     if (sqlite3_create_window_function(db, "sum", 1, aggregateFlags, nullptr, fnSumStep, fnSumValue, fnSumValue,

@@ -88,6 +88,9 @@ struct ColumnInfo {
     ColumnKind kind = ColumnKind::Unknown;
     int width = 0;            // CHAR(width) or VARCHAR2(width), in the server's bytes; 0: no width
 };
+// A column's declared type ("char(3)", "CHAR" (width 1), "varchar2(40)", "number(15,2)", "date",
+// "clob", ...) read into its kind and width; Unknown for a type of none of these kinds.
+ColumnInfo declaredColumn(const QString& declaredType);
 // The tables of one connection: "schema.table" and "table" (lower case; a bare name as the engine
 // resolves it: temp, main, then the attached schemas) -> column (lower case) -> what it is.
 struct Catalog {
@@ -97,7 +100,6 @@ struct Catalog {
     QHash<QString, QStringList> columnOrder;
     // Adds a column with its declared type ("char(3)", "number", "date", "varchar2(40)", ...).
     void add(const QString& schema, const QString& table, const QString& column, const QString& declaredType);
-    static ColumnInfo kindOf(const QString& declaredType);
     // The schema a bare table name (lower case) stands for ("main", "temp" or an attached
     // schema's name), empty for a table the catalog does not hold.
     QString schemaOf(const QString& table) const { return m_bareSchema.value(table.toLower()); }

@@ -4,6 +4,7 @@
 // whose kind only the row knows) goes to the engine's own functions, named "_ora_..." (an
 // unquoted Oracle name cannot begin with "_", so no statement of a page can call them).
 #include "sqlite_oracle.h"
+#include "sqlite_oracle_functions.h"
 #include "textwidth.h"
 
 #include <sqlite3.h>
@@ -291,88 +292,6 @@ QString refusedWord(const QString& w)
     return hints.value(w);
 }
 
-enum class Type { Unknown, Number, Text, Date };
-
-// The Oracle functions the engine answers as Oracle does, with their argument counts
-// (max -1: any number).
-struct FunctionSpec {
-    int min;
-    int max;
-    Type result;
-};
-
-const QHash<QString, FunctionSpec>& functions()
-{
-    static const QHash<QString, FunctionSpec> f = [] {
-        QHash<QString, FunctionSpec> h;
-        auto add = [&](const char* name, int min, int max, Type t = Type::Unknown) {
-            h.insert(QString::fromLatin1(name), FunctionSpec{min, max, t});
-        };
-        add("abs", 1, 1, Type::Number);
-        add("add_months", 2, 2, Type::Date);
-        add("ascii", 1, 1, Type::Number);
-        add("avg", 1, 1, Type::Number);
-        add("ceil", 1, 1, Type::Number);
-        add("chr", 1, 1, Type::Text);
-        add("coalesce", 2, -1);
-        add("concat", 2, 2, Type::Text);
-        add("count", 1, 1, Type::Number);
-        add("decode", 3, -1);
-        add("dense_rank", 0, 0, Type::Number);
-        add("exp", 1, 1, Type::Number);
-        add("first_value", 1, 1);
-        add("floor", 1, 1, Type::Number);
-        add("greatest", 1, -1);
-        add("instr", 2, 4, Type::Number);
-        add("lag", 1, 3);
-        add("last_day", 1, 1, Type::Date);
-        add("last_value", 1, 1);
-        add("lead", 1, 3);
-        add("least", 1, -1);
-        add("length", 1, 1, Type::Number);
-        add("ln", 1, 1, Type::Number);
-        add("lower", 1, 1, Type::Text);
-        add("lpad", 2, 3, Type::Text);
-        add("ltrim", 1, 2, Type::Text);
-        add("max", 1, 1);
-        add("min", 1, 1);
-        add("mod", 2, 2, Type::Number);
-        add("months_between", 2, 2, Type::Number);
-        add("ntile", 1, 1, Type::Number);
-        add("nullif", 2, 2);
-        add("nvl", 2, 2);
-        add("nvl2", 3, 3);
-        add("power", 2, 2, Type::Number);
-        add("rank", 0, 0, Type::Number);
-        add("replace", 2, 3, Type::Text);
-        add("round", 1, 2);
-        add("row_number", 0, 0, Type::Number);
-        add("rpad", 2, 3, Type::Text);
-        add("rtrim", 1, 2, Type::Text);
-        add("sign", 1, 1, Type::Number);
-        add("sqrt", 1, 1, Type::Number);
-        add("substr", 2, 3, Type::Text);
-        add("sum", 1, 1, Type::Number);
-        add("to_char", 1, 2, Type::Text);
-        add("to_date", 1, 2, Type::Date);
-        add("to_number", 1, 2, Type::Number);
-        add("trim", 1, 1, Type::Text);
-        add("trunc", 1, 2);
-        add("upper", 1, 1, Type::Text);
-        // The company's database-side functions.
-        add("f_get_jd", 1, 1, Type::Date);
-        add("f_get_dj", 1, 1, Type::Number);
-        add("f_get_item", 2, 2);
-        add("f_get_weight", 2, 2, Type::Number);
-        add("f_get_danga", 2, 2, Type::Number);
-        add("f_bizplay", 2, 2);
-        add("f_biz_card", 3, 3);
-        add("f_insa_dept", 1, 1, Type::Text);
-        return h;
-    }();
-    return f;
-}
-
 QString quoteAlias(const QString& name)
 {
     QString n = name;
@@ -385,7 +304,7 @@ QString quoteAlias(const QString& name)
 
 struct Operand {
     QString text;
-    Type type = Type::Unknown;
+    ValueType type = ValueType::Unknown;
     bool literal = false;  // a text literal
     bool bind = false;     // a placeholder
     bool changed = false;  // written differently from the statement
@@ -678,7 +597,7 @@ private:
     QString seq(Stop stop, SeqInfo* info);
     QString fetchClause(const QString& offset);
 
-    static bool isDate(const Operand& o) { return o.type == Type::Date; }
+    static bool isDate(const Operand& o) { return o.type == ValueType::Date; }
     static void checkComparison(const Operand& a, const Operand& b)
     {
         auto check = [](const Operand& d, const Operand& other) {
@@ -688,7 +607,7 @@ private:
                 refuse(1861, QStringLiteral("ORA-01861: a DATE compared with the text %1 depends on the session's "
                                             "date format (write to_date(%1, 'format'))")
                                  .arg(other.text));
-            if (other.type == Type::Number)
+            if (other.type == ValueType::Number)
                 refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
         };
         check(a, b);
@@ -916,7 +835,7 @@ bool Translator::compareSides(Operand& a, Operand& b)
             o.text = numberFromLiteral(o.text);
         else
             o.text = QStringLiteral("to_number(") + o.text + QLatin1Char(')');
-        o.type = Type::Number;
+        o.type = ValueType::Number;
         o.literal = false;
         o.column = {};
         o.changed = true;
@@ -924,14 +843,14 @@ bool Translator::compareSides(Operand& a, Operand& b)
     // A DATE meeting a text converts the text by the session's date format.
     auto toDate = [](Operand& o) {
         o.text = QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(o.text);
-        o.type = Type::Date;
+        o.type = ValueType::Date;
         o.column = {};
         o.changed = true;
     };
     // A placeholder meeting a text: as a text it compares as written; bound to a number, the text
     // side is converted.
     auto bindAgainstText = [&](Operand& bind, Operand& text) {
-        if (!bind.bind || text.type != Type::Text || text.literal)
+        if (!bind.bind || text.type != ValueType::Text || text.literal)
             return false;
         if (!m_textBinds.contains(bind.text))
             m_textBinds << bind.text;
@@ -940,18 +859,18 @@ bool Translator::compareSides(Operand& a, Operand& b)
         toNumber(text);
         return true;
     };
-    const bool numA = a.type == Type::Number, numB = b.type == Type::Number;
+    const bool numA = a.type == ValueType::Number, numB = b.type == ValueType::Number;
     if (bindAgainstText(b, a)) {
         leftChanged = true;
     } else if (bindAgainstText(a, b)) {
-    } else if (a.type == Type::Date && b.type == Type::Text && !b.literal) {
+    } else if (a.type == ValueType::Date && b.type == ValueType::Text && !b.literal) {
         toDate(b);
-    } else if (b.type == Type::Date && a.type == Type::Text && !a.literal) {
+    } else if (b.type == ValueType::Date && a.type == ValueType::Text && !a.literal) {
         toDate(a);
         leftChanged = true;
-    } else if (numA && (b.type == Type::Text || b.bind)) {
+    } else if (numA && (b.type == ValueType::Text || b.bind)) {
         toNumber(b);
-    } else if (numB && (a.type == Type::Text || a.bind)) {
+    } else if (numB && (a.type == ValueType::Text || a.bind)) {
         toNumber(a);
         leftChanged = true;
     } else if (a.column.kind == ColumnKind::Char && b.literal) {
@@ -1210,13 +1129,13 @@ std::optional<Operand> Translator::primary()
             o.changed = true;
         } else {
             o.text = t.raw;
-            o.type = Type::Text;
+            o.type = ValueType::Text;
             o.literal = true;
         }
         break;
     case Tk::Number:
         take();
-        o.type = Type::Number;
+        o.type = ValueType::Number;
         // A number with a point or an exponent is read by the engine (correctly rounded): SQLite's
         // own reading of such a literal is a unit of the last place off for some of them.
         if (t.raw.contains(QLatin1Char('.')) || t.raw.contains(QLatin1Char('e')) || t.raw.contains(QLatin1Char('E'))) {
@@ -1268,7 +1187,7 @@ std::optional<Operand> Translator::primary()
             if (w == QLatin1String("sysdate") || w == QLatin1String("current_date")) {
                 take();
                 o.text = QStringLiteral("_ora_sysdate()");
-                o.type = Type::Date;
+                o.type = ValueType::Date;
                 o.changed = true;
                 break;
             }
@@ -1277,7 +1196,7 @@ std::optional<Operand> Translator::primary()
                     unsupported(QStringLiteral("timestamp literals (write to_date(..., 'format'))"));
                 take();
                 o.text = QStringLiteral("to_date(%1,'yyyy-mm-dd')").arg(take().raw);
-                o.type = Type::Date;
+                o.type = ValueType::Date;
                 o.changed = true;
                 break;
             }
@@ -1345,7 +1264,7 @@ std::optional<Operand> Translator::primary()
             } else {
                 o.text = QStringLiteral("_ora_nextval('%1')").arg(sequence);
             }
-            o.type = Type::Number;
+            o.type = ValueType::Number;
             o.changed = true;
             break;
         }
@@ -1363,14 +1282,14 @@ std::optional<Operand> Translator::primary()
             o.column = resolveColumn(names);
             switch (o.column.kind) {
             case ColumnKind::Number:
-                o.type = Type::Number;
+                o.type = ValueType::Number;
                 break;
             case ColumnKind::Date:
-                o.type = Type::Date;
+                o.type = ValueType::Date;
                 break;
             case ColumnKind::Char:
             case ColumnKind::Text:
-                o.type = Type::Text;
+                o.type = ValueType::Text;
                 break;
             case ColumnKind::Unknown:
                 break;
@@ -1388,8 +1307,8 @@ std::optional<Operand> Translator::primary()
         o.literal = false;
         o.bind = false;
         o.column = {};
-        if (o.type == Type::Text)
-            o.type = Type::Unknown;
+        if (o.type == ValueType::Text)
+            o.type = ValueType::Unknown;
     }
     return o;
 }
@@ -1417,8 +1336,8 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.changed = info.changed;
         return o;
     }
-    const auto sig = functions().constFind(name);
-    if (sig == functions().constEnd()) {
+    const FunctionDef* sig = statementFunction(name);
+    if (!sig) {
         static const QHash<QString, QString> hints{
             {QStringLiteral("ifnull"), QStringLiteral("ifnull (write nvl)")},
             {QStringLiteral("iif"), QStringLiteral("iif (write case when ... end)")},
@@ -1443,7 +1362,7 @@ Operand Translator::call(const QString& name, size_t nameTok)
     const QString inner = seq(Stop::RParen, &info);
     expect(Tk::RParen, ")");
     const int args = info.segments + info.others + info.commas == 0 ? 0 : info.commas + 1;
-    if (args < sig->min || (sig->max >= 0 && args > sig->max)) {
+    if (args < sig->minArgs || (sig->maxArgs >= 0 && args > sig->maxArgs)) {
         static const QSet<QString> sqliteForms{QStringLiteral("trim"), QStringLiteral("min"), QStringLiteral("max")};
         if (sqliteForms.contains(name))
             unsupported(QStringLiteral("%1 with %2 arguments").arg(name).arg(args));
@@ -1467,10 +1386,10 @@ Operand Translator::call(const QString& name, size_t nameTok)
     }
     o.changed = o.changed || info.changed || m_t[nameTok].raw != name;
     o.type = sig->result;
-    if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == Type::Date)
-        o.type = Type::Date;
+    if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == ValueType::Date)
+        o.type = ValueType::Date;
     if (name == QLatin1String("nvl") || name == QLatin1String("greatest") || name == QLatin1String("least"))
-        o.type = info.first.type == Type::Date ? Type::Date : Type::Unknown;
+        o.type = info.first.type == ValueType::Date ? ValueType::Date : ValueType::Unknown;
     if (peekWord(0, "over") && peek(1).kind == Tk::LParen) {
         take();
         take();
@@ -1502,7 +1421,7 @@ Operand Translator::trimCall()
         if (!p)
             refuse(936, QStringLiteral("ORA-00936: missing expression"));
         // The set is one character on the server; a literal is checked here, anything else as it runs.
-        if (p->literal && p->type == Type::Text) {
+        if (p->literal && p->type == ValueType::Text) {
             if (literalValue(p->text).size() != 1)
                 refuse(30001, QStringLiteral("ORA-30001: trim set should have only one character"));
             set = p->text;
@@ -1518,7 +1437,7 @@ Operand Translator::trimCall()
     expect(Tk::RParen, ")");
     Operand o;
     o.text = fn + QLatin1Char('(') + x + QStringLiteral(", ") + set + QLatin1Char(')');
-    o.type = Type::Text;
+    o.type = ValueType::Text;
     o.changed = true;
     return o;
 }
@@ -1539,7 +1458,7 @@ Operand Translator::term(Operand first)
         o.text = (divide ? QStringLiteral("_ora_quot(") : QStringLiteral("_ora_mul(")) + o.text + QStringLiteral(", ")
             + rhs->text + QLatin1Char(')');
         o.changed = true;
-        o.type = Type::Number;
+        o.type = ValueType::Number;
         o.literal = false;
     }
     return o;
@@ -1572,7 +1491,7 @@ Operand Translator::segment(Operand first)
         for (const auto& t : terms)
             texts << t.text;
         r.text = QStringLiteral("_ora_cat(") + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
-        r.type = Type::Text;
+        r.type = ValueType::Text;
         return r;
     }
     r = terms.first();
@@ -1587,7 +1506,7 @@ Operand Translator::segment(Operand first)
         n.text = (plus ? QStringLiteral("_ora_add(") : QStringLiteral("_ora_sub(")) + r.text + QStringLiteral(", ")
             + b.text + QLatin1Char(')');
         n.changed = true;
-        n.type = isDate(r) != isDate(b) ? Type::Date : isDate(r) ? Type::Number : (r.type == Type::Number && b.type == Type::Number ? Type::Number : Type::Unknown);
+        n.type = isDate(r) != isDate(b) ? ValueType::Date : isDate(r) ? ValueType::Number : (r.type == ValueType::Number && b.type == ValueType::Number ? ValueType::Number : ValueType::Unknown);
         r = n;
     }
     return r;
@@ -1788,8 +1707,8 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             if (simpleCase && !caseOperand && info->segments == 0) {
                 caseOperand = o;
             } else if (caseValueNext && caseOperand) {
-                if ((caseOperand->type == Type::Number && o.type == Type::Text)
-                    || (caseOperand->type == Type::Text && o.type == Type::Number))
+                if ((caseOperand->type == ValueType::Number && o.type == ValueType::Text)
+                    || (caseOperand->type == ValueType::Text && o.type == ValueType::Number))
                     refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes (case %1 when %2: a simple case "
                                                "compares values of one type)")
                                     .arg(caseOperand->text, o.text));
@@ -2154,7 +2073,7 @@ const char* const kCatalogQuery =
     "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
     "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
 
-ColumnInfo Catalog::kindOf(const QString& declaredType)
+ColumnInfo declaredColumn(const QString& declaredType)
 {
     static const QRegularExpression charType(QStringLiteral("^\\s*n?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -2183,7 +2102,7 @@ ColumnInfo Catalog::kindOf(const QString& declaredType)
 void Catalog::add(const QString& schema, const QString& table, const QString& column, const QString& declaredType)
 {
     const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
-    const ColumnInfo info = kindOf(declaredType);
+    const ColumnInfo info = declaredColumn(declaredType);
     const QString key = s + QLatin1Char('.') + tb;
     tables[key].insert(c, info);
     columnOrder[key] << c;

@@ -76,7 +76,6 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
             return failed();
         names << s;
     }
-    static const QRegularExpression charType(QStringLiteral("^n?char\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
     for (const QString& s : profile.schemas()) {
         for (const QString& t : texts(QStringLiteral("select name from %1.sqlite_master where type = 'trigger'").arg(s), 0))
             if (!run(QStringLiteral("drop trigger %1.\"%2\"").arg(s, t)))
@@ -91,10 +90,10 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
             const QStringList columns = texts(info, 0), types = texts(info, 1);
             QStringList sets, differs;
             for (qsizetype c = 0; c < columns.size(); ++c) {
-                const QRegularExpressionMatch m = charType.match(types[c].trimmed());
-                if (!m.hasMatch())
+                const OracleSqlite::ColumnInfo declared = OracleSqlite::declaredColumn(types[c]);
+                if (declared.kind != OracleSqlite::ColumnKind::Char)
                     continue;
-                const QString column = columns[c], width = m.captured(1);
+                const QString column = columns[c], width = QString::number(declared.width);
                 // Padded to the width in characters: SQLite's own length() counts them.
                 const QString trimmed = QStringLiteral("rtrim(\"%1\", ' ')").arg(column);
                 if (!run(QStringLiteral("update %1.\"%2\" set \"%3\" = %4 || substr('%5', 1, %6 - length(%4)) where \"%3\" <> ''")

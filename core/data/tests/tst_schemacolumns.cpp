@@ -35,7 +35,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(ColumnKind, kind);
         QFETCH(int, width);
-        const OracleSqlite::ColumnInfo c = OracleSqlite::Catalog::kindOf(type);
+        const OracleSqlite::ColumnInfo c = OracleSqlite::declaredColumn(type);
         QCOMPARE(c.kind, kind);
         QCOMPARE(c.width, width);
     }
