@@ -1,0 +1,281 @@
+// The statement check's tokens and names, and the positional form of a statement for ODBC.
+#include "sqlite_oracle_translate.h"
+
+namespace OracleSqlite {
+
+namespace translation {
+
+std::vector<Token> tokenize(const QString& s)
+{
+    std::vector<Token> out;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto at = [&](qsizetype k) -> char16_t { return k < n ? s[k].unicode() : 0; };
+    auto push = [&](Tk kind, qsizetype from, qsizetype to) {
+        Token t;
+        t.kind = kind;
+        t.raw = s.mid(from, to - from);
+        t.pos = from;
+        out.push_back(std::move(t));
+    };
+    while (i < n) {
+        const char16_t u = at(i);
+        if (isSpaceChar(u)) {
+            ++i;
+            continue;
+        }
+        if (u == '-' && at(i + 1) == '-') {
+            while (i < n && at(i) != '\n')
+                ++i;
+            continue;
+        }
+        if (u == '/' && at(i + 1) == '*') {
+            const qsizetype close = s.indexOf(QLatin1String("*/"), i + 2);
+            if (close < 0)
+                refuse(1742, QStringLiteral("ORA-01742: comment not properly terminated"));
+            i = close + 2;
+            continue;
+        }
+        if (u == '\'' || ((u == 'n' || u == 'N') && at(i + 1) == '\'')) {
+            const qsizetype start = u == '\'' ? i : i + 1;
+            qsizetype j = start + 1;
+            for (;;) {
+                if (j >= n)
+                    refuse(1756, QStringLiteral("ORA-01756: quoted string not properly terminated"));
+                if (at(j) == '\'') {
+                    if (at(j + 1) == '\'') {
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            push(Tk::String, start, j);
+            out.back().pos = i;
+            i = j;
+            continue;
+        }
+        if ((u == 'q' || u == 'Q') && at(i + 1) == '\'')
+            unsupported(QStringLiteral("q'...' quoting (write the text between apostrophes, each apostrophe doubled)"));
+        if (u == '"') {
+            qsizetype j = i + 1;
+            QString name;
+            for (;;) {
+                if (j >= n)
+                    refuse(1740, QStringLiteral("ORA-01740: missing double quote in identifier"));
+                if (at(j) == '"') {
+                    if (at(j + 1) == '"') {
+                        name += QLatin1Char('"');
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                name += s[j];
+                ++j;
+            }
+            if (name.isEmpty())
+                refuse(1741, QStringLiteral("ORA-01741: illegal zero-length identifier"));
+            push(Tk::Quoted, i, j);
+            out.back().word = name;
+            i = j;
+            continue;
+        }
+        if (isDigitChar(u) || (u == '.' && isDigitChar(at(i + 1)))) {
+            if (u == '0' && (at(i + 1) == 'x' || at(i + 1) == 'X'))
+                unsupported(QStringLiteral("hexadecimal number ") + s.mid(i, 4) + QStringLiteral("..."));
+            qsizetype j = i;
+            while (isDigitChar(at(j)))
+                ++j;
+            if (at(j) == '.' && at(j + 1) != '.') {
+                ++j;
+                while (isDigitChar(at(j)))
+                    ++j;
+            }
+            if ((at(j) == 'e' || at(j) == 'E')
+                && (isDigitChar(at(j + 1)) || ((at(j + 1) == '+' || at(j + 1) == '-') && isDigitChar(at(j + 2))))) {
+                j += 2;
+                while (isDigitChar(at(j)))
+                    ++j;
+            }
+            // Past the digits the engine holds, SQLite would read the nearest double.
+            if (j - i > 15)
+                if (const QString why = numberNotHeld(QStringView(s).mid(i, j - i)); !why.isEmpty())
+                    unsupported(why);
+            push(Tk::Number, i, j);
+            i = j;
+            continue;
+        }
+        if (u == ':') {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(at(j)))
+                ++j;
+            if (j == i + 1)
+                invalidCharacter(QStringLiteral(":"));
+            push(Tk::Bind, i, j);
+            i = j;
+            continue;
+        }
+        if (isLetter(u)) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(at(j)))
+                ++j;
+            push(Tk::Word, i, j);
+            out.back().word = out.back().raw.toLower();
+            i = j;
+            continue;
+        }
+        if (u == '_')
+            invalidCharacter(QStringLiteral("_ (an unquoted name begins with a letter)"));
+        if (u == '(') {
+            push(Tk::LParen, i, i + 1);
+            ++i;
+            continue;
+        }
+        if (u == ')') {
+            push(Tk::RParen, i, i + 1);
+            ++i;
+            continue;
+        }
+        if (u == ',') {
+            push(Tk::Comma, i, i + 1);
+            ++i;
+            continue;
+        }
+        if (u == ';')
+            invalidCharacter(QStringLiteral("; (one statement per call, without a closing ;)"));
+        if (u == '?')
+            invalidCharacter(QStringLiteral("? (values are bound by name, :name)"));
+        // Operators.
+        static const char* const two[] = {"||", "<=", ">=", "<>", "!=", "^="};
+        bool done = false;
+        for (const char* op : two) {
+            if (u == char16_t(op[0]) && at(i + 1) == char16_t(op[1])) {
+                push(Tk::Op, i, i + 2);
+                i += 2;
+                done = true;
+                break;
+            }
+        }
+        if (done)
+            continue;
+        if (u == '=' && at(i + 1) == '=')
+            unsupported(QStringLiteral("== (write =)"));
+        if (u == '=' || u == '<' || u == '>' || u == '+' || u == '-' || u == '*' || u == '/' || u == '.') {
+            push(Tk::Op, i, i + 1);
+            ++i;
+            continue;
+        }
+        invalidCharacter(QString(QChar(u)));
+    }
+    Token end;
+    end.kind = Tk::End;
+    end.pos = n;
+    out.push_back(end);
+    return out;
+}
+
+const QSet<QString>& keywords()
+{
+    static const QSet<QString> k = [] {
+        QSet<QString> s;
+        for (const char* w : {"select", "from", "where", "group", "by", "having", "order", "asc", "desc", "nulls",
+                              "and", "or", "not", "in", "is", "like", "escape", "between", "exists", "when", "then",
+                              "else", "end", "as", "on", "join", "inner", "left", "right", "full", "outer", "cross",
+                              "natural", "using", "union", "all", "minus", "intersect", "except", "distinct", "unique",
+                              "into", "values", "insert", "update", "delete", "set", "with", "partition", "fetch",
+                              "offset", "limit", "for", "any", "some", "prior", "connect", "start", "level", "rownum",
+                              "pragma", "glob", "regexp", "match", "isnull", "notnull", "collate", "returning",
+                              "conflict", "within", "keep", "table", "create", "drop", "alter", "truncate", "merge",
+                              "true", "false", "current_timestamp", "current_time", "systimestamp", "localtimestamp",
+                              "indexed", "window", "filter", "over"})
+            s.insert(QString::fromLatin1(w));
+        return s;
+    }();
+    return k;
+}
+
+QString refusedWord(const QString& w)
+{
+    static const QHash<QString, QString> hints = [] {
+        QHash<QString, QString> h;
+        h.insert(QStringLiteral("limit"), QStringLiteral("limit (write fetch first <n> rows only)"));
+        h.insert(QStringLiteral("pragma"), QStringLiteral("pragma"));
+        h.insert(QStringLiteral("glob"), QStringLiteral("glob (write like)"));
+        h.insert(QStringLiteral("regexp"), QStringLiteral("regexp"));
+        h.insert(QStringLiteral("match"), QStringLiteral("match"));
+        h.insert(QStringLiteral("isnull"), QStringLiteral("isnull (write is null)"));
+        h.insert(QStringLiteral("notnull"), QStringLiteral("notnull (write is not null)"));
+        h.insert(QStringLiteral("collate"), QStringLiteral("collate"));
+        h.insert(QStringLiteral("returning"), QStringLiteral("returning"));
+        h.insert(QStringLiteral("conflict"), QStringLiteral("on conflict"));
+        h.insert(QStringLiteral("except"), QStringLiteral("except (write minus)"));
+        h.insert(QStringLiteral("rownum"), QStringLiteral("rownum (write fetch first <n> rows only, or row_number() over (...))"));
+        h.insert(QStringLiteral("level"), QStringLiteral("level (connect by)"));
+        h.insert(QStringLiteral("connect"), QStringLiteral("connect by"));
+        h.insert(QStringLiteral("prior"), QStringLiteral("prior (connect by)"));
+        h.insert(QStringLiteral("merge"), QStringLiteral("merge"));
+        h.insert(QStringLiteral("true"), QStringLiteral("true (Oracle SQL has no boolean values)"));
+        h.insert(QStringLiteral("false"), QStringLiteral("false (Oracle SQL has no boolean values)"));
+        h.insert(QStringLiteral("current_timestamp"), QStringLiteral("current_timestamp (write sysdate)"));
+        h.insert(QStringLiteral("current_time"), QStringLiteral("current_time (write sysdate)"));
+        h.insert(QStringLiteral("systimestamp"), QStringLiteral("systimestamp (write sysdate)"));
+        h.insert(QStringLiteral("localtimestamp"), QStringLiteral("localtimestamp (write sysdate)"));
+        h.insert(QStringLiteral("indexed"), QStringLiteral("indexed by"));
+        h.insert(QStringLiteral("window"), QStringLiteral("window clause"));
+        h.insert(QStringLiteral("filter"), QStringLiteral("filter (write case when ... inside the aggregate)"));
+        h.insert(QStringLiteral("keep"), QStringLiteral("keep (dense_rank ...)"));
+        h.insert(QStringLiteral("within"), QStringLiteral("within group"));
+        return h;
+    }();
+    return hints.value(w);
+}
+
+} // namespace translation
+
+using translation::isNameChar;
+
+PositionalSql toPositional(const QString& sql)
+{
+    // Lenient: the statement is the server's to judge; only what cannot hold a placeholder is
+    // skipped.
+    PositionalSql r;
+    const qsizetype n = sql.size();
+    auto at = [&](qsizetype k) -> char16_t { return k < n ? sql[k].unicode() : 0; };
+    auto skipTo = [&](qsizetype from, QLatin1String end) {
+        const qsizetype k = sql.indexOf(end, from);
+        return k < 0 ? n : k + end.size();
+    };
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = at(i);
+        if (u == '\'') {
+            i = skipTo(i + 1, QLatin1String("'"));
+            while (at(i) == '\'')
+                i = skipTo(i + 1, QLatin1String("'"));
+        } else if (u == '"') {
+            i = skipTo(i + 1, QLatin1String("\""));
+        } else if (u == '-' && at(i + 1) == '-') {
+            i = skipTo(i + 2, QLatin1String("\n"));
+        } else if (u == '/' && at(i + 1) == '*') {
+            i = skipTo(i + 2, QLatin1String("*/"));
+        } else if (u == ':' && isNameChar(at(i + 1)) && (i == 0 || !isNameChar(at(i - 1)))) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(at(j)))
+                ++j;
+            r.sql += QStringView(sql).mid(copied, i - copied);
+            r.sql += QLatin1Char('?');
+            r.names << sql.mid(i, j - i);
+            copied = i = j;
+        } else {
+            ++i;
+        }
+    }
+    r.sql += QStringView(sql).mid(copied);
+    return r;
+}
+
+} // namespace OracleSqlite

@@ -1,0 +1,224 @@
+// The kinds of values in a statement: what the catalog's declared types make a column, and the
+// two sides of a comparison written as Oracle compares them (blank-padded CHAR, a text converted
+// to a number or a date).
+#include "sqlite_oracle_translate.h"
+#include "textwidth.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+namespace OracleSqlite {
+
+namespace translation {
+
+QString literalValue(const QString& raw)
+{
+    QString v = raw.mid(1, raw.size() - 2);
+    v.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return v;
+}
+
+QString literalOf(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+QString paddedLiteral(const QString& raw, int width)
+{
+    QString v = literalValue(raw);
+    while (v.endsWith(QLatin1Char(' ')))
+        v.chop(1);
+    const int bytes = ServerTextWidth(v);
+    if (bytes < width)
+        v += QString(width - bytes, QLatin1Char(' '));
+    return literalOf(v);
+}
+
+QString numberFromLiteral(const QString& raw)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)\\s*$"));
+    const QRegularExpressionMatch m = number.match(literalValue(raw));
+    if (!m.hasMatch())
+        refuse(1722, QStringLiteral("ORA-01722: invalid number (the text %1 compared with a number)").arg(raw));
+    return m.captured(1);
+}
+
+ColumnInfo Translator::resolveColumn(const QStringList& parts) const
+{
+    if (!m_cat || parts.isEmpty())
+        return {};
+    const QString column = parts.last();
+    auto lookup = [&](const QString& table) -> std::optional<ColumnInfo> {
+        const auto t = m_cat->tables.constFind(table);
+        if (t == m_cat->tables.constEnd())
+            return std::nullopt;
+        const auto c = t->constFind(column);
+        if (c == t->constEnd())
+            return std::nullopt;
+        return *c;
+    };
+    if (parts.size() == 1) {
+        if (m_itemAliases.contains(column))
+            return {};
+        std::optional<ColumnInfo> found;
+        for (const QString& table : m_tablesUsed) {
+            const auto c = lookup(table);
+            if (!c)
+                continue;
+            if (found && (found->kind != c->kind || found->width != c->width))
+                return {};
+            found = c;
+        }
+        return found.value_or(ColumnInfo{});
+    }
+    const QString qualifier = QStringList(parts.mid(0, parts.size() - 1)).join(QLatin1Char('.'));
+    const auto alias = m_tableAliases.constFind(qualifier);
+    const QString table = alias != m_tableAliases.constEnd() ? *alias : qualifier;
+    if (table.isEmpty())
+        return {};
+    return lookup(table).value_or(ColumnInfo{});
+}
+
+bool Translator::isColumnOfStatement(const QString& name) const
+{
+    for (const QString& table : m_tablesUsed)
+        if (m_cat->tables.value(table).contains(name))
+            return true;
+    return false;
+}
+
+bool Translator::compareSides(Operand& a, Operand& b)
+{
+    bool leftChanged = false;
+    auto toNumber = [](Operand& o) {
+        if (o.literal)
+            o.text = numberFromLiteral(o.text);
+        else
+            o.text = QStringLiteral("to_number(") + o.text + QLatin1Char(')');
+        o.type = ValueType::Number;
+        o.literal = false;
+        o.column = {};
+        o.changed = true;
+    };
+    // A DATE meeting a text converts the text by the session's date format.
+    auto toDate = [](Operand& o) {
+        o.text = QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(o.text);
+        o.type = ValueType::Date;
+        o.column = {};
+        o.changed = true;
+    };
+    // A placeholder meeting a text: as a text it compares as written; bound to a number, the text
+    // side is converted.
+    auto bindAgainstText = [&](Operand& bind, Operand& text) {
+        if (!bind.bind || text.type != ValueType::Text || text.literal)
+            return false;
+        if (!m_textBinds.contains(bind.text))
+            m_textBinds << bind.text;
+        if (!m_numberBinds.contains(bind.text))
+            return false;
+        toNumber(text);
+        return true;
+    };
+    const bool numA = a.type == ValueType::Number, numB = b.type == ValueType::Number;
+    if (bindAgainstText(b, a)) {
+        leftChanged = true;
+    } else if (bindAgainstText(a, b)) {
+    } else if (a.type == ValueType::Date && b.type == ValueType::Text && !b.literal) {
+        toDate(b);
+    } else if (b.type == ValueType::Date && a.type == ValueType::Text && !a.literal) {
+        toDate(a);
+        leftChanged = true;
+    } else if (numA && (b.type == ValueType::Text || b.bind)) {
+        toNumber(b);
+    } else if (numB && (a.type == ValueType::Text || a.bind)) {
+        toNumber(a);
+        leftChanged = true;
+    } else if (a.column.kind == ColumnKind::Char && b.literal) {
+        b.text = paddedLiteral(b.text, a.column.width);
+    } else if (a.literal && b.column.kind == ColumnKind::Char) {
+        a.text = paddedLiteral(a.text, b.column.width);
+        leftChanged = true;
+    } else if (a.literal && b.literal) {
+        const int width = std::max(ServerTextWidth(literalValue(a.text)), ServerTextWidth(literalValue(b.text)));
+        a.text = paddedLiteral(a.text, width);
+        b.text = paddedLiteral(b.text, width);
+        leftChanged = true;
+    } else if (a.column.kind == ColumnKind::Char && b.column.kind == ColumnKind::Char
+               && a.column.width != b.column.width) {
+        Operand& narrow = a.column.width < b.column.width ? a : b;
+        const int width = std::max(a.column.width, b.column.width);
+        narrow.text = QStringLiteral("(%1 || '%2')").arg(narrow.text, QString(width - narrow.column.width, QLatin1Char(' ')));
+        narrow.column.width = width;
+        leftChanged = &narrow == &a;
+    }
+    return leftChanged;
+}
+
+} // namespace translation
+
+const char* const kCatalogQuery =
+    "select t.schema, t.name, c.name, c.type from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
+    "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
+    "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
+
+ColumnInfo declaredColumn(const QString& declaredType)
+{
+    static const QRegularExpression charType(QStringLiteral("^\\s*n?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString t = declaredType.trimmed().toLower();
+    if (const auto m = charType.match(t); m.hasMatch())
+        return {ColumnKind::Char, m.captured(1).toInt()};
+    if (t == QLatin1String("char") || t == QLatin1String("nchar"))
+        return {ColumnKind::Char, 1};
+    if (t.startsWith(QLatin1String("date")) || t.startsWith(QLatin1String("timestamp")))
+        return {ColumnKind::Date, 0};
+    static const char* const numbers[] = {"number", "integer", "int", "numeric", "decimal", "float", "real", "double",
+                                          "smallint", "bigint"};
+    for (const char* n : numbers)
+        if (t.startsWith(QLatin1String(n)))
+            return {ColumnKind::Number, 0};
+    static const QRegularExpression varcharType(QStringLiteral("^\\s*n?varchar2?\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
+    if (const auto m = varcharType.match(t); m.hasMatch())
+        return {ColumnKind::Text, m.captured(1).toInt()};
+    static const char* const texts[] = {"varchar", "nvarchar", "text", "clob", "nclob", "long"};
+    for (const char* n : texts)
+        if (t.startsWith(QLatin1String(n)))
+            return {ColumnKind::Text, 0};
+    return {};
+}
+
+void Catalog::add(const QString& schema, const QString& table, const QString& column, const QString& declaredType)
+{
+    const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
+    const ColumnInfo info = declaredColumn(declaredType);
+    const QString key = s + QLatin1Char('.') + tb;
+    tables[key].insert(c, info);
+    columnOrder[key] << c;
+    // A bare name is the first schema's that has the table (temp, main, then the attached ones).
+    auto& bare = tables[tb];
+    if (!bare.contains(c) && (bare.isEmpty() || m_bareSchema.value(tb) == s)) {
+        bare.insert(c, info);
+        columnOrder[tb] << c;
+        m_bareSchema.insert(tb, s);
+    }
+}
+
+Catalog catalogOf(sqlite3* db)
+{
+    Catalog catalog;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, kCatalogQuery, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return catalog;
+    }
+    auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        catalog.add(text(0), text(1), text(2), text(3));
+    sqlite3_finalize(st);
+    return catalog;
+}
+
+} // namespace OracleSqlite
