@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "sqlite_oracle.h"
+#include "sqlite_oracle_functions.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,7 @@ private slots:
     void julianRoundTrip_data();
     void julianRoundTrip();
     void preparingTwiceKeepsOneDualRow();
+    void everyFunctionOfTheTableIsAnswered();
     void clock();
 };
 
@@ -544,6 +546,32 @@ void TestSqlEngine::preparingTwiceKeepsOneDualRow()
     QString error;
     QVERIFY2(OracleSqlite::prepareConnection(db, 1000, &error), qPrintable(error));
     QCOMPARE(firstValue(db, "select count(*) from dual"), I(1));
+}
+
+// Every function the statement check lets a statement call is one the prepared handle answers,
+// with every argument count the check accepts (up to three past the least for any number).
+void TestSqlEngine::everyFunctionOfTheTableIsAnswered()
+{
+    sqlite3_stmt* st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "select count(*) from pragma_function_list where name = ?1 and narg in (?2, -1)", -1,
+                                &st, nullptr),
+             SQLITE_OK);
+    int checked = 0;
+    for (const OracleSqlite::FunctionDef& f : OracleSqlite::functionTable()) {
+        const int last = f.maxArgs < 0 ? f.minArgs + 3 : f.maxArgs;
+        for (int args = f.minArgs; args <= last; ++args) {
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, f.name, -1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 2, args);
+            QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+            QVERIFY2(sqlite3_column_int(st, 0) > 0, qPrintable(QStringLiteral("%1 with %2 arguments").arg(f.name).arg(args)));
+            ++checked;
+        }
+        if (!f.internal)
+            QVERIFY2(OracleSqlite::statementFunction(QString::fromLatin1(f.name)) == &f, f.name);
+    }
+    sqlite3_finalize(st);
+    QVERIFY(checked > 0);
 }
 
 void TestSqlEngine::clock()
