@@ -27,6 +27,7 @@
 #include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
+#include "windowregistry.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -451,7 +452,7 @@ void FrmIT1::CmdPrint_Click()
 void FrmIT1::CmdExit_Click()
 {
     if (ConfirmExit())
-        close();
+        CloseWindow(this);
 }
 
 void FrmIT1::Image1_Click()

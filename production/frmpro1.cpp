@@ -545,7 +545,7 @@ void FrmPro1::CmdExit_Click()
     if (!ConfirmExit())
         return;
     CloseSubConnection(this);
-    close();
+    CloseWindow(this);
 }
 
 void FrmPro1::CmdOralce_Click()

@@ -21,7 +21,6 @@ namespace {
 enum class Opens { Maximised, AtItsSize, OwnWindow, Modal };
 enum class Exit {
     Asks,              // asks first; 확인 closes the window with its frame
-    AsksClosesItself,  // asks first; 확인 closes the window itself (its frame is not closed with it)
     Closes,            // closes as the workspace closes it (a question of its own answered 예)
 };
 
@@ -38,13 +37,13 @@ constexpr TeamWindow kWindows[] = {
     {"FrmActBiz", Opens::Maximised, Exit::Asks},
     {"FrmComm1", Opens::Maximised, Exit::Asks},
     {"FrmHR1", Opens::Maximised, Exit::Asks},
-    {"FrmIT1", Opens::Maximised, Exit::AsksClosesItself},
+    {"FrmIT1", Opens::Maximised, Exit::Asks},
     {"FrmITCard", Opens::Maximised, Exit::Closes},
     {"FrmIT매출", Opens::Maximised, Exit::Closes},
     {"FrmLab1", Opens::Maximised, Exit::Asks},
     {"FrmLab2", Opens::Maximised, Exit::Asks},
     {"FrmPrint1", Opens::Maximised, Exit::Closes},
-    {"FrmPro1", Opens::Maximised, Exit::AsksClosesItself},
+    {"FrmPro1", Opens::Maximised, Exit::Asks},
     {"FrmPro2", Opens::Maximised, Exit::Closes},
     {"FrmPro3", Opens::AtItsSize, Exit::Closes},
     {"FrmPro4", Opens::AtItsSize, Exit::Closes},
@@ -159,8 +158,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QTRY_VERIFY(!FindWindow(window));
             QVERIFY(!shown || !shown->isVisible());
-            if (row->exit == Exit::Asks)
-                QVERIFY(area.subWindowList().isEmpty());
+            QVERIFY(area.subWindowList().isEmpty());
         } else {
             db.msgs.answers.enqueue(MsgButton::Yes);
             QVERIFY(UnloadWindow(window));
