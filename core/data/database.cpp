@@ -169,6 +169,14 @@ QString ConnectionProfile::schemaFile(const QString& schema) const
     return QDir(directory).filePath(dataSource + QLatin1Char('.') + schema + QStringLiteral(".db"));
 }
 
+QStringList ConnectionProfile::files() const
+{
+    QStringList out{mainFile()};
+    for (const QString& s : schemas())
+        out << schemaFile(s);
+    return out;
+}
+
 QString ConnectionProfile::sectionName(DbKind kind)
 {
     switch (kind) {

@@ -42,6 +42,8 @@ struct ConnectionProfile {
     // The embedded engine's file of the main database and of a schema.
     QString mainFile() const;
     QString schemaFile(const QString& schema) const;
+    // Every file of the embedded engine's database: the main file, then each schema's.
+    QStringList files() const;
 
     bool isOdbc() const { return engine.compare(QLatin1String("odbc"), Qt::CaseInsensitive) == 0; }
     // Whether statements get the embedded engine's check and rewrite before they are sent.

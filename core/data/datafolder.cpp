@@ -1,5 +1,6 @@
 #include "datafolder.h"
 
+#include "dbfunctions.h"
 #include "schema.h"
 #include "sqlite_oracle.h"
 #include "textwidth.h"
@@ -262,14 +263,6 @@ ConnectionProfile folderProfile(DbKind kind, const QString& dataDir)
     p.readOnly = false;
     return p;
 }
-
-QStringList filesOfProfile(const ConnectionProfile& p)
-{
-    QStringList files{p.mainFile()};
-    for (const QString& s : p.schemas())
-        files << p.schemaFile(s);
-    return files;
-}
 } // namespace
 
 bool StampDatabaseFiles(sqlite3* db, QString* error)
@@ -355,7 +348,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
         if (!QFile::exists(p.mainFile()))
             continue;
         QStringList earlier;
-        for (const QString& f : filesOfProfile(p))
+        for (const QString& f : p.files())
             if (QFile::exists(f) && fileVersion(f) < kDatabaseFilesVersion)
                 earlier << f;
         // Opening the files brings them up (DbConnection::open); a folder that lacks one of its
@@ -381,7 +374,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
     }
     // The sequence file carries the stamp too: a later program's is refused, an earlier one's
     // (its form has not changed) is stamped.
-    const QString sequences = QDir(dataDir).filePath(QStringLiteral("sequences.db"));
+    const QString sequences = DbFunctions::sequenceFile(dataDir);
     if (QFile::exists(sequences)) {
         const int version = fileVersion(sequences);
         if (version > kDatabaseFilesVersion) {
@@ -417,7 +410,7 @@ QStringList DatabaseFilesOf(const QString& dataDir)
 {
     QStringList files;
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
-        files << filesOfProfile(folderProfile(kind, dataDir));
+        files << folderProfile(kind, dataDir).files();
     return files;
 }
 

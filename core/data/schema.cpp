@@ -105,10 +105,7 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
 
 bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
 {
-    QStringList files{profile.mainFile()};
-    for (const auto& s : profile.schemas())
-        files << profile.schemaFile(s);
-    for (const auto& f : files) {
+    for (const auto& f : profile.files()) {
         if (QFile::exists(f)) {
             if (error)
                 *error = QStringLiteral("already exists: ") + f;

@@ -31,10 +31,7 @@ QMap<QString, QStringList> dump(const QString& dataDir)
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         ConnectionProfile p = ConnectionProfile::fromSettings(kind);
         p.directory = dataDir;
-        QStringList files{p.mainFile()};
-        for (const QString& s : p.schemas())
-            files << p.schemaFile(s);
-        for (const QString& file : files) {
+        for (const QString& file : p.files()) {
             sqlite3* h = nullptr;
             if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
                 sqlite3_close(h);

@@ -5,6 +5,7 @@
 #include "connections.h"
 #include "datafolder.h"
 #include "database.h"
+#include "dbfunctions.h"
 #include "readonlyquery.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
@@ -20,14 +21,6 @@
 namespace {
 using xovtest::FileRows;
 
-QStringList filesOf(const ConnectionProfile& p)
-{
-    QStringList files{p.mainFile()};
-    for (const QString& s : p.schemas())
-        files << p.schemaFile(s);
-    return files;
-}
-
 ConnectionProfile profileOf(DbKind kind)
 {
     ConnectionProfile p = ConnectionProfile::fromSettings(kind);
@@ -39,7 +32,7 @@ ConnectionProfile profileOf(DbKind kind)
 QStringList formsOf(const ConnectionProfile& p)
 {
     QStringList out;
-    for (const QString& f : filesOf(p))
+    for (const QString& f : p.files())
         out << QStringLiteral("%1|%2|%3")
                    .arg(QFileInfo(f).fileName(), FileRows(f, QStringLiteral("pragma user_version")).value(0),
                         FileRows(f, QStringLiteral("pragma journal_mode")).value(0));
@@ -49,7 +42,7 @@ QStringList formsOf(const ConnectionProfile& p)
 QStringList formsExpected(const ConnectionProfile& p, int version, const QString& mode)
 {
     QStringList out;
-    for (const QString& f : filesOf(p))
+    for (const QString& f : p.files())
         out << QStringLiteral("%1|%2|%3").arg(QFileInfo(f).fileName()).arg(version).arg(mode);
     return out;
 }
@@ -141,7 +134,7 @@ private slots:
                          + QStringList{QStringLiteral(
                              "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','02','가나다라마바','넘침')")}),
                  qPrintable(error));
-        const QStringList files = filesOf(erp);
+        const QStringList files = erp.files();
         QStringList before;
         for (const QString& f : files)
             before << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
@@ -190,7 +183,7 @@ private slots:
             sqlite3_close(h);
         }
         QStringList before;
-        for (const QString& f : filesOf(erp))
+        for (const QString& f : erp.files())
             before << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
         const QString why = QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
                                            "새 버전의 프로그램으로 여십시오.")
@@ -198,7 +191,7 @@ private slots:
         const QString shown = openFolder(db, atStart);
         QCOMPARE(shown, atStart ? why : why + QStringLiteral(" 3712 SQLite"));
         QStringList after;
-        for (const QString& f : filesOf(erp))
+        for (const QString& f : erp.files())
             after << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
         QCOMPARE(after, before);
         QCOMPARE(FileRows(tesmar, QStringLiteral("pragma user_version")), QStringList{QString::number(kDatabaseFilesVersion + 1)});
@@ -272,7 +265,7 @@ private slots:
         QString message;
         QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::NotUpdated);
         QStringList broughtUp;
-        for (const QString& f : filesOf(erp) + filesOf(plant))
+        for (const QString& f : erp.files() + plant.files())
             broughtUp << QDir::toNativeSeparators(f);
         QCOMPARE(message,
                  QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
@@ -312,7 +305,7 @@ private slots:
         QFETCH(int, form);
         QFETCH(int, after);
         TestDatabase db(false);
-        const QString file = QDir(db.dir()).filePath(QStringLiteral("sequences.db"));
+        const QString file = DbFunctions::sequenceFile(db.dir());
         {
             // Made by a connection's first draw, stamped with this program's form.
             DbConnection con(profileOf(DbKind::Erp));
