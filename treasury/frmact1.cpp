@@ -685,7 +685,7 @@ void FrmAct1::Cmd0911_Click()
         if (got == QueryOutcome::Failed)
             break;
         for (rs.moveFirst(); ok && !rs.eof(); rs.moveNext())
-            ok = file.write(ResultLine(rs));
+            ok = file.writeRow(rs);
         rs.close();
         progress.setValue(d + 1);
     }

@@ -117,22 +117,7 @@ QString QueryToolRefusal(const QString& text, QString* statement)
     return QString();
 }
 
-QString ResultLine(const RecordSet& rs)
-{
-    QString line;
-    for (int c = 0; c < rs.fieldCount(); ++c) {
-        if (c > 0)
-            line += QLatin1Char('\t');
-        line += rs.text(c);
-    }
-    return line;
-}
-
-} // namespace treasury
-
-namespace treasury {
-
-bool ResultFile::write(const QString& line)
+bool ResultFile::writeRow(const RecordSet& rs)
 {
     if (m_failed)
         return false;
@@ -148,9 +133,19 @@ bool ResultFile::write(const QString& line)
         m_file.setFileName(path);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return fail();
-        m_encoding = GetSetting(QStringLiteral("Export"), QStringLiteral("TextEncoding"), QStringLiteral("CP949"));
+        m_encoder = std::make_unique<ExportEncoder>();
+        m_encoder->append(u"\r\n", m_lineEnd);
     }
-    if (m_file.write(EncodeExportText(line + QStringLiteral("\r\n"), m_encoding)) < 0)
+    m_line.truncate(0);
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        if (c > 0)
+            m_line += QLatin1Char('\t');
+        rs.appendTextTo(c, m_line);
+    }
+    m_bytes.truncate(0);
+    m_encoder->append(m_line, m_bytes);
+    m_bytes += m_lineEnd;
+    if (m_file.write(m_bytes) < 0)
         return fail();
     return true;
 }
@@ -312,7 +307,7 @@ void PageSqlQuery::CmdBinEx_Click()
             progress.setMinimumDuration(500);
             ResultFile file;
             int row = 0;
-            for (rs.moveFirst(); !rs.eof() && file.write(ResultLine(rs)); rs.moveNext())
+            for (rs.moveFirst(); !rs.eof() && file.writeRow(rs); rs.moveNext())
                 if (++row % 1000 == 0)
                     progress.setValue(row);
             const bool written = file.close();

@@ -2,12 +2,15 @@
 // Page 3 "SQL QUERY" of the treasury window: the stored queries, the statement to run in a large
 // text box, the buttons that run it into a text file and switch the main connection, and the
 // Julian-date tools. The load fills the two lists and shows or hides the connection buttons.
+#include "gridroutines.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
 #include "treasurypage.h"
 
 #include <QDate>
 #include <QFile>
+
+#include <memory>
 
 class QCalendarWidget;
 class QComboBox;
@@ -31,16 +34,14 @@ SqlBuilder StoredQuerySearchStatement(const QString& fragment);
 // receives the text without a closing semicolon.
 QString QueryToolRefusal(const QString& text, QString* statement = nullptr);
 QString QueryToolRefusalText();
-// The line of the current row of a result in the text files: the values joined by one TAB,
-// nulls empty, numbers and dates in their text form.
-QString ResultLine(const RecordSet& rs);
-
 // A result file of the export folder ("yyyymmddhhmmss[_n].txt"), made at its first line: lines
 // ended by CR LF, in the export encoding. A failure is kept and shown by showError(): its number,
 // " : " and its description, with the warning icon.
 class ResultFile {
 public:
-    bool write(const QString& line);
+    // The line of the current row of `rs`: the values joined by one TAB, nulls empty, numbers
+    // and dates in their text form.
+    bool writeRow(const RecordSet& rs);
     bool close();
     bool failed() const { return m_failed; }
     QString path() const { return m_file.fileName(); }
@@ -52,7 +53,10 @@ private:
     bool m_failed = false;
     int m_number = 0;
     QString m_description;
-    QString m_encoding;   // the export encoding, read once when the file is made
+    std::unique_ptr<ExportEncoder> m_encoder;   // the export encoding, read when the file is made
+    QString m_line;                             // the row being written, its room kept
+    QByteArray m_bytes;                         // the row encoded, its room kept
+    QByteArray m_lineEnd;                       // CR LF encoded
 };
 } // namespace treasury
 

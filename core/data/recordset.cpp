@@ -1,6 +1,7 @@
 #include "recordset.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 
 void RecordSet::appendCell(const QVariant& v)
 {
@@ -148,17 +149,47 @@ double RecordSet::numberAt(int row, int col) const
 
 QString RecordSet::text(int col) const
 {
-    if (m_pos >= 0 && m_pos < m_view.size())
-        if (const Cell* c = rawCell(m_view[m_pos], col); c && c->type == CellDate)
-            return QString::fromLatin1(m_text.data() + c->off, qsizetype(c->len));
-    const QVariant v = value(col);
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double) {
+    QString s;
+    appendTextTo(col, s);
+    return s;
+}
+
+void RecordSet::appendTextTo(int col, QString& out) const
+{
+    const Cell* c = m_pos >= 0 && m_pos < m_view.size() ? rawCell(m_view[m_pos], col) : nullptr;
+    if (!c)
+        return;
+    switch (c->type) {
+    case CellNull:
+        return;
+    case CellInt:
+        out += QString::number(c->i);
+        return;
+    case CellReal:
         // Every digit the value holds: the shortest text that reads back as the same double.
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        out += QString::number(c->d, 'g', QLocale::FloatingPointShortest);
+        return;
+    case CellText: {
+        // Decoded straight into the end of `out`: UTF-8 never gives more UTF-16 units than bytes.
+        const qsizetype start = out.size();
+        out.resize(start + qsizetype(c->len));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QChar* end = utf8.appendToBuffer(out.data() + start, QByteArrayView(m_text.data() + c->off, qsizetype(c->len)));
+        out.truncate(end - out.constData());
+        return;
     }
-    return v.toString();
+    case CellDate:
+        out += QLatin1StringView(m_text.data() + c->off, qsizetype(c->len));
+        return;
+    case CellBlob:
+    case CellVariant:
+        break;
+    }
+    // Bytes as UTF-8; a value the driver handed over in a form of its own (numbers and dates
+    // never are) as QVariant writes it.
+    const QVariant v = cell(m_view[m_pos], col);
+    if (!v.isNull())
+        out += v.toString();
 }
 
 QString RecordSet::text(const QString& name) const

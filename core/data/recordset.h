@@ -44,6 +44,9 @@ public:
     // The field as text (null -> empty text); numbers as the engine gives them.
     QString text(int col) const;
     QString text(const QString& name) const;
+    // text(col) added to the end of `out`, without a string of its own: for writing many fields
+    // into one line.
+    void appendTextTo(int col, QString& out) const;
     // The field as a date and time (invalid for null or a field that holds no date).
     QDateTime dateTime(int col) const;
     QDateTime dateTime(const QString& name) const { return dateTime(fieldIndex(name)); }

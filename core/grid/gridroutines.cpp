@@ -181,33 +181,57 @@ QString NewExportFile(const QString& suffix, QString* failedPath)
 
 QByteArray EncodeExportText(const QString& text, const QString& encoding)
 {
+    QByteArray out;
+    ExportEncoder(encoding).append(text, out);
+    return out;
+}
+
+ExportEncoder::ExportEncoder(const QString& encoding)
+{
     const QString setting = encoding.isEmpty()
         ? GetSetting(QStringLiteral("Export"), QStringLiteral("TextEncoding"), QStringLiteral("CP949"))
         : encoding;
     const QString upper = setting.trimmed().toUpper();
     if (upper == u"UTF-8" || upper == u"UTF8")
-        return text.toUtf8();
+        return;
     UErrorCode err = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open(icuName(setting).toLatin1().constData(), &err);
-    if (U_FAILURE(err) || !conv) {
+    m_conv = ucnv_open(icuName(setting).toLatin1().constData(), &err);
+    if (U_FAILURE(err) || !m_conv) {
         qWarning("Export encoding %s is unknown; the Korean code page is used", qPrintable(setting));
         err = U_ZERO_ERROR;
-        conv = ucnv_open("windows-949-2000", &err);
-        if (U_FAILURE(err) || !conv)
-            return text.toUtf8();
+        m_conv = ucnv_open("windows-949-2000", &err);
+        if (U_FAILURE(err)) {
+            m_conv = nullptr;
+            return;
+        }
     }
-    std::unique_ptr<UConverter, void (*)(UConverter*)> guard(conv, ucnv_close);
     err = U_ZERO_ERROR;
-    ucnv_setSubstChars(conv, "?", 1, &err);
-    err = U_ZERO_ERROR;
-    QByteArray out;
-    out.resize(qsizetype(UCNV_GET_MAX_BYTES_FOR_STRING(text.size(), ucnv_getMaxCharSize(conv))));
-    const int32_t n = ucnv_fromUChars(conv, out.data(), int32_t(out.size()),
+    ucnv_setSubstChars(m_conv, "?", 1, &err);
+}
+
+ExportEncoder::~ExportEncoder()
+{
+    if (m_conv)
+        ucnv_close(m_conv);
+}
+
+void ExportEncoder::append(QStringView text, QByteArray& out) const
+{
+    if (!m_conv) {
+        out += text.toUtf8();
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(UCNV_GET_MAX_BYTES_FOR_STRING(text.size(), ucnv_getMaxCharSize(m_conv))));
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = ucnv_fromUChars(m_conv, out.data() + start, int32_t(out.size() - start),
                                       reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &err);
-    if (U_FAILURE(err))
-        return text.toUtf8();
-    out.resize(n);
-    return out;
+    if (U_FAILURE(err)) {
+        out.resize(start);
+        out += text.toUtf8();
+        return;
+    }
+    out.resize(start + n);
 }
 
 QString GridToTextFile(FlexGrid& grid)

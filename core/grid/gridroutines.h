@@ -74,6 +74,23 @@ QString NewExportFile(const QString& suffix, QString* failedPath = nullptr);
 // lacks become "?".
 QByteArray EncodeExportText(const QString& text, const QString& encoding = QString());
 
+struct UConverter;
+
+// The same encoding, made once for the many lines of one file: the setting is read, and an
+// unknown encoding reported, when it is made, not at every line.
+class ExportEncoder {
+public:
+    explicit ExportEncoder(const QString& encoding = QString());
+    ~ExportEncoder();
+    ExportEncoder(const ExportEncoder&) = delete;
+    ExportEncoder& operator=(const ExportEncoder&) = delete;
+    // `text` in the encoding, added to the end of `out`.
+    void append(QStringView text, QByteArray& out) const;
+
+private:
+    UConverter* m_conv = nullptr;   // none: UTF-8
+};
+
 // How a written file is opened for the user (the desktop's default program). Tests install
 // their own; an empty function restores the default, which does nothing on a display-less
 // platform (offscreen, minimal).

@@ -165,17 +165,20 @@ private slots:
         QVERIFY(exportFiles().isEmpty());
     }
 
-    // A run writes every row, no header, one TAB between values, CR LF, nulls empty; the count
-    // and the times; no rows, no file; two runs, two files.
+    // A run writes every row, no header, one TAB between values, CR LF, nulls empty, Korean in
+    // the Korean code page, numbers in their text form; the count and the times; no rows, no
+    // file; two runs, two files.
     void runWritesTheFile()
     {
         TestDatabase db;
         for (int i = 1; i <= 1234; ++i)
             db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'IS')",
-                    {QStringLiteral("%1").arg(i, 12, 10, QLatin1Char(' ')), i == 2 ? QVariant() : QVariant(QStringLiteral("U%1").arg(i))});
+                    {QStringLiteral("%1").arg(i, 12, 10, QLatin1Char(' ')),
+                     i == 2 ? QVariant() : QVariant(i == 3 ? QStringLiteral("사료€") : QStringLiteral("U%1").arg(i))});
         auto w = OpenTreasury();
         PageSqlQuery& p = *w->Page3;
-        p.TxtBigEx->setPlainText(QStringLiteral("select trim(mcmcu) u, trim(mcdc) d, 10 * 2 n from proddta.f0006 order by 1;"));
+        p.TxtBigEx->setPlainText(QStringLiteral("select trim(mcmcu) u, trim(mcdc) d, 10 * 2 n, to_number(trim(mcmcu)) / 8 q "
+                                                "from proddta.f0006 order by 1;"));
         p.CmdBinEx->click();
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         QCOMPARE(p.LblSqlCnt->text(), QStringLiteral("1,234 건"));
@@ -187,9 +190,10 @@ private slots:
         const QList<QByteArray> lines = content.split('\n');
         QCOMPARE(lines.size(), 1235);   // the last CR LF ends the file
         QVERIFY(lines.last().isEmpty());
-        QCOMPARE(lines[0], QByteArray("1\tU1\t20\r"));
-        QCOMPARE(lines[1], QByteArray("10\tU10\t20\r"));
-        QVERIFY(content.contains("\n2\t\t20\r\n"));
+        QCOMPARE(lines[0], QByteArray("1\tU1\t20\t0.125\r"));
+        QCOMPARE(lines[1], QByteArray("10\tU10\t20\t1.25\r"));
+        QVERIFY(content.contains("\n2\t\t20\t0.25\r\n"));
+        QVERIFY(content.contains("\n3\t\xBB\xE7\xB7\xE1\xA2\xE6\t20\t0.375\r\n"));
         // The file list shows the file.
         QCOMPARE(w->File1->names(), exportFiles());
 

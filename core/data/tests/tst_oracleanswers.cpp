@@ -1003,6 +1003,45 @@ private slots:
 
     void binaryValuesDifferPastSixteenDigits() { checkAnswer(); }
 
+    // A number column reaches the program from the server through ODBC as the double nearest to
+    // the server's decimal, shown by its shortest digits; the engine's binary value is that same
+    // double, so a result column reads the same on both (to_char is where the 16th digit shows).
+    void resultColumnsReadAsFromTheServer_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a quotient") << "select 73 / 9 from dual" << "8.1111111111111111111111111111111111111" << "8.11111111111111";
+        QTest::newRow("a quotient to 15 places")
+            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.11111111111111";
+        QTest::newRow("a quotient sorted")
+            << "select q from (select 73 / 9 q from dual union all select 1 / 3 from dual) order by q desc"
+            << "8.1111111111111111111111111111111111111" << "8.11111111111111";
+        QTest::newRow("a third") << "select 1 / 3 from dual" << ".3333333333333333333333333333333333333333"
+                                 << "0.3333333333333333";
+        QTest::newRow("a root") << "select sqrt(2) from dual" << "1.41421356237309504880168872420969807857"
+                                << "1.4142135623730951";
+        QTest::newRow("a quotient rounded") << "select round(2 / 3, 4) from dual" << ".6667" << "0.6667";
+    }
+
+    void resultColumnsReadAsFromTheServer()
+    {
+        if (con->profile().isOdbc())
+            QSKIP("the SQLite ODBC driver hands a double over as text of 15 digits");
+        QFETCH(QString, sql);
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        RecordSet rs;
+        DbError e;
+        QVERIFY2(con->query(sql, {}, rs, &e), qPrintable(e.description));
+        RecordSet fromServer;
+        fromServer.reset({QStringLiteral("V")});
+        fromServer.appendCell(QVariant(server.toDouble()));
+        fromServer.finishRows();
+        QCOMPARE(fromServer.text(0), shown);
+        QCOMPARE(rs.text(0), shown);
+    }
+
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
     void textWhereANumberIsNeeded_data()
     {
