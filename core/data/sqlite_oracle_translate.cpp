@@ -147,6 +147,12 @@ std::optional<Operand> Translator::primary()
                                     "from (select _ora_v from _ora_q limit 2)) where _ora_single_row(_ora_n))")
                          .arg(inner);
             o.changed = true;
+        } else if (peekWordAt(paren + 1, "select") && comparedAsRow(paren)) {
+            // A subquery giving a row of values fails in the same way when it finds a second row.
+            o.text = QStringLiteral("(with _ora_q as (%1) select * from _ora_q where _ora_single_row((select count(*) "
+                                    "from (select 1 from _ora_q limit 2))))")
+                         .arg(inner);
+            o.changed = true;
         }
         if (info.segments == 1 && info.others == 0 && info.commas == 0)
             o.type = info.first.type;

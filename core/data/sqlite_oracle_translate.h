@@ -198,11 +198,17 @@ private:
         case Tk::Comma:
             return !m_fromClause;
         case Tk::Op:
-            // (a, b) = (select x, y ...) compares rows.
-            return !(paren >= 2 && m_t[paren - 2].kind == Tk::RParen && closesARow(paren - 2));
+            return !comparedAsRow(paren);
         default:
             return false;
         }
+    }
+
+    // Whether the parenthesis at `paren` is the row side of a comparison of rows or of a set of
+    // several columns: (a, b) = (select x, y ...), set (a, b) = (select x, y ...).
+    bool comparedAsRow(size_t paren) const
+    {
+        return paren >= 2 && m_t[paren - 1].kind == Tk::Op && m_t[paren - 2].kind == Tk::RParen && closesARow(paren - 2);
     }
 
     // Whether the parenthesis that closes at `close` holds a row of values ((a, b) = (select x, y

@@ -359,6 +359,11 @@ private slots:
         row("in with a subquery of two columns", "select count(*) from dual where 1 in (select 1, 2 from dual)",
             "fails: ORA-00913: too many values");
         row("rows compared", "select count(*) from dual where (1, 'X') = (select 1, dummy from dual)", "1");
+        row("rows compared with a subquery of two rows",
+            "select count(*) from dual where (10001, 1) = (select aban8, 1 from proddta.f0101 where aban8 in (10001, 10002))",
+            "fails: ORA-01427: single-row subquery returns more than one row");
+        row("rows compared with a subquery of no row",
+            "select count(*) from dual where (10001, 1) = (select aban8, 1 from proddta.f0101 where aban8 = 1)", "0");
         // A subquery used as one value fails with ORA-01427 when it finds a second row, in a select
         // list, an expression and a comparison; one row gives its value and no row NULL.
         row("subquery of two rows as a select item",
@@ -745,6 +750,14 @@ private slots:
         row("set from a subquery of one row",
             "update proddta.f0101 set abrmk = (select rtrim(abalph) from proddta.f0101 where aban8 = 10003) where aban8 = 1234",
             {}, "", abrmk, "C");
+        row("set of two columns from a subquery of two rows",
+            "update proddta.f0101 set (abrmk, abalph) = (select rtrim(abalph), abalph from proddta.f0101 "
+            "where aban8 in (10001, 10002)) where aban8 = 1234",
+            {}, "fails: ORA-01427: single-row subquery returns more than one row", abrmk, "<null>");
+        row("set of two columns from a subquery of one row",
+            "update proddta.f0101 set (abrmk, abtax) = (select rtrim(abalph), '7' from proddta.f0101 where aban8 = 10003) "
+            "where aban8 = 1234",
+            {}, "", "select trim(abrmk) || '/' || trim(abtax) from proddta.f0101 where aban8 = 1234", "C/7");
         row("inserted from a subquery of two rows",
             "insert into proddta.f0101 (aban8, abalph) values (1236, (select abalph from proddta.f0101 where abat1 = 'C'))",
             {}, "fails: ORA-01427", person1236, "0");
