@@ -211,7 +211,7 @@ PageDiscount::PageDiscount(FrmLab1* window)
     MsfgCJ->setObjectName(QStringLiteral("MsfgCJ"));
     MsfgCJ->setRows(1);
     MsfgCJ->setCols(7);
-    MsfgCJ->setGeometry(px(60), px(720), px(8640), px(5500));
+    Place(MsfgCJ, 60, 720, 8640, 5500);
     Frame1->hide();
 
     connect(Msfg, &FlexGrid::Click, this, &PageDiscount::Msfg_Click);

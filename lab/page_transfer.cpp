@@ -165,7 +165,7 @@ PageTransfer::PageTransfer(FrmLab1* window)
     Msfg211->setObjectName(QStringLiteral("Msfg211"));
     Msfg211->setRows(1);
     Msfg211->setCols(6);
-    Msfg211->setGeometry(px(60), px(480), px(6480), px(4800));
+    Place(Msfg211, 60, 480, 6480, 4800);
     Fme21->hide();
 
     Label40->installEventFilter(this);

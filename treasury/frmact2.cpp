@@ -7,6 +7,7 @@
 #include "gridfill.h"
 #include "gridroutines.h"
 #include "ledgerquery.h"
+#include "pagefit.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
@@ -349,9 +350,8 @@ FrmAct2::FrmAct2(QWidget* parent)
     const int extra = SSTab1->tabBar()->sizeHint().width() + px(120) - SSTab1->width();
     if (extra > 0) {
         setFixedSize(width() + extra, height());
-        SSTab1->resize(SSTab1->width() + extra, SSTab1->height());
-        for (FlexGrid* g : {Msfg1, Msfg2, Msfg3})
-            g->resize(g->width() + extra, g->height());
+        for (QWidget* w : std::initializer_list<QWidget*>{SSTab1, Msfg1, Msfg2, Msfg3})
+            AskPixelWidth(w, SizeGiven(w).width() + extra);
     }
 
     connect(CmdExe, &QToolButton::clicked, this, &FrmAct2::CmdExe_Click);

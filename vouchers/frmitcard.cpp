@@ -4,6 +4,7 @@
 #include "connections.h"
 #include "controls.h"
 #include "messages.h"
+#include "pagefit.h"
 #include "recordset.h"
 #include "twips.h"
 
@@ -69,7 +70,7 @@ void FrmITCard::layoutLower()
     // The log fills the lower part of the window.
     const int w = qMax(px(3000), width() - px(480));
     const int h = qMax(px(1500), height() - px(kLogTop) - px(240));
-    Txt메시지->setGeometry(px(240), px(kLogTop), w, h);
+    GiveGeometry(Txt메시지, QRect(px(240), px(kLogTop), w, h));
 }
 
 namespace {

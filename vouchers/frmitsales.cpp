@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "customerrun.h"
 #include "messages.h"
+#include "pagefit.h"
 #include "recordset.h"
 #include "salesrun.h"
 #include "twips.h"
@@ -81,11 +82,11 @@ void FrmIT매출::layoutLower()
     // From the bottom up: the memo, the older notes above it, the log over the rest.
     const int w = qMax(px(3000), width() - px(480));
     const int memoTop = qMax(px(kLogTop) + px(1500) + px(kNotesHeight), height() - px(240) - px(kMemoHeight));
-    Text1->setGeometry(px(240), memoTop, w, px(kMemoHeight));
+    GiveGeometry(Text1, QRect(px(240), memoTop, w, px(kMemoHeight)));
     const int notesTop = memoTop - px(kNotesHeight);
     Label5->move(px(240), notesTop + px(60));
     Label6->move(px(240), notesTop + px(60) + Label5->height() + px(30));
-    Txt메시지->setGeometry(px(240), px(kLogTop), w, notesTop - px(kLogTop) - px(60));
+    GiveGeometry(Txt메시지, QRect(px(240), px(kLogTop), w, notesTop - px(kLogTop) - px(60)));
 }
 
 void FrmIT매출::Cmd전송_Click()

@@ -567,15 +567,15 @@ private slots:
         auto* label = new QLabel(QStringLiteral("구분"), page);
         PlaceOnPage(label, 60, 480, 600, 240);
         auto* grid = new QTableView(page);
-        grid->setGeometry(10, 200, 620, 130);           // 30 past the foot, 30 past the right edge
+        GiveGeometry(grid, QRect(10, 200, 620, 130));           // 30 past the foot, 30 past the right edge
         auto* outside = new QTableView(page);
-        outside->setGeometry(570, 10, 100, 100);        // 30 of its 100 pixels on the page
+        GiveGeometry(outside, QRect(570, 10, 100, 100));        // 30 of its 100 pixels on the page
         auto* hidden = new QTableView(other);
-        hidden->setGeometry(0, 250, 200, 80);           // on the page not shown: fitted when shown
+        GiveGeometry(hidden, QRect(0, 250, 200, 80));           // on the page not shown: fitted when shown
         auto* frame = new QGroupBox(QStringLiteral("포장"), &window);
         frame->setGeometry(610, 0, 90, 200);
         auto* inFrame = new QTableView(frame);
-        inFrame->setGeometry(5, 20, 80, 188);           // 8 past the frame's foot
+        GiveGeometry(inFrame, QRect(5, 20, 80, 188));           // 8 past the frame's foot
         window.show();
         QApplication::processEvents();
 
@@ -590,16 +590,16 @@ private slots:
         tabs->resize(600, px(kTabRowTwips) + 400);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(590, 130));
-        grid->resize(300, 500);
+        GiveGeometry(grid, QRect(grid->pos(), QSize(300, 500)));
         QCOMPARE(grid->size(), QSize(300, 200));
-        grid->resize(200, 100);
+        GiveGeometry(grid, QRect(grid->pos(), QSize(200, 100)));
         QCOMPARE(grid->size(), QSize(200, 100));
         tabs->resize(600, px(kTabRowTwips) + 250);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(200, 50));
         // A window's rule that asks one side keeps the other as asked before, not as shown cut:
         // the size asked comes back whole when the page grows.
-        grid->resize(620, 130);
+        GiveGeometry(grid, QRect(grid->pos(), QSize(620, 130)));
         tabs->resize(300, px(kTabRowTwips) + 250);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(290, 50));
@@ -615,6 +615,11 @@ private slots:
         AskPixelWidth(grid, 300);
         QCOMPARE(grid->size(), QSize(300, 150));
         QCOMPARE(SizeGiven(grid), QSize(300, 150));
+        // A size set by other means (Qt, a layout) is not asked: the grid gets back the size
+        // asked as soon as it is heard.
+        grid->resize(120, 40);
+        QCOMPARE(grid->size(), QSize(300, 150));
+        QCOMPARE(SizeGiven(grid), QSize(300, 150));
 
         tabs->resize(600, px(kTabRowTwips) + 300);
         tabs->setCurrentWidget(other);
@@ -624,7 +629,7 @@ private slots:
         // again (a picture of the window taken meanwhile).
         tabs->setCurrentWidget(page);
         QApplication::processEvents();
-        hidden->setGeometry(0, 240, 200, 90);
+        GiveGeometry(hidden, QRect(0, 240, 200, 90));
         window.grab();
         tabs->setCurrentWidget(other);
         QApplication::processEvents();

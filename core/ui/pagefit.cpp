@@ -20,7 +20,6 @@ namespace {
 // A control that would keep less than this many pixels of a side lies mostly outside.
 constexpr int kLeast = 40;
 constexpr const char* kAsked = "xovSizeAsked";
-constexpr const char* kShown = "xovSizeShown";
 
 // The tab set whose page `w` is, or null.
 QTabWidget* tabSetOfPage(const QWidget* w)
@@ -79,13 +78,12 @@ public:
     // Shows `w` at the size asked: bounded by its page or frame when that is shown, whole otherwise.
     void show(QWidget* w, QSize asked)
     {
+        w->setProperty(kAsked, asked);
         QWidget* holder = w->parentWidget();
         if (fits(w) && holds(holder) && holder->isVisible()) {
             fit(w, holder, asked);
             return;
         }
-        w->setProperty(kAsked, asked);
-        w->setProperty(kShown, asked);
         resize(w, asked);
     }
 
@@ -95,11 +93,9 @@ private:
         // A page or frame has its size when it is shown (a tab set sizes the current page alone).
         if (!holder->isVisible())
             return;
-        w->setProperty(kAsked, asked);
         QSize shown = asked.boundedTo(QSize(holder->width() - w->x(), holder->height() - w->y()));
         if (shown.width() < std::min(kLeast, asked.width()) || shown.height() < std::min(kLeast, asked.height()))
             shown = asked;
-        w->setProperty(kShown, shown);
         resize(w, shown);
     }
     // The control's own resize is not heard again; a tab set's pages and their grids are fitted
@@ -167,13 +163,18 @@ void AskPixelHeight(QWidget* w, int height)
     ask(w, kKept, height);
 }
 
+void GiveGeometry(QWidget* w, const QRect& r)
+{
+    // Asked before the control hears its move and resize, which fit it to that size.
+    if (fits(w))
+        w->setProperty(kAsked, r.size());
+    w->setGeometry(r);
+}
+
 QSize SizeGiven(const QWidget* w)
 {
-    // A size given directly (Place, setGeometry, resize) since the control was last shown at a
-    // size asked is the size asked.
     const QVariant asked = w->property(kAsked);
-    const QVariant shown = w->property(kShown);
-    return asked.isValid() && shown.isValid() && shown.toSize() == w->size() ? asked.toSize() : w->size();
+    return asked.isValid() ? asked.toSize() : w->size();
 }
 
 void FitToPage(QWidget* w)

@@ -6,8 +6,10 @@
 // or right edge; here the last column, the scroll bar or the lowest row of such a grid would be
 // cut. A grid, list or tab set of a tab page or a frame is shown at the size asked for it bounded
 // by its page or frame, and gets that size back whole when the page grows. One that would keep
-// less than 40 pixels of a side lies mostly outside and is shown as asked. A size given to such a
-// control directly (Place, setGeometry) is the size asked for it until the next one.
+// less than 40 pixels of a side lies mostly outside and is shown as asked. A window's rule asks a
+// size through Place, GiveGeometry or the Ask functions below; a size set any other way (by Qt, a
+// layout, the fitting itself) is not taken as asked.
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -26,8 +28,12 @@ void AskHeight(QWidget* w, const std::optional<int>& heightTwips);
 void AskPixelWidth(QWidget* w, int width);
 void AskPixelHeight(QWidget* w, int height);
 
-// The size last asked for `w` or given it directly, in pixels (the size it stands at if none was):
-// what a window's size rule asked for, apart from the size shown.
+// A place and size a window's rule gives `w` in pixels (Place gives them in twips): the size is
+// the one asked.
+void GiveGeometry(QWidget* w, const QRect& r);
+
+// The size last asked for `w`, in pixels (the size it stands at if none was): what a window's size
+// rule asked for, apart from the size shown.
 QSize SizeGiven(const QWidget* w);
 
 // Keeps `w` inside its page or frame if it is a grid, list or tab set, and its grids, lists and

@@ -1,5 +1,7 @@
 #include "twips.h"
 
+#include "pagefit.h"
+
 #include <QAbstractSpinBox>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ void Place(QWidget* w, int left, int top, int width, int height)
     // were made for a smaller screen font, and a date must not run under the picker's arrow.
     if (qobject_cast<QAbstractSpinBox*>(w))
         wide = std::max(wide, w->minimumSizeHint().width());
-    w->setGeometry(px(left), px(top), wide, height > 0 ? px(height) : hint.height());
+    GiveGeometry(w, QRect(px(left), px(top), wide, height > 0 ? px(height) : hint.height()));
 }
 
 void PlaceOnPage(QWidget* w, int left, int top, int width, int height)
