@@ -137,7 +137,8 @@ std::optional<Operand> Translator::primary()
         expect(Tk::RParen, ")");
         o.text = QLatin1Char('(') + inner + QLatin1Char(')');
         o.changed = info.changed;
-        if (peekWordAt(paren + 1, "select") && usedAsValue(paren)) {
+        const bool query = peekWordAt(paren + 1, "select") || peekWordAt(paren + 1, "with");
+        if (query && usedAsValue(paren)) {
             // A subquery used as one value fails, as the server's does, when it finds a second
             // row (ORA-01427) or names more than one item (ORA-00913, from SQLite's "table _ora_q
             // has 2 values for 1 columns"); its one row's value or NULL for none as before. It reads
@@ -147,7 +148,7 @@ std::optional<Operand> Translator::primary()
                                     "from (select _ora_v from _ora_q limit 2)) where _ora_single_row(_ora_n))")
                          .arg(inner);
             o.changed = true;
-        } else if (peekWordAt(paren + 1, "select") && comparedAsRow(paren)) {
+        } else if (query && comparedAsRow(paren)) {
             // A subquery giving a row of values fails in the same way when it finds a second row.
             o.text = QStringLiteral("(with _ora_q as (%1) select * from _ora_q where _ora_single_row((select count(*) "
                                     "from (select 1 from _ora_q limit 2))))")

@@ -190,11 +190,21 @@ private:
                 QStringLiteral("into"),  QStringLiteral("table")};
             return !listOrTable.contains(before.word);
         }
-        case Tk::LParen:
-            // An argument of a call; else the place of the parenthesis around it.
-            if (paren >= 2 && m_t[paren - 2].kind == Tk::Word && !keywords().contains(m_t[paren - 2].word))
-                return true;
+        case Tk::LParen: {
+            // An argument of a call; the first of several items of a list of in, any, some or
+            // all; else the place of the parenthesis around it.
+            if (paren >= 2 && m_t[paren - 2].kind == Tk::Word) {
+                const QString& word = m_t[paren - 2].word;
+                if (!keywords().contains(word))
+                    return true;
+                if (word == QLatin1String("in") || word == QLatin1String("any") || word == QLatin1String("some")
+                    || word == QLatin1String("all")) {
+                    const size_t close = closeOf(paren);
+                    return close + 1 < m_t.size() && m_t[close + 1].kind == Tk::Comma;
+                }
+            }
             return usedAsValue(paren - 1);
+        }
         case Tk::Comma:
             return !m_fromClause;
         case Tk::Op:
@@ -209,6 +219,19 @@ private:
     bool comparedAsRow(size_t paren) const
     {
         return paren >= 2 && m_t[paren - 1].kind == Tk::Op && m_t[paren - 2].kind == Tk::RParen && closesARow(paren - 2);
+    }
+
+    // The parenthesis that closes the one at `open` (the last token if none does).
+    size_t closeOf(size_t open) const
+    {
+        int depth = 0;
+        for (size_t k = open; k < m_t.size(); ++k) {
+            if (m_t[k].kind == Tk::LParen)
+                ++depth;
+            else if (m_t[k].kind == Tk::RParen && --depth == 0)
+                return k;
+        }
+        return m_t.size() - 1;
     }
 
     // Whether the parenthesis that closes at `close` holds a row of values ((a, b) = (select x, y

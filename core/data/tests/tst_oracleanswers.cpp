@@ -379,6 +379,14 @@ private slots:
         row("subquery of two rows in an in-list",
             "select count(*) from dual where 10001 in (0, (select aban8 from proddta.f0101 where abat1 = 'C'))",
             "fails: ORA-01427");
+        row("first of an in-list a subquery of two rows",
+            "select count(*) from dual where 10001 in ((select aban8 from proddta.f0101 where abat1 = 'C'), 0)",
+            "fails: ORA-01427");
+        row("subquery with a query of its own of two rows",
+            "select (with q as (select 1 v from dual union all select 2 from dual) select v from q) from dual",
+            "fails: ORA-01427");
+        row("subquery with a query of its own of one row",
+            "select (with q as (select 7 v from dual) select v from q) from dual", "7");
         row("union all of two rows", "select (select 1 from dual union all select 1 from dual) from dual", "fails: ORA-01427");
         row("subquery of one row", "select (select trim(abalph) from proddta.f0101 where aban8 = 10003) from dual", "C");
         row("subquery of no row", "select nvl((select abalph from proddta.f0101 where aban8 = 1), 'none') from dual", "none");
@@ -749,7 +757,8 @@ private slots:
             {}, "fails: ORA-01427: single-row subquery returns more than one row", abrmk, "<null>");
         row("set from a subquery of one row",
             "update proddta.f0101 set abrmk = (select rtrim(abalph) from proddta.f0101 where aban8 = 10003) where aban8 = 1234",
-            {}, "", abrmk, "C");
+            {}, "", "select aban8 || ':' || trim(abrmk) from proddta.f0101 where aban8 in (1234, 10003) order by aban8",
+            "1234:C;10003:");
         row("set of two columns from a subquery of two rows",
             "update proddta.f0101 set (abrmk, abalph) = (select rtrim(abalph), abalph from proddta.f0101 "
             "where aban8 in (10001, 10002)) where aban8 = 1234",
@@ -757,7 +766,10 @@ private slots:
         row("set of two columns from a subquery of one row",
             "update proddta.f0101 set (abrmk, abtax) = (select rtrim(abalph), '7' from proddta.f0101 where aban8 = 10003) "
             "where aban8 = 1234",
-            {}, "", "select trim(abrmk) || '/' || trim(abtax) from proddta.f0101 where aban8 = 1234", "C/7");
+            {}, "",
+            "select aban8 || ':' || trim(abrmk) || '/' || trim(abtax) from proddta.f0101 where aban8 in (1234, 10003) "
+            "order by aban8",
+            "1234:C/7;10003:/01");
         row("inserted from a subquery of two rows",
             "insert into proddta.f0101 (aban8, abalph) values (1236, (select abalph from proddta.f0101 where abat1 = 'C'))",
             {}, "fails: ORA-01427", person1236, "0");
