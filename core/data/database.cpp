@@ -236,12 +236,14 @@ namespace {
 // Takes the write lock of each of `files` (attached names) of a connection: SQLite takes a file's
 // write lock at the transaction's first write to it, and the one write that changes nothing is a
 // file's header field user_version written back as it reads. `run` runs one statement and, for
-// the read, gives its first value (0 when it gave none); false, at once, when a write failed.
+// the read, gives its first value (0 when it gave none); false, at once, when a read or a write
+// failed (a value not read is never written over the file's stamp).
 bool TakeWriteLocks(const QStringList& files, const std::function<bool(const QString& sql, int* value)>& run)
 {
     for (const QString& name : files) {
         int value = 0;
-        run(QStringLiteral("pragma \"%1\".user_version").arg(name), &value);
+        if (!run(QStringLiteral("pragma \"%1\".user_version").arg(name), &value))
+            return false;
         if (!run(QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(value), nullptr))
             return false;
     }
@@ -557,7 +559,7 @@ bool DbConnection::lockStandInForWrite(DbError* err)
     return TakeWriteLocks(names, [&](const QString& sql, int* value) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {
-            if (err && !value)
+            if (err)
                 *err = odbcError(q.lastError());
             return false;
         }
@@ -1031,6 +1033,8 @@ bool DbConnection::lockForWrite(QString* why)
                 && sqlite3_step(st) == SQLITE_ROW;
             if (read)
                 *value = sqlite3_column_int(st, 0);
+            else if (why)
+                *why = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
             sqlite3_finalize(st);
             return read;
         }
