@@ -144,14 +144,21 @@ private slots:
         w.TxtSave0->setText("다른 날");
         db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
+        // A second entry of the next day: the same number on another day.
+        w.CmdNew->click();
+        w.Dtp3->setDate(QDate(2024, 3, 21));
+        w.TxtSave0->setText("다른 날 둘째");
+        db.msgs.answers << MsgButton::Yes;
+        w.CmdSave->click();
         QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목 from tesmar.schedule order by 일자,순번"),
-                 (QStringList{"20240320|1|O'Brien 방문", "20240320|2|둘째", "20240321|1|다른 날"}));
+                 (QStringList{"20240320|1|O'Brien 방문", "20240320|2|둘째", "20240321|1|다른 날", "20240321|2|다른 날 둘째"}));
 
         // The list shows the apostrophe once.
         w.CmdQry->click();
         QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" O'Brien 방문"));
 
-        // An update changes its own entry only, not the other entries of its day or author.
+        // An update changes its own entry only, not the other entries of its day, its number or
+        // its author.
         const QStringList before = db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위 from tesmar.schedule order by 일자,순번");
         int second = -1;
         for (int r = 1; r < w.Msfg0->Rows(); ++r)
@@ -165,7 +172,8 @@ private slots:
         w.CmdSave->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
         QCOMPARE(db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위 from tesmar.schedule order by 일자,순번"),
-                 (QStringList{before[0], before[1].section('|', 0, 2) + "|고친 내용|" + before[1].section('|', 4), before[2]}));
+                 (QStringList{before[0], before[1].section('|', 0, 2) + "|고친 내용|" + before[1].section('|', 4), before[2],
+                              before[3]}));
     }
 
     // Two users add an entry to one day at once: the first one's read of the day's numbers locks

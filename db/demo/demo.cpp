@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -249,7 +248,9 @@ bool writeMadeMark(const QString& making, QString* error)
 }
 
 // Moves every file of a made demo into the data folder (a file moved before a cut-short start is
-// already there), then removes the making folder.
+// already there), then removes the making folder: its mark first, so that a folder left behind is
+// never taken for a made demo. A log the file it replaces left beside it would be read into the
+// new file: it goes first.
 bool moveIn(const QString& making, const QString& dataDir, QString* error)
 {
     QDirIterator it(making, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -261,6 +262,8 @@ bool moveIn(const QString& making, const QString& dataDir, QString* error)
             continue;
         const QString to = QDir(dataDir).filePath(QDir(making).relativeFilePath(file));
         std::error_code ec;
+        for (const char* log : {"-wal", "-shm", "-journal"})
+            QFile::remove(to + QLatin1String(log));
         if (QDir().mkpath(QFileInfo(to).absolutePath()))
             std::filesystem::rename(file.toStdString(), to.toStdString(), ec);
         else
@@ -270,6 +273,11 @@ bool moveIn(const QString& making, const QString& dataDir, QString* error)
                 *error = QStringLiteral("%1 → %2: %3").arg(file, to, QString::fromLocal8Bit(ec.message().c_str()));
             return false;
         }
+    }
+    if (!QFile::remove(madeMark(making))) {
+        if (error)
+            *error = QStringLiteral("cannot remove ") + madeMark(making);
+        return false;
     }
     QDir(making).removeRecursively();
     return true;
