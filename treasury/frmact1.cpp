@@ -682,8 +682,11 @@ void FrmAct1::Cmd0911_Click()
     RecordSet rs;
     for (int d = 0; d < days && ok; ++d) {
         const QueryOutcome got = RunQuery(Db::Erp, EveningExportStatement(from.addDays(d)), rs);
-        if (got == QueryOutcome::Failed)
+        if (got == QueryOutcome::Failed) {
+            // The query's box has been shown; the days before are not left as a whole export.
+            file.discard();
             break;
+        }
         for (rs.moveFirst(); ok && !rs.eof(); rs.moveNext())
             ok = file.writeRow(rs);
         rs.close();

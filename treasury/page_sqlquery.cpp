@@ -1,6 +1,5 @@
 #include "page_sqlquery.h"
 
-#include "appsettings.h"
 #include "connections.h"
 #include "controls.h"
 #include "gridroutines.h"
@@ -130,8 +129,9 @@ bool ResultFile::writeRow(const RecordSet& rs)
             m_description = QStringLiteral("파일을 만들 수 없습니다: ") + failedPath;
             return false;
         }
+        // The empty file keeps the name; the lines take its place when the run is whole.
         m_file.setFileName(path);
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!m_file.open(QIODevice::WriteOnly))
             return fail();
         m_encoder = std::make_unique<ExportEncoder>();
         m_encoder->append(u"\r\n", m_lineEnd);
@@ -154,10 +154,22 @@ bool ResultFile::close()
 {
     if (!m_file.isOpen())
         return !m_failed;
-    if (!m_file.flush())
-        fail();
-    m_file.close();
+    if (!m_file.commit()) {
+        m_failed = true;
+        m_number = int(m_file.error());
+        m_description = m_file.errorString();
+        QFile::remove(m_file.fileName());
+    }
     return !m_failed;
+}
+
+void ResultFile::discard()
+{
+    if (!m_file.isOpen())
+        return;
+    m_file.cancelWriting();
+    m_file.commit();
+    QFile::remove(m_file.fileName());
 }
 
 bool ResultFile::fail()
@@ -165,7 +177,7 @@ bool ResultFile::fail()
     m_failed = true;
     m_number = int(m_file.error());
     m_description = m_file.errorString();
-    m_file.close();
+    discard();
     return false;
 }
 

@@ -8,7 +8,7 @@
 #include "treasurypage.h"
 
 #include <QDate>
-#include <QFile>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -35,21 +35,25 @@ SqlBuilder StoredQuerySearchStatement(const QString& fragment);
 QString QueryToolRefusal(const QString& text, QString* statement = nullptr);
 QString QueryToolRefusalText();
 // A result file of the export folder ("yyyymmddhhmmss[_n].txt"), made at its first line: lines
-// ended by CR LF, in the export encoding. A failure is kept and shown by showError(): its number,
-// " : " and its description, with the warning icon.
+// ended by CR LF, in the export encoding. The lines stand in the folder only once close() ends a
+// whole run: a run that fails, is discarded or is cut short leaves no file of part of its lines.
+// A failure is kept and shown by showError(): its number, " : " and its description, with the
+// warning icon.
 class ResultFile {
 public:
+    ~ResultFile() { discard(); }
     // The line of the current row of `rs`: the values joined by one TAB, nulls empty, numbers
     // and dates in their text form.
     bool writeRow(const RecordSet& rs);
     bool close();
+    // Drops the lines written (a run that stopped for another reason).
+    void discard();
     bool failed() const { return m_failed; }
-    QString path() const { return m_file.fileName(); }
     void showError() const;
 
 private:
     bool fail();
-    QFile m_file;
+    QSaveFile m_file;
     bool m_failed = false;
     int m_number = 0;
     QString m_description;

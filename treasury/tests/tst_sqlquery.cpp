@@ -221,6 +221,39 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("ORA-00904: \"MCMCUX\": invalid identifier : 904")});
     }
 
+    // A result file's lines stand in the export folder only when the run ends whole: one
+    // discarded, or cut short before its end, leaves no file of part of its lines.
+    void resultFileWholeOrNone()
+    {
+        TestDatabase db;
+        RecordSet rs;
+        rs.reset({QStringLiteral("a"), QStringLiteral("b")});
+        rs.appendInt(1);
+        rs.appendText("x", 1);
+        rs.finishRows();
+        rs.moveFirst();
+        {
+            ResultFile file;
+            QVERIFY(file.writeRow(rs));
+            QVERIFY(file.writeRow(rs));
+            file.discard();
+            QVERIFY(file.close());
+        }
+        QCOMPARE(exportFiles(), QStringList());
+        {
+            ResultFile cutShort;
+            QVERIFY(cutShort.writeRow(rs));
+        }
+        QCOMPARE(exportFiles(), QStringList());
+        ResultFile whole;
+        QVERIFY(whole.writeRow(rs));
+        QVERIFY(whole.writeRow(rs));
+        QVERIFY(whole.close());
+        QCOMPARE(exportFiles().size(), 1);
+        QCOMPARE(readFile(exportFiles().first()), QByteArray("1\tx\r\n1\tx\r\n"));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     // The month view's day click gives the day's Julian number; its button shows and hides it.
     void julianTools()
     {
