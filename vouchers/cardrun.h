@@ -4,7 +4,6 @@
 // merchants become ERP suppliers, and each approval is marked with its batch key.
 #include "erprows.h"
 #include "sqlbuilder.h"
-#include "voucherrules.h"
 
 #include <QString>
 #include <QStringList>

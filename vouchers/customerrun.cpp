@@ -2,6 +2,7 @@
 
 #include "cardrun.h"
 #include "recordset.h"
+#include "voucherrules.h"
 
 namespace {
 // The business number of an address-book or partner column, dashes and blanks removed.

@@ -7,6 +7,7 @@
 #include "pagefit.h"
 #include "recordset.h"
 #include "twips.h"
+#include "voucherrules.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -10,6 +10,7 @@
 #include "recordset.h"
 #include "salesrun.h"
 #include "twips.h"
+#include "voucherrules.h"
 
 #include <QLabel>
 #include <QSet>

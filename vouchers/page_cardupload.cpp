@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "twips.h"
+#include "voucherrules.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -11,6 +11,7 @@
 #include "recordset.h"
 #include "textwidth.h"
 #include "twips.h"
+#include "voucherrules.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -562,7 +562,9 @@ bool PageReceipts::saveReceipt(const ReceiptEntry& e)
     rs.close();
 
     // The silo book rows of the day: the receipt's bin, and the bin it was stored under before
-    // when it was moved, each brought to the sum of its receipts under the same rule.
+    // when it was moved. A row already there is set to the sum of the day's net weights of its
+    // bin; the receipt's bin without a row of the day gets one holding this receipt's invoice
+    // quantity.
     const QStringList pastDayEditors = RightsLists::fromSettings().members(QStringLiteral("SiloPastDayEditors"));
     QStringList bins;
     if (!e.bin.isEmpty())

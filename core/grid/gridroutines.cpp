@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 GridCellPos gSelAnchor;
 GridCellPos gSelEnd;
