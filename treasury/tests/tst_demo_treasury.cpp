@@ -12,6 +12,7 @@
 #include "page_vat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
 #include "treasurytest.h"
@@ -274,6 +275,15 @@ private slots:
         d.Command3->click();
         QCOMPARE(d.Msfg3->Rows(), 5);
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        // Shown, its tab set stands within it and each grid within its page, every caption whole.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(d.rect().contains(d.SSTab1->geometry()));
+        for (FlexGrid* g : {d.Msfg1, d.Msfg2, d.Msfg3})
+            QVERIFY(g->parentWidget()->rect().contains(g->geometry()));
+        QCOMPARE(xovtest::TextsCutOff(&d), QStringList());
+        xovtest::ShootWidget(d, QStringLiteral("FrmAct2.png"));
+        d.hide();
 
         // A year's ledger at 1280 x 768: after a header sort the five-digit row numbers, and the
         // rare long account codes and names anywhere in the list, are whole; the account list
