@@ -387,7 +387,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
             bool ok = sqlite3_open_v2(sequences.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
             if (ok) {
                 sqlite3_busy_timeout(h, 10000);
-                ok = exec(h, QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion), nullptr);
+                ok = StampDatabaseFiles(h, nullptr);
             }
             const bool busy = !ok && h && isBusy(h);
             const QString why = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();

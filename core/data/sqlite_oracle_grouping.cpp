@@ -11,17 +11,6 @@ namespace OracleSqlite::translation {
 void Translator::checkGrouping() const
 {
     const size_t n = m_t.size();
-    auto matching = [&](size_t open) {
-        int depth = 0;
-        for (size_t k = open; k < n; ++k) {
-            if (m_t[k].kind == Tk::LParen)
-                ++depth;
-            else if (m_t[k].kind == Tk::RParen && --depth == 0)
-                return k;
-        }
-        return n - 1;
-    };
-    auto isWord = [&](size_t k, const char* w) { return m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w); };
     static const QSet<QString> aggregates{QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"),
                                           QStringLiteral("min"), QStringLiteral("max")};
     static const QSet<QString> notColumns{QStringLiteral("case"), QStringLiteral("sysdate"), QStringLiteral("current_date"),
@@ -64,9 +53,9 @@ void Translator::checkGrouping() const
                 --aggregateDepth;
             }
             const Token& t = m_t[k];
-            if (t.kind == Tk::LParen && k + 1 < n && (isWord(k + 1, "select") || isWord(k + 1, "with"))) {
+            if (t.kind == Tk::LParen && k + 1 < n && (peekWordAt(k + 1, "select") || peekWordAt(k + 1, "with"))) {
                 item.skip = true;
-                k = matching(k);
+                k = closeOf(k);
                 continue;
             }
             if (t.kind == Tk::Word && t.word == QLatin1String("over")) {
@@ -82,7 +71,7 @@ void Translator::checkGrouping() const
                 if (call && t.kind == Tk::Word && aggregates.contains(t.word) && last == k) {
                     item.aggregate = true;
                     ++aggregateDepth;
-                    aggregateEnds.push_back(matching(last + 1));
+                    aggregateEnds.push_back(closeOf(last + 1));
                 }
                 const bool literalDate = t.kind == Tk::Word && (t.word == QLatin1String("date")) && last + 1 < to
                     && m_t[last + 1].kind == Tk::String;
@@ -101,7 +90,7 @@ void Translator::checkGrouping() const
         size_t start = from;
         for (size_t k = from; k < to; ++k) {
             if (m_t[k].kind == Tk::LParen) {
-                k = matching(k);
+                k = closeOf(k);
                 continue;
             }
             if (m_t[k].kind == Tk::Comma) {
@@ -115,14 +104,14 @@ void Translator::checkGrouping() const
     };
 
     for (size_t s = 0; s < n; ++s) {
-        if (!isWord(s, "select"))
+        if (!peekWordAt(s, "select"))
             continue;
         // The clauses of this select, at its own level.
         size_t from = 0, group = 0, having = 0, end = n - 1;
         for (size_t k = s + 1; k < n; ++k) {
             const Token& t = m_t[k];
             if (t.kind == Tk::LParen) {
-                k = matching(k);
+                k = closeOf(k);
                 continue;
             }
             if (t.kind == Tk::RParen || t.kind == Tk::End) {
@@ -133,14 +122,14 @@ void Translator::checkGrouping() const
                 continue;
             if (t.word == QLatin1String("from") && !from)
                 from = k;
-            else if (t.word == QLatin1String("group") && k + 1 < n && isWord(k + 1, "by"))
+            else if (t.word == QLatin1String("group") && k + 1 < n && peekWordAt(k + 1, "by"))
                 group = k;
             else if (t.word == QLatin1String("having"))
                 having = k;
             else if (t.word == QLatin1String("union") || t.word == QLatin1String("intersect")
                      || t.word == QLatin1String("minus") || t.word == QLatin1String("order")
                      || t.word == QLatin1String("fetch") || t.word == QLatin1String("offset")
-                     || (t.word == QLatin1String("for") && k + 1 < n && isWord(k + 1, "update"))) {
+                     || (t.word == QLatin1String("for") && k + 1 < n && peekWordAt(k + 1, "update"))) {
                 end = k;
                 break;
             }
@@ -148,7 +137,7 @@ void Translator::checkGrouping() const
         if (!from)
             continue;
         size_t listStart = s + 1;
-        if (isWord(listStart, "distinct") || isWord(listStart, "unique") || isWord(listStart, "all"))
+        if (peekWordAt(listStart, "distinct") || peekWordAt(listStart, "unique") || peekWordAt(listStart, "all"))
             ++listStart;
         std::vector<Item> items;
         bool anyAggregate = false;
@@ -160,7 +149,7 @@ void Translator::checkGrouping() const
         std::vector<Item> groups;
         if (group) {
             for (const auto& [a, b] : split(group + 2, groupEnd)) {
-                if (isWord(a, "rollup") || isWord(a, "cube") || isWord(a, "grouping"))
+                if (peekWordAt(a, "rollup") || peekWordAt(a, "cube") || peekWordAt(a, "grouping"))
                     return;
                 groups.push_back(normalise(a, b, false));
             }

@@ -29,10 +29,7 @@ QString writtenAs(ColumnKind column, const QString& value)
 
 void Translator::scanInsert()
 {
-    auto isWord = [&](size_t k, const char* w) {
-        return k < m_t.size() && m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w);
-    };
-    if (!m_cat || !isWord(0, "insert") || !isWord(1, "into"))
+    if (!m_cat || !peekWordAt(0, "insert") || !peekWordAt(1, "into"))
         return;
     size_t j = 2;
     QStringList parts;
@@ -48,7 +45,7 @@ void Translator::scanInsert()
     if (columns == m_cat->tables.constEnd())
         return;
     QStringList written;
-    if (j < m_t.size() && m_t[j].kind == Tk::LParen && !isWord(j + 1, "select") && !isWord(j + 1, "with")) {
+    if (j < m_t.size() && m_t[j].kind == Tk::LParen && !peekWordAt(j + 1, "select") && !peekWordAt(j + 1, "with")) {
         for (++j;; ++j) {
             if (j >= m_t.size())
                 return;
@@ -63,7 +60,7 @@ void Translator::scanInsert()
     } else {
         written = m_cat->columnOrder.value(table);
     }
-    if (!(isWord(j, "values") || isWord(j, "select") || isWord(j, "with") || (j < m_t.size() && m_t[j].kind == Tk::LParen)))
+    if (!(peekWordAt(j, "values") || peekWordAt(j, "select") || peekWordAt(j, "with") || (j < m_t.size() && m_t[j].kind == Tk::LParen)))
         return;
     bool converts = false;
     for (const QString& c : written) {
