@@ -240,19 +240,47 @@ bool isBusy(sqlite3* db)
     return (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
 }
 
-// The stamp of a closed file, read by a handle of its own (-1 when it cannot be read).
-int fileVersion(const QString& file)
+// A header field of a closed file ("user_version", "application_id"), read by a handle of its
+// own (-1 when it cannot be read).
+int filePragma(const QString& file, const char* field)
 {
     sqlite3* h = nullptr;
-    int version = -1;
+    int value = -1;
     if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(h, 10000);
-        const QStringList v = column0(h, QStringLiteral("pragma user_version"));
+        const QStringList v = column0(h, QStringLiteral("pragma ") + QLatin1String(field));
         if (!v.isEmpty())
-            version = v.first().toInt();
+            value = v.first().toInt();
     }
     sqlite3_close(h);
-    return version;
+    return value;
+}
+
+// The stamp of a closed file (-1 when it cannot be read).
+int fileVersion(const QString& file)
+{
+    return filePragma(file, "user_version");
+}
+
+// The refusal of a file that could not be brought up: Busy when another program held the write
+// lock past the wait, else NotUpdated, with the user's words in `message`.
+FilesForm refusal(bool busy, const QString& file, const QString& why, QString* message, const QString& advice = QString())
+{
+    if (message)
+        *message = busy ? busyText(file) : notUpdatedText(file, why, advice);
+    return busy ? FilesForm::Busy : FilesForm::NotUpdated;
+}
+
+// A refusal's words after the start's step brought up `files`: which they are, in place of the
+// sentence that nothing changed (or after the words, for a refusal without it).
+void sayBroughtUp(QString* message, const QStringList& files)
+{
+    if (!message || files.isEmpty())
+        return;
+    if (message->contains(folderUnchangedText()))
+        message->replace(folderUnchangedText(), partlyUpdatedText(files));
+    else
+        *message += QLatin1Char(' ') + partlyUpdatedText(files);
 }
 
 ConnectionProfile folderProfile(DbKind kind, const QString& dataDir)
@@ -303,12 +331,8 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         return FilesForm::Current;
     // Under the write lock of every file: a program that opens the folder at the same time waits,
     // then finds it done.
-    if (sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const bool busy = isBusy(db);
-        if (message)
-            *message = busy ? busyText(files.first().file) : notUpdatedText(files.first().file, QString::fromUtf8(sqlite3_errmsg(db)));
-        return busy ? FilesForm::Busy : FilesForm::NotUpdated;
-    }
+    if (sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return refusal(isBusy(db), files.first().file, QString::fromUtf8(sqlite3_errmsg(db)), message);
     files = filesOf(db);
     bool updated = false;
     for (const FileForm& f : files) {
@@ -323,9 +347,7 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         if (!ok) {
             const bool busy = advice.isEmpty() && isBusy(db);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-            if (message)
-                *message = busy ? busyText(f.file) : notUpdatedText(f.file, why, advice);
-            return busy ? FilesForm::Busy : FilesForm::NotUpdated;
+            return refusal(busy, f.file, why, message, advice);
         }
         updated = true;
     }
@@ -333,9 +355,7 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         const bool busy = isBusy(db);
         sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-        if (message)
-            *message = busy ? busyText(files.first().file) : notUpdatedText(files.first().file, why);
-        return busy ? FilesForm::Busy : FilesForm::NotUpdated;
+        return refusal(busy, files.first().file, why, message);
     }
     return updated ? FilesForm::Updated : FilesForm::Current;
 }
@@ -365,11 +385,9 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
                                                                    : FilesForm::Current;
         if (form == FilesForm::Current)
             continue;
-        if (message) {
+        if (message)
             *message = e.description;
-            if (!broughtUp.isEmpty())
-                message->replace(folderUnchangedText(), partlyUpdatedText(broughtUp));
-        }
+        sayBroughtUp(message, broughtUp);
         return form;
     }
     // The sequence file carries the stamp too: a later program's is refused, an earlier one's
@@ -380,6 +398,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
         if (version > kDatabaseFilesVersion) {
             if (message)
                 *message = newerText(sequences);
+            sayBroughtUp(message, broughtUp);
             return FilesForm::Newer;
         }
         if (version >= 0 && version < kDatabaseFilesVersion) {
@@ -393,12 +412,9 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
             const QString why = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
             sqlite3_close(h);
             if (!ok) {
-                if (message) {
-                    *message = busy ? busyText(sequences) : notUpdatedText(sequences, why);
-                    if (!broughtUp.isEmpty())
-                        message->replace(folderUnchangedText(), partlyUpdatedText(broughtUp));
-                }
-                return busy ? FilesForm::Busy : FilesForm::NotUpdated;
+                const FilesForm form = refusal(busy, sequences, why, message);
+                sayBroughtUp(message, broughtUp);
+                return form;
             }
             broughtUp << sequences;
         }
@@ -437,14 +453,7 @@ bool IsDemoFolder(const QString& dataDir)
     for (const QString& f : DatabaseFilesOf(dataDir)) {
         if (!QFile::exists(f))
             continue;
-        sqlite3* h = nullptr;
-        int id = 0;
-        if (sqlite3_open_v2(f.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(h, 10000);
-            id = column0(h, QStringLiteral("pragma application_id")).value(0).toInt();
-        }
-        sqlite3_close(h);
-        if (id != kDemoFilesMark)
+        if (filePragma(f, "application_id") != kDemoFilesMark)
             return false;
         any = true;
     }

@@ -3,6 +3,7 @@
 // see what they must.
 #include "appsettings.h"
 #include "connections.h"
+#include "datafolder.h"
 #include "demodatabase.h"
 #include "demo_keys.h"
 #include "frm0login.h"
@@ -28,39 +29,35 @@ const QDate kToday(2024, 3, 1);
 QMap<QString, QStringList> dump(const QString& dataDir)
 {
     QMap<QString, QStringList> out;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
-        ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-        p.directory = dataDir;
-        for (const QString& file : p.files()) {
-            sqlite3* h = nullptr;
-            if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-                sqlite3_close(h);
-                continue;
-            }
-            QStringList tables;
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, "select name from sqlite_master where type = 'table'", -1, &st, nullptr);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            sqlite3_finalize(st);
-            for (const QString& t : tables) {
-                QStringList rows;
-                const QByteArray sql = "select * from \"" + t.toUtf8() + "\"";
-                sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    QStringList cells;
-                    for (int c = 0; c < sqlite3_column_count(st); ++c)
-                        cells << (sqlite3_column_type(st, c) == SQLITE_NULL
-                                      ? QStringLiteral("<null>")
-                                      : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
-                    rows << cells.join(QLatin1Char('|'));
-                }
-                sqlite3_finalize(st);
-                rows.sort();
-                out[QFileInfo(file).fileName() + QLatin1Char('/') + t] = rows;
-            }
+    for (const QString& file : DatabaseFilesOf(dataDir)) {
+        sqlite3* h = nullptr;
+        if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(h);
+            continue;
         }
+        QStringList tables;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "select name from sqlite_master where type = 'table'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const QString& t : tables) {
+            QStringList rows;
+            const QByteArray sql = "select * from \"" + t.toUtf8() + "\"";
+            sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList cells;
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    cells << (sqlite3_column_type(st, c) == SQLITE_NULL
+                                  ? QStringLiteral("<null>")
+                                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+                rows << cells.join(QLatin1Char('|'));
+            }
+            sqlite3_finalize(st);
+            rows.sort();
+            out[QFileInfo(file).fileName() + QLatin1Char('/') + t] = rows;
+        }
+        sqlite3_close(h);
     }
     return out;
 }

@@ -287,6 +287,34 @@ private slots:
         QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Current);
     }
 
+    // A later program's sequence file met after the ERP files were brought up: the box says
+    // which files were brought up, after the refusal's words.
+    void laterSequenceFileAfterFilesBroughtUp()
+    {
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(DbKind::Erp);
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error), qPrintable(error));
+        const QString file = DbFunctions::sequenceFile(db.dir());
+        QFile::remove(file);
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8().constData(),
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(h);
+        QString message;
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Newer);
+        QStringList broughtUp;
+        for (const QString& f : erp.files())
+            broughtUp << QDir::toNativeSeparators(f);
+        QCOMPARE(message, QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
+                                         "새 버전의 프로그램으로 여십시오. 이 버전에 맞게 고친 파일은 %2이고, 나머지 파일은 "
+                                         "바뀌지 않았습니다. 다음에 시작할 때 나머지 파일을 이어서 고칩니다.")
+                              .arg(QDir::toNativeSeparators(file), broughtUp.join(QStringLiteral(", "))));
+        QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
+    }
+
     // The sequence file carries the form's stamp: an earlier program's is stamped at the start,
     // a later program's refused.
     void sequenceFileCarriesTheStamp_data()
