@@ -13,6 +13,7 @@ bool RunOwnWrite(const QString& handler, const QString& failureText,
     bool done = false;
     DbError failure;
     {
+        BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         if (!t.ok()) {
             ShowOwnFailure(failureText, t.error());

@@ -3,7 +3,6 @@
 #include "frmcomm1.h"
 
 #include "commonworkrules.h"
-#include "commonworkwrite.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "loginstate.h"
@@ -34,10 +33,11 @@ QString dayOfCell(const QString& cell)
 // One delete in its own transaction; false after its box (the database's reason, then "삭제오류").
 bool runDelete(const SqlBuilder& q, int* rows)
 {
-    return RunOwnWrite(QStringLiteral("CmdDel_Click"), kDeleteError, [&q](Transaction&, SqlBuilder& statement, QString&) {
-        statement = q;
+    DbError failure;
+    if (ExecuteStatementOwnBox(Db::Erp, QStringLiteral("CmdDel_Click"), q, &failure, rows))
         return true;
-    }, rows);
+    ShowOwnFailure(kDeleteError, failure);
+    return false;
 }
 } // namespace
 

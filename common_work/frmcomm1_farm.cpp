@@ -2,6 +2,7 @@
 // record, the day choice in the calendar, "오늘" and the save of a new day's figures.
 #include "frmcomm1.h"
 
+#include "commonworkwrite.h"
 #include "connections.h"
 #include "farmrules.h"
 #include "loginstate.h"
@@ -208,23 +209,18 @@ void FrmComm1::Cmd산란_Click()
     e.notice = box[14]->text();
     e.user = gUserId;
 
-    // The outcome's one box comes after the commit or the rollback: a failure of the database
-    // adds its description to the save's text.
-    bool saved = false;
-    DbError failure;
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd산란_Click"), Transaction::OwnErrorBox);
-        RecordSet rs;
-        // A stored day is never written again.
-        saved = t.query(FarmDayCountStatement(e.day), rs) == QueryOutcome::Rows && rs.value(0).toLongLong() == 0;
-        rs.close();
-        saved = saved && t.execute(FarmDayInsert(e)) && t.commit();
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(QStringLiteral("저장오류 발생!!!"), failure);
-        return;
-    }
-    MsgBox(QStringLiteral("저장하였습니다."));
+    // A stored day is never written again: the save's box says it failed.
+    int rows = 0;
+    const bool saved = RunOwnWrite(QStringLiteral("Cmd산란_Click"), QStringLiteral("저장오류 발생!!!"),
+                                   [&e](Transaction& t, SqlBuilder& q, QString&) {
+                                       RecordSet rs;
+                                       if (t.query(FarmDayCountStatement(e.day), rs) != QueryOutcome::Rows
+                                           || rs.value(0).toLongLong() != 0)
+                                           return false;
+                                       q = FarmDayInsert(e);
+                                       return true;
+                                   },
+                                   &rows);
+    if (saved)
+        MsgBox(QStringLiteral("저장하였습니다."));
 }
