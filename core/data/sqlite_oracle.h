@@ -87,9 +87,16 @@ enum class ColumnKind { Unknown, Number, Text, Char, Date };
 struct ColumnInfo {
     ColumnKind kind = ColumnKind::Unknown;
     int width = 0;            // CHAR(width) or VARCHAR2(width), in the server's bytes; 0: no width
+    // A number column's digits: NUMBER(precision, scale) holds precision digits, scale of them
+    // after the point; an integer type (integer, int, smallint, bigint) is NUMBER(38,0). A NUMBER
+    // without them (number, numeric, decimal, float, ...) has precision 0 and scale -1: the
+    // server keeps 38 significant digits wherever the point stands.
+    int precision = 0;
+    int scale = -1;
 };
 // A column's declared type ("char(3)", "CHAR" (width 1), "varchar2(40)", "number(15,2)", "date",
-// "clob", ...) read into its kind and width; Unknown for a type of none of these kinds.
+// "clob", ...) read into its kind and width, and a number's precision and scale; Unknown for a
+// type of none of these kinds.
 ColumnInfo declaredColumn(const QString& declaredType);
 // The tables of one connection: "schema.table" and "table" (lower case; a bare name as the engine
 // resolves it: temp, main, then the attached schemas) -> column (lower case) -> what it is.

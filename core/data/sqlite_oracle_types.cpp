@@ -175,6 +175,14 @@ ColumnInfo declaredColumn(const QString& declaredType)
         return {ColumnKind::Char, 1};
     if (t.startsWith(QLatin1String("date")) || t.startsWith(QLatin1String("timestamp")))
         return {ColumnKind::Date, 0};
+    static const QRegularExpression digitsType(
+        QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)\\s*$"));
+    if (const auto m = digitsType.match(t); m.hasMatch())
+        return {ColumnKind::Number, 0, m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
+    static const char* const integers[] = {"integer", "int", "smallint", "bigint"};
+    for (const char* n : integers)
+        if (t == QLatin1String(n))
+            return {ColumnKind::Number, 0, 38, 0};
     static const char* const numbers[] = {"number", "integer", "int", "numeric", "decimal", "float", "real", "double",
                                           "smallint", "bigint"};
     for (const char* n : numbers)

@@ -1,5 +1,8 @@
-// Display patterns of grid cells and the test of whether a text reads as a number.
+// Display patterns of grid cells, the test of whether a text reads as a number, and whether a typed
+// amount fits the column it is written to.
+#include "amountinput.h"
 #include "numberformat.h"
+#include "messages.h"
 #include "testmain.h"
 
 #include <QTest>
@@ -13,41 +16,99 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("reads");
         QTest::addColumn<double>("value");
-        QTest::newRow("digits") << "12" << true << 12.0;
-        QTest::newRow("sign, separators, point") << "-1,234.5" << true << -1234.5;
-        QTest::newRow("plus sign") << "+7" << true << 7.0;
-        QTest::newRow("blanks around") << "  0.5 " << true << 0.5;
-        QTest::newRow("tabs around") << "\t42\t" << true << 42.0;
-        QTest::newRow("point first") << ".5" << true << 0.5;
-        QTest::newRow("point last") << "3." << true << 3.0;
-        QTest::newRow("grouped with decimals") << "12,000.6" << true << 12000.6;
-        QTest::newRow("leading zeros") << "000123" << true << 123.0;
-        QTest::newRow("empty") << "" << false << 0.0;
-        QTest::newRow("blank") << "   " << false << 0.0;
-        QTest::newRow("sign only") << "-" << false << 0.0;
-        QTest::newRow("point only") << "." << false << 0.0;
-        QTest::newRow("comma first") << ",123" << false << 0.0;
-        QTest::newRow("comma last") << "123," << false << 0.0;
-        QTest::newRow("two commas") << "1,,2" << false << 0.0;
-        QTest::newRow("comma among decimals") << "1.234,5" << false << 0.0;
-        QTest::newRow("two points") << "1.2.3" << false << 0.0;
-        QTest::newRow("letter") << "12a" << false << 0.0;
-        QTest::newRow("exponent") << "1e5" << false << 0.0;
-        QTest::newRow("blank after sign") << "- 5" << false << 0.0;
-        QTest::newRow("hangul") << "합계" << false << 0.0;
-        QTest::newRow("date text") << "2024/01/05" << false << 0.0;
+        QTest::addColumn<QString>("exact");
+        QTest::newRow("digits") << "12" << true << 12.0 << "12";
+        QTest::newRow("sign, separators, point") << "-1,234.5" << true << -1234.5 << "-1234.5";
+        QTest::newRow("plus sign") << "+7" << true << 7.0 << "7";
+        QTest::newRow("blanks around") << "  0.5 " << true << 0.5 << "0.5";
+        QTest::newRow("tabs around") << "\t42\t" << true << 42.0 << "42";
+        QTest::newRow("point first") << ".5" << true << 0.5 << "0.5";
+        QTest::newRow("point last") << "3." << true << 3.0 << "3";
+        QTest::newRow("grouped with decimals") << "12,000.6" << true << 12000.6 << "12000.6";
+        QTest::newRow("leading zeros") << "000123" << true << 123.0 << "123";
+        QTest::newRow("twenty digits") << "99999999999999999999" << true << 1e20 << "99999999999999999999";
+        QTest::newRow("zeros at both ends") << "-0,012.3400" << true << -12.34 << "-12.34";
+        QTest::newRow("minus zero") << "-0.00" << true << 0.0 << "0";
+        QTest::newRow("long fraction") << "0.1000000000000000000000001" << true << 0.1 << "0.1000000000000000000000001";
+        QTest::newRow("empty") << "" << false << 0.0 << "";
+        QTest::newRow("blank") << "   " << false << 0.0 << "";
+        QTest::newRow("sign only") << "-" << false << 0.0 << "";
+        QTest::newRow("point only") << "." << false << 0.0 << "";
+        QTest::newRow("comma first") << ",123" << false << 0.0 << "";
+        QTest::newRow("comma last") << "123," << false << 0.0 << "";
+        QTest::newRow("two commas") << "1,,2" << false << 0.0 << "";
+        QTest::newRow("comma among decimals") << "1.234,5" << false << 0.0 << "";
+        QTest::newRow("two points") << "1.2.3" << false << 0.0 << "";
+        QTest::newRow("letter") << "12a" << false << 0.0 << "";
+        QTest::newRow("exponent") << "1e5" << false << 0.0 << "";
+        QTest::newRow("blank after sign") << "- 5" << false << 0.0 << "";
+        QTest::newRow("hangul") << "합계" << false << 0.0 << "";
+        QTest::newRow("date text") << "2024/01/05" << false << 0.0 << "";
     }
     void readsAsNumber()
     {
         QFETCH(QString, text);
         QFETCH(bool, reads);
         QFETCH(double, value);
+        QFETCH(QString, exact);
         double v = -99;
         QCOMPARE(ParseNumber(text, &v), reads);
         QCOMPARE(ReadsAsNumber(text), reads);
         if (reads)
             QCOMPARE(v, value);
         QCOMPARE(NumberOf(text), value);
+        // The exact reading reads the same texts, keeping every digit.
+        QString plain = QStringLiteral("-");
+        QCOMPARE(ParseDecimal(text, &plain), reads);
+        if (reads)
+            QCOMPARE(plain, exact);
+    }
+
+    // A typed amount against the column's declared digits and the engine's exact numbers.
+    void amountFits_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        const QString baddebt = QStringLiteral("tesmar.임시대손관리");
+        const QString engine = QStringLiteral("이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.");
+        QTest::newRow("fits number(15)") << baddebt << "기준금액" << "1,000,000" << "";
+        QTest::newRow("fifteen digits") << baddebt << "기준금액" << "-999999999999999" << "";
+        QTest::newRow("sixteen digits") << baddebt << "기준금액" << "1000000000000000"
+                                        << "정수 부분은 15자리까지 입력할 수 있습니다.";
+        QTest::newRow("twenty digits in number(15)") << baddebt << "입금액" << "99999999999999999999"
+                                                     << "정수 부분은 15자리까지 입력할 수 있습니다.";
+        QTest::newRow("fraction in number(15)") << baddebt << "기준금액" << "1000.5" << "소수는 입력할 수 없습니다.";
+        QTest::newRow("zeros after the point") << baddebt << "기준금액" << "1000.00" << "";
+        QTest::newRow("fraction in an integer") << "proddta.f0101" << "aban8" << "30010.5" << "소수는 입력할 수 없습니다.";
+        QTest::newRow("number: fifteen figures") << baddebt << "거래처" << "123456789012.345" << "";
+        QTest::newRow("number: eighteen digits") << baddebt << "거래처" << "999999999999999999" << "";
+        QTest::newRow("number: twenty digits") << baddebt << "거래처" << "99999999999999999999" << engine;
+        QTest::newRow("number: nineteen figures") << baddebt << "거래처" << "0.1234567890123456789" << engine;
+        QTest::newRow("number: past the server") << baddebt << "거래처" << "1" + QString(38, '0') << "숫자는 38자리까지 입력할 수 있습니다.";
+    }
+    void amountFits()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        QString plain;
+        QVERIFY(ParseDecimal(text, &plain));
+        QCOMPARE(AmountDoesNotFit(plain, {table, column}), why);
+        ScriptedMessageService msgs;
+        QString exact = QStringLiteral("-");
+        const AmountRead read = ReadAmount(text, {table, column}, QStringLiteral("금액"), &exact);
+        QCOMPARE(read, why.isEmpty() ? AmountRead::Read : AmountRead::Refused);
+        if (why.isEmpty()) {
+            QCOMPARE(exact, plain);
+            QVERIFY(msgs.texts().isEmpty());
+        } else {
+            QCOMPARE(exact, QStringLiteral("-"));
+            QCOMPARE(msgs.texts(), QStringList{"금액 칸의 숫자 " + text + "은(는) 저장할 수 없습니다.\n" + why});
+        }
+        QCOMPARE(ReadAmount(QStringLiteral("12a"), {table, column}, QStringLiteral("금액"), &exact), AmountRead::NotNumber);
     }
 
     void numbers_data()

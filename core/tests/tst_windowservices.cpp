@@ -381,15 +381,20 @@ private slots:
         QTest::addColumn<int>("picked");
         QTest::addColumn<QDate>("after");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("open");    // "mouse" (the arrow), "F4" or "Alt+Down"
         const QDate held(2027, 1, 31);
-        QTest::newRow("month 02, Escape") << "02" << "Escape" << 0 << held << true;
-        QTest::newRow("month 02, Escape, a click elsewhere") << "02" << "elsewhere" << 0 << held << true;
-        QTest::newRow("month 02, day 15 picked") << "02" << "pick" << 15 << QDate(2027, 2, 15) << false;
-        QTest::newRow("month 02, day 28 picked") << "02" << "pick" << 28 << QDate(2027, 2, 28) << false;
-        QTest::newRow("month 12, Escape") << "12" << "Escape" << 0 << QDate(2027, 12, 31) << false;
-        QTest::newRow("nothing typed, Escape") << "" << "Escape" << 0 << held << false;
-        QTest::newRow("nothing typed, Escape, a click elsewhere") << "" << "elsewhere" << 0 << held << false;
-        QTest::newRow("nothing typed, day 5 picked") << "" << "pick" << 5 << QDate(2027, 1, 5) << false;
+        QTest::newRow("month 02, Escape") << "02" << "Escape" << 0 << held << true << "mouse";
+        QTest::newRow("month 02, Escape, a click elsewhere") << "02" << "elsewhere" << 0 << held << true << "mouse";
+        QTest::newRow("month 02, day 15 picked") << "02" << "pick" << 15 << QDate(2027, 2, 15) << false << "mouse";
+        QTest::newRow("month 02, day 28 picked") << "02" << "pick" << 28 << QDate(2027, 2, 28) << false << "mouse";
+        QTest::newRow("month 12, Escape") << "12" << "Escape" << 0 << QDate(2027, 12, 31) << false << "mouse";
+        QTest::newRow("nothing typed, Escape") << "" << "Escape" << 0 << held << false << "mouse";
+        QTest::newRow("nothing typed, Escape, a click elsewhere") << "" << "elsewhere" << 0 << held << false << "mouse";
+        QTest::newRow("nothing typed, day 5 picked") << "" << "pick" << 5 << QDate(2027, 1, 5) << false << "mouse";
+        // The keys that open a drop-down open the calendar too, without stepping the day.
+        QTest::newRow("F4, day 5 picked") << "" << "pick" << 5 << QDate(2027, 1, 5) << false << "F4";
+        QTest::newRow("Alt+Down, Escape") << "" << "Escape" << 0 << held << false << "Alt+Down";
+        QTest::newRow("month 02, Alt+Down, Escape") << "02" << "Escape" << 0 << held << true << "Alt+Down";
     }
     void datePickerCalendarEndsTheEntry()
     {
@@ -398,6 +403,7 @@ private slots:
         QFETCH(int, picked);
         QFETCH(QDate, after);
         QFETCH(bool, refused);
+        QFETCH(QString, open);
         ScriptedMessageService msgs;
         PickerPage p(QDate(2027, 1, 31));
         QVERIFY(p.focused());
@@ -408,8 +414,13 @@ private slots:
             d->setSelectedSection(QDateTimeEdit::MonthSection);
             QTest::keyClicks(d, month);
         }
-        // The calendar opens from the arrow at the box's right end.
-        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2));
+        // The calendar opens from the arrow at the box's right end, or from the keyboard.
+        if (open == QLatin1String("F4"))
+            QTest::keyClick(d, Qt::Key_F4);
+        else if (open == QLatin1String("Alt+Down"))
+            QTest::keyClick(d, Qt::Key_Down, Qt::AltModifier);
+        else
+            QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2));
         QCalendarWidget* calendar = d->calendarWidget();
         QVERIFY(calendar);
         QTRY_VERIFY(calendar->isVisible());

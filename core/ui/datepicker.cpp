@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -224,8 +226,35 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    watchCalendar();   // F4 or Alt+Down may open it
+    // F4 and Alt+Down open the calendar, as they open a list box's list (the box itself would
+    // step the day on Alt+Down and ignore F4).
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (calendarPopup() && ((e->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+                            || (e->key() == Qt::Key_Down && mods == Qt::AltModifier))) {
+        e->accept();
+        openCalendar();
+        return;
+    }
+    watchCalendar();
     QDateEdit::keyPressEvent(e);
+}
+
+// Opens the calendar as a click on the box's arrow opens it.
+void DatePicker::openCalendar()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(this);
+    opt.editable = true;
+    opt.frame = hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    if (!arrow.isValid())
+        return;
+    const QPointF at = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
 }
 
 // A digit typed: into the section under the cursor, or, when it does not fit there, as the start

@@ -68,6 +68,7 @@ private:
     void dayPicked(const QDate& day);
     void giveShownDay();
     void typeDigit(QKeyEvent* e);
+    void openCalendar();
 
     QDate m_entryFirst, m_entryLast;   // invalid: the box's range
     std::optional<Entry> m_entry;

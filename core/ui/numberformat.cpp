@@ -6,6 +6,7 @@
 #include <iterator>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -19,7 +20,11 @@ inline bool isBlank(QChar c)
 inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 }
 
-bool ParseNumber(QStringView text, double* value)
+namespace {
+// Reads `text` as ParseNumber describes into `buf` (room for text.size() + 2 characters): the
+// digits and the point as typed, without blanks, sign and separators. Gives their count, or -1
+// for a text that is no number.
+int scanNumber(QStringView text, char* buf, bool* negative)
 {
     const QChar* p = text.data();
     const QChar* e = p + text.size();
@@ -28,19 +33,11 @@ bool ParseNumber(QStringView text, double* value)
     while (e > p && isBlank(e[-1]))
         --e;
     if (p == e)
-        return false;
-
-    char small[72];
-    std::string big;
-    char* buf = small;
-    if (e - p > 64) {
-        big.resize(size_t(e - p) + 2);
-        buf = big.data();
-    }
+        return -1;
     int n = 0;
-    bool negative = false;
+    *negative = false;
     if (*p == u'-' || *p == u'+') {
-        negative = *p == u'-';
+        *negative = *p == u'-';
         ++p;
     }
     bool sawDigit = false, sawPoint = false, prevDigit = false;
@@ -56,15 +53,57 @@ bool ParseNumber(QStringView text, double* value)
             sawPoint = true;
             prevDigit = false;
         } else {
-            return false;
+            return -1;
         }
     }
-    if (!sawDigit)
+    return sawDigit ? n : -1;
+}
+} // namespace
+
+bool ParseNumber(QStringView text, double* value)
+{
+    char small[72];
+    std::string big;
+    char* buf = small;
+    if (text.size() > 64) {
+        big.resize(size_t(text.size()) + 2);
+        buf = big.data();
+    }
+    bool negative = false;
+    const int n = scanNumber(text, buf, &negative);
+    if (n < 0)
         return false;
     if (value) {
         double v = 0;
         std::from_chars(buf, buf + n, v);
         *value = negative ? -v : v;
+    }
+    return true;
+}
+
+bool ParseDecimal(QStringView text, QString* plain)
+{
+    std::string buf(size_t(text.size()) + 2, '\0');
+    bool negative = false;
+    const int n = scanNumber(text, buf.data(), &negative);
+    if (n < 0)
+        return false;
+    std::string_view s(buf.data(), size_t(n));
+    const size_t point = s.find('.');
+    std::string_view whole = s.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (plain) {
+        QString out;
+        if (negative && !(whole.empty() && fraction.empty()))
+            out += QLatin1Char('-');
+        out += whole.empty() ? QStringLiteral("0") : QString::fromLatin1(whole.data(), qsizetype(whole.size()));
+        if (!fraction.empty())
+            out += QLatin1Char('.') + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
+        *plain = out;
     }
     return true;
 }

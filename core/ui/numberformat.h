@@ -14,6 +14,10 @@
 // " 0.5 ", ".5", "3."); nothing else. On success `value` (when given) receives the number.
 bool ParseNumber(QStringView text, double* value = nullptr);
 inline bool ReadsAsNumber(QStringView text) { return ParseNumber(text); }
+// The same reading kept exact: the decimal the text stands for as its plain text, without
+// separators, leading zeros of the whole part or trailing zeros of the fraction ("-1,234.50" ->
+// "-1234.5", "0012" -> "12", ".5" -> "0.5", "-0" -> "0"), however many digits it has.
+bool ParseDecimal(QStringView text, QString* plain);
 // The number a text reads as, 0 for a text that is no number.
 double NumberOf(QStringView text);
 

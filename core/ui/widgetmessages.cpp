@@ -2,6 +2,7 @@
 
 #include "combolists.h"
 #include "controls.h"
+#include "tabaccess.h"
 #include "twips.h"
 #include <QApplication>
 #include <QFileDialog>
@@ -231,4 +232,5 @@ void InstallWidgetServices()
     SetBusyCursorHooks(hooks);
     InstallComboListWidths();
     UseTabRowsAsLaidOut();
+    DescribeTabsToAssistiveTools();
 }

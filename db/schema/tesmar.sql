@@ -538,13 +538,14 @@ create index tesmar.ingrd_month on ingrd (년월, 누적구분, 구분);
 -- The sales administration's register of customers whose trade stopped with a receivable open.
 -- A base row has 기준일 (the stop date 'yyyymmdd', repeated in 입금일) and the amount outstanding
 -- in 기준금액; a deposit row has no 기준일, its day in 입금일, its amount in 입금액, the balance
--- left after it in 기준금액 and a note of at most 50 characters. Amounts in won.
+-- left after it in 기준금액 and a note of at most 50 characters. Amounts in whole won, of up to
+-- 15 digits.
 create table tesmar.임시대손관리 (
   거래처      number,
   기준일      text,
-  기준금액    number,
+  기준금액    number(15),
   입금일      text,
-  입금액      number,
+  입금액      number(15),
   비고        text
 );
 create index tesmar.임시대손관리_day on 임시대손관리 (거래처, 입금일);

@@ -1,5 +1,6 @@
 #include "baddebtpage.h"
 
+#include "amountinput.h"
 #include "commandbutton.h"
 #include "connections.h"
 #include "controls.h"
@@ -117,7 +118,7 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     return n;
 }
 
-SqlBuilder InsertBase(qint64 customer, const QString& day, double amount)
+SqlBuilder InsertBase(qint64 customer, const QString& day, const QString& amount)
 {
     SqlBuilder q;
     q.line(QStringLiteral("insert into ") + kTable + QStringLiteral(" (거래처,기준일,기준금액,입금일)"));
@@ -153,7 +154,7 @@ QString baseOf(SqlBuilder& q, qint64 customer, const char* col)
 }
 } // namespace
 
-SqlBuilder InsertDeposit(qint64 customer, const QString& day, double amount, const QString& note)
+SqlBuilder InsertDeposit(qint64 customer, const QString& day, const QString& amount, const QString& note)
 {
     SqlBuilder q;
     q.line(QStringLiteral("insert into ") + kTable + QStringLiteral(" (거래처,기준금액,입금일,입금액,비고)"));
@@ -161,7 +162,7 @@ SqlBuilder InsertDeposit(qint64 customer, const QString& day, double amount, con
     const QString balance = baseOf(q, customer, "기준금액") + QStringLiteral(" - (nvl((select sum(입금액) from ") + kTable
                             + QStringLiteral(" where 거래처 = ") + q.bind(customer) + QStringLiteral(" and 입금일 >= ")
                             + baseOf(q, customer, "기준일") + QStringLiteral(" and 입금일 <= ") + q.bind(day)
-                            + QStringLiteral("),0) + ") + q.bind(amount) + QLatin1Char(')');
+                            + QStringLiteral("),0) + to_number(") + q.bind(amount) + QStringLiteral("))");
     q.line(QStringLiteral("select ") + k + QLatin1Char(',') + balance + QLatin1Char(',') + q.bind(day) + QLatin1Char(',')
            + q.bind(amount) + QLatin1Char(',') + q.bind(note) + QStringLiteral(" from dual"));
     return q;
@@ -394,7 +395,7 @@ bool BadDebtPage::readyToSave(const QGroupBox* frame, const QLineEdit* codeBox, 
         return false;
     const QString k = codeBox->text().trimmed();
     if (k.size() != 5 || !IsDigitsOnly(k)) {
-        MsgBox(QStringLiteral("사번을 정확하게 입력하세요."));
+        MsgBox(QStringLiteral("거래처코드를 정확하게 입력하세요."));
         return false;
     }
     *code = k.toLongLong();
@@ -429,15 +430,18 @@ void BadDebtPage::Cmd52_Click()
         if (o == QueryOutcome::Failed)
             return;
         if (o == QueryOutcome::Empty) {
-            MsgBox(QStringLiteral("존재하지 않는 사번입니다."));
+            MsgBox(QStringLiteral("존재하지 않는 거래처입니다."));
             return;
         }
         name = rs.text(QStringLiteral("nm"));
     }
     if (!askToSave(name))
         return;
-    double amount = 0;
-    if (!ParseNumber(Txt52->text().trimmed(), &amount)) {
+    QString amount;
+    const AmountRead read = ReadAmount(Txt52->text(), {baddebt::kTable, QStringLiteral("기준금액")}, QStringLiteral("미수금"), &amount);
+    if (read == AmountRead::Refused)
+        return;
+    if (read == AmountRead::NotNumber) {
         MsgBox(failedText);
         return;
     }
@@ -485,15 +489,18 @@ void BadDebtPage::Cmd54_Click()
         if (o == QueryOutcome::Failed)
             return;
         if (o == QueryOutcome::Empty) {
-            MsgBox(QStringLiteral("존재하지 않는 사번입니다."));
+            MsgBox(QStringLiteral("존재하지 않는 거래처입니다."));
             return;
         }
         name = rs.text(QStringLiteral("nm"));
     }
     if (!askToSave(name))
         return;
-    double amount = 0;
-    if (!ParseNumber(Txt54->text().trimmed(), &amount)) {
+    QString amount;
+    const AmountRead read = ReadAmount(Txt54->text(), {baddebt::kTable, QStringLiteral("입금액")}, QStringLiteral("입금액"), &amount);
+    if (read == AmountRead::Refused)
+        return;
+    if (read == AmountRead::NotNumber) {
         MsgBox(failedText);
         return;
     }

@@ -24,15 +24,16 @@ SqlBuilder Query(const SalesStatusFilter& filter, bool latestOnly);
 // Fills Msfg5 with the total row; returns the rows filled.
 int Fill(FlexGrid& grid, RecordSet& rs);
 
-// The base row of a customer: stop date `day` ('yyyymmdd') and the amount outstanding.
-SqlBuilder InsertBase(qint64 customer, const QString& day, double amount);
+// The base row of a customer: stop date `day` ('yyyymmdd') and the amount outstanding, the
+// exact decimal text the user typed (ReadAmount).
+SqlBuilder InsertBase(qint64 customer, const QString& day, const QString& amount);
 // The customer's base row, read and locked inside the save.
 SqlBuilder LockBase(qint64 customer);
 // The customer's deposit rows of a day (never the base row).
 SqlBuilder DeleteDeposits(qint64 customer, const QString& day);
 // A deposit with the balance left after it: the base amount less the deposits from the stop date
-// to the day, this one included.
-SqlBuilder InsertDeposit(qint64 customer, const QString& day, double amount, const QString& note);
+// to the day, this one included. The amount is the exact decimal text the user typed.
+SqlBuilder InsertDeposit(qint64 customer, const QString& day, const QString& amount, const QString& note);
 // The balances of the customer's deposits after the day, worked out again.
 SqlBuilder UpdateLaterBalances(qint64 customer, const QString& day);
 

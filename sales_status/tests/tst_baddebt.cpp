@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("dept");
         QTest::addColumn<QStringList>("texts");
-        const QStringList wrong{"사번을 정확하게 입력하세요."};
+        const QStringList wrong{"거래처코드를 정확하게 입력하세요."};
         QTest::newRow("base: frame hidden") << false << false << "30044" << "1000" << "영업관리"
                                             << QStringList{"거래처를 저장할 수 없습니다."};
         QTest::newRow("deposit: frame hidden") << true << false << "30010" << "1000" << "영업관리"
@@ -221,14 +221,26 @@ private slots:
         QTest::newRow("four digits") << false << true << "1234" << "1000" << "영업관리" << wrong;
         QTest::newRow("a letter") << true << true << "1234a" << "1000" << "영업관리" << wrong;
         QTest::newRow("unknown customer") << false << true << "39999" << "1000" << "영업관리"
-                                          << QStringList{"존재하지 않는 사번입니다."};
+                                          << QStringList{"존재하지 않는 거래처입니다."};
         QTest::newRow("deposit without a base row") << true << true << "30044" << "1000" << "전산"
-                                                    << QStringList{"존재하지 않는 사번입니다."};
+                                                    << QStringList{"존재하지 않는 거래처입니다."};
         QTest::newRow("second registration") << false << true << "30010" << "1000" << "자금"
                                              << QStringList{"은빛농장님을 저장하시겠습니까?", "이미 등록되어 있는 거래처입니다."};
         QTest::newRow("empty amount") << false << true << "30044" << "" << "영업관리"
                                       << QStringList{"한결농장님을 저장하시겠습니까?", "대손 거래처 저장오류 발생!!!"};
         QTest::newRow("another department") << false << true << "30044" << "1000" << "영업" << QStringList{};
+        // An amount is written as typed or not at all: never rounded into the column.
+        QTest::newRow("base: twenty digits")
+            << false << true << "30044" << "99999999999999999999" << "영업관리"
+            << QStringList{"한결농장님을 저장하시겠습니까?",
+                           "미수금 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n정수 부분은 15자리까지 입력할 수 있습니다."};
+        QTest::newRow("base: a fraction of a won")
+            << false << true << "30044" << "1000.5" << "영업관리"
+            << QStringList{"한결농장님을 저장하시겠습니까?", "미수금 칸의 숫자 1000.5은(는) 저장할 수 없습니다.\n소수는 입력할 수 없습니다."};
+        QTest::newRow("deposit: sixteen digits")
+            << true << true << "30010" << "1,000,000,000,000,000" << "영업관리"
+            << QStringList{"은빛농장님을 저장하시겠습니까?",
+                           "입금액 칸의 숫자 1,000,000,000,000,000은(는) 저장할 수 없습니다.\n정수 부분은 15자리까지 입력할 수 있습니다."};
     }
     void checksBeforeSaving()
     {
@@ -248,8 +260,7 @@ private slots:
         if (open)
             (deposit ? p.Cmd53 : p.Cmd51)->click();
         (deposit ? p.Txt53 : p.Txt51)->setText(code);
-        if (!deposit)
-            p.Txt52->setText(amount);
+        (deposit ? p.Txt54 : p.Txt52)->setText(amount);
         db.msgs.answers.enqueue(MsgButton::Yes);
         (deposit ? p.Cmd54 : p.Cmd52)->click();
         QCOMPARE(db.msgs.texts(), texts);

@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "windowregistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,6 +49,23 @@ QString enabledPages(const FrmSale3& w)
     QString on;
     for (int p = 0; p < FrmSale3::kPageCount; ++p)
         on += w.SSTab1->isTabEnabled(p) ? QChar(u'0' + p) : QChar(u' ');
+    return on;
+}
+
+// The same as a screen reader hears it: the tabs the accessibility tree reports enabled, each
+// under its caption.
+QString pagesEnabledToAssistiveTools(const FrmSale3& w)
+{
+    QString on;
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.SSTab1->tabBar());
+    if (!bar)
+        return QStringLiteral("no tab bar");
+    for (int p = 0; p < FrmSale3::kPageCount; ++p) {
+        QAccessibleInterface* tab = bar->child(p);
+        if (!tab || tab->text(QAccessible::Name) != w.SSTab1->tabText(p).remove(QLatin1Char('&')))
+            return QStringLiteral("tab %1 unnamed").arg(p);
+        on += tab->state().disabled ? QChar(u' ') : QChar(u'0' + p);
+    }
     return on;
 }
 } // namespace
@@ -132,6 +150,7 @@ private slots:
             SaveSetting("Rights", "DailySalesUserIds", "MOX92751," + u.id);
         auto w = OpenSalesStatus(u);
         QCOMPARE(enabledPages(*w), enabled);
+        QCOMPARE(pagesEnabledToAssistiveTools(*w), enabled);
         QCOMPARE(w->SSTab1->currentIndex(), current);
         QCOMPARE(w->Rights().grapeBeefVisible, !mngDept.contains("14220"));
         QCOMPARE(w->Rights().addressSyncVisible, dept == u"전산");

@@ -20,24 +20,35 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<ColumnKind>("kind");
         QTest::addColumn<int>("width");
-        QTest::newRow("char(12)") << "char(12)" << ColumnKind::Char << 12;
-        QTest::newRow("char") << "CHAR" << ColumnKind::Char << 1;
-        QTest::newRow("varchar2(40)") << "varchar2(40)" << ColumnKind::Text << 40;
-        QTest::newRow("nvarchar2 ( 10 )") << "NVARCHAR2 ( 10 )" << ColumnKind::Text << 10;
-        QTest::newRow("varchar(8)") << "varchar(8)" << ColumnKind::Text << 8;
-        QTest::newRow("text") << "text" << ColumnKind::Text << 0;
-        QTest::newRow("clob") << "clob" << ColumnKind::Text << 0;
-        QTest::newRow("number(15,2)") << "number(15,2)" << ColumnKind::Number << 0;
-        QTest::newRow("date") << "date" << ColumnKind::Date << 0;
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("char(12)") << "char(12)" << ColumnKind::Char << 12 << 0 << -1;
+        QTest::newRow("char") << "CHAR" << ColumnKind::Char << 1 << 0 << -1;
+        QTest::newRow("varchar2(40)") << "varchar2(40)" << ColumnKind::Text << 40 << 0 << -1;
+        QTest::newRow("nvarchar2 ( 10 )") << "NVARCHAR2 ( 10 )" << ColumnKind::Text << 10 << 0 << -1;
+        QTest::newRow("varchar(8)") << "varchar(8)" << ColumnKind::Text << 8 << 0 << -1;
+        QTest::newRow("text") << "text" << ColumnKind::Text << 0 << 0 << -1;
+        QTest::newRow("clob") << "clob" << ColumnKind::Text << 0 << 0 << -1;
+        QTest::newRow("number(15,2)") << "number(15,2)" << ColumnKind::Number << 0 << 15 << 2;
+        QTest::newRow("NUMBER ( 15 )") << "NUMBER ( 15 )" << ColumnKind::Number << 0 << 15 << 0;
+        QTest::newRow("numeric(9,3)") << "numeric(9,3)" << ColumnKind::Number << 0 << 9 << 3;
+        QTest::newRow("number") << "number" << ColumnKind::Number << 0 << 0 << -1;
+        QTest::newRow("numeric") << "numeric" << ColumnKind::Number << 0 << 0 << -1;
+        QTest::newRow("integer") << "integer" << ColumnKind::Number << 0 << 38 << 0;
+        QTest::newRow("date") << "date" << ColumnKind::Date << 0 << 0 << -1;
     }
     void declaredTypes()
     {
         QFETCH(QString, type);
         QFETCH(ColumnKind, kind);
         QFETCH(int, width);
+        QFETCH(int, precision);
+        QFETCH(int, scale);
         const OracleSqlite::ColumnInfo c = OracleSqlite::declaredColumn(type);
         QCOMPARE(c.kind, kind);
         QCOMPARE(c.width, width);
+        QCOMPARE(c.precision, precision);
+        QCOMPARE(c.scale, scale);
     }
 
     void schemaColumns_data()

@@ -1,0 +1,39 @@
+#pragma once
+// An amount typed by the user, read exactly and held to the column it is written to.
+//
+// A page never turns a typed amount into a floating-point number before writing it: the text is
+// read as the decimal it stands for (ParseDecimal), checked against the number column's declared
+// digits and against what the connected engine holds exactly, and bound as that decimal's plain
+// text, which the database converts into the column without rounding. An amount that does not
+// fit is refused with a box that names the box and the digits it may hold, and nothing is written.
+#include <QString>
+#include <QStringView>
+
+// A number column of the ERP's schemas: "schema.table" ("tesmar.임시대손관리") and its column.
+struct AmountColumn {
+    QString table;
+    QString column;
+};
+
+enum class AmountRead {
+    Read,       // *exact holds the decimal's plain text ("-1234.5")
+    NotNumber,  // the text is no number (the empty text included); no box shown
+    Refused,    // a number that does not fit the column; its box was shown
+};
+
+// Why the decimal `plain` (ParseDecimal's text) does not fit `column`, as the sentence the box
+// shows after its first line; empty when it fits. It fits when its whole part has at most
+// precision - scale digits and its fraction at most scale digits (NUMBER(precision, scale); an
+// integer type holds no fraction), when it has at most the server's 38 significant digits, and,
+// when the ERP connection is the embedded engine's, when the engine holds it exactly.
+QString AmountDoesNotFit(const QString& plain, const AmountColumn& column);
+
+// Reads the amount typed in a box whose label is `caption` ("미수금") for `column`. A number that
+// does not fit shows "<caption> 칸의 숫자 <text>은(는) 저장할 수 없습니다." and the reason on the
+// next line, and gives Refused; a text that is no number gives NotNumber without a box, so that the
+// page answers it as it answers an empty box.
+AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact);
+// The same reading without a box, for a cell of a sheet that a load or save refuses with a text
+// of its own: Refused gives that box's text in *refusal.
+AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
+                       QString* refusal);
