@@ -333,6 +333,9 @@ private slots:
         TestDatabase db;
         flock(db);
         db.exec(Db::Erp, "delete from tesmar.산란일일입력 where 일자 = '20240315'");
+        // The day of another flock of the farm and of another farm's flock: no record of this one.
+        db.exec(Db::Erp, "insert into tesmar.산란일일입력 (농장번호,계군번호,일자,입력자) values ('46027','0901','20240315','Y'), "
+                         "('46028','0805','20240315','Y')");
         auto w = openFarm(db);
         w->Page2->CmdToday->click();
         QCOMPARE(boxes(*w, 1, 2), (QStringList{"", ""}));   // no day shown before: as designed
@@ -345,8 +348,11 @@ private slots:
         w->Page2->Cmd산란->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
         QCOMPARE(db.rows(Db::Erp, "select 농장번호,계군번호,일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,등외란1,"
-                                  "주의사항,공지사항,입력자,to_char(입력일자,'yyyymmddhh24mi') from tesmar.산란일일입력 where 일자 = '20240315'"),
-                 QStringList{"46027|0805|20240315|295|43|2|118|1078|101|202|303|404|55|6|7|O'Neil 점검|<null>|VIZ48316|202403151000"});
+                                  "주의사항,공지사항,입력자,to_char(입력일자,'yyyymmddhh24mi') from tesmar.산란일일입력 where 일자 = '20240315' "
+                                  "order by 농장번호, 계군번호"),
+                 (QStringList{"46027|0805|20240315|295|43|2|118|1078|101|202|303|404|55|6|7|O'Neil 점검|<null>|VIZ48316|202403151000",
+                              "46027|0901|20240315|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|Y|<null>",
+                              "46028|0805|20240315|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|Y|<null>"}));
         w->Page2->DtpCar->setDate(QDate(2024, 3, 1));
         w->Page2->CmdToday->click();
         QCOMPARE(boxes(*w, 3, 12), (QStringList{"118", "2", "1,078", "101", "202", "303", "404", "55", "6", "7"}));
@@ -355,7 +361,7 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
-        QCOMPARE(records(db, "20240315"), 1);
+        QCOMPARE(records(db, "20240315"), 3);
         QVERIFY(!QApplication::overrideCursor());
     }
 

@@ -85,20 +85,25 @@ private slots:
     {
         TestDatabase db;
         LogIn({});
+        // The visits beside it: another day, name or company. Each is another visit: the new one
+        // is inserted beside them, and they stay as they are.
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) values ('20240606','O''Neil','Kim''s Co','0800'), "
+                         "('20240607','O''Neal','Kim''s Co','0800'), ('20240607','O''Neil','Kim''s Co2','0800')");
         auto d = openVisit();
         fillVisit(*d, QDate(2024, 6, 7), QStringLiteral(" O'Neil "), QStringLiteral(" Kim's Co "));
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->CmdSave->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
-        QCOMPARE(db.rows(Db::Erp, "select 일자,이름,회사,제목,방문내용,비고,방문시간1,방문시간2,방문,유지보수,입력자,입력부서 from tesmar.visit"),
+        const char* const mine = " from tesmar.visit where 일자 = '20240607' and 이름 = 'O''Neil' and 회사 = 'Kim''s Co'";
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select 일자,이름,회사,제목,방문내용,비고,방문시간1,방문시간2,방문,유지보수,입력자,입력부서")
+                                      + QString::fromUtf8(mine)),
                  QStringList{"20240607|O'Neil|Kim's Co|일반 방문|it's done|O'Brien's note|0900|1200|1|0|TST10001|총무"});
-        QCOMPARE(db.scalar(Db::Erp, "select to_char(입력일,'yyyymmdd hh24mi') from tesmar.visit").toString(), QStringLiteral("20240610 1000"));
+        QCOMPARE(db.scalar(Db::Erp, QStringLiteral("select to_char(입력일,'yyyymmdd hh24mi')") + QString::fromUtf8(mine)).toString(),
+                 QStringLiteral("20240610 1000"));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), 4);
         // The page is cleared for the next entry.
         QCOMPARE(d->Txt01_0->text(), QString());
-        // The same visit again: updated, its entry columns kept; the visits beside it (another day,
-        // name or company) stay.
-        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) values ('20240606','O''Neil','Kim''s Co','0800'), "
-                         "('20240607','O''Neal','Kim''s Co','0800'), ('20240607','O''Neil','Kim''s Co2','0800')");
+        // The same visit again: updated, its entry columns kept; the visits beside it stay.
         db.msgs.clear();
         fillVisit(*d, QDate(2024, 6, 7), QStringLiteral("O'Neil"), QStringLiteral("Kim's Co"), "2359", "0960");
         d->ChkAS->setChecked(true);

@@ -374,6 +374,9 @@ private slots:
             db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('15',?,'강제잔액',?,?)",
                     {p[0], QString::number(jd(kDay.addDays(p[1].toInt()))), p[2]});
         }
+        // A code of another class that reads as a customer's number is no forced balance.
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('16','30013','다른 분류',?,'999')",
+                {QString::number(jd(kDay.addDays(-10)))});
         Sale2User u;
         u.dept = dept;
         Window x(u);

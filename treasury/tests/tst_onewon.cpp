@@ -267,9 +267,10 @@ private slots:
         workOrder(db, 880003, QDate(2024, 3, 10), "95");   // of the month already: no block
         workOrder(db, 880004, QDate(2024, 4, 1), "94");
         workOrder(db, 880005, QDate(2024, 3, 12), "10");
-        // An order of another type at 94 in March.
+        // Orders of another type: at 94 in March, and at 95 in February (no block).
         workOrder(db, 880006, QDate(2024, 3, 12), "94");
-        db.exec(Db::Erp, "update proddta.f4801 set wadcto = 'WP' where wadoco = 880006");
+        workOrder(db, 880007, QDate(2024, 2, 12), "95");
+        db.exec(Db::Erp, "update proddta.f4801 set wadcto = 'WP' where wadoco in (880006, 880007)");
         auto d = openDialog(QStringLiteral("전산"));
         d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
         d->TxtYYYY->setText(QStringLiteral("2024"));
@@ -283,7 +284,7 @@ private slots:
         db.msgs.answers << MsgButton::Ok;
         d->CmdExe->click();
         QCOMPARE(db.rows(Db::Erp, "select wadoco, wasrst from proddta.f4801 order by wadoco"),
-                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10", "880006|94"}));
+                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10", "880006|94", "880007|95"}));
         // A second run changes nothing and says nothing more than its question.
         db.msgs.boxes.clear();
         db.msgs.answers << MsgButton::Ok;

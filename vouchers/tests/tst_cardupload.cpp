@@ -224,7 +224,9 @@ private slots:
     {
         TestDatabase db;
         auto w = OpenActBiz();
-        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) values ('20180701','STORED',5,0)");
+        // Stored before: a pair of the grid, and the number of another of its pairs on another day.
+        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) values ('20180701','STORED',5,0), "
+                         "('20180702','1001',9,0)");
         const QList<QVariantList> rows{
             {QDate(2018, 7, 3), "1001", "1111-2222", 1000, 91, "1-2"},
             {QDate(2018, 7, 1), "STORED", "", 7, 0, ""},
@@ -236,7 +238,7 @@ private slots:
         save(db, *w);
         QCOMPARE(db.msgs.texts().last(), report(2, "6,007"));
         QCOMPARE(db.rows(Db::Erp, "select 승인일, 승인번호, 카드번호, 승인금액 from tesmar.biz카드사내역 order by 승인일, 승인번호"),
-                 (QStringList{"20180701|STORED|<null>|5", "20180703|1001|11112222|1000",
+                 (QStringList{"20180701|STORED|<null>|5", "20180702|1001|<null>|9", "20180703|1001|11112222|1000",
                               "20180703|O'Brien'); delete from tesmar.biz카드사내역; --|<null>|3000"}));
     }
 

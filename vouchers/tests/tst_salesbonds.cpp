@@ -190,7 +190,7 @@ private slots:
     }
 
     // Two invoices whose approval numbers share their last 8 characters, day and business number
-    // are one invoice.
+    // are one invoice; two that differ in one of the three are two.
     void sameInvoiceTwice()
     {
         TestDatabase db;
@@ -199,12 +199,15 @@ private slots:
             {QDate(2018, 7, 3), "AAAA-41000012", "1234567890", 1100, 1000, 100},
             {QDate(2018, 7, 3), "BBBB-41000012", "123-45-67890", 2200, 2000, 200},
             {QDate(2018, 7, 3), "BBBB-41000012", "9999999999", 3300, 3000, 300},
+            {QDate(2018, 7, 4), "CCCC-41000012", "1234567890", 4400, 4000, 400},
+            {QDate(2018, 7, 3), "AAAA-41000099", "1234567890", 5500, 5000, 500},
         };
         load(db, *w, Sheet(db, "twice.xlsx", rows));
         save(db, *w);
-        QCOMPARE(db.msgs.texts().last(), QStringLiteral("2 건의 데이타를 저장하였습니다."));
-        QCOMPARE(db.rows(Db::Erp, "select 승인번호, 사업자번호, 합계액 from tesmar.엑셀매출전표 order by 사업자번호"),
-                 (QStringList{"41000012|1234567890|1100", "41000012|9999999999|3300"}));
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("4 건의 데이타를 저장하였습니다."));
+        QCOMPARE(db.rows(Db::Erp, "select 승인번호, 작성일, 사업자번호, 합계액 from tesmar.엑셀매출전표 order by 사업자번호, 작성일, 승인번호"),
+                 (QStringList{"41000012|20180703|1234567890|1100", "41000099|20180703|1234567890|5500",
+                              "41000012|20180704|1234567890|4400", "41000012|20180703|9999999999|3300"}));
     }
 
     void failedSaves_data()

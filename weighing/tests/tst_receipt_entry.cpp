@@ -345,6 +345,18 @@ private slots:
         std::unique_ptr<FrmSale2Truck> w;
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
+        // The receipts beside the pass: the same car's of another time and of the day before at
+        // that time, and another car's at that time. Each is another receipt.
+        for (const auto& [car, day, time] : {std::tuple{"4521", "20240305", "08:00"}, std::tuple{"4521", "20240304", "09:12"},
+                                             std::tuple{"7788", "20240305", "09:12"}}) {
+            ReceiptRow r{.car = car, .day = day, .time = time, .material = "옥수수"};
+            r.invoice = 9999;
+            AddReceipt(db, r);
+        }
+        const char* besides = "select 차량번호||' '||입고일자||' '||계량시간||' '||원료명||' '||송장량 from tesmar_ipgo "
+                              "where not (차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12') order by 1";
+        const QStringList before = db.rows(Db::Sub, besides);
+        QCOMPARE(before.size(), 3);
         choose(p->Combo2, QStringLiteral("PP"));
         p->Txt0[10]->setText(QStringLiteral("0"));      // a PP count of 0 is accepted
         p->Txt0_LostFocus(10);
@@ -360,7 +372,8 @@ private slots:
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
         QCOMPARE(db.rows(Db::Sub,
                          "select 차량번호,입고일자,계량시간,원료명,포장구분,포장수량,포장구분1,포장수량1,모선명,계량중량,"
-                         "공차중량,송장량,실중량,입고시간,빈번호,비고,입력자 from tesmar_ipgo"),
+                         "공차중량,송장량,실중량,입고시간,빈번호,비고,입력자 from tesmar_ipgo "
+                         "where 차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12'"),
                  QStringList{"4521|20240305|09:12|대두박|PP|0|<null>|0|O'NEIL|25000|10000|14800|15000|" + receivedAt
                              + "|2|샘플 채취|TST00001"});
         // The day's first silo row of the bin takes the receipt's invoice quantity.
@@ -368,19 +381,9 @@ private slots:
         // The list was queried again and the entry stays open.
         QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), 11), QStringLiteral("대두박"));
         QVERIFY(p->Fme0->isVisible());
+        QCOMPARE(db.rows(Db::Sub, besides), before);
 
-        // A second save of the same pass updates it alone: the same car's receipts of another time
-        // and of the day before at that time, and another car's at that time, stay.
-        for (const auto& [car, day, time] : {std::tuple{"4521", "20240305", "08:00"}, std::tuple{"4521", "20240304", "09:12"},
-                                             std::tuple{"7788", "20240305", "09:12"}}) {
-            ReceiptRow r{.car = car, .day = day, .time = time, .material = "옥수수"};
-            r.invoice = 9999;
-            AddReceipt(db, r);
-        }
-        const char* besides = "select 차량번호||' '||입고일자||' '||계량시간||' '||원료명||' '||송장량 from tesmar_ipgo "
-                              "where not (차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12') order by 1";
-        const QStringList before = db.rows(Db::Sub, besides);
-        QCOMPARE(before.size(), 3);
+        // A second save of the same pass updates it alone: the receipts beside it stay.
         p->Txt0[2]->setText(QStringLiteral("15,100"));
         db.msgs.clear();
         db.msgs.answers << MsgButton::Yes;

@@ -42,7 +42,8 @@ void addBook(TestDatabase& db, const QString& bin, const QString& day, const QVa
             {bin, day, received, issued});
 }
 
-// Silo bins 1, 2 and 102 hold imported corn, 4 soybean meal, 103 DDGS; 201 is a mixing bin.
+// Silo bins 1, 2 and 102 hold imported corn, 4 soybean meal, 103 DDGS; 201 is a mixing bin, and
+// the mixing line has a bin 103 of its own holding soybean meal.
 void bins(TestDatabase& db)
 {
     db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박'),"
@@ -53,6 +54,7 @@ void bins(TestDatabase& db)
     addBin(db, 102, "11001B0", 12000, QVariant());
     addBin(db, 103, "12005A0", 700, 390);
     addBin(db, 201, "11001B0", 40, 12, "MIX1");
+    addBin(db, 103, "12001A0", 30, 8, "MIX1");
 }
 
 // The window on page 2 with the day range, the corn box as given, and the user's registered
@@ -313,20 +315,22 @@ private slots:
         PageSilo* p = w->Page2;
         p->DTPicker3->setDate(QDate(2024, 3, 5));
 
+        // The day's first issue of a bin with a row of the day before: a row of its own.
+        addBook(db, "102", "20240304", 9);
         typeIssues(p, {"", "", "", " 12 ", ""});
         db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
         QCOMPARE(db.msgs.boxes[0].buttons, MsgButton::Yes | MsgButton::No);
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일,입력IP,원료명 from tesmar_silo"),
-                 QStringList{"102|20240305|12|TST00001|2024-03-05 10:00:00|" + GetLocalIp() + "|11001B0"});
+        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일,입력IP,원료명 from tesmar_silo order by 일자"),
+                 (QStringList{"102|20240304|9|OLD00001|<null>|<null>|수입옥수수",
+                              "102|20240305|12|TST00001|2024-03-05 10:00:00|" + GetLocalIp() + "|11001B0"}));
         // Queried again: the issue in the list, the boxes empty.
         QCOMPARE(row(p->Msfg2, 3), (QStringList{"3", "102", "11001B0", "수입옥수수", "12,000", "", "2024/03/05", "", "12.000"}));
         QVERIFY(p->TxtSilo[3]->text().isEmpty());
 
         // Rows beside 102's of the day: its row of the day before, bin 2's of the day.
-        addBook(db, "102", "20240304", 9);
         addBook(db, "2", "20240305", 9);
         db.msgs.clear();
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(16, 30)));
