@@ -39,11 +39,12 @@ void addOrder(TestDatabase& db, const char* emp, qint64 no, const char* kind, co
              QString::fromLatin1(step), remark ? QVariant(QString::fromUtf8(remark)) : QVariant()});
 }
 
-void addPayTable(TestDatabase& db, const char* version, double factor, int upToStep = 20)
+void addPayTable(TestDatabase& db, const char* version, double factor, int upToStep = 20, const char* grade = "G1")
 {
     for (int s = 1; s <= upToStep; ++s)
-        db.exec(Db::Erp, "insert into vodi.hpm_pay_div (chng_dt,grd_cd,pay_div,base_pay_amt) values (?,'G1',?,?)",
-                {QString::fromLatin1(version), QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')), (2000000 + s * 50000) * factor});
+        db.exec(Db::Erp, "insert into vodi.hpm_pay_div (chng_dt,grd_cd,pay_div,base_pay_amt) values (?,?,?,?)",
+                {QString::fromLatin1(version), QString::fromLatin1(grade), QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')),
+                 (2000000 + s * 50000) * factor});
 }
 
 void addPayMaster(TestDatabase& db, const char* emp, const char* step)
@@ -68,7 +69,8 @@ QVariant value(TestDatabase& db, const QString& sql, const QVariantList& values 
 }
 
 // Three targets of March 2024 (orders of 2 February, 15 February and 1 March 2023) with pay-master
-// rows at step 09 and two versions of the pay table; beside them 48004 at step 09, no target.
+// rows at step 09 and two versions of the pay table of their grade, the latest with the steps of
+// another grade beside it; beside them 48004 at step 09, no target.
 void threeTargets(TestDatabase& db)
 {
     addEmployee(db, "48004", "정대기");
@@ -82,6 +84,7 @@ void threeTargets(TestDatabase& db)
     addOrder(db, "48003", 202300003, "F1", "20230301");
     addPayTable(db, "20230101", 1.0);
     addPayTable(db, "20240101", 1.1);
+    addPayTable(db, "20240101", 1.3, 20, "G2");
     for (const char* e : {"48001", "48002", "48003"})
         addPayMaster(db, e, "09");
 }
