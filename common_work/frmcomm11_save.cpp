@@ -2,6 +2,7 @@
 // fields updated, each after its checks, in one transaction on the main connection.
 #include "frmcomm11.h"
 
+#include "amountinput.h"
 #include "commonworkrules.h"
 #include "commonworkwrite.h"
 #include "connections.h"
@@ -181,8 +182,14 @@ void FrmComm11::saveOuting()
         }
     }
     // 3. The values: the numbers read as numbers, an empty amount 0.
+    // The figures are written as the exact decimals typed, each held to its column.
     QString text[11];
     double number[11] = {};
+    QString exact[11];
+    static const char* const figureColumns[] = {nullptr, nullptr, nullptr, "출발계기판", "도착계기판", "거리",
+                                                "통행료", "기타비용", "주차비", "대중교통비"};
+    static const char* const figureCaptions[] = {nullptr, nullptr, nullptr, "계기판", "계기판", "거리",
+                                                 "통행료", "기타 금액", "주차비", "대중 교통"};
     for (int i = 0; i < 11; ++i) {
         text[i] = Text03[i]->text().trimmed();
         const bool amount = i >= 3 && i <= 9;
@@ -194,6 +201,11 @@ void FrmComm11::saveOuting()
                 return;
             }
         }
+        if (amount
+            && ReadAmount(text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i])},
+                          QString::fromUtf8(figureCaptions[i]), &exact[i])
+                   != AmountRead::Read)
+            return;
     }
     const QString& empNo = text[0];
     if (empNo.isEmpty()) {
@@ -236,11 +248,11 @@ void FrmComm11::saveOuting()
                                   "입력자,입력일,사무실,주차비,대중교통비,기타내역,사업부)"))
                 .line(QStringLiteral("VALUES(tesmar.outseq.nextval,") + q.bind(day) + QLatin1Char(',') + q.bind(dept) + QLatin1Char(',')
                       + q.bind(empNo) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(text[1]) + QLatin1Char(',')
-                      + q.bind(text[2]) + QLatin1Char(',') + q.bind(number[3]) + QLatin1Char(',') + q.bind(number[4])
-                      + QLatin1Char(',') + q.bind(fuel) + QLatin1Char(',') + q.bind(number[5]) + QLatin1Char(',')
-                      + q.bind(number[6]) + QLatin1Char(',') + q.bind(number[7]) + QLatin1Char(',') + q.bind(gUserId)
-                      + QStringLiteral(",sysdate,") + q.bind(office) + QLatin1Char(',') + q.bind(number[8]) + QLatin1Char(',')
-                      + q.bind(number[9]) + QLatin1Char(',') + q.bind(text[10]) + QLatin1Char(',') + q.bind(business)
+                      + q.bind(text[2]) + QLatin1Char(',') + q.bind(exact[3]) + QLatin1Char(',') + q.bind(exact[4])
+                      + QLatin1Char(',') + q.bind(fuel) + QLatin1Char(',') + q.bind(exact[5]) + QLatin1Char(',')
+                      + q.bind(exact[6]) + QLatin1Char(',') + q.bind(exact[7]) + QLatin1Char(',') + q.bind(gUserId)
+                      + QStringLiteral(",sysdate,") + q.bind(office) + QLatin1Char(',') + q.bind(exact[8]) + QLatin1Char(',')
+                      + q.bind(exact[9]) + QLatin1Char(',') + q.bind(text[10]) + QLatin1Char(',') + q.bind(business)
                       + QLatin1Char(')'));
         } else if (ok && refusal.isEmpty()) {
             q.line(QStringLiteral("update tesmar.외출부 set "))
@@ -254,7 +266,7 @@ void FrmComm11::saveOuting()
                 if (i <= 10) {
                     const bool isText = i <= 2 || i == 10;
                     q.line(QStringLiteral("       ") + QString::fromUtf8(columns[i]) + QStringLiteral(" = ")
-                           + (isText ? q.bind(text[i]) : q.bind(number[i])) + QLatin1Char(','));
+                           + (isText ? q.bind(text[i]) : q.bind(exact[i])) + QLatin1Char(','));
                     // A new employee number names its own employee: department, name, office, business.
                     if (i == 0)
                         q.line(QStringLiteral("       부서 = ") + q.bind(dept) + QStringLiteral(", 이름 = ") + q.bind(name)

@@ -90,9 +90,11 @@ void FrmComm1::FillMonthCalendar()
     for (int i = 0; i < 7 && first < 0; ++i)
         if (Page2->LblDt[i]->text().trimmed() == QLatin1String("1"))
             first = i;
-    for (int i = 0; i < kCalendarCells; ++i)
-        for (QLabel* w : {Page2->Lbl1[i], Page2->Lbl2[i], Page2->Lbl3[i], Page2->Lbl4[i]})
+    for (int i = 0; i < kCalendarCells; ++i) {
+        for (QLabel* w : {Page2->Lbl1[i], Page2->Lbl2[i], Page2->Lbl3[i]})
             w->clear();
+        Page2->ShowNote(i, QString());
+    }
     if (!rows || first < 0)
         return;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -104,8 +106,7 @@ void FrmComm1::FillMonthCalendar()
         Page2->Lbl1[c]->setText(countLine("산란수 : ", gradeSum(rs)));
         Page2->Lbl2[c]->setText(countLine("폐사수 : ", rs.value(QStringLiteral("폐사"))));
         Page2->Lbl3[c]->setText(countLine("급이량 : ", rs.value(QStringLiteral("수당급이량"))));
-        Page2->Lbl4[c]->setText(rs.text(QStringLiteral("주의사항")).trimmed().left(20));
-        Page2->Lbl4[c]->setToolTip(rs.text(QStringLiteral("주의사항")).trimmed());
+        Page2->ShowNote(c, rs.text(QStringLiteral("주의사항")).trimmed());
     }
 }
 

@@ -3,6 +3,7 @@
 // per-employee totals with their export.
 #include "frmcomm1.h"
 
+#include "amountinput.h"
 #include "commonworkrules.h"
 #include "connections.h"
 #include "digits.h"
@@ -123,6 +124,9 @@ void FrmComm1::Cmd연료저장_Click(int region)
     if (!IsGeneralAffairsOrIt(gDeptName))
         return;
     double value[3] = {};
+    // The prices are written as the exact decimals typed, each held to its column.
+    QString exact[3];
+    static const char* const fuels[] = {"휘발유", "경유", "Gas"};
     for (int i = 0; i < 3; ++i) {
         QLineEdit* box = Page4->Txt연료[(region - 1) * 3 + i];
         if (!ParseNumber(box->text(), &value[i])) {
@@ -135,12 +139,17 @@ void FrmComm1::Cmd연료저장_Click(int region)
             box->setFocus();
             return;
         }
+        const QString fuel = QString::fromUtf8(fuels[i]);
+        if (ReadAmount(box->text(), {QStringLiteral("tesmar.외출연료비"), fuel}, fuel, &exact[i]) != AmountRead::Read) {
+            box->setFocus();
+            return;
+        }
     }
     SqlBuilder q;
     q.line(QStringLiteral("INSERT INTO tesmar.외출연료비(년월,지역,휘발유,경유,Gas,입력자)"))
         .line(QStringLiteral("VALUES(") + q.bind(Page4->Dtp연료->date().toString(QStringLiteral("yyyyMM"))) + QLatin1Char(',')
-              + q.bind(QString::number(region)) + QLatin1Char(',') + q.bind(value[0]) + QLatin1Char(',') + q.bind(value[1])
-              + QLatin1Char(',') + q.bind(value[2]) + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
+              + q.bind(QString::number(region)) + QLatin1Char(',') + q.bind(exact[0]) + QLatin1Char(',') + q.bind(exact[1])
+              + QLatin1Char(',') + q.bind(exact[2]) + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
     int rows = 0;
     if (!ExecuteStatement(Db::Erp, QStringLiteral("Cmd연료저장_Click"), q, &rows) || rows < 1)
         return;

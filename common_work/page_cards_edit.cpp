@@ -2,6 +2,7 @@
 // description, amount and VAT, the merchant frame with its lookup and save, the employee numbers.
 #include "page_cards.h"
 
+#include "amountinput.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "loginstate.h"
@@ -125,8 +126,13 @@ void PageCards::MsfgBiz1_DblClick()
         double value = 0;
         if (!ParseNumber(amount, &value) || !(value > 0))
             break;
+        QString exact;
+        if (ReadAmount(amount, {QStringLiteral("tesmar.biz카드사내역"), QStringLiteral("승인금액")}, QStringLiteral("승인금액"),
+                       &exact)
+            != AmountRead::Read)
+            break;
         SqlBuilder q;
-        q.line(QStringLiteral("update tesmar.biz카드사내역 set 승인금액 = ") + q.bind(value) + QStringLiteral(",부가세 = 0,수정자 = ")
+        q.line(QStringLiteral("update tesmar.biz카드사내역 set 승인금액 = ") + q.bind(exact) + QStringLiteral(",부가세 = 0,수정자 = ")
                + q.bind(gUserId) + QStringLiteral(",수정일 = sysdate"))
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
         int rows = 0;

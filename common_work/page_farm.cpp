@@ -190,9 +190,18 @@ void PageFarm::PlaceCalendar(int frameHeightTwips)
             const int fromBottom = top + cellHeight - (4 - k) * lineHeight - 30;
             PlaceOnPage(lines[k], left + kLineLeft, std::min(designed, fromBottom), cellWidth - (kCellWidth - kLineWidth), lineHeight);
         }
+        ShowNote(i, Lbl4[i]->toolTip());
     }
     const int sideLeft = kFrameLeft + frameWidth + kSideGap;
     fme산란->move(px(sideLeft), fme산란->y());
     Frame1->move(px(sideLeft), Frame1->y());
     Shape1->lower();
+}
+
+void PageFarm::ShowNote(int cell, const QString& note)
+{
+    QLabel* line = Lbl4[cell];
+    line->setToolTip(note);
+    const int room = line->contentsRect().width() - 2 * line->margin() - std::max(0, line->indent());
+    line->setText(line->fontMetrics().elidedText(note, Qt::ElideRight, std::max(0, room)));
 }

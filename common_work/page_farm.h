@@ -27,6 +27,10 @@ public:
     // it is not. Runs again whenever the page changes size.
     void PlaceCalendar(int frameHeightTwips);
     int CalendarFrameTwips() const { return m_frameTwips; }
+    // Shows a day's caution note in the last line of its cell: as much as the line holds, with
+    // "…" where it is cut; the whole note as the line's tip. Laid out again, the line shows what
+    // its new width holds.
+    void ShowNote(int cell, const QString& note);
 
     QDateEdit* DtpCar;
     QPushButton* CmdToday;

@@ -1,5 +1,6 @@
 #include "frmit11.h"
 
+#include "amountinput.h"
 #include "connections.h"
 #include "datebox.h"
 #include "frmit1.h"
@@ -361,11 +362,14 @@ bool FrmIT11::readEntry(ComputerEntry* e)
         MsgBox(QStringLiteral("폐기일자 입력오류  예) 2015/12/31"));
         return false;
     }
-    const QString price = Txt01[6]->text().remove(QLatin1Char(','));
-    e->price = 0;
-    if (!price.trimmed().isEmpty() && !ParseNumber(price, &e->price)) {
-        MsgBox(kSaveError);
-        return false;
+    e->price = QStringLiteral("0");
+    if (const QString price = Txt01[6]->text(); !price.trimmed().isEmpty()) {
+        const AmountRead read = ReadAmount(price, {QStringLiteral("tesmar.com"), QStringLiteral("구입시가격")},
+                                           QStringLiteral("구입가격"), &e->price);
+        if (read == AmountRead::NotNumber)
+            MsgBox(kSaveError);
+        if (read != AmountRead::Read)
+            return false;
     }
     double osNumber = 0;
     const QString osText = Txt01[20]->text().trimmed();

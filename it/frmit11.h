@@ -18,7 +18,7 @@ struct ComputerEntry {
     QString kind, state, dept, user, place, network, model, serial;
     QString bought;           // 'yyyymmdd' or empty
     QString supplier;
-    double price = 0;
+    QString price = QStringLiteral("0"); // the exact decimal typed (ReadAmount)
     QString requester, scrapped, scrapReason, cpu, os, osSerial;
     QVariant osNumber;        // a number or null
     QString memory, hdd, odd, ip, antivirus, antivirusEnd, maker, office, officeNo, word, excel, hangul,

@@ -1,5 +1,6 @@
 #include "frmit21.h"
 
+#include "amountinput.h"
 #include "connections.h"
 #include "controls.h"
 #include "datebox.h"
@@ -237,7 +238,14 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
         MsgBox(QStringLiteral("저장오류 발생!!!"));
         return false;
     }
-    e->price = priceText.isEmpty() ? QVariant() : QVariant(price);
+    e->price = QVariant();
+    if (!priceText.isEmpty()) {
+        QString exact;
+        if (ReadAmount(priceText, {QStringLiteral("tesmar.sw"), QStringLiteral("구입가격")}, QStringLiteral("구입가격"), &exact)
+            != AmountRead::Read)
+            return false;
+        e->price = exact;
+    }
     e->kind = Combo01[0]->currentText();
     e->name = Combo01[1]->currentText();
     e->productKey = Txt01[1]->text();

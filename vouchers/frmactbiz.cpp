@@ -1,5 +1,6 @@
 #include "frmactbiz.h"
 
+#include "amountinput.h"
 #include "connections.h"
 #include "controls.h"
 #include "errorlog.h"
@@ -7,12 +8,14 @@
 #include "gridfill.h"
 #include "menurights.h"
 #include "messages.h"
+#include "numberformat.h"
 #include "page_cardholders.h"
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
 #include "picturebutton.h"
 #include "routines.h"
 #include "twips.h"
+#include "voucherrules.h"
 #include "windowregistry.h"
 
 #include <QDateEdit>
@@ -123,6 +126,18 @@ QString CellRefusal(const QString& subject, const QString& kind, QStringView tex
     if (text.trimmed().isEmpty())
         return subject + QStringLiteral(" 없습니다.");
     return subject + QLatin1Char(' ') + kind + QStringLiteral("가 아닙니다: ") + text.toString();
+}
+
+bool ReadSheetAmount(QStringView text, const QString& table, const QString& caption, const QString& subject,
+                     double* value, QString* exact, QString* why)
+{
+    const QString plain = TextWithout(text, u",");
+    if (!ParseNumber(plain, value))
+        return RefuseRow(why, CellRefusal(subject, QStringLiteral("숫자"), text));
+    QString refusal;
+    if (CheckAmount(plain, {table, caption}, caption, exact, &refusal) != AmountRead::Read)
+        return RefuseRow(why, refusal);
+    return true;
 }
 
 ActBizSizes ActBizResize(int h, int w, int msfg07Need)
@@ -299,7 +314,7 @@ void FrmActBiz::EndProgress(QProgressBar* bar)
     bar->setVisible(false);
 }
 
-void FrmActBiz::uploadLoadFailed(const UploadPageParts& page, int row, const std::function<void()>& failed)
+void FrmActBiz::uploadLoadFailed(const UploadPageParts& page, int row, const std::function<void()>& failed, bool told)
 {
     page.grid->setRows(1);
     page.path->clear();
@@ -307,7 +322,8 @@ void FrmActBiz::uploadLoadFailed(const UploadPageParts& page, int row, const std
     EndProgress(page.bar);
     if (failed)
         failed();
-    MsgBox((row > 0 ? QString::number(row) : QString()) + QStringLiteral("줄 오류"));
+    if (!told)
+        MsgBox((row > 0 ? QString::number(row) : QString()) + QStringLiteral("줄 오류"));
 }
 
 bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
@@ -325,7 +341,9 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
     page.path->setText(path);
     Pipes(path);
     if (hh1.currentSheet() < 0) {
-        uploadLoadFailed(page, 0, failed);
+        // The reader has said why the file cannot be read (or the user stopped the reading): a
+        // second box naming no row would only repeat that something failed.
+        uploadLoadFailed(page, 0, failed, true);
         return false;
     }
     const int rows = V_rows;

@@ -28,10 +28,10 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
     // A day of the calendar, as the sales-bond upload takes it ("2026-02-30" is none).
     if (!ParseNumber(digits, &day) || !IsDayText(PlainNumberText(day)))
         return RefuseRow(why, CellRefusal(QStringLiteral("승인일이"), QStringLiteral("날짜"), date));
-    if (!ParseNumber(TextWithout(amount, u","), &out->amount))
-        return RefuseRow(why, CellRefusal(QStringLiteral("승인금액이"), QStringLiteral("숫자"), amount));
-    if (!ParseNumber(TextWithout(vat, u","), &out->vat))
-        return RefuseRow(why, CellRefusal(QStringLiteral("부가세가"), QStringLiteral("숫자"), vat));
+    const QString table = QStringLiteral("tesmar.biz카드사내역");
+    if (!ReadSheetAmount(amount, table, QStringLiteral("승인금액"), QStringLiteral("승인금액이"), &out->amount, &out->amountText, why)
+        || !ReadSheetAmount(vat, table, QStringLiteral("부가세"), QStringLiteral("부가세가"), &out->vat, &out->vatText, why))
+        return false;
     if (number.isEmpty())
         return RefuseRow(why, QStringLiteral("승인번호가 없습니다."));
     out->date = PlainNumberText(day);
@@ -70,8 +70,8 @@ void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval&
     insert.rebind(0, a.date);
     insert.rebind(1, a.number);
     insert.rebind(2, a.card);
-    insert.rebind(3, a.amount);
-    insert.rebind(4, a.vat);
+    insert.rebind(3, a.amountText);
+    insert.rebind(4, a.vatText);
     insert.rebind(5, a.businessNo);
     insert.rebind(6, userId);
 }

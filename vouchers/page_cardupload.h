@@ -21,6 +21,8 @@ struct CardApproval {
     QString card;         // without "-"
     double amount = 0;
     double vat = 0;
+    QString amountText;   // the amount and the VAT as the exact decimals the save writes
+    QString vatText;
     QString businessNo;   // without "-"
 };
 

@@ -48,12 +48,11 @@ bool ReadSalesBondRow(QStringView date, QStringView number, QStringView business
     const QString day = TextWithout(SheetDayText(date), u"-/.");
     if (!IsDayText(day))
         return RefuseRow(why, CellRefusal(QStringLiteral("작성일이"), QStringLiteral("날짜"), date));
-    if (!readAmount(total, &out->total))
-        return RefuseRow(why, CellRefusal(QStringLiteral("합계액이"), QStringLiteral("숫자"), total));
-    if (!readAmount(supply, &out->supply))
-        return RefuseRow(why, CellRefusal(QStringLiteral("공급가가"), QStringLiteral("숫자"), supply));
-    if (!readAmount(tax, &out->tax))
-        return RefuseRow(why, CellRefusal(QStringLiteral("세액이"), QStringLiteral("숫자"), tax));
+    const QString table = QStringLiteral("tesmar.엑셀매출전표");
+    if (!ReadSheetAmount(total, table, QStringLiteral("합계액"), QStringLiteral("합계액이"), &out->total, &out->totalText, why)
+        || !ReadSheetAmount(supply, table, QStringLiteral("공급가"), QStringLiteral("공급가가"), &out->supply, &out->supplyText, why)
+        || !ReadSheetAmount(tax, table, QStringLiteral("세액"), QStringLiteral("세액이"), &out->tax, &out->taxText, why))
+        return false;
     // A remark the sales run could not write would stay pending for good.
     SalesInvoice invoice;
     invoice.remark = remark.trimmed().toString();
@@ -97,9 +96,9 @@ void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow&
     insert.rebind(0, row.number);
     insert.rebind(1, row.date);
     insert.rebind(2, row.businessNo);
-    insert.rebind(3, row.total);
-    insert.rebind(4, row.supply);
-    insert.rebind(5, row.tax);
+    insert.rebind(3, row.totalText);
+    insert.rebind(4, row.supplyText);
+    insert.rebind(5, row.taxText);
     insert.rebind(6, row.remark);
     insert.rebind(7, userId);
 }

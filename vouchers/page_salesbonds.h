@@ -23,6 +23,9 @@ struct SalesBondRow {
     double total = 0;
     double supply = 0;
     double tax = 0;
+    QString totalText;    // the three amounts as the exact decimals the save writes
+    QString supplyText;
+    QString taxText;
     QString remark;       // trimmed
 };
 

@@ -256,6 +256,7 @@ private slots:
         QTest::newRow("zero") << "A1" << "0" << true << QVariant(11000);
         QTest::newRow("negative") << "A1" << "-500" << true << QVariant(11000);
         QTest::newRow("no number") << "A1" << "12a" << true << QVariant(11000);
+        QTest::newRow("twenty digits") << "A1" << "99999999999999999999" << true << QVariant(11000);
         QTest::newRow("another account") << "A2" << "12000" << false << QVariant(11000);
         QTest::newRow("a voucher's row") << "A3" << "12000" << false << QVariant(11000);
     }

@@ -191,9 +191,16 @@ private slots:
         QCOMPARE(markedCell(*w), 14 + 5 - 1);
         QCOMPARE(cellLines(*w, 2), (QStringList{"", "", "", ""}));
         QCOMPARE(boxes(*w, 0, 2), (QStringList{"2024/03/14", "42", "293"}));
-        // The caution note: cut in the cell, whole in box 13.
-        QCOMPARE(cellLines(*w, 14).at(3), QStringLiteral("급수라인 압력 저하, 오후에 재점검 필요함 (3동)").left(20));
-        QCOMPARE(boxes(*w, 13, 13).first(), QStringLiteral("급수라인 압력 저하, 오후에 재점검 필요함 (3동)"));
+        // The caution note: in the cell as far as its line holds it, marked as cut, whole in the
+        // line's tip and in box 13.
+        const QString whole = QStringLiteral("급수라인 압력 저하, 오후에 재점검 필요함 (3동)");
+        const QLabel* note = w->Page2->Lbl4[14 + w->mFirstWeekday - 2];
+        const QString shown = cellLines(*w, 14).at(3);
+        QVERIFY2(note->fontMetrics().horizontalAdvance(shown) + note->indent() <= note->contentsRect().width(),
+                 qPrintable(shown));
+        QVERIFY2(shown.size() > 3 && shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1)), qPrintable(shown));
+        QCOMPARE(note->toolTip(), whole);
+        QCOMPARE(boxes(*w, 13, 13).first(), whole);
         // February: every day filled, 29 of them, five rows.
         w->Page2->DtpCar->setDate(QDate(2024, 2, 10));
         QCOMPARE(w->mCalendarMonth, 202402);

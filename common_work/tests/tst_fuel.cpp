@@ -149,6 +149,16 @@ private slots:
         p->Txt연료[0]->setText("2501");
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("연료의 값이 범위를 벗어 났습니다."));
+        // Within the range, but with more figures than the database keeps exactly: refused, not rounded.
+        p->Txt연료[0]->setText("100.1234567890123456789");
+        p->Txt연료[1]->setText("2500");
+        p->Cmd연료저장->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("휘발유 칸의 숫자 100.1234567890123456789은(는) 저장할 수 없습니다.\n"
+                                                        "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 "
+                                                        "저장합니다."));
+        QCOMPARE(w->focusWidget(), p->Txt연료[0]);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출연료비").toInt(), 0);
+        p->Txt연료[1]->setText("1,500");
         p->Txt연료[0]->setText("100");
         p->Txt연료[1]->setText("");
         p->Cmd연료저장->click();

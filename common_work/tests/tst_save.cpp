@@ -226,6 +226,11 @@ private slots:
                                                << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 0;
         QTest::newRow("letters in the toll") << "" << "47001" << open << "30" << 0 << "1O0" << "" << ""
                                              << QStringList{"숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
+        QTest::newRow("toll of twenty digits")
+            << "" << "47001" << open << "30" << 0 << "99999999999999999999" << "" << ""
+            << QStringList{"통행료 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+                           "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
+            << -1;
         QTest::newRow("no employee number") << "" << "" << open << "30" << 0 << "" << "" << ""
                                             << QStringList{"사번은 필수입력사항 입니다."} << -1;
         QTest::newRow("other costs without text") << "" << "47001" << open << "30" << 0 << "" << "5000" << ""

@@ -470,15 +470,26 @@ private slots:
     // A figure wider than its label is shown whole in a smaller font that still reads (8 points
     // at least, letters narrowed to 85 % at most; a figure wider still widens the label); a figure
     // that fits again gets the label's own font back.
+    void fittedTextShowsTheWholeFigure_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::newRow("room to the left") << 1500;
+        // The ledger's debit box stands at the left edge of its frame: it cannot grow leftwards.
+        QTest::newRow("at the frame's left edge") << 60;
+    }
     void fittedTextShowsTheWholeFigure()
     {
+        QFETCH(int, left);
         QWidget page;
         page.resize(400, 100);
         QLabel* l = MakeLabel(&page, "LblTc", QString());
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Place(l, 1500, 60, 1170, 285);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        Place(l, left, 60, 1170, 285);
         const QFont own = l->font();
-        for (const char* figure : {"-472,730,140", "-12,345,678,900"}) {
+        // Two weeks of the ledger, and the debit and credit totals of a year of the demo.
+        for (const char* figure : {"-472,730,140", "-12,345,678,900", "8,076,081,801", "143,400,847,091", "-143,400,847,091"}) {
             SetFittedText(l, QString::fromLatin1(figure));
             QCOMPARE(l->text(), QString::fromLatin1(figure));
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), figure);

@@ -99,8 +99,9 @@ void DemoFinanceCost(DemoContext& ctx)
     }
 
     // The stores' regions (tesmar.code class 05: 설명 the store code, 비고1 a three-character
-    // prefix and the region) for every store that sells but 15000, and every store's expenses of
-    // each month; one expense of last month exactly 0, one store without last month's row.
+    // prefix and the region) for every store that sells, so that the region report counts every
+    // kilogram sold, and every store's expenses of each month; one expense of last month exactly
+    // 0, one store without last month's row.
     QStringList stores{QStringLiteral("18000")};
     for (const DemoSalesCustomer& c : DemoSalesCustomers())
         if (!stores.contains(c.store))
@@ -121,9 +122,8 @@ void DemoFinanceCost(DemoContext& ctx)
     };
     int n = 0;
     for (const QString& store : stores)
-        if (store != u"15000")
-            ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('05',?,?,null,?)",
-                     {QStringLiteral("%1").arg(++n, 3, 10, QLatin1Char('0')), store, region(store)});
+        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('05',?,?,null,?)",
+                 {QStringLiteral("%1").arg(++n, 3, 10, QLatin1Char('0')), store, region(store)});
     const QDate lastMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
     for (QDate m = first; m <= today; m = m.addMonths(1)) {
         const QString ym = m.toString(QStringLiteral("yyyyMM"));

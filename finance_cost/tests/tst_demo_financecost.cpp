@@ -82,7 +82,8 @@ private slots:
         QVERIFY2(groups.contains(QStringLiteral("양계")) && groups.contains(QStringLiteral("기타")), qPrintable(groups.join(QLatin1Char(','))));
         QCOMPARE(g.TextMatrix(g.Rows() - 1, 3), QStringLiteral("합계"));
 
-        // Last month on page 1 (both grids; a store without a region row is left out) and page 3.
+        // Last month on page 1 (both grids; every selling store has its region, so the region
+        // of the store 15000 is reported too) and page 3.
         const QDate firstOfLast = QDate(today.year(), today.month(), 1).addMonths(-1);
         w->DTPicker1->setDate(firstOfLast);
         w->DTPicker2->setDate(firstOfLast.addMonths(1).addDays(-1));
@@ -95,8 +96,10 @@ private slots:
         QVERIFY(lower.Rows() > upper.Rows());
         QCOMPARE(upper.TextMatrix(upper.Rows() - 1, 1), QStringLiteral("합계"));
         QCOMPARE(lower.TextMatrix(lower.Rows() - 1, 3), QStringLiteral("합계"));
+        bool southEast = false;
         for (int r = 1; r < lower.Rows() - 1; ++r)
-            QVERIFY(lower.TextMatrix(r, 1) != QStringLiteral("영남"));
+            southEast = southEast || lower.TextMatrix(r, 1) == QStringLiteral("영남");
+        QVERIFY(southEast);
         w->SSTab1->setCurrentIndex(3);
         w->Page3->Cmd결과조회->click();
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));

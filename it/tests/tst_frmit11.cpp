@@ -159,6 +159,11 @@ private slots:
         QTest::newRow("price 1,250,000") << 6 << "1,250,000" << "구입시가격" << "1250000" << "";
         QTest::newRow("price empty") << 6 << "" << "구입시가격" << "0" << "";
         QTest::newRow("price 12a") << 6 << "12a" << "구입시가격" << "" << "저장오류 발생!!!";
+        QTest::newRow("price of twenty digits")
+            << 6 << "99999999999999999999" << "구입시가격" << ""
+            << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+        QTest::newRow("price 1,250,000.5") << 6 << "1,250,000.5" << "구입시가격" << "1250000.5" << "";
         QTest::newRow("model with apostrophe") << 3 << "O'Neil 7" << "모델명" << "O'Neil 7" << "";
         QTest::newRow("model trimmed") << 3 << "  LG 15U " << "모델명" << "LG 15U" << "";
     }

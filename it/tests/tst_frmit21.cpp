@@ -165,12 +165,18 @@ private slots:
         QTest::addColumn<QString>("qty");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("stored");   // the entry's quantity and price afterwards; empty: refused
-        QTest::newRow("price with separator, new") << 0 << "1" << "1,500" << "";
-        QTest::newRow("price with separator, changed") << 12 << "1" << "1,500" << "";
-        QTest::newRow("empty quantity, new") << 0 << "" << "" << "";
-        QTest::newRow("empty quantity, changed") << 12 << "" << "100" << "";
-        QTest::newRow("empty price") << 12 << "4" << "" << "4|<null>";
-        QTest::newRow("plain price") << 12 << "4" << "1500" << "4|1500";
+        QTest::addColumn<QString>("refusal");
+        const QString failed = QStringLiteral("저장오류 발생!!!");
+        QTest::newRow("price with separator, new") << 0 << "1" << "1,500" << "" << failed;
+        QTest::newRow("price with separator, changed") << 12 << "1" << "1,500" << "" << failed;
+        QTest::newRow("empty quantity, new") << 0 << "" << "" << "" << failed;
+        QTest::newRow("empty quantity, changed") << 12 << "" << "100" << "" << failed;
+        QTest::newRow("empty price") << 12 << "4" << "" << "4|<null>" << "";
+        QTest::newRow("plain price") << 12 << "4" << "1500" << "4|1500" << "";
+        QTest::newRow("price of twenty digits")
+            << 12 << "4" << "99999999999999999999" << ""
+            << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
     }
     void refusedNumbers()
     {
@@ -178,6 +184,7 @@ private slots:
         QFETCH(QString, qty);
         QFETCH(QString, price);
         QFETCH(QString, stored);
+        QFETCH(QString, refusal);
         TestDatabase db;
         LogInAs(QStringLiteral("전산"));
         addLicence(db, 12, 3);
@@ -188,7 +195,7 @@ private slots:
         const QStringList boxes = save(db, d);
         if (stored.isEmpty()) {
             // Checked before the question: the refusal alone.
-            QCOMPARE(boxes, QStringList{"저장오류 발생!!!"});
+            QCOMPARE(boxes, QStringList{refusal});
             QCOMPARE(db.rows(Db::Erp, "select 제품코드,보유수량,구입가격 from tesmar.sw"), QStringList{"12|3|180000"});
         } else {
             QCOMPARE(boxes, kSaved);

@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("no amount") << QStringList{"2018-07-03", "1", "", "", "0", ""} << "-";
         QTest::newRow("text VAT") << QStringList{"2018-07-03", "1", "", "100", "x", ""} << "-";
         QTest::newRow("no number") << QStringList{"2018-07-03", "", "", "100", "0", ""} << "-";
+        // An amount the table cannot hold exactly is refused, never rounded.
+        QTest::newRow("amount of twenty digits")
+            << QStringList{"2018-07-03", "1", "", "99,999,999,999,999,999,999", "0", ""} << "-";
+        QTest::newRow("VAT of twenty figures") << QStringList{"2018-07-03", "1", "", "100", "0.1234567890123456789", ""} << "-";
     }
     void readApproval()
     {
@@ -137,8 +141,8 @@ private slots:
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 1);
         QCOMPARE(w->CardUpload->Lbl_Path->text(), QString());
 
-        // A text file named .xls: the reader's box naming it, then the load's, and no sheet of
-        // the earlier load is read again.
+        // A text file named .xls: the reader's box naming it, the one box, and no sheet of the
+        // earlier load is read again.
         load(db, *w, good);
         const QString fake = QDir(db.dir()).filePath("메모.xls");
         QFile f(fake);
@@ -148,9 +152,8 @@ private slots:
         db.msgs.clear();
         load(db, *w, fake);
         const QStringList texts = db.msgs.texts();
-        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].contains(QStringLiteral("메모.xls")), qPrintable(texts[0]));
-        QCOMPARE(texts[1], QStringLiteral("줄 오류"));
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 1);
         QCOMPARE(w->CardUpload->Lbl_Path->text(), QString());
         QCOMPARE(w->V_rows, 0);

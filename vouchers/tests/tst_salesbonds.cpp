@@ -86,6 +86,10 @@ private slots:
         QTest::newRow("no tax") << QStringList{"2018-07-03", "1", "1", "1", "1", "", ""} << "-" << "세액이 없습니다.";
         QTest::newRow("text amount") << QStringList{"2018-07-03", "1", "1", "만원", "1", "0", ""} << "-" << "합계액이 숫자가 아닙니다: 만원";
         QTest::newRow("text supply") << QStringList{"2018-07-03", "1", "1", "1", "x", "0", ""} << "-" << "공급가가 숫자가 아닙니다: x";
+        QTest::newRow("total of twenty digits")
+            << QStringList{"2018-07-03", "1", "1", "99999999999999999999", "1", "0", ""} << "-"
+            << "합계액 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
         // The remark goes to the sales run's columns of 30 bytes.
         QTest::newRow("remark of 15 syllables") << QStringList{"2018-07-03", "1", "1", "1", "1", "0", " 가나다라마바사아자차카타파하가 "}
                                                 << "1|20180703|1|1|1|0|가나다라마바사아자차카타파하가" << "";
