@@ -574,11 +574,56 @@ void FrmAct1::CmdQry_Click()
 void FrmAct1::showLedgerTotals(const treasury::LedgerFill& fill)
 {
     LblH->setText(QString::number(fill.count) + QStringLiteral("건"));
+    showTotals({LblTd, LblTc, Lblm}, fill.debit, fill.credit);
+}
+
+void FrmAct1::showTotals(const std::array<QLabel*, 3>& row, double debit, double credit)
+{
     const QString pattern = QStringLiteral("#,##0");
-    // A year's totals may run to billions: smaller figures rather than cut ones.
-    SetFittedText(LblTd, FormatNumber(fill.debit, pattern));
-    SetFittedText(LblTc, FormatNumber(fill.credit, pattern));
-    SetFittedText(Lblm, FormatNumber(fill.credit + fill.debit, pattern));
+    row[0]->setText(FormatNumber(debit, pattern));
+    row[1]->setText(FormatNumber(credit, pattern));
+    row[2]->setText(FormatNumber(debit + credit, pattern));
+    layOutTotals();
+    for (QLabel* l : row)
+        SetFittedText(l, l->text());
+}
+
+void FrmAct1::layOutTotals()
+{
+    // The columns debit, credit and difference: the caption, the ledger lines' total and the
+    // batch's total. They stand 1170 twips wide; a year's totals run to hundreds of billions,
+    // and then the columns share the frame by what their figures need, so that the figures are
+    // shown whole in the frame's own font.
+    const std::array<std::array<QLabel*, 3>, 3> columns{
+        {{Label15, LblTd, LblTd1}, {Label16, LblTc, LblTc1}, {Label17, Lblm, Lblm1}}};
+    const QFontMetrics fm(FrameTotals->font());
+    const int standard = px(1170);
+    std::array<int, 3> need{};
+    bool standardFits = true;
+    for (int c = 0; c < 3; ++c) {
+        for (QLabel* l : columns[c]) {
+            const int frame = l->width() - l->contentsRect().width();
+            need[c] = std::max(need[c], fm.horizontalAdvance(l->text()) + frame + 2 * l->margin() + 2);
+        }
+        standardFits = standardFits && need[c] <= standard;
+    }
+    int margin = px(60);
+    const int gap = px(1200) - standard;
+    std::array<int, 3> width{standard, standard, standard};
+    if (!standardFits) {
+        // Up to the frame's line.
+        margin = FrameTotals->contentsRect().left() + 1;
+        const int room = FrameTotals->width() - 2 * margin - 2 * gap;
+        const int needed = need[0] + need[1] + need[2];
+        for (int c = 0; c < 3; ++c)
+            width[c] = needed <= room ? need[c] + (room - needed) / 3 : room * need[c] / needed;
+    }
+    int x = margin;
+    for (int c = 0; c < 3; ++c) {
+        for (QLabel* l : columns[c])
+            l->setGeometry(x, l->y(), width[c], l->height());
+        x += width[c] + gap;
+    }
 }
 
 void FrmAct1::Msfg_DblClick()
@@ -587,10 +632,7 @@ void FrmAct1::Msfg_DblClick()
     const auto fill = Page0->DrillDown(company, ChkAlt4->isChecked());
     if (!fill)
         return;
-    const QString pattern = QStringLiteral("#,##0");
-    SetFittedText(LblTc1, FormatNumber(fill->credit, pattern));
-    SetFittedText(LblTd1, FormatNumber(fill->debit, pattern));
-    SetFittedText(Lblm1, FormatNumber(fill->debit + fill->credit, pattern));
+    showTotals({LblTd1, LblTc1, Lblm1}, fill->debit, fill->credit);
 }
 
 void FrmAct1::MsfgDt_DblClick()

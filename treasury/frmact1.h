@@ -5,6 +5,7 @@
 // unit costs, the month-end ledger and stock copies, and the voucher tools). The load decides
 // which pages and buttons the user gets, fills the lists, lays out every grid and sets the dates;
 // the window opens maximised and its grids follow its size.
+#include <array>
 #include "ledgerquery.h"
 
 #include <QDate>
@@ -191,6 +192,9 @@ protected:
 private:
     std::function<QDateTime()> m_clock;
     void showLedgerTotals(const treasury::LedgerFill& fill);
+    // Shows a row of totals (debit, credit, their difference) whole.
+    void showTotals(const std::array<QLabel*, 3>& row, double debit, double credit);
+    void layOutTotals();
     void loadDepts();
     void loadCustomers();
     void loadStoredQueries();

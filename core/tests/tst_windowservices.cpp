@@ -496,6 +496,7 @@ private slots:
             QVERIFY2(l->font().pointSizeF() >= 8.0, figure);
             QVERIFY2(l->font().stretch() == QFont::AnyStretch || l->font().stretch() >= 85, figure);
             QVERIFY(l->x() >= 0);
+            QVERIFY2(l->geometry().right() < page.width(), figure);
         }
         QVERIFY(l->font().pointSizeF() < own.pointSizeF());
         SetFittedText(l, QStringLiteral("0"));

@@ -193,13 +193,16 @@ void SetGrownText(QLabel* label, const QString& text)
     QRect r = label->geometry();
     if (wanted <= r.width())
         return;
-    if (label->alignment() & Qt::AlignRight) {
-        r.setLeft(std::max(0, r.right() + 1 - wanted));
-    } else {
+    // A right-aligned label keeps its right edge while there is room to its left; whatever the
+    // alignment, the whole width is kept and the label moves back inside its parent.
+    if (label->alignment() & Qt::AlignRight)
+        r.setLeft(r.right() + 1 - wanted);
+    else
         r.setWidth(wanted);
-        const QWidget* parent = label->parentWidget();
-        if (parent && r.right() >= parent->width())
-            r.moveLeft(std::max(0, parent->width() - wanted));
-    }
+    if (r.left() < 0)
+        r.moveLeft(0);
+    const QWidget* parent = label->parentWidget();
+    if (parent && r.right() >= parent->width())
+        r.moveLeft(std::max(0, parent->width() - wanted));
     label->setGeometry(r);
 }

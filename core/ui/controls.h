@@ -38,8 +38,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // wide widens the label as SetGrownText does.
 void SetFittedText(QLabel* label, const QString& text);
 // Sets a label's text and widens the label to it when the text is wider, never narrower: a
-// right-aligned label keeps its right edge and grows to the left, any other grows to the right
-// and moves left as far as it must to stay inside its parent.
+// right-aligned label keeps its right edge and grows to the left, any other grows to the right;
+// either moves as far as it must to stay inside its parent.
 void SetGrownText(QLabel* label, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // Shows a frame that a button opens over its page: in front of what it covers, with its background

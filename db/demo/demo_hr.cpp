@@ -46,27 +46,6 @@ void DemoHr(DemoContext& ctx)
                  "values (?,?,?,null,1,?,?)",
                  {u(e.id), u(e.name), u(e.dept), e.position, ctx.day(today.addYears(-e.yearsIn).addDays(-e.position))});
 
-    // Customers of the livestock unit 16010, where the customer directory's name search looks
-    // (address numbers 49001-49099): farms with their addresses and a telephone or two.
-    struct Farm { int an8; const char* name; const char* address; const char* postcode; int phones; };
-    const QList<Farm> farms{
-        {49001, "한우사랑농장", "경상북도 영천시 금호읍 원기리 112", "770851", 2},
-        {49002, "푸른들양돈", "충청남도 홍성군 은하면 대천리 45", "350871", 1},
-        {49003, "새벽양계농장", "경기도 포천시 영중면 양문리 301", "487811", 2},
-        {49004, "대관령낙농", "강원도 평창군 대관령면 횡계리 9", "232950", 1},
-    };
-    for (const Farm& f : farms) {
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
-                 {f.an8, u(f.name), QStringLiteral("16010").rightJustified(12), QStringLiteral("504-90-%1").arg(f.an8)});
-        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD4) values (?,?,?)",
-                 {f.an8, u(f.address), QString::fromLatin1(f.postcode).leftJustified(40)});
-        for (int i = 1; i <= f.phones; ++i)
-            ctx.exec(DbKind::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
-                     {f.an8, i, QString::fromLatin1(i == 2 ? "010" : "054").leftJustified(6),
-                      QStringLiteral("%1-%2").arg(330 + f.an8 % 100 + i).arg((f.an8 * 13 + i * 97) % 10000, 4, 10, QLatin1Char('0')).leftJustified(20),
-                      QString::fromLatin1(i == 2 ? "HP" : "").leftJustified(4)});
-    }
-
     // The attendance list: the demo users' employees and the part's own.
     struct Listed { QString id; QString name; QString use; };
     QList<Listed> listed{{QStringLiteral("10001"), u("김데모"), QStringLiteral("Y")},

@@ -109,8 +109,7 @@ const QList<DemoPartKeys>& DemoKeyTable()
                                 "vodi.hpm_pay_master", "vodi.hpm_pay_div",
                                 "vodi.ham_day_detail (employees 48001-48999)", "tesmar.foodtk (cards 4848xxxx)",
                                 "tesmar.foodilsu (employees 10001, 20002, 30003, 48001-48999)"},
-         {{"address", 48001, 48999, "employees"},
-          {"address", 49001, 49099, "customers of the livestock unit 16010"}}},
+         {{"address", 48001, 48999, "employees"}}},
 
         {QStringLiteral("finance_cost"), {"tesmar.code (class 11)", "tesmar.a_rawmat", "tesmar.a_fuel", "tesmar.a_valexp",
                                            "tesmar.a_interest", "tesmar.a_oemamt", "tesmar.a_oemamt1", "tesmar.a_stepexp",

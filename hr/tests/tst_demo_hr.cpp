@@ -119,14 +119,14 @@ private slots:
         QVERIFY(w.Page0->rect().contains(w.Page0->Fme01->geometry()));
         QCOMPARE(w.Page0->Msfg1tel->Rows(), 4);   // three telephones below the hidden header
         shoot(QStringLiteral("89-page0.png"));
-        // The name search looks among the customers of the livestock unit, which the demo has.
+        // The name search looks among the purchasing unit's suppliers, which the demo has.
         w.Page0->Cmd01->click();
-        w.Page0->Txt00->setText(QStringLiteral("농장"));
+        w.Page0->Txt00->setText(QStringLiteral("Korea"));
         w.CmdQry->click();
         QStringList found;
         for (int r = 1; r < g.Rows(); ++r)
             found << g.TextMatrix(r, 4) + QLatin1Char(' ') + g.TextMatrix(r, 5);
-        QCOMPARE(found, (QStringList{"49001 한우사랑농장", "49003 새벽양계농장"}));
+        QCOMPARE(found, (QStringList{"65001 Cargill Korea", "65004 Bunge Korea"}));
         QVERIFY(msgs.boxes.isEmpty());
         shoot(QStringLiteral("89-page0-search.png"));
         w.Page0->Txt00->clear();

@@ -299,6 +299,16 @@ private slots:
         w->CmdQry->click();
         FlexGrid& ledger = *w->Page0->Msfg;
         QVERIFY2(ledger.Rows() > 10001, qPrintable(QString::number(ledger.Rows())));
+        // The year's totals are whole, each in its own box, in a font that still reads.
+        // Tens of billions.
+        QVERIFY2(w->LblTd->text().size() >= 14, qPrintable(w->LblTd->text()));
+        const QStringList totalsCut = xovtest::TextsCutOff(w->FrameTotals);
+        QVERIFY2(totalsCut.isEmpty(), qPrintable(totalsCut.join(QLatin1Char('\n'))));
+        const QList<QLabel*> boxes = w->FrameTotals->findChildren<QLabel*>();
+        for (QLabel* a : boxes)
+            for (QLabel* b : boxes)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" on ") + b->objectName()));
         const QStringList cut = xovtest::GridCellsCut(ledger, QStringLiteral("Msfg"), ledger.Rows());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         xovtest::ClickHeader(ledger, 0);
