@@ -284,11 +284,17 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
         *number = 942;
         return m.captured(1) + QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(m.captured(2));
     }
-    static const QRegularExpression column(QStringLiteral("^(.*?)no such column: (\\S+)$"));
+    // A name the engine does not know: a column, a column an insert names, a column of using,
+    // a function.
+    static const QRegularExpression column(QStringLiteral(
+        "^(.*?)(?:no such column: (\\S+)|table \\S+ has no column named (\\S+)|cannot join using column (\\S+) - column "
+        "not present in both tables|no such function: (\\S+))$"));
     if (const QRegularExpressionMatch m = column.match(text); m.hasMatch()) {
         *number = 904;
-        return m.captured(1)
-            + QStringLiteral("ORA-00904: %1: invalid identifier").arg(serverName(m.captured(2).split(QLatin1Char('.'))));
+        QString name;
+        for (int k = 2; k <= 5 && name.isEmpty(); ++k)
+            name = m.captured(k);
+        return m.captured(1) + QStringLiteral("ORA-00904: %1: invalid identifier").arg(serverName(name.split(QLatin1Char('.'))));
     }
     // Texts the server words in one way whatever they name.
     struct Fixed {
@@ -307,6 +313,21 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
         {QRegularExpression(QStringLiteral("^(.*?)SELECTs to the left and right of [A-Z ]+ do not have the same number of "
                                            "result columns$")),
          1789, "ORA-01789: query block has incorrect number of result columns"},
+        // Forms the statement check refuses before they reach the engine; worded as the server
+        // words them should one get through.
+        {QRegularExpression(QStringLiteral("^(.*?)incomplete input$")), 921, "ORA-00921: unexpected end of SQL command"},
+        {QRegularExpression(QStringLiteral("^(.*?)HAVING clause on a non-aggregate query$")), 979,
+         "ORA-00979: not a GROUP BY expression"},
+        {QRegularExpression(QStringLiteral("^(.*?)row value misused$")), 907, "ORA-00907: missing right parenthesis"},
+        {QRegularExpression(QStringLiteral("^(.*?)(?:ORDER BY clause should come after \\S+ not before|a JOIN clause is "
+                                           "required before ON)$")),
+         933, "ORA-00933: SQL command not properly ended"},
+        {QRegularExpression(QStringLiteral("^(.*?)(?:wrong number of arguments to function \\S+|DISTINCT aggregates must "
+                                           "have exactly one argument)$")),
+         909, "ORA-00909: invalid number of arguments"},
+        {QRegularExpression(QStringLiteral("^(.*?)misuse of window function \\S+$")), 30483,
+         "ORA-30483: window functions are not allowed here"},
+        {QRegularExpression(QStringLiteral("^(.*?)unrecognized token: .*$")), 911, "ORA-00911: invalid character"},
     };
     for (const Fixed& f : fixed) {
         if (const QRegularExpressionMatch m = f.sqlite.match(text); m.hasMatch()) {
@@ -344,16 +365,21 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
     return m.captured(1) + QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(serverName(name));
 }
 
-// SQLite's own parser text never reaches the user for a statement the check let through: it
-// names the form the engine lacks in Oracle's terms.
-QString engineText(const QString& text)
+// SQLite's own words never reach the user for a statement the check let through: an error of
+// the statement (SQLite's primary code SQLITE_ERROR) that carries neither the server's number nor
+// the engine's refusal names the form the engine lacks; an error of the files (I/O, a full disk,
+// ...) keeps its text.
+QString engineText(const QString& text, qint64 code)
 {
-    static const QRegularExpression near(QStringLiteral("^near \"(.*)\": syntax error$"));
+    if (text.contains(QLatin1String("ORA-")) || text.contains(QLatin1String("not supported by the embedded engine"))
+        || (code & 0xff) != SQLITE_ERROR)
+        return text;
+    static const QRegularExpression near(QStringLiteral("^(.*?)near \"(.*)\": syntax error$"));
     if (const QRegularExpressionMatch m = near.match(text); m.hasMatch())
-        return QStringLiteral("the statement cannot be read at \"%1\": a syntax error, or a form the embedded engine "
-                              "does not support")
-            .arg(m.captured(1));
-    return text;
+        return m.captured(1) + QStringLiteral("not supported by the embedded engine: the statement's form at \"%1\"")
+                                   .arg(m.captured(2));
+    static const QRegularExpression prefix(QStringLiteral("^(\\[[^\\]]*\\]\\s*)*"));
+    return prefix.match(text).captured(0) + QStringLiteral("not supported by the embedded engine: a form of this statement");
 }
 }
 
@@ -371,10 +397,18 @@ DbError DbConnection::odbcError(const QSqlError& e) const
     if (m_profile.rewritesSql()) {
         if (isLockText(d.description))
             return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
-        static const QRegularExpression driverNumber(QStringLiteral(" \\(\\d+\\)$"));
+        static const QRegularExpression driverNumber(QStringLiteral(" \\((\\d+)\\)$"));
+        const QRegularExpressionMatch code = driverNumber.match(d.description);
         d.description.remove(driverNumber);
-        d.description = oracleErrorText(d.description, &d.number, m_catalog.get());
-        d.number = oracleNumberIn(d.description, d.number);
+        qint64 oracle = 0;
+        d.description = oracleErrorText(d.description, &oracle, m_catalog.get());
+        if (oracle == 0) {
+            const QString engine = engineText(d.description, code.hasMatch() ? code.captured(1).toLongLong() : d.number);
+            if (engine != d.description)
+                oracle = OracleSqlite::kErrNotSupported;
+            d.description = engine;
+        }
+        d.number = oracleNumberIn(d.description, oracle != 0 ? oracle : d.number);
     }
     d.source = source();
     d.lost = !m_db.isOpen() || IsLostConnectionError(m_profile.rewritesSql() ? 0 : d.number, d.description);
@@ -403,7 +437,8 @@ DbError DbConnection::engineError(qint64 number, const QString& description) con
     const QString text = oracleErrorText(description, &oracle, m_catalog.get());
     if (oracle != 0)
         return DbError{oracle, text, source(), false};
-    return DbError{oracleNumberIn(description, number), engineText(description), source(), false};
+    const QString engine = engineText(description, number);
+    return DbError{oracleNumberIn(engine, engine != description ? OracleSqlite::kErrNotSupported : number), engine, source(), false};
 }
 
 const OracleSqlite::Catalog* DbConnection::catalog()

@@ -156,8 +156,11 @@ void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
         resultNotHeld(ctx, d);
     else if ((preferInteger || int(d.digits.size()) > kFigureDigits) && decToInt64(d, i))
         sqlite3_result_int64(ctx, i);
-    else
+    else {
         sqlite3_result_double(ctx, decToDouble(d));
+        if (int(d.digits.size()) > kFigureDigits)
+            sqlite3_result_subtype(ctx, kExactSubtype);
+    }
 }
 
 const char* const kInvalidNumber = "ORA-01722: invalid number";

@@ -1,6 +1,8 @@
 // Oracle's rules for the select lists of grouped queries, checked on the statement as written.
 #include "sqlite_oracle_translate.h"
 
+#include <algorithm>
+
 namespace OracleSqlite::translation {
 
 // Oracle refuses a grouped query whose select list names a column that is neither grouped nor
@@ -8,7 +10,7 @@ namespace OracleSqlite::translation {
 // and a select item's alias in GROUP BY or HAVING (ORA-00904). Checked per select, on the
 // statement as written; an item with an analytic function (over) or a subquery inside is left to
 // the engine, as are GROUP BY ROLLUP, CUBE and GROUPING SETS.
-void Translator::checkGrouping() const
+void Translator::checkGrouping()
 {
     const size_t n = m_t.size();
     static const QSet<QString> aggregates{QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"),
@@ -107,7 +109,7 @@ void Translator::checkGrouping() const
         if (!peekWordAt(s, "select"))
             continue;
         // The clauses of this select, at its own level.
-        size_t from = 0, group = 0, having = 0, end = n - 1;
+        size_t from = 0, group = 0, having = 0, order = 0, end = n - 1;
         for (size_t k = s + 1; k < n; ++k) {
             const Token& t = m_t[k];
             if (t.kind == Tk::LParen) {
@@ -126,7 +128,9 @@ void Translator::checkGrouping() const
                 group = k;
             else if (t.word == QLatin1String("having"))
                 having = k;
-            else if (t.word == QLatin1String("union") || t.word == QLatin1String("intersect")
+            else if (t.word == QLatin1String("order") && k + 1 < n && peekWordAt(k + 1, "by") && !order)
+                order = k;
+            if (t.word == QLatin1String("union") || t.word == QLatin1String("intersect")
                      || t.word == QLatin1String("minus") || t.word == QLatin1String("order")
                      || t.word == QLatin1String("fetch") || t.word == QLatin1String("offset")
                      || (t.word == QLatin1String("for") && k + 1 < n && peekWordAt(k + 1, "update"))) {
@@ -178,11 +182,73 @@ void Translator::checkGrouping() const
             if (having)
                 checkAliases(having + 1, end);
         }
-        if (!group && !anyAggregate)
+        // The terms of the order by of this select alone (not of a set operation it ends), without
+        // their asc, desc and nulls; a position or a name of the select list needs no check.
+        std::vector<Item> orderTerms;
+        const bool setBranch = s > 0
+            && (peekWordAt(s - 1, "union") || peekWordAt(s - 1, "all") || peekWordAt(s - 1, "intersect")
+                || peekWordAt(s - 1, "minus"));
+        if (order && !setBranch) {
+            size_t orderEnd = order + 2;
+            for (; orderEnd < n; ++orderEnd) {
+                const Token& t = m_t[orderEnd];
+                if (t.kind == Tk::LParen) {
+                    orderEnd = closeOf(orderEnd);
+                    continue;
+                }
+                if (t.kind == Tk::RParen || t.kind == Tk::End || peekWordAt(orderEnd, "fetch")
+                    || peekWordAt(orderEnd, "offset") || peekWordAt(orderEnd, "for"))
+                    break;
+            }
+            for (auto [a, b] : split(order + 2, orderEnd)) {
+                if (peekWordAt(b - 1, "first") || peekWordAt(b - 1, "last"))
+                    b -= 2;
+                if (peekWordAt(b - 1, "asc") || peekWordAt(b - 1, "desc"))
+                    --b;
+                if (b == a + 1 && m_t[a].kind == Tk::Number)
+                    continue;
+                if (b == a + 1 && isWordToken(m_t[a])) {
+                    const QString name = nameOf(m_t[a]);
+                    bool selected = false;
+                    for (const Item& item : items)
+                        selected = selected || item.alias == name;
+                    if (selected)
+                        continue;
+                }
+                orderTerms.push_back(normalise(a, b, false));
+            }
+        }
+        auto isStar = [](const Item& item) {
+            return !item.tokens.empty() && item.tokens.back().text == QLatin1String("*")
+                && (item.tokens.size() == 1 || (item.tokens.size() == 3 && item.tokens[1].text == QLatin1String(".")));
+        };
+        // A DISTINCT select is ordered by what it selects.
+        const bool distinct = peekWordAt(s + 1, "distinct") || peekWordAt(s + 1, "unique");
+        if (distinct && std::none_of(items.begin(), items.end(), isStar)) {
+            for (const Item& term : orderTerms) {
+                bool selected = false;
+                for (const Item& item : items) {
+                    if (item.tokens.size() != term.tokens.size())
+                        continue;
+                    bool same = true;
+                    for (size_t q = 0; q < item.tokens.size() && same; ++q)
+                        same = item.tokens[q].text == term.tokens[q].text;
+                    selected = selected || same;
+                }
+                if (!selected)
+                    refuse(1791, QStringLiteral("ORA-01791: not a SELECTed expression (a DISTINCT select is ordered "
+                                                "by what it selects)"));
+            }
+        }
+        if (!group && !anyAggregate && !having)
             continue;
-        for (Item& item : items) {
+        if (having && !group && !anyAggregate)
+            m_havingAlone.insert(s);
+        auto checkCovered = [&](Item& item, bool ordering) {
             if (item.skip)
-                continue;
+                return;
+            if (isStar(item))
+                refuse(979, QStringLiteral("ORA-00979: not a GROUP BY expression (*)"));
             for (const Item& g : groups) {
                 const size_t len = g.tokens.size();
                 if (!len || g.skip)
@@ -199,15 +265,19 @@ void Translator::checkGrouping() const
             for (const Norm& t : item.tokens) {
                 if (!t.column || t.covered)
                     continue;
-                if (group)
+                if (group || ordering || !anyAggregate)
                     refuse(979, QStringLiteral("ORA-00979: not a GROUP BY expression (%1 is neither grouped nor "
-                                               "inside an aggregate)")
-                                    .arg(t.text.toUpper()));
+                                               "inside an aggregate%2)")
+                                    .arg(t.text.toUpper(), ordering ? QStringLiteral(", in ORDER BY") : QString()));
                 refuse(937, QStringLiteral("ORA-00937: not a single-group group function (%1 beside an aggregate "
                                            "without GROUP BY)")
                                 .arg(t.text.toUpper()));
             }
-        }
+        };
+        for (Item& item : items)
+            checkCovered(item, false);
+        for (Item& term : orderTerms)
+            checkCovered(term, true);
     }
 }
 

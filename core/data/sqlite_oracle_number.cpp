@@ -489,6 +489,7 @@ bool numOf(sqlite3_value* v, Num& n)
         n.isInt = false;
         n.d = sqlite3_value_double(v);
         n.binary = sqlite3_value_subtype(v) == kBinarySubtype;
+        n.exact = sqlite3_value_subtype(v) == kExactSubtype;
         return true;
     case SQLITE_TEXT: {
         Dec d;
@@ -754,6 +755,8 @@ bool fxOf(const Num& n, Fx& f, bool* exactFigure = nullptr)
         return false;
     if (exactFigure && n.binary)
         *exactFigure = false;
+    if (exactFigure && n.exact)
+        *exactFigure = true;
     return true;
 }
 
@@ -896,10 +899,13 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures,
     }
     const Dec d = decOfFx(r);
     if (engineHolds(d)) {
-        if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i))
+        if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i)) {
             sqlite3_result_int64(ctx, i);
-        else
+        } else {
             doubleResult(ctx, fxToDouble(r), allFigures);
+            if (allFigures && int(d.digits.size()) > kFigureDigits)
+                sqlite3_result_subtype(ctx, kExactSubtype);
+        }
         return;
     }
     if (refuseUnheld) {

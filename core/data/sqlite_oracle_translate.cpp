@@ -13,6 +13,21 @@ namespace translation {
 
 namespace {
 
+// A result of decode or nvl2 as the type of the first result (argument `first`): a number's
+// result through to_number, a text's through to_char; as written when it is of that type already
+// or the first result's type is not known.
+QString asTypeOf(const QList<ValueType>& types, qsizetype first, const QString& value, qsizetype at)
+{
+    const ValueType type = types.value(first, ValueType::Unknown);
+    if (type == types.value(at, ValueType::Unknown) || value.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
+        return value;
+    if (type == ValueType::Number)
+        return QStringLiteral("to_number(%1)").arg(value);
+    if (type == ValueType::Text)
+        return QStringLiteral("to_char(%1)").arg(value);
+    return value;
+}
+
 QString quoteAlias(const QString& name)
 {
     QString n = name;
@@ -179,6 +194,11 @@ std::optional<Operand> Translator::primary()
                 if (w == QLatin1String("timestamp"))
                     unsupported(QStringLiteral("timestamp literals (write to_date(..., 'format'))"));
                 take();
+                // The server reads a date literal in one form only.
+                static const QRegularExpression iso(QStringLiteral("^'\\d{1,4}-\\d{1,2}-\\d{1,2}'$"));
+                if (!iso.match(peek().raw).hasMatch())
+                    refuse(1861, QStringLiteral("ORA-01861: literal does not match format string (a date literal is "
+                                                "written date 'yyyy-mm-dd')"));
                 o.text = QStringLiteral("to_date(%1,'yyyy-mm-dd')").arg(take().raw);
                 o.type = ValueType::Date;
                 o.changed = true;
@@ -303,21 +323,35 @@ Operand Translator::call(const QString& name, size_t nameTok)
     if (name == QLatin1String("trim") && topLevelWord("from"))
         return trimCall();
     if (name == QLatin1String("cast")) {
-        if (const size_t k = topLevelWord("as")) {
-            static const QSet<QString> types{QStringLiteral("number"), QStringLiteral("integer"), QStringLiteral("int"),
-                                             QStringLiteral("varchar2"), QStringLiteral("nvarchar2"), QStringLiteral("varchar")};
-            const QString type = m_t[k + 1].kind == Tk::Word ? m_t[k + 1].word : m_t[k + 1].raw;
-            if (!types.contains(type))
-                unsupported(QStringLiteral("cast as ") + type
-                            + QStringLiteral(" (write to_date, to_char or to_number with a format)"));
-        }
-        take();
-        SeqInfo info;
-        const QString inner = seq(Stop::RParen, &info);
+        // cast(x as number) is to_number(x) (ORA-01722 for a text that holds none, where SQLite's
+        // cast gives 0), cast(x as integer) the number rounded; other types are written with
+        // their functions and a format.
+        const size_t k = topLevelWord("as");
+        if (!k)
+            refuse(905, QStringLiteral("ORA-00905: missing keyword (cast(x as type))"));
+        const Token& typeToken = m_t[k + 1];
+        const QString type = typeToken.kind == Tk::Word ? typeToken.word : typeToken.raw;
+        const bool sized = k + 2 < m_t.size() && m_t[k + 2].kind == Tk::LParen;
+        const bool whole = type == QLatin1String("integer") || type == QLatin1String("int")
+            || type == QLatin1String("smallint");
+        if (sized || !(whole || type == QLatin1String("number")))
+            unsupported(QStringLiteral("cast as %1 (write to_number, to_char or to_date with a format)")
+                            .arg(sized ? type + QStringLiteral("(...)") : type));
+        take(); // (
+        auto p = primary();
+        if (!p)
+            refuse(936, QStringLiteral("ORA-00936: missing expression"));
+        const Operand x = segment(*p);
+        if (m_i != k)
+            refuse(905, QStringLiteral("ORA-00905: missing keyword (cast(x as type))"));
+        if (isDate(x))
+            refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+        m_i = k + 2;
         expect(Tk::RParen, ")");
         Operand o;
-        o.text = QStringLiteral("cast(") + inner + QLatin1Char(')');
-        o.changed = info.changed;
+        o.text = whole ? QStringLiteral("round(to_number(%1))").arg(x.text) : QStringLiteral("to_number(%1)").arg(x.text);
+        o.type = ValueType::Number;
+        o.changed = true;
         return o;
     }
     const FunctionDef* sig = statementFunction(name);
@@ -358,14 +392,23 @@ Operand Translator::call(const QString& name, size_t nameTok)
         // Oracle evaluates only the result it returns (decode(x, 0, null, y / x) never divides
         // by zero): a case expression does the same; _ora_deq is decode's equality, given the first
         // search value, whose type the comparisons take.
+        // The answer takes the type of the first result: another result is converted to it when
+        // it is the one given (decode(2, 1, 1, 'x') fails ORA-01722).
         const QStringList a = splitArguments(inner);
         QString c = QStringLiteral("case");
         int k = 1;
         for (; k + 1 < a.size(); k += 2)
-            c += QStringLiteral(" when _ora_deq(%1, %2, %3) then %4").arg(a[0], a[k], a[1], a[k + 1]);
+            c += QStringLiteral(" when _ora_deq(%1, %2, %3) then %4")
+                     .arg(a[0], a[k], a[1], k == 1 ? a[k + 1] : asTypeOf(info.itemTypes, 2, a[k + 1], k + 1));
         if (k < a.size())
-            c += QStringLiteral(" else ") + a[k];
+            c += QStringLiteral(" else ") + asTypeOf(info.itemTypes, 2, a[k], k);
         o.text = c + QStringLiteral(" end");
+        o.changed = true;
+    } else if (name == QLatin1String("nvl2")) {
+        // The same for nvl2: its third argument takes the type of its second.
+        const QStringList a = splitArguments(inner);
+        o.text = QStringLiteral("case when nvl2(%1, 1, 0) = 1 then %2 else %3 end")
+                     .arg(a[0], a[1], asTypeOf(info.itemTypes, 1, a[2], 2));
         o.changed = true;
     }
     o.changed = o.changed || info.changed || m_t[nameTok].raw != name;
@@ -374,6 +417,10 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.type = ValueType::Date;
     if (name == QLatin1String("nvl") || name == QLatin1String("greatest") || name == QLatin1String("least"))
         o.type = info.first.type == ValueType::Date ? ValueType::Date : ValueType::Unknown;
+    if (name == QLatin1String("decode") || name == QLatin1String("nvl2")) {
+        const ValueType first = info.itemTypes.value(name == QLatin1String("decode") ? 2 : 1, ValueType::Unknown);
+        o.type = first == ValueType::Date ? ValueType::Unknown : first;
+    }
     if (peekWord(0, "over") && peek(1).kind == Tk::LParen) {
         take();
         take();
@@ -540,6 +587,20 @@ QString Translator::seq(Stop stop, SeqInfo* info)
     bool caseValueNext = false;
     const bool inheritedValue = m_valueContext;
     const bool outerFromClause = m_fromClause;
+    // The item being read between commas: its operands, and whether anything else stands in it.
+    int itemOperands = 0;
+    bool itemOther = false;
+    ValueType itemType = ValueType::Unknown;
+    auto endItemType = [&] {
+        info->itemTypes << (itemOperands == 1 && !itemOther ? itemType : ValueType::Unknown);
+        itemOperands = 0;
+        itemOther = false;
+        itemType = ValueType::Unknown;
+    };
+    // A select that is one group by its HAVING alone: its first item is read as the value of
+    // that group (SQLite answers HAVING only beside an aggregate of the list).
+    bool groupItem = false;
+    qsizetype itemStartAt = -1, itemAliasAt = -1; // where the item and its alias begin in `out`
     m_fromClause = false;
     auto valueHere = [&] { return selectList || (inheritedValue && !info->hasSelect); };
     auto checkCondition = [&](const QString& what) {
@@ -557,10 +618,18 @@ QString Translator::seq(Stop stop, SeqInfo* info)
     };
 
     auto finishItem = [&] {
+        if (groupItem && itemStartAt >= 0 && !itemStar) {
+            const qsizetype end = itemAliasAt >= 0 ? itemAliasAt : out.size();
+            const QString value = out.mid(itemStartAt, end - itemStartAt).trimmed();
+            out = out.left(itemStartAt) + QStringLiteral(" coalesce(%1, max(null))").arg(value) + out.mid(end);
+            itemChanged = true;
+        }
+        groupItem = false;
         if (selectList && !itemAlias && itemChanged && !itemStar && m_i > itemFirst)
             append(out, QStringLiteral("as ") + quoteAlias(derivedName(itemFirst, m_i)));
         itemAlias = itemChanged = itemStar = false;
         itemFirst = m_i + 1;
+        itemStartAt = itemAliasAt = -1;
     };
     auto finishTerm = [&] {
         if (orderBy && termAny && !termNulls)
@@ -586,6 +655,56 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         if (setValueAt >= 0)
             out = out.left(setValueAt) + QLatin1Char(' ') + writtenAs(setColumn, out.mid(setValueAt));
         setValueAt = -1;
+    };
+
+    // in ( list or query ), written as `written` (in, or not in for <> all).
+    auto readIn = [&](const QString& written) {
+        append(out, written);
+        if (peek().kind == Tk::LParen) {
+            if (peek(1).kind == Tk::RParen)
+                refuse(936, QStringLiteral("ORA-00936: missing expression (an empty in-list; SqlBuilder::inList "
+                                           "answers an empty list)"));
+            // Count the elements of a list of values (a subquery has no limit).
+            int depth = 0, commas = 0;
+            bool query = peekWord(1, "select") || peekWord(1, "with");
+            for (size_t k = m_i + 1; k < m_t.size() && !query; ++k) {
+                const Token& e = m_t[k];
+                if (e.kind == Tk::LParen)
+                    ++depth;
+                else if (e.kind == Tk::RParen && depth-- == 0)
+                    break;
+                else if (depth == 0 && e.kind == Tk::Comma)
+                    ++commas;
+            }
+            if (!query && commas >= 1000)
+                refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000 "
+                                            "(SqlBuilder::inList splits longer lists)"));
+            if (!query && lastSeg) {
+                checkCondition(QStringLiteral("in"));
+                // A list of values: each compared with the left side as "=" compares them.
+                take(); // (
+                QStringList texts;
+                std::optional<Operand> left = lastSeg;
+                for (;;) {
+                    auto e = primary();
+                    if (!e)
+                        refuse(936, QStringLiteral("ORA-00936: missing expression (in the in-list)"));
+                    Operand element = segment(*e);
+                    compareWith(left, lastSegPos, element);
+                    info->changed = info->changed || element.changed;
+                    texts << element.text;
+                    if (peek().kind != Tk::Comma)
+                        break;
+                    take();
+                }
+                expect(Tk::RParen, ")");
+                append(out, QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                lastSeg.reset();
+                lastOperand = false;
+                return;
+            }
+            checkCondition(QStringLiteral("in"));
+        }
     };
 
     for (;;) {
@@ -641,6 +760,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             insertState = 0;
             lastOperand = false;
             ++info->others;
+            itemOther = true;
             continue;
         }
 
@@ -658,11 +778,14 @@ QString Translator::seq(Stop stop, SeqInfo* info)
                 targetAlias = t.raw;
                 targetState = 0;
             }
+            if (itemAliasAt < 0)
+                itemAliasAt = out.size();
             append(out, t.raw);
             itemAlias = true;
             aliasNext = false;
             lastOperand = false;
             ++info->others;
+            itemOther = true;
             continue;
         }
         aliasNext = false;
@@ -707,6 +830,8 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             lastSegPos = out.size() - o.text.size();
             if (info->segments == 0 && info->others == 0 && info->commas == 0)
                 info->first = o;
+            ++itemOperands;
+            itemType = o.type;
             info->last = o;
             ++info->segments;
             info->changed = info->changed || o.changed;
@@ -721,6 +846,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         lastOperand = false;
         insertState = 0;
         ++info->others;
+        itemOther = itemOther || t.kind != Tk::Comma;
 
         if (t.kind == Tk::Comma) {
             if (selectList)
@@ -730,7 +856,10 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             if (orderBy)
                 finishTerm();
             out += QLatin1Char(',');
+            if (selectList)
+                itemStartAt = out.size();
             ++info->commas;
+            endItemType();
             cmpLeft.reset();
             setTargetNext = setList;
             continue;
@@ -746,6 +875,19 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("!=")
                 || op == QLatin1String("^=") || op == QLatin1String("<") || op == QLatin1String(">")
                 || op == QLatin1String("<=") || op == QLatin1String(">=")) {
+                if (!setList && (peekWord(0, "any") || peekWord(0, "some") || peekWord(0, "all"))) {
+                    // = any (...) is in (...), and <> all (...) is not in (...); the other
+                    // comparisons with a list or a query are not read.
+                    const bool all = peekWord(0, "all");
+                    const bool equal = op == QLatin1String("=");
+                    const bool unequal = op == QLatin1String("<>") || op == QLatin1String("!=") || op == QLatin1String("^=");
+                    if (!(equal && !all) && !(unequal && all))
+                        unsupported(QStringLiteral("%1 %2 (write in, not in, or a comparison with min or max)")
+                                        .arg(op, peek().raw));
+                    take();
+                    readIn(equal ? QStringLiteral("in") : QStringLiteral("not in"));
+                    continue;
+                }
                 if (!setList) {
                     checkCondition(op);
                     cmpLeft = lastSeg;
@@ -782,6 +924,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             unsupported(QStringLiteral("connect by"));
         take();
         if (w == QLatin1String("select")) {
+            const size_t selectAt = m_i - 1;
             selectOpen = true;
             fromSeen = false;
             info->hasSelect = true;
@@ -793,6 +936,9 @@ QString Translator::seq(Stop stop, SeqInfo* info)
             selectList = true;
             itemAlias = itemChanged = itemStar = false;
             itemFirst = m_i;
+            itemStartAt = out.size();
+            itemAliasAt = -1;
+            groupItem = m_havingAlone.contains(selectAt);
             continue;
         }
         if (w == QLatin1String("from")) {
@@ -932,56 +1078,13 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         }
         if (w == QLatin1String("as")) {
             aliasNext = true;
+            if (selectList && itemAliasAt < 0)
+                itemAliasAt = out.size();
             append(out, t.raw);
             continue;
         }
         if (w == QLatin1String("in")) {
-            append(out, t.raw);
-            if (peek().kind == Tk::LParen) {
-                if (peek(1).kind == Tk::RParen)
-                    refuse(936, QStringLiteral("ORA-00936: missing expression (an empty in-list; SqlBuilder::inList "
-                                               "answers an empty list)"));
-                // Count the elements of a list of values (a subquery has no limit).
-                int depth = 0, commas = 0;
-                bool query = peekWord(1, "select") || peekWord(1, "with");
-                for (size_t k = m_i + 1; k < m_t.size() && !query; ++k) {
-                    const Token& e = m_t[k];
-                    if (e.kind == Tk::LParen)
-                        ++depth;
-                    else if (e.kind == Tk::RParen && depth-- == 0)
-                        break;
-                    else if (depth == 0 && e.kind == Tk::Comma)
-                        ++commas;
-                }
-                if (!query && commas >= 1000)
-                    refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000 "
-                                                "(SqlBuilder::inList splits longer lists)"));
-                if (!query && lastSeg) {
-                    checkCondition(w);
-                    // A list of values: each compared with the left side as "=" compares them.
-                    take(); // (
-                    QStringList texts;
-                    std::optional<Operand> left = lastSeg;
-                    for (;;) {
-                        auto e = primary();
-                        if (!e)
-                            refuse(936, QStringLiteral("ORA-00936: missing expression (in the in-list)"));
-                        Operand element = segment(*e);
-                        compareWith(left, lastSegPos, element);
-                        info->changed = info->changed || element.changed;
-                        texts << element.text;
-                        if (peek().kind != Tk::Comma)
-                            break;
-                        take();
-                    }
-                    expect(Tk::RParen, ")");
-                    append(out, QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'));
-                    lastSeg.reset();
-                    lastOperand = false;
-                    continue;
-                }
-                checkCondition(w);
-            }
+            readIn(t.raw);
             continue;
         }
         if (w == QLatin1String("into") || w == QLatin1String("table") || w == QLatin1String("with")) {
@@ -1006,6 +1109,7 @@ QString Translator::seq(Stop stop, SeqInfo* info)
         finishItem();
     endOrderBy();
     checkSelect();
+    endItemType();
     m_fromClause = outerFromClause;
     return out;
 }
@@ -1050,6 +1154,7 @@ Translation translate(const QString& sql, const Catalog* catalog, const QStringL
         }
         Translator tr(tokens, catalog, numberBinds);
         r.sql = tr.run();
+        checkClauses(tokens, catalog);
         r.textBinds = tr.textBinds();
         r.forUpdate = tr.forUpdate();
     } catch (const Refusal& e) {

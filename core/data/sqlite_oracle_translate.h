@@ -107,6 +107,12 @@ QString numberFromLiteral(const QString& raw);
 QString writtenAs(ColumnKind column, const QString& value);
 
 // ---------------------------------------------------------------------------------------------
+// The statement read whole (sqlite_oracle_clauses.cpp): every clause in its place, the names of
+// columns in reach, the types a case or a set operation joins, the columns a write names; refuses
+// with the server's error, or by name what it does not read.
+void checkClauses(const std::vector<Token>& tokens, const Catalog* catalog);
+
+// ---------------------------------------------------------------------------------------------
 // Translation (sqlite_oracle_translate.cpp, but for the members whose comment names another file)
 
 struct SeqInfo {
@@ -117,14 +123,60 @@ struct SeqInfo {
     bool changed = false;
     Operand first;          // the first operand, and the last
     Operand last;
+    // The type of each item parted by commas (an argument of a call): its operand's when it is
+    // one operand alone, else Unknown.
+    QList<ValueType> itemTypes;
 };
 
 enum class Stop { End, RParen, CaseEnd };
 
-class Translator {
+// A place in a statement's tokens, as the statement check's readers move through them.
+class TokenCursor {
+public:
+    explicit TokenCursor(const std::vector<Token>& t) : m_t(t) {}
+
+protected:
+    const Token& peek(size_t k = 0) const
+    {
+        const size_t i = std::min(m_i + k, m_t.size() - 1);
+        return m_t[i];
+    }
+    bool peekWord(size_t k, const char* w) const
+    {
+        const Token& t = peek(k);
+        return t.kind == Tk::Word && t.word == QLatin1String(w);
+    }
+    bool peekOp(size_t k, const char* op) const
+    {
+        const Token& t = peek(k);
+        return t.kind == Tk::Op && t.raw == QLatin1String(op);
+    }
+    const Token& take() { return m_t[std::min(m_i++, m_t.size() - 1)]; }
+    bool peekWordAt(size_t k, const char* w) const
+    {
+        return k < m_t.size() && m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w);
+    }
+    // The parenthesis that closes the one at `open` (the last token if none does).
+    size_t closeOf(size_t open) const
+    {
+        int depth = 0;
+        for (size_t k = open; k < m_t.size(); ++k) {
+            if (m_t[k].kind == Tk::LParen)
+                ++depth;
+            else if (m_t[k].kind == Tk::RParen && --depth == 0)
+                return k;
+        }
+        return m_t.size() - 1;
+    }
+
+    const std::vector<Token>& m_t;
+    size_t m_i = 0;
+};
+
+class Translator : public TokenCursor {
 public:
     Translator(const std::vector<Token>& t, const Catalog* catalog, const QStringList& numberBinds)
-        : m_t(t), m_cat(catalog), m_numberBinds(numberBinds)
+        : TokenCursor(t), m_cat(catalog), m_numberBinds(numberBinds)
     {
     }
 
@@ -151,26 +203,6 @@ public:
     bool forUpdate() const { return m_forUpdate; }
 
 private:
-    const Token& peek(size_t k = 0) const
-    {
-        const size_t i = std::min(m_i + k, m_t.size() - 1);
-        return m_t[i];
-    }
-    bool peekWord(size_t k, const char* w) const
-    {
-        const Token& t = peek(k);
-        return t.kind == Tk::Word && t.word == QLatin1String(w);
-    }
-    bool peekOp(size_t k, const char* op) const
-    {
-        const Token& t = peek(k);
-        return t.kind == Tk::Op && t.raw == QLatin1String(op);
-    }
-    const Token& take() { return m_t[std::min(m_i++, m_t.size() - 1)]; }
-    bool peekWordAt(size_t k, const char* w) const
-    {
-        return k < m_t.size() && m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w);
-    }
 
     // Whether the parenthesis at `paren` stands where Oracle takes one value (a select item, a
     // side of a comparison, a value of set or values, an argument): not the list of in, exists,
@@ -219,19 +251,6 @@ private:
     bool comparedAsRow(size_t paren) const
     {
         return paren >= 2 && m_t[paren - 1].kind == Tk::Op && m_t[paren - 2].kind == Tk::RParen && closesARow(paren - 2);
-    }
-
-    // The parenthesis that closes the one at `open` (the last token if none does).
-    size_t closeOf(size_t open) const
-    {
-        int depth = 0;
-        for (size_t k = open; k < m_t.size(); ++k) {
-            if (m_t[k].kind == Tk::LParen)
-                ++depth;
-            else if (m_t[k].kind == Tk::RParen && --depth == 0)
-                return k;
-        }
-        return m_t.size() - 1;
     }
 
     // Whether the parenthesis that closes at `close` holds a row of values ((a, b) = (select x, y
@@ -340,7 +359,9 @@ private:
     bool isColumnOfStatement(const QString& name) const;
     bool compareSides(Operand& a, Operand& b);
     // sqlite_oracle_grouping.cpp: Oracle's rules for the select lists of grouped queries.
-    void checkGrouping() const;
+    // A select with HAVING but neither GROUP BY nor an aggregate in its list is one group on the
+    // server; its select tokens are kept in m_havingAlone, where the engine is told so.
+    void checkGrouping();
     // A condition where a value is expected: select x is null, nvl(a = b, 0).
     void refuseConditionAsValue(bool selectList, const QString& what) const
     {
@@ -377,9 +398,7 @@ private:
         check(b, a);
     }
 
-    const std::vector<Token>& m_t;
     const Catalog* m_cat = nullptr;
-    size_t m_i = 0;
     bool m_nameNext = false;   // the next name is a table's (its parenthesis holds columns)
     bool m_forUpdate = false;
     bool m_valueContext = false; // the enclosing level expects a value (a select list, its calls)
@@ -389,6 +408,7 @@ private:
     QSet<QString> m_tablesUsed;              // catalog keys of the tables the statement names
     QHash<QString, QString> m_tableAliases;  // alias -> catalog key (empty: a query or unknown)
     QSet<QString> m_itemAliases;             // aliases of select items, lower case
+    QSet<size_t> m_havingAlone;              // selects of one group by their HAVING alone
     QHash<QString, int> m_sequenceUses;      // <name>.nextval -> how often the statement names it
     QHash<QString, int> m_sequenceSeen;
     qint64 m_statementId = 0;

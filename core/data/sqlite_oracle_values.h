@@ -70,6 +70,10 @@ struct NumFormat {
 // The value subtype of a binary value (a quotient that does not end, a root, ...) passed from
 // one engine function to the next within a statement: what is computed from it is binary too.
 constexpr unsigned kBinarySubtype = 'B';
+// The value subtype of an exact decimal of more than kFigureDigits digits (a literal, a converted
+// text, an exact sum or product): what is computed from it stays exact, and it is shown to its last
+// digit, where a stored value of as many digits is taken as binary.
+constexpr unsigned kExactSubtype = 'X';
 
 struct Num {
     bool isInt = false;
@@ -77,8 +81,9 @@ struct Num {
     double d = 0;
     // A text holding a number the engine does not hold (refused where it is computed with).
     bool notHeld = false;
-    // A double marked as a binary value (kBinarySubtype).
+    // A double marked as a binary value (kBinarySubtype), or as an exact decimal (kExactSubtype).
     bool binary = false;
+    bool exact = false;
 };
 
 // The significant digits a binary value is read and shown to: those it shares with the server's

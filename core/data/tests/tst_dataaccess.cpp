@@ -76,8 +76,9 @@ private slots:
         QVERIFY(!OpenQuery("select 사번 from from tesmar.users", rs));
         QCOMPARE(db.msgs.boxes.size(), 1);
         const auto box = db.msgs.boxes.first();
-        QVERIFY2(box.text.contains(QStringLiteral("syntax error")), qPrintable(box.text));
-        QVERIFY(box.text.endsWith(QStringLiteral(" : 1")));
+        // The server's number and words, never SQLite's.
+        QVERIFY2(box.text.contains(QStringLiteral("ORA-00903: invalid table name")), qPrintable(box.text));
+        QVERIFY(box.text.endsWith(QStringLiteral(" : 903")));
         // Titled with the database the user knows, whichever driver answered.
         QCOMPARE(box.title, QStringLiteral("ERP"));
         QCOMPARE(box.icon, MsgIcon::Exclamation);

@@ -176,6 +176,13 @@ private slots:
         row("greatest of a text and a number", "select greatest('2', 10) from dual", "2");
         row("greatest of a column and a text", "select greatest(aban8, '9') from proddta.f0101 where aban8 = 10002", "10002");
         row("least of a number and a text holding none", "select least(1, 'x') from dual", "fails: ORA-01722");
+        // decode's and nvl2's answer takes the type of the first result.
+        row("decode of a text where a number is first", "select decode(2, 1, 1, 'x') from dual", "fails: ORA-01722");
+        row("decode of a number text where a number is first", "select decode(2, 1, 1, '05') + 1 from dual", "6");
+        row("decode of the first result", "select decode(1, 1, 1, 'x') from dual", "1");
+        row("decode of a number where a text is first", "select decode(2, 1, 'a', 0.5) || '' from dual", ".5");
+        row("nvl2 of a text where a number is first", "select nvl2('', 1, 'a') from dual", "fails: ORA-01722");
+        row("nvl2 of the first result", "select nvl2('x', 1, 'a') from dual", "1");
         row("mod(7, 3)", "select mod(7, 3) from dual", "1");
         row("mod(-7, 3)", "select mod(-7, 3) from dual", "-1");
         row("mod(7, 0)", "select mod(7, 0) from dual", "7");
@@ -358,6 +365,66 @@ private slots:
             "fails: ORA-00913: too many values");
         row("in with a subquery of two columns", "select count(*) from dual where 1 in (select 1, 2 from dual)",
             "fails: ORA-00913: too many values");
+        // The statement read whole: what the server refuses, refused with its number and words.
+        row("alias in where", "select aban8 k from proddta.f0101 where k = 10001", "fails: ORA-00904: \"K\": invalid identifier");
+        row("alias in on", "select a.aban8 k from proddta.f0101 a join proddta.f0101 b on k = b.aban8",
+            "fails: ORA-00904: \"K\": invalid identifier");
+        row("alias in another item", "select aban8 k, k + 1 from proddta.f0101", "fails: ORA-00904: \"K\": invalid identifier");
+        row("alias of an inline view's column", "select k from (select aban8 k from proddta.f0101) where k = 10001", "10001");
+        row("outer column in a subquery", "select count(*) from proddta.f0101 a where exists "
+                                          "(select 1 from dual where a.abat1 = 'C' and abalph = a.abalph)", "2");
+        row("join without on", "select count(*) from proddta.f0101 a join proddta.f0006 b", "fails: ORA-00905: missing keyword");
+        row("cross join", "select count(*) from proddta.f0101 a cross join proddta.f0006 b", "6");
+        row("union of a number and a text", "select 1 from dual union select 'a' from dual",
+            "fails: ORA-01790: expression must have same datatype as corresponding expression");
+        row("union of a column and a text", "select aban8 from proddta.f0101 union all select abalph from proddta.f0101",
+            "fails: ORA-01790");
+        row("union of a number and NULL", "select 1 from dual union all select null from dual order by 1", "1;<null>");
+        row("case of a number and a text", "select case when dummy = 'X' then 1 else 'a' end from dual",
+            "fails: ORA-00932: inconsistent datatypes: expected NUMBER got CHAR");
+        row("case of a text and a date", "select case when dummy = 'X' then dummy else sysdate end from dual",
+            "fails: ORA-00932: inconsistent datatypes: expected CHAR got DATE");
+        row("case of a number and NULL", "select case when dummy = 'X' then 1 end from dual", "1");
+        row("where a number", "select count(*) from dual where 1", "fails: ORA-00920: invalid relational operator");
+        row("where a parenthesised number", "select count(*) from dual where (1)", "fails: ORA-00920");
+        row("where a parenthesised condition", "select count(*) from dual where (dummy = 'X' or 1 = 2) and (1) = 1", "1");
+        row("cast of letters", "select cast('abc' as number) from dual", "fails: ORA-01722");
+        row("cast as integer", "select cast('2.5' as integer) from dual", "3");
+        row("cast as a sized text", "select cast(1 as varchar2(10)) from dual", "fails: not supported by the embedded engine: cast");
+        row("date literal in another format", "select date '2024/01/01' from dual",
+            "fails: ORA-01861: literal does not match format string");
+        row("order by a column not grouped", "select abat1, count(*) from proddta.f0101 group by abat1 order by aban8",
+            "fails: ORA-00979: not a GROUP BY expression");
+        row("order by an aggregate", "select trim(abat1) from proddta.f0101 group by abat1 order by count(*) desc", "C;V");
+        row("order by a grouped alias", "select trim(abat1) t, count(*) n from proddta.f0101 group by abat1 order by n, t",
+            "V|1;C|2");
+        row("distinct ordered by an unselected column", "select distinct abat1 from proddta.f0101 order by aban8",
+            "fails: ORA-01791: not a SELECTed expression");
+        row("distinct ordered by what it selects", "select distinct trim(abat1) from proddta.f0101 order by trim(abat1) desc",
+            "V;C");
+        row("where without a condition", "select 1 from dual where", "fails: ORA-00936: missing expression");
+        row("having without group by", "select 1 from dual having 1 = 1", "1");
+        row("having without group by, no row", "select count(*) from dual where 1 = 0 having 1 = 1", "0");
+        row("having without group by, false", "select 1 from dual having 1 = 2", "");
+        row("having without group by beside a column", "select dummy from dual having 1 = 1", "fails: ORA-00979");
+        row("a row of values as a value", "select (1, 2) from dual", "fails: ORA-00907: missing right parenthesis");
+        row("rows compared by order", "select count(*) from dual where (1, 2) > (select 1, 1 from dual)",
+            "fails: ORA-01796: this operator cannot be used with lists");
+        row("rows compared with a row", "select count(*) from dual where (1, 2) = (1, 2)", "fails: ORA-00920");
+        row("= any of a list", "select count(*) from dual where 'a' = any ('a', 'b')", "1");
+        row("= some of a list", "select count(*) from dual where 'c' = some ('a', 'b')", "0");
+        row("<> all of a list", "select count(*) from dual where 'c' <> all ('a', 'b')", "1");
+        row("= any of a query", "select count(*) from proddta.f0101 where aban8 = any (select aban8 from proddta.f0101 "
+                                "where abat1 = 'C')", "2");
+        row("> any of a list", "select count(*) from dual where 2 > any (1, 3)", "fails: not supported by the embedded engine: > any");
+        row("order by before union", "select 1 from dual order by 1 union select 2 from dual",
+            "fails: ORA-00933: SQL command not properly ended");
+        row("on without join", "select count(*) from dual a, dual b on a.dummy = b.dummy", "fails: ORA-00933");
+        row("join using a column of one table", "select count(*) from proddta.f0101 a join proddta.f0006 b using (aban8)",
+            "fails: ORA-00904: \"ABAN8\": invalid identifier");
+        row("join using a column of both", "select count(*) from proddta.f0101 a join proddta.f0101 b using (aban8)", "3");
+        row("a table's alias after as", "select count(*) from dual as d", "fails: ORA-00933");
+        row("analytic function without over", "select row_number() from dual", "fails: ORA-30484");
         row("rows compared", "select count(*) from dual where (1, 'X') = (select 1, dummy from dual)", "1");
         row("rows compared with a subquery of two rows",
             "select count(*) from dual where (10001, 1) = (select aban8, 1 from proddta.f0101 where aban8 in (10001, 10002))",
@@ -770,6 +837,17 @@ private slots:
             "select aban8 || ':' || trim(abrmk) || '/' || trim(abtax) from proddta.f0101 where aban8 in (1234, 10003) "
             "order by aban8",
             "1234:C/7;10003:/01");
+        row("insert naming a column twice", "insert into proddta.f0101 (aban8, abalph, aban8) values (1236, 'a', 1237)",
+            {}, "fails: ORA-00957: duplicate column name", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
+        row("update naming a column twice", "update proddta.f0101 set abrmk = 'a', abrmk = 'b' where aban8 = 1234", {},
+            "fails: ORA-00957", abrmk, "<null>");
+        row("insert of a column the table lacks", "insert into proddta.f0101 (aban8, nosuch) values (1236, 'x')", {},
+            "fails: ORA-00904: \"NOSUCH\": invalid identifier", person1236, "0");
+        row("update of a column the table lacks", "update proddta.f0101 set nosuch = 'x' where aban8 = 1234", {},
+            "fails: ORA-00904: \"NOSUCH\": invalid identifier", abrmk, "<null>");
+        row("insert of an alias where a value goes", "insert into proddta.f0101 (aban8, abrmk) select aban8 + 1236, k "
+            "from proddta.f0101 where k = 'x'", {}, "fails: ORA-00904: \"K\"", person1236, "0");
         row("inserted from a subquery of two rows",
             "insert into proddta.f0101 (aban8, abalph) values (1236, (select abalph from proddta.f0101 where abat1 = 'C'))",
             {}, "fails: ORA-01427", person1236, "0");
@@ -849,6 +927,51 @@ private slots:
                  qPrintable(e.description));
     }
 
+    // Statements SQLite itself refuses: each answer carries the server's number and words, or
+    // says what the embedded engine does not support; none of SQLite's words reaches the user.
+    void noWordOfSqlite_data()
+    {
+        QTest::addColumn<QString>("sql");
+        for (const char* sql : {
+                 "select 1 from dual where", "select 1 from dual where dummy = 'X' and", "select from dual",
+                 "select 1 from", "select 1 from dual group by", "select 1 from dual order by",
+                 "select 1 from dual union", "select 'a' || from dual", "select 1 from dual where dummy in",
+                 "select 1 from dual where dummy like", "select count(*) from dual where exists",
+                 "select (1, 2) from dual", "select count(*) from dual where (1, 2) > (1, 1)",
+                 "select 1 from dual order by 1 union select 2 from dual",
+                 "select count(*) from dual a, dual b on a.dummy = b.dummy",
+                 "select count(*) from dual a join dual b using (nosuch)",
+                 "insert into tesmar.users (nosuch) values ('x')", "insert into tesmar.users values",
+                 "update tesmar.users set", "delete from", "select nosuch(1) from dual",
+                 "select count(distinct 1, 2) from dual", "select row_number() from dual",
+                 "select count(*) from dual where row_number() over (order by dummy) = 1",
+                 "select dummy from dual having 1 = 1", "select 1 from dual where 1",
+                 "select max(dummy) from dual group by max(dummy)", "select 1 from dual union select 1, 2 from dual",
+                 "select * from (select 1 from dual", "select 1 from dual)", "select 1 from dual x y",
+                 "select 1 from dual where dummy = 'X' dummy", "select 1, from dual", "insert into tesmar.users",
+                 "select sum(1) over (order by dummy rows 5) from dual", "select 1 from dual natural join dual on 1 = 1"}) {
+            QTest::newRow(sql) << QString::fromUtf8(sql);
+        }
+    }
+
+    void noWordOfSqlite()
+    {
+        QFETCH(QString, sql);
+        RecordSet rs;
+        DbError e;
+        const bool ok = sql.startsWith(QLatin1String("select")) ? con->query(sql, {}, rs, &e) : con->execute(sql, {}, nullptr, &e);
+        QVERIFY2(!ok, qPrintable(QStringLiteral("answered %1").arg(rowsText(rs))));
+        QVERIFY2(e.description.contains(QRegularExpression(QStringLiteral("ORA-\\d{5}")))
+                     || e.description.contains(QLatin1String("not supported by the embedded engine")),
+                 qPrintable(e.description));
+        static const char* const sqliteWords[] = {
+            "syntax error", "incomplete input", "no such", "misuse", "HAVING clause", "has no column named", "row value",
+            "should come after", "JOIN clause", "cannot join", "SELECTs to the left", "sub-select", "values for",
+            "wrong number of arguments", "unrecognized token", "no tables specified", "near \"", "SQL logic"};
+        for (const char* word : sqliteWords)
+            QVERIFY2(!e.description.contains(QLatin1String(word)), qPrintable(e.description));
+    }
+
     void answers() { checkAnswer(); }
 
     // The server's NUMBER is decimal: the engine's answers are the same figures.
@@ -886,6 +1009,12 @@ private slots:
         row("round of a half", "select round(1.005 * 1000) from dual", "1005");
         row("to_char of a product", "select to_char(1.1 * 3) from dual", "3.3");
         row("to_char with a model", "select to_char(0.1 + 0.2, '0.00') from dual", " 0.30");
+        // An exact sum of more than 15 digits is shown to its last digit (the 16-digit rule is a
+        // binary value's).
+        row("an exact sum of seventeen digits", "select to_char(123456789012345.6 + 0.01) from dual", "123456789012345.61");
+        row("an exact sum with a model", "select to_char(123456789012345.6 + 0.01, '999999999999999.99') from dual",
+            " 123456789012345.61");
+        row("an exact sum computed with", "select to_char((123456789012345.6 + 0.01) * 1) from dual", "123456789012345.61");
         row("eighteen-digit integer", "select to_char(123456789012345678) from dual", "123456789012345678");
         row("eighteen-digit sum", "select to_char(123456789012345678 + 1) from dual", "123456789012345679");
         row("integer product", "select 123456789 * 1000000000 from dual", "123456789000000000");

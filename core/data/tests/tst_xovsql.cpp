@@ -57,6 +57,10 @@ private slots:
         QTest::newRow("subquery of two rows")
             << QStringLiteral("select (select dummy from dual union all select dummy from dual) from dual")
             << QStringLiteral("ORA-01427: single-row subquery returns more than one row");
+        QTest::newRow("where without a condition") << QStringLiteral("select 1 from dual where")
+                                                   << QStringLiteral("ORA-00936: missing expression");
+        QTest::newRow("alias in where") << QStringLiteral("select dummy k from dual where k = 'X'")
+                                        << QStringLiteral("ORA-00904: \"K\": invalid identifier");
     }
 
     void refusalPrintsTheReasonAndFails()
