@@ -27,6 +27,11 @@ QString numberNotHeld(QStringView literal);
 
 // A statement checked and rewritten for the engine. The engine gives Oracle's answer or refuses
 // the statement with a clear reason; it never answers differently. Checked once per statement:
+//   - read whole, clause by clause, as the server reads it: a clause out of its place, a missing
+//     expression or keyword, a bare value where a condition goes, a column no table in reach has
+//     (a select item's alias in where), a case or set operation of a number and a text, a write
+//     naming a column twice fail with the server's error; a form the reading does not know is
+//     refused by name;
 //   - refused: SQLite-only functions and forms (ifnull, iif, strftime, date(), limit, pragma,
 //     glob, ==, || mixed with + or - without parentheses, ...), any function the engine does
 //     not answer as Oracle does, a ; or a second statement, ? placeholders, a select without
@@ -57,7 +62,8 @@ QString numberNotHeld(QStringView literal);
 //   - refused with Oracle's error: a condition used as a value (select a = b, nvl(x is null, 0):
 //     ORA-00923 or ORA-00907), a select item neither grouped nor aggregated (ORA-00979), a column
 //     beside an aggregate without group by (ORA-00937), a select alias in group by or having
-//     (ORA-00904);
+//     (ORA-00904), ordering a grouped select by what it does not group (ORA-00979) or a distinct
+//     select by what it does not select (ORA-01791);
 //   - a subquery used as one value (a select item, a side of a comparison other than a row's, a
 //     value of set or values, an argument; not the list of in, exists, any or all, nor a table of
 //     from) fails with ORA-01427 when it finds a second row, as _ora_single_row checks, and with

@@ -661,10 +661,25 @@ private:
         }
         const Scope none;
         if (peekWord(0, "values")) {
+            // One row of values, or several as the server takes them since its version 23, each
+            // as wide as the first (the first against the columns is the engine's own check).
             take();
-            openParen();
-            commaList([&] { value(none); });
-            closeParen();
+            int first = -1;
+            do {
+                openParen();
+                int width = 0;
+                commaList([&] {
+                    value(none);
+                    ++width;
+                });
+                closeParen();
+                if (first < 0)
+                    first = width;
+                else if (width > first)
+                    refuse(913, QStringLiteral("ORA-00913: too many values"));
+                else if (width < first)
+                    refuse(947, QStringLiteral("ORA-00947: not enough values"));
+            } while (peek().kind == Tk::Comma && (take(), true));
         } else if (queryAt(0)) {
             take();
             query(nullptr);

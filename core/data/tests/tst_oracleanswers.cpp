@@ -789,6 +789,12 @@ private slots:
         // A row of values that does not fit its columns.
         row("too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a', 'b')", {}, "fails: ORA-00913",
             person1236, "0");
+        row("rows of values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b')", {}, "",
+            "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "2");
+        row("a second row of too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b', 'c')",
+            {}, "fails: ORA-00913", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "0");
+        row("a second row of too few values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237)", {},
+            "fails: ORA-00947", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "0");
         row("too few values from a query", "insert into proddta.f0101 (aban8, abat1, abalph) select 1236, 'a' from dual", {},
             "fails: ORA-00947", person1236, "0");
         // A text into NUMBER.
@@ -1151,6 +1157,10 @@ private slots:
         row("a quotient to its sixteenth digit", "select to_char(73 / 9) || '/' || to_char(round(73 / 9, 15)) from dual",
             "8.111111111111111/8.111111111111111");
         row("a root to its sixteenth digit", "select to_char(sqrt(2)) from dual", "1.414213562373095");
+        // The server: 14.285714285714285714.../2.302585092994045684...: rounded to 16 digits, the
+        // 16th differs.
+        row("the sixteenth digit rounded", "select to_char(100 / 7) || '/' || to_char(ln(10)) from dual",
+            "14.28571428571429/2.302585092994046");
         // The server: 8111111111111111; scaled up, the quotient's difference is in the whole digits.
         row("a quotient scaled up", "select trunc(73 / 9 * 1e15) from dual", "8111111111111110");
     }
