@@ -263,6 +263,8 @@ private slots:
         useFolder(dir);
         ScriptedMessageService msgs;
         const QString making = dir.filePath(QStringLiteral(".demo-making"));
+        // The first file not yet moved in when the move was cut short.
+        QString fourth;
         if (!whileMoving) {
             // The making stops after its first part, as a process killed there would.
             struct Killed {};
@@ -285,8 +287,19 @@ private slots:
             mark.close();
             const QStringList made = dbFilesIn(making);
             QVERIFY(made.size() > 3);
+            fourth = made.at(3);
             for (const QString& f : made.mid(0, 3))
                 QVERIFY(QFile::rename(QDir(making).filePath(f), dir.filePath(f)));
+            // Logs an earlier file left where a file still to be moved goes would be read into it;
+            // a log beside a file of another name is not the move's business.
+            for (const char* log : {"-wal", "-shm", "-journal"}) {
+                QFile stale(dir.filePath(fourth) + QLatin1String(log));
+                QVERIFY(stale.open(QIODevice::WriteOnly));
+                stale.write("stale");
+            }
+            QFile other(dir.filePath(QStringLiteral("notes.db-journal")));
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("kept");
         }
         // Whatever was cut short, the data folder holds no database a start would open half made.
         if (!whileMoving)
@@ -303,6 +316,15 @@ private slots:
         for (const QString& f : DatabaseFilesOf(dir.path()))
             QVERIFY2(QFile::exists(f), qPrintable(f));
         QVERIFY(IsDemoFolder(dir.path()));
+        if (whileMoving) {
+            const auto content = [](const QString& file) {
+                QFile f(file);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            for (const char* log : {"-wal", "-shm", "-journal"})
+                QVERIFY2(content(dir.filePath(fourth) + QLatin1String(log)) != "stale", log);
+            QCOMPARE(content(dir.filePath(QStringLiteral("notes.db-journal"))), QByteArray("kept"));
+        }
         // The demo logins are there.
         const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
         QCOMPARE(xovtest::FileRows(tesmar, "select count(*) from users where 사번 = 'DEM10001'"), QStringList{QStringLiteral("1")});
