@@ -2,8 +2,14 @@
 
 #include "datafolder.h"
 #include "demo.h"
+#include "errorlog.h"
 #include "messages.h"
 #include "writeprogress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
 
 #include <optional>
 
@@ -12,9 +18,21 @@ QString DemoProgressText()
     return QStringLiteral("데모 자료를 만드는 중...");
 }
 
+QString WaitingText(const QString& dataDir)
+{
+    return QStringLiteral("다른 프로그램이 자료 폴더 %1의 파일을 쓰고 있어, 그 일이 끝나기를 기다리는 중입니다...")
+        .arg(QDir::toNativeSeparators(dataDir));
+}
+
 QString RebuildDemoQuestion()
 {
     return QStringLiteral("데모 데이터베이스를 새로 만들까요? 지금의 데모 자료는 모두 지워집니다.");
+}
+
+qint64 DemoRoom()
+{
+    // The demo's files with their logs while they are made, twice over.
+    return qint64(256) << 20;
 }
 
 namespace {
@@ -26,41 +44,58 @@ bool askToRebuild(const QString& why)
                   QString(), MsgButton::No)
         == MsgButton::Yes;
 }
-} // namespace
 
-bool EnsureDemoDatabaseShown(const QString& dataDir, const QList<DemoPart>& parts)
-{
-    // A folder of an earlier program is brought up to date in place, never opened half brought
-    // up. One that cannot be is made anew only when the program made it as its demo and the user
-    // agrees; any other folder may hold real work and is left as it is. A folder another program
-    // is writing is left alone too.
-    QString why;
-    switch (UpdateDataFolder(dataDir, &why)) {
-    case FilesForm::Newer:
-        MsgBox(why, MsgButton::Ok, MsgIcon::Critical);
-        return false;
-    case FilesForm::Busy:
-        MsgBox(why, MsgButton::Ok, MsgIcon::Exclamation);
-        return false;
-    case FilesForm::NotUpdated:
-        if (!IsDemoFolder(dataDir)) {
-            MsgBox(why, MsgButton::Ok, MsgIcon::Critical);
-            return false;
-        }
-        if (!askToRebuild(why))
-            return false;
-        RemoveDemoDatabase(dataDir);
-        break;
-    case FilesForm::Current:
-    case FilesForm::Updated:
-        break;
+// While it lives, a wait for a file another program holds shows a window saying so (the first
+// fifth of a second of a wait shows nothing).
+class WaitWindow {
+public:
+    explicit WaitWindow(const QString& dataDir)
+    {
+        SetWaitNotice([this, dataDir] {
+            if (!m_dialog) {
+                m_dialog.emplace(WaitingText(dataDir), QString(), 0, 0);
+                m_dialog->setWindowTitle(AppTitle());
+                m_dialog->setWindowModality(Qt::ApplicationModal);
+                m_dialog->setCancelButton(nullptr);
+                m_dialog->setMinimumDuration(0);
+                m_dialog->show();
+            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        });
     }
-    QString error;
+    ~WaitWindow() { SetWaitNotice({}); }
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+
+private:
+    std::optional<QProgressDialog> m_dialog;
+};
+
+bool refuse(const QString& text, MsgIcon icon = MsgIcon::Critical)
+{
+    MsgBox(text, MsgButton::Ok, icon);
+    return false;
+}
+
+// The box of a folder that cannot be written; false.
+bool refuseUnwritable(const QString& dataDir, FolderWrite what, const QString& why)
+{
+    return refuse(FolderNotWritableText(dataDir, what, why));
+}
+
+// The demo made in a folder where none of its files is, the window showing how far it is. A
+// failure's statement goes to the error log, never to the box.
+bool makeDemo(const QString& dataDir, const QList<DemoPart>& parts)
+{
+    QString why;
+    if (const FolderWrite room = CheckDataFolderWritable(dataDir, DemoRoom(), &why); room != FolderWrite::Ok)
+        return refuseUnwritable(dataDir, room, why);
+    QString error, statement;
+    qint64 number = 0;
     bool made = false;
     {
         BusyCursor busy;
-        // The window comes when the making begins: a folder that holds the files already opens
-        // the login without it.
+        // The window comes when the making begins.
         std::optional<WriteProgressDialog> progress;
         const auto step = [&](int done, int total) {
             if (!progress) {
@@ -69,9 +104,87 @@ bool EnsureDemoDatabaseShown(const QString& dataDir, const QList<DemoPart>& part
             }
             progress->step(done);
         };
-        made = EnsureDemoDatabase(dataDir, &error, step, parts, askToRebuild);
+        made = MakeDemoDatabase(dataDir, &error, step, parts, &number, &statement);
     }
-    if (!made)
-        MsgBox(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error, MsgButton::Ok, MsgIcon::Critical);
-    return made;
+    if (made)
+        return true;
+    if (!statement.isEmpty())
+        AppendErrorLog(QStringLiteral("MakeDemoDatabase"), statement, DbError{number, error, QStringLiteral("SQLite"), false});
+    if (const FolderWrite w = FolderWriteOf(int(number)); number && w != FolderWrite::Failed)
+        return refuseUnwritable(dataDir, w, error);
+    return refuse(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error);
+}
+} // namespace
+
+bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
+{
+    // The folder's lock before anything of the folder is read or changed: a second program on the
+    // folder, of this account or another, ends here without touching it.
+    switch (LockDataFolder(dataDir)) {
+    case FolderLock::InUse:
+        return refuse(FolderInUseText(dataDir), MsgIcon::Exclamation);
+    case FolderLock::NotWritable:
+        return refuseUnwritable(dataDir, FolderWrite::NoPermission, QString());
+    case FolderLock::Taken:
+        break;
+    }
+    // A folder the program cannot write would fail at the login or halfway through the making.
+    QString why;
+    if (const FolderWrite w = CheckDataFolderWritable(dataDir, 0, &why); w != FolderWrite::Ok)
+        return refuseUnwritable(dataDir, w, why);
+    // The demo's making or move cut short at an earlier start.
+    QString error;
+    if (!FinishDemoMaking(dataDir, &error))
+        return refuse(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error);
+    // Every file's form read before any is changed, then those of an earlier program brought up
+    // in place, never opened half brought up. One that cannot be is made anew only when the
+    // program made it as its demo and the user agrees; any other folder may hold real work and
+    // is left as it is, as is a folder another program is writing.
+    FilesForm form;
+    bool demo;
+    {
+        WaitWindow waiting(dataDir);
+        form = UpdateDataFolder(dataDir, &why);
+        demo = form == FilesForm::NotUpdated && IsDemoFolder(dataDir);
+    }
+    switch (form) {
+    case FilesForm::Newer:
+    case FilesForm::Unreadable:
+        return refuse(why);
+    case FilesForm::Busy:
+        return refuse(why, MsgIcon::Exclamation);
+    case FilesForm::NotUpdated:
+        if (!demo)
+            return refuse(why);
+        if (!askToRebuild(why))
+            return false;
+        RemoveDemoDatabase(dataDir);
+        break;
+    case FilesForm::Current:
+    case FilesForm::Updated:
+        break;
+    }
+    // The demo made where its files are missing. A folder that lacks some of them is made anew
+    // only when it is the program's demo and the user agrees.
+    const QStringList files = DatabaseFilesOf(dataDir);
+    QStringList missing;
+    for (const QString& f : files)
+        if (!QFile::exists(f))
+            missing << f;
+    if (!missing.isEmpty()) {
+        if (missing.size() < files.size()) {
+            const QString lacks = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
+                                      .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(missing.first()));
+            if (!IsDemoFolder(dataDir))
+                return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. "
+                                                     "자료 폴더는 바뀌지 않았습니다."));
+            if (!askToRebuild(lacks))
+                return false;
+            RemoveDemoDatabase(dataDir);
+        }
+        if (!makeDemo(dataDir, parts))
+            return false;
+    }
+    ApplyDemoSettings();
+    return true;
 }

@@ -1,19 +1,28 @@
 #pragma once
-// The first start on the embedded engine: the demo database is made while a small window says so.
+// The start on the embedded engine: the data folder's step from its lock to the login, the
+// demo database made while a small window says so.
 #include "demo.h"
 
 #include <QString>
 
 // The text of the window shown while the demo database is made.
 QString DemoProgressText();
-
-// The question asked when a demo folder of an earlier program cannot be brought up to date.
+// The text of the window shown while the start waits for a file of `dataDir` another program holds.
+QString WaitingText(const QString& dataDir);
+// The question asked when a demo folder of an earlier program cannot be brought up to date, or
+// lacks some of its files.
 QString RebuildDemoQuestion();
-// Brings the files of `dataDir` made by an earlier program up to date. A failure on the program's
-// demo folder shows why and asks RebuildDemoQuestion() (아니요 the default): yes makes the demo
-// anew, no ends the start; on any other folder, files of a later program, or a folder another
-// program is writing, a box says why and the start ends with nothing deleted. Makes the demo
-// database in `dataDir` when it is missing (or was cut short), showing a small progress window
-// (DemoProgressText()) until it is made; nothing shows when the files are there. A failure shows
-// its box and gives false. The demo is made of `parts`.
-bool EnsureDemoDatabaseShown(const QString& dataDir, const QList<DemoPart>& parts = DemoParts());
+// The free room the making of the demo database needs on the data folder's disk.
+qint64 DemoRoom();
+
+// The data folder's step at the start, in the order it happens: the folder's lock taken (a
+// folder another copy of the program holds: its box, and the start ends without touching the
+// folder); the folder found writable (else a box says why and what to do); a making or move of
+// the demo cut short at an earlier start thrown away or finished; every file's form read, then
+// the files of an earlier program brought up (a later program's file, a file that cannot be read
+// or one another program holds: a box, nothing changed); the demo made where its files are
+// missing (a small window, DemoProgressText(), until it is made); the demo's settings. Only the
+// program's own demo folder is ever made anew, and only when the user answers RebuildDemoQuestion()
+// with 예 (아니요 the default). While the step waits for a file another program holds, a window
+// (WaitingText()) says so. False after a box: the start ends. The demo is made of `parts`.
+bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts = DemoParts());

@@ -47,10 +47,11 @@ int main(int argc, char** argv)
 
     AppPaths::init(parser.value(dataDir));
 
-    // The first start without a configured server creates the demo database, a small window
+    // On the embedded engine the data folder is held by this program from here to its end: its
+    // step runs before the login, the demo database made at the first start, a small window
     // saying so until the login window comes.
     if (ConnectionProfile::fromSettings(DbKind::Erp).engine == QLatin1String("sqlite")
-        && !EnsureDemoDatabaseShown(AppPaths::dataDir()))
+        && !StartOnDataFolder(AppPaths::dataDir()))
         return 1;
     // The login window comes first; a successful login opens the main window.
     RegisterTeamWindows();

@@ -6,18 +6,22 @@
 #include "demo.h"
 #include "firststart.h"
 #include "messages.h"
+#include "otherprogram.h"
 #include "schema.h"
 #include "screenshot.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <sqlite3.h>
 
 class TestFirstStart : public QObject {
@@ -65,17 +69,48 @@ class TestFirstStart : public QObject {
     }
 
     // The ERP, plant and MIS files of an earlier program in `dir`: the ERP's holding a Hangul code
-    // that the server's widths no longer let in; marked as the program's demo when `demo`.
-    static void makeEarlierFolder(const QString& dir, bool demo)
+    // that the server's widths no longer let in, unless `fits`; marked as the program's demo when `demo`.
+    static void makeEarlierFolder(const QString& dir, bool demo, bool fits = false)
     {
         QString error;
         for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
             QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &error), qPrintable(error));
         if (demo)
             QVERIFY2(MarkDemoFiles(dir, &error), qPrintable(error));
-        QVERIFY2(xovtest::MakeEarlierForm(ConnectionProfile::fromSettings(DbKind::Erp), &error,
-                                          {QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY) values ('XOVT','02','가나다라마바')")}),
-                 qPrintable(error));
+        QStringList rows;
+        if (!fits)
+            rows << QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY) values ('XOVT','02','가나다라마바')");
+        QVERIFY2(xovtest::MakeEarlierForm(ConnectionProfile::fromSettings(DbKind::Erp), &error, rows), qPrintable(error));
+    }
+
+    // Every file and folder under `dir` (the folder's lock file left out): its name, size and
+    // time of its last change.
+    static QStringList folderState(const QString& dir)
+    {
+        QStringList out;
+        QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            if (f.fileName() == QLatin1String(".lock"))
+                continue;
+            out << QStringLiteral("%1|%2|%3")
+                       .arg(QDir(dir).relativeFilePath(f.filePath()))
+                       .arg(f.isDir() ? 0 : f.size())
+                       .arg(f.lastModified().toMSecsSinceEpoch());
+        }
+        out.sort();
+        return out;
+    }
+
+    // The demo as a start that went on after the other copy leaves it: made whole, its logins there.
+    static void checkWholeDemo(const QString& dir)
+    {
+        QVERIFY(!QFileInfo::exists(QDir(dir).filePath(QStringLiteral(".demo-making"))));
+        for (const QString& f : DatabaseFilesOf(dir))
+            QVERIFY2(QFile::exists(f), qPrintable(f));
+        QVERIFY(IsDemoFolder(dir));
+        const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
+        QCOMPARE(xovtest::FileRows(tesmar, "select count(*) from users where 사번 = 'DEM10001'"), QStringList{QStringLiteral("1")});
     }
 
     static bool ProgressWindowShown()
@@ -92,7 +127,7 @@ private slots:
         useFolder(dir);
         ScriptedMessageService msgs;
         bool made = false;
-        const QStringList seen = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path(), firstParts()); },
+        const QStringList seen = ProgressTextsWhile([&] { made = StartOnDataFolder(dir.path(), firstParts()); },
                                                     QStringLiteral("firststart.png"));
         QVERIFY(made);
         QVERIFY(msgs.boxes.isEmpty());
@@ -103,7 +138,7 @@ private slots:
         QVERIFY(!ProgressWindowShown());
         QVERIFY(!QDir(dir.path()).entryList({QStringLiteral("zarev*.db")}).isEmpty());
         // The next start finds the files and shows nothing.
-        const QStringList again = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path(), firstParts()); });
+        const QStringList again = ProgressTextsWhile([&] { made = StartOnDataFolder(dir.path(), firstParts()); });
         QVERIFY(made);
         QVERIFY(again.isEmpty());
         QVERIFY(msgs.boxes.isEmpty());
@@ -128,7 +163,7 @@ private slots:
         const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
         ScriptedMessageService msgs;
         msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
-        QCOMPARE(EnsureDemoDatabaseShown(dir.path(), firstParts()), yes);
+        QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), yes);
         QCOMPARE(msgs.boxes.size(), 1);
         const QString prodctl = QDir::toNativeSeparators(erp.schemaFile(QStringLiteral("prodctl")));
         QVERIFY2(msgs.boxes.first().text.startsWith(QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 "
@@ -158,7 +193,7 @@ private slots:
         const QString prodctl = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("prodctl"));
         ScriptedMessageService msgs;
         msgs.answers.enqueue(MsgButton::Yes);
-        QVERIFY(!EnsureDemoDatabaseShown(dir.path(), firstParts()));
+        QVERIFY(!StartOnDataFolder(dir.path(), firstParts()));
         QCOMPARE(msgs.boxes.size(), 1);
         QCOMPARE(msgs.boxes.first().text,
                  QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
@@ -191,7 +226,7 @@ private slots:
         const QStringList files = dbFilesIn(dir.path());
         ScriptedMessageService msgs;
         msgs.answers.enqueue(MsgButton::Yes);
-        QVERIFY(!EnsureDemoDatabaseShown(dir.path(), firstParts()));
+        QVERIFY(!StartOnDataFolder(dir.path(), firstParts()));
         QCOMPARE(msgs.boxes.size(), 1);
         QCOMPARE(msgs.boxes.first().text,
                  QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치려 했으나, 다른 프로그램이 "
@@ -206,7 +241,7 @@ private slots:
         QCOMPARE(xovtest::FileRows(prodctl, "select count(*), (select user_version from pragma_user_version) from f0005 where DRSY = 'XOVT'"),
                  QStringList{QStringLiteral("0|0")});
         msgs.clear();
-        QVERIFY(EnsureDemoDatabaseShown(dir.path(), firstParts()));
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
         QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(xovtest::FileRows(prodctl, "select user_version from pragma_user_version"), QStringList{QString::number(kDatabaseFilesVersion)});
     }
@@ -228,6 +263,8 @@ private slots:
         useFolder(dir);
         ScriptedMessageService msgs;
         const QString making = dir.filePath(QStringLiteral(".demo-making"));
+        // The first file not yet moved in when the move was cut short.
+        QString fourth;
         if (!whileMoving) {
             // The making stops after its first part, as a process killed there would.
             struct Killed {};
@@ -235,7 +272,7 @@ private slots:
             cut << DemoPart{QStringLiteral("killed"), [](DemoContext&) { throw Killed{}; }};
             bool killed = false;
             try {
-                EnsureDemoDatabaseShown(dir.path(), cut);
+                StartOnDataFolder(dir.path(), cut);
             } catch (const Killed&) {
                 killed = true;
             }
@@ -250,15 +287,26 @@ private slots:
             mark.close();
             const QStringList made = dbFilesIn(making);
             QVERIFY(made.size() > 3);
+            fourth = made.at(3);
             for (const QString& f : made.mid(0, 3))
                 QVERIFY(QFile::rename(QDir(making).filePath(f), dir.filePath(f)));
+            // Logs an earlier file left where a file still to be moved goes would be read into it;
+            // a log beside a file of another name is not the move's business.
+            for (const char* log : {"-wal", "-shm", "-journal"}) {
+                QFile stale(dir.filePath(fourth) + QLatin1String(log));
+                QVERIFY(stale.open(QIODevice::WriteOnly));
+                stale.write("stale");
+            }
+            QFile other(dir.filePath(QStringLiteral("notes.db-journal")));
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("kept");
         }
         // Whatever was cut short, the data folder holds no database a start would open half made.
         if (!whileMoving)
             QCOMPARE(dbFilesIn(dir.path()), QStringList());
         ResetConnectionsForTests();
         bool made = false;
-        const QStringList seen = ProgressTextsWhile([&] { made = EnsureDemoDatabaseShown(dir.path(), firstParts()); });
+        const QStringList seen = ProgressTextsWhile([&] { made = StartOnDataFolder(dir.path(), firstParts()); });
         QVERIFY(made);
         QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(seen.isEmpty(), whileMoving);
@@ -268,9 +316,214 @@ private slots:
         for (const QString& f : DatabaseFilesOf(dir.path()))
             QVERIFY2(QFile::exists(f), qPrintable(f));
         QVERIFY(IsDemoFolder(dir.path()));
+        if (whileMoving) {
+            const auto content = [](const QString& file) {
+                QFile f(file);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            for (const char* log : {"-wal", "-shm", "-journal"})
+                QVERIFY2(content(dir.filePath(fourth) + QLatin1String(log)) != "stale", log);
+            QCOMPARE(content(dir.filePath(QStringLiteral("notes.db-journal"))), QByteArray("kept"));
+        }
         // The demo logins are there.
         const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
         QCOMPARE(xovtest::FileRows(tesmar, "select count(*) from users where 사번 = 'DEM10001'"), QStringList{QStringLiteral("1")});
+    }
+
+    // A second start on a folder another copy of the program holds, of this account or another,
+    // whatever the first copy is doing (making the demo, moving it in, at the login): a box says
+    // so and the start ends with the folder as it was. Once the first copy is killed, the next
+    // start is not held up by its lock and goes on as that copy would have.
+    void secondStartLeavesTheFolderAlone_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("otherAccount");
+        for (const char* moment : {"making", "moving in", "at the login"}) {
+            QTest::newRow(moment) << QString::fromLatin1(moment) << false;
+            QTest::newRow((QByteArray(moment) + ", another account").constData()) << QString::fromLatin1(moment) << true;
+        }
+    }
+
+    void secondStartLeavesTheFolderAlone()
+    {
+        QFETCH(QString, moment);
+        QFETCH(bool, otherAccount);
+        if (otherAccount && ::geteuid() != 0)
+            QSKIP("another account's program needs the test to run as root");
+        QTemporaryDir dir;
+        useFolder(dir);
+        // A folder the two accounts share.
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const QString making = dir.filePath(QStringLiteral(".demo-making"));
+        QString error;
+        if (moment == QLatin1String("at the login")) {
+            QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        } else {
+            // The first copy's making folder: its files being written, or made, marked and three
+            // of them moved in.
+            QVERIFY(QDir().mkpath(making));
+            QVERIFY2(CreateDemoDatabase(making, QDate::currentDate(), &error, firstParts()), qPrintable(error));
+            if (moment == QLatin1String("moving in")) {
+                QFile mark(QDir(making).filePath(QStringLiteral("made")));
+                QVERIFY(mark.open(QIODevice::WriteOnly));
+                mark.close();
+                for (const QString& f : dbFilesIn(making).mid(0, 3))
+                    QVERIFY(QFile::rename(QDir(making).filePath(f), dir.filePath(f)));
+            }
+        }
+        xovtest::LockingProgram first(dir.path(), otherAccount ? xovtest::kOtherAccount : 0);
+        QVERIFY(first.holds());
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        QVERIFY(!StartOnDataFolder(dir.path(), firstParts()));
+        const QString inUse = QStringLiteral("프로그램이 실행중입니다.\r\n실행 중인 다른 프로그램(다른 사용자의 것일 수도 "
+                                             "있습니다)이 자료 폴더 %1을(를) 쓰고 있어, 이 프로그램은 자료 폴더를 건드리지 "
+                                             "않고 끝납니다. 그 프로그램을 끝낸 뒤 다시 시작하십시오.");
+        QCOMPARE(msgs.texts(), QStringList{inUse.arg(QDir::toNativeSeparators(dir.path()))});
+        QCOMPARE(folderState(dir.path()), before);
+        // The first copy killed (kill -9): its lock holds up nothing.
+        first.kill();
+        msgs.clear();
+        ResetConnectionsForTests();
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
+        checkWholeDemo(dir.path());
+    }
+
+    // While the start waits for a file another program holds, a window says what it waits for;
+    // when that program is done, the start goes on and brings the folder up.
+    void waitForAnotherProgramIsShown()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        makeEarlierFolder(dir.path(), true, true);
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QProgressDialog*>(w);
+                if (!d || !d->isVisible() || !other)
+                    continue;
+                seen << d->labelText();
+                xovtest::Shoot(QStringLiteral("firststart-waiting.png"));
+                // The other program ends its write.
+                sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                other = nullptr;
+            }
+        });
+        poll.start();
+        ScriptedMessageService msgs;
+        const bool started = StartOnDataFolder(dir.path(), firstParts());
+        poll.stop();
+        sqlite3_close(other);
+        QVERIFY(started);
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(seen, QStringList{WaitingText(dir.path())});
+        QCOMPARE(WaitingText(dir.path()), QStringLiteral("다른 프로그램이 자료 폴더 %1의 파일을 쓰고 있어, 그 일이 끝나기를 "
+                                                         "기다리는 중입니다...")
+                                              .arg(QDir::toNativeSeparators(dir.path())));
+        QVERIFY(!ProgressWindowShown());
+        QCOMPARE(xovtest::FileRows(erp.mainFile(), "select user_version from pragma_user_version"),
+                 QStringList{QString::number(kDatabaseFilesVersion)});
+    }
+
+    // A folder the program cannot write (no permission, no room left on its disk), empty or made:
+    // before the login a box says what is wrong and what to do, and nothing is made or changed.
+    // The check's write meets the system's error (the tests run as root, whom no permission stops).
+    void folderThatCannotBeWrittenIsSaid_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("text");
+        const QString noPermission = QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. 이 사용자가 그 폴더와 그 안의 파일에 "
+                                                    "쓸 수 있게 권한을 고치거나, --data-dir로 쓸 수 있는 다른 폴더를 정한 뒤 "
+                                                    "다시 시작하십시오.");
+        const QString noRoom = QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 없습니다. 필요 없는 파일을 지워 "
+                                              "공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 시작하십시오.");
+        QTest::newRow("empty, no permission") << false << EACCES << noPermission;
+        QTest::newRow("made, no permission") << true << EACCES << noPermission;
+        QTest::newRow("made, read-only disk") << true << EROFS << noPermission;
+        QTest::newRow("empty, full disk") << false << ENOSPC << noRoom;
+        QTest::newRow("made, full disk") << true << ENOSPC << noRoom;
+    }
+
+    void folderThatCannotBeWrittenIsSaid()
+    {
+        QFETCH(bool, made);
+        QFETCH(int, fault);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        if (made)
+            QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        SetDataFolderWriteFault(fault);
+        const bool started = StartOnDataFolder(dir.path(), firstParts());
+        SetDataFolderWriteFault(0);
+        QVERIFY(!started);
+        QCOMPARE(msgs.texts(), QStringList{text.arg(QDir::toNativeSeparators(dir.path()))});
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Critical);
+        QCOMPARE(folderState(dir.path()), before);
+        // Put right, the next start opens the login.
+        msgs.clear();
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // A folder of the program's demo that lacks one of its files is made anew only when the user
+    // agrees (아니요 the default); any other folder that lacks one is left as it is.
+    void folderLackingAFile_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("demo, no") << true << false;
+        QTest::newRow("demo, yes") << true << true;
+        QTest::newRow("not the demo") << false << true;
+    }
+
+    void folderLackingAFile()
+    {
+        QFETCH(bool, demo);
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        if (!demo) {
+            for (const QString& f : DatabaseFilesOf(dir.path())) {
+                sqlite3* h = nullptr;
+                QCOMPARE(sqlite3_open(f.toUtf8().constData(), &h), SQLITE_OK);
+                QCOMPARE(sqlite3_exec(h, "pragma application_id = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(h);
+            }
+        }
+        QVERIFY(QFile::remove(erp.schemaFile(QStringLiteral("sy811"))));
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
+        QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), demo && yes);
+        const QString lacks = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
+                                  .arg(QDir::toNativeSeparators(dir.path()),
+                                       QDir::toNativeSeparators(erp.schemaFile(QStringLiteral("sy811"))));
+        QCOMPARE(msgs.texts(), QStringList{demo ? lacks + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion()
+                                                : lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 "
+                                                                         "만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.")});
+        if (demo && yes) {
+            checkWholeDemo(dir.path());
+            // The demo login's rights come from the start.
+            QVERIFY(GetSetting(QStringLiteral("Rights"), QStringLiteral("SiloPastDayEditors")).contains(QLatin1String("DEM10001")));
+        } else {
+            QCOMPARE(folderState(dir.path()), before);
+        }
     }
 };
 

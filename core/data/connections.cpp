@@ -323,7 +323,7 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
     }
     m_error = e;
     m_done = true;
-    AppendErrorLog(m_handler, QString(), e);
+    AppendErrorLog(m_handler, m_con->beginStatement(), e);
     if (!m_ownBox || e.lost)
         reportFailure(db, e);
 }

@@ -28,6 +28,12 @@ QString forUpdateOutsideTransaction()
                           "(it would lock nothing; run it in the write's Transaction)");
 }
 
+QString forUpdateReadOnly()
+{
+    return QStringLiteral("not supported by the embedded engine: for update on a read-only connection "
+                          "(it cannot take the write lock)");
+}
+
 // A value bound through ODBC: an empty text is NULL, as the server stores it; on the SQLite
 // stand-in a date goes in the engine's form of a DATE, as the embedded engine binds it.
 QVariant odbcValue(const QVariant& v, bool engineDates)
@@ -233,23 +239,6 @@ QString DbConnection::source() const
 }
 
 namespace {
-// Takes the write lock of each of `files` (attached names) of a connection: SQLite takes a file's
-// write lock at the transaction's first write to it, and the one write that changes nothing is a
-// file's header field user_version written back as it reads. `run` runs one statement and, for
-// the read, gives its first value (0 when it gave none); false, at once, when a read or a write
-// failed (a value not read is never written over the file's stamp).
-bool TakeWriteLocks(const QStringList& files, const std::function<bool(const QString& sql, int* value)>& run)
-{
-    for (const QString& name : files) {
-        int value = 0;
-        if (!run(QStringLiteral("pragma \"%1\".user_version").arg(name), &value))
-            return false;
-        if (!run(QStringLiteral("pragma \"%1\".user_version = %2").arg(name).arg(value), nullptr))
-            return false;
-    }
-    return true;
-}
-
 // An engine function reports Oracle's error in its text ("ORA-01476: ..."): the error's number
 // is Oracle's, as the server would give it.
 qint64 oracleNumberIn(const QString& text, qint64 otherwise)
@@ -508,6 +497,7 @@ bool DbConnection::openSqlite(DbError* err)
     QString why;
     if (!OracleSqlite::prepareConnection(m_sqlite, 10000, &why))
         return fail(SQLITE_ERROR, why);
+    WaitForOtherPrograms(m_sqlite, 10000);
     for (const auto& s : m_profile.schemas()) {
         sqlite3_stmt* st = nullptr;
         const QByteArray attach = (QStringLiteral("attach database ?1 as ") + s).toUtf8();
@@ -581,27 +571,6 @@ bool DbConnection::odbcExec(const QString& sql, const QVariantList& values, DbEr
     if (!ok && err)
         *err = odbcError(q.lastError());
     return ok;
-}
-
-bool DbConnection::lockStandInForWrite(DbError* err)
-{
-    // Every file of the connection takes the write lock: its header is written unchanged.
-    QStringList names;
-    QSqlQuery list(m_db);
-    if (list.exec(QStringLiteral("select name from pragma_database_list where name <> 'temp'")))
-        while (list.next())
-            names << list.value(0).toString();
-    return TakeWriteLocks(names, [&](const QString& sql, int* value) {
-        QSqlQuery q(m_db);
-        if (!q.exec(sql)) {
-            if (err)
-                *err = odbcError(q.lastError());
-            return false;
-        }
-        if (value && q.next())
-            *value = q.value(0).toInt();
-        return true;
-    });
 }
 
 bool DbConnection::setUpOdbcSession(DbError* err)
@@ -815,9 +784,8 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         // would hold nothing.
         if (sqlite3_get_autocommit(m_sqlite))
             return refuse(OracleSqlite::kErrNotSupported, forUpdateOutsideTransaction());
-        QString why;
-        if (!lockForWrite(&why))
-            return refuse(SQLITE_BUSY, why);
+        if (!holdsWriteLocks())
+            return refuse(OracleSqlite::kErrNotSupported, forUpdateReadOnly());
     }
     const int cols = sqlite3_column_count(st);
     // Which columns hold a DATE: a column declared DATE or TIMESTAMP; an expression (no declared
@@ -982,8 +950,10 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
         // A locked read takes the write lock of its transaction, as on the embedded engine.
         if (tr.forUpdate && !m_inTransaction)
             return refuse(OracleSqlite::kErrNotSupported, forUpdateOutsideTransaction());
-        if (tr.forUpdate && !lockStandInForWrite(err))
-            return false;
+        // Begun with "begin immediate", the transaction holds the write lock of every file; a
+        // read-only one holds none.
+        if (tr.forUpdate && m_profile.readOnly)
+            return refuse(OracleSqlite::kErrNotSupported, forUpdateReadOnly());
     }
     // Bound by position, each placeholder by its own name: every placeholder bound, every bound
     // name a placeholder of the statement, as the server and the embedded engine require.
@@ -1045,40 +1015,25 @@ bool DbConnection::rawExec(const char* sql, DbError* err)
     return false;
 }
 
-bool DbConnection::lockForWrite(QString* why)
+bool DbConnection::holdsWriteLocks() const
 {
-    // Every file of the connection that the transaction has not written yet takes the write
-    // lock (waiting for another program's as long as the busy timeout allows).
-    QStringList names;
-    {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(m_sqlite, "pragma database_list", -1, &st, nullptr);
-        while (st && sqlite3_step(st) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        sqlite3_finalize(st);
+    // A transaction begun with "begin immediate" holds the write lock of every file of the
+    // connection from its start; one begun on a read-only connection holds none.
+    sqlite3_stmt* st = nullptr;
+    bool all = sqlite3_prepare_v2(m_sqlite, "pragma database_list", -1, &st, nullptr) == SQLITE_OK;
+    while (all && sqlite3_step(st) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        all = qstrcmp(name, "temp") == 0 || sqlite3_txn_state(m_sqlite, name) == SQLITE_TXN_WRITE;
     }
-    names.removeIf([this](const QString& name) {
-        return name == QLatin1String("temp") || sqlite3_txn_state(m_sqlite, name.toUtf8().constData()) == SQLITE_TXN_WRITE;
-    });
-    return TakeWriteLocks(names, [&](const QString& sql, int* value) {
-        const QByteArray text = sql.toUtf8();
-        if (value) {
-            sqlite3_stmt* st = nullptr;
-            const bool read = sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) == SQLITE_OK
-                && sqlite3_step(st) == SQLITE_ROW;
-            if (read)
-                *value = sqlite3_column_int(st, 0);
-            else if (why)
-                *why = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
-            sqlite3_finalize(st);
-            return read;
-        }
-        if (sqlite3_exec(m_sqlite, text.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
-            return true;
-        if (why)
-            *why = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
-        return false;
-    });
+    sqlite3_finalize(st);
+    return all;
+}
+
+QString DbConnection::beginStatement() const
+{
+    if (!m_profile.rewritesSql())
+        return QStringLiteral("begin");
+    return m_profile.readOnly ? QStringLiteral("begin") : QStringLiteral("begin immediate");
 }
 
 bool DbConnection::begin(DbError* err)
@@ -1087,7 +1042,8 @@ bool DbConnection::begin(DbError* err)
     // its start, so that a second program writing the same folder waits for the first one's
     // commit (the busy timeout) as the server's row locks make it wait, and past the wait fails
     // with ORA-00054 before it has written anything, never halfway through its statements.
-    const char* start = m_profile.readOnly ? "begin" : "begin immediate";
+    const QByteArray statement = beginStatement().toLatin1();
+    const char* start = statement.constData();
     if (isSqlite()) {
         if (!rawExec(start, err)) {
             if (!sqlite3_get_autocommit(m_sqlite))

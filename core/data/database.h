@@ -77,6 +77,8 @@ public:
     bool execute(const SqlBuilder& q, int* rowsAffected, DbError* err) { return execute(q.text(), q.binds(), rowsAffected, err); }
 
     bool begin(DbError* err);
+    // The statement that begins a transaction (the error log's line of a start that failed).
+    QString beginStatement() const;
     bool commit(DbError* err);
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
@@ -107,16 +109,15 @@ private:
     bool sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     bool odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     bool setUpOdbcSession(DbError* err);
-    // The SQLite stand-in's write lock for a locked read (for update).
-    bool lockStandInForWrite(DbError* err);
     bool odbcExec(const QString& sql, const QVariantList& values, DbError* err);
     DbError odbcError(const QSqlError& e) const;
     DbError closedError() const;
     DbError engineError(qint64 number, const QString& description) const;
     // Runs fixed engine text (transactions) without the statement check.
     bool rawExec(const char* sql, DbError* err);
-    // The write lock on every file of the connection, for a locked read (for update).
-    bool lockForWrite(QString* why);
+    // Whether the open transaction holds the write lock of every file of the connection, as a
+    // locked read (for update) needs.
+    bool holdsWriteLocks() const;
     QString source() const;
     // Prepared statements of the embedded engine, kept by their text so a statement run again
     // (a save of many lines, a refill) is neither translated nor prepared again.

@@ -6,11 +6,19 @@
 #include "textwidth.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStorageInfo>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString textAt(sqlite3_stmt* st, int column)
@@ -216,7 +224,7 @@ QString partlyUpdatedText(const QStringList& files)
     for (const QString& f : files)
         names << QDir::toNativeSeparators(f);
     return QStringLiteral("이 버전에 맞게 고친 파일은 %1이고, 나머지 파일은 바뀌지 않았습니다. 다음에 시작할 때 "
-                          "나머지 파일을 이어서 고칩니다.")
+                          "나머지 파일을 다시 고쳐 봅니다.")
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -241,25 +249,49 @@ bool isBusy(sqlite3* db)
 }
 
 // A header field of a closed file ("user_version", "application_id"), read by a handle of its
-// own (-1 when it cannot be read).
-int filePragma(const QString& file, const char* field)
-{
-    sqlite3* h = nullptr;
+// own that waits for another program as the engine's do; `code` is SQLite's primary code of a
+// file that could not be opened or read (SQLITE_BUSY: another program held it locked against
+// readers past the wait), with its words in `why`.
+struct FieldRead {
     int value = -1;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, 10000);
-        const QStringList v = column0(h, QStringLiteral("pragma ") + QLatin1String(field));
-        if (!v.isEmpty())
-            value = v.first().toInt();
+    int code = SQLITE_OK;
+    QString why;
+};
+
+FieldRead readField(const QString& file, const char* field)
+{
+    FieldRead r;
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        WaitForOtherPrograms(h, 10000);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArrayLiteral("pragma ") + field;
+        rc = sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            r.value = sqlite3_column_int(st, 0);
+            rc = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+    }
+    if (rc != SQLITE_OK) {
+        r.code = rc & 0xff;
+        r.why = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
     }
     sqlite3_close(h);
-    return value;
+    return r;
 }
 
-// The stamp of a closed file (-1 when it cannot be read).
-int fileVersion(const QString& file)
+QString lockedText(const QString& file)
 {
-    return filePragma(file, "user_version");
+    return QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 잠그고 있어 읽지 못했습니다. ").arg(QDir::toNativeSeparators(file))
+        + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+}
+
+QString unreadableText(const QString& file, const QString& why)
+{
+    return QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(%2). ").arg(QDir::toNativeSeparators(file), why)
+        + folderUnchangedText() + QStringLiteral(" 파일을 읽을 권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.");
 }
 
 // The refusal of a file that could not be brought up: Busy when another program held the write
@@ -362,62 +394,78 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
 
 FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
 {
+    // Every file's form is read before any file is changed: a folder that one of its files
+    // refuses is left whole.
+    const QString sequences = DbFunctions::sequenceFile(dataDir);
+    QStringList earlier;
+    const QStringList all = DatabaseFilesOf(dataDir) << sequences;
+    for (const QString& f : all) {
+        if (!QFile::exists(f))
+            continue;
+        const FieldRead r = readField(f, "user_version");
+        QString refused;
+        FilesForm form = FilesForm::Current;
+        if (r.code == SQLITE_BUSY || r.code == SQLITE_LOCKED) {
+            form = FilesForm::Busy;
+            refused = lockedText(f);
+        } else if (r.code != SQLITE_OK) {
+            form = FilesForm::Unreadable;
+            refused = unreadableText(f, r.why);
+        } else if (r.value > kDatabaseFilesVersion) {
+            form = FilesForm::Newer;
+            refused = newerText(f);
+        } else if (r.value < kDatabaseFilesVersion) {
+            earlier << f;
+        }
+        if (form != FilesForm::Current) {
+            if (message)
+                *message = refused;
+            return form;
+        }
+    }
     QStringList broughtUp;   // the files this step brought up, before a refusal
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         const ConnectionProfile p = folderProfile(kind, dataDir);
-        if (!QFile::exists(p.mainFile()))
+        const QStringList files = p.files();
+        // A database that lacks one of its files is not this step's to mend.
+        if (std::none_of(files.begin(), files.end(), [&](const QString& f) { return earlier.contains(f); })
+            || !std::all_of(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); }))
             continue;
-        QStringList earlier;
-        for (const QString& f : p.files())
-            if (QFile::exists(f) && fileVersion(f) < kDatabaseFilesVersion)
-                earlier << f;
-        // Opening the files brings them up (DbConnection::open); a folder that lacks one of its
-        // files is not this step's to mend.
+        // Opening the files brings them up (DbConnection::open).
         DbConnection con(p);
         DbError e;
         if (con.open(&e)) {
-            broughtUp << earlier;
+            for (const QString& f : files)
+                if (earlier.contains(f))
+                    broughtUp << f;
             continue;
         }
         const FilesForm form = e.number == kErrFilesOfNewerProgram ? FilesForm::Newer
             : e.number == kErrFilesNotUpdated                      ? FilesForm::NotUpdated
-            : e.number == kErrFilesBusy                            ? FilesForm::Busy
-                                                                   : FilesForm::Current;
-        if (form == FilesForm::Current)
-            continue;
+            : e.number == kErrFilesBusy || (e.number & 0xff) == SQLITE_BUSY ? FilesForm::Busy
+                                                                   : FilesForm::Unreadable;
         if (message)
-            *message = e.description;
+            *message = form == FilesForm::Unreadable ? unreadableText(p.mainFile(), e.description) : e.description;
         sayBroughtUp(message, broughtUp);
         return form;
     }
-    // The sequence file carries the stamp too: a later program's is refused, an earlier one's
-    // (its form has not changed) is stamped.
-    const QString sequences = DbFunctions::sequenceFile(dataDir);
-    if (QFile::exists(sequences)) {
-        const int version = fileVersion(sequences);
-        if (version > kDatabaseFilesVersion) {
-            if (message)
-                *message = newerText(sequences);
+    if (earlier.contains(sequences)) {
+        sqlite3* h = nullptr;
+        bool ok = sqlite3_open_v2(sequences.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        bool newer = false;
+        std::string why = h ? sqlite3_errmsg(h) : "out of memory";
+        if (ok) {
+            WaitForOtherPrograms(h, 10000);
+            ok = DbFunctions::bringUpSequenceFile(h, &newer, &why);
+        }
+        const bool busy = !ok && h && isBusy(h);
+        sqlite3_close(h);
+        if (!ok) {
+            const FilesForm form = refusal(busy, sequences, QString::fromStdString(why), message);
             sayBroughtUp(message, broughtUp);
-            return FilesForm::Newer;
+            return form;
         }
-        if (version >= 0 && version < kDatabaseFilesVersion) {
-            sqlite3* h = nullptr;
-            bool ok = sqlite3_open_v2(sequences.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-            if (ok) {
-                sqlite3_busy_timeout(h, 10000);
-                ok = StampDatabaseFiles(h, nullptr);
-            }
-            const bool busy = !ok && h && isBusy(h);
-            const QString why = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
-            sqlite3_close(h);
-            if (!ok) {
-                const FilesForm form = refusal(busy, sequences, why, message);
-                sayBroughtUp(message, broughtUp);
-                return form;
-            }
-            broughtUp << sequences;
-        }
+        broughtUp << sequences;
     }
     return broughtUp.isEmpty() ? FilesForm::Current : FilesForm::Updated;
 }
@@ -453,9 +501,214 @@ bool IsDemoFolder(const QString& dataDir)
     for (const QString& f : DatabaseFilesOf(dataDir)) {
         if (!QFile::exists(f))
             continue;
-        if (filePragma(f, "application_id") != kDemoFilesMark)
+        if (readField(f, "application_id").value != kDemoFilesMark)
             return false;
         any = true;
     }
     return any;
+}
+
+namespace {
+std::function<void()>& waitNotice()
+{
+    static std::function<void()> notice;
+    return notice;
+}
+
+// The busy handler of the engine's handles: SQLite calls it with `count` 0 at the first try of
+// each lock it waits for.
+int waitForOtherPrograms(void* limit, int count)
+{
+    static thread_local QElapsedTimer clock;
+    static thread_local qint64 told = 0;
+    if (count == 0 || !clock.isValid()) {
+        clock.start();
+        told = 0;
+    }
+    const qint64 waited = clock.elapsed();
+    if (waited >= qint64(reinterpret_cast<intptr_t>(limit)))
+        return 0;
+    if (waitNotice() && waited >= 200 && waited - told >= 100) {
+        told = waited;
+        waitNotice()();
+    }
+    sqlite3_sleep(20);
+    return 1;
+}
+
+int g_writeFault = 0;
+
+FolderWrite folderWriteOfErrno(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FolderWrite::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return FolderWrite::NoRoom;
+    default:
+        return FolderWrite::Failed;
+    }
+}
+
+DataFolderLock& programLock()
+{
+    static DataFolderLock lock;
+    return lock;
+}
+} // namespace
+
+void WaitForOtherPrograms(sqlite3* db, int ms)
+{
+    sqlite3_busy_handler(db, waitForOtherPrograms, reinterpret_cast<void*>(intptr_t(ms)));
+}
+
+void SetWaitNotice(std::function<void()> notice)
+{
+    waitNotice() = std::move(notice);
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    release();
+}
+
+FolderLock DataFolderLock::take(const QString& dataDir)
+{
+    release();
+    if (!QDir().mkpath(dataDir))
+        return FolderLock::NotWritable;
+    const QByteArray path = QFile::encodeName(QDir(dataDir).filePath(QStringLiteral(".lock")));
+    // Made readable by every account that can enter the folder, whatever the user's umask; a
+    // file another account made is locked through a read-only opening when it cannot be written.
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::fchmod(fd, 0644);
+    else if (errno == EEXIST && (fd = ::open(path.constData(), O_RDWR | O_CLOEXEC)) < 0)
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FolderLock::NotWritable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return FolderLock::InUse;
+    }
+    m_fd = fd;
+    m_folder = QDir(dataDir).absolutePath();
+    return FolderLock::Taken;
+}
+
+void DataFolderLock::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_folder.clear();
+}
+
+FolderLock LockDataFolder(const QString& dataDir)
+{
+    DataFolderLock& lock = programLock();
+    if (lock.held() && lock.folder() == QDir(dataDir).absolutePath())
+        return FolderLock::Taken;
+    return lock.take(dataDir);
+}
+
+void UnlockDataFolder()
+{
+    programLock().release();
+}
+
+void SetDataFolderWriteFault(int error)
+{
+    g_writeFault = error;
+}
+
+FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why)
+{
+    auto fail = [&](int error, const QString& file) {
+        if (why)
+            *why = QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + QDir::toNativeSeparators(file);
+        return folderWriteOfErrno(error);
+    };
+    // A block written through to the disk: a full disk refuses it as a folder without
+    // permission refuses the file.
+    const QString probe = QDir(dataDir).filePath(QStringLiteral(".write-check"));
+    if (g_writeFault)
+        return fail(g_writeFault, probe);
+    const QByteArray probePath = QFile::encodeName(probe);
+    const int fd = ::open(probePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fail(errno, probe);
+    static const char block[4096] = {};
+    const ssize_t written = ::write(fd, block, sizeof block);
+    int error = written < 0 ? errno : written < ssize_t(sizeof block) ? ENOSPC : 0;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    ::unlink(probePath.constData());
+    if (error)
+        return fail(error, probe);
+    // The files there, and the logs a writer keeps beside them.
+    const QStringList files = DatabaseFilesOf(dataDir) << DbFunctions::sequenceFile(dataDir);
+    for (const QString& f : files) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const QByteArray file = QFile::encodeName(f + QLatin1String(suffix));
+            if (::access(file.constData(), F_OK) != 0)
+                continue;
+            const int w = ::open(file.constData(), O_WRONLY | O_CLOEXEC);
+            if (w < 0)
+                return fail(errno, f + QLatin1String(suffix));
+            ::close(w);
+        }
+    }
+    const QStorageInfo disk(dataDir);
+    if (room > 0 && disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < room) {
+        if (why)
+            *why = QStringLiteral("%1 MB free, %2 MB needed").arg(disk.bytesAvailable() >> 20).arg(room >> 20);
+        return FolderWrite::NoRoom;
+    }
+    return FolderWrite::Ok;
+}
+
+FolderWrite FolderWriteOf(int sqliteCode)
+{
+    switch (sqliteCode & 0xff) {
+    case SQLITE_FULL:
+        return FolderWrite::NoRoom;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return FolderWrite::NoPermission;
+    default:
+        return FolderWrite::Failed;
+    }
+}
+
+QString FolderInUseText(const QString& dataDir)
+{
+    return QStringLiteral("프로그램이 실행중입니다.\r\n실행 중인 다른 프로그램(다른 사용자의 것일 수도 있습니다)이 자료 폴더 %1을(를) "
+                          "쓰고 있어, 이 프로그램은 자료 폴더를 건드리지 않고 끝납니다. 그 프로그램을 끝낸 뒤 다시 "
+                          "시작하십시오.")
+        .arg(QDir::toNativeSeparators(dataDir));
+}
+
+QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QString& why)
+{
+    const QString folder = QDir::toNativeSeparators(dataDir);
+    switch (what) {
+    case FolderWrite::NoPermission:
+        return QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. 이 사용자가 그 폴더와 그 안의 파일에 쓸 수 있게 권한을 "
+                              "고치거나, --data-dir로 쓸 수 있는 다른 폴더를 정한 뒤 다시 시작하십시오.")
+            .arg(folder);
+    case FolderWrite::NoRoom:
+        return QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 없습니다. 필요 없는 파일을 지워 공간을 "
+                              "만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 시작하십시오.")
+            .arg(folder);
+    case FolderWrite::Ok:
+    case FolderWrite::Failed:
+        break;
+    }
+    return QStringLiteral("자료 폴더 %1에 쓰지 못했습니다(%2). 디스크와 폴더를 확인한 뒤 다시 시작하십시오.").arg(folder, why);
 }

@@ -5,6 +5,8 @@
 // a reader never waits for a writer and a writer never waits for readers.
 #include "database.h"
 
+#include <functional>
+
 struct sqlite3;
 
 // The form this program makes and reads. 0: a file made before the form was stamped (its width
@@ -16,8 +18,9 @@ constexpr qint64 kErrFilesOfNewerProgram = 3712;   // made by a later program
 constexpr qint64 kErrFilesNotUpdated = 3713;       // of an earlier form that could not be brought up
 constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, another program writing them
 
-// Busy: the files need bringing up, and another program held their write lock past the wait.
-enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy };
+// Busy: the files need bringing up, and another program held their write lock past the wait, or
+// held a file locked against readers. Unreadable: a file that could not be opened or read.
+enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable };
 
 // The mark of files the program made as its demo database (their application_id): only such a
 // folder is ever made anew.
@@ -38,12 +41,67 @@ bool UseWriteAheadLog(sqlite3* db, QString* error);
 // profile updates nothing: its files are read as they are, unless a later program made them.
 FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QString* message);
 
-// The start's step on a data folder: the files of the ERP, plant and MIS databases that are
-// there brought to this program's form, one database after the other, each in a transaction of
-// its own, and the sequence file stamped. Current or Updated when all are ready (or missing),
-// else Newer, NotUpdated or Busy with the user's words in `message`, which name the files already
-// brought up when a later database refused (the next start carries on from the stamps).
+// The start's step on a data folder. The form of every file there (the ERP, plant and MIS
+// databases and the sequence file) is read first: a file of a later program (Newer), one another
+// program holds locked against readers past the wait (Busy) or one that cannot be opened or read
+// (Unreadable) refuses the whole folder before any file is changed. Then the files of an earlier
+// form are brought to this program's, one database after the other, each in a transaction of its
+// own, and the sequence file stamped. Current or Updated when all are ready (or missing), else
+// the refusal with the user's words in `message`, which name the files already brought up when a
+// database refused while it was being brought up.
 FilesForm UpdateDataFolder(const QString& dataDir, QString* message);
+
+// How the engine's handles wait for a file another program holds: up to `ms`, telling the wait
+// notice (when one is set) every tenth of a second after the first fifth.
+void WaitForOtherPrograms(sqlite3* db, int ms);
+// While the start's step runs, the notice that it waits for a file of `dataDir` another program
+// holds (a window saying so); an empty notice ends it.
+void SetWaitNotice(std::function<void()> notice);
+
+// The lock of a data folder: held by one program at a time, from before anything reads or
+// changes the folder until the program ends. It is the system's lock (flock) of the file
+// ".lock" in the folder, let go by the system when its program ends, however it ends, so that
+// a program killed leaves nothing that blocks the next start. The file is readable by every
+// account that can enter the folder, so that a program of another account finds it held too.
+enum class FolderLock { Taken, InUse, NotWritable };
+class DataFolderLock {
+public:
+    DataFolderLock() = default;
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    // Makes the folder when it is missing and takes its lock without waiting.
+    FolderLock take(const QString& dataDir);
+    void release();
+    bool held() const { return m_fd >= 0; }
+    const QString& folder() const { return m_folder; }
+
+private:
+    int m_fd = -1;
+    QString m_folder;
+};
+// The program's lock of its data folder, taken once and held until it ends (taken again on
+// the same folder it is still this program's).
+FolderLock LockDataFolder(const QString& dataDir);
+// Test hook: lets the program's lock go.
+void UnlockDataFolder();
+
+// Whether the program can write its data folder: a file written to its disk and removed, every
+// database file there open for writing, and at least `room` bytes free on the disk. Ok, or
+// NoPermission, NoRoom or Failed with the system's reason in `why`.
+enum class FolderWrite { Ok, NoPermission, NoRoom, Failed };
+FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why = nullptr);
+// The same of an error of the engine's (SQLite's primary code): NoPermission for a read-only or
+// refused file, NoRoom for a full disk, Failed otherwise.
+FolderWrite FolderWriteOf(int sqliteCode);
+// Test hook: the system error (errno) the check's write meets instead of writing; 0 writes.
+void SetDataFolderWriteFault(int error);
+
+// The user's words of a data folder the program cannot use: another program holds it, or it
+// cannot be written (no permission, no room, `why` otherwise), each with what to do.
+QString FolderInUseText(const QString& dataDir);
+QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QString& why = QString());
 
 // Marks the closed database files of `dataDir` (every file of the ERP, plant and MIS databases)
 // as made by the program as its demo.

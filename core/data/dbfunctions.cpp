@@ -965,21 +965,11 @@ std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, std:
         return nullptr;
     }
     // The file carries the form's stamp as the database files do: a later program's is refused.
-    sqlite3_stmt* st = nullptr;
-    int version = 0;
-    if (sqlite3_prepare_v2(store->m_db, "pragma user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        version = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    if (version > kDatabaseFilesVersion) {
-        *error = "sequence file " + path + ": made by a later program";
+    bool newer = false;
+    std::string why;
+    if (!bringUpSequenceFile(store->m_db, &newer, &why)) {
+        *error = "sequence file " + path + ": " + why;
         return nullptr;
-    }
-    if (version < kDatabaseFilesVersion) {
-        const std::string stamp = "pragma user_version = " + std::to_string(kDatabaseFilesVersion);
-        if (sqlite3_exec(store->m_db, stamp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            *error = "sequence file " + path + ": " + sqlite3_errmsg(store->m_db);
-            return nullptr;
-        }
     }
     g_stores[path] = store;
     return store;
@@ -1176,6 +1166,33 @@ bool registerFunctions(sqlite3* db, QString* error)
 QString sequenceFile(const QString& dataDir)
 {
     return QDir(dataDir).filePath(QStringLiteral("sequences.db"));
+}
+
+bool bringUpSequenceFile(sqlite3* db, bool* newer, std::string* error)
+{
+    *newer = false;
+    sqlite3_stmt* st = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "pragma user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (version < 0) {
+        *error = sqlite3_errmsg(db);
+        return false;
+    }
+    if (version > kDatabaseFilesVersion) {
+        *newer = true;
+        *error = "made by a later program";
+        return false;
+    }
+    if (version < kDatabaseFilesVersion) {
+        const std::string stamp = "pragma user_version = " + std::to_string(kDatabaseFilesVersion);
+        if (sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            *error = sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
 }
 
 int openSequenceFiles()

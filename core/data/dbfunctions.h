@@ -25,6 +25,7 @@
 // Any other name is an error (ORA-02289).
 #include <QString>
 #include <optional>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_context;
@@ -46,6 +47,10 @@ SqlFunction fnGetItem, fnGetWeight, fnGetDanga, fnBizplay, fnBizCard, fnInsaDept
 
 // The sequence file of the database files in `dataDir`.
 QString sequenceFile(const QString& dataDir);
+// The sequence file's form, open on `db`: one of a later program is refused (`newer` set), one of
+// an earlier program stamped with this program's form (its table has not changed). False with
+// the engine's words in `error` when the stamp could not be read or written.
+bool bringUpSequenceFile(sqlite3* db, bool* newer, std::string* error);
 // How many sequence files this process holds open (one per folder while a connection on that
 // folder has drawn a value).
 int openSequenceFiles();

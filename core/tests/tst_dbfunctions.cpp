@@ -599,10 +599,10 @@ private slots:
         // A list of the user's own, kept as it stands.
         SaveSetting("rights", "salesworkbenchusers", "ZOB64937");
         QString error;
-        // The demo's files in place (the program's first start makes them; this test makes them
-        // below, where a file is missing), the start gives the demo login its rights.
+        // The demo's files in place (the program's first start makes them), the start gives the
+        // demo login its rights.
         QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 1), QTime(9, 0), &error), qPrintable(error));
-        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        ApplyDemoSettings();
         const QStringList takeAway{"PackingTeamLogins", "RestrictedMenuUsers", "PurchasingAccountingUsers",
                                    "MonthlyOrdersOnlyUsers", "TruckIconHiddenUserIds", "DailySalesUserIds",
                                    "CostPageUserIds"};
@@ -629,26 +629,8 @@ private slots:
         QVERIFY(st.value(u("m_재무원가")).enabled);
         QVERIFY(RightsLists::withDefaults().members("SalesAnalysisUsers") == QStringList{"VIZ48316"});
 
-        // The next start keeps everything; a demo folder missing one of its files is made again
-        // when the user agrees, and left as it is when not.
-        QVERIFY(EnsureDemoDatabase(dir.path(), &error));
-        check();
-        ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
-        p.directory = dir.path();
-        QVERIFY(QFile::remove(p.schemaFile("sy811")));
-        QStringList asked;
-        QVERIFY(!EnsureDemoDatabase(dir.path(), &error, {}, DemoParts().mid(0, 1), [&](const QString& why) {
-            asked << why;
-            return false;
-        }));
-        QVERIFY(QFile::exists(p.mainFile()));
-        QCOMPARE(asked, QStringList{QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
-                                        .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(p.schemaFile("sy811")))});
-        // Made again of its first part only: the rights come from the start, not from the parts.
-        QVERIFY2(EnsureDemoDatabase(dir.path(), &error, {}, DemoParts().mid(0, 1), [](const QString&) { return true; }),
-                 qPrintable(error));
-        DbConnection erp(p);
-        QVERIFY(erp.open(nullptr));
+        // The next start keeps everything.
+        ApplyDemoSettings();
         check();
     }
 

@@ -259,7 +259,7 @@ private slots:
         AppPaths::init(dir.path());
         // The demo's files in place, the program's start gives the demo login its rights.
         QVERIFY2(CopyDemoDatabase(dir.path(), kToday, QTime(9, 0), &error), qPrintable(error));
-        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        ApplyDemoSettings();
         int opened = 0;
         frm0Login login([&opened] { ++opened; });
         login.txtEmpno->setText(user);

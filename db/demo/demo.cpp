@@ -33,8 +33,10 @@ DbConnection& DemoContext::con(DbKind db)
         p.directory = m_dataDir;
         slot = std::make_unique<DbConnection>(p);
         DbError e;
-        if (!slot->open(&e) || !slot->begin(&e))
+        if (!slot->open(&e) || !slot->begin(&e)) {
             m_error = e.description;
+            m_errorNumber = e.number;
+        }
     }
     return *slot;
 }
@@ -47,8 +49,11 @@ void DemoContext::exec(DbKind db, const QString& sql, const QVariantList& values
     if (failed())
         return;
     DbError e;
-    if (!c.execute(SqlBuilder::positional(sql, values), nullptr, &e))
-        m_error = e.description + QStringLiteral("\n") + sql;
+    if (!c.execute(SqlBuilder::positional(sql, values), nullptr, &e)) {
+        m_error = e.description;
+        m_errorNumber = e.number;
+        m_statement = sql;
+    }
 }
 
 void DemoContext::run(DbKind db, const SqlBuilder& q)
@@ -58,8 +63,11 @@ void DemoContext::run(DbKind db, const SqlBuilder& q)
     DbConnection& c = con(db);
     if (!failed()) {
         DbError e;
-        if (!c.execute(q, nullptr, &e))
-            m_error = e.description + QStringLiteral("\n") + q.text();
+        if (!c.execute(q, nullptr, &e)) {
+            m_error = e.description;
+            m_errorNumber = e.number;
+            m_statement = q.text();
+        }
     }
 }
 
@@ -97,8 +105,11 @@ bool DemoContext::finish()
         if (!*slot)
             continue;
         DbError e;
-        if (!failed() && !(*slot)->commit(&e))
+        if (!failed() && !(*slot)->commit(&e)) {
             m_error = e.description;
+            m_errorNumber = e.number;
+            m_statement = QStringLiteral("commit");
+        }
         (*slot)->rollback();
         slot->reset();
     }
@@ -146,7 +157,7 @@ QString DemoPasswordHash()
 }
 
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error, const QList<DemoPart>& parts,
-                        const DemoProgress& progress)
+                        const DemoProgress& progress, qint64* errorNumber, QString* statement)
 {
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         ConnectionProfile p = ConnectionProfile::fromSettings(kind);
@@ -169,7 +180,11 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
     }
     if (!ctx.finish()) {
         if (error)
-            *error = ctx.error();
+            *error = ctx.error() + (statement || ctx.failedStatement().isEmpty() ? QString() : QStringLiteral("\n") + ctx.failedStatement());
+        if (errorNumber)
+            *errorNumber = ctx.errorNumber();
+        if (statement)
+            *statement = ctx.failedStatement();
         RemoveDemoDatabase(dataDir);
         return false;
     }
@@ -284,58 +299,41 @@ bool moveIn(const QString& making, const QString& dataDir, QString* error)
 }
 } // namespace
 
-bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress, const QList<DemoPart>& parts,
-                        const std::function<bool(const QString& why)>& mayRemake)
+void ApplyDemoSettings()
 {
-    // The demo is made whole or not at all: in a folder of its own, moved in once it is made. A
-    // making cut short (the program killed, the machine shut down) is thrown away and made again;
-    // a move cut short is finished.
+    grantDemoRights();
+    writeDemoEtaxSupplier();
+}
+
+bool FinishDemoMaking(const QString& dataDir, QString* error)
+{
+    // A making cut short (the program killed, the machine shut down) is thrown away; a move cut
+    // short is finished.
     const QString making = makingFolder(dataDir);
-    if (QFile::exists(madeMark(making))) {
-        if (!moveIn(making, dataDir, error))
-            return false;
-    } else if (QFileInfo::exists(making) && !QDir(making).removeRecursively()) {
+    if (QFile::exists(madeMark(making)))
+        return moveIn(making, dataDir, error);
+    if (QFileInfo::exists(making) && !QDir(making).removeRecursively()) {
         if (error)
             *error = QStringLiteral("cannot remove ") + making;
         return false;
     }
-    const QStringList files = DatabaseFilesOf(dataDir);
-    QStringList missing;
-    for (const QString& f : files)
-        if (!QFile::exists(f))
-            missing << f;
-    if (!missing.isEmpty()) {
-        if (missing.size() < files.size()) {
-            // A folder that lacks some of its files is made anew only when it is the program's
-            // demo and the user agrees; any other is left as it is.
-            const QString why = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
-                                    .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(missing.first()));
-            if (!IsDemoFolder(dataDir)) {
-                if (error)
-                    *error = why + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. "
-                                                  "자료 폴더는 바뀌지 않았습니다.");
-                return false;
-            }
-            if (!mayRemake || !mayRemake(why)) {
-                if (error)
-                    *error = why + QStringLiteral(" 자료 폴더는 바뀌지 않았습니다.");
-                return false;
-            }
-            RemoveDemoDatabase(dataDir);
-        }
-        if (!QDir().mkpath(making)) {
-            if (error)
-                *error = QStringLiteral("cannot make ") + making;
-            return false;
-        }
-        if (!CreateDemoDatabase(making, QDate::currentDate(), error, parts, progress) || !writeMadeMark(making, error)
-            || !moveIn(making, dataDir, error)) {
-            if (!QFile::exists(madeMark(making)))
-                QDir(making).removeRecursively();
-            return false;
-        }
+    return true;
+}
+
+bool MakeDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress, const QList<DemoPart>& parts,
+                      qint64* errorNumber, QString* statement)
+{
+    const QString making = makingFolder(dataDir);
+    if (!QDir().mkpath(making)) {
+        if (error)
+            *error = QStringLiteral("cannot make ") + making;
+        return false;
     }
-    grantDemoRights();
-    writeDemoEtaxSupplier();
+    if (!CreateDemoDatabase(making, QDate::currentDate(), error, parts, progress, errorNumber, statement)
+        || !writeMadeMark(making, error) || !moveIn(making, dataDir, error)) {
+        if (!QFile::exists(madeMark(making)))
+            QDir(making).removeRecursively();
+        return false;
+    }
     return true;
 }

@@ -46,6 +46,9 @@ public:
     // The data folder the database is made in.
     QString dataDir() const { return m_dataDir; }
     QString error() const { return m_error; }
+    // The failure's number (the database's, 0 for another failure) and its statement.
+    qint64 errorNumber() const { return m_errorNumber; }
+    QString failedStatement() const { return m_statement; }
 
     // The part's connection to a database (opened with its transaction on first use).
     DbConnection& connection(DbKind db) { return con(db); }
@@ -60,6 +63,8 @@ private:
     QString m_part;
     quint64 m_state = 0x9E3779B97F4A7C15ull;
     QString m_error;
+    qint64 m_errorNumber = 0;
+    QString m_statement;
     std::unique_ptr<DbConnection> m_erp, m_plant, m_mis;
 };
 
@@ -76,21 +81,28 @@ const QList<DemoPart>& DemoParts();
 // first part (0 done) and after each part.
 using DemoProgress = std::function<void(int done, int total)>;
 
-// Creates the demo database files in `dataDir` from `parts` when none of them is there, whole or
-// not at all: made in a folder inside `dataDir` that the program never opens, and moved in when
-// made; a making cut short at an earlier start is made again, a move cut short finished. A folder
-// that lacks some of the files is made anew only when it is the program's demo (IsDemoFolder) and
-// `mayRemake`, asked with the reason, agrees. Returns false with a reason when the files are not
-// there (nothing half-made is left in `dataDir`).
-bool EnsureDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {},
-                        const QList<DemoPart>& parts = DemoParts(),
-                        const std::function<bool(const QString& why)>& mayRemake = {});
+// The demo's part of the start on a data folder (the start holds the folder's lock). The demo is
+// made whole or not at all: in a folder inside `dataDir` that the program never opens, marked
+// once every file is made, and moved in. FinishDemoMaking finishes a move cut short at an earlier
+// start and throws away a making cut short; false with a reason when it cannot.
+bool FinishDemoMaking(const QString& dataDir, QString* error);
+// Makes the demo database in `dataDir`, where none of its files is, from `parts`, showing how
+// far it is through `progress`. False with a reason, nothing half-made left in `dataDir`; the
+// failure's number in `errorNumber` (the database's, 0 for another failure) and its statement
+// in `statement`, which the reason then leaves out.
+bool MakeDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress = {},
+                      const QList<DemoPart>& parts = DemoParts(), qint64* errorNumber = nullptr, QString* statement = nullptr);
+// The demo's settings where the user's lack them: the granting rights lists with the demo login,
+// the e-tax invoice sheet's supplier.
+void ApplyDemoSettings();
 // Removes the demo database files of `dataDir`, with their logs.
 void RemoveDemoDatabase(const QString& dataDir);
 // Creates them in `dataDir` unconditionally (tests, and the making folder of the first start),
-// from the given parts, marked as the program's demo (MarkDemoFiles).
+// from the given parts, marked as the program's demo (MarkDemoFiles). `errorNumber` and
+// `statement` as MakeDemoDatabase's; without `statement` the reason ends with it.
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error,
-                        const QList<DemoPart>& parts = DemoParts(), const DemoProgress& progress = {});
+                        const QList<DemoPart>& parts = DemoParts(), const DemoProgress& progress = {},
+                        qint64* errorNumber = nullptr, QString* statement = nullptr);
 
 // The hash of the demo users' password "demo", made once per run of the program (Argon2id is
 // slow on purpose).

@@ -35,7 +35,8 @@ private slots:
         AppPaths::init(dir.path());
         QString error;
         // Made as the program makes it at its first start, the demo login's rights included.
-        QVERIFY2(EnsureDemoDatabase(dir.path(), &error), qPrintable(error));
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error), qPrintable(error));
+        ApplyDemoSettings();
         const QDate today = QDate::currentDate();
         OpenErpConnection();
 

@@ -181,8 +181,7 @@ private slots:
         DemoDatabase demo(QDate::currentDate());
         QVERIFY(demo.ok());
         // The program's start: the demo's settings where the user's are empty.
-        QString error;
-        QVERIFY2(EnsureDemoDatabase(demo.dir(), &error), qPrintable(error));
+        ApplyDemoSettings();
         auto w = openForDemoLogin(demo);
         QVERIFY(w);
         w->SSTab1->setCurrentIndex(FrmSale3::PageEtax);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -379,6 +380,53 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
         QVERIFY2(logged.contains(busy) && !logged.contains(QLatin1String("locked")), qPrintable(logged));
+        // The line names the handler and the statement the write failed on: its transaction's start.
+        const QStringList fields = logged.trimmed().section(QLatin1Char('\n'), -1).split(QLatin1Char('\t'));
+        QCOMPARE(fields.value(2), QStringLiteral("CmdSave_Click"));
+        QCOMPARE(fields.value(3), QStringLiteral("begin immediate"));
+    }
+
+    // A write's transaction holds the write lock of every file of its connection (the main file
+    // and every schema's) from its start: another program can begin a write on none of them until
+    // it ends, and a locked read (for update) in it has no lock left to take.
+    void transactionHoldsEveryFilesWriteLock()
+    {
+        TestDatabase db(false);
+        ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        p.engine = QStringLiteral("sqlite");
+        DbConnection con(p);
+        DbError e;
+        QVERIFY2(con.open(&e) && con.begin(&e), qPrintable(e.description));
+        const auto othersWrite = [&] {
+            QStringList out;
+            for (const QString& f : p.files()) {
+                sqlite3* other = nullptr;
+                sqlite3_open_v2(f.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+                const int rc = sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr);
+                sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                out << QFileInfo(f).fileName() + (rc == SQLITE_BUSY ? QStringLiteral(" locked") : QStringLiteral(" free"));
+            }
+            return out;
+        };
+        QStringList locked, free;
+        for (const QString& f : p.files()) {
+            locked << QFileInfo(f).fileName() + QStringLiteral(" locked");
+            free << QFileInfo(f).fileName() + QStringLiteral(" free");
+        }
+        QCOMPARE(othersWrite(), locked);
+        RecordSet rs;
+        QVERIFY2(con.query(QStringLiteral("select 사번 from tesmar.users for update"), {}, rs, &e), qPrintable(e.description));
+        QCOMPARE(othersWrite(), locked);
+        QVERIFY(con.commit(&e));
+        QCOMPARE(othersWrite(), free);
+        // A read-only connection holds none: its locked read is refused by name.
+        DbConnection reader(ReadOnlyProfile());
+        QVERIFY2(reader.open(&e) && reader.begin(&e), qPrintable(e.description));
+        QVERIFY(!reader.query(QStringLiteral("select 사번 from tesmar.users for update"), {}, rs, &e));
+        QCOMPARE(e.description, QStringLiteral("not supported by the embedded engine: for update on a read-only connection "
+                                               "(it cannot take the write lock)"));
+        reader.rollback();
     }
 
     // A long read of one program never holds up another's write, nor the write the read: the

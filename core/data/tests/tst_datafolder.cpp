@@ -6,7 +6,9 @@
 #include "datafolder.h"
 #include "database.h"
 #include "dbfunctions.h"
+#include "otherprogram.h"
 #include "readonlyquery.h"
+#include "schema.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -271,7 +273,7 @@ private slots:
                  QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
                                 "PRODCTL.F0005.DRKY의 값 '가나다라마바'의 길이가 12바이트로, 최대 10바이트(한글 5자)를 "
                                 "넘습니다.\r\n이 버전에 맞게 고친 파일은 %2이고, 나머지 파일은 바뀌지 않았습니다. 다음에 "
-                                "시작할 때 나머지 파일을 이어서 고칩니다. 이전 버전의 프로그램에서 그 값을 고친 뒤 다시 "
+                                "시작할 때 나머지 파일을 다시 고쳐 봅니다. 이전 버전의 프로그램에서 그 값을 고친 뒤 다시 "
                                 "시작하십시오.")
                      .arg(QDir::toNativeSeparators(mis.schemaFile(QStringLiteral("prodctl"))), broughtUp.join(QStringLiteral(", "))));
         QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
@@ -287,32 +289,150 @@ private slots:
         QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Current);
     }
 
-    // A later program's sequence file met after the ERP files were brought up: the box says
-    // which files were brought up, after the refusal's words.
-    void laterSequenceFileAfterFilesBroughtUp()
+    // A folder of an earlier form beside a file the step refuses: every file's form is read
+    // before any is changed, and the folder is refused whole, nothing of it brought up, again at
+    // the next start. A file of a later program; one another program holds locked against
+    // readers (a large write spilling its cache takes such a lock), which gets the folder-in-use
+    // words; one that cannot be read, named with its reason.
+    void folderRefusedBeforeAnyFileChanges_data()
     {
+        QTest::addColumn<QString>("file");   // "mis", "sequences" or "plant"
+        QTest::addColumn<QString>("how");    // "later", "locked" or "not a database"
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("text");
+        const QString later = QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 "
+                                             "않았습니다. 새 버전의 프로그램으로 여십시오.");
+        QTest::newRow("later MIS.db") << "mis" << "later" << int(FilesForm::Newer) << later;
+        QTest::newRow("later sequences.db") << "sequences" << "later" << int(FilesForm::Newer) << later;
+        QTest::newRow("locked against readers")
+            << "plant" << "locked" << int(FilesForm::Busy)
+            << QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 잠그고 있어 읽지 못했습니다. 자료 폴더는 바뀌지 않았습니다. "
+                              "그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+        QTest::newRow("not a database")
+            << "plant" << "not a database" << int(FilesForm::Unreadable)
+            << QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(file is not a database). 자료 폴더는 바뀌지 "
+                              "않았습니다. 파일을 읽을 권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.");
+    }
+
+    void folderRefusedBeforeAnyFileChanges()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        QFETCH(int, form);
+        QFETCH(QString, text);
         TestDatabase db(false);
-        const ConnectionProfile erp = profileOf(DbKind::Erp);
+        const ConnectionProfile erp = profileOf(DbKind::Erp), plant = profileOf(DbKind::Plant);
         QString error;
-        QVERIFY2(xovtest::MakeEarlierForm(erp, &error), qPrintable(error));
-        const QString file = DbFunctions::sequenceFile(db.dir());
-        QFile::remove(file);
-        sqlite3* h = nullptr;
-        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(h, QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8().constData(),
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(h);
-        QString message;
-        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Newer);
-        QStringList broughtUp;
-        for (const QString& f : erp.files())
-            broughtUp << QDir::toNativeSeparators(f);
-        QCOMPARE(message, QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
-                                         "새 버전의 프로그램으로 여십시오. 이 버전에 맞게 고친 파일은 %2이고, 나머지 파일은 "
-                                         "바뀌지 않았습니다. 다음에 시작할 때 나머지 파일을 이어서 고칩니다.")
-                              .arg(QDir::toNativeSeparators(file), broughtUp.join(QStringLiteral(", "))));
-        QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
+        QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
+        const QString path = file == QLatin1String("mis")         ? profileOf(DbKind::Mis).mainFile()
+                           : file == QLatin1String("sequences") ? DbFunctions::sequenceFile(db.dir())
+                                                                  : plant.mainFile();
+        sqlite3* other = nullptr;
+        if (how == QLatin1String("later")) {
+            QFile::remove(path);
+            QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8().constData(),
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(other);
+            other = nullptr;
+        } else if (how == QLatin1String("locked")) {
+            QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        }
+        const QString prodctl = erp.schemaFile(QStringLiteral("prodctl"));
+        const QStringList codes = FileRows(prodctl, QStringLiteral("select DRKY from f0005"));
+        for (int start = 0; start < 2; ++start) {
+            QString message;
+            QCOMPARE(int(UpdateDataFolder(db.dir(), &message)), form);
+            QCOMPARE(message, text.arg(QDir::toNativeSeparators(path)));
+            QCOMPARE(formsOf(erp), formsExpected(erp, 0, QStringLiteral("delete")));
+            QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY from f0005")), codes);
+            if (file != QLatin1String("plant"))
+                QCOMPARE(formsOf(plant), formsExpected(plant, 0, QStringLiteral("delete")));
+            if (other)
+                break;   // the wait is long enough once
+        }
+        sqlite3_close(other);
+    }
+
+    // The lock of a data folder is held by one program at a time, whichever account runs it,
+    // and the system lets it go when its program ends, killed too.
+    void folderLockIsHeldByOneProgram_data()
+    {
+        QTest::addColumn<bool>("otherAccount");
+        QTest::newRow("this account") << false;
+        QTest::newRow("another account") << true;
+    }
+
+    void folderLockIsHeldByOneProgram()
+    {
+        QFETCH(bool, otherAccount);
+        if (otherAccount && ::geteuid() != 0)
+            QSKIP("another account's program needs the test to run as root");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const uid_t account = otherAccount ? xovtest::kOtherAccount : 0;
+        const auto otherTakes = [&] {
+            return xovtest::RunInOtherProcess([&] { return int(DataFolderLock().take(dir.path())); }, account);
+        };
+        QCOMPARE(LockDataFolder(dir.path()), FolderLock::Taken);
+        QCOMPARE(LockDataFolder(dir.path()), FolderLock::Taken);   // still this program's
+        QCOMPARE(otherTakes(), int(FolderLock::InUse));
+        UnlockDataFolder();
+        QCOMPARE(otherTakes(), int(FolderLock::Taken));
+        {
+            xovtest::LockingProgram other(dir.path(), account);
+            QVERIFY(other.holds());
+            QCOMPARE(LockDataFolder(dir.path()), FolderLock::InUse);
+            other.kill();
+            QCOMPARE(LockDataFolder(dir.path()), FolderLock::Taken);
+        }
+        UnlockDataFolder();
+    }
+
+    // Whether a folder can be written, as another account finds it (the tests run as root, whom
+    // no permission stops): a folder it may not write, empty or made, or whose files it may not
+    // write, is said to be without permission.
+    void folderWithoutWritePermission_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty, read-only folder") << false << 0x5555 << int(FolderWrite::NoPermission);
+        QTest::newRow("made, read-only folder") << true << 0x5555 << int(FolderWrite::NoPermission);
+        QTest::newRow("made, files of another account") << true << 0x7777 << int(FolderWrite::NoPermission);
+        QTest::newRow("empty, writable folder") << false << 0x7777 << int(FolderWrite::Ok);
+    }
+
+    void folderWithoutWritePermission()
+    {
+        QFETCH(bool, made);
+        QFETCH(int, folderMode);
+        QFETCH(int, expected);
+        if (::geteuid() != 0)
+            QSKIP("another account's look needs the test to run as root");
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        if (made) {
+            for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+                ConnectionProfile p = profileOf(kind);
+                p.directory = dir.path();
+                QString error;
+                QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
+            }
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(folderMode)));
+        const int found = xovtest::RunInOtherProcess([&] { return int(CheckDataFolderWritable(dir.path(), 0)); },
+                                                     xovtest::kOtherAccount);
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
+        QCOMPARE(found, expected);
+        QCOMPARE(CheckDataFolderWritable(dir.path(), 0), FolderWrite::Ok);
     }
 
     // The sequence file carries the form's stamp: an earlier program's is stamped at the start,

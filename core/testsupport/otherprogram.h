@@ -1,0 +1,82 @@
+#pragma once
+// Another program on a data folder, in a process of its own: one that holds the folder's lock
+// as a running copy of the program does (killed with SIGKILL as a copy killed by the user or the
+// machine), or a look at the folder from another account. Header only.
+#include "datafolder.h"
+
+#include <QString>
+
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace xovtest {
+
+// The account tests use as another user's ("nobody").
+constexpr uid_t kOtherAccount = 65534;
+
+// Runs `run` in a process of its own, of the account `account` when it is set (the test runs as
+// root), and gives its result (0 to 255), or -1 when the process could not run it.
+inline int RunInOtherProcess(const std::function<int()>& run, uid_t account = 0)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (account && (::setgid(account) != 0 || ::setuid(account) != 0))
+            ::_exit(255);
+        ::_exit(run() & 0xff);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A program holding the lock of `dataDir` until it is killed.
+class LockingProgram {
+public:
+    explicit LockingProgram(const QString& dataDir, uid_t account = 0)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            if (account && (::setgid(account) != 0 || ::setuid(account) != 0))
+                ::_exit(255);
+            DataFolderLock lock;
+            const char taken = lock.take(dataDir) == FolderLock::Taken ? 1 : 0;
+            (void)::write(ready[1], &taken, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char taken = 0;
+        m_holds = m_pid > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 1;
+        ::close(ready[0]);
+    }
+    ~LockingProgram() { kill(); }
+    LockingProgram(const LockingProgram&) = delete;
+    LockingProgram& operator=(const LockingProgram&) = delete;
+
+    bool holds() const { return m_holds; }
+    // kill -9, as the user or the machine ends a program.
+    void kill()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holds = false;
+};
+
+} // namespace xovtest
