@@ -356,12 +356,16 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
 
 // SQLite's own words never reach the user for a statement the check let through: an error of
 // the statement (SQLite's primary code SQLITE_ERROR) that carries neither the server's number nor
-// the engine's refusal names the form the engine lacks; an error of the files (I/O, a full disk,
-// ...) keeps its text.
+// the engine's refusal, nor the name of the engine's function that raised it, names the form the
+// engine lacks; an error of the files (I/O, a full disk, ...) keeps its text.
 QString engineText(const QString& text, qint64 code)
 {
     if (text.contains(QLatin1String("ORA-")) || text.contains(QLatin1String("not supported by the embedded engine"))
         || (code & 0xff) != SQLITE_ERROR)
+        return text;
+    // The engine's own functions name themselves: "f_get_item: unknown kind '99'".
+    static const QRegularExpression function(QStringLiteral("^(\\[[^\\]]*\\]\\s*)*[a-z_][a-z0-9_$#]*: "));
+    if (function.match(text).hasMatch())
         return text;
     static const QRegularExpression near(QStringLiteral("^(.*?)near \"(.*)\": syntax error$"));
     if (const QRegularExpressionMatch m = near.match(text); m.hasMatch())

@@ -261,8 +261,16 @@ struct FieldRead {
 FieldRead readField(const QString& file, const char* field)
 {
     FieldRead r;
+    // Opened for writing where the file allows it, though nothing is written: the last handle of
+    // a file that keeps a write-ahead log removes the log files it made when it closes, one only
+    // for reading leaves them behind. A file the user cannot write is read through a reading one.
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(h);
+        h = nullptr;
+        rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    }
     if (rc == SQLITE_OK) {
         WaitForOtherPrograms(h, 10000);
         sqlite3_stmt* st = nullptr;

@@ -973,7 +973,14 @@ private:
             }
             if (w == QLatin1String("case"))
                 return caseValue(scope);
-            if (keywords().contains(w))
+            // Words of the analytic and row-limiting clauses that the server does not reserve: a
+            // column may be named so (the plant's bins have a column "over").
+            static const QSet<QString> unreserved{QStringLiteral("over"),      QStringLiteral("window"),
+                                                  QStringLiteral("filter"),    QStringLiteral("keep"),
+                                                  QStringLiteral("within"),    QStringLiteral("nulls"),
+                                                  QStringLiteral("partition"), QStringLiteral("fetch"),
+                                                  QStringLiteral("offset"),    QStringLiteral("escape")};
+            if (keywords().contains(w) && !unreserved.contains(w))
                 missingExpression();
         }
         const Token& first = t;

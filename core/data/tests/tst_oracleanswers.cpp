@@ -235,6 +235,8 @@ private slots:
             "<null>;2;1");
         row("nulls first written",
             "select x from (select 1 x from dual union all select null from dual) order by x nulls first", "<null>;1");
+        // Words the server does not reserve name a column.
+        row("a column named over", "select over + 1 from (select 1 as over from dual)", "2");
         row("row_number orders nulls last",
             "select 사번 from (select 사번, row_number() over (order by 성명) r from tesmar.users) where r = 3", "A0002");
         // One statement, every placeholder bound.
