@@ -319,22 +319,30 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("flags2");   // the order's second line
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("texts");
         const QString ask = QStringLiteral("N을 D로 업데이트하시겠습니까?");
-        QTest::newRow("cancel") << int(MsgButton::Cancel) << "NNN" << QStringList{"NNN", "NNN", "NNN"} << QStringList{ask};
-        QTest::newRow("ok") << int(MsgButton::Ok) << "NNN" << QStringList{"DND", "DND", "NNN"}
+        const QString none = QStringLiteral("업데이트된 라인이 없습니다.");
+        QTest::newRow("cancel") << int(MsgButton::Cancel) << "NNN" << "NNN" << QStringList{"NNN", "NNN", "NNN"} << QStringList{ask};
+        QTest::newRow("ok") << int(MsgButton::Ok) << "NNN" << "NNN" << QStringList{"DND", "DND", "NNN"}
                             << QStringList{ask, QStringLiteral("업데이트 완료")};
-        QTest::newRow("nothing left to withdraw") << int(MsgButton::Ok) << "YNN" << QStringList{"YNN", "YNN", "NNN"}
-                                                  << QStringList{ask, QStringLiteral("업데이트된 라인이 없습니다.")};
+        QTest::newRow("nothing left to withdraw") << int(MsgButton::Ok) << "YNN" << "YNN" << QStringList{"YNN", "YNN", "NNN"}
+                                                  << QStringList{ask, none};
+        QTest::newRow("loaded lines stay") << int(MsgButton::Ok) << "NYN" << "NYN" << QStringList{"NYN", "NYN", "NNN"}
+                                           << QStringList{ask, none};
+        // A line of the order already taken in stays as it was; the other line is withdrawn.
+        QTest::newRow("a line taken in stays") << int(MsgButton::Ok) << "NNN" << "NNY" << QStringList{"DND", "NNY", "NNN"}
+                                               << QStringList{ask, QStringLiteral("업데이트 완료")};
     }
     void withdraw()
     {
         QFETCH(int, answer);
         QFETCH(QString, flags);
+        QFETCH(QString, flags2);
         TestDatabase db;
         addLine(db, 500001, 1, QStringLiteral("4521"), flags);
-        addLine(db, 500001, 1, QStringLiteral("4521"), flags);
+        addLine(db, 500001, 1, QStringLiteral("4521"), flags2);
         addLine(db, 500002, 1, QStringLiteral("4521"));
         auto w = openPage11();
         w->show();
@@ -344,7 +352,9 @@ private slots:
         const int rows = g->Rows();
         db.msgs.answers.enqueue(MsgButton(answer));
         xovtest::DoubleClickCell(*g, 1, 2);
-        QTEST(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder order by szdoco"), "stored");
+        QTEST(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder "
+                               "order by szdoco, make_flag || out_flag || insert_flag"),
+              "stored");
         QTEST(db.msgs.texts(), "texts");
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
         // The list is not queried again; the next listing leaves the withdrawn order out.

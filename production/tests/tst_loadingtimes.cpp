@@ -44,7 +44,7 @@ void addLine(TestDatabase& db, int doco, int lnid, const QString& item, const QS
 QStringList loadingRows(TestDatabase& db)
 {
     return db.rows(Db::Erp, "select trdj,doco,dcto,to_char(pjdate,'yyyy-mm-dd hh24:mi:ss'),pjtime,pjip from tesmar.pjtime "
-                            "order by doco");
+                            "order by doco,dcto");
 }
 
 LoginState packingTeam()
@@ -152,6 +152,18 @@ private slots:
         addLine(db, 120045, 2, QStringLiteral("2130T1T"), QStringLiteral("KG"), 1000);
         for (int i = 0; i < 30; ++i)
             addLine(db, 130000 + i, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 10);
+        // Registered already: another order of the day, and an order of the same number but of
+        // another type (ordered three days before, so not listed).
+        db.exec(Db::Erp,
+                "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDADDJ,SDLTTR,SDNXTR,SDLITM,SDITM,SDDSC1,"
+                "SDUOM,SDUORG) values (120045,'SU',1,30010,'       11000',?,?,'540','560',?,3001,'사료','EA',1000)",
+                {jd(kToday.addDays(-3)), jd(kToday.addDays(-3)), QStringLiteral("2130P1P").leftJustified(25)});
+        const QString registered = "insert into tesmar.pjtime (TRDJ,DOCO,DCTO,PJDATE,PJTIME,PJIP) values (?,?,?,sysdate,?,'10.9.9.9')";
+        db.exec(Db::Erp, registered, {"20240516", 110000, "SO", "080000"});
+        db.exec(Db::Erp, registered, {"20240513", 120045, "SU", "090000"});
+        const QStringList others = loadingRows(db);
+        QCOMPARE(others, (QStringList{"20240516|110000|SO|2024-05-16 10:30:15|080000|10.9.9.9",
+                                      "20240513|120045|SU|2024-05-16 10:30:15|090000|10.9.9.9"}));
         auto w = openPage0(packingTeam());
         w->resize(1200, 700);
         w->show();
@@ -166,16 +178,17 @@ private slots:
         w->Page0->Msfg_DblClick(14);
         QCOMPARE(db.msgs.texts(), QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?"});
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
-        QVERIFY(loadingRows(db).isEmpty());
+        QCOMPARE(loadingRows(db), others);
         QCOMPARE(g->TextMatrix(row, 14), QStringLiteral(" "));
 
-        // Yes: one row with the order date, the server's time and the PC's address.
+        // Yes: one row with the order date, the server's time and the PC's address; the rows of
+        // the other orders as they were.
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page0->Msfg_DblClick(14);
         QCOMPARE(db.msgs.texts(), QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?"});
         QCOMPARE(loadingRows(db),
-                 QStringList{"20240516|120045|SO|2024-05-16 10:30:15|103015|" + GetLocalIp()});
+                 (QStringList{others[0], "20240516|120045|SO|2024-05-16 10:30:15|103015|" + GetLocalIp(), others[1]}));
         for (const QString& item : {QStringLiteral("2130P1P"), QStringLiteral("2130T1T")}) {
             const int r = rowOf(g, 120045, item);
             QCOMPARE(g->TextMatrix(r, 14), QStringLiteral(" 10:30:15"));
@@ -190,7 +203,7 @@ private slots:
         select(g, rowOf(g, 120045, QStringLiteral("2130T1T")));
         w->Page0->Msfg_DblClick(14);
         QCOMPARE(db.msgs.texts(), QStringList{kAlready});
-        QCOMPARE(loadingRows(db).size(), 1);
+        QCOMPARE(loadingRows(db).size(), 3);
     }
 
     void refusals_data()

@@ -270,6 +270,11 @@ private slots:
         waiting.item = QStringLiteral("F2020PT");
         waiting.car = QStringLiteral("4530");
         addLine(db, waiting);
+        // Another order, of the next day, not loaded: it holds back none of this order's papers.
+        Line other;
+        other.order = 7002;
+        other.ordered = other.shipped = kDay.addDays(1);
+        addLine(db, other);
         auto w = openPage2();
         w->CmdQry_Click();
         selectRow(w->Page2->MsfgCar, 1);
@@ -281,7 +286,7 @@ private slots:
         QCOMPARE(m_prints, 0);
 
         // Once every line is loaded all three work.
-        db.exec(Db::Sub, "update d_sorder set out_flag = 'Y'");
+        db.exec(Db::Sub, "update d_sorder set out_flag = 'Y' where szdoco = 7001");
         db.msgs.clear();
         w->Page2->CmdPrint0_Click();
         QCOMPARE(LastReportCall().code, qint16(1002));

@@ -388,6 +388,13 @@ private slots:
         // Beside 6603's open passes: its pass of the day that has left, its open pass of the day before.
         AddPass(db, kDay, "입고", "6603", "08:00", "08:30", 27350, 10000);
         AddPass(db, "2024/03/04", "입고", "6603", "10:01", QVariant(), 27350, QVariant());
+        // Beside 4521's one open pass of the day: its open pass of the day before, and a pass of
+        // the day without an entry time; neither makes it a duplicate.
+        AddPass(db, "2024/03/04", "입고", "4521", "17:30", QVariant(), 30000, QVariant());
+        const QString noEntry = "insert into truckschedule (jobdate,gubun,carcode,intime,outtime) values (?,'입고',?,null,null)";
+        db.exec(Db::Sub, noEntry, {kDay, "4521"});
+        // 6603's pass of the day without an entry time is no open pass: it stays.
+        db.exec(Db::Sub, noEntry, {kDay, "6603"});
         auto w = openOn(QDate(2024, 3, 5));
         const int before = db.scalar(Db::Sub, "select count(*) from truckschedule").toInt();
 
@@ -400,9 +407,10 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"삭제하시겠습니까?", "4대 삭제되었습니다."}));
-        QCOMPARE(db.rows(Db::Sub, "select jobdate,carcode,intime from truckschedule order by jobdate,carcode,intime"),
-                 (QStringList{"2024/03/04|3310|09:00", "2024/03/04|3310|09:05", "2024/03/04|6603|10:01", "2024/03/05|4521|09:12",
-                              "2024/03/05|6603|08:00", "2024/03/05|7788|08:00", "2024/03/05|7788|11:00"}));
+        QCOMPARE(db.rows(Db::Sub, "select jobdate,carcode,nvl(intime,'-') from truckschedule order by jobdate,carcode,intime"),
+                 (QStringList{"2024/03/04|3310|09:00", "2024/03/04|3310|09:05", "2024/03/04|4521|17:30", "2024/03/04|6603|10:01",
+                              "2024/03/05|4521|09:12", "2024/03/05|4521|-", "2024/03/05|6603|08:00", "2024/03/05|6603|-",
+                              "2024/03/05|7788|08:00", "2024/03/05|7788|11:00"}));
 
         // Nothing left to remove.
         db.msgs.clear();
