@@ -230,6 +230,8 @@ private slots:
         QTest::newRow("a letter") << true << true << "1234a" << "1000" << "영업관리" << wrong;
         QTest::newRow("unknown customer") << false << true << "39999" << "1000" << "영업관리"
                                           << QStringList{"존재하지 않는 거래처입니다."};
+        QTest::newRow("an employee's number") << false << true << "30099" << "1000" << "영업관리"
+                                              << QStringList{"존재하지 않는 거래처입니다."};
         QTest::newRow("deposit without a base row") << true << true << "30044" << "1000" << "전산"
                                                     << QStringList{"존재하지 않는 거래처입니다."};
         QTest::newRow("second registration") << false << true << "30010" << "1000" << "자금"
@@ -262,6 +264,8 @@ private slots:
         fixture(db);
         // A deposit row of 30044 without its base row: no registration of its own.
         db.exec(Db::Erp, "insert into tesmar.임시대손관리 (거래처,기준금액,입금일,입금액) values (30044,0,'20240105',3000)");
+        // An employee's row of the address book.
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (30099,'직원','E',?)", {Unit12("11000")});
         SalesStatusUser u;
         u.dept = dept;
         auto w = openPage(u);
