@@ -171,13 +171,16 @@ private slots:
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(db.scalar(Db::Erp, "select glaa from proddta.f0911 where gldoc = 1 and gljeln = 1").toDouble(), 100.0);
         db.msgs.boxes.clear();
+        // A line of batch type '1' under document 1 in the same batch, added after the inquiry:
+        // not one of the lines whose sum line 1 takes.
+        ihLine(db, 1234, 1, 6, -9, " ", "1");
         // OK: line 1 holds 101; the posted line, the first-line-only document and the type '1'
         // document keep their amounts; no message.
         db.msgs.answers << MsgButton::Ok;
         d->CmdExe->click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.rows(Db::Erp, "select gldoc, gljeln, glaa from proddta.f0911 where glicu = 1234 order by gldoc, gljeln"),
-                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "1|5|-7", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20",
+                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "1|5|-7", "1|6|-9", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20",
                               "6|1|40", "6|2|-41", "7|1|30", "7|2|-31"}));
         // The other batches keep their lines, the one off the same way included.
         QCOMPARE(otherBatches(db), kOtherBatches);
