@@ -242,6 +242,7 @@ private slots:
         stored(db, "202402", "QZ10", "5101M1B", 2, 999, 999);      // the other mode
         stored(db, "202401", "QZ10", "5101M1B", 1, 0, 999);        // no weight
         stored(db, "202402", "QZ20", "5101M1B", 1, 999, 999);      // another kind
+        stored(db, "202404", "QZ10", "5101M1B", 1, 999, 999);      // a later month
         auto w = openPage(QDate(2024, 3, 1), kCostCumulative);
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page4->findChild<QPushButton*>(button)->click();
