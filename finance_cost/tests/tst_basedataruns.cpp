@@ -311,12 +311,16 @@ private slots:
         CostFixture::sale(db, 30013, "2101M1B", 100, 50000);
         CostFixture::sale(db, 30014, "2101M1B", 200, 100000, "18200");
         CostFixture::sale(db, 30014, "2101M1B", 300, 100000, "18200", 124162);   // June: not counted
+        CostFixture::sale(db, 30013, "2101M1B", 900, 450000, "18100", 124111);   // April: not counted
         CostFixture::sale(db, 30015, "2101M1B", 100, 50000, "18300");
         CostFixture::sale(db, 30016, "2101M1B", -100, -50000, "18300");
         CostFixture::sale(db, 30017, "2101M1B", 300, 150000, "18400");
         CostFixture::sale(db, 30018, "2101M1B", -100, -50000, "18400");
         for (const char* store : {"18100", "18200", "18300", "18400"})
             expense(db, store, 1000000);
+        // April's expenses of a store: not May's to split.
+        db.exec(Db::Erp, "insert into tesmar.a_dexp (년월,직매소,급여,상여,차량유지비,통신비,복리후생비,접대비,지급임차료,소모품비,잡비,"
+                         "수도광열비) values ('202404','18100',7000000,700,0,0,0,0,0,0,0,70)");
         db.exec(Db::Erp, "insert into tesmar.a_dexpcust (년월,qzmcu,qzan8,퍼센트,급여) values ('202404','18100',30012,1,5)");
         auto w = openOnPage2();
         w->DTPicker1->setDate(QDate(2024, 5, 25));

@@ -106,12 +106,20 @@ void summaryFixture(TestDatabase& db)
     summary(db, QDate(2024, 3, 31), "14220", 30033, 0, 300000);
     // Another customer's row on a deposit day of 30010.
     summary(db, QDate(2024, 1, 10), "14220", 30011, 5, 800000);
+    // Another customer's rows on 30010's latest day before its deposit of 5 February, between
+    // that day and the deposit, and on the deposit day itself, where 30010 has no row.
+    summary(db, QDate(2024, 1, 31), "14220", 30011, 0, 800000);
+    summary(db, QDate(2024, 2, 2), "14220", 30011, 0, 800000);
+    summary(db, QDate(2024, 2, 5), "14220", 30011, 0, 800000);
     // A deposit before the stop date, and one after it.
     base(db, 30044, "20240301", 1000);
     deposit(db, 30044, "20240220", 100, 900);
     deposit(db, 30044, "20240310", 400, 600);
     summary(db, QDate(2024, 2, 1), "11000", 30044, 0, 1000);
     summary(db, QDate(2024, 3, 15), "11000", 30044, 0, 1000);
+    // A deposit of a customer without a base row: not posted.
+    deposit(db, 30055, "20240215", 200, 0);
+    summary(db, QDate(2024, 2, 15), "11000", 30055, 0, 300);
 }
 
 QStringList gridRows(const FlexGrid& g, int first = 1, int last = 11)
@@ -222,6 +230,8 @@ private slots:
         QTest::newRow("a letter") << true << true << "1234a" << "1000" << "영업관리" << wrong;
         QTest::newRow("unknown customer") << false << true << "39999" << "1000" << "영업관리"
                                           << QStringList{"존재하지 않는 거래처입니다."};
+        QTest::newRow("an employee's number") << false << true << "30099" << "1000" << "영업관리"
+                                              << QStringList{"존재하지 않는 거래처입니다."};
         QTest::newRow("deposit without a base row") << true << true << "30044" << "1000" << "전산"
                                                     << QStringList{"존재하지 않는 거래처입니다."};
         QTest::newRow("second registration") << false << true << "30010" << "1000" << "자금"
@@ -252,6 +262,10 @@ private slots:
         QFETCH(QStringList, texts);
         TestDatabase db;
         fixture(db);
+        // A deposit row of 30044 without its base row: no registration of its own.
+        db.exec(Db::Erp, "insert into tesmar.임시대손관리 (거래처,기준금액,입금일,입금액) values (30044,0,'20240105',3000)");
+        // An employee's row of the address book.
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (30099,'직원','E',?)", {Unit12("11000")});
         SalesStatusUser u;
         u.dept = dept;
         auto w = openPage(u);
@@ -277,6 +291,8 @@ private slots:
         deposit(db, 30010, "20240210", 1000, 2499000);
         // Other customers' rows, with deposits later than the ones saved below.
         const QStringList others = registerRows(db);
+        // A deposit row of 30044 left without a base row: the registration below is its first.
+        deposit(db, 30044, "20240105", 3000, 0, "기준없음");
         auto w = openPage();
         BadDebtPage& p = *w->Page5;
         p.Cmd51->click();
@@ -315,7 +331,7 @@ private slots:
         save(QDate(2024, 3, 5), "50000", "");
         save(QDate(2024, 2, 1), "10000", "중간");
         QCOMPARE(registerRows(db).filter("30044|"),
-                 (QStringList{"30044|-|995000|20240115|5000|이전", "30044|20240120|1000000|20240120|-1|-",
+                 (QStringList{"30044|-|0|20240105|3000|기준없음", "30044|-|995000|20240115|5000|이전", "30044|20240120|1000000|20240120|-1|-",
                               "30044|-|900000|20240120|100000|당일 입금",
                               "30044|-|890000|20240201|10000|중간", "30044|-|640000|20240210|250000|정정",
                               "30044|-|590000|20240305|50000|-"}));
@@ -378,6 +394,10 @@ private slots:
             "20240205|11000|30011|30010|0|1500000|0|0|0|2500000|0" + stamp,
             "20240229|11000|30011|30010|100|0|0|0|0|2500000|7",
             "20240110|14220|30012|30011|100|5|0|0|0|800000|7",
+            // Another customer's days stay as they were; no day of 30010 is copied from them.
+            "20240131|14220|30012|30011|100|0|0|0|0|800000|7",
+            "20240202|14220|30012|30011|100|0|0|0|0|800000|7",
+            "20240205|14220|30012|30011|100|0|0|0|0|800000|7",
             // No earlier day: nothing inserted, the later day takes the balance.
             "20240331|14220|30034|30033|100|0|0|0|0|0|7",
             // The deposit before the stop date is not subtracted again after it.
@@ -385,6 +405,7 @@ private slots:
             "20240220|11000|30045|30044|0|100|0|0|0|900|0|2024|2|R58K4253|TST00009|124093|90507|ZAREV2",
             "20240310|11000|30045|30044|0|400|0|0|0|600|0|2024|3|R58K4253|TST00009|124093|90507|ZAREV2",
             "20240315|11000|30045|30044|100|0|0|0|0|600|7",
+            "20240215|11000|30056|30055|100|0|0|0|0|300|7",
         };
         QCOMPARE(summaryRows(), after);
         Q_UNUSED(before);

@@ -351,6 +351,8 @@ private slots:
         QVERIFY(db.msgs.inputPrompts.isEmpty());
         // An unmasked number and an empty one are masked without a question.
         xovtest::DoubleClickCell(g, RowOf(g, 1, "30012"), 3);
+        // Only the customer clicked: the one without a number keeps none.
+        QCOMPARE(number("30014"), QStringLiteral("-"));
         xovtest::DoubleClickCell(g, RowOf(g, 1, "30014"), 3);
         QCOMPARE(number("30012"), QStringLiteral("******-*******"));
         QCOMPARE(number("30014"), QStringLiteral("******-*******"));
@@ -364,6 +366,9 @@ private slots:
         db.msgs.inputs.enqueue(QStringLiteral("O'Neil-123"));
         xovtest::DoubleClickCell(g, RowOf(g, 1, "30013"), 3);
         QCOMPARE(number("30013"), QStringLiteral("O'Neil-123"));
+        // The number typed is the clicked customer's alone.
+        QCOMPARE(number("30012"), QStringLiteral("******-*******"));
+        QCOMPARE(number("30014"), QStringLiteral("******-*******"));
         QCOMPARE(db.msgs.texts(), QStringList());
     }
 

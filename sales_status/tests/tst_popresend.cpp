@@ -114,6 +114,9 @@ private slots:
     {
         TestDatabase db;
         fixture(db);
+        // The plant's row of the lost line from the day before: not today's, so the line is missing.
+        db.exec(Db::Sub, "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szlnid) values (612000,'SO',30012,'2101M1B',?,2)",
+                {jd(kToday.addDays(-1))});
         auto w = openPage();
         PopResendPage& p = *w->Page9;
         p.TxtDoco->setText("612000");

@@ -148,6 +148,8 @@ private slots:
     {
         TestDatabase db;
         insertOneWonCases(db);
+        // A JE document under document 1's number in the same batch: none of document 1's lines.
+        ihLine(db, 1234, 1, 5, -7, " ", "0", "JE");
         auto d = openDialog();
         d->TxtBatch->setText(QStringLiteral("1234"));
         d->CmdQry->click();
@@ -169,13 +171,16 @@ private slots:
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(db.scalar(Db::Erp, "select glaa from proddta.f0911 where gldoc = 1 and gljeln = 1").toDouble(), 100.0);
         db.msgs.boxes.clear();
+        // A line of batch type '1' under document 1 in the same batch, added after the inquiry:
+        // not one of the lines whose sum line 1 takes.
+        ihLine(db, 1234, 1, 6, -9, " ", "1");
         // OK: line 1 holds 101; the posted line, the first-line-only document and the type '1'
         // document keep their amounts; no message.
         db.msgs.answers << MsgButton::Ok;
         d->CmdExe->click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.rows(Db::Erp, "select gldoc, gljeln, glaa from proddta.f0911 where glicu = 1234 order by gldoc, gljeln"),
-                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20",
+                 (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "1|5|-7", "1|6|-9", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20",
                               "6|1|40", "6|2|-41", "7|1|30", "7|2|-31"}));
         // The other batches keep their lines, the one off the same way included.
         QCOMPARE(otherBatches(db), kOtherBatches);
@@ -271,6 +276,8 @@ private slots:
         workOrder(db, 880006, QDate(2024, 3, 12), "94");
         workOrder(db, 880007, QDate(2024, 2, 12), "95");
         db.exec(Db::Erp, "update proddta.f4801 set wadcto = 'WP' where wadoco in (880006, 880007)");
+        // The day before the month, at 94: not March's.
+        workOrder(db, 880008, QDate(2024, 2, 29), "94");
         auto d = openDialog(QStringLiteral("전산"));
         d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
         d->TxtYYYY->setText(QStringLiteral("2024"));
@@ -284,7 +291,8 @@ private slots:
         db.msgs.answers << MsgButton::Ok;
         d->CmdExe->click();
         QCOMPARE(db.rows(Db::Erp, "select wadoco, wasrst from proddta.f4801 order by wadoco"),
-                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10", "880006|94", "880007|95"}));
+                 (QStringList{"880001|95", "880002|95", "880003|95", "880004|94", "880005|10", "880006|94", "880007|95",
+                              "880008|94"}));
         // A second run changes nothing and says nothing more than its question.
         db.msgs.boxes.clear();
         db.msgs.answers << MsgButton::Ok;
@@ -302,6 +310,14 @@ private slots:
         d->CmdExe->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다."));
         QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880004").toString(), QStringLiteral("94"));
+        // February is blocked by March's 95 as well, a month after it.
+        db.msgs.clear();
+        d->TxtMM->setText(QStringLiteral("2"));
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{QStringLiteral("2024-02-01 일자를 '95'상태코드로 변경하시겠습니까?"),
+                                               QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다.")}));
+        QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880008").toString(), QStringLiteral("94"));
     }
 
     void ofMove()

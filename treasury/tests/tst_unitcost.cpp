@@ -121,6 +121,25 @@ void receipts(TestDatabase& db)
     // Outside: another year, another subsidiary, another ledger type.
     costLine(db, 8800005, "PV", "50TRAN", QDate(2023, 12, 9), 7777, "5101M1B");
     costLine(db, 8800006, "PV", "XRL", QDate(2024, 3, 9), 7777, "5101M1B");
+    // Purchases outside the window: the year before and the month after.
+    purchase(db, 880104, "OP", "5101M1B", QDate(2023, 12, 20), 7000, 0);
+    purchase(db, 880105, "OP", "5101M1B", QDate(2024, 4, 2), 8000, 0);
+    // Under the import order's number: an order of another type and a line of another match
+    // type, of an item of no import.
+    purchase(db, 880102, "OP", "5103F1P", QDate(2023, 12, 20), 5000, 0);
+    purchase(db, 880102, "OF", "5103F1P", QDate(2023, 12, 20), 5000, 0, "2");
+    // Import-cost lines of the import order outside: the year before, another document type,
+    // another ledger type, another object.
+    costLine(db, 8800008, "JE", "XRL", QDate(2023, 12, 9), 700, "수입부대", "00880102");
+    costLine(db, 8800009, "PV", "XRL", QDate(2024, 3, 9), 900, "수입부대", "00880102");
+    costLine(db, 8800010, "JE", "XRL", QDate(2024, 3, 9), 500, "수입부대", "00880102");
+    db.exec(Db::Erp, "update proddta.f0911 set gllt = 'BA' where gldoc = 8800010");
+    costLine(db, 8800011, "JE", "XRL", QDate(2024, 3, 9), 300, "수입부대", "00880102");
+    db.exec(Db::Erp, "update proddta.f0911 set globj = '51320' where gldoc = 8800011");
+    // A deemed-input and a transport line of another object.
+    costLine(db, 8800012, "JT", "01", QDate(2024, 2, 1), 400, "5101M1B");
+    costLine(db, 8800013, "PV", "50TRAN", QDate(2024, 3, 9), 600, "5101M1B");
+    db.exec(Db::Erp, "update proddta.f0911 set globj = '51320' where gldoc in (8800012, 8800013)");
 }
 
 const char* kRowsOf = "select 년월||' '||구분||' '||코드||' '||누적구분||': '||중량||' '||nvl(to_char(입고금액),'-')||' '||"
@@ -223,6 +242,7 @@ private slots:
         stored(db, "202402", "QZ10", "5101M1B", 2, 999, 999);      // the other mode
         stored(db, "202401", "QZ10", "5101M1B", 1, 0, 999);        // no weight
         stored(db, "202402", "QZ20", "5101M1B", 1, 999, 999);      // another kind
+        stored(db, "202404", "QZ10", "5101M1B", 1, 999, 999);      // a later month
         auto w = openPage(QDate(2024, 3, 1), kCostCumulative);
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page4->findChild<QPushButton*>(button)->click();
