@@ -290,13 +290,19 @@ private slots:
             fourth = made.at(3);
             for (const QString& f : made.mid(0, 3))
                 QVERIFY(QFile::rename(QDir(making).filePath(f), dir.filePath(f)));
-            // Logs an earlier file left where a file still to be moved goes would be read into it;
-            // a log beside a file of another name is not the move's business.
-            for (const char* log : {"-wal", "-shm", "-journal"}) {
-                QFile stale(dir.filePath(fourth) + QLatin1String(log));
-                QVERIFY(stale.open(QIODevice::WriteOnly));
-                stale.write("stale");
-            }
+            // The log an earlier file of that name left where a file still to be moved goes would
+            // be read into it; a log beside a file of another name is not the move's business.
+            QTemporaryDir scratch;
+            const QByteArray earlier = scratch.filePath(QStringLiteral("earlier.db")).toUtf8();
+            sqlite3* h = nullptr;
+            QCOMPARE(sqlite3_open(earlier.constData(), &h), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(h,
+                                  "pragma journal_mode = wal; pragma wal_autocheckpoint = 0; "
+                                  "create table t (x); insert into t values (1)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            QVERIFY(QFile::copy(QString::fromUtf8(earlier) + QStringLiteral("-wal"), dir.filePath(fourth) + QStringLiteral("-wal")));
+            sqlite3_close(h);
             QFile other(dir.filePath(QStringLiteral("notes.db-journal")));
             QVERIFY(other.open(QIODevice::WriteOnly));
             other.write("kept");
@@ -317,13 +323,12 @@ private slots:
             QVERIFY2(QFile::exists(f), qPrintable(f));
         QVERIFY(IsDemoFolder(dir.path()));
         if (whileMoving) {
-            const auto content = [](const QString& file) {
-                QFile f(file);
-                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            };
-            for (const char* log : {"-wal", "-shm", "-journal"})
-                QVERIFY2(content(dir.filePath(fourth) + QLatin1String(log)) != "stale", log);
-            QCOMPARE(content(dir.filePath(QStringLiteral("notes.db-journal"))), QByteArray("kept"));
+            // The moved file is the demo's (the mark checked above), not the earlier file's tables.
+            QCOMPARE(xovtest::FileRows(dir.filePath(fourth), "select count(*) from sqlite_master where name = 't'"),
+                     QStringList{QStringLiteral("0")});
+            QFile other(dir.filePath(QStringLiteral("notes.db-journal")));
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), QByteArray("kept"));
         }
         // The demo logins are there.
         const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
