@@ -346,6 +346,10 @@ private slots:
         // fails no lookup).
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
                          "(75003,'공장 거래처','V','       PLANT','105-22-71003'),(75000,'공장 거래처','V','       PLANT','312-85-71002')");
+        // The merchant's number as a customer's on a unit below 30000 is no supplier; a supplier
+        // numbered below the range does not move the new one's number.
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
+                         "(51003,'문구 고객','C','       12020','105-22-71003'),(150000,'옛 거래처','V','       12020','220-81-71004')");
         Approval a;
         a.business = QStringLiteral("3128571002");
         add(db, a);                                  // known
