@@ -134,11 +134,14 @@ SqlBuilder NewBatchKey()
     return SqlBuilder("select to_char(sysdate,'yyddd')||lpad(tesmar.bizplay_seq.nextval,4,'0') from dual");
 }
 
-SqlBuilder MarkApprovalSent(const QString& key, const QVariant& card, const QVariant& number, const QVariant& cancel)
+SqlBuilder MarkApprovalSent(const QString& key, const QVariant& card, const QVariant& day, const QVariant& number,
+                            const QVariant& cancel)
 {
     SqlBuilder q;
     q.line(QStringLiteral("update tesmar.bizplay_0411m set erp_send = ") + q.bind(key));
     q.line(QStringLiteral("where  card_no = ") + q.bind(card));
+    // The card company gives an approval's number again on a later day: the day tells them apart.
+    q.line(QStringLiteral("and    apv_dt = ") + q.bind(day));
     q.line(QStringLiteral("and    apv_no = ") + q.bind(number));
     // A null cancel flag marks the approval whose flag is null.
     q.line(QStringLiteral("and    nvl(apv_can_yn,' ') = nvl(") + q.bind(cancel) + QStringLiteral(",' ')"));

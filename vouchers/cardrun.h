@@ -39,4 +39,5 @@ SqlBuilder LastSupplierNumber();
 // A new batch key: the database's yyddd and the sequence's next value in four digits.
 SqlBuilder NewBatchKey();
 // The mark of a sent approval, while it is still unsent.
-SqlBuilder MarkApprovalSent(const QString& key, const QVariant& card, const QVariant& number, const QVariant& cancel);
+SqlBuilder MarkApprovalSent(const QString& key, const QVariant& card, const QVariant& day, const QVariant& number,
+                            const QVariant& cancel);

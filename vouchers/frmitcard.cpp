@@ -146,7 +146,8 @@ void FrmITCard::Cmd전송_Click()
         v.supplier = supplier;
         if (!WriteCardVoucher(t, v, stamp)
             || !t.executeChanging(MarkApprovalSent(v.batchKey, rs.value(QStringLiteral("카드번호")),
-                                                   rs.value(QStringLiteral("apv_no")), rs.value(QStringLiteral("apv_can_yn")))))
+                                                   rs.value(QStringLiteral("apv_dt")), rs.value(QStringLiteral("apv_no")),
+                                                   rs.value(QStringLiteral("apv_can_yn")))))
             return End::Failed;
         return End::Committed;
     });

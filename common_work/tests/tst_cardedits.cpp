@@ -510,6 +510,8 @@ private slots:
         QFETCH(QString, stored);
         TestDatabase db;
         addApprovals(db);
+        // The typed number is a customer's of the ERP, no supplier's: the merchant is new.
+        db.exec(Db::Erp, "insert into proddta.f0101 (aban8,abalph,abat1,abtax) values (51001,'고객 농장','C','123-45-67890')");
         auto w = openCards(db, QStringLiteral("전산"));
         w->show();
         PageCards* p = w->Page5;

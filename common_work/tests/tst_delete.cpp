@@ -132,6 +132,8 @@ private slots:
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (3,'20240515',?,'시험자',10,0,4)", {owner});
         // The same owner's outing before the listed period.
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (2,'20240430',?,'시험자',10,0,4)", {owner});
+        // Beside May's closing: April closed, May's region 1 open.
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202404','1','1'), ('202405','1','0')");
         if (!closed.isEmpty())
             db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405',?,'1')", {closed});
         CommonWorkUser u;

@@ -160,6 +160,12 @@ private slots:
     {
         TestDatabase db;
         threeTargets(db);
+        // Beside the check that no amount was written empty: 48001's older order and the pay-master
+        // row of 48006, no target, both without an amount.
+        db.exec(Db::Erp, "update vodi.hha_announce_history set af_base_amt = null where ordissue_no = 202200007");
+        addEmployee(db, "48006", "한대기");
+        addPayMaster(db, "48006", "05");
+        db.exec(Db::Erp, "update vodi.hpm_pay_master set daily_base_amt = null where emp_id = '48006'");
         auto w = openOnPromotion(QDate(2024, 3, 20));
         w->CmdQry->click();
         db.msgs.answers.enqueue(MsgButton::Yes);
@@ -189,7 +195,7 @@ private slots:
                              "48001|202400001|D3|20240301|20240301|전산팀|09|10|정기승급|48001|2500000|" + amount10 + "|A|B",
                              "48002|202400001|D3|20240301|20240301|전산팀|09|10|정기승급|48001|2500000|" + amount10 + "|A|B",
                              "48003|202400001|D3|20240301|20240301|전산팀|09|10|정기승급|48001|2500000|" + amount10 + "|A|B"}));
-        QVERIFY(OpenQuery(SqlBuilder("select emp_id,pay_div,daily_base_amt from vodi.hpm_pay_master where emp_id <> '48004' "
+        QVERIFY(OpenQuery(SqlBuilder("select emp_id,pay_div,daily_base_amt from vodi.hpm_pay_master where emp_id not in ('48004','48006') "
                                      "order by emp_id"),
                           rs));
         QCOMPARE(rs.recordCount(), 3);
@@ -203,6 +209,8 @@ private slots:
                            "vodi.hha_emp_master e where e.emp_id = p.emp_id and p.emp_id = '48004'")
                      .toString(),
                  QStringLiteral("09|1|-"));
+        QCOMPARE(value(db, "select pay_div||'|'||nvl(daily_base_amt,-1) from vodi.hpm_pay_master where emp_id = '48006'").toString(),
+                 QStringLiteral("05|-1"));
         // The list of the month comes back without them.
         QCOMPARE(w->Page2->Msfg2->Rows(), 1);
 

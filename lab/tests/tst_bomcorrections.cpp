@@ -179,13 +179,17 @@ private slots:
         addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 300, kToday, "19000");
         addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 310);
         addLine(db, 1, "3102F1P", "61101AZ", 3000, 3000, 300, kToday.addDays(-1));
+        // Yesterday's version of the product numbers its lines higher: today's new lines count
+        // from today's highest only.
+        addLine(db, 1, "3102F1P", "11003AC", 60000, 1000, 900, kToday.addDays(-1));
         auto w = page2(kToday);
         answerYes(db);
         w->Page2->CmdMol_Click();
         QCOMPARE(w->Page2->Lbl2->text(), QStringLiteral("4 건을 수정하였고, 4 건을 추가하였습니다."));
         QCOMPARE(db.rows(Db::Erp, "select ixkit, trim(ixmmcu), ixcpnb, ixqnty, ixopsq, to_char(f_get_jd(ixefff),'yyyymmdd') "
                                   "from proddta.f3002 order by 6, 5, 1, 2, 3"),
-                 (QStringList{"1|18000|300|3000|3000|20240304", "1|18000|300|1500|3000|20240305", "1|18000|310|1500|3000|20240305",
+                 (QStringList{"1|18000|900|60000|1000|20240304", "1|18000|300|3000|3000|20240304",
+                              "1|18000|300|1500|3000|20240305", "1|18000|310|1500|3000|20240305",
                               "1|19000|300|1500|3000|20240305", "5|18000|300|1500|3000|20240305", "1|18000|410|1500|5000|20240305",
                               "1|18000|510|1500|5000|20240305", "1|19000|610|1500|5000|20240305",
                               "5|18000|400|1500|5000|20240305"}));
@@ -209,6 +213,8 @@ private slots:
     {
         TestDatabase db;
         addLine(db, 3, "3101F1B", "11001BF", 100000, 1000, 100);
+        // A paper-bag flake product of yesterday does not make today's version one.
+        addLine(db, 2, "5103F1P", "61101AZ", 5000, 3000, 200, kToday.addDays(-1));
         auto w = page2(kToday);
         answerYes(db);
         w->Page2->CmdMol_Click();
@@ -219,7 +225,7 @@ private slots:
         w->Page2->CmdMol_Click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(w->Page2->Lbl2->text(), QString());
-        QCOMPARE(db.scalar(Db::Erp, "select sum(ixqnty) from proddta.f3002").toInt(), 105000);
+        QCOMPARE(db.scalar(Db::Erp, "select sum(ixqnty) from proddta.f3002").toInt(), 110000);
     }
 
     void writesNeedTheLabMenu()

@@ -135,6 +135,9 @@ private slots:
         QFETCH(QString, created);
         TestDatabase db;
         formulas(db);
+        // Another product's lines of the same form code, one of them in a higher version.
+        for (const char* ver : {"01", "02", "06"})
+            addLine(db, "F20101", "180703", ver, "11003AC", 700);
         auto w = page5();
         PageVersions& p = *w->Page5;
         choose(*w, "F10101 [양돈 자돈1호]", "180703");
@@ -142,14 +145,18 @@ private slots:
         p.Cmd30_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"F10101 [양돈 자돈1호] / 180703의 " + typed + "번을 복사하시겠습니까?", "생성완료하였습니다."}));
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
-        QCOMPARE(db.rows(Db::Sub, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' order by ingredcode",
+        QCOMPARE(db.rows(Db::Sub, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
+                                  "and itemcode = 'F10101' order by ingredcode",
                          {created}),
                  db.rows(Db::Sub, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
-                                  "order by ingredcode", {"0" + typed}));
+                                  "and itemcode = 'F10101' order by ingredcode", {"0" + typed}));
         QCOMPARE(p.Msfg30->TextMatrix(0, 7), "투입량" + created);
         // Copying again takes the next version after the highest.
         p.Cmd30_Click();
         QCOMPARE(p.Msfg30->TextMatrix(0, 8), QStringLiteral("투입량05"));
+        // The other product's lines stay as they were.
+        QCOMPARE(db.rows(Db::Sub, "select trim(ver), weight from formula where itemcode = 'F20101' order by 1"),
+                 (QStringList{"01|700", "02|700", "06|700"}));
     }
 
     void copyRefusals()
@@ -230,6 +237,11 @@ private slots:
         QFETCH(int, copied);
         TestDatabase db;
         formulas(db);
+        // Beside the copy: the target form code of another product and in another version of
+        // this one, the source form code of another product.
+        addLine(db, "F20101", "090101", "01", "11003AC", 700);
+        addLine(db, "F10101", "090101", "02", "SALT", 3);
+        addLine(db, "F20101", "180703", "01", "11003AC", 710);
         auto w = page5();
         PageVersions& p = *w->Page5;
         choose(*w, "F10101 [양돈 자돈1호]", "180703");
@@ -240,8 +252,10 @@ private slots:
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula").toInt(), before.toInt() + copied);
         if (copied) {
             QCOMPARE(db.msgs.texts().first(), QStringLiteral("F10101 [양돈 자돈1호] / 180703 배합비를 090101 배합비로 복사하시겠습니까?"));
-            QCOMPARE(db.rows(Db::Sub, "select ingredcode, weight, ver from formula where formcode = '090101' order by ingredcode"),
-                     (QStringList{"11003AC|601|01", "9200001|10|01", "SALT|2.5|01"}));
+            QCOMPARE(db.rows(Db::Sub, "select itemcode, ingredcode, weight, ver from formula where formcode = '090101' "
+                                      "order by itemcode, ingredcode, ver"),
+                     (QStringList{"F10101|11003AC|601|01", "F10101|9200001|10|01", "F10101|SALT|2.5|01", "F10101|SALT|3|02",
+                                  "F20101|11003AC|700|01"}));
         }
     }
 

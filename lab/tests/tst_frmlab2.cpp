@@ -107,6 +107,13 @@ private slots:
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_cd where 설명 = '12002AC'").toInt(), 1);
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from ingred where ingredcode = '12002AC'").toInt(), 0);
         QCOMPARE(db.msgs.boxes.size(), 1);
+        // The same code under another group is no parked ingredient: parking it adds the row.
+        select(*w->Msfg00, "11003AC");
+        w->Cmd00_Click();
+        QCOMPARE(db.rows(Db::Sub, "select 대분류, 소분류, 설명, 비고 from tesmar_cd where 설명 = '11003AC' order by 대분류"),
+                 (QStringList{"4|7|11003AC|옥수수", "5|3|11003AC|옥수수 분쇄"}));
+        QCOMPARE(ColumnTexts(*w->Msfg01, 1), (QStringList{" 11003AC", " 12002AC", " 13009AC"}));
+        QCOMPARE(db.msgs.boxes.size(), 1);
     }
 
     void restoredProductAndFirstOfItsGroup()

@@ -232,13 +232,21 @@ private slots:
         a.card = QStringLiteral("4518-0001");
         a.cancel = QStringLiteral("Y");
         add(db, a);
+        // Approval 1's number on its card again the day after the period, approved: not sent.
+        a.cancel = QStringLiteral("N");
+        a.state = QStringLiteral("9");
+        a.cardCompanyRow = true;
+        a.day = QStringLiteral("20240321");
+        add(db, a);
         auto w = window();
         w->Cmd전송->click();
         QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null and erp_send <> '240640001'"),
                  QStringList{"1"});
-        QCOMPARE(db.rows(Db::Erp, "select card_no||' '||apv_can_yn from tesmar.bizplay_0411m where apv_no = '1' and erp_send is null "
-                                  "order by 1"),
-                 (QStringList{"4518-0001 Y", "4518-0002 N"}));
+        QCOMPARE(db.rows(Db::Erp, "select apv_dt from tesmar.bizplay_0411m where apv_no = '1' and erp_send is not null"),
+                 QStringList{"20240305"});
+        QCOMPARE(db.rows(Db::Erp, "select apv_dt||' '||card_no||' '||apv_can_yn from tesmar.bizplay_0411m where apv_no = '1' "
+                                  "and erp_send is null order by 1"),
+                 (QStringList{"20240305 4518-0001 Y", "20240305 4518-0002 N", "20240321 4518-0001 N"}));
         QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
     }
 
@@ -338,6 +346,10 @@ private slots:
         // fails no lookup).
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
                          "(75003,'공장 거래처','V','       PLANT','105-22-71003'),(75000,'공장 거래처','V','       PLANT','312-85-71002')");
+        // The merchant's number as a customer's on a unit below 30000 is no supplier; a supplier
+        // numbered below the range does not move the new one's number.
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
+                         "(51003,'문구 고객','C','       12020','105-22-71003'),(150000,'옛 거래처','V','       12020','220-81-71004')");
         Approval a;
         a.business = QStringLiteral("3128571002");
         add(db, a);                                  // known
@@ -345,19 +357,23 @@ private slots:
         a.merchant = QStringLiteral("김's 문구");
         add(db, a);                                  // its supplier is on unit 30000: a new one
         add(db, a);                                  // the same merchant again
+        // The card company gives that approval's number again the next day.
+        a.number = QString::number(g_number);
+        a.day = QStringLiteral("20240306");
+        add(db, a);
         auto w = window();
         w->Cmd전송->click();
         QCOMPARE(db.rows(Db::Erp, "select aban8, trim(abalph), trim(abtax), trim(abuser) from proddta.f0101 "
                                   "where aban8 >= 200000"),
                  QStringList{"200000|김's 문구|105-22-71003|ZRKIM"});
         QCOMPARE(db.rows(Db::Erp, "select vlan8, count(*) from proddta.f0411z1 group by vlan8 order by vlan8"),
-                 (QStringList{"75001|1", "200000|2"}));
+                 (QStringList{"75001|1", "200000|3"}));
         QCOMPARE(count(db, "proddta.f0401"), 1);
         QCOMPARE(count(db, "proddta.f0116"), 1);
         QCOMPARE(count(db, "proddta.f0111"), 1);
         const QStringList keys = db.rows(Db::Erp, "select erp_send from tesmar.bizplay_0411m order by erp_send");
-        QCOMPARE(keys.size(), 3);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 3);
+        QCOMPARE(keys.size(), 4);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 4);
         for (const QString& k : keys) {
             QCOMPARE(k.size(), 9);
             QVERIFY(k.startsWith(QStringLiteral("24080")));
@@ -367,7 +383,7 @@ private slots:
         // The next run finds nothing more.
         w->Cmd전송->click();
         QVERIFY(TopLine(*w).endsWith(QStringLiteral(" 입력할 내용이 없습니다.")));
-        QCOMPARE(count(db, "proddta.f0411z1"), 3);
+        QCOMPARE(count(db, "proddta.f0411z1"), 4);
     }
 
     // A merchant's name wider than the expense line's explanation (30 bytes) is cut there on a

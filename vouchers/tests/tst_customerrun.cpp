@@ -107,6 +107,8 @@ private slots:
         QFETCH(QString, rows);
         TestDatabase db;
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (100001,'범위 밖','C'),(90000,'범위 밖','E')");
+        // The partner's business number under another search type is no party of its type.
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values (100002,'새빛 직원','E','410-86-71021')");
         if (!lastNumber.isNull())
             db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (?,'기존','C')", {lastNumber});
         partner(db, "410-86-71021", "새빛양돈", type);
