@@ -352,6 +352,10 @@ private slots:
         QTest::newRow("from the first day on")
             << "전산" << true << QStringList{"30012|-10|1234"} << QStringList{ask, "2개가 수정되었습니다."}
             << QStringList{"30012|-20|500000", "30012|-10|1234", "30012|0|1234", "30013|0|500000"};
+        // A customer of its own forced balance beside the first: each takes its own.
+        QTest::newRow("two customers")
+            << "전산" << true << QStringList{"30012|-10|1234", "30013|0|4321"} << QStringList{ask, "3개가 수정되었습니다."}
+            << QStringList{"30012|-20|500000", "30012|-10|1234", "30012|0|1234", "30013|0|4321"};
         QTest::newRow("two rows for one customer")
             << "전산" << true << QStringList{"30012|-10|1234", "030012|-15|777"} << QStringList{ask, failed} << untouched;
         QTest::newRow("a balance that is no number")
@@ -374,9 +378,11 @@ private slots:
             db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('15',?,'강제잔액',?,?)",
                     {p[0], QString::number(jd(kDay.addDays(p[1].toInt()))), p[2]});
         }
-        // A code of another class that reads as a customer's number is no forced balance.
-        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('16','30013','다른 분류',?,'999')",
-                {QString::number(jd(kDay.addDays(-10)))});
+        // A code of another class that reads as a customer's number is no forced balance, neither
+        // beside a customer's own forced balance (no second row for that customer).
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('16','30013','다른 분류',?,'999'), "
+                         "('16','30012','다른 분류',?,'999')",
+                {QString::number(jd(kDay.addDays(-10))), QString::number(jd(kDay.addDays(-10)))});
         Sale2User u;
         u.dept = dept;
         Window x(u);
