@@ -358,6 +358,11 @@ private slots:
             << QStringList{"30012|-20|500000", "30012|-10|1234", "30012|0|1234", "30013|0|4321"};
         QTest::newRow("two rows for one customer")
             << "전산" << true << QStringList{"30012|-10|1234", "030012|-15|777"} << QStringList{ask, failed} << untouched;
+        // A second row of the customer whose first day comes after every balance row is no second
+        // forced balance of any of them.
+        QTest::newRow("second row after every balance")
+            << "전산" << true << QStringList{"30012|-10|1234", "030012|1|777"} << QStringList{ask, "2개가 수정되었습니다."}
+            << QStringList{"30012|-20|500000", "30012|-10|1234", "30012|0|1234", "30013|0|500000"};
         QTest::newRow("a balance that is no number")
             << "전산" << true << QStringList{"30013|-10|abc"} << QStringList{ask, failed} << untouched;
     }
