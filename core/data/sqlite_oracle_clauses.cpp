@@ -1083,7 +1083,7 @@ private:
                                             QStringLiteral("lag"),         QStringLiteral("lead"),
                                             QStringLiteral("first_value"), QStringLiteral("last_value")};
         if (analytic.contains(name) && !peekWord(0, "over"))
-            refuse(30484, QStringLiteral("ORA-30484: missing window specification for this function"));
+            refuse(30484, QStringLiteral("ORA-30484: missing window clause (over) for this function"));
         if (peekWord(0, "over")) {
             take();
             openParen();
