@@ -31,8 +31,10 @@ class TestFirstStart : public QObject {
     // making the whole demo.
     static QList<DemoPart> firstParts() { return DemoParts().mid(0, 2); }
 
-    // The texts of the progress windows on the screen, looked at while `run` works.
-    static QStringList ProgressTextsWhile(const std::function<void()>& run, const QString& picture = QString())
+    // The texts of the progress windows on the screen, looked at while `run` works; `seenOne`,
+    // when given, is told of each, and the looking stops when it answers false.
+    static QStringList ProgressTextsWhile(const std::function<void()>& run, const QString& picture = QString(),
+                                          const std::function<bool()>& seenOne = {})
     {
         QStringList seen;
         QTimer poll;
@@ -40,13 +42,15 @@ class TestFirstStart : public QObject {
         connect(&poll, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* d = qobject_cast<QProgressDialog*>(w);
-                if (!d || !d->isVisible())
+                if (!d || !d->isVisible() || !poll.isActive())
                     continue;
                 if (seen.isEmpty() && !picture.isEmpty()) {
                     // On a screen of the users' size, the window where the program puts it.
                     xovtest::Shoot(picture);
                 }
                 seen << d->labelText();
+                if (seenOne && !seenOne())
+                    poll.stop();
             }
         });
         poll.start();
@@ -406,26 +410,16 @@ private slots:
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
-        QStringList seen;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<QProgressDialog*>(w);
-                if (!d || !d->isVisible() || !other)
-                    continue;
-                seen << d->labelText();
-                xovtest::Shoot(QStringLiteral("firststart-waiting.png"));
-                // The other program ends its write.
-                sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
-                sqlite3_close(other);
-                other = nullptr;
-            }
-        });
-        poll.start();
         ScriptedMessageService msgs;
-        const bool started = StartOnDataFolder(dir.path(), firstParts());
-        poll.stop();
+        bool started = false;
+        const QStringList seen = ProgressTextsWhile([&] { started = StartOnDataFolder(dir.path(), firstParts()); },
+                                                    QStringLiteral("firststart-waiting.png"), [&] {
+                                                        // The other program ends its write.
+                                                        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+                                                        sqlite3_close(other);
+                                                        other = nullptr;
+                                                        return false;
+                                                    });
         sqlite3_close(other);
         QVERIFY(started);
         QCOMPARE(msgs.texts(), QStringList());
