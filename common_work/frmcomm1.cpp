@@ -21,6 +21,7 @@
 #include "routines.h"
 #include "twips.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,7 @@ FrmComm1::FrmComm1(QWidget* parent)
     Place(CmdExit, 9580, 210, 705, 705);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, kTabTop, 22330, 10595);
     Page0 = new PageVisits;

@@ -8,6 +8,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,7 @@ FrmComm11::FrmComm11(QWidget* parent)
     Place(CmdExit, 8200, 90, 705, 705);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 120, 900, 9600, 8350);
     auto* visit = new QWidget;

@@ -11,6 +11,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -61,6 +62,7 @@ PageCards::PageCards(QWidget* parent)
     MsfgBiz1->setFixedCols(1);
 
     FmeBiz집계 = PageFrame(this, "FmeBiz집계", QStringLiteral("카드별 금액집계"), 2000, 1000, 12300, 5400);
+    KeepGridsInside(FmeBiz집계);
     Opt승인금액[0] = FrameOption(FmeBiz집계, "Opt승인금액_0", QStringLiteral("비즈합계"), 120, 270);
     Opt승인금액[1] = FrameOption(FmeBiz집계, "Opt승인금액_1", QStringLiteral("카드사합계"), RightOf(Opt승인금액[0], 150), 270);
     Opt승인금액[0]->setToolTip(QStringLiteral("비즈플레이 금액"));

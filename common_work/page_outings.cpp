@@ -8,6 +8,7 @@
 #include "gridfill.h"
 #include "recordset.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,7 @@ PageOutings::PageOutings(QWidget* parent)
 
     // The tally frame, over the grid while it shows.
     Fme집계 = PageFrame(this, "Fme집계", QString(), 60, 1750, 21000, 6200);
+    KeepGridsInside(Fme집계);
     Fme집계->setAutoFillBackground(true);
     Chk감가 = FrameCheck(Fme집계, "Chk감가", QStringLiteral("감가 0원"), 120, 240);
     Chk감가->hide();
@@ -124,6 +126,7 @@ PageOutings::PageOutings(QWidget* parent)
     Msfg041 = FrameGrid(Fme집계, "Msfg041", 60, 660, kTotalsWidth, 5400);
 
     Fme연료 = FrameFrame(Fme집계, "Fme연료", QString(), kFuelFrameRight, 560, 4600, 5500);
+    KeepGridsInside(Fme연료);
     Fme연료->setAutoFillBackground(true);
     Label24 = FrameLabel(Fme연료, "Label24", QStringLiteral("연료단가 조회"), 120, 180);
     Dtp연료 = MakeDatePicker(Fme연료, "Dtp연료");

@@ -15,6 +15,7 @@
 #include "servercalendar.h"
 #include "sqlbuilder.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -131,6 +132,7 @@ Frm재무원가::Frm재무원가(QWidget* parent)
 
     // The tab set; a page opens only when the load grants it.
     SSTab1 = Named<QTabWidget>(this, "SSTab1");
+    KeepGridsInside(SSTab1);
     Place(SSTab1, 60, kTabTop, 15250, 7000);
     Page0 = new PageCustomerReport;
     Page1 = new PageRegionReport;

@@ -149,6 +149,7 @@ Frm근태::Frm근태(QWidget* parent)
     Command1->setDefault(true);
     placeAfter(Command1, 6060, 810, 915, 825);
 
+    KeepGridsInside(this);
     Msfg1 = new FlexGrid(this);
     Msfg1->setObjectName(QStringLiteral("Msfg1"));
     Msfg1->setFixedCols(1);
@@ -173,10 +174,10 @@ void Frm근태::Form_Load(const QDate& today)
 void Frm근태::Form_Resize()
 {
     // The dialog's height with its title bar less 2100 twips: the grid reaches down to the bottom
-    // of the dialog, and never beyond it.
+    // of the dialog, and never beyond it (the dialog keeps it inside).
     const int h = WindowHeightTwips(this);
     if (h > 4000)
-        AskPixelHeight(Msfg1, std::max(0, std::min(px(h - 2100), height() - Msfg1->y() - px(30))));
+        AskHeight(Msfg1, h - 2100);
 }
 
 void Frm근태::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,7 @@
 #include "routines.h"
 #include "twips.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,7 +38,7 @@ constexpr int kTabTop = 900;
 // The positions of the kinds ticked at opening.
 constexpr int kTickedKinds[] = {6, 9};
 
-// Sets a control's height in twips, kept above `bottom` (pixels in its parent's coordinates).
+// Sets the tab set's height in twips, kept above `bottom` (pixels in the window's coordinates).
 void setHeightTwips(QWidget* w, int twips, int bottom)
 {
     const int h = std::min(px(twips), bottom - w->y() - 2);
@@ -86,6 +87,7 @@ FrmHR1::FrmHR1(QWidget* parent)
     CmdExit = button("CmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("종료"), QStringLiteral("종료"));
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, kTabTop, 14985, 9415);
     Page0 = new PageDirectory;
@@ -259,12 +261,11 @@ void FrmHR1::Form_Resize()
     const int w = WindowWidthTwips(this);
     if (h > 6000) {
         setHeightTwips(SSTab1, h - 1550, height());
-        // The pages' height, worked out from the tab set's (its pages are laid out only once shown).
-        const int page = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - 4;
+        // The pages keep their grids inside them.
         for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg0, Page1->Msfg1, Page2->Msfg2, Page3->Msfg3,
                                                           Page2->Msfg근태, Page2->Msfg연차사용})
-            setHeightTwips(g, h - 2300, page);
-        setHeightTwips(Page4->CrystalActiveXReportViewer1, h - 2080, page);
+            AskHeight(g, h - 2300);
+        AskHeight(Page4->CrystalActiveXReportViewer1, h - 2080);
     }
     if (w > 5000) {
         AskWidth(SSTab1, w - 250);

@@ -8,6 +8,7 @@
 #include "hrgrids.h"
 #include "recordset.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,6 +41,7 @@ PageDirectory::PageDirectory(QWidget* parent)
 
     // The pop-up: light green, its caption blue, the telephone grid and the close button.
     Fme01 = new QGroupBox(this);
+    KeepGridsInside(Fme01);
     Fme01->setObjectName(QStringLiteral("Fme01"));
     Fme01->setStyleSheet(QStringLiteral(
         "QGroupBox#Fme01 { background-color: rgb(192,255,192); border: 1px solid gray; margin-top: 0px; padding-top: 1.2em; }"

@@ -12,6 +12,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -87,6 +88,7 @@ HrMealsPage::HrMealsPage(QWidget* parent)
 
     // The card register.
     Frame1 = frame(this, "Frame1", QStringLiteral("식권사용 및 부서등록"));
+    KeepGridsInside(Frame1);
     PlaceOnPage(Frame1, kFrameLeft, kRowTop, kFrameWidth, 7050);
     Chk31 = new QCheckBox(QStringLiteral("방문,출입증,기사만 조회"), Frame1);
     Chk31->setObjectName(QStringLiteral("Chk31"));

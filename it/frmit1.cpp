@@ -28,6 +28,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -116,11 +117,13 @@ FrmIT1::FrmIT1(QWidget* parent)
 
     // --- the pages
     SSTab1 = Named<QTabWidget>(this, "SSTab1");
+    KeepGridsInside(SSTab1);
     Place(SSTab1, 30, 930, kDesignWidth - 280, kDesignHeight - 1500);
 
     Page전산 = new QWidget;
     Page전산->setObjectName(QStringLiteral("Page전산"));
     SSTab01 = Named<QTabWidget>(Page전산, "SSTab01");
+    KeepGridsInside(SSTab01);
     PlaceOnPage(SSTab01, 60, 690, kDesignWidth - 400, kDesignHeight - 2300);
     Computers = new PageComputers;
     Software = new PageSoftware;

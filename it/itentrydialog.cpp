@@ -5,6 +5,7 @@
 #include "itcontrols.h"
 #include "messages.h"
 #include "recordset.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -48,6 +49,7 @@ ItEntryDialog::ItEntryDialog(const QString& name, const QString& tabCaption, int
     Place(CmdExit, width - 1320, 150, 1100, 480);
 
     SSTab1 = Named<QTabWidget>(this, "SSTab1");
+    KeepGridsInside(SSTab1);
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("Page1"));
     m_page->setAutoFillBackground(true);

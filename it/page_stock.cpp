@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "itcontrols.h"
 #include "itgrids.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@ PageStock::PageStock(QWidget* parent)
 {
     setObjectName(QStringLiteral("PageStock"));
     SSTab03 = Named<QTabWidget>(this, "SSTab03");
+    KeepGridsInside(SSTab03);
     PlaceOnPage(SSTab03, 60, 690, 14705, 8665);
 
     // The card list and the stock tools have no rules in this program: their buttons stay off.

@@ -11,6 +11,7 @@
 #include "rfidreading.h"
 #include "rightslists.h"
 #include "routines.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@ PageTests::PageTests(QWidget* parent)
 {
     setObjectName(QStringLiteral("PageTests"));
     SSTab2 = Named<QTabWidget>(this, "SSTab2");
+    KeepGridsInside(SSTab2);
     PlaceOnPage(SSTab2, 60, 690, 14785, 8815);
 
     auto* users = new QWidget;

@@ -15,6 +15,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "webaddress.h"
+#include "pagefit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -77,6 +78,7 @@ FrmLab1::FrmLab1(QWidget* parent)
     Pb1->setGeometry(0, 2, px(10600), px(240) - 4);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, 1000, 18900, 9000);
 

@@ -15,6 +15,7 @@
 #include "routines.h"
 #include "twips.h"
 #include "webaddress.h"
+#include "pagefit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -113,6 +114,7 @@ FrmLab2::FrmLab2(QWidget* parent)
     Image1->installEventFilter(this);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, 1000, 18900, 9000);
     auto* page = new QWidget;

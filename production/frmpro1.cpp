@@ -27,6 +27,7 @@
 #include "twips.h"
 #include "webaddress.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -305,6 +306,7 @@ FrmPro1::FrmPro1(QWidget* parent)
 
     // The tab set and its pages.
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setUsesScrollButtons(true);
     Place(SSTab1, 60, 1740, 18760, 8600);

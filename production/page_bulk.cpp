@@ -8,6 +8,7 @@
 #include "gridfill.h"
 #include "messages.h"
 #include "recordset.h"
+#include "pagefit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,6 +82,7 @@ PageBulkSchedule::PageBulkSchedule(QWidget* parent)
 
     // The panel lies over the job list: its own ground hides what is under it.
     Fme벌크삭제 = new QGroupBox(QStringLiteral("벌크 조회"), this);
+    KeepGridsInside(Fme벌크삭제);
     Fme벌크삭제->setObjectName(QStringLiteral("Fme벌크삭제"));
     Fme벌크삭제->setAutoFillBackground(true);
     PlaceOnPage(Fme벌크삭제, 1200, 1500, 10500, 5200);

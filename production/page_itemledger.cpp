@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "pagefit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -156,6 +157,7 @@ PageItemLedger::PageItemLedger(QWidget* parent)
     Msfg22 = grid("Msfg22", 11250, 4850);
 
     Fme21 = new QGroupBox(QStringLiteral("품목원장조회"), this);
+    KeepGridsInside(Fme21);
     Fme21->setObjectName(QStringLiteral("Fme21"));
     Fme21->setAutoFillBackground(true);
     PlaceOnPage(Fme21, 600, 1200, 14000, 5600);

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "recordset.h"
 #include "routines.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -121,6 +122,7 @@ void PageOrders::buildFrames()
     PlaceOnPage(CmdPT1, 13150, 420, 1500, 330);
 
     FmePT = new QGroupBox(QStringLiteral("[포장/톤백]의 출고조회"), this);
+    KeepGridsInside(FmePT);
     FmePT->setObjectName(QStringLiteral("FmePT"));
     // The frames lie over the daily orders grid.
     FmePT->setAutoFillBackground(true);
@@ -142,6 +144,7 @@ void PageOrders::buildFrames()
     FmePT->hide();
 
     FmePT1 = new QGroupBox(QStringLiteral("[포장/톤백]의 생산량 조회"), this);
+    KeepGridsInside(FmePT1);
     FmePT1->setObjectName(QStringLiteral("FmePT1"));
     FmePT1->setAutoFillBackground(true);
     PlaceOnPage(FmePT1, 11300, 810, 7200, 7400);

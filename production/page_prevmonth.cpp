@@ -8,6 +8,7 @@
 #include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -179,6 +180,7 @@ PagePrevMonth::PagePrevMonth(QWidget* parent)
     PlaceOnPage(Msfg71, 7800, 930, 10300, 6900);
 
     Fme전당월 = new QGroupBox(QStringLiteral("전월대비 당월 주문량"), this);
+    KeepGridsInside(Fme전당월);
     Fme전당월->setObjectName(QStringLiteral("Fme전당월"));
     Fme전당월->setAutoFillBackground(true);
     // Over both grids.

@@ -21,6 +21,7 @@
 #include "routines.h"
 #include "webaddress.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -169,6 +170,7 @@ FrmPus1::FrmPus1(QWidget* parent)
     Image1->installEventFilter(this);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 30, kTabTop, 18850, 8100);
 

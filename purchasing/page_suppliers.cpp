@@ -5,6 +5,7 @@
 #include "connections.h"
 #include "flexgrid.h"
 #include "recordset.h"
+#include "pagefit.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -43,6 +44,7 @@ PageSuppliers::PageSuppliers(QWidget* parent)
 
     // The telephone frame, shown over the grid beside a telephone cell.
     Fme01 = new QGroupBox(this);
+    KeepGridsInside(Fme01);
     Fme01->setObjectName(QStringLiteral("Fme01"));
     Fme01->setStyleSheet(QStringLiteral(
         "QGroupBox#Fme01 { background-color: rgb(192,255,192); border: 1px solid gray; margin-top: 0px; padding-top: 1.4em; }"

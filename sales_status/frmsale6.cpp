@@ -16,6 +16,7 @@
 #include "twips.h"
 #include "webaddress.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -160,6 +161,7 @@ FrmSale6::FrmSale6(QWidget* parent)
     Image1->installEventFilter(this);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, 960, 18700, 9000);
     auto* orders = new QWidget;

@@ -13,6 +13,7 @@
 #include "twips.h"
 #include "webaddress.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -124,6 +125,7 @@ SalesBandWindow::SalesBandWindow(const char* name, const QString& caption, int t
     Image1->installEventFilter(this);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, tabLeft, tabTop, 22215, 9465);
 

@@ -24,6 +24,7 @@
 #include "treasuryrules.h"
 #include "twips.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -276,6 +277,7 @@ FrmAct1::FrmAct1(QWidget* parent)
 
     // The tab set.
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, kTabTop, 18525, 9165);
     Page0 = new PageGeneralLedger;

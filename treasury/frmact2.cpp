@@ -302,6 +302,7 @@ FrmAct2::FrmAct2(QWidget* parent)
     Label2 = dialogLabel(this, "Label2", QStringLiteral("건"), 1830, 420);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, 900, 3945, 4905);
     QWidget* pages[5];

@@ -14,6 +14,7 @@
 #include "treasurygrids.h"
 #include "twips.h"
 #include "writefailedbox.h"
+#include "pagefit.h"
 
 #include <QDateEdit>
 #include <cmath>
@@ -249,6 +250,7 @@ PageUnitCost::PageUnitCost(QWidget* parent)
     setObjectName(QStringLiteral("PageUnitCost"));
     // The inner tab set fills the page; the period and the inquiry button stand right of its tabs.
     SSTab2 = new QTabWidget(this);
+    KeepGridsInside(SSTab2);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     PlaceOnPage(SSTab2, kGridLeft, kRowTop, 18055, 6300);
 

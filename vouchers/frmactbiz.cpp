@@ -17,6 +17,7 @@
 #include "twips.h"
 #include "voucherrules.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -190,6 +191,7 @@ FrmActBiz::FrmActBiz(QWidget* parent)
     Place(CmdExit, 3440, 30, 705, 675);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 60, 780, 18920, 9000);
 

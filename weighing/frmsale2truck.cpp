@@ -14,6 +14,7 @@
 #include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
+#include "pagefit.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -66,6 +67,7 @@ FrmSale2Truck::FrmSale2Truck(QWidget* parent)
     Place(CmdDel, 7950, 90, 705, 675);
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Place(SSTab1, 30, 810, 20115, 10695);
 

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "recordset.h"
 #include "report.h"
+#include "pagefit.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -65,6 +66,7 @@ FrmPrint1::FrmPrint1(QWidget* parent)
     };
 
     SSTab1 = new QTabWidget(this);
+    KeepGridsInside(SSTab1);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     // 영업팀: options 11 to 19 on the left, 2 to 8 on the right.
     auto* sales = new QWidget(SSTab1);

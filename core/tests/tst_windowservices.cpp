@@ -546,7 +546,7 @@ private slots:
         QTest::newRow("past the right edge") << QRect(1066, 22, 281, 300) << QRect(1250 - 281, 22, 281, 300) << 260;
         QTest::newRow("past the bottom") << QRect(20, 400, 281, 300) << QRect(20, 500 - 300, 281, 300) << 260;
         QTest::newRow("past both") << QRect(1200, 480, 281, 300) << QRect(1250 - 281, 500 - 300, 281, 300) << 260;
-        QTest::newRow("taller than the page") << QRect(1066, 22, 281, 540) << QRect(1250 - 281, 0, 281, 500) << 460;
+        QTest::newRow("taller than the page") << QRect(1066, 22, 281, 540) << QRect(1250 - 281, 0, 281, 500) << 500 - 32;
     }
     void frameShownOverItsPage()
     {
@@ -557,14 +557,17 @@ private slots:
         page.resize(1250, 500);
         auto* under = new QWidget(&page);
         under->setGeometry(4, 30, 1240, 460);
-        auto* frame = new QWidget(&page);
+        auto* frame = new QGroupBox(&page);
+        KeepGridsInside(frame);
         frame->setGeometry(designed);
         // The frame's own grid, 8 pixels above its lower edge.
         auto* grid = new QTableView(frame);
         grid->setGeometry(4, 32, 270, designed.height() - 40);
         frame->hide();
+        page.show();
         under->raise();
         ShowOverPage(frame);
+        QApplication::processEvents();
         QCOMPARE(frame->geometry(), shown);
         QCOMPARE(grid->height(), gridHeight);
         QVERIFY(!frame->isHidden());
@@ -576,7 +579,8 @@ private slots:
     // it: a control laid out at a top of 480 twips stands 120 twips below the tab row. A grid
     // laid out past a page's foot or right edge, or past its frame's, is shown inside; it gets
     // back the size it was given when the page grows, takes a new size given, and is left alone
-    // when it lies mostly outside.
+    // when it lies mostly outside. A size given by a plain resize is taken as asked; a page added
+    // to the tab set later keeps its grids inside as well.
     void tabPagesHoldTheirGrids()
     {
         QWidget window;
@@ -586,6 +590,7 @@ private slots:
         auto* page = new QWidget;
         auto* other = new QWidget;
         tabs->addTab(page, QStringLiteral("첫 쪽"));
+        KeepGridsInside(tabs);
         tabs->addTab(other, QStringLiteral("둘째 쪽"));
         auto* label = new QLabel(QStringLiteral("구분"), page);
         PlaceOnPage(label, 60, 480, 600, 240);
@@ -593,9 +598,12 @@ private slots:
         GiveGeometry(grid, QRect(10, 200, 620, 130));           // 30 past the foot, 30 past the right edge
         auto* outside = new QTableView(page);
         GiveGeometry(outside, QRect(570, 10, 100, 100));        // 30 of its 100 pixels on the page
+        auto* plain = new QTableView(page);
+        plain->setGeometry(300, 100, 250, 250);                 // never asked: 50 past the foot
         auto* hidden = new QTableView(other);
         GiveGeometry(hidden, QRect(0, 250, 200, 80));           // on the page not shown: fitted when shown
         auto* frame = new QGroupBox(QStringLiteral("포장"), &window);
+        KeepGridsInside(frame);
         frame->setGeometry(610, 0, 90, 200);
         auto* inFrame = new QTableView(frame);
         GiveGeometry(inFrame, QRect(5, 20, 80, 188));           // 8 past the frame's foot
@@ -609,10 +617,12 @@ private slots:
         QCOMPARE(grid->geometry(), QRect(10, 200, 590, 100));
         QCOMPARE(outside->geometry(), QRect(570, 10, 100, 100));
         QCOMPARE(inFrame->geometry(), QRect(5, 20, 80, 180));
+        QCOMPARE(plain->geometry(), QRect(300, 100, 250, 200));
 
         tabs->resize(600, px(kTabRowTwips) + 400);
         QApplication::processEvents();
         QCOMPARE(grid->size(), QSize(590, 130));
+        QCOMPARE(plain->size(), QSize(250, 250));
         GiveGeometry(grid, QRect(grid->pos(), QSize(300, 500)));
         QCOMPARE(grid->size(), QSize(300, 200));
         GiveGeometry(grid, QRect(grid->pos(), QSize(200, 100)));
@@ -638,11 +648,14 @@ private slots:
         AskPixelWidth(grid, 300);
         QCOMPARE(grid->size(), QSize(300, 150));
         QCOMPARE(SizeGiven(grid), QSize(300, 150));
-        // A size set by other means (Qt, a layout) is not asked: the grid gets back the size
-        // asked as soon as it is heard.
-        grid->resize(120, 40);
-        QCOMPARE(grid->size(), QSize(300, 150));
-        QCOMPARE(SizeGiven(grid), QSize(300, 150));
+        // A size given by a plain resize is asked as well: kept while it fits, bounded when not.
+        grid->resize(120, 60);
+        QCOMPARE(grid->size(), QSize(120, 60));
+        QCOMPARE(SizeGiven(grid), QSize(120, 60));
+        grid->setGeometry(QRect(grid->pos(), QSize(900, 60)));
+        QCOMPARE(grid->size(), QSize(690, 60));
+        QCOMPARE(SizeGiven(grid), QSize(900, 60));
+        AskSize(grid, 300 * kTwips, 150 * kTwips);
 
         tabs->resize(600, px(kTabRowTwips) + 300);
         tabs->setCurrentWidget(other);

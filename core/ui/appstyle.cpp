@@ -1,6 +1,5 @@
 #include "appstyle.h"
 
-#include "pagefit.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -13,8 +12,7 @@
 
 namespace {
 // The application's style, but the tab row of a tab set is kTabRowTwips high and its pages start
-// right below it, as wide and as deep as the tab set (its frame lines are drawn under them); and
-// the grids of a page or a frame are kept inside it.
+// right below it, as wide and as deep as the tab set (its frame lines are drawn under them).
 class TabRowStyle : public QProxyStyle {
 public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
@@ -39,12 +37,6 @@ public:
         }
         return QProxyStyle::subElementRect(element, option, widget);
     }
-    void polish(QWidget* widget) override
-    {
-        QProxyStyle::polish(widget);
-        FitToPage(widget);
-    }
-    using QProxyStyle::polish;
 };
 } // namespace
 

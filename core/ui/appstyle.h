@@ -2,7 +2,6 @@
 // The application's style.
 
 // Makes every tab set draw its tab row px(kTabRowTwips) high and give its pages the whole area
-// below it, so that a page's controls stand where the layout puts them; and has the grids, lists
-// and tab sets of a page or a frame kept inside it (pagefit.h). Called once at start-up, after
-// the application object exists.
+// below it, so that a page's controls stand where the layout puts them. Called once at start-up,
+// after the application object exists.
 void UseTabRowsAsLaidOut();

@@ -32,19 +32,9 @@ bool CheckDateRange(QDateEdit* from, QDateEdit* to)
 void ShowOverPage(QWidget* frame)
 {
     if (const QWidget* page = frame->parentWidget()) {
-        // A frame taller or wider than the page loses the difference, and so do the grids and
-        // lists inside it that reach its lower or right part.
-        const int lessWide = std::max(0, frame->width() - page->width());
-        const int lessHigh = std::max(0, frame->height() - page->height());
-        if (lessWide > 0 || lessHigh > 0) {
-            for (QAbstractScrollArea* list : frame->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
-                const QRect g = list->geometry();
-                const int w = g.right() >= frame->width() - lessWide ? g.width() - lessWide : g.width();
-                const int h = g.bottom() >= frame->height() - lessHigh ? g.height() - lessHigh : g.height();
-                list->resize(std::max(w, 40), std::max(h, 40));
-            }
-            frame->resize(frame->width() - lessWide, frame->height() - lessHigh);
-        }
+        // A frame taller or wider than the page loses the difference; a frame that keeps its
+        // grids inside (KeepGridsInside) takes them in with it.
+        frame->resize(std::min(frame->width(), page->width()), std::min(frame->height(), page->height()));
         const int left = std::max(0, std::min(frame->x(), page->width() - frame->width()));
         const int top = std::max(0, std::min(frame->y(), page->height() - frame->height()));
         frame->move(left, top);

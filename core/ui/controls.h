@@ -45,7 +45,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // Shows a frame that a button opens over its page: in front of what it covers, with its background
 // filled, moved left and up from its design place as far as it must to lie inside the page (on a
 // smaller screen the page ends before the design place does); a frame larger than the page is cut
-// to it, its grids and lists with it.
+// to it, and its grids with it when it keeps them inside (KeepGridsInside).
 void ShowOverPage(QWidget* frame);
 // Enter (or Return) pressed in a filter box runs `action` (the window's query) and goes no
 // further, so it never reaches a default button; with Ctrl, Shift or Alt the key is the box's own.

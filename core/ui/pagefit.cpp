@@ -4,9 +4,11 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
-#include <QGroupBox>
+#include <QResizeEvent>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -20,24 +22,21 @@ namespace {
 // A control that would keep less than this many pixels of a side lies mostly outside.
 constexpr int kLeast = 40;
 constexpr const char* kAsked = "xovSizeAsked";
+// The size the fitting last showed a grid at: a resize to it is the fitting's own.
+constexpr const char* kShown = "xovSizeShown";
+constexpr const char* kKeeps = "xovKeepsGridsInside";
 
-// The tab set whose page `w` is, or null.
-QTabWidget* tabSetOfPage(const QWidget* w)
-{
-    const QWidget* stack = w ? w->parentWidget() : nullptr;
-    if (!stack || !qobject_cast<const QStackedWidget*>(stack))
-        return nullptr;
-    return qobject_cast<QTabWidget*>(stack->parentWidget());
-}
-// A grid, list or tab set: shown bounded by its page or frame.
+// A grid, list, tab set or print preview: shown bounded by its page or frame.
 bool fits(const QWidget* w)
 {
-    return !w->isWindow() && (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabWidget*>(w));
+    return !w->isWindow()
+        && (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabWidget*>(w)
+            || qobject_cast<const QPrintPreviewWidget*>(w));
 }
-// A tab page or a frame.
-bool holds(const QWidget* w)
+// A page or frame that keeps its grids inside.
+bool keeps(const QWidget* w)
 {
-    return w && !w->isWindow() && (tabSetOfPage(w) || qobject_cast<const QGroupBox*>(w));
+    return w && w->property(kKeeps).toBool();
 }
 
 // Shows the grids of a page or frame at the size asked bounded by it: fits a grid when it moves or
@@ -54,24 +53,66 @@ public:
         return one;
     }
 
+    void keep(QWidget* holder)
+    {
+        if (auto* tabs = qobject_cast<QTabWidget*>(holder)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                keep(tabs->widget(i));
+            // The pages added later come to the tab set's stack.
+            if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                m_tabStacks.insert(stack);
+                connect(stack, &QObject::destroyed, this, [this, stack] { m_tabStacks.remove(stack); });
+                stack->installEventFilter(this);
+            }
+            return;
+        }
+        holder->setProperty(kKeeps, true);
+        holder->installEventFilter(this);
+        for (QObject* child : holder->children())
+            if (child->isWidgetType() && fits(static_cast<QWidget*>(child)))
+                watch(static_cast<QWidget*>(child));
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show) || !watched->isWidgetType()
-            || m_fitting.contains(watched))
+        if (type == QEvent::ChildAdded && m_tabStacks.contains(watched)) {
+            QObject* page = static_cast<QChildEvent*>(event)->child();
+            if (page->isWidgetType())
+                keep(static_cast<QWidget*>(page));
+            return false;
+        }
+        if (!watched->isWidgetType() || m_fitting.contains(watched))
             return false;
         auto* w = static_cast<QWidget*>(watched);
+        // A grid made after the page was, polished as it is first shown.
+        if (type == QEvent::ChildPolished && keeps(w)) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && fits(static_cast<QWidget*>(child))) {
+                watch(static_cast<QWidget*>(child));
+                fit(static_cast<QWidget*>(child), w, SizeGiven(static_cast<QWidget*>(child)));
+            }
+            return false;
+        }
+        if (type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show)
+            return false;
         // A page or frame shown again may have changed while hidden, its grids too.
-        if ((type == QEvent::Resize || type == QEvent::Show) && holds(w)) {
+        if ((type == QEvent::Resize || type == QEvent::Show) && keeps(w)) {
             for (QObject* child : w->children())
                 if (child->isWidgetType() && fits(static_cast<QWidget*>(child))) {
-                    // A grid of a style of its own is not polished by the application's.
-                    child->installEventFilter(this);
+                    watch(static_cast<QWidget*>(child));
                     fit(static_cast<QWidget*>(child), w, SizeGiven(static_cast<QWidget*>(child)));
                 }
         }
-        if (fits(w) && holds(w->parentWidget()))
+        if (fits(w) && keeps(w->parentWidget())) {
+            // A size given by a plain resize is asked as well; the fitting's own is not.
+            if (type == QEvent::Resize) {
+                const QSize now = static_cast<QResizeEvent*>(event)->size();
+                if (now != w->property(kShown).toSize() && now != SizeGiven(w))
+                    w->setProperty(kAsked, now);
+            }
             fit(w, w->parentWidget(), SizeGiven(w));
+        }
         return false;
     }
 
@@ -80,7 +121,7 @@ public:
     {
         w->setProperty(kAsked, asked);
         QWidget* holder = w->parentWidget();
-        if (fits(w) && holds(holder) && holder->isVisible()) {
+        if (fits(w) && keeps(holder) && holder->isVisible()) {
             fit(w, holder, asked);
             return;
         }
@@ -88,6 +129,16 @@ public:
     }
 
 private:
+    // A grid of the page: its own resizes and moves are heard, and the size it stands at is the
+    // one asked when none was.
+    void watch(QWidget* w)
+    {
+        if (!w->property(kAsked).isValid())
+            w->setProperty(kAsked, w->size());
+        if (!w->property(kShown).isValid())
+            w->setProperty(kShown, w->size());
+        w->installEventFilter(this);
+    }
     void fit(QWidget* w, QWidget* holder, QSize asked)
     {
         // A page or frame has its size when it is shown (a tab set sizes the current page alone).
@@ -102,6 +153,7 @@ private:
     // as it gets its size.
     void resize(QWidget* w, QSize size)
     {
+        w->setProperty(kShown, size);
         if (size == w->size())
             return;
         m_fitting.insert(w);
@@ -110,6 +162,7 @@ private:
     }
 
     QSet<QObject*> m_fitting;
+    QSet<QObject*> m_tabStacks;
 };
 
 constexpr int kKept = std::numeric_limits<int>::min();
@@ -177,8 +230,7 @@ QSize SizeGiven(const QWidget* w)
     return asked.isValid() ? asked.toSize() : w->size();
 }
 
-void FitToPage(QWidget* w)
+void KeepGridsInside(QWidget* holder)
 {
-    if (!w->isWindow() && (fits(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QStackedWidget*>(w->parentWidget())))
-        w->installEventFilter(PageFitter::instance());
+    PageFitter::instance()->keep(holder);
 }

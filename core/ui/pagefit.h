@@ -1,14 +1,15 @@
 #pragma once
-// The sizes a window's resize rule asks for the controls of its tab pages and frames, and how a
-// grid, list or tab set so asked is shown inside its page or frame.
+// The sizes a window's resize rule asks for its controls, and how the grids of a page or frame
+// that keeps them inside (KeepGridsInside) are shown there.
 //
 // The windows' sizes were drawn for tab sets and frames that hid what ran a little past their foot
 // or right edge; here the last column, the scroll bar or the lowest row of such a grid would be
-// cut. A grid, list or tab set of a tab page or a frame is shown at the size asked for it bounded
-// by its page or frame, and gets that size back whole when the page grows. One that would keep
-// less than 40 pixels of a side lies mostly outside and is shown as asked. A window's rule asks a
-// size through Place, GiveGeometry or the Ask functions below; a size set any other way (by Qt, a
-// layout, the fitting itself) is not taken as asked.
+// cut. A grid, list or tab set of a page or frame that keeps its grids inside is shown at the size
+// asked for it bounded by the page or frame, and gets that size back whole when the page grows.
+// One that would keep less than 40 pixels of a side lies mostly outside and is shown as asked. A
+// window's rule asks a size through Place, GiveGeometry or the Ask functions below; a size given by
+// a plain resize or setGeometry is taken as asked all the same. Only the fitting's own sizes are
+// not.
 #include <QRect>
 #include <QSize>
 
@@ -36,7 +37,7 @@ void GiveGeometry(QWidget* w, const QRect& r);
 // rule asked for, apart from the size shown.
 QSize SizeGiven(const QWidget* w);
 
-// Keeps `w` inside its page or frame if it is a grid, list or tab set, and its grids, lists and
-// tab sets inside it if it is a tab page or a frame. The application style calls it for each
-// widget it polishes.
-void FitToPage(QWidget* w);
+// Keeps the grids, lists and tab sets of `holder` (a tab page, a frame or a dialog) inside it, those
+// it holds now and those it gets later; for a tab set, those of each of its pages, added now or
+// later. Called once, where the window builds the page, frame or tab set.
+void KeepGridsInside(QWidget* holder);

@@ -19,6 +19,7 @@
 #include "salescollectionpage.h"
 #include "webaddress.h"
 #include "windowregistry.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,6 +177,7 @@ FrmSale2::FrmSale2(QWidget* parent)
     Command2->hide();
 
     SSTab1 = Make<QTabWidget>(this, "SSTab1");
+    KeepGridsInside(SSTab1);
     Place(SSTab1, 60, 1770, 23535, 9165);
     Page0 = new DailySalesPage(*this);
     Page1 = new MonthlySalesPage(*this);

@@ -10,6 +10,7 @@
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -58,6 +59,7 @@ CustomerDirectoryPage::CustomerDirectoryPage(Sale2Context& context, QWidget* par
     Msfg7 = Make<FlexGrid>(this, "Msfg7");
     PlaceOnPage(Msfg7, 60, 750, 13200, 7815);
     Fme07 = Make<QGroupBox>(this, "Fme07", QString());
+    KeepGridsInside(Fme07);
     Fme07->setStyleSheet(QStringLiteral("QGroupBox#Fme07 { background: rgb(192,255,192); border: 1px solid gray; }"));
     Fme07->setAutoFillBackground(true);
     PlaceOnPage(Fme07, 3000, 1500, 3000, 1760);
@@ -68,6 +70,7 @@ CustomerDirectoryPage::CustomerDirectoryPage(Sale2Context& context, QWidget* par
     Place(Cmd07, 2040, 1360, 900, 330);
 
     Fme71 = Make<QGroupBox>(this, "Fme71", QString());
+    KeepGridsInside(Fme71);
     Fme71->setStyleSheet(QStringLiteral("QGroupBox#Fme71 { background: palette(window); }"));
     Fme71->setAutoFillBackground(true);
     PlaceOnPage(Fme71, 13400, 750, 3300, 7815);

@@ -13,6 +13,7 @@
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
+#include "pagefit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,6 +49,7 @@ void DailySalesPage::BuildTools()
 {
     // The date check: the movements of the range whose two dates differ.
     FmeDtChk = Make<QGroupBox>(this, "FmeDtChk", QStringLiteral("거래일자 GL일자 체크"));
+    KeepGridsInside(FmeDtChk);
     FmeDtChk->setAutoFillBackground(true);
     PlaceOnPage(FmeDtChk, 60, 1200, 7700, 4400);
     FmeDtChk->hide();
@@ -61,6 +63,7 @@ void DailySalesPage::BuildTools()
 
     // The vehicle check of the delivery customer.
     Frame5 = Make<QGroupBox>(this, "Frame5", QString());
+    KeepGridsInside(Frame5);
     Frame5->setAutoFillBackground(true);
     PlaceOnPage(Frame5, 7860, 1200, 4500, 4400);
     Frame5->hide();

@@ -11,6 +11,7 @@
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QDrag>
@@ -98,6 +99,7 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     PlaceOnPage(Msfg1, 60, 750, 13200, 7815);
 
     FmeNu = Make<QGroupBox>(this, "FmeNu", QString());
+    KeepGridsInside(FmeNu);
     FmeNu->setStyleSheet(QStringLiteral("QGroupBox#FmeNu { background: rgb(0,0,192); border: none; margin: 0; }"));
     PlaceOnPage(FmeNu, 2000, 1200, 9000, 4000);
     FmeNu->hide();
@@ -121,6 +123,7 @@ PeriodTotalsPage::PeriodTotalsPage(Sale2Context& context, QWidget* parent)
     Place(Msfg11, 60, 400, 8880, 3540);
 
     FrmSDt = Make<QGroupBox>(this, "FrmSDt", kSummaryCaption);
+    KeepGridsInside(FrmSDt);
     FrmSDt->setStyleSheet(QStringLiteral("QGroupBox#FrmSDt { background: rgb(254,255,232); font-weight: bold; }"
                                          "QGroupBox#FrmSDt::title { color: rgb(0,0,255); }"));
     FrmSDt->setAutoFillBackground(true);

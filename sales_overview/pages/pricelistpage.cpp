@@ -11,6 +11,7 @@
 #include "pricelistquery.h"
 #include "recordset.h"
 #include "sale2_conditions.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <cmath>
@@ -71,6 +72,7 @@ PriceListPage::PriceListPage(Sale2Context& context, QWidget* parent)
     Msfg4 = Make<FlexGrid>(this, "Msfg4");
     PlaceOnPage(Msfg4, 60, 750, 13200, 7815);
     FrmDc = Make<QGroupBox>(this, "FrmDc", QString());
+    KeepGridsInside(FrmDc);
     PlaceOnPage(FrmDc, 60, 750, 13200, 8055);
     FrmDc->setAutoFillBackground(true);
     FrmDc->hide();

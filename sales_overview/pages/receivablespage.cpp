@@ -10,6 +10,7 @@
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
+#include "pagefit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -130,6 +131,7 @@ ReceivablesPage::ReceivablesPage(Sale2Context& context, QWidget* parent)
     Msfg6 = Make<FlexGrid>(this, "Msfg6");
     PlaceOnPage(Msfg6, 60, 1200, 13200, 7115);
     Fme60 = Make<QGroupBox>(this, "Fme60", QStringLiteral("최종 대손금액 조회"));
+    KeepGridsInside(Fme60);
     Fme60->setStyleSheet(QStringLiteral("QGroupBox#Fme60 { background: palette(window); }"
                                         "QGroupBox#Fme60::title { color: rgb(0,0,255); }"));
     Fme60->setAutoFillBackground(true);

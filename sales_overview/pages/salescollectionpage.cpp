@@ -11,6 +11,7 @@
 #include "sale2_conditions.h"
 #include "salescollectionquery.h"
 #include "servercalendar.h"
+#include "pagefit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -153,6 +154,7 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     PlaceOnPage(Msfg3, 60, 750, 13200, 7815);
 
     FmeJan = Make<QGroupBox>(this, "FmeJan", QStringLiteral("거래처별 잔액 집계"));
+    KeepGridsInside(FmeJan);
     PlaceOnPage(FmeJan, 1500, 1000, 10700, 6600);
     FmeJan->setAutoFillBackground(true);   // over the totals grid
     FmeJan->hide();
@@ -188,6 +190,7 @@ SalesCollectionPage::SalesCollectionPage(Sale2Context& context, QWidget* parent)
     }
 
     Fme실시간판수 = Make<QGroupBox>(this, "Fme실시간판수", QString::fromUtf8(kLedgerCaption));
+    KeepGridsInside(Fme실시간판수);
     Fme실시간판수->setStyleSheet(QStringLiteral("QGroupBox#Fme실시간판수 { color: red; font-weight: bold; }"));
     PlaceOnPage(Fme실시간판수, 60, 750, 13200, 7815);
     Fme실시간판수->hide();

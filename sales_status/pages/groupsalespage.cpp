@@ -12,6 +12,7 @@
 #include "salesrules.h"
 #include "totalrowfill.h"
 #include "twips.h"
+#include "pagefit.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -143,6 +144,7 @@ GroupSalesPage::GroupSalesPage(SalesStatusContext& context, QWidget* parent)
     PlaceOnPage(Msfg2, 60, 760, 14835, 8715);
 
     Frame21 = new QGroupBox(this);
+    KeepGridsInside(Frame21);
     Frame21->setObjectName(QStringLiteral("Frame21"));
     PlaceOnPage(Frame21, 15990, 670, 4215, 7425);
     Frame21->hide();
