@@ -32,22 +32,6 @@ const char* typeName(ValueType t)
     return "";
 }
 
-ValueType typeOfColumn(ColumnKind kind)
-{
-    switch (kind) {
-    case ColumnKind::Number:
-        return ValueType::Number;
-    case ColumnKind::Char:
-    case ColumnKind::Text:
-        return ValueType::Text;
-    case ColumnKind::Date:
-        return ValueType::Date;
-    case ColumnKind::Unknown:
-        break;
-    }
-    return ValueType::Unknown;
-}
-
 // A value as read: its type, and how many values it holds ((a, b) holds two).
 struct Value {
     ValueType type = ValueType::Unknown;
@@ -1056,9 +1040,8 @@ private:
             } else {
                 closeParen();
             }
-            return Value{type == QLatin1String("date")                                  ? ValueType::Date
-                         : type.contains(QLatin1String("char"))                         ? ValueType::Text
-                                                                                        : ValueType::Number};
+            const TypeName* named = oracleTypeName(type);
+            return Value{named ? typeOfColumn(named->kind) : ValueType::Unknown};
         }
         if (name == QLatin1String("trim") && atThisLevel("from")) {
             if (peekWord(0, "leading") || peekWord(0, "trailing") || peekWord(0, "both"))

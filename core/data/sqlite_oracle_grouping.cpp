@@ -17,9 +17,7 @@ void Translator::checkGrouping()
                                           QStringLiteral("min"), QStringLiteral("max")};
     static const QSet<QString> notColumns{QStringLiteral("case"), QStringLiteral("sysdate"), QStringLiteral("current_date"),
                                           QStringLiteral("null"), QStringLiteral("leading"), QStringLiteral("trailing"),
-                                          QStringLiteral("both"), QStringLiteral("nextval"), QStringLiteral("user"), QStringLiteral("uid"), QStringLiteral("currval"),
-                                          QStringLiteral("number"), QStringLiteral("integer"), QStringLiteral("int"),
-                                          QStringLiteral("varchar2"), QStringLiteral("nvarchar2"), QStringLiteral("varchar")};
+                                          QStringLiteral("both"), QStringLiteral("nextval"), QStringLiteral("user"), QStringLiteral("uid"), QStringLiteral("currval")};
     // One token of a normalised item: a name without its qualifier, or the token as written.
     struct Norm {
         QString text;
@@ -77,7 +75,8 @@ void Translator::checkGrouping()
                 }
                 const bool literalDate = t.kind == Tk::Word && (t.word == QLatin1String("date")) && last + 1 < to
                     && m_t[last + 1].kind == Tk::String;
-                Norm norm{name, !call && !literalDate && aggregateDepth == 0 && !notColumns.contains(name), false};
+                Norm norm{name, !call && !literalDate && aggregateDepth == 0 && !notColumns.contains(name)
+                              && !oracleTypeName(name), false};
                 item.tokens.push_back(norm);
                 k = last;
                 continue;

@@ -284,20 +284,7 @@ std::optional<Operand> Translator::primary()
         o.text = parts.join(QLatin1Char('.'));
         if (!tableName && m_cat) {
             o.column = resolveColumn(names);
-            switch (o.column.kind) {
-            case ColumnKind::Number:
-                o.type = ValueType::Number;
-                break;
-            case ColumnKind::Date:
-                o.type = ValueType::Date;
-                break;
-            case ColumnKind::Char:
-            case ColumnKind::Text:
-                o.type = ValueType::Text;
-                break;
-            case ColumnKind::Unknown:
-                break;
-            }
+            o.type = typeOfColumn(o.column.kind);
         }
         break;
     }
@@ -332,8 +319,8 @@ Operand Translator::call(const QString& name, size_t nameTok)
         const Token& typeToken = m_t[k + 1];
         const QString type = typeToken.kind == Tk::Word ? typeToken.word : typeToken.raw;
         const bool sized = k + 2 < m_t.size() && m_t[k + 2].kind == Tk::LParen;
-        const bool whole = type == QLatin1String("integer") || type == QLatin1String("int")
-            || type == QLatin1String("smallint");
+        const TypeName* named = oracleTypeName(type);
+        const bool whole = named && named->whole;
         if (sized || !(whole || type == QLatin1String("number")))
             unsupported(QStringLiteral("cast as %1 (write to_number, to_char or to_date with a format)")
                             .arg(sized ? type + QStringLiteral("(...)") : type));

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace OracleSqlite::translation {
@@ -87,6 +88,19 @@ struct Operand {
     bool changed = false;  // written differently from the statement
     ColumnInfo column;     // a column of the catalog, named alone
 };
+
+// The names of types: what a column's declared type may begin with, and the few a cast reads.
+struct TypeName {
+    const char* name;
+    ColumnKind kind;
+    bool whole = false;   // an integer type, NUMBER(38,0)
+    bool oracle = true;   // Oracle's own (a statement may name it); false: only SQLite's declarations
+};
+std::span<const TypeName> typeNames();
+// Oracle's type of this name (lower case), or nullptr.
+const TypeName* oracleTypeName(const QString& name);
+// The kind of value a column of this kind gives.
+ValueType typeOfColumn(ColumnKind kind);
 
 // A text literal's value ('it''s' -> it's) and a value written as a literal.
 QString literalValue(const QString& raw);
