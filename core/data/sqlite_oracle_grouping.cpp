@@ -13,8 +13,6 @@ namespace OracleSqlite::translation {
 void Translator::checkGrouping()
 {
     const size_t n = m_t.size();
-    static const QSet<QString> aggregates{QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"),
-                                          QStringLiteral("min"), QStringLiteral("max")};
     static const QSet<QString> notColumns{QStringLiteral("case"), QStringLiteral("sysdate"), QStringLiteral("current_date"),
                                           QStringLiteral("null"), QStringLiteral("leading"), QStringLiteral("trailing"),
                                           QStringLiteral("both"), QStringLiteral("nextval"), QStringLiteral("user"), QStringLiteral("uid"), QStringLiteral("currval")};
@@ -68,7 +66,7 @@ void Translator::checkGrouping()
                     last += 2;
                 const bool call = last + 1 < to && m_t[last + 1].kind == Tk::LParen;
                 const QString name = nameOf(m_t[last]);
-                if (call && t.kind == Tk::Word && aggregates.contains(t.word) && last == k) {
+                if (call && t.kind == Tk::Word && isFunctionOfUse(t.word, FunctionUse::Aggregate) && last == k) {
                     item.aggregate = true;
                     ++aggregateDepth;
                     aggregateEnds.push_back(closeOf(last + 1));

@@ -399,7 +399,7 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.changed = true;
     }
     o.changed = o.changed || info.changed || m_t[nameTok].raw != name;
-    o.type = sig->result;
+    o.type = sig->result <= ResultKind::Date ? resultOf(*sig, {}) : ValueType::Unknown;
     if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == ValueType::Date)
         o.type = ValueType::Date;
     if (name == QLatin1String("nvl") || name == QLatin1String("greatest") || name == QLatin1String("least"))
