@@ -399,15 +399,7 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.changed = true;
     }
     o.changed = o.changed || info.changed || m_t[nameTok].raw != name;
-    o.type = sig->result <= ResultKind::Date ? resultOf(*sig, {}) : ValueType::Unknown;
-    if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == ValueType::Date)
-        o.type = ValueType::Date;
-    if (name == QLatin1String("nvl") || name == QLatin1String("greatest") || name == QLatin1String("least"))
-        o.type = info.first.type == ValueType::Date ? ValueType::Date : ValueType::Unknown;
-    if (name == QLatin1String("decode") || name == QLatin1String("nvl2")) {
-        const ValueType first = info.itemTypes.value(name == QLatin1String("decode") ? 2 : 1, ValueType::Unknown);
-        o.type = first == ValueType::Date ? ValueType::Unknown : first;
-    }
+    o.type = resultOf(*sig, info.itemTypes);
     if (peekWord(0, "over") && peek(1).kind == Tk::LParen) {
         take();
         take();
