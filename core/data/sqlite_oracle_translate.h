@@ -89,7 +89,9 @@ struct Operand {
     ColumnInfo column;     // a column of the catalog, named alone
 };
 
-// The names of types: what a column's declared type may begin with, and the few a cast reads.
+// The names of types, each with the kind of value it holds: what a column's declared type may
+// begin with (SQLite's own names among them), and Oracle's, which a statement may name in a cast
+// (and which a grouped select's check reads as no column).
 struct TypeName {
     const char* name;
     ColumnKind kind;
