@@ -803,7 +803,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             const char* decl = sqlite3_column_decltype(st, c);
             if (!decl)
                 dateColumn[size_t(c)] = 2;
-            else if (sqlite3_strnicmp(decl, "date", 4) == 0 || sqlite3_strnicmp(decl, "timestamp", 9) == 0)
+            else if (OracleSqlite::declaredColumn(QString::fromUtf8(decl)).kind == OracleSqlite::ColumnKind::Date)
                 dateColumn[size_t(c)] = 1;
         }
         out->reset(names);

@@ -502,11 +502,16 @@ using namespace detail;
 
 namespace {
 
-constexpr auto N = ValueType::Number;
-constexpr auto T = ValueType::Text;
-constexpr auto D = ValueType::Date;
-constexpr auto U = ValueType::Unknown;
+constexpr auto N = ResultKind::Number;
+constexpr auto T = ResultKind::Text;
+constexpr auto D = ResultKind::Date;
+constexpr auto U = ResultKind::Unknown;
+constexpr auto kAsFirst = ResultKind::AsFirst;
+constexpr auto kDateOrNumber = ResultKind::DateOrNumber;
+constexpr auto kPure = FunctionRuns::Pure;
 constexpr auto kReadsTables = FunctionRuns::ReadsTables;
+constexpr auto kAggregate = FunctionUse::Aggregate;
+constexpr auto kAnalytic = FunctionUse::Analytic;
 
 // nullptr: SQLite's own function, or registered apart (sum and avg, as window functions).
 const FunctionDef kFunctions[] = {
@@ -523,7 +528,7 @@ const FunctionDef kFunctions[] = {
     // Numbers.
     {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},
     {"ln", 1, 1, N, fnLn}, {"mod", 2, 2, N, fnMod}, {"power", 2, 2, N, fnPower}, {"sign", 1, 1, N, fnSign},
-    {"sqrt", 1, 1, N, fnSqrt}, {"round", 1, 2, U, fnRound}, {"trunc", 1, 2, U, fnTrunc},
+    {"sqrt", 1, 1, N, fnSqrt}, {"round", 1, 2, kDateOrNumber, fnRound}, {"trunc", 1, 2, kDateOrNumber, fnTrunc},
     // Texts.
     {"ascii", 1, 1, N, fnAscii}, {"chr", 1, 1, T, fnChr}, {"concat", 2, 2, T, fnConcat}, {"instr", 2, 4, N, fnInstr},
     {"length", 1, 1, N, fnLength}, {"lower", 1, 1, T, fnLower}, {"upper", 1, 1, T, fnUpper},
@@ -533,14 +538,22 @@ const FunctionDef kFunctions[] = {
     {"add_months", 2, 2, D, fnAddMonths}, {"last_day", 1, 1, D, fnLastDay},
     {"months_between", 2, 2, N, fnMonthsBetween}, {"to_char", 1, 2, T, fnToChar}, {"to_date", 1, 2, D, fnToDate},
     {"to_number", 1, 2, N, fnToNumber},
-    // Choices among values.
-    {"coalesce", 2, -1, U, nullptr}, {"decode", 3, -1, U, fnDecode}, {"greatest", 1, -1, U, fnGreatest},
-    {"least", 1, -1, U, fnLeast}, {"nullif", 2, 2, U, nullptr}, {"nvl", 2, 2, U, fnNvl}, {"nvl2", 3, 3, U, fnNvl2},
-    // Aggregates and analytic functions.
-    {"avg", 1, 1, N, nullptr}, {"count", 1, 1, N, nullptr}, {"max", 1, 1, U, nullptr}, {"min", 1, 1, U, nullptr},
-    {"sum", 1, 1, N, nullptr}, {"dense_rank", 0, 0, N, nullptr}, {"rank", 0, 0, N, nullptr},
-    {"row_number", 0, 0, N, nullptr}, {"ntile", 1, 1, N, nullptr}, {"first_value", 1, 1, U, nullptr},
-    {"last_value", 1, 1, U, nullptr}, {"lag", 1, 3, U, nullptr}, {"lead", 1, 3, U, nullptr},
+    // Choices among values: decode's kind is its first result's (its third argument), nvl2's its
+    // second argument's.
+    {"coalesce", 2, -1, kAsFirst, nullptr}, {"decode", 3, -1, ResultKind::AsThird, fnDecode},
+    {"greatest", 1, -1, kAsFirst, fnGreatest}, {"least", 1, -1, kAsFirst, fnLeast},
+    {"nullif", 2, 2, kAsFirst, nullptr}, {"nvl", 2, 2, kAsFirst, fnNvl},
+    {"nvl2", 3, 3, ResultKind::AsSecond, fnNvl2},
+    // Aggregates, and the analytic functions (of a window only).
+    {"avg", 1, 1, N, nullptr, false, kPure, kAggregate}, {"count", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"max", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
+    {"min", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
+    {"sum", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"dense_rank", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"rank", 0, 0, N, nullptr, false, kPure, kAnalytic},
+    {"row_number", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"ntile", 1, 1, N, nullptr, false, kPure, kAnalytic},
+    {"first_value", 1, 1, kAsFirst, nullptr, false, kPure, kAnalytic},
+    {"last_value", 1, 1, kAsFirst, nullptr, false, kPure, kAnalytic},
+    {"lag", 1, 3, kAsFirst, nullptr, false, kPure, kAnalytic}, {"lead", 1, 3, kAsFirst, nullptr, false, kPure, kAnalytic},
     // The company's database-side functions.
     {"f_get_jd", 1, 1, D, fnGetJd}, {"f_get_dj", 1, 1, N, fnGetDj},
     {"f_get_item", 2, 2, U, DbFunctions::fnGetItem, false, kReadsTables},
@@ -567,6 +580,36 @@ const FunctionDef* statementFunction(const QString& name)
     return byName.value(name);
 }
 
+
+ValueType resultOf(const FunctionDef& f, std::span<const ValueType> args)
+{
+    auto arg = [&](size_t k) { return k < args.size() ? args[k] : ValueType::Unknown; };
+    switch (f.result) {
+    case ResultKind::Unknown:
+        return ValueType::Unknown;
+    case ResultKind::Number:
+        return ValueType::Number;
+    case ResultKind::Text:
+        return ValueType::Text;
+    case ResultKind::Date:
+        return ValueType::Date;
+    case ResultKind::AsFirst:
+        return arg(0);
+    case ResultKind::AsSecond:
+        return arg(1);
+    case ResultKind::AsThird:
+        return arg(2);
+    case ResultKind::DateOrNumber:
+        return arg(0) == ValueType::Date ? ValueType::Date : ValueType::Number;
+    }
+    return ValueType::Unknown;
+}
+
+bool isFunctionOfUse(const QString& name, FunctionUse use)
+{
+    const FunctionDef* f = statementFunction(name);
+    return f && f->use == use;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Public interface

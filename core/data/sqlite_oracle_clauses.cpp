@@ -32,22 +32,6 @@ const char* typeName(ValueType t)
     return "";
 }
 
-ValueType typeOfColumn(ColumnKind kind)
-{
-    switch (kind) {
-    case ColumnKind::Number:
-        return ValueType::Number;
-    case ColumnKind::Char:
-    case ColumnKind::Text:
-        return ValueType::Text;
-    case ColumnKind::Date:
-        return ValueType::Date;
-    case ColumnKind::Unknown:
-        break;
-    }
-    return ValueType::Unknown;
-}
-
 // A value as read: its type, and how many values it holds ((a, b) holds two).
 struct Value {
     ValueType type = ValueType::Unknown;
@@ -1056,9 +1040,8 @@ private:
             } else {
                 closeParen();
             }
-            return Value{type == QLatin1String("date")                                  ? ValueType::Date
-                         : type.contains(QLatin1String("char"))                         ? ValueType::Text
-                                                                                        : ValueType::Number};
+            const TypeName* named = oracleTypeName(type);
+            return Value{named ? typeOfColumn(named->kind) : ValueType::Unknown};
         }
         if (name == QLatin1String("trim") && atThisLevel("from")) {
             if (peekWord(0, "leading") || peekWord(0, "trailing") || peekWord(0, "both"))
@@ -1078,11 +1061,7 @@ private:
             commaList([&] { args.push_back(value(scope).type); });
         }
         closeParen();
-        static const QSet<QString> analytic{QStringLiteral("row_number"),  QStringLiteral("rank"),
-                                            QStringLiteral("dense_rank"),  QStringLiteral("ntile"),
-                                            QStringLiteral("lag"),         QStringLiteral("lead"),
-                                            QStringLiteral("first_value"), QStringLiteral("last_value")};
-        if (analytic.contains(name) && !peekWord(0, "over"))
+        if (isFunctionOfUse(name, FunctionUse::Analytic) && !peekWord(0, "over"))
             refuse(30484, QStringLiteral("ORA-30484: missing window clause (over) for this function"));
         if (peekWord(0, "over")) {
             take();
@@ -1108,23 +1087,8 @@ private:
             }
             closeParen();
         }
-        auto arg = [&](size_t k) { return k < args.size() ? args[k] : ValueType::Unknown; };
         const FunctionDef* f = statementFunction(name);
-        if (f && f->result != ValueType::Unknown)
-            return Value{f->result};
-        if (name == QLatin1String("decode"))
-            return Value{arg(2)};
-        if (name == QLatin1String("nvl2"))
-            return Value{arg(1)};
-        if (name == QLatin1String("round") || name == QLatin1String("trunc"))
-            return Value{arg(0) == ValueType::Date ? ValueType::Date : ValueType::Number};
-        static const QSet<QString> likeFirst{QStringLiteral("nvl"),   QStringLiteral("coalesce"), QStringLiteral("greatest"),
-                                             QStringLiteral("least"), QStringLiteral("max"),      QStringLiteral("min"),
-                                             QStringLiteral("nullif"), QStringLiteral("first_value"),
-                                             QStringLiteral("last_value"), QStringLiteral("lag"), QStringLiteral("lead")};
-        if (likeFirst.contains(name))
-            return Value{arg(0)};
-        return Value{};
+        return f ? Value{resultOf(*f, args)} : Value{};
     }
 };
 

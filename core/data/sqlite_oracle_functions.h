@@ -22,11 +22,30 @@ enum class FunctionRuns {
     ReadsTables,  // reads the calling connection's tables (the company's lookups)
 };
 
+// The kind of value a function gives: one kind, or the kind its arguments decide.
+enum class ResultKind {
+    Unknown,       // not known before it runs
+    Number,
+    Text,
+    Date,
+    AsFirst,       // the kind of its first argument (nvl, greatest, max, lag, ...)
+    AsSecond,      // the kind of its second argument: nvl2's first result
+    AsThird,       // the kind of its third argument: decode's first result
+    DateOrNumber,  // a date for a date, else a number (round and trunc)
+};
+
+// How a statement may call a function.
+enum class FunctionUse {
+    Value,      // a value of each row
+    Aggregate,  // a value of a group of rows, or of a window with over (count, sum, max, ...)
+    Analytic,   // a value of a window only, refused without over (row_number, lag, ...)
+};
+
 struct FunctionDef {
     const char* name;
     int minArgs;
     int maxArgs;             // -1: any number
-    ValueType result;        // Unknown: the kind of its arguments, or not known
+    ResultKind result;
     // The engine's implementation, registered for each argument count from minArgs to maxArgs
     // (once for any number when maxArgs is -1); nullptr: SQLite's own (count, max, row_number,
     // ...) or registered apart (sum and avg as window functions).
@@ -36,6 +55,7 @@ struct FunctionDef {
     // SQLite itself for x like y escape z.
     bool internal = false;
     FunctionRuns runs = FunctionRuns::Pure;
+    FunctionUse use = FunctionUse::Value;
 };
 
 // Every row of the table.
@@ -43,5 +63,11 @@ std::span<const FunctionDef> functionTable();
 
 // The function a statement may call by this name (lower case), or nullptr.
 const FunctionDef* statementFunction(const QString& name);
+
+// The kind of value a call of `f` gives, the kinds of its arguments given (Unknown where not known).
+ValueType resultOf(const FunctionDef& f, std::span<const ValueType> args);
+
+// Whether `name` (lower case) is a function a statement may call of this use.
+bool isFunctionOfUse(const QString& name, FunctionUse use);
 
 } // namespace OracleSqlite

@@ -13,13 +13,9 @@ namespace OracleSqlite::translation {
 void Translator::checkGrouping()
 {
     const size_t n = m_t.size();
-    static const QSet<QString> aggregates{QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"),
-                                          QStringLiteral("min"), QStringLiteral("max")};
     static const QSet<QString> notColumns{QStringLiteral("case"), QStringLiteral("sysdate"), QStringLiteral("current_date"),
                                           QStringLiteral("null"), QStringLiteral("leading"), QStringLiteral("trailing"),
-                                          QStringLiteral("both"), QStringLiteral("nextval"), QStringLiteral("user"), QStringLiteral("uid"), QStringLiteral("currval"),
-                                          QStringLiteral("number"), QStringLiteral("integer"), QStringLiteral("int"),
-                                          QStringLiteral("varchar2"), QStringLiteral("nvarchar2"), QStringLiteral("varchar")};
+                                          QStringLiteral("both"), QStringLiteral("nextval"), QStringLiteral("user"), QStringLiteral("uid"), QStringLiteral("currval")};
     // One token of a normalised item: a name without its qualifier, or the token as written.
     struct Norm {
         QString text;
@@ -70,14 +66,15 @@ void Translator::checkGrouping()
                     last += 2;
                 const bool call = last + 1 < to && m_t[last + 1].kind == Tk::LParen;
                 const QString name = nameOf(m_t[last]);
-                if (call && t.kind == Tk::Word && aggregates.contains(t.word) && last == k) {
+                if (call && t.kind == Tk::Word && isFunctionOfUse(t.word, FunctionUse::Aggregate) && last == k) {
                     item.aggregate = true;
                     ++aggregateDepth;
                     aggregateEnds.push_back(closeOf(last + 1));
                 }
                 const bool literalDate = t.kind == Tk::Word && (t.word == QLatin1String("date")) && last + 1 < to
                     && m_t[last + 1].kind == Tk::String;
-                Norm norm{name, !call && !literalDate && aggregateDepth == 0 && !notColumns.contains(name), false};
+                Norm norm{name, !call && !literalDate && aggregateDepth == 0 && !notColumns.contains(name)
+                              && !oracleTypeName(name), false};
                 item.tokens.push_back(norm);
                 k = last;
                 continue;

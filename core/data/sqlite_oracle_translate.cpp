@@ -284,20 +284,7 @@ std::optional<Operand> Translator::primary()
         o.text = parts.join(QLatin1Char('.'));
         if (!tableName && m_cat) {
             o.column = resolveColumn(names);
-            switch (o.column.kind) {
-            case ColumnKind::Number:
-                o.type = ValueType::Number;
-                break;
-            case ColumnKind::Date:
-                o.type = ValueType::Date;
-                break;
-            case ColumnKind::Char:
-            case ColumnKind::Text:
-                o.type = ValueType::Text;
-                break;
-            case ColumnKind::Unknown:
-                break;
-            }
+            o.type = typeOfColumn(o.column.kind);
         }
         break;
     }
@@ -332,8 +319,8 @@ Operand Translator::call(const QString& name, size_t nameTok)
         const Token& typeToken = m_t[k + 1];
         const QString type = typeToken.kind == Tk::Word ? typeToken.word : typeToken.raw;
         const bool sized = k + 2 < m_t.size() && m_t[k + 2].kind == Tk::LParen;
-        const bool whole = type == QLatin1String("integer") || type == QLatin1String("int")
-            || type == QLatin1String("smallint");
+        const TypeName* named = oracleTypeName(type);
+        const bool whole = named && named->whole;
         if (sized || !(whole || type == QLatin1String("number")))
             unsupported(QStringLiteral("cast as %1 (write to_number, to_char or to_date with a format)")
                             .arg(sized ? type + QStringLiteral("(...)") : type));
@@ -412,15 +399,7 @@ Operand Translator::call(const QString& name, size_t nameTok)
         o.changed = true;
     }
     o.changed = o.changed || info.changed || m_t[nameTok].raw != name;
-    o.type = sig->result;
-    if ((name == QLatin1String("trunc") || name == QLatin1String("round")) && info.first.type == ValueType::Date)
-        o.type = ValueType::Date;
-    if (name == QLatin1String("nvl") || name == QLatin1String("greatest") || name == QLatin1String("least"))
-        o.type = info.first.type == ValueType::Date ? ValueType::Date : ValueType::Unknown;
-    if (name == QLatin1String("decode") || name == QLatin1String("nvl2")) {
-        const ValueType first = info.itemTypes.value(name == QLatin1String("decode") ? 2 : 1, ValueType::Unknown);
-        o.type = first == ValueType::Date ? ValueType::Unknown : first;
-    }
+    o.type = resultOf(*sig, info.itemTypes);
     if (peekWord(0, "over") && peek(1).kind == Tk::LParen) {
         take();
         take();
@@ -562,556 +541,663 @@ QString Translator::fetchClause(const QString& offset)
     return QStringLiteral("limit ") + n.raw + (offset.isEmpty() ? QString() : QStringLiteral(" offset ") + offset);
 }
 
-QString Translator::seq(Stop stop, SeqInfo* info)
-{
+// What seq holds while it reads one level of a statement: the statement itself, the inside of a
+// pair of parentheses, or a case up to its end.
+struct Translator::Level {
+    Level(Stop s, SeqInfo* i) : stop(s), info(i) {}
+    const Stop stop;
+    SeqInfo* const info;
     QString out;
-    // Per level: the select it holds, its select list, its order by.
+    bool inheritedValue = false;  // the enclosing level expects a value
+    // The select it holds.
     bool selectOpen = false, fromSeen = false;
+    // Its select list, and the item being read: where the item and its alias begin in `out`.
     bool selectList = false, itemAlias = false, itemChanged = false, itemStar = false;
     size_t itemFirst = 0;
+    qsizetype itemStartAt = -1, itemAliasAt = -1;
+    // A select that is one group by its HAVING alone: its first item is read as the value of
+    // that group (SQLite answers HAVING only beside an aggregate of the list).
+    bool groupItem = false;
+    // Its order by, and the term being read.
     bool orderBy = false, termAny = false, termNulls = false, termDesc = false;
     bool lastOperand = false, aliasNext = false;
+    // The last operand, and the left sides of a comparison and of between (where they stand in `out`).
     std::optional<Operand> lastSeg, cmpLeft, betweenLeft;
-    qsizetype lastSegPos = 0, cmpLeftPos = 0, betweenLeftPos = 0; // where they stand in `out`
+    qsizetype lastSegPos = 0, cmpLeftPos = 0, betweenLeftPos = 0;
     int betweenState = 0; // 1 after between, 2 after its low bound, 3 after its and
     // update <table> <alias> set <alias>.<column> = ..., delete from <table> <alias>: SQLite
     // takes the alias after "as" and the columns of the set list without it.
     int targetState = 0;  // 1 before the table written to, 2 right after it
     QString targetAlias;
     bool setList = false, setTargetNext = false;
-    // insert into <table> [(columns)] (select ...): the query without its parentheses.
-    int insertState = 0;  // 1 before the table, 2 after it, 3 after its column list
-    // case <operand> when <value>: each value compared with the operand as "=" compares them.
-    std::optional<Operand> caseOperand;
-    const bool simpleCase = stop == Stop::CaseEnd && !peekWord(0, "when");
-    bool caseValueNext = false;
-    const bool inheritedValue = m_valueContext;
-    const bool outerFromClause = m_fromClause;
-    // The item being read between commas: its operands, and whether anything else stands in it.
-    int itemOperands = 0;
-    bool itemOther = false;
-    ValueType itemType = ValueType::Unknown;
-    auto endItemType = [&] {
-        info->itemTypes << (itemOperands == 1 && !itemOther ? itemType : ValueType::Unknown);
-        itemOperands = 0;
-        itemOther = false;
-        itemType = ValueType::Unknown;
-    };
-    // A select that is one group by its HAVING alone: its first item is read as the value of
-    // that group (SQLite answers HAVING only beside an aggregate of the list).
-    bool groupItem = false;
-    qsizetype itemStartAt = -1, itemAliasAt = -1; // where the item and its alias begin in `out`
-    m_fromClause = false;
-    auto valueHere = [&] { return selectList || (inheritedValue && !info->hasSelect); };
-    auto checkCondition = [&](const QString& what) {
-        if (valueHere())
-            refuseConditionAsValue(selectList, what);
-    };
-    // The left side of a comparison as Oracle compares it with `right`.
-    auto compareWith = [&](std::optional<Operand>& left, qsizetype leftPos, Operand& right) {
-        checkComparison(*left, right);
-        Operand l = *left;
-        if (compareSides(l, right)) {
-            out.replace(leftPos, left->text.size(), l.text);
-            left = l;
-        }
-    };
-
-    auto finishItem = [&] {
-        if (groupItem && itemStartAt >= 0 && !itemStar) {
-            const qsizetype end = itemAliasAt >= 0 ? itemAliasAt : out.size();
-            const QString value = out.mid(itemStartAt, end - itemStartAt).trimmed();
-            out = out.left(itemStartAt) + QStringLiteral(" coalesce(%1, max(null))").arg(value) + out.mid(end);
-            itemChanged = true;
-        }
-        groupItem = false;
-        if (selectList && !itemAlias && itemChanged && !itemStar && m_i > itemFirst)
-            append(out, QStringLiteral("as ") + quoteAlias(derivedName(itemFirst, m_i)));
-        itemAlias = itemChanged = itemStar = false;
-        itemFirst = m_i + 1;
-        itemStartAt = itemAliasAt = -1;
-    };
-    auto finishTerm = [&] {
-        if (orderBy && termAny && !termNulls)
-            append(out, termDesc ? QStringLiteral("nulls first") : QStringLiteral("nulls last"));
-        termAny = termNulls = termDesc = false;
-    };
-    auto endOrderBy = [&] {
-        finishTerm();
-        orderBy = false;
-    };
-    auto checkSelect = [&] {
-        if (selectOpen && !fromSeen)
-            refuse(923, QStringLiteral("ORA-00923: FROM keyword not found where expected (a select without a table "
-                                       "reads from dual)"));
-        selectOpen = false;
-    };
-
     // update ... set <column> = <value>: the value written as the server converts it into the
     // column (where it begins in `out`, the column).
     qsizetype setValueAt = -1;
     ColumnKind setColumn = ColumnKind::Unknown;
-    auto endSetValue = [&] {
-        if (setValueAt >= 0)
-            out = out.left(setValueAt) + QLatin1Char(' ') + writtenAs(setColumn, out.mid(setValueAt));
-        setValueAt = -1;
-    };
+    // insert into <table> [(columns)] (select ...): the query without its parentheses.
+    int insertState = 0;  // 1 before the table, 2 after it, 3 after its column list
+    // case <operand> when <value>: each value compared with the operand as "=" compares them.
+    std::optional<Operand> caseOperand;
+    bool simpleCase = false;
+    bool caseValueNext = false;
+    // The item being read between commas: its operands, and whether anything else stands in it.
+    int itemOperands = 0;
+    bool itemOther = false;
+    ValueType itemType = ValueType::Unknown;
+};
 
-    // in ( list or query ), written as `written` (in, or not in for <> all).
-    auto readIn = [&](const QString& written) {
-        append(out, written);
-        if (peek().kind == Tk::LParen) {
-            if (peek(1).kind == Tk::RParen)
-                refuse(936, QStringLiteral("ORA-00936: missing expression (an empty in-list; SqlBuilder::inList "
-                                           "answers an empty list)"));
-            // Count the elements of a list of values (a subquery has no limit).
-            int depth = 0, commas = 0;
-            bool query = peekWord(1, "select") || peekWord(1, "with");
-            for (size_t k = m_i + 1; k < m_t.size() && !query; ++k) {
-                const Token& e = m_t[k];
-                if (e.kind == Tk::LParen)
-                    ++depth;
-                else if (e.kind == Tk::RParen && depth-- == 0)
-                    break;
-                else if (depth == 0 && e.kind == Tk::Comma)
-                    ++commas;
-            }
-            if (!query && commas >= 1000)
-                refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000 "
-                                            "(SqlBuilder::inList splits longer lists)"));
-            if (!query && lastSeg) {
-                checkCondition(QStringLiteral("in"));
-                // A list of values: each compared with the left side as "=" compares them.
-                take(); // (
-                QStringList texts;
-                std::optional<Operand> left = lastSeg;
-                for (;;) {
-                    auto e = primary();
-                    if (!e)
-                        refuse(936, QStringLiteral("ORA-00936: missing expression (in the in-list)"));
-                    Operand element = segment(*e);
-                    compareWith(left, lastSegPos, element);
-                    info->changed = info->changed || element.changed;
-                    texts << element.text;
-                    if (peek().kind != Tk::Comma)
-                        break;
-                    take();
-                }
-                expect(Tk::RParen, ")");
-                append(out, QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'));
-                lastSeg.reset();
-                lastOperand = false;
-                return;
-            }
-            checkCondition(QStringLiteral("in"));
-        }
-    };
+bool Translator::valueHere(const Level& l) const
+{
+    return l.selectList || (l.inheritedValue && !l.info->hasSelect);
+}
 
-    for (;;) {
-        const Token& t = peek();
-        if (stop == Stop::End && m_insertRest && m_i == m_insertRest && m_insertRestAt < 0)
-            m_insertRestAt = out.size();
-        if (t.kind == Tk::End) {
-            endSetValue();
-            if (stop == Stop::RParen)
-                refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
-            if (stop == Stop::CaseEnd)
-                refuse(905, QStringLiteral("ORA-00905: missing keyword (case without end)"));
-            break;
-        }
-        if (t.kind == Tk::RParen) {
-            if (stop == Stop::RParen)
-                break;
-            refuse(933, QStringLiteral("ORA-00933: SQL command not properly ended (a closing parenthesis too many)"));
-        }
-        if (stop == Stop::CaseEnd && t.kind == Tk::Word && t.word == QLatin1String("end"))
-            break;
+void Translator::checkCondition(const Level& l, const QString& what) const
+{
+    if (valueHere(l))
+        refuseConditionAsValue(l.selectList, what);
+}
 
-        if (orderBy && t.kind == Tk::Word && (t.word == QLatin1String("rows") || t.word == QLatin1String("range"))) {
-            // The window's frame, as SQLite writes it too: "rows between unbounded preceding and
-            // current row", "range 3 preceding". Its "between" is no condition.
-            endOrderBy();
-            append(out, t.raw);
-            take();
-            static const QStringList frameWords{QStringLiteral("between"), QStringLiteral("and"),
-                                                QStringLiteral("unbounded"), QStringLiteral("preceding"),
-                                                QStringLiteral("following"), QStringLiteral("current"),
-                                                QStringLiteral("row")};
-            while (peek().kind != Tk::RParen && peek().kind != Tk::End) {
-                const Token& f = peek();
-                if (!(f.kind == Tk::Number || (f.kind == Tk::Word && frameWords.contains(f.word))))
-                    unsupported(QStringLiteral("a window frame with ") + f.raw
-                                + QStringLiteral(" (only numbers, unbounded and current row)"));
-                append(out, f.raw);
-                take();
-            }
-            lastOperand = false;
-            continue;
-        }
-
-        // insert into t (select ...)
-        if (t.kind == Tk::LParen && (insertState == 2 || insertState == 3)
-            && (peekWord(1, "select") || peekWord(1, "with"))) {
-            take();
-            SeqInfo query;
-            const QString inner = seq(Stop::RParen, &query);
-            expect(Tk::RParen, ")");
-            append(out, inner);
-            insertState = 0;
-            lastOperand = false;
-            ++info->others;
-            itemOther = true;
-            continue;
-        }
-
-        // An alias: after "as", or a name right after an operand.
-        if ((aliasNext && (t.kind == Tk::Word || t.kind == Tk::Quoted))
-            || (lastOperand && ((t.kind == Tk::Word && !keywords().contains(t.word)) || t.kind == Tk::Quoted))) {
-            take();
-            if (t.kind == Tk::Quoted)
-                m_aliases.insert(t.word);
-            if (!m_tableAliases.contains(nameOf(t)))
-                m_itemAliases.insert(nameOf(t));
-            if (targetState == 2) {
-                if (!out.endsWith(QLatin1String(" as")))
-                    append(out, QStringLiteral("as"));
-                targetAlias = t.raw;
-                targetState = 0;
-            }
-            if (itemAliasAt < 0)
-                itemAliasAt = out.size();
-            append(out, t.raw);
-            itemAlias = true;
-            aliasNext = false;
-            lastOperand = false;
-            ++info->others;
-            itemOther = true;
-            continue;
-        }
-        aliasNext = false;
-        if (targetState == 2 && !(t.kind == Tk::Word && t.word == QLatin1String("as")))
-            targetState = 0;
-
-        m_valueContext = valueHere();
-        std::optional<Operand> p = primary();
-        if (p) {
-            Operand o = segment(*p);
-            m_valueContext = inheritedValue;
-            if (setTargetNext) {
-                if (!targetAlias.isEmpty() && o.text.startsWith(targetAlias + QLatin1Char('.'), Qt::CaseInsensitive))
-                    o.text = o.text.mid(targetAlias.size() + 1);
-                setTargetNext = false;
-            }
-            if (cmpLeft) {
-                compareWith(cmpLeft, cmpLeftPos, o);
-                cmpLeft.reset();
-            }
-            if (betweenState == 1 || betweenState == 3) {
-                if (betweenLeft)
-                    compareWith(betweenLeft, betweenLeftPos, o);
-                betweenState = betweenState == 1 ? 2 : 0;
-            }
-            if (simpleCase && !caseOperand && info->segments == 0) {
-                caseOperand = o;
-            } else if (caseValueNext && caseOperand) {
-                if ((caseOperand->type == ValueType::Number && o.type == ValueType::Text)
-                    || (caseOperand->type == ValueType::Text && o.type == ValueType::Number))
-                    refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes (case %1 when %2: a simple case "
-                                               "compares values of one type)")
-                                    .arg(caseOperand->text, o.text));
-                if (caseOperand->column.kind == ColumnKind::Char && o.literal)
-                    o.text = paddedLiteral(o.text, caseOperand->column.width);
-            }
-            caseValueNext = false;
-            if (targetState == 1)
-                targetState = 2;
-            insertState = insertState == 1 ? 2 : insertState == 2 ? 3 : 0;
-            append(out, o.text);
-            lastSegPos = out.size() - o.text.size();
-            if (info->segments == 0 && info->others == 0 && info->commas == 0)
-                info->first = o;
-            ++itemOperands;
-            itemType = o.type;
-            info->last = o;
-            ++info->segments;
-            info->changed = info->changed || o.changed;
-            itemChanged = itemChanged || o.changed;
-            if (orderBy)
-                termAny = true;
-            lastSeg = o;
-            lastOperand = true;
-            continue;
-        }
-        m_valueContext = inheritedValue;
-        lastOperand = false;
-        insertState = 0;
-        ++info->others;
-        itemOther = itemOther || t.kind != Tk::Comma;
-
-        if (t.kind == Tk::Comma) {
-            if (selectList)
-                finishItem();
-            endSetValue();
-            take();
-            if (orderBy)
-                finishTerm();
-            out += QLatin1Char(',');
-            if (selectList)
-                itemStartAt = out.size();
-            ++info->commas;
-            endItemType();
-            cmpLeft.reset();
-            setTargetNext = setList;
-            continue;
-        }
-        if (t.kind == Tk::Op) {
-            take();
-            const QString& op = t.raw;
-            if (op == QLatin1String("*")) {
-                itemStar = true;
-                append(out, op);
-                continue;
-            }
-            if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("!=")
-                || op == QLatin1String("^=") || op == QLatin1String("<") || op == QLatin1String(">")
-                || op == QLatin1String("<=") || op == QLatin1String(">=")) {
-                if (!setList && (peekWord(0, "any") || peekWord(0, "some") || peekWord(0, "all"))) {
-                    // = any (...) is in (...), and <> all (...) is not in (...); the other
-                    // comparisons with a list or a query are not read.
-                    const bool all = peekWord(0, "all");
-                    const bool equal = op == QLatin1String("=");
-                    const bool unequal = op == QLatin1String("<>") || op == QLatin1String("!=") || op == QLatin1String("^=");
-                    if (!(equal && !all) && !(unequal && all))
-                        unsupported(QStringLiteral("%1 %2 (write in, not in, or a comparison with min or max)")
-                                        .arg(op, peek().raw));
-                    take();
-                    readIn(equal ? QStringLiteral("in") : QStringLiteral("not in"));
-                    continue;
-                }
-                if (!setList) {
-                    checkCondition(op);
-                    cmpLeft = lastSeg;
-                    cmpLeftPos = lastSegPos;
-                }
-                append(out, op == QLatin1String("^=") ? QStringLiteral("<>") : op);
-                if (setList && stop == Stop::End && op == QLatin1String("=") && lastSeg && setValueAt < 0) {
-                    setValueAt = out.size();
-                    setColumn = lastSeg->column.kind;
-                }
-                continue;
-            }
-            refuse(936, QStringLiteral("ORA-00936: missing expression (before %1)").arg(op));
-        }
-        if (t.kind != Tk::Word) {
-            append(out, take().raw);
-            continue;
-        }
-
-        const QString w = t.word;
-        {
-            static const QSet<QString> afterTables{
-                QStringLiteral("where"),  QStringLiteral("group"),     QStringLiteral("having"), QStringLiteral("order"),
-                QStringLiteral("union"),  QStringLiteral("intersect"), QStringLiteral("minus"),  QStringLiteral("fetch"),
-                QStringLiteral("offset"), QStringLiteral("for"),       QStringLiteral("connect"), QStringLiteral("start"),
-                QStringLiteral("select"), QStringLiteral("set")};
-            if (afterTables.contains(w))
-                m_fromClause = false;
-        }
-        const QString hint = refusedWord(w);
-        if (!hint.isEmpty() && !(w == QLatin1String("start") || w == QLatin1String("connect")))
-            unsupported(hint);
-        if (w == QLatin1String("connect") || (w == QLatin1String("start") && peekWord(1, "with")))
-            unsupported(QStringLiteral("connect by"));
-        take();
-        if (w == QLatin1String("select")) {
-            const size_t selectAt = m_i - 1;
-            selectOpen = true;
-            fromSeen = false;
-            info->hasSelect = true;
-            append(out, t.raw);
-            if (peekWord(0, "distinct") || peekWord(0, "unique") || peekWord(0, "all")) {
-                append(out, peekWord(0, "unique") ? QStringLiteral("distinct") : peek().raw);
-                take();
-            }
-            selectList = true;
-            itemAlias = itemChanged = itemStar = false;
-            itemFirst = m_i;
-            itemStartAt = out.size();
-            itemAliasAt = -1;
-            groupItem = m_havingAlone.contains(selectAt);
-            continue;
-        }
-        if (w == QLatin1String("from")) {
-            if (m_i >= 2 && m_t[m_i - 2].kind == Tk::Word && m_t[m_i - 2].word == QLatin1String("delete"))
-                targetState = 1;
-            if (selectList) {
-                --m_i;
-                finishItem();
-                ++m_i;
-                selectList = false;
-            }
-            fromSeen = true;
-            m_fromClause = true;
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("union") || w == QLatin1String("intersect") || w == QLatin1String("minus")) {
-            endOrderBy();
-            checkSelect();
-            append(out, w == QLatin1String("minus") ? QStringLiteral("except") : t.raw);
-            continue;
-        }
-        if (w == QLatin1String("order")) {
-            if (peekWord(0, "siblings"))
-                unsupported(QStringLiteral("order siblings by"));
-            append(out, t.raw);
-            if (peekWord(0, "by")) {
-                append(out, take().raw);
-                orderBy = true;
-                termAny = termNulls = termDesc = false;
-            }
-            continue;
-        }
-        if (w == QLatin1String("nulls")) {
-            termNulls = true;
-            append(out, t.raw);
-            if (peekWord(0, "first") || peekWord(0, "last"))
-                append(out, take().raw);
-            continue;
-        }
-        if (w == QLatin1String("asc") || w == QLatin1String("desc")) {
-            termDesc = w == QLatin1String("desc");
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("offset")) {
-            endOrderBy();
-            const Token& n = take();
-            if ((n.kind != Tk::Number && n.kind != Tk::Bind) || !(peekWord(0, "rows") || peekWord(0, "row")))
-                unsupported(QStringLiteral("offset (write offset <n> rows fetch next <m> rows only)"));
-            take();
-            if (peekWord(0, "fetch"))
-                append(out, fetchClause(n.raw));
-            else
-                append(out, QStringLiteral("limit -1 offset ") + n.raw);
-            continue;
-        }
-        if (w == QLatin1String("fetch")) {
-            endOrderBy();
-            --m_i;
-            append(out, fetchClause(QString()));
-            continue;
-        }
-        if (w == QLatin1String("for") && peekWord(0, "update")) {
-            endOrderBy();
-            take();
-            if (peekWord(0, "of")) {
-                take();
-                for (;;) {
-                    const Token& c = take();
-                    if (c.kind != Tk::Word && c.kind != Tk::Quoted)
-                        refuse(904, QStringLiteral("ORA-00904: invalid identifier after for update of"));
-                    while (peekOp(0, ".") && (peek(1).kind == Tk::Word || peek(1).kind == Tk::Quoted)) {
-                        take();
-                        take();
-                    }
-                    if (peek().kind != Tk::Comma)
-                        break;
-                    take();
-                }
-            }
-            if (peekWord(0, "nowait")) {
-                take();
-            } else if (peekWord(0, "wait") && peek(1).kind == Tk::Number) {
-                take();
-                take();
-            } else if (peekWord(0, "skip") && peekWord(1, "locked")) {
-                unsupported(QStringLiteral("for update skip locked"));
-            }
-            if (stop != Stop::End || peek().kind != Tk::End)
-                unsupported(QStringLiteral("for update inside a statement (it ends the outermost select)"));
-            m_forUpdate = true;
-            continue;
-        }
-        if (w == QLatin1String("update") && stop == Stop::End && info->segments == 0 && info->others == 1) {
-            targetState = 1;
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("set") && targetState != 1) {
-            setList = setTargetNext = true;
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("where")) {
-            endSetValue();
-            setList = setTargetNext = false;
-        }
-        if (w == QLatin1String("when"))
-            caseValueNext = simpleCase;
-        if (w == QLatin1String("like") || w == QLatin1String("exists"))
-            checkCondition(w);
-        if (w == QLatin1String("is")) {
-            checkCondition(w);
-            append(out, t.raw);
-            if (peekWord(0, "not"))
-                append(out, take().raw);
-            if (!peekWord(0, "null"))
-                unsupported(QStringLiteral("is other than is null and is not null"));
-            append(out, take().raw);
-            lastOperand = false;
-            continue;
-        }
-        if (w == QLatin1String("between")) {
-            checkCondition(w);
-            betweenLeft = lastSeg;
-            betweenLeftPos = lastSegPos;
-            betweenState = 1;
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("and")) {
-            if (betweenState == 2)
-                betweenState = 3;
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("as")) {
-            aliasNext = true;
-            if (selectList && itemAliasAt < 0)
-                itemAliasAt = out.size();
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("in")) {
-            readIn(t.raw);
-            continue;
-        }
-        if (w == QLatin1String("into") || w == QLatin1String("table") || w == QLatin1String("with")) {
-            if (w == QLatin1String("into") && stop == Stop::End && m_t.front().kind == Tk::Word
-                && m_t.front().word == QLatin1String("insert"))
-                insertState = 1;
-            m_nameNext = true;
-            append(out, t.raw);
-            continue;
-        }
-        if (w == QLatin1String("insert") && peekWord(0, "or"))
-            unsupported(QStringLiteral("insert or ") + peek(1).raw);
-        if (w == QLatin1String("delete") && !peekWord(0, "from")) {
-            append(out, QStringLiteral("delete from"));
-            m_nameNext = true;
-            targetState = 1;
-            continue;
-        }
-        append(out, t.raw);
+void Translator::compareWith(Level& l, std::optional<Operand>& left, qsizetype leftPos, Operand& right)
+{
+    checkComparison(*left, right);
+    Operand c = *left;
+    if (compareSides(c, right)) {
+        l.out.replace(leftPos, left->text.size(), c.text);
+        left = c;
     }
-    if (selectList)
-        finishItem();
-    endOrderBy();
-    checkSelect();
-    endItemType();
+}
+
+void Translator::endItemType(Level& l)
+{
+    l.info->itemTypes << (l.itemOperands == 1 && !l.itemOther ? l.itemType : ValueType::Unknown);
+    l.itemOperands = 0;
+    l.itemOther = false;
+    l.itemType = ValueType::Unknown;
+}
+
+void Translator::finishItem(Level& l)
+{
+    if (l.groupItem && l.itemStartAt >= 0 && !l.itemStar) {
+        const qsizetype end = l.itemAliasAt >= 0 ? l.itemAliasAt : l.out.size();
+        const QString value = l.out.mid(l.itemStartAt, end - l.itemStartAt).trimmed();
+        l.out = l.out.left(l.itemStartAt) + QStringLiteral(" coalesce(%1, max(null))").arg(value) + l.out.mid(end);
+        l.itemChanged = true;
+    }
+    l.groupItem = false;
+    if (l.selectList && !l.itemAlias && l.itemChanged && !l.itemStar && m_i > l.itemFirst)
+        append(l.out, QStringLiteral("as ") + quoteAlias(derivedName(l.itemFirst, m_i)));
+    l.itemAlias = l.itemChanged = l.itemStar = false;
+    l.itemFirst = m_i + 1;
+    l.itemStartAt = l.itemAliasAt = -1;
+}
+
+void Translator::finishTerm(Level& l)
+{
+    if (l.orderBy && l.termAny && !l.termNulls)
+        append(l.out, l.termDesc ? QStringLiteral("nulls first") : QStringLiteral("nulls last"));
+    l.termAny = l.termNulls = l.termDesc = false;
+}
+
+void Translator::endOrderBy(Level& l)
+{
+    finishTerm(l);
+    l.orderBy = false;
+}
+
+void Translator::checkSelect(Level& l)
+{
+    if (l.selectOpen && !l.fromSeen)
+        refuse(923, QStringLiteral("ORA-00923: FROM keyword not found where expected (a select without a table "
+                                   "reads from dual)"));
+    l.selectOpen = false;
+}
+
+void Translator::endSetValue(Level& l)
+{
+    if (l.setValueAt >= 0)
+        l.out = l.out.left(l.setValueAt) + QLatin1Char(' ') + writtenAs(l.setColumn, l.out.mid(l.setValueAt));
+    l.setValueAt = -1;
+}
+
+void Translator::readIn(Level& l, const QString& written)
+{
+    append(l.out, written);
+    if (peek().kind != Tk::LParen)
+        return;
+    if (peek(1).kind == Tk::RParen)
+        refuse(936, QStringLiteral("ORA-00936: missing expression (an empty in-list; SqlBuilder::inList "
+                                   "answers an empty list)"));
+    // Count the elements of a list of values (a subquery has no limit).
+    int depth = 0, commas = 0;
+    bool query = peekWord(1, "select") || peekWord(1, "with");
+    for (size_t k = m_i + 1; k < m_t.size() && !query; ++k) {
+        const Token& e = m_t[k];
+        if (e.kind == Tk::LParen)
+            ++depth;
+        else if (e.kind == Tk::RParen && depth-- == 0)
+            break;
+        else if (depth == 0 && e.kind == Tk::Comma)
+            ++commas;
+    }
+    if (!query && commas >= 1000)
+        refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000 "
+                                    "(SqlBuilder::inList splits longer lists)"));
+    if (!query && l.lastSeg) {
+        checkCondition(l, QStringLiteral("in"));
+        // A list of values: each compared with the left side as "=" compares them.
+        take(); // (
+        QStringList texts;
+        std::optional<Operand> left = l.lastSeg;
+        for (;;) {
+            auto e = primary();
+            if (!e)
+                refuse(936, QStringLiteral("ORA-00936: missing expression (in the in-list)"));
+            Operand element = segment(*e);
+            compareWith(l, left, l.lastSegPos, element);
+            l.info->changed = l.info->changed || element.changed;
+            texts << element.text;
+            if (peek().kind != Tk::Comma)
+                break;
+            take();
+        }
+        expect(Tk::RParen, ")");
+        append(l.out, QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        l.lastSeg.reset();
+        l.lastOperand = false;
+        return;
+    }
+    checkCondition(l, QStringLiteral("in"));
+}
+
+bool Translator::levelEnds(Level& l)
+{
+    const Token& t = peek();
+    if (t.kind == Tk::End) {
+        endSetValue(l);
+        if (l.stop == Stop::RParen)
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
+        if (l.stop == Stop::CaseEnd)
+            refuse(905, QStringLiteral("ORA-00905: missing keyword (case without end)"));
+        return true;
+    }
+    if (t.kind == Tk::RParen) {
+        if (l.stop == Stop::RParen)
+            return true;
+        refuse(933, QStringLiteral("ORA-00933: SQL command not properly ended (a closing parenthesis too many)"));
+    }
+    return l.stop == Stop::CaseEnd && t.kind == Tk::Word && t.word == QLatin1String("end");
+}
+
+bool Translator::windowFrame(Level& l)
+{
+    const Token& t = peek();
+    if (!(l.orderBy && t.kind == Tk::Word && (t.word == QLatin1String("rows") || t.word == QLatin1String("range"))))
+        return false;
+    // As SQLite writes it too: "rows between unbounded preceding and current row", "range 3
+    // preceding". Its "between" is no condition.
+    endOrderBy(l);
+    append(l.out, t.raw);
+    take();
+    static const QStringList frameWords{QStringLiteral("between"), QStringLiteral("and"),
+                                        QStringLiteral("unbounded"), QStringLiteral("preceding"),
+                                        QStringLiteral("following"), QStringLiteral("current"),
+                                        QStringLiteral("row")};
+    while (peek().kind != Tk::RParen && peek().kind != Tk::End) {
+        const Token& f = peek();
+        if (!(f.kind == Tk::Number || (f.kind == Tk::Word && frameWords.contains(f.word))))
+            unsupported(QStringLiteral("a window frame with ") + f.raw
+                        + QStringLiteral(" (only numbers, unbounded and current row)"));
+        append(l.out, f.raw);
+        take();
+    }
+    l.lastOperand = false;
+    return true;
+}
+
+bool Translator::insertedQuery(Level& l)
+{
+    if (!(peek().kind == Tk::LParen && (l.insertState == 2 || l.insertState == 3)
+          && (peekWord(1, "select") || peekWord(1, "with"))))
+        return false;
+    take();
+    SeqInfo query;
+    const QString inner = seq(Stop::RParen, &query);
+    expect(Tk::RParen, ")");
+    append(l.out, inner);
+    l.insertState = 0;
+    l.lastOperand = false;
+    ++l.info->others;
+    l.itemOther = true;
+    return true;
+}
+
+bool Translator::alias(Level& l)
+{
+    const Token& t = peek();
+    if (!((l.aliasNext && (t.kind == Tk::Word || t.kind == Tk::Quoted))
+          || (l.lastOperand && ((t.kind == Tk::Word && !keywords().contains(t.word)) || t.kind == Tk::Quoted)))) {
+        l.aliasNext = false;
+        if (l.targetState == 2 && !(t.kind == Tk::Word && t.word == QLatin1String("as")))
+            l.targetState = 0;
+        return false;
+    }
+    take();
+    if (t.kind == Tk::Quoted)
+        m_aliases.insert(t.word);
+    if (!m_tableAliases.contains(nameOf(t)))
+        m_itemAliases.insert(nameOf(t));
+    if (l.targetState == 2) {
+        if (!l.out.endsWith(QLatin1String(" as")))
+            append(l.out, QStringLiteral("as"));
+        l.targetAlias = t.raw;
+        l.targetState = 0;
+    }
+    if (l.itemAliasAt < 0)
+        l.itemAliasAt = l.out.size();
+    append(l.out, t.raw);
+    l.itemAlias = true;
+    l.aliasNext = false;
+    l.lastOperand = false;
+    ++l.info->others;
+    l.itemOther = true;
+    return true;
+}
+
+bool Translator::aliasWord(Level& l, const Token& t)
+{
+    if (t.word != QLatin1String("as"))
+        return false;
+    l.aliasNext = true;
+    if (l.selectList && l.itemAliasAt < 0)
+        l.itemAliasAt = l.out.size();
+    append(l.out, t.raw);
+    return true;
+}
+
+bool Translator::operand(Level& l)
+{
+    m_valueContext = valueHere(l);
+    std::optional<Operand> p = primary();
+    if (!p) {
+        m_valueContext = l.inheritedValue;
+        return false;
+    }
+    Operand o = segment(*p);
+    m_valueContext = l.inheritedValue;
+    if (l.setTargetNext) {
+        if (!l.targetAlias.isEmpty() && o.text.startsWith(l.targetAlias + QLatin1Char('.'), Qt::CaseInsensitive))
+            o.text = o.text.mid(l.targetAlias.size() + 1);
+        l.setTargetNext = false;
+    }
+    if (l.cmpLeft) {
+        compareWith(l, l.cmpLeft, l.cmpLeftPos, o);
+        l.cmpLeft.reset();
+    }
+    if (l.betweenState == 1 || l.betweenState == 3) {
+        if (l.betweenLeft)
+            compareWith(l, l.betweenLeft, l.betweenLeftPos, o);
+        l.betweenState = l.betweenState == 1 ? 2 : 0;
+    }
+    SeqInfo* info = l.info;
+    if (l.simpleCase && !l.caseOperand && info->segments == 0) {
+        l.caseOperand = o;
+    } else if (l.caseValueNext && l.caseOperand) {
+        if ((l.caseOperand->type == ValueType::Number && o.type == ValueType::Text)
+            || (l.caseOperand->type == ValueType::Text && o.type == ValueType::Number))
+            refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes (case %1 when %2: a simple case "
+                                       "compares values of one type)")
+                            .arg(l.caseOperand->text, o.text));
+        if (l.caseOperand->column.kind == ColumnKind::Char && o.literal)
+            o.text = paddedLiteral(o.text, l.caseOperand->column.width);
+    }
+    l.caseValueNext = false;
+    if (l.targetState == 1)
+        l.targetState = 2;
+    l.insertState = l.insertState == 1 ? 2 : l.insertState == 2 ? 3 : 0;
+    append(l.out, o.text);
+    l.lastSegPos = l.out.size() - o.text.size();
+    if (info->segments == 0 && info->others == 0 && info->commas == 0)
+        info->first = o;
+    ++l.itemOperands;
+    l.itemType = o.type;
+    info->last = o;
+    ++info->segments;
+    info->changed = info->changed || o.changed;
+    l.itemChanged = l.itemChanged || o.changed;
+    if (l.orderBy)
+        l.termAny = true;
+    l.lastSeg = o;
+    l.lastOperand = true;
+    return true;
+}
+
+void Translator::comma(Level& l)
+{
+    if (l.selectList)
+        finishItem(l);
+    endSetValue(l);
+    take();
+    if (l.orderBy)
+        finishTerm(l);
+    l.out += QLatin1Char(',');
+    if (l.selectList)
+        l.itemStartAt = l.out.size();
+    ++l.info->commas;
+    endItemType(l);
+    l.cmpLeft.reset();
+    l.setTargetNext = l.setList;
+}
+
+void Translator::operatorToken(Level& l)
+{
+    const QString op = take().raw;
+    if (op == QLatin1String("*")) {
+        l.itemStar = true;
+        append(l.out, op);
+        return;
+    }
+    const bool comparison = op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("!=")
+        || op == QLatin1String("^=") || op == QLatin1String("<") || op == QLatin1String(">")
+        || op == QLatin1String("<=") || op == QLatin1String(">=");
+    if (!comparison)
+        refuse(936, QStringLiteral("ORA-00936: missing expression (before %1)").arg(op));
+    if (!l.setList && (peekWord(0, "any") || peekWord(0, "some") || peekWord(0, "all"))) {
+        // = any (...) is in (...), and <> all (...) is not in (...); the other comparisons with
+        // a list or a query are not read.
+        const bool all = peekWord(0, "all");
+        const bool equal = op == QLatin1String("=");
+        const bool unequal = op == QLatin1String("<>") || op == QLatin1String("!=") || op == QLatin1String("^=");
+        if (!(equal && !all) && !(unequal && all))
+            unsupported(QStringLiteral("%1 %2 (write in, not in, or a comparison with min or max)").arg(op, peek().raw));
+        take();
+        readIn(l, equal ? QStringLiteral("in") : QStringLiteral("not in"));
+        return;
+    }
+    if (!l.setList) {
+        checkCondition(l, op);
+        l.cmpLeft = l.lastSeg;
+        l.cmpLeftPos = l.lastSegPos;
+    }
+    append(l.out, op == QLatin1String("^=") ? QStringLiteral("<>") : op);
+    if (l.setList && l.stop == Stop::End && op == QLatin1String("=") && l.lastSeg && l.setValueAt < 0) {
+        l.setValueAt = l.out.size();
+        l.setColumn = l.lastSeg->column.kind;
+    }
+}
+
+void Translator::word(Level& l)
+{
+    const Token& t = peek();
+    const QString w = t.word;
+    static const QSet<QString> afterTables{
+        QStringLiteral("where"),  QStringLiteral("group"),     QStringLiteral("having"), QStringLiteral("order"),
+        QStringLiteral("union"),  QStringLiteral("intersect"), QStringLiteral("minus"),  QStringLiteral("fetch"),
+        QStringLiteral("offset"), QStringLiteral("for"),       QStringLiteral("connect"), QStringLiteral("start"),
+        QStringLiteral("select"), QStringLiteral("set")};
+    if (afterTables.contains(w))
+        m_fromClause = false;
+    const QString hint = refusedWord(w);
+    if (!hint.isEmpty() && !(w == QLatin1String("start") || w == QLatin1String("connect")))
+        unsupported(hint);
+    if (w == QLatin1String("connect") || (w == QLatin1String("start") && peekWord(1, "with")))
+        unsupported(QStringLiteral("connect by"));
+    take();
+    if (selectClause(l, t) || fromClause(l, t) || setOperator(l, t) || orderByClause(l, t) || rowLimit(l, t)
+        || forUpdateClause(l, t) || writeClause(l, t) || conditionWord(l, t) || aliasWord(l, t))
+        return;
+    append(l.out, t.raw);
+}
+
+bool Translator::selectClause(Level& l, const Token& t)
+{
+    if (t.word != QLatin1String("select"))
+        return false;
+    const size_t selectAt = m_i - 1;
+    l.selectOpen = true;
+    l.fromSeen = false;
+    l.info->hasSelect = true;
+    append(l.out, t.raw);
+    if (peekWord(0, "distinct") || peekWord(0, "unique") || peekWord(0, "all")) {
+        append(l.out, peekWord(0, "unique") ? QStringLiteral("distinct") : peek().raw);
+        take();
+    }
+    l.selectList = true;
+    l.itemAlias = l.itemChanged = l.itemStar = false;
+    l.itemFirst = m_i;
+    l.itemStartAt = l.out.size();
+    l.itemAliasAt = -1;
+    l.groupItem = m_havingAlone.contains(selectAt);
+    return true;
+}
+
+bool Translator::fromClause(Level& l, const Token& t)
+{
+    if (t.word != QLatin1String("from"))
+        return false;
+    if (m_i >= 2 && m_t[m_i - 2].kind == Tk::Word && m_t[m_i - 2].word == QLatin1String("delete"))
+        l.targetState = 1;
+    if (l.selectList) {
+        --m_i;
+        finishItem(l);
+        ++m_i;
+        l.selectList = false;
+    }
+    l.fromSeen = true;
+    m_fromClause = true;
+    append(l.out, t.raw);
+    return true;
+}
+
+bool Translator::setOperator(Level& l, const Token& t)
+{
+    const QString& w = t.word;
+    if (!(w == QLatin1String("union") || w == QLatin1String("intersect") || w == QLatin1String("minus")))
+        return false;
+    endOrderBy(l);
+    checkSelect(l);
+    append(l.out, w == QLatin1String("minus") ? QStringLiteral("except") : t.raw);
+    return true;
+}
+
+bool Translator::orderByClause(Level& l, const Token& t)
+{
+    const QString& w = t.word;
+    if (w == QLatin1String("order")) {
+        if (peekWord(0, "siblings"))
+            unsupported(QStringLiteral("order siblings by"));
+        append(l.out, t.raw);
+        if (peekWord(0, "by")) {
+            append(l.out, take().raw);
+            l.orderBy = true;
+            l.termAny = l.termNulls = l.termDesc = false;
+        }
+        return true;
+    }
+    if (w == QLatin1String("nulls")) {
+        l.termNulls = true;
+        append(l.out, t.raw);
+        if (peekWord(0, "first") || peekWord(0, "last"))
+            append(l.out, take().raw);
+        return true;
+    }
+    if (w == QLatin1String("asc") || w == QLatin1String("desc")) {
+        l.termDesc = w == QLatin1String("desc");
+        append(l.out, t.raw);
+        return true;
+    }
+    return false;
+}
+
+bool Translator::rowLimit(Level& l, const Token& t)
+{
+    if (t.word == QLatin1String("offset")) {
+        endOrderBy(l);
+        const Token& n = take();
+        if ((n.kind != Tk::Number && n.kind != Tk::Bind) || !(peekWord(0, "rows") || peekWord(0, "row")))
+            unsupported(QStringLiteral("offset (write offset <n> rows fetch next <m> rows only)"));
+        take();
+        if (peekWord(0, "fetch"))
+            append(l.out, fetchClause(n.raw));
+        else
+            append(l.out, QStringLiteral("limit -1 offset ") + n.raw);
+        return true;
+    }
+    if (t.word == QLatin1String("fetch")) {
+        endOrderBy(l);
+        --m_i;
+        append(l.out, fetchClause(QString()));
+        return true;
+    }
+    return false;
+}
+
+bool Translator::forUpdateClause(Level& l, const Token& t)
+{
+    if (!(t.word == QLatin1String("for") && peekWord(0, "update")))
+        return false;
+    endOrderBy(l);
+    take();
+    if (peekWord(0, "of")) {
+        take();
+        for (;;) {
+            const Token& c = take();
+            if (c.kind != Tk::Word && c.kind != Tk::Quoted)
+                refuse(904, QStringLiteral("ORA-00904: invalid identifier after for update of"));
+            while (peekOp(0, ".") && (peek(1).kind == Tk::Word || peek(1).kind == Tk::Quoted)) {
+                take();
+                take();
+            }
+            if (peek().kind != Tk::Comma)
+                break;
+            take();
+        }
+    }
+    if (peekWord(0, "nowait")) {
+        take();
+    } else if (peekWord(0, "wait") && peek(1).kind == Tk::Number) {
+        take();
+        take();
+    } else if (peekWord(0, "skip") && peekWord(1, "locked")) {
+        unsupported(QStringLiteral("for update skip locked"));
+    }
+    if (l.stop != Stop::End || peek().kind != Tk::End)
+        unsupported(QStringLiteral("for update inside a statement (it ends the outermost select)"));
+    m_forUpdate = true;
+    return true;
+}
+
+bool Translator::writeClause(Level& l, const Token& t)
+{
+    const QString& w = t.word;
+    if (w == QLatin1String("update") && l.stop == Stop::End && l.info->segments == 0 && l.info->others == 1) {
+        l.targetState = 1;
+        append(l.out, t.raw);
+        return true;
+    }
+    if (w == QLatin1String("set") && l.targetState != 1) {
+        l.setList = l.setTargetNext = true;
+        append(l.out, t.raw);
+        return true;
+    }
+    if (w == QLatin1String("where")) {
+        endSetValue(l);
+        l.setList = l.setTargetNext = false;
+        return false;
+    }
+    if (w == QLatin1String("into") || w == QLatin1String("table") || w == QLatin1String("with")) {
+        if (w == QLatin1String("into") && l.stop == Stop::End && m_t.front().kind == Tk::Word
+            && m_t.front().word == QLatin1String("insert"))
+            l.insertState = 1;
+        m_nameNext = true;
+        append(l.out, t.raw);
+        return true;
+    }
+    if (w == QLatin1String("insert") && peekWord(0, "or"))
+        unsupported(QStringLiteral("insert or ") + peek(1).raw);
+    if (w == QLatin1String("delete") && !peekWord(0, "from")) {
+        append(l.out, QStringLiteral("delete from"));
+        m_nameNext = true;
+        l.targetState = 1;
+        return true;
+    }
+    return false;
+}
+
+bool Translator::conditionWord(Level& l, const Token& t)
+{
+    const QString& w = t.word;
+    if (w == QLatin1String("when"))
+        l.caseValueNext = l.simpleCase;
+    if (w == QLatin1String("like") || w == QLatin1String("exists"))
+        checkCondition(l, w);
+    if (w == QLatin1String("is")) {
+        checkCondition(l, w);
+        append(l.out, t.raw);
+        if (peekWord(0, "not"))
+            append(l.out, take().raw);
+        if (!peekWord(0, "null"))
+            unsupported(QStringLiteral("is other than is null and is not null"));
+        append(l.out, take().raw);
+        l.lastOperand = false;
+        return true;
+    }
+    if (w == QLatin1String("between")) {
+        checkCondition(l, w);
+        l.betweenLeft = l.lastSeg;
+        l.betweenLeftPos = l.lastSegPos;
+        l.betweenState = 1;
+        append(l.out, t.raw);
+        return true;
+    }
+    if (w == QLatin1String("and")) {
+        if (l.betweenState == 2)
+            l.betweenState = 3;
+        append(l.out, t.raw);
+        return true;
+    }
+    if (w == QLatin1String("in")) {
+        readIn(l, t.raw);
+        return true;
+    }
+    return false;
+}
+
+QString Translator::seq(Stop stop, SeqInfo* info)
+{
+    Level l(stop, info);
+    l.simpleCase = stop == Stop::CaseEnd && !peekWord(0, "when");
+    l.inheritedValue = m_valueContext;
+    const bool outerFromClause = m_fromClause;
+    m_fromClause = false;
+    for (;;) {
+        if (stop == Stop::End && m_insertRest && m_i == m_insertRest && m_insertRestAt < 0)
+            m_insertRestAt = l.out.size();
+        if (levelEnds(l))
+            break;
+        if (windowFrame(l) || insertedQuery(l) || alias(l) || operand(l))
+            continue;
+        // A token that is no operand: a comma, an operator or a clause's word.
+        const Token& t = peek();
+        l.lastOperand = false;
+        l.insertState = 0;
+        ++info->others;
+        l.itemOther = l.itemOther || t.kind != Tk::Comma;
+        if (t.kind == Tk::Comma)
+            comma(l);
+        else if (t.kind == Tk::Op)
+            operatorToken(l);
+        else if (t.kind == Tk::Word)
+            word(l);
+        else
+            append(l.out, take().raw);
+    }
+    if (l.selectList)
+        finishItem(l);
+    endOrderBy(l);
+    checkSelect(l);
+    endItemType(l);
     m_fromClause = outerFromClause;
-    return out;
+    return l.out;
 }
 
 } // namespace translation

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace OracleSqlite::translation {
@@ -87,6 +88,21 @@ struct Operand {
     bool changed = false;  // written differently from the statement
     ColumnInfo column;     // a column of the catalog, named alone
 };
+
+// The names of types, each with the kind of value it holds: what a column's declared type may
+// begin with (SQLite's own names among them), and Oracle's, which a statement may name in a cast
+// (and which a grouped select's check reads as no column).
+struct TypeName {
+    const char* name;
+    ColumnKind kind;
+    bool whole = false;   // an integer type, NUMBER(38,0)
+    bool oracle = true;   // Oracle's own (a statement may name it); false: only SQLite's declarations
+};
+std::span<const TypeName> typeNames();
+// Oracle's type of this name (lower case), or nullptr.
+const TypeName* oracleTypeName(const QString& name);
+// The kind of value a column of this kind gives.
+ValueType typeOfColumn(ColumnKind kind);
 
 // A text literal's value ('it''s' -> it's) and a value written as a literal.
 QString literalValue(const QString& raw);
@@ -378,8 +394,66 @@ private:
     Operand segment(Operand first);
     Operand call(const QString& name, size_t nameTok);
     Operand trimCall();
+    // One level of a statement (the statement, the inside of a pair of parentheses, a case up
+    // to its end) read as its clauses, written out for SQLite; `info` tells what it held.
     QString seq(Stop stop, SeqInfo* info);
+    struct Level;
+    // Whether the level ends here: at its closing parenthesis, the end of its case or of the
+    // statement; refuses a parenthesis too many or one missing, a case without end.
+    bool levelEnds(Level& l);
+    // rows|range ... of a window's order by; refuses a frame other than numbers, unbounded and current row.
+    bool windowFrame(Level& l);
+    // insert into t [(columns)] (select ...): the query written without its parentheses.
+    bool insertedQuery(Level& l);
+    // An alias after "as" or right after an operand (of an item, a table, the table written to).
+    bool alias(Level& l);
+    // "as" before an alias.
+    bool aliasWord(Level& l, const Token& t);
+    // An operand: compared with the left side of its comparison, between or simple case (a
+    // simple case's values of another kind refused); the value of a set written as the column takes it.
+    bool operand(Level& l);
+    // A comma: ends an item of the select list, an order by term, a value of a set list.
+    void comma(Level& l);
+    // An operator: *, a comparison (= any and <> all as in and not in, the other comparisons with
+    // a list refused); refuses a comparison where a value is expected and any other operator.
+    void operatorToken(Level& l);
+    // A clause's word, read by the routines below; refuses the words that would run differently here.
+    void word(Level& l);
+    // select [distinct|unique|all]: opens the select list.
+    bool selectClause(Level& l, const Token& t);
+    // from: ends the select list; the tables that follow are parted by commas.
+    bool fromClause(Level& l, const Token& t);
+    // union, intersect, minus (written except); refuses a select before it without from.
+    bool setOperator(Level& l, const Token& t);
+    // order by and its terms' asc, desc, nulls first|last (written where SQLite's order differs);
+    // refuses order siblings by.
+    bool orderByClause(Level& l, const Token& t);
+    // offset <n> rows and fetch first|next <n> rows only, as limit; refuses their other forms.
+    bool rowLimit(Level& l, const Token& t);
     QString fetchClause(const QString& offset);
+    // for update [of <columns>] [nowait | wait <n>]; refuses skip locked and for update inside a statement.
+    bool forUpdateClause(Level& l, const Token& t);
+    // update <table>, set, where, into, table, with, delete [from]; refuses insert or ....
+    bool writeClause(Level& l, const Token& t);
+    // when, like, exists, is [not] null, between ... and, in; refuses a condition where a value
+    // is expected and is other than is [not] null.
+    bool conditionWord(Level& l, const Token& t);
+    // in ( list or query ), written as `written`; refuses an empty list and one of more than 1000.
+    void readIn(Level& l, const QString& written);
+
+    // What the readers of a level share: whether it expects a value (a condition there
+    // refused), a comparison's left side written as Oracle compares it with `right`, the end of
+    // an argument's kind, a select item, an order by term, an order by, a select (refused
+    // without from) and a set list's value.
+    bool valueHere(const Level& l) const;
+    void checkCondition(const Level& l, const QString& what) const;
+    void compareWith(Level& l, std::optional<Operand>& left, qsizetype leftPos, Operand& right);
+    void endItemType(Level& l);
+    void finishItem(Level& l);
+    void finishTerm(Level& l);
+    void endOrderBy(Level& l);
+    void checkSelect(Level& l);
+    void endSetValue(Level& l);
 
     static bool isDate(const Operand& o) { return o.type == ValueType::Date; }
     static void checkComparison(const Operand& a, const Operand& b)

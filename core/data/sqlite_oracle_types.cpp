@@ -12,6 +12,50 @@ namespace OracleSqlite {
 
 namespace translation {
 
+namespace {
+
+const TypeName kTypeNames[] = {
+    {"number", ColumnKind::Number},        {"numeric", ColumnKind::Number},
+    {"decimal", ColumnKind::Number},       {"float", ColumnKind::Number},
+    {"real", ColumnKind::Number},          {"double", ColumnKind::Number, false, false},
+    {"integer", ColumnKind::Number, true}, {"int", ColumnKind::Number, true},
+    {"smallint", ColumnKind::Number, true}, {"bigint", ColumnKind::Number, true, false},
+    {"char", ColumnKind::Char},            {"nchar", ColumnKind::Char},
+    {"varchar2", ColumnKind::Text},        {"nvarchar2", ColumnKind::Text},
+    {"varchar", ColumnKind::Text},         {"nvarchar", ColumnKind::Text, false, false},
+    {"text", ColumnKind::Text, false, false}, {"clob", ColumnKind::Text},
+    {"nclob", ColumnKind::Text},           {"long", ColumnKind::Text},
+    {"date", ColumnKind::Date},            {"timestamp", ColumnKind::Date},
+};
+
+} // namespace
+
+std::span<const TypeName> typeNames() { return kTypeNames; }
+
+const TypeName* oracleTypeName(const QString& name)
+{
+    for (const TypeName& t : kTypeNames)
+        if (t.oracle && name == QLatin1String(t.name))
+            return &t;
+    return nullptr;
+}
+
+ValueType typeOfColumn(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Number:
+        return ValueType::Number;
+    case ColumnKind::Char:
+    case ColumnKind::Text:
+        return ValueType::Text;
+    case ColumnKind::Date:
+        return ValueType::Date;
+    case ColumnKind::Unknown:
+        break;
+    }
+    return ValueType::Unknown;
+}
+
 QString literalValue(const QString& raw)
 {
     QString v = raw.mid(1, raw.size() - 2);
@@ -171,30 +215,30 @@ ColumnInfo declaredColumn(const QString& declaredType)
     const QString t = declaredType.trimmed().toLower();
     if (const auto m = charType.match(t); m.hasMatch())
         return {ColumnKind::Char, m.captured(1).toInt()};
-    if (t == QLatin1String("char") || t == QLatin1String("nchar"))
+    auto named = [&](ColumnKind kind, bool wholeOnly, bool prefix) {
+        for (const translation::TypeName& n : translation::typeNames())
+            if (n.kind == kind && (n.whole || !wholeOnly)
+                && (prefix ? t.startsWith(QLatin1String(n.name)) : t == QLatin1String(n.name)))
+                return true;
+        return false;
+    };
+    if (named(ColumnKind::Char, false, false))
         return {ColumnKind::Char, 1};
-    if (t.startsWith(QLatin1String("date")) || t.startsWith(QLatin1String("timestamp")))
+    if (named(ColumnKind::Date, false, true))
         return {ColumnKind::Date, 0};
     static const QRegularExpression digitsType(
         QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)\\s*$"));
     if (const auto m = digitsType.match(t); m.hasMatch())
         return {ColumnKind::Number, 0, m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
-    static const char* const integers[] = {"integer", "int", "smallint", "bigint"};
-    for (const char* n : integers)
-        if (t == QLatin1String(n))
-            return {ColumnKind::Number, 0, 38, 0};
-    static const char* const numbers[] = {"number", "integer", "int", "numeric", "decimal", "float", "real", "double",
-                                          "smallint", "bigint"};
-    for (const char* n : numbers)
-        if (t.startsWith(QLatin1String(n)))
-            return {ColumnKind::Number, 0};
+    if (named(ColumnKind::Number, true, false))
+        return {ColumnKind::Number, 0, 38, 0};
+    if (named(ColumnKind::Number, false, true))
+        return {ColumnKind::Number, 0};
     static const QRegularExpression varcharType(QStringLiteral("^\\s*n?varchar2?\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
     if (const auto m = varcharType.match(t); m.hasMatch())
         return {ColumnKind::Text, m.captured(1).toInt()};
-    static const char* const texts[] = {"varchar", "nvarchar", "text", "clob", "nclob", "long"};
-    for (const char* n : texts)
-        if (t.startsWith(QLatin1String(n)))
-            return {ColumnKind::Text, 0};
+    if (named(ColumnKind::Text, false, true))
+        return {ColumnKind::Text, 0};
     return {};
 }
 

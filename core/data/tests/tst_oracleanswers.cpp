@@ -392,6 +392,11 @@ private slots:
         row("where a parenthesised condition", "select count(*) from dual where (dummy = 'X' or 1 = 2) and (1) = 1", "1");
         row("cast of letters", "select cast('abc' as number) from dual", "fails: ORA-01722");
         row("cast as integer", "select cast('2.5' as integer) from dual", "3");
+        row("cast as smallint of an aggregate", "select cast(count(*) as smallint) from proddta.f0101", "3");
+        row("nvl of a number column with a text", "select count(*) from proddta.f0101 where nvl(aban8, 0) = '10002'", "1");
+        row("round with a text", "select count(*) from dual where round(1.4) = '1'", "1");
+        row("greatest of numbers with a text", "select count(*) from dual where greatest(1, 2) = '2'", "1");
+        row("max of a number column with a text", "select count(*) from proddta.f0101 having max(aban8) = '10003'", "3");
         row("cast as a sized text", "select cast(1 as varchar2(10)) from dual", "fails: not supported by the embedded engine: cast");
         row("date literal in another format", "select date '2024/01/01' from dual",
             "fails: ORA-01861: literal does not match format string");

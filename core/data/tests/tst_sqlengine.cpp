@@ -549,11 +549,13 @@ void TestSqlEngine::preparingTwiceKeepsOneDualRow()
 }
 
 // Every function the statement check lets a statement call is one the prepared handle answers,
-// with every argument count the check accepts (up to three past the least for any number).
+// with every argument count the check accepts (up to three past the least for any number), and
+// as an aggregate or window function exactly where the check reads it as one.
 void TestSqlEngine::everyFunctionOfTheTableIsAnswered()
 {
     sqlite3_stmt* st = nullptr;
-    QCOMPARE(sqlite3_prepare_v2(db, "select count(*) from pragma_function_list where name = ?1 and narg in (?2, -1)", -1,
+    QCOMPARE(sqlite3_prepare_v2(db, "select count(*), count(case when type in ('a', 'w') then 1 end) "
+                                    "from pragma_function_list where name = ?1 and narg in (?2, -1)", -1,
                                 &st, nullptr),
              SQLITE_OK);
     int checked = 0;
@@ -565,6 +567,8 @@ void TestSqlEngine::everyFunctionOfTheTableIsAnswered()
             sqlite3_bind_int(st, 2, args);
             QCOMPARE(sqlite3_step(st), SQLITE_ROW);
             QVERIFY2(sqlite3_column_int(st, 0) > 0, qPrintable(QStringLiteral("%1 with %2 arguments").arg(f.name).arg(args)));
+            QVERIFY2((sqlite3_column_int(st, 1) > 0) == (f.use != OracleSqlite::FunctionUse::Value),
+                     qPrintable(QStringLiteral("%1 with %2 arguments: an aggregate or not").arg(f.name).arg(args)));
             ++checked;
         }
         if (!f.internal)
