@@ -4,11 +4,11 @@
 
 #include "amountinput.h"
 #include "commonworkrules.h"
-#include "commonworkwrite.h"
 #include "connections.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 
 #include <QCheckBox>

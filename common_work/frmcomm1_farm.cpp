@@ -2,12 +2,12 @@
 // record, the day choice in the calendar, "오늘" and the save of a new day's figures.
 #include "frmcomm1.h"
 
-#include "commonworkwrite.h"
 #include "connections.h"
 #include "farmrules.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "page_farm.h"
 #include "recordset.h"
 #include "rightslists.h"

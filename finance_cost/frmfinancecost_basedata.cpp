@@ -45,6 +45,7 @@ bool runWrites(const QString& handler, const QList<SqlBuilder>& statements, cons
     bool refused = false;
     QList<qint64> counts;
     {
+        // Several statements in one transaction, its box the save-failure box: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         if (guard) {
@@ -147,6 +148,7 @@ void Frm재무원가::rebuildInterest(const QDate& from, const QDate& to, const 
     bool saved = false;
     bool dayless = false;   // a customer's days query found nothing or failed
     {
+        // A loop over the customers with progress, in one transaction: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         // The customers first: a failed read keeps the period's rows.

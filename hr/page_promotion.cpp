@@ -133,6 +133,7 @@ void PagePromotion::Cmd21_Click()
     const QString refusal = [&]() -> QString {
         const QString m = month.toString(QStringLiteral("yyyyMM"));
         const QString failed = QStringLiteral("저장오류 발생!!!");
+        // A loop over the employees with progress, several statements each, in one transaction: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd21_Click"), Transaction::OwnErrorBox);
         const auto refuse = [&](const QString& text) {

@@ -4,6 +4,7 @@
 #include "frmit1.h"
 #include "itcontrols.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "pagefit.h"
 
@@ -102,37 +103,29 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
     m_keyBox->setText(m_keyBox->text().trimmed());
     const bool isNew = m_keyBox->text().isEmpty();
     int key = 0;
-    bool saved = false;
-    DbError failure;
-    {
-        Transaction t(Db::Erp, QStringLiteral("saveEntry"));
-        if (!t.ok())
-            return;   // refused at its start: its box is shown
-        t.setOwnErrorBox();
-        bool keyOk = true;
-        if (isNew) {
-            // The next free key, read inside the save (the key is unique: of two users adding an
-            // entry at once the second save fails and stores nothing).
-            RecordSet rs;
-            keyOk = keyOk
-                    && t.query(SqlBuilder(QStringLiteral("select nvl(max(%1), 0) + 1 next_key from %2").arg(keyColumn, table)),
-                               rs)
-                           == QueryOutcome::Rows;
-            key = keyOk ? rs.value(0).toInt() : 0;
-            keyOk = keyOk && key > 0;
-        } else {
-            key = m_keyBox->text().toInt(&keyOk);
-        }
-        saved = keyOk && t.execute(write(key, isNew)) && t.commit();
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (!saved) {
-        ShowOwnFailure(saveError, failure);
+    // Refused at its start, the transaction shows its own box.
+    const bool saved = RunOwnWrite(
+        QStringLiteral("saveEntry"), saveError,
+        [&](Transaction& t, SqlBuilder& q, QString&) {
+            bool keyOk = true;
+            if (isNew) {
+                // The next free key, read inside the save (the key is unique: of two users adding an
+                // entry at once the second save fails and stores nothing).
+                RecordSet rs;
+                keyOk = t.query(SqlBuilder(QStringLiteral("select nvl(max(%1), 0) + 1 next_key from %2").arg(keyColumn, table)), rs)
+                        == QueryOutcome::Rows;
+                key = keyOk ? rs.value(0).toInt() : 0;
+                keyOk = keyOk && key > 0;
+            } else {
+                key = m_keyBox->text().toInt(&keyOk);
+            }
+            if (keyOk)
+                q = write(key, isNew);
+            return keyOk;
+        },
+        nullptr, nullptr, {.commit = OwnWriteCommit::Always, .coreBoxAtStart = true});
+    if (!saved)
         return;
-    }
     if (isNew) {
         // The new entry is the one shown now: the next save changes it, and 신규 says so.
         m_keyBox->setText(QString::number(key));

@@ -7,6 +7,7 @@
 #include "itgrids.h"
 #include "itrules.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 
 #include <QComboBox>
@@ -154,20 +155,15 @@ void PageComputers::Cmd02_Click()
     if (MsgBox(keyText + QStringLiteral(" 번을 삭제할까요?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    bool done = false;
-    DbError failure;
-    {
-        Transaction t(Db::Erp, QStringLiteral("Cmd02_Click"));
-        if (!t.ok())
-            return;   // refused at its start: its box is shown
-        t.setOwnErrorBox();
-        done = t.execute(ComputerScrapStatement(key)) && t.commit();
-        failure = t.error();
-    }
-    if (!done) {
-        ShowOwnFailure(QStringLiteral("삭제오류"), failure);
+    // Refused at its start, the transaction shows its own box.
+    if (!RunOwnWrite(
+            QStringLiteral("Cmd02_Click"), QStringLiteral("삭제오류"),
+            [&](Transaction&, SqlBuilder& q, QString&) {
+                q = ComputerScrapStatement(key);
+                return true;
+            },
+            nullptr, nullptr, {.commit = OwnWriteCommit::Always, .coreBoxAtStart = true}))
         return;
-    }
     emit requeryRequested();
 }
 

@@ -333,6 +333,7 @@ void PageImport::Cmd53_Click()
     q.line(sql);
     bool saved = false;
     DbError failure;
+    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;   // one busy cursor for the whole save, not one per line
         Transaction t(target.db, QStringLiteral("Cmd53_Click"));

@@ -268,6 +268,7 @@ void FrmLab2::Cmd00_Click()
     const PlantCodeKind kind = chosenKind();
     const KindTable t = tableOf(kind);
     DbError failure;
+    // Two statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction tr(Db::Sub, QStringLiteral("Cmd00_Click"));
@@ -316,6 +317,7 @@ void FrmLab2::Cmd01_Click()
     const KindTable t = tableOf(kind);
     DbError failure;
     bool present = false;
+    // Its box is the window's write-failure box, not a text of its own: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction tr(Db::Sub, QStringLiteral("Cmd01_Click"));

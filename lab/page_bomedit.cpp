@@ -9,6 +9,7 @@
 #include "gridfill.h"
 #include "gridroutines.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 
@@ -173,22 +174,15 @@ void PageBomEdit::CmdDel_Click()
         return;
     const QDate day = window()->DTPicker1->date();
     int deleted = 0;
-    bool ok = false;
-    DbError failure;
-    {
-        Transaction t(Db::Erp, QStringLiteral("CmdDel_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();   // the failure's one box is the page's, below
-        SqlBuilder q;
-        q.line(QStringLiteral("Delete from proddta.f3002 where ") + dayCondition(q, day));
-        ok = t.execute(q, &deleted) && t.commit();
-        failure = t.error();
-    }
-    if (!ok) {
-        ShowOwnFailure(QStringLiteral("배합비삭제오류 발생!!!"), failure);
+    // Refused at its start, the transaction shows its own box; any other failure's one box is the page's.
+    if (!RunOwnWrite(
+            QStringLiteral("CmdDel_Click"), QStringLiteral("배합비삭제오류 발생!!!"),
+            [&](Transaction&, SqlBuilder& q, QString&) {
+                q.line(QStringLiteral("Delete from proddta.f3002 where ") + dayCondition(q, day));
+                return true;
+            },
+            &deleted, nullptr, {.commit = OwnWriteCommit::Always, .coreBoxAtStart = true}))
         return;
-    }
     Lbl1->clear();
     Lbl2->clear();
     MsgBox(QString::number(deleted) + QStringLiteral("건 삭제되었습니다."));
@@ -203,28 +197,18 @@ void PageBomEdit::CmdFlake_Click()
         return;
     const QDate day = window()->DTPicker1->date();
     int changed = 0;
-    bool ok = false;
-    DbError failure;
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("CmdFlake_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();   // the failure's one box is the page's, below
-        SqlBuilder q;
-        q.line(QStringLiteral("UPDATE proddta.f3002 SET ixopsq = 5000"))
-            .line(QStringLiteral("WHERE  ") + dayCondition(q, day)
-                  + QStringLiteral(" and ixkitl like '____F__%' and trim(ixlitm) = '11001BF'"));
-        ok = t.execute(q, &changed);
-        if (ok && changed > 0)
-            ok = t.commit();
-        else
-            t.rollback();
-        failure = t.error();
-    }
-    if (!ok)
-        ShowOwnFailure(QStringLiteral("옥수수후레이크순번 변경저장오류 발생!!!"), failure);
-    else if (changed <= 0)
+    // Refused at its start, the transaction shows its own box; any other failure's one box is the page's.
+    if (!RunOwnWrite(
+            QStringLiteral("CmdFlake_Click"), QStringLiteral("옥수수후레이크순번 변경저장오류 발생!!!"),
+            [&](Transaction&, SqlBuilder& q, QString&) {
+                q.line(QStringLiteral("UPDATE proddta.f3002 SET ixopsq = 5000"))
+                    .line(QStringLiteral("WHERE  ") + dayCondition(q, day)
+                          + QStringLiteral(" and ixkitl like '____F__%' and trim(ixlitm) = '11001BF'"));
+                return true;
+            },
+            &changed, nullptr, {.coreBoxAtStart = true}))
+        return;
+    if (changed <= 0)
         MsgBox(QStringLiteral("저장할 내용이 없습니다."));
     else
         Lbl1->setText(QString::number(changed) + QStringLiteral("건 저장하였습니다."));
@@ -246,6 +230,7 @@ void PageBomEdit::CmdMol_Click()
     int changed = 0;
     int added = 0;
     DbError failure;
+    // Several reads and statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("CmdMol_Click"));

@@ -344,6 +344,7 @@ void PageDiscount::CmdCrete_Click()
         != MsgButton::Ok)
         return;
     DbError failure;
+    // Two statements in one transaction, its box the write-failure box: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("CmdCrete_Click"));

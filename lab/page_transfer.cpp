@@ -376,6 +376,7 @@ void PageTransfer::Cmd21_Click()
     bool fault = false;   // the failure is the program's (a quantity that is no number), not the database's
     QString refusal;   // a line the send refuses, shown after the rollback
     bool sent = false;
+    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         bar->setMaximum(rows);
@@ -494,6 +495,7 @@ void PageTransfer::Cmd23_Click()
         return;
     const FormulaKind kind = Opt26->isChecked() ? FormulaKind::Dosing : Opt27->isChecked() ? FormulaKind::Micro : FormulaKind::All;
     DbError failure;
+    // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Sub, QStringLiteral("Cmd23_Click"));
@@ -548,6 +550,7 @@ PageTransfer::ApplyOutcome PageTransfer::runApply()
     int formulas = 0;
     int micros = 0;
     DbError failure;
+    // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Sub, QStringLiteral("runApply"));

@@ -206,6 +206,7 @@ void PageVersions::changeVersion(bool copy)
     const QString version = QStringLiteral("0") + Txt30->text();
     QString refusal;
     DbError failure;
+    // Its box is the write-failure box, not a text of the page's own: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Sub, QStringLiteral("changeVersion"));
@@ -282,6 +283,7 @@ void PageVersions::Cmd32_Click()
     const QString formCode = Combo31->currentText();
     bool taken = false;
     DbError failure;
+    // Its box is the write-failure box, not a text of the page's own: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Sub, QStringLiteral("Cmd32_Click"));

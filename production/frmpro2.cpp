@@ -367,6 +367,7 @@ void FrmPro2::CmdSave_Click()
     const LabelTexts texts = ScreenTexts();
     bool saved = false;
     DbError failure;
+    // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
         Transaction tx(Db::Sub, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
         // The title row: changed where it was counted (gone meanwhile is a failure), else new.

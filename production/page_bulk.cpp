@@ -7,6 +7,7 @@
 #include "frmpro1.h"
 #include "gridfill.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "pagefit.h"
 
@@ -270,22 +271,16 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
         return;
     }
     int changed = 0;
-    bool saved = false;
-    DbError failure;
-    {
-        Transaction t(Db::Sub, QStringLiteral("Msfg벌크삭제_DblClick"));
-        if (!t.ok())
-            return;   // refused at its start: its box is shown
-        t.setOwnErrorBox();
-        SqlBuilder q;
-        q.line(QStringLiteral("UPDATE d_sorder SET make_flag = 'D', insert_flag = 'D'  where szdoco = ") + q.bind(order)
-               + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
-        saved = t.execute(q, &changed) && t.commit();
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(failed, failure);
+    // Refused at its start, the transaction shows its own box.
+    const bool saved = RunOwnWrite(
+        QStringLiteral("Msfg벌크삭제_DblClick"), failed,
+        [order](Transaction&, SqlBuilder& q, QString&) {
+            q.line(QStringLiteral("UPDATE d_sorder SET make_flag = 'D', insert_flag = 'D'  where szdoco = ") + q.bind(order)
+                   + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
+            return true;
+        },
+        &changed, nullptr, {.db = Db::Sub, .commit = OwnWriteCommit::Always, .coreBoxAtStart = true});
+    if (!saved)
         return;
-    }
     MsgBox(changed > 0 ? QStringLiteral("업데이트 완료") : QStringLiteral("업데이트된 라인이 없습니다."), MsgButton::Ok);
 }

@@ -462,6 +462,7 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
 LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
 {
     // The writer shows its own failure text; a lost connection has shown its box.
+    // Its outcome tells a duplicate from a failure, and the caller shows the box: written by hand, not through RunOwnWrite.
     Transaction t(Db::Erp, QStringLiteral("InsertLoadingTime"), Transaction::OwnErrorBox);
     if (!t.ok())
         return t.error().lost ? LoadingOutcome::Lost : LoadingOutcome::Failed;

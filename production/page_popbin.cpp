@@ -197,6 +197,7 @@ bool PagePopBin::Cmd60_Click()
         return false;
     bool saved = false;
     DbError failure;
+    // Two statements in one transaction, its box without the error's number: written by hand, not through RunOwnWrite.
     {
         Transaction t(Db::Sub, QStringLiteral("Cmd60_Click"), Transaction::OwnErrorBox);
         if (t.ok()) {

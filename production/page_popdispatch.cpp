@@ -7,6 +7,7 @@
 #include "gridfill.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "report.h"
 #include "routines.h"
@@ -264,25 +265,23 @@ void PagePopDispatch::CmdES_Click()
         != MsgButton::Ok)
         return;
     int changed = 0;
-    bool saved = false;
-    DbError failure;
-    {
-        Transaction t(Db::Sub, QStringLiteral("CmdES_Click"), Transaction::OwnErrorBox);
-        SqlBuilder q;
-        q.line(QStringLiteral("UPDATE d_sorder SET szuprc = szuprc + ") + q.bind(kCoopPriceStep)
-               + QStringLiteral(",szchgc = '1'"))
-            .line(QStringLiteral("Where sztrdj >= ") + q.bind(qint64(ToJulian(Frame()->DTPicker1->date()))))
-            .line(QStringLiteral("and   sztrdj <= ") + q.bind(qint64(ToJulian(Frame()->DTPicker2->date()))))
-            .line("and   nvl(szchgc,'xxx') <> '1'")
-            .line(QStringLiteral("and   szan8 = ") + q.bind(kCoopCustomer));
-        saved = t.execute(q, &changed) && t.commit();
-        failure = t.error();
-    }
-    if (!saved) {
-        // One box: the page's text with the database's reason.
-        ShowOwnFailure(QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다."), failure);
+    const qint64 from = qint64(ToJulian(Frame()->DTPicker1->date()));
+    const qint64 to = qint64(ToJulian(Frame()->DTPicker2->date()));
+    // One box: the page's text with the database's reason.
+    const bool saved = RunOwnWrite(
+        QStringLiteral("CmdES_Click"), QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다."),
+        [from, to](Transaction&, SqlBuilder& q, QString&) {
+            q.line(QStringLiteral("UPDATE d_sorder SET szuprc = szuprc + ") + q.bind(kCoopPriceStep)
+                   + QStringLiteral(",szchgc = '1'"))
+                .line(QStringLiteral("Where sztrdj >= ") + q.bind(from))
+                .line(QStringLiteral("and   sztrdj <= ") + q.bind(to))
+                .line("and   nvl(szchgc,'xxx') <> '1'")
+                .line(QStringLiteral("and   szan8 = ") + q.bind(kCoopCustomer));
+            return true;
+        },
+        &changed, nullptr, {.db = Db::Sub, .commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     MsgBox(QStringLiteral("zuzi 단가 수정이 완료되었습니다. (") + QString::number(changed) + QStringLiteral("개 수정됨)"),
            MsgButton::Ok);
 }

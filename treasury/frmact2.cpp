@@ -541,6 +541,7 @@ bool FrmAct2::runStatement(const SqlBuilder& q, bool guarded, const QDate& month
     bool ok = false;
     bool blocked = false;
     {
+        // Its box is a text without the database's reason: written by hand, not through RunOwnWrite.
         Transaction t(Db::Erp, QStringLiteral("FrmAct2"), Transaction::OwnErrorBox);
         ok = t.ok();
         if (ok && guarded) {

@@ -99,6 +99,7 @@ void FrmAct3::CmdExe_Click()
     }
     bool ok = false;
     {
+        // Its box is a text without the database's reason: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("FrmAct3"), Transaction::OwnErrorBox);
         ok = t.execute(OneWonUpdate(*batch)) && t.commit();

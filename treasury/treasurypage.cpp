@@ -58,6 +58,7 @@ bool WriteUnderProgress(QWidget* page, const QString& handler, const QString& la
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     bool ok = true;
     {
+        // Several statements with progress in one transaction, the caller showing the box: written by hand, not through RunOwnWrite.
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         for (const SqlBuilder& q : statements) {
             ok = ok && t.execute(q);

@@ -400,6 +400,7 @@ int FrmActBiz::SaveUploadRows(const UploadPageParts& page, const QString& handle
     DbError failure;
     QString refused;   // why saveRow refused its row
     {
+        // A loop over the uploaded rows with progress, in one transaction: written by hand, not through RunOwnWrite.
         ButtonsOff off(page.buttons);
         BusyCursor busy;
         Transaction t(Db::Erp, handler);

@@ -180,6 +180,7 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
     VoucherRunFailure failure;
     DbError readFailure;   // a read that failed: its box comes once the run has ended
     {
+        // A loop over the selected rows with progress, in one transaction: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
         if (t.ok()) {

@@ -33,6 +33,7 @@ void writeFailed(const QString& what, const Transaction& t)
 // Runs one statement in a transaction of its own; the rows it changed in *rows.
 bool writeOne(const SqlBuilder& q, const QString& what, const QString& handler, bool mustChange = false)
 {
+    // A change that must change a row, its box the page's own (writeFailed): written by hand, not through RunOwnWrite.
     Transaction t(Db::Sub, handler, Transaction::OwnErrorBox);
     if ((mustChange ? t.executeChanging(q) : t.execute(q)) && t.commit())
         return true;
@@ -82,6 +83,7 @@ namespace {
 // its number drawn with no other addition in between.
 bool insertCode(int group, const QString& name)
 {
+    // Its box the page's own (writeFailed), the refusal shown after the rollback: written by hand, not through RunOwnWrite.
     Transaction t(Db::Sub, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
     RecordSet rs;
     if (t.query(CodeGroupLock(group), rs) == QueryOutcome::Failed) {

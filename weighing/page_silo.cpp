@@ -353,6 +353,7 @@ void PageSilo::Cmd2Save_Click()
     bool saved = false;
     int refused = 0;
     {
+        // A loop over the bins, a read and a statement each, in one transaction: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         Transaction t(Db::Sub, QStringLiteral("Cmd2Save_Click"), Transaction::OwnErrorBox);
         for (int i = 0; i < 5 && t.ok(); ++i) {

@@ -4,12 +4,25 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "loginstate.h"
+#include "ownwrite.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
+// What a page's own write ends with: whether it ran, the rows it changed (-1: never told), the
+// boxes, the statements of the error log's lines and the rows the table then holds.
+struct OwnWriteOutcome {
+    bool ran = false;
+    int rows = 0;
+    QStringList boxes;
+    QStringList logged;
+    int scheduleRows = 0;
+};
+
 SqlBuilder scheduleInsert(int seq)
 {
     SqlBuilder q;
@@ -17,6 +30,9 @@ SqlBuilder scheduleInsert(int seq)
     return q;
 }
 }
+
+Q_DECLARE_METATYPE(OwnWriteOptions)
+Q_DECLARE_METATYPE(OwnWriteOutcome)
 
 class TestWrites : public QObject {
     Q_OBJECT
@@ -85,6 +101,84 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), 0);
         QCOMPARE(db.errorLog().size(), 1);
         QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Cmd40_Click"));
+    }
+    // A page's own write: the statement the page builds is committed when it changed a row (or
+    // whenever it ran, when asked so); a refusal runs nothing and shows nothing; a failure rolls
+    // back what the transaction held, then shows the page's text with the database's reason (or,
+    // refused at its start when asked so, the core's box) and logs the handler.
+    void ownWriteCommitsRefusesOrRollsBack_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<OwnWriteOptions>("options");
+        QTest::addColumn<bool>("startRefused");   // another transaction is open on the connection
+        QTest::addColumn<OwnWriteOutcome>("outcome");
+        const QString insert = "insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', 3, '점검')";
+        const QString none = "update tesmar.schedule set 제목 = '없음' where 일자 = '19990101'";
+        const QString duplicate = "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)";
+        const QString open = TransactionOpenText() + " : " + QString::number(kErrTransactionOpen);
+        const OwnWriteOptions always{.commit = OwnWriteCommit::Always};
+        QTest::newRow("changes a row") << insert << QString() << OwnWriteOptions() << false
+                                       << OwnWriteOutcome{.ran = true, .rows = 1, .scheduleRows = 3};
+        QTest::newRow("changes no row") << none << QString() << OwnWriteOptions() << false
+                                        << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 1};
+        QTest::newRow("changes no row, committed all the same")
+            << none << QString() << always << false << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 2};
+        QTest::newRow("refused") << insert << QString("마감된 월입니다.") << OwnWriteOptions() << false
+                                 << OwnWriteOutcome{.scheduleRows = 1};
+        QTest::newRow("fails") << duplicate << QString() << OwnWriteOptions() << false
+                               << OwnWriteOutcome{.boxes = {"저장오류\nORA-00001: unique constraint (schedule.일자, schedule.순번) violated : 1"},
+                                                  .logged = {duplicate},
+                                                  .scheduleRows = 1};
+        QTest::newRow("refused at its start")
+            << insert << QString() << OwnWriteOptions() << true
+            << OwnWriteOutcome{.rows = -1, .boxes = {"저장오류\n" + open}, .logged = {QString()}, .scheduleRows = 1};
+        QTest::newRow("refused at its start, the core's box")
+            << insert << QString() << OwnWriteOptions{.coreBoxAtStart = true} << true
+            << OwnWriteOutcome{.rows = -1, .boxes = {open}, .logged = {QString()}, .scheduleRows = 1};
+    }
+    void ownWriteCommitsRefusesOrRollsBack()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, refusal);
+        QFETCH(OwnWriteOptions, options);
+        QFETCH(bool, startRefused);
+        QFETCH(OwnWriteOutcome, outcome);
+        TestDatabase db;
+        SetLoginUser("DEM10001", "데모");
+        QVERIFY(ExecuteStatement(Db::Erp, "Setup", scheduleInsert(1)));
+        std::optional<Transaction> other;
+        if (startRefused)
+            other.emplace(Db::Erp, "Other");
+        // Every box comes once the write's transaction has ended (the other one stays open).
+        QList<bool> openAtBox;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConErp->inTransaction(); };
+        int changed = -1;
+        QString refused;
+        const bool done = RunOwnWrite(
+            "CmdSave_Click", "저장오류",
+            [&](Transaction& t, SqlBuilder& q, QString& refusalOut) {
+                // What the transaction holds before the statement: a refused or failed write keeps none of it.
+                if (!t.execute(scheduleInsert(2)))
+                    return false;
+                refusalOut = refusal;
+                q = SqlBuilder(statement);
+                return true;
+            },
+            &changed, &refused, options);
+        other.reset();
+        QCOMPARE(done, outcome.ran);
+        QCOMPARE(changed, outcome.rows);
+        QCOMPARE(refused, refusal);
+        QCOMPARE(db.msgs.texts(), outcome.boxes);
+        QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), startRefused));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), outcome.scheduleRows);
+        QStringList logged;
+        for (const QStringList& line : db.errorLog()) {
+            QCOMPARE(line.mid(1, 2), (QStringList{"DEM10001", "CmdSave_Click"}));
+            logged << line.at(3);
+        }
+        QCOMPARE(logged, outcome.logged);
     }
 };
 

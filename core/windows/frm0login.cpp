@@ -277,6 +277,7 @@ void frm0Login::CmdOk_Click()
     if (change) {
         // 11-13. Store the new password as a hash; exactly the user's row must change.
         const QString hash = HashPassword(txtNewpassok->text());
+        // Exactly one row must change, and its boxes are the login's own: written by hand, not through RunOwnWrite.
         Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash) + ",수정자 = " + u.bind(id) + ",수정일 = sysdate")
@@ -309,6 +310,7 @@ void frm0Login::CmdOk_Click()
     // A password still kept as plain text is stored as a hash now.
     if (!IsPasswordHash(stored)) {
         const QString hash = HashPassword(typed);
+        // Exactly one row must change, and its boxes are the login's own: written by hand, not through RunOwnWrite.
         Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash))

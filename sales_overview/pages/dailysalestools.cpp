@@ -177,6 +177,7 @@ void DailySalesPage::CmdDtChk2_Click()
     int movements = 0;
     bool done = false;
     DbError failure;
+    // Two statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("CmdDtChk2_Click"), Transaction::OwnErrorBox);

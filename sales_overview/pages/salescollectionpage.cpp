@@ -8,6 +8,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "sale2_conditions.h"
 #include "salescollectionquery.h"
 #include "servercalendar.h"
@@ -494,24 +495,19 @@ void SalesCollectionPage::Cmd미수강제_Click()
         return;
     const QString failed = QStringLiteral("미수금 수정중 오류발생했습니다. 전산팀으로 연락바랍니다.");
     int changed = 0;
-    DbError failure;
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd미수강제_Click"), Transaction::OwnErrorBox);
-        // Two forced balances for one balance row: which one holds is not known, so nothing is changed.
-        RecordSet twice;
-        const QueryOutcome ambiguous = t.query(salescollection::AmbiguousForcedBalanceQuery(), twice);
-        if (ambiguous != QueryOutcome::Empty || !t.execute(salescollection::ForcedBalanceUpdate(), &changed)
-            || !t.commit()) {
-            failure = t.error();
-            t.rollback();
-            changed = -1;
-        }
-    }
-    if (changed < 0) {
-        ShowOwnFailure(failed, failure);
+    const bool done = RunOwnWrite(
+        QStringLiteral("Cmd미수강제_Click"), failed,
+        [](Transaction& t, SqlBuilder& q, QString&) {
+            // Two forced balances for one balance row: which one holds is not known, so nothing is changed.
+            RecordSet twice;
+            if (t.query(salescollection::AmbiguousForcedBalanceQuery(), twice) != QueryOutcome::Empty)
+                return false;
+            q = salescollection::ForcedBalanceUpdate();
+            return true;
+        },
+        &changed, nullptr, {.commit = OwnWriteCommit::Always});
+    if (!done)
         return;
-    }
     MsgBox(QString::number(changed) + QStringLiteral("개가 수정되었습니다."), MsgButton::Ok);
 }
 

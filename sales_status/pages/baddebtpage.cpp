@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "orderconditions.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
@@ -445,27 +446,21 @@ void BadDebtPage::Cmd52_Click()
         MsgBox(failedText);
         return;
     }
-    SaveOutcome outcome = SaveOutcome::Failed;
-    DbError failure;
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd52_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    QString refusal;
+    const bool saved = RunOwnWrite(
+        QStringLiteral("Cmd52_Click"), failedText,
+        [&](Transaction& t, SqlBuilder& q, QString& refused) {
             RecordSet existing;
             const QueryOutcome o = t.query(baddebt::LockBase(k), existing);
             if (o == QueryOutcome::Rows)
-                outcome = SaveOutcome::Refused;
-            else if (o == QueryOutcome::Empty && t.execute(baddebt::InsertBase(k, d, amount)) && t.commit())
-                outcome = SaveOutcome::Saved;
-        }
-        failure = t.error();
-    }
-    if (outcome == SaveOutcome::Refused) {
-        MsgBox(QStringLiteral("이미 등록되어 있는 거래처입니다."));
-        return;
-    }
-    if (outcome == SaveOutcome::Failed) {
-        ShowOwnFailure(failedText, failure);
+                refused = QStringLiteral("이미 등록되어 있는 거래처입니다.");
+            q = baddebt::InsertBase(k, d, amount);
+            return o != QueryOutcome::Failed;
+        },
+        nullptr, &refusal, {.commit = OwnWriteCommit::Always});
+    if (!saved) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal);
         return;
     }
     Context().RerunQuery();
@@ -506,6 +501,7 @@ void BadDebtPage::Cmd54_Click()
     }
     bool saved = false;
     DbError failure;
+    // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd54_Click"), Transaction::OwnErrorBox);
@@ -549,6 +545,7 @@ void BadDebtPage::Cmd55_Click()
 
     enum class Outcome { Posted, NoDeposit, Failed } outcome = Outcome::Failed;
     DbError failure;
+    // A loop over the deposits, several statements each, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd55_Click"), Transaction::OwnErrorBox);

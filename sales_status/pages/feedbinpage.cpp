@@ -157,6 +157,7 @@ void FeedBinPage::Cmd40_Click()
     }
     bool saved = false;
     DbError failure;
+    // One statement for each balance in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);

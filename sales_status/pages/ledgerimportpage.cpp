@@ -298,6 +298,7 @@ void LedgerImportPage::Cmd13_Click()
     bool saved = false;
     DbError failure;
     QString notANumber;   // the cell that stopped the save, as the user reads it
+    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd13_Click"), Transaction::OwnErrorBox);
@@ -382,6 +383,7 @@ void LedgerImportPage::Cmd15_Click()
             marked << m_rowIds[r - 1];
     bool deleted = false;
     DbError failure;
+    // One delete for each marked line in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd15_Click"), Transaction::OwnErrorBox);

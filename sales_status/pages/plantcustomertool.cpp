@@ -10,6 +10,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "salesstatuspage.h"
 #include "salesstatusrights.h"
@@ -301,15 +302,13 @@ void PlantCustomerTool::Cmd57_Click()
     RecordSet erpRow;
     if (!readErpRows(plantcustomers::ErpCustomer(isNumber ? an8 : -1), erpRow))
         return;
-    DbError failure;
-    bool created = false;
-    {
-        Transaction t(Db::Sub, QStringLiteral("Cmd57_Click"), Transaction::OwnErrorBox);
-        created = t.ok() && t.execute(plantcustomers::Insert(erpRow)) && t.commit();
-        failure = t.error();
-    }
-    if (!created)
-        ShowOwnFailure(QStringLiteral("POP UPDATE중 오류가 발생하였습니다."), failure);
+    RunOwnWrite(
+        QStringLiteral("Cmd57_Click"), QStringLiteral("POP UPDATE중 오류가 발생하였습니다."),
+        [&](Transaction&, SqlBuilder& q, QString&) {
+            q = plantcustomers::Insert(erpRow);
+            return true;
+        },
+        nullptr, nullptr, {.db = Db::Sub, .commit = OwnWriteCommit::Always});
 }
 
 void PlantCustomerTool::Cmd거래처삭제_Click()
@@ -347,6 +346,7 @@ void PlantCustomerTool::Cmd주소동기화_Click()
         return;
     DbError failure;
     bool done = false;
+    // A loop over every customer with progress, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Sub, QStringLiteral("Cmd주소동기화_Click"), Transaction::OwnErrorBox);

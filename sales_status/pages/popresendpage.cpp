@@ -240,6 +240,7 @@ void PopResendPage::Cmd재전송_Click()
     OpenSubConnection(this);
     enum class Outcome { Sent, NothingMissing, Failed } outcome = Outcome::Failed;
     DbError failure;
+    // A loop over the order's lines, each checked at the plant, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
         Transaction t(Db::Erp, QStringLiteral("Cmd재전송_Click"), Transaction::OwnErrorBox);

@@ -8,6 +8,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
@@ -233,18 +234,15 @@ void PriceExpiryPage::Cmd81_Click()
         != MsgButton::Ok)
         return;
     int changed = 0;
-    bool saved = false;
-    DbError failure;
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd81_Click"), Transaction::OwnErrorBox);
-        saved = t.ok() && t.execute(priceexpiry::MoveExpiry(f, raise), &changed) && t.commit();
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(failedText, failure);
+    const bool saved = RunOwnWrite(
+        QStringLiteral("Cmd81_Click"), failedText,
+        [&](Transaction&, SqlBuilder& q, QString&) {
+            q = priceexpiry::MoveExpiry(f, raise);
+            return true;
+        },
+        &changed, nullptr, {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     MsgBox(QStringLiteral("단가 인상일자 수정이 완료되었습니다. (%1개 수정됨)").arg(changed), MsgButton::Ok);
 }
 

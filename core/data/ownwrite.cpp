@@ -1,33 +1,36 @@
-#include "commonworkwrite.h"
+#include "ownwrite.h"
 
-#include "connections.h"
 #include "messages.h"
-
-namespace commonwork {
 
 bool RunOwnWrite(const QString& handler, const QString& failureText,
                  const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, int* rows,
-                 QString* refusal)
+                 QString* refusal, const OwnWriteOptions& options)
 {
     QString refused;
     bool done = false;
     DbError failure;
+    int changed = 0;
     {
         BusyCursor busy;
-        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
+        Transaction t(options.db, handler, options.coreBoxAtStart ? Transaction::CoreErrorBox : Transaction::OwnErrorBox);
         if (!t.ok()) {
-            ShowOwnFailure(failureText, t.error());
+            if (!options.coreBoxAtStart)
+                ShowOwnFailure(failureText, t.error());
             return false;
         }
+        t.setOwnErrorBox();
         SqlBuilder q;
         const bool ok = build(t, q, refused);
         if (ok && refused.isEmpty())
-            done = t.execute(q, rows) && (*rows < 1 || t.commit());
+            done = t.execute(q, &changed)
+                && ((options.commit == OwnWriteCommit::WhenChanged && changed < 1) || t.commit());
         if (!done) {
             failure = t.error();
             t.rollback();
         }
     }
+    if (rows)
+        *rows = changed;
     if (!refused.isEmpty()) {
         if (refusal)
             *refusal = refused;
@@ -37,5 +40,3 @@ bool RunOwnWrite(const QString& handler, const QString& failureText,
         ShowOwnFailure(failureText, failure);
     return done;
 }
-
-} // namespace commonwork
