@@ -472,7 +472,7 @@ void PageReceipts::Cmd0Ex_Click()
 
 void PageReceipts::Cmd0Ent_Click()
 {
-    // 1., 2. The packing count.
+    // The packing count, 0 when it does not read as a number: a ton bag or a packed load needs one.
     countOrZero(Txt0[10]);
     const QString packing = Combo2->currentText();
     if ((packing == QStringLiteral("톤백") || packing == QStringLiteral("포장"))
@@ -480,11 +480,11 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("포장수량을 확인하세요."));
         return;
     }
-    // 4.
+    // The car, weight and invoice boxes left empty are saved as 0.
     for (int i = 0; i <= 4; ++i)
         if (Txt0[i]->text().trimmed().isEmpty())
             Txt0[i]->setText(QStringLiteral("0"));
-    // 5. Every box is checked before the question.
+    // Every box is checked before the question.
     if (Combo2->currentText().trimmed().isEmpty() || Combo3->currentText().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("원료명, 포장구분을 입력하셔야 합니다."));
         return;
@@ -494,7 +494,7 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("송장량을 숫자로 입력하세요."));
         return;
     }
-    // 3.
+    // The question only once every box has passed, so that no refusal follows a yes.
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
