@@ -477,14 +477,14 @@ void FrmAct2::Command1_Click()
 
 void FrmAct2::CmdExe_Click()
 {
-    // 1. The right, before anything else.
+    // The right, before anything else.
     if (!MayCorrectLedger(gDeptName)) {
         MsgBox(QStringLiteral("자금팀만 사용가능합니다."));
         return;
     }
-    // 2. The wait pointer until the run ends, whichever way.
+    // The wait pointer until the run ends, whichever way.
     BusyCursor busy;
-    // 3. The month box as two digits, whatever the page.
+    // The month box as two digits, whatever the page.
     bool isNumber = false;
     const int mm = TxtMM->text().trimmed().toInt(&isNumber);
     if (isNumber && mm >= 0 && mm < 100)
