@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "weighingrules.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -6,6 +6,7 @@
 #include "page_receipts.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "weighingrules.h"
 #include "weighingtest.h"
 
 #include <QCheckBox>
