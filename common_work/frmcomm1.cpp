@@ -175,24 +175,24 @@ void FrmComm1::Form_Load(const QDateTime& now)
 {
     m_now = now;
     const QDate today = Now().date();
-    // 1. and 2. The employee number; the outing page first.
+    // The employee number; the outing page first.
     mEmpNo = EmpNoOf(gUserId);
     SSTab1->setCurrentIndex(PageOutingsIndex);
     if (!isWholeNumber(mEmpNo)) {
         MsgBox(QStringLiteral("id가 이상합니다."), MsgButton::Ok);
         return;
     }
-    // 3. The period: the first of the month to today.
+    // The period: the first of the month to today.
     DTPicker1->setDate(QDate(today.year(), today.month(), 1));
     DTPicker2->setDate(today);
-    // 4. The consumables and farm pages for the granted users.
+    // The consumables and farm pages for the granted users.
     const bool farm = IsInRightsList(QStringLiteral("CommonWorkFarmUsers"));
     SSTab1->setTabEnabled(PageConsumablesIndex, farm);
     SSTab1->setTabEnabled(PageFarmIndex, farm);
-    // 5. The employee-number fill of the card page for IT and treasury.
+    // The employee-number fill of the card page for IT and treasury.
     Page5->Cmd사번생성->setVisible(gDeptName.startsWith(QStringLiteral("전산")) || gDeptName.startsWith(QStringLiteral("자금")));
     Page5->FmeBiz->show();
-    // 6. to 8. The farm page on today: the month laid out with today marked, and, for the users
+    // The farm page on today: the month laid out with today marked, and, for the users
     // who see the page, its counts.
     {
         const QSignalBlocker quiet(Page2->DtpCar);
@@ -205,12 +205,12 @@ void FrmComm1::Form_Load(const QDateTime& now)
     if (farm)
         FillMonthCalendar();
     mCalendarMonth = today.year() * 100 + today.month();
-    // 9. The user's office and the server's date a month back.
+    // The user's office and the server's date a month back.
     if (!loadEmployee())
         return;
-    // 10. The closing state of last month's fuel prices.
+    // The closing state of last month's fuel prices.
     loadFuelClosing();
-    // 11. and 12. The fuel calculation and the office boxes.
+    // The fuel calculation and the office boxes.
     const bool affairs = IsGeneralAffairsOrIt(gDeptName);
     Page4->Fme금액계산->setVisible(affairs);
     Page4->Fme사무실구분->setVisible(affairs);
@@ -225,14 +225,14 @@ void FrmComm1::Form_Load(const QDateTime& now)
         for (int i : {0, 1, 3, 4, 5, 6})
             Page4->Chk41[i]->hide();
     }
-    // 13. Last month for the calculation.
+    // Last month for the calculation.
     Page4->Txt년월->setText(today.addMonths(-1).toString(QStringLiteral("yyyyMM")));
-    // 14. The tally frame's place: over the outings grid from its top, below the report note
+    // The tally frame's place: over the outings grid from its top, below the report note
     // (higher up it covered the note's lower part in the program's font).
     Page4->Fme집계->move(px(60), Page4->Msfg04->y());
-    // 15. The month lists.
+    // The month lists.
     fillMonthLists();
-    // 16. The grids.
+    // The grids.
     Page0->LayoutGrids();
     Page3->LayoutGrids();
     Page4->LayoutGrids();

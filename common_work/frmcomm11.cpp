@@ -273,13 +273,13 @@ int FrmComm11::FuelKind() const
 
 void FrmComm11::Form_Load()
 {
-    // 1. and 2. The employee number, which IT, general affairs and the sales field staff may change.
+    // The employee number, which IT, general affairs and the sales field staff may change.
     Text03[0]->setEnabled(IsGeneralAffairsOrIt(gDeptName) || gEtc1 == SalesOutingTag());
     Text03[0]->setText(EmpNoOf(gUserId));
-    // 3. Today in the outing date and the visit date.
+    // Today in the outing date and the visit date.
     Dtp3->setDate(QDate::currentDate());
     DTP1->setDate(QDate::currentDate());
-    // 4. The page, read once.
+    // The page, read once.
     const int mode = gEntryMode;
     gEntryMode = 0;
     if (mode != 4) {

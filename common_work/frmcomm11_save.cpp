@@ -150,7 +150,7 @@ void FrmComm11::saveVisit()
 
 void FrmComm11::saveOuting()
 {
-    // 1. The month of the date, and of the loaded outing being moved, must be open.
+    // The month of the date, and of the loaded outing being moved, must be open.
     QStringList months{Dtp3->date().toString(QStringLiteral("yyyyMM"))};
     if (EntryState() == QLatin1String("u") && m_dateTag.isValid())
         months << m_dateTag.toString(QStringLiteral("yyyyMM"));
@@ -166,7 +166,7 @@ void FrmComm11::saveOuting()
             return;
         }
     }
-    // 2. The sales field staff save for the sales offices' employees only.
+    // The sales field staff save for the sales offices' employees only.
     if (gEtc1 == SalesOutingTag()) {
         SqlBuilder q;
         q.line(QStringLiteral("select count(*) from vodi.hha_emp_master where resign_dt is null and wc_cd in ('2','7') and emp_id = ")
@@ -181,7 +181,7 @@ void FrmComm11::saveOuting()
             return;
         }
     }
-    // 3. The values: the numbers read as numbers, an empty amount 0.
+    // The values: the numbers read as numbers, an empty amount 0.
     // The figures are written as the exact decimals typed, each held to its column.
     QString text[11];
     double number[11] = {};

@@ -26,10 +26,10 @@ struct FinanceCostRights {
 };
 
 // The rights of a user, the first rule that holds deciding:
-//  1. 임원 or 회장, the role tag 원가, or a member of CostPageUserIds: pages 0 and 1, page 1 first;
-//  2. 자금 or 전산: all four pages, page 1 first;
-//  3. 연구: page 0 only;
-//  4. anybody else: no page, and the load ends.
+//  - 임원 or 회장, the role tag 원가, or a member of CostPageUserIds: pages 0 and 1, page 1 first;
+//  - then 자금 or 전산: all four pages, page 1 first;
+//  - then 연구: page 0 only;
+//  - anybody else: no page, and the load ends.
 // Departments and ids are compared as whole texts.
 FinanceCostRights WorkOutFinanceCostRights(const QString& dept, const QString& etc1, const QString& userId,
                                            const RightsLists& lists);

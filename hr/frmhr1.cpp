@@ -122,28 +122,28 @@ FrmHR1::~FrmHR1() = default;
 
 bool FrmHR1::Form_Load()
 {
-    // 1. Access: general affairs, IT and the executives only; anyone else gets nothing.
+    // Access: general affairs, IT and the executives only; anyone else gets nothing.
     if (!HasHrAccess(gDeptName, gEtc1)) {
         setEnabled(false);
         return false;
     }
-    // 2. The dates.
+    // The dates.
     const QDate today = QDate::currentDate();
     for (QDateEdit* d : {DTPicker1, DTPicker2, Page2->Dtp2})
         d->setDate(today);
-    // 3. The title of the leave grid.
+    // The title of the leave grid.
     Page2->Lbl연차->setText(gServerDate.left(4) + QStringLiteral("년도 연차사용 현황"));
-    // 4. The page shown at opening.
+    // The page shown at opening.
     SSTab1->setCurrentIndex(PageMealsIndex);
-    // 5. Every employee, also those who have left.
+    // Every employee, also those who have left.
     loadEmployees();
-    // 6. The grids of pages 0 to 2.
+    // The grids of pages 0 to 2.
     Page0->LayoutGrids();
     Page1->LayoutGrids();
     Page2->LayoutGrids();
-    // 7. The attendance kinds.
+    // The attendance kinds.
     loadAttendanceKinds();
-    // 8. The attendance, leave and meal grids.
+    // The attendance, leave and meal grids.
     Page2->LayoutInquiryGrids();
     Page3->LayoutGrids();
     m_loaded = true;

@@ -202,12 +202,12 @@ QList<ItPage*> FrmIT1::subPages() const
 
 void FrmIT1::Form_Load()
 {
-    // 1. "전산" / "컴퓨터관리" first.
+    // "전산" / "컴퓨터관리" first.
     SSTab1->setCurrentIndex(Tab전산);
     SSTab01->setCurrentIndex(Sub컴퓨터);
     Stock->SSTab03->setCurrentIndex(0);
 
-    // 2. Today in the pickers and the calendar, which waits hidden below the strip.
+    // Today in the pickers and the calendar, which waits hidden below the strip.
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
@@ -216,20 +216,20 @@ void FrmIT1::Form_Load()
     Place(Mv1, 4740, 570);
     Mv1->hide();
 
-    // 3. The plant connection; the load goes on whatever the outcome.
+    // The plant connection; the load goes on whatever the outcome.
     OpenSubConnection(this);
 
-    // 4. Page "test12" for everybody, the filters' first choices, the version button by its list.
+    // Page "test12" for everybody, the filters' first choices, the version button by its list.
     SSTab01->setTabEnabled(SubTest12, true);
     Computers->Combo03->setCurrentIndex(1);
     Tests->Command6->setVisible(IsInRightsList(QStringLiteral("VersionPublishers")));
     Computers->Combo01->setCurrentIndex(0);
     Computers->Combo02->setCurrentIndex(0);
 
-    // 5. The ERP customers.
+    // The ERP customers.
     loadCustomers();
 
-    // 6. The grids' header rows.
+    // The grids' header rows.
     Computers->LayoutGrids();
     Software->LayoutGrids();
     Equipment->LayoutGrids();

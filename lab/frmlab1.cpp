@@ -116,19 +116,19 @@ FrmLab1::~FrmLab1()
 
 void FrmLab1::Form_Load()
 {
-    // 1. The first page.
+    // The first page.
     SSTab1->setCurrentIndex(PageDiscountIndex);
-    // 2., 3. Today in the pickers; the formula expiry of the usage page far ahead.
+    // Today in the pickers; the formula expiry of the usage page far ahead.
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
     Page1->Dtp3->setDate(kOpenEnd);
-    // 4. The plant connection, kept while the window is loaded.
+    // The plant connection, kept while the window is loaded.
     OpenSubConnection(this);
-    // 5., 6. The customer and plant product lists.
+    // The customer and plant product lists.
     lab::LoadCustomers(CboCust);
     loadPlantProducts();
-    // 7. Widths and header rows of the grids.
+    // Widths and header rows of the grids.
     for (LabPage* p : m_pages)
         p->LayoutGrids();
     Timer1->start();

@@ -376,29 +376,29 @@ FrmPro1::~FrmPro1()
 
 void FrmPro1::Form_Load()
 {
-    // 1. to 7., 10., 11.: pages and buttons by the rights.
+    // Pages and buttons by the rights.
     SSTab1->setCurrentIndex(PageOrdersIndex);
     m_rights = CurrentProductionRights();
     applyRights();
 
-    // 8. Today in the pickers.
+    // Today in the pickers.
     const QDate today = Now().date();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
     for (ProPage* p : m_pages)
         p->LoadDates(today);
 
-    // 9. The plant connection, kept open while the window is loaded.
+    // The plant connection, kept open while the window is loaded.
     OpenSubConnection(this);
 
-    // 12. Order kind and stage.
+    // Order kind and stage.
     CboGB->setCurrentIndex(1);
     CboType->setCurrentIndex(1);
 
-    // 13., 14. Business units and customers.
+    // Business units and customers.
     loadLists();
 
-    // 15. Grid headers, then the header sort and selection sum of the grids that exist.
+    // Grid headers, then the header sort and selection sum of the grids that exist.
     for (ProPage* p : m_pages)
         p->LayoutGrids();
     wireGrids();

@@ -220,23 +220,23 @@ void FrmPro2::buildLabelArea()
 
 void FrmPro2::Form_Load()
 {
-    // 1. The plant connection, used while the window is open.
+    // The plant connection, used while the window is open.
     OpenSubConnection(this);
 
-    // 2. The boxes empty but the manufacturer's and seller's lines.
+    // The boxes empty but the manufacturer's and seller's lines.
     for (int i = 0; i < 15; ++i)
         Txt01[i]->clear();
     const QStringList maker = LabelDefaultMakerLines();
     for (int i = 0; i < maker.size(); ++i)
         Txt01[15 + i]->setText(maker[i]);
 
-    // 3. The list's header.
+    // The list's header.
     SetGridHeadings(*Msfg, {{"No", 500}, {"코드", 1000}, {"제품명", 2000}, {"유무", 500}}, 300);
     Msfg->setColAlignment(1, flexAlignCenterCenter);
     Msfg->setColAlignment(2, flexAlignLeftCenter);
     Msfg->setColAlignment(3, flexAlignCenterCenter);
 
-    // 4. The save right.
+    // The save right.
     CmdSave->setEnabled(gEtc2 == u"성분분석표" || gDeptName == u"전산");
 }
 

@@ -23,17 +23,17 @@ ProductionRights ComputeProductionRights(const LoginState& s, const RightsLists&
             r.pageEnabled[size_t(i)] = on;
     };
 
-    // 2. The packing team keeps page 0 only.
+    // The packing team keeps page 0 only.
     r.packingTeam = in(prolists::PackingTeam);
     if (r.packingTeam)
         setPages(1, 11, false);
-    // 3. Sales administration: page 2 of the first six, no attendance button.
+    // Sales administration: page 2 of the first six, no attendance button.
     if (s.gDeptName == QStringLiteral("영업관리")) {
         setPages(1, 6, false);
         setPages(2, 2, true);
         r.cmdPrint = false;
     }
-    // 4. Monthly orders only: page 5 instead of pages 0 to 6, its two first options fixed.
+    // Monthly orders only: page 5 instead of pages 0 to 6, its two first options fixed.
     if (in(prolists::MonthlyOrdersOnly)) {
         setPages(0, 6, false);
         setPages(5, 5, true);
@@ -41,13 +41,14 @@ ProductionRights ComputeProductionRights(const LoginState& s, const RightsLists&
         r.opt51Enabled = false;
         r.opt52Enabled = false;
     }
-    // 5. to 7.
+    // The report chooser, the hint of the customers' page and the legend of the document types, by
+    // role tag and department.
     r.cmdPrint3 = s.gEtc1 == QStringLiteral("출력");
     r.lbl100 = s.gEtc1 == QStringLiteral("거래처") || s.gDeptName == QStringLiteral("전산");
     r.lblDct = s.gDeptName == QStringLiteral("전산");
     // The switches of page 9's customers.
     r.customerFlags = s.gDeptName == QStringLiteral("전산") || s.gEtc1 == QStringLiteral("출력");
-    // 10., 11.
+    // The forced bulk shipment and the statement buttons, by role tag or by their lists.
     r.cmdBulk = s.gEtc2 == QStringLiteral("출고시간") || in(prolists::BulkForcing);
     r.statementButtons = s.gEtc2 == QStringLiteral("거래명세표") || in(prolists::StatementPrint);
     return r;

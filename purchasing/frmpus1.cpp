@@ -231,24 +231,24 @@ void FrmPus1::wireGrid(FlexGrid* grid, bool selectionSum)
 
 void FrmPus1::Form_Load()
 {
-    // 1. Today in the period and in the ledger's month.
+    // Today in the period and in the ledger's month.
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
     for (PurchasingPage* p : m_pages)
         p->LoadDates(today);
 
-    // 2. Page 0 stays hidden, so that the others keep their numbers; the supplier page first.
+    // Page 0 stays hidden, so that the others keep their numbers; the supplier page first.
     SSTab1->setTabVisible(PageReportIndex, false);
     SSTab1->setCurrentIndex(PageSuppliersIndex);
 
-    // 3. The plant connection, kept while the window is loaded.
+    // The plant connection, kept while the window is loaded.
     OpenSubConnection(this);
 
-    // 4. The supplier list.
+    // The supplier list.
     loadSuppliers();
 
-    // 5. The grids.
+    // The grids.
     for (PurchasingPage* p : m_pages)
         p->LayoutGrids();
     Form_Resize();

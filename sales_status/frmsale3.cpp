@@ -47,16 +47,16 @@ FrmSale3::~FrmSale3()
 
 void FrmSale3::Form_Load()
 {
-    // 1. The first page; 2. today in the pickers.
+    // The first page; today in the pickers.
     SSTab1->setCurrentIndex(PageDailyClosing);
     const QDate today = QDate::currentDate();
     Page5->Dtp51->setDate(today);
     Page5->Dtp52->setDate(today);
     Page6->SetStartDate(today);
     Page8->Dtp81->setDate(today);
-    // 4. Order kind and stage; 5., 6. the store and customer lists, of the user's stores.
+    // Order kind and stage; the store and customer lists, of the user's stores.
     loadBand();
-    // 3., 7. The rights.
+    // The rights.
     m_rights = WorkOutSalesStatusRights(gDeptName, ListItems(gMngDept), ListItems(gCustGroups),
                                         IsInRightsList(QString::fromLatin1(kDailySalesUserIds)));
     for (int i = 0; i < kPageCount; ++i)
@@ -64,9 +64,9 @@ void FrmSale3::Form_Load()
     Page2->Cmd2->setVisible(m_rights.grapeBeefVisible);
     PlantCustomers->Cmd주소동기화->setVisible(m_rights.addressSyncVisible);
     SSTab1->setCurrentIndex(m_rights.selectedPage);
-    // 8. The plant connection, held while the window is loaded.
+    // The plant connection, held while the window is loaded.
     OpenSubConnection(this);
-    // 9. The grids' header rows.
+    // The grids' header rows.
     layoutPageGrids();
     PlantCustomers->LayoutGrids();
     Form_Resize();

@@ -39,20 +39,20 @@ FrmSale5::~FrmSale5() = default;
 
 void FrmSale5::Form_Load()
 {
-    // 1. The chart first.
+    // The chart first.
     SSTab1->setCurrentIndex(TabYear);
-    // 2. Today in the pickers, the e-tax sheet on the last day of the previous month; 4. to 6. the
+    // Today in the pickers, the e-tax sheet on the last day of the previous month; the
     // order kind and stage, the store and customer lists of the user's stores.
     const QDate today = QDate::currentDate();
     Page5->Dtp51->setDate(today);
     Page5->Dtp52->setDate(today);
     Page6->SetStartDate(today);
     loadBand();
-    // 3., 7., 8. The tabs of the user's department.
+    // The tabs of the user's department.
     const auto rights = WorkOutSalesAnalysisRights(gDeptName);
     for (int i = 0; i < TabCount; ++i)
         SSTab1->setTabEnabled(i, rights[i]);
-    // 9. The grids' header rows.
+    // The grids' header rows.
     layoutPageGrids();
     Form_Resize();
 }

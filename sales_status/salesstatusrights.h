@@ -30,12 +30,13 @@ bool MaySyncPlantAddresses(const QString& dept);
 // The rights of a user: `dept` the department's short name, `managedStores` the codes of the
 // managed stores (empty: all stores), `custGroups` the codes of the customer groups (empty:
 // none), `dailySalesUser` whether the user is in DailySalesUserIds.
-//  1. 영업관리, 전산 and 자금 get pages 1, 4, 5 and 6; for everyone else they are off, and a
-//     manager of the store 14130 or 14220 opens on page 2 without pages 0 and 3 (14220 also
-//     without "포도한우 집계").
-//  2. Page 3 is on with the customer group "1" alone or none, off otherwise.
-//  3. Pages 7 and 8 for 영업기획 and 전산; 4. page 9 for 영업관리 and 전산.
-//  5. A daily-sales user gets page 2 and not pages 0 and 3.
+//  - 영업관리, 전산 and 자금 get pages 1, 4, 5 and 6; for everyone else they are off, and a
+//    manager of the store 14130 or 14220 opens on page 2 without pages 0 and 3 (14220 also
+//    without "포도한우 집계");
+//  - page 3 is on with the customer group "1" alone or none, off otherwise;
+//  - pages 7 and 8 for 영업기획 and 전산;
+//  - page 9 for 영업관리 and 전산;
+//  - a daily-sales user gets page 2 and not pages 0 and 3 (this rule comes last).
 // Page 2 is on for everyone; a user whose first page is off opens on page 2.
 SalesStatusRights WorkOutSalesStatusRights(const QString& dept, const QStringList& managedStores,
                                            const QStringList& custGroups, bool dailySalesUser);

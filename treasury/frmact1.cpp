@@ -345,45 +345,45 @@ FrmAct1::~FrmAct1() = default;
 
 void FrmAct1::Form_Load(const QDate& today)
 {
-    // 1. The first pages.
+    // The first pages.
     SSTab1->setCurrentIndex(PageGeneralLedgerIndex);
     Page4->SSTab2->setCurrentIndex(0);
-    // 2. The unit-cost page is off for everybody.
+    // The unit-cost page is off for everybody.
     SSTab1->setTabEnabled(PageUnitCostIndex, false);
-    // 3. The connection buttons for the members of the connection-switch list only.
+    // The connection buttons for the members of the connection-switch list only.
     const bool switcher = IsInRightsList(QString::fromLatin1(kConnectionSwitchUsers));
     Page3->Command3->setVisible(switcher);
     Page3->Command4->setVisible(switcher);
-    // 4. The month view on today.
+    // The month view on today.
     Page3->Mv1->setSelectedDate(today);
-    // 5. The export folder, made when missing (its last level only), in the file list.
+    // The export folder, made when missing (its last level only), in the file list.
     const QString excel = AppPaths::excelDir();
     if (!QDir(excel).exists()) {
         const QFileInfo folder(excel);
         folder.dir().mkdir(folder.fileName());
     }
     File1->setPath(excel);
-    // 6. and 7. The dates.
+    // The dates.
     for (QDateEdit* d : {DTPicker1, DTPicker2, Page4->DTP3, Page4->DTP4})
         d->setDate(today);
     Page5->Dtp50->setDate(PreviousMonthEnd(today));
     Page6->Dtp60->setDate(PreviousMonthEnd(today));
-    // 8. The inquiry pages for the departments that work with them.
+    // The inquiry pages for the departments that work with them.
     if (!IsTreasuryDeptUser(gDeptName)) {
         SSTab1->setCurrentIndex(PageGeneralLedgerIndex);
         SSTab1->setTabEnabled(PageGeneralLedgerIndex, true);
         for (int tab = PageVatIndex; tab <= PageUnitCostIndex; ++tab)
             SSTab1->setTabEnabled(tab, false);
     }
-    // 9. The voucher tools are off for everybody.
+    // The voucher tools are off for everybody.
     SSTab1->setTabEnabled(PageTab7Index, false);
-    // 10. The evening ledger export for the same list as step 3.
+    // The evening ledger export for the members of the connection-switch list too.
     Cmd0911->setVisible(switcher);
-    // 11. to 13. The lists.
+    // The lists.
     loadDepts();
     loadCustomers();
     loadStoredQueries();
-    // 14. The grids.
+    // The grids.
     Page0->LayoutGrids();
     Page1->LayoutGrids();
     Page2->LayoutGrids();
@@ -533,18 +533,18 @@ treasury::LedgerFilter FrmAct1::HeaderFilter() const
 void FrmAct1::CmdQry_Click()
 {
     const treasury::LedgerFilter f = HeaderFilter();
-    // 1. to 3. The checks: nothing has changed when one refuses.
+    // The checks: nothing has changed when one refuses.
     if (const QString refusal = treasury::CommonRefusal(f); !refusal.isEmpty()) {
         MsgBox(refusal);
         return;
     }
-    // 4. The ledger grid and the shared labels emptied, whatever page is showing.
+    // The ledger grid and the shared labels emptied, whatever page is showing.
     Page0->Msfg->setRows(1);
     for (QLabel* l : {LblH, LblTc, LblTd, LblTc1, LblTd1, Lblm, Lblm1})
         l->clear();
-    // 5. and 7. The busy pointer until the page's query has ended, whichever way.
+    // The busy pointer until the page's query has ended, whichever way.
     BusyCursor busy;
-    // 6. The page's query.
+    // The page's query.
     std::optional<treasury::LedgerFill> fill;
     switch (SSTab1->currentIndex()) {
     case PageGeneralLedgerIndex:
@@ -647,7 +647,7 @@ void FrmAct1::MsfgDt_DblClick()
 void FrmAct1::CmdVqry_Click()
 {
     using namespace treasury;
-    // 1. and 2. The period of at most four months and the amount box, before anything changes.
+    // The period of at most four months and the amount box, before anything changes.
     const QDate from = DTPicker1->date();
     const QDate to = DTPicker2->date();
     if (from.daysTo(to) >= kVatTotalsDays) {
@@ -658,7 +658,7 @@ void FrmAct1::CmdVqry_Click()
         MsgBox(NotANumberText());
         return;
     }
-    // 3. The ledger grid emptied, as by the query button.
+    // The ledger grid emptied, as by the query button.
     Page0->Msfg->setRows(1);
     BusyCursor busy;
     const VatSums sums = Page1->TotalsQuery(from, to);

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 namespace treasury {
 
@@ -199,6 +200,44 @@ QString noRowsText()
 {
     return QStringLiteral("조회내용이 없습니다.");
 }
+
+// The columns of an inquiry's grid, read off its opened result.
+using InquiryColumns = std::function<QList<GridColumn>(const RecordSet& rs)>;
+
+// An inquiry of the dialog into `grid`: the count and the grid emptied, then the rows of `inquiry`
+// with their count ("#,##0건"), or "조회내용이 없습니다.".
+void listInquiry(const SqlBuilder& inquiry, QLabel* count, FlexGrid* grid, const InquiryColumns& columns)
+{
+    count->clear();
+    grid->setRows(1);
+    RecordSet rs;
+    if (!OpenQuery(inquiry, rs)) {
+        rs.close();
+        MsgBox(noRowsText());
+        return;
+    }
+    BusyCursor busy;
+    count->setText(countText(rs.recordCount()));
+    GridFillOptions options;
+    options.rowHeight = 300;
+    FillGrid(*grid, rs, columns(rs), options);
+    rs.close();
+}
+
+// A batch inquiry: the batch box checked first ("배치번호에 숫자를 입력하십시오.", the focus back in
+// `box` when one is given), then the rows of the batch's statement.
+void listBatchInquiry(const QString& batchText, QWidget* box, SqlBuilder (*inquiry)(qint64), QLabel* count,
+                      FlexGrid* grid, const InquiryColumns& columns)
+{
+    const auto batch = ReadBatchNumber(batchText);
+    if (!batch) {
+        MsgBox(QStringLiteral("배치번호에 숫자를 입력하십시오."));
+        if (box)
+            box->setFocus();
+        return;
+    }
+    listInquiry(inquiry(*batch), count, grid, columns);
+}
 } // namespace
 
 namespace treasury {
@@ -217,25 +256,9 @@ void SetUpLedgerDialog(QDialog& d, const char* name, const QString& title, int w
 
 void ListOneWonDocuments(const QString& batchText, QLabel* count, FlexGrid* grid)
 {
-    const auto batch = ReadBatchNumber(batchText);
-    if (!batch) {
-        MsgBox(QStringLiteral("배치번호에 숫자를 입력하십시오."));
-        return;
-    }
-    count->clear();
-    grid->setRows(1);
-    RecordSet rs;
-    if (!OpenQuery(OneWonInquiry(*batch), rs)) {
-        rs.close();
-        MsgBox(noRowsText());
-        return;
-    }
-    BusyCursor busy;
-    count->setText(countText(rs.recordCount()));
-    GridFillOptions options;
-    options.rowHeight = 300;
-    FillGrid(*grid, rs, {{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}, {.col = 3, .fieldIndex = 2}}, options);
-    rs.close();
+    listBatchInquiry(batchText, nullptr, OneWonInquiry, count, grid, [](const RecordSet&) -> QList<GridColumn> {
+        return {{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}, {.col = 3, .fieldIndex = 2}};
+    });
 }
 
 } // namespace treasury
@@ -409,11 +432,6 @@ bool FrmAct2::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmAct2::showCount(int count)
-{
-    LblH->setText(countText(count));
-}
-
 void FrmAct2::CmdQry_Click()
 {
     ListOneWonDocuments(TxtBatch->text(), LblH, Msfg1);
@@ -426,48 +444,18 @@ void FrmAct2::cmdSt_Click()
         MsgBox(QStringLiteral("년월을 정확하게 입력하세요."));
         return;
     }
-    LblH->clear();
-    Msfg2->setRows(1);
-    RecordSet rs;
-    if (!OpenQuery(StatusInquiry(*month, Chk94->isChecked()), rs)) {
-        rs.close();
-        MsgBox(noRowsText());
-        return;
-    }
-    BusyCursor busy;
-    showCount(rs.recordCount());
-    GridFillOptions options;
-    options.rowHeight = 300;
-    FillGrid(*Msfg2, rs, {{.col = 1, .field = QStringLiteral("wadoco")}, {.col = 2, .text = StoredDay(rs, "wastrx")},
-                          {.col = 3, .field = QStringLiteral("wasrst")}},
-             options);
-    rs.close();
+    listInquiry(StatusInquiry(*month, Chk94->isChecked()), LblH, Msfg2, [](const RecordSet& rs) -> QList<GridColumn> {
+        return {{.col = 1, .field = QStringLiteral("wadoco")}, {.col = 2, .text = StoredDay(rs, "wastrx")},
+                {.col = 3, .field = QStringLiteral("wasrst")}};
+    });
 }
 
 void FrmAct2::Command3_Click()
 {
-    const auto batch = ReadBatchNumber(Txticu->text());
-    if (!batch) {
-        MsgBox(QStringLiteral("배치번호에 숫자를 입력하십시오."));
-        Txticu->setFocus();
-        return;
-    }
-    LblH->clear();
-    Msfg3->setRows(1);
-    RecordSet rs;
-    if (!OpenQuery(OfInquiry(*batch), rs)) {
-        rs.close();
-        MsgBox(noRowsText());
-        return;
-    }
-    BusyCursor busy;
-    showCount(rs.recordCount());
-    GridFillOptions options;
-    options.rowHeight = 300;
-    FillGrid(*Msfg3, rs, {{.col = 1, .field = QStringLiteral("glicu")}, {.col = 2, .field = QStringLiteral("glpo")},
-                          {.col = 3, .field = QStringLiteral("glpsfx")}, {.col = 4, .field = QStringLiteral("glpdct")}},
-             options);
-    rs.close();
+    listBatchInquiry(Txticu->text(), Txticu, OfInquiry, LblH, Msfg3, [](const RecordSet&) -> QList<GridColumn> {
+        return {{.col = 1, .field = QStringLiteral("glicu")}, {.col = 2, .field = QStringLiteral("glpo")},
+                {.col = 3, .field = QStringLiteral("glpsfx")}, {.col = 4, .field = QStringLiteral("glpdct")}};
+    });
 }
 
 void FrmAct2::Command1_Click()
@@ -478,14 +466,14 @@ void FrmAct2::Command1_Click()
 
 void FrmAct2::CmdExe_Click()
 {
-    // 1. The right, before anything else.
+    // The right, before anything else.
     if (!MayCorrectLedger(gDeptName)) {
         MsgBox(QStringLiteral("자금팀만 사용가능합니다."));
         return;
     }
-    // 2. The wait pointer until the run ends, whichever way.
+    // The wait pointer until the run ends, whichever way.
     BusyCursor busy;
-    // 3. The month box as two digits, whatever the page.
+    // The month box as two digits, whatever the page.
     bool isNumber = false;
     const int mm = TxtMM->text().trimmed().toInt(&isNumber);
     if (isNumber && mm >= 0 && mm < 100)

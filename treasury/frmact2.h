@@ -97,6 +97,5 @@ protected:
 
 private:
     void SSTab1_Click(int page);
-    void showCount(int count);
     bool runStatement(const SqlBuilder& q, bool guarded, const QDate& month);
 };

@@ -103,30 +103,30 @@ FrmSale2Truck::~FrmSale2Truck() = default;
 
 void FrmSale2Truck::Form_Load()
 {
-    // 1. Today in the pickers.
+    // Today in the pickers.
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
     for (WeighingPage* p : m_pages)
         p->LoadDates(today);
 
-    // 2. Rights of the department; 7. and of the role tag.
+    // The rights of the department, and for the codes those of the role tag too.
     m_rights.purchasing = gDeptName == QStringLiteral("전산") || gDeptName == QStringLiteral("구매");
     m_rights.codes = m_rights.purchasing || gEtc1 == QStringLiteral("연구구매");
     CmdDel->setVisible(m_rights.purchasing);
     for (WeighingPage* p : m_pages)
         p->ApplyRights(m_rights);
 
-    // 3. The production department starts on the shipments.
+    // The production department starts on the shipments.
     SSTab1->setCurrentIndex(gDeptName == QStringLiteral("생산") ? PageShipmentsIndex : PageReceiptsIndex);
 
-    // 4. The plant connection, kept open while the window is loaded.
+    // The plant connection, kept open while the window is loaded.
     OpenSubConnection(this);
 
-    // 5. The local address.
+    // The local address.
     Page0->Label31->setText(GetLocalIp());
 
-    // 6. The screen's height, the top edge at the top of the screen, below the main window's
+    // The screen's height, the top edge at the top of the screen, below the main window's
     // menu and tool bars when the main window is open, so that they stay in view.
     if (QScreen* s = screen()) {
         QRect area = s->availableGeometry();
@@ -146,13 +146,13 @@ void FrmSale2Truck::Form_Load()
     }
     Form_Resize();
 
-    // 7. The code page only for the departments and the role tag that keep the codes.
+    // The code page only for the departments and the role tag that keep the codes.
     SSTab1->setTabEnabled(PageCodesIndex, m_rights.codes);
 
-    // 8., 9. The code lists.
+    // The code lists.
     loadCodeLists();
 
-    // 10. The grids.
+    // The grids.
     for (WeighingPage* p : m_pages)
         p->LayoutGrids();
 }

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "weighingrules.h"
 
 #include <QComboBox>
 #include <QHash>

@@ -56,126 +56,6 @@ bool isPurchasingOrIt()
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Figures and statements
-
-double EntryNetWeight(double gross, double empty, const QString& packing, double count, const QString& packing1,
-                      double count1)
-{
-    // Pallets: 19 kg each, to the whole kilogram, halves to the even number.
-    const double pallets = packing1 == QStringLiteral("파레트") ? std::nearbyint(19 * count1) : 0;
-    double bags = 0;
-    if (packing == QStringLiteral("톤백"))
-        bags = 4 * count;
-    else if (packing == QStringLiteral("PP"))
-        bags = 0.2 * count;
-    return gross - empty - bags - pallets;
-}
-
-SqlBuilder StoredReceiptQuery(const QString& car, const QString& day, const QString& time, bool byReceiptTime)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select * from tesmar_ipgo where 차량번호 = ") + q.bind(car))
-        .line(QStringLiteral("and    입고일자 = ") + q.bind(day))
-        .line((byReceiptTime ? QStringLiteral("and    입고시간 = ") : QStringLiteral("and    계량시간 = "))
-              + q.bind(time));
-    return q;
-}
-
-SqlBuilder ReceiptExistsQuery(const QString& car, const QString& day, const QString& weighTime)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt,빈번호 from tesmar_ipgo"))
-        .line(QStringLiteral("where  차량번호 = ") + q.bind(car) + QStringLiteral(" and 입고일자 = ") + q.bind(day)
-              + QStringLiteral(" and 계량시간 = ") + q.bind(weighTime))
-        .line(QStringLiteral("for update"));
-    return q;
-}
-
-SqlBuilder ReceiptUpdate(const ReceiptEntry& e)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE TESMAR_IPGO SET 원료명 = ") + q.bind(e.material) + QStringLiteral(","))
-        .line(QStringLiteral("                 포장구분 = ") + q.bind(e.packing) + QStringLiteral(","))
-        .line(QStringLiteral("                 포장수량 = ") + q.bind(e.count) + QStringLiteral(","))
-        .line(QStringLiteral("                 포장구분1 = ") + q.bind(e.packing1) + QStringLiteral(","))
-        .line(QStringLiteral("                 포장수량1 = ") + q.bind(e.count1) + QStringLiteral(","))
-        .line(QStringLiteral("                 실중량 = ") + q.bind(e.net) + QStringLiteral(","))
-        .line(QStringLiteral("                 모선명 = ") + q.bind(e.ship) + QStringLiteral(","))
-        .line(QStringLiteral("                 송장량 = ") + q.bind(e.invoice) + QStringLiteral(","))
-        .line(QStringLiteral("                 입고시간 = ") + q.bind(e.receivedAt) + QStringLiteral(","))
-        .line(QStringLiteral("                 빈번호 = ") + q.bind(e.bin) + QStringLiteral(","))
-        .line(QStringLiteral("                 비고 = ") + q.bind(e.remark))
-        .line(QStringLiteral("WHERE  차량번호 = ") + q.bind(e.car))
-        .line(QStringLiteral("AND    입고일자 = ") + q.bind(e.day))
-        .line(QStringLiteral("AND    계량시간 = ") + q.bind(e.weighTime));
-    return q;
-}
-
-SqlBuilder ReceiptInsert(const ReceiptEntry& e, const QString& userId, const QString& localIp)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("INSERT INTO TESMAR_IPGO(차량번호,입고일자,계량시간,원료명,포장구분,모선명,계량중량,송장량,실중량,"
-                          "입고시간,비고,입력자,입력시간,입력IP,빈번호,포장수량,공차중량,포장구분1,포장수량1)"));
-    q.line(QStringLiteral("VALUES(") + q.bind(e.car) + QLatin1Char(',') + q.bind(e.day) + QLatin1Char(',')
-           + q.bind(e.weighTime) + QLatin1Char(',') + q.bind(e.material) + QLatin1Char(',') + q.bind(e.packing)
-           + QLatin1Char(',') + q.bind(e.ship) + QLatin1Char(',') + q.bind(e.gross) + QLatin1Char(',')
-           + q.bind(e.invoice) + QLatin1Char(',') + q.bind(e.net) + QLatin1Char(',') + q.bind(e.receivedAt)
-           + QLatin1Char(',') + q.bind(e.remark) + QLatin1Char(',') + q.bind(userId) + QStringLiteral(",sysdate,")
-           + q.bind(localIp) + QLatin1Char(',') + q.bind(e.bin) + QLatin1Char(',') + q.bind(e.count)
-           + QLatin1Char(',') + q.bind(e.empty) + QLatin1Char(',') + q.bind(e.packing1) + QLatin1Char(',')
-           + q.bind(e.count1) + QLatin1Char(')'));
-    return q;
-}
-
-SqlBuilder SiloRowExistsQuery(const QString& day, const QString& bin)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt from dual where exists(select 'B' from "
-                          "tesmar_silo where 일자 = ")
-           + q.bind(day) + QStringLiteral(" and 빈번호 = ") + q.bind(bin) + QStringLiteral(")"));
-    return q;
-}
-
-namespace {
-QString receiptsSum(SqlBuilder& q, const QString& day, const QString& bin)
-{
-    return QStringLiteral("(select sum(실중량) from tesmar_ipgo where 입고일자 = ") + q.bind(day)
-           + QStringLiteral(" and 빈번호 = ") + q.bind(bin) + QStringLiteral(")");
-}
-} // namespace
-
-SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE TESMAR_SILO SET 입고 = ") + receiptsSum(q, day, bin))
-        .line(QStringLiteral("WHERE  빈번호 = ") + q.bind(bin))
-        .line(QStringLiteral("AND    일자 = ") + q.bind(day));
-    return q;
-}
-
-SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double invoice, const QString& remark,
-                              const QString& material, const QString& userId, const QString& localIp)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("INSERT INTO TESMAR_SILO(빈번호,입고,비고,일자,입력자,입력일,입력IP,원료명)"));
-    q.line(QStringLiteral("VALUES(") + q.bind(bin) + QLatin1Char(',') + q.bind(invoice) + QLatin1Char(',')
-           + q.bind(remark) + QLatin1Char(',') + q.bind(day) + QLatin1Char(',') + q.bind(userId)
-           + QStringLiteral(",sysdate,") + q.bind(localIp) + QLatin1Char(',') + q.bind(material) + QLatin1Char(')'));
-    return q;
-}
-
-SqlBuilder BinMaterialQuery(int bin)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select distinct b.ingredname"))
-        .line(QStringLiteral("from   bin a,ingred b"))
-        .line(QStringLiteral("where  a.scale = 'SILO'"))
-        .line(QStringLiteral("and    a.mt_code = b.ingredcode"))
-        .line(QStringLiteral("and    a.bin = ") + q.bind(bin));
-    return q;
-}
-
-// ---------------------------------------------------------------------------------------------
 // The frame
 
 void PageReceipts::buildEntry()
@@ -472,7 +352,7 @@ void PageReceipts::Cmd0Ex_Click()
 
 void PageReceipts::Cmd0Ent_Click()
 {
-    // 1., 2. The packing count.
+    // The packing count, 0 when it does not read as a number: a ton bag or a packed load needs one.
     countOrZero(Txt0[10]);
     const QString packing = Combo2->currentText();
     if ((packing == QStringLiteral("톤백") || packing == QStringLiteral("포장"))
@@ -480,11 +360,11 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("포장수량을 확인하세요."));
         return;
     }
-    // 4.
+    // The car, weight and invoice boxes left empty are saved as 0.
     for (int i = 0; i <= 4; ++i)
         if (Txt0[i]->text().trimmed().isEmpty())
             Txt0[i]->setText(QStringLiteral("0"));
-    // 5. Every box is checked before the question.
+    // Every box is checked before the question.
     if (Combo2->currentText().trimmed().isEmpty() || Combo3->currentText().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("원료명, 포장구분을 입력하셔야 합니다."));
         return;
@@ -494,7 +374,7 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("송장량을 숫자로 입력하세요."));
         return;
     }
-    // 3.
+    // The question only once every box has passed, so that no refusal follows a yes.
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;

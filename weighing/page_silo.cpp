@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "weighingrules.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -316,7 +317,7 @@ void PageSilo::Cmd2Save_Click()
     const QString day = DTPicker3->date().toString(QStringLiteral("yyyyMMdd"));
     const QStringList& bins = SiloIssueBins();
 
-    // 1., 2. The boxes, trimmed; each filled one must read as a number.
+    // The boxes, trimmed; each filled one must read as a number.
     QVariant quantities[5];
     bool any = false;
     for (QLineEdit* box : TxtSilo)
@@ -338,17 +339,16 @@ void PageSilo::Cmd2Save_Click()
         return;
     }
 
-    // 3. The issues belong to the silo room's PC; elsewhere a warning, and the save goes on.
+    // The issues belong to the silo room's PC; elsewhere a warning, and the save goes on.
     const QString localIp = GetLocalIp();
     if (localIp != gUserIp)
         MsgBox(QStringLiteral("싸이로실 해당 자리에서 입력해야 합니다."));
 
-    // 4.
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
 
-    // 5., 6. One transaction; a failed statement or look-up ends the loop and undoes everything.
+    // One transaction; a failed statement or look-up ends the loop and undoes everything.
     DbError failure;
     bool saved = false;
     int refused = 0;
@@ -384,13 +384,13 @@ void PageSilo::Cmd2Save_Click()
     for (int i = 0; i < refused; ++i)
         MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
 
-    // 8.
+    // A failed save says why, and the grid keeps what it showed.
     if (!saved) {
         SaveFailedBox(failure);
         return;
     }
 
-    // 7.
+    // Saved: the page reads its rows again.
     MsgBox(QStringLiteral("저장되었습니다."));
     emit requeryRequested();
 }

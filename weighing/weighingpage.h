@@ -90,6 +90,4 @@ using ::PlaceOnPage;
 using ::px;
 using ::Bgr;
 using ::SaveFailedBox;
-// A day 'yyyy/mm/dd' as the company tables keep it: 'yyyymmdd'.
-QString WithoutSlashes(const QString& day);
 } // namespace weighing

@@ -23,6 +23,30 @@
 using namespace commonwork;
 
 namespace {
+// The boxes of the farm record frame (PageFarm::Txt산란입력), by their captions.
+namespace record {
+constexpr int dayAge = 2;         // 일령
+constexpr int feedPerBird = 3;    // 수당급이량
+constexpr int deaths = 4;         // 폐사
+constexpr int totalEggs = 5;      // 총산란수
+constexpr int extraLarge = 7;     // 특란
+constexpr int large = 8;          // 대란
+constexpr int lightEggs = 11;     // 경란
+constexpr int caution = 13;       // 주의사항
+constexpr int notice = 14;        // 공지사항
+constexpr int henHouse = 15;      // 헨하우스
+} // namespace record
+
+// The day cells of the calendar (PageFarm::LblDt and its text lines) in March 2024, which begins
+// on a Friday: the sixth cell holds the first.
+namespace march {
+constexpr int beforeTheFirst = 4;   // hidden
+constexpr int theFirst = 5;
+constexpr int today = 19;           // the 15th
+constexpr int theLast = 35;
+constexpr int afterTheLast = 36;    // hidden, the calendar's last cell
+} // namespace march
+
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 0));   // a Friday; March 2024 begins on a Friday
 const CommonWorkUser kFarmer{QStringLiteral("VIZ48316"), QStringLiteral("영업"), QString()};
 
@@ -161,14 +185,14 @@ private slots:
         auto w = openFarm(db);
         QVERIFY(w->SSTab1->isTabEnabled(FrmComm1::PageFarmIndex));
         QCOMPARE(w->mFirstWeekday, 6);
-        QCOMPARE(w->Page2->LblDt[5]->text(), QStringLiteral(" 1"));
-        QCOMPARE(w->Page2->LblDt[35]->text(), QStringLiteral(" 31"));
-        QVERIFY(w->Page2->LblDt[4]->isHidden());
-        QVERIFY(w->Page2->LblDt[36]->isHidden());
+        QCOMPARE(w->Page2->LblDt[march::theFirst]->text(), QStringLiteral(" 1"));
+        QCOMPARE(w->Page2->LblDt[march::theLast]->text(), QStringLiteral(" 31"));
+        QVERIFY(w->Page2->LblDt[march::beforeTheFirst]->isHidden());
+        QVERIFY(w->Page2->LblDt[march::afterTheLast]->isHidden());
         QCOMPARE(w->Page2->CalendarFrameTwips(), kCalendarSixRows);
         QCOMPARE(markedCell(*w), 15 + 5 - 1);
-        QCOMPARE(w->Page2->LblDt[19]->palette().color(QPalette::Window), QColor(70, 255, 70));
-        QVERIFY(w->Page2->LblDt[19]->autoFillBackground());
+        QCOMPARE(w->Page2->LblDt[march::today]->palette().color(QPalette::Window), QColor(70, 255, 70));
+        QVERIFY(w->Page2->LblDt[march::today]->autoFillBackground());
         QCOMPARE(cellLines(*w, 1), (QStringList{"산란수 : 721", "폐사수 : 2", "급이량 : 115.5", "환기"}));
         QCOMPARE(cellLines(*w, 15), (QStringList{"산란수 : 900", "폐사수 : 3", "급이량 : 117", ""}));
         QCOMPARE(cellLines(*w, 2), (QStringList{"", "", "", ""}));
@@ -283,14 +307,14 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("1O in a grade") << 7 << "1O" << false;
-        QTest::newRow("letters in the feed") << 3 << "abc" << false;
-        QTest::newRow("letters in the day age") << 2 << "x" << false;
-        QTest::newRow("a note in box 13") << 13 << "환기 점검" << true;
-        QTest::newRow("a rate with %") << 15 << "90 %" << true;
-        QTest::newRow("a sum with a comma") << 5 << "1,234" << true;
-        QTest::newRow("an empty figure") << 4 << "" << true;
-        QTest::newRow("blanks around a figure") << 8 << "  300 " << true;
+        QTest::newRow("1O in a grade") << record::extraLarge << "1O" << false;
+        QTest::newRow("letters in the feed") << record::feedPerBird << "abc" << false;
+        QTest::newRow("letters in the day age") << record::dayAge << "x" << false;
+        QTest::newRow("a note in box 13") << record::caution << "환기 점검" << true;
+        QTest::newRow("a rate with %") << record::henHouse << "90 %" << true;
+        QTest::newRow("a sum with a comma") << record::totalEggs << "1,234" << true;
+        QTest::newRow("an empty figure") << record::deaths << "" << true;
+        QTest::newRow("blanks around a figure") << record::large << "  300 " << true;
     }
     // Only the figures must be numbers.
     void figureCheck()
@@ -305,7 +329,7 @@ private slots:
         for (int i = 1; i <= 12; ++i)
             if (i != 5)
                 w->Page2->Txt산란입력[i]->setText(QStringLiteral("10"));
-        w->Page2->Txt산란입력[11]->setText(QStringLiteral(" 7 "));
+        w->Page2->Txt산란입력[record::lightEggs]->setText(QStringLiteral(" 7 "));
         w->Page2->Txt산란입력[box]->setText(text);
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
@@ -314,7 +338,7 @@ private slots:
         QCOMPARE(db.msgs.texts().last(), saved ? QStringLiteral("저장하였습니다.") : QStringLiteral("숫자를 입력하셔야 합니다."));
         QCOMPARE(records(db, "20240320"), saved ? 1 : 0);
         // A refused figure leaves the boxes after it as they were.
-        QCOMPARE(w->Page2->Txt산란입력[11]->text(), saved || box > 11 ? QStringLiteral("7") : QStringLiteral(" 7 "));
+        QCOMPARE(w->Page2->Txt산란입력[record::lightEggs]->text(), saved || box > 11 ? QStringLiteral("7") : QStringLiteral(" 7 "));
         if (saved)
             QCOMPARE(w->Page2->Txt산란입력[box]->text(), text.trimmed());
     }
@@ -326,11 +350,11 @@ private slots:
         flock(db);
         auto w = openFarm(db);
         w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
-        w->Page2->Txt산란입력[3]->setText(QStringLiteral(" 12 "));
+        w->Page2->Txt산란입력[record::feedPerBird]->setText(QStringLiteral(" 12 "));
         db.msgs.answers.enqueue(MsgButton::No);
         w->Page2->Cmd산란->click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
-        QCOMPARE(w->Page2->Txt산란입력[3]->text(), QStringLiteral(" 12 "));
+        QCOMPARE(w->Page2->Txt산란입력[record::feedPerBird]->text(), QStringLiteral(" 12 "));
         QCOMPARE(records(db, "20240320"), 0);
     }
 
@@ -349,8 +373,8 @@ private slots:
         const QStringList figures{"43", "295", "118", "2", "", "101", "202", "303", "404", "55", "6", "7"};
         for (int i = 1; i <= 12; ++i)
             w->Page2->Txt산란입력[i]->setText(figures.at(i - 1));
-        w->Page2->Txt산란입력[13]->setText(QStringLiteral("O'Neil 점검"));
-        w->Page2->Txt산란입력[14]->setText(QString());
+        w->Page2->Txt산란입력[record::caution]->setText(QStringLiteral("O'Neil 점검"));
+        w->Page2->Txt산란입력[record::notice]->setText(QString());
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
@@ -433,7 +457,7 @@ private slots:
         else
             w.Page2->DtpCar->setDate(yesterday);
         QCOMPARE(w.Page2->DtpCar->date(), yesterday);
-        QVERIFY(!w.Page2->Txt산란입력[5]->text().isEmpty());
+        QVERIFY(!w.Page2->Txt산란입력[record::totalEggs]->text().isEmpty());
         QVERIFY(cellLines(w, yesterday.day()).first().startsWith(QStringLiteral("산란수 : ")));
         QCOMPARE(markedCell(w), yesterday.day() + w.mFirstWeekday - 2);
         // Every cell and frame inside the page.
@@ -451,8 +475,8 @@ private slots:
         QCOMPARE(w.Page2->CalendarFrameTwips(), kCalendarSixRows);
         QApplication::processEvents();
         QVERIFY(page.contains(w.Page2->Shape1->geometry()));
-        QVERIFY(w.Page2->Shape1->geometry().contains(w.Page2->LblDt[36]->geometry()));
-        QVERIFY(w.Page2->LblDt[36]->geometry().contains(w.Page2->Lbl4[36]->geometry()));
+        QVERIFY(w.Page2->Shape1->geometry().contains(w.Page2->LblDt[march::afterTheLast]->geometry()));
+        QVERIFY(w.Page2->LblDt[march::afterTheLast]->geometry().contains(w.Page2->Lbl4[march::afterTheLast]->geometry()));
         if (const QString shots = qEnvironmentVariable("XOV_SHOT_DIR"); !shots.isEmpty()) {
             QTest::qWait(200);
             QApplication::primaryScreen()->grabWindow(0).save(shots + QStringLiteral("/118-page2-six-rows.png"));

@@ -36,6 +36,13 @@
 using namespace commonwork;
 
 namespace {
+// The office boxes of the outings page (PageOutings::Chk41), by their captions.
+namespace office {
+constexpr int all = 0;          // 전체
+constexpr int management = 1;   // 경영
+constexpr int research = 5;     // 연구개발
+} // namespace office
+
 QList<int> enabledTabs(const QTabWidget* t)
 {
     QList<int> out;
@@ -338,13 +345,13 @@ private slots:
         TestDatabase db;
         auto w = OpenCommonWork(db);
         PageOutings* p = w->Page4;
-        QVERIFY(p->Chk41[0]->isChecked());
-        p->Chk41[1]->click();
+        QVERIFY(p->Chk41[office::all]->isChecked());
+        p->Chk41[office::management]->click();
         QCOMPARE(officeBoxes(p), (QStringList{"0", "1*", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        p->Chk41[5]->click();
-        p->Chk41[0]->click();
+        p->Chk41[office::research]->click();
+        p->Chk41[office::all]->click();
         QCOMPARE(officeBoxes(p), (QStringList{"0*", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        p->Chk41[0]->click();
+        p->Chk41[office::all]->click();
         QCOMPARE(officeBoxes(p), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 
         // The meal page shows the period's last day; another page leaves it so.

@@ -14,7 +14,7 @@ namespace {
 // stand in for an empty text or for "sdemcu" (all business units).
 struct FieldSpec {
     const char* name;
-    int source;                  // 1..4
+    int source;                  // which of the four texts, counted from 1
     const char* blank = nullptr; // value for an empty text
     const char* sdemcu = nullptr;// value for "sdemcu"
 };

@@ -22,6 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The report options of the print window (FrmPrint1::Opt1), by their captions.
+namespace report {
+constexpr int ledger = 11;  // 거래원장 (*)
+} // namespace report
+
 class TestReportDefs : public QObject {
     Q_OBJECT
 
@@ -209,7 +214,7 @@ private slots:
         QCOMPARE(w.CboCust->currentText(), QString("33050 [오'키 목장]"));
         w.Dt_1->setDate(QDate(2024, 3, 1));
         w.Dt_2->setDate(QDate(2024, 3, 31));
-        w.Opt1[11]->setChecked(true);
+        w.Opt1[report::ledger]->setChecked(true);
         w.CmdPrint_Click();
         FrmPrint::setModalHook({});
         QVERIFY(shown);

@@ -198,7 +198,7 @@ void frm0Login::errorBox(qint64 number, const QString& description)
 
 void frm0Login::CmdOk_Click()
 {
-    // 1-2. A new main connection and the server's date.
+    // A new main connection and the server's date.
     OpenErpConnection();
     {
         RecordSet rs;
@@ -206,7 +206,7 @@ void frm0Login::CmdOk_Click()
             SetServerDate(rs.text("a"));
     }
 
-    // 3. Both boxes are needed.
+    // Both boxes are needed.
     if (txtEmpno->text().isEmpty() || txtPass->text().isEmpty()) {
         MsgBox(QStringLiteral("사번 또는 암호를 입력하세요.!"), MsgButton::Ok, MsgIcon::Exclamation,
                QString::fromUtf8(kLoginFailTitle));
@@ -214,7 +214,7 @@ void frm0Login::CmdOk_Click()
         return;
     }
 
-    // 4. The new password, twice, without blanks.
+    // The new password, twice, without blanks.
     const bool change = ChkPass->isChecked();
     if (change) {
         QString text;
@@ -231,13 +231,13 @@ void frm0Login::CmdOk_Click()
         }
     }
 
-    // 5. The id in upper case; the password without blanks (compared, then dropped).
+    // The id in upper case; the password without blanks (compared, then dropped).
     const QString id = txtEmpno->text().toUpper();
     txtEmpno->setText(id);
     const QString typed = removeBlanks(txtPass->text());
     SetLoginUser(id, gUserName);
 
-    // 6. The user's row.
+    // The user's row.
     SqlBuilder q;
     q.line("select a.사번, a.패스워드, a.성명, a.부서, a.소속, a.관리부서, a.관리사업부, a.자금관리,")
      .line("       a.비고, a.기타1, a.기타2, a.축종,")
@@ -248,7 +248,7 @@ void frm0Login::CmdOk_Click()
     RecordSet rs;
     const QueryOutcome found = RunQuery(Db::Erp, q, rs);
     if (found != QueryOutcome::Rows) {
-        // 7. Unknown id or an id that may not log in; a failed query has shown its box.
+        // Unknown id or an id that may not log in; a failed query has shown its box.
         if (found == QueryOutcome::Empty)
             MsgBox(QStringLiteral("ID오류입니다."), MsgButton::Ok);
         txtEmpno->setFocus();
@@ -256,7 +256,7 @@ void frm0Login::CmdOk_Click()
         return;
     }
 
-    // 8. The password.
+    // The password.
     const QString stored = rs.text("패스워드");
     if (!VerifyPassword(stored, typed)) {
         MsgBox(QStringLiteral("ID 또는 패스워드 입력 오류"), MsgButton::Ok, MsgIcon::Exclamation,
@@ -267,7 +267,7 @@ void frm0Login::CmdOk_Click()
         return;
     }
 
-    // 9. Remember the user.
+    // Remember the user.
     const QString name = rs.text("성명");
     SaveSetting(QStringLiteral("Usernm"), QStringLiteral("H_Empno"), txtEmpno->text());
     SaveSetting(QStringLiteral("Usernm"), QStringLiteral("H_Usernm"), name);
@@ -275,7 +275,7 @@ void frm0Login::CmdOk_Click()
     SetLoginUser(id, lblName->text());
 
     if (change) {
-        // 11-13. Store the new password as a hash; exactly the user's row must change.
+        // Store the new password as a hash; exactly the user's row must change.
         const QString hash = HashPassword(txtNewpassok->text());
         // Exactly one row must change, and its boxes are the login's own: written by hand, not through RunOwnWrite.
         Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
@@ -329,10 +329,10 @@ void frm0Login::CmdOk_Click()
         }
     }
 
-    // 14. The login state.
+    // The login state.
     FillLoginState(rs);
 
-    // 15. Password-age warning: 91 days or more since the last change.
+    // Password-age warning: 91 days or more since the last change.
     QDate today = QDate::fromString(gServerDate, QStringLiteral("yyyyMMdd"));
     if (!today.isValid())
         today = QDate::currentDate();
@@ -340,7 +340,7 @@ void frm0Login::CmdOk_Click()
     if (changed.isValid() && changed.daysTo(today) >= 91)
         MsgBox(QStringLiteral("패스워드 수정하신지가 오래되었습니다.\r\n패스워드 수정 부탁드립니다."), MsgButton::Ok);
 
-    // 16-17. The main window, then this window closes.
+    // The main window, then this window closes.
     m_loggedIn = true;
     if (m_openMain)
         m_openMain();

@@ -21,6 +21,12 @@
 #include <QTimer>
 
 namespace {
+// The window's title (Frm근태::Label8): the text and its silver shadow.
+namespace title {
+constexpr int text = 0;
+constexpr int shadow = 1;
+} // namespace title
+
 const QDate kDay(2024, 3, 15);
 
 void listEmployee(TestDatabase& db, const char* id, const QVariant& name, const char* use = "Y")
@@ -86,8 +92,8 @@ private slots:
         for (int c = 1; c <= 9; ++c)
             QCOMPARE(g.ColAlignmentFixed(c), flexAlignCenterCenter);
         QCOMPARE(g.ColAlignment(4), flexAlignCenterCenter);
-        QCOMPARE(d->Label8[0]->text(), QStringLiteral("출퇴근 내역조회"));
-        QCOMPARE(d->Label8[1]->x() - d->Label8[0]->x(), 2);
+        QCOMPARE(d->Label8[title::text]->text(), QStringLiteral("출퇴근 내역조회"));
+        QCOMPARE(d->Label8[title::shadow]->x() - d->Label8[title::text]->x(), 2);
         // In the program's font the period's boxes, the "~" between them and the name box lie
         // side by side, none on another.
         const QStringList crowded = xovtest::ControlsOnOneAnother(d.get());

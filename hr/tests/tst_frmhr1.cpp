@@ -43,6 +43,11 @@ Q_DECLARE_METATYPE(EmployeeFilter)
 using namespace hr;
 
 namespace {
+// The pay-day classes above the meal grid (HrMealsPage::Opt1), by their captions.
+namespace payClass {
+constexpr int all = 0;   // 모두
+} // namespace payClass
+
 void addEmployees(TestDatabase& db)
 {
     db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt) values ('10001','김데모','D110',null)");
@@ -257,7 +262,7 @@ private slots:
         QCOMPARE(w->Page3->Msfg31->TextMatrix(0, 7), QStringLiteral("이름"));
         QVERIFY(!w->CmdPrint->isEnabled());
         QVERIFY(w->Page0->Fme01->isHidden());
-        QVERIFY(w->Page3->Opt1[0]->isChecked());
+        QVERIFY(w->Page3->Opt1[payClass::all]->isChecked());
         QVERIFY(w->Page3->Chk31->isChecked());
         QVERIFY(db.msgs.boxes.isEmpty());
     }

@@ -36,6 +36,11 @@
 #include <QToolButton>
 
 namespace {
+// The reports of the computing team's frame (PageReports::Opt전산리포트), by their captions.
+namespace report {
+constexpr int erpIds = 0;   // ERP ID 사용현황
+} // namespace report
+
 QStringList tabCaptions(const QTabWidget* t)
 {
     QStringList c;
@@ -90,7 +95,7 @@ private slots:
         QVERIFY(w->Tests->Check3->isChecked());
         QCOMPARE(w->Tests->Port1->currentText(), QStringLiteral("1"));
         QVERIFY(w->Tests->TxtRfid->isReadOnly());
-        QVERIFY(w->Reports->Opt전산리포트[0]->isChecked());
+        QVERIFY(w->Reports->Opt전산리포트[report::erpIds]->isChecked());
         QCOMPARE(w->Import->TxtSheet->text(), QStringLiteral("1"));
         QCOMPARE(w->CmdQry->toolTip(), QStringLiteral("일일매출조회"));
         QCOMPARE(w->CmdMv1->toolTip(), QStringLiteral("줄리안데이 계산"));
@@ -316,7 +321,7 @@ private slots:
             {win->Tests->SSTab2, 2150, 320},   {win->Computers->Msfg00, 3100, 530}, {win->Software->Msfg01, 3100, 530},
             {win->Equipment->Msfg02, 3100, 530}, {win->Contracts->Msfg03, 3100, 530}, {win->ErpId->Msfg04, 3100, 530},
             {win->Stock->Msfg20, 3100, 530},   {win->Stock->Msfg21, 3100, 530},    {win->Import->Msfg05, 4350, 530},
-            {win->PriceFix->Msfg11, 3300, 500}, {win->Shape1[0], 0, 300},           {win->Shape1[4], 0, 300},
+            {win->PriceFix->Msfg11, 3300, 500}, {win->Shape1[FrmIT1::Tab전산], 0, 300}, {win->Shape1[FrmIT1::TabTest4], 0, 300},
             {win->Locks->Msfg06, 0, 0},        {win->Tests->Msfg40, 0, 0},
         };
         QList<QSize> before;
@@ -335,7 +340,7 @@ private slots:
             QCOMPARE(win->Import->Msfg05->height(), px(h - 4350));
         }
         if (widths)
-            QCOMPARE(win->Shape1[0]->width(), px(w - 300));
+            QCOMPARE(win->Shape1[FrmIT1::Tab전산]->width(), px(w - 300));
     }
 
     // The acceptance figures: 6001 gives SSTab1 4501 and Msfg05 1651 twips, 9001 gives Shape1(0) 8701.
@@ -346,7 +351,7 @@ private slots:
         win->ApplyLayout(6001, 9001);
         QCOMPARE(win->SSTab1->height(), px(4501));
         QCOMPARE(win->Import->Msfg05->height(), px(1651));
-        QCOMPARE(win->Shape1[0]->width(), px(8701));
+        QCOMPARE(win->Shape1[FrmIT1::Tab전산]->width(), px(8701));
     }
 
     void julianDayOfTheCalendar_data()

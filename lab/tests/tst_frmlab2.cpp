@@ -12,6 +12,12 @@
 #include <QToolButton>
 
 namespace {
+// The kind choice of the window (FrmLab2::Opt00), by its captions.
+namespace kind {
+constexpr int material = 0;   // 원료
+constexpr int product = 1;    // 제품
+} // namespace kind
+
 // The plant's masters and parked codes; the login is one of the rights list's ids.
 void codes(TestDatabase& db)
 {
@@ -64,15 +70,15 @@ private slots:
         QCOMPARE(RowTexts(*w->Msfg00, 0), (QStringList{"No", "코드", "이름"}));
         QCOMPARE(w->Msfg00->Rows(), 2);
         QCOMPARE(RowTexts(*w->Msfg01, 1), (QStringList{"", "", ""}));
-        QCOMPARE(captionColor(w->Opt00[0]), QColor(128, 128, 128));
-        QCOMPARE(captionColor(w->Opt00[1]), QColor(128, 128, 128));
+        QCOMPARE(captionColor(w->Opt00[kind::material]), QColor(128, 128, 128));
+        QCOMPARE(captionColor(w->Opt00[kind::product]), QColor(128, 128, 128));
         QVERIFY(!w->CmdPrint->isEnabled());
-        w->Opt00[1]->click();
-        QCOMPARE(captionColor(w->Opt00[1]), QColor(255, 0, 0));
-        QCOMPARE(captionColor(w->Opt00[0]), QColor(128, 128, 128));
+        w->Opt00[kind::product]->click();
+        QCOMPARE(captionColor(w->Opt00[kind::product]), QColor(255, 0, 0));
+        QCOMPARE(captionColor(w->Opt00[kind::material]), QColor(128, 128, 128));
         QCOMPARE(ColumnTexts(*w->Msfg00, 1), (QStringList{" F10101", " YC5"}));
         QCOMPARE(w->Msfg01->Rows(), 1);
-        w->Opt00[0]->click();
+        w->Opt00[kind::material]->click();
         QCOMPARE(RowTexts(*w->Msfg00, 2), (QStringList{"2", " 12002AC", "대두박's 분쇄 "}));
         QCOMPARE(RowTexts(*w->Msfg01, 1), (QStringList{"1", " 13009AC", "소맥 분쇄"}));
         QCOMPARE(w->Msfg00->RowHeight(1), 300);
@@ -85,7 +91,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow();
-        w->Opt00[0]->click();
+        w->Opt00[kind::material]->click();
         select(*w->Msfg00, "12002AC");
         w->Cmd00_Click();
         QCOMPARE(db.scalar(Db::Sub, "select count(*) from ingred where ingredcode = '12002AC'").toInt(), 0);
@@ -121,7 +127,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow();
-        w->Opt00[1]->click();
+        w->Opt00[kind::product]->click();
         select(*w->Msfg00, "F10101");
         w->Cmd00_Click();
         QCOMPARE(db.rows(Db::Sub, "select 소분류, 설명 from tesmar_cd where 대분류 = 6"), QStringList{"1|F10101"});
@@ -165,7 +171,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow(QStringLiteral("TST00001"));
-        w->Opt00[0]->click();
+        w->Opt00[kind::material]->click();
         select(*w->Msfg00, "11003AC");
         w->Cmd00_Click();
         select(*w->Msfg01, "13009AC");
@@ -180,7 +186,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow();
-        w->Opt00[0]->click();
+        w->Opt00[kind::material]->click();
         select(*w->Msfg00, "11003AC");
         QVERIFY(db.exec(Db::Sub, "alter table tesmar_cd rename to tesmar_cd_away"));
         w->Cmd00_Click();

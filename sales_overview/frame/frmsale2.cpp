@@ -235,7 +235,7 @@ void FrmSale2::Form_Load()
     const bool sales = gDeptName.startsWith(QStringLiteral("영업"));
     const bool admin = gDeptName == u"영업관리" || gDeptName == u"전산";
 
-    // 1. The order pad, the ledger grid of the realtime frame and the document numbers.
+    // The order pad, the ledger grid of the realtime frame and the document numbers.
     if (inList(rights, kOrderPadUserIds)) {
         Page0->CmdOrder->show();
         Page3->Msfg03->show();
@@ -244,27 +244,27 @@ void FrmSale2::Form_Load()
         Page0->CmdOrder->hide();
         Page3->Msfg03->hide();
     }
-    // 2. The date correction for the computing department; 3. the date check at the head office.
+    // The date correction for the computing department; the date check at the head office.
     if (gDeptName == u"전산")
         Page0->CmdDtChk2->show();
     if (gAffiliation != u"본사")
         Page0->CmdDtChk->hide();
-    // 4. Page 4 is off for a user named 의성.
+    // Page 4 is off for a user named 의성.
     if (gUserName.contains(QStringLiteral("의성")))
         SSTab1->setTabEnabled(PagePrices, false);
-    // 5. A user tied to customer groups chooses among his own groups.
+    // A user tied to customer groups chooses among his own groups.
     if (!gCustGroups.isEmpty())
         Filters->FillGroupsOfUser();
-    // 6. The plant's price-print list.
+    // The plant's price-print list.
     Page7->Cmd71->setVisible(admin);
     Page7->Fme71->setVisible(admin);
-    // 7. The realtime totals.
+    // The realtime totals.
     Page3->Chk3실시간->setVisible((sales && gAffiliation == u"본사") || gDeptName == u"전산");
-    // 8. The invoice printing.
+    // The invoice printing.
     const bool invoices = admin || inList(rights, kInvoiceUserIds);
     Page0->Cmd거래명세표->setVisible(invoices);
     Page0->Chk거래명세표->setVisible(invoices);
-    // 9., 10., 11. The store and salesman lists; a user tied to customer groups sees his own
+    // The store and salesman lists; a user tied to customer groups sees his own
     // customers ("나의 거래처").
     Filters->Chk담당->hide();
     if (!gCustGroups.isEmpty()) {
@@ -279,12 +279,12 @@ void FrmSale2::Form_Load()
     }
     if (gEtc1 == u"1")
         Filters->Cbo영맨->show();
-    // 12. Enter presses the daily query.
+    // Enter presses the daily query.
     setDefault(CmdQry);
-    // 13.
+    // A user tied to no customer group queries every group.
     if (gCustGroups.isEmpty())
         Filters->mCustGroupCode = QStringLiteral("그룹");
-    // 14. The lab sees the prices only.
+    // The lab sees the prices only.
     if (gDeptName == u"연구") {
         SSTab1->setTabEnabled(PagePrices, true);
         SSTab1->setCurrentIndex(PagePrices);
@@ -301,33 +301,33 @@ void FrmSale2::Form_Load()
         SSTab1->setCurrentIndex(PageDaily);
         SSTab1_Click();
     }
-    // 15. The dates.
+    // The dates.
     const QDate today = QDate::currentDate();
     Filters->DTPicker1->setDate(today);
     Filters->DTPicker2->setDate(today);
     Page3->Dtp3일자1->setDate(today.addDays(-1));
     Page3->Dtp3일자2->setDate(today);
-    // 16. The weighing-room picture.
+    // The weighing-room picture.
     if (inList(rights, kTruckIconHiddenUserIds))
         iMg1->hide();
-    // 17. This month's totals by group for the management.
+    // This month's totals by group for the management.
     static const char* const monthTotals[] = {"임원", "사장", "영업관리", "영업기획", "전산", "자금"};
     bool nu = false;
     for (const char* d : monthTotals)
         nu = nu || gDeptName == QString::fromUtf8(d);
     Page2->CmdNu->setVisible(nu);
-    // 18. The forced balance correction.
+    // The forced balance correction.
     if (admin)
         Page3->Cmd미수강제->show();
-    // 19. Order kind and stage, customer status.
+    // Order kind and stage, customer status.
     Filters->CboGB->setCurrentIndex(1);
     Filters->CboType->setCurrentIndex(0);
     Page5->Combo05->setCurrentIndex(0);
-    // 20. The lists.
+    // The lists.
     Filters->FillStores();
     Filters->FillCustomers(Page0->CboCustOrder);
     Filters->FillSalesmen();
-    // 21. The grids' header rows.
+    // The grids' header rows.
     for (Sale2Page* p : m_pages)
         p->LayoutGrids();
 

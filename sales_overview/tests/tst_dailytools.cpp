@@ -17,6 +17,12 @@
 #include <QTest>
 
 namespace {
+// The boxes of the order pad (DailySalesPage::TxtOrder), by their captions.
+namespace order {
+constexpr int quantity = 0;   // 주문량
+constexpr int message = 1;    // 전달
+} // namespace order
+
 struct Movement {
     int doco = 1;
     QString kind = QStringLiteral("SO");
@@ -338,12 +344,12 @@ private slots:
         QCOMPARE(p->LblDanga->text(), QStringLiteral("9200"));
         QCOMPARE(p->LblUnit->text(), QStringLiteral("EA"));
         for (const auto& [quantity, amount] : {std::pair{"3", "27,600"}, std::pair{"3.5", "32,200"}, std::pair{"ab", ""}}) {
-            p->TxtOrder[0]->setText(QString::fromLatin1(quantity));
+            p->TxtOrder[order::quantity]->setText(QString::fromLatin1(quantity));
             QCOMPARE(p->LblDAmt->text(), QString::fromUtf8(amount));
         }
-        p->TxtOrder[0]->setText("3");
+        p->TxtOrder[order::quantity]->setText("3");
         // A free box changes nothing.
-        p->TxtOrder[1]->setText("10");
+        p->TxtOrder[order::message]->setText("10");
         QCOMPARE(p->LblDAmt->text(), QStringLiteral("27,600"));
         // Another customer: his items, the old price and amount until an item is chosen.
         p->CboCustOrder->setEditText("30013 [솔밭축산]");
@@ -353,7 +359,7 @@ private slots:
         p->CboItem->setCurrentIndex(0);
         QCOMPARE(p->LblDanga->text(), QStringLiteral("10000"));
         QCOMPARE(p->LblDAmt->text(), QStringLiteral("27,600"));
-        p->TxtOrder[0]->setText("2");
+        p->TxtOrder[order::quantity]->setText("2");
         QCOMPARE(p->LblDAmt->text(), QStringLiteral("20,000"));
         // An item without a price for the customer: 0 and no unit.
         p->CboItem->setEditText("2102P1B");

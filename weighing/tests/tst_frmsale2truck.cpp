@@ -31,6 +31,11 @@
 
 using weighing::px;
 
+// The issue boxes of the silo page (PageSilo::TxtSilo), by their bin.
+namespace issue {
+constexpr int bin1 = 0;   // 빈 1
+} // namespace issue
+
 class TestFrmSale2Truck : public QObject {
     Q_OBJECT
 
@@ -415,13 +420,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->DTPicker1->setDate(QDate(2024, 3, 5));
         w->SSTab1->setCurrentIndex(page);
-        w->Page2->TxtSilo[0]->setText(QStringLiteral("5"));   // the query's start empties it
+        w->Page2->TxtSilo[issue::bin1]->setText(QStringLiteral("5"));   // the query's start empties it
         QWidget* target = w->findChild<QWidget*>(box);
         QVERIFY(target);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->Page2->TxtSilo[0]->text(), QString());
+        QCOMPARE(w->Page2->TxtSilo[issue::bin1]->text(), QString());
         if (page == FrmSale2Truck::PageReceiptsIndex)
             QCOMPARE(w->Page0->Msfg->Rows(), 2);
         if (page == FrmSale2Truck::PageShipmentsIndex)

@@ -5,6 +5,7 @@
 #include "recordset.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "weighingrules.h"
 #include "weighingtest.h"
 
 #include <QGroupBox>

@@ -20,6 +20,12 @@
 #include <QTest>
 
 namespace {
+// The issue boxes of the silo page (PageSilo::TxtSilo), by their bin.
+namespace issue {
+constexpr int bin1 = 0;     // 빈 1
+constexpr int bin102 = 3;   // 빈 102
+} // namespace issue
+
 const QString kSaved = QStringLiteral("저장되었습니다.");
 const QString kConfirm = QStringLiteral("저장하시겠습니까?");
 const QString kOtherDay = QStringLiteral("출고일자일에만 수정할 수 있습니다.");
@@ -328,7 +334,7 @@ private slots:
                               "102|20240305|12|TST00001|2024-03-05 10:00:00|" + GetLocalIp() + "|11001B0"}));
         // Queried again: the issue in the list, the boxes empty.
         QCOMPARE(row(p->Msfg2, 3), (QStringList{"3", "102", "11001B0", "수입옥수수", "12,000", "", "2024/03/05", "", "12.000"}));
-        QVERIFY(p->TxtSilo[3]->text().isEmpty());
+        QVERIFY(p->TxtSilo[issue::bin102]->text().isEmpty());
 
         // Rows beside 102's of the day: its row of the day before, bin 2's of the day.
         addBook(db, "2", "20240305", 9);
@@ -491,7 +497,7 @@ private slots:
         QCOMPARE(box.buttons, MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore);
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QVERIFY(book(db).isEmpty());
-        QCOMPARE(w->Page2->TxtSilo[0]->text(), QStringLiteral("5"));
+        QCOMPARE(w->Page2->TxtSilo[issue::bin1]->text(), QStringLiteral("5"));
     }
 
     void failedLookupEndsTheSave()
