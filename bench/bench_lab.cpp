@@ -43,7 +43,7 @@ void BM_LabSend(benchmark::State& state)
 
 void BM_BareInserts(benchmark::State& state)
 {
-    TimeTransaction(state, Db::Sub, [](Transaction& t) {
+    TimeTransaction(state, Db::Plant, [](Transaction& t) {
         bool ok = t.execute(SqlBuilder("Delete from tempformula")) && t.execute(SqlBuilder("Delete from micro_tempformula"));
         for (int r = 0; ok && r < kRows; ++r)
             ok = t.execute(lab::TempFormulaInsert(lineOf(r)));
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         return 1;
     OpenSubConnection();
     {
-        Transaction t(Db::Sub, QStringLiteral("main"));
+        Transaction t(Db::Plant, QStringLiteral("main"));
         for (int p = 0; p < kRows / 50; p += 2)
             t.execute(SqlBuilder::positional("insert into micro_item (ITEMCODE,F_WEIGHT) values (?, 1000)",
                                              {QStringLiteral("%1AB").arg(11000 + p)}));

@@ -177,7 +177,7 @@ QString PageImport::Col_Qry()
     // The plant database lists its tables under SYS, as the server does.
     const bool erp = OptErp->isChecked();
     const QString owner = erp ? CboOwner->currentText() : QStringLiteral("SYS");
-    const Db db = erp ? Db::Erp : Db::Sub;
+    const Db db = erp ? Db::Erp : Db::Plant;
     RecordSet rs;
     if (RunQuery(db, ImportColumnsQuery(owner, TxtTable->text().trimmed()), rs) != QueryOutcome::Rows) {
         MsgBox(QStringLiteral("table명을 확인하세요"));

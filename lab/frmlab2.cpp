@@ -231,7 +231,7 @@ void FrmLab2::list(PlantCodeKind kind)
     for (const auto& [grid, query] : {std::pair{Msfg00, PlantMasterList(kind)}, std::pair{Msfg01, ParkedCodeList(kind)}}) {
         grid->setRows(1);
         RecordSet rs;
-        const QueryOutcome r = RunQuery(Db::Sub, query, rs);
+        const QueryOutcome r = RunQuery(Db::Plant, query, rs);
         failed = failed || r == QueryOutcome::Failed;
         if (r == QueryOutcome::Rows)
             FillGrid(*grid, rs, columns, options);
@@ -271,7 +271,7 @@ void FrmLab2::Cmd00_Click()
     // Two statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction tr(Db::Sub, QStringLiteral("Cmd00_Click"));
+        Transaction tr(Db::Plant, QStringLiteral("Cmd00_Click"));
         if (!tr.ok())
             return;
         tr.setOwnErrorBox();   // the failure's one box is the window's, below
@@ -320,7 +320,7 @@ void FrmLab2::Cmd01_Click()
     // Its box is the window's write-failure box, not a text of its own: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction tr(Db::Sub, QStringLiteral("Cmd01_Click"));
+        Transaction tr(Db::Plant, QStringLiteral("Cmd01_Click"));
         if (!tr.ok())
             return;
         tr.setOwnErrorBox();   // the failure's one box is the window's, below

@@ -381,7 +381,7 @@ void PageTransfer::Cmd21_Click()
         BusyCursor busy;
         bar->setMaximum(rows);
         bar->setValue(0);
-        Transaction t(Db::Sub, QStringLiteral("Cmd21_Click"));
+        Transaction t(Db::Plant, QStringLiteral("Cmd21_Click"));
         if (t.ok()) {
             t.setOwnErrorBox();   // the failure's one box is shown after the send, below
             bool ok = true;
@@ -473,7 +473,7 @@ bool PageTransfer::Cmd22_Click()
     Msfg22->setRows(1);
     const FormulaKind kind = Opt26->isChecked() ? FormulaKind::Dosing : Opt27->isChecked() ? FormulaKind::Micro : FormulaKind::All;
     RecordSet rs;
-    const QueryOutcome outcome = RunQuery(Db::Sub, lab::TempFormulaView(Opt22->isChecked(), kind), rs);
+    const QueryOutcome outcome = RunQuery(Db::Plant, lab::TempFormulaView(Opt22->isChecked(), kind), rs);
     if (outcome != QueryOutcome::Rows)
         return outcome != QueryOutcome::Failed;
     QList<GridColumn> columns;
@@ -498,7 +498,7 @@ void PageTransfer::Cmd23_Click()
     // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("Cmd23_Click"));
+        Transaction t(Db::Plant, QStringLiteral("Cmd23_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();
@@ -553,7 +553,7 @@ PageTransfer::ApplyOutcome PageTransfer::runApply()
     // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("runApply"));
+        Transaction t(Db::Plant, QStringLiteral("runApply"));
         if (!t.ok())
             return ApplyOutcome::NotDone;
         t.setOwnErrorBox();

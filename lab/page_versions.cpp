@@ -145,7 +145,7 @@ void PageVersions::Combo31_Click()
     const QString product = ProductOfEntry(Combo30->currentText());
     const QString formCode = Combo31->currentText();
     RecordSet rs;
-    const QueryOutcome found = RunQuery(Db::Sub, VersionsQuery(product, formCode), rs);
+    const QueryOutcome found = RunQuery(Db::Plant, VersionsQuery(product, formCode), rs);
     if (found != QueryOutcome::Rows) {
         // A failed query has shown its box.
         if (found == QueryOutcome::Empty)
@@ -209,7 +209,7 @@ void PageVersions::changeVersion(bool copy)
     // Its box is the write-failure box, not a text of the page's own: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("changeVersion"));
+        Transaction t(Db::Plant, QStringLiteral("changeVersion"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below
@@ -286,7 +286,7 @@ void PageVersions::Cmd32_Click()
     // Its box is the write-failure box, not a text of the page's own: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("Cmd32_Click"));
+        Transaction t(Db::Plant, QStringLiteral("Cmd32_Click"));
         if (!t.ok())
             return;
         t.setOwnErrorBox();   // the failure's one box is the page's, below

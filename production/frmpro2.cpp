@@ -317,7 +317,7 @@ void FrmPro2::CmdPrint_Click()
     }
     // The stored label is printed, so there must be one; a failed count lets the report decide.
     RecordSet rs;
-    if (RunQuery(Db::Sub, LabelCountStatement(code), rs) == QueryOutcome::Rows && rs.number(QStringLiteral("cnt")) == 0) {
+    if (RunQuery(Db::Plant, LabelCountStatement(code), rs) == QueryOutcome::Rows && rs.number(QStringLiteral("cnt")) == 0) {
         MsgBox(code + QStringLiteral(" 성분표가 존재하지 않습니다."));
         return;
     }
@@ -354,7 +354,7 @@ void FrmPro2::CmdSave_Click()
     // Update or insert, by the title row stored under the code as typed; a count that cannot be
     // read writes nothing.
     RecordSet rs;
-    const QueryOutcome counted = RunQuery(Db::Sub, LabelCountStatement(code), rs);
+    const QueryOutcome counted = RunQuery(Db::Plant, LabelCountStatement(code), rs);
     if (counted == QueryOutcome::Failed)
         return;   // the query's box is shown
     const bool exists = counted == QueryOutcome::Rows && rs.number(QStringLiteral("cnt")) > 0;
@@ -369,7 +369,7 @@ void FrmPro2::CmdSave_Click()
     DbError failure;
     // Several statements in one transaction: written by hand, not through RunOwnWrite.
     {
-        Transaction tx(Db::Sub, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
+        Transaction tx(Db::Plant, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
         // The title row: changed where it was counted (gone meanwhile is a failure), else new.
         if (exists)
             tx.executeChanging(LabelUpdateStatement(LabelTable::Title, code, texts));

@@ -279,7 +279,7 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
                    + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
             return true;
         },
-        &changed, nullptr, {.db = Db::Sub, .commit = OwnWriteCommit::Always, .coreBoxAtStart = true});
+        &changed, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always, .coreBoxAtStart = true});
     if (!saved)
         return;
     MsgBox(changed > 0 ? QStringLiteral("업데이트 완료") : QStringLiteral("업데이트된 라인이 없습니다."), MsgButton::Ok);

@@ -199,7 +199,7 @@ bool PagePopBin::Cmd60_Click()
     DbError failure;
     // Two statements in one transaction, its box without the error's number: written by hand, not through RunOwnWrite.
     {
-        Transaction t(Db::Sub, QStringLiteral("Cmd60_Click"), Transaction::OwnErrorBox);
+        Transaction t(Db::Plant, QStringLiteral("Cmd60_Click"), Transaction::OwnErrorBox);
         if (t.ok()) {
             const QString columns = QString::fromLatin1(kBinColumns);
             t.execute(SqlBuilder("DELETE FROM TESMAR_BIN WHERE dt = to_char(sysdate,'yyyymmdd')"));

@@ -136,7 +136,7 @@ void PagePopCustomers::Msfg100_DblClick(int row, int col)
     q.line(QStringLiteral("UPDATE customer SET ") + QString::fromLatin1(column) + QStringLiteral(" = ") + q.bind(value)
            + QStringLiteral(" where custcode = ") + q.bind(customer));
     int changed = 0;
-    if (!ExecuteStatement(Db::Sub, QStringLiteral("Msfg100_DblClick"), q, &changed))
+    if (!ExecuteStatement(Db::Plant, QStringLiteral("Msfg100_DblClick"), q, &changed))
         return;
     if (changed < 1) {
         MsgBox(QStringLiteral("해당 거래처가 없습니다. 다시 조회하세요."), MsgButton::Ok);

@@ -194,7 +194,7 @@ bool PagePopDispatch::orderLoaded(const QString& order)
     q.line(QStringLiteral("select count(*) from d_sorder where szdoco = ") + q.bind(order.toLongLong())
            + QStringLiteral(" and out_flag <> 'Y'"));
     RecordSet rs;
-    if (RunQuery(Db::Sub, q, rs) == QueryOutcome::Failed)
+    if (RunQuery(Db::Plant, q, rs) == QueryOutcome::Failed)
         return false;
     if (rs.number(0) > 0) {
         MsgBox(QStringLiteral("상차완료가 되지 않았습니다."), MsgButton::Ok);
@@ -279,7 +279,7 @@ void PagePopDispatch::CmdES_Click()
                 .line(QStringLiteral("and   szan8 = ") + q.bind(kCoopCustomer));
             return true;
         },
-        &changed, nullptr, {.db = Db::Sub, .commit = OwnWriteCommit::Always});
+        &changed, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always});
     if (!saved)
         return;
     MsgBox(QStringLiteral("zuzi 단가 수정이 완료되었습니다. (") + QString::number(changed) + QStringLiteral("개 수정됨)"),

@@ -60,7 +60,7 @@ std::shared_ptr<ReportDocument> renderCertificate(const QString& path, const Rep
     // The plant database through the plant connection's own logon.
     OpenSubConnection();
     auto doc = std::make_shared<ReportDocument>();
-    if (!doc->run(def, values, Db::Sub, error))
+    if (!doc->run(def, values, Db::Plant, error))
         return nullptr;
     return doc;
 }

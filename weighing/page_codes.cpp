@@ -34,7 +34,7 @@ void writeFailed(const QString& what, const Transaction& t)
 bool writeOne(const SqlBuilder& q, const QString& what, const QString& handler, bool mustChange = false)
 {
     // A change that must change a row, its box the page's own (writeFailed): written by hand, not through RunOwnWrite.
-    Transaction t(Db::Sub, handler, Transaction::OwnErrorBox);
+    Transaction t(Db::Plant, handler, Transaction::OwnErrorBox);
     if ((mustChange ? t.executeChanging(q) : t.execute(q)) && t.commit())
         return true;
     writeFailed(what, t);
@@ -84,7 +84,7 @@ namespace {
 bool insertCode(int group, const QString& name)
 {
     // Its box the page's own (writeFailed), the refusal shown after the rollback: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Sub, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
+    Transaction t(Db::Plant, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
     RecordSet rs;
     if (t.query(CodeGroupLock(group), rs) == QueryOutcome::Failed) {
         writeFailed(QStringLiteral("등록하지 못했습니다."), t);

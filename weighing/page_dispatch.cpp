@@ -357,7 +357,7 @@ void PageDispatch::moveSelectedRow(int step)
         // The day's order as the grid now shows it, every planned row of that day; the other
         // days are neither renumbered nor written.
         // One statement for each row of the day in one transaction: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Sub, QStringLiteral("moveSelectedRow"), Transaction::OwnErrorBox);
+        Transaction t(Db::Plant, QStringLiteral("moveSelectedRow"), Transaction::OwnErrorBox);
         for (int r = 1; r < Msfg4->Rows() && t.ok(); ++r) {
             if (Msfg4->TextMatrix(r, kDayCol).trimmed().isEmpty() || rowDay(r) != day)
                 continue;
@@ -422,7 +422,7 @@ void PageDispatch::Cmd40저장_Click()
         // A loop over the edited rows, a read and a statement each, in one transaction: written by hand, not through RunOwnWrite.
         BusyCursor busy;
         RedrawOff off(*Msfg4);
-        Transaction t(Db::Sub, QStringLiteral("Cmd40저장_Click"), Transaction::OwnErrorBox);
+        Transaction t(Db::Plant, QStringLiteral("Cmd40저장_Click"), Transaction::OwnErrorBox);
         for (const DispatchRow& e : edits) {
             RecordSet rs;
             if (t.query(DispatchCountQuery(e.day, e.vehicle), rs) == QueryOutcome::Failed)

@@ -308,7 +308,7 @@ void PageReceipts::Cmd00_Click()
         }
         BusyCursor busy;
         // The pass must change, and its box carries the reason without its number: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Sub, QStringLiteral("Cmd00_Click"), Transaction::OwnErrorBox);
+        Transaction t(Db::Plant, QStringLiteral("Cmd00_Click"), Transaction::OwnErrorBox);
         const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
         // The pass must change: one already gone out (or removed) is no forced exit.
         if (!t.executeChanging(ForcedExitStatement(day, vehicle, inTime, now)) || !t.commit()) {
@@ -343,7 +343,7 @@ void PageReceipts::DeleteDuplicateOpenPasses()
         return;
     BusyCursor busy;
     // Its box carries the reason without its number: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Sub, QStringLiteral("DeleteDuplicateOpenPasses"), Transaction::OwnErrorBox);
+    Transaction t(Db::Plant, QStringLiteral("DeleteDuplicateOpenPasses"), Transaction::OwnErrorBox);
     int removed = 0;
     if (!t.execute(DuplicateOpenPassDelete(), &removed) || !t.commit()) {
         if (t.error().lost)

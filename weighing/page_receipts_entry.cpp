@@ -407,7 +407,7 @@ bool PageReceipts::saveReceipt(const ReceiptEntry& e)
 {
     BusyCursor busy;
     // Several reads and statements in one transaction, its box the save-failure box: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Sub, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
+    Transaction t(Db::Plant, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
     // Ends the save after a failure: the transaction is rolled back before the box, so every
     // button of the box ends the save.
     const auto failed = [&t]() {

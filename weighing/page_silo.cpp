@@ -267,7 +267,7 @@ void PageSilo::Query(const QString& fromDay, const QString& toDay)
     }
 
     RecordSet rs;
-    const QueryOutcome outcome = RunQuery(Db::Sub, SiloQuery(f), rs);
+    const QueryOutcome outcome = RunQuery(Db::Plant, SiloQuery(f), rs);
     if (outcome == QueryOutcome::Failed)
         return;   // reported; the grid keeps its rows
     if (outcome == QueryOutcome::Empty) {
@@ -355,7 +355,7 @@ void PageSilo::Cmd2Save_Click()
     {
         // A loop over the bins, a read and a statement each, in one transaction: written by hand, not through RunOwnWrite.
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("Cmd2Save_Click"), Transaction::OwnErrorBox);
+        Transaction t(Db::Plant, QStringLiteral("Cmd2Save_Click"), Transaction::OwnErrorBox);
         for (int i = 0; i < 5 && t.ok(); ++i) {
             if (quantities[i].isNull())
                 continue;

@@ -66,7 +66,7 @@ void reconnect(Db db)
 // The name of a connection's database as the users know it, the title of its boxes.
 QString databaseTitle(Db db)
 {
-    if (db == Db::Sub)
+    if (db == Db::Plant)
         return QStringLiteral("POP");
     return IsMisConnection() ? QStringLiteral("MIS") : QStringLiteral("ERP");
 }
@@ -206,7 +206,7 @@ bool OpenQuery(const SqlBuilder& q, RecordSet& rs)
 
 bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
 {
-    return RunQuery(Db::Sub, q, rs) == QueryOutcome::Rows;
+    return RunQuery(Db::Plant, q, rs) == QueryOutcome::Rows;
 }
 
 void ShowQueryFailure(Db db, const DbError& e)

@@ -11,7 +11,7 @@ extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while sw
 extern std::unique_ptr<DbConnection> gConSub;   // plant database
 extern std::unique_ptr<DbConnection> gConThird;
 
-enum class Db { Erp, Sub };
+enum class Db { Erp, Plant };
 
 // Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
 // Retry and Cancel; Cancel leaves the slot unopened, so the next query takes the lost-connection path.

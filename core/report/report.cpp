@@ -123,7 +123,7 @@ bool ResolveReport(qint16 code, const QString& p1, const QString& p2, const QStr
     c.code = code;
     c.file = QString::fromUtf8(row->file);
     c.missingMessage = QString::fromUtf8(row->message);
-    c.db = (code >= 1001 && code <= 9000) ? Db::Sub : Db::Erp;
+    c.db = (code >= 1001 && code <= 9000) ? Db::Plant : Db::Erp;
     if (code == 501)
         c.provider = QStringLiteral("OraOLEDB.Oracle.1");
     c.output = row->output;
@@ -181,7 +181,7 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
         return false;
     }
 
-    if (call.db == Db::Sub)
+    if (call.db == Db::Plant)
         OpenSubConnection();
     auto doc = std::make_shared<ReportDocument>();
     {

@@ -111,7 +111,7 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
     const QString database = o.value(QLatin1String("database")).toString(QStringLiteral("erp")).toLower();
     if (database != QLatin1String("erp") && database != QLatin1String("plant"))
         return fail(QStringLiteral("리포트 파일의 데이터베이스가 잘못되었습니다: %1").arg(path));
-    d.db = database == QLatin1String("plant") ? Db::Sub : Db::Erp;
+    d.db = database == QLatin1String("plant") ? Db::Plant : Db::Erp;
     d.landscape = o.value(QLatin1String("orientation")).toString().compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
     const QString layout = o.value(QLatin1String("layout")).toString(QStringLiteral("table")).toLower();
     if (layout != QLatin1String("table") && layout != QLatin1String("record"))

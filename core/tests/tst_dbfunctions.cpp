@@ -582,8 +582,8 @@ private slots:
         QCOMPARE(names, (QStringList{"JOBDATE", "GUBUN", "CARCODE", "INTIME", "OUTTIME", "TOT_WEIGHT",
                                      "EMPTY_WEIGHT", "ACT_WEIGHT", "CUSTCODE", "MT_CODE"}));
         // Every owner of the plant database is SYS; the ERP lists only its schemas.
-        QCOMPARE(db.rows(Db::Sub, "select distinct owner from all_tab_columns"), QStringList{"SYS"});
-        QVERIFY(db.rows(Db::Sub, "select column_name from all_tab_columns where table_name = 'F0101'").isEmpty());
+        QCOMPARE(db.rows(Db::Plant, "select distinct owner from all_tab_columns"), QStringList{"SYS"});
+        QVERIFY(db.rows(Db::Plant, "select column_name from all_tab_columns where table_name = 'F0101'").isEmpty());
         QCOMPARE(db.rows(Db::Erp, "select count(*) from all_tab_columns where owner in ('SYS', 'MAIN')"),
                  QStringList{"0"});
         QCOMPARE(db.rows(Db::Erp, "select column_name from all_tab_columns where owner = 'SY811' "

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(ResolveReport(qint16(code), texts[0], texts[1], texts[2], texts[3], &c));
         QCOMPARE(c.file, file);
         QCOMPARE(params(c), sent);
-        QCOMPARE(c.db == Db::Sub, plant);
+        QCOMPARE(c.db == Db::Plant, plant);
         QCOMPARE(c.output == ReportOutput::Printer, printer);
         QCOMPARE(c.copies, copies);
         QCOMPARE(c.provider.isEmpty(), code != 501);
@@ -166,7 +166,7 @@ private slots:
         }
         for (int code : {1001, 1011, 2001}) {
             QVERIFY(ResolveReport(qint16(code), "", "", "", "", &c));
-            QCOMPARE(c.db, Db::Sub);
+            QCOMPARE(c.db, Db::Plant);
         }
         QVERIFY(ResolveReport(9004, "x", "", "", "", &c));
         QCOMPARE(c.params.size(), 0);   // the IT lists take no parameter

@@ -87,10 +87,10 @@ private:
                                  "('20240220','18000',33060,'대여회수','상환',0,100000)"));
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_quality values ('20240305','한우사료','수분','13.0 이하','12.1','합격'),"
                                  "('20240305','한우사료','조단백','15.0 이상','14.2','불합격'),('20240306','양돈사료','수분','13.0 이하','11.8','합격')"));
-        QVERIFY(db.exec(Db::Sub, "insert into rpt_bulkship values ('2024/03/05','1234','한빛농장','한우사료','B01',25000),"
+        QVERIFY(db.exec(Db::Plant, "insert into rpt_bulkship values ('2024/03/05','1234','한빛농장','한우사료','B01',25000),"
                                  "('2024/03/05','5678','한빛농장','한우사료','B02',24000),('2024/03/06','5678','들녘한우','한우사료','B01',9000)"));
-        QVERIFY(db.exec(Db::Sub, "insert into rpt_flashing values ('2024/03/05','L1','압편옥수수',12000,480),('2024/03/05','L2','압편보리',8000,300)"));
-        QVERIFY(db.exec(Db::Sub, "insert into rpt_material values ('20240305','한우사료','M001','옥수수',1200.5),"
+        QVERIFY(db.exec(Db::Plant, "insert into rpt_flashing values ('2024/03/05','L1','압편옥수수',12000,480),('2024/03/05','L2','압편보리',8000,300)"));
+        QVERIFY(db.exec(Db::Plant, "insert into rpt_material values ('20240305','한우사료','M001','옥수수',1200.5),"
                                  "('20240305','한우사료','M002','대두박',300),('20240306','양돈사료','M001','옥수수',800)"));
     }
 

@@ -4,12 +4,12 @@
 //
 // The windows' sizes were drawn for tab sets and frames that hid what ran a little past their foot
 // or right edge; here the last column, the scroll bar or the lowest row of such a grid would be
-// cut. A grid, list or tab set of a page or frame that keeps its grids inside is shown at the size
-// asked for it bounded by the page or frame, and gets that size back whole when the page grows.
-// One that would keep less than 40 pixels of a side lies mostly outside and is shown as asked. A
-// window's rule asks a size through Place, GiveGeometry or the Ask functions below; a size given by
-// a plain resize or setGeometry is taken as asked all the same. Only the fitting's own sizes are
-// not.
+// cut. A grid, list, tab set or print preview of a page or frame that keeps its grids inside is
+// shown at the size asked for it bounded by the page or frame, and gets that size back whole when
+// the page grows. One that would keep less than 40 pixels of a side lies mostly outside and is
+// shown as asked. A window's rule asks a size through Place, GiveGeometry or the Ask functions
+// below; a size given by a plain resize or setGeometry is taken as asked all the same. Only the
+// fitting's own sizes are not.
 #include <QRect>
 #include <QSize>
 

@@ -289,7 +289,7 @@ private slots:
     void savePop()
     {
         TestDatabase db;
-        db.exec(Db::Sub, "create table import_test (code text primary key, qty number)");
+        db.exec(Db::Plant, "create table import_test (code text primary key, qty number)");
         auto w = importPage();
         PageImport* p = w->Import;
         p->OptPop->click();
@@ -303,7 +303,7 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         p->Cmd53->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
-        QCOMPARE(db.rows(Db::Sub, "select code, qty from import_test order by code"),
+        QCOMPARE(db.rows(Db::Plant, "select code, qty from import_test order by code"),
                  (QStringList{"A|1200", "B|<null>"}));
         p->OptErp->click();
         QVERIFY(!p->CboOwner->isHidden());

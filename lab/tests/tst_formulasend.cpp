@@ -57,27 +57,27 @@ const QList<Line> kMixed{
 
 void microItems(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into micro_item (ITEMCODE,F_WEIGHT) values ('11001AB', 500)");
-    db.exec(Db::Sub, "insert into micro_item (ITEMCODE,F_WEIGHT) values ('22002AB', 2000)");
+    db.exec(Db::Plant, "insert into micro_item (ITEMCODE,F_WEIGHT) values ('11001AB', 500)");
+    db.exec(Db::Plant, "insert into micro_item (ITEMCODE,F_WEIGHT) values ('22002AB', 2000)");
 }
 
 // Earlier temporary rows of both kinds.
 void earlierRows(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,PERSENT,F_GUBUN) "
+    db.exec(Db::Plant, "insert into tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,PERSENT,F_GUBUN) "
                      "values ('F99999',1,'OLD',1,'DOSING','170101','01',0,10)");
-    db.exec(Db::Sub, "insert into micro_tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,PERSENT,SEQUENCE) "
+    db.exec(Db::Plant, "insert into micro_tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,PERSENT,SEQUENCE) "
                      "values ('99999ZZ',1,'OLD',1,'DOSING','170101','01',0,1)");
 }
 
 QStringList tempRows(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select itemcode, ingredcode, weight, formcode, ver, f_gubun from tempformula order by itemcode, ingredcode");
+    return db.rows(Db::Plant, "select itemcode, ingredcode, weight, formcode, ver, f_gubun from tempformula order by itemcode, ingredcode");
 }
 
 QStringList microRows(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select itemcode, ingredcode, weight, formcode, ver, sequence from micro_tempformula order by itemcode, sequence");
+    return db.rows(Db::Plant, "select itemcode, ingredcode, weight, formcode, ver, sequence from micro_tempformula order by itemcode, sequence");
 }
 } // namespace
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(microRows(db), (QStringList{"11001AB|9100001|0.75|180703|01|1", "11001AB|11003AC|617.25|180703|01|2",
                                              "11001AB|61101AZ|10|180703|01|3", "22002AB|11003AC|1800|180703|01|1",
                                              "22002AB|9200001|200|180703|01|2"}));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tempformula where formdate is null and persent = 0 and distribution = 1 "
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tempformula where formdate is null and persent = 0 and distribution = 1 "
                                     "and gubun = 'DOSING'").toInt(), 1);
         // The listing follows: every table, ordered by product and ingredient.
         const FlexGrid& g = *w->Page3->Msfg22;
@@ -228,8 +228,8 @@ private slots:
         auto w = pageWith({});
         w->Page3->Cmd25_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"임시배합비를 실배합비로 적용하시겠습니까?", "배합비 1건 입력되었고, 마이크로배합비 1건 입력되었습니다."}));
-        QCOMPARE(db.rows(Db::Sub, "select * from formula"), QStringList{"F99999|1|OLD|1|DOSING|170101|01|<null>|<null>|10|3"});
-        QCOMPARE(db.rows(Db::Sub, "select * from micro_formula"), QStringList{"99999ZZ|1|OLD|1|170101|01|1|<null>|DOSING|0|<null>"});
+        QCOMPARE(db.rows(Db::Plant, "select * from formula"), QStringList{"F99999|1|OLD|1|DOSING|170101|01|<null>|<null>|10|3"});
+        QCOMPARE(db.rows(Db::Plant, "select * from micro_formula"), QStringList{"99999ZZ|1|OLD|1|170101|01|1|<null>|DOSING|0|<null>"});
         QCOMPARE(tempRows(db).size() + microRows(db).size(), 0);
         db.msgs.clear();
         w->Page3->Cmd25_Click();
@@ -245,14 +245,14 @@ private slots:
     {
         TestDatabase db;
         earlierRows(db);
-        QVERIFY(db.exec(Db::Sub, "drop table micro_formula"));
+        QVERIFY(db.exec(Db::Plant, "drop table micro_formula"));
         auto w = pageWith({});
         w->Page3->Cmd25_Click();
         QVERIFY(db.msgs.texts().last().startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\n")));
         QCOMPARE(db.msgs.boxes.last().icon, MsgIcon::Exclamation);
         QCOMPARE(tempRows(db).size(), 1);
         QCOMPARE(microRows(db).size(), 1);
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula").toInt(), 0);
     }
 
     void writesNeedTheLabMenu()
@@ -266,7 +266,7 @@ private slots:
         w->Page3->Cmd25_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"권한이 없습니다.", "권한이 없습니다.", "권한이 없습니다."}));
         QCOMPARE(tempRows(db).size(), 1);
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula").toInt(), 0);
     }
 
     void bookingTimeCheck_data()
@@ -327,7 +327,7 @@ private slots:
         now = QDateTime(QDate(2024, 3, 6), QTime(21, 0, 0));
         w->Timer1_Timer();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("배합비 1건 입력되었고, 마이크로배합비 1건 입력되었습니다."));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula").toInt(), 2);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula").toInt(), 2);
         // Unticked: nothing.
         p.ChkR->click();
         now = QDateTime(QDate(2024, 3, 7), QTime(21, 0, 0));
@@ -422,7 +422,7 @@ private slots:
                     && !p.Command1->isEnabled() && !w->CmdQry->isEnabled());
             w->Timer1_Timer();
             p.Cmd25_Click();
-            Transaction other(Db::Sub, "sendKeepsItsTransaction");
+            Transaction other(Db::Plant, "sendKeepsItsTransaction");
             QVERIFY(!other.ok());
             QCOMPARE(other.error().number, kErrTransactionOpen);
         });
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(checked);
         QCOMPARE(db.msgs.texts().at(1), TransactionOpenText() + QStringLiteral(" : ") + QString::number(kErrTransactionOpen));
         QCOMPARE(db.msgs.texts().mid(2), (QStringList{"6 건 생성완료하였습니다.", "배합비 1건 입력되었고, 마이크로배합비 5건 입력되었습니다."}));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from micro_formula where formcode = '180703'").toInt(), 5);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from micro_formula where formcode = '180703'").toInt(), 5);
         QVERIFY(p.Cmd21->isEnabled());
     }
 

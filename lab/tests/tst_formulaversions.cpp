@@ -14,7 +14,7 @@ namespace {
 void addLine(TestDatabase& db, const QString& product, const QString& form, const QString& ver, const QString& ingredient,
              const QVariant& weight, int kind = 10)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into formula (itemcode,distribution,ingredcode,weight,gubun,formcode,ver,formdate,persent,f_gubun,seq) "
             "values (?,1,?,?,'DOSING',?,?,null,null,?,3)",
             {product, ingredient, weight, form, ver, kind});
@@ -24,10 +24,10 @@ void addLine(TestDatabase& db, const QString& product, const QString& form, cons
 // form code with seven versions; the plant's names.
 void formulas(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into item (itemcode,itemname) values ('F10101','양돈 자돈1호')");
-    db.exec(Db::Sub, "insert into item (itemcode,itemname) values ('F20101',null)");
-    db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('11003AC','옥수수 분쇄')");
-    db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('SALT','소금')");
+    db.exec(Db::Plant, "insert into item (itemcode,itemname) values ('F10101','양돈 자돈1호')");
+    db.exec(Db::Plant, "insert into item (itemcode,itemname) values ('F20101',null)");
+    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('11003AC','옥수수 분쇄')");
+    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('SALT','소금')");
     for (const char* ver : {"01", "02", "03"}) {
         const int n = QString::fromLatin1(ver).toInt();
         addLine(db, "F10101", "180703", ver, "11003AC", 600 + n);
@@ -113,7 +113,7 @@ private slots:
         choose(*w, "F20101 []", "190101");
         QCOMPARE(RowTexts(*p.Msfg30, 2).mid(1, 4), (QStringList{"합계", "", "", "0.0"}));
         // A form code picked without versions (deleted meanwhile) keeps the grid.
-        db.exec(Db::Sub, "delete from formula where itemcode = 'F20101'");
+        db.exec(Db::Plant, "delete from formula where itemcode = 'F20101'");
         p.Combo31_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"내용없슴"});
         QCOMPARE(p.Msfg30->Rows(), 3);
@@ -145,17 +145,17 @@ private slots:
         p.Cmd30_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"F10101 [양돈 자돈1호] / 180703의 " + typed + "번을 복사하시겠습니까?", "생성완료하였습니다."}));
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
-        QCOMPARE(db.rows(Db::Sub, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
+        QCOMPARE(db.rows(Db::Plant, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
                                   "and itemcode = 'F10101' order by ingredcode",
                          {created}),
-                 db.rows(Db::Sub, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
+                 db.rows(Db::Plant, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
                                   "and itemcode = 'F10101' order by ingredcode", {"0" + typed}));
         QCOMPARE(p.Msfg30->TextMatrix(0, 7), "투입량" + created);
         // Copying again takes the next version after the highest.
         p.Cmd30_Click();
         QCOMPARE(p.Msfg30->TextMatrix(0, 8), QStringLiteral("투입량05"));
         // The other product's lines stay as they were.
-        QCOMPARE(db.rows(Db::Sub, "select trim(ver), weight from formula where itemcode = 'F20101' order by 1"),
+        QCOMPARE(db.rows(Db::Plant, "select trim(ver), weight from formula where itemcode = 'F20101' order by 1"),
                  (QStringList{"01|700", "02|700", "06|700"}));
     }
 
@@ -167,7 +167,7 @@ private slots:
         auto w = page5();
         PageVersions& p = *w->Page5;
         choose(*w, "F10101 [양돈 자돈1호]", "180703");
-        const QVariant before = db.scalar(Db::Sub, "select count(*) from formula");
+        const QVariant before = db.scalar(Db::Plant, "select count(*) from formula");
         p.Txt30->setText("1");
         p.Cmd30_Click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("버전이 99까지 있어 더 복사할 수 없습니다."));
@@ -181,7 +181,7 @@ private slots:
         p.Txt30->setText("1");
         db.msgs.answers.enqueue(MsgButton::Cancel);
         p.Cmd31_Click();
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula"), before);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula"), before);
     }
 
     void deleteTheOnlyVersion()
@@ -195,9 +195,9 @@ private slots:
         p.Txt30->setText("1");
         p.Cmd31_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"F10101 [양돈 자돈1호] / 190101의 1번을 삭제하시겠습니까?", "내용없슴", "삭제 완료하였습니다."}));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula where formcode = '190101'").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula where formcode = '190101'").toInt(), 0);
         QVERIFY(p.Combo31->findText("190101") >= 0);
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula where formcode = '180703'").toInt(), 8);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula where formcode = '180703'").toInt(), 8);
     }
 
     // Deleting one version of several: the product's other versions of the form code, its other
@@ -213,7 +213,7 @@ private slots:
         p.Txt30->setText("2");
         p.Cmd31_Click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("삭제 완료하였습니다."));
-        QCOMPARE(db.rows(Db::Sub, "select itemcode||' '||formcode||' '||trim(ver)||' '||count(*) from formula "
+        QCOMPARE(db.rows(Db::Plant, "select itemcode||' '||formcode||' '||trim(ver)||' '||count(*) from formula "
                                   "group by itemcode, formcode, ver order by 1"),
                  (QStringList{"F10101 170101 01 1", "F10101 170101 02 1", "F10101 170101 03 1", "F10101 170101 04 1",
                               "F10101 170101 05 1", "F10101 170101 06 1", "F10101 170101 07 1", "F10101 180703 01 3",
@@ -245,14 +245,14 @@ private slots:
         auto w = page5();
         PageVersions& p = *w->Page5;
         choose(*w, "F10101 [양돈 자돈1호]", "180703");
-        const QVariant before = db.scalar(Db::Sub, "select count(*) from formula");
+        const QVariant before = db.scalar(Db::Plant, "select count(*) from formula");
         p.Txt31->setText(target);
         p.Cmd32_Click();
         QCOMPARE(db.msgs.texts().last(), box);
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula").toInt(), before.toInt() + copied);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula").toInt(), before.toInt() + copied);
         if (copied) {
             QCOMPARE(db.msgs.texts().first(), QStringLiteral("F10101 [양돈 자돈1호] / 180703 배합비를 090101 배합비로 복사하시겠습니까?"));
-            QCOMPARE(db.rows(Db::Sub, "select itemcode, ingredcode, weight, ver from formula where formcode = '090101' "
+            QCOMPARE(db.rows(Db::Plant, "select itemcode, ingredcode, weight, ver from formula where formcode = '090101' "
                                       "order by itemcode, ingredcode, ver"),
                      (QStringList{"F10101|11003AC|601|01", "F10101|9200001|10|01", "F10101|SALT|2.5|01", "F10101|SALT|3|02",
                                   "F20101|11003AC|700|01"}));
@@ -272,7 +272,7 @@ private slots:
         p.Cmd31_Click();
         p.Cmd32_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"권한이 없습니다.", "권한이 없습니다.", "권한이 없습니다."}));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from formula").toInt(), 15);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula").toInt(), 15);
     }
 };
 

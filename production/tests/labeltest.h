@@ -36,7 +36,7 @@ inline void InsertLabelRows(TestDatabase& db, const QString& code, const QString
                 cols << h.column;
                 values << h.text;
             }
-        db.exec(Db::Sub,
+        db.exec(Db::Plant,
                 QStringLiteral("insert into %1 (%2) values (%3)")
                     .arg(LabelTableName(t), cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u',')),
                 values);

@@ -36,7 +36,7 @@ struct Job {
 
 void addJob(TestDatabase& db, const Job& j)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into bulkschedule (jobdate,jobno,bin,custcode,itemcode,planqty,product,fqty,count,starttime,endtime,"
             "carcode,status) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
             {jobDay(j.day), j.no, j.bin, j.customer, j.item, 24000, 23950, 0, 3, j.start, j.end, j.car, j.status});
@@ -44,10 +44,10 @@ void addJob(TestDatabase& db, const Job& j)
 
 void masters(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into customer (custcode,custname) values ('34001','행복농장')");
-    db.exec(Db::Sub, "insert into item (itemcode,itemname) values ('2101M1B00','양돈 자돈사료 벌크')");
+    db.exec(Db::Plant, "insert into customer (custcode,custname) values ('34001','행복농장')");
+    db.exec(Db::Plant, "insert into item (itemcode,itemname) values ('2101M1B00','양돈 자돈사료 벌크')");
     for (int scale = 1; scale <= 8; ++scale)
-        db.exec(Db::Sub, "insert into tanklist (scale_no,tank_no) values (?,?)", {scale, 10 + scale});
+        db.exec(Db::Plant, "insert into tanklist (scale_no,tank_no) values (?,?)", {scale, 10 + scale});
 }
 
 std::unique_ptr<FrmPro1> openPage11()
@@ -74,7 +74,7 @@ int jd(const QDate& d)
 void addLine(TestDatabase& db, int order, int back, const QString& car, const QString& flags = QStringLiteral("NNN"),
              int quantity = 24000)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szuorg,szcars,make_flag,out_flag,insert_flag) "
             "values (?,'SO',34001,'2101M1B',?,?,?,?,?,?)",
             {order, jd(kToday.addDays(-back)), quantity, car, flags.mid(0, 1), flags.mid(1, 1),
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
 
         // Without a job of today or later the list shows its header alone.
-        db.exec(Db::Sub, "delete from bulkschedule where jobdate >= ?", {jobDay(0)});
+        db.exec(Db::Plant, "delete from bulkschedule where jobdate >= ?", {jobDay(0)});
         w->CmdQry_Click();
         QCOMPARE(g->Rows(), 1);
     }
@@ -200,9 +200,9 @@ private slots:
         c.end = QStringLiteral("09:00");
         addJob(db, c);
         for (int seq = 1; seq <= 3; ++seq)
-            db.exec(Db::Sub, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,2,?,?)",
+            db.exec(Db::Plant, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,2,?,?)",
                     {jobDay(0), seq, 4000 + seq * 250});
-        db.exec(Db::Sub, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,2,1,1)", {jobDay(-1)});
+        db.exec(Db::Plant, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,2,1,1)", {jobDay(-1)});
         auto w = openPage11();
         PageBulkSchedule* p = w->Page11;
         FlexGrid* g = p->Msfg벌크;
@@ -352,7 +352,7 @@ private slots:
         const int rows = g->Rows();
         db.msgs.answers.enqueue(MsgButton(answer));
         xovtest::DoubleClickCell(*g, 1, 2);
-        QTEST(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder "
+        QTEST(db.rows(Db::Plant, "select make_flag || out_flag || insert_flag from d_sorder "
                                "order by szdoco, make_flag || out_flag || insert_flag"),
               "stored");
         QTEST(db.msgs.texts(), "texts");
@@ -379,14 +379,14 @@ private slots:
         xovtest::DoubleClickHeader(*g, 2);
         xovtest::DoubleClickBelowRows(*g, 2);
         QCOMPARE(db.msgs.texts(), QStringList());
-        QCOMPARE(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
+        QCOMPARE(db.rows(Db::Plant, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
         // A row without an order number.
         g->setTextMatrix(1, 2, QString());
         xovtest::DoubleClickCell(*g, 1, 2);
         QCOMPARE(db.msgs.texts(), (QStringList{"N을 D로 업데이트하시겠습니까?", "벌크데이타 수정중 오류가 발생하였습니다."}));
         g->setTextMatrix(1, 2, QStringLiteral("500001"));
         // A statement that fails rolls back and shows one box: the page's text with the database's.
-        db.exec(Db::Sub, "alter table d_sorder rename to d_sorder_x");
+        db.exec(Db::Plant, "alter table d_sorder rename to d_sorder_x");
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Ok);
         xovtest::DoubleClickCell(*g, 1, 2);
@@ -398,8 +398,8 @@ private slots:
         // The log line names the handler.
         QCOMPARE(db.errorLog().size(), 1);
         QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Msfg벌크삭제_DblClick"));
-        db.exec(Db::Sub, "alter table d_sorder_x rename to d_sorder");
-        QCOMPARE(db.rows(Db::Sub, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
+        db.exec(Db::Plant, "alter table d_sorder_x rename to d_sorder");
+        QCOMPARE(db.rows(Db::Plant, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
     }
 };
 

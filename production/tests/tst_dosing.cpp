@@ -28,7 +28,7 @@ constexpr int lineB = 2;   // B도징
 void dose(TestDatabase& db, const QString& table, const QString& day, const QString& code, double set, double act)
 {
     const QString dayColumn = table.endsWith(QLatin1String("_c")) ? QStringLiteral("cdate") : QStringLiteral("pdate");
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             QStringLiteral("insert into %1 (%2,material_code,material_name,set_qty,act_qty) values (?,?,?,?,?)")
                 .arg(table, dayColumn),
             {day, code, QStringLiteral("원료 ") + code, set, act});
@@ -36,7 +36,7 @@ void dose(TestDatabase& db, const QString& table, const QString& day, const QStr
 
 void flake(TestDatabase& db, const QString& start, const QString& code, double set, double act)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into flakeschdetail (start_time,material_code,material_name,set_qty,act_qty) "
             "values (to_date(?,'yyyy-mm-dd hh24:mi:ss'),?,?,?,?)",
             {start, code, QStringLiteral("원료 ") + code, set, act});
@@ -45,7 +45,7 @@ void flake(TestDatabase& db, const QString& start, const QString& code, double s
 void batch(TestDatabase& db, const QString& table, const QString& day, const QString& code, const QVariant& size,
            const QVariant& total)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             QStringLiteral("insert into %1 (cdate,pdate,prod_code,prod_name,act_size,act_total) values (?,?,?,?,?,?)")
                 .arg(table),
             {day, day, code, QStringLiteral("제품 ") + code, size, total});
@@ -132,7 +132,7 @@ private slots:
         dose(db, "mashschdetail2_c", "2024-05-02", "12001A0", 800, 810);
         flake(db, "2024-05-10 07:00:00", "11001BF", 300, 299);
         flake(db, "2024-05-11 07:00:00", "11001BF", 300, 301);
-        db.exec(Db::Sub, "insert into flakeschdetail_c (cdate,material_code,material_name,set_qty,act_qty) "
+        db.exec(Db::Plant, "insert into flakeschdetail_c (cdate,material_code,material_name,set_qty,act_qty) "
                          "values ('2024-05-03','11001BK','원료 11001BK',200,205)");
         auto w = openOn(8, QDate(2024, 5, 1), QDate(2024, 5, 31));
         w->Page8->ChkFlake->setChecked(true);
@@ -288,7 +288,7 @@ private slots:
     {
         TestDatabase db;
         auto w = openOn(10, QDate(2024, 5, 1), QDate(2024, 5, 31));
-        db.exec(Db::Sub, "drop table mashsch2_c");
+        db.exec(Db::Plant, "drop table mashsch2_c");
         w->CmdQry_Click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY(db.msgs.texts().first().contains(QStringLiteral(" : ")));

@@ -52,20 +52,20 @@ std::unique_ptr<FrmPro2> OpenEditor(const LoginState& user = ProUser(QStringLite
 // A stored label: every box column holds "<code>:<column>"; the detail tables as asked.
 void StoreLabel(TestDatabase& db, const QString& code, bool one = true, bool two = true, bool three = true, bool title = true)
 {
-    db.exec(Db::Sub, "insert into item (itemcode,itemname) values (?,?)", {code, QStringLiteral("제품 ") + code});
+    db.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)", {code, QStringLiteral("제품 ") + code});
     InsertLabelRows(db, code, code + QLatin1Char(':'), one, two, three, title);
 }
 
 // A stored row as "column=value" texts ("<null>" for null), the key left out; empty when missing.
 QStringList StoredRow(TestDatabase& db, LabelTable t, const QString& code)
 {
-    const QStringList rows = db.rows(Db::Sub, QStringLiteral("select * from %1 where itemcode = ?").arg(LabelTableName(t)), {code});
+    const QStringList rows = db.rows(Db::Plant, QStringLiteral("select * from %1 where itemcode = ?").arg(LabelTableName(t)), {code});
     if (rows.isEmpty())
         return {};
     RecordSet rs;
     SqlBuilder q;
     q.line(QStringLiteral("select * from %1 where itemcode = ").arg(LabelTableName(t)) + q.bind(code));
-    RunQuery(Db::Sub, q, rs);
+    RunQuery(Db::Plant, q, rs);
     QStringList out;
     const QStringList cells = rows.first().split(u'|');
     for (int c = 0; c < rs.fieldCount(); ++c)
@@ -77,20 +77,20 @@ QStringList StoredRow(TestDatabase& db, LabelTable t, const QString& code)
 
 QString Stored(TestDatabase& db, LabelTable t, const QString& column, const QString& code)
 {
-    const QVariant v = db.scalar(Db::Sub, QStringLiteral("select %1 from %2 where itemcode = ?").arg(column, LabelTableName(t)), {code});
+    const QVariant v = db.scalar(Db::Plant, QStringLiteral("select %1 from %2 where itemcode = ?").arg(column, LabelTableName(t)), {code});
     return v.isNull() ? QStringLiteral("<null>") : v.toString();
 }
 
 int Count(TestDatabase& db, LabelTable t, const QString& code)
 {
-    return db.scalar(Db::Sub, QStringLiteral("select count(*) from %1 where itemcode = ?").arg(LabelTableName(t)), {code}).toInt();
+    return db.scalar(Db::Plant, QStringLiteral("select count(*) from %1 where itemcode = ?").arg(LabelTableName(t)), {code}).toInt();
 }
 
 int AllRows(TestDatabase& db)
 {
     int n = 0;
     for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three})
-        n += db.scalar(Db::Sub, QStringLiteral("select count(*) from %1").arg(LabelTableName(t))).toInt();
+        n += db.scalar(Db::Plant, QStringLiteral("select count(*) from %1").arg(LabelTableName(t))).toInt();
     return n;
 }
 
@@ -205,7 +205,7 @@ private slots:
     {
         TestDatabase db;
         StoreLabel(db, QStringLiteral("2101M1B"));
-        db.exec(Db::Sub, "update sungbun_title set TITLE_12B = null, TITLE_22G = null where itemcode = '2101M1B'");
+        db.exec(Db::Plant, "update sungbun_title set TITLE_12B = null, TITLE_22G = null where itemcode = '2101M1B'");
         // Another product's label beside it.
         StoreLabel(db, QStringLiteral("3101F1B"));
         QStringList other;
@@ -321,10 +321,10 @@ private slots:
         if (titleGone)
             db.msgs.onBox = [&db](const ScriptedMessageService::Box& box) {
                 if (box.text.contains(QStringLiteral("수정하시겠습니까")))
-                    db.exec(Db::Sub, "delete from sungbun_title where itemcode = '2101M1B'");
+                    db.exec(Db::Plant, "delete from sungbun_title where itemcode = '2101M1B'");
             };
         else
-            db.exec(Db::Sub, "create trigger no_precautions before update on subdata_three begin select raise(abort, 'refused'); end");
+            db.exec(Db::Plant, "create trigger no_precautions before update on subdata_three begin select raise(abort, 'refused'); end");
         const QStringList before[] = {StoredRow(db, LabelTable::One, QStringLiteral("2101M1B")),
                                       StoredRow(db, LabelTable::Two, QStringLiteral("2101M1B"))};
         TypeAll(*w, QStringLiteral("실패 "));

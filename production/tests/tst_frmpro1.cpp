@@ -345,7 +345,7 @@ private slots:
     void closingKeepsOtherUsersOfThePlant()
     {
         TestDatabase db;
-        db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고) values (3,1,'PAN OCEAN','1')");
+        db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고) values (3,1,'PAN OCEAN','1')");
         QObject otherWindow;
         OpenSubConnection(&otherWindow);
         auto w = OpenProduction();

@@ -46,7 +46,7 @@ std::unique_ptr<FrmPro2> OpenLabels(const LoginState& user = ProUser(QStringLite
 
 void AddProduct(TestDatabase& db, const QString& code, const QString& name)
 {
-    db.exec(Db::Sub, "insert into item (itemcode,itemname) values (?,?)", {code, name});
+    db.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)", {code, name});
 }
 
 // A label whose every box column holds its own column name (the detail tables as asked).
@@ -66,7 +66,7 @@ QStringList Column(const FlexGrid& g, int col)
 QStringList FieldNames(const QString& table)
 {
     RecordSet rs;
-    RunQuery(Db::Sub, SqlBuilder(QStringLiteral("select * from ") + table), rs);
+    RunQuery(Db::Plant, SqlBuilder(QStringLiteral("select * from ") + table), rs);
     QStringList names;
     for (const QString& n : rs.fieldNames())
         names << n.toUpper();
@@ -209,7 +209,7 @@ private slots:
         for (const char* c : {"2101M1B", "3101F1B", "1101M1B", "2102P1P"})
             AddLabel(db, QString::fromLatin1(c));
         AddLabel(db, QStringLiteral("9104M2B"));
-        db.exec(Db::Sub, "delete from sungbun_title where itemcode = '9104M2B'");
+        db.exec(Db::Plant, "delete from sungbun_title where itemcode = '9104M2B'");
         auto w = OpenLabels();
         w->TxtCd->setText(code);
         w->TxtNm->setText(name);
@@ -230,7 +230,7 @@ private slots:
         AddProduct(db, QStringLiteral("1104M2T"), QStringLiteral("산란사료"));
         AddLabel(db, QStringLiteral("2101M1B"));
         AddLabel(db, QStringLiteral("1104M2T"), true, false, true);
-        db.exec(Db::Sub, "update sungbun_title set TITLE_7B = null where itemcode = '1104M2T'");
+        db.exec(Db::Plant, "update sungbun_title set TITLE_7B = null where itemcode = '1104M2T'");
         auto w = OpenLabels();
         // An empty list: nothing.
         w->Msfg_DblClick(1);
@@ -349,8 +349,8 @@ private slots:
         TestDatabase db;
         AddProduct(db, QStringLiteral("2101M1B"), QStringLiteral("자돈사료"));
         AddLabel(db, QStringLiteral("2101M1B"));
-        db.exec(Db::Sub, "update sungbun_title set TITLE_7B = '테스마 자돈사료' where itemcode = '2101M1B'");
-        db.exec(Db::Sub, "update subdata_one set SUB_16C = '조단백질', SUB_16D = '18.5% 이상' where itemcode = '2101M1B'");
+        db.exec(Db::Plant, "update sungbun_title set TITLE_7B = '테스마 자돈사료' where itemcode = '2101M1B'");
+        db.exec(Db::Plant, "update subdata_one set SUB_16C = '조단백질', SUB_16D = '18.5% 이상' where itemcode = '2101M1B'");
         auto w = OpenLabels();
         w->CmdPrint_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"출력하시려면 왼쪽의 제품리스트에서 더블클릭하시고 출력버튼을 눌러주세요."});

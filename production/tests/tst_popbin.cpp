@@ -19,7 +19,7 @@
 namespace {
 void addBin(TestDatabase& db, int bin, const QVariant& code, const QVariant& seq, double stock)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into bin (bin,scale,mt_code,capacity,stock,seq,fall,over,under,fastfeed,slowfeed,jogon,jogoff,"
             "tempbin,gubun) values (?,'A',?,30000,?,?,12,5,5,800,200,3,1,null,'원료')",
             {bin, code, stock, seq});
@@ -27,7 +27,7 @@ void addBin(TestDatabase& db, int bin, const QVariant& code, const QVariant& seq
 
 QStringList closedDays(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select dt, count(*), sum(stock) from tesmar_bin group by dt order by dt");
+    return db.rows(Db::Plant, "select dt, count(*), sum(stock) from tesmar_bin group by dt order by dt");
 }
 
 struct Clock {
@@ -68,9 +68,9 @@ private slots:
     {
         TestDatabase db;
         OracleSqlite::setClock(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
-        db.exec(Db::Sub, "insert into item (itemcode,itemname) values ('F10101','양돈 자돈1호')");
-        db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('12001A0','대두박')");
-        db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('F10101','같은 코드의 원료')");
+        db.exec(Db::Plant, "insert into item (itemcode,itemname) values ('F10101','양돈 자돈1호')");
+        db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('12001A0','대두박')");
+        db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('F10101','같은 코드의 원료')");
         addBin(db, 1, "F10101", 1, 12345.6);
         addBin(db, 2, "12001A0", QVariant(), 800);
         addBin(db, 3, "ZZ999", 3, 0);
@@ -111,7 +111,7 @@ private slots:
         OracleSqlite::setClock(QDateTime(QDate(2024, 5, 20), QTime(23, 59, 30)));
         db.msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(w->Page6->Cmd60_Click());
-        db.exec(Db::Sub, "update bin set stock = 700");
+        db.exec(Db::Plant, "update bin set stock = 700");
         db.msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(w->Page6->Cmd60_Click());
         QCOMPARE(closedDays(db), QStringList{"20240520|1|700"});
@@ -153,7 +153,7 @@ private slots:
         auto w = openPage6(clock);
         db.msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(w->Page6->Cmd60_Click());
-        db.exec(Db::Sub, "drop table bin");
+        db.exec(Db::Plant, "drop table bin");
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(!w->Page6->Cmd60_Click());
@@ -224,7 +224,7 @@ private slots:
         TestDatabase db;
         Clock clock{QDateTime(QDate(2024, 5, 20), QTime(14, 5))};
         auto w = openPage6(clock);
-        db.exec(Db::Sub, "drop table tesmar_bin");
+        db.exec(Db::Plant, "drop table tesmar_bin");
         w->Page6->Chk61->setChecked(true);
         w->Page6->Chk61_Click();
         QCOMPARE(w->Page6->Label22->text(), QStringLiteral("23시50분"));

@@ -26,7 +26,7 @@ void addCustomers(TestDatabase& db)
         QVariantList values;
         for (const QString& v : r)
             values << (v.isEmpty() ? QVariant() : QVariant(v));
-        db.exec(Db::Sub,
+        db.exec(Db::Plant,
                 "insert into customer (custcode,custname,bulk_flag,ingred_flag,approve_flag) values (?,?,?,?,?)", values);
     }
 }
@@ -147,7 +147,7 @@ private slots:
         addCustomers(db);
         const QString column = QString::fromLatin1(CustomerFlagColumn(col));
         const QStringList others =
-            db.rows(Db::Sub, "select custcode, nvl(" + column + ",'-') from customer where custcode <> '34102' order by custcode");
+            db.rows(Db::Plant, "select custcode, nvl(" + column + ",'-') from customer where custcode <> '34102' order by custcode");
         auto w = openPage9(QStringLiteral("전산"));
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
@@ -155,9 +155,9 @@ private slots:
         g->setTextMatrix(2, col, shown);
         w->Page9->Msfg100_DblClick(2, col);
         QTEST(g->TextMatrix(2, col), "cell");
-        QTEST(db.scalar(Db::Sub, "select " + column + " from customer where custcode = '34102'").toString(), "stored");
+        QTEST(db.scalar(Db::Plant, "select " + column + " from customer where custcode = '34102'").toString(), "stored");
         // The other customers keep theirs.
-        QCOMPARE(db.rows(Db::Sub, "select custcode, nvl(" + column + ",'-') from customer where custcode <> '34102' order by custcode"),
+        QCOMPARE(db.rows(Db::Plant, "select custcode, nvl(" + column + ",'-') from customer where custcode <> '34102' order by custcode"),
                  others);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -191,10 +191,10 @@ private slots:
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
         const QStringList before = listed(g);
-        const QStringList table = db.rows(Db::Sub, "select custcode,custname,bulk_flag,ingred_flag,approve_flag from customer order by custcode");
+        const QStringList table = db.rows(Db::Plant, "select custcode,custname,bulk_flag,ingred_flag,approve_flag from customer order by custcode");
         w->Page9->Msfg100_DblClick(row, col);
         QCOMPARE(listed(g) != before, flips);
-        QCOMPARE(db.rows(Db::Sub, "select custcode,custname,bulk_flag,ingred_flag,approve_flag from customer order by custcode") != table,
+        QCOMPARE(db.rows(Db::Plant, "select custcode,custname,bulk_flag,ingred_flag,approve_flag from customer order by custcode") != table,
                  flips);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -207,7 +207,7 @@ private slots:
         auto w = openPage9(QStringLiteral("전산"));
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
-        db.exec(Db::Sub, "delete from customer where custcode = '34101'");
+        db.exec(Db::Plant, "delete from customer where custcode = '34101'");
         w->Page9->Msfg100_DblClick(1, 5);
         QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("예"));
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("해당 거래처가 없습니다. 다시 조회하세요.")});
@@ -221,7 +221,7 @@ private slots:
         auto w = openPage9(QStringLiteral("전산"));
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
-        db.exec(Db::Sub, "drop table customer");
+        db.exec(Db::Plant, "drop table customer");
         w->Page9->Msfg100_DblClick(1, 5);
         QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("예"));
         QCOMPARE(db.msgs.boxes.size(), 1);
@@ -259,7 +259,7 @@ private slots:
         const QRect cell = g->visualRect(g->gridModel()->index(0, 4));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("아니오"));
-        QCOMPARE(db.scalar(Db::Sub, "select ingred_flag from customer where custcode = '34101'").toString(), QStringLiteral("N"));
+        QCOMPARE(db.scalar(Db::Plant, "select ingred_flag from customer where custcode = '34101'").toString(), QStringLiteral("N"));
     }
 };
 

@@ -46,7 +46,7 @@ struct Line {
 
 void addLine(TestDatabase& db, const Line& l)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szaddj,szadtm,o_szuorg,szuorg,szuom,szdsc2,szcars,"
             "szuprc,szchgc,make_flag,out_flag,insert_flag) values (?,?,?,?,?,?,?,?,?,'KG',?,?,?,?,?,?,?)",
             {l.order, l.type, l.customer, l.item, jd(l.ordered), l.shipped.isValid() ? QVariant(jd(l.shipped)) : QVariant(),
@@ -56,10 +56,10 @@ void addLine(TestDatabase& db, const Line& l)
 void masters(TestDatabase& db)
 {
     for (const char* item : {"F1010MB", "F2020PT", "F3030CB"})
-        db.exec(Db::Sub, "insert into item (itemcode,itemname) values (?,?)",
+        db.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)",
                 {QString::fromLatin1(item), QStringLiteral("제품 ") + QString::fromLatin1(item)});
-    db.exec(Db::Sub, "insert into customer (custcode,custname) values ('30011','행복농장')");
-    db.exec(Db::Sub, "insert into customer (custcode,custname) values ('33043','주지조합')");
+    db.exec(Db::Plant, "insert into customer (custcode,custname) values ('30011','행복농장')");
+    db.exec(Db::Plant, "insert into customer (custcode,custname) values ('33043','주지조합')");
 }
 
 std::unique_ptr<FrmPro1> openPage2(const QString& etc2 = QStringLiteral("거래명세표"))
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(m_prints, 0);
 
         // Once every line is loaded all three work.
-        db.exec(Db::Sub, "update d_sorder set out_flag = 'Y' where szdoco = 7001");
+        db.exec(Db::Plant, "update d_sorder set out_flag = 'Y' where szdoco = 7001");
         db.msgs.clear();
         w->Page2->CmdPrint0_Click();
         QCOMPARE(LastReportCall().code, qint16(1002));
@@ -381,12 +381,12 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Cancel);
         w->Page2->CmdES_Click();
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("확인"));
-        QCOMPARE(db.rows(Db::Sub, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
+        QCOMPARE(db.rows(Db::Plant, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
                  (QStringList{"7201|4800000|-", "7202|4800000|1", "7203|4800000|-", "7204|4800000|-", "7205|4800000|0",
                               "7206|4800000|-"}));
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page2->CmdES_Click();
-        QCOMPARE(db.rows(Db::Sub, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
+        QCOMPARE(db.rows(Db::Plant, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
                  (QStringList{"7201|4920000|1", "7202|4800000|1", "7203|4800000|-", "7204|4800000|-", "7205|4920000|1",
                               "7206|4800000|-"}));
         db.msgs.answers.enqueue(MsgButton::Ok);
@@ -409,7 +409,7 @@ private slots:
             l.ordered = kDay;
             addLine(db, l);
         }
-        db.exec(Db::Sub, "create trigger refuse before update on d_sorder when old.szdoco = 7202 "
+        db.exec(Db::Plant, "create trigger refuse before update on d_sorder when old.szdoco = 7202 "
                          "begin select raise(abort, 'row locked'); end");
         auto w = openPage2();
         db.msgs.answers.enqueue(MsgButton::Ok);
@@ -418,10 +418,10 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], QStringLiteral("zuzi 단가를 12원 더할까요?"));
         QVERIFY2(texts[1].startsWith(QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다.\nrow locked")), qPrintable(texts[1]));
-        QCOMPARE(db.rows(Db::Sub, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
+        QCOMPARE(db.rows(Db::Plant, "select szdoco, szuprc, nvl(szchgc,'-') from d_sorder order by szdoco"),
                  (QStringList{"7201|4800000|-", "7202|4800000|-"}));
         // A table gone: one box as well.
-        db.exec(Db::Sub, "drop table d_sorder");
+        db.exec(Db::Plant, "drop table d_sorder");
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->Page2->CmdES_Click();

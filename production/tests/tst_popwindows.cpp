@@ -16,7 +16,7 @@ namespace {
 QStringList tableCounts(TestDatabase& db)
 {
     QStringList out;
-    for (Db which : {Db::Erp, Db::Sub}) {
+    for (Db which : {Db::Erp, Db::Plant}) {
         for (const QString& t : db.rows(which, "select distinct owner || '.' || table_name from all_tab_columns "
                                                "where owner <> 'SYS' or table_name not like 'V$%' order by 1")) {
             const QString table = t.startsWith(QLatin1String("SYS.")) ? t.mid(4) : t;
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, caption);
         TestDatabase db;
-        db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고) values (7,1,'홍길동','010-0000-0000')");
+        db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고) values (7,1,'홍길동','010-0000-0000')");
         SetLoginState(ProUser(QStringLiteral("TST00001"), dept));
         Frm1Main m;
         m.Form_Load();

@@ -307,7 +307,7 @@ void CustomerDirectoryPage::Msfg71_DblClick()
     const bool noPrice = Msfg71->TextMatrix(row, 2).trimmed() == kPricePrinted;
     OpenSubConnection(this);
     int changed = 0;
-    const bool ok = ExecuteStatement(Db::Sub, QStringLiteral("Msfg71_DblClick"), FlagUpdate(code, noPrice), &changed);
+    const bool ok = ExecuteStatement(Db::Plant, QStringLiteral("Msfg71_DblClick"), FlagUpdate(code, noPrice), &changed);
     // The cell follows the table only when exactly this customer changed; a refused statement has
     // shown its box, and any other count reads the list again.
     if (ok && changed == 1)

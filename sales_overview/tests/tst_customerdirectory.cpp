@@ -76,10 +76,10 @@ void fixture(TestDatabase& db)
 
 void plantCustomers(TestDatabase& db)
 {
-    db.exec(Db::Sub, "delete from customer");
-    db.exec(Db::Sub, "insert into customer (custcode,custname,abac8) values ('30012','은빛농장',null)");
-    db.exec(Db::Sub, "insert into customer (custcode,custname,abac8) values ('30013','솔밭축산','IPN')");
-    db.exec(Db::Sub, "insert into customer (custcode,custname,abac8) values ('30014','큰들목장','ABC')");
+    db.exec(Db::Plant, "delete from customer");
+    db.exec(Db::Plant, "insert into customer (custcode,custname,abac8) values ('30012','은빛농장',null)");
+    db.exec(Db::Plant, "insert into customer (custcode,custname,abac8) values ('30013','솔밭축산','IPN')");
+    db.exec(Db::Plant, "insert into customer (custcode,custname,abac8) values ('30014','큰들목장','ABC')");
 }
 
 struct Window {
@@ -139,7 +139,7 @@ void doubleClickHeader(FlexGrid& g, int col)
 
 QStringList plantFlags(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select custcode, nvl(abac8,'<none>') from customer order by custcode");
+    return db.rows(Db::Plant, "select custcode, nvl(abac8,'<none>') from customer order by custcode");
 }
 } // namespace
 
@@ -374,7 +374,7 @@ private slots:
         Window x(u);
         x.show();
         x.page->Cmd71_Click();
-        db.exec(Db::Sub, fault);
+        db.exec(Db::Plant, fault);
         doubleClick(*x.page->Msfg71, 1, 2);
         QCOMPARE(GridColumnTexts(*x.page->Msfg71, 1), codes);
         QCOMPARE(GridColumnTexts(*x.page->Msfg71, 2), flags);

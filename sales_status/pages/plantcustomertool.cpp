@@ -308,7 +308,7 @@ void PlantCustomerTool::Cmd57_Click()
             q = plantcustomers::Insert(erpRow);
             return true;
         },
-        nullptr, nullptr, {.db = Db::Sub, .commit = OwnWriteCommit::Always});
+        nullptr, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always});
 }
 
 void PlantCustomerTool::Cmd거래처삭제_Click()
@@ -329,7 +329,7 @@ void PlantCustomerTool::Cmd거래처삭제_Click()
     const PlantConnectionUse plant(this);
     DbError failure;
     int deleted = 0;
-    if (!ExecuteStatementOwnBox(Db::Sub, QStringLiteral("Cmd거래처삭제_Click"), plantcustomers::Delete(code), &failure, &deleted)) {
+    if (!ExecuteStatementOwnBox(Db::Plant, QStringLiteral("Cmd거래처삭제_Click"), plantcustomers::Delete(code), &failure, &deleted)) {
         ShowOwnFailure(QStringLiteral("POP 거래처 삭제중 오류가 발생하였습니다."), failure);
         return;
     }
@@ -349,7 +349,7 @@ void PlantCustomerTool::Cmd주소동기화_Click()
     // A loop over every customer with progress, in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction t(Db::Sub, QStringLiteral("Cmd주소동기화_Click"), Transaction::OwnErrorBox);
+        Transaction t(Db::Plant, QStringLiteral("Cmd주소동기화_Click"), Transaction::OwnErrorBox);
         if (t.ok()) {
             const int total = rows.recordCount();
             WriteProgressDialog progress(m_page.window(), QStringLiteral("모든거래처주소 수정"),
@@ -397,5 +397,5 @@ void PlantCustomerTool::Msfg51_DblClick()
             return;
     }
     const PlantConnectionUse plant(this);
-    ExecuteStatement(Db::Sub, QStringLiteral("Msfg51_DblClick"), plantcustomers::UpdateNumber(code, stored));
+    ExecuteStatement(Db::Plant, QStringLiteral("Msfg51_DblClick"), plantcustomers::UpdateNumber(code, stored));
 }

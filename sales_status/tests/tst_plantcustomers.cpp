@@ -33,7 +33,7 @@ void address(TestDatabase& db, int an8, const QString& line, int effective = 0)
 void plantCustomer(TestDatabase& db, const QString& code, const QString& name, const QVariant& number,
                    const QVariant& addr = QVariant())
 {
-    db.exec(Db::Sub, "insert into customer (custcode,custname,conum,address,bulk_flag) values (?,?,?,?,'Y')",
+    db.exec(Db::Plant, "insert into customer (custcode,custname,conum,address,bulk_flag) values (?,?,?,?,'Y')",
             {code, name, number, addr});
 }
 
@@ -75,7 +75,7 @@ std::unique_ptr<FrmSale3> listed()
 
 QStringList plantRows(TestDatabase& db)
 {
-    return db.rows(Db::Sub,
+    return db.rows(Db::Plant,
                    "select custcode,custname,nvl(searchname,'-'),nvl(zipcode,'-'),nvl(address,'-'),nvl(conum,'-'),"
                    "nvl(telnum,'-'),nvl(faxnum,'-'),nvl(bigo,'-'),nvl(mt_code,'-'),nvl(tax,'-'),nvl(abac8,'-'),"
                    "nvl(bulk_flag,'-'),nvl(ingred_flag,'-'),nvl(approve_flag,'-') from customer order by custcode");
@@ -83,7 +83,7 @@ QStringList plantRows(TestDatabase& db)
 
 QStringList addresses(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select custcode,nvl(address,'-') from customer order by custcode");
+    return db.rows(Db::Plant, "select custcode,nvl(address,'-') from customer order by custcode");
 }
 
 const QStringList kPlantBefore{
@@ -192,7 +192,7 @@ private slots:
     {
         TestDatabase db;
         fixture(db);
-        db.exec(Db::Sub, "create unique index customer_name on customer (custname)");
+        db.exec(Db::Plant, "create unique index customer_name on customer (custname)");
         plantCustomer(db, QStringLiteral("39999"), QStringLiteral("개인농장"), QVariant());
         auto w = openPage();
         PlantCustomerTool& t = *w->PlantCustomers;
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes[0].text.startsWith(QStringLiteral("POP UPDATE중 오류가 발생하였습니다.\n")),
                  qPrintable(db.msgs.boxes[0].text));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from customer where custcode = '30021'").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from customer where custcode = '30021'").toInt(), 0);
     }
 
     // The delete: the code checks, the question, the count of rows deleted.
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
             QCOMPARE(db.msgs.boxes[0].buttons, MsgButton::Yes | MsgButton::No);
         }
-        QCOMPARE(db.rows(Db::Sub, "select custcode from customer order by custcode"), left);
+        QCOMPARE(db.rows(Db::Plant, "select custcode from customer order by custcode"), left);
     }
 
     // Users outside the page's departments write nothing, whatever handler they reach; the copy
@@ -274,14 +274,14 @@ private slots:
         QCOMPARE(t.Cmd주소동기화->isVisibleTo(w->Page5), syncs);
         QVERIFY(t.Cmd56->isVisibleTo(w->Page5) && t.Cmd57->isVisibleTo(w->Page5));
         t.Cmd주소동기화_Click();
-        QCOMPARE(db.scalar(Db::Sub, "select address from customer where custcode = '30022'").toString(),
+        QCOMPARE(db.scalar(Db::Plant, "select address from customer where custcode = '30022'").toString(),
                  syncs ? QStringLiteral("새 주소") : QStringLiteral("old"));
         t.Txt57->setText(QStringLiteral("30021"));
         t.Cmd57_Click();
         db.msgs.answers.enqueue(MsgButton::Yes);
         t.Txt57->setText(QStringLiteral("30012"));
         t.Cmd거래처삭제_Click();
-        QCOMPARE(db.rows(Db::Sub, "select custcode from customer order by custcode"),
+        QCOMPARE(db.rows(Db::Plant, "select custcode from customer order by custcode"),
                  writes ? QStringList({"30013", "30014", "30021", "30022"}) : QStringList({"30012", "30013", "30014", "30022"}));
         QCOMPARE(db.msgs.texts().size(), writes ? 2 : 0);
     }
@@ -313,11 +313,11 @@ private slots:
         SalesStatusUser u;
         u.dept = QStringLiteral("전산");
         auto w = openPage(u);
-        db.exec(Db::Sub, "insert into customer (custcode,custname,address) values ('30022','법인목장','old')");
-        db.exec(Db::Sub, "insert into customer (custcode,custname,address) values ('30024','O''Neil','old 2')");
+        db.exec(Db::Plant, "insert into customer (custcode,custname,address) values ('30022','법인목장','old')");
+        db.exec(Db::Plant, "insert into customer (custcode,custname,address) values ('30024','O''Neil','old 2')");
         // Both would take the same address, which an index now refuses.
         db.exec(Db::Erp, "update proddta.f0116 set aladd1 = '같은 주소' where alan8 in (30022,30024)");
-        db.exec(Db::Sub, "create unique index customer_address on customer (address)");
+        db.exec(Db::Plant, "create unique index customer_address on customer (address)");
         const QStringList before = addresses(db);
         w->PlantCustomers->Cmd주소동기화->click();
         QCOMPARE(db.msgs.boxes.size(), 1);
@@ -341,7 +341,7 @@ private slots:
         auto w = listed();
         FlexGrid& g = *w->PlantCustomers->Msfg51;
         auto number = [&db](const char* code) {
-            return db.scalar(Db::Sub, "select nvl(conum,'-') from customer where custcode = ?", {QString::fromLatin1(code)})
+            return db.scalar(Db::Plant, "select nvl(conum,'-') from customer where custcode = ?", {QString::fromLatin1(code)})
                 .toString();
         };
         // Column 2 and the header: nothing.
@@ -379,12 +379,12 @@ private slots:
         fixture(db);
         auto w = listed();
         FlexGrid& g = *w->PlantCustomers->Msfg51;
-        db.exec(Db::Sub, "create unique index customer_conum on customer (conum)");
+        db.exec(Db::Plant, "create unique index customer_conum on customer (conum)");
         xovtest::DoubleClickCell(g, RowOf(g, 1, "30012"), 3);
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes[0].text.contains(QStringLiteral(" : ")), qPrintable(db.msgs.boxes[0].text));
         QVERIFY(!db.msgs.boxes[0].text.contains(QStringLiteral("111-22-33333")));
-        QCOMPARE(db.scalar(Db::Sub, "select conum from customer where custcode = '30012'").toString(),
+        QCOMPARE(db.scalar(Db::Plant, "select conum from customer where custcode = '30012'").toString(),
                  QStringLiteral("111-22-33333"));
     }
 
@@ -406,7 +406,7 @@ private slots:
         w->PlantCustomers->Txt57->setText(QStringLiteral("30021"));
         w->PlantCustomers->Cmd57->click();
         QCOMPARE(db.msgs.texts(), QStringList());
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from customer").toInt(), 4);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from customer").toInt(), 4);
     }
 
     // The tool stands right of the register's grid, inside the page, on a narrow window too.

@@ -48,7 +48,7 @@ void fixture(TestDatabase& db)
     QVERIFY2(DemoSendOrdersToPlant(*gConErp, *gConSub, &error),
              qPrintable(error));
     // The plant lost line 2 of 612000.
-    db.exec(Db::Sub, "delete from d_sorder where szdoco = 612000 and szlnid = 2");
+    db.exec(Db::Plant, "delete from d_sorder where szdoco = 612000 and szlnid = 2");
 }
 
 std::unique_ptr<FrmSale3> openPage(const SalesStatusUser& u = SalesStatusUser())
@@ -115,7 +115,7 @@ private slots:
         TestDatabase db;
         fixture(db);
         // The plant's row of the lost line from the day before: not today's, so the line is missing.
-        db.exec(Db::Sub, "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szlnid) values (612000,'SO',30012,'2101M1B',?,2)",
+        db.exec(Db::Plant, "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szlnid) values (612000,'SO',30012,'2101M1B',?,2)",
                 {jd(kToday.addDays(-1))});
         auto w = openPage();
         PopResendPage& p = *w->Page9;
@@ -187,7 +187,7 @@ private slots:
         TestDatabase db;
         fixture(db);
         auto w = openPage();
-        db.exec(Db::Sub, "drop table d_sorder");
+        db.exec(Db::Plant, "drop table d_sorder");
         const QStringList before = flags(db);
         w->Page9->TxtDoco->setText("612000");
         db.msgs.answers.enqueue(MsgButton::Yes);

@@ -22,12 +22,12 @@ const QString kNoName = QStringLiteral("원료/모선 명을 입력하세요.");
 
 void addCode(TestDatabase& db, int group, const QVariant& sub, const QVariant& name, const QVariant& inUse = "1")
 {
-    db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (?,?,?,?,null)", {group, sub, name, inUse});
+    db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (?,?,?,?,null)", {group, sub, name, inUse});
 }
 
 QStringList codes(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select 대분류,nvl(소분류,-1),nvl(설명,'-'),nvl(비고,'-'),nvl(비고1,'-') from tesmar_cd "
+    return db.rows(Db::Plant, "select 대분류,nvl(소분류,-1),nvl(설명,'-'),nvl(비고,'-'),nvl(비고1,'-') from tesmar_cd "
                             "order by 대분류,소분류,설명");
 }
 
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
 
         // An empty group leaves the header row alone.
-        db.exec(Db::Sub, "delete from tesmar_cd where 대분류 in (3,4)");
+        db.exec(Db::Plant, "delete from tesmar_cd where 대분류 in (3,4)");
         w->CmdQry_Click();
         QCOMPARE(g->Rows(), 1);
         QCOMPARE(g->TextMatrix(0, 1), QStringLiteral("원료/모선 명"));
@@ -180,7 +180,7 @@ private slots:
         // The group is listed again at once, the new code current in the form it was stored.
         const QString stored = written.section('|', 2, 2);
         const int group = written.section('|', 0, 0).toInt();
-        QCOMPARE(g->Rows() - 1, db.scalar(Db::Sub, "select count(*) from tesmar_cd where 대분류 = ?", {group}).toInt());
+        QCOMPARE(g->Rows() - 1, db.scalar(Db::Plant, "select count(*) from tesmar_cd where 대분류 = ?", {group}).toInt());
         QCOMPARE(g->TextMatrix(g->Row(), 1), stored);
         QCOMPARE(g->TextMatrix(g->Row(), 2), QStringLiteral("사용"));
         QCOMPARE(w->Page3->Txt30->text(), stored);
@@ -220,7 +220,7 @@ private slots:
             db.msgs.answers.enqueue(MsgButton::Yes);
             w->Page3->Cmd40_Click();
         }
-        QCOMPARE(db.rows(Db::Sub, "select 소분류,설명,비고 from tesmar_cd where 대분류 = 3 order by 소분류"),
+        QCOMPARE(db.rows(Db::Plant, "select 소분류,설명,비고 from tesmar_cd where 대분류 = 3 order by 소분류"),
                  (QStringList{"1|PAN OCEAN|1", "2|GLOVIS SUN|1"}));
         w->CmdQry_Click();
         QCOMPARE(gridRows(w->Page3->Msfg3), (QStringList{"1|GLOVIS SUN|사용|", "2|PAN OCEAN|사용|"}));
@@ -284,8 +284,8 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd41_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kAskDelete, "삭제되었습니다."}));
-        QCOMPARE(db.rows(Db::Sub, "select distinct 설명 from tesmar_cd where 대분류 = 4 order by 설명"), left);
-        QCOMPARE(db.rows(Db::Sub, "select 설명 from tesmar_cd where 대분류 = 3"), QStringList{"CORN"});
+        QCOMPARE(db.rows(Db::Plant, "select distinct 설명 from tesmar_cd where 대분류 = 4 order by 설명"), left);
+        QCOMPARE(db.rows(Db::Plant, "select 설명 from tesmar_cd where 대분류 = 3"), QStringList{"CORN"});
     }
 
     void lowerCaseNameCannotBeDeleted()
@@ -300,7 +300,7 @@ private slots:
         // The switch uses the name as listed.
         w->CmdQry_Click();
         w->Page3->Msfg3_DblClick(1, 2);
-        QCOMPARE(db.rows(Db::Sub, "select 설명,비고 from tesmar_cd"), QStringList{"Pan Ocean|0"});
+        QCOMPARE(db.rows(Db::Plant, "select 설명,비고 from tesmar_cd"), QStringList{"Pan Ocean|0"});
         QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), QString());
     }
 
@@ -320,16 +320,16 @@ private slots:
         w->Page3->Msfg3_DblClick(1, 2);
         QCOMPARE(g->TextMatrix(1, 2), QString());
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("O'NEIL'S FEED"));
-        QCOMPARE(db.rows(Db::Sub, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|0"});
+        QCOMPARE(db.rows(Db::Plant, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|0"});
         w->Page3->Msfg3_DblClick(1, 2);
         QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("사용"));
-        QCOMPARE(db.rows(Db::Sub, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|1"});
+        QCOMPARE(db.rows(Db::Plant, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|1"});
 
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page3->Cmd41_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kAskDelete, "삭제되었습니다."}));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_cd").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_cd").toInt(), 0);
     }
 
     void inUseSwitch_data()
@@ -367,14 +367,14 @@ private slots:
         if (chooseMaterials)
             w->Page3->Opt원료->setChecked(true);
         if (goneMeanwhile)
-            db.exec(Db::Sub, "delete from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'");
+            db.exec(Db::Plant, "delete from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'");
         w->Page3->Msfg3_DblClick(1, col);
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("PAN OCEAN"));
         QCOMPARE(w->Page3->Msfg3->Row(), 1);
         QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), cell);
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'").toString(), stored);
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 대분류 = 4").toString(), stored4);
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 설명 = 'SEA STAR'").toString(), QStringLiteral("1"));
+        QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'").toString(), stored);
+        QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 대분류 = 4").toString(), stored4);
+        QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 설명 = 'SEA STAR'").toString(), QStringLiteral("1"));
         QCOMPARE(db.msgs.texts(), boxes);
     }
 
@@ -413,7 +413,7 @@ private slots:
         QVERIFY2(texts[2].startsWith("등록하지 못했습니다.\r\n다른 사용자가 같은 자료를 저장하고 있습니다."),
                  qPrintable(texts[2]));
         QCOMPARE(texts[3], QStringLiteral("등록되었습니다."));
-        QCOMPARE(db.rows(Db::Sub, "select 소분류,설명 from tesmar_cd where 대분류 = 3 order by 소분류"),
+        QCOMPARE(db.rows(Db::Plant, "select 소분류,설명 from tesmar_cd where 대분류 = 3 order by 소분류"),
                  (QStringList{"1|PAN OCEAN", "2|GLOVIS SUN"}));
     }
 
@@ -433,7 +433,7 @@ private slots:
         QFETCH(QString, box);
         TestDatabase db;
         addCode(db, 3, 1, "PAN OCEAN");
-        db.exec(Db::Sub, QStringLiteral("create trigger refuse before %1 on tesmar_cd begin select raise(abort, 'locked'); end")
+        db.exec(Db::Plant, QStringLiteral("create trigger refuse before %1 on tesmar_cd begin select raise(abort, 'locked'); end")
                              .arg(trigger));
         const QStringList before = codes(db);
         auto w = openCodes();
@@ -482,7 +482,7 @@ private slots:
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("GLOVIS SUN"));
         QCOMPARE(g->TextMatrix(g->Rows() - 1, 2), QStringLiteral("사용"));
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_cd where 설명 = 'GLOVIS SUN'").toString(), QStringLiteral("1"));
+        QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 설명 = 'GLOVIS SUN'").toString(), QStringLiteral("1"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 

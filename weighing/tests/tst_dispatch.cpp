@@ -21,25 +21,25 @@ const QString kSaved = QStringLiteral("저장되었습니다.");
 
 void addVehicle(TestDatabase& db, int sub, const QString& number)
 {
-    db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,?,?,null,null)", {sub, number});
+    db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,?,?,null,null)", {sub, number});
 }
 
 void addMaterial(TestDatabase& db, int sub, const QString& name, const QString& inUse = "1")
 {
-    db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (4,?,?,?,null)", {sub, name, inUse});
+    db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (4,?,?,?,null)", {sub, name, inUse});
 }
 
 void addPlan(TestDatabase& db, const QString& day, const QString& vehicle, const QVariant& order,
              const QVariant& first = QVariant(), const QVariant& second = QVariant(), const QVariant& third = QVariant(),
              const QVariant& remark = QVariant())
 {
-    db.exec(Db::Sub, "insert into tesmar_baecha (일자,차량번호,순번,일차원료명,이차원료명,삼차원료명,비고) values (?,?,?,?,?,?,?)",
+    db.exec(Db::Plant, "insert into tesmar_baecha (일자,차량번호,순번,일차원료명,이차원료명,삼차원료명,비고) values (?,?,?,?,?,?,?)",
             {day, vehicle, order, first, second, third, remark});
 }
 
 QStringList plan(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select 일자,차량번호,nvl(순번,-1),nvl(일차원료명,'-'),nvl(이차원료명,'-'),nvl(삼차원료명,'-'),"
+    return db.rows(Db::Plant, "select 일자,차량번호,nvl(순번,-1),nvl(일차원료명,'-'),nvl(이차원료명,'-'),nvl(삼차원료명,'-'),"
                             "nvl(비고,'-') from tesmar_baecha order by 일자,차량번호");
 }
 
@@ -189,7 +189,7 @@ private slots:
             QVERIFY(c->isEditable());
         }
         // Opened again with no raw-material name in use, the lists keep what they hold.
-        db.exec(Db::Sub, "update tesmar_cd set 비고 = '0' where 대분류 = 4");
+        db.exec(Db::Plant, "update tesmar_cd set 비고 = '0' where 대분류 = 4");
         w->Form_Load();
         for (QComboBox* c : w->Page4->cbo40)
             QCOMPARE(c->count(), 2);
@@ -383,7 +383,7 @@ private slots:
         p->Cmd40저장_Click();
         if (refused.isEmpty()) {
             QCOMPARE(db.msgs.texts(), QStringList{kSaved});
-            QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_baecha where 비고 like '수정%'").toInt(), g->Rows() - 1);
+            QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_baecha where 비고 like '수정%'").toInt(), g->Rows() - 1);
         } else {
             QCOMPARE(db.msgs.texts(),
                      QStringList{QStringLiteral("지난 일자(%1)는 구매, 전산만 저장할 수 있습니다.").arg(refused)});
@@ -404,7 +404,7 @@ private slots:
         QFETCH(MsgButton, answer);
         TestDatabase db;
         addThreeVehicles(db);
-        db.exec(Db::Sub, "create trigger refuse before insert on tesmar_baecha begin select raise(abort, 'locked'); end");
+        db.exec(Db::Plant, "create trigger refuse before insert on tesmar_baecha begin select raise(abort, 'locked'); end");
         auto w = openDispatch(QDate(2024, 3, 5));
         w->CmdQry_Click();
         PageDispatch* p = w->Page4;
@@ -527,10 +527,10 @@ private slots:
         QCOMPARE(g->Col(), 2);
         QCOMPARE(p->Msfg4t->TextMatrix(0, 2), QString());
         QVERIFY(g->Redraw());
-        QCOMPARE(db.rows(Db::Sub, "select 차량번호,nvl(순번,-1) from tesmar_baecha where 일자 = '20240305' order by 차량번호"),
+        QCOMPARE(db.rows(Db::Plant, "select 차량번호,nvl(순번,-1) from tesmar_baecha where 일자 = '20240305' order by 차량번호"),
                  stored);
         // Only the order was written.
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_baecha where 비고 = '옮김'").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_baecha where 비고 = '옮김'").toInt(), 0);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -549,7 +549,7 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(column(g, 2), (QStringList{"7788", "4521"}));
         QCOMPARE(column(g, 3), (QStringList{"", "1"}));
-        QCOMPARE(db.rows(Db::Sub, "select 차량번호,nvl(순번,-1) from tesmar_baecha order by 차량번호"),
+        QCOMPARE(db.rows(Db::Plant, "select 차량번호,nvl(순번,-1) from tesmar_baecha order by 차량번호"),
                  (QStringList{"4521|1", "7788|-1"}));
     }
 
@@ -611,7 +611,7 @@ private slots:
         for (int r = 1; r < g->Rows(); ++r)
             shown << g->TextMatrix(r, 1).remove('/') + '|' + g->TextMatrix(r, 2) + '|' + g->TextMatrix(r, 3);
         shown.sort();
-        QCOMPARE(db.rows(Db::Sub, "select 일자,차량번호,순번 from tesmar_baecha order by 일자,차량번호"), shown);
+        QCOMPARE(db.rows(Db::Plant, "select 일자,차량번호,순번 from tesmar_baecha order by 일자,차량번호"), shown);
         // Nothing but the order of the moved row's day changed.
         const QString movedDay = QString(days[row - 1]).remove(QLatin1Char('/'));
         const QStringList after = plan(db);
@@ -629,7 +629,7 @@ private slots:
         TestDatabase db;
         addThreeVehicles(db);
         // The second update (7788, now on row 2) is refused; the first (4521) must not stay either.
-        db.exec(Db::Sub, "create trigger refuse before update on tesmar_baecha when old.차량번호 = '7788' "
+        db.exec(Db::Plant, "create trigger refuse before update on tesmar_baecha when old.차량번호 = '7788' "
                          "begin select raise(abort, 'locked'); end");
         auto w = openDispatch(QDate(2024, 3, 5));
         w->CmdQry_Click();
@@ -662,7 +662,7 @@ private slots:
         QTest::keyClicks(p->Txt40, QStringLiteral("wash"));
         QTest::mouseClick(p->Cmd40저장, Qt::LeftButton);
         QCOMPARE(db.msgs.texts(), QStringList{kSaved});
-        QCOMPARE(db.scalar(Db::Sub, "select 비고 from tesmar_baecha where 차량번호 = '3310'").toString(),
+        QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_baecha where 차량번호 = '3310'").toString(),
                  QStringLiteral("wash"));
         // Clicks on the grid do not sort it.
         QHeaderView* h = p->Msfg4->horizontalHeader();

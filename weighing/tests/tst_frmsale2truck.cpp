@@ -162,13 +162,13 @@ private slots:
     {
         TestDatabase db;
         const QString sql = "insert into tesmar_cd (대분류,소분류,설명,비고) values (?,?,?,?)";
-        db.exec(Db::Sub, sql, {3, 1, "PAN OCEAN", "1"});
-        db.exec(Db::Sub, sql, {3, 2, "OLD SHIP", "0"});
-        db.exec(Db::Sub, sql, {3, 3, QVariant(), "1"});
-        db.exec(Db::Sub, sql, {3, 4, "대한제분", "1"});
-        db.exec(Db::Sub, sql, {4, 1, "대두박", "1"});
-        db.exec(Db::Sub, sql, {4, 2, "DDGS", "1"});
-        db.exec(Db::Sub, sql, {8, 1, "4521", QVariant()});
+        db.exec(Db::Plant, sql, {3, 1, "PAN OCEAN", "1"});
+        db.exec(Db::Plant, sql, {3, 2, "OLD SHIP", "0"});
+        db.exec(Db::Plant, sql, {3, 3, QVariant(), "1"});
+        db.exec(Db::Plant, sql, {3, 4, "대한제분", "1"});
+        db.exec(Db::Plant, sql, {4, 1, "대두박", "1"});
+        db.exec(Db::Plant, sql, {4, 2, "DDGS", "1"});
+        db.exec(Db::Plant, sql, {8, 1, "4521", QVariant()});
         auto w = OpenWeighingRoom(QStringLiteral("구매"));
         QCOMPARE(w->ShipNames(), (QStringList{" ", "PAN OCEAN", "대한제분"}));
         QCOMPARE(w->MaterialNames(), (QStringList{"DDGS", "대두박"}));
@@ -177,7 +177,7 @@ private slots:
     void emptyMaterialGroup()
     {
         TestDatabase db;
-        db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고) values (4,1,'대두박','0')");
+        db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고) values (4,1,'대두박','0')");
         auto w = OpenWeighingRoom(QStringLiteral("구매"));
         QVERIFY(w->ShipNames().isEmpty());
         QVERIFY(w->MaterialNames().isEmpty());
@@ -253,7 +253,7 @@ private slots:
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageDispatchIndex);
         w->CmdEx_Click();
         QCOMPARE(opened.size(), 1);
-        db.exec(Db::Sub, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,1,'4521',null,null)");
+        db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,1,'4521',null,null)");
         w->CmdQry_Click();
         QCOMPARE(w->Page4->Msfg4->Rows(), 2);
         w->CmdEx_Click();

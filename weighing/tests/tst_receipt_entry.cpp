@@ -98,15 +98,15 @@ void choose(QComboBox* c, const QString& item)
 
 void addBins(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박')");
-    db.exec(Db::Sub,
+    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박')");
+    db.exec(Db::Plant,
             "insert into bin (bin,scale,mt_code,capacity,stock) values (1,'SILO','11001B0',1500,800),"
             "(2,'SILO','12001A0',1000,400),(3,'SILO',null,500,0),(201,'MIX1','12001A0',40,10)");
 }
 
 QString siloRow(TestDatabase& db, const QString& bin, const QString& day = kYmd)
 {
-    const QStringList rows = db.rows(Db::Sub, "select 입고,원료명 from tesmar_silo where 빈번호 = ? and 일자 = ?", {bin, day});
+    const QStringList rows = db.rows(Db::Plant, "select 입고,원료명 from tesmar_silo where 빈번호 = ? and 일자 = ?", {bin, day});
     return rows.isEmpty() ? QString() : rows.join(QLatin1Char(';'));
 }
 } // namespace
@@ -223,7 +223,7 @@ private slots:
         r.bin = QStringLiteral("2");
         r.remark = QStringLiteral("수분 높음");
         AddReceipt(db, r);
-        db.exec(Db::Sub, "update tesmar_ipgo set 입력자 = 'VIZ48316', 입력시간 = '2024-03-05 09:31:00'");
+        db.exec(Db::Plant, "update tesmar_ipgo set 입력자 = 'VIZ48316', 입력시간 = '2024-03-05 09:31:00'");
         auto w = openList();
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
@@ -351,8 +351,8 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QTEST(db.msgs.texts(), "boxes");
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_ipgo").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_silo").toInt(), 0);
     }
 
     void saveNewReceipt()
@@ -372,7 +372,7 @@ private slots:
         }
         const char* besides = "select 차량번호||' '||입고일자||' '||계량시간||' '||원료명||' '||송장량 from tesmar_ipgo "
                               "where not (차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12') order by 1";
-        const QStringList before = db.rows(Db::Sub, besides);
+        const QStringList before = db.rows(Db::Plant, besides);
         QCOMPARE(before.size(), 3);
         choose(p->Combo2, QStringLiteral("PP"));
         p->Txt0[entry::packCount]->setText(QStringLiteral("0"));      // a PP count of 0 is accepted
@@ -387,7 +387,7 @@ private slots:
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(db.rows(Db::Sub,
+        QCOMPARE(db.rows(Db::Plant,
                          "select 차량번호,입고일자,계량시간,원료명,포장구분,포장수량,포장구분1,포장수량1,모선명,계량중량,"
                          "공차중량,송장량,실중량,입고시간,빈번호,비고,입력자 from tesmar_ipgo "
                          "where 차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12'"),
@@ -398,7 +398,7 @@ private slots:
         // The list was queried again and the entry stays open.
         QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), 11), QStringLiteral("대두박"));
         QVERIFY(p->Fme0->isVisible());
-        QCOMPARE(db.rows(Db::Sub, besides), before);
+        QCOMPARE(db.rows(Db::Plant, besides), before);
 
         // A second save of the same pass updates it alone: the receipts beside it stay.
         p->Txt0[entry::invoice]->setText(QStringLiteral("15,100"));
@@ -406,9 +406,9 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
-        QCOMPARE(db.rows(Db::Sub, "select 송장량 from tesmar_ipgo where 차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12'"),
+        QCOMPARE(db.rows(Db::Plant, "select 송장량 from tesmar_ipgo where 차량번호 = '4521' and 입고일자 = '20240305' and 계량시간 = '09:12'"),
                  QStringList{"15100"});
-        QCOMPARE(db.rows(Db::Sub, besides), before);
+        QCOMPARE(db.rows(Db::Plant, besides), before);
     }
 
     void answerNoWritesNothing()
@@ -421,7 +421,7 @@ private slots:
         db.msgs.answers << MsgButton::No;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_ipgo").toInt(), 0);
     }
 
     void siloSums()
@@ -441,7 +441,7 @@ private slots:
             p->Cmd0Ent_Click();
         };
         // Bin 1's row of the day before.
-        db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('1','20240304',500,'수입옥수수')");
+        db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('1','20240304',500,'수입옥수수')");
         // The day's first receipt into a bin makes its row with the receipt's invoice quantity.
         save("4521", "1", "15,100");
         QCOMPARE(siloRow(db, "1"), QStringLiteral("15100|수입옥수수"));
@@ -457,7 +457,7 @@ private slots:
         // An empty bin touches no silo row.
         save("7788", "", "18,200");
         QCOMPARE(siloRow(db, "2"), QStringLiteral("<null>|수입옥수수"));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_silo").toInt(), 3);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_silo").toInt(), 3);
         QCOMPARE(siloRow(db, "1", QStringLiteral("20240304")), QStringLiteral("500|수입옥수수"));
         QCOMPARE(db.msgs.texts().count(kSaved), 5);
     }
@@ -480,9 +480,9 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
-        QCOMPARE(db.rows(Db::Sub, "select 실중량,송장량 from tesmar_ipgo"), QStringList{"0|15800"});
+        QCOMPARE(db.rows(Db::Plant, "select 실중량,송장량 from tesmar_ipgo"), QStringList{"0|15800"});
         QCOMPARE(siloRow(db, "2"), QStringLiteral("15800|대두박"));
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,입고 from tesmar_silo"), QStringList{"2|20240305|15800"});
+        QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,입고 from tesmar_silo"), QStringList{"2|20240305|15800"});
         p = openEntry(w.get(), "7788");
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Txt0[entry::invoice]->setText(QStringLiteral("18,100"));
@@ -523,7 +523,7 @@ private slots:
         r.bin = QStringLiteral("2");
         AddReceipt(db, r);
         if (siloRow)
-            db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
+            db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
         auto w = openList(dept);
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
@@ -532,7 +532,7 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", saved ? kSaved : kOtherDay}));
-        QCOMPARE(db.rows(Db::Sub, "select 송장량,실중량 from tesmar_ipgo"),
+        QCOMPARE(db.rows(Db::Plant, "select 송장량,실중량 from tesmar_ipgo"),
                  QStringList{saved ? "14000|14500" : "15000|15000"});
         // A silo row there was is set to the sum of the net weights; a new one takes the invoice quantity.
         const QString silo = !saved ? (siloRow ? QStringLiteral("15000|대두박") : QString())
@@ -551,7 +551,7 @@ private slots:
         r.net = 15000;
         r.bin = QStringLiteral("2");
         AddReceipt(db, r);
-        db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
+        db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
         auto w = openList(QStringLiteral("전산"));
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
@@ -559,7 +559,7 @@ private slots:
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kOtherDay}));
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호 from tesmar_ipgo"), QStringList{"2"});
+        QCOMPARE(db.rows(Db::Plant, "select 빈번호 from tesmar_ipgo"), QStringList{"2"});
         QCOMPARE(siloRow(db, "1"), QString());
         QCOMPARE(siloRow(db, "2"), QStringLiteral("15000|대두박"));
     }
@@ -580,7 +580,7 @@ private slots:
         QVERIFY(p);
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Txt0[entry::bin]->setText(QStringLiteral("2"));
-        db.exec(Db::Sub, "drop table tesmar_silo");
+        db.exec(Db::Plant, "drop table tesmar_silo");
         db.msgs.answers << MsgButton::Yes << MsgButton::Ok << MsgButton(answer);
         p->Cmd0Ent_Click();
         const QStringList texts = db.msgs.texts();
@@ -588,7 +588,7 @@ private slots:
         QCOMPARE(db.msgs.boxes.last().buttons, MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore);
         QVERIFY(!texts.contains(kSaved));
         // The receipt inserted before the failed lookup is rolled back.
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from tesmar_ipgo").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_ipgo").toInt(), 0);
     }
 
     void receiptsOnlyListCannotSave()

@@ -294,7 +294,7 @@ private slots:
         w->Page0->Msfg->setRow(1);
         w->Page0->Cmd00_Click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("입고차량은 강제출고되지 않습니다.")});
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule where outtime is null").toInt(), 1);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from truckschedule where outtime is null").toInt(), 1);
     }
 
     void forcedExit()
@@ -318,7 +318,7 @@ private slots:
         w->Page0->Cmd00_Click();
         const QTime after = QTime::currentTime();
         QVERIFY(db.msgs.boxes.isEmpty());
-        const QStringList rows = db.rows(Db::Sub, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = ? "
+        const QStringList rows = db.rows(Db::Plant, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = ? "
                                                   "order by carcode,intime",
                                          {kDay});
         QCOMPARE(rows.size(), 3);
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(out == before.toString("hh:mm") || out == after.toString("hh:mm"));
         QCOMPARE(rows[1], QStringLiteral("4521|15:40|-"));
         QCOMPARE(rows[2], QStringLiteral("7788|09:12|-"));
-        QCOMPARE(db.rows(Db::Sub, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = '2024/03/04'"),
+        QCOMPARE(db.rows(Db::Plant, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = '2024/03/04'"),
                  QStringList{"4521|09:12|-"});
         // The list was queried again and shows the exit time.
         bool shown = false;
@@ -344,20 +344,20 @@ private slots:
         w->Page0->Cmd00_Click();
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(w->Page0->Msfg->Rows(), 2);
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule where outtime is null").toInt(), 1);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from truckschedule where outtime is null").toInt(), 1);
     }
 
     void forcedExitFailure()
     {
         TestDatabase db;
         AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 30000, QVariant());
-        db.exec(Db::Sub, "create trigger no_update before update on truckschedule begin select raise(abort, 'locked'); end");
+        db.exec(Db::Plant, "create trigger no_update before update on truckschedule begin select raise(abort, 'locked'); end");
         auto w = openOn(QDate(2024, 3, 5));
         w->CmdQry_Click();
         w->Page0->Msfg->setRow(1);
         w->Page0->Cmd00_Click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("구매차량강제출고시 오류발생\r\nlocked")});
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule where outtime is null").toInt(), 1);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from truckschedule where outtime is null").toInt(), 1);
     }
 
     // A pass removed since the list was read is not "forced out".
@@ -367,7 +367,7 @@ private slots:
         AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 30000, QVariant());
         auto w = openOn(QDate(2024, 3, 5));
         w->CmdQry_Click();
-        db.exec(Db::Sub, "delete from truckschedule");
+        db.exec(Db::Plant, "delete from truckschedule");
         w->Page0->Msfg->setRow(1);
         w->Page0->Cmd00_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"구매차량강제출고시 오류발생\r\n" + NoRowChangedText()});
@@ -393,22 +393,22 @@ private slots:
         // the day without an entry time; neither makes it a duplicate.
         AddPass(db, "2024/03/04", "입고", "4521", "17:30", QVariant(), 30000, QVariant());
         const QString noEntry = "insert into truckschedule (jobdate,gubun,carcode,intime,outtime) values (?,'입고',?,null,null)";
-        db.exec(Db::Sub, noEntry, {kDay, "4521"});
+        db.exec(Db::Plant, noEntry, {kDay, "4521"});
         // 6603's pass of the day without an entry time is no open pass: it stays.
-        db.exec(Db::Sub, noEntry, {kDay, "6603"});
+        db.exec(Db::Plant, noEntry, {kDay, "6603"});
         auto w = openOn(QDate(2024, 3, 5));
-        const int before = db.scalar(Db::Sub, "select count(*) from truckschedule").toInt();
+        const int before = db.scalar(Db::Plant, "select count(*) from truckschedule").toInt();
 
         db.msgs.answers.enqueue(MsgButton::No);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("삭제하시겠습니까?")});
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule").toInt(), before);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from truckschedule").toInt(), before);
 
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"삭제하시겠습니까?", "4대 삭제되었습니다."}));
-        QCOMPARE(db.rows(Db::Sub, "select jobdate,carcode,nvl(intime,'-') from truckschedule order by jobdate,carcode,intime"),
+        QCOMPARE(db.rows(Db::Plant, "select jobdate,carcode,nvl(intime,'-') from truckschedule order by jobdate,carcode,intime"),
                  (QStringList{"2024/03/04|3310|09:00", "2024/03/04|3310|09:05", "2024/03/04|4521|17:30", "2024/03/04|6603|10:01",
                               "2024/03/05|4521|09:12", "2024/03/05|4521|-", "2024/03/05|6603|08:00", "2024/03/05|6603|-",
                               "2024/03/05|7788|08:00", "2024/03/05|7788|11:00"}));
@@ -426,13 +426,13 @@ private slots:
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(16, 0)));
         AddPass(db, kDay, "입고", "6603", "10:01", QVariant(), 27350, QVariant());
         AddPass(db, kDay, "입고", "6603", "10:04", QVariant(), 27350, QVariant());
-        db.exec(Db::Sub, "create trigger no_delete before delete on truckschedule begin select raise(abort, 'locked'); end");
+        db.exec(Db::Plant, "create trigger no_delete before delete on truckschedule begin select raise(abort, 'locked'); end");
         auto w = openOn(QDate(2024, 3, 5));
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->CmdDel_Click();
         QCOMPARE(db.msgs.boxes.size(), 2);
         QVERIFY(db.msgs.boxes[1].text.startsWith(QStringLiteral("출차안한 차량 삭제시 오류발생")));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from truckschedule").toInt(), 2);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from truckschedule").toInt(), 2);
     }
 
     void sortByHeader()

@@ -42,8 +42,8 @@ QStringList column(FlexGrid* g, int col)
 
 void fixtures(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into customer (custcode,custname) values ('C1001','행복농장')");
-    db.exec(Db::Sub, "insert into item (itemcode,itemname) values ('F10203','양돈 육성돈')");
+    db.exec(Db::Plant, "insert into customer (custcode,custname) values ('C1001','행복농장')");
+    db.exec(Db::Plant, "insert into item (itemcode,itemname) values ('F10203','양돈 육성돈')");
     AddPass(db, kDay, "출고", "1234", "08:00", "08:40", 25000, 12000, 1234.4, "C1001", "F10203");
     AddPass(db, kDay, "출고", "12345", "09:00", "09:40", 20000, 11000, 9000, "C1999", "F99999");   // not in the masters
     AddPass(db, kDay, "출고", "2201", "10:00", QVariant(), QVariant(), 11000, QVariant());       // still loading

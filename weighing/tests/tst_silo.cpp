@@ -37,14 +37,14 @@ const QString kPcMsg = QStringLiteral("싸이로실 해당 자리에서 입력�
 void addBin(TestDatabase& db, int bin, const QString& material, const QVariant& capacity, const QVariant& stock,
             const QString& scale = QStringLiteral("SILO"))
 {
-    db.exec(Db::Sub, "insert into bin (bin,scale,mt_code,capacity,stock) values (?,?,?,?,?)",
+    db.exec(Db::Plant, "insert into bin (bin,scale,mt_code,capacity,stock) values (?,?,?,?,?)",
             {bin, scale, material, capacity, stock});
 }
 
 void addBook(TestDatabase& db, const QString& bin, const QString& day, const QVariant& issued,
              const QVariant& received = QVariant())
 {
-    db.exec(Db::Sub, "insert into tesmar_silo (빈번호,일자,입고,출고,입력자,원료명) values (?,?,?,?,'OLD00001','수입옥수수')",
+    db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,출고,입력자,원료명) values (?,?,?,?,'OLD00001','수입옥수수')",
             {bin, day, received, issued});
 }
 
@@ -52,7 +52,7 @@ void addBook(TestDatabase& db, const QString& bin, const QString& day, const QVa
 // the mixing line has a bin 103 of its own holding soybean meal.
 void bins(TestDatabase& db)
 {
-    db.exec(Db::Sub, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박'),"
+    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박'),"
                      "('12005A0','DDGS')");
     addBin(db, 1, "11001B0", 1500, 820);
     addBin(db, 2, "11001B0", 1500, 1140);
@@ -98,7 +98,7 @@ QStringList column(FlexGrid* g, int col)
 // The rows of the book, "bin|day|issue|writer|material" in bin and day order.
 QStringList book(TestDatabase& db)
 {
-    return db.rows(Db::Sub, "select 빈번호,일자,nvl(출고,'-'),입력자,원료명 from tesmar_silo order by 일자,빈번호");
+    return db.rows(Db::Plant, "select 빈번호,일자,nvl(출고,'-'),입력자,원료명 from tesmar_silo order by 일자,빈번호");
 }
 
 void typeIssues(PageSilo* p, const QStringList& texts)
@@ -276,7 +276,7 @@ private slots:
         auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5), true);
         w->CmdQry_Click();
         QCOMPARE(column(w->Page2->Msfg2, 1), (QStringList{"1", "2", "102"}));
-        db.exec(Db::Sub, "alter table tesmar_silo rename to silo_old");
+        db.exec(Db::Plant, "alter table tesmar_silo rename to silo_old");
         w->CmdQry_Click();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY(db.msgs.texts()[0].contains(QStringLiteral("tesmar_silo"), Qt::CaseInsensitive));
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
         QCOMPARE(db.msgs.boxes[0].buttons, MsgButton::Yes | MsgButton::No);
         QCOMPARE(db.msgs.boxes[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일,입력IP,원료명 from tesmar_silo order by 일자"),
+        QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,출고,입력자,입력일,입력IP,원료명 from tesmar_silo order by 일자"),
                  (QStringList{"102|20240304|9|OLD00001|<null>|<null>|수입옥수수",
                               "102|20240305|12|TST00001|2024-03-05 10:00:00|" + GetLocalIp() + "|11001B0"}));
         // Queried again: the issue in the list, the boxes empty.
@@ -344,9 +344,9 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo where 빈번호 = '102' and 일자 = '20240305'"),
+        QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,출고,입력자,입력일 from tesmar_silo where 빈번호 = '102' and 일자 = '20240305'"),
                  QStringList{"102|20240305|15|TST00001|2024-03-05 16:30:00"});
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고,입력자 from tesmar_silo where 빈번호 <> '102' or 일자 <> '20240305' "
+        QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,출고,입력자 from tesmar_silo where 빈번호 <> '102' or 일자 <> '20240305' "
                                   "order by 일자,빈번호"),
                  (QStringList{"102|20240304|9|OLD00001", "2|20240305|9|OLD00001"}));
         QCOMPARE(p->Msfg2->TextMatrix(3, 8), QStringLiteral("15.000"));
@@ -379,7 +379,7 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kSaved}));
-        QCOMPARE(db.rows(Db::Sub, "select 빈번호,일자,출고 from tesmar_silo"), QStringList{"102|20240305|12"});
+        QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,출고 from tesmar_silo"), QStringList{"102|20240305|12"});
     }
 
     void anotherDaysRowIsNotChanged()
@@ -403,9 +403,9 @@ private slots:
         // The typed quantities are stored as numbers.
         QCOMPARE(book(db), (QStringList{"1|20240304|-|OLD00001|수입옥수수", "103|20240304|4|TST00001|12005A0",
                                         "2|20240304|1208.5|TST00001|11001B0", "4|20240304|3|OLD00001|수입옥수수"}));
-        QCOMPARE(db.scalar(Db::Sub, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '103'").typeId(),
+        QCOMPARE(db.scalar(Db::Plant, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '103'").typeId(),
                  int(QMetaType::LongLong));
-        QCOMPARE(db.scalar(Db::Sub, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '2'").typeId(),
+        QCOMPARE(db.scalar(Db::Plant, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '2'").typeId(),
                  int(QMetaType::Double));
         QCOMPARE(column(p->Msfg2, 8), (QStringList{"", "1,208.500", "3.000", "", "4.000"}));
     }
@@ -482,7 +482,7 @@ private slots:
         TestDatabase db;
         bins(db);
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
-        db.exec(Db::Sub, "create trigger no_102 before insert on tesmar_silo when new.빈번호 = '102' "
+        db.exec(Db::Plant, "create trigger no_102 before insert on tesmar_silo when new.빈번호 = '102' "
                          "begin select raise(abort, 'bin 102 locked'); end");
         auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5));
         w->Page2->DTPicker3->setDate(QDate(2024, 3, 5));
@@ -506,9 +506,9 @@ private slots:
         bins(db);
         OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
         // The book behind a view whose reading fails; inserts would still reach the rows.
-        db.exec(Db::Sub, "alter table tesmar_silo rename to silo_rows");
-        db.exec(Db::Sub, "create view tesmar_silo as select * from silo_rows where to_number('x') > 0");
-        db.exec(Db::Sub, "create trigger silo_insert instead of insert on tesmar_silo begin "
+        db.exec(Db::Plant, "alter table tesmar_silo rename to silo_rows");
+        db.exec(Db::Plant, "create view tesmar_silo as select * from silo_rows where to_number('x') > 0");
+        db.exec(Db::Plant, "create trigger silo_insert instead of insert on tesmar_silo begin "
                          "insert into silo_rows (빈번호,일자,출고,입력자,원료명) values "
                          "(new.빈번호,new.일자,new.출고,new.입력자,new.원료명); end");
         auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5));
@@ -520,7 +520,7 @@ private slots:
         QCOMPARE(texts.size(), 2);   // the question, then the failed look-up once, as the save's error
         QVERIFY2(texts[1].startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n")), qPrintable(texts[1]));
         QVERIFY(texts[1].contains(QStringLiteral("ORA-01722")));
-        QCOMPARE(db.scalar(Db::Sub, "select count(*) from silo_rows").toInt(), 0);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from silo_rows").toInt(), 0);
     }
 
     void sortByCapacity()

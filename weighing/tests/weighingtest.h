@@ -27,7 +27,7 @@ inline void AddPass(TestDatabase& db, const QString& day, const QString& kind, c
                     const QVariant& out, const QVariant& gross, const QVariant& tare, const QVariant& net = QVariant(),
                     const QVariant& cust = QVariant(), const QVariant& product = QVariant())
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into truckschedule (jobdate,gubun,carcode,intime,outtime,tot_weight,empty_weight,act_weight,"
             "custcode,mt_code) values (?,?,?,?,?,?,?,?,?,?)",
             {day, kind, car, in, out, gross, tare, net, cust, product});
@@ -53,7 +53,7 @@ struct ReceiptRow {
 
 inline void AddReceipt(TestDatabase& db, const ReceiptRow& r)
 {
-    db.exec(Db::Sub,
+    db.exec(Db::Plant,
             "insert into tesmar_ipgo (차량번호,입고일자,계량시간,원료명,포장구분,포장수량,포장구분1,포장수량1,모선명,"
             "계량중량,송장량,입고시간,빈번호,비고,실중량) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             {r.car, r.day, r.time, r.material, r.packing, r.count, r.packing1, r.count1, r.ship, r.gross, r.invoice,

@@ -139,18 +139,18 @@ private slots:
         QFETCH(bool, plant);
         TestDatabase db;
         addUser(db, "ABC12345", "홍길동");
-        QVERIFY(db.exec(Db::Sub, "insert into customer (custcode,custname) values ('C1','가나농장')"));
+        QVERIFY(db.exec(Db::Plant, "insert into customer (custcode,custname) values ('C1','가나농장')"));
         const SqlBuilder q = plant ? "select custname from customer" : "select 성명 from tesmar.users";
         auto& slot = plant ? gConSub : gConErp;
         slot->simulateDrop();
         RecordSet rs;
-        QCOMPARE(RunQuery(plant ? Db::Sub : Db::Erp, q, rs), QueryOutcome::Failed);
+        QCOMPARE(RunQuery(plant ? Db::Plant : Db::Erp, q, rs), QueryOutcome::Failed);
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오")});
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(db.msgs.boxes.first().title, plant ? QStringLiteral("POP") : QStringLiteral("ERP"));
         // Reconnected; the repeated action succeeds.
         QCOMPARE(slot->state(), DbConnection::StateOpen);
-        QVERIFY(RunQuery(plant ? Db::Sub : Db::Erp, q, rs) == QueryOutcome::Rows);
+        QVERIFY(RunQuery(plant ? Db::Plant : Db::Erp, q, rs) == QueryOutcome::Rows);
         QCOMPARE(db.msgs.boxes.size(), 1);
     }
 
@@ -523,7 +523,7 @@ private slots:
     void secondTransactionOnAConnectionIsRefused()
     {
         QFETCH(bool, plant);
-        const Db db = plant ? Db::Sub : Db::Erp;
+        const Db db = plant ? Db::Plant : Db::Erp;
         QFETCH(QString, insert);
         QFETCH(QString, count);
         TestDatabase tdb;
@@ -581,7 +581,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, update);
         QFETCH(QString, check);
-        const Db which = plant ? Db::Sub : Db::Erp;
+        const Db which = plant ? Db::Plant : Db::Erp;
         TestDatabase db;
         for (const char* key : {"01", "02", "03"})
             QVERIFY(db.exec(which, fixture, {QString::fromLatin1(key), QString::fromLatin1(key)}));
@@ -600,7 +600,7 @@ private slots:
         QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("ORA-00942: table or view does not exist (no_such_table)")),
                  qPrintable(db.msgs.boxes.first().text));
         QVERIFY2(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : 942")), qPrintable(db.msgs.boxes.first().text));
-        QCOMPARE(db.msgs.boxes.first().title, which == Db::Sub ? QStringLiteral("POP") : QStringLiteral("ERP"));
+        QCOMPARE(db.msgs.boxes.first().title, which == Db::Plant ? QStringLiteral("POP") : QStringLiteral("ERP"));
         QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
 
         db.msgs.clear();
