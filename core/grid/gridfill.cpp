@@ -18,15 +18,9 @@ struct Prepared {
     double total = 0;
 };
 
-// A field's text decoded into `out` straight from the stored UTF-8, as the QVariant's string
-// would read, where the field is sure to hold a text: its length then, else -1. A null, a number,
-// an empty text and bytes that may be a DATE's (a DATE always ends in ":ss") are left to the
-// QVariant.
-qsizetype storedText(const RecordSet& rs, int row, int field, QStringDecoder& utf8, std::vector<QChar>& out)
+// A text field's stored UTF-8 decoded into `out`, as the QVariant's string would read: its length.
+qsizetype decodeText(QByteArrayView b, QStringDecoder& utf8, std::vector<QChar>& out)
 {
-    const QByteArrayView b = rs.bytesAt(row, field);
-    if (b.isEmpty() || (b.size() >= 3 && b[b.size() - 3] == ':'))
-        return -1;
     if (out.size() < size_t(b.size()))
         out.resize(size_t(b.size()));   // UTF-8 never gives more UTF-16 units than bytes
     return utf8.appendToBuffer(out.data(), b) - out.data();
@@ -101,39 +95,47 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                 if (def.total == GridTotal::Sum)
                     p.total += NumberOf(raw);
                 t = p.pattern.format(raw);
-            } else if (p.field >= 0 && rs.isNullAt(i, p.field)) {
-                // A null shows what its pattern gives one and counts in no total.
-                isNull = true;
-            } else if (p.field >= 0 && p.pattern.isEmpty()
-                       && (storedSize = storedText(rs, i, p.field, utf8, stored)) >= 0) {
-                fromStore = true;
-                if (def.total == GridTotal::Sum)
-                    p.total += NumberOf(QStringView(stored.data(), storedSize));
             } else if (p.field >= 0) {
-                const QVariant v = rs.at(i, p.field);
-                if (v.typeId() == QMetaType::LongLong) {
-                    // An integer, as the engine gives most numbers, read without a conversion and
-                    // shown on the stack.
-                    const qlonglong x = *static_cast<const qlonglong*>(v.constData());
+                // The field's kind and value in one look-up; only what is neither a null, a text
+                // nor a number goes through a QVariant.
+                const RecordSet::Field f = rs.fieldAt(i, p.field);
+                if (f.kind == RecordSet::Field::Null) {
+                    // A null shows what its pattern gives one and counts in no total.
+                    isNull = true;
+                } else if (f.kind == RecordSet::Field::Text && p.pattern.isEmpty()) {
+                    storedSize = decodeText(f.bytes, utf8, stored);
+                    fromStore = true;
+                    if (def.total == GridTotal::Sum)
+                        p.total += NumberOf(QStringView(stored.data(), storedSize));
+                } else if (f.kind == RecordSet::Field::Integer) {
+                    // An integer, as the engine gives most numbers, shown on the stack.
                     if (p.pattern.isEmpty())
-                        appendInteger(x, number);
+                        appendInteger(f.integer, number);
                     else
-                        p.pattern.formatTo(double(x), number);
+                        p.pattern.formatTo(double(f.integer), number);
                     inNumber = true;
                     if (def.total == GridTotal::Sum)
-                        p.total += double(x);
-                } else if (!p.pattern.isEmpty() && IsNumberValue(v)) {
+                        p.total += double(f.integer);
+                } else if (f.kind == RecordSet::Field::Real && !p.pattern.isEmpty()) {
                     // A number under its pattern is put together on the stack, not in a new string.
-                    p.pattern.formatTo(v.toDouble(), number);
+                    p.pattern.formatTo(f.real, number);
                     inNumber = true;
+                    if (def.total == GridTotal::Sum)
+                        p.total += f.real;
                 } else {
-                    t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
-                }
-                if (def.total == GridTotal::Sum && !v.isNull() && v.typeId() != QMetaType::LongLong) {
-                    if (v.typeId() == QMetaType::QString)
-                        p.total += NumberOf(v.toString());
-                    else
-                        p.total += v.toDouble();
+                    const QVariant v = rs.at(i, p.field);
+                    if (!p.pattern.isEmpty() && IsNumberValue(v)) {
+                        p.pattern.formatTo(v.toDouble(), number);
+                        inNumber = true;
+                    } else {
+                        t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
+                    }
+                    if (def.total == GridTotal::Sum && !v.isNull()) {
+                        if (v.typeId() == QMetaType::QString)
+                            p.total += NumberOf(v.toString());
+                        else
+                            p.total += v.toDouble();
+                    }
                 }
             }
             const QStringView shown = inNumber    ? QStringView(number.constData(), number.size())

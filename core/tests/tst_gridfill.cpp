@@ -207,7 +207,8 @@ private slots:
     }
 
     // A field shows as its stored value reads, under the column's pattern where one is given:
-    // texts (one that ends like a time, bytes that are no UTF-8), integers, reals and nulls.
+    // texts (one that ends like a time, bytes that are no UTF-8, an empty one), integers, reals,
+    // dates (as a date, not as their stored text) and nulls.
     void fieldShowsItsStoredValue_data()
     {
         QTest::addColumn<QVariant>("stored");   // a QByteArray is stored as UTF-8 text
@@ -224,6 +225,11 @@ private slots:
                                                 << QStringLiteral("1,234,567");
         QTest::newRow("real") << QVariant(0.1) << QString() << QStringLiteral("0.1");
         QTest::newRow("real under a pattern") << QVariant(2.25) << QStringLiteral("#,##0.0") << QStringLiteral("2.3");
+        QTest::newRow("empty text") << QVariant(QByteArray("")) << QString() << QString();
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 30))) << QString()
+                              << QStringLiteral("2024-03-05");
+        QTest::newRow("date under a pattern") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 30)))
+                                              << QStringLiteral("yyyy.mm.dd") << QStringLiteral("2024.03.05");
         QTest::newRow("null") << QVariant() << QString() << QString();
         QTest::newRow("null under a pattern") << QVariant() << QStringLiteral("#,##0") << QString();
     }
@@ -241,6 +247,8 @@ private slots:
                 rs.appendInt(stored.toLongLong());
             else if (stored.typeId() == QMetaType::Double)
                 rs.appendReal(stored.toDouble());
+            else if (stored.typeId() == QMetaType::QDateTime)
+                rs.appendCell(stored);
             else
                 rs.appendNull();
         }
