@@ -133,6 +133,30 @@ bool RecordSet::isNullAt(int row, int col) const
     return c->type == CellVariant && m_variants[size_t(c->off)].isNull();
 }
 
+RecordSet::Field RecordSet::fieldAt(int row, int col) const
+{
+    Field f;
+    const Cell* c = row >= 0 && row < m_view.size() ? rawCell(m_view[row], col) : nullptr;
+    if (!c)
+        return f;
+    switch (c->type) {
+    case CellNull: break;
+    case CellInt: f.kind = Field::Integer; f.integer = c->i; break;
+    case CellReal: f.kind = Field::Real; f.real = c->d; break;
+    case CellText:
+    case CellDate:
+        f.kind = c->type == CellText ? Field::Text : Field::Date;
+        f.bytes = QByteArrayView(m_text.data() + c->off, qsizetype(c->len));
+        break;
+    case CellBlob: f.kind = Field::Other; break;
+    case CellVariant:
+        if (!m_variants[size_t(c->off)].isNull())
+            f.kind = Field::Other;
+        break;
+    }
+    return f;
+}
+
 double RecordSet::numberAt(int row, int col) const
 {
     if (row < 0 || row >= m_view.size())

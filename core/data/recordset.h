@@ -63,6 +63,17 @@ public:
     // at(row, col).isNull() and at(row, col).toDouble(), without a QVariant for a null or a number.
     bool isNullAt(int row, int col) const;
     double numberAt(int row, int col) const;
+    // A field of a row of the view read in one look-up: what it holds and its value, without a
+    // QVariant. A null (also a driver's own null) is Null; bytes and a value in a form of the
+    // driver's own are Other, to be read through at().
+    struct Field {
+        enum Kind : quint8 { Null, Integer, Real, Text, Date, Other };
+        Kind kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArrayView bytes;   // the stored UTF-8 of a Text, the "yyyy-MM-dd HH:mm:ss" of a Date
+    };
+    Field fieldAt(int row, int col) const;
 
     // A row filter: only the rows for which `keep` answers true stay visible; the current row
     // becomes the first one. An empty function removes the filter.

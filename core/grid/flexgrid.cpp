@@ -672,7 +672,10 @@ void FlexGrid::setTextMatrix(int row, int col, QStringView text)
         return;
     }
     m_model->setText(row, col, text);
-    m_model->cellChanged(row, col);
+    if (m_model->m_frozen)
+        m_model->m_dirty = true;   // told once, when drawing is on again (as cellChanged would)
+    else
+        m_model->cellChanged(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)

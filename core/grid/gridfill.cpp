@@ -3,6 +3,7 @@
 #include "numberformat.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <vector>
@@ -13,9 +14,34 @@ struct Prepared {
     bool writes;     // a field or a computed text; otherwise only alignment, colours, total
     int field;
     DisplayPattern pattern;
+    QString nullText;   // what the pattern shows for a null field
     double total = 0;
 };
+
+// A text field's stored UTF-8 decoded into `out`, as the QVariant's string would read: its length.
+qsizetype decodeText(QByteArrayView b, QStringDecoder& utf8, std::vector<QChar>& out)
+{
+    if (out.size() < size_t(b.size()))
+        out.resize(size_t(b.size()));   // UTF-8 never gives more UTF-16 units than bytes
+    return utf8.appendToBuffer(out.data(), b) - out.data();
 }
+
+// An integer in decimal, as QString::number writes it, at the end of `out`.
+void appendInteger(qlonglong value, FormatBuffer& out)
+{
+    char16_t digits[20];
+    int k = 0;
+    quint64 u = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digits[k++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (value < 0)
+        out.append(QChar(u'-'));
+    while (k)
+        out.append(QChar(digits[--k]));
+}
+} // namespace
 
 int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const GridFillOptions& options)
 {
@@ -42,9 +68,14 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
         }
         if (def.align >= 0)
             grid.setColAlignment(def.col, FlexAlign(def.align));
-        prepared.push_back(Prepared{&def, writes, field, DisplayPattern(def.format)});
+        const DisplayPattern pattern(def.format);
+        prepared.push_back(Prepared{&def, writes, field, pattern, pattern.isEmpty() ? QString() : pattern.format(QVariant())});
     }
 
+    // A text field's characters are decoded into one kept buffer rather than a string per cell.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::vector<QChar> stored;
+    qsizetype storedSize = 0;
     const int saved = rs.position();
     const bool rowRules = bool(options.rowBackColor) || bool(options.rowForeColor);
     for (int i = 0; i < n; ++i) {
@@ -57,28 +88,60 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             QString t;
             FormatBuffer number;   // a formatted number, instead of t
             bool inNumber = false;
+            bool fromStore = false;   // the text is in `stored`, instead of t
+            bool isNull = false;      // the text is the pattern's for a null
             if (def.text) {
                 const QString raw = def.text(rs);
                 if (def.total == GridTotal::Sum)
                     p.total += NumberOf(raw);
                 t = p.pattern.format(raw);
             } else if (p.field >= 0) {
-                const QVariant v = rs.at(i, p.field);
-                if (!p.pattern.isEmpty() && IsNumberValue(v)) {
-                    // A number under its pattern is put together on the stack, not in a new string.
-                    p.pattern.formatTo(v.toDouble(), number);
-                    inNumber = true;
-                } else {
-                    t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
-                }
-                if (def.total == GridTotal::Sum && !v.isNull()) {
-                    if (v.typeId() == QMetaType::QString)
-                        p.total += NumberOf(v.toString());
+                // The field's kind and value in one look-up; only what is neither a null, a text
+                // nor a number goes through a QVariant.
+                const RecordSet::Field f = rs.fieldAt(i, p.field);
+                if (f.kind == RecordSet::Field::Null) {
+                    // A null shows what its pattern gives one and counts in no total.
+                    isNull = true;
+                } else if (f.kind == RecordSet::Field::Text && p.pattern.isEmpty()) {
+                    storedSize = decodeText(f.bytes, utf8, stored);
+                    fromStore = true;
+                    if (def.total == GridTotal::Sum)
+                        p.total += NumberOf(QStringView(stored.data(), storedSize));
+                } else if (f.kind == RecordSet::Field::Integer) {
+                    // An integer, as the engine gives most numbers, shown on the stack.
+                    if (p.pattern.isEmpty())
+                        appendInteger(f.integer, number);
                     else
-                        p.total += v.toDouble();
+                        p.pattern.formatTo(double(f.integer), number);
+                    inNumber = true;
+                    if (def.total == GridTotal::Sum)
+                        p.total += double(f.integer);
+                } else if (f.kind == RecordSet::Field::Real && !p.pattern.isEmpty()) {
+                    // A number under its pattern is put together on the stack, not in a new string.
+                    p.pattern.formatTo(f.real, number);
+                    inNumber = true;
+                    if (def.total == GridTotal::Sum)
+                        p.total += f.real;
+                } else {
+                    const QVariant v = rs.at(i, p.field);
+                    if (!p.pattern.isEmpty() && IsNumberValue(v)) {
+                        p.pattern.formatTo(v.toDouble(), number);
+                        inNumber = true;
+                    } else {
+                        t = p.pattern.isEmpty() && v.typeId() != QMetaType::QDateTime ? v.toString() : p.pattern.format(v);
+                    }
+                    if (def.total == GridTotal::Sum && !v.isNull()) {
+                        if (v.typeId() == QMetaType::QString)
+                            p.total += NumberOf(v.toString());
+                        else
+                            p.total += v.toDouble();
+                    }
                 }
             }
-            const QStringView shown = inNumber ? QStringView(number.constData(), number.size()) : QStringView(t);
+            const QStringView shown = inNumber    ? QStringView(number.constData(), number.size())
+                                      : fromStore ? QStringView(stored.data(), storedSize)
+                                      : isNull    ? QStringView(p.nullText)
+                                                  : QStringView(t);
             if (def.total == GridTotal::SumShown)
                 p.total += NumberOf(shown);
             if (p.writes) {
@@ -175,54 +238,68 @@ int places(QStringView t)
     return n;
 }
 
-// The width in twips that column `col`'s header and texts need: the texts of the first
-// `sampleRows` rows, and below them only a text longer than every one measured so far (the
-// running numbers of five digits, the rare long code or name, the total row).
-int neededTwips(const FlexGrid& grid, int col, int sampleRows)
+// The width in twips that each shown column's header and texts need (0 for a hidden one): the
+// texts of the first `sampleRows` rows, and below them only a text longer than every one measured
+// so far in its column (the running numbers of five digits, the rare long code or name, the total
+// row). The rows are read in one pass across the columns, as the grid keeps them.
+std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows)
 {
     const QFontMetrics fm(grid.font());
     const int margin = fm.horizontalAdvance(QLatin1Char('0'));
     const int last = qMin(grid.Rows() - 1, sampleRows);
-    // Each distinct text is measured once: a column repeats its codes and figures.
-    int need = 0;
-    int longest = 0;
-    QSet<QStringView> measured;
-    const auto measure = [&](QStringView t) {
-        measured.insert(t);
-        need = qMax(need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
-        longest = qMax(longest, places(t));
+    const FlexGridModel& cells = *grid.gridModel();
+    struct Column {
+        bool shown;
+        int need = 0;
+        int longest = 0;
+        QSet<QStringView> measured;   // each distinct text is measured once: a column repeats its codes and figures
     };
-    for (int r = 0; r <= last; ++r) {
-        const QStringView t = grid.textView(r, col);
-        if (!t.isEmpty() && !measured.contains(t))
-            measure(t);
-    }
-    for (int r = last + 1; r < grid.Rows(); ++r) {
-        const QStringView t = grid.textView(r, col);
-        if (t.size() * 2 > longest && places(t) > longest && !measured.contains(t))
-            measure(t);
-    }
-    return (need + 2 * margin) * FlexGrid::TwipsPerPixel;
+    std::vector<Column> columns;
+    columns.reserve(size_t(grid.Cols()));
+    for (int c = 0; c < grid.Cols(); ++c)
+        columns.push_back(Column{grid.ColWidth(c) != 0});
+    const auto measure = [&](Column& k, QStringView t) {
+        k.measured.insert(t);
+        k.need = qMax(k.need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
+        k.longest = qMax(k.longest, places(t));
+    };
+    for (int r = 0; r <= last; ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            Column& k = columns[size_t(c)];
+            const QStringView t = cells.textView(r, c);
+            if (k.shown && !t.isEmpty() && !k.measured.contains(t))
+                measure(k, t);
+        }
+    for (int r = last + 1; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            Column& k = columns[size_t(c)];
+            const QStringView t = cells.textView(r, c);
+            if (k.shown && t.size() * 2 > k.longest && places(t) > k.longest && !k.measured.contains(t))
+                measure(k, t);
+        }
+    std::vector<int> twips(columns.size(), 0);
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].shown)
+            twips[c] = (columns[c].need + 2 * margin) * FlexGrid::TwipsPerPixel;
+    return twips;
 }
 } // namespace
 
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 {
     // Widths are given in twips for the old screen font; the program's Korean font is wider, so a
-    // column too narrow for what it shows grows until its header and texts fit.
-    for (int c = 0; c < grid.Cols(); ++c) {
-        const int twips = grid.ColWidth(c);
-        if (twips == 0)
-            continue; // hidden on purpose
-        const int need = neededTwips(grid, c, sampleRows);
-        if (need > twips)
-            grid.setColWidth(c, need);
-    }
+    // column too narrow for what it shows grows until its header and texts fit (a hidden column,
+    // of width 0, stays hidden).
+    const std::vector<int> need = neededTwips(grid, sampleRows);
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (need[size_t(c)] > grid.ColWidth(c) && grid.ColWidth(c) != 0)
+            grid.setColWidth(c, need[size_t(c)]);
 }
 
 void FitColumnsToTexts(FlexGrid& grid, int sampleRows)
 {
+    const std::vector<int> need = neededTwips(grid, sampleRows);
     for (int c = 0; c < grid.Cols(); ++c)
         if (grid.ColWidth(c) != 0)
-            grid.setColWidth(c, neededTwips(grid, c, sampleRows));
+            grid.setColWidth(c, need[size_t(c)]);
 }

@@ -206,6 +206,60 @@ private slots:
         QCOMPARE(g.CellBackColor(11, 1), QColor(Qt::yellow));
     }
 
+    // A field shows as its stored value reads, under the column's pattern where one is given:
+    // texts (one that ends like a time, bytes that are no UTF-8, an empty one), integers, reals,
+    // dates (as a date, not as their stored text) and nulls.
+    void fieldShowsItsStoredValue_data()
+    {
+        QTest::addColumn<QVariant>("stored");   // a QByteArray is stored as UTF-8 text
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Korean text") << QVariant(QByteArray("사료 상담")) << QString() << QStringLiteral("사료 상담");
+        QTest::newRow("text ending like a time") << QVariant(QByteArray("09:30")) << QString() << QStringLiteral("09:30");
+        QTest::newRow("bytes that are no UTF-8") << QVariant(QByteArray("a\xFF" "b")) << QString()
+                                                << QStringLiteral("a\uFFFDb");
+        QTest::newRow("figure text under a pattern") << QVariant(QByteArray("12345")) << QStringLiteral("#,##0")
+                                                    << QStringLiteral("12,345");
+        QTest::newRow("negative integer") << QVariant(qlonglong(-1234567)) << QString() << QStringLiteral("-1234567");
+        QTest::newRow("integer under a pattern") << QVariant(qlonglong(1234567)) << QStringLiteral("#,##0")
+                                                << QStringLiteral("1,234,567");
+        QTest::newRow("real") << QVariant(0.1) << QString() << QStringLiteral("0.1");
+        QTest::newRow("real under a pattern") << QVariant(2.25) << QStringLiteral("#,##0.0") << QStringLiteral("2.3");
+        QTest::newRow("empty text") << QVariant(QByteArray("")) << QString() << QString();
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 30))) << QString()
+                              << QStringLiteral("2024-03-05");
+        QTest::newRow("date under a pattern") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 30)))
+                                              << QStringLiteral("yyyy.mm.dd") << QStringLiteral("2024.03.05");
+        QTest::newRow("null") << QVariant() << QString() << QString();
+        QTest::newRow("null under a pattern") << QVariant() << QStringLiteral("#,##0") << QString();
+    }
+    void fieldShowsItsStoredValue()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, pattern);
+        QFETCH(QString, shown);
+        RecordSet rs;
+        rs.reset({"값"});
+        for (int r = 0; r < 2; ++r) {   // the second row as the first: a kept buffer leaves nothing behind
+            if (stored.typeId() == QMetaType::QByteArray)
+                rs.appendText(stored.toByteArray().constData(), int(stored.toByteArray().size()));
+            else if (stored.typeId() == QMetaType::LongLong)
+                rs.appendInt(stored.toLongLong());
+            else if (stored.typeId() == QMetaType::Double)
+                rs.appendReal(stored.toDouble());
+            else if (stored.typeId() == QMetaType::QDateTime)
+                rs.appendCell(stored);
+            else
+                rs.appendNull();
+        }
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(2);
+        FillGrid(g, rs, {{.col = 1, .field = "값", .format = pattern}});
+        QCOMPARE(g.TextMatrix(1, 1), shown);
+        QCOMPARE(g.TextMatrix(2, 1), shown);
+    }
+
     void missingFieldLeavesTheColumnEmpty()
     {
         RecordSet rs;
