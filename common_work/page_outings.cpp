@@ -167,7 +167,7 @@ int PageOutings::FuelKind() const
 void PageOutings::Query(const OutingFilter& f)
 {
     RedrawOff redraw(*Msfg04);
-    RecordSet rs;
+    RecordSet& rs = m_outings;
     if (!OpenQuery(OutingStatement(f), rs)) {
         Msfg04->setRows(1);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Page 4 "외출부" of the common-work window: the outing (vehicle) log with its filters, the office
 // boxes, the fuel calculation and the tally frame with the per-employee totals and the fuel prices.
+#include "recordset.h"
 #include "sqlbuilder.h"
 
 #include <QStringList>
@@ -89,4 +90,9 @@ public:
     QPushButton* Cmd연료저장1;
     QPushButton* Cmd연료조회;
     FlexGrid* Msfg042;
+
+private:
+    // The log's rows as last read: the next query fills the same room again rather than growing
+    // a new one row by row (forty thousand outings a year take megabytes).
+    RecordSet m_outings;
 };
