@@ -409,9 +409,6 @@ bool askToSave(const QString& name)
     return MsgBox(name + QStringLiteral("님을 저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
            == MsgButton::Yes;
 }
-
-// The outcome of a save's transaction, known once it has ended.
-enum class SaveOutcome { Saved, Failed, Refused };
 } // namespace
 
 void BadDebtPage::Cmd52_Click()
