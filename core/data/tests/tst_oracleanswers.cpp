@@ -397,6 +397,11 @@ private slots:
         row("round with a text", "select count(*) from dual where round(1.4) = '1'", "1");
         row("greatest of numbers with a text", "select count(*) from dual where greatest(1, 2) = '2'", "1");
         row("max of a number column with a text", "select count(*) from proddta.f0101 having max(aban8) = '10003'", "3");
+        row("decode of a date with a bare text", "select count(*) from dual where decode(1, 1, sysdate) >= '2024-01-01'",
+            "fails: ORA-01861");
+        row("nvl2 of a date with a bare text", "select count(*) from dual where nvl2(1, sysdate, sysdate) >= '2024-01-01'",
+            "fails: ORA-01861");
+        row("decode of a date with a date", "select count(*) from dual where decode(1, 1, sysdate) >= date '2024-01-01'", "1");
         row("cast as a sized text", "select cast(1 as varchar2(10)) from dual", "fails: not supported by the embedded engine: cast");
         row("date literal in another format", "select date '2024/01/01' from dual",
             "fails: ORA-01861: literal does not match format string");
