@@ -146,8 +146,9 @@ PositionalSql toPositional(const QString& sql);
 // (core/dbfunctions.h); the name is the text before .nextval, schema included, compared
 // without regard to case. A draw is not undone by the caller's rollback.
 
-// The server clock behind sysdate. Tests set it; cleared, it follows the machine's clock.
-void setClock(const QDateTime& now);
+// The server clock behind sysdate. Tests set it, and may have it move by secondsPerReading at
+// each reading (as over a statement that runs for a while); cleared, it follows the machine's clock.
+void setClock(const QDateTime& now, int secondsPerReading = 0);
 void clearClock();
 QDateTime now();
 
