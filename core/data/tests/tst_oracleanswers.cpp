@@ -287,7 +287,7 @@ private slots:
         row("insert or replace", "insert or replace into tesmar.users (사번) values ('x')", "fails: insert or");
         row("cast as date", "select cast('2024-01-01' as date) from dual", "fails: cast as date");
         row("cast as number", "select cast('12' as number) + 1 from dual", "13");
-        row("unknown function", "select hex('a') from dual", "fails: hex");
+        row("unknown function", "select hex('a') from dual", "fails: ORA-00904: \"HEX\": invalid identifier");
         row("national literal", "select N'한글' from dual", "한글");
         // Lists.
         row("empty in-list", "select count(*) from dual where dummy in ()", "fails: ORA-00936");
@@ -1385,16 +1385,9 @@ private slots:
         const bool same = outcome.startsWith(QLatin1String("fails: "))
             ? !ok && e.description.contains(outcome.mid(7)) && answer.endsWith(after)
             : answer == oracle;
-        static const QSet<QByteArray> stillRead{
-            "on naming a table outside its join", "having over a column not grouped",
-            "analytic function over a column not grouped", "inline view of two columns of one name through *",
-            "qualified column of using", "subquery of two rows in parentheses of its own in an in-list",
-            "update through a subquery of two rows in an in-list", "keep dense_rank", "interval literal",
-            "aggregate of aggregates", "aggregate of aggregates with an expression",
-            "aggregate of the server the engine lacks, grouped", "date format element the engine lacks",
-            "number format element the engine lacks", "char column in a list of rows", "sysdate read once per statement",
-            "insert of many rows stamps one time", "unknown function", "misspelled select", "is nul",
-            "insert without into", "column in values", "to_char of an exact sum of seventeen digits"};
+        static const QSet<QByteArray> stillRead{"aggregate of aggregates", "aggregate of aggregates with an expression",
+                                                "sysdate read once per statement", "insert of many rows stamps one time",
+                                                "to_char of an exact sum of seventeen digits"};
         if (stillRead.contains(QTest::currentDataTag()))
             QEXPECT_FAIL("", qPrintable(answer), Abort);
         QVERIFY2(same, qPrintable(answer));
