@@ -672,11 +672,6 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
 // ---------------------------------------------------------------------------------------------
 // Date functions
 
-void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
-{
-    resultDate(ctx, clockNow());
-}
-
 namespace {
 
 // to_date(x) without a model: ISO text, 'yyyymmdd' or 'yyyy/mm/dd' (with an optional time).

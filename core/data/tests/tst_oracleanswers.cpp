@@ -1386,7 +1386,6 @@ private slots:
             ? !ok && e.description.contains(outcome.mid(7)) && answer.endsWith(after)
             : answer == oracle;
         static const QSet<QByteArray> stillRead{"aggregate of aggregates", "aggregate of aggregates with an expression",
-                                                "sysdate read once per statement", "insert of many rows stamps one time",
                                                 "to_char of an exact sum of seventeen digits"};
         if (stillRead.contains(QTest::currentDataTag()))
             QEXPECT_FAIL("", qPrintable(answer), Abort);
