@@ -267,6 +267,19 @@ private:
         if (depth == 2) {
             if (!m_grouped)
                 refuse(978, QStringLiteral("ORA-00978: nested group function without GROUP BY"));
+            // One row of aggregates over the groups: nothing of a group stands beside them.
+            for (int v : items)
+                values(v, [&](int k) {
+                    const bool column = at(k).kind == K::Column && at(k).source >= 0
+                        && m_r.sourceSelect[size_t(at(k).source)] == s;
+                    if (column || (isAggregateCall(m_r, k) && aggregateDepth(k) < 2))
+                        refuse(937, QStringLiteral("ORA-00937: not a single-group group function (%1 beside aggregates "
+                                                   "of aggregates)")
+                                        .arg(m_r.token(at(k).tok).raw.toUpper()));
+                    return !isAggregateCall(m_r, k);
+                });
+            if (!terms.empty())
+                unsupported(QStringLiteral("order by beside aggregates of aggregates (order by the place of the item)"));
             m_r.at(s).flag = true;
         }
         if (having >= 0 && !m_grouped && !m_anyAggregate && !items.empty())

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <atomic>
-#include <list>
 
 namespace OracleSqlite {
 
@@ -75,6 +74,7 @@ private:
     QHash<QString, int> m_sequenceUses;  // <name>.nextval -> how often the statement names it
     QHash<QString, int> m_sequenceSeen;
     qint64 m_statementId = 0;
+    QHash<int, QString> m_replaced;      // nodes written as a name of a query below (aggregates of aggregates)
 
     const Node& at(int i) const { return m_r.at(i); }
     const QString& raw(int k) const { return m_r.token(k).raw; }
@@ -150,6 +150,8 @@ private:
     // A node written out, then as its comparison needs it.
     QString node(int i) const
     {
+        if (const auto r = m_replaced.constFind(i); r != m_replaced.constEnd())
+            return *r;
         const Node& n = at(i);
         const QString text = bare(i);
         switch (n.conv) {
@@ -490,8 +492,44 @@ private:
     // per group in a query of their own, the outer ones over its rows.
     QString nestedAggregates(int s) const
     {
-        Q_UNUSED(s);
-        unsupported(QStringLiteral("an aggregate of aggregates"));
+        const Node& n = at(s);
+        auto* self = const_cast<Writer*>(this);
+        // The outer aggregates of the select list: each argument computed per group below.
+        std::vector<int> outer;
+        for (int k : n.kids)
+            if (at(k).kind == K::Item)
+                m_r.walk(at(k).kids.front(), [&](int v) {
+                    if (isAggregateCall(m_r, v)) {
+                        outer.push_back(v);
+                        return false;
+                    }
+                    return at(v).kind != K::Subquery;
+                });
+        QStringList inner;
+        for (int o : outer) {
+            for (int a : at(o).kids) {
+                const QString name = QStringLiteral("_ora_n%1").arg(inner.size() + 1);
+                inner << node(a) + QLatin1Char(' ') + name;
+                self->m_replaced.insert(a, name);
+            }
+        }
+        Text t;
+        Text rest;
+        int k = n.b;
+        for (int kid : n.kids) {
+            if (at(kid).kind == K::Item) {
+                for (; k < at(kid).b; ++k)
+                    token(t, k);
+                t.put(node(kid));
+                k = at(kid).e;
+            } else {
+                rest.put(node(kid));
+            }
+        }
+        self->m_replaced.clear();
+        t.put(QStringLiteral("from (select ") + inner.join(QStringLiteral(", ")) + QLatin1Char(' ') + rest.str()
+              + QLatin1Char(')'));
+        return t.str();
     }
 };
 
@@ -513,7 +551,9 @@ bool isServerStatement(const QString& w)
 
 using namespace translation;
 
-Translation translate(const QString& sql, const Catalog* catalog, const QStringList& numberBinds)
+namespace {
+
+Translation translateOnce(const QString& sql, const Catalog* catalog, const QStringList& numberBinds)
 {
     Translation r;
     try {
@@ -565,6 +605,34 @@ Translation translate(const QString& sql, const Catalog* catalog, const QStringL
         r.error = e.text;
         r.errorNumber = e.number;
     }
+    return r;
+}
+
+// The statements already read, by their text and what the reading depends on: the catalog (its
+// version) and the placeholders bound to numbers. Every connection's statements share it.
+struct Readings {
+    QMutex mutex;
+    QHash<QString, Translation> byText;
+};
+
+} // namespace
+
+Translation translate(const QString& sql, const Catalog* catalog, const QStringList& numberBinds)
+{
+    static Readings readings;
+    const QString key = (catalog ? QString::number(catalog->version()) : QStringLiteral("-")) + QChar(0)
+        + numberBinds.join(QChar(1)) + QChar(0) + sql;
+    {
+        QMutexLocker lock(&readings.mutex);
+        if (const auto known = readings.byText.constFind(key); known != readings.byText.constEnd())
+            return *known;
+    }
+    Translation r = translateOnce(sql, catalog, numberBinds);
+    QMutexLocker lock(&readings.mutex);
+    // A few thousand statements are more than the program writes; past them, it starts over.
+    if (readings.byText.size() >= 4096)
+        readings.byText.clear();
+    readings.byText.insert(key, r);
     return r;
 }
 

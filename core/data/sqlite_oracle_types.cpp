@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cstring>
 
 namespace OracleSqlite {
@@ -1093,6 +1094,8 @@ ColumnInfo declaredColumn(const QString& declaredType)
 
 void Catalog::add(const QString& schema, const QString& table, const QString& column, const QString& declaredType)
 {
+    static std::atomic<quint64> versions{0};
+    m_version = ++versions;
     const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
     const ColumnInfo info = declaredColumn(declaredType);
     const QString key = s + QLatin1Char('.') + tb;

@@ -927,6 +927,10 @@ private slots:
             << QStringLiteral("select (select 1 from dual union all select 2 from dual) from dual") << qint64(1427);
         QTest::newRow("group function not allowed here")
             << QStringLiteral("select abat1 from proddta.f0101 group by abat1, count(*)") << qint64(934);
+        QTest::newRow("a column beside aggregates of aggregates")
+            << QStringLiteral("select abat1, max(count(*)) from proddta.f0101 group by abat1") << qint64(937);
+        QTest::newRow("aggregates of aggregates without group by")
+            << QStringLiteral("select max(count(*)) from proddta.f0101") << qint64(978);
         QTest::newRow("union of other widths") << QStringLiteral("select 1 from dual union all select 1, 2 from dual")
                                                << qint64(1789);
         QTest::newRow("day past its month's last") << QStringLiteral("select to_date('2023-02-30','YYYY-MM-DD') from dual")
@@ -1385,8 +1389,7 @@ private slots:
         const bool same = outcome.startsWith(QLatin1String("fails: "))
             ? !ok && e.description.contains(outcome.mid(7)) && answer.endsWith(after)
             : answer == oracle;
-        static const QSet<QByteArray> stillRead{"aggregate of aggregates", "aggregate of aggregates with an expression",
-                                                "to_char of an exact sum of seventeen digits"};
+        static const QSet<QByteArray> stillRead{"to_char of an exact sum of seventeen digits"};
         if (stillRead.contains(QTest::currentDataTag()))
             QEXPECT_FAIL("", qPrintable(answer), Abort);
         QVERIFY2(same, qPrintable(answer));
