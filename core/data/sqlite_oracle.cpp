@@ -482,6 +482,39 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
         numberResult(ctx, x, y, false);
 }
 
+// sysdate is read once per statement, as the server reads it: at its first reading in a run of
+// the statement, the same for every row and every place it stands. A connection's statements are
+// followed through SQLite's trace of statements: one that begins while none runs is the
+// statement whose time is read; one run from inside it (the company's lookups) shares its time.
+struct StatementClock {
+    sqlite3_stmt* running = nullptr;  // the outermost statement running
+    bool read = false;
+    QByteArray time;                  // its time as the engine's DATE text
+};
+
+int followStatements(unsigned event, void* context, void* statement, void*)
+{
+    auto* clock = static_cast<StatementClock*>(context);
+    auto* st = static_cast<sqlite3_stmt*>(statement);
+    if (event == SQLITE_TRACE_STMT && (!clock->running || (clock->running != st && !sqlite3_stmt_busy(clock->running)))) {
+        clock->running = st;
+        clock->read = false;
+    } else if (event == SQLITE_TRACE_PROFILE && clock->running == st) {
+        clock->running = nullptr;
+    }
+    return 0;
+}
+
+void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    auto* clock = static_cast<StatementClock*>(sqlite3_user_data(ctx));
+    if (!clock->read || !clock->running) {
+        clock->time = dateText(now()).toLatin1();
+        clock->read = true;
+    }
+    sqlite3_result_text(ctx, clock->time.constData(), int(clock->time.size()), SQLITE_TRANSIENT);
+}
+
 // The check of a subquery used as one value: the count of its rows (it reads two at most), and
 // ORA-01427 for more than one.
 void fnSingleRow(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -518,7 +551,7 @@ const FunctionDef kFunctions[] = {
     // What the statement check writes for sysdate, ||, +, -, *, /, number literals, trim's set,
     // a subquery used as one value, decode's equality and trim(... from x); the width checks of
     // CHAR and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
-    {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachCall},
+    {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
     {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
     {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},
@@ -658,6 +691,15 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
         if (f.runs == FunctionRuns::Pure)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
         auto add = [&](int args) {
+            if (f.runs == FunctionRuns::EachStatement) {
+                // The connection's clock of statements, kept as long as the function is.
+                auto* clock = new StatementClock;
+                if (sqlite3_create_function_v2(db, f.name, args, flags, clock, f.fn, nullptr, nullptr,
+                                               [](void* p) { delete static_cast<StatementClock*>(p); })
+                    != SQLITE_OK)
+                    return false;
+                return sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, followStatements, clock) == SQLITE_OK;
+            }
             return sqlite3_create_function_v2(db, f.name, args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) == SQLITE_OK;
         };
         if (f.maxArgs < 0 && !add(-1))

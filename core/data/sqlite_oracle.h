@@ -26,54 +26,33 @@ constexpr qint64 kErrNotSupported = 1;
 QString numberNotHeld(QStringView literal);
 
 // A statement checked and rewritten for the engine. The engine gives Oracle's answer or refuses
-// the statement with a clear reason; it never answers differently. Checked once per statement:
-//   - read whole, clause by clause, as the server reads it: a clause out of its place, a missing
-//     expression or keyword, a bare value where a condition goes, a column no table in reach has
-//     (a select item's alias in where), a case or set operation of a number and a text, a write
-//     naming a column twice fail with the server's error; a form the reading does not know is
-//     refused by name;
-//   - refused: SQLite-only functions and forms (ifnull, iif, strftime, date(), limit, pragma,
-//     glob, ==, || mixed with + or - without parentheses, ...), any function the engine does
-//     not answer as Oracle does, a ; or a second statement, ? placeholders, a select without
-//     from, "is" other than is [not] null, a DATE compared with a bare text literal, an empty or
-//     1001-value in-list, a quoted name in another case than the stored (upper-case) name;
-//   - rewritten: sysdate -> _ora_sysdate(), <name>.nextval -> _ora_nextval('<name>'),
-//     minus -> except, fetch first <n> rows only -> limit <n>, offset <n> rows -> offset,
-//     '' -> null, a || b -> _ora_cat(a, b) (NULL counts as empty text), a / b -> a / _ora_div(b)
-//     (fractions kept, ORA-01476 for zero), a + b and a - b -> _ora_add/_ora_sub (dates and
-//     numbers as Oracle adds them) unless both are numbers, order by terms get Oracle's NULL
-//     order (nulls last ascending, nulls first descending), an unaliased select item that was
-//     rewritten gets Oracle's derived name; a trailing for update is taken off (forUpdate);
-//   - compared as Oracle compares by the declared types of the catalog: a CHAR column against a
-//     text literal or a CHAR column of another width blank-padded (the literal padded to the
-//     column's width in the server's bytes, a Hangul syllable two, as the column's values are,
-//     so an index on the column still serves), two literals blank-padded, a
-//     number against a text by converting the text (to_number; ORA-01722 when it holds no
-//     number), the same in in-lists and between; decode compares as VARCHAR2 (exactly), as
-//     Oracle converts its arguments; a DATE column in date arithmetic as a DATE;
-//   - written into columns as Oracle converts by the declared types of the catalog: a value of
-//     insert ... values, of an insert's query or of update ... set goes into a CHAR or VARCHAR2
-//     column as to_char(value) (0.5 -> '.5') and into a NUMBER column as to_number(value)
-//     (ORA-01722 for 'abc'); a literal or NULL of the column's kind as written. An insert's
-//     query is read as with _ora_values(v1, ...) as (<query>) select <converted v1>, ...;
-//   - written in SQLite's form: update <t> <alias> set <alias>.<c> and delete from <t> <alias>
-//     (the alias after "as", the set columns without it), insert into <t> [(<cols>)] (select ...)
-//     without the parentheses, every nextval of one sequence in a row the same number;
-//   - refused with Oracle's error: a condition used as a value (select a = b, nvl(x is null, 0):
-//     ORA-00923 or ORA-00907), a select item neither grouped nor aggregated (ORA-00979), a column
-//     beside an aggregate without group by (ORA-00937), a select alias in group by or having
-//     (ORA-00904), ordering a grouped select by what it does not group (ORA-00979) or a distinct
-//     select by what it does not select (ORA-01791);
-//   - a subquery used as one value (a select item, a side of a comparison other than a row's, a
-//     value of set or values, an argument; not the list of in, exists, any or all, nor a table of
-//     from) fails with ORA-01427 when it finds a second row, as _ora_single_row checks, and with
-//     ORA-00913 when it names more than one item.
-// Refused by rule, with the Oracle form to write instead: rownum (fetch first / row_number()),
-// (+) outer joins (left join ... on), connect by, merge, q'..' quoting, timestamp literals,
-// keep / within group, currval, a ; or a second statement, ? placeholders, SQLite's own
-// functions and words (ifnull, iif, strftime, date(), limit, glob, pragma, ...). An error an
-// engine function raises carries Oracle's number (ORA-01476 -> 1476) as the error's number.
-// The engine's helper functions are named "_ora_...", which no unquoted Oracle name can be.
+// the statement with a clear reason; it never answers differently. A statement is read once per
+// text (and catalog, and placeholders bound to numbers), into one tree that every step walks:
+//   - read whole, as the server reads it: what the server refuses as it reads (a clause out of
+//     its place, a missing expression or keyword, a condition where a value goes, an unknown
+//     statement or function, a column in values) fails with its number and words; a form the
+//     server knows and the engine does not run (rownum, (+), connect by, merge, keep, within
+//     group, interval and timestamp literals, currval, a function or format element the engine
+//     lacks, ...) and SQLite's own words (limit, glob, pragma, ==, ...) are refused by name;
+//   - where a subquery stands is decided there: a set (in, exists, any/all, a table of from, the
+//     rows of an insert), a row compared, or one value anywhere else, which fails with ORA-01427
+//     at a second row (_ora_single_row) and ORA-00913 for more than one item;
+//   - every name checked against the tables in its reach (ORA-00904, 00918, 25154, 00957), the
+//     kind of every value inferred (ORA-00932, 01790, 00975, 01861 for a DATE against a bare
+//     text), grouped selects checked (ORA-00979, 00937, 00934, 00978, 01791, 30483);
+//   - compared as Oracle compares by the catalog's declared types: a CHAR against a text literal
+//     or a CHAR of another width blank-padded (the literal padded to the column's width in the
+//     server's bytes, so an index on the column still serves), also in lists of rows; a number
+//     against a text by converting the text (ORA-01722 when it holds no number); decode as the
+//     type of its first search value;
+//   - written for SQLite: sysdate -> _ora_sysdate() (read once per statement), <seq>.nextval ->
+//     _ora_nextval (one number per row), '' -> null, ||, +, -, *, / -> the engine's functions,
+//     minus -> except, offset/fetch -> limit, Oracle's order of NULLs, Oracle's derived names of
+//     rewritten items, a trailing for update taken off (forUpdate), aggregates of aggregates as
+//     a query around the groups; each value written into a column through one routine
+//     (writtenAs) as the server converts it.
+// An error an engine function raises carries Oracle's number (ORA-01476 -> 1476) as the error's
+// number. The engine's helper functions are named "_ora_...", which no unquoted Oracle name can be.
 struct Translation {
     QString sql;              // the text to prepare (empty: nothing to run)
     QString error;            // why the statement is refused
@@ -116,9 +95,12 @@ struct Catalog {
     // The schema a bare table name (lower case) stands for ("main", "temp" or an attached
     // schema's name), empty for a table the catalog does not hold.
     QString schemaOf(const QString& table) const { return m_bareSchema.value(table.toLower()); }
+    // Changes with every column added: a statement read on one catalog is read again on another.
+    quint64 version() const { return m_version; }
 
 private:
     QHash<QString, QString> m_bareSchema;    // bare table name -> the schema it stands for
+    quint64 m_version = 0;
 };
 // The catalog of an open SQLite handle (its main, temp and attached schemas).
 Catalog catalogOf(sqlite3* db);
@@ -146,8 +128,9 @@ PositionalSql toPositional(const QString& sql);
 // (core/dbfunctions.h); the name is the text before .nextval, schema included, compared
 // without regard to case. A draw is not undone by the caller's rollback.
 
-// The server clock behind sysdate. Tests set it; cleared, it follows the machine's clock.
-void setClock(const QDateTime& now);
+// The server clock behind sysdate. Tests set it, and may have it move by secondsPerReading at
+// each reading (as over a statement that runs for a while); cleared, it follows the machine's clock.
+void setClock(const QDateTime& now, int secondsPerReading = 0);
 void clearClock();
 QDateTime now();
 

@@ -28,6 +28,7 @@ std::atomic<bool> g_clockSet{false};
 QMutex g_clockMutex;
 
 QDateTime g_clock;
+int g_clockStep = 0;
 
 // ---------------------------------------------------------------------------------------------
 // Calendar arithmetic
@@ -671,11 +672,6 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
 // ---------------------------------------------------------------------------------------------
 // Date functions
 
-void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
-{
-    resultDate(ctx, clockNow());
-}
-
 namespace {
 
 // to_date(x) without a model: ISO text, 'yyyymmdd' or 'yyyy/mm/dd' (with an optional time).
@@ -1056,10 +1052,11 @@ using namespace detail;
 // ---------------------------------------------------------------------------------------------
 // Public interface: the clock, DATE text and ERP Julian days
 
-void setClock(const QDateTime& t)
+void setClock(const QDateTime& t, int secondsPerReading)
 {
     QMutexLocker lock(&g_clockMutex);
     g_clock = t;
+    g_clockStep = secondsPerReading;
     g_clockSet.store(true);
 }
 
@@ -1074,8 +1071,11 @@ QDateTime now()
 {
     if (g_clockSet.load()) {
         QMutexLocker lock(&g_clockMutex);
-        if (g_clockSet.load())
-            return g_clock;
+        if (g_clockSet.load()) {
+            const QDateTime t = g_clock;
+            g_clock = g_clock.addSecs(g_clockStep);
+            return t;
+        }
     }
     return QDateTime::currentDateTime();
 }

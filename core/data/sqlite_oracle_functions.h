@@ -18,7 +18,7 @@ enum class ValueType { Unknown, Number, Text, Date };
 // How a function's answer depends on its call, which the engine's planner may rely on.
 enum class FunctionRuns {
     Pure,         // the same arguments give the same answer
-    EachCall,     // the answer may change from call to call (sysdate)
+    EachStatement, // the same answer throughout a run of a statement (sysdate)
     ReadsTables,  // reads the calling connection's tables (the company's lookups)
 };
 

@@ -234,6 +234,14 @@ QString refusedWord(const QString& w)
     return hints.value(w);
 }
 
+QString nameKey(const Token& t)
+{
+    if (t.kind != Tk::Quoted)
+        return t.word;
+    const QString upper = t.word.toUpper();
+    return t.word == upper ? t.word.toLower() : QLatin1Char('"') + t.word;
+}
+
 } // namespace translation
 
 using translation::isNameChar;

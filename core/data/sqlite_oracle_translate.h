@@ -1,15 +1,14 @@
 #pragma once
 // The statement check and rewrite of the embedded engine: Oracle SQL in, the SQLite text that
-// gives Oracle's answer out, or the reason the statement is refused. It runs once per statement,
-// before prepare; what must be checked per row (a division by zero, date arithmetic on values
-// whose kind only the row knows) goes to the engine's own functions, named "_ora_..." (an
+// gives Oracle's answer out, or the reason the statement is refused. A statement is read once,
+// into one tree (sqlite_oracle_reading.cpp: the grammar, and the forms refused by name); the
+// names, kinds of values and comparisons are then checked on that tree (sqlite_oracle_types.cpp),
+// the rules of grouped selects (sqlite_oracle_grouping.cpp), and the same tree is written out for
+// SQLite (sqlite_oracle_translate.cpp), each value written into a column through writtenAs
+// (sqlite_oracle_writes.cpp). What must be checked per row (a division by zero, date arithmetic on
+// values whose kind only the row knows) goes to the engine's own functions, named "_ora_..." (an
 // unquoted Oracle name cannot begin with "_", so no statement of a page can call them).
-//
-// What the files of the statement check share: the tokens and names (sqlite_oracle_tokens.cpp),
-// the kinds of values and comparisons by the catalog's declared types (sqlite_oracle_types.cpp),
-// the conversions of written values (sqlite_oracle_writes.cpp), the rules of grouped selects
-// (sqlite_oracle_grouping.cpp) and the reading and rewriting of a statement
-// (sqlite_oracle_translate.cpp). Internal to the statement check.
+// Internal to the statement check.
 #include "sqlite_oracle.h"
 #include "sqlite_oracle_functions.h"
 
@@ -17,7 +16,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include <optional>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -45,7 +44,7 @@ struct Refusal {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tokens (sqlite_oracle_tokens.cpp)
+// Tokens and names (sqlite_oracle_tokens.cpp)
 
 enum class Tk { Word, Quoted, String, Number, Bind, Op, LParen, RParen, Comma, End };
 
@@ -65,9 +64,6 @@ inline bool isNameChar(char16_t u) { return isLetter(u) || isDigitChar(u) || u =
 // (an unclosed literal or comment, ;, ?, q'...' quoting, a number the engine does not hold, ...).
 std::vector<Token> tokenize(const QString& s);
 
-// ---------------------------------------------------------------------------------------------
-// Names (sqlite_oracle_tokens.cpp)
-
 // Words that are never an operand: clause and operator keywords.
 const QSet<QString>& keywords();
 // Words that a page may have written by accident and that would run differently here: why each
@@ -75,23 +71,147 @@ const QSet<QString>& keywords();
 QString refusedWord(const QString& w);
 
 inline bool isWordToken(const Token& t) { return t.kind == Tk::Word || t.kind == Tk::Quoted; }
-inline QString nameOf(const Token& t) { return t.kind == Tk::Quoted ? t.word.toLower() : t.word; }
+
+// A place in a statement's tokens, as the reading moves through them.
+class TokenCursor {
+public:
+    explicit TokenCursor(const std::vector<Token>& t) : m_t(t) {}
+
+protected:
+    const Token& peek(size_t k = 0) const { return m_t[std::min(m_i + k, m_t.size() - 1)]; }
+    bool peekWord(size_t k, const char* w) const
+    {
+        const Token& t = peek(k);
+        return t.kind == Tk::Word && t.word == QLatin1String(w);
+    }
+    bool peekOp(size_t k, const char* op) const
+    {
+        const Token& t = peek(k);
+        return t.kind == Tk::Op && t.raw == QLatin1String(op);
+    }
+    const Token& take() { return m_t[std::min(m_i++, m_t.size() - 1)]; }
+    // The parenthesis that closes the one at `open` (the last token if none does).
+    size_t closeOf(size_t open) const
+    {
+        int depth = 0;
+        for (size_t k = open; k < m_t.size(); ++k) {
+            if (m_t[k].kind == Tk::LParen)
+                ++depth;
+            else if (m_t[k].kind == Tk::RParen && --depth == 0)
+                return k;
+        }
+        return m_t.size() - 1;
+    }
+
+    const std::vector<Token>& m_t;
+    size_t m_i = 0;
+};
+// A name as the server compares it: an unquoted name and a quoted one in capitals are the same
+// name (kept in lower case, as the catalog keeps its names); a quoted name in another case is a
+// name of its own.
+QString nameKey(const Token& t);
 
 // ---------------------------------------------------------------------------------------------
-// Values and comparisons (sqlite_oracle_types.cpp); written values (sqlite_oracle_writes.cpp)
+// The tree of a statement (sqlite_oracle_reading.cpp)
 
-struct Operand {
-    QString text;
-    ValueType type = ValueType::Unknown;
-    bool literal = false;  // a text literal
-    bool bind = false;     // a placeholder
-    bool changed = false;  // written differently from the statement
-    ColumnInfo column;     // a column of the catalog, named alone
+enum class K : quint8 {
+    // Values
+    Null,      // null, ''
+    Text,      // a text literal
+    Number,    // a number literal
+    Bind,      // :name
+    Sysdate,   // sysdate, current_date
+    DateLit,   // date 'yyyy-mm-dd'
+    Column,    // a name, possibly dotted
+    Star,      // * or t.* (a select item, count(*))
+    Nextval,   // <sequence>.nextval
+    Pseudo,    // user, uid, rowid
+    Call,      // a function's call: its arguments, then its Window
+    Cast,      // cast(x as number)
+    TrimFrom,  // trim([leading|trailing|both] [set] from x): the set (if written), then x
+    Case,      // case [operand] when ... then ... [else ...] end, kids in order
+    Sign,      // + or - before a value
+    Arith,     // a + b, a - b, a * b, a / b
+    Concat,    // a || b || ...
+    Paren,     // ( value ) or ( condition )
+    Row,       // (a, b, ...)
+    Subquery,  // ( query ): as a set, one value, a row compared, or a term of a set operation
+    // Conditions
+    And, Or, Not, Compare, Like, Between, In, IsNull, Exists,
+    // Queries and statements
+    Query, With, Cte, SetOp, Select, Item, From, Table, Join, Where, GroupBy, Having, OrderBy, Term, Window, Limit,
+    ForUpdate, Values, Insert, Update, SetItem, Delete, List
 };
 
+// Where a subquery stands: a set of rows (in, exists, any/all, a table of from, an insert's rows),
+// one value (anywhere else), a row compared with a row of values, a term of a set operation.
+enum class Use : quint8 { Set, Value, Row, Term };
+
+// How the rewrite writes a value so that it is compared as the server compares it.
+enum class Conv : quint8 { None, ToNumber, ToDate, Pad, PadChar };
+
+struct Node {
+    K kind;
+    int b = 0, e = 0;          // the tokens [b, e) it stands for
+    std::vector<int> kids;     // in the order they are written
+    int tok = -1;              // its operator, function's name, set operator, first join word, offset count
+    int word = -1;             // a word beside it: distinct, leading|trailing|both, any|some|all, asc|desc,
+                               // natural, fetch count
+    int alias = -1;            // the token of its alias (an item, a table)
+    bool negated = false;      // not like, not between, not in, is not null
+    bool flag = false;         // Case: simple; Cast: to an integer type; Term: nulls written; Join: without
+                               // a condition; Item: the value of a group by its HAVING alone
+    Use use = Use::Set;        // Subquery
+    // What the check found.
+    ValueType type = ValueType::Unknown;
+    ColumnInfo column;         // a column of the catalog named alone (or through parentheses)
+    bool literal = false;      // a text literal, as written
+    int source = -1;           // Column: the table of the statement it names (an id of the check's)
+    QString key;               // Column: the column's name (nameKey)
+    QList<ValueType> argTypes; // Call: the kinds of its arguments
+    // What the rewrite does.
+    Conv conv = Conv::None;
+    int width = 0;             // Conv::Pad / PadChar: the width compared at
+    bool stripQualifier = false; // a column updated: written without its table's alias
+};
+
+struct Reading {
+    std::vector<Token> tokens;
+    std::vector<Node> nodes;
+    int root = -1;
+    // What the check of names found: the select each table of the statement belongs to (by the
+    // id a Column's `source` holds; -1 for the table a write names), and the columns an insert
+    // writes, in order (known: its table is the catalog's).
+    std::vector<int> sourceSelect;
+    std::vector<ColumnInfo> written;
+    bool writtenKnown = false;
+
+    Node& at(int i) { return nodes[size_t(i)]; }
+    const Node& at(int i) const { return nodes[size_t(i)]; }
+    const Token& token(int k) const { return tokens[size_t(k)]; }
+    // The first kid of this kind, or -1.
+    int kidOf(int i, K kind) const;
+    // Visits node i and every node below it (the visitor answers false to skip a node's kids).
+    template <class F>
+    void walk(int i, F&& f) const
+    {
+        if (!f(i))
+            return;
+        for (int k : at(i).kids)
+            walk(k, f);
+    }
+};
+
+// Reads the tokens of a statement (select, with, insert, update or delete) into its tree; refuses
+// with the server's error what the server refuses as it reads, and by name a form the reading
+// knows but the engine does not run, or does not know.
+void readStatement(Reading& r);
+
+// ---------------------------------------------------------------------------------------------
+// Names, kinds of values and comparisons (sqlite_oracle_types.cpp)
+
 // The names of types, each with the kind of value it holds: what a column's declared type may
-// begin with (SQLite's own names among them), and Oracle's, which a statement may name in a cast
-// (and which a grouped select's check reads as no column).
+// begin with (SQLite's own names among them), and Oracle's, which a statement may name in a cast.
 struct TypeName {
     const char* name;
     ColumnKind kind;
@@ -115,382 +235,34 @@ QString paddedLiteral(const QString& raw, int width);
 // number and fails with ORA-01722 when it holds none.
 QString numberFromLiteral(const QString& raw);
 
+// What the check of names and kinds gives the rewrite: the placeholders compared with a text.
+struct Checked {
+    QStringList textBinds;
+};
+// Checks every name of the statement against the tables in its reach (the catalog's, a query's
+// columns), infers the kind of every value, refuses what the server refuses (ORA-00904, 00918,
+// 00932, 01790, 00957, ...) and marks how each side of a comparison is written. numberBinds: the
+// placeholders bound to numbers this time.
+Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& numberBinds);
+
+// ---------------------------------------------------------------------------------------------
+// Grouped selects (sqlite_oracle_grouping.cpp)
+
+// Oracle's rules for grouped selects, on the tree the names were checked on: ORA-00979, 00937,
+// 00934, 00978, 01791, 30483; marks a select that is one group by its HAVING alone.
+void checkGrouping(Reading& r);
+// Whether node i is a call of an aggregate (not of a window).
+bool isAggregateCall(const Reading& r, int i);
+
+// ---------------------------------------------------------------------------------------------
+// Values written into columns (sqlite_oracle_writes.cpp)
+
 // A value as the server writes it into a column: a number into a CHAR or VARCHAR2 column as the
 // text to_char gives it (0.5 -> '.5', not SQLite's '0.5'), a text into a NUMBER column as
 // to_number's number (ORA-01722 for a text that holds none, a number the engine does not hold
 // refused, never rounded). SQLite's column affinity would otherwise convert in its own way before
 // any trigger saw the value. A literal or NULL already of the column's kind is written as it is.
-QString writtenAs(ColumnKind column, const QString& value);
-
-// ---------------------------------------------------------------------------------------------
-// The statement read whole (sqlite_oracle_clauses.cpp): every clause in its place, the names of
-// columns in reach, the types a case or a set operation joins, the columns a write names; refuses
-// with the server's error, or by name what it does not read.
-void checkClauses(const std::vector<Token>& tokens, const Catalog* catalog);
-
-// ---------------------------------------------------------------------------------------------
-// Translation (sqlite_oracle_translate.cpp, but for the members whose comment names another file)
-
-struct SeqInfo {
-    int commas = 0;
-    int segments = 0;
-    int others = 0;         // tokens that are not part of an operand
-    bool hasSelect = false;
-    bool changed = false;
-    Operand first;          // the first operand, and the last
-    Operand last;
-    // The type of each item parted by commas (an argument of a call): its operand's when it is
-    // one operand alone, else Unknown.
-    QList<ValueType> itemTypes;
-};
-
-enum class Stop { End, RParen, CaseEnd };
-
-// A place in a statement's tokens, as the statement check's readers move through them.
-class TokenCursor {
-public:
-    explicit TokenCursor(const std::vector<Token>& t) : m_t(t) {}
-
-protected:
-    const Token& peek(size_t k = 0) const
-    {
-        const size_t i = std::min(m_i + k, m_t.size() - 1);
-        return m_t[i];
-    }
-    bool peekWord(size_t k, const char* w) const
-    {
-        const Token& t = peek(k);
-        return t.kind == Tk::Word && t.word == QLatin1String(w);
-    }
-    bool peekOp(size_t k, const char* op) const
-    {
-        const Token& t = peek(k);
-        return t.kind == Tk::Op && t.raw == QLatin1String(op);
-    }
-    const Token& take() { return m_t[std::min(m_i++, m_t.size() - 1)]; }
-    bool peekWordAt(size_t k, const char* w) const
-    {
-        return k < m_t.size() && m_t[k].kind == Tk::Word && m_t[k].word == QLatin1String(w);
-    }
-    // The parenthesis that closes the one at `open` (the last token if none does).
-    size_t closeOf(size_t open) const
-    {
-        int depth = 0;
-        for (size_t k = open; k < m_t.size(); ++k) {
-            if (m_t[k].kind == Tk::LParen)
-                ++depth;
-            else if (m_t[k].kind == Tk::RParen && --depth == 0)
-                return k;
-        }
-        return m_t.size() - 1;
-    }
-
-    const std::vector<Token>& m_t;
-    size_t m_i = 0;
-};
-
-class Translator : public TokenCursor {
-public:
-    Translator(const std::vector<Token>& t, const Catalog* catalog, const QStringList& numberBinds)
-        : TokenCursor(t), m_cat(catalog), m_numberBinds(numberBinds)
-    {
-    }
-
-    QStringList textBinds() const { return m_textBinds; }
-
-    QString run()
-    {
-        scanTables();
-        scanInsert();
-        checkGrouping();
-        SeqInfo info;
-        QString out = seq(Stop::End, &info);
-        if (m_insertRestAt >= 0)
-            out = convertInserted(out);
-        for (const auto& name : m_quotedRefs) {
-            if (name != name.toUpper() && !m_aliases.contains(name))
-                refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier (a quoted name keeps its case; "
-                                           "the stored name is %2)")
-                                .arg(name, name.toUpper()));
-        }
-        return out;
-    }
-
-    bool forUpdate() const { return m_forUpdate; }
-
-private:
-
-    // Whether the parenthesis at `paren` stands where Oracle takes one value (a select item, a
-    // side of a comparison, a value of set or values, an argument): not the list of in, exists,
-    // any, some or all, a table of from or join, a query of with or a set operation, nor the
-    // statement itself.
-    bool usedAsValue(size_t paren) const
-    {
-        if (paren == 0)
-            return false;
-        const Token& before = m_t[paren - 1];
-        switch (before.kind) {
-        case Tk::Word: {
-            static const QSet<QString> listOrTable{
-                QStringLiteral("in"),    QStringLiteral("exists"), QStringLiteral("any"),   QStringLiteral("some"),
-                QStringLiteral("all"),   QStringLiteral("from"),   QStringLiteral("join"),  QStringLiteral("as"),
-                QStringLiteral("union"), QStringLiteral("intersect"), QStringLiteral("minus"), QStringLiteral("except"),
-                QStringLiteral("into"),  QStringLiteral("table")};
-            return !listOrTable.contains(before.word);
-        }
-        case Tk::LParen: {
-            // An argument of a call; the first of several items of a list of in, any, some or
-            // all; else the place of the parenthesis around it.
-            if (paren >= 2 && m_t[paren - 2].kind == Tk::Word) {
-                const QString& word = m_t[paren - 2].word;
-                if (!keywords().contains(word))
-                    return true;
-                if (word == QLatin1String("in") || word == QLatin1String("any") || word == QLatin1String("some")
-                    || word == QLatin1String("all")) {
-                    const size_t close = closeOf(paren);
-                    return close + 1 < m_t.size() && m_t[close + 1].kind == Tk::Comma;
-                }
-            }
-            return usedAsValue(paren - 1);
-        }
-        case Tk::Comma:
-            return !m_fromClause;
-        case Tk::Op:
-            return !comparedAsRow(paren);
-        default:
-            return false;
-        }
-    }
-
-    // Whether the parenthesis at `paren` is the row side of a comparison of rows or of a set of
-    // several columns: (a, b) = (select x, y ...), set (a, b) = (select x, y ...).
-    bool comparedAsRow(size_t paren) const
-    {
-        return paren >= 2 && m_t[paren - 1].kind == Tk::Op && m_t[paren - 2].kind == Tk::RParen && closesARow(paren - 2);
-    }
-
-    // Whether the parenthesis that closes at `close` holds a row of values ((a, b) = (select x, y
-    // ...)): items parted by commas, not the arguments of a call.
-    bool closesARow(size_t close) const
-    {
-        int depth = 0;
-        bool comma = false;
-        for (size_t k = close; k-- > 0;) {
-            const Token& t = m_t[k];
-            if (t.kind == Tk::RParen) {
-                ++depth;
-            } else if (t.kind == Tk::LParen) {
-                if (depth-- == 0)
-                    return comma && !(k > 0 && m_t[k - 1].kind == Tk::Word && !keywords().contains(m_t[k - 1].word));
-            } else if (depth == 0 && t.kind == Tk::Comma) {
-                comma = true;
-            }
-        }
-        return false;
-    }
-    void expect(Tk kind, const char* what)
-    {
-        if (peek().kind != kind)
-            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis")
-                            + (kind == Tk::RParen ? QString() : QStringLiteral(" (") + QLatin1String(what) + QLatin1Char(')')));
-        ++m_i;
-    }
-
-    // The position of a word at the top level of the parenthesis that starts at the current
-    // token (0 when it has none).
-    size_t topLevelWord(const char* w) const
-    {
-        int depth = 0;
-        for (size_t k = m_i + 1; k + 1 < m_t.size(); ++k) {
-            const Token& t = m_t[k];
-            if (t.kind == Tk::LParen)
-                ++depth;
-            else if (t.kind == Tk::RParen && depth-- == 0)
-                return 0;
-            else if (depth == 0 && t.kind == Tk::Word && t.word == QLatin1String(w))
-                return k;
-        }
-        return 0;
-    }
-
-    // The arguments of a call as written out: split at the commas outside parentheses, texts
-    // and quoted names.
-    static QStringList splitArguments(const QString& text)
-    {
-        QStringList args;
-        int depth = 0;
-        QChar quote;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                quote = c;
-            } else if (c == QLatin1Char('(')) {
-                ++depth;
-            } else if (c == QLatin1Char(')')) {
-                --depth;
-            } else if (c == QLatin1Char(',') && depth == 0) {
-                args << text.mid(start, i - start).trimmed();
-                start = i + 1;
-            }
-        }
-        args << text.mid(start).trimmed();
-        return args;
-    }
-
-    static void append(QString& out, const QString& text)
-    {
-        if (!out.isEmpty())
-            out += QLatin1Char(' ');
-        out += text;
-    }
-
-    // The text of tokens [from, to) as Oracle names an unaliased column: unquoted names in
-    // upper case, no blanks.
-    QString derivedName(size_t from, size_t to) const
-    {
-        QString name;
-        for (size_t k = from; k < to && k < m_t.size(); ++k) {
-            const Token& t = m_t[k];
-            name += t.kind == Tk::Word ? t.raw.toUpper() : t.kind == Tk::Quoted ? t.word : t.raw;
-        }
-        return name;
-    }
-
-    // The tables the statement names and their aliases (from, join, update, into, delete).
-    void scanTables();
-    size_t scanTableRef(size_t j);
-    // sqlite_oracle_writes.cpp: insert into <table> [(<columns>)] <values or query>: the columns
-    // written, in order, and where the values begin; convertInserted writes each value as the
-    // server converts it.
-    void scanInsert();
-    QString convertInserted(const QString& out) const;
-    // sqlite_oracle_types.cpp: what a column named in the statement is (parts of the name in
-    // lower case); whether a table of the statement has a column of that name; the two sides of
-    // a comparison written as Oracle compares them (true when `a` changed).
-    ColumnInfo resolveColumn(const QStringList& parts) const;
-    bool isColumnOfStatement(const QString& name) const;
-    bool compareSides(Operand& a, Operand& b);
-    // sqlite_oracle_grouping.cpp: Oracle's rules for the select lists of grouped queries.
-    // A select with HAVING but neither GROUP BY nor an aggregate in its list is one group on the
-    // server; its select tokens are kept in m_havingAlone, where the engine is told so.
-    void checkGrouping();
-    // A condition where a value is expected: select x is null, nvl(a = b, 0).
-    void refuseConditionAsValue(bool selectList, const QString& what) const
-    {
-        refuse(selectList ? 923 : 907,
-               QStringLiteral("%1 (%2 makes a condition, which is no value in Oracle SQL: write case when ... "
-                              "then ... else ... end)")
-                   .arg(selectList ? QStringLiteral("ORA-00923: FROM keyword not found where expected")
-                                   : QStringLiteral("ORA-00907: missing right parenthesis"),
-                        what));
-    }
-
-    std::optional<Operand> primary();
-    Operand term(Operand first);
-    Operand segment(Operand first);
-    Operand call(const QString& name, size_t nameTok);
-    Operand trimCall();
-    // One level of a statement (the statement, the inside of a pair of parentheses, a case up
-    // to its end) read as its clauses, written out for SQLite; `info` tells what it held.
-    QString seq(Stop stop, SeqInfo* info);
-    struct Level;
-    // Whether the level ends here: at its closing parenthesis, the end of its case or of the
-    // statement; refuses a parenthesis too many or one missing, a case without end.
-    bool levelEnds(Level& l);
-    // rows|range ... of a window's order by; refuses a frame other than numbers, unbounded and current row.
-    bool windowFrame(Level& l);
-    // insert into t [(columns)] (select ...): the query written without its parentheses.
-    bool insertedQuery(Level& l);
-    // An alias after "as" or right after an operand (of an item, a table, the table written to).
-    bool alias(Level& l);
-    // "as" before an alias.
-    bool aliasWord(Level& l, const Token& t);
-    // An operand: compared with the left side of its comparison, between or simple case (a
-    // simple case's values of another kind refused); the value of a set written as the column takes it.
-    bool operand(Level& l);
-    // A comma: ends an item of the select list, an order by term, a value of a set list.
-    void comma(Level& l);
-    // An operator: *, a comparison (= any and <> all as in and not in, the other comparisons with
-    // a list refused); refuses a comparison where a value is expected and any other operator.
-    void operatorToken(Level& l);
-    // A clause's word, read by the routines below; refuses the words that would run differently here.
-    void word(Level& l);
-    // select [distinct|unique|all]: opens the select list.
-    bool selectClause(Level& l, const Token& t);
-    // from: ends the select list; the tables that follow are parted by commas.
-    bool fromClause(Level& l, const Token& t);
-    // union, intersect, minus (written except); refuses a select before it without from.
-    bool setOperator(Level& l, const Token& t);
-    // order by and its terms' asc, desc, nulls first|last (written where SQLite's order differs);
-    // refuses order siblings by.
-    bool orderByClause(Level& l, const Token& t);
-    // offset <n> rows and fetch first|next <n> rows only, as limit; refuses their other forms.
-    bool rowLimit(Level& l, const Token& t);
-    QString fetchClause(const QString& offset);
-    // for update [of <columns>] [nowait | wait <n>]; refuses skip locked and for update inside a statement.
-    bool forUpdateClause(Level& l, const Token& t);
-    // update <table>, set, where, into, table, with, delete [from]; refuses insert or ....
-    bool writeClause(Level& l, const Token& t);
-    // when, like, exists, is [not] null, between ... and, in; refuses a condition where a value
-    // is expected and is other than is [not] null.
-    bool conditionWord(Level& l, const Token& t);
-    // in ( list or query ), written as `written`; refuses an empty list and one of more than 1000.
-    void readIn(Level& l, const QString& written);
-
-    // What the readers of a level share: whether it expects a value (a condition there
-    // refused), a comparison's left side written as Oracle compares it with `right`, the end of
-    // an argument's kind, a select item, an order by term, an order by, a select (refused
-    // without from) and a set list's value.
-    bool valueHere(const Level& l) const;
-    void checkCondition(const Level& l, const QString& what) const;
-    void compareWith(Level& l, std::optional<Operand>& left, qsizetype leftPos, Operand& right);
-    void endItemType(Level& l);
-    void finishItem(Level& l);
-    void finishTerm(Level& l);
-    void endOrderBy(Level& l);
-    void checkSelect(Level& l);
-    void endSetValue(Level& l);
-
-    static bool isDate(const Operand& o) { return o.type == ValueType::Date; }
-    static void checkComparison(const Operand& a, const Operand& b)
-    {
-        auto check = [](const Operand& d, const Operand& other) {
-            if (!isDate(d))
-                return;
-            if (other.literal)
-                refuse(1861, QStringLiteral("ORA-01861: a DATE compared with the text %1 depends on the session's "
-                                            "date format (write to_date(%1, 'format'))")
-                                 .arg(other.text));
-            if (other.type == ValueType::Number)
-                refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
-        };
-        check(a, b);
-        check(b, a);
-    }
-
-    const Catalog* m_cat = nullptr;
-    bool m_nameNext = false;   // the next name is a table's (its parenthesis holds columns)
-    bool m_forUpdate = false;
-    bool m_valueContext = false; // the enclosing level expects a value (a select list, its calls)
-    bool m_fromClause = false;   // the level being read is in its from clause (a comma parts tables)
-    QSet<QString> m_aliases;
-    QStringList m_quotedRefs;
-    QSet<QString> m_tablesUsed;              // catalog keys of the tables the statement names
-    QHash<QString, QString> m_tableAliases;  // alias -> catalog key (empty: a query or unknown)
-    QSet<QString> m_itemAliases;             // aliases of select items, lower case
-    QSet<size_t> m_havingAlone;              // selects of one group by their HAVING alone
-    QHash<QString, int> m_sequenceUses;      // <name>.nextval -> how often the statement names it
-    QHash<QString, int> m_sequenceSeen;
-    qint64 m_statementId = 0;
-    QStringList m_numberBinds;
-    QStringList m_textBinds;
-    QList<ColumnKind> m_insertKinds;         // the kinds of the columns an insert writes
-    size_t m_insertRest = 0;                 // the token its values or query begin at
-    qsizetype m_insertRestAt = -1;           // where they begin in the output
-};
+// The one routine every value of an insert or an update goes through.
+QString writtenAs(const ColumnInfo& column, const QString& value);
 
 } // namespace OracleSqlite::translation

@@ -2,11 +2,15 @@
 // two sides of a comparison written as Oracle compares them (blank-padded CHAR, a text converted
 // to a number or a date).
 #include "sqlite_oracle_translate.h"
+#include "sqlite_oracle_values.h"
 #include "textwidth.h"
 
 #include <sqlite3.h>
 
 #include <QRegularExpression>
+
+#include <atomic>
+#include <cstring>
 
 namespace OracleSqlite {
 
@@ -90,115 +94,961 @@ QString numberFromLiteral(const QString& raw)
     return m.captured(1);
 }
 
-ColumnInfo Translator::resolveColumn(const QStringList& parts) const
+namespace {
+
+const char* typeName(ValueType t)
 {
-    if (!m_cat || parts.isEmpty())
-        return {};
-    const QString column = parts.last();
-    auto lookup = [&](const QString& table) -> std::optional<ColumnInfo> {
-        const auto t = m_cat->tables.constFind(table);
-        if (t == m_cat->tables.constEnd())
-            return std::nullopt;
-        const auto c = t->constFind(column);
-        if (c == t->constEnd())
-            return std::nullopt;
-        return *c;
-    };
-    if (parts.size() == 1) {
-        if (m_itemAliases.contains(column))
-            return {};
-        std::optional<ColumnInfo> found;
-        for (const QString& table : m_tablesUsed) {
-            const auto c = lookup(table);
-            if (!c)
-                continue;
-            if (found && (found->kind != c->kind || found->width != c->width))
+    switch (t) {
+    case ValueType::Number:
+        return "NUMBER";
+    case ValueType::Text:
+        return "CHAR";
+    case ValueType::Date:
+        return "DATE";
+    case ValueType::Unknown:
+        break;
+    }
+    return "";
+}
+
+// What a name of a table or query stands for: its kind of value and, for a column of the
+// catalog (named alone, or an item of a query that is one), the column.
+struct Desc {
+    ValueType type = ValueType::Unknown;
+    ColumnInfo column;
+};
+
+// A column of a query's result.
+struct Item {
+    QString name;  // nameKey
+    Desc desc;
+};
+
+struct Shape {
+    std::vector<Item> items;
+    bool known = true;  // every item's name known (no * of an unknown table)
+};
+
+// A table of a from clause (or the table a write names): the name that qualifies its columns,
+// and its columns.
+struct Source {
+    int id = -1;
+    QString name;   // its alias, else the table's own name (nameKey)
+    QString table;  // a table of the catalog: its key
+    QHash<QString, Desc> columns;
+    QStringList order;
+    QSet<QString> twice;            // names a query's result holds twice
+    QHash<QString, bool> merged;    // columns joined by using (false) or natural (true)
+    bool known = false;
+};
+
+struct Scope {
+    std::vector<Source> sources;
+    const Scope* outer = nullptr;
+    QHash<QString, Desc> aliases;   // the select list's names (order by)
+    bool values = false;            // the values of an insert: no column stands here
+};
+
+// A select, or a query in parentheses, of a set operation.
+struct Block {
+    Shape shape;
+    Scope scope;
+    bool single = false;  // one select: its order by reads its tables
+};
+
+// The elements of a literal format of to_char: the server's date elements, or its number
+// elements; empty when the text holds something that is neither (the function refuses it as it
+// runs, as the server does).
+QStringList formatElements(const QString& format, bool date)
+{
+    static const QStringList dateElements = [] {
+        QStringList l{"syyyy", "syear", "year", "y,yyy", "yyyy", "iyyy", "rrrr", "scc", "yyy", "iyy", "yy", "iy", "rr",
+                      "cc", "y", "i", "b.c.", "a.d.", "bc", "ad", "month", "mon", "mm", "rm", "ww", "iw", "w", "ddd",
+                      "day", "dd", "dy", "dl", "ds", "d", "ts", "j", "hh24", "hh12", "hh", "mi", "sssss", "ss", "ff9",
+                      "ff8", "ff7", "ff6", "ff5", "ff4", "ff3", "ff2", "ff1", "ff", "a.m.", "p.m.", "am", "pm", "tzh",
+                      "tzm", "tzr", "tzd", "ee", "e", "q", "fm", "fx"};
+        std::stable_sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return l;
+    }();
+    static const QStringList numberElements{"eeee", "tm9", "tme", "tm", "fm", "rn", "pr", "mi", "9", "0", ",", ".", "$",
+                                            "b", "c", "d", "g", "l", "s", "u", "v", "x"};
+    const QString f = format.toLower();
+    QStringList found;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f[i];
+        if (date && c == QLatin1Char('"')) {
+            const qsizetype close = f.indexOf(QLatin1Char('"'), i + 1);
+            if (close < 0)
                 return {};
-            found = c;
+            i = close + 1;
+            continue;
         }
-        return found.value_or(ColumnInfo{});
+        if (date && !c.isLetterOrNumber() && c.unicode() < 0x80) {
+            ++i;
+            continue;
+        }
+        bool matched = false;
+        for (const QString& e : date ? dateElements : numberElements) {
+            if (QStringView(f).mid(i).startsWith(e)) {
+                QString element = e;
+                i += e.size();
+                for (const char* suffix : {"spth", "thsp", "sp", "th"}) {
+                    if (date && QStringView(f).mid(i).startsWith(QLatin1String(suffix))) {
+                        element += QLatin1String(suffix);
+                        i += qsizetype(std::strlen(suffix));
+                        break;
+                    }
+                }
+                found << element;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            return {};
     }
-    const QString qualifier = QStringList(parts.mid(0, parts.size() - 1)).join(QLatin1Char('.'));
-    const auto alias = m_tableAliases.constFind(qualifier);
-    const QString table = alias != m_tableAliases.constEnd() ? *alias : qualifier;
-    if (table.isEmpty())
-        return {};
-    return lookup(table).value_or(ColumnInfo{});
+    return found;
 }
 
-bool Translator::isColumnOfStatement(const QString& name) const
+// A literal format of to_char of an element the server has and the engine does not give:
+// refused by name, never with the error of a format the server does not know.
+void checkFormat(ValueType value, const QString& raw)
 {
-    for (const QString& table : m_tablesUsed)
-        if (m_cat->tables.value(table).contains(name))
-            return true;
-    return false;
+    const std::string format = literalValue(raw).toStdString();
+    const bool asDate = value != ValueType::Number, asNumber = value != ValueType::Date;
+    detail::NumFormat nf;
+    std::string out;
+    const detail::Civil day{2024, 7, 15, 10, 20, 30};
+    if ((asDate && detail::formatDate(day, format, out))
+        || (asNumber && (detail::isTextMinimumFormat(format) || detail::parseNumFormat(format, nf))))
+        return;
+    for (const bool date : {true, false}) {
+        if (!(date ? asDate : asNumber))
+            continue;
+        const QStringList elements = formatElements(literalValue(raw), date);
+        for (const QString& e : elements) {
+            const std::string one = e.toStdString();
+            bool given = false;
+            if (date) {
+                given = detail::formatDate(day, one, out);
+            } else {
+                for (const std::string& model : {one, "9" + one, one + "9", "9.9" + one, "99" + one + "99"})
+                    given = given || detail::parseNumFormat(model, nf);
+            }
+            if (!given)
+                unsupported(QStringLiteral("the %1 format element %2").arg(date ? QStringLiteral("date") : QStringLiteral("number"),
+                                                                          e.toUpper()));
+        }
+    }
 }
 
-bool Translator::compareSides(Operand& a, Operand& b)
-{
-    bool leftChanged = false;
-    auto toNumber = [](Operand& o) {
+class Checker {
+public:
+    Checker(Reading& r, const Catalog* catalog, const QStringList& numberBinds)
+        : m_r(r), m_cat(catalog), m_numberBinds(numberBinds)
+    {
+    }
+
+    Checked run()
+    {
+        const int root = m_r.root;
+        switch (at(root).kind) {
+        case K::Insert:
+            insertStatement(root);
+            break;
+        case K::Update:
+            updateStatement(root);
+            break;
+        case K::Delete:
+            deleteStatement(root);
+            break;
+        default:
+            query(root, nullptr);
+        }
+        return m_out;
+    }
+
+private:
+    Reading& m_r;
+    const Catalog* m_cat;
+    QStringList m_numberBinds;
+    Checked m_out;
+    QHash<QString, Shape> m_queries;  // the names of with in reach
+
+    Node& at(int i) { return m_r.at(i); }
+    const Token& tok(int k) const { return m_r.token(k); }
+
+    // The name of a column as the server's error writes it.
+    QString shown(int k) const
+    {
+        const Token& t = tok(k);
+        return t.kind == Tk::Quoted ? t.word : t.raw.toUpper();
+    }
+    // The parts of a dotted name that begins at token b.
+    std::vector<int> parts(int b) const
+    {
+        std::vector<int> p{b};
+        while (size_t(p.back() + 2) < m_r.tokens.size() && tok(p.back() + 1).raw == QLatin1String(".")
+               && tok(p.back() + 1).kind == Tk::Op && isWordToken(tok(p.back() + 2)))
+            p.push_back(p.back() + 2);
+        return p;
+    }
+
+    int newSource(int select)
+    {
+        m_r.sourceSelect.push_back(select);
+        return int(m_r.sourceSelect.size()) - 1;
+    }
+
+    // ------------------------------------------------------------------------------------------
+    // Tables
+
+    Source sourceOf(const Shape& shape, int select)
+    {
+        Source s;
+        s.id = newSource(select);
+        s.known = shape.known;
+        for (const Item& item : shape.items) {
+            if (s.columns.contains(item.name))
+                s.twice.insert(item.name);
+            else
+                s.order << item.name;
+            s.columns.insert(item.name, item.desc);
+        }
+        return s;
+    }
+
+    // A table of a from clause or of a write.
+    Source tableSource(int t, const Scope* outer, int select)
+    {
+        const Node& n = at(t);
+        Source s;
+        if (!n.kids.empty()) {
+            const int q = at(n.kids.front()).kids.front();
+            s = sourceOf(query(q, outer), select);
+        } else {
+            const std::vector<int> p = parts(n.b);
+            QStringList names;
+            for (int k : p)
+                names << nameKey(tok(k));
+            const QString key = names.join(QLatin1Char('.'));
+            if (names.size() == 1 && m_queries.contains(key)) {
+                s = sourceOf(m_queries.value(key), select);
+            } else {
+                s.id = newSource(select);
+                if (m_cat && m_cat->tables.contains(key)) {
+                    s.known = true;
+                    s.table = key;
+                    const auto& columns = m_cat->tables[key];
+                    for (auto c = columns.constBegin(); c != columns.constEnd(); ++c)
+                        s.columns.insert(c.key(), Desc{typeOfColumn(c.value().kind), c.value()});
+                    s.order = m_cat->columnOrder.value(key);
+                }
+            }
+            s.name = names.last();
+        }
+        if (n.alias >= 0)
+            s.name = nameKey(tok(n.alias));
+        return s;
+    }
+
+    // A table reference of a from clause: its tables added to `scope`; an on condition reads
+    // the tables of its own join only (and those of the queries around).
+    void tableReference(int t, Scope& scope, int select)
+    {
+        const Node& n = at(t);
+        if (n.kind == K::Table) {
+            scope.sources.push_back(tableSource(t, scope.outer, select));
+            return;
+        }
+        const size_t first = scope.sources.size();
+        tableReference(n.kids[0], scope, select);
+        const size_t right = scope.sources.size();
+        tableReference(n.kids[1], scope, select);
+        // The columns a using or a natural join names once.
+        QStringList joined;
+        const bool natural = n.word >= 0;
+        if (natural) {
+            for (size_t a = first; a < right; ++a)
+                for (size_t b = right; b < scope.sources.size(); ++b)
+                    for (const QString& c : scope.sources[b].order)
+                        if (scope.sources[a].columns.contains(c) && !joined.contains(c))
+                            joined << c;
+        } else if (n.kids.size() > 2 && at(n.kids[2]).kind == K::List) {
+            for (int c : at(n.kids[2]).kids) {
+                const QString key = nameKey(tok(at(c).b));
+                auto has = [&](size_t from, size_t to) {
+                    bool known = true;
+                    for (size_t k = from; k < to; ++k) {
+                        if (scope.sources[k].columns.contains(key))
+                            return true;
+                        known = known && scope.sources[k].known;
+                    }
+                    return !known;
+                };
+                if (m_cat && !(has(first, right) && has(right, scope.sources.size())))
+                    refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(shown(at(c).b)));
+                joined << key;
+            }
+        }
+        for (size_t k = first; k < scope.sources.size(); ++k)
+            for (const QString& c : joined)
+                if (scope.sources[k].columns.contains(c))
+                    scope.sources[k].merged.insert(c, natural);
+        if (n.kids.size() > 2 && at(n.kids[2]).kind != K::List) {
+            Scope on;
+            on.outer = scope.outer;
+            on.sources.assign(scope.sources.begin() + qsizetype(first), scope.sources.end());
+            node(n.kids[2], on);
+        }
+    }
+
+    // ------------------------------------------------------------------------------------------
+    // Names
+
+    void setColumn(int i, const Source& src, const QString& key)
+    {
+        if (src.twice.contains(key))
+            refuse(918, QStringLiteral("ORA-00918: column ambiguously defined"));
+        Node& n = at(i);
+        const Desc d = src.columns.value(key);
+        n.source = src.id;
+        n.type = d.type;
+        n.column = d.column;
+    }
+
+    // A column named alone or qualified: what it names, or the server's error where every table
+    // in reach is known and none has it.
+    void column(int i, const Scope& scope)
+    {
+        const std::vector<int> p = parts(at(i).b);
+        const int last = p.back();
+        const QString key = nameKey(tok(last));
+        at(i).key = key;
+        bool allKnown = true;
+        if (p.size() == 1) {
+            for (const Scope* s = &scope; s; s = s->outer) {
+                if (s->values && s == &scope)
+                    refuse(984, QStringLiteral("ORA-00984: column not allowed here (%1)").arg(shown(last)));
+                const Source* found = nullptr;
+                bool here = true;
+                for (const Source& src : s->sources) {
+                    if (!src.known)
+                        here = false;
+                    if (!src.columns.contains(key))
+                        continue;
+                    if (found && !(found->merged.contains(key) && src.merged.contains(key)))
+                        refuse(918, QStringLiteral("ORA-00918: column ambiguously defined (%1)").arg(shown(last)));
+                    if (!found)
+                        found = &src;
+                }
+                if (found) {
+                    setColumn(i, *found, key);
+                    return;
+                }
+                if (const auto a = s->aliases.constFind(key); a != s->aliases.constEnd()) {
+                    at(i).type = a->type;
+                    at(i).column = a->column;
+                    return;
+                }
+                if (!here) {
+                    allKnown = false;
+                    break;
+                }
+            }
+            if (tok(last).kind == Tk::Quoted && tok(last).word != tok(last).word.toUpper())
+                refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier (a quoted name keeps its case; "
+                                           "the stored name is %2)")
+                                .arg(tok(last).word, tok(last).word.toUpper()));
+            if (allKnown && m_cat)
+                refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(shown(last)));
+            return;
+        }
+        // Qualified: by a table's alias or name, or by schema.table without an alias.
+        const int qualifier = p[p.size() - 2];
+        QStringList table;
+        for (size_t k = 0; k + 1 < p.size(); ++k)
+            table << nameKey(tok(p[k]));
+        for (const Scope* s = &scope; s; s = s->outer) {
+            for (const Source& src : s->sources) {
+                const bool named = table.size() == 1 ? src.name == table.front()
+                                                     : !src.table.isEmpty() && src.table == table.join(QLatin1Char('.'));
+                if (!named)
+                    continue;
+                if (!src.known)
+                    return;
+                if (const auto m = src.merged.constFind(key); m != src.merged.constEnd())
+                    refuse(*m ? 25155 : 25154, *m ? QStringLiteral("ORA-25155: column used in NATURAL join cannot have qualifier")
+                                                  : QStringLiteral("ORA-25154: column part of USING clause cannot have qualifier"));
+                if (!src.columns.contains(key))
+                    refuse(904, QStringLiteral("ORA-00904: \"%1\".\"%2\": invalid identifier").arg(shown(qualifier), shown(last)));
+                setColumn(i, src, key);
+                return;
+            }
+            for (const Source& src : s->sources)
+                allKnown = allKnown && src.known;
+        }
+        if (allKnown && m_cat)
+            refuse(904, QStringLiteral("ORA-00904: \"%1\".\"%2\": invalid identifier").arg(shown(qualifier), shown(last)));
+    }
+
+    // ------------------------------------------------------------------------------------------
+    // Queries
+
+    Shape query(int q, const Scope* outer)
+    {
+        const QHash<QString, Shape> saved = m_queries;
+        Block block;
+        for (int k : at(q).kids) {
+            switch (at(k).kind) {
+            case K::With:
+                for (int c : at(k).kids) {
+                    const Node& cte = at(c);
+                    Shape shape = query(at(cte.kids.back()).kids.front(), outer);
+                    if (cte.kids.size() > 1) {
+                        const std::vector<int>& names = at(cte.kids.front()).kids;
+                        for (size_t n = 0; n < names.size() && n < shape.items.size(); ++n)
+                            shape.items[n].name = nameKey(tok(at(names[n]).b));
+                    }
+                    m_queries.insert(nameKey(tok(cte.tok)), shape);
+                }
+                break;
+            case K::OrderBy: {
+                Scope order;
+                if (block.single) {
+                    order = block.scope;
+                } else {
+                    order.outer = outer;
+                    if (!block.shape.known)
+                        order.sources.push_back(Source{});
+                }
+                for (const Item& item : block.shape.items)
+                    if (!order.aliases.contains(item.name))
+                        order.aliases.insert(item.name, item.desc);
+                for (int t : at(k).kids)
+                    node(at(t).kids.front(), order);
+                break;
+            }
+            case K::Limit:
+            case K::ForUpdate:
+                break;
+            default:
+                block = body(k, outer);
+            }
+        }
+        m_queries = saved;
+        return block.shape;
+    }
+
+    Block body(int i, const Scope* outer)
+    {
+        const Node& n = at(i);
+        if (n.kind == K::Select)
+            return select(i, outer);
+        if (n.kind == K::Subquery) {
+            Block b;
+            b.shape = query(n.kids.front(), outer);
+            return b;
+        }
+        Block first = body(n.kids[0], outer);
+        const Block next = body(n.kids[1], outer);
+        first.single = false;
+        Shape& a = first.shape;
+        const Shape& b = next.shape;
+        if (a.known && b.known && a.items.size() == b.items.size()) {
+            for (size_t k = 0; k < a.items.size(); ++k) {
+                const ValueType x = a.items[k].desc.type, y = b.items[k].desc.type;
+                if (x != ValueType::Unknown && y != ValueType::Unknown && x != y)
+                    refuse(1790, QStringLiteral("ORA-01790: expression must have same datatype as corresponding "
+                                                "expression (%1 and %2 in place %3)")
+                                     .arg(QLatin1String(typeName(x)), QLatin1String(typeName(y)))
+                                     .arg(k + 1));
+                if (x == ValueType::Unknown)
+                    a.items[k].desc.type = y;
+                if (a.items[k].desc.column.kind != b.items[k].desc.column.kind
+                    || a.items[k].desc.column.width != b.items[k].desc.column.width)
+                    a.items[k].desc.column = {};
+            }
+        }
+        return first;
+    }
+
+    Block select(int s, const Scope* outer)
+    {
+        Block b;
+        b.single = true;
+        b.scope.outer = outer;
+        const Node& n = at(s);
+        if (const int from = m_r.kidOf(s, K::From); from >= 0)
+            for (int t : at(from).kids)
+                tableReference(t, b.scope, s);
+        for (int k : n.kids) {
+            const K kind = at(k).kind;
+            if (kind == K::Item)
+                selectItem(k, b);
+            else if (kind == K::Where || kind == K::Having)
+                node(at(k).kids.front(), b.scope);
+            else if (kind == K::GroupBy)
+                for (int g : at(k).kids)
+                    node(g, b.scope);
+        }
+        return b;
+    }
+
+    void selectItem(int it, Block& b)
+    {
+        const Node& item = at(it);
+        const int v = item.kids.front();
+        Shape& shape = b.shape;
+        if (at(v).kind == K::Star) {
+            const bool all = at(v).tok < 0;
+            const QString table = all ? QString() : nameKey(tok(at(v).tok));
+            bool found = false;
+            QSet<QString> joined;
+            for (const Source& src : b.scope.sources) {
+                if (!all && src.name != table)
+                    continue;
+                found = true;
+                if (!src.known)
+                    shape.known = false;
+                if (!src.twice.isEmpty())
+                    refuse(918, QStringLiteral("ORA-00918: column ambiguously defined (%1)")
+                                    .arg(src.twice.values().constFirst().toUpper()));
+                for (const QString& c : src.order) {
+                    if (all && src.merged.contains(c) && joined.contains(c))
+                        continue;
+                    if (src.merged.contains(c))
+                        joined.insert(c);
+                    shape.items.push_back(Item{c, src.columns.value(c)});
+                }
+            }
+            if (!found)
+                shape.known = false;
+            return;
+        }
+        node(v, b.scope);
+        Item out{QString(), Desc{at(v).type, at(v).column}};
+        if (item.alias >= 0) {
+            out.name = nameKey(tok(item.alias));
+        } else if (at(v).kind == K::Column) {
+            out.name = at(v).key;
+        } else {
+            // Named by its text, which no unquoted name can be.
+            for (int k = at(v).b; k < at(v).e; ++k)
+                out.name += tok(k).raw.toLower();
+        }
+        shape.items.push_back(out);
+    }
+
+    // ------------------------------------------------------------------------------------------
+    // Writes
+
+    // The columns an insert or an update names: each once, each a column of the table, qualified
+    // by nothing but the table's alias or name.
+    void columnWritten(int c, const Source& table, const QString& tableName, QSet<QString>& seen)
+    {
+        const std::vector<int> p = parts(at(c).b);
+        const int last = p.back();
+        if (p.size() > 1) {
+            const QString qualifier = nameKey(tok(p[p.size() - 2]));
+            if (qualifier != table.name && qualifier != tableName)
+                refuse(904, QStringLiteral("ORA-00904: \"%1\".\"%2\": invalid identifier").arg(shown(p[p.size() - 2]), shown(last)));
+        }
+        const QString key = nameKey(tok(last));
+        if (table.known && !table.columns.contains(key))
+            refuse(904, QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(shown(last)));
+        if (seen.contains(key))
+            refuse(957, QStringLiteral("ORA-00957: duplicate column name (%1)").arg(shown(last)));
+        seen.insert(key);
+        Node& n = at(c);
+        n.key = key;
+        n.column = table.columns.value(key).column;
+        n.type = table.columns.value(key).type;
+        n.stripQualifier = true;
+    }
+
+    void insertStatement(int s)
+    {
+        const int t = at(s).kids.front();
+        const Source target = tableSource(t, nullptr, -1);
+        const QString tableName = nameKey(tok(at(t).tok));
+        QSet<QString> seen;
+        m_r.written.clear();
+        m_r.writtenKnown = target.known && !target.table.isEmpty();
+        const int list = m_r.kidOf(s, K::List);
+        if (list >= 0) {
+            for (int c : at(list).kids) {
+                columnWritten(c, target, tableName, seen);
+                m_r.written.push_back(at(c).column);
+            }
+        } else if (m_r.writtenKnown) {
+            for (const QString& c : target.order)
+                m_r.written.push_back(target.columns.value(c).column);
+        }
+        for (int k : at(s).kids) {
+            if (at(k).kind == K::Values) {
+                Scope values;
+                values.values = true;
+                for (int row : at(k).kids)
+                    for (int v : at(row).kids)
+                        node(v, values);
+            } else if (at(k).kind == K::Subquery) {
+                query(at(k).kids.front(), nullptr);
+            } else if (at(k).kind == K::Query) {
+                query(k, nullptr);
+            }
+        }
+    }
+
+    void updateStatement(int s)
+    {
+        const int t = at(s).kids.front();
+        Scope scope;
+        scope.sources.push_back(tableSource(t, nullptr, -1));
+        const QString tableName = nameKey(tok(at(t).tok));
+        QSet<QString> seen;
+        for (int k : at(s).kids) {
+            const Node& n = at(k);
+            if (n.kind == K::SetItem) {
+                const int target = n.kids[0], v = n.kids[1];
+                if (at(target).kind == K::List) {
+                    for (int c : at(target).kids)
+                        columnWritten(c, scope.sources.front(), tableName, seen);
+                    query(at(v).kids.front(), &scope);
+                } else {
+                    columnWritten(target, scope.sources.front(), tableName, seen);
+                    node(v, scope);
+                }
+            } else if (n.kind == K::Where) {
+                node(n.kids.front(), scope);
+            }
+        }
+    }
+
+    void deleteStatement(int s)
+    {
+        Scope scope;
+        scope.sources.push_back(tableSource(at(s).kids.front(), nullptr, -1));
+        if (const int w = m_r.kidOf(s, K::Where); w >= 0)
+            node(at(w).kids.front(), scope);
+    }
+
+    // ------------------------------------------------------------------------------------------
+    // Values and conditions
+
+    static bool isDate(const Node& n) { return n.type == ValueType::Date; }
+
+    // A DATE against a bare text or a number fails as on the server.
+    void checkComparison(int a, int b)
+    {
+        auto check = [&](const Node& d, const Node& other) {
+            if (!isDate(d))
+                return;
+            if (other.literal)
+                refuse(1861, QStringLiteral("ORA-01861: a DATE compared with the text %1 depends on the session's "
+                                            "date format (write to_date(%1, 'format'))")
+                                 .arg(tok(other.tok).raw));
+            if (other.type == ValueType::Number)
+                refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+        };
+        check(at(a), at(b));
+        check(at(b), at(a));
+    }
+
+    void toNumber(int i)
+    {
+        Node& o = at(i);
         if (o.literal)
-            o.text = numberFromLiteral(o.text);
-        else
-            o.text = QStringLiteral("to_number(") + o.text + QLatin1Char(')');
+            numberFromLiteral(tok(o.tok).raw);
+        o.conv = Conv::ToNumber;
         o.type = ValueType::Number;
-        o.literal = false;
         o.column = {};
-        o.changed = true;
-    };
-    // A DATE meeting a text converts the text by the session's date format.
-    auto toDate = [](Operand& o) {
-        o.text = QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(o.text);
-        o.type = ValueType::Date;
-        o.column = {};
-        o.changed = true;
-    };
-    // A placeholder meeting a text: as a text it compares as written; bound to a number, the text
-    // side is converted.
-    auto bindAgainstText = [&](Operand& bind, Operand& text) {
-        if (!bind.bind || text.type != ValueType::Text || text.literal)
-            return false;
-        if (!m_textBinds.contains(bind.text))
-            m_textBinds << bind.text;
-        if (!m_numberBinds.contains(bind.text))
-            return false;
-        toNumber(text);
-        return true;
-    };
-    const bool numA = a.type == ValueType::Number, numB = b.type == ValueType::Number;
-    if (bindAgainstText(b, a)) {
-        leftChanged = true;
-    } else if (bindAgainstText(a, b)) {
-    } else if (a.type == ValueType::Date && b.type == ValueType::Text && !b.literal) {
-        toDate(b);
-    } else if (b.type == ValueType::Date && a.type == ValueType::Text && !a.literal) {
-        toDate(a);
-        leftChanged = true;
-    } else if (numA && (b.type == ValueType::Text || b.bind)) {
-        toNumber(b);
-    } else if (numB && (a.type == ValueType::Text || a.bind)) {
-        toNumber(a);
-        leftChanged = true;
-    } else if (a.column.kind == ColumnKind::Char && b.literal) {
-        b.text = paddedLiteral(b.text, a.column.width);
-    } else if (a.literal && b.column.kind == ColumnKind::Char) {
-        a.text = paddedLiteral(a.text, b.column.width);
-        leftChanged = true;
-    } else if (a.literal && b.literal) {
-        const int width = std::max(ServerTextWidth(literalValue(a.text)), ServerTextWidth(literalValue(b.text)));
-        a.text = paddedLiteral(a.text, width);
-        b.text = paddedLiteral(b.text, width);
-        leftChanged = true;
-    } else if (a.column.kind == ColumnKind::Char && b.column.kind == ColumnKind::Char
-               && a.column.width != b.column.width) {
-        Operand& narrow = a.column.width < b.column.width ? a : b;
-        const int width = std::max(a.column.width, b.column.width);
-        narrow.text = QStringLiteral("(%1 || '%2')").arg(narrow.text, QString(width - narrow.column.width, QLatin1Char(' ')));
-        narrow.column.width = width;
-        leftChanged = &narrow == &a;
     }
-    return leftChanged;
+
+    void pad(int i, int width)
+    {
+        Node& o = at(i);
+        o.conv = Conv::Pad;
+        o.width = std::max(o.width, width);
+    }
+
+    // The two sides of a comparison written as the server compares them: a number meeting a text
+    // converts the text, a DATE meeting a text converts it by the session's date format, a CHAR
+    // meets a text literal or a CHAR of another width blank-padded.
+    void compare(int ia, int ib)
+    {
+        checkComparison(ia, ib);
+        // A placeholder meeting a text: as a text it compares as written; bound to a number, the
+        // text side is converted.
+        auto bindAgainstText = [&](int bind, int text) {
+            if (at(bind).kind != K::Bind || at(text).type != ValueType::Text || at(text).literal)
+                return false;
+            const QString name = tok(at(bind).tok).raw;
+            if (!m_out.textBinds.contains(name))
+                m_out.textBinds << name;
+            if (!m_numberBinds.contains(name))
+                return false;
+            toNumber(text);
+            return true;
+        };
+        auto toDate = [&](int i) {
+            Node& o = at(i);
+            o.conv = Conv::ToDate;
+            o.type = ValueType::Date;
+            o.column = {};
+        };
+        Node& a = at(ia);
+        Node& b = at(ib);
+        const bool bindA = a.kind == K::Bind, bindB = b.kind == K::Bind;
+        const bool numA = a.type == ValueType::Number, numB = b.type == ValueType::Number;
+        if (bindAgainstText(ib, ia) || bindAgainstText(ia, ib)) {
+        } else if (a.type == ValueType::Date && b.type == ValueType::Text && !b.literal) {
+            toDate(ib);
+        } else if (b.type == ValueType::Date && a.type == ValueType::Text && !a.literal) {
+            toDate(ia);
+        } else if (numA && (b.type == ValueType::Text || bindB)) {
+            toNumber(ib);
+        } else if (numB && (a.type == ValueType::Text || bindA)) {
+            toNumber(ia);
+        } else if (a.column.kind == ColumnKind::Char && b.literal) {
+            pad(ib, a.column.width);
+        } else if (a.literal && b.column.kind == ColumnKind::Char) {
+            pad(ia, b.column.width);
+        } else if (a.literal && b.literal) {
+            const int width = std::max(ServerTextWidth(literalValue(tok(a.tok).raw)), ServerTextWidth(literalValue(tok(b.tok).raw)));
+            pad(ia, width);
+            pad(ib, width);
+        } else if (a.column.kind == ColumnKind::Char && b.column.kind == ColumnKind::Char && a.column.width != b.column.width) {
+            Node& narrow = a.column.width < b.column.width ? a : b;
+            const int width = std::max(a.column.width, b.column.width);
+            narrow.conv = Conv::PadChar;
+            narrow.width = width - narrow.column.width;
+            narrow.column.width = width;
+        }
+    }
+
+    // Each value of a list (of in, = any, <> all) compared with the left side; rows value by value.
+    void compareList(int left, int list)
+    {
+        for (int e : at(list).kids) {
+            if (at(left).kind == K::Row && at(e).kind == K::Row) {
+                const std::vector<int>& l = at(left).kids;
+                const std::vector<int>& r = at(e).kids;
+                for (size_t k = 0; k < l.size() && k < r.size(); ++k)
+                    compare(l[k], r[k]);
+            } else {
+                compare(left, e);
+            }
+        }
+    }
+
+    // The kind of value of node i and of everything below it; the conditions' comparisons.
+    void node(int i, const Scope& scope)
+    {
+        Node& n0 = at(i);
+        const std::vector<int> kids = n0.kids;
+        switch (n0.kind) {
+        case K::Text:
+            at(i).type = ValueType::Text;
+            at(i).literal = true;
+            return;
+        case K::Number:
+        case K::Nextval:
+            at(i).type = ValueType::Number;
+            return;
+        case K::Sysdate:
+        case K::DateLit:
+            at(i).type = ValueType::Date;
+            return;
+        case K::Pseudo:
+            at(i).type = tok(n0.tok).word == QLatin1String("user") ? ValueType::Text
+                : tok(n0.tok).word == QLatin1String("uid")         ? ValueType::Number
+                                                                    : ValueType::Unknown;
+            return;
+        case K::Column:
+            column(i, scope);
+            return;
+        case K::Null:
+        case K::Bind:
+        case K::Star:
+            return;
+        case K::Subquery: {
+            const Shape shape = query(kids.front(), &scope);
+            if (shape.items.size() == 1) {
+                at(i).type = shape.items.front().desc.type;
+                at(i).column = shape.items.front().desc.column;
+            }
+            return;
+        }
+        case K::Exists:
+            query(at(kids.front()).kids.front(), &scope);
+            return;
+        case K::Call:
+            call(i, scope);
+            return;
+        case K::Cast:
+            node(kids.front(), scope);
+            if (isDate(at(kids.front())))
+                refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+            at(i).type = ValueType::Number;
+            return;
+        case K::TrimFrom:
+            for (int k : kids)
+                node(k, scope);
+            // The set is one character on the server; a literal is checked here, anything else as it runs.
+            if (kids.size() == 2 && at(kids[0]).kind == K::Text && literalValue(tok(at(kids[0]).tok).raw).size() != 1)
+                refuse(30001, QStringLiteral("ORA-30001: trim set should have only one character"));
+            at(i).type = ValueType::Text;
+            return;
+        case K::Case:
+            caseValue(i, scope);
+            return;
+        case K::Sign: {
+            node(kids.front(), scope);
+            const ValueType t = at(kids.front()).type;
+            at(i).type = t == ValueType::Unknown || t == ValueType::Date ? ValueType::Unknown : ValueType::Number;
+            return;
+        }
+        case K::Arith:
+            arithmetic(i, scope);
+            return;
+        case K::Concat:
+            for (int k : kids)
+                node(k, scope);
+            at(i).type = ValueType::Text;
+            return;
+        case K::Paren:
+            node(kids.front(), scope);
+            at(i).type = at(kids.front()).type;
+            at(i).column = at(kids.front()).column;
+            return;
+        case K::Compare:
+            node(kids[0], scope);
+            if (at(kids[1]).kind == K::List) {
+                for (int e : at(kids[1]).kids)
+                    node(e, scope);
+                compareList(kids[0], kids[1]);
+            } else {
+                node(kids[1], scope);
+                if (at(kids[1]).kind != K::Subquery || at(kids[1]).use == Use::Value)
+                    compare(kids[0], kids[1]);
+            }
+            return;
+        case K::Between:
+            for (int k : kids)
+                node(k, scope);
+            compare(kids[0], kids[1]);
+            compare(kids[0], kids[2]);
+            return;
+        case K::In:
+            node(kids[0], scope);
+            node(kids[1], scope);
+            if (at(kids[1]).kind == K::List)
+                compareList(kids[0], kids[1]);
+            return;
+        default:
+            // Rows, lists, and, or, not, like, is null: their parts.
+            for (int k : kids)
+                node(k, scope);
+            return;
+        }
+    }
+
+    void call(int i, const Scope& scope)
+    {
+        const std::vector<int> kids = at(i).kids;
+        QList<ValueType> args;
+        for (int k : kids) {
+            if (at(k).kind == K::Window) {
+                for (int w : at(k).kids)
+                    node(at(w).kind == K::Term ? at(w).kids.front() : w, scope);
+                continue;
+            }
+            node(k, scope);
+            args << at(k).type;
+        }
+        Node& n = at(i);
+        n.argTypes = args;
+        const QString name = tok(n.tok).word;
+        const FunctionDef* f = statementFunction(name);
+        n.type = f ? resultOf(*f, std::vector<ValueType>(args.begin(), args.end())) : ValueType::Unknown;
+        if (name == QLatin1String("to_char") && args.size() == 2 && at(kids[1]).kind == K::Text)
+            checkFormat(args.front(), tok(at(kids[1]).tok).raw);
+    }
+
+    void caseValue(int i, const Scope& scope)
+    {
+        const std::vector<int> kids = at(i).kids;
+        const bool simple = at(i).flag;
+        size_t k = 0;
+        if (simple)
+            node(kids[k++], scope);
+        ValueType first = ValueType::Unknown;
+        auto result = [&](int r) {
+            node(r, scope);
+            const ValueType t = at(r).type;
+            if (t == ValueType::Unknown)
+                return;
+            if (first == ValueType::Unknown)
+                first = t;
+            else if (t != first)
+                refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected %1 got %2 (the results of a case "
+                                           "are of one type)")
+                                .arg(QLatin1String(typeName(first)), QLatin1String(typeName(t))));
+        };
+        for (; k + 1 < kids.size(); k += 2) {
+            node(kids[k], scope);
+            if (simple) {
+                // Each value compared with the operand as "=" compares them.
+                const Node& op = at(kids[0]);
+                const Node& v = at(kids[k]);
+                if ((op.type == ValueType::Number && v.type == ValueType::Text)
+                    || (op.type == ValueType::Text && v.type == ValueType::Number))
+                    refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes (a simple case compares values of one type)"));
+                if (op.column.kind == ColumnKind::Char && v.literal)
+                    pad(kids[k], op.column.width);
+            }
+            result(kids[k + 1]);
+        }
+        if (k < kids.size())
+            result(kids[k]);
+        at(i).type = first;
+    }
+
+    void arithmetic(int i, const Scope& scope)
+    {
+        const int a = at(i).kids[0], b = at(i).kids[1];
+        node(a, scope);
+        node(b, scope);
+        const QString op = tok(at(i).tok).raw;
+        const ValueType x = at(a).type, y = at(b).type;
+        const bool da = x == ValueType::Date, db = y == ValueType::Date;
+        ValueType t = ValueType::Unknown;
+        if (op == QLatin1String("*") || op == QLatin1String("/")) {
+            if (da || db)
+                refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+            t = ValueType::Number;
+        } else if (da && db) {
+            if (op == QLatin1String("+"))
+                refuse(975, QStringLiteral("ORA-00975: date + date not allowed"));
+            t = ValueType::Number;
+        } else if (db && op == QLatin1String("-")) {
+            refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+        } else if (da || db) {
+            t = ValueType::Date;
+        } else if (x != ValueType::Unknown && y != ValueType::Unknown) {
+            t = ValueType::Number;
+        }
+        at(i).type = t;
+    }
+};
+
+} // namespace
+
+Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& numberBinds)
+{
+    r.sourceSelect.clear();
+    return Checker(r, catalog, numberBinds).run();
 }
 
 } // namespace translation
@@ -244,6 +1094,8 @@ ColumnInfo declaredColumn(const QString& declaredType)
 
 void Catalog::add(const QString& schema, const QString& table, const QString& column, const QString& declaredType)
 {
+    static std::atomic<quint64> versions{0};
+    m_version = ++versions;
     const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
     const ColumnInfo info = declaredColumn(declaredType);
     const QString key = s + QLatin1Char('.') + tb;

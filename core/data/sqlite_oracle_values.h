@@ -32,7 +32,6 @@ bool parseIso(std::string_view s, Civil& c);
 void resultDate(sqlite3_context* ctx, const Civil& c);
 bool matchCI(std::string_view f, size_t i, const char* word);
 bool formatDate(const Civil& c, std::string_view f, std::string& out);
-void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**);
 void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnLastDay(sqlite3_context* ctx, int, sqlite3_value** argv);

@@ -287,7 +287,7 @@ private slots:
         row("insert or replace", "insert or replace into tesmar.users (사번) values ('x')", "fails: insert or");
         row("cast as date", "select cast('2024-01-01' as date) from dual", "fails: cast as date");
         row("cast as number", "select cast('12' as number) + 1 from dual", "13");
-        row("unknown function", "select hex('a') from dual", "fails: hex");
+        row("unknown function", "select hex('a') from dual", "fails: ORA-00904: \"HEX\": invalid identifier");
         row("national literal", "select N'한글' from dual", "한글");
         // Lists.
         row("empty in-list", "select count(*) from dual where dummy in ()", "fails: ORA-00936");
@@ -927,6 +927,10 @@ private slots:
             << QStringLiteral("select (select 1 from dual union all select 2 from dual) from dual") << qint64(1427);
         QTest::newRow("group function not allowed here")
             << QStringLiteral("select abat1 from proddta.f0101 group by abat1, count(*)") << qint64(934);
+        QTest::newRow("a column beside aggregates of aggregates")
+            << QStringLiteral("select abat1, max(count(*)) from proddta.f0101 group by abat1") << qint64(937);
+        QTest::newRow("aggregates of aggregates without group by")
+            << QStringLiteral("select max(count(*)) from proddta.f0101") << qint64(978);
         QTest::newRow("union of other widths") << QStringLiteral("select 1 from dual union all select 1, 2 from dual")
                                                << qint64(1789);
         QTest::newRow("day past its month's last") << QStringLiteral("select to_date('2023-02-30','YYYY-MM-DD') from dual")
@@ -1282,6 +1286,114 @@ private slots:
     }
 
     void dateRounding() { checkAnswer(); }
+
+    // Statements the engine once read otherwise than the server: each with the server's answer
+    // (its rows, or "fails: <part of the error>"), and for a write " / " and the rows a query
+    // finds after it. Each runs in a transaction it rolls back; `tick`: the seconds the clock moves
+    // at each reading of it, as over a statement that runs for a while.
+    void readTheServersWay_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<QString>("oracle");
+        auto row = [](const char* name, const char* sql, const char* oracle, const char* check = "", int tick = 0) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QString::fromUtf8(check) << tick << QString::fromUtf8(oracle);
+        };
+        // Answered where the server fails.
+        row("on naming a table outside its join",
+            "select count(*) from proddta.f0101 a, proddta.f0006 b join proddta.f0101 c on a.aban8 = c.aban8",
+            "fails: ORA-00904: \"A\".\"ABAN8\": invalid identifier");
+        row("having over a column not grouped",
+            "select abat1, count(*) from proddta.f0101 group by abat1 having aban8 > 0", "fails: ORA-00979");
+        row("analytic function over a column not grouped",
+            "select abat1, row_number() over (order by aban8) from proddta.f0101 group by abat1", "fails: ORA-00979");
+        row("inline view of two columns of one name through *",
+            "select * from (select aban8, aban8 from proddta.f0101)", "fails: ORA-00918: column ambiguously defined");
+        row("qualified column of using",
+            "select a.aban8 from proddta.f0101 a join proddta.f0101 b using (aban8)",
+            "fails: ORA-25154: column part of USING clause cannot have qualifier");
+        row("subquery of two rows in parentheses of its own in an in-list",
+            "select count(*) from proddta.f0101 where aban8 in ((select aban8 from proddta.f0101 where abat1 = 'C'))",
+            "fails: ORA-01427");
+        row("update through a subquery of two rows in an in-list",
+            "update proddta.f0101 set abrmk = 'x' where aban8 in ((select aban8 from proddta.f0101 where abat1 = 'C'))",
+            "fails: ORA-01427 / 0", "select count(*) from proddta.f0101 where abrmk = 'x'");
+        // Valid statements: answered as the server answers, or refused by name, never told wrong.
+        row("keep dense_rank", "select max(aban8) keep (dense_rank first order by abat1) from proddta.f0101",
+            "fails: not supported by the embedded engine: keep");
+        row("interval literal", "select to_char(date '2024-03-01' + interval '1' day, 'yyyymmdd') from dual",
+            "fails: not supported by the embedded engine: interval");
+        row("aggregate of aggregates", "select max(count(*)) from proddta.f0101 group by abat1", "2");
+        row("aggregate of aggregates with an expression",
+            "select sum(count(*) * 2) + 1, min(max(aban8)) from proddta.f0101 group by abat1", "7|10002");
+        row("aggregate of the server the engine lacks, grouped",
+            "select abat1, stats_mode(aban8) from proddta.f0101 group by abat1",
+            "fails: not supported by the embedded engine: stats_mode");
+        row("date format element the engine lacks", "select to_char(sysdate, 'RM') from dual",
+            "fails: not supported by the embedded engine: the date format element RM");
+        row("number format element the engine lacks", "select to_char(7, 'RN') from dual",
+            "fails: not supported by the embedded engine: the number format element RN");
+        // Wrong answers.
+        row("char column in a list of rows", "select count(*) from proddta.f0101 where (aban8, abat1) in ((10001, 'C'), "
+                                             "(10002, 'V'))",
+            "2");
+        row("sysdate read once per statement",
+            "select count(distinct sysdate) from (select 1 from dual union all select 2 from dual union all "
+            "select 3 from dual)",
+            "1", "", 1);
+        row("insert of many rows stamps one time",
+            "insert into tesmar.schedule (일자, 순번, 입력일) select '20240801', aban8, sysdate from proddta.f0101",
+            " / 3|1", "select count(*), count(distinct 입력일) from tesmar.schedule where 일자 = '20240801'", 1);
+        // Error numbers.
+        row("unknown function", "select nosuchfunction(1) from dual",
+            "fails: ORA-00904: \"NOSUCHFUNCTION\": invalid identifier");
+        row("misspelled select", "selct 1 from dual", "fails: ORA-00900: invalid SQL statement");
+        row("is nul", "select count(*) from dual where dummy is nul", "fails: ORA-00908: missing NULL keyword");
+        row("insert without into", "insert tesmar.users (사번) values ('Z0001')", "fails: ORA-00925: missing INTO keyword");
+        row("column in values", "insert into tesmar.users (사번, 성명) values ('Z0001', 성명)",
+            "fails: ORA-00984: column not allowed here");
+        // An exact value.
+        row("to_char of an exact sum of seventeen digits",
+            "select to_char(sum(v)) from (select 123456789012345.6 v from dual union all select 0.01 from dual)",
+            "123456789012345.61");
+    }
+
+    void readTheServersWay()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, check);
+        QFETCH(int, tick);
+        QFETCH(QString, oracle);
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] {
+            con->rollback();
+            OracleSqlite::setClock(QDateTime(QDate(2024, 7, 15), QTime(10, 20, 30)));
+        });
+        OracleSqlite::setClock(QDateTime(QDate(2024, 7, 15), QTime(10, 20, 30)), tick);
+        RecordSet rs;
+        const bool write = !sql.startsWith(QLatin1String("select"));
+        const bool ok = write ? con->execute(sql, {}, nullptr, &e) : con->query(sql, {}, rs, &e);
+        QString answer = ok ? (write ? QString() : rowsText(rs)) : QStringLiteral("fails: ") + e.description;
+        if (!check.isEmpty()) {
+            RecordSet after;
+            DbError checkError;
+            QVERIFY2(con->query(check, {}, after, &checkError), qPrintable(checkError.description));
+            answer += QStringLiteral(" / ") + rowsText(after);
+        }
+        // A failure matches by the part of the error given, and the rows after it exactly.
+        const qsizetype rowsAt = oracle.indexOf(QLatin1String(" / "));
+        const QString outcome = rowsAt < 0 ? oracle : oracle.left(rowsAt);
+        const QString after = rowsAt < 0 ? QString() : oracle.mid(rowsAt);
+        const bool same = outcome.startsWith(QLatin1String("fails: "))
+            ? !ok && e.description.contains(outcome.mid(7)) && answer.endsWith(after)
+            : answer == oracle;
+        static const QSet<QByteArray> stillRead{"to_char of an exact sum of seventeen digits"};
+        if (stillRead.contains(QTest::currentDataTag()))
+            QEXPECT_FAIL("", qPrintable(answer), Abort);
+        QVERIFY2(same, qPrintable(answer));
+    }
 
 private:
     void answerColumns()
