@@ -430,6 +430,12 @@ private:
             for (const Scope* s = &scope; s; s = s->outer) {
                 if (s->values && s == &scope)
                     refuse(984, QStringLiteral("ORA-00984: column not allowed here (%1)").arg(shown(last)));
+                // ORDER BY reads a name of the select list before a column of the same name.
+                if (const auto a = s->aliases.constFind(key); a != s->aliases.constEnd()) {
+                    at(i).type = a->type;
+                    at(i).column = a->column;
+                    return;
+                }
                 const Source* found = nullptr;
                 bool here = true;
                 for (const Source& src : s->sources) {
@@ -444,11 +450,6 @@ private:
                 }
                 if (found) {
                     setColumn(i, *found, key);
-                    return;
-                }
-                if (const auto a = s->aliases.constFind(key); a != s->aliases.constEnd()) {
-                    at(i).type = a->type;
-                    at(i).column = a->column;
                     return;
                 }
                 if (!here) {
@@ -480,6 +481,10 @@ private:
                 if (const auto m = src.merged.constFind(key); m != src.merged.constEnd())
                     refuse(*m ? 25155 : 25154, *m ? QStringLiteral("ORA-25155: column used in NATURAL join cannot have qualifier")
                                                   : QStringLiteral("ORA-25154: column part of USING clause cannot have qualifier"));
+                if (key == QLatin1String("rowid") && !src.table.isEmpty()) {
+                    at(i).source = src.id;
+                    return;
+                }
                 if (!src.columns.contains(key))
                     refuse(904, QStringLiteral("ORA-00904: \"%1\".\"%2\": invalid identifier").arg(shown(qualifier), shown(last)));
                 setColumn(i, src, key);

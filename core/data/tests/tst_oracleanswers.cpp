@@ -1334,6 +1334,14 @@ private slots:
             "fails: not supported by the embedded engine: the date format element RM");
         row("number format element the engine lacks", "select to_char(7, 'RN') from dual",
             "fails: not supported by the embedded engine: the number format element RN");
+        row("a table's rowid through its alias",
+            "select count(*) from (select a.rowid rid, aban8 from proddta.f0101 a order by aban8, a.rowid)", "3");
+        row("order by a select name before the column of that name",
+            "select substr(abat1, 1, 1) || 'x' abat1, count(*) from proddta.f0101 group by substr(abat1, 1, 1) || 'x' "
+            "order by abat1 desc",
+            "Vx|1;Cx|2");
+        row("rowid of an inline view", "select v.rowid from (select aban8 from proddta.f0101) v",
+            "fails: ORA-00904");
         // Wrong answers.
         row("char column in a list of rows", "select count(*) from proddta.f0101 where (aban8, abat1) in ((10001, 'C'), "
                                              "(10002, 'V'))",
