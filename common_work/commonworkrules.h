@@ -49,6 +49,8 @@ OutingOffices OutingOfficesOf(const QString& deptName, const QString& etc1, int 
 
 // A month written 'yyyymm' (January to December).
 bool IsYearMonth(const QString& month);
+// The name of a fuel-price region as the price list shows it: "1" 본사, any other 거창.
+QString FuelRegionName(const QString& region);
 // The per-employee totals' rounding: up to the next 10 won from a remainder of 1 won (1,231 -> 1,240;
 // 1,230.5 -> 1,230).
 double RoundUpToTen(double won);

@@ -13,7 +13,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
-#include "numberformat.h"
+#include "ownwrite.h"
 #include "page_outings.h"
 #include "recordset.h"
 #include "twips.h"
@@ -43,6 +43,11 @@ bool IsYearMonth(const QString& month)
 double RoundUpToTen(double won)
 {
     return std::floor(won / 10 + 0.9) * 10;
+}
+
+QString FuelRegionName(const QString& region)
+{
+    return region == QLatin1String("1") ? QStringLiteral("본사") : QStringLiteral("거창");
 }
 
 } // namespace commonwork
@@ -145,14 +150,35 @@ void FrmComm1::Cmd연료저장_Click(int region)
             return;
         }
     }
-    SqlBuilder q;
-    q.line(QStringLiteral("INSERT INTO tesmar.외출연료비(년월,지역,휘발유,경유,Gas,입력자)"))
-        .line(QStringLiteral("VALUES(") + q.bind(Page4->Dtp연료->date().toString(QStringLiteral("yyyyMM"))) + QLatin1Char(',')
-              + q.bind(QString::number(region)) + QLatin1Char(',') + q.bind(exact[0]) + QLatin1Char(',') + q.bind(exact[1])
-              + QLatin1Char(',') + q.bind(exact[2]) + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
-    int rows = 0;
-    if (!ExecuteStatement(Db::Erp, QStringLiteral("Cmd연료저장_Click"), q, &rows) || rows < 1)
+    const QDate month = Page4->Dtp연료->date();
+    const QString yearMonth = month.toString(QStringLiteral("yyyyMM"));
+    const QString regionCode = QString::number(region);
+    // A month and region stored already is told as such: the prices are entered once.
+    QString refusal;
+    const bool saved = RunOwnWrite(
+        QStringLiteral("Cmd연료저장_Click"), QStringLiteral("저장오류 발생!!!"),
+        [&](Transaction& t, SqlBuilder& q, QString& refused) {
+            SqlBuilder stored;
+            stored.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + stored.bind(yearMonth)
+                        + QStringLiteral(" and 지역 = ") + stored.bind(regionCode));
+            RecordSet rs;
+            if (t.query(stored, rs) != QueryOutcome::Rows)
+                return false;
+            if (rs.value(0).toLongLong() > 0)
+                refused = month.toString(QStringLiteral("yyyy/MM")) + QLatin1Char(' ') + FuelRegionName(regionCode)
+                          + QStringLiteral(" 연료단가는 이미 저장되어 있습니다.");
+            q.line(QStringLiteral("INSERT INTO tesmar.외출연료비(년월,지역,휘발유,경유,Gas,입력자)"))
+                .line(QStringLiteral("VALUES(") + q.bind(yearMonth) + QLatin1Char(',') + q.bind(regionCode) + QLatin1Char(',')
+                      + q.bind(exact[0]) + QLatin1Char(',') + q.bind(exact[1]) + QLatin1Char(',') + q.bind(exact[2])
+                      + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
+            return true;
+        },
+        nullptr, &refusal);
+    if (!saved) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal);
         return;
+    }
     MsgBox(QStringLiteral("저장 되었습니다."));
     Cmd연료조회_Click();
 }
@@ -174,9 +200,7 @@ void FrmComm1::Cmd연료조회_Click()
         {.col = 4, .text = [](const RecordSet& r) {
              return r.text(QStringLiteral("마감")) == QLatin1String("1") ? QStringLiteral("마감") : QString();
          }},
-        {.col = 5, .text = [](const RecordSet& r) {
-             return r.text(QStringLiteral("지역")) == QLatin1String("1") ? QStringLiteral("본사") : QStringLiteral("거창");
-         }},
+        {.col = 5, .text = [](const RecordSet& r) { return FuelRegionName(r.text(QStringLiteral("지역"))); }},
     };
     GridFillOptions options;
     options.runningNumber = false;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -146,6 +147,20 @@ void PageFarm::resizeEvent(QResizeEvent* e)
 
 bool PageFarm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The note line lets the mouse through to its cell: the cell shows the whole note for it.
+    if (event->type() == QEvent::ToolTip) {
+        for (int i = 0; i < kCalendarCells; ++i)
+            if (watched == LblDt[i]) {
+                auto* help = static_cast<QHelpEvent*>(event);
+                const QRect line = Lbl4[i]->geometry().translated(-LblDt[i]->pos());
+                const QString note = Lbl4[i]->toolTip();
+                if (!note.isEmpty() && !Lbl4[i]->isHidden() && line.contains(help->pos()))
+                    QToolTip::showText(help->globalPos(), note, LblDt[i], line);
+                else
+                    QToolTip::hideText();
+                return true;
+            }
+    }
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < kCalendarCells; ++i)
             if (watched == LblDt[i] && !LblDt[i]->isHidden()) {

@@ -28,8 +28,9 @@ public:
     void PlaceCalendar(int frameHeightTwips);
     int CalendarFrameTwips() const { return m_frameTwips; }
     // Shows a day's caution note in the last line of its cell: as much as the line holds, with
-    // "…" where it is cut; the whole note as the line's tip. Laid out again, the line shows what
-    // its new width holds.
+    // "…" where it is cut; the whole note as the line's tip, which the mouse resting on the line
+    // sees (the line lets the mouse through to its cell). Laid out again, the line shows what its
+    // new width holds.
     void ShowNote(int cell, const QString& note);
 
     QDateEdit* DtpCar;

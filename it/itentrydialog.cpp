@@ -103,7 +103,6 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
     m_keyBox->setText(m_keyBox->text().trimmed());
     const bool isNew = m_keyBox->text().isEmpty();
     int key = 0;
-    // Refused at its start, the transaction shows its own box.
     const bool saved = RunOwnWrite(
         QStringLiteral("saveEntry"), saveError,
         [&](Transaction& t, SqlBuilder& q, QString&) {
@@ -123,7 +122,7 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
                 q = write(key, isNew);
             return keyOk;
         },
-        nullptr, nullptr, {.commit = OwnWriteCommit::Always, .coreBoxAtStart = true});
+        nullptr, nullptr, {.commit = OwnWriteCommit::Always});
     if (!saved)
         return;
     if (isNew) {

@@ -155,14 +155,13 @@ void PageComputers::Cmd02_Click()
     if (MsgBox(keyText + QStringLiteral(" 번을 삭제할까요?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    // Refused at its start, the transaction shows its own box.
     if (!RunOwnWrite(
             QStringLiteral("Cmd02_Click"), QStringLiteral("삭제오류"),
             [&](Transaction&, SqlBuilder& q, QString&) {
                 q = ComputerScrapStatement(key);
                 return true;
             },
-            nullptr, nullptr, {.commit = OwnWriteCommit::Always, .coreBoxAtStart = true}))
+            nullptr, nullptr, {.commit = OwnWriteCommit::Always}))
         return;
     emit requeryRequested();
 }

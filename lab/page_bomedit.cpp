@@ -174,14 +174,13 @@ void PageBomEdit::CmdDel_Click()
         return;
     const QDate day = window()->DTPicker1->date();
     int deleted = 0;
-    // Refused at its start, the transaction shows its own box; any other failure's one box is the page's.
     if (!RunOwnWrite(
             QStringLiteral("CmdDel_Click"), QStringLiteral("배합비삭제오류 발생!!!"),
             [&](Transaction&, SqlBuilder& q, QString&) {
                 q.line(QStringLiteral("Delete from proddta.f3002 where ") + dayCondition(q, day));
                 return true;
             },
-            &deleted, nullptr, {.commit = OwnWriteCommit::Always, .coreBoxAtStart = true}))
+            &deleted, nullptr, {.commit = OwnWriteCommit::Always}))
         return;
     Lbl1->clear();
     Lbl2->clear();
@@ -197,7 +196,6 @@ void PageBomEdit::CmdFlake_Click()
         return;
     const QDate day = window()->DTPicker1->date();
     int changed = 0;
-    // Refused at its start, the transaction shows its own box; any other failure's one box is the page's.
     if (!RunOwnWrite(
             QStringLiteral("CmdFlake_Click"), QStringLiteral("옥수수후레이크순번 변경저장오류 발생!!!"),
             [&](Transaction&, SqlBuilder& q, QString&) {
@@ -206,7 +204,7 @@ void PageBomEdit::CmdFlake_Click()
                           + QStringLiteral(" and ixkitl like '____F__%' and trim(ixlitm) = '11001BF'"));
                 return true;
             },
-            &changed, nullptr, {.coreBoxAtStart = true}))
+            &changed))
         return;
     if (changed <= 0)
         MsgBox(QStringLiteral("저장할 내용이 없습니다."));
@@ -233,11 +231,11 @@ void PageBomEdit::CmdMol_Click()
     // Several reads and statements in one transaction: written by hand, not through RunOwnWrite.
     {
         BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("CmdMol_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();   // the failure's one box is the page's, below
+        // The failure's one box is the page's, below: a start refused too.
+        Transaction t(Db::Erp, QStringLiteral("CmdMol_Click"), Transaction::OwnErrorBox);
         auto run = [&]() -> End {
+            if (!t.ok())
+                return End::Failed;
             SqlBuilder products;
             products.line(QStringLiteral("select count(*) from proddta.f3002 where ixefff = ") + products.bind(julian)
                           + QStringLiteral(" and ixkitl like '____F_P%'"));

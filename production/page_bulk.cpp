@@ -271,7 +271,6 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
         return;
     }
     int changed = 0;
-    // Refused at its start, the transaction shows its own box.
     const bool saved = RunOwnWrite(
         QStringLiteral("Msfg벌크삭제_DblClick"), failed,
         [order](Transaction&, SqlBuilder& q, QString&) {
@@ -279,7 +278,7 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
                    + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
             return true;
         },
-        &changed, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always, .coreBoxAtStart = true});
+        &changed, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always});
     if (!saved)
         return;
     MsgBox(changed > 0 ? QStringLiteral("업데이트 완료") : QStringLiteral("업데이트된 라인이 없습니다."), MsgButton::Ok);

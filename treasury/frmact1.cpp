@@ -47,6 +47,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 // Rows of the header (twips) and the drop of a label beside its box.
 constexpr int kRow1 = 60;
@@ -586,7 +588,8 @@ void FrmAct1::showTotals(const std::array<QLabel*, 3>& row, double debit, double
     row[1]->setText(FormatNumber(credit, pattern));
     row[2]->setText(FormatNumber(debit + credit, pattern));
     layOutTotals();
-    for (QLabel* l : row)
+    // The layout may have moved the other row's figures too.
+    for (QLabel* l : {LblTd, LblTc, Lblm, LblTd1, LblTc1, Lblm1})
         SetFittedText(l, l->text());
 }
 
@@ -595,36 +598,55 @@ void FrmAct1::layOutTotals()
     // The columns debit, credit and difference: the caption, the ledger lines' total and the
     // batch's total. They stand 1170 twips wide; a year's totals run to hundreds of billions,
     // and then the columns share the frame by what their figures need, so that the figures are
-    // shown whole in the frame's own font.
+    // shown whole, in the frame's own font where the frame holds them so, else as small as
+    // SetFittedText shows them. Totals of hundreds of billions need more than the frame's width
+    // even then: the three then stand one under the other, the caption before the lines' total
+    // and the batch's total, each as wide as half the frame.
     const std::array<std::array<QLabel*, 3>, 3> columns{
         {{Label15, LblTd, LblTd1}, {Label16, LblTc, LblTc1}, {Label17, Lblm, Lblm1}}};
-    const QFontMetrics fm(FrameTotals->font());
     const int standard = px(1170);
     std::array<int, 3> need{};
-    bool standardFits = true;
-    for (int c = 0; c < 3; ++c) {
+    std::array<int, 3> least{};
+    for (int c = 0; c < 3; ++c)
         for (QLabel* l : columns[c]) {
-            const int frame = l->width() - l->contentsRect().width();
-            need[c] = std::max(need[c], fm.horizontalAdvance(l->text()) + frame + 2 * l->margin() + 2);
+            need[c] = std::max(need[c], FittedTextWidth(l, false));
+            least[c] = std::max(least[c], FittedTextWidth(l, true));
         }
-        standardFits = standardFits && need[c] <= standard;
-    }
-    int margin = px(60);
     const int gap = px(1200) - standard;
-    std::array<int, 3> width{standard, standard, standard};
-    if (!standardFits) {
-        // Up to the frame's line.
-        margin = FrameTotals->contentsRect().left() + 1;
-        const int room = FrameTotals->width() - 2 * margin - 2 * gap;
-        const int needed = need[0] + need[1] + need[2];
-        for (int c = 0; c < 3; ++c)
-            width[c] = needed <= room ? need[c] + (room - needed) / 3 : room * need[c] / needed;
+    // Up to the frame's line.
+    const QRect inside = FrameTotals->contentsRect().adjusted(1, 0, -1, 0);
+    const int room = inside.width() - 2 * gap;
+    const int needed = need[0] + need[1] + need[2];
+    const int leastNeeded = least[0] + least[1] + least[2];
+    const std::array<int, 3> rowTop{px(30), px(285), px(600)};
+    const std::array<int, 3> rowHeight{px(240), px(285), px(285)};
+    if (leastNeeded > room) {
+        // Up to the frame's line, on every side.
+        const QRect all = FrameTotals->contentsRect();
+        const int rows = all.height() / 3;
+        int caption = 0;
+        for (const auto& column : columns)
+            caption = std::max(caption, FittedTextWidth(column[0], false) + 2);
+        const int figure = (all.width() - caption - gap) / 2;
+        for (int c = 0; c < 3; ++c) {
+            const int top = all.top() + c * rows;
+            columns[c][0]->setGeometry(all.left(), top, caption, rows);
+            columns[c][1]->setGeometry(all.left() + caption, top, figure, rows);
+            columns[c][2]->setGeometry(all.left() + caption + figure + gap, top, figure, rows);
+        }
+        return;
     }
-    int x = margin;
+    const bool standardFits = std::all_of(need.cbegin(), need.cend(), [standard](int n) { return n <= standard; });
+    int x = standardFits ? px(60) : inside.left();
     for (int c = 0; c < 3; ++c) {
-        for (QLabel* l : columns[c])
-            l->setGeometry(x, l->y(), width[c], l->height());
-        x += width[c] + gap;
+        int width = standard;
+        if (!standardFits && needed <= room)
+            width = need[c] + (room - needed) / 3;
+        else if (!standardFits)
+            width = least[c] + (room - leastNeeded) * (need[c] - least[c]) / std::max(1, needed - leastNeeded);
+        for (int r = 0; r < 3; ++r)
+            columns[c][r]->setGeometry(x, rowTop[r], width, rowHeight[r]);
+        x += width + gap;
     }
 }
 

@@ -135,8 +135,11 @@ bool ReadSheetAmount(QStringView text, const QString& table, const QString& capt
     const QString plain = TextWithout(text, u",");
     if (!ParseNumber(plain, value))
         return RefuseRow(why, CellRefusal(subject, QStringLiteral("숫자"), text));
+    // The refusal names the number as the sheet writes it, separators and all.
+    QString read;
+    const QStringView shown = ParseDecimal(text, &read) ? text : QStringView(plain);
     QString refusal;
-    if (CheckAmount(plain, {table, caption}, caption, exact, &refusal) != AmountRead::Read)
+    if (CheckAmount(shown, {table, caption}, caption, exact, &refusal) != AmountRead::Read)
         return RefuseRow(why, refusal);
     return true;
 }

@@ -3,6 +3,7 @@
 // sheet, columns A to F, no heading row) read into the grid, and its new approvals saved into
 // tesmar.biz카드사내역 in one transaction.
 #include "frmactbiz.h"
+#include "numberformat.h"
 #include "sqlbuilder.h"
 
 #include <QString>
@@ -42,8 +43,8 @@ SqlBuilder CardApprovalInsert();
 // Binds an approval (and the uploading user) into the two statements above.
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId);
 
-// The box after a save: the rows inserted and the total of every row's amount.
-QString CardSaveReport(int inserted, double total);
+// The box after a save: the rows inserted and the total of every row's amount, added exactly.
+QString CardSaveReport(int inserted, const DecimalSum& total);
 
 class PageCardUpload : public QWidget {
     Q_OBJECT

@@ -20,12 +20,6 @@
 #include <tuple>
 
 namespace {
-// An amount of the sheet: its text without "," as a number.
-bool readAmount(QStringView text, double* value)
-{
-    return ParseNumber(TextWithout(text, u","), value);
-}
-
 // A total's label: right aligned on its light background.
 QLabel* totalLabel(QWidget* parent, const char* name, unsigned bgr)
 {
@@ -179,25 +173,23 @@ void PageSalesBondUpload::clearTotals()
 
 void PageSalesBondUpload::Cmd54_Click()
 {
-    double sums[3] = {0, 0, 0};
+    // The totals equal their cells, whatever their digits: added as decimals.
+    DecimalSum sums[3];
     const bool loaded = m_window->LoadUploadSheet(
         parts(), 7,
         [&](int r) {
-            for (int i = 0; i < 3; ++i) {
-                double v = 0;
-                if (!readAmount(Msfg06->textView(r, 4 + i), &v))
+            for (int i = 0; i < 3; ++i)
+                if (!sums[i].add(TextWithout(Msfg06->textView(r, 4 + i), u",")))
                     return false;
-                sums[i] += v;
-            }
             return true;
         },
         [this] { clearTotals(); });
     if (!loaded)
         return;
     const QString pattern = QStringLiteral("#,##0");
-    Lbl합계액->setText(FormatNumber(sums[0], pattern));
-    Lbl공급가->setText(FormatNumber(sums[1], pattern));
-    Lbl세액->setText(FormatNumber(sums[2], pattern));
+    Lbl합계액->setText(sums[0].format(pattern));
+    Lbl공급가->setText(sums[1].format(pattern));
+    Lbl세액->setText(sums[2].format(pattern));
 }
 
 void PageSalesBondUpload::Cmd55_Click()

@@ -239,6 +239,12 @@ private slots:
         QTest::newRow("28 ASCII characters") << "1234567890123456789012345678" << "1234567890123456789012345678" << false;
         QTest::newRow("mixed, a syllable over") << "a가나다라마바사아자차카타파하거" << "a가나다라마바사아자차카타파" << true;
         QTest::newRow("with an apostrophe") << "O'Neil 접대" << "O'Neil 접대" << false;
+        // A character outside the basic plane (two UTF-16 units) counts as one character of two
+        // bytes: kept whole at the edge, never split into half a character.
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("an emoji at the edge") << thirty.left(13) + emoji + "하" << thirty.left(13) + emoji << true;
+        QTest::newRow("an emoji past the edge") << "a" + thirty.left(13) + emoji << "a" + thirty.left(13) << true;
+        QTest::newRow("an emoji that fits") << "점심" + emoji << "점심" + emoji << false;
         QTest::newRow("empty") << "" << "점심" << false;
         QTest::newRow("unchanged") << "점심" << "점심" << false;
         QTest::newRow("cancelled") << "-" << "점심" << false;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 using namespace commonwork;
 
@@ -225,6 +226,27 @@ private slots:
         QVERIFY2(shown.size() > 3 && shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1)), qPrintable(shown));
         QCOMPARE(note->toolTip(), whole);
         QCOMPARE(boxes(*w, 13, 13).first(), whole);
+        // The mouse resting on the note line rests on its cell, which shows the whole note; on
+        // the cell's other lines, or on a cell without a note, no tip shows.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto rest = [](QLabel* cell, const QLabel* line) {
+            const QPoint at = line->geometry().center() - cell->pos();
+            QHelpEvent help(QEvent::ToolTip, at, cell->mapToGlobal(at));
+            QApplication::sendEvent(cell, &help);
+        };
+        QLabel* cell = w->Page2->LblDt[14 + w->mFirstWeekday - 2];
+        rest(cell, note);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whole);
+        rest(cell, w->Page2->Lbl1[14 + w->mFirstWeekday - 2]);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        rest(cell, note);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const int other = 15 + w->mFirstWeekday - 2;
+        rest(w->Page2->LblDt[other], w->Page2->Lbl4[other]);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        w->hide();
         // February: every day filled, 29 of them, five rows.
         w->Page2->DtpCar->setDate(QDate(2024, 2, 10));
         QCOMPARE(w->mCalendarMonth, 202402);

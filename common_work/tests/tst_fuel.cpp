@@ -32,6 +32,9 @@ namespace fuel {
 constexpr int feedPetrol = 0;   // 사료 휘발유
 constexpr int feedDiesel = 1;   // 사료 경유
 constexpr int feedGas = 2;      // 사료 Gas
+constexpr int foodPetrol = 3;   // 식품 휘발유
+constexpr int foodDiesel = 4;   // 식품 경유
+constexpr int foodGas = 5;      // 식품 Gas
 } // namespace fuel
 
 const QDateTime kJune(QDate(2024, 6, 10), QTime(10, 0));
@@ -183,19 +186,32 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select 년월,지역,휘발유,경유,Gas,입력자 from tesmar.외출연료비"),
                  QStringList{"202405|1|100|2500|1000|TST10001"});
         QCOMPARE(RowTexts(*p->Msfg042, 1), (QStringList{"202405", "100.00", "2,500.00", "1,000.00", "", "본사"}));
-        // The same month and region again: the database's reason in one box titled with the
-        // database's name, a line in the error log naming the save; the boxes kept.
+        // The same month and region again: one box saying what was asked (the month's prices
+        // are stored already), nothing written, nothing logged; the boxes kept.
         db.msgs.clear();
         QVERIFY(db.errorLog().isEmpty());
         p->Cmd연료저장->click();
-        QCOMPARE(db.msgs.boxes.size(), 1);
-        QVERIFY2(db.msgs.texts().first().startsWith(QStringLiteral("ORA-00001")), qPrintable(db.msgs.texts().first()));
-        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));
-        QCOMPARE(db.errorLog().size(), 1);
-        QCOMPARE(db.errorLog().first().mid(1, 2), (QStringList{"TST10001", "Cmd연료저장_Click"}));
-        QVERIFY2(db.errorLog().first().at(4).startsWith(QStringLiteral("1 ORA-00001")), qPrintable(db.errorLog().first().at(4)));
+        QCOMPARE(db.msgs.texts(), QStringList{"2024/05 본사 연료단가는 이미 저장되어 있습니다."});
+        QVERIFY(db.errorLog().isEmpty());
         QCOMPARE(p->Txt연료[fuel::feedDiesel]->text(), QStringLiteral("2500"));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출연료비").toInt(), 1);
+        // The other region's prices of that month are a save of their own.
+        p->Txt연료[fuel::foodPetrol]->setText("1600");
+        p->Txt연료[fuel::foodDiesel]->setText("1500");
+        p->Txt연료[fuel::foodGas]->setText("1000");
+        p->Cmd연료저장1->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장 되었습니다."));
+        QCOMPARE(db.rows(Db::Erp, "select 년월,지역 from tesmar.외출연료비 order by 지역"), (QStringList{"202405|1", "202405|2"}));
+        // A failure after the question: the save's text, then the database's reason.
+        db.exec(Db::Erp, "delete from tesmar.외출연료비");
+        db.exec(Db::Erp, "create trigger tesmar.refuse_price before insert on 외출연료비 "
+                         "begin select raise(abort, 'ORA-02290: check constraint violated'); end");
+        db.msgs.clear();
+        p->Cmd연료저장->click();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY2(db.msgs.texts().first().startsWith(QStringLiteral("저장오류 발생!!!\nORA-02290")), qPrintable(db.msgs.texts().first()));
+        QCOMPARE(db.errorLog().size(), 1);
+        QCOMPARE(db.errorLog().first().mid(1, 2), (QStringList{"TST10001", "Cmd연료저장_Click"}));
     }
 
     // The month closing on the price list.

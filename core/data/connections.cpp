@@ -256,14 +256,16 @@ bool ExecuteStatementOwnBox(Db db, const QString& handler, const SqlBuilder& q, 
     return executeStatement(db, handler, q, rowsAffected, failure);
 }
 
-void ShowOwnFailure(const QString& text, const DbError& e)
+void ShowOwnFailure(const QString& text, const DbError& e, const OwnFailureBox& box)
 {
     if (e.lost)
         return;
-    QString box = text;
+    QString shown = text;
     if (e.isSet())
-        box += QLatin1Char('\n') + e.description + QStringLiteral(" : ") + QString::number(e.number);
-    MsgBox(box, MsgButton::Ok, MsgIcon::Exclamation);
+        shown += box.lineBreak
+                 + (box.numberFirst ? QString::number(e.number) + QLatin1Char(' ') + e.description
+                                    : e.description + QStringLiteral(" : ") + QString::number(e.number));
+    MsgBox(shown, box.buttons, MsgIcon::Exclamation);
 }
 
 QString SqlQuote(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide connections and the query routines every window uses.
 #include "database.h"
+#include "messages.h"
 
 #include <memory>
 
@@ -57,10 +58,20 @@ bool ExecuteStatement(Db db, const QString& handler, const SqlBuilder& q, int* r
 bool ExecuteStatementOwnBox(Db db, const QString& handler, const SqlBuilder& q, DbError* failure,
                             int* rowsAffected = nullptr);
 
+// How a failed write's box is put: its buttons, the line break between the text and the reason,
+// and the reason's form: the database's description, " : " and its number, or (numberFirst) the
+// number, a blank and the description.
+struct OwnFailureBox {
+    MsgButtons buttons = MsgButton::Ok;
+    QString lineBreak = QStringLiteral("\n");
+    bool numberFirst = false;
+};
+
 // The one box of a failed write whose handler has a text of its own (a transaction with
-// setOwnErrorBox(), ExecuteStatementOwnBox): the text, then the database's description and
-// number on the next line. Nothing when the connection was lost: its box was shown already.
-void ShowOwnFailure(const QString& text, const DbError& e);
+// OwnErrorBox or setOwnErrorBox(), ExecuteStatementOwnBox, RunOwnWrite): the page's text, then
+// the database's reason on the next line, whatever failed (the transaction's start included),
+// with the exclamation icon. Nothing when the connection was lost: its box was shown already.
+void ShowOwnFailure(const QString& text, const DbError& e, const OwnFailureBox& box = {});
 
 // Text between apostrophes, apostrophes inside doubled. For SQL that is shown, never for values
 // that go into a statement: those are bound.

@@ -10,26 +10,28 @@ bool RunOwnWrite(const QString& handler, const QString& failureText,
     bool done = false;
     DbError failure;
     int changed = 0;
+    bool started = false;
     {
         BusyCursor busy;
-        Transaction t(options.db, handler, options.coreBoxAtStart ? Transaction::CoreErrorBox : Transaction::OwnErrorBox);
-        if (!t.ok()) {
-            if (!options.coreBoxAtStart)
-                ShowOwnFailure(failureText, t.error());
-            return false;
-        }
-        t.setOwnErrorBox();
-        SqlBuilder q;
-        const bool ok = build(t, q, refused);
-        if (ok && refused.isEmpty())
-            done = t.execute(q, &changed)
-                && ((options.commit == OwnWriteCommit::WhenChanged && changed < 1) || t.commit());
-        if (!done) {
+        // Refused at its start (another program holds the write lock past the wait), the write
+        // has begun nothing: its box is the page's, as for any later failure.
+        Transaction t(options.db, handler, Transaction::OwnErrorBox);
+        started = t.ok();
+        if (!started) {
             failure = t.error();
-            t.rollback();
+        } else {
+            SqlBuilder q;
+            const bool ok = build(t, q, refused);
+            if (ok && refused.isEmpty())
+                done = t.execute(q, &changed)
+                    && ((options.commit == OwnWriteCommit::WhenChanged && changed < 1) || t.commit());
+            if (!done) {
+                failure = t.error();
+                t.rollback();
+            }
         }
     }
-    if (rows)
+    if (rows && started)
         *rows = changed;
     if (!refused.isEmpty()) {
         if (refusal)

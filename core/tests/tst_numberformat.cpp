@@ -86,6 +86,11 @@ private slots:
         QTest::newRow("number: eighteen digits") << baddebt << "거래처" << "999999999999999999" << "";
         QTest::newRow("number: twenty digits") << baddebt << "거래처" << "99999999999999999999" << engine;
         QTest::newRow("number: nineteen figures") << baddebt << "거래처" << "0.1234567890123456789" << engine;
+        // The rule as the refusal says it, also where a double would give every digit back.
+        QTest::newRow("number: fifteen figures after the point") << baddebt << "거래처" << "0.000123456789012345" << "";
+        QTest::newRow("number: sixteen figures") << baddebt << "거래처" << "1.000000000000001" << engine;
+        QTest::newRow("number: seventeen figures") << baddebt << "거래처" << "0.30000000000000004" << engine;
+        QTest::newRow("number: nineteen digits within 64 bits") << baddebt << "거래처" << "1000000000000000000" << engine;
         QTest::newRow("number: past the server") << baddebt << "거래처" << "1" + QString(38, '0') << "숫자는 38자리까지 입력할 수 있습니다.";
     }
     void amountFits()
@@ -165,6 +170,36 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(FormatNumber(value, pattern), shown);
         QCOMPARE(DisplayPattern(pattern).format(QVariant(value)), shown);
+        // The same value written as its decimal gives the same text.
+        QCOMPARE(DisplayPattern(pattern).formatDecimal(PlainNumberText(value)), shown);
+    }
+
+    // A total added as decimals equals its addends digit for digit, where binary fractions would
+    // not (0.1 + 0.2, twenty digits and a half).
+    void exactTotals_data()
+    {
+        QTest::addColumn<QStringList>("addends");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("shown");   // under "#,##0.00"
+        QTest::newRow("nothing") << QStringList() << "0" << "0.00";
+        QTest::newRow("tenths") << QStringList{"0.1", "0.2"} << "0.3" << "0.30";
+        QTest::newRow("twenty digits and a half")
+            << QStringList{"100,000,000,000,000,000,000", "290,667.5"} << "100000000000000290667.5" << "100,000,000,000,000,290,667.50";
+        QTest::newRow("signs cancel") << QStringList{"-1,100,000.25", "1,000,000", "100,000.25"} << "0" << "0.00";
+        QTest::newRow("below zero") << QStringList{"5", "-12.125"} << "-7.125" << "-7.13";
+        QTest::newRow("back above zero") << QStringList{"-0.005", "0.01"} << "0.005" << "0.01";
+        QTest::newRow("a text that is no number adds nothing") << QStringList{"7", "만원", "3"} << "10" << "10.00";
+    }
+    void exactTotals()
+    {
+        QFETCH(QStringList, addends);
+        QFETCH(QString, total);
+        QFETCH(QString, shown);
+        DecimalSum sum;
+        for (const QString& a : addends)
+            QCOMPARE(sum.add(a), ReadsAsNumber(a));
+        QCOMPARE(sum.text(), total);
+        QCOMPARE(sum.format(QStringLiteral("#,##0.00")), shown);
     }
 
     void texts_data()

@@ -10,6 +10,7 @@
 #include "widgetmessages.h"
 #include "windowregistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDesktopServices>
@@ -38,6 +39,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 // Stands in for the desktop's browser: records the addresses it is handed.
@@ -373,7 +376,9 @@ private slots:
     // The calendar ends an entry as leaving the box does: the text is checked once, whole, when
     // the calendar closes. Closed without a day picked (Escape, or a click elsewhere), a day that
     // a typed month changed is refused as on leaving the box, and the click elsewhere brings no
-    // second box; a day picked in the calendar is the user's, as a typed one is.
+    // second box; a day picked in the calendar is the user's, as a typed one is. The check runs
+    // as the calendar closes, before the focus goes anywhere: its box comes while the focus is
+    // still the box's.
     void datePickerCalendarEndsTheEntry_data()
     {
         QTest::addColumn<QString>("month");   // typed over the month before the calendar opens
@@ -409,6 +414,9 @@ private slots:
         QVERIFY(p.focused());
         QDateEdit* d = p.picker;
         QLineEdit* next = p.next;
+        // Whether the box still had the focus at each box shown.
+        QList<bool> focusedAtBox;
+        msgs.onBox = [&](const ScriptedMessageService::Box&) { focusedAtBox << d->hasFocus(); };
         auto* text = d->findChild<QLineEdit*>();
         if (!month.isEmpty()) {
             d->setSelectedSection(QDateTimeEdit::MonthSection);
@@ -451,6 +459,8 @@ private slots:
         }
         QTRY_VERIFY(!calendar->isVisible());
         if (close == QLatin1String("elsewhere")) {
+            // What the calendar's closing queued runs before the click elsewhere arrives.
+            QCoreApplication::processEvents();
             // A click outside the calendar closes it; the click puts the focus elsewhere.
             next->setFocus(Qt::MouseFocusReason);
             QTRY_VERIFY(!d->hasFocus());
@@ -458,6 +468,7 @@ private slots:
         QTest::qWait(50);
         xovtest::Shoot(shot + QStringLiteral("closed.png"));
         QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(focusedAtBox, QList<bool>(refused ? 1 : 0, true));
         QCOMPARE(d->date(), after);
         QCOMPARE(text->text(), after.toString(QStringLiteral("yyyy-MM-dd")));
         // Leaving the box afterwards checks nothing more.
@@ -670,6 +681,199 @@ private slots:
         tabs->setCurrentWidget(other);
         QApplication::processEvents();
         QCOMPARE(hidden->geometry(), QRect(0, 240, 200, 60));
+    }
+
+    // A grid asked larger than the page drew it grows only into room the page leaves free: up to
+    // the nearest control placed to its right or under it, 8 pixels short of it (or as close as the
+    // page drew them), never smaller than drawn. A frame drawn over the grid and a hidden control
+    // take no room; the page's own edges still bound it.
+    void gridGrowsIntoFreeRoom_data()
+    {
+        QTest::addColumn<QRect>("neighbour");   // beside a grid drawn at (10, 10, 400 x 200)
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("beside") << QRect(700, 10, 100, 200) << false << QSize(900, 200) << QSize(682, 200);
+        QTest::newRow("beside, lower rows") << QRect(700, 150, 100, 300) << false << QSize(900, 200) << QSize(682, 200);
+        QTest::newRow("beside, drawn 2 pixels off") << QRect(412, 10, 100, 200) << false << QSize(900, 200) << QSize(400, 200);
+        QTest::newRow("beside, asked short of it") << QRect(700, 10, 100, 200) << false << QSize(600, 200) << QSize(600, 200);
+        QTest::newRow("under") << QRect(10, 400, 200, 20) << false << QSize(400, 500) << QSize(400, 382);
+        QTest::newRow("under its growth") << QRect(600, 400, 200, 20) << false << QSize(900, 500) << QSize(900, 382);
+        QTest::newRow("under, right of where it stops") << QRect(750, 400, 200, 20) << false << QSize(700, 500) << QSize(700, 500);
+        QTest::newRow("above its rows") << QRect(700, 0, 100, 9) << false << QSize(900, 200) << QSize(900, 200);
+        QTest::newRow("drawn over it") << QRect(100, 50, 200, 100) << false << QSize(900, 500) << QSize(900, 500);
+        QTest::newRow("hidden") << QRect(700, 10, 100, 200) << true << QSize(900, 200) << QSize(900, 200);
+        QTest::newRow("page edge nearer") << QRect(700, 10, 100, 200) << false << QSize(1200, 900) << QSize(682, 590);
+    }
+    void gridGrowsIntoFreeRoom()
+    {
+        QFETCH(QRect, neighbour);
+        QFETCH(bool, hidden);
+        QFETCH(QSize, asked);
+        QFETCH(QSize, shown);
+        QWidget page;
+        page.resize(1000, 600);
+        KeepGridsInside(&page);
+        auto* grid = new QTableView(&page);
+        GiveGeometry(grid, QRect(10, 10, 400, 200));
+        auto* other = new QLabel(QStringLiteral("합계"), &page);
+        other->setGeometry(neighbour);
+        other->setVisible(!hidden);
+        page.show();
+        QApplication::processEvents();
+        AskPixelWidth(grid, asked.width());
+        AskPixelHeight(grid, asked.height());
+        QCOMPARE(grid->size(), shown);
+        QCOMPARE(SizeGiven(grid), asked);
+    }
+
+    // The room changes with the page: a control shown, moved or hidden beside a grid fits it again,
+    // and a grid beside another stops at the other's drawn place however that is shown.
+    void gridRoomFollowsItsNeighbours()
+    {
+        QWidget page;
+        page.resize(1000, 600);
+        KeepGridsInside(&page);
+        auto* list = new QTableView(&page);
+        GiveGeometry(list, QRect(10, 10, 400, 300));
+        auto* batches = new QTableView(&page);
+        GiveGeometry(batches, QRect(418, 10, 100, 300));
+        auto* label = new QLabel(QStringLiteral("합계"), &page);
+        label->setGeometry(10, 500, 100, 20);
+        label->hide();
+        page.show();
+        QApplication::processEvents();
+        AskPixelWidth(list, 990);
+        AskPixelHeight(list, 590);
+        AskPixelWidth(batches, 990);
+        QCOMPARE(list->size(), QSize(400, 590));
+        QCOMPARE(batches->geometry(), QRect(418, 10, 582, 300));
+        label->show();
+        QCOMPARE(list->size(), QSize(400, 482));
+        label->move(10, 550);
+        QCOMPARE(list->size(), QSize(400, 532));
+        batches->move(700, 10);
+        QCOMPARE(list->size(), QSize(682, 532));
+        QCOMPARE(batches->size(), QSize(300, 300));
+        label->hide();
+        batches->hide();
+        QCOMPARE(list->size(), QSize(990, 590));
+    }
+
+    // A greyed tab, a hidden one and the tabs of a greyed tab set offer assistive tools no press
+    // action, and a press asked of them anyway shows nothing; a tab the user may press offers it
+    // and the press shows its page.
+    void greyedTabOffersNoPress()
+    {
+        QTabWidget tabs;
+        for (const char* caption : {"첫 쪽", "둘째 쪽", "셋째 쪽", "넷째 쪽"})
+            tabs.addTab(new QWidget, QString::fromUtf8(caption));
+        tabs.setTabEnabled(1, false);
+        tabs.setTabVisible(2, false);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs.tabBar());
+        QVERIFY(bar);
+        const auto actions = [bar](int tab) { return bar->child(tab)->actionInterface()->actionNames(); };
+        const auto press = [bar](int tab) {
+            bar->child(tab)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        QVERIFY(bar->child(1)->state().disabled);
+        QCOMPARE(actions(1), QStringList());
+        QCOMPARE(actions(2), QStringList());
+        press(1);
+        press(2);
+        QCOMPARE(tabs.currentIndex(), 0);
+        QCOMPARE(actions(3), QStringList{QAccessibleActionInterface::pressAction()});
+        press(3);
+        QCOMPARE(tabs.currentIndex(), 3);
+        tabs.setEnabled(false);
+        QCOMPARE(actions(0), QStringList());
+        press(0);
+        QCOMPARE(tabs.currentIndex(), 3);
+    }
+
+    // Assistive tools hear each date box by the caption it stands for: the label before it on its
+    // row (the ends of a range told apart), the label it is the buddy of, the name the window gave
+    // it, what its object name says, else "일자". Its pop-up action opens the calendar, which is
+    // the box's child in the tree while it is open.
+    void datePickersToAssistiveTools()
+    {
+        QWidget page;
+        page.resize(900, 300);
+        const auto label = [&page](const char* text, int left, int top) {
+            auto* l = new QLabel(QString::fromUtf8(text), &page);
+            l->move(left, top);
+            l->adjustSize();
+            return l;
+        };
+        const auto picker = [&page](const char* name, int left, int top) {
+            QDateEdit* d = MakeDatePicker(&page, name);
+            d->setGeometry(left, top, 110, 21);
+            return d;
+        };
+        label("조회일자", 10, 13);
+        QDateEdit* from = picker("DTPicker1", 100, 10);
+        label("~", 215, 13);
+        QDateEdit* to = picker("DTPicker2", 230, 10);
+        label("일      자", 10, 53);
+        QDateEdit* first = picker("DTPicker3", 100, 50);
+        QDateEdit* last = picker("DTPicker4", 215, 50);
+        label("↓입력일", 10, 93);
+        QDateEdit* entered = picker("Dtp1", 100, 90);
+        (new QPushButton(QStringLiteral("F0911◆저장"), &page))->setGeometry(10, 130, 80, 24);
+        QDateEdit* stock = picker("Dtp원재료수불", 95, 131);
+        QDateEdit* lone = picker("Dtp50", 10, 170);
+        QDateEdit* named = picker("Dtp60", 10, 210);
+        named->setAccessibleName(QStringLiteral("마감일"));
+        QDateEdit* buddied = picker("Dt_3", 600, 250);
+        label("기준일", 400, 100)->setBuddy(buddied);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto heard = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        QCOMPARE(heard(from), QStringLiteral("조회일자 부터"));
+        QCOMPARE(heard(to), QStringLiteral("조회일자 까지"));
+        QCOMPARE(heard(first), QStringLiteral("일자 부터"));
+        QCOMPARE(heard(last), QStringLiteral("일자 까지"));
+        QCOMPARE(heard(entered), QStringLiteral("입력일"));
+        QCOMPARE(heard(stock), QStringLiteral("원재료수불"));
+        QCOMPARE(heard(lone), QStringLiteral("일자"));
+        QCOMPARE(heard(named), QStringLiteral("마감일"));
+        QCOMPARE(heard(buddied), QStringLiteral("기준일"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(from);
+        QCOMPARE(box->text(QAccessible::Value), from->text());
+        QCOMPARE(box->textInterface()->text(0, 4), from->text().left(4));
+
+        // The calendar: closed, no child; opened by the pop-up action, the box's one child,
+        // reached from the page down; closed again, gone from the tree.
+        QCOMPARE(box->childCount(), 0);
+        QVERIFY(box->state().hasPopup && box->state().collapsed);
+        QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QCalendarWidget* calendar = from->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(box->childCount(), 1);
+        QVERIFY(box->state().expanded);
+        QAccessibleInterface* popup = box->child(0);
+        QVERIFY(popup);
+        QCOMPARE(popup->object(), calendar->window());
+        QCOMPARE(box->indexOfChild(popup), 0);
+        QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("조회일자 부터 달력"));
+        std::function<bool(QAccessibleInterface*, int)> holds = [&](QAccessibleInterface* i, int depth) {
+            if (!i || depth > 12)
+                return false;
+            if (i->object() == calendar)
+                return true;
+            for (int c = 0; c < i->childCount(); ++c)
+                if (holds(i->child(c), depth + 1))
+                    return true;
+            return false;
+        };
+        QVERIFY(holds(QAccessible::queryAccessibleInterface(&page), 0));
+        QTest::keyClick(calendar->window()->focusWidget() ? calendar->window()->focusWidget() : calendar, Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(box->childCount(), 0);
+        QVERIFY(!holds(QAccessible::queryAccessibleInterface(&page), 0));
     }
 
     // A desktop without a browser: the address is good, the box says the browser cannot start.

@@ -104,52 +104,59 @@ private slots:
     }
     // A page's own write: the statement the page builds is committed when it changed a row (or
     // whenever it ran, when asked so); a refusal runs nothing and shows nothing; a failure rolls
-    // back what the transaction held, then shows the page's text with the database's reason (or,
-    // refused at its start when asked so, the core's box) and logs the handler.
+    // back what the transaction held, then shows the page's text with the database's reason and
+    // logs the handler, a start refused (another write open on the connection, another program
+    // holding the write lock) as any other failure.
     void ownWriteCommitsRefusesOrRollsBack_data()
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<OwnWriteOptions>("options");
-        QTest::addColumn<bool>("startRefused");   // another transaction is open on the connection
+        QTest::addColumn<QString>("held");   // "transaction": another one open on the connection;
+                                             // "lock": another program's write holds the lock
         QTest::addColumn<OwnWriteOutcome>("outcome");
         const QString insert = "insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', 3, '점검')";
         const QString none = "update tesmar.schedule set 제목 = '없음' where 일자 = '19990101'";
         const QString duplicate = "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)";
         const QString open = TransactionOpenText() + " : " + QString::number(kErrTransactionOpen);
+        const QString busy = "다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. "
+                             "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired) : 54";
         const OwnWriteOptions always{.commit = OwnWriteCommit::Always};
-        QTest::newRow("changes a row") << insert << QString() << OwnWriteOptions() << false
+        QTest::newRow("changes a row") << insert << QString() << OwnWriteOptions() << QString()
                                        << OwnWriteOutcome{.ran = true, .rows = 1, .scheduleRows = 3};
-        QTest::newRow("changes no row") << none << QString() << OwnWriteOptions() << false
+        QTest::newRow("changes no row") << none << QString() << OwnWriteOptions() << QString()
                                         << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 1};
         QTest::newRow("changes no row, committed all the same")
-            << none << QString() << always << false << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 2};
-        QTest::newRow("refused") << insert << QString("마감된 월입니다.") << OwnWriteOptions() << false
+            << none << QString() << always << QString() << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 2};
+        QTest::newRow("refused") << insert << QString("마감된 월입니다.") << OwnWriteOptions() << QString()
                                  << OwnWriteOutcome{.scheduleRows = 1};
-        QTest::newRow("fails") << duplicate << QString() << OwnWriteOptions() << false
+        QTest::newRow("fails") << duplicate << QString() << OwnWriteOptions() << QString()
                                << OwnWriteOutcome{.boxes = {"저장오류\nORA-00001: unique constraint (schedule.일자, schedule.순번) violated : 1"},
                                                   .logged = {duplicate},
                                                   .scheduleRows = 1};
         QTest::newRow("refused at its start")
-            << insert << QString() << OwnWriteOptions() << true
+            << insert << QString() << OwnWriteOptions() << "transaction"
             << OwnWriteOutcome{.rows = -1, .boxes = {"저장오류\n" + open}, .logged = {QString()}, .scheduleRows = 1};
-        QTest::newRow("refused at its start, the core's box")
-            << insert << QString() << OwnWriteOptions{.coreBoxAtStart = true} << true
-            << OwnWriteOutcome{.rows = -1, .boxes = {open}, .logged = {QString()}, .scheduleRows = 1};
+        QTest::newRow("another program holds the write lock")
+            << insert << QString() << always << "lock"
+            << OwnWriteOutcome{.rows = -1, .boxes = {"저장오류\n" + busy}, .logged = {"begin immediate"}, .scheduleRows = 1};
     }
     void ownWriteCommitsRefusesOrRollsBack()
     {
         QFETCH(QString, statement);
         QFETCH(QString, refusal);
         QFETCH(OwnWriteOptions, options);
-        QFETCH(bool, startRefused);
+        QFETCH(QString, held);
         QFETCH(OwnWriteOutcome, outcome);
         TestDatabase db;
         SetLoginUser("DEM10001", "데모");
         QVERIFY(ExecuteStatement(Db::Erp, "Setup", scheduleInsert(1)));
         std::optional<Transaction> other;
-        if (startRefused)
+        if (held == "transaction")
             other.emplace(Db::Erp, "Other");
+        std::unique_ptr<DbConnection> otherProgram;
+        if (held == "lock")
+            QVERIFY(otherProgram = db.holdWriteLock(Db::Erp));
         // Every box comes once the write's transaction has ended (the other one stays open).
         QList<bool> openAtBox;
         db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConErp->inTransaction(); };
@@ -167,11 +174,12 @@ private slots:
             },
             &changed, &refused, options);
         other.reset();
+        otherProgram.reset();
         QCOMPARE(done, outcome.ran);
         QCOMPARE(changed, outcome.rows);
         QCOMPARE(refused, refusal);
         QCOMPARE(db.msgs.texts(), outcome.boxes);
-        QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), startRefused));
+        QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), held == "transaction"));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), outcome.scheduleRows);
         QStringList logged;
         for (const QStringList& line : db.errorLog()) {

@@ -285,6 +285,23 @@ DbConnection& TestDatabase::fixtureConnection(DbKind kind)
     return *slot;
 }
 
+std::unique_ptr<DbConnection> TestDatabase::holdWriteLock(Db db, int waitMs)
+{
+    const std::unique_ptr<DbConnection>& own = db == Db::Erp ? gConErp : gConSub;
+    if (!own || !own->sqliteHandle()) {
+        qWarning("another program's write: held on the embedded engine's files only");
+        return nullptr;
+    }
+    auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(db == Db::Erp ? DbKind::Erp : DbKind::Plant));
+    DbError e;
+    if (!other->open(&e) || !other->begin(&e)) {
+        qWarning("another program's write: %s", qPrintable(e.description));
+        return nullptr;
+    }
+    sqlite3_busy_timeout(own->sqliteHandle(), waitMs);
+    return other;
+}
+
 bool TestDatabase::exec(Db db, const QString& sql, const QVariantList& values)
 {
     const SqlBuilder q = SqlBuilder::positional(sql, values);

@@ -30,6 +30,14 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
 QStringList FileRows(const QString& file, const QString& sql);
 }
 
+// The reason a write's box gives when another program held the write lock past the wait
+// (TestDatabase::holdWriteLock): the server's ORA-00054 in the user's words, " : " and 54.
+inline QString HeldLockReason()
+{
+    return QStringLiteral("다른 사용자가 같은 자료를 저장하고 있습니다. 잠시 후 다시 하십시오. "
+                          "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired) : 54");
+}
+
 class TestDatabase {
 public:
     // Opens gConErp and gConSub unless `open` is false.
@@ -51,6 +59,11 @@ public:
     QStringList rows(Db db, const QString& sql, const QVariantList& values = {});
     // The lines of today's error log, each as its fields: time, user, handler, statement, error.
     QList<QStringList> errorLog() const;
+    // Another program's write held open on the files of `db` (a connection of its own, begun) for
+    // as long as the returned connection lives; the program's own connection waits `waitMs` for
+    // it, so that a write begun meanwhile fails at its start with the server's ORA-00054. Null
+    // (with a warning) where the connection is no embedded engine's or the lock was not taken.
+    std::unique_ptr<DbConnection> holdWriteLock(Db db, int waitMs = 50);
 
 private:
     DbConnection& fixtureConnection(DbKind kind);

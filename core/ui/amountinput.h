@@ -25,7 +25,8 @@ enum class AmountRead {
 // shows after its first line; empty when it fits. It fits when its whole part has at most
 // precision - scale digits and its fraction at most scale digits (NUMBER(precision, scale); an
 // integer type holds no fraction), when it has at most the server's 38 significant digits, and,
-// when the ERP connection is the embedded engine's, when the engine holds it exactly.
+// when the ERP connection is the embedded engine's, when it is a whole number of at most 18
+// digits or a number with a fraction of at most 15 significant digits, as the refusal says.
 QString AmountDoesNotFit(const QString& plain, const AmountColumn& column);
 
 // Reads the amount typed in a box whose label is `caption` ("미수금") for `column`. A number that

@@ -155,25 +155,59 @@ void StepProgressBar(QProgressBar* bar, int percent, QLabel* status)
     bar->repaint();
 }
 
-void SetFittedText(QLabel* label, const QString& text)
+namespace {
+// Below 8 points a figure is no longer read right: past that its letters narrow a little (to
+// 85 %), and past that the label grows.
+constexpr double kFittedLeastPoints = 8.0;
+constexpr int kFittedLeastStretch = 85;
+
+// The label's own font, kept on the label the first time a text is fitted to it: every text
+// starts from it.
+QFont fittedFont(QLabel* label)
 {
-    // The label's own font is kept on the label the first time, and every text starts from it.
     static const char* const kFont = "xovFittedFont";
     QVariant kept = label->property(kFont);
     if (!kept.isValid()) {
         kept = label->font();
         label->setProperty(kFont, kept);
     }
-    QFont f = kept.value<QFont>();
-    const int room = label->contentsRect().width() - 2 * label->margin() - 2;
-    // Below 8 points a figure is no longer read right: past that its letters narrow a little (to
-    // 85 %), and past that the label grows.
-    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 8.0)
-        f.setPointSizeF(std::max(8.0, f.pointSizeF() - 0.5));
-    for (int stretch = 95; QFontMetrics(f).horizontalAdvance(text) > room && stretch >= 85; stretch -= 5)
+    return kept.value<QFont>();
+}
+
+// The width the label needs for its text in `font`, as its size hint counts it (its frame,
+// margins and indent included); the label keeps that font.
+int needsIn(QLabel* label, const QFont& font)
+{
+    label->setFont(font);
+    return label->sizeHint().width();
+}
+} // namespace
+
+void SetFittedText(QLabel* label, const QString& text)
+{
+    QFont f = fittedFont(label);
+    label->setText(text);
+    const int room = label->width();
+    while (needsIn(label, f) > room && f.pointSizeF() > kFittedLeastPoints)
+        f.setPointSizeF(std::max(kFittedLeastPoints, f.pointSizeF() - 0.5));
+    for (int stretch = 95; needsIn(label, f) > room && stretch >= kFittedLeastStretch; stretch -= 5)
         f.setStretch(stretch);
     label->setFont(f);
     SetGrownText(label, text);
+}
+
+int FittedTextWidth(QLabel* label, bool least)
+{
+    const QFont shown = label->font();
+    QFont f = fittedFont(label);
+    if (least) {
+        if (f.pointSizeF() > kFittedLeastPoints)
+            f.setPointSizeF(kFittedLeastPoints);
+        f.setStretch(kFittedLeastStretch);
+    }
+    const int width = needsIn(label, f);
+    label->setFont(shown);
+    return width;
 }
 
 void SetGrownText(QLabel* label, const QString& text)

@@ -37,6 +37,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // 85 %) rather than cut off, and the next text that fits gets the font back; a text still too
 // wide widens the label as SetGrownText does.
 void SetFittedText(QLabel* label, const QString& text);
+// The width a label needs for its text (its frame, margins and indent counted) in the label's own
+// font, or (`least`) in the smallest size and narrowest letters SetFittedText shows it in before
+// the label grows.
+int FittedTextWidth(QLabel* label, bool least);
 // Sets a label's text and widens the label to it when the text is wider, never narrower: a
 // right-aligned label keeps its right edge and grows to the left, any other grows to the right;
 // either moves as far as it must to stay inside its parent.

@@ -1,8 +1,10 @@
 #include "datepicker.h"
 #include "controls.h"
+#include "datepickeraccess.h"
 
 #include "messages.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +27,7 @@ DatePicker::DatePicker(QWidget* parent)
     setDateRange(kFirstPickerDay, kLastPickerDay);
     // A text that is not a whole date yet stays as typed until the entry ends.
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    DescribeDatePickersToAssistiveTools();
 }
 
 QDate DatePicker::FirstDay()
@@ -138,12 +141,25 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::Show) {
             beginEntry();
             limitCalendar();
+            calendarWidget()->window()->setAccessibleName(DatePickerName(this) + QStringLiteral(" 달력"));
+            calendarOpenedOrClosed();
         } else if (e->type() == QEvent::Hide) {
+            calendarOpenedOrClosed();
             // The calendar closes before it tells which day was picked: the entry ends after.
             QMetaObject::invokeMethod(this, [this] { endEntry(); }, Qt::QueuedConnection);
         }
     }
     return QDateEdit::eventFilter(watched, e);
+}
+
+// Assistive tools hear that the box's calendar opened or closed (it is the box's child while open).
+void DatePicker::calendarOpenedOrClosed()
+{
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 // The open calendar offers the days the user may enter only.
@@ -232,15 +248,14 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
     if (calendarPopup() && ((e->key() == Qt::Key_F4 && mods == Qt::NoModifier)
                             || (e->key() == Qt::Key_Down && mods == Qt::AltModifier))) {
         e->accept();
-        openCalendar();
+        showCalendar();
         return;
     }
     watchCalendar();
     QDateEdit::keyPressEvent(e);
 }
 
-// Opens the calendar as a click on the box's arrow opens it.
-void DatePicker::openCalendar()
+void DatePicker::showCalendar()
 {
     if (isReadOnly() || !isEnabled())
         return;

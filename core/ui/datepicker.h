@@ -31,6 +31,11 @@ public:
 
     void stepBy(int steps) override;
 
+    // Opens the calendar as a click on the box's arrow opens it.
+    void showCalendar();
+    // The box's own text box, whose text assistive tools read and edit.
+    QLineEdit* textBox() const { return lineEdit(); }
+
 protected:
     // Begins an entry unless one is under way (a box that changes its own date before the user's
     // typing begins one first, so that a refusal goes back to the date held before).
@@ -65,10 +70,10 @@ private:
     void refuse(const QDate& back);
     void watchCalendar();
     void limitCalendar();
+    void calendarOpenedOrClosed();
     void dayPicked(const QDate& day);
     void giveShownDay();
     void typeDigit(QKeyEvent* e);
-    void openCalendar();
 
     QDate m_entryFirst, m_entryLast;   // invalid: the box's range
     std::optional<Entry> m_entry;

@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <cmath>
@@ -339,24 +340,11 @@ TextSection parseTextSection(QStringView s)
     return sec;
 }
 
-// The value rounded half away from zero to `decimals` places, as its integer digits (without
-// leading zeros, empty for zero) and exactly `decimals` fraction digits.
-void roundedDigits(double v, int decimals, std::string& intDigits, std::string& frac)
+// A decimal written as its digits with at most one point ("1234.5678", no sign) rounded half away
+// from zero to `decimals` places, as its integer digits (without leading zeros, empty for zero)
+// and exactly `decimals` fraction digits.
+void roundedDecimalDigits(std::string_view s, int decimals, std::string& intDigits, std::string& frac)
 {
-    const double whole = std::fabs(v);
-    if (whole < 9007199254740992.0 && whole == std::trunc(whole)) {
-        // A whole number (the usual amount or weight): its digits without a detour through text.
-        char digits[20];
-        int n = 0;
-        for (quint64 u = quint64(whole); u; u /= 10)
-            digits[n++] = char('0' + u % 10);
-        intDigits.assign(std::make_reverse_iterator(digits + n), std::make_reverse_iterator(digits));
-        frac.assign(size_t(decimals), '0');
-        return;
-    }
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
-    const std::string_view s(buf, size_t(r.ptr - buf));
     const size_t dot = s.find('.');
     intDigits.assign(s.substr(0, dot));
     frac.assign(dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1));
@@ -394,6 +382,28 @@ void roundedDigits(double v, int decimals, std::string& intDigits, std::string& 
     intDigits.erase(0, nz == std::string::npos ? intDigits.size() : nz);
 }
 
+// The value rounded as roundedDecimalDigits rounds the shortest decimal that reads back as it.
+void roundedDigits(double v, int decimals, std::string& intDigits, std::string& frac)
+{
+    const double whole = std::fabs(v);
+    if (whole < 9007199254740992.0 && whole == std::trunc(whole)) {
+        // A whole number (the usual amount or weight): its digits without a detour through text.
+        char digits[20];
+        int n = 0;
+        for (quint64 u = quint64(whole); u; u /= 10)
+            digits[n++] = char('0' + u % 10);
+        intDigits.assign(std::make_reverse_iterator(digits + n), std::make_reverse_iterator(digits));
+        frac.assign(size_t(decimals), '0');
+        return;
+    }
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed);
+    roundedDecimalDigits(std::string_view(buf, size_t(r.ptr - buf)), decimals, intDigits, frac);
+}
+
+// Rounded digits placed as a number section places them.
+void placeDigits(const NumberSection& sec, std::string& intDigits, std::string& frac, bool withMinus, FormatBuffer& out);
+
 void formatNumberSection(const NumberSection& sec, double v, bool withMinus, FormatBuffer& out)
 {
     if (sec.percent)
@@ -402,6 +412,32 @@ void formatNumberSection(const NumberSection& sec, double v, bool withMinus, For
         v /= 1000.0;
     std::string intDigits, frac;
     roundedDigits(v, sec.decimals, intDigits, frac);
+    placeDigits(sec, intDigits, frac, withMinus, out);
+}
+
+// A decimal's digits ("1234.5", no sign) under a number section, every digit of it kept: the
+// percent sign and the scaling commas move its point instead of multiplying a binary value.
+void formatDecimalSection(const NumberSection& sec, std::string_view digits, bool withMinus, FormatBuffer& out)
+{
+    const size_t dot = digits.find('.');
+    std::string all(digits.substr(0, dot));
+    long long point = qsizetype(all.size()) + (sec.percent ? 2 : 0) - 3LL * sec.scale;
+    if (dot != std::string_view::npos)
+        all += digits.substr(dot + 1);
+    if (point < 0) {
+        all.insert(0, size_t(-point), '0');
+        point = 0;
+    }
+    if (point > qsizetype(all.size()))
+        all.append(size_t(point) - all.size(), '0');
+    all.insert(size_t(point), 1, '.');
+    std::string intDigits, frac;
+    roundedDecimalDigits(all, sec.decimals, intDigits, frac);
+    placeDigits(sec, intDigits, frac, withMinus, out);
+}
+
+void placeDigits(const NumberSection& sec, std::string& intDigits, std::string& frac, bool withMinus, FormatBuffer& out)
+{
     while (int(frac.size()) > sec.requiredDecimals && frac.back() == '0')
         frac.pop_back();
     const bool zero = intDigits.empty() && frac.find_first_not_of('0') == std::string::npos;
@@ -654,6 +690,27 @@ void DisplayPattern::formatTo(double value, FormatBuffer& out) const
         formatNumberSection(secs[0], value, value < 0, out);
 }
 
+QString DisplayPattern::formatDecimal(const QString& plain) const
+{
+    if (!m_d || !m_d->dateFormat.isEmpty())
+        return plain;
+    if (m_d->text)
+        return format(plain);
+    const QByteArray latin = plain.toLatin1();
+    const bool negative = latin.startsWith('-');
+    const std::string_view digits(latin.constData() + (negative ? 1 : 0), size_t(latin.size() - (negative ? 1 : 0)));
+    const bool zero = digits.find_first_not_of("0.") == std::string_view::npos;
+    const auto& secs = m_d->numbers;
+    FormatBuffer out;
+    if (zero && secs.size() >= 3)
+        formatDecimalSection(secs[2], "0", false, out);
+    else if (negative && secs.size() >= 2)
+        formatDecimalSection(secs[1], digits, false, out);
+    else
+        formatDecimalSection(secs[0], digits, negative, out);
+    return QString(out.constData(), out.size());
+}
+
 QString DisplayPattern::format(const QString& text) const
 {
     if (!m_d)
@@ -719,3 +776,111 @@ bool IsNumberValue(const QVariant& value)
 QString FormatNumber(double value, const QString& pattern) { return DisplayPattern(pattern).format(value); }
 QString FormatText(const QString& text, const QString& pattern) { return DisplayPattern(pattern).format(text); }
 QString FormatValue(const QVariant& value, const QString& pattern) { return DisplayPattern(pattern).format(value); }
+
+// ---------------------------------------------------------------------------------------------
+// Exact totals
+
+namespace {
+// Magnitudes written as digits without leading zeros (empty for zero), of one scale.
+bool lessMagnitude(const std::string& a, const std::string& b)
+{
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+std::string addMagnitudes(const std::string& a, const std::string& b)
+{
+    std::string out;
+    out.reserve(std::max(a.size(), b.size()) + 1);
+    int carry = 0;
+    for (size_t i = 0; i < a.size() || i < b.size() || carry; ++i) {
+        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
+        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
+        const int d = da + db + carry;
+        out.push_back(char('0' + d % 10));
+        carry = d / 10;
+    }
+    return std::string(out.rbegin(), out.rend());
+}
+
+// a - b for a at least b.
+std::string subtractMagnitudes(const std::string& a, const std::string& b)
+{
+    std::string out;
+    out.reserve(a.size());
+    int borrow = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        borrow = d < 0 ? 1 : 0;
+        out.push_back(char('0' + d + 10 * borrow));
+    }
+    while (!out.empty() && out.back() == '0')
+        out.pop_back();
+    return std::string(out.rbegin(), out.rend());
+}
+
+void dropLeadingZeros(std::string& digits)
+{
+    const size_t first = digits.find_first_not_of('0');
+    digits.erase(0, first == std::string::npos ? digits.size() : first);
+}
+} // namespace
+
+bool DecimalSum::add(QStringView text)
+{
+    QString plain;
+    if (!ParseDecimal(text, &plain))
+        return false;
+    const QByteArray latin = plain.toLatin1();
+    const bool negative = latin.startsWith('-');
+    const std::string_view value(latin.constData() + (negative ? 1 : 0), size_t(latin.size() - (negative ? 1 : 0)));
+    const size_t dot = value.find('.');
+    std::string digits(value.substr(0, dot));
+    int scale = 0;
+    if (dot != std::string_view::npos) {
+        digits += value.substr(dot + 1);
+        scale = int(value.size() - dot - 1);
+    }
+    // Both at the finer of the two scales.
+    if (scale < m_scale) {
+        digits.append(size_t(m_scale - scale), '0');
+    } else if (scale > m_scale) {
+        if (!m_digits.empty())
+            m_digits.append(size_t(scale - m_scale), '0');
+        m_scale = scale;
+    }
+    dropLeadingZeros(digits);
+    if (negative == m_negative) {
+        m_digits = addMagnitudes(m_digits, digits);
+    } else if (lessMagnitude(m_digits, digits)) {
+        m_digits = subtractMagnitudes(digits, m_digits);
+        m_negative = negative;
+    } else {
+        m_digits = subtractMagnitudes(m_digits, digits);
+    }
+    if (m_digits.empty())
+        m_negative = false;
+    return true;
+}
+
+QString DecimalSum::text() const
+{
+    std::string digits = m_digits;
+    if (int(digits.size()) <= m_scale)
+        digits.insert(0, size_t(m_scale) + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - size_t(m_scale));
+    std::string fraction = digits.substr(digits.size() - size_t(m_scale));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    QString out;
+    if (m_negative)
+        out += QLatin1Char('-');
+    out += QString::fromLatin1(whole.data(), qsizetype(whole.size()));
+    if (!fraction.empty())
+        out += QLatin1Char('.') + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
+    return out;
+}
+
+QString DecimalSum::format(const QString& pattern) const
+{
+    return DisplayPattern(pattern).formatDecimal(text());
+}

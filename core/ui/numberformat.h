@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVarLengthArray>
 #include <memory>
+#include <string>
 
 // Whether `text` reads as a number: blanks around it, one sign ("+" or "-") in front, digits
 // with "," between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
@@ -66,6 +67,10 @@ public:
     QString format(const QString& text) const;
     // A field value: null gives the empty-value section or the empty text; numbers and texts as above.
     QString format(const QVariant& value) const;
+    // A decimal as ParseDecimal writes it ("-1234.5"), every digit of it kept: a number pattern
+    // rounds the decimal itself, never a binary value near it ("#,##0": 100000000000000000001.5 ->
+    // "100,000,000,000,000,000,002"); other patterns as for a text.
+    QString formatDecimal(const QString& plain) const;
 
     struct Data;
 private:
@@ -77,6 +82,25 @@ bool IsNumberValue(const QVariant& value);
 
 // A DATE as a grid shows it without a pattern: "yyyy-mm-dd".
 QString DateDisplayText(const QDateTime& value);
+
+// A total of numbers added exactly, as decimals of any number of digits, never as binary fractions:
+// the total of a column of amounts read from texts (a sheet's cells) equals its cells, digit for
+// digit ("0.1" and "0.2" make "0.3"; 100000000000000000000 and 1 make 100000000000000000001).
+class DecimalSum {
+public:
+    // Adds the number `text` reads as (ParseNumber's reading); false, adding nothing, for a text
+    // that is no number.
+    bool add(QStringView text);
+    // The total as ParseDecimal writes a decimal ("-1234.5", "0").
+    QString text() const;
+    // The total under a display pattern, every digit kept (DisplayPattern::formatDecimal).
+    QString format(const QString& pattern) const;
+
+private:
+    bool m_negative = false;
+    std::string m_digits;   // the magnitude: its digits, m_scale of them after the point
+    int m_scale = 0;
+};
 
 // One-off forms of the same.
 QString FormatNumber(double value, const QString& pattern);

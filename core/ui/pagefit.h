@@ -7,7 +7,12 @@
 // cut. A grid, list, tab set or print preview of a page or frame that keeps its grids inside is
 // shown at the size asked for it bounded by the page or frame, and gets that size back whole when
 // the page grows. One that would keep less than 40 pixels of a side lies mostly outside and is
-// shown as asked. A window's rule asks a size through Place, GiveGeometry or the Ask functions
+// shown as asked. A grid grows only into room the page leaves free: past the size it was first
+// given (where the page drew it) its width stops 120 twips short of the nearest control the page
+// placed to its right, beside its rows, and its height short of the nearest placed under it, as
+// wide as it is shown (or as close as the page drew them). A control drawn over the grid (a frame
+// a button shows over it) and a hidden one take no room; the grids are fitted again when a
+// control of the page moves, is shown, hidden or resized. A window's rule asks a size through Place, GiveGeometry or the Ask functions
 // below; a size given by a plain resize or setGeometry is taken as asked all the same. Only the
 // fitting's own sizes are not.
 #include <QRect>

@@ -77,15 +77,27 @@ public:
         return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    // A greyed tab, or a tab of a greyed bar, offers no action: a tool that asks it to press the
+    // tab is told there is none, as a greyed button tells it.
+    QStringList actionNames() const override
+    {
+        if (!pressable())
+            return {};
+        return {pressAction()};
+    }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && isValid() && m_bar->isEnabled() && m_bar->isTabEnabled(m_index))
+        if (name == pressAction() && pressable())
             m_bar->setCurrentIndex(m_index);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    bool pressable() const
+    {
+        return isValid() && m_bar->isEnabled() && m_bar->isTabEnabled(m_index) && m_bar->isTabVisible(m_index);
+    }
+
     QPointer<QTabBar> m_bar;
     int m_index;
 };

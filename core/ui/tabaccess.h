@@ -3,6 +3,6 @@
 
 // Has every tab bar describe its tabs to the accessibility tree as the user sees them: a greyed
 // tab (setTabEnabled(i, false)) reported disabled, a hidden one invisible, the current one
-// selected, each with its caption and its press action (which a greyed tab refuses). Called once
-// at start-up, after the application object exists.
+// selected, each with its caption and its press action (which a greyed or hidden tab does not
+// offer). Called once at start-up, after the application object exists.
 void DescribeTabsToAssistiveTools();

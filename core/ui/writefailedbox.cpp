@@ -1,14 +1,11 @@
 #include "writefailedbox.h"
 
-#include "database.h"
+#include "connections.h"
 
 void WriteFailedBox(const DbError& error, MsgButtons buttons, const QString& lineBreak, const QString& step)
 {
-    if (error.lost)
-        return;   // the lost-connection box was shown
-    MsgBox(QStringLiteral("Error occured at [") + step + QLatin1Char(']') + lineBreak + QString::number(error.number)
-               + QLatin1Char(' ') + error.description,
-           buttons, MsgIcon::Exclamation);
+    ShowOwnFailure(QStringLiteral("Error occured at [") + step + QLatin1Char(']'), error,
+                   {.buttons = buttons, .lineBreak = lineBreak, .numberFirst = true});
 }
 
 void SaveFailedBox(const DbError& error, const QString& step)

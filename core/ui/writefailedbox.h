@@ -7,8 +7,8 @@
 struct DbError;
 
 // "Error occured at [<step>]", `lineBreak`, the error's number, a blank and its description, with
-// the exclamation icon and `buttons`. Nothing when the connection was lost: its box was shown
-// already.
+// the exclamation icon and `buttons`: the page's text, then the reason, as every failed write's
+// box (ShowOwnFailure). Nothing when the connection was lost: its box was shown already.
 void WriteFailedBox(const DbError& error, MsgButtons buttons = MsgButton::Ok, const QString& lineBreak = QStringLiteral("\n"),
                     const QString& step = QStringLiteral("ert_cmdOK_Click"));
 

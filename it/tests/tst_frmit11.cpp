@@ -184,6 +184,12 @@ private slots:
             << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
         QTest::newRow("price 1,250,000.5") << box::price << "1,250,000.5" << "구입시가격" << "1250000.5" << "";
+        // Refused as the box says, though a double would give its seventeen figures back.
+        QTest::newRow("price of seventeen figures")
+            << box::price << "1,234,567,890.1234567" << "구입시가격" << ""
+            << "구입가격 칸의 숫자 1,234,567,890.1234567은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+        QTest::newRow("price of fifteen figures") << box::price << "1,234,567,890.12345" << "구입시가격" << "1234567890.12345" << "";
         QTest::newRow("model with apostrophe") << box::model << "O'Neil 7" << "모델명" << "O'Neil 7" << "";
         QTest::newRow("model trimmed") << box::model << "  LG 15U " << "모델명" << "LG 15U" << "";
     }
@@ -368,6 +374,12 @@ private slots:
         db.msgs.answers << MsgButton::No;
         d.CmdSave->click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
+        // Under another program's write lock: the dialog's text, then the database's reason.
+        {
+            const auto lock = db.holdWriteLock(Db::Erp);
+            QVERIFY(lock);
+            QCOMPARE(save(db, d), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!\n" + HeldLockReason()}));
+        }
         // Without the IT menu's right.
         db.msgs.clear();
         LogInAs(QStringLiteral("영업"));

@@ -292,6 +292,16 @@ private slots:
         QVERIFY2(db.msgs.texts()[1].startsWith(QStringLiteral("삭제오류\ncom locked")), qPrintable(db.msgs.texts()[1]));
         db.exec(Db::Erp, "drop trigger tesmar.keep_com");
         QCOMPARE(db.scalar(Db::Erp, "select 상태 from tesmar.com where 관리코드 = 37").toString(), QStringLiteral("사용"));
+        // Under another program's write lock: the page's text, then the database's reason.
+        {
+            const auto lock = db.holdWriteLock(Db::Erp);
+            QVERIFY(lock);
+            db.msgs.clear();
+            db.msgs.answers << MsgButton::Yes;
+            w->Computers->Cmd02->click();
+            QCOMPARE(db.msgs.texts(), (QStringList{"37 번을 삭제할까요?", "삭제오류\n" + HeldLockReason()}));
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select 상태 from tesmar.com where 관리코드 = 37").toString(), QStringLiteral("사용"));
         // Without the IT menu's right nothing is asked or written.
         db.msgs.clear();
         LogInAs(QStringLiteral("영업"));

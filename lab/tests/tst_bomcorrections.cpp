@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <array>
+
 namespace {
 const QDate kToday(2024, 3, 5);
 const QDate kEnd(2040, 12, 31);
@@ -226,6 +228,35 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(w->Page2->Lbl2->text(), QString());
         QCOMPARE(db.scalar(Db::Erp, "select sum(ixqnty) from proddta.f3002").toInt(), 110000);
+    }
+
+    // Under another program's write lock each correction fails at its start: one box, the
+    // correction's own text, then the database's reason; nothing changes.
+    void anotherProgramsLock_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("delete") << 0 << "배합비삭제오류 발생!!!";
+        QTest::newRow("corn flake") << 1 << "옥수수후레이크순번 변경저장오류 발생!!!";
+        QTest::newRow("molasses") << 2 << "당밀순번 변경 및 추가시 저장오류 발생!!!";
+    }
+    void anotherProgramsLock()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        TestDatabase db;
+        formulas(db);
+        const QStringList before = allRows(db);
+        auto w = page2(kToday);
+        PageBomEdit& p = *w->Page2;
+        const auto lock = db.holdWriteLock(Db::Erp);
+        QVERIFY(lock);
+        answerYes(db);
+        const std::array handlers{&PageBomEdit::CmdDel_Click, &PageBomEdit::CmdFlake_Click, &PageBomEdit::CmdMol_Click};
+        (p.*handlers[size_t(button)])();
+        QCOMPARE(db.msgs.texts(), (QStringList{"2024/03/05 일자가 맞습니까?", text + "\n" + HeldLockReason()}));
+        QCOMPARE(db.msgs.boxes.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(allRows(db), before);
     }
 
     void writesNeedTheLabMenu()

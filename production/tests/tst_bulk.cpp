@@ -5,7 +5,9 @@
 #include "protest.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "twips.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -254,6 +256,36 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // On a large screen the window's rule asks the job list as wide as the window: it grows up to
+    // the batch list placed beside it and never runs under it; both stay inside the page.
+    void listStopsAtTheBatches_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("1280 x 768") << QSize(1280, 768);
+    }
+    void listStopsAtTheBatches()
+    {
+        QFETCH(QSize, window);
+        TestDatabase db;
+        auto w = openPage11();
+        w->resize(window);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::processEvents();
+        PageBulkSchedule* p = w->Page11;
+        const QRect jobs = p->Msfg벌크->geometry();
+        const QRect batches = p->Msfg배치->geometry();
+        QVERIFY2(!jobs.intersects(batches), qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6")
+                                                           .arg(jobs.x()).arg(jobs.y()).arg(jobs.width()).arg(jobs.height())
+                                                           .arg(batches.x()).arg(batches.y())));
+        QVERIFY(jobs.right() < batches.left());
+        for (const QRect& r : {jobs, batches})
+            QVERIFY(p->rect().contains(r));
+        // The job list keeps at least the width the page drew it at.
+        QVERIFY(jobs.width() >= px(13200));
+    }
+
     void deleteListCells()
     {
         TestDatabase db;
@@ -399,6 +431,15 @@ private slots:
         QCOMPARE(db.errorLog().size(), 1);
         QCOMPARE(db.errorLog().first().at(2), QStringLiteral("Msfg벌크삭제_DblClick"));
         db.exec(Db::Plant, "alter table d_sorder_x rename to d_sorder");
+        QCOMPARE(db.rows(Db::Plant, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
+        // Under another program's write lock: the page's text, then the database's reason.
+        const auto lock = db.holdWriteLock(Db::Plant);
+        QVERIFY(lock);
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Ok);
+        xovtest::DoubleClickCell(*g, 1, 2);
+        QCOMPARE(db.msgs.texts(), (QStringList{"N을 D로 업데이트하시겠습니까?",
+                                               "벌크데이타 수정중 오류가 발생하였습니다.\n" + HeldLockReason()}));
         QCOMPARE(db.rows(Db::Plant, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
     }
 };

@@ -20,6 +20,7 @@
 #include "windowfit.h"
 #include "windowregistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -162,6 +163,9 @@ private slots:
         for (QDateEdit* d : {w->DTPicker1, w->DTPicker2, w->Page4->DTP3, w->Page4->DTP4})
             QCOMPARE(d->date(), today);
         QCOMPARE(w->Page3->Mv1->selectedDate(), today);
+        // A screen reader names the period's boxes by their caption, start and end.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->DTPicker1)->text(QAccessible::Name), QStringLiteral("일자 부터"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->DTPicker2)->text(QAccessible::Name), QStringLiteral("일자 까지"));
     }
 
     // The business units: every unit but style 'WC' and unit 100, or the units of the fund list.

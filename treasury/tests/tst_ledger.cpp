@@ -13,8 +13,11 @@
 #include "recordset.h"
 #include "testmain.h"
 #include "treasurytest.h"
+#include "screenshot.h"
+#include "textfit.h"
 #include "gridmouse.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -600,6 +604,55 @@ class TestLedgerPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // The totals of the lines and of their batch are shown whole, each in its own box inside the
+    // frame, with its caption whole.
+    void totalsShownWhole_data()
+    {
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("thousands") << 50800.0 << -120000.0;
+        QTest::newRow("hundreds of billions") << 512345678901.0 << -498765432109.0;
+    }
+    void totalsShownWhole()
+    {
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        // The program's font.
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (51001,?,'C',?)",
+                {QStringLiteral("한우농장"), mcu("18000")});
+        insertLine(db, Line{.doc = 1, .amount = debit});
+        insertLine(db, Line{.doc = 2, .amount = credit});
+        auto w = OpenTreasury();
+        w->resize(1276, 640);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        FlexGrid& list = *w->Page0->Msfg;
+        QCOMPARE(list.Rows(), 3);
+        list.setRow(1);
+        emit list.DblClick();
+        const QString pattern = QStringLiteral("#,##0");
+        const QStringList totals{FormatNumber(debit, pattern), FormatNumber(credit, pattern), FormatNumber(debit + credit, pattern)};
+        QCOMPARE((QStringList{w->LblTd->text(), w->LblTc->text(), w->Lblm->text()}), totals);
+        QCOMPARE((QStringList{w->LblTd1->text(), w->LblTc1->text(), w->Lblm1->text()}), totals);
+        const QStringList cut = xovtest::TextsCutOff(w->FrameTotals);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QList<QLabel*> boxes = w->FrameTotals->findChildren<QLabel*>();
+        QCOMPARE(boxes.size(), 9);
+        for (QLabel* a : boxes) {
+            QVERIFY2(w->FrameTotals->contentsRect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (QLabel* b : boxes)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" on ") + b->objectName()));
+        }
+        xovtest::ShootWidget(*w, QStringLiteral("treasury-totals-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_')));
+    }
+
     // A double click on a line opens its batch over the list; one on the detail closes it.
     void batchDrillDown()
     {

@@ -107,12 +107,15 @@ private slots:
         QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 2), last.number);
         QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 3), last.card);
         double total = 0;
-        for (int i = 90; i < 240; ++i)
+        DecimalSum exact;
+        for (int i = 90; i < 240; ++i) {
             total += approvals[i].amount;
+            exact.add(PlainNumberText(approvals[i].amount));
+        }
         db.msgs.answers << MsgButton::Yes;
         w->CardUpload->Cmd53->click();
         QCOMPARE(db.msgs.texts().size(), 2);
-        QCOMPARE(db.msgs.texts().last(), CardSaveReport(100, total));
+        QCOMPARE(db.msgs.texts().last(), CardSaveReport(100, exact));
         QVERIFY(db.msgs.texts().last().contains(FormatNumber(total, QStringLiteral("#,##0"))));
         QCOMPARE(erp("select count(*) from tesmar.biz카드사내역 where " OWN_APPROVALS).toInt(), 240);
         QCOMPARE(erp("select sum(승인금액) from tesmar.biz카드사내역 where " OWN_APPROVALS).toDouble(),

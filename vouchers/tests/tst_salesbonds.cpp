@@ -134,6 +134,20 @@ private slots:
         QVERIFY(!w->hh1.isOpen());
     }
 
+    // The totals equal their cells digit for digit, whatever their digits (the save refuses the
+    // amount the table cannot hold, naming its row).
+    void loadTotalsAreExact()
+    {
+        TestDatabase db;
+        auto w = OpenActBiz();
+        load(db, *w, Sheet(db, "큰금액.xlsx", threeInvoices() + QList<QVariantList>{{QDate(2018, 7, 5), "9", "1", "100,000,000,000,000,000,000", "0.5", "0.25"}}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(totals(*w), QStringLiteral("100,000,000,000,001,185,000|1,080,001|105,000"));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("4 번째 저장오류 발생!!!\n합계액 칸의 숫자 100,000,000,000,000,000,000은(는) 저장할 수 없습니다.\n"
+                                                        "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."));
+    }
+
     // A heading row or an amount that is no number fails the load at its row: grid, path and
     // totals cleared.
     void failedLoads_data()

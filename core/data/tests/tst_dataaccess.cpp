@@ -32,6 +32,63 @@ private:
     }
 
 private slots:
+    // A line of the error log stays one line of five fields (time, user, handler, statement,
+    // error) whatever its fields hold: a tab or a line break inside one becomes a blank, and of a
+    // statement of several lines its first is kept.
+    void errorLogLineKeepsItsFields_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("fields");   // the four after the time
+        QTest::newRow("plain") << "TST00001" << "CmdSave_Click" << "insert into t values (1)" << "ORA-00001: unique"
+                               << QStringList{"TST00001", "CmdSave_Click", "insert into t values (1)", "1 ORA-00001: unique"};
+        QTest::newRow("tab in the user") << "TST\t01" << "CmdSave_Click" << "x" << "e"
+                                         << QStringList{"TST 01", "CmdSave_Click", "x", "1 e"};
+        QTest::newRow("tab in the handler") << "TST00001" << "Cmd\tSave" << "x" << "e"
+                                            << QStringList{"TST00001", "Cmd Save", "x", "1 e"};
+        QTest::newRow("tab in the statement") << "TST00001" << "CmdSave_Click" << "select\t1 from dual" << "e"
+                                              << QStringList{"TST00001", "CmdSave_Click", "select 1 from dual", "1 e"};
+        QTest::newRow("statement of two lines") << "TST00001" << "CmdSave_Click" << "update t set a = 1\nwhere b = 2" << "e"
+                                                << QStringList{"TST00001", "CmdSave_Click", "update t set a = 1", "1 e"};
+        QTest::newRow("line break in the error") << "TST00001" << "CmdSave_Click" << "x" << "first\nsecond"
+                                                 << QStringList{"TST00001", "CmdSave_Click", "x", "1 first second"};
+        QTest::newRow("CR LF in the error") << "TST00001" << "CmdSave_Click" << "x" << "first\r\nsecond"
+                                            << QStringList{"TST00001", "CmdSave_Click", "x", "1 first  second"};
+        QTest::newRow("CR alone in the error") << "TST00001" << "CmdSave_Click" << "x" << "first\rsecond"
+                                               << QStringList{"TST00001", "CmdSave_Click", "x", "1 first second"};
+        QTest::newRow("tab in the error") << "TST00001" << "CmdSave_Click" << "x" << "a\tb"
+                                          << QStringList{"TST00001", "CmdSave_Click", "x", "1 a b"};
+    }
+    void errorLogLineKeepsItsFields()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, handler);
+        QFETCH(QString, statement);
+        QFETCH(QString, description);
+        QFETCH(QStringList, fields);
+        TestDatabase db(false);
+        QFile::remove(ErrorLogFile(QDate::currentDate()));
+        SetErrorLogUserSource([user] { return user; });
+        DbError e;
+        e.number = 1;
+        e.description = description;
+        AppendErrorLog(handler, statement, e);
+        SetErrorLogUserSource({});
+        QFile log(ErrorLogFile(QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray bytes = log.readAll();
+        // One line, ended by its one line break, and no carriage return in it.
+        QCOMPARE(bytes.count('\n'), 1);
+        QVERIFY(bytes.endsWith('\n'));
+        QVERIFY(!bytes.contains('\r'));
+        const QStringList got = QString::fromUtf8(bytes.chopped(1)).split(QLatin1Char('\t'));
+        QCOMPARE(got.size(), 5);
+        QVERIFY2(QDateTime::fromString(got[0], QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid(), qPrintable(got[0]));
+        QCOMPARE(got.mid(1), fields);
+    }
+
     void emptyResultIsNoFailure()
     {
         TestDatabase db;

@@ -674,6 +674,10 @@ private slots:
         QTest::newRow("mixed") << "a가b나c" << 4 << 7 << "a가b";
         QTest::newRow("mixed, a syllable at the edge") << "ab가나" << 3 << 6 << "ab";
         QTest::newRow("fits") << "가a" << 30 << 3 << "가a";
+        // A character outside the basic plane: one character of two bytes, never split.
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("emoji at the edge") << "가" + emoji + "나" << 4 << 6 << "가" + emoji;
+        QTest::newRow("emoji past the edge") << "a" + emoji << 2 << 3 << "a";
     }
     void programCountsAsTheEngine()
     {
