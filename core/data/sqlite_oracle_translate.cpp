@@ -192,6 +192,8 @@ private:
         case K::DateLit:
             return QStringLiteral("to_date(%1,'yyyy-mm-dd')").arg(raw(n.tok));
         case K::Column:
+            if (n.orderItem > 0)
+                return QString::number(n.orderItem);
             return n.stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
         case K::Star:
             return verbatim(n.b, n.e);

@@ -173,6 +173,7 @@ struct Node {
     Conv conv = Conv::None;
     int width = 0;             // Conv::Pad / PadChar: the width compared at
     bool stripQualifier = false; // a column updated: written without its table's alias
+    int orderItem = 0;         // Column: an order by term naming the select list's item of this place (1-based)
 };
 
 struct Reading {

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -530,8 +531,23 @@ private:
                 for (const Item& item : block.shape.items)
                     if (!order.aliases.contains(item.name))
                         order.aliases.insert(item.name, item.desc);
-                for (int t : at(k).kids)
-                    node(at(t).kids.front(), order);
+                for (int t : at(k).kids) {
+                    const int v = at(t).kids.front();
+                    node(v, order);
+                    // A term naming an item that is no one table's column of that name: SQLite
+                    // reads an item's name only when it is written with "as", so the rewrite
+                    // orders by the item's place.
+                    const auto holders = std::count_if(order.sources.begin(), order.sources.end(),
+                                                       [&](const Source& src) { return src.columns.contains(at(v).key); });
+                    const bool known = std::all_of(order.sources.begin(), order.sources.end(),
+                                                   [](const Source& src) { return src.known; });
+                    if (at(v).kind == K::Column && at(v).source < 0 && at(v).e - at(v).b == 1 && known && holders != 1)
+                        for (size_t n = 0; n < block.shape.items.size(); ++n)
+                            if (block.shape.items[n].name == at(v).key) {
+                                at(v).orderItem = int(n) + 1;
+                                break;
+                            }
+                }
                 break;
             }
             case K::Limit:

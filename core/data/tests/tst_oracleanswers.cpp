@@ -408,6 +408,9 @@ private slots:
         row("order by a column not grouped", "select abat1, count(*) from proddta.f0101 group by abat1 order by aban8",
             "fails: ORA-00979: not a GROUP BY expression");
         row("order by an aggregate", "select trim(abat1) from proddta.f0101 group by abat1 order by count(*) desc", "C;V");
+        row("order by an item's name that two tables have",
+            "select a.aban8 from proddta.f0101 a join proddta.f0101 b on a.aban8 = b.aban8 order by aban8 desc",
+            "10003;10002;10001");
         row("order by a grouped alias", "select trim(abat1) t, count(*) n from proddta.f0101 group by abat1 order by n, t",
             "V|1;C|2");
         row("distinct ordered by an unselected column", "select distinct abat1 from proddta.f0101 order by aban8",
