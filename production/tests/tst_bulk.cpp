@@ -4,6 +4,7 @@
 #include "page_bulk.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "twips.h"
 
@@ -284,6 +285,7 @@ private slots:
             QVERIFY(p->rect().contains(r));
         // The job list keeps at least the width the page drew it at.
         QVERIFY(jobs.width() >= px(13200));
+        xovtest::ShootWidget(*w, QStringLiteral("bulk-schedule-%1x%2.png").arg(window.width()).arg(window.height()));
     }
 
     void deleteListCells()
