@@ -1015,6 +1015,8 @@ private:
                 return typedLiteral();
             if (w == QLatin1String("case"))
                 return caseValue();
+            if (w == QLatin1String("rownum"))
+                return leaf(K::Pseudo);
             if (keywords().contains(w) && !isUnreserved(w)) {
                 refuseWordHere();
                 missingExpression();

@@ -5,8 +5,12 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
 
 namespace OracleSqlite {
 
@@ -61,9 +65,20 @@ class Writer {
 public:
     explicit Writer(const Reading& r) : m_r(r)
     {
-        for (const Node& n : r.nodes)
+        for (const Node& n : r.nodes) {
             if (n.kind == K::Nextval)
                 ++m_sequenceUses[sequenceOf(n).toLower()];
+            // The selects whose rows something orders or combines after them: rownum numbers
+            // their rows before that.
+            const bool combined = n.kind == K::SetOp;
+            const bool ordered = n.kind == K::Query && std::any_of(n.kids.begin(), n.kids.end(), [&](int k) {
+                return r.at(k).kind == K::OrderBy || r.at(k).kind == K::Limit;
+            });
+            if (combined || ordered)
+                for (int k : n.kids)
+                    if (r.at(k).kind == K::Select)
+                        m_selectsFollowed.insert(k);
+        }
     }
 
     QString run() { return node(m_r.root); }
@@ -75,6 +90,7 @@ private:
     QHash<QString, int> m_sequenceSeen;
     qint64 m_statementId = 0;
     QHash<int, QString> m_replaced;      // nodes written as a name of a query below (aggregates of aggregates)
+    QSet<int> m_selectsFollowed;         // selects ordered, limited or combined with others after them
 
     const Node& at(int i) const { return m_r.at(i); }
     const QString& raw(int k) const { return m_r.token(k).raw; }
@@ -175,9 +191,13 @@ private:
         switch (n.kind) {
         case K::Null:
             return QStringLiteral("null");
+        case K::Pseudo:
+            if (m_r.token(n.tok).word == QLatin1String("rownum"))
+                unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
+                                           "(write row_number() over (...))"));
+            return raw(n.tok);
         case K::Text:
         case K::Bind:
-        case K::Pseudo:
             return raw(n.tok);
         case K::Number: {
             // A number with a point or an exponent is read by the engine (correctly rounded):
@@ -237,7 +257,7 @@ private:
         case K::Compare:
             return compare(i);
         case K::Select:
-            return n.flag ? nestedAggregates(i) : span(i);
+            return n.flag ? nestedAggregates(i) : rownumSelect(i);
         case K::Item:
             return item(i);
         case K::Term:
@@ -488,6 +508,172 @@ private:
             }
         }
         return t.str();
+    }
+
+    // How many rows a condition on rownum lets through, as SQLite's limit (rownum <= n, < n, = 1,
+    // > n, between, ...: the rows are numbered as they pass, so a first row refused refuses every
+    // row); empty when the condition is none such.
+    QString rownumBound(int c) const
+    {
+        const Node& n = at(c);
+        auto isRownum = [&](int v) {
+            return at(v).kind == K::Pseudo && m_r.token(at(v).tok).word == QLatin1String("rownum");
+        };
+        auto isBound = [&](int v) { return at(v).kind == K::Number || at(v).kind == K::Bind; };
+        if (n.kind == K::Between && !n.negated && n.kids.size() == 3 && isRownum(n.kids[0])
+            && at(n.kids[1]).kind == K::Number && at(n.kids[2]).kind == K::Number) {
+            const double low = raw(at(n.kids[1]).tok).toDouble();
+            const double high = raw(at(n.kids[2]).tok).toDouble();
+            return QString::number(low <= 1 && high >= 1 ? qint64(std::floor(high)) : 0);
+        }
+        if (n.kind != K::Compare || n.word >= 0 || n.kids.size() != 2)
+            return {};
+        QString op = raw(n.tok);
+        int bound;
+        if (isRownum(n.kids[0]) && isBound(n.kids[1])) {
+            bound = n.kids[1];
+        } else if (isRownum(n.kids[1]) && isBound(n.kids[0])) {
+            bound = n.kids[0];
+            op = op == QLatin1String("<") ? QStringLiteral(">") : op == QLatin1String(">") ? QStringLiteral("<")
+                : op == QLatin1String("<=") ? QStringLiteral(">=") : op == QLatin1String(">=") ? QStringLiteral("<=") : op;
+        } else {
+            return {};
+        }
+        const bool unequal = op == QLatin1String("<>") || op == QLatin1String("!=") || op == QLatin1String("^=");
+        if (at(bound).kind == K::Bind) {
+            const QString b = raw(at(bound).tok);
+            if (op == QLatin1String("<="))
+                return QStringLiteral("max(0, cast(%1 as integer))").arg(b);
+            if (op == QLatin1String("<"))
+                return QStringLiteral("max(0, case when cast(%1 as integer) = %1 then %1 - 1 else cast(%1 as integer) end)").arg(b);
+            if (op == QLatin1String("="))
+                return QStringLiteral("case when %1 = 1 then 1 else 0 end").arg(b);
+            unsupported(QStringLiteral("rownum %1 a placeholder (write rownum <= :n)").arg(op));
+        }
+        const double v = raw(at(bound).tok).toDouble();
+        const bool whole = v == std::floor(v);
+        qint64 rows = -1;  // every row
+        if (op == QLatin1String("<="))
+            rows = v < 1 ? 0 : qint64(std::floor(v));
+        else if (op == QLatin1String("<"))
+            rows = v <= 1 ? 0 : qint64(std::ceil(v)) - 1;
+        else if (op == QLatin1String("="))
+            rows = v == 1 ? 1 : 0;
+        else if (op == QLatin1String(">"))
+            rows = v < 1 ? -1 : 0;
+        else if (op == QLatin1String(">="))
+            rows = v <= 1 ? -1 : 0;
+        else if (unequal)
+            rows = !whole || v < 1 ? -1 : qint64(v) - 1;
+        return QString::number(rows);
+    }
+
+    // A select that names rownum: its conditions on rownum joined by "and" to its others become
+    // a limit on the rows that pass the others, and rownum in its select list the rows' number,
+    // both before the select groups, orders or combines them.
+    QString rownumSelect(int s) const
+    {
+        const Node& n = at(s);
+        std::vector<int> uses;
+        for (int k : n.kids)
+            m_r.walk(k, [&](int v) {
+                if (at(v).kind == K::Pseudo && m_r.token(at(v).tok).word == QLatin1String("rownum"))
+                    uses.push_back(v);
+                return at(v).kind != K::Subquery;
+            });
+        if (uses.empty())
+            return span(s);
+        auto* self = const_cast<Writer*>(this);
+        int from = -1, where = -1;
+        bool grouped = n.word >= 0 && m_r.token(n.word).word != QLatin1String("all");
+        std::vector<int> items;
+        for (int k : n.kids) {
+            switch (at(k).kind) {
+            case K::From: from = k; break;
+            case K::Where: where = k; break;
+            case K::GroupBy:
+            case K::Having: grouped = true; break;
+            case K::Item: items.push_back(k); break;
+            default: break;
+            }
+        }
+        for (int it : items)
+            m_r.walk(at(it).kids.front(), [&](int v) {
+                grouped = grouped || isAggregateCall(m_r, v);
+                return at(v).kind != K::Subquery;
+            });
+        // The conditions joined by "and" at the top of the where clause.
+        std::vector<int> conditions;
+        std::function<void(int)> conjuncts = [&](int c) {
+            if (at(c).kind == K::And)
+                for (int k : at(c).kids)
+                    conjuncts(k);
+            else
+                conditions.push_back(c);
+        };
+        if (where >= 0)
+            conjuncts(at(where).kids.front());
+        QStringList limits;
+        QSet<int> placed;
+        for (int c : conditions) {
+            const QString rows = rownumBound(c);
+            if (rows.isEmpty())
+                continue;
+            if (rows != QLatin1String("-1"))
+                limits << rows;
+            self->m_replaced.insert(c, QStringLiteral("1"));
+            for (int k : at(c).kids)
+                placed.insert(k);
+        }
+        bool numbered = false;
+        for (int it : items)
+            if (std::find(uses.begin(), uses.end(), at(it).kids.front()) != uses.end()) {
+                placed.insert(at(it).kids.front());
+                numbered = true;
+            }
+        for (int u : uses)
+            if (!placed.contains(u))
+                unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
+                                           "(write row_number() over (...))"));
+        QString limit;
+        if (!limits.isEmpty())
+            limits.size() == 1 ? limit = limits.front() : limit = QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (!grouped && !m_selectsFollowed.contains(s)) {
+            for (int it : items)
+                if (numbered && placed.contains(at(it).kids.front()))
+                    self->m_replaced.insert(at(it).kids.front(), QStringLiteral("row_number() over ()"));
+            return span(s) + (limit.isEmpty() ? QString() : QStringLiteral(" limit ") + limit);
+        }
+        if (numbered && grouped)
+            unsupported(QStringLiteral("rownum in the select list of a grouped or distinct select"));
+        if (limit.isEmpty()) {
+            for (int it : items)
+                if (placed.contains(at(it).kids.front()))
+                    self->m_replaced.insert(at(it).kids.front(), QStringLiteral("row_number() over ()"));
+            return span(s);
+        }
+        // Grouped, distinct, ordered or combined after the rows are numbered: the rows of its one
+        // table numbered and limited below it, under the table's own name.
+        if (from < 0 || at(from).kids.size() != 1 || at(at(from).kids.front()).kind != K::Table)
+            unsupported(QStringLiteral("rownum in a select of several tables that groups, orders or combines its rows "
+                                       "(write fetch first <n> rows only)"));
+        const int table = at(from).kids.front();
+        const Node& t = at(table);
+        const QString name = t.alias >= 0 ? raw(t.alias) : raw(t.e - 1);
+        QString inner = QStringLiteral("select ") + name + QStringLiteral(".*");
+        if (numbered)
+            inner += QStringLiteral(", row_number() over () _ora_rownum");
+        inner += QStringLiteral(" from ") + node(table);
+        if (where >= 0)
+            inner += QLatin1Char(' ') + node(where);
+        inner += QStringLiteral(" limit ") + limit;
+        self->m_replaced.insert(from, QStringLiteral("from (") + inner + QStringLiteral(") ") + name);
+        if (where >= 0)
+            self->m_replaced.insert(where, QString());
+        for (int it : items)
+            if (placed.contains(at(it).kids.front()))
+                self->m_replaced.insert(at(it).kids.front(), name + QStringLiteral("._ora_rownum"));
+        return span(s);
     }
 
     // A select of aggregates of aggregates (max(count(*)) ... group by ...): the inner aggregates

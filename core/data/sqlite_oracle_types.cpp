@@ -882,9 +882,9 @@ private:
             at(i).type = ValueType::Date;
             return;
         case K::Pseudo:
-            at(i).type = tok(n0.tok).word == QLatin1String("user") ? ValueType::Text
-                : tok(n0.tok).word == QLatin1String("uid")         ? ValueType::Number
-                                                                    : ValueType::Unknown;
+            at(i).type = tok(n0.tok).word == QLatin1String("user")                                   ? ValueType::Text
+                : tok(n0.tok).word == QLatin1String("uid") || tok(n0.tok).word == QLatin1String("rownum") ? ValueType::Number
+                                                                                                      : ValueType::Unknown;
             return;
         case K::Column:
             column(i, scope);

@@ -281,7 +281,35 @@ private slots:
         row("except", "select 1 from dual except select 2 from dual", "fails: except");
         row("text in double quotes", "select count(*) from dual where dummy = \"X\"",
             "fails: ORA-00904: \"X\": invalid identifier");
-        row("rownum", "select dummy from dual where rownum = 1", "fails: rownum");
+        // rownum: the rows numbered as they pass the other conditions, before they are grouped,
+        // ordered or combined; a first row refused refuses every row.
+        row("rownum = 1", "select dummy from dual where rownum = 1", "X");
+        row("rownum <= n", "select count(*) from proddta.f0101 where rownum <= 2", "2");
+        row("rownum < n", "select count(*) from proddta.f0101 where abat1 = 'C' and rownum < 2", "1");
+        row("n >= rownum", "select count(*) from proddta.f0101 where 2 >= rownum", "2");
+        row("rownum between", "select count(*) from proddta.f0101 where rownum between 1 and 2", "2");
+        row("rownum = 2 finds none", "select count(*) from proddta.f0101 where rownum = 2", "0");
+        row("rownum > 1 finds none", "select count(*) from proddta.f0101 where rownum > 1", "0");
+        row("rownum > 0 finds all", "select count(*) from proddta.f0101 where rownum > 0", "3");
+        row("rownum <= a placeholder", "select count(*) from proddta.f0101 where rownum <= :n", "2", {":n=2"});
+        row("top rows of an ordered view",
+            "select aban8 from (select aban8 from proddta.f0101 order by aban8 desc) where rownum <= 2", "10003;10002");
+        row("rownum in the select list of an ordered view",
+            "select rownum, aban8 from (select aban8 from proddta.f0101 order by aban8 desc)", "1|10003;2|10002;3|10001");
+        row("rownum numbered before the order",
+            "select max(r), count(*) from (select rownum r from proddta.f0101 where rownum <= 2 order by aban8 desc)", "2|2");
+        row("rownum before the groups",
+            "select trim(abat1), count(*) from proddta.f0101 where rownum <= 3 group by abat1 order by 1", "C|2;V|1");
+        row("rownum in a correlated subquery",
+            "select count(*) from proddta.f0101 a where a.aban8 = (select b.aban8 from proddta.f0101 b "
+            "where b.aban8 = a.aban8 and rownum = 1)", "3");
+        row("one row of many by rownum",
+            "select count(*) from dual where exists (select 1 from proddta.f0101 where abat1 = 'C' and rownum = 1) "
+            "and (select aban8 from proddta.f0101 where abat1 = 'C' and rownum = 1) > 0", "1");
+        row("rownum in an expression", "select count(*) from proddta.f0101 where rownum + 1 <= 3", "fails: rownum");
+        row("rownum in an or", "select count(*) from proddta.f0101 where rownum <= 2 or aban8 = 1", "fails: rownum");
+        row("rownum over a join that is counted",
+            "select count(*) from proddta.f0101 a, proddta.f0101 b where a.aban8 = b.aban8 and rownum <= 2", "fails: rownum");
         row("old outer join", "select 1 from dual a, dual b where a.dummy = b.dummy(+)", "fails: (+)");
         row("begin", "begin", "fails: Transaction");
         row("insert or replace", "insert or replace into tesmar.users (사번) values ('x')", "fails: insert or");
