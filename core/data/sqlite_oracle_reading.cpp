@@ -1101,8 +1101,13 @@ private:
         if (dotted && last.kind == Tk::Word && last.word == QLatin1String("currval"))
             unsupported(QStringLiteral("currval"));
         if (peek().kind == Tk::LParen) {
-            if (peekOp(1, "+") && peek(2).kind == Tk::RParen)
-                unsupported(QStringLiteral("(+) outer join (write left join ... on)"));
+            if (peekOp(1, "+") && peek(2).kind == Tk::RParen) {
+                const int c = open(K::Column, first);
+                at(c).tok = int(m_i) - 1;
+                at(c).flag = true;
+                m_i += 3;
+                return done(c);
+            }
             if (last.kind == Tk::Word && m_t[first].kind == Tk::Word)
                 return call(first);
         }

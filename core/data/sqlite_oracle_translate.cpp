@@ -91,6 +91,7 @@ private:
     qint64 m_statementId = 0;
     QHash<int, QString> m_replaced;      // nodes written as a name of a query below (aggregates of aggregates)
     QSet<int> m_selectsFollowed;         // selects ordered, limited or combined with others after them
+    QSet<int> m_outerJoined;             // columns marked (+) in a where clause, written as a left join
 
     const Node& at(int i) const { return m_r.at(i); }
     const QString& raw(int k) const { return m_r.token(k).raw; }
@@ -214,6 +215,11 @@ private:
         case K::Column:
             if (n.orderItem > 0)
                 return QString::number(n.orderItem);
+            if (n.flag) {
+                if (!m_outerJoined.contains(i))
+                    refuse(30563, QStringLiteral("ORA-30563: outer join operator (+) is not allowed here"));
+                return verbatim(n.b, n.e - 3);
+            }
             return n.stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
         case K::Star:
             return verbatim(n.b, n.e);
@@ -510,6 +516,131 @@ private:
         return t.str();
     }
 
+    // The outer joins a select's where clause writes with (+): each table marked (+) joined with
+    // "left join ... on" the conditions that mark it, after the tables they name; the server's
+    // refusals where it has them.
+    void outerJoins(int s) const
+    {
+        const Node& n = at(s);
+        auto marked = [&](int v) { return at(v).kind == K::Column && at(v).flag; };
+        int from = -1, where = -1;
+        for (int k : n.kids) {
+            if (at(k).kind == K::From)
+                from = k;
+            else if (at(k).kind == K::Where)
+                where = k;
+        }
+        bool any = false;
+        for (int k : n.kids)
+            m_r.walk(k, [&](int v) {
+                if (marked(v)) {
+                    any = true;
+                    if (k != where)
+                        refuse(30563, QStringLiteral("ORA-30563: outer join operator (+) is not allowed here"));
+                }
+                return at(v).kind != K::Subquery;
+            });
+        if (!any)
+            return;
+        for (int t : at(from).kids)
+            if (at(t).kind != K::Table)
+                refuse(25156, QStringLiteral("ORA-25156: old style outer join (+) cannot be used with ANSI joins"));
+        auto* self = const_cast<Writer*>(this);
+        auto tableOf = [&](int column) {
+            const int src = at(column).source;
+            const int t = src >= 0 && size_t(src) < m_r.sourceTable.size() ? m_r.sourceTable[size_t(src)] : -1;
+            return std::find(at(from).kids.begin(), at(from).kids.end(), t) != at(from).kids.end() ? t : -1;
+        };
+        std::vector<int> conditions;
+        std::function<void(int)> conjuncts = [&](int c) {
+            if (at(c).kind == K::And)
+                for (int k : at(c).kids)
+                    conjuncts(k);
+            else
+                conditions.push_back(c);
+        };
+        conjuncts(at(where).kids.front());
+        QHash<int, QStringList> on;      // an outer-joined table -> its conditions
+        QHash<int, QSet<int>> after;     // an outer-joined table -> the tables its conditions name
+        for (int c : conditions) {
+            int outer = -1;
+            QSet<int> named;
+            m_r.walk(c, [&](int v) {
+                const Node& x = at(v);
+                if (x.kind == K::Subquery)
+                    return false;
+                const bool hasMark = [&] {
+                    bool found = false;
+                    m_r.walk(v, [&](int w) {
+                        found = found || marked(w);
+                        return !found && at(w).kind != K::Subquery;
+                    });
+                    return found;
+                }();
+                if (hasMark && (x.kind == K::Or || x.kind == K::In))
+                    refuse(1719, QStringLiteral("ORA-01719: outer join operator (+) not allowed in operand of OR or IN"));
+                if (x.kind == K::Column) {
+                    const int t = tableOf(v);
+                    if (x.flag) {
+                        if (t < 0)
+                            unsupported(QStringLiteral("(+) on a column of a table the engine does not know"));
+                        if (outer >= 0 && outer != t)
+                            refuse(1468, QStringLiteral("ORA-01468: a predicate may reference only one outer-joined table"));
+                        outer = t;
+                        self->m_outerJoined.insert(v);
+                    } else if (t >= 0) {
+                        named.insert(t);
+                    }
+                }
+                return true;
+            });
+            if (outer < 0)
+                continue;
+            named.remove(outer);
+            after[outer] += named;
+            on[outer] << node(c);
+            self->m_replaced.insert(c, QStringLiteral("1"));
+        }
+        for (auto a = after.constBegin(); a != after.constEnd(); ++a)
+            for (int t : a.value())
+                if (after.value(t).contains(a.key()))
+                    refuse(1416, QStringLiteral("ORA-01416: two tables cannot be outer-joined to each other"));
+        // The tables joined within, in their order, then each outer-joined one after the tables
+        // its conditions name.
+        std::vector<int> placed;
+        QStringList inner;
+        for (int t : at(from).kids)
+            if (!on.contains(t)) {
+                placed.push_back(t);
+                inner << node(t);
+            }
+        QString text = QStringLiteral("from ") + inner.join(QStringLiteral(", "));
+        std::vector<int> waiting;
+        for (int t : at(from).kids)
+            if (on.contains(t))
+                waiting.push_back(t);
+        while (!waiting.empty()) {
+            const auto next = std::find_if(waiting.begin(), waiting.end(), [&](int t) {
+                const QSet<int>& needs = after[t];
+                return std::all_of(needs.begin(), needs.end(), [&](int u) {
+                    return std::find(placed.begin(), placed.end(), u) != placed.end();
+                });
+            });
+            if (next == waiting.end() || inner.isEmpty())
+                refuse(1416, QStringLiteral("ORA-01416: two tables cannot be outer-joined to each other"));
+            text += QStringLiteral(" left join ") + node(*next) + QStringLiteral(" on ") + on[*next].join(QStringLiteral(" and "));
+            placed.push_back(*next);
+            waiting.erase(next);
+        }
+        // A select of every column lists them in the order the tables were written.
+        const bool moved = !std::equal(placed.begin(), placed.end(), at(from).kids.begin());
+        for (int k : n.kids)
+            if (moved && at(k).kind == K::Item && at(at(k).kids.front()).kind == K::Star
+                && at(at(k).kids.front()).e - at(at(k).kids.front()).b == 1)
+                unsupported(QStringLiteral("select * over (+) joins that move a table (name the columns)"));
+        self->m_replaced.insert(from, text);
+    }
+
     // How many rows a condition on rownum lets through, as SQLite's limit (rownum <= n, < n, = 1,
     // > n, between, ...: the rows are numbered as they pass, so a first row refused refuses every
     // row); empty when the condition is none such.
@@ -573,6 +704,7 @@ private:
     // both before the select groups, orders or combines them.
     QString rownumSelect(int s) const
     {
+        outerJoins(s);
         const Node& n = at(s);
         std::vector<int> uses;
         for (int k : n.kids)

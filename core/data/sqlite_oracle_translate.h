@@ -160,7 +160,8 @@ struct Node {
     int alias = -1;            // the token of its alias (an item, a table)
     bool negated = false;      // not like, not between, not in, is not null
     bool flag = false;         // Case: simple; Cast: to an integer type; Term: nulls written; Join: without
-                               // a condition; Item: the value of a group by its HAVING alone
+                               // a condition; Item: the value of a group by its HAVING alone; Column:
+                               // marked (+), the table's side of an outer join
     Use use = Use::Set;        // Subquery
     // What the check found.
     ValueType type = ValueType::Unknown;
@@ -184,6 +185,7 @@ struct Reading {
     // id a Column's `source` holds; -1 for the table a write names), and the columns an insert
     // writes, in order (known: its table is the catalog's).
     std::vector<int> sourceSelect;
+    std::vector<int> sourceTable;  // the table node of a source of a from clause, else -1
     std::vector<ColumnInfo> written;
     bool writtenKnown = false;
 

@@ -298,6 +298,7 @@ private:
     int newSource(int select)
     {
         m_r.sourceSelect.push_back(select);
+        m_r.sourceTable.push_back(-1);
         return int(m_r.sourceSelect.size()) - 1;
     }
 
@@ -350,6 +351,7 @@ private:
         }
         if (n.alias >= 0)
             s.name = nameKey(tok(n.alias));
+        m_r.sourceTable[size_t(s.id)] = t;
         return s;
     }
 
@@ -1069,6 +1071,7 @@ private:
 Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& numberBinds)
 {
     r.sourceSelect.clear();
+    r.sourceTable.clear();
     return Checker(r, catalog, numberBinds).run();
 }
 

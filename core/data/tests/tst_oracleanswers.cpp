@@ -310,7 +310,35 @@ private slots:
         row("rownum in an or", "select count(*) from proddta.f0101 where rownum <= 2 or aban8 = 1", "fails: rownum");
         row("rownum over a join that is counted",
             "select count(*) from proddta.f0101 a, proddta.f0101 b where a.aban8 = b.aban8 and rownum <= 2", "fails: rownum");
-        row("old outer join", "select 1 from dual a, dual b where a.dummy = b.dummy(+)", "fails: (+)");
+        // The (+) outer join: the marked table's rows joined where they match, else nulls.
+        row("old outer join", "select count(*) from dual a, dual b where a.dummy = b.dummy(+)", "1");
+        row("(+) keeps the rows without a match",
+            "select a.aban8, trim(b.mcdc) from proddta.f0101 a, proddta.f0006 b where b.mcstyl(+) = a.abat1 order by a.aban8",
+            "10001|본사;10002|<null>;10003|본사");
+        row("(+) of several columns and a constant of the joined table",
+            "select a.aban8, b.mcdc from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) and b.mcdc(+) = '영천공장' order by a.aban8",
+            "10001|<null>;10002|<null>;10003|<null>");
+        row("a condition without (+) filters after the join",
+            "select count(*) from proddta.f0101 a, proddta.f0006 b where b.mcstyl(+) = a.abat1 and b.mcdc = '본사'", "2");
+        row("(+) on the first table",
+            "select trim(b.mcdc), a.aban8 from proddta.f0101 a, proddta.f0006 b where a.abalph(+) = b.mcdc order by b.mcdc",
+            "본사|<null>;영천공장|<null>");
+        row("(+) in a chain", "select count(*) from proddta.f0101 a, proddta.f0006 b, tesmar.users c "
+                              "where b.mcstyl(+) = a.abat1 and c.성명(+) = b.mcdc", "3");
+        row("tables outer-joined to each other",
+            "select count(*) from proddta.f0101 a, proddta.f0006 b where a.abat1 = b.mcstyl(+) and a.abalph(+) = b.mcdc",
+            "fails: ORA-01416");
+        row("(+) in an operand of or",
+            "select count(*) from proddta.f0101 a, proddta.f0006 b where a.abat1 = b.mcstyl(+) or a.aban8 = 1",
+            "fails: ORA-01719");
+        row("(+) in the select list", "select a.aban8(+) from proddta.f0101 a", "fails: ORA-30563");
+        row("(+) beside a join", "select count(*) from proddta.f0101 a join proddta.f0006 b on a.abat1 = b.mcstyl, "
+                                 "tesmar.users c where c.성명(+) = a.abalph",
+            "fails: ORA-25156");
+        row("(+) on two tables in one condition",
+            "select count(*) from proddta.f0101 a, proddta.f0006 b, tesmar.users c where a.abalph = b.mcdc(+) || c.성명(+)",
+            "fails: ORA-01468");
         row("begin", "begin", "fails: Transaction");
         row("insert or replace", "insert or replace into tesmar.users (사번) values ('x')", "fails: insert or");
         row("cast as date", "select cast('2024-01-01' as date) from dual", "fails: cast as date");
