@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 
 namespace OracleSqlite {
 
@@ -516,6 +515,17 @@ private:
         return t.str();
     }
 
+    // The conditions joined by "and" at the top of condition c.
+    void conjuncts(int c, std::vector<int>& out) const
+    {
+        if (at(c).kind != K::And) {
+            out.push_back(c);
+            return;
+        }
+        for (int k : at(c).kids)
+            conjuncts(k, out);
+    }
+
     // The outer joins a select's where clause writes with (+): each table marked (+) joined with
     // "left join ... on" the conditions that mark it, after the tables they name; the server's
     // refusals where it has them.
@@ -552,14 +562,7 @@ private:
             return std::find(at(from).kids.begin(), at(from).kids.end(), t) != at(from).kids.end() ? t : -1;
         };
         std::vector<int> conditions;
-        std::function<void(int)> conjuncts = [&](int c) {
-            if (at(c).kind == K::And)
-                for (int k : at(c).kids)
-                    conjuncts(k);
-            else
-                conditions.push_back(c);
-        };
-        conjuncts(at(where).kids.front());
+        conjuncts(at(where).kids.front(), conditions);
         QHash<int, QStringList> on;      // an outer-joined table -> its conditions
         QHash<int, QSet<int>> after;     // an outer-joined table -> the tables its conditions name
         for (int c : conditions) {
@@ -736,15 +739,8 @@ private:
             });
         // The conditions joined by "and" at the top of the where clause.
         std::vector<int> conditions;
-        std::function<void(int)> conjuncts = [&](int c) {
-            if (at(c).kind == K::And)
-                for (int k : at(c).kids)
-                    conjuncts(k);
-            else
-                conditions.push_back(c);
-        };
         if (where >= 0)
-            conjuncts(at(where).kids.front());
+            conjuncts(at(where).kids.front(), conditions);
         QStringList limits;
         QSet<int> placed;
         for (int c : conditions) {
