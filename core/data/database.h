@@ -49,6 +49,15 @@ struct ConnectionProfile {
     // Whether statements get the embedded engine's check and rewrite before they are sent.
     bool rewritesSql() const { return !isOdbc() || dialect.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0; }
 
+    // The digits a number keeps exactly through this connection: a whole number's, and the
+    // significant digits of a number with a fraction. The server keeps 38 of either; the embedded
+    // engine (and its stand-in through ODBC) 18 and 15, as it tells a user whose amount is longer.
+    struct ExactDigits {
+        int whole = 38;
+        int figures = 38;
+    };
+    ExactDigits exactDigits() const { return rewritesSql() ? ExactDigits{18, 15} : ExactDigits{}; }
+
     // The profile of the settings section "ERP", "PLANT" or "MIS"; the files live in the data folder.
     static ConnectionProfile fromSettings(DbKind kind);
     static QString sectionName(DbKind kind);

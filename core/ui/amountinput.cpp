@@ -10,16 +10,11 @@
 namespace {
 // The digits a number holds on the server when its column declares none.
 constexpr int kServerDigits = 38;
-// The digits an amount may have on the embedded engine: a whole number's, and the significant
-// digits of a number with a fraction.
-constexpr int kEngineWholeDigits = 18;
-constexpr int kEngineFigures = 15;
 
-// Whether the ERP connection's statements meet the embedded engine (its own files, or its stand-in
-// through ODBC): the engine holds fewer digits exactly than the server.
-bool erpIsEmbeddedEngine()
+// The digits the ERP connection keeps exactly (the embedded engine's before it is opened).
+ConnectionProfile::ExactDigits erpExactDigits()
 {
-    return !gConErp || gConErp->profile().rewritesSql();
+    return gConErp ? gConErp->profile().exactDigits() : ConnectionProfile().exactDigits();
 }
 } // namespace
 
@@ -51,14 +46,15 @@ QString AmountDoesNotFit(const QString& plain, const AmountColumn& column)
         }
     if (significant > kServerDigits)
         return QStringLiteral("숫자는 %1자리까지 입력할 수 있습니다.").arg(kServerDigits);
-    // The embedded engine's digits, as the refusal says them: a whole number of up to 18 digits,
-    // a number with a fraction of up to 15 significant digits. It holds some longer numbers
-    // (64-bit whole numbers, 16 and 17 figures a double gives back), but takes a stored value of 16
-    // or 17 figures for a binary one in its sums: an amount stays within the rule it is told.
-    if (erpIsEmbeddedEngine() && (fractionDigits > 0 ? significant > kEngineFigures : wholeDigits > kEngineWholeDigits))
+    // What the connection keeps exactly, as the refusal says it. (The embedded engine holds some
+    // longer numbers, 64-bit whole numbers and 16 or 17 figures a double gives back, but takes a
+    // stored value of 16 or 17 figures for a binary one in its sums: an amount stays within the
+    // rule it is told.)
+    const ConnectionProfile::ExactDigits held = erpExactDigits();
+    if (fractionDigits > 0 ? significant > held.figures : wholeDigits > held.whole)
         return QStringLiteral("이 데이터베이스는 정수 %1자리, 소수가 있는 숫자 %2자리까지 정확하게 저장합니다.")
-            .arg(kEngineWholeDigits)
-            .arg(kEngineFigures);
+            .arg(held.whole)
+            .arg(held.figures);
     return {};
 }
 
