@@ -132,13 +132,20 @@ void resultText(sqlite3_context* ctx, std::string_view s)
         sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
 }
 
-// The refusal of a number the engine does not hold (engineHolds); `what` names it.
-void resultNotHeld(sqlite3_context* ctx, std::string_view what)
+// The refusal, by name, of what the server answers and the engine does not.
+void resultNotSupported(sqlite3_context* ctx, std::string_view what)
 {
     std::string t = "not supported by the embedded engine: ";
     t += what;
-    t += kNotHeldReason;
     sqlite3_result_error(ctx, t.c_str(), int(t.size()));
+}
+
+// The refusal of a number the engine does not hold (engineHolds); `what` names it.
+void resultNotHeld(sqlite3_context* ctx, std::string_view what)
+{
+    std::string t(what);
+    t += kNotHeldReason;
+    resultNotSupported(ctx, t);
 }
 
 void resultNotHeld(sqlite3_context* ctx, const Dec& d)
@@ -347,6 +354,10 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             resultError(ctx, kBadNumberFormat);
             return;
         }
+        if (nf.unsupported) {
+            resultNotSupported(ctx, nf.unsupported);
+            return;
+        }
         if (!decOf(x, d)) {
             resultText(ctx, textOf(x, xbuf));
             return;
@@ -369,6 +380,10 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const bool numberFormat = isTextMinimumFormat(fmt) || parseNumFormat(fmt, nf);
     if (!numberFormat) {
         resultError(ctx, kLiteralMismatch);
+        return;
+    }
+    if (nf.unsupported) {
+        resultNotSupported(ctx, nf.unsupported);
         return;
     }
     Dec d;
@@ -529,11 +544,17 @@ const FunctionDef kFunctions[] = {
     {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},
     {"ln", 1, 1, N, fnLn}, {"mod", 2, 2, N, fnMod}, {"power", 2, 2, N, fnPower}, {"sign", 1, 1, N, fnSign},
     {"sqrt", 1, 1, N, fnSqrt}, {"round", 1, 2, kDateOrNumber, fnRound}, {"trunc", 1, 2, kDateOrNumber, fnTrunc},
+    {"log", 2, 2, N, fnLog},
     // Texts.
     {"ascii", 1, 1, N, fnAscii}, {"chr", 1, 1, T, fnChr}, {"concat", 2, 2, T, fnConcat}, {"instr", 2, 4, N, fnInstr},
     {"length", 1, 1, N, fnLength}, {"lower", 1, 1, T, fnLower}, {"upper", 1, 1, T, fnUpper},
     {"lpad", 2, 3, T, fnLpad}, {"rpad", 2, 3, T, fnRpad}, {"ltrim", 1, 2, T, fnLtrim}, {"rtrim", 1, 2, T, fnRtrim},
     {"trim", 1, 1, T, fnTrim}, {"replace", 2, 3, T, fnReplace}, {"substr", 2, 3, T, fnSubstr},
+    {"translate", 3, 3, T, fnTranslate}, {"initcap", 1, 1, T, fnInitcap},
+    // Regular expressions; regexp_like is a condition.
+    {"regexp_like", 2, 3, N, fnRegexpLike, false, kPure, FunctionUse::Condition},
+    {"regexp_substr", 2, 6, T, fnRegexpSubstr}, {"regexp_instr", 2, 7, N, fnRegexpInstr},
+    {"regexp_count", 2, 4, N, fnRegexpCount}, {"regexp_replace", 2, 6, T, fnRegexpReplace},
     // Dates and conversions.
     {"add_months", 2, 2, D, fnAddMonths}, {"last_day", 1, 1, D, fnLastDay},
     {"months_between", 2, 2, N, fnMonthsBetween}, {"to_char", 1, 2, T, fnToChar}, {"to_date", 1, 2, D, fnToDate},
@@ -549,6 +570,8 @@ const FunctionDef kFunctions[] = {
     {"max", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
     {"min", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
     {"sum", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"stddev", 1, 1, N, nullptr, false, kPure, kAggregate}, {"variance", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"median", 1, 1, N, nullptr, false, kPure, kAggregate},
     {"dense_rank", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"rank", 0, 0, N, nullptr, false, kPure, kAnalytic},
     {"row_number", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"ntile", 1, 1, N, nullptr, false, kPure, kAnalytic},
     {"first_value", 1, 1, kAsFirst, nullptr, false, kPure, kAnalytic},
@@ -666,12 +689,26 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
             if (!add(args))
                 return fail();
     }
+    // The engine's aggregates, each also a window function (the inverse takes a row out again).
+    struct Aggregate {
+        const char* name;
+        void (*step)(sqlite3_context*, int, sqlite3_value**);
+        void (*final)(sqlite3_context*);
+        void (*value)(sqlite3_context*);
+        void (*inverse)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Aggregate aggregates[] = {
+        {"sum", fnSumStep, fnSumValue, fnSumValue, fnSumInverse},
+        {"avg", fnSumStep, fnAvgValue, fnAvgValue, fnSumInverse},
+        {"variance", fnSpreadStep, fnVarianceValue, fnVarianceValue, fnSpreadInverse},
+        {"stddev", fnSpreadStep, fnStddevValue, fnStddevValue, fnSpreadInverse},
+        {"median", fnMedianStep, fnMedianFinal, fnMedianValue, fnMedianInverse},
+    };
     const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS | SQLITE_SUBTYPE;
-    if (sqlite3_create_window_function(db, "sum", 1, aggregateFlags, nullptr, fnSumStep, fnSumValue, fnSumValue,
-                                       fnSumInverse, nullptr) != SQLITE_OK
-        || sqlite3_create_window_function(db, "avg", 1, aggregateFlags, nullptr, fnSumStep, fnAvgValue, fnAvgValue,
-                                          fnSumInverse, nullptr) != SQLITE_OK)
-        return fail();
+    for (const Aggregate& a : aggregates)
+        if (sqlite3_create_window_function(db, a.name, 1, aggregateFlags, nullptr, a.step, a.final, a.value, a.inverse,
+                                           nullptr) != SQLITE_OK)
+            return fail();
     // The company's database-side functions, the sequences and the dictionary view.
     return DbFunctions::registerFunctions(db, error);
 }

@@ -13,6 +13,8 @@
 // A name is checked only where every table in reach is known (the catalog's, a query's columns).
 #include "sqlite_oracle_translate.h"
 
+#include <utility>
+
 namespace OracleSqlite::translation {
 
 namespace {
@@ -106,6 +108,8 @@ public:
 
 private:
     const Catalog* m_cat;
+    // The next call is a condition function standing where a condition goes.
+    bool m_conditionCall = false;
     QHash<QString, Shape> m_queries;  // the names of with in reach
 
     // Items parted by commas, each read by `item`.
@@ -793,6 +797,13 @@ private:
             }
             m_i = start;
         }
+        // A function that is a condition of its own (regexp_like) is the whole predicate.
+        if (peek().kind == Tk::Word && peek(1).kind == Tk::LParen && isFunctionOfUse(peek().word, FunctionUse::Condition)) {
+            const QString name = take().word;
+            m_conditionCall = true;
+            call(name, scope);
+            return;
+        }
         predicate(scope);
     }
 
@@ -1024,6 +1035,8 @@ private:
 
     Value call(const QString& name, const Scope& scope)
     {
+        if (isFunctionOfUse(name, FunctionUse::Condition) && !std::exchange(m_conditionCall, false))
+            unsupported(name + QStringLiteral(" as a value (it is a condition: where ") + name + QStringLiteral("(...))"));
         take(); // (
         std::vector<ValueType> args;
         if (name == QLatin1String("cast")) {
