@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMutex>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -1103,6 +1104,37 @@ void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv)
 bool dateValue(sqlite3_value* v, Civil& c)
 {
     return vtype(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 19 && dateOf(v, c);
+}
+
+// _ora_extract(field, d): extract(field from d) of a DATE: its year, month or day. A DATE holds
+// no hour, minute, second or time zone to extract (those are a TIMESTAMP's), as the server says.
+void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string fbuf;
+    std::string field(textOf(argv[0], fbuf));
+    for (char& ch : field)
+        ch = lower(ch);
+    static const char* const kTimeFields[] = {"hour", "minute", "second", "timezone_hour", "timezone_minute",
+                                              "timezone_region", "timezone_abbr"};
+    Civil c;
+    if (!dateValue(argv[1], c)) {
+        resultNotSupported(ctx, "extract from a value that is no DATE");
+        return;
+    }
+    if (field == "year")
+        sqlite3_result_int64(ctx, c.y);
+    else if (field == "month")
+        sqlite3_result_int64(ctx, c.mo);
+    else if (field == "day")
+        sqlite3_result_int64(ctx, c.d);
+    else if (std::find(std::begin(kTimeFields), std::end(kTimeFields), field) != std::end(kTimeFields))
+        resultError(ctx, "ORA-30076: invalid extract field for extract source");
+    else
+        resultNotSupported(ctx, "extract of " + field);
 }
 
 // date + days (fractions of a day allowed, rounded to the second).

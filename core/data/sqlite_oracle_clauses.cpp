@@ -1056,6 +1056,15 @@ private:
             const TypeName* named = oracleTypeName(type);
             return Value{named ? typeOfColumn(named->kind) : ValueType::Unknown};
         }
+        if (name == QLatin1String("extract") && atThisLevel("from")) {
+            if (!isWordToken(peek()))
+                missingExpression();
+            take();
+            keyword("from");
+            value(scope);
+            closeParen();
+            return Value{ValueType::Number};
+        }
         if (name == QLatin1String("trim") && atThisLevel("from")) {
             if (peekWord(0, "leading") || peekWord(0, "trailing") || peekWord(0, "both"))
                 take();

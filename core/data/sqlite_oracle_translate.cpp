@@ -309,6 +309,18 @@ Operand Translator::call(const QString& name, size_t nameTok)
     // trim([leading|trailing|both] [set] from x)
     if (name == QLatin1String("trim") && topLevelWord("from"))
         return trimCall();
+    // extract(field from d): _ora_extract('<field>', d), which answers the fields of a DATE.
+    if (name == QLatin1String("extract") && topLevelWord("from")) {
+        take(); // (
+        if (peek().kind != Tk::Word)
+            refuse(936, QStringLiteral("ORA-00936: missing expression"));
+        const QString field = take().word;
+        Operand o;
+        o.text = QStringLiteral("_ora_extract('%1', %2)").arg(field, operandFrom());
+        o.type = ValueType::Number;
+        o.changed = true;
+        return o;
+    }
     if (name == QLatin1String("cast")) {
         // cast(x as number) is to_number(x) (ORA-01722 for a text that holds none, where SQLite's
         // cast gives 0), cast(x as integer) the number rounded; other types are written with
@@ -439,17 +451,23 @@ Operand Translator::trimCall()
             set = QStringLiteral("_ora_trimset(") + p->text + QLatin1Char(')');
         }
     }
+    Operand o;
+    o.text = fn + QLatin1Char('(') + operandFrom() + QStringLiteral(", ") + set + QLatin1Char(')');
+    o.type = ValueType::Text;
+    o.changed = true;
+    return o;
+}
+
+// The operand after the FROM of a call's own syntax (trim, extract), to the closing parenthesis.
+QString Translator::operandFrom()
+{
     if (!peekWord(0, "from"))
         refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
     take();
     SeqInfo info;
     const QString x = seq(Stop::RParen, &info);
     expect(Tk::RParen, ")");
-    Operand o;
-    o.text = fn + QLatin1Char('(') + x + QStringLiteral(", ") + set + QLatin1Char(')');
-    o.type = ValueType::Text;
-    o.changed = true;
-    return o;
+    return x;
 }
 
 // primary ((* | /) primary)*

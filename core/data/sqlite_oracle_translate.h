@@ -394,6 +394,7 @@ private:
     Operand segment(Operand first);
     Operand call(const QString& name, size_t nameTok);
     Operand trimCall();
+    QString operandFrom();
     // One level of a statement (the statement, the inside of a pair of parentheses, a case up
     // to its end) read as its clauses, written out for SQLite; `info` tells what it held.
     QString seq(Stop stop, SeqInfo* info);

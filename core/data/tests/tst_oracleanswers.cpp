@@ -1332,6 +1332,7 @@ private slots:
         row("greatest of a number and texts", "select greatest(1, '3.925', '2.4') \"Greatest\" from dual", "3.925");
         row("least of a number and texts", "select to_char(least(1, '2.1', '.000832')) \"Least\" from dual", ".000832");
         // Dates.
+        row("extract", "select extract(year from date '1998-03-07') from dual", "1998");
         row("months_between", "select round(months_between(to_date('02-02-1995', 'MM-DD-YYYY'), "
                               "to_date('01-01-1995', 'MM-DD-YYYY')), 8) \"Months\" from dual", "1.03225806");
         // Regular expressions.
@@ -1562,6 +1563,14 @@ private slots:
         row("stddev beside a column without group by", "select abat1, stddev(aban8) from proddta.f0101",
             "fails: ORA-00937");
         row("median of a text", "select median(abalph) from proddta.f0101", "fails: ORA-01722");
+        // extract of a DATE's fields.
+        row("extract of the month", "select extract(month from sysdate) from dual", "7");
+        row("extract of a leap day", "select extract(day from date '2024-02-29') from dual", "29");
+        row("extract of NULL", "select extract(year from to_date('', 'yyyymmdd')) from dual", "<null>");
+        row("extract of an hour from a DATE", "select extract(hour from sysdate) from dual", "fails: ORA-30076");
+        row("extract grouped", "select extract(year from 입력일), count(*) from tesmar.schedule "
+                               "group by extract(year from 입력일)", "2024|1");
+        row("extract in where", "select count(*) from tesmar.schedule where extract(month from 입력일) = 7", "1");
         // The week and century formats.
         row("IW and IYYY at a year's start", "select to_char(date '2021-01-03', 'IYYY-IW IY I IYY') from dual",
             "2020-53 20 0 020");
