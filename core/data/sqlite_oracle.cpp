@@ -351,7 +351,10 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         NumFormat nf;
         Dec d;
         if (!parseNumFormat(fmt, nf)) {
-            resultError(ctx, kBadNumberFormat);
+            if (const char* why = unheldNumberElements(fmt))
+                resultNotSupported(ctx, why);
+            else
+                resultError(ctx, kBadNumberFormat);
             return;
         }
         if (nf.unsupported) {

@@ -539,6 +539,32 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
     appendSigned(body, nf, neg, out);
 }
 
+// A model the server reads whose currency (L, C, U), Roman (RN) or hexadecimal (X) elements the
+// engine does not write: why it is refused, else null (a model that is wrong without them too).
+const char* unheldNumberElements(std::string_view f)
+{
+    std::string rest;
+    bool found = false;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const char c = lower(f[i]);
+        if (c == 'r' && i + 1 < f.size() && lower(f[i + 1]) == 'n') {
+            found = true;
+            ++i;
+        } else if (c == 'l' || c == 'c' || c == 'u' || c == 'x') {
+            found = true;
+        } else {
+            rest.push_back(f[i]);
+        }
+    }
+    if (!found)
+        return nullptr;
+    NumFormat nf;
+    const bool onlyFm = rest.empty() || (rest.size() == 2 && matchCI(rest, 0, "fm"));
+    if (!onlyFm && !parseNumFormat(rest, nf))
+        return nullptr;
+    return "the number format elements L, C, U (currency), RN (Roman numerals) and X (hexadecimal)";
+}
+
 bool isTextMinimumFormat(std::string_view f)
 {
     return (f.size() == 2 || f.size() == 3) && matchCI(f, 0, "tm")

@@ -874,8 +874,10 @@ std::string translatePattern(const QString& p, bool extended, bool multiline, QS
 }
 
 // The expression of a call (the pattern at argv[patternArg], the match parameter at argv[optionArg]
-// or none), kept with the call while its pattern stays the same; null with the error given.
-const OraRegex* regexOf(sqlite3_context* ctx, sqlite3_value** argv, int patternArg, int optionArg)
+// or none), kept with the call while its pattern stays the same; null with the error given. A
+// newly read expression is held in `own` (SQLite may drop what it keeps at any time).
+const OraRegex* regexOf(sqlite3_context* ctx, sqlite3_value** argv, int patternArg, int optionArg,
+                        std::unique_ptr<OraRegex>& own)
 {
     const QString pattern = qstringOf(argv[patternArg]);
     const QString options = optionArg >= 0 && !oraNull(argv[optionArg]) ? qstringOf(argv[optionArg]) : QString();
@@ -910,12 +912,9 @@ const OraRegex* regexOf(sqlite3_context* ctx, sqlite3_value** argv, int patternA
         return nullptr;
     }
     r->re.optimize();
-    const OraRegex* kept = r.get();
-    sqlite3_set_auxdata(ctx, patternArg, r.release(), [](void* p) { delete static_cast<OraRegex*>(p); });
-    // SQLite may drop it at once (a pattern that is no constant): read it again from the call.
-    if (sqlite3_get_auxdata(ctx, patternArg) == kept)
-        return kept;
-    return regexOf(ctx, argv, patternArg, optionArg);
+    sqlite3_set_auxdata(ctx, patternArg, new OraRegex(*r), [](void* p) { delete static_cast<OraRegex*>(p); });
+    own = std::move(r);
+    return own.get();
 }
 
 // The index in UTF-16 units of character `chars` (counting from 0) of `s`, or -1 past its end.
@@ -986,7 +985,8 @@ void fnRegexpLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const OraRegex* r = regexOf(ctx, argv, 1, argc > 2 ? 2 : -1);
+    std::unique_ptr<OraRegex> own;
+    const OraRegex* r = regexOf(ctx, argv, 1, argc > 2 ? 2 : -1, own);
     if (r)
         sqlite3_result_int(ctx, r->re.match(qstringOf(argv[0])).hasMatch());
 }
@@ -1006,7 +1006,8 @@ void fnRegexpSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         resultError(ctx, kOutOfRange);
         return;
     }
-    const OraRegex* r = regexOf(ctx, argv, 1, argc > 4 ? 4 : -1);
+    std::unique_ptr<OraRegex> own;
+    const OraRegex* r = regexOf(ctx, argv, 1, argc > 4 ? 4 : -1, own);
     if (!r)
         return;
     const QString s = qstringOf(argv[0]);
@@ -1044,7 +1045,8 @@ void fnRegexpInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         resultNotSupported(ctx, "regexp_instr with a return option other than 0 or 1");
         return;
     }
-    const OraRegex* r = regexOf(ctx, argv, 1, argc > 5 ? 5 : -1);
+    std::unique_ptr<OraRegex> own;
+    const OraRegex* r = regexOf(ctx, argv, 1, argc > 5 ? 5 : -1, own);
     if (!r)
         return;
     const QString s = qstringOf(argv[0]);
@@ -1072,7 +1074,8 @@ void fnRegexpCount(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     if (argc > 2 && !countArg(ctx, argv[2], 1, position))
         return;
-    const OraRegex* r = regexOf(ctx, argv, 1, argc > 3 ? 3 : -1);
+    std::unique_ptr<OraRegex> own;
+    const OraRegex* r = regexOf(ctx, argv, 1, argc > 3 ? 3 : -1, own);
     if (!r)
         return;
     const QString s = qstringOf(argv[0]);
@@ -1105,7 +1108,8 @@ void fnRegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_value(ctx, argv[0]);
         return;
     }
-    const OraRegex* r = regexOf(ctx, argv, 1, argc > 5 ? 5 : -1);
+    std::unique_ptr<OraRegex> own;
+    const OraRegex* r = regexOf(ctx, argv, 1, argc > 5 ? 5 : -1, own);
     if (!r)
         return;
     const QString s = qstringOf(argv[0]);

@@ -106,6 +106,7 @@ void appendDecText(std::string& out, const Dec& d);
 void appendDoubleText(std::string& out, double v, int significant = 0);
 bool parseNumFormat(std::string_view f, NumFormat& nf);
 void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
+const char* unheldNumberElements(std::string_view f);
 bool isTextMinimumFormat(std::string_view f);
 bool numOf(sqlite3_value* v, Num& n);
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);

@@ -1526,6 +1526,8 @@ private slots:
             "fails: not supported by the embedded engine: two quantifiers");
         row("an equivalence class", "select regexp_substr('e', '[[=e=]]') from dual",
             "fails: not supported by the embedded engine: an equivalence class");
+        row("a pattern of each row", "select regexp_substr(x, p) from (select 'abc' x, 'b' p from dual union all "
+                                     "select 'xyz', 'y.' from dual)", "b;yz");
         row("perl classes", "select regexp_substr('ab 12', '\\d+') || regexp_substr('ab 12', '\\w+') from dual", "12ab");
         // translate, initcap, log.
         row("translate of NULL", "select translate(null, 'a', 'b') from dual", "<null>");
@@ -1596,6 +1598,13 @@ private slots:
         row("99.9EEEE", "select to_char(1, '99.9EEEE') from dual",
             "fails: not supported by the embedded engine: a scientific number format");
         row("EEEE with a comma", "select to_char(1, '9,9.9EEEE') from dual", "fails: ORA-01481");
+        // Elements of the server's models that the engine does not write are refused by name.
+        row("L of the local currency", "select to_char(123.45, 'L999.99') from dual",
+            "fails: not supported by the embedded engine: the number format elements L, C, U");
+        row("FML", "select to_char(123.45, 'FML999.99') from dual", "fails: not supported by the embedded engine");
+        row("X", "select to_char(255, 'XXXX') from dual", "fails: not supported by the embedded engine");
+        row("RN", "select to_char(14, 'fmRN') from dual", "fails: not supported by the embedded engine");
+        row("a model of no elements", "select to_char(1, 'abc') from dual", "fails: ORA-01481");
     }
 
     void functionEdges() { checkAnswer(); }
