@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMutex>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -84,6 +85,23 @@ int weekday(int y, int m, int d)
 {
     const long long z = daysFromCivil(y, m, d);
     return int(((z + 4) % 7 + 7) % 7);
+}
+
+// The ISO 8601 week of a day: weeks begin on Monday, and week 1 of a year is the one holding its
+// first Thursday (so January 4), which may begin in December of the year before.
+struct IsoWeek {
+    int year = 0, week = 0;
+};
+
+IsoWeek isoWeek(int y, int m, int d)
+{
+    const long long days = daysFromCivil(y, m, d);
+    const long long thursday = days - (weekday(y, m, d) + 6) % 7 + 3;
+    IsoWeek w;
+    int tm = 0, td = 0;
+    civilFromDays(thursday, w.year, tm, td);
+    w.week = (dayOfYear(w.year, tm, td) - 1) / 7 + 1;
+    return w;
 }
 
 // Oracle's Julian day ('J') of 1970-01-01.
@@ -207,7 +225,8 @@ namespace {
 
 enum class DF {
     Literal, Quoted, FM, FX,
-    YYYY, YYY, YY, Y, RRRR, RR,
+    YYYY, SYYYY, YYY, YY, Y, RRRR, RR, CC, SCC,
+    IYYY, IYY, IY, I, IW,
     Q, Month, Mon, MM, WW, W,
     DDD, DD, Day, Dy, D, J,
     HH24, HH12, MI, SSSSS, SS, AM, AMDots,
@@ -258,6 +277,15 @@ bool nextDateToken(std::string_view f, size_t& i, DateToken& t)
         if (matchCI(f, i, "yyy")) return take(DF::YYY, 3);
         if (matchCI(f, i, "yy")) return take(DF::YY, 2);
         return take(DF::Y, 1);
+    case 'i':
+        if (matchCI(f, i, "iyyy")) return take(DF::IYYY, 4);
+        if (matchCI(f, i, "iyy")) return take(DF::IYY, 3);
+        if (matchCI(f, i, "iy")) return take(DF::IY, 2);
+        if (matchCI(f, i, "iw")) return take(DF::IW, 2);
+        return take(DF::I, 1);
+    case 'c':
+        if (matchCI(f, i, "cc")) return take(DF::CC, 2);
+        return false;
     case 'r':
         if (matchCI(f, i, "rrrr")) return take(DF::RRRR, 4);
         if (matchCI(f, i, "rr")) return take(DF::RR, 2);
@@ -287,6 +315,8 @@ bool nextDateToken(std::string_view f, size_t& i, DateToken& t)
         if (matchCI(f, i, "hh")) return take(DF::HH12, 2);
         return false;
     case 's':
+        if (matchCI(f, i, "syyyy")) return take(DF::SYYYY, 5);
+        if (matchCI(f, i, "scc")) return take(DF::SCC, 3);
         if (matchCI(f, i, "sssss")) return take(DF::SSSSS, 5);
         if (matchCI(f, i, "ss")) return take(DF::SS, 2);
         return false;
@@ -338,6 +368,16 @@ bool formatDate(const Civil& c, std::string_view f, std::string& out)
         case DF::FM: fill = !fill; break;
         case DF::FX: break;
         case DF::YYYY: case DF::RRRR: appendNum(out, c.y, 4, fill); break;
+        // The signed forms give the sign's place a blank for a year of our era (no year before it
+        // is held).
+        case DF::SYYYY: if (fill) out += ' '; appendNum(out, c.y, 4, fill); break;
+        case DF::CC: appendNum(out, (c.y - 1) / 100 + 1, 2, fill); break;
+        case DF::SCC: if (fill) out += ' '; appendNum(out, (c.y - 1) / 100 + 1, 2, fill); break;
+        case DF::IYYY: appendNum(out, isoWeek(c.y, c.mo, c.d).year, 4, fill); break;
+        case DF::IYY: appendNum(out, isoWeek(c.y, c.mo, c.d).year % 1000, 3, fill); break;
+        case DF::IY: appendNum(out, isoWeek(c.y, c.mo, c.d).year % 100, 2, fill); break;
+        case DF::I: appendNum(out, isoWeek(c.y, c.mo, c.d).year % 10, 1, fill); break;
+        case DF::IW: appendNum(out, isoWeek(c.y, c.mo, c.d).week, 2, fill); break;
         case DF::YYY: appendNum(out, c.y % 1000, 3, fill); break;
         case DF::YY: case DF::RR: appendNum(out, c.y % 100, 2, fill); break;
         case DF::Y: appendNum(out, c.y % 10, 1, fill); break;
@@ -416,19 +456,32 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
         return n == 0 ? -1 : n;
     };
     const char* const nonNumeric = "ORA-01858: a non-numeric character was found where a numeric was expected";
+    // FX: the text matches the model exactly (its punctuation, and each number's digits unless FM
+    // is on too); each FX or FM turns its mode on or off again.
+    bool fx = false, fm = false;
     while (i < f.size()) {
         if (!nextDateToken(f, i, t))
             return kBadDateFormat;
         long long num = 0;
         int got = 0;
         auto numeric = [&](int width) -> const char* {
+            if (fx && p < in.size() && !isDigit(in[p]))
+                return nonNumeric;
             got = readNum(width, num);
-            return got == -1 ? nonNumeric : nullptr;
+            if (got == -1)
+                return nonNumeric;
+            if (fx && !fm && got >= 0 && got < width)
+                return "ORA-01862: the numeric value does not match the length of the format item";
+            return nullptr;
         };
         const char* err = nullptr;
         switch (t.kind) {
         case DF::Literal:
-            if (static_cast<unsigned char>(t.text[0]) >= 0x80) {
+            if (fx) {
+                if (p >= in.size() || in[p] != t.text[0])
+                    return kLiteralMismatch;
+                ++p;
+            } else if (static_cast<unsigned char>(t.text[0]) >= 0x80) {
                 if (p < in.size()) {
                     if (in[p] != t.text[0])
                         return kLiteralMismatch;
@@ -446,17 +499,30 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
             }
             break;
         case DF::FM:
-        case DF::FX:
+            fm = !fm;
             break;
+        case DF::FX:
+            fx = !fx;
+            break;
+        case DF::SYYYY:
+            // A signed year: a minus names a year before our era, which the engine does not hold.
+            while (p < in.size() && static_cast<unsigned char>(in[p]) < 0x80 && !isAsciiAlnum(in[p]) && in[p] != '-'
+                   && in[p] != '+')
+                ++p;
+            if (p < in.size() && in[p] == '-')
+                return "not supported by the embedded engine: a date before the year 1";
+            if (p < in.size() && in[p] == '+')
+                ++p;
+            [[fallthrough]];
         case DF::YYYY: case DF::YYY: case DF::YY: case DF::Y: case DF::RRRR: case DF::RR: {
-            const int width = t.kind == DF::YYYY || t.kind == DF::RRRR ? 4
+            const int width = t.kind == DF::YYYY || t.kind == DF::RRRR || t.kind == DF::SYYYY ? 4
                 : t.kind == DF::YYY ? 3 : t.kind == DF::YY || t.kind == DF::RR ? 2 : 1;
             if ((err = numeric(width)))
                 return err;
             if (got > 0) {
                 v.y = int(num);
                 v.yearDigits = got;
-                v.yearKind = t.kind;
+                v.yearKind = t.kind == DF::SYYYY ? DF::YYYY : t.kind;
             }
             break;
         }
@@ -589,6 +655,13 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
         case DF::Q:
         case DF::WW:
         case DF::W:
+        case DF::CC:
+        case DF::SCC:
+        case DF::IYYY:
+        case DF::IYY:
+        case DF::IY:
+        case DF::I:
+        case DF::IW:
             return "ORA-01820: format code cannot appear in date input format";
         }
     }
@@ -847,6 +920,11 @@ bool truncDate(Civil& c, std::string_view fmt)
     } else if (f == "iw") {
         midnight();
         toDays(days - (weekday(c.y, c.mo, c.d) + 6) % 7);
+    } else if (f == "iyyy" || f == "iyy" || f == "iy" || f == "i") {
+        // The Monday of the ISO year's first week, the one holding January 4.
+        midnight();
+        const int year = isoWeek(c.y, c.mo, c.d).year;
+        toDays(daysFromCivil(year, 1, 4) - (weekday(year, 1, 4) + 6) % 7);
     } else if (f == "ww") {
         midnight();
         toDays(days - (dayOfYear(c.y, c.mo, c.d) - 1) % 7);
@@ -1022,6 +1100,37 @@ void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv)
 bool dateValue(sqlite3_value* v, Civil& c)
 {
     return vtype(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 19 && dateOf(v, c);
+}
+
+// _ora_extract(field, d): extract(field from d) of a DATE: its year, month or day. A DATE holds
+// no hour, minute, second or time zone to extract (those are a TIMESTAMP's), as the server says.
+void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string fbuf;
+    std::string field(textOf(argv[0], fbuf));
+    for (char& ch : field)
+        ch = lower(ch);
+    static const char* const kTimeFields[] = {"hour", "minute", "second", "timezone_hour", "timezone_minute",
+                                              "timezone_region", "timezone_abbr"};
+    Civil c;
+    if (!dateValue(argv[1], c)) {
+        resultNotSupported(ctx, "extract from a value that is no DATE");
+        return;
+    }
+    if (field == "year")
+        sqlite3_result_int64(ctx, c.y);
+    else if (field == "month")
+        sqlite3_result_int64(ctx, c.mo);
+    else if (field == "day")
+        sqlite3_result_int64(ctx, c.d);
+    else if (std::find(std::begin(kTimeFields), std::end(kTimeFields), field) != std::end(kTimeFields))
+        resultError(ctx, "ORA-30076: invalid extract field for extract source");
+    else
+        resultNotSupported(ctx, "extract of " + field);
 }
 
 // date + days (fractions of a day allowed, rounded to the second).

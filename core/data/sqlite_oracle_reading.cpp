@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace OracleSqlite::translation {
 
 int Reading::kidOf(int i, K kind) const
@@ -88,11 +90,10 @@ bool isServerFunction(const QString& name)
     static const QSet<QString> names = [] {
         QSet<QString> s;
         for (const char* n :
-             {"acos", "asin", "atan", "atan2", "bitand", "cos", "cosh", "log", "nanvl", "remainder", "sin", "sinh", "tan",
-              "tanh", "width_bucket", "initcap", "nls_initcap", "nls_lower", "nlssort", "nls_upper", "regexp_replace",
-              "regexp_substr", "regexp_count", "regexp_instr", "regexp_like", "soundex", "substrb", "substrc", "substr2",
-              "substr4", "translate", "treat", "instrb", "instrc", "instr2", "instr4", "lengthb", "lengthc", "length2",
-              "length4", "dbtimezone", "extract", "from_tz", "new_time", "next_day", "numtodsinterval",
+             {"acos", "asin", "atan", "atan2", "bitand", "cos", "cosh", "nanvl", "remainder", "sin", "sinh", "tan",
+              "tanh", "width_bucket", "nls_initcap", "nls_lower", "nlssort", "nls_upper", "soundex", "substrb",
+              "substrc", "substr2", "substr4", "treat", "instrb", "instrc", "instr2", "instr4", "lengthb", "lengthc",
+              "length2", "length4", "dbtimezone", "from_tz", "new_time", "next_day", "numtodsinterval",
               "numtoyminterval", "sessiontimezone", "sys_extract_utc", "to_dsinterval", "to_timestamp",
               "to_timestamp_tz", "to_yminterval", "tz_offset", "asciistr", "bin_to_num", "chartorowid", "compose",
               "convert", "decompose", "hextoraw", "rawtohex", "rawtonhex", "rowidtochar", "rowidtonchar",
@@ -101,13 +102,13 @@ bool isServerFunction(const QString& name)
               "bfilename", "empty_blob", "empty_clob", "cardinality", "collect", "powermultiset", "set", "dump",
               "lnnvl", "ora_hash", "standard_hash", "sys_connect_by_path", "sys_context", "sys_guid", "sys_typeid",
               "userenv", "vsize", "approx_count_distinct", "approx_median", "approx_percentile", "corr", "corr_k",
-              "corr_s", "covar_pop", "covar_samp", "cume_dist", "first", "group_id", "grouping", "grouping_id", "last",
-              "listagg", "median", "percent_rank", "percentile_cont", "percentile_disc", "regr_avgx", "regr_avgy",
+              "corr_s", "covar_pop", "covar_samp", "cume_dist", "first", "group_id", "grouping", "grouping_id",
+              "last", "listagg", "percent_rank", "percentile_cont", "percentile_disc", "regr_avgx", "regr_avgy",
               "regr_count", "regr_intercept", "regr_r2", "regr_slope", "regr_sxx", "regr_sxy", "regr_syy",
-              "stats_mode", "stddev", "stddev_pop", "stddev_samp", "var_pop", "var_samp", "variance", "nth_value",
-              "ratio_to_report", "xmlagg", "xmlelement", "xmlforest", "xmlserialize", "xmltype", "extractvalue",
-              "json_value", "json_query", "json_object", "json_array", "json_arrayagg", "json_objectagg", "deref",
-              "make_ref", "ref", "reftohex", "value", "cv", "iteration_number", "presentnnv", "presentv", "previous"})
+              "stats_mode", "stddev_pop", "stddev_samp", "var_pop", "var_samp", "nth_value", "ratio_to_report",
+              "xmlagg", "xmlelement", "xmlforest", "xmlserialize", "xmltype", "extractvalue", "json_value",
+              "json_query", "json_object", "json_array", "json_arrayagg", "json_objectagg", "deref", "make_ref",
+              "ref", "reftohex", "value", "cv", "iteration_number", "presentnnv", "presentv", "previous"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();
@@ -136,6 +137,8 @@ public:
 
 private:
     Reading& m_r;
+    // The next call is a condition function standing where a condition goes.
+    bool m_conditionCall = false;
 
     // ------------------------------------------------------------------------------------------
     // Nodes
@@ -807,6 +810,7 @@ private:
                         return done(p);
                 }
             } catch (const Refusal&) {
+                m_conditionCall = false;
             }
             m_i = start;
             m_r.nodes.resize(nodes);
@@ -816,6 +820,11 @@ private:
 
     int predicate()
     {
+        // A function that is a condition of its own (regexp_like) is the whole predicate.
+        if (peek().kind == Tk::Word && peek(1).kind == Tk::LParen && isFunctionOfUse(peek().word, FunctionUse::Condition)) {
+            m_conditionCall = true;
+            return primary();
+        }
         const int left = value(true);
         const bool row = at(left).kind == K::Row;
         const bool negated = takeWord("not");
@@ -1134,11 +1143,16 @@ private:
         const QString name = m_t[size_t(nameTok)].word;
         if (name == QLatin1String("trim") && atThisLevelAfterParen("from"))
             return trimFrom(first);
+        if (name == QLatin1String("extract"))
+            return extractFrom(first);
         if (name == QLatin1String("cast"))
             return cast(first);
         const FunctionDef* sig = statementFunction(name);
         if (!sig)
             unknownFunction(first);
+        // A condition of its own (regexp_like) is no value.
+        if (sig->use == FunctionUse::Condition && !std::exchange(m_conditionCall, false))
+            unsupported(name + QStringLiteral(" as a value (it is a condition: where ") + name + QStringLiteral("(...))"));
         const int c = open(K::Call, first);
         at(c).tok = nameTok;
         take(); // (
@@ -1249,6 +1263,29 @@ private:
         add(t, value());
         closeParen();
         return done(t);
+    }
+
+    // extract(field from d): the field a word, the operand any value.
+    int extractFrom(size_t first)
+    {
+        const int x = open(K::Extract, first);
+        at(x).tok = int(m_i) - 1;
+        take(); // (
+        static const QSet<QString> fields{QStringLiteral("year"),          QStringLiteral("month"),
+                                          QStringLiteral("day"),           QStringLiteral("hour"),
+                                          QStringLiteral("minute"),        QStringLiteral("second"),
+                                          QStringLiteral("timezone_hour"), QStringLiteral("timezone_minute"),
+                                          QStringLiteral("timezone_region"), QStringLiteral("timezone_abbr")};
+        if (peek().kind != Tk::Word || !fields.contains(peek().word))
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis (extract(year|month|day|hour|minute|second "
+                                       "from d))"));
+        at(x).word = int(m_i);
+        take();
+        if (!takeWord("from"))
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
+        add(x, value());
+        closeParen();
+        return done(x);
     }
 
     // cast(x as number), cast(x as integer); other types refused by name.

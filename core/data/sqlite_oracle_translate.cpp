@@ -217,6 +217,8 @@ private:
             }
             return fn + QLatin1Char('(') + node(n.kids.back()) + QStringLiteral(", ") + set + QLatin1Char(')');
         }
+        case K::Extract:
+            return QStringLiteral("_ora_extract('%1', %2)").arg(m_r.token(n.word).word, node(n.kids.front()));
         case K::Arith: {
             // Decimal arithmetic as the server's NUMBER; dates as Oracle adds them.
             const QString& op = raw(n.tok);

@@ -129,6 +129,7 @@ enum class K : quint8 {
     Call,      // a function's call: its arguments, then its Window
     Cast,      // cast(x as number)
     TrimFrom,  // trim([leading|trailing|both] [set] from x): the set (if written), then x
+    Extract,   // extract(field from x): its word the field, its kid x
     Case,      // case [operand] when ... then ... [else ...] end, kids in order
     Sign,      // + or - before a value
     Arith,     // a + b, a - b, a * b, a / b

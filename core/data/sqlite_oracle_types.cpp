@@ -217,11 +217,15 @@ void checkFormat(ValueType value, const QString& raw)
 {
     const std::string format = literalValue(raw).toStdString();
     const bool asDate = value != ValueType::Number, asNumber = value != ValueType::Date;
-    detail::NumFormat nf;
+    // A model read afresh each time: reading one fills its NumFormat.
+    auto numberModel = [](const std::string& model) {
+        detail::NumFormat nf;
+        return detail::parseNumFormat(model, nf);
+    };
     std::string out;
     const detail::Civil day{2024, 7, 15, 10, 20, 30};
     if ((asDate && detail::formatDate(day, format, out))
-        || (asNumber && (detail::isTextMinimumFormat(format) || detail::parseNumFormat(format, nf))))
+        || (asNumber && (detail::isTextMinimumFormat(format) || numberModel(format))))
         return;
     for (const bool date : {true, false}) {
         if (!(date ? asDate : asNumber))
@@ -234,7 +238,7 @@ void checkFormat(ValueType value, const QString& raw)
                 given = detail::formatDate(day, one, out);
             } else {
                 for (const std::string& model : {one, "9" + one, one + "9", "9.9" + one, "99" + one + "99"})
-                    given = given || detail::parseNumFormat(model, nf);
+                    given = given || numberModel(model);
             }
             if (!given)
                 unsupported(QStringLiteral("the %1 format element %2").arg(date ? QStringLiteral("date") : QStringLiteral("number"),
@@ -920,6 +924,10 @@ private:
             if (kids.size() == 2 && at(kids[0]).kind == K::Text && literalValue(tok(at(kids[0]).tok).raw).size() != 1)
                 refuse(30001, QStringLiteral("ORA-30001: trim set should have only one character"));
             at(i).type = ValueType::Text;
+            return;
+        case K::Extract:
+            node(kids.front(), scope);
+            at(i).type = ValueType::Number;
             return;
         case K::Case:
             caseValue(i, scope);
