@@ -608,7 +608,7 @@ const FunctionDef kFunctions[] = {
     {"min", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
     {"sum", 1, 1, N, nullptr, false, kPure, kAggregate},
     {"stddev", 1, 1, N, nullptr, false, kPure, kAggregate}, {"variance", 1, 1, N, nullptr, false, kPure, kAggregate},
-    {"median", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"median", 1, 1, N, nullptr, false, kPure, kAggregate}, {"listagg", 1, 2, T, nullptr, false, kPure, kAggregate},
     {"dense_rank", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"rank", 0, 0, N, nullptr, false, kPure, kAnalytic},
     {"row_number", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"ntile", 1, 1, N, nullptr, false, kPure, kAnalytic},
     {"first_value", 1, 1, kAsFirst, nullptr, false, kPure, kAnalytic},
@@ -738,21 +738,24 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
     // The engine's aggregates, each also a window function (the inverse takes a row out again).
     struct Aggregate {
         const char* name;
+        int args;
         void (*step)(sqlite3_context*, int, sqlite3_value**);
         void (*final)(sqlite3_context*);
         void (*value)(sqlite3_context*);
         void (*inverse)(sqlite3_context*, int, sqlite3_value**);
     };
     static const Aggregate aggregates[] = {
-        {"sum", fnSumStep, fnSumValue, fnSumValue, fnSumInverse},
-        {"avg", fnSumStep, fnAvgValue, fnAvgValue, fnSumInverse},
-        {"variance", fnSpreadStep, fnVarianceValue, fnVarianceValue, fnSpreadInverse},
-        {"stddev", fnSpreadStep, fnStddevValue, fnStddevValue, fnSpreadInverse},
-        {"median", fnMedianStep, fnMedianFinal, fnMedianValue, fnMedianInverse},
+        {"sum", 1, fnSumStep, fnSumValue, fnSumValue, fnSumInverse},
+        {"avg", 1, fnSumStep, fnAvgValue, fnAvgValue, fnSumInverse},
+        {"variance", 1, fnSpreadStep, fnVarianceValue, fnVarianceValue, fnSpreadInverse},
+        {"stddev", 1, fnSpreadStep, fnStddevValue, fnStddevValue, fnSpreadInverse},
+        {"median", 1, fnMedianStep, fnMedianFinal, fnMedianValue, fnMedianInverse},
+        // The value, the separator, then each key of within group and how it orders.
+        {"listagg", -1, fnListaggStep, fnListaggFinal, fnListaggValue, fnListaggInverse},
     };
     const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS | SQLITE_SUBTYPE;
     for (const Aggregate& a : aggregates)
-        if (sqlite3_create_window_function(db, a.name, 1, aggregateFlags, nullptr, a.step, a.final, a.value, a.inverse,
+        if (sqlite3_create_window_function(db, a.name, a.args, aggregateFlags, nullptr, a.step, a.final, a.value, a.inverse,
                                            nullptr) != SQLITE_OK)
             return fail();
     // The company's database-side functions, the sequences and the dictionary view.

@@ -1165,6 +1165,9 @@ private:
             }
             commaList([&] { add(c, value()); });
         }
+        const bool listagg = name == QLatin1String("listagg");
+        if (listagg && peekWord(0, "on"))
+            unsupported(QStringLiteral("listagg(... on overflow ...)"));
         closeParen();
         const int args = int(at(c).kids.size());
         if (args < sig->minArgs || (sig->maxArgs >= 0 && args > sig->maxArgs)) {
@@ -1175,19 +1178,45 @@ private:
         }
         if (peekWord(0, "keep"))
             unsupported(QStringLiteral("keep (dense_rank first|last order by ...)"));
-        if (peekWord(0, "within"))
+        if (listagg) {
+            if (at(c).word >= 0)
+                unsupported(QStringLiteral("listagg(distinct ...)"));
+            add(c, withinGroup());
+        } else if (peekWord(0, "within")) {
             unsupported(QStringLiteral("within group"));
+        }
         if (peekWord(0, "over")) {
             take();
             if (peek().kind != Tk::LParen)
                 unsupported(QStringLiteral("over ") + peek().raw + QStringLiteral(" (a named window)"));
             take();
-            add(c, window());
+            const int w = window();
+            if (listagg && m_r.kidOf(w, K::Term) >= 0)
+                refuse(30487, QStringLiteral("ORA-30487: ORDER BY not allowed here (listagg orders by its within "
+                                             "group)"));
+            add(c, w);
             closeParen();
         } else if (sig->use == FunctionUse::Analytic) {
             refuse(30484, QStringLiteral("ORA-30484: missing window clause (over) for this function"));
         }
         return done(c);
+    }
+
+    // listagg's within group (order by ...): the order its values are joined in.
+    int withinGroup()
+    {
+        if (!takeWord("within"))
+            refuse(2000, QStringLiteral("ORA-02000: missing WITHIN keyword"));
+        keyword("group");
+        openParen();
+        const int o = open(K::OrderBy);
+        if (!takeWord("order"))
+            refuse(30491, QStringLiteral("ORA-30491: missing ORDER BY clause"));
+        keyword("by");
+        commaList([&] { add(o, orderTerm()); });
+        done(o);
+        closeParen();
+        return o;
     }
 
     // Whether the parenthesis after the current token holds `w` at its own level.

@@ -1165,4 +1165,152 @@ void fnRegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultQString(ctx, out);
 }
 
+// ---------------------------------------------------------------------------------------------
+// listagg(x, separator, key, how, key, how, ...): the texts of a group's values that are not NULL,
+// in the order of its within group (each key's `how`: 1 descending, 2 nulls first), joined by the
+// separator; NULL for none. A text past the server's 4000 bytes fails ORA-01489.
+
+namespace {
+
+struct ListaggKey {
+    int type = SQLITE_NULL;  // SQLITE_NULL, SQLITE_FLOAT (any number) or SQLITE_TEXT
+    double number = 0;
+    std::string text;
+};
+
+struct ListaggRow {
+    std::string text;
+    std::vector<ListaggKey> keys;
+};
+
+struct ListaggState {
+    std::vector<ListaggRow> rows;
+    std::vector<int> how;
+    std::string separator;
+};
+
+ListaggState* listaggState(sqlite3_context* ctx, bool make)
+{
+    auto** slot = static_cast<ListaggState**>(sqlite3_aggregate_context(ctx, make ? int(sizeof(ListaggState*)) : 0));
+    if (!slot)
+        return nullptr;
+    if (!*slot && make)
+        *slot = new ListaggState;
+    return *slot;
+}
+
+// The row a call's arguments give, false for a NULL value (left out).
+bool listaggRow(int argc, sqlite3_value** argv, ListaggRow& row, ListaggState* st)
+{
+    if (oraNull(argv[0]))
+        return false;
+    std::string buf;
+    row.text = std::string(textOf(argv[0], buf));
+    if (st) {
+        st->separator = oraNull(argv[1]) ? std::string() : std::string(textOf(argv[1], buf));
+        st->how.clear();
+    }
+    for (int k = 2; k + 1 < argc; k += 2) {
+        ListaggKey key;
+        const int type = sqlite3_value_type(argv[k]);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            key.type = SQLITE_FLOAT;
+            key.number = sqlite3_value_double(argv[k]);
+        } else if (!oraNull(argv[k])) {
+            key.type = SQLITE_TEXT;
+            key.text = std::string(textOf(argv[k], buf));
+        }
+        row.keys.push_back(std::move(key));
+        if (st)
+            st->how.push_back(sqlite3_value_int(argv[k + 1]));
+    }
+    return true;
+}
+
+void listaggResult(sqlite3_context* ctx, ListaggState* st)
+{
+    if (!st || st->rows.empty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::vector<const ListaggRow*> order;
+    order.reserve(st->rows.size());
+    for (const ListaggRow& r : st->rows)
+        order.push_back(&r);
+    const auto before = [&](const ListaggRow* a, const ListaggRow* b) {
+        for (size_t k = 0; k < a->keys.size() && k < st->how.size(); ++k) {
+            const ListaggKey& x = a->keys[k];
+            const ListaggKey& y = b->keys[k];
+            const bool desc = st->how[k] & 1, nullsFirst = st->how[k] & 2;
+            if ((x.type == SQLITE_NULL) != (y.type == SQLITE_NULL))
+                return (x.type == SQLITE_NULL) == nullsFirst;
+            int c = 0;
+            if (x.type != y.type)
+                c = x.type == SQLITE_FLOAT ? -1 : 1;
+            else if (x.type == SQLITE_FLOAT)
+                c = x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
+            else if (x.type == SQLITE_TEXT)
+                c = x.text.compare(y.text);
+            if (c != 0)
+                return desc ? c > 0 : c < 0;
+        }
+        return false;
+    };
+    std::stable_sort(order.begin(), order.end(), before);
+    std::string out;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k > 0)
+            out += st->separator;
+        out += order[k]->text;
+    }
+    if (byteWidth(out) > 4000) {
+        resultError(ctx, "ORA-01489: result of string concatenation is too long");
+        return;
+    }
+    resultText(ctx, out);
+}
+
+} // namespace
+
+void fnListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    ListaggState* st = listaggState(ctx, true);
+    if (!st) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    ListaggRow row;
+    if (listaggRow(argc, argv, row, st))
+        st->rows.push_back(std::move(row));
+}
+
+// A row leaving the window: the first row of its text and keys.
+void fnListaggInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    ListaggState* st = listaggState(ctx, false);
+    ListaggRow row;
+    if (!st || !listaggRow(argc, argv, row, nullptr))
+        return;
+    const auto same = [&](const ListaggRow& r) {
+        if (r.text != row.text || r.keys.size() != row.keys.size())
+            return false;
+        for (size_t k = 0; k < r.keys.size(); ++k)
+            if (r.keys[k].type != row.keys[k].type || r.keys[k].number != row.keys[k].number
+                || r.keys[k].text != row.keys[k].text)
+                return false;
+        return true;
+    };
+    if (const auto it = std::find_if(st->rows.begin(), st->rows.end(), same); it != st->rows.end())
+        st->rows.erase(it);
+}
+
+void fnListaggValue(sqlite3_context* ctx) { listaggResult(ctx, listaggState(ctx, false)); }
+
+void fnListaggFinal(sqlite3_context* ctx)
+{
+    ListaggState* st = listaggState(ctx, false);
+    listaggResult(ctx, st);
+    delete st;
+}
+
 } // namespace OracleSqlite::detail

@@ -285,12 +285,26 @@ private:
         const Node& n = at(i);
         const QString name = m_r.token(n.tok).word;
         QStringList args;
-        int window = -1;
+        int window = -1, within = -1;
         for (int k : n.kids) {
             if (at(k).kind == K::Window)
                 window = k;
+            else if (at(k).kind == K::OrderBy)
+                within = k;
             else
                 args << node(k);
+        }
+        if (within >= 0) {
+            // listagg(x, separator, then each key of its order and how it orders: 1 descending,
+            // 2 nulls first).
+            if (args.size() < 2)
+                args << QStringLiteral("null");
+            for (int t : at(within).kids) {
+                const Node& term = at(t);
+                const bool desc = term.word >= 0 && m_r.token(term.word).word == QLatin1String("desc");
+                const bool nullsFirst = term.flag ? m_r.token(term.e - 1).word == QLatin1String("first") : desc;
+                args << node(term.kids.front()) << QString::number((desc ? 1 : 0) | (nullsFirst ? 2 : 0));
+            }
         }
         QString text;
         if (name == QLatin1String("decode")) {

@@ -126,7 +126,7 @@ enum class K : quint8 {
     Star,      // * or t.* (a select item, count(*))
     Nextval,   // <sequence>.nextval
     Pseudo,    // user, uid, rowid
-    Call,      // a function's call: its arguments, then its Window
+    Call,      // a function's call: its arguments, then listagg's OrderBy of within group, then its Window
     Cast,      // cast(x as number)
     TrimFrom,  // trim([leading|trailing|both] [set] from x): the set (if written), then x
     Extract,   // extract(field from x): its word the field, its kid x

@@ -988,7 +988,7 @@ private:
         const std::vector<int> kids = at(i).kids;
         QList<ValueType> args;
         for (int k : kids) {
-            if (at(k).kind == K::Window) {
+            if (at(k).kind == K::Window || at(k).kind == K::OrderBy) {
                 for (int w : at(k).kids)
                     node(at(w).kind == K::Term ? at(w).kids.front() : w, scope);
                 continue;

@@ -168,6 +168,10 @@ void fnRegexpSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnRegexpInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnRegexpCount(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnRegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnListaggInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnListaggValue(sqlite3_context* ctx);
+void fnListaggFinal(sqlite3_context* ctx);
 
 // ---------------------------------------------------------------------------------------------
 // Arguments and results (sqlite_oracle.cpp)

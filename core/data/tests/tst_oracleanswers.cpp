@@ -1685,6 +1685,33 @@ private slots:
         row("median over a partition",
             "select aban8, median(aban8) over (partition by abat1) from proddta.f0101 order by aban8",
             "10001|10002;10002|10002;10003|10002");
+        // listagg: the values that are not NULL in the order of within group, as texts.
+        row("listagg grouped", "select trim(abat1), listagg(aban8, ',') within group (order by aban8 desc) "
+                               "from proddta.f0101 group by abat1 order by 1",
+            "C|10003,10001;V|10002");
+        row("listagg without a separator", "select listagg(aban8) within group (order by aban8 desc) from proddta.f0101",
+            "100031000210001");
+        row("listagg skips NULL", "select listagg(성명, '/') within group (order by 사번 desc) from tesmar.users", "다/가");
+        row("listagg nulls first", "select listagg(사번, ' ') within group (order by 비고 desc nulls last, 사번) "
+                                   "from tesmar.users",
+            "A0002 A0001 A0003");
+        row("listagg of numbers", "select listagg(x, ';') within group (order by x) from (select 0.5 x from dual "
+                                  "union all select -1 from dual)",
+            "-1;.5");
+        row("listagg of no row", "select listagg(aban8, ',') within group (order by aban8) from proddta.f0101 where 1 = 2",
+            "<null>");
+        row("listagg over a partition", "select aban8, listagg(aban8, '+') within group (order by aban8) "
+                                        "over (partition by abat1) from proddta.f0101 order by aban8",
+            "10001|10001+10003;10002|10002;10003|10001+10003");
+        row("listagg past 4000 bytes", "select listagg(rpad('x', 1000, 'x'), ',') within group (order by a.aban8) "
+                                       "from proddta.f0101 a, proddta.f0101 b",
+            "fails: ORA-01489");
+        row("listagg without within group", "select listagg(aban8, ',') from proddta.f0101", "fails: ORA-02000");
+        row("listagg within group without order by", "select listagg(aban8, ',') within group (aban8) from proddta.f0101",
+            "fails: ORA-30491");
+        row("listagg over an order", "select listagg(aban8) within group (order by aban8) over (order by aban8) "
+                                     "from proddta.f0101",
+            "fails: ORA-30487");
         row("median of a sliding window",
             "select x, to_char(median(x) over (order by x rows between 1 preceding and current row)) from "
             "(select 1 x from dual union all select 4 from dual union all select 10 from dual) order by x",
