@@ -44,6 +44,8 @@ int daysInMonth(int y, int m)
 
 int daysInYear(int y) { return isLeap(y) ? 366 : 365; }
 
+const char* const kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+
 const int kMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 int dayOfYear(int y, int m, int d) { return kMonthStart[m - 1] + d + (m > 2 && isLeap(y) ? 1 : 0); }
@@ -691,7 +693,7 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
         c.y = today.y;
     }
     if (c.y < 1 || c.y > 9999)
-        return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+        return kYearRange;
     c.mo = v.mo >= 0 ? v.mo : today.mo;
     c.d = v.d >= 0 ? v.d : 1;
     if (v.j >= 0) {
@@ -797,31 +799,52 @@ void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultDate(ctx, c);
 }
 
-void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv)
+namespace {
+
+// A date and a whole number of units to move it by (argv[0], argv[1]); false when the call has
+// answered already: NULL for a NULL argument, else the error of the one that is not what it must be.
+bool dateAndCount(sqlite3_context* ctx, sqlite3_value** argv, Civil& c, long long& n, const char* notWhole)
 {
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
-        return;
+        return false;
     }
-    Civil c;
-    long long n = 0;
     if (!dateOf(argv[0], c)) {
         resultError(ctx, kLiteralMismatch);
-        return;
+        return false;
     }
     if (!intOf(argv[1], n)) {
-        resultError(ctx, kInvalidNumber);
-        return;
+        resultError(ctx, notWhole);
+        return false;
     }
-    const bool monthEnd = c.d == daysInMonth(c.y, c.mo);
+    return true;
+}
+
+// The date's month moved by n, its day left as it is; false (ORA-01841) past the years held.
+bool moveMonths(sqlite3_context* ctx, Civil& c, long long n)
+{
     const long long total = static_cast<long long>(c.y) * 12 + (c.mo - 1) + n;
     const long long y = total >= 0 ? total / 12 : (total - 11) / 12;
     if (y < 1 || y > 9999) {
-        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
-        return;
+        resultError(ctx, kYearRange);
+        return false;
     }
     c.y = int(y);
     c.mo = int(total - y * 12) + 1;
+    return true;
+}
+
+} // namespace
+
+void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Civil c;
+    long long n = 0;
+    if (!dateAndCount(ctx, argv, c, n, kInvalidNumber))
+        return;
+    const bool monthEnd = c.d == daysInMonth(c.y, c.mo);
+    if (!moveMonths(ctx, c, n))
+        return;
     const int last = daysInMonth(c.y, c.mo);
     if (monthEnd || c.d > last)
         c.d = last;
@@ -973,11 +996,11 @@ const char* roundDate(Civil& c, std::string_view fmt)
     } else if (f == "hh" || f == "hh12" || f == "hh24") {
         roundUp = c.mi >= 30;
         if (roundUp && !civilFromSeconds(secondsOf(c) - c.mi * 60 - c.s + 3600, up))
-            return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+            return kYearRange;
     } else if (f == "mi") {
         roundUp = c.s >= 30;
         if (roundUp && !civilFromSeconds(secondsOf(c) - c.s + 60, up))
-            return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+            return kYearRange;
     } else if (f == "ww" || f == "iw" || f == "w" || f == "d" || f == "dy" || f == "day" || f == "iyyy"
                || f == "iy" || f == "i") {
         return "not supported by the embedded engine: round of a date to a week or an ISO year";
@@ -1141,12 +1164,43 @@ void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign
         return;
     const double d = asDouble(n) * sign;
     if (!std::isfinite(d) || std::fabs(d) > 4e6) {
-        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        resultError(ctx, kYearRange);
         return;
     }
     Civil r;
     if (!civilFromSeconds(secondsOf(c) + std::llround(d * 86400.0), r)) {
-        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        resultError(ctx, kYearRange);
+        return;
+    }
+    resultDate(ctx, r);
+}
+
+// d + interval 'n' unit (argv: d, n, unit, 1 or -1 to subtract): years and months move the
+// month and keep the day, failing ORA-01839 where the month has no such day; days, hours, minutes
+// and seconds move the time.
+void fnInterval(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Civil c;
+    long long n = 0;
+    if (!dateAndCount(ctx, argv, c, n, "ORA-01867: the interval is invalid"))
+        return;
+    n *= sqlite3_value_int(argv[3]);
+    std::string buf;
+    const std::string_view unit = textOf(argv[2], buf);
+    if (unit == "year" || unit == "month") {
+        if (!moveMonths(ctx, c, unit == "year" ? n * 12 : n))
+            return;
+        if (c.d > daysInMonth(c.y, c.mo)) {
+            resultError(ctx, "ORA-01839: date not valid for month specified");
+            return;
+        }
+        resultDate(ctx, c);
+        return;
+    }
+    const long long seconds = unit == "day" ? 86400 : unit == "hour" ? 3600 : unit == "minute" ? 60 : 1;
+    Civil r;
+    if (!civilFromSeconds(secondsOf(c) + n * seconds, r)) {
+        resultError(ctx, kYearRange);
         return;
     }
     resultDate(ctx, r);

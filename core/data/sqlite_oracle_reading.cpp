@@ -1038,7 +1038,7 @@ private:
         if (w == QLatin1String("timestamp"))
             unsupported(QStringLiteral("timestamp literals (write to_date(..., 'format'))"));
         if (w == QLatin1String("interval"))
-            unsupported(QStringLiteral("interval literals (write d + n for n days, add_months(d, n) for months)"));
+            return intervalLiteral();
         // The server reads a date literal in one form only.
         static const QRegularExpression iso(QStringLiteral("^'\\d{1,4}-\\d{1,2}-\\d{1,2}'$"));
         if (!iso.match(peek(1).raw).hasMatch())
@@ -1048,6 +1048,43 @@ private:
         at(d).tok = int(m_i) + 1;
         m_i += 2;
         return done(d);
+    }
+
+    // interval 'n' year|month|day|hour|minute|second [(precision)]: a whole number of one unit,
+    // of no more digits than the precision (2 unless written).
+    int intervalLiteral()
+    {
+        const int v = open(K::IntervalLit);
+        at(v).tok = int(m_i) + 1;
+        m_i += 2;
+        static const QSet<QString> units{QStringLiteral("year"), QStringLiteral("month"),  QStringLiteral("day"),
+                                         QStringLiteral("hour"), QStringLiteral("minute"), QStringLiteral("second")};
+        if (peek().kind != Tk::Word || !units.contains(peek().word))
+            unsupported(QStringLiteral("interval literals other than interval 'n' year|month|day|hour|minute|second"));
+        at(v).word = int(m_i);
+        take();
+        int precision = 2;
+        if (peek().kind == Tk::LParen && peek(1).kind == Tk::Number && peek(2).kind == Tk::RParen) {
+            precision = peek(1).raw.toInt();
+            m_i += 3;
+        }
+        if (peekWord(0, "to"))
+            unsupported(QStringLiteral("interval ... to ... literals (write d + interval 'n' unit for each unit)"));
+        const QString n = literalValue(m_t[size_t(at(v).tok)].raw).trimmed();
+        static const QRegularExpression whole(QStringLiteral("^[+-]?(\\d+)$"));
+        const QRegularExpressionMatch m = whole.match(n);
+        if (!m.hasMatch()) {
+            if (m_t[size_t(at(v).word)].word == QLatin1String("second")
+                && QRegularExpression(QStringLiteral("^[+-]?\\d*\\.\\d+$")).match(n).hasMatch())
+                unsupported(QStringLiteral("an interval of a fraction of a second"));
+            refuse(1867, QStringLiteral("ORA-01867: the interval is invalid"));
+        }
+        QString digits = m.captured(1);
+        while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        if (digits.size() > precision)
+            refuse(1873, QStringLiteral("ORA-01873: the leading precision of the interval is too small"));
+        return done(v);
     }
 
     int parenthesis()

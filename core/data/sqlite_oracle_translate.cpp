@@ -222,6 +222,13 @@ private:
         case K::Arith: {
             // Decimal arithmetic as the server's NUMBER; dates as Oracle adds them.
             const QString& op = raw(n.tok);
+            for (int k = 0; k < 2; ++k) {
+                const Node& iv = at(n.kids[size_t(k)]);
+                if (iv.kind == K::IntervalLit)
+                    return QStringLiteral("_ora_interval(%1, %2, '%3', %4)")
+                        .arg(node(n.kids[size_t(1 - k)]), raw(iv.tok), m_r.token(iv.word).word,
+                             op == QLatin1String("-") ? QStringLiteral("-1") : QStringLiteral("1"));
+            }
             const char* fn = op == QLatin1String("+")   ? "_ora_add("
                 : op == QLatin1String("-")              ? "_ora_sub("
                 : op == QLatin1String("*")              ? "_ora_mul("

@@ -122,6 +122,7 @@ enum class K : quint8 {
     Bind,      // :name
     Sysdate,   // sysdate, current_date
     DateLit,   // date 'yyyy-mm-dd'
+    IntervalLit, // interval 'n' unit: its tok the text, its word the unit (added to a date only)
     Column,    // a name, possibly dotted
     Star,      // * or t.* (a select item, count(*))
     Nextval,   // <sequence>.nextval

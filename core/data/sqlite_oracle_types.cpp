@@ -885,6 +885,8 @@ private:
         case K::DateLit:
             at(i).type = ValueType::Date;
             return;
+        case K::IntervalLit:
+            intervalOutsideDates();
         case K::Pseudo:
             at(i).type = tok(n0.tok).word == QLatin1String("user") ? ValueType::Text
                 : tok(n0.tok).word == QLatin1String("uid")         ? ValueType::Number
@@ -1044,12 +1046,32 @@ private:
         at(i).type = first;
     }
 
+    [[noreturn]] static void intervalOutsideDates()
+    {
+        unsupported(QStringLiteral("an interval other than added to or subtracted from a date (d + interval 'n' day)"));
+    }
+
     void arithmetic(int i, const Scope& scope)
     {
         const int a = at(i).kids[0], b = at(i).kids[1];
+        const QString op = tok(at(i).tok).raw;
+        if (at(b).kind == K::IntervalLit && (op == QLatin1String("+") || op == QLatin1String("-"))) {
+            // A date moved by an interval.
+            node(a, scope);
+            if (at(a).type != ValueType::Date && at(a).type != ValueType::Unknown)
+                intervalOutsideDates();
+            at(i).type = ValueType::Date;
+            return;
+        }
+        if (at(a).kind == K::IntervalLit && op == QLatin1String("+")) {
+            node(b, scope);
+            if (at(b).type != ValueType::Date && at(b).type != ValueType::Unknown)
+                intervalOutsideDates();
+            at(i).type = ValueType::Date;
+            return;
+        }
         node(a, scope);
         node(b, scope);
-        const QString op = tok(at(i).tok).raw;
         const ValueType x = at(a).type, y = at(b).type;
         const bool da = x == ValueType::Date, db = y == ValueType::Date;
         ValueType t = ValueType::Unknown;

@@ -44,6 +44,7 @@ void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv);
 bool dateValue(sqlite3_value* v, Civil& c);
 void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign);
 void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnInterval(sqlite3_context* ctx, int, sqlite3_value** argv);
 
 // ---------------------------------------------------------------------------------------------
 // Exact decimals, number formats and arithmetic (sqlite_oracle_number.cpp)

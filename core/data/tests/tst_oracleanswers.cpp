@@ -1330,7 +1330,7 @@ private slots:
         row("keep dense_rank", "select max(aban8) keep (dense_rank first order by abat1) from proddta.f0101",
             "fails: not supported by the embedded engine: keep");
         row("interval literal", "select to_char(date '2024-03-01' + interval '1' day, 'yyyymmdd') from dual",
-            "fails: not supported by the embedded engine: interval");
+            "20240302");
         row("aggregate of aggregates", "select max(count(*)) from proddta.f0101 group by abat1", "2");
         row("aggregate of aggregates with an expression",
             "select sum(count(*) * 2) + 1, min(max(aban8)) from proddta.f0101 group by abat1", "7|10002");
@@ -1685,6 +1685,31 @@ private slots:
         row("median over a partition",
             "select aban8, median(aban8) over (partition by abat1) from proddta.f0101 order by aban8",
             "10001|10002;10002|10002;10003|10002");
+        // A date moved by an interval literal.
+        row("interval of months past a month's end", "select date '2024-01-31' + interval '1' month from dual",
+            "fails: ORA-01839");
+        row("interval of months", "select date '2024-01-15' + interval '13' month from dual", "2025-02-15 00:00:00");
+        row("interval of a year from a leap day", "select date '2024-02-29' + interval '1' year from dual",
+            "fails: ORA-01839");
+        row("interval of years subtracted", "select date '2024-03-31' - interval '2' year from dual", "2022-03-31 00:00:00");
+        row("interval of days before the date", "select interval '3' day + date '2024-12-30' from dual", "2025-01-02 00:00:00");
+        row("interval of hours", "select to_date('2024-07-15 23:30', 'yyyy-mm-dd hh24:mi') + interval '1' hour from dual",
+            "2024-07-16 00:30:00");
+        row("interval of minutes subtracted", "select sysdate - interval '21' minute from dual", "2024-07-15 09:59:30");
+        row("interval of seconds", "select sysdate + interval '30' second from dual", "2024-07-15 10:21:00");
+        row("interval of a negative number", "select date '2024-03-01' + interval '-1' day from dual", "2024-02-29 00:00:00");
+        row("interval of NULL", "select to_date('', 'yyyymmdd') + interval '1' day from dual", "<null>");
+        row("interval past its precision", "select sysdate + interval '100' day from dual", "fails: ORA-01873");
+        row("interval of a written precision", "select date '2024-01-01' + interval '100' day(3) from dual",
+            "2024-04-10 00:00:00");
+        row("interval of no number", "select sysdate + interval 'x' day from dual", "fails: ORA-01867");
+        row("interval in a where", "select count(*) from tesmar.schedule where 입력일 between date '2024-07-01' and "
+                                   "date '2024-07-01' + interval '9' day",
+            "1");
+        row("interval alone", "select interval '1' day from dual",
+            "fails: not supported by the embedded engine: an interval other than added");
+        row("interval of two units", "select sysdate + interval '1-2' year to month from dual",
+            "fails: not supported by the embedded engine: interval ... to ...");
         // listagg: the values that are not NULL in the order of within group, as texts.
         row("listagg grouped", "select trim(abat1), listagg(aban8, ',') within group (order by aban8 desc) "
                                "from proddta.f0101 group by abat1 order by 1",
