@@ -132,13 +132,20 @@ void resultText(sqlite3_context* ctx, std::string_view s)
         sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
 }
 
-// The refusal of a number the engine does not hold (engineHolds); `what` names it.
-void resultNotHeld(sqlite3_context* ctx, std::string_view what)
+// The refusal, by name, of what the server answers and the engine does not.
+void resultNotSupported(sqlite3_context* ctx, std::string_view what)
 {
     std::string t = "not supported by the embedded engine: ";
     t += what;
-    t += kNotHeldReason;
     sqlite3_result_error(ctx, t.c_str(), int(t.size()));
+}
+
+// The refusal of a number the engine does not hold (engineHolds); `what` names it.
+void resultNotHeld(sqlite3_context* ctx, std::string_view what)
+{
+    std::string t(what);
+    t += kNotHeldReason;
+    resultNotSupported(ctx, t);
 }
 
 void resultNotHeld(sqlite3_context* ctx, const Dec& d)
@@ -344,7 +351,14 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         NumFormat nf;
         Dec d;
         if (!parseNumFormat(fmt, nf)) {
-            resultError(ctx, kBadNumberFormat);
+            if (const char* why = unheldNumberElements(fmt))
+                resultNotSupported(ctx, why);
+            else
+                resultError(ctx, kBadNumberFormat);
+            return;
+        }
+        if (nf.unsupported) {
+            resultNotSupported(ctx, nf.unsupported);
             return;
         }
         if (!decOf(x, d)) {
@@ -369,6 +383,10 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const bool numberFormat = isTextMinimumFormat(fmt) || parseNumFormat(fmt, nf);
     if (!numberFormat) {
         resultError(ctx, kLiteralMismatch);
+        return;
+    }
+    if (nf.unsupported) {
+        resultNotSupported(ctx, nf.unsupported);
         return;
     }
     Dec d;
@@ -546,27 +564,35 @@ constexpr auto kReadsTables = FunctionRuns::ReadsTables;
 constexpr auto kAggregate = FunctionUse::Aggregate;
 constexpr auto kAnalytic = FunctionUse::Analytic;
 
-// nullptr: SQLite's own function, or registered apart (sum and avg, as window functions).
+// nullptr: SQLite's own function, or registered apart (the engine's aggregates, as window functions).
 const FunctionDef kFunctions[] = {
     // What the statement check writes for sysdate, ||, +, -, *, /, number literals, trim's set,
-    // a subquery used as one value, decode's equality and trim(... from x); the width checks of
-    // CHAR and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
+    // a subquery used as one value, decode's equality, trim(... from x), extract(... from d) and
+    // d + interval 'n' unit; the width checks of CHAR and VARCHAR2 columns (schema.cpp); SQLite's
+    // call for x like y escape z.
     {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
     {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
     {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},
     {"_ora_single_row", 1, 1, U, fnSingleRow, true}, {"_ora_deq", 3, 3, U, fnDecodeEquals, true},
     {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},
+    {"_ora_extract", 2, 2, N, fnExtract, true}, {"_ora_interval", 4, 4, D, fnInterval, true},
     {"like", 3, 3, U, fnLikeEscape, true}, {"trim", 2, 2, U, fnTrim, true},
     // Numbers.
     {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},
     {"ln", 1, 1, N, fnLn}, {"mod", 2, 2, N, fnMod}, {"power", 2, 2, N, fnPower}, {"sign", 1, 1, N, fnSign},
     {"sqrt", 1, 1, N, fnSqrt}, {"round", 1, 2, kDateOrNumber, fnRound}, {"trunc", 1, 2, kDateOrNumber, fnTrunc},
+    {"log", 2, 2, N, fnLog},
     // Texts.
     {"ascii", 1, 1, N, fnAscii}, {"chr", 1, 1, T, fnChr}, {"concat", 2, 2, T, fnConcat}, {"instr", 2, 4, N, fnInstr},
     {"length", 1, 1, N, fnLength}, {"lower", 1, 1, T, fnLower}, {"upper", 1, 1, T, fnUpper},
     {"lpad", 2, 3, T, fnLpad}, {"rpad", 2, 3, T, fnRpad}, {"ltrim", 1, 2, T, fnLtrim}, {"rtrim", 1, 2, T, fnRtrim},
     {"trim", 1, 1, T, fnTrim}, {"replace", 2, 3, T, fnReplace}, {"substr", 2, 3, T, fnSubstr},
+    {"translate", 3, 3, T, fnTranslate}, {"initcap", 1, 1, T, fnInitcap},
+    // Regular expressions; regexp_like is a condition.
+    {"regexp_like", 2, 3, N, fnRegexpLike, false, kPure, FunctionUse::Condition},
+    {"regexp_substr", 2, 6, T, fnRegexpSubstr}, {"regexp_instr", 2, 7, N, fnRegexpInstr},
+    {"regexp_count", 2, 4, N, fnRegexpCount}, {"regexp_replace", 2, 6, T, fnRegexpReplace},
     // Dates and conversions.
     {"add_months", 2, 2, D, fnAddMonths}, {"last_day", 1, 1, D, fnLastDay},
     {"months_between", 2, 2, N, fnMonthsBetween}, {"to_char", 1, 2, T, fnToChar}, {"to_date", 1, 2, D, fnToDate},
@@ -582,6 +608,8 @@ const FunctionDef kFunctions[] = {
     {"max", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
     {"min", 1, 1, kAsFirst, nullptr, false, kPure, kAggregate},
     {"sum", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"stddev", 1, 1, N, nullptr, false, kPure, kAggregate}, {"variance", 1, 1, N, nullptr, false, kPure, kAggregate},
+    {"median", 1, 1, N, nullptr, false, kPure, kAggregate}, {"listagg", 1, 2, T, nullptr, false, kPure, kAggregate},
     {"dense_rank", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"rank", 0, 0, N, nullptr, false, kPure, kAnalytic},
     {"row_number", 0, 0, N, nullptr, false, kPure, kAnalytic}, {"ntile", 1, 1, N, nullptr, false, kPure, kAnalytic},
     {"first_value", 1, 1, kAsFirst, nullptr, false, kPure, kAnalytic},
@@ -708,12 +736,29 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
             if (!add(args))
                 return fail();
     }
+    // The engine's aggregates, each also a window function (the inverse takes a row out again).
+    struct Aggregate {
+        const char* name;
+        int args;
+        void (*step)(sqlite3_context*, int, sqlite3_value**);
+        void (*final)(sqlite3_context*);
+        void (*value)(sqlite3_context*);
+        void (*inverse)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Aggregate aggregates[] = {
+        {"sum", 1, fnSumStep, fnSumValue, fnSumValue, fnSumInverse},
+        {"avg", 1, fnSumStep, fnAvgValue, fnAvgValue, fnSumInverse},
+        {"variance", 1, fnSpreadStep, fnVarianceValue, fnVarianceValue, fnSpreadInverse},
+        {"stddev", 1, fnSpreadStep, fnStddevValue, fnStddevValue, fnSpreadInverse},
+        {"median", 1, fnMedianStep, fnMedianFinal, fnMedianValue, fnMedianInverse},
+        // The value, the separator, then each key of within group and how it orders.
+        {"listagg", -1, fnListaggStep, fnListaggFinal, fnListaggValue, fnListaggInverse},
+    };
     const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS | SQLITE_SUBTYPE;
-    if (sqlite3_create_window_function(db, "sum", 1, aggregateFlags, nullptr, fnSumStep, fnSumValue, fnSumValue,
-                                       fnSumInverse, nullptr) != SQLITE_OK
-        || sqlite3_create_window_function(db, "avg", 1, aggregateFlags, nullptr, fnSumStep, fnAvgValue, fnAvgValue,
-                                          fnSumInverse, nullptr) != SQLITE_OK)
-        return fail();
+    for (const Aggregate& a : aggregates)
+        if (sqlite3_create_window_function(db, a.name, a.args, aggregateFlags, nullptr, a.step, a.final, a.value, a.inverse,
+                                           nullptr) != SQLITE_OK)
+            return fail();
     // The company's database-side functions, the sequences and the dictionary view.
     return DbFunctions::registerFunctions(db, error);
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMutex>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +43,8 @@ int daysInMonth(int y, int m)
 }
 
 int daysInYear(int y) { return isLeap(y) ? 366 : 365; }
+
+const char* const kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
 
 const int kMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -84,6 +87,23 @@ int weekday(int y, int m, int d)
 {
     const long long z = daysFromCivil(y, m, d);
     return int(((z + 4) % 7 + 7) % 7);
+}
+
+// The ISO 8601 week of a day: weeks begin on Monday, and week 1 of a year is the one holding its
+// first Thursday (so January 4), which may begin in December of the year before.
+struct IsoWeek {
+    int year = 0, week = 0;
+};
+
+IsoWeek isoWeek(int y, int m, int d)
+{
+    const long long days = daysFromCivil(y, m, d);
+    const long long thursday = days - (weekday(y, m, d) + 6) % 7 + 3;
+    IsoWeek w;
+    int tm = 0, td = 0;
+    civilFromDays(thursday, w.year, tm, td);
+    w.week = (dayOfYear(w.year, tm, td) - 1) / 7 + 1;
+    return w;
 }
 
 // Oracle's Julian day ('J') of 1970-01-01.
@@ -207,7 +227,8 @@ namespace {
 
 enum class DF {
     Literal, Quoted, FM, FX,
-    YYYY, YYY, YY, Y, RRRR, RR,
+    YYYY, SYYYY, YYY, YY, Y, RRRR, RR, CC, SCC,
+    IYYY, IYY, IY, I, IW,
     Q, Month, Mon, MM, WW, W,
     DDD, DD, Day, Dy, D, J,
     HH24, HH12, MI, SSSSS, SS, AM, AMDots,
@@ -258,6 +279,15 @@ bool nextDateToken(std::string_view f, size_t& i, DateToken& t)
         if (matchCI(f, i, "yyy")) return take(DF::YYY, 3);
         if (matchCI(f, i, "yy")) return take(DF::YY, 2);
         return take(DF::Y, 1);
+    case 'i':
+        if (matchCI(f, i, "iyyy")) return take(DF::IYYY, 4);
+        if (matchCI(f, i, "iyy")) return take(DF::IYY, 3);
+        if (matchCI(f, i, "iy")) return take(DF::IY, 2);
+        if (matchCI(f, i, "iw")) return take(DF::IW, 2);
+        return take(DF::I, 1);
+    case 'c':
+        if (matchCI(f, i, "cc")) return take(DF::CC, 2);
+        return false;
     case 'r':
         if (matchCI(f, i, "rrrr")) return take(DF::RRRR, 4);
         if (matchCI(f, i, "rr")) return take(DF::RR, 2);
@@ -287,6 +317,8 @@ bool nextDateToken(std::string_view f, size_t& i, DateToken& t)
         if (matchCI(f, i, "hh")) return take(DF::HH12, 2);
         return false;
     case 's':
+        if (matchCI(f, i, "syyyy")) return take(DF::SYYYY, 5);
+        if (matchCI(f, i, "scc")) return take(DF::SCC, 3);
         if (matchCI(f, i, "sssss")) return take(DF::SSSSS, 5);
         if (matchCI(f, i, "ss")) return take(DF::SS, 2);
         return false;
@@ -338,6 +370,16 @@ bool formatDate(const Civil& c, std::string_view f, std::string& out)
         case DF::FM: fill = !fill; break;
         case DF::FX: break;
         case DF::YYYY: case DF::RRRR: appendNum(out, c.y, 4, fill); break;
+        // The signed forms give the sign's place a blank for a year of our era (no year before it
+        // is held).
+        case DF::SYYYY: if (fill) out += ' '; appendNum(out, c.y, 4, fill); break;
+        case DF::CC: appendNum(out, (c.y - 1) / 100 + 1, 2, fill); break;
+        case DF::SCC: if (fill) out += ' '; appendNum(out, (c.y - 1) / 100 + 1, 2, fill); break;
+        case DF::IYYY: appendNum(out, isoWeek(c.y, c.mo, c.d).year, 4, fill); break;
+        case DF::IYY: appendNum(out, isoWeek(c.y, c.mo, c.d).year % 1000, 3, fill); break;
+        case DF::IY: appendNum(out, isoWeek(c.y, c.mo, c.d).year % 100, 2, fill); break;
+        case DF::I: appendNum(out, isoWeek(c.y, c.mo, c.d).year % 10, 1, fill); break;
+        case DF::IW: appendNum(out, isoWeek(c.y, c.mo, c.d).week, 2, fill); break;
         case DF::YYY: appendNum(out, c.y % 1000, 3, fill); break;
         case DF::YY: case DF::RR: appendNum(out, c.y % 100, 2, fill); break;
         case DF::Y: appendNum(out, c.y % 10, 1, fill); break;
@@ -416,19 +458,32 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
         return n == 0 ? -1 : n;
     };
     const char* const nonNumeric = "ORA-01858: a non-numeric character was found where a numeric was expected";
+    // FX: the text matches the model exactly (its punctuation, and each number's digits unless FM
+    // is on too); each FX or FM turns its mode on or off again.
+    bool fx = false, fm = false;
     while (i < f.size()) {
         if (!nextDateToken(f, i, t))
             return kBadDateFormat;
         long long num = 0;
         int got = 0;
         auto numeric = [&](int width) -> const char* {
+            if (fx && p < in.size() && !isDigit(in[p]))
+                return nonNumeric;
             got = readNum(width, num);
-            return got == -1 ? nonNumeric : nullptr;
+            if (got == -1)
+                return nonNumeric;
+            if (fx && !fm && got >= 0 && got < width)
+                return "ORA-01862: the numeric value does not match the length of the format item";
+            return nullptr;
         };
         const char* err = nullptr;
         switch (t.kind) {
         case DF::Literal:
-            if (static_cast<unsigned char>(t.text[0]) >= 0x80) {
+            if (fx) {
+                if (p >= in.size() || in[p] != t.text[0])
+                    return kLiteralMismatch;
+                ++p;
+            } else if (static_cast<unsigned char>(t.text[0]) >= 0x80) {
                 if (p < in.size()) {
                     if (in[p] != t.text[0])
                         return kLiteralMismatch;
@@ -446,17 +501,30 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
             }
             break;
         case DF::FM:
-        case DF::FX:
+            fm = !fm;
             break;
+        case DF::FX:
+            fx = !fx;
+            break;
+        case DF::SYYYY:
+            // A signed year: a minus names a year before our era, which the engine does not hold.
+            while (p < in.size() && static_cast<unsigned char>(in[p]) < 0x80 && !isAsciiAlnum(in[p]) && in[p] != '-'
+                   && in[p] != '+')
+                ++p;
+            if (p < in.size() && in[p] == '-')
+                return "not supported by the embedded engine: a date before the year 1";
+            if (p < in.size() && in[p] == '+')
+                ++p;
+            [[fallthrough]];
         case DF::YYYY: case DF::YYY: case DF::YY: case DF::Y: case DF::RRRR: case DF::RR: {
-            const int width = t.kind == DF::YYYY || t.kind == DF::RRRR ? 4
+            const int width = t.kind == DF::YYYY || t.kind == DF::RRRR || t.kind == DF::SYYYY ? 4
                 : t.kind == DF::YYY ? 3 : t.kind == DF::YY || t.kind == DF::RR ? 2 : 1;
             if ((err = numeric(width)))
                 return err;
             if (got > 0) {
                 v.y = int(num);
                 v.yearDigits = got;
-                v.yearKind = t.kind;
+                v.yearKind = t.kind == DF::SYYYY ? DF::YYYY : t.kind;
             }
             break;
         }
@@ -589,6 +657,13 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
         case DF::Q:
         case DF::WW:
         case DF::W:
+        case DF::CC:
+        case DF::SCC:
+        case DF::IYYY:
+        case DF::IYY:
+        case DF::IY:
+        case DF::I:
+        case DF::IW:
             return "ORA-01820: format code cannot appear in date input format";
         }
     }
@@ -618,7 +693,7 @@ const char* parseDate(std::string_view in, std::string_view f, Civil& out)
         c.y = today.y;
     }
     if (c.y < 1 || c.y > 9999)
-        return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+        return kYearRange;
     c.mo = v.mo >= 0 ? v.mo : today.mo;
     c.d = v.d >= 0 ? v.d : 1;
     if (v.j >= 0) {
@@ -724,31 +799,52 @@ void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultDate(ctx, c);
 }
 
-void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv)
+namespace {
+
+// A date and a whole number of units to move it by (argv[0], argv[1]); false when the call has
+// answered already: NULL for a NULL argument, else the error of the one that is not what it must be.
+bool dateAndCount(sqlite3_context* ctx, sqlite3_value** argv, Civil& c, long long& n, const char* notWhole)
 {
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
-        return;
+        return false;
     }
-    Civil c;
-    long long n = 0;
     if (!dateOf(argv[0], c)) {
         resultError(ctx, kLiteralMismatch);
-        return;
+        return false;
     }
     if (!intOf(argv[1], n)) {
-        resultError(ctx, kInvalidNumber);
-        return;
+        resultError(ctx, notWhole);
+        return false;
     }
-    const bool monthEnd = c.d == daysInMonth(c.y, c.mo);
+    return true;
+}
+
+// The date's month moved by n, its day left as it is; false (ORA-01841) past the years held.
+bool moveMonths(sqlite3_context* ctx, Civil& c, long long n)
+{
     const long long total = static_cast<long long>(c.y) * 12 + (c.mo - 1) + n;
     const long long y = total >= 0 ? total / 12 : (total - 11) / 12;
     if (y < 1 || y > 9999) {
-        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
-        return;
+        resultError(ctx, kYearRange);
+        return false;
     }
     c.y = int(y);
     c.mo = int(total - y * 12) + 1;
+    return true;
+}
+
+} // namespace
+
+void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Civil c;
+    long long n = 0;
+    if (!dateAndCount(ctx, argv, c, n, kInvalidNumber))
+        return;
+    const bool monthEnd = c.d == daysInMonth(c.y, c.mo);
+    if (!moveMonths(ctx, c, n))
+        return;
     const int last = daysInMonth(c.y, c.mo);
     if (monthEnd || c.d > last)
         c.d = last;
@@ -847,6 +943,11 @@ bool truncDate(Civil& c, std::string_view fmt)
     } else if (f == "iw") {
         midnight();
         toDays(days - (weekday(c.y, c.mo, c.d) + 6) % 7);
+    } else if (f == "iyyy" || f == "iyy" || f == "iy" || f == "i") {
+        // The Monday of the ISO year's first week, the one holding January 4.
+        midnight();
+        const int year = isoWeek(c.y, c.mo, c.d).year;
+        toDays(daysFromCivil(year, 1, 4) - (weekday(year, 1, 4) + 6) % 7);
     } else if (f == "ww") {
         midnight();
         toDays(days - (dayOfYear(c.y, c.mo, c.d) - 1) % 7);
@@ -895,11 +996,11 @@ const char* roundDate(Civil& c, std::string_view fmt)
     } else if (f == "hh" || f == "hh12" || f == "hh24") {
         roundUp = c.mi >= 30;
         if (roundUp && !civilFromSeconds(secondsOf(c) - c.mi * 60 - c.s + 3600, up))
-            return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+            return kYearRange;
     } else if (f == "mi") {
         roundUp = c.s >= 30;
         if (roundUp && !civilFromSeconds(secondsOf(c) - c.s + 60, up))
-            return "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+            return kYearRange;
     } else if (f == "ww" || f == "iw" || f == "w" || f == "d" || f == "dy" || f == "day" || f == "iyyy"
                || f == "iy" || f == "i") {
         return "not supported by the embedded engine: round of a date to a week or an ISO year";
@@ -1024,6 +1125,37 @@ bool dateValue(sqlite3_value* v, Civil& c)
     return vtype(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 19 && dateOf(v, c);
 }
 
+// _ora_extract(field, d): extract(field from d) of a DATE: its year, month or day. A DATE holds
+// no hour, minute, second or time zone to extract (those are a TIMESTAMP's), as the server says.
+void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (oraNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string fbuf;
+    std::string field(textOf(argv[0], fbuf));
+    for (char& ch : field)
+        ch = lower(ch);
+    static const char* const kTimeFields[] = {"hour", "minute", "second", "timezone_hour", "timezone_minute",
+                                              "timezone_region", "timezone_abbr"};
+    Civil c;
+    if (!dateValue(argv[1], c)) {
+        resultNotSupported(ctx, "extract from a value that is no DATE");
+        return;
+    }
+    if (field == "year")
+        sqlite3_result_int64(ctx, c.y);
+    else if (field == "month")
+        sqlite3_result_int64(ctx, c.mo);
+    else if (field == "day")
+        sqlite3_result_int64(ctx, c.d);
+    else if (std::find(std::begin(kTimeFields), std::end(kTimeFields), field) != std::end(kTimeFields))
+        resultError(ctx, "ORA-30076: invalid extract field for extract source");
+    else
+        resultNotSupported(ctx, "extract of " + field);
+}
+
 // date + days (fractions of a day allowed, rounded to the second).
 void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign)
 {
@@ -1032,12 +1164,43 @@ void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign
         return;
     const double d = asDouble(n) * sign;
     if (!std::isfinite(d) || std::fabs(d) > 4e6) {
-        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        resultError(ctx, kYearRange);
         return;
     }
     Civil r;
     if (!civilFromSeconds(secondsOf(c) + std::llround(d * 86400.0), r)) {
-        resultError(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        resultError(ctx, kYearRange);
+        return;
+    }
+    resultDate(ctx, r);
+}
+
+// d + interval 'n' unit (argv: d, n, unit, 1 or -1 to subtract): years and months move the
+// month and keep the day, failing ORA-01839 where the month has no such day; days, hours, minutes
+// and seconds move the time.
+void fnInterval(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Civil c;
+    long long n = 0;
+    if (!dateAndCount(ctx, argv, c, n, "ORA-01867: the interval is invalid"))
+        return;
+    n *= sqlite3_value_int(argv[3]);
+    std::string buf;
+    const std::string_view unit = textOf(argv[2], buf);
+    if (unit == "year" || unit == "month") {
+        if (!moveMonths(ctx, c, unit == "year" ? n * 12 : n))
+            return;
+        if (c.d > daysInMonth(c.y, c.mo)) {
+            resultError(ctx, "ORA-01839: date not valid for month specified");
+            return;
+        }
+        resultDate(ctx, c);
+        return;
+    }
+    const long long seconds = unit == "day" ? 86400 : unit == "hour" ? 3600 : unit == "minute" ? 60 : 1;
+    Civil r;
+    if (!civilFromSeconds(secondsOf(c) + n * seconds, r)) {
+        resultError(ctx, kYearRange);
         return;
     }
     resultDate(ctx, r);

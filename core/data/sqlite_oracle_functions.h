@@ -39,6 +39,7 @@ enum class FunctionUse {
     Value,      // a value of each row
     Aggregate,  // a value of a group of rows, or of a window with over (count, sum, max, ...)
     Analytic,   // a value of a window only, refused without over (row_number, lag, ...)
+    Condition,  // a condition of its own, standing where a condition goes, never a value (regexp_like)
 };
 
 struct FunctionDef {
@@ -48,7 +49,7 @@ struct FunctionDef {
     ResultKind result;
     // The engine's implementation, registered for each argument count from minArgs to maxArgs
     // (once for any number when maxArgs is -1); nullptr: SQLite's own (count, max, row_number,
-    // ...) or registered apart (sum and avg as window functions).
+    // ...) or registered apart (the engine's aggregates, as window functions).
     void (*fn)(sqlite3_context*, int, sqlite3_value**);
     // Never called by this name from a statement: written by the statement check ("_ora_...",
     // the two arguments of trim), by the width triggers of CHAR and VARCHAR2 columns, or by

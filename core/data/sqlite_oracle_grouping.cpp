@@ -89,9 +89,12 @@ private:
         case K::Sign:
         case K::Cast:
         case K::TrimFrom:
+        case K::Extract:
+        case K::IntervalLit:
             if ((x.tok >= 0) != (y.tok >= 0) || (x.tok >= 0 && m_r.token(x.tok).word != m_r.token(y.tok).word)
                 || (x.tok >= 0 && m_r.token(x.tok).raw != m_r.token(y.tok).raw && x.kind != K::Call)
-                || (x.word >= 0) != (y.word >= 0) || x.flag != y.flag)
+                || (x.word >= 0) != (y.word >= 0) || (x.word >= 0 && m_r.token(x.word).word != m_r.token(y.word).word)
+                || x.flag != y.flag)
                 return false;
             break;
         default:

@@ -35,6 +35,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace OracleSqlite::detail {
 
@@ -310,8 +311,8 @@ void appendDoubleText(std::string& out, double v, int significant)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Number format models: FM, 9, 0, comma (G), period (D), $, B, leading or trailing S, MI, PR.
-// Without FM the result keeps Oracle's widths: a blank for the sign in front and blanks for
+// Number format models: FM, 9, 0, comma (G), period (D), $, B, V, EEEE, leading or trailing S, MI,
+// PR. Without FM the result keeps Oracle's widths: a blank for the sign in front and blanks for
 // digit positions left of the number; a number too wide for the model gives '#' throughout.
 
 bool parseNumFormat(std::string_view f, NumFormat& nf)
@@ -335,16 +336,20 @@ bool parseNumFormat(std::string_view f, NumFormat& nf)
             ++i;
         }
     }
+    bool afterV = false;
     for (; i < n; ++i) {
         const char c = lower(f[i]);
         if (c == '9' || c == '0') {
-            (nf.point ? nf.fracModel : nf.intModel).push_back(c);
-        } else if ((c == ',' || c == 'g') && !nf.point) {
+            (nf.point ? nf.fracModel : afterV ? nf.vModel : nf.intModel).push_back(c);
+        } else if ((c == ',' || c == 'g') && !nf.point && !afterV) {
             if (nf.intModel.empty())
                 return false;
             nf.intModel.push_back(',');
-        } else if ((c == '.' || c == 'd') && !nf.point) {
+        } else if ((c == '.' || c == 'd') && !nf.point && !afterV) {
             nf.point = true;
+        } else if (c == 'v' && !nf.point && !afterV) {
+            // V: the digits after it are filled from the value times ten to their count.
+            afterV = true;
         } else if (c == '$' && !nf.dollar) {
             nf.dollar = true;
         } else {
@@ -353,6 +358,16 @@ bool parseNumFormat(std::string_view f, NumFormat& nf)
     }
     if (!nf.intModel.empty() && nf.intModel.back() == ',')
         return false;
+    if (matchCI(f, i, "eeee")) {
+        if (!nf.vModel.empty() || nf.intModel.find(',') != std::string::npos)
+            return false;
+        nf.eeee = true;
+        i += 4;
+        if (nf.intModel.size() != 1)
+            nf.unsupported = "a scientific number format (EEEE) with other than one digit before the point";
+        else if (nf.blankZero || nf.dollar)
+            nf.unsupported = "a scientific number format (EEEE) with B or $";
+    }
     // Suffixes.
     if (i < n) {
         if (matchCI(f, i, "mi") && !nf.leadS) {
@@ -366,11 +381,91 @@ bool parseNumFormat(std::string_view f, NumFormat& nf)
             ++i;
         }
     }
-    return i == n && (nf.intModel.find_first_of("90") != std::string::npos || !nf.fracModel.empty());
+    if (afterV && nf.vModel.empty())
+        return false;
+    return i == n
+        && (nf.intModel.find_first_of("90") != std::string::npos || !nf.fracModel.empty() || !nf.vModel.empty());
 }
+
+namespace {
+
+// The sign and the fill of a written number (`body`, the digits with blanks in front for the places
+// left empty), as the model asks, appended to `out`.
+void appendSigned(std::string& body, const NumFormat& nf, bool neg, std::string& out)
+{
+    size_t first = body.find_first_not_of(' ');
+    if (first == std::string::npos)
+        first = body.size();
+    if (nf.dollar)
+        body.insert(first, 1, '$');
+    if (nf.leadS)
+        body.insert(first, 1, neg ? '-' : '+');
+    else if (nf.trailS)
+        body.push_back(neg ? '-' : '+');
+    else if (nf.mi)
+        body.push_back(neg ? '-' : ' ');
+    else if (nf.pr) {
+        body.insert(first, 1, neg ? '<' : ' ');
+        body.push_back(neg ? '>' : ' ');
+    } else {
+        body.insert(first, 1, neg ? '-' : ' ');
+    }
+    if (nf.fm) {
+        const size_t a = body.find_first_not_of(' ');
+        const size_t b = body.find_last_not_of(' ');
+        if (a == std::string::npos)
+            return;
+        out.append(body, a, b - a + 1);
+    } else {
+        out += body;
+    }
+}
+
+// 9.99EEEE: the value rounded to the model's significant digits, one before the point, and its
+// power of ten, of two digits or three past 99 ('  1.2E+02', ' 1.0E+123').
+void formatScientific(const Dec& value, const NumFormat& nf, std::string& out)
+{
+    Dec v = value;
+    const size_t significant = 1 + nf.fracModel.size();
+    std::string mantissa(significant, '0');
+    int exponent = 0;
+    decNormalize(v);
+    const bool neg = v.neg && !v.digits.empty();
+    if (!v.digits.empty()) {
+        decRound(v, int(significant) - v.point, false);
+        exponent = v.point - 1;
+        mantissa.replace(0, std::min(significant, v.digits.size()), v.digits, 0, std::min(significant, v.digits.size()));
+    }
+    // The power of ten has three places; one of two digits stands right in them.
+    std::string body(std::abs(exponent) < 100 ? 1 : 0, ' ');
+    body += mantissa[0];
+    if (nf.point)
+        body.append(1, '.').append(mantissa, 1, std::string::npos);
+    char e[8];
+    std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    body += e;
+    appendSigned(body, nf, neg, out);
+}
+
+} // namespace
 
 void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
 {
+    if (nf.eeee) {
+        formatScientific(value, nf, out);
+        return;
+    }
+    if (!nf.vModel.empty()) {
+        // 999V99: the value times 10^2, rounded whole, written in the digits of both sides.
+        NumFormat whole = nf;
+        whole.intModel += nf.vModel;
+        whole.vModel.clear();
+        Dec shifted = value;
+        if (!shifted.digits.empty())
+            shifted.point += int(nf.vModel.size());
+        formatNumber(shifted, whole, out);
+        return;
+    }
     Dec v = value;
     decRound(v, int(nf.fracModel.size()), false);
     const bool zero = v.digits.empty();
@@ -441,32 +536,33 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
         }
         body += frac;
     }
-    size_t first = body.find_first_not_of(' ');
-    if (first == std::string::npos)
-        first = body.size();
-    if (nf.dollar)
-        body.insert(first, 1, '$');
-    if (nf.leadS)
-        body.insert(first, 1, neg ? '-' : '+');
-    else if (nf.trailS)
-        body.push_back(neg ? '-' : '+');
-    else if (nf.mi)
-        body.push_back(neg ? '-' : ' ');
-    else if (nf.pr) {
-        body.insert(first, 1, neg ? '<' : ' ');
-        body.push_back(neg ? '>' : ' ');
-    } else {
-        body.insert(first, 1, neg ? '-' : ' ');
+    appendSigned(body, nf, neg, out);
+}
+
+// A model the server reads whose currency (L, C, U), Roman (RN) or hexadecimal (X) elements the
+// engine does not write: why it is refused, else null (a model that is wrong without them too).
+const char* unheldNumberElements(std::string_view f)
+{
+    std::string rest;
+    bool found = false;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const char c = lower(f[i]);
+        if (c == 'r' && i + 1 < f.size() && lower(f[i + 1]) == 'n') {
+            found = true;
+            ++i;
+        } else if (c == 'l' || c == 'c' || c == 'u' || c == 'x') {
+            found = true;
+        } else {
+            rest.push_back(f[i]);
+        }
     }
-    if (nf.fm) {
-        const size_t a = body.find_first_not_of(' ');
-        const size_t b = body.find_last_not_of(' ');
-        if (a == std::string::npos)
-            return;
-        out.append(body, a, b - a + 1);
-    } else {
-        out += body;
-    }
+    if (!found)
+        return nullptr;
+    NumFormat nf;
+    const bool onlyFm = rest.empty() || (rest.size() == 2 && matchCI(rest, 0, "fm"));
+    if (!onlyFm && !parseNumFormat(rest, nf))
+        return nullptr;
+    return "the number format elements L, C, U (currency), RN (Roman numerals) and X (hexadecimal)";
 }
 
 bool isTextMinimumFormat(std::string_view f)
@@ -1288,6 +1384,49 @@ void fnExp(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, arg
 
 void fnLn(sqlite3_context* ctx, int, sqlite3_value** argv) { unaryMath(ctx, argv, [](long double v) { return std::log(v); }, true, false); }
 
+// log(m, n): the logarithm of n to the base m (positive, not 1); a whole answer where m to that
+// power is n exactly (log(10, 100) is 2), else a binary value.
+void fnLog(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Num a, b;
+    if (!twoNumbers(ctx, argv, a, b))
+        return;
+    const double base = asDouble(a), x = asDouble(b);
+    if (base <= 0 || base == 1) {
+        outOfRange(ctx, base);
+        return;
+    }
+    if (x <= 0) {
+        outOfRange(ctx, x);
+        return;
+    }
+    const long double r = std::log(static_cast<long double>(x)) / std::log(static_cast<long double>(base));
+    const long double k = std::nearbyint(r);
+    Fx m, n;
+    if (std::fabs(r - k) < 1e-9L && std::fabs(k) <= 400 && fxOf(a, m) && fxOf(b, n)) {
+        // m^|k| compared with n (k >= 0) or with 1 / n (k < 0: n * m^|k| is 1).
+        Fx p{1, 0};
+        bool fits = true;
+        for (long long j = 0; j < static_cast<long long>(std::fabs(k)) && fits; ++j) {
+            fits = absi(p.m) < kFxLimit / std::max<i128>(absi(m.m), 1);
+            if (fits) {
+                p.m *= m.m;
+                p.e += m.e;
+            }
+        }
+        if (fits && k < 0) {
+            fits = absi(p.m) < kFxLimit / std::max<i128>(absi(n.m), 1);
+            if (fits)
+                p = Fx{p.m * n.m, p.e + n.e};
+        }
+        if (fits && fxCompare(p, k < 0 ? Fx{1, 0} : n) == 0) {
+            sqlite3_result_int64(ctx, static_cast<long long>(k));
+            return;
+        }
+    }
+    longResult(ctx, r);
+}
+
 namespace {
 
 // sum and avg over the decimals, also as window functions (the inverse takes a row out again).
@@ -1303,13 +1442,16 @@ struct SumState {
     bool started;
 };
 
-Fx sumOf(const SumState& st)
+// A 128-bit mantissa kept as bytes (aggregate memory is aligned to 8 bytes only) and its exponent.
+Fx fxAt(const unsigned char* m, int e)
 {
     Fx f;
-    std::memcpy(&f.m, st.m, sizeof f.m);
-    f.e = st.e;
+    std::memcpy(&f.m, m, sizeof f.m);
+    f.e = e;
     return f;
 }
+
+Fx sumOf(const SumState& st) { return fxAt(st.m, st.e); }
 
 void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
 {
@@ -1396,5 +1538,241 @@ void sumResult(sqlite3_context* ctx, bool average)
 void fnSumValue(sqlite3_context* ctx) { sumResult(ctx, false); }
 
 void fnAvgValue(sqlite3_context* ctx) { sumResult(ctx, true); }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// variance and stddev, also as window functions: the server's sample variance (0 for one row),
+// (n * sum(x^2) - sum(x)^2) / (n * (n - 1)), exact on the decimals while the sums fit, and the
+// square root of it.
+struct SpreadState {
+    unsigned char s1[sizeof(i128)], s2[sizeof(i128)]; // sum(x) and sum(x^2) as Fx mantissas
+    int e1, e2;
+    long long count;
+    bool allFigures;
+    bool binary; // left the decimal range: the sums go on as long doubles
+    long double d1, d2;
+    bool started;
+};
+
+// acc + sign * x into (m, e); false when it leaves the range.
+bool fxAccumulate(unsigned char* m, int& e, Fx x, int sign)
+{
+    Fx acc = fxAt(m, e);
+    if (!fxAlign(acc, x) || absi(acc.m) >= kFxLimit / 2 || absi(x.m) >= kFxLimit / 2)
+        return false;
+    const i128 r = sign > 0 ? acc.m + x.m : acc.m - x.m;
+    std::memcpy(m, &r, sizeof r);
+    e = acc.e;
+    return true;
+}
+
+void spreadAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
+{
+    if (oraNull(v))
+        return;
+    auto* st = static_cast<SpreadState*>(sqlite3_aggregate_context(ctx, sizeof(SpreadState)));
+    if (!st)
+        return;
+    if (!st->started) {
+        st->started = true;
+        st->allFigures = true;
+    }
+    Num n;
+    if (!operandNumber(ctx, v, n))
+        return;
+    st->count += sign;
+    Fx x;
+    bool exactFigure = false;
+    const bool read = fxOf(n, x, &exactFigure);
+    st->allFigures = st->allFigures && read && exactFigure;
+    if (!st->binary && read && absi(x.m) < (i128(1) << 60)) {
+        const Fx square{x.m * x.m, 2 * x.e};
+        unsigned char m1[sizeof(i128)], m2[sizeof(i128)];
+        std::memcpy(m1, st->s1, sizeof m1);
+        std::memcpy(m2, st->s2, sizeof m2);
+        int e1 = st->e1, e2 = st->e2;
+        if (fxAccumulate(m1, e1, x, sign) && fxAccumulate(m2, e2, square, sign)) {
+            std::memcpy(st->s1, m1, sizeof m1);
+            std::memcpy(st->s2, m2, sizeof m2);
+            st->e1 = e1;
+            st->e2 = e2;
+            return;
+        }
+    }
+    if (!st->binary) {
+        st->binary = true;
+        st->d1 = fxToDouble(fxAt(st->s1, st->e1));
+        st->d2 = fxToDouble(fxAt(st->s2, st->e2));
+    }
+    const long double d = asDouble(n);
+    st->d1 += sign * d;
+    st->d2 += sign * d * d;
+}
+
+// The variance's numerator n * sum(x^2) - sum(x)^2 exactly, when it fits.
+bool spreadNumerator(const SpreadState& st, Fx& num)
+{
+    const Fx s1 = fxAt(st.s1, st.e1), s2 = fxAt(st.s2, st.e2);
+    i128 sq, ns2;
+    if (__builtin_mul_overflow(s1.m, s1.m, &sq) || __builtin_mul_overflow(s2.m, i128(st.count), &ns2))
+        return false;
+    Fx a{ns2, s2.e}, b{sq, 2 * s1.e};
+    if (!fxAlign(a, b) || absi(a.m) >= kFxLimit || absi(b.m) >= kFxLimit)
+        return false;
+    num = Fx{a.m - b.m, a.e};
+    return true;
+}
+
+void spreadResult(sqlite3_context* ctx, bool root)
+{
+    auto* st = static_cast<SpreadState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || st->count <= 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (st->count == 1) {
+        sqlite3_result_int64(ctx, 0);
+        return;
+    }
+    const long double n = static_cast<long double>(st->count);
+    Fx num;
+    if (!st->binary && spreadNumerator(*st, num)) {
+        const Fx den{i128(st->count) * i128(st->count - 1), 0};
+        Fx q;
+        if (fxQuotient(num, den, q)) {
+            if (!root) {
+                fxResult(ctx, q, false, st->allFigures, false);
+                return;
+            }
+            Num v;
+            v.d = fxToDouble(q);
+            v.binary = !st->allFigures;
+            rootResult(ctx, v);
+            return;
+        }
+        const long double variance = static_cast<long double>(fxToDouble(num)) / (n * (n - 1));
+        binaryResult(ctx, double(root ? std::sqrt(variance) : variance));
+        return;
+    }
+    long double variance = (st->d2 - st->d1 * st->d1 / n) / (n - 1);
+    if (variance < 0)
+        variance = 0;
+    binaryResult(ctx, double(root ? std::sqrt(variance) : variance));
+}
+
+// ---------------------------------------------------------------------------------------------
+// median, also as a window function: the middle value of the sorted values, or the mean of the
+// two middle ones (the server's percentile_cont(0.5)).
+struct MedianValue {
+    Fx x;
+    double d = 0;
+};
+
+struct MedianState {
+    std::vector<MedianValue>* values;
+    bool allInts;
+    bool allFigures;
+    bool allRead; // every value read as a decimal
+    bool started;
+};
+
+bool medianLess(const MedianValue& a, const MedianValue& b, bool exact)
+{
+    return exact ? fxCompare(a.x, b.x) < 0 : a.d < b.d;
+}
+
+void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
+{
+    if (oraNull(v))
+        return;
+    auto* st = static_cast<MedianState*>(sqlite3_aggregate_context(ctx, sizeof(MedianState)));
+    if (!st)
+        return;
+    if (!st->started) {
+        st->started = true;
+        st->allInts = st->allFigures = st->allRead = true;
+        st->values = new std::vector<MedianValue>();
+    }
+    Civil date;
+    if (dateOf(v, date)) {
+        resultNotSupported(ctx, "median of dates");
+        return;
+    }
+    Num n;
+    if (!operandNumber(ctx, v, n))
+        return;
+    MedianValue m;
+    m.d = asDouble(n);
+    bool exactFigure = false;
+    const bool read = fxOf(n, m.x, &exactFigure);
+    if (sign < 0) {
+        auto& vs = *st->values;
+        for (size_t k = 0; k < vs.size(); ++k)
+            if (vs[k].d == m.d && (!read || fxCompare(vs[k].x, m.x) == 0)) {
+                vs.erase(vs.begin() + static_cast<std::ptrdiff_t>(k));
+                break;
+            }
+        return;
+    }
+    st->allInts = st->allInts && n.isInt;
+    st->allFigures = st->allFigures && read && exactFigure;
+    st->allRead = st->allRead && read;
+    st->values->push_back(m);
+}
+
+void medianResult(sqlite3_context* ctx, bool last)
+{
+    auto* st = static_cast<MedianState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || !st->values) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::vector<MedianValue>& vs = *st->values;
+    if (vs.empty()) {
+        sqlite3_result_null(ctx);
+    } else {
+        const bool exact = st->allRead;
+        std::vector<MedianValue> sorted = vs;
+        std::sort(sorted.begin(), sorted.end(), [&](const MedianValue& a, const MedianValue& b) {
+            return medianLess(a, b, exact);
+        });
+        const MedianValue& lo = sorted[(sorted.size() - 1) / 2];
+        const MedianValue& hi = sorted[sorted.size() / 2];
+        Fx a = lo.x, b = hi.x, q;
+        if (!exact) {
+            binaryResult(ctx, lo.d + (hi.d - lo.d) / 2);
+        } else if (sorted.size() % 2 == 1) {
+            fxResult(ctx, lo.x, st->allInts, st->allFigures);
+        } else if (fxAlign(a, b) && absi(a.m) < kFxLimit / 2 && absi(b.m) < kFxLimit / 2
+                   && fxQuotient(Fx{a.m + b.m, a.e}, Fx{2, 0}, q)) {
+            fxResult(ctx, q, st->allInts, st->allFigures);
+        } else {
+            doubleResult(ctx, lo.d + (hi.d - lo.d) / 2, st->allFigures);
+        }
+    }
+    if (last) {
+        delete st->values;
+        st->values = nullptr;
+    }
+}
+
+} // namespace
+
+void fnSpreadStep(sqlite3_context* ctx, int, sqlite3_value** argv) { spreadAdd(ctx, argv[0], 1); }
+
+void fnSpreadInverse(sqlite3_context* ctx, int, sqlite3_value** argv) { spreadAdd(ctx, argv[0], -1); }
+
+void fnVarianceValue(sqlite3_context* ctx) { spreadResult(ctx, false); }
+
+void fnStddevValue(sqlite3_context* ctx) { spreadResult(ctx, true); }
+
+void fnMedianStep(sqlite3_context* ctx, int, sqlite3_value** argv) { medianAdd(ctx, argv[0], 1); }
+
+void fnMedianInverse(sqlite3_context* ctx, int, sqlite3_value** argv) { medianAdd(ctx, argv[0], -1); }
+
+void fnMedianValue(sqlite3_context* ctx) { medianResult(ctx, false); }
+
+void fnMedianFinal(sqlite3_context* ctx) { medianResult(ctx, true); }
 
 } // namespace OracleSqlite::detail

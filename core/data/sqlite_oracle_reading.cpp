@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace OracleSqlite::translation {
 
 int Reading::kidOf(int i, K kind) const
@@ -88,11 +90,10 @@ bool isServerFunction(const QString& name)
     static const QSet<QString> names = [] {
         QSet<QString> s;
         for (const char* n :
-             {"acos", "asin", "atan", "atan2", "bitand", "cos", "cosh", "log", "nanvl", "remainder", "sin", "sinh", "tan",
-              "tanh", "width_bucket", "initcap", "nls_initcap", "nls_lower", "nlssort", "nls_upper", "regexp_replace",
-              "regexp_substr", "regexp_count", "regexp_instr", "regexp_like", "soundex", "substrb", "substrc", "substr2",
-              "substr4", "translate", "treat", "instrb", "instrc", "instr2", "instr4", "lengthb", "lengthc", "length2",
-              "length4", "dbtimezone", "extract", "from_tz", "new_time", "next_day", "numtodsinterval",
+             {"acos", "asin", "atan", "atan2", "bitand", "cos", "cosh", "nanvl", "remainder", "sin", "sinh", "tan",
+              "tanh", "width_bucket", "nls_initcap", "nls_lower", "nlssort", "nls_upper", "soundex", "substrb",
+              "substrc", "substr2", "substr4", "treat", "instrb", "instrc", "instr2", "instr4", "lengthb", "lengthc",
+              "length2", "length4", "dbtimezone", "from_tz", "new_time", "next_day", "numtodsinterval",
               "numtoyminterval", "sessiontimezone", "sys_extract_utc", "to_dsinterval", "to_timestamp",
               "to_timestamp_tz", "to_yminterval", "tz_offset", "asciistr", "bin_to_num", "chartorowid", "compose",
               "convert", "decompose", "hextoraw", "rawtohex", "rawtonhex", "rowidtochar", "rowidtonchar",
@@ -101,13 +102,13 @@ bool isServerFunction(const QString& name)
               "bfilename", "empty_blob", "empty_clob", "cardinality", "collect", "powermultiset", "set", "dump",
               "lnnvl", "ora_hash", "standard_hash", "sys_connect_by_path", "sys_context", "sys_guid", "sys_typeid",
               "userenv", "vsize", "approx_count_distinct", "approx_median", "approx_percentile", "corr", "corr_k",
-              "corr_s", "covar_pop", "covar_samp", "cume_dist", "first", "group_id", "grouping", "grouping_id", "last",
-              "listagg", "median", "percent_rank", "percentile_cont", "percentile_disc", "regr_avgx", "regr_avgy",
+              "corr_s", "covar_pop", "covar_samp", "cume_dist", "first", "group_id", "grouping", "grouping_id",
+              "last", "listagg", "percent_rank", "percentile_cont", "percentile_disc", "regr_avgx", "regr_avgy",
               "regr_count", "regr_intercept", "regr_r2", "regr_slope", "regr_sxx", "regr_sxy", "regr_syy",
-              "stats_mode", "stddev", "stddev_pop", "stddev_samp", "var_pop", "var_samp", "variance", "nth_value",
-              "ratio_to_report", "xmlagg", "xmlelement", "xmlforest", "xmlserialize", "xmltype", "extractvalue",
-              "json_value", "json_query", "json_object", "json_array", "json_arrayagg", "json_objectagg", "deref",
-              "make_ref", "ref", "reftohex", "value", "cv", "iteration_number", "presentnnv", "presentv", "previous"})
+              "stats_mode", "stddev_pop", "stddev_samp", "var_pop", "var_samp", "nth_value", "ratio_to_report",
+              "xmlagg", "xmlelement", "xmlforest", "xmlserialize", "xmltype", "extractvalue", "json_value",
+              "json_query", "json_object", "json_array", "json_arrayagg", "json_objectagg", "deref", "make_ref",
+              "ref", "reftohex", "value", "cv", "iteration_number", "presentnnv", "presentv", "previous"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();
@@ -136,6 +137,8 @@ public:
 
 private:
     Reading& m_r;
+    // The next call is a condition function standing where a condition goes.
+    bool m_conditionCall = false;
 
     // ------------------------------------------------------------------------------------------
     // Nodes
@@ -807,6 +810,7 @@ private:
                         return done(p);
                 }
             } catch (const Refusal&) {
+                m_conditionCall = false;
             }
             m_i = start;
             m_r.nodes.resize(nodes);
@@ -816,6 +820,11 @@ private:
 
     int predicate()
     {
+        // A function that is a condition of its own (regexp_like) is the whole predicate.
+        if (peek().kind == Tk::Word && peek(1).kind == Tk::LParen && isFunctionOfUse(peek().word, FunctionUse::Condition)) {
+            m_conditionCall = true;
+            return primary();
+        }
         const int left = value(true);
         const bool row = at(left).kind == K::Row;
         const bool negated = takeWord("not");
@@ -1031,7 +1040,7 @@ private:
         if (w == QLatin1String("timestamp"))
             unsupported(QStringLiteral("timestamp literals (write to_date(..., 'format'))"));
         if (w == QLatin1String("interval"))
-            unsupported(QStringLiteral("interval literals (write d + n for n days, add_months(d, n) for months)"));
+            return intervalLiteral();
         // The server reads a date literal in one form only.
         static const QRegularExpression iso(QStringLiteral("^'\\d{1,4}-\\d{1,2}-\\d{1,2}'$"));
         if (!iso.match(peek(1).raw).hasMatch())
@@ -1041,6 +1050,43 @@ private:
         at(d).tok = int(m_i) + 1;
         m_i += 2;
         return done(d);
+    }
+
+    // interval 'n' year|month|day|hour|minute|second [(precision)]: a whole number of one unit,
+    // of no more digits than the precision (2 unless written).
+    int intervalLiteral()
+    {
+        const int v = open(K::IntervalLit);
+        at(v).tok = int(m_i) + 1;
+        m_i += 2;
+        static const QSet<QString> units{QStringLiteral("year"), QStringLiteral("month"),  QStringLiteral("day"),
+                                         QStringLiteral("hour"), QStringLiteral("minute"), QStringLiteral("second")};
+        if (peek().kind != Tk::Word || !units.contains(peek().word))
+            unsupported(QStringLiteral("interval literals other than interval 'n' year|month|day|hour|minute|second"));
+        at(v).word = int(m_i);
+        take();
+        int precision = 2;
+        if (peek().kind == Tk::LParen && peek(1).kind == Tk::Number && peek(2).kind == Tk::RParen) {
+            precision = peek(1).raw.toInt();
+            m_i += 3;
+        }
+        if (peekWord(0, "to"))
+            unsupported(QStringLiteral("interval ... to ... literals (write d + interval 'n' unit for each unit)"));
+        const QString n = literalValue(m_t[size_t(at(v).tok)].raw).trimmed();
+        static const QRegularExpression whole(QStringLiteral("^[+-]?(\\d+)$"));
+        const QRegularExpressionMatch m = whole.match(n);
+        if (!m.hasMatch()) {
+            if (m_t[size_t(at(v).word)].word == QLatin1String("second")
+                && QRegularExpression(QStringLiteral("^[+-]?\\d*\\.\\d+$")).match(n).hasMatch())
+                unsupported(QStringLiteral("an interval of a fraction of a second"));
+            refuse(1867, QStringLiteral("ORA-01867: the interval is invalid"));
+        }
+        QString digits = m.captured(1);
+        while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        if (digits.size() > precision)
+            refuse(1873, QStringLiteral("ORA-01873: the leading precision of the interval is too small"));
+        return done(v);
     }
 
     int parenthesis()
@@ -1141,11 +1187,16 @@ private:
         const QString name = m_t[size_t(nameTok)].word;
         if (name == QLatin1String("trim") && atThisLevelAfterParen("from"))
             return trimFrom(first);
+        if (name == QLatin1String("extract"))
+            return extractFrom(first);
         if (name == QLatin1String("cast"))
             return cast(first);
         const FunctionDef* sig = statementFunction(name);
         if (!sig)
             unknownFunction(first);
+        // A condition of its own (regexp_like) is no value.
+        if (sig->use == FunctionUse::Condition && !std::exchange(m_conditionCall, false))
+            unsupported(name + QStringLiteral(" as a value (it is a condition: where ") + name + QStringLiteral("(...))"));
         const int c = open(K::Call, first);
         at(c).tok = nameTok;
         take(); // (
@@ -1158,6 +1209,9 @@ private:
             }
             commaList([&] { add(c, value()); });
         }
+        const bool listagg = name == QLatin1String("listagg");
+        if (listagg && peekWord(0, "on"))
+            unsupported(QStringLiteral("listagg(... on overflow ...)"));
         closeParen();
         const int args = int(at(c).kids.size());
         if (args < sig->minArgs || (sig->maxArgs >= 0 && args > sig->maxArgs)) {
@@ -1168,19 +1222,45 @@ private:
         }
         if (peekWord(0, "keep"))
             unsupported(QStringLiteral("keep (dense_rank first|last order by ...)"));
-        if (peekWord(0, "within"))
+        if (listagg) {
+            if (at(c).word >= 0)
+                unsupported(QStringLiteral("listagg(distinct ...)"));
+            add(c, withinGroup());
+        } else if (peekWord(0, "within")) {
             unsupported(QStringLiteral("within group"));
+        }
         if (peekWord(0, "over")) {
             take();
             if (peek().kind != Tk::LParen)
                 unsupported(QStringLiteral("over ") + peek().raw + QStringLiteral(" (a named window)"));
             take();
-            add(c, window());
+            const int w = window();
+            if (listagg && m_r.kidOf(w, K::Term) >= 0)
+                refuse(30487, QStringLiteral("ORA-30487: ORDER BY not allowed here (listagg orders by its within "
+                                             "group)"));
+            add(c, w);
             closeParen();
         } else if (sig->use == FunctionUse::Analytic) {
             refuse(30484, QStringLiteral("ORA-30484: missing window clause (over) for this function"));
         }
         return done(c);
+    }
+
+    // listagg's within group (order by ...): the order its values are joined in.
+    int withinGroup()
+    {
+        if (!takeWord("within"))
+            refuse(2000, QStringLiteral("ORA-02000: missing WITHIN keyword"));
+        keyword("group");
+        openParen();
+        const int o = open(K::OrderBy);
+        if (!takeWord("order"))
+            refuse(30491, QStringLiteral("ORA-30491: missing ORDER BY clause"));
+        keyword("by");
+        commaList([&] { add(o, orderTerm()); });
+        done(o);
+        closeParen();
+        return o;
     }
 
     // Whether the parenthesis after the current token holds `w` at its own level.
@@ -1256,6 +1336,29 @@ private:
         add(t, value());
         closeParen();
         return done(t);
+    }
+
+    // extract(field from d): the field a word, the operand any value.
+    int extractFrom(size_t first)
+    {
+        const int x = open(K::Extract, first);
+        at(x).tok = int(m_i) - 1;
+        take(); // (
+        static const QSet<QString> fields{QStringLiteral("year"),          QStringLiteral("month"),
+                                          QStringLiteral("day"),           QStringLiteral("hour"),
+                                          QStringLiteral("minute"),        QStringLiteral("second"),
+                                          QStringLiteral("timezone_hour"), QStringLiteral("timezone_minute"),
+                                          QStringLiteral("timezone_region"), QStringLiteral("timezone_abbr")};
+        if (peek().kind != Tk::Word || !fields.contains(peek().word))
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis (extract(year|month|day|hour|minute|second "
+                                       "from d))"));
+        at(x).word = int(m_i);
+        take();
+        if (!takeWord("from"))
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
+        add(x, value());
+        closeParen();
+        return done(x);
     }
 
     // cast(x as number), cast(x as integer); other types refused by name.

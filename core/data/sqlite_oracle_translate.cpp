@@ -242,9 +242,18 @@ private:
             }
             return fn + QLatin1Char('(') + node(n.kids.back()) + QStringLiteral(", ") + set + QLatin1Char(')');
         }
+        case K::Extract:
+            return QStringLiteral("_ora_extract('%1', %2)").arg(m_r.token(n.word).word, node(n.kids.front()));
         case K::Arith: {
             // Decimal arithmetic as the server's NUMBER; dates as Oracle adds them.
             const QString& op = raw(n.tok);
+            for (int k = 0; k < 2; ++k) {
+                const Node& iv = at(n.kids[size_t(k)]);
+                if (iv.kind == K::IntervalLit)
+                    return QStringLiteral("_ora_interval(%1, %2, '%3', %4)")
+                        .arg(node(n.kids[size_t(1 - k)]), raw(iv.tok), m_r.token(iv.word).word,
+                             op == QLatin1String("-") ? QStringLiteral("-1") : QStringLiteral("1"));
+            }
             const char* fn = op == QLatin1String("+")   ? "_ora_add("
                 : op == QLatin1String("-")              ? "_ora_sub("
                 : op == QLatin1String("*")              ? "_ora_mul("
@@ -308,12 +317,26 @@ private:
         const Node& n = at(i);
         const QString name = m_r.token(n.tok).word;
         QStringList args;
-        int window = -1;
+        int window = -1, within = -1;
         for (int k : n.kids) {
             if (at(k).kind == K::Window)
                 window = k;
+            else if (at(k).kind == K::OrderBy)
+                within = k;
             else
                 args << node(k);
+        }
+        if (within >= 0) {
+            // listagg(x, separator, then each key of its order and how it orders: 1 descending,
+            // 2 nulls first).
+            if (args.size() < 2)
+                args << QStringLiteral("null");
+            for (int t : at(within).kids) {
+                const Node& term = at(t);
+                const bool desc = term.word >= 0 && m_r.token(term.word).word == QLatin1String("desc");
+                const bool nullsFirst = term.flag ? m_r.token(term.e - 1).word == QLatin1String("first") : desc;
+                args << node(term.kids.front()) << QString::number((desc ? 1 : 0) | (nullsFirst ? 2 : 0));
+            }
         }
         QString text;
         if (name == QLatin1String("decode")) {

@@ -122,13 +122,15 @@ enum class K : quint8 {
     Bind,      // :name
     Sysdate,   // sysdate, current_date
     DateLit,   // date 'yyyy-mm-dd'
+    IntervalLit, // interval 'n' unit: its tok the text, its word the unit (added to a date only)
     Column,    // a name, possibly dotted
     Star,      // * or t.* (a select item, count(*))
     Nextval,   // <sequence>.nextval
     Pseudo,    // user, uid, rowid
-    Call,      // a function's call: its arguments, then its Window
+    Call,      // a function's call: its arguments, then listagg's OrderBy of within group, then its Window
     Cast,      // cast(x as number)
     TrimFrom,  // trim([leading|trailing|both] [set] from x): the set (if written), then x
+    Extract,   // extract(field from x): its word the field, its kid x
     Case,      // case [operand] when ... then ... [else ...] end, kids in order
     Sign,      // + or - before a value
     Arith,     // a + b, a - b, a * b, a / b

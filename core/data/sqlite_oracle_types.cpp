@@ -217,11 +217,15 @@ void checkFormat(ValueType value, const QString& raw)
 {
     const std::string format = literalValue(raw).toStdString();
     const bool asDate = value != ValueType::Number, asNumber = value != ValueType::Date;
-    detail::NumFormat nf;
+    // A model read afresh each time: reading one fills its NumFormat.
+    auto numberModel = [](const std::string& model) {
+        detail::NumFormat nf;
+        return detail::parseNumFormat(model, nf);
+    };
     std::string out;
     const detail::Civil day{2024, 7, 15, 10, 20, 30};
     if ((asDate && detail::formatDate(day, format, out))
-        || (asNumber && (detail::isTextMinimumFormat(format) || detail::parseNumFormat(format, nf))))
+        || (asNumber && (detail::isTextMinimumFormat(format) || numberModel(format))))
         return;
     for (const bool date : {true, false}) {
         if (!(date ? asDate : asNumber))
@@ -234,7 +238,7 @@ void checkFormat(ValueType value, const QString& raw)
                 given = detail::formatDate(day, one, out);
             } else {
                 for (const std::string& model : {one, "9" + one, one + "9", "9.9" + one, "99" + one + "99"})
-                    given = given || detail::parseNumFormat(model, nf);
+                    given = given || numberModel(model);
             }
             if (!given)
                 unsupported(QStringLiteral("the %1 format element %2").arg(date ? QStringLiteral("date") : QStringLiteral("number"),
@@ -883,6 +887,8 @@ private:
         case K::DateLit:
             at(i).type = ValueType::Date;
             return;
+        case K::IntervalLit:
+            intervalOutsideDates();
         case K::Pseudo:
             at(i).type = tok(n0.tok).word == QLatin1String("user")                                   ? ValueType::Text
                 : tok(n0.tok).word == QLatin1String("uid") || tok(n0.tok).word == QLatin1String("rownum") ? ValueType::Number
@@ -922,6 +928,10 @@ private:
             if (kids.size() == 2 && at(kids[0]).kind == K::Text && literalValue(tok(at(kids[0]).tok).raw).size() != 1)
                 refuse(30001, QStringLiteral("ORA-30001: trim set should have only one character"));
             at(i).type = ValueType::Text;
+            return;
+        case K::Extract:
+            node(kids.front(), scope);
+            at(i).type = ValueType::Number;
             return;
         case K::Case:
             caseValue(i, scope);
@@ -982,7 +992,7 @@ private:
         const std::vector<int> kids = at(i).kids;
         QList<ValueType> args;
         for (int k : kids) {
-            if (at(k).kind == K::Window) {
+            if (at(k).kind == K::Window || at(k).kind == K::OrderBy) {
                 for (int w : at(k).kids)
                     node(at(w).kind == K::Term ? at(w).kids.front() : w, scope);
                 continue;
@@ -1038,12 +1048,32 @@ private:
         at(i).type = first;
     }
 
+    [[noreturn]] static void intervalOutsideDates()
+    {
+        unsupported(QStringLiteral("an interval other than added to or subtracted from a date (d + interval 'n' day)"));
+    }
+
     void arithmetic(int i, const Scope& scope)
     {
         const int a = at(i).kids[0], b = at(i).kids[1];
+        const QString op = tok(at(i).tok).raw;
+        if (at(b).kind == K::IntervalLit && (op == QLatin1String("+") || op == QLatin1String("-"))) {
+            // A date moved by an interval.
+            node(a, scope);
+            if (at(a).type != ValueType::Date && at(a).type != ValueType::Unknown)
+                intervalOutsideDates();
+            at(i).type = ValueType::Date;
+            return;
+        }
+        if (at(a).kind == K::IntervalLit && op == QLatin1String("+")) {
+            node(b, scope);
+            if (at(b).type != ValueType::Date && at(b).type != ValueType::Unknown)
+                intervalOutsideDates();
+            at(i).type = ValueType::Date;
+            return;
+        }
         node(a, scope);
         node(b, scope);
-        const QString op = tok(at(i).tok).raw;
         const ValueType x = at(a).type, y = at(b).type;
         const bool da = x == ValueType::Date, db = y == ValueType::Date;
         ValueType t = ValueType::Unknown;

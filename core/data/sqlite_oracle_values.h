@@ -43,6 +43,8 @@ void fnGetJd(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnGetDj(sqlite3_context* ctx, int, sqlite3_value** argv);
 bool dateValue(sqlite3_value* v, Civil& c);
 void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign);
+void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnInterval(sqlite3_context* ctx, int, sqlite3_value** argv);
 
 // ---------------------------------------------------------------------------------------------
 // Exact decimals, number formats and arithmetic (sqlite_oracle_number.cpp)
@@ -62,8 +64,12 @@ constexpr int kFigureDigits = 15;
 struct NumFormat {
     bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
     bool point = false;
+    bool eeee = false;     // scientific notation: one digit, the point and fracModel's digits, E+nn
     std::string intModel;  // '9', '0' and ',' left of the point
     std::string fracModel; // '9' and '0' after the point
+    std::string vModel;    // '9' and '0' after V: the value times ten to their count, written whole
+    // A model the server reads that the engine does not write: why (refused by name), else null.
+    const char* unsupported = nullptr;
 };
 
 // The value subtype of a binary value (a quotient that does not end, a root, ...) passed from
@@ -100,6 +106,7 @@ void appendDecText(std::string& out, const Dec& d);
 void appendDoubleText(std::string& out, double v, int significant = 0);
 bool parseNumFormat(std::string_view f, NumFormat& nf);
 void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
+const char* unheldNumberElements(std::string_view f);
 bool isTextMinimumFormat(std::string_view f);
 bool numOf(sqlite3_value* v, Num& n);
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
@@ -123,6 +130,15 @@ void fnSumStep(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnSumInverse(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnSumValue(sqlite3_context* ctx);
 void fnAvgValue(sqlite3_context* ctx);
+void fnLog(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnSpreadStep(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnSpreadInverse(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnVarianceValue(sqlite3_context* ctx);
+void fnStddevValue(sqlite3_context* ctx);
+void fnMedianStep(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnMedianInverse(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnMedianValue(sqlite3_context* ctx);
+void fnMedianFinal(sqlite3_context* ctx);
 
 // ---------------------------------------------------------------------------------------------
 // Text (sqlite_oracle_text.cpp)
@@ -146,6 +162,17 @@ void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnLikeEscape(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnInitcap(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnRegexpLike(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnRegexpSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnRegexpInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnRegexpCount(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnRegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnListaggInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnListaggValue(sqlite3_context* ctx);
+void fnListaggFinal(sqlite3_context* ctx);
 
 // ---------------------------------------------------------------------------------------------
 // Arguments and results (sqlite_oracle.cpp)
@@ -164,6 +191,7 @@ bool decOf(sqlite3_value* v, Dec& d);
 bool intOf(sqlite3_value* v, long long& out);
 bool dateOf(sqlite3_value* v, Civil& c);
 void resultText(sqlite3_context* ctx, std::string_view s);
+void resultNotSupported(sqlite3_context* ctx, std::string_view what);
 void resultNotHeld(sqlite3_context* ctx, std::string_view what);
 void resultNotHeld(sqlite3_context* ctx, const Dec& d);
 void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger);

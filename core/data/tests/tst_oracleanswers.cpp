@@ -1386,7 +1386,7 @@ private slots:
         row("keep dense_rank", "select max(aban8) keep (dense_rank first order by abat1) from proddta.f0101",
             "fails: not supported by the embedded engine: keep");
         row("interval literal", "select to_char(date '2024-03-01' + interval '1' day, 'yyyymmdd') from dual",
-            "fails: not supported by the embedded engine: interval");
+            "20240302");
         row("aggregate of aggregates", "select max(count(*)) from proddta.f0101 group by abat1", "2");
         row("aggregate of aggregates with an expression",
             "select sum(count(*) * 2) + 1, min(max(aban8)) from proddta.f0101 group by abat1", "7|10002");
@@ -1465,6 +1465,387 @@ private slots:
             QEXPECT_FAIL("", qPrintable(answer), Abort);
         QVERIFY2(same, qPrintable(answer));
     }
+
+    // The examples of the server's SQL reference (its functions, conditions and format-model
+    // tables) for the functions the engine runs, each with the answer the reference prints. A
+    // value the reference prints to fewer digits than it has is rounded to them here. The tables
+    // the examples read (the scott and hr sample schemas) are given as inline views of the rows
+    // they read.
+    void documentedExamples_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
+        };
+        // Numbers.
+        row("abs", "select abs(-15) \"Absolute\" from dual", "15");
+        row("floor", "select floor(15.7) \"Floor\" from dual", "15");
+        row("mod", "select mod(11, 4) \"Modulus\" from dual", "3");
+        row("power", "select power(3, 2) \"Raised\" from dual", "9");
+        row("round", "select round(15.193, 1) \"Round\" from dual", "15.2");
+        row("round to tens", "select round(15.193, -1) \"Round\" from dual", "20");
+        row("trunc", "select trunc(15.79, 1) \"Truncate\" from dual", "15.7");
+        row("trunc to tens", "select trunc(15.79, -1) \"Truncate\" from dual", "10");
+        row("sign", "select sign(-15) \"Sign\" from dual", "-1");
+        row("sqrt", "select round(sqrt(26), 8) \"Square root\" from dual", "5.09901951");
+        row("exp", "select round(exp(4), 5) \"e to the 4th power\" from dual", "54.59815");
+        row("ln", "select round(ln(95), 8) \"Natural log of 95\" from dual", "4.55387689");
+        row("log", "select log(10, 100) \"Log base 10 of 100\" from dual", "2");
+        // Texts.
+        row("chr", "select chr(67) || chr(65) || chr(84) \"Dog\" from dual", "CAT");
+        row("initcap", "select initcap('the soap') \"Capitals\" from dual", "The Soap");
+        row("instr", "select instr('CORPORATE FLOOR', 'OR', 3, 2) \"Instring\" from dual", "14");
+        row("instr backward", "select instr('CORPORATE FLOOR', 'OR', -3, 2) \"Reversed Instring\" from dual", "2");
+        row("length", "select length('CANDIDE') \"Length in characters\" from dual", "7");
+        row("lower", "select lower('MR. SCOTT MCMILLAN') \"Lowercase\" from dual", "mr. scott mcmillan");
+        row("lpad", "select lpad('Page 1', 15, '*.') \"LPAD example\" from dual", "*.*.*.*.*Page 1");
+        row("ltrim", "select ltrim('<=====>BROWNING<=====>', '<>=') \"LTRIM Example\" from dual", "BROWNING<=====>");
+        row("rtrim", "select rtrim('<=====>BROWNING<=====>', '<>=') \"RTRIM example\" from dual", "<=====>BROWNING");
+        row("replace", "select replace('JACK and JUE', 'J', 'BL') \"Changes\" from dual", "BLACK and BLUE");
+        row("substr", "select substr('ABCDEFG', 3, 4) \"Substring\" from dual", "CDEF");
+        row("substr from the end", "select substr('ABCDEFG', -5, 4) \"Substring\" from dual", "CDEF");
+        row("translate a license", "select translate('2KRW229', '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                   "'9999999999XXXXXXXXXXXXXXXXXXXXXXXXXX') \"License\" from dual", "9XXX999");
+        row("translate keeps the digits", "select translate('2KRW229', '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                          "'0123456789') \"Translate example\" from dual", "2229");
+        row("translate a title", "select translate('SQL*Plus User''s Guide', ' */''', '___') from dual",
+            "SQL_Plus_Users_Guide");
+        row("greatest", "select greatest('HARRY', 'HARRIOT', 'HAROLD') \"Greatest\" from dual", "HARRY");
+        row("least", "select least('HARRY', 'HARRIOT', 'HAROLD') \"Least\" from dual", "HAROLD");
+        row("greatest of a number and texts", "select greatest(1, '3.925', '2.4') \"Greatest\" from dual", "3.925");
+        row("least of a number and texts", "select to_char(least(1, '2.1', '.000832')) \"Least\" from dual", ".000832");
+        // Dates.
+        row("extract", "select extract(year from date '1998-03-07') from dual", "1998");
+        row("months_between", "select round(months_between(to_date('02-02-1995', 'MM-DD-YYYY'), "
+                              "to_date('01-01-1995', 'MM-DD-YYYY')), 8) \"Months\" from dual", "1.03225806");
+        // Regular expressions.
+        row("regexp_substr between commas",
+            "select regexp_substr('500 Oracle Parkway, Redwood Shores, CA', ',[^,]+,') \"REGEXPR_SUBSTR\" from dual",
+            ", Redwood Shores,");
+        row("regexp_substr of an address", "select regexp_substr('http://www.example.com/products', "
+                                           "'http://([[:alnum:]]+\\.?){3,4}/?') \"REGEXP_SUBSTR\" from dual",
+            "http://www.example.com/");
+        row("regexp_substr, first subexpression",
+            "select regexp_substr('1234567890', '(123)(4(56)(78))', 1, 1, 'i', 1) \"REGEXP_SUBSTR\" from dual", "123");
+        row("regexp_substr, fourth subexpression",
+            "select regexp_substr('1234567890', '(123)(4(56)(78))', 1, 1, 'i', 4) \"REGEXP_SUBSTR\" from dual", "78");
+        row("regexp_instr, sixth word",
+            "select regexp_instr('500 Oracle Parkway, Redwood Shores, CA', '[^ ]+', 1, 6) \"REGEXP_INSTR\" from dual",
+            "37");
+        row("regexp_instr, after the second word",
+            "select regexp_instr('500 Oracle Parkway, Redwood Shores, CA', '[s|r|p][[:alpha:]]{6}', 3, 2, 1, 'i') "
+            "\"REGEXP_INSTR\" from dual", "28");
+        row("regexp_instr, first subexpression",
+            "select regexp_instr('1234567890', '(123)(4(56)(78))', 1, 1, 0, 'i', 1) \"REGEXP_INSTR\" from dual", "1");
+        row("regexp_instr, second subexpression",
+            "select regexp_instr('1234567890', '(123)(4(56)(78))', 1, 1, 0, 'i', 2) \"REGEXP_INSTR\" from dual", "4");
+        row("regexp_instr, fourth subexpression",
+            "select regexp_instr('1234567890', '(123)(4(56)(78))', 1, 1, 0, 'i', 4) \"REGEXP_INSTR\" from dual", "7");
+        row("regexp_count ignores subexpressions",
+            "select regexp_count('123123123123123', '(12)3', 1, 'i') regexp_count from dual", "5");
+        row("regexp_count from the third character",
+            "select regexp_count('123123123123', '123', 3, 'i') count from dual", "3");
+        row("regexp_replace of spaces", "select regexp_replace('500   Oracle     Parkway,    Redwood  Shores, CA', "
+                                        "'( ){2,}', ' ') \"REGEXP_REPLACE\" from dual",
+            "500 Oracle Parkway, Redwood Shores, CA");
+        row("regexp_replace of phone numbers",
+            "select regexp_replace(phone_number, '([[:digit:]]{3})\\.([[:digit:]]{3})\\.([[:digit:]]{4})', '(\\1) \\2-\\3') "
+            "\"REGEXP_REPLACE\" from (select '515.123.4567' phone_number from dual union all select '515.123.4444' from dual) "
+            "order by \"REGEXP_REPLACE\"",
+            "(515) 123-4444;(515) 123-4567");
+        row("regexp_replace puts a space after each character",
+            "select regexp_replace(country_name, '(.)', '\\1 ') \"REGEXP_REPLACE\" from "
+            "(select 'Argentina' country_name from dual union all select 'Australia' from dual)",
+            "A r g e n t i n a ;A u s t r a l i a ");
+        const char* names = "(select 'Steven' first_name, 'King' last_name from dual union all "
+                            "select 'Steven', 'Markle' from dual union all select 'Stephen', 'Stiles' from dual union all "
+                            "select 'Neena', 'Kochhar' from dual union all select 'Lex', 'De Haan' from dual union all "
+                            "select 'Nancy', 'Greenberg' from dual union all select 'Dennis', 'Khoo' from dual union all "
+                            "select 'Ki', 'Gee' from dual union all select 'Danielle', 'Greene' from dual union all "
+                            "select 'David', 'Lee' from dual union all select 'Harrison', 'Bloom' from dual union all "
+                            "select 'Kevin', 'Feeney' from dual)";
+        QTest::newRow("regexp_like of first names")
+            << QStringLiteral("select first_name, last_name from %1 where regexp_like(first_name, '^Ste(v|ph)en$') "
+                              "order by first_name, last_name").arg(QLatin1String(names))
+            << QStringList() << QStringLiteral("Stephen|Stiles;Steven|King;Steven|Markle");
+        QTest::newRow("regexp_like of a doubled vowel")
+            << QStringLiteral("select last_name from %1 where regexp_like(last_name, '([aeiou])\\1', 'i') order by last_name")
+                   .arg(QLatin1String(names))
+            << QStringList() << QStringLiteral("Bloom;De Haan;Feeney;Gee;Greenberg;Greene;Khoo;Lee");
+        // Aggregates: the salaries of the scott and hr sample tables the examples read. A window's
+        // answers are read as their text, as the ODBC stand-in types a column by its first row.
+        const char* emp = "(select 1 k, 'SMITH' ename, 800 sal, 20 deptno from dual union all select 2, 'ALLEN', 1600, 30 from dual "
+                          "union all select 3, 'WARD', 1250, 30 from dual union all select 4, 'JONES', 2975, 20 from dual "
+                          "union all select 5, 'BLAKE', 2850, 30 from dual union all select 6, 'CLARK', 2450, 10 from dual "
+                          "union all select 7, 'TURNER', 1500, 30 from dual union all select 8, 'MARTIN', 1250, 30 from dual "
+                          "union all select 9, 'KING', 5000, 10 from dual union all select 10, 'JAMES', 950, 30 from dual "
+                          "union all select 11, 'FORD', 3000, 20 from dual union all select 12, 'MILLER', 1300, 10 from dual "
+                          "union all select 13, 'SCOTT', 3000, 20 from dual union all select 14, 'ADAMS', 1100, 20 from dual)";
+        QTest::newRow("stddev") << QStringLiteral("select round(stddev(sal), 5) \"Deviation\" from %1").arg(QLatin1String(emp))
+                                << QStringList() << QStringLiteral("1182.50322");
+        QTest::newRow("stddev over hire dates")
+            << QStringLiteral("select ename, sal, to_char(round(stddev(sal) over (order by k), 6)) from %1 where deptno = 30 order by k")
+                   .arg(QLatin1String(emp))
+            << QStringList()
+            << QStringLiteral("ALLEN|1600|0;WARD|1250|247.487373;BLAKE|2850|841.130192;TURNER|1500|715.308791;"
+                              "MARTIN|1250|666.520817;JAMES|950|668.331255");
+        QTest::newRow("variance over hire dates")
+            << QStringLiteral("select ename, sal, to_char(round(variance(sal) over (order by k), 3)) from %1 where deptno = 30 order by k")
+                   .arg(QLatin1String(emp))
+            << QStringList()
+            << QStringLiteral("ALLEN|1600|0;WARD|1250|61250;BLAKE|2850|707500;TURNER|1500|511666.667;MARTIN|1250|444250;"
+                              "JAMES|950|446666.667");
+        const char* hr = "(select 1 k, 'Raphaely' last_name, 11000 salary, 30 department_id from dual union all "
+                         "select 2, 'Khoo', 3100, 30 from dual union all select 3, 'Tobias', 2800, 30 from dual union all "
+                         "select 4, 'Baida', 2900, 30 from dual union all select 5, 'Himuro', 2600, 30 from dual union all "
+                         "select 6, 'Colmenares', 2500, 30 from dual)";
+        QTest::newRow("variance over hire dates, by name")
+            << QStringLiteral("select last_name, salary, round(variance(salary) over (order by k), 1) \"Variance\" from %1 "
+                              "where department_id = 30 order by last_name, salary, \"Variance\"").arg(QLatin1String(hr))
+            << QStringList()
+            << QStringLiteral("Baida|2900|16283333.3;Colmenares|2500|11307000;Himuro|2600|13317000;Khoo|3100|31205000;"
+                              "Raphaely|11000|0;Tobias|2800|21623333.3");
+        QTest::newRow("median by department")
+            << QStringLiteral("select department_id, median(salary) from %1 group by department_id").arg(QLatin1String(hr))
+            << QStringList() << QStringLiteral("30|2850");
+        // The number format models' table of conversions.
+        row("9999999999S of a negative", "select to_char(-1234567890, '9999999999S') from dual", "1234567890-");
+        row("99.99 of 0", "select to_char(0, '99.99') from dual", "   .00");
+        row("99.99 of .1", "select to_char(+0.1, '99.99') from dual", "   .10");
+        row("99.99 of -.2", "select to_char(-0.2, '99.99') from dual", "  -.20");
+        row("90.99 of 0", "select to_char(0, '90.99') from dual", "  0.00");
+        row("90.99 of .1", "select to_char(+0.1, '90.99') from dual", "  0.10");
+        row("90.99 of -.2", "select to_char(-0.2, '90.99') from dual", " -0.20");
+        row("9999 of 0", "select to_char(0, '9999') from dual", "    0");
+        row("9999 of 1", "select to_char(1, '9999') from dual", "    1");
+        row("B9999 of 0", "select to_char(0, 'B9999') from dual", "     ");
+        row("B9999 of 1", "select to_char(1, 'B9999') from dual", "    1");
+        row("B90.99 of 0", "select to_char(0, 'B90.99') from dual", "      ");
+        row("999.999", "select to_char(+123.456, '999.999') from dual", " 123.456");
+        row("999.999 of a negative", "select to_char(-123.456, '999.999') from dual", "-123.456");
+        row("FM999.009", "select to_char(+123.456, 'FM999.009') from dual", "123.456");
+        row("9.9EEEE", "select to_char(+123.456, '9.9EEEE') from dual", "  1.2E+02");
+        row("9.9EEEE past E+99", "select to_char(+1E+123, '9.9EEEE') from dual", " 1.0E+123");
+        row("FM9.9EEEE", "select to_char(+123.456, 'FM9.9EEEE') from dual", "1.2E+02");
+        row("FM999.009 of two decimals", "select to_char(+123.45, 'FM999.009') from dual", "123.45");
+        row("FM999.009 of a whole number", "select to_char(+123.0, 'FM999.009') from dual", "123.00");
+        row("9999999999S", "select to_char(+1234567890, '9999999999S') from dual", "1234567890+");
+        // The datetime format models.
+        row("CC of 2002", "select to_char(date '2002-06-01', 'CC') from dual", "21");
+        row("CC of 2000", "select to_char(date '2000-06-01', 'CC') from dual", "20");
+        row("a format without punctuation", "select to_char(to_date('0207', 'MM/YY'), 'MM/YY') from dual", "02/07");
+        row("other punctuation", "select to_char(to_date('02#07', 'MM/YY'), 'MM/YY') from dual", "02/07");
+        row("FX asks for the punctuation", "select to_char(to_date('0207', 'fxmm/yy'), 'mm/yy') from dual",
+            "fails: ORA-01861: literal does not match format string");
+        row("FX, other punctuation", "select to_date('15/JAN/1998', 'FXDD-MON-YYYY') from dual", "fails: ORA-01861");
+        row("FX matches", "select to_date('15-JAN-1998', 'FXDD-MON-YYYY') from dual", "1998-01-15 00:00:00");
+        row("FX, a digit short", "select to_date('1-JAN-1998', 'FXDD-MON-YYYY') from dual", "fails: ORA-01862");
+        row("FX, every digit", "select to_date('01-JAN-1998', 'FXDD-MON-YYYY') from dual", "1998-01-01 00:00:00");
+        row("FX with FM", "select to_date('1-JAN-1998', 'FXFMDD-MON-YYYY') from dual", "1998-01-01 00:00:00");
+    }
+
+    void documentedExamples() { checkAnswer(); }
+
+    // The functions and formats past the reference's examples: NULL arguments, no match, patterns
+    // the server reads otherwise than the engine's regular expressions, aggregates in grouped
+    // selects and windows, and the week and century formats at a year's edges.
+    void functionEdges_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(oracle);
+        };
+        // Regular expressions: NULL, no match, match parameters.
+        row("regexp_substr, no match", "select regexp_substr('abc', 'x') from dual", "<null>");
+        row("regexp_substr of NULL", "select regexp_substr(null, 'a') from dual", "<null>");
+        row("regexp_substr with a NULL pattern", "select regexp_substr('abc', '') from dual", "<null>");
+        row("regexp_substr past the end", "select regexp_substr('abc', 'a', 5) from dual", "<null>");
+        row("regexp_substr of a missing subexpression", "select regexp_substr('abc', '(b)', 1, 1, null, 2) from dual",
+            "<null>");
+        row("regexp_substr at position 0", "select regexp_substr('abc', 'a', 0) from dual", "fails: ORA-01428");
+        row("regexp_substr of occurrence 0", "select regexp_substr('abc', 'a', 1, 0) from dual", "fails: ORA-01428");
+        row("regexp_substr of Hangul", "select regexp_substr('사료 양돈 자돈', '[^ ]+', 1, 2) from dual", "양돈");
+        row("regexp_instr, no match", "select regexp_instr('abc', 'x') from dual", "0");
+        row("regexp_instr of NULL", "select regexp_instr(null, 'a') from dual", "<null>");
+        row("regexp_instr counts characters", "select regexp_instr('가나다라', '다') from dual", "3");
+        row("regexp_replace, no match", "select regexp_replace('abc', 'x', 'y') from dual", "abc");
+        row("regexp_replace with a NULL pattern", "select regexp_replace('abc', null, 'y') from dual", "abc");
+        row("regexp_replace without a replacement", "select regexp_replace('a1b2', '[0-9]') from dual", "ab");
+        row("regexp_replace of everything", "select regexp_replace('aaa', 'a') from dual", "<null>");
+        row("regexp_replace of the second", "select regexp_replace('a-b-c', '-', '+', 1, 2) from dual", "a-b+c");
+        row("regexp_replace from a position", "select regexp_replace('a-b-c', '-', '+', 3) from dual", "a-b+c");
+        row("regexp_replace keeps a written backslash", "select regexp_replace('a', 'a', '\\\\1') from dual", "\\1");
+        row("regexp_like, case", "select count(*) from dual where regexp_like('ABC', 'abc')", "0");
+        row("regexp_like, i", "select count(*) from dual where regexp_like('ABC', 'abc', 'i')", "1");
+        row("regexp_like, ic: the last wins", "select count(*) from dual where regexp_like('ABC', 'abc', 'ic')", "0");
+        row("regexp_like, . and a newline", "select count(*) from dual where regexp_like('a' || chr(10) || 'b', 'a.b')", "0");
+        row("regexp_like, n", "select count(*) from dual where regexp_like('a' || chr(10) || 'b', 'a.b', 'n')", "1");
+        row("regexp_like, $ at the text's end", "select count(*) from dual where regexp_like('a' || chr(10) || 'b', 'a$')",
+            "0");
+        row("regexp_like, m", "select count(*) from dual where regexp_like('a' || chr(10) || 'b', 'a$', 'm')", "1");
+        row("regexp_like, x", "select count(*) from dual where regexp_like('abc', 'a b c', 'x')", "1");
+        row("regexp_like, # is a character", "select count(*) from dual where regexp_like('a#b', 'a#b')", "1");
+        row("regexp_like, [:alpha:] of Hangul", "select count(*) from dual where regexp_like('양돈', '^[[:alpha:]]+$')", "1");
+        row("regexp_like of NULL", "select count(*) from dual where regexp_like(null, 'a')", "0");
+        row("not regexp_like of NULL", "select count(*) from dual where not regexp_like(null, 'a')", "0");
+        row("not regexp_like", "select count(*) from dual where not regexp_like('abc', 'x') and 1 = 1", "1");
+        row("regexp_like in a case", "select case when regexp_like('abc', '^a') then 'y' end from dual", "y");
+        row("regexp_like of a column", "select count(*) from tesmar.users where regexp_like(사번, '^A000[12]$')", "2");
+        row("regexp_like, a bad match parameter", "select count(*) from dual where regexp_like('a', 'a', 'z')",
+            "fails: ORA-01760");
+        row("regexp_like as a value", "select regexp_like('a', 'a') from dual", "fails: regexp_like as a value");
+        row("unmatched parenthesis", "select regexp_substr('a', '(a') from dual", "fails: ORA-12725");
+        row("unmatched bracket", "select regexp_substr('a', '[a') from dual", "fails: ORA-12726");
+        row("back reference past the subexpressions", "select regexp_substr('aa', '(a)\\2') from dual", "fails: ORA-12727");
+        row("range backwards", "select regexp_substr('a', '[z-a]') from dual", "fails: ORA-12728");
+        row("unknown character class", "select regexp_substr('a', '[[:letter:]]') from dual", "fails: ORA-12729");
+        row("interval backwards", "select regexp_substr('a', 'a{3,2}') from dual", "fails: ORA-12732");
+        row("a backslash in brackets", "select regexp_substr('a\\b', '[\\]') from dual",
+            "fails: not supported by the embedded engine: a backslash inside a bracket expression");
+        row("a Perl escape the server lacks", "select regexp_substr('a b', 'a\\bb') from dual",
+            "fails: not supported by the embedded engine: the escape \\b");
+        row("a lookahead", "select regexp_substr('ab', 'a(?=b)') from dual", "fails: not supported by the embedded engine: (?");
+        row("a possessive quantifier", "select regexp_substr('aa', 'a*+') from dual",
+            "fails: not supported by the embedded engine: two quantifiers");
+        row("an equivalence class", "select regexp_substr('e', '[[=e=]]') from dual",
+            "fails: not supported by the embedded engine: an equivalence class");
+        row("a pattern of each row", "select regexp_substr(x, p) from (select 'abc' x, 'b' p from dual union all "
+                                     "select 'xyz', 'y.' from dual)", "b;yz");
+        row("perl classes", "select regexp_substr('ab 12', '\\d+') || regexp_substr('ab 12', '\\w+') from dual", "12ab");
+        // translate, initcap, log.
+        row("translate of NULL", "select translate(null, 'a', 'b') from dual", "<null>");
+        row("translate to NULL", "select translate('abc', 'a', '') from dual", "<null>");
+        row("translate of Hangul", "select translate('가나다', '나', '라') from dual", "가라다");
+        row("translate, a repeated character", "select translate('aa', 'aa', 'xy') from dual", "xx");
+        row("initcap of words", "select initcap('o''NEIL-smith 2nd') from dual", "O'Neil-Smith 2nd");
+        row("initcap of NULL", "select initcap('') from dual", "<null>");
+        row("log of a fraction", "select round(log(2, 10), 10) from dual", "3.3219280949");
+        row("log of base 1", "select log(1, 10) from dual", "fails: ORA-01428");
+        row("log of 0", "select log(10, 0) from dual", "fails: ORA-01428");
+        row("log of NULL", "select log(10, null) from dual", "<null>");
+        row("log of a power of ten", "select log(10, 1000) from dual", "3");
+        row("log below one", "select log(10, 0.01) from dual", "-2");
+        // stddev, variance and median: grouped, of one row, of none, of NULLs, in windows.
+        row("stddev grouped", "select abat1, round(stddev(aban8), 12) from proddta.f0101 group by abat1 order by abat1",
+            "C  |1.414213562373;V  |0");
+        row("variance grouped", "select abat1, variance(aban8) from proddta.f0101 group by abat1 order by abat1",
+            "C  |2;V  |0");
+        row("median grouped", "select abat1, median(aban8) from proddta.f0101 group by abat1 order by abat1",
+            "C  |10002;V  |10002");
+        row("median of two fractions", "select to_char(median(x)) from (select 0.1 x from dual union all select 0.2 from dual)", ".15");
+        row("median skips NULL", "select median(x) from (select 1 x from dual union all select null from dual "
+                                 "union all select 5 from dual union all select 3 from dual)", "3");
+        row("median of no row", "select median(aban8) from proddta.f0101 where 1 = 2", "<null>");
+        row("variance of no row", "select variance(aban8) from proddta.f0101 where 1 = 2", "<null>");
+        row("variance of fractions", "select to_char(variance(x)) from (select 0.1 x from dual union all select 0.3 from dual)", ".02");
+        row("median over a partition",
+            "select aban8, median(aban8) over (partition by abat1) from proddta.f0101 order by aban8",
+            "10001|10002;10002|10002;10003|10002");
+        // A date moved by an interval literal.
+        row("interval of months past a month's end", "select date '2024-01-31' + interval '1' month from dual",
+            "fails: ORA-01839");
+        row("interval of months", "select date '2024-01-15' + interval '13' month from dual", "2025-02-15 00:00:00");
+        row("interval of a year from a leap day", "select date '2024-02-29' + interval '1' year from dual",
+            "fails: ORA-01839");
+        row("interval of years subtracted", "select date '2024-03-31' - interval '2' year from dual", "2022-03-31 00:00:00");
+        row("interval of days before the date", "select interval '3' day + date '2024-12-30' from dual", "2025-01-02 00:00:00");
+        row("interval of hours", "select to_date('2024-07-15 23:30', 'yyyy-mm-dd hh24:mi') + interval '1' hour from dual",
+            "2024-07-16 00:30:00");
+        row("interval of minutes subtracted", "select sysdate - interval '21' minute from dual", "2024-07-15 09:59:30");
+        row("interval of seconds", "select sysdate + interval '30' second from dual", "2024-07-15 10:21:00");
+        row("interval of a negative number", "select date '2024-03-01' + interval '-1' day from dual", "2024-02-29 00:00:00");
+        row("interval of NULL", "select to_date('', 'yyyymmdd') + interval '1' day from dual", "<null>");
+        row("interval past its precision", "select sysdate + interval '100' day from dual", "fails: ORA-01873");
+        row("interval of a written precision", "select date '2024-01-01' + interval '100' day(3) from dual",
+            "2024-04-10 00:00:00");
+        row("interval of no number", "select sysdate + interval 'x' day from dual", "fails: ORA-01867");
+        row("interval in a where", "select count(*) from tesmar.schedule where 입력일 between date '2024-07-01' and "
+                                   "date '2024-07-01' + interval '9' day",
+            "1");
+        row("interval alone", "select interval '1' day from dual",
+            "fails: not supported by the embedded engine: an interval other than added");
+        row("interval of two units", "select sysdate + interval '1-2' year to month from dual",
+            "fails: not supported by the embedded engine: interval ... to ...");
+        // listagg: the values that are not NULL in the order of within group, as texts.
+        row("listagg grouped", "select trim(abat1), listagg(aban8, ',') within group (order by aban8 desc) "
+                               "from proddta.f0101 group by abat1 order by 1",
+            "C|10003,10001;V|10002");
+        row("listagg without a separator", "select listagg(aban8) within group (order by aban8 desc) from proddta.f0101",
+            "100031000210001");
+        row("listagg skips NULL", "select listagg(성명, '/') within group (order by 사번 desc) from tesmar.users", "다/가");
+        row("listagg nulls first", "select listagg(사번, ' ') within group (order by 비고 desc nulls last, 사번) "
+                                   "from tesmar.users",
+            "A0002 A0001 A0003");
+        row("listagg of numbers", "select listagg(x, ';') within group (order by x) from (select 0.5 x from dual "
+                                  "union all select -1 from dual)",
+            "-1;.5");
+        row("listagg of no row", "select listagg(aban8, ',') within group (order by aban8) from proddta.f0101 where 1 = 2",
+            "<null>");
+        row("listagg over a partition", "select aban8, listagg(aban8, '+') within group (order by aban8) "
+                                        "over (partition by abat1) from proddta.f0101 order by aban8",
+            "10001|10001+10003;10002|10002;10003|10001+10003");
+        row("listagg past 4000 bytes", "select listagg(rpad('x', 1000, 'x'), ',') within group (order by a.aban8) "
+                                       "from proddta.f0101 a, proddta.f0101 b",
+            "fails: ORA-01489");
+        row("listagg without within group", "select listagg(aban8, ',') from proddta.f0101", "fails: ORA-02000");
+        row("listagg within group without order by", "select listagg(aban8, ',') within group (aban8) from proddta.f0101",
+            "fails: ORA-30491");
+        row("listagg over an order", "select listagg(aban8) within group (order by aban8) over (order by aban8) "
+                                     "from proddta.f0101",
+            "fails: ORA-30487");
+        row("median of a sliding window",
+            "select x, to_char(median(x) over (order by x rows between 1 preceding and current row)) from "
+            "(select 1 x from dual union all select 4 from dual union all select 10 from dual) order by x",
+            "1|1;4|2.5;10|7");
+        row("stddev beside a column without group by", "select abat1, stddev(aban8) from proddta.f0101",
+            "fails: ORA-00937");
+        row("median of a text", "select median(abalph) from proddta.f0101", "fails: ORA-01722");
+        // extract of a DATE's fields.
+        row("extract of the month", "select extract(month from sysdate) from dual", "7");
+        row("extract of a leap day", "select extract(day from date '2024-02-29') from dual", "29");
+        row("extract of NULL", "select extract(year from to_date('', 'yyyymmdd')) from dual", "<null>");
+        row("extract of an hour from a DATE", "select extract(hour from sysdate) from dual", "fails: ORA-30076");
+        row("extract grouped", "select extract(year from 입력일), count(*) from tesmar.schedule "
+                               "group by extract(year from 입력일)", "2024|1");
+        row("extract in where", "select count(*) from tesmar.schedule where extract(month from 입력일) = 7", "1");
+        row("extract of another field is not the group",
+            "select extract(month from 입력일) from tesmar.schedule group by extract(year from 입력일)", "fails: ORA-00979");
+        row("extract of a field the server lacks", "select extract(week from sysdate) from dual", "fails: ORA-00907");
+        // The week and century formats.
+        row("IW and IYYY at a year's start", "select to_char(date '2021-01-03', 'IYYY-IW IY I IYY') from dual",
+            "2020-53 20 0 020");
+        row("IW and IYYY at a year's end", "select to_char(date '2024-12-30', 'IYYY \"W\"IW') from dual", "2025 W01");
+        row("IW of a summer day", "select to_char(sysdate, 'IW fmIW') from dual", "29 29");
+        row("SYYYY", "select to_char(sysdate, 'SYYYY') || '|' || to_char(sysdate, 'FMSYYYY') from dual", " 2024|2024");
+        row("SCC", "select to_char(sysdate, 'SCC') from dual", " 21");
+        row("CC of a century's last year", "select to_char(date '1900-01-01', 'CC') from dual", "19");
+        row("SYYYY in to_date", "select to_date('2024-03-01', 'SYYYY-MM-DD') from dual", "2024-03-01 00:00:00");
+        row("SYYYY of a year before our era", "select to_date('-0200-03-01', 'SYYYY-MM-DD') from dual",
+            "fails: not supported by the embedded engine: a date before the year 1");
+        row("IW in to_date", "select to_date('2024-29', 'IYYY-IW') from dual", "fails: ORA-01820");
+        row("CC in to_date", "select to_date('21', 'CC') from dual", "fails: ORA-01820");
+        row("trunc to the ISO year", "select trunc(date '2021-01-03', 'IYYY') from dual", "2019-12-30 00:00:00");
+        // The number formats V and EEEE.
+        row("99V99", "select to_char(12.345, '99V99') from dual", " 1235");
+        row("99999V99 of a negative", "select to_char(-17.1717, '99999V99') from dual", "   -1717");
+        row("99999V99 too wide", "select to_char(1222333.444, '99999V99') from dual", "########");
+        row("V with a point", "select to_char(1, '9.9V9') from dual", "fails: ORA-01481");
+        row("9.9EEEE of a fraction", "select to_char(0.7, '9.9EEEE') from dual", "  7.0E-01");
+        row("9.9EEEE of a negative", "select to_char(-17.1717, '9.9EEEE') from dual", " -1.7E+01");
+        row("9.99EEEE rounds up", "select to_char(9.996, '9.99EEEE') from dual", "  1.00E+01");
+        row("99.9EEEE", "select to_char(1, '99.9EEEE') from dual",
+            "fails: not supported by the embedded engine: a scientific number format");
+        row("EEEE with a comma", "select to_char(1, '9,9.9EEEE') from dual", "fails: ORA-01481");
+        // Elements of the server's models that the engine does not write are refused by name.
+        row("L of the local currency", "select to_char(123.45, 'L999.99') from dual",
+            "fails: not supported by the embedded engine: the number format element L");
+        row("FML", "select to_char(123.45, 'FML999.99') from dual", "fails: not supported by the embedded engine");
+        row("X", "select to_char(255, 'XXXX') from dual", "fails: not supported by the embedded engine");
+        row("RN", "select to_char(14, 'fmRN') from dual", "fails: not supported by the embedded engine");
+        row("a model of no elements", "select to_char(1, 'abc') from dual", "fails: ORA-01481");
+    }
+
+    void functionEdges() { checkAnswer(); }
 
 private:
     void answerColumns()

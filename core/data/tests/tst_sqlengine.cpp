@@ -567,7 +567,8 @@ void TestSqlEngine::everyFunctionOfTheTableIsAnswered()
             sqlite3_bind_int(st, 2, args);
             QCOMPARE(sqlite3_step(st), SQLITE_ROW);
             QVERIFY2(sqlite3_column_int(st, 0) > 0, qPrintable(QStringLiteral("%1 with %2 arguments").arg(f.name).arg(args)));
-            QVERIFY2((sqlite3_column_int(st, 1) > 0) == (f.use != OracleSqlite::FunctionUse::Value),
+            QVERIFY2((sqlite3_column_int(st, 1) > 0)
+                         == (f.use == OracleSqlite::FunctionUse::Aggregate || f.use == OracleSqlite::FunctionUse::Analytic),
                      qPrintable(QStringLiteral("%1 with %2 arguments: an aggregate or not").arg(f.name).arg(args)));
             ++checked;
         }
