@@ -573,7 +573,7 @@ struct Translator::Level {
     // update ... set <column> = <value>: the value written as the server converts it into the
     // column (where it begins in `out`, the column).
     qsizetype setValueAt = -1;
-    ColumnKind setColumn = ColumnKind::Unknown;
+    QList<ColumnInfo> setColumns;
     // insert into <table> [(columns)] (select ...): the query without its parentheses.
     int insertState = 0;  // 1 before the table, 2 after it, 3 after its column list
     // case <operand> when <value>: each value compared with the operand as "=" compares them.
@@ -655,7 +655,7 @@ void Translator::checkSelect(Level& l)
 void Translator::endSetValue(Level& l)
 {
     if (l.setValueAt >= 0)
-        l.out = l.out.left(l.setValueAt) + QLatin1Char(' ') + writtenAs(l.setColumn, l.out.mid(l.setValueAt));
+        l.out = l.out.left(l.setValueAt) + QLatin1Char(' ') + writtenSet(l.setColumns, l.out.mid(l.setValueAt));
     l.setValueAt = -1;
 }
 
@@ -921,7 +921,7 @@ void Translator::operatorToken(Level& l)
     append(l.out, op == QLatin1String("^=") ? QStringLiteral("<>") : op);
     if (l.setList && l.stop == Stop::End && op == QLatin1String("=") && l.lastSeg && l.setValueAt < 0) {
         l.setValueAt = l.out.size();
-        l.setColumn = l.lastSeg->column.kind;
+        l.setColumns = setColumnsAt(m_i - 1);
     }
 }
 

@@ -115,12 +115,15 @@ QString paddedLiteral(const QString& raw, int width);
 // number and fails with ORA-01722 when it holds none.
 QString numberFromLiteral(const QString& raw);
 
-// A value as the server writes it into a column: a number into a CHAR or VARCHAR2 column as the
-// text to_char gives it (0.5 -> '.5', not SQLite's '0.5'), a text into a NUMBER column as
-// to_number's number (ORA-01722 for a text that holds none, a number the engine does not hold
-// refused, never rounded). SQLite's column affinity would otherwise convert in its own way before
-// any trigger saw the value. A literal or NULL already of the column's kind is written as it is.
-QString writtenAs(ColumnKind column, const QString& value);
+// A value as the server writes it into a column (sqlite_oracle_writes.cpp): wrapped in the
+// engine's _ora_insert (an insert's) or _ora_update (an update's), which converts it into the
+// column's declared type (a number into CHAR or VARCHAR2 as to_char writes it, a text into NUMBER
+// as to_number reads it, NUMBER(p, s) rounded to its scale, a text into DATE by the session's
+// format, CHAR blank-padded) or fails with the server's error (ORA-01400, ORA-01407, ORA-12899,
+// ORA-01438, ORA-01722, ...) before the row is written. SQLite's column affinity would otherwise
+// convert in its own way, and its constraints answer in its own words. A column of no known type
+// that takes NULL, and NULL into a column that takes it, are written as they are.
+QString writtenAs(const ColumnInfo& column, const QString& value, bool update);
 
 // ---------------------------------------------------------------------------------------------
 // The statement read whole (sqlite_oracle_clauses.cpp): every clause in its place, the names of
@@ -364,10 +367,14 @@ private:
     void scanTables();
     size_t scanTableRef(size_t j);
     // sqlite_oracle_writes.cpp: insert into <table> [(<columns>)] <values or query>: the columns
-    // written, in order, and where the values begin; convertInserted writes each value as the
-    // server converts it.
+    // written, in order, those it leaves out that the server needs a value for, and where the
+    // values begin; convertInserted writes each value as the server converts it. The columns of
+    // update <table> set <column> = ... or set (<column>, ...) = (<query>), the = at `eq`, and
+    // the value written as the server converts it into them.
     void scanInsert();
     QString convertInserted(const QString& out) const;
+    QList<ColumnInfo> setColumnsAt(size_t eq) const;
+    static QString writtenSet(const QList<ColumnInfo>& columns, const QString& value);
     // sqlite_oracle_types.cpp: what a column named in the statement is (parts of the name in
     // lower case); whether a table of the statement has a column of that name; the two sides of
     // a comparison written as Oracle compares them (true when `a` changed).
@@ -488,7 +495,9 @@ private:
     qint64 m_statementId = 0;
     QStringList m_numberBinds;
     QStringList m_textBinds;
-    QList<ColumnKind> m_insertKinds;         // the kinds of the columns an insert writes
+    QList<ColumnInfo> m_insertColumns;       // the columns an insert writes
+    QStringList m_insertOmitted;             // the key and NOT NULL columns without a default it leaves out
+    QString m_writeTable;                    // catalog key of the table an insert or update writes
     size_t m_insertRest = 0;                 // the token its values or query begin at
     qsizetype m_insertRestAt = -1;           // where they begin in the output
 };
