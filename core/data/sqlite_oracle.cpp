@@ -549,14 +549,16 @@ constexpr auto kAnalytic = FunctionUse::Analytic;
 // nullptr: SQLite's own function, or registered apart (sum and avg, as window functions).
 const FunctionDef kFunctions[] = {
     // What the statement check writes for sysdate, ||, +, -, *, /, number literals, trim's set,
-    // a subquery used as one value, decode's equality and trim(... from x); the width checks of
-    // CHAR and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
+    // a subquery used as one value, decode's equality, trim(... from x) and a value written into a
+    // column; the width checks of CHAR and VARCHAR2 columns (schema.cpp); SQLite's call for x like
+    // y escape z.
     {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
     {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
     {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},
     {"_ora_single_row", 1, 1, U, fnSingleRow, true}, {"_ora_deq", 3, 3, U, fnDecodeEquals, true},
     {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},
+    {"_ora_insert", 3, 3, U, fnInsertValue, true}, {"_ora_update", 3, 3, U, fnUpdateValue, true},
     {"like", 3, 3, U, fnLikeEscape, true}, {"trim", 2, 2, U, fnTrim, true},
     // Numbers.
     {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},
