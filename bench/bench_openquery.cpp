@@ -3,7 +3,12 @@
 // The cost of decimal arithmetic: amounts multiplied, divided into hundredths and summed over the
 // 10,000 rows through OpenQuery, against SQLite's own binary operators and total() on the bare
 // connection (decimal_ratio).
+// A write of many rows: 5,000 addresses of seven columns (a key, four CHAR columns, two numbers)
+// inserted by the program's bound statement in one transaction, every value converted into its
+// column as the server converts it, against the same rows bound to one prepared insert on the bare
+// connection (insert_ratio).
 #include "benchmain.h"
+#include "connections.h"
 #include "sqlite_oracle.h"
 
 #include <sqlite3.h>
@@ -80,6 +85,69 @@ void BM_BareSqlite(benchmark::State& state)
     }
 }
 
+constexpr int kAddresses = 5000;
+const char* kAddressInsert =
+    "insert into proddta.f0101 (ABAN8, ABALPH, ABAT1, ABMCU, ABTAX, ABAN81, ABUPMJ) values (?, ?, ?, ?, ?, ?, ?)";
+
+// The values of address r, in the insert's order.
+QVariantList addressOf(int r)
+{
+    return {100000 + r, QStringLiteral("거래처 %1").arg(r), QStringLiteral("C"), QStringLiteral("18%1").arg(r % 100),
+            QStringLiteral("123-45-%1").arg(r, 5, 10, QLatin1Char('0')), r * 3, 124001 + r % 365};
+}
+
+void emptyAddresses(sqlite3* db) { sqlite3_exec(db, "delete from proddta.f0101", nullptr, nullptr, nullptr); }
+
+void BM_ProgramInserts(benchmark::State& state)
+{
+    TimeTransaction(
+        state, Db::Erp,
+        [](Transaction& t) {
+            SqlBuilder q = SqlBuilder::positional(QString::fromLatin1(kAddressInsert), addressOf(0));
+            for (int r = 0; r < kAddresses; ++r) {
+                const QVariantList values = addressOf(r);
+                for (qsizetype c = 0; c < values.size(); ++c)
+                    q.rebind(c, values[c]);
+                if (!t.execute(q))
+                    return false;
+            }
+            return true;
+        },
+        [] { emptyAddresses(g_bare); });
+}
+
+void BM_BareInserts(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sqlite3_exec(g_bare, "begin immediate", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(g_bare, kAddressInsert, -1, &st, nullptr);
+        bool ok = true;
+        for (int r = 0; ok && r < kAddresses; ++r) {
+            const QVariantList values = addressOf(r);
+            for (int c = 0; c < int(values.size()); ++c) {
+                if (values[c].typeId() == QMetaType::QString) {
+                    const QByteArray t = values[c].toString().toUtf8();
+                    sqlite3_bind_text(st, c + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                } else {
+                    sqlite3_bind_int64(st, c + 1, values[c].toLongLong());
+                }
+            }
+            ok = sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(g_bare, "commit", nullptr, nullptr, nullptr);
+        if (!ok) {
+            state.SkipWithError(sqlite3_errmsg(g_bare));
+            break;
+        }
+        state.PauseTiming();
+        emptyAddresses(g_bare);
+        state.ResumeTiming();
+    }
+}
+
 void BM_DecimalArithmetic(benchmark::State& state)
 {
     TimeOpenQuery(state, [] { return kArithmetic; }, 1);
@@ -113,15 +181,20 @@ int main(int argc, char** argv)
     sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     OracleSqlite::prepareConnection(g_bare);
+    const QByteArray attach = QStringLiteral("attach database '%1' as proddta").arg(erp.schemaFile(QStringLiteral("proddta"))).toUtf8();
+    sqlite3_exec(g_bare, attach.constData(), nullptr, nullptr, nullptr);
 
     AddBenchmark("BM_OpenQuery", BM_OpenQuery, 7);
     AddBenchmark("BM_BareSqlite", BM_BareSqlite, 7);
     AddBenchmark("BM_DecimalArithmetic", BM_DecimalArithmetic, 7);
     AddBenchmark("BM_BinaryArithmetic", BM_BinaryArithmetic, 7);
+    AddBenchmark("BM_ProgramInserts", BM_ProgramInserts, 7);
+    AddBenchmark("BM_BareInserts", BM_BareInserts, 7);
     program.run();
     sqlite3_close(g_bare);
     return program.print({{"openquery_ratio", "BM_OpenQuery", "BM_BareSqlite"},
-                          {"decimal_ratio", "BM_DecimalArithmetic", "BM_BinaryArithmetic"}})
+                          {"decimal_ratio", "BM_DecimalArithmetic", "BM_BinaryArithmetic"},
+                          {"insert_ratio", "BM_ProgramInserts", "BM_BareInserts"}})
                ? 0
                : 1;
 }

@@ -259,10 +259,11 @@ QString serverName(const QStringList& parts)
 }
 
 // SQLite's error texts in the server's number and words, a driver's prefix kept: "UNIQUE
-// constraint failed: t.c" ORA-00001 (a page tells a duplicate key by Oracle's number 1), "NOT NULL
+// constraint failed: t.c" ORA-00001 naming the constraint as the server does (the catalog's name
+// of the key over those columns; a page tells a duplicate key by Oracle's number 1), "NOT NULL
 // constraint failed: t.c" ORA-01400 (naming the column as the server does, its schema taken from
-// `catalog`), "no such table: t" ORA-00942 (naming the table), "no such column: c" ORA-00904,
-// "ambiguous column name" ORA-00918, an order by number past the select list ORA-01785, an
+// `catalog`), "CHECK constraint failed: ..." ORA-02290, "no such table: t" ORA-00942 (naming the
+// table), "no such column: c" ORA-00904, "ambiguous column name" ORA-00918, an order by number past the select list ORA-01785, an
 // aggregate where none may stand ORA-00934, a union of selects of different widths ORA-01789,
 // "3 values for 2 columns" or a subquery of more columns than its place takes ORA-00913
 // (ORA-00947 for too few). Other texts are returned as they are and `number` is left alone.
@@ -338,13 +339,25 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
         return m.captured(1) + (tooMany ? QStringLiteral("ORA-00913: too many values") : QStringLiteral("ORA-00947: not enough values"));
     }
     static const QRegularExpression constraint(
-        QStringLiteral("^(.*?)(UNIQUE|NOT NULL) constraint failed: (.*?)(?: \\(\\d+\\))?$"));
+        QStringLiteral("^(.*?)(UNIQUE|NOT NULL|CHECK) constraint failed: (.*?)(?: \\(\\d+\\))?$"));
     const QRegularExpressionMatch m = constraint.match(text);
     if (!m.hasMatch())
         return text;
+    if (m.captured(2) == u"CHECK") {
+        *number = 2290;
+        return m.captured(1) + QStringLiteral("ORA-02290: check constraint (%1) violated").arg(m.captured(3));
+    }
     if (m.captured(2) == u"UNIQUE") {
+        // "t.a, t.b": the constraint of table t over exactly those columns, by its server's name.
         *number = 1;
-        return m.captured(1) + QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(m.captured(3));
+        QString table;
+        QStringList columns;
+        for (const QString& part : m.captured(3).split(QStringLiteral(", "))) {
+            table = part.section(QLatin1Char('.'), 0, -2);
+            columns << part.section(QLatin1Char('.'), -1);
+        }
+        const QString name = catalog ? catalog->uniqueConstraint(table, columns) : QString();
+        return m.captured(1) + QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(name.isEmpty() ? m.captured(3) : name);
     }
     *number = 1400;
     QStringList name = m.captured(3).split(QLatin1Char('.'));
@@ -443,10 +456,14 @@ const OracleSqlite::Catalog* DbConnection::catalog()
             m_catalog = std::make_unique<OracleSqlite::Catalog>();
             QSqlQuery q(m_db);
             q.setForwardOnly(true);
-            if (q.exec(QString::fromLatin1(OracleSqlite::kCatalogQuery)))
-                while (q.next())
-                    m_catalog->add(q.value(0).toString(), q.value(1).toString(),
-                                   q.value(2).toString().section(QChar(0), 0, 0), q.value(3).toString());
+            const int columns = q.exec(QString::fromLatin1(OracleSqlite::kCatalogQuery)) ? q.record().count() : 0;
+            while (columns > 0 && q.next()) {
+                // A name ends at its first NUL (the SQLite ODBC driver's length of a Korean name).
+                QStringList row;
+                for (int c = 0; c < columns; ++c)
+                    row << q.value(c).toString().section(QChar(0), 0, 0);
+                m_catalog->add(row);
+            }
         }
     }
     return m_catalog.get();

@@ -18,7 +18,9 @@ bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error);
 // a database of one file): CHAR(n) and VARCHAR2(n) columns refuse a value wider than n bytes
 // (ORA-12899), a Hangul syllable counting two; CHAR(n) values are blank-padded to n bytes; an
 // update of a NOT NULL column to NULL fails with ORA-01407. Every trigger of the engine's tables
-// is made here.
+// is made here. The program's own writes reach them converted already (each value written goes
+// through the statement check's _ora_insert or _ora_update); the triggers hold the same widths for
+// a write made outside it (another program on the files).
 bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error);
 
 // A column as the schema files declare it, whatever engine the program is connected to: its kind

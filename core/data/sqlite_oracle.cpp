@@ -567,9 +567,9 @@ constexpr auto kAnalytic = FunctionUse::Analytic;
 // nullptr: SQLite's own function, or registered apart (the engine's aggregates, as window functions).
 const FunctionDef kFunctions[] = {
     // What the statement check writes for sysdate, ||, +, -, *, /, number literals, trim's set,
-    // a subquery used as one value, decode's equality, trim(... from x), extract(... from d) and
-    // d + interval 'n' unit; the width checks of CHAR and VARCHAR2 columns (schema.cpp); SQLite's
-    // call for x like y escape z.
+    // a subquery used as one value, decode's equality, trim(... from x), extract(... from d),
+    // d + interval 'n' unit and a value written into a column; the width checks of CHAR and
+    // VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
     {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
     {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
@@ -577,6 +577,7 @@ const FunctionDef kFunctions[] = {
     {"_ora_single_row", 1, 1, U, fnSingleRow, true}, {"_ora_deq", 3, 3, U, fnDecodeEquals, true},
     {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},
     {"_ora_extract", 2, 2, N, fnExtract, true}, {"_ora_interval", 4, 4, D, fnInterval, true},
+    {"_ora_insert", 3, 3, U, fnInsertValue, true}, {"_ora_update", 3, 3, U, fnUpdateValue, true},
     {"like", 3, 3, U, fnLikeEscape, true}, {"trim", 2, 2, U, fnTrim, true},
     // Numbers.
     {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},

@@ -49,8 +49,18 @@ QString numberNotHeld(QStringView literal);
 //     _ora_nextval (one number per row), '' -> null, ||, +, -, *, / -> the engine's functions,
 //     minus -> except, offset/fetch -> limit, Oracle's order of NULLs, Oracle's derived names of
 //     rewritten items, a trailing for update taken off (forUpdate), aggregates of aggregates as
-//     a query around the groups; each value written into a column through one routine
-//     (writtenAs) as the server converts it.
+//     a query around the groups;
+//   - written into columns as the server writes them, by the declared types of the catalog:
+//     every value of insert ... values, of an insert's query and of update ... set (a bound
+//     value among them) goes through one engine function, _ora_insert(value, '<type>', '<name>')
+//     or _ora_update(...) (writtenAs), which converts it into the column's type or fails with the
+//     server's error before the row is written: a number into CHAR or VARCHAR2 as to_char writes
+//     it (0.5 -> '.5'), a CHAR value blank-padded, a text wider than the column ORA-12899, a text
+//     into NUMBER as to_number reads it (ORA-01722), NUMBER(p, s) rounded to its scale (ORA-01438
+//     past its precision), a text into DATE as the session's format YYYY-MM-DD HH24:MI:SS reads
+//     it (ORA-01858, ORA-01861, ORA-01839, ...), a number into DATE ORA-00932, NULL into a NOT
+//     NULL or key column ORA-01400 (ORA-01407 by update); a key or NOT NULL column without a
+//     default that an insert leaves out is written as NULL (ORA-01400).
 // An error an engine function raises carries Oracle's number (ORA-01476 -> 1476) as the error's
 // number. The engine's helper functions are named "_ora_...", which no unquoted Oracle name can be.
 struct Translation {
@@ -78,6 +88,12 @@ struct ColumnInfo {
     // server keeps 38 significant digits wherever the point stands.
     int precision = 0;
     int scale = -1;
+    // Declared NOT NULL or part of the primary key: the server refuses NULL in it.
+    bool notNull = false;
+    bool hasDefault = false;  // a default stands in for it where an insert leaves it out
+    // The column as the server's messages name it: "PRODDTA"."F0101"."ABAN8" (a table of the
+    // main file without its schema); empty for a column of no table.
+    QString name;
 };
 // A column's declared type ("char(3)", "CHAR" (width 1), "varchar2(40)", "number(15,2)", "date",
 // "clob", ...) read into its kind and width, and a number's precision and scale; Unknown for a
@@ -90,22 +106,31 @@ struct Catalog {
     // The same keys -> the table's columns (lower case) in their order, as an insert without a
     // column list writes them.
     QHash<QString, QStringList> columnOrder;
-    // Adds a column with its declared type ("char(3)", "number", "date", "varchar2(40)", ...).
-    void add(const QString& schema, const QString& table, const QString& column, const QString& declaredType);
+    // Adds a column: a row of kCatalogQuery (schema, table, column, declared type ("char(3)",
+    // "number", "date", "varchar2(40)", ...), then "1" where it is declared NOT NULL, its place in
+    // the primary key ("0": none), "1" where it has a default, and the names of the unique indexes
+    // it belongs to, parted by blanks; the texts after the type may be left out).
+    void add(const QStringList& row);
     // The schema a bare table name (lower case) stands for ("main", "temp" or an attached
     // schema's name), empty for a table the catalog does not hold.
     QString schemaOf(const QString& table) const { return m_bareSchema.value(table.toLower()); }
     // Changes with every column added: a statement read on one catalog is read again on another.
     quint64 version() const { return m_version; }
+    // The unique constraint of a table ("schema.table" or "table") over exactly these columns (any
+    // case, any order) as the server's ORA-00001 names it: the primary key "<SCHEMA>.<TABLE>_PK",
+    // a unique index "<SCHEMA>.<INDEX>" (without the schema in the main file); empty when none is.
+    QString uniqueConstraint(const QString& table, const QStringList& columns) const;
 
 private:
     QHash<QString, QString> m_bareSchema;    // bare table name -> the schema it stands for
     quint64 m_version = 0;
+    // "schema.table" -> its unique keys: a constraint's name as ORA-00001 names it -> its columns.
+    QHash<QString, QHash<QString, QStringList>> m_uniqueKeys;
 };
 // The catalog of an open SQLite handle (its main, temp and attached schemas).
 Catalog catalogOf(sqlite3* db);
 // The same, read through any connection to the engine's files: the statement to run, whose rows
-// are (schema, table, column, declared type), each table's columns in their order.
+// are those Catalog::add takes, each table's columns in their order.
 extern const char* const kCatalogQuery;
 
 // Checks and rewrites a statement. Without a catalog, columns are of unknown type: compared

@@ -775,6 +775,8 @@ bool parseLooseDate(std::string_view s, Civil& c)
 
 } // namespace
 
+const char* sessionDate(std::string_view text, Civil& c) { return parseDate(text, "YYYY-MM-DD HH24:MI:SS", c); }
+
 void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (oraNull(argv[0]) || (argc > 1 && oraNull(argv[1]))) {

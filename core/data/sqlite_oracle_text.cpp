@@ -1,6 +1,7 @@
 // The engine's text functions: UTF-8 helpers, pad, trim, substr, replace, instr, length, upper,
-// lower, chr, ascii, concatenation, column widths, LIKE ... ESCAPE, translate, initcap and the
-// regular expressions (regexp_like, regexp_substr, regexp_instr, regexp_count, regexp_replace).
+// lower, chr, ascii, concatenation, the server's width of a text, LIKE ... ESCAPE, translate,
+// initcap and the regular expressions (regexp_like, regexp_substr, regexp_instr, regexp_count,
+// regexp_replace).
 #include "sqlite_oracle_values.h"
 #include "textwidth.h"
 
@@ -426,55 +427,13 @@ void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_text(ctx, r.data(), int(r.size()), SQLITE_TRANSIENT);
 }
 
-namespace {
-
-// The width of a text in the server's bytes, as lpad and rpad count it.
-long long byteWidth(std::string_view s)
+long long serverBytes(std::string_view s)
 {
     long long width = 0;
     for (size_t i = 0; i < s.size();)
         width += ServerCharWidth(u8decode(s, i));
     return width;
 }
-
-// A value written into a column `width` bytes wide (argv: value, width, the column's name as the
-// server's message names it: '"SCHEMA"."TABLE"."COLUMN"'): a wider one is refused with
-// ORA-12899; a CHAR value is blank-padded to the width, a VARCHAR2 value kept as it is.
-void columnValue(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool blankPadded)
-{
-    long long width = 0;
-    if (oraNull(argv[0]) || !intOf(argv[1], width)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    std::string buf;
-    const std::string_view s = textOf(argv[0], buf);
-    const long long len = byteWidth(s);
-    if (len > width) {
-        std::string column;
-        if (argc > 2 && !oraNull(argv[2])) {
-            std::string nameBuf;
-            column = std::string(textOf(argv[2], nameBuf)) + " ";
-        }
-        const std::string msg = "ORA-12899: value too large for column " + column + "(actual: " + std::to_string(len)
-            + ", maximum: " + std::to_string(width) + ")";
-        sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
-        return;
-    }
-    if (!blankPadded) {
-        resultText(ctx, s);
-        return;
-    }
-    std::string r(s);
-    r.append(size_t(width - len), ' ');
-    sqlite3_result_text(ctx, r.data(), int(r.size()), SQLITE_TRANSIENT);
-}
-
-} // namespace
-
-void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { columnValue(ctx, argc, argv, true); }
-
-void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { columnValue(ctx, argc, argv, false); }
 
 namespace {
 
@@ -1263,7 +1222,7 @@ void listaggResult(sqlite3_context* ctx, ListaggState* st)
             out += st->separator;
         out += order[k]->text;
     }
-    if (byteWidth(out) > 4000) {
+    if (serverBytes(out) > 4000) {
         resultError(ctx, "ORA-01489: result of string concatenation is too long");
         return;
     }

@@ -480,7 +480,16 @@ private:
                 t.put(node(kid.kids[0]));
                 t.put(QStringLiteral("="));
                 const QString value = node(kid.kids[1]);
-                t.put(column.kind == K::Column ? writtenAs(column.column, value) : value);
+                if (column.kind == K::Column) {
+                    t.put(writtenAs(column.column, value, true));
+                } else {
+                    // (a, b) = (query): its row converted by a select around it.
+                    std::vector<ColumnInfo> columns;
+                    for (int c : column.kids)
+                        columns.push_back(at(c).column);
+                    const QString row = writtenRow(columns, QStringLiteral("select * from ") + value, true);
+                    t.put(row.isEmpty() ? value : QLatin1Char('(') + row + QLatin1Char(')'));
+                }
             } else {
                 t.put(node(k));
             }
@@ -494,9 +503,12 @@ private:
     {
         const Node& n = at(i);
         const std::vector<ColumnInfo>& columns = m_r.written;
-        const bool converts = m_r.writtenKnown
-            && std::any_of(columns.begin(), columns.end(),
-                           [](const ColumnInfo& c) { return c.kind != ColumnKind::Unknown && c.kind != ColumnKind::Date; });
+        // The columns it leaves out that take no NULL, written as NULL after the others.
+        QStringList omittedNames, omitted;
+        for (const auto& [name, column] : m_r.omitted) {
+            omittedNames << QLatin1Char('"') + name + QLatin1Char('"');
+            omitted << writtenAs(column, QStringLiteral("null"), false);
+        }
         Text t;
         for (int k = n.b; k < at(n.kids.front()).b; ++k)
             token(t, k);
@@ -505,34 +517,27 @@ private:
             if (kid.kind == K::Table) {
                 t.put(target(k));
             } else if (kid.kind == K::List) {
-                t.put(node(k));
+                QString list = node(k);
+                if (!omitted.isEmpty())
+                    list.insert(list.size() - 1, QStringLiteral(", ") + omittedNames.join(QStringLiteral(", ")));
+                t.put(list);
             } else if (kid.kind == K::Values) {
                 QStringList rows;
                 for (int row : kid.kids) {
                     QStringList cells;
                     for (int v : at(row).kids) {
                         const size_t c = size_t(cells.size());
-                        cells << (converts && c < columns.size() ? writtenAs(columns[c], node(v)) : node(v));
+                        cells << (c < columns.size() ? writtenAs(columns[c], node(v), false) : node(v));
                     }
-                    rows << QLatin1Char('(') + cells.join(QStringLiteral(", ")) + QLatin1Char(')');
+                    rows << QLatin1Char('(') + (cells + omitted).join(QStringLiteral(", ")) + QLatin1Char(')');
                 }
                 t.put(raw(kid.b));
                 t.put(rows.join(QStringLiteral(", ")));
             } else {
-                // A query, written without the parentheses around it.
+                // A query, written without the parentheses around it; its rows converted.
                 const QString query = node(kid.kind == K::Subquery ? kid.kids.front() : k);
-                if (!converts) {
-                    t.put(query);
-                    continue;
-                }
-                // Its rows, named v1, v2, ..., converted by a select around it.
-                QStringList names, cells;
-                for (size_t c = 0; c < columns.size(); ++c) {
-                    names << QStringLiteral("v%1").arg(c + 1);
-                    cells << writtenAs(columns[c], names.last());
-                }
-                t.put(QStringLiteral("with _ora_values(%1) as (%2) select %3 from _ora_values")
-                          .arg(names.join(QStringLiteral(", ")), query, cells.join(QStringLiteral(", "))));
+                const QString rows = writtenRow(columns, query, false, omitted);
+                t.put(rows.isEmpty() ? query : rows);
             }
         }
         return t.str();

@@ -190,6 +190,9 @@ struct Reading {
     std::vector<int> sourceTable;  // the table node of a source of a from clause, else -1
     std::vector<ColumnInfo> written;
     bool writtenKnown = false;
+    // The columns of the table an insert names in its column list and leaves out that the server
+    // needs a value for (declared NOT NULL or a key, without a default), by name: written as NULL.
+    std::vector<std::pair<QString, ColumnInfo>> omitted;
 
     Node& at(int i) { return nodes[size_t(i)]; }
     const Node& at(int i) const { return nodes[size_t(i)]; }
@@ -262,12 +265,21 @@ bool isAggregateCall(const Reading& r, int i);
 // ---------------------------------------------------------------------------------------------
 // Values written into columns (sqlite_oracle_writes.cpp)
 
-// A value as the server writes it into a column: a number into a CHAR or VARCHAR2 column as the
-// text to_char gives it (0.5 -> '.5', not SQLite's '0.5'), a text into a NUMBER column as
-// to_number's number (ORA-01722 for a text that holds none, a number the engine does not hold
-// refused, never rounded). SQLite's column affinity would otherwise convert in its own way before
-// any trigger saw the value. A literal or NULL already of the column's kind is written as it is.
+// A value as the server writes it into a column: wrapped in the engine's _ora_insert (an
+// insert's) or _ora_update (an update's), which converts it into the column's declared type (a
+// number into CHAR or VARCHAR2 as to_char writes it, a text into NUMBER as to_number reads it,
+// NUMBER(p, s) rounded to its scale, a text into DATE by the session's format, CHAR blank-padded)
+// or fails with the server's error (ORA-01400, ORA-01407, ORA-12899, ORA-01438, ORA-01722, ...)
+// before the row is written. SQLite's column affinity would otherwise convert in its own way, and
+// its constraints answer in its own words. A column of no table, one of no known type that takes
+// NULL, and NULL into a column that takes it, are written as they are (convertsInto: false).
 // The one routine every value of an insert or an update goes through.
-QString writtenAs(const ColumnInfo& column, const QString& value);
+bool convertsInto(const ColumnInfo& column);
+QString writtenAs(const ColumnInfo& column, const QString& value, bool update);
+// The rows of a query (an insert's, or the row of update ... set (a, b) = (query)) written into
+// these columns: named v1, v2, ..., each converted by a select around it, `after` (values of
+// columns the query does not give) after them; empty where nothing converts.
+QString writtenRow(const std::vector<ColumnInfo>& columns, const QString& rows, bool update,
+                   const QStringList& after = {});
 
 } // namespace OracleSqlite::translation

@@ -701,12 +701,20 @@ private:
         const QString tableName = nameKey(tok(at(t).tok));
         QSet<QString> seen;
         m_r.written.clear();
+        m_r.omitted.clear();
         m_r.writtenKnown = target.known && !target.table.isEmpty();
         const int list = m_r.kidOf(s, K::List);
         if (list >= 0) {
             for (int c : at(list).kids) {
                 columnWritten(c, target, tableName, seen);
                 m_r.written.push_back(at(c).column);
+            }
+            // A column the server needs a value for that the insert leaves out is NULL there, which
+            // the server refuses; SQLite would make up a key or take NULL into a key of text.
+            for (const QString& c : target.order) {
+                const ColumnInfo column = target.columns.value(c).column;
+                if (m_r.writtenKnown && column.notNull && !column.hasDefault && !seen.contains(c))
+                    m_r.omitted.emplace_back(c, column);
             }
         } else if (m_r.writtenKnown) {
             for (const QString& c : target.order)
@@ -1108,7 +1116,10 @@ Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& number
 } // namespace translation
 
 const char* const kCatalogQuery =
-    "select t.schema, t.name, c.name, c.type from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
+    "select t.schema, t.name, c.name, c.type, c.\"notnull\", c.pk, c.dflt_value is not null, "
+    "(select group_concat(il.name, ' ') from pragma_index_list(t.name, t.schema) il "
+    "join pragma_index_info(il.name, t.schema) ii on ii.name = c.name where il.\"unique\" and il.origin = 'c') "
+    "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
     "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
 
@@ -1146,15 +1157,36 @@ ColumnInfo declaredColumn(const QString& declaredType)
     return {};
 }
 
-void Catalog::add(const QString& schema, const QString& table, const QString& column, const QString& declaredType)
+void Catalog::add(const QStringList& row)
 {
     static std::atomic<quint64> versions{0};
     m_version = ++versions;
-    const QString s = schema.toLower(), tb = table.toLower(), c = column.toLower();
-    const ColumnInfo info = declaredColumn(declaredType);
+    const QString s = row.value(0).toLower(), tb = row.value(1).toLower(), c = row.value(2).toLower();
+    ColumnInfo info = declaredColumn(row.value(3));
+    const int keyPlace = row.value(5).toInt();
+    info.notNull = row.value(4) == QLatin1String("1") || keyPlace > 0;
+    info.hasDefault = row.value(6) == QLatin1String("1");
+    const bool ownFile = s != QLatin1String("main") && s != QLatin1String("temp");
+    auto serverName = [&](const QStringList& parts) {
+        QStringList quoted;
+        for (const QString& part : parts)
+            quoted << QLatin1Char('"') + part.toUpper() + QLatin1Char('"');
+        return quoted.join(QLatin1Char('.'));
+    };
+    info.name = serverName(ownFile ? QStringList{s, tb, c} : QStringList{tb, c});
     const QString key = s + QLatin1Char('.') + tb;
     tables[key].insert(c, info);
     columnOrder[key] << c;
+    // The table's unique keys, by the names the server gives them.
+    const QString owner = ownFile ? s.toUpper() + QLatin1Char('.') : QString();
+    if (keyPlace > 0) {
+        QStringList& pk = m_uniqueKeys[key][owner + tb.toUpper() + QStringLiteral("_PK")];
+        while (pk.size() < keyPlace)
+            pk << QString();
+        pk[keyPlace - 1] = c;
+    }
+    for (const QString& index : row.value(7).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        m_uniqueKeys[key][owner + index.toUpper()] << c;
     // A bare name is the first schema's that has the table (temp, main, then the attached ones).
     auto& bare = tables[tb];
     if (!bare.contains(c) && (bare.isEmpty() || m_bareSchema.value(tb) == s)) {
@@ -1162,6 +1194,25 @@ void Catalog::add(const QString& schema, const QString& table, const QString& co
         columnOrder[tb] << c;
         m_bareSchema.insert(tb, s);
     }
+}
+
+QString Catalog::uniqueConstraint(const QString& table, const QStringList& columns) const
+{
+    QString key = table.toLower();
+    if (!key.contains(QLatin1Char('.')))
+        key = schemaOf(key) + QLatin1Char('.') + key;
+    QStringList wanted;
+    for (const QString& c : columns)
+        wanted << c.toLower();
+    wanted.sort();
+    const QHash<QString, QStringList> keys = m_uniqueKeys.value(key);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        QStringList have = it.value();
+        have.sort();
+        if (have == wanted)
+            return it.key();
+    }
+    return {};
 }
 
 Catalog catalogOf(sqlite3* db)
@@ -1172,9 +1223,13 @@ Catalog catalogOf(sqlite3* db)
         sqlite3_finalize(st);
         return catalog;
     }
-    auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
-    while (sqlite3_step(st) == SQLITE_ROW)
-        catalog.add(text(0), text(1), text(2), text(3));
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        catalog.add(row);
+    }
     sqlite3_finalize(st);
     return catalog;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the files of the engine's Oracle functions share (sqlite_oracle.cpp, sqlite_oracle_calendar.cpp,
-// sqlite_oracle_number.cpp, sqlite_oracle_text.cpp): dates as calendar fields, numbers as exact
-// decimals, and the helpers that read arguments and give results. Empty text is NULL to all of them,
-// as to Oracle. Internal to the engine.
+// sqlite_oracle_number.cpp, sqlite_oracle_text.cpp, sqlite_oracle_column.cpp): dates as calendar
+// fields, numbers as exact decimals, and the helpers that read arguments and give results. Empty
+// text is NULL to all of them, as to Oracle. Internal to the engine.
 #include <sqlite3.h>
 
 #include <cstddef>
@@ -45,6 +45,9 @@ bool dateValue(sqlite3_value* v, Civil& c);
 void addDays(sqlite3_context* ctx, const Civil& c, sqlite3_value* days, int sign);
 void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnInterval(sqlite3_context* ctx, int, sqlite3_value** argv);
+// A text read as the session's date format (YYYY-MM-DD HH24:MI:SS) reads it, as the server
+// converts a text it writes into a DATE column: nullptr, or the server's error.
+const char* sessionDate(std::string_view text, Civil& c);
 
 // ---------------------------------------------------------------------------------------------
 // Exact decimals, number formats and arithmetic (sqlite_oracle_number.cpp)
@@ -159,8 +162,6 @@ void fnLength(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv);
-void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
-void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnLikeEscape(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnInitcap(sqlite3_context* ctx, int, sqlite3_value** argv);
@@ -173,6 +174,17 @@ void fnListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnListaggInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnListaggValue(sqlite3_context* ctx);
 void fnListaggFinal(sqlite3_context* ctx);
+// The width of a text in the server's bytes (a Hangul syllable two), as lpad, rpad and a column's
+// width count it.
+long long serverBytes(std::string_view s);
+
+// ---------------------------------------------------------------------------------------------
+// Values written into columns (sqlite_oracle_column.cpp)
+
+void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnInsertValue(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnUpdateValue(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 // ---------------------------------------------------------------------------------------------
 // Arguments and results (sqlite_oracle.cpp)

@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("text");
-        const QString duplicate = "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated : 1";
+        const QString duplicate = "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated : 1";
         QTest::newRow("database error") << "execute" << "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)"
                                         << duplicate;
         QTest::newRow("update that changes no row")
@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("refused") << insert << QString("마감된 월입니다.") << OwnWriteOptions() << QString()
                                  << OwnWriteOutcome{.scheduleRows = 1};
         QTest::newRow("fails") << duplicate << QString() << OwnWriteOptions() << QString()
-                               << OwnWriteOutcome{.boxes = {"저장오류\nORA-00001: unique constraint (schedule.일자, schedule.순번) violated : 1"},
+                               << OwnWriteOutcome{.boxes = {"저장오류\nORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated : 1"},
                                                   .logged = {duplicate},
                                                   .scheduleRows = 1};
         QTest::newRow("refused at its start")

@@ -1,5 +1,6 @@
 -- Company tables of the main database (schema tesmar).
--- The company's texts are VARCHAR2: stored as written. Empty texts are stored as NULL.
+-- The company's texts are VARCHAR2: stored as written. Empty texts are stored as NULL. A column
+-- declared varchar2(n) refuses a text wider than n bytes, as the server's does (ORA-12899).
 
 create table tesmar.users (
   사번        text not null primary key,
@@ -136,7 +137,7 @@ create table tesmar.bizplay_카드정보 (
 -- numbers without dashes. One row per approval date and number. 입력자/입력일 the uploading user
 -- and time; 수정자/수정일 the last correction of amount or VAT.
 create table tesmar.biz카드사내역 (
-  승인일      text not null check (length(승인일) <= 8),
+  승인일      varchar2(8) not null,
   승인번호    text not null,
   카드번호    text,
   승인금액    number,
@@ -154,14 +155,14 @@ create table tesmar.biz카드사내역 (
 -- 'N' until the sales voucher run replaces it by the key of the batch that took the invoice. One
 -- row per approval number, day and business number.
 create table tesmar.엑셀매출전표 (
-  승인번호    text not null check (length(승인번호) <= 8),
-  작성일      text not null check (length(작성일) <= 8),
+  승인번호    varchar2(8) not null,
+  작성일      varchar2(8) not null,
   사업자번호  text not null,
   합계액      number,
   공급가      number,
   세액        number,
   비고        text,
-  저장여부    text check (length(저장여부) <= 9),
+  저장여부    varchar2(9),
   입력자      text,
   입력일      date,
   primary key (승인번호, 작성일, 사업자번호)

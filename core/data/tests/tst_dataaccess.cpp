@@ -154,12 +154,15 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<qint64>("number");
         QTest::addColumn<QString>("text");
+        // A key is named as the server names it: the primary key <TABLE>_PK, a unique index by its name.
         QTest::newRow("key of two columns") << "insert into tesmar.schedule (일자,순번) values ('20240301',1)" << qint64(1)
-                                            << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
+                                            << "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated";
         QTest::newRow("primary key") << "insert into tesmar.users (사번,성명,상태) values ('ABC12345','또',0)" << qint64(1)
-                                     << "ORA-00001: unique constraint (users.사번) violated";
+                                     << "ORA-00001: unique constraint (TESMAR.USERS_PK) violated";
         QTest::newRow("update onto a key") << "update tesmar.schedule set 순번 = 1 where 순번 = 2" << qint64(1)
-                                           << "ORA-00001: unique constraint (schedule.일자, schedule.순번) violated";
+                                           << "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated";
+        QTest::newRow("unique index") << "insert into tesmar.외출연료비 (년월,지역) values ('202403','A'), ('202403','A')"
+                                      << qint64(1) << "ORA-00001: unique constraint (TESMAR.외출연료비_MONTH) violated";
         QTest::newRow("null into not null") << "insert into tesmar.schedule (일자,순번) values ('20240302',null)" << qint64(1400)
                                             << "ORA-01400: cannot insert NULL into (\"TESMAR\".\"SCHEDULE\".\"순번\")";
         QTest::newRow("null over not null") << "update tesmar.schedule set 순번 = null where 순번 = 2" << qint64(1407)

@@ -67,15 +67,17 @@ class TestOracleAnswers : public QObject {
     }
 
     // A table of a CHAR and a VARCHAR2 column six bytes wide, given the server's widths as the
-    // schema's tables get them (the schema files declare no VARCHAR2 width).
+    // schema's tables get them, and one of a NUMBER(5,2) column.
     void addWidthTable(const ConnectionProfile& p)
     {
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(p.mainFile().toUtf8().constData(), &db), SQLITE_OK);
         const QString attach = QStringLiteral("attach database '%1' as tesmar").arg(p.schemaFile(QStringLiteral("tesmar")));
         QCOMPARE(sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "create table tesmar.widths (k integer primary key, c char(6), v varchar2(6))", nullptr,
-                              nullptr, nullptr),
+        QCOMPARE(sqlite3_exec(db,
+                              "create table tesmar.widths (k integer primary key, c char(6), v varchar2(6));"
+                              "create table tesmar.digits (k integer primary key, n number(5,2))",
+                              nullptr, nullptr, nullptr),
                  SQLITE_OK);
         QString error;
         const bool added = AddColumnWidthChecks(db, QStringLiteral("tesmar"), QStringLiteral("widths"), &error);
@@ -821,8 +823,10 @@ private slots:
 
     // A value written into a column is converted as the server converts it: a number into a CHAR
     // or VARCHAR2 column is to_char's text, a text into a NUMBER column to_number's number (or
-    // ORA-01722, writing nothing); a NOT NULL column is not updated to NULL. Each case runs in a
-    // transaction it rolls back, on a person (1234, search type 'C') and a width row (9, 'x').
+    // ORA-01722, writing nothing), NUMBER(p, s) rounds to its scale and refuses what passes its
+    // precision, a DATE takes a date or a text of the session's format; a key or NOT NULL column
+    // takes no NULL. Each case runs in a transaction it rolls back, on a person (1234, search type
+    // 'C'), a width row (9, 'x'), a code ('A', 'X'), a bad debt (7, 100) and a digits row (9, 1.5).
     void writtenAsTheServerConverts_data()
     {
         QTest::addColumn<QString>("write");
@@ -932,6 +936,84 @@ private slots:
         row("inserted from a subquery of two rows",
             "insert into proddta.f0101 (aban8, abalph) values (1236, (select abalph from proddta.f0101 where abat1 = 'C'))",
             {}, "fails: ORA-01427", person1236, "0");
+        // NULL into a key, a number key (SQLite would make one up) or a text key (SQLite would take it).
+        const char* const nullKey = "select count(*) from proddta.f0101 where abalph = 'NULLKEY'";
+        const char* const codeY = "select count(*) from tesmar.code where 코드 = 'Y'";
+        const char* const codeX = "select 분류 from tesmar.code where 코드 = 'X'";
+        row("NULL into a number key", "insert into proddta.f0101 (aban8, abalph) values (null, 'NULLKEY')", {},
+            "fails: ORA-01400: cannot insert NULL into (\"PRODDTA\".\"F0101\".\"ABAN8\")", nullKey, "0");
+        row("number key left out", "insert into proddta.f0101 (abalph) values ('NULLKEY')", {},
+            "fails: ORA-01400: cannot insert NULL into (\"PRODDTA\".\"F0101\".\"ABAN8\")", nullKey, "0");
+        row("NULL into a number key by a query", "insert into proddta.f0101 (aban8, abalph) select null, 'NULLKEY' from dual",
+            {}, "fails: ORA-01400", nullKey, "0");
+        row("bound NULL into a number key", "insert into proddta.f0101 (aban8, abalph) values (:v, 'NULLKEY')", {":v="},
+            "fails: ORA-01400", nullKey, "0");
+        row("NULL into a text key", "insert into tesmar.code (분류, 코드) values (null, 'Y')", {},
+            "fails: ORA-01400: cannot insert NULL into (\"TESMAR\".\"CODE\".\"분류\")", codeY, "0");
+        row("text key left out", "insert into tesmar.code (코드) values ('Y')", {},
+            "fails: ORA-01400: cannot insert NULL into (\"TESMAR\".\"CODE\".\"분류\")", codeY, "0");
+        row("NULL over a text key", "update tesmar.code set 분류 = null where 코드 = 'X'", {},
+            "fails: ORA-01407: cannot update (\"TESMAR\".\"CODE\".\"분류\") to NULL", codeX, "A");
+        row("bound '' over a text key", "update tesmar.code set 분류 = :v where 코드 = 'X'", {":v="}, "fails: ORA-01407",
+            codeX, "A");
+        row("NULL over a text key by a row of a query", "update tesmar.code set (분류, 설명) = (select null, 'z' from dual) "
+            "where 코드 = 'X'", {}, "fails: ORA-01407: cannot update (\"TESMAR\".\"CODE\".\"분류\") to NULL", codeX, "A");
+        row("fraction into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1235.6, 'F')", {}, "",
+            "select aban8 from proddta.f0101 where abalph = 'F'", "1236");
+        // A DATE takes a date, or a text the session's format YYYY-MM-DD HH24:MI:SS reads.
+        const char* const entered = "select to_char(입력일, 'yyyymmdd hh24:mi:ss') from tesmar.schedule";
+        row("text of no date into DATE", "update tesmar.schedule set 입력일 = 'abc'", {},
+            "fails: ORA-01858: a non-numeric character was found where a numeric was expected", entered, "20240710 00:00:00");
+        row("bound text of no date into DATE", "update tesmar.schedule set 입력일 = :v", {":v=abc"}, "fails: ORA-01858",
+            entered, "20240710 00:00:00");
+        row("day past its month's last into DATE", "update tesmar.schedule set 입력일 = '2024-02-30'", {},
+            "fails: ORA-01839", entered, "20240710 00:00:00");
+        row("number into DATE", "update tesmar.schedule set 입력일 = 5", {},
+            "fails: ORA-00932: inconsistent datatypes: expected DATE got NUMBER", entered, "20240710 00:00:00");
+        row("text of no date inserted into DATE",
+            "insert into tesmar.schedule (일자, 순번, 입력일) values ('20240702', 1, 'abc')", {}, "fails: ORA-01858",
+            "select count(*) from tesmar.schedule", "1");
+        row("text of the session's format into DATE", "update tesmar.schedule set 입력일 = '2024-07-11 08:30:00'", {}, "",
+            entered, "20240711 08:30:00");
+        row("day of the session's format into DATE", "update tesmar.schedule set 입력일 = '2024-07-11'", {}, "", entered,
+            "20240711 00:00:00");
+        row("bound day into DATE", "update tesmar.schedule set 입력일 = :v", {":v=2024-07-12"}, "", entered,
+            "20240712 00:00:00");
+        // NUMBER(15) holds 15 digits and rounds a fraction; NUMBER(5,2) rounds to two places.
+        const char* const debt1 = "select count(*) from tesmar.임시대손관리 where 거래처 = 1";
+        const char* const debt7 = "select 기준금액 from tesmar.임시대손관리 where 거래처 = 7";
+        const char* const digits = "select to_char(n) from tesmar.digits where k = 9";
+        row("16 digits into NUMBER(15)", "insert into tesmar.임시대손관리 (거래처, 기준금액) values (1, 1234567890123456)", {},
+            "fails: ORA-01438: value larger than specified precision allowed for this column", debt1, "0");
+        row("15 digits into NUMBER(15)", "insert into tesmar.임시대손관리 (거래처, 기준금액) values (1, 999999999999999)", {}, "",
+            "select 기준금액 from tesmar.임시대손관리 where 거래처 = 1", "999999999999999");
+        row("fraction into NUMBER(15)", "update tesmar.임시대손관리 set 기준금액 = 12.5 where 거래처 = 7", {}, "", debt7, "13");
+        row("negative fraction into NUMBER(15)", "update tesmar.임시대손관리 set 기준금액 = -12.5 where 거래처 = 7", {}, "",
+            debt7, "-13");
+        row("bound fraction into NUMBER(15)", "update tesmar.임시대손관리 set 기준금액 = :v where 거래처 = 7", {":v=#12.5"}, "",
+            debt7, "13");
+        row("bound text into NUMBER(15)", "update tesmar.임시대손관리 set 기준금액 = :v where 거래처 = 7", {":v=12.5"}, "",
+            debt7, "13");
+        row("fraction into NUMBER(15) by a row of a query",
+            "update tesmar.임시대손관리 set (비고, 기준금액) = (select 'n', 12.5 from dual) where 거래처 = 7", {}, "", debt7, "13");
+        row("past NUMBER(15) by update", "update tesmar.임시대손관리 set 기준금액 = 1e15 where 거래처 = 7", {},
+            "fails: ORA-01438", debt7, "100");
+        row("rounded to the scale", "update tesmar.digits set n = 123.456 where k = 9", {}, "", digits, "123.46");
+        row("negative rounded to the scale", "update tesmar.digits set n = '-0.005' where k = 9", {}, "", digits, "-.01");
+        row("past the precision", "update tesmar.digits set n = 1234.5 where k = 9", {}, "fails: ORA-01438", digits, "1.5");
+        row("rounded past the precision", "update tesmar.digits set n = 999.995 where k = 9", {}, "fails: ORA-01438",
+            digits, "1.5");
+        // A text wider than a VARCHAR2(8) column, in the server's words.
+        row("text too wide for VARCHAR2(8)", "insert into tesmar.biz카드사내역 (승인일, 승인번호) values ('202407011', 'A1')", {},
+            "fails: ORA-12899: value too large for column \"TESMAR\".\"BIZ카드사내역\".\"승인일\" (actual: 9, maximum: 8)",
+            "select count(*) from tesmar.biz카드사내역", "0");
+        // A refused row of many: nothing of the statement is written.
+        row("a refused second row writes nothing",
+            "insert into tesmar.임시대손관리 (거래처, 기준금액) select 1, 5 from dual union all select 1, 1234567890123456 from dual",
+            {}, "fails: ORA-01438", debt1, "0");
+        row("a refused second row of an update writes nothing",
+            "update proddta.f0101 set abat1 = case when aban8 = 1234 then 'V' else 'TOOLONG' end where aban8 in (1234, 10001)",
+            {}, "fails: ORA-12899", abat1, "[C  ]");
     }
 
     void writtenAsTheServerConverts()
@@ -945,7 +1027,10 @@ private slots:
         QVERIFY2(con->begin(&e), qPrintable(e.description));
         const auto undo = qScopeGuard([this] { con->rollback(); });
         static const char* const rows[] = {"insert into proddta.f0101 (ABAN8, ABAT1) values (1234, 'C')",
-                                           "insert into tesmar.widths (k, c, v) values (9, 'x', 'x')", nullptr};
+                                           "insert into tesmar.widths (k, c, v) values (9, 'x', 'x')",
+                                           "insert into tesmar.code (분류, 코드) values ('A', 'X')",
+                                           "insert into tesmar.임시대손관리 (거래처, 기준금액) values (7, 100)",
+                                           "insert into tesmar.digits (k, n) values (9, 1.5)", nullptr};
         addRows(rows);
         if (QTest::currentTestFailed())
             return;

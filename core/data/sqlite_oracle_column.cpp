@@ -1,0 +1,275 @@
+// Values written into columns as the server writes them. The statement check wraps every value of
+// an insert or an update in _ora_insert(value, '<type>', '<name>') or _ora_update(...): the value
+// converted into the column's declared type, or the server's error before the row is written. The
+// tables' width triggers (schema.cpp) call _ora_char and _ora_varchar on what other programs write.
+#include "sqlite_oracle_values.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace OracleSqlite::detail {
+
+namespace {
+
+// A column as the statement check describes it: "char(3)", "varchar2(40)", "varchar2",
+// "number(15,2)", "number", "date" or "" (another type), then " not null" where the server
+// refuses NULL in it.
+struct ColumnType {
+    enum Kind { Other, Char, Varchar, Number, Date } kind = Other;
+    long long width = 0;  // CHAR and VARCHAR2: the server's bytes (0: no width)
+    int precision = 0;    // NUMBER(precision, scale); precision 0: a NUMBER of 38 digits anywhere
+    int scale = -1;
+    bool notNull = false;
+};
+
+bool takeWord(std::string_view& s, std::string_view word)
+{
+    if (s.substr(0, word.size()) != word)
+        return false;
+    s.remove_prefix(word.size());
+    return true;
+}
+
+long long takeInt(std::string_view& s)
+{
+    bool neg = takeWord(s, "-");
+    long long v = 0;
+    while (!s.empty() && isDigit(s.front())) {
+        v = v * 10 + (s.front() - '0');
+        s.remove_prefix(1);
+    }
+    return neg ? -v : v;
+}
+
+ColumnType parseColumnType(std::string_view s)
+{
+    ColumnType t;
+    if (takeWord(s, "char"))
+        t.kind = ColumnType::Char;
+    else if (takeWord(s, "varchar2"))
+        t.kind = ColumnType::Varchar;
+    else if (takeWord(s, "number"))
+        t.kind = ColumnType::Number;
+    else if (takeWord(s, "date"))
+        t.kind = ColumnType::Date;
+    if (takeWord(s, "(")) {
+        const long long first = takeInt(s);
+        if (t.kind == ColumnType::Number) {
+            t.precision = int(first);
+            t.scale = takeWord(s, ",") ? int(takeInt(s)) : 0;
+        } else {
+            t.width = first;
+        }
+        takeWord(s, ")");
+    }
+    t.notNull = takeWord(s, " not null");
+    return t;
+}
+
+// The server's error naming the column (argv[2], '"SCHEMA"."TABLE"."COLUMN"').
+void columnError(sqlite3_context* ctx, const char* before, sqlite3_value* name, const char* after)
+{
+    std::string buf;
+    std::string msg = before;
+    msg += textOf(name, buf);
+    msg += after;
+    sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
+}
+
+// A text into a column `width` bytes wide (0: no width): a wider one is refused with ORA-12899
+// naming the column (`name`, may be nullptr); a CHAR value is blank-padded to the width, another
+// kept as it is (`value` itself where it is that text).
+void resultColumnText(sqlite3_context* ctx, sqlite3_value* value, std::string_view s, long long width,
+                      sqlite3_value* name, bool blankPadded)
+{
+    const long long len = width > 0 ? serverBytes(s) : 0;
+    if (len > width) {
+        std::string msg = "ORA-12899: value too large for column ";
+        if (name && !oraNull(name)) {
+            std::string buf;
+            msg += textOf(name, buf);
+            msg += ' ';
+        }
+        msg += "(actual: " + std::to_string(len) + ", maximum: " + std::to_string(width) + ")";
+        sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
+        return;
+    }
+    if (blankPadded && len < width) {
+        std::string r(s);
+        r.append(size_t(width - len), ' ');
+        sqlite3_result_text(ctx, r.data(), int(r.size()), SQLITE_TRANSIENT);
+    } else if (vtype(value) == SQLITE_TEXT) {
+        sqlite3_result_value(ctx, value);
+    } else {
+        resultText(ctx, s);
+    }
+}
+
+// _ora_char(value, width[, name]) and _ora_varchar(value, width, name), the width triggers' check.
+void columnValue(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool blankPadded)
+{
+    long long width = 0;
+    if (oraNull(argv[0]) || !intOf(argv[1], width)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string buf;
+    resultColumnText(ctx, argv[0], textOf(argv[0], buf), width, argc > 2 ? argv[2] : nullptr, blankPadded);
+}
+
+constexpr const char* kTooPrecise = "ORA-01438: value larger than specified precision allowed for this column";
+
+// A number into NUMBER(p, s): rounded to the scale, refused past the precision (ORA-01438).
+void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t)
+{
+    if (t.precision > 0) {
+        decRound(d, t.scale, false);
+        if (!d.digits.empty() && d.point > t.precision - t.scale) {
+            resultError(ctx, kTooPrecise);
+            return;
+        }
+    }
+    resultDec(ctx, d, true);
+}
+
+constexpr long long kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
+                                1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
+                                100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+                                1000000000000000000LL};
+
+// Whether `v` (a whole number of units of the column's scale) has fewer than `digits` digits.
+bool fewerDigits(long long v, int digits)
+{
+    return digits >= 19 || (digits >= 0 && v < kPow10[digits] && v > -kPow10[digits]);
+}
+
+// Whether NUMBER(p, s) of scale 0 or more holds the number `v` as it is, without rounding it: an
+// integer of fewer than p - s digits, or a double that is exactly a decimal of at most s places
+// (n / 10^s for a whole n of at most 15 digits gives that double back) and fewer than p digits.
+// Any other number is rounded as an exact decimal.
+bool heldAsItIs(sqlite3_value* v, const ColumnType& t)
+{
+    if (t.scale < 0)
+        return false;
+    if (vtype(v) == SQLITE_INTEGER)
+        return fewerDigits(sqlite3_value_int64(v), t.precision - t.scale);
+    if (t.scale > 15 || sqlite3_value_subtype(v) == kBinarySubtype)
+        return false;
+    const double d = sqlite3_value_double(v);
+    const double units = std::nearbyint(d * double(kPow10[t.scale]));
+    if (!(std::fabs(units) < 1e15) || units / double(kPow10[t.scale]) != d)
+        return false;
+    return fewerDigits(static_cast<long long>(units), t.precision);
+}
+
+// A double rounded to a scale of 0 to 15 places as its decimal is, without writing the decimal
+// out: the units of the scale it holds rounded half away from zero, where they stay below 10^12
+// (their fraction known to better than a thousandth) and their fraction is not near a half (there
+// the last digits of the decimal decide), or is exactly a half of a whole number (scale 0: the
+// double is that decimal). False where the decimal must decide.
+bool resultRoundedDouble(sqlite3_context* ctx, sqlite3_value* v, const ColumnType& t)
+{
+    if (vtype(v) != SQLITE_FLOAT || t.scale < 0 || t.scale > 15 || sqlite3_value_subtype(v) == kBinarySubtype)
+        return false;
+    const double units = sqlite3_value_double(v) * double(kPow10[t.scale]);
+    if (!(std::fabs(units) < 1e12))
+        return false;
+    const double fraction = std::fabs(units - std::trunc(units));
+    if (std::fabs(fraction - 0.5) < 1e-3 && !(t.scale == 0 && fraction == 0.5))
+        return false;
+    const double rounded = std::round(units) + 0.0; // no negative zero
+    if (!fewerDigits(static_cast<long long>(rounded), t.precision))
+        resultError(ctx, kTooPrecise);
+    else if (t.scale == 0)
+        sqlite3_result_int64(ctx, static_cast<long long>(rounded));
+    else
+        sqlite3_result_double(ctx, rounded / double(kPow10[t.scale]));
+    return true;
+}
+
+// The value as the server writes it into a column of type `t`; `update`: the write is an update's.
+void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t, bool update)
+{
+    sqlite3_value* v = argv[0];
+    std::string buf;
+    std::string_view text;
+    // A number column takes a text of blanks as no number, as to_number reads it.
+    bool null = oraNull(v);
+    if (!null && t.kind == ColumnType::Number && !isNumberType(v)) {
+        text = textOf(v, buf);
+        null = text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    }
+    if (null) {
+        if (!t.notNull)
+            sqlite3_result_null(ctx);
+        else if (update)
+            columnError(ctx, "ORA-01407: cannot update (", argv[2], ") to NULL");
+        else
+            columnError(ctx, "ORA-01400: cannot insert NULL into (", argv[2], ")");
+        return;
+    }
+    switch (t.kind) {
+    case ColumnType::Char:
+    case ColumnType::Varchar:
+        resultColumnText(ctx, v, textOf(v, buf), t.width, argv[2], t.kind == ColumnType::Char);
+        return;
+    case ColumnType::Number: {
+        if (isNumberType(v) && (t.precision == 0 || heldAsItIs(v, t))) {
+            sqlite3_result_value(ctx, v);
+            return;
+        }
+        if (resultRoundedDouble(ctx, v, t))
+            return;
+        Dec d;
+        if (!(isNumberType(v) ? decOf(v, d) : parseDec(text, false, d))) {
+            resultError(ctx, kInvalidNumber);
+            return;
+        }
+        resultNumber(ctx, d, t);
+        return;
+    }
+    case ColumnType::Date: {
+        if (isNumberType(v)) {
+            resultError(ctx, "ORA-00932: inconsistent datatypes: expected DATE got NUMBER");
+            return;
+        }
+        text = textOf(v, buf);
+        Civil c;
+        if (text.size() == 19 && text[10] == ' ' && parseIso(text, c)) {
+            sqlite3_result_value(ctx, v);
+            return;
+        }
+        if (const char* err = sessionDate(text, c)) {
+            resultError(ctx, err);
+            return;
+        }
+        resultDate(ctx, c);
+        return;
+    }
+    case ColumnType::Other:
+        break;
+    }
+    sqlite3_result_value(ctx, v);
+}
+
+// _ora_insert and _ora_update. The column's type is read at each call: a statement that writes
+// one row runs again for every row of a save, and SQLite keeps nothing of a call's from one run to
+// the next.
+void writeValue(sqlite3_context* ctx, sqlite3_value** argv, bool update)
+{
+    std::string buf;
+    writeValue(ctx, argv, parseColumnType(textOf(argv[1], buf)), update);
+}
+
+} // namespace
+
+void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { columnValue(ctx, argc, argv, true); }
+
+void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { columnValue(ctx, argc, argv, false); }
+
+void fnInsertValue(sqlite3_context* ctx, int, sqlite3_value** argv) { writeValue(ctx, argv, false); }
+
+void fnUpdateValue(sqlite3_context* ctx, int, sqlite3_value** argv) { writeValue(ctx, argv, true); }
+
+} // namespace OracleSqlite::detail
