@@ -127,7 +127,8 @@ QMap<QString, QByteArray> FolderBytes(const QString& dir)
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
-        out[QDir(dir).relativeFilePath(f.fileName())] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+        const QByteArray written = QByteArray::number(QFileInfo(f).lastModified().toMSecsSinceEpoch()) + '|';
+        out[QDir(dir).relativeFilePath(f.fileName())] = written + (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
     }
     return out;
 }

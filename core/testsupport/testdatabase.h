@@ -31,7 +31,8 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
 QStringList FileRows(const QString& file, const QString& sql);
 
 // Every file under `dir` (hidden ones and those of its folders too), by its path relative to
-// `dir`, with its bytes: a folder left byte for byte compares equal.
+// `dir`, with the time it was last written and its bytes: a folder left byte for byte, none of
+// its files written, compares equal.
 QMap<QString, QByteArray> FolderBytes(const QString& dir);
 }
 
