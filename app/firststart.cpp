@@ -1,9 +1,11 @@
 #include "firststart.h"
 
+#include "appsettings.h"
 #include "datafolder.h"
 #include "demo.h"
 #include "errorlog.h"
 #include "messages.h"
+#include "startup.h"
 #include "writeprogress.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,7 @@ QString DemoProgressText()
 
 QString WaitingText(const QString& dataDir)
 {
-    return QStringLiteral("다른 프로그램이 자료 폴더 %1의 파일을 쓰고 있어, 그 일이 끝나기를 기다리는 중입니다...")
+    return QStringLiteral("다른 프로그램이 자료 폴더 %1의 파일을 쓰거나 읽고 있어, 그 일이 끝나기를 기다리는 중입니다...")
         .arg(QDir::toNativeSeparators(dataDir));
 }
 
@@ -31,8 +33,10 @@ QString RebuildDemoQuestion()
 
 qint64 DemoRoom()
 {
-    // The demo's files with their logs while they are made, twice over.
-    return qint64(256) << 20;
+    // The demo's files and sample workbooks (18 MB made), as much again for the log of each
+    // database's one transaction before it is copied into the files, and a margin for what the
+    // disk's other programs write meanwhile.
+    return qint64(48) << 20;
 }
 
 namespace {
@@ -83,8 +87,23 @@ bool refuseUnwritable(const QString& dataDir, FolderWrite what, const QString& w
     return refuse(FolderNotWritableText(dataDir, what, why));
 }
 
+// The cause of a making that failed with the database's `number` (0: a file written outside the
+// engine, or no number): a refused file, or a disk the engine found full or whose room is now
+// less than the making needs (its writes failed for lack of room, however the system said it).
+FolderWrite makingFailureCause(const QString& dataDir, qint64 number, QString* why)
+{
+    const FolderWrite w = FolderWriteOf(int(number));
+    if (w == FolderWrite::NoPermission)
+        return w;
+    const qint64 left = FreeRoom(dataDir);
+    const bool short_ = left >= 0 && left < DemoRoom();
+    *why = short_ ? RoomText(DemoRoom(), left) : QString();
+    return w == FolderWrite::NoRoom || short_ ? FolderWrite::NoRoom : FolderWrite::Failed;
+}
+
 // The demo made in a folder where none of its files is, the window showing how far it is. A
-// failure's statement goes to the error log, never to the box.
+// failure's statement goes to the error log, never to the box; a full disk or a refused file gets
+// its box, nothing half-made left.
 bool makeDemo(const QString& dataDir, const QList<DemoPart>& parts)
 {
     QString why;
@@ -108,44 +127,49 @@ bool makeDemo(const QString& dataDir, const QList<DemoPart>& parts)
     }
     if (made)
         return true;
+    if (const FolderWrite w = makingFailureCause(dataDir, number, &why); w != FolderWrite::Failed)
+        return refuseUnwritable(dataDir, w, why);
     if (!statement.isEmpty())
         AppendErrorLog(QStringLiteral("MakeDemoDatabase"), statement, DbError{number, error, QStringLiteral("SQLite"), false});
-    if (const FolderWrite w = FolderWriteOf(int(number)); number && w != FolderWrite::Failed)
-        return refuseUnwritable(dataDir, w, error);
     return refuse(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error);
 }
 } // namespace
 
 bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
 {
+    // One copy of the program per user, decided before anything of the data folder is touched.
+    if (!AcquireSingleCopyLock())
+        return refuse(QStringLiteral("프로그램이 실행중입니다."), MsgIcon::Exclamation);
     // The folder's lock before anything of the folder is read or changed: a second program on the
     // folder, of this account or another, ends here without touching it.
-    switch (LockDataFolder(dataDir)) {
+    FolderWrite cause = FolderWrite::Failed;
+    QString why;
+    switch (LockDataFolder(dataDir, &cause, &why)) {
     case FolderLock::InUse:
         return refuse(FolderInUseText(dataDir), MsgIcon::Exclamation);
     case FolderLock::NotWritable:
-        return refuseUnwritable(dataDir, FolderWrite::NoPermission, QString());
+        return refuseUnwritable(dataDir, cause, why);
     case FolderLock::Taken:
         break;
     }
-    // A folder the program cannot write would fail at the login or halfway through the making.
-    QString why;
-    if (const FolderWrite w = CheckDataFolderWritable(dataDir, 0, &why); w != FolderWrite::Ok)
+    // A folder the program cannot write would fail at the login or halfway through the making;
+    // the files of a made folder need room for the logs they keep while they are open.
+    if (const FolderWrite w = CheckDataFolderWritable(dataDir, RoomToOpen(dataDir), &why); w != FolderWrite::Ok)
         return refuseUnwritable(dataDir, w, why);
     // The demo's making or move cut short at an earlier start.
     QString error;
     if (!FinishDemoMaking(dataDir, &error))
         return refuse(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error);
     // Every file's form read before any is changed, then those of an earlier program brought up
-    // in place, never opened half brought up. One that cannot be is made anew only when the
-    // program made it as its demo and the user agrees; any other folder may hold real work and
-    // is left as it is, as is a folder another program is writing.
+    // in place, never opened half brought up. One that cannot be, or that holds no database, is
+    // made anew only when the program made the folder as its demo and the user agrees; any other
+    // folder may hold real work and is left as it is, as is a folder another program is writing.
     FilesForm form;
     bool demo;
     {
         WaitWindow waiting(dataDir);
         form = UpdateDataFolder(dataDir, &why);
-        demo = form == FilesForm::NotUpdated && IsDemoFolder(dataDir);
+        demo = (form == FilesForm::NotUpdated || form == FilesForm::NoDatabase) && IsDemoFolder(dataDir);
     }
     switch (form) {
     case FilesForm::Newer:
@@ -154,6 +178,7 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
     case FilesForm::Busy:
         return refuse(why, MsgIcon::Exclamation);
     case FilesForm::NotUpdated:
+    case FilesForm::NoDatabase:
         if (!demo)
             return refuse(why);
         if (!askToRebuild(why))
@@ -164,27 +189,36 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
     case FilesForm::Updated:
         break;
     }
-    // The demo made where its files are missing. A folder that lacks some of them is made anew
-    // only when it is the program's demo and the user agrees.
-    const QStringList files = DatabaseFilesOf(dataDir);
-    QStringList missing;
-    for (const QString& f : files)
-        if (!QFile::exists(f))
-            missing << f;
-    if (!missing.isEmpty()) {
-        if (missing.size() < files.size()) {
-            const QString lacks = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
-                                      .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(missing.first()));
-            if (!IsDemoFolder(dataDir))
-                return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. "
-                                                     "자료 폴더는 바뀌지 않았습니다."));
-            if (!askToRebuild(lacks))
-                return false;
-            RemoveDemoDatabase(dataDir);
-        }
+    // The demo made where none of its databases is (a sequence file left alone goes with them).
+    // A folder that lacks some of its files (the sequence file among them) is made anew only when
+    // it is the program's demo and the user agrees.
+    const auto missingOf = [](const QStringList& files) {
+        QStringList missing;
+        for (const QString& f : files)
+            if (!QFile::exists(f))
+                missing << f;
+        return missing;
+    };
+    const QStringList databases = DatabaseFilesOf(dataDir);
+    const QStringList missing = missingOf(DataFolderFiles(dataDir));
+    if (missingOf(databases).size() == databases.size()) {
+        RemoveDemoDatabase(dataDir);
+        if (!makeDemo(dataDir, parts))
+            return false;
+    } else if (!missing.isEmpty()) {
+        const QString lacks = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
+                                  .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(missing.first()));
+        if (!IsDemoFolder(dataDir))
+            return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. "
+                                                 "자료 폴더는 바뀌지 않았습니다."));
+        if (!askToRebuild(lacks))
+            return false;
+        RemoveDemoDatabase(dataDir);
         if (!makeDemo(dataDir, parts))
             return false;
     }
+    // The folder accepted: its work folders.
+    AppPaths::makeWorkFolders();
     ApplyDemoSettings();
     return true;
 }

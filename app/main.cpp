@@ -48,11 +48,15 @@ int main(int argc, char** argv)
     AppPaths::init(parser.value(dataDir));
 
     // On the embedded engine the data folder is held by this program from here to its end: its
-    // step runs before the login, the demo database made at the first start, a small window
-    // saying so until the login window comes.
-    if (ConnectionProfile::fromSettings(DbKind::Erp).engine == QLatin1String("sqlite")
-        && !StartOnDataFolder(AppPaths::dataDir()))
-        return 1;
+    // step runs before the login (the one copy of the program per user decided first), the demo
+    // database made at the first start, a small window saying so until the login window comes.
+    // On a server the data folder holds only the work folders.
+    if (ConnectionProfile::fromSettings(DbKind::Erp).engine == QLatin1String("sqlite")) {
+        if (!StartOnDataFolder(AppPaths::dataDir()))
+            return 1;
+    } else {
+        AppPaths::makeWorkFolders();
+    }
     // The login window comes first; a successful login opens the main window.
     RegisterTeamWindows();
     std::unique_ptr<Frm1Main> frame;

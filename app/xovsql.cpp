@@ -3,18 +3,27 @@
 //
 //   xov-sql --data-dir DIR [--db erp|plant|mis] [--bind name=value ...] ["statement"]
 //
+// It holds the data folder's lock as the program does; on a folder a running program holds, it
+// waits while that program makes or brings the folder up (a minute at most), then goes on.
 // Without a statement argument the statements are read from standard input, one per line.
 // A query prints a tab-separated header and its rows; another statement prints the number of
 // rows it changed. An error prints the engine's text on standard error and ends with exit code 1.
 #include "appsettings.h"
 #include "database.h"
+#include "datafolder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 
 namespace {
+// How long a folder another program holds is waited for while that program makes or brings it up.
+constexpr qint64 kReadyWaitMs = 60000;
+
 int usage(const char* why)
 {
     std::fprintf(stderr, "xov-sql: %s\nusage: xov-sql --data-dir DIR [--db erp|plant|mis] [--bind name=value ...] "
@@ -101,6 +110,40 @@ int main(int argc, char** argv)
         return usage("--db is erp, plant or mis");
 
     AppPaths::init(dataDir);
+    // The folder held as the program holds it: while this runs no program makes or brings up the
+    // folder. A folder a program holds is used once the program has it ready (every file there, of
+    // this program's form), which is waited for while the program makes or brings it up.
+    if (!QFileInfo(AppPaths::dataDir()).isDir()) {
+        std::fprintf(stderr, "xov-sql: no data folder %s\n", qPrintable(AppPaths::dataDir()));
+        return 1;
+    }
+    DataFolderLock lock;
+    QString why;
+    switch (lock.take(AppPaths::dataDir(), nullptr, &why)) {
+    case FolderLock::Taken:
+        break;
+    case FolderLock::NotWritable:
+        std::fprintf(stderr, "xov-sql: %s\n", qPrintable(why));
+        return 1;
+    case FolderLock::InUse: {
+        QElapsedTimer waited;
+        waited.start();
+        bool told = false;
+        while (!DataFolderReady(AppPaths::dataDir())) {
+            if (waited.elapsed() > kReadyWaitMs) {
+                std::fprintf(stderr, "xov-sql: the program holding %s has not made it ready; run again once its login "
+                                     "window shows\n",
+                             qPrintable(AppPaths::dataDir()));
+                return 1;
+            }
+            if (!told)
+                std::fprintf(stderr, "xov-sql: waiting while the program makes or brings up %s\n", qPrintable(AppPaths::dataDir()));
+            told = true;
+            QThread::msleep(100);
+        }
+        break;
+    }
+    }
     ConnectionProfile profile = ConnectionProfile::fromSettings(kind);
     profile.engine = QStringLiteral("sqlite");
     DbConnection con(profile);

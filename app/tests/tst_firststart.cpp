@@ -4,10 +4,12 @@
 #include "connections.h"
 #include "datafolder.h"
 #include "demo.h"
+#include "fillingdisk.h"
 #include "firststart.h"
 #include "messages.h"
 #include "otherprogram.h"
 #include "schema.h"
+#include "startup.h"
 #include "screenshot.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -22,6 +24,8 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <optional>
+#include <sys/mount.h>
 #include <sqlite3.h>
 
 class TestFirstStart : public QObject {
@@ -62,9 +66,25 @@ class TestFirstStart : public QObject {
     // A folder as a new user has it, the program's settings in it.
     static void useFolder(const QTemporaryDir& dir)
     {
+        qunsetenv("XDG_DATA_HOME");
         ResetConnectionsForTests();
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
+    }
+
+    // The data folder of a user who started the program from its icon (the default folder, here
+    // under `dir`), or with --data-dir naming `dir`; its path.
+    static QString useFolderAsStarted(const QTemporaryDir& dir, bool fromIcon)
+    {
+        if (!fromIcon) {
+            useFolder(dir);
+            return dir.path();
+        }
+        ResetConnectionsForTests();
+        AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
+        qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+        AppPaths::init();
+        return AppPaths::dataDir();
     }
 
     static QStringList dbFilesIn(const QString& dir)
@@ -113,8 +133,16 @@ class TestFirstStart : public QObject {
         for (const QString& f : DatabaseFilesOf(dir))
             QVERIFY2(QFile::exists(f), qPrintable(f));
         QVERIFY(IsDemoFolder(dir));
-        const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
-        QCOMPARE(xovtest::FileRows(tesmar, "select count(*) from users where 사번 = 'DEM10001'"), QStringList{QStringLiteral("1")});
+        ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        erp.directory = dir;
+        QCOMPARE(xovtest::FileRows(erp.schemaFile(QStringLiteral("tesmar")), "select count(*) from users where 사번 = 'DEM10001'"),
+                 QStringList{QStringLiteral("1")});
+    }
+
+    // Whether the data folder's work folders are there.
+    static bool workFoldersIn(const QString& dir)
+    {
+        return QFileInfo(QDir(dir).filePath(QStringLiteral("Excel"))).isDir() || QFileInfo(QDir(dir).filePath(QStringLiteral("log"))).isDir();
     }
 
     static bool ProgressWindowShown()
@@ -124,11 +152,22 @@ class TestFirstStart : public QObject {
                            [](QWidget* w) { return qobject_cast<QProgressDialog*>(w) && w->isVisible(); });
     }
 
+    QTemporaryDir m_runtime;   // the user's runtime folder, where the one-copy lock is
+
 private slots:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8()); }
+    void cleanupTestCase()
+    {
+        ReleaseSingleCopyLock();
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
     void progressWindowWhileTheDemoIsMade()
     {
         QTemporaryDir dir;
         useFolder(dir);
+        // Setting the folders up makes nothing of the data folder.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
         ScriptedMessageService msgs;
         bool made = false;
         const QStringList seen = ProgressTextsWhile([&] { made = StartOnDataFolder(dir.path(), firstParts()); },
@@ -141,6 +180,7 @@ private slots:
         // Gone once the database is made: the login window comes next.
         QVERIFY(!ProgressWindowShown());
         QVERIFY(!QDir(dir.path()).entryList({QStringLiteral("zarev*.db")}).isEmpty());
+        QVERIFY(workFoldersIn(dir.path()));
         // The next start finds the files and shows nothing.
         const QStringList again = ProgressTextsWhile([&] { made = StartOnDataFolder(dir.path(), firstParts()); });
         QVERIFY(made);
@@ -208,35 +248,48 @@ private slots:
         QCOMPARE(msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
         QCOMPARE(msgs.boxes.first().icon, MsgIcon::Critical);
         QCOMPARE(dbFilesIn(dir.path()), files);
+        QVERIFY(!workFoldersIn(dir.path()));
         QCOMPARE(xovtest::FileRows(prodctl, "select count(*), (select user_version from pragma_user_version) from f0005 where DRSY = 'XOVT'"),
                  QStringList{QStringLiteral("1|0")});
     }
 
-    // Another program holding the write lock of a demo folder that needs bringing up: a box of
-    // its own says so, nothing is asked and nothing deleted, the start ends; once the other
-    // program is done, the next start brings the folder up.
+    // Another program holding a file of a demo folder that needs bringing up, writing it or only
+    // reading it (a reader keeps a file of the earlier form from being written): a box of its own
+    // names that file and what the program does with it, nothing is asked and nothing deleted, the
+    // start ends; once the other program is done, the next start brings the folder up.
+    void folderInUseByAnotherProgramIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("writing") << false;
+        QTest::newRow("reading") << true;
+    }
+
     void folderInUseByAnotherProgramIsLeftAlone()
     {
+        QFETCH(bool, reading);
         QTemporaryDir dir;
         useFolder(dir);
-        makeEarlierFolder(dir.path(), true);
-        // The other program writes: it takes the earlier value away, the folder can then be
-        // brought up.
+        makeEarlierFolder(dir.path(), true, reading);
+        // The other program holds one of the schemas' files: a writer takes the earlier value
+        // away, after which the folder can be brought up.
         const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
         const QString prodctl = erp.schemaFile(QStringLiteral("prodctl"));
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open_v2(prodctl.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "begin immediate; delete from f0005 where DRSY = 'XOVT'", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other,
+                              reading ? "begin; select count(*) from f0005" : "begin immediate; delete from f0005 where DRSY = 'XOVT'",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         const QStringList files = dbFilesIn(dir.path());
         ScriptedMessageService msgs;
         msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(!StartOnDataFolder(dir.path(), firstParts()));
         QCOMPARE(msgs.boxes.size(), 1);
         QCOMPARE(msgs.boxes.first().text,
-                 QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치려 했으나, 다른 프로그램이 "
-                                "이 자료 폴더에 쓰고 있습니다. 자료 폴더는 바뀌지 않았습니다. 그 프로그램이 일을 마친 뒤 "
-                                "다시 시작하십시오.")
-                     .arg(QDir::toNativeSeparators(erp.mainFile())));
+                 QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고치려 했으나, 다른 프로그램이 자료 "
+                                "파일 %1을(를) %2 고치지 못했습니다. 자료 폴더는 바뀌지 않았습니다. 그 프로그램이 일을 "
+                                "마친 뒤 다시 시작하십시오.")
+                     .arg(QDir::toNativeSeparators(prodctl), reading ? QStringLiteral("읽고 있어") : QStringLiteral("쓰고 있어")));
         QCOMPARE(msgs.boxes.first().buttons, MsgButtons(MsgButton::Ok));
         QCOMPARE(dbFilesIn(dir.path()), files);
         // The other program's write is kept.
@@ -386,7 +439,7 @@ private slots:
         ScriptedMessageService msgs;
         QVERIFY(!StartOnDataFolder(dir.path(), firstParts()));
         const QString inUse = QStringLiteral("프로그램이 실행중입니다.\r\n실행 중인 다른 프로그램(다른 사용자의 것일 수도 "
-                                             "있습니다)이 자료 폴더 %1을(를) 쓰고 있어, 이 프로그램은 자료 폴더를 건드리지 "
+                                             "있습니다)이 자료 폴더 %1을(를) 사용하고 있어, 이 프로그램은 자료 폴더를 건드리지 "
                                              "않고 끝납니다. 그 프로그램을 끝낸 뒤 다시 시작하십시오.");
         QCOMPARE(msgs.texts(), QStringList{inUse.arg(QDir::toNativeSeparators(dir.path()))});
         QCOMPARE(folderState(dir.path()), before);
@@ -424,8 +477,8 @@ private slots:
         QVERIFY(started);
         QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(seen, QStringList{WaitingText(dir.path())});
-        QCOMPARE(WaitingText(dir.path()), QStringLiteral("다른 프로그램이 자료 폴더 %1의 파일을 쓰고 있어, 그 일이 끝나기를 "
-                                                         "기다리는 중입니다...")
+        QCOMPARE(WaitingText(dir.path()), QStringLiteral("다른 프로그램이 자료 폴더 %1의 파일을 쓰거나 읽고 있어, 그 일이 "
+                                                         "끝나기를 기다리는 중입니다...")
                                               .arg(QDir::toNativeSeparators(dir.path())));
         QVERIFY(!ProgressWindowShown());
         QCOMPARE(xovtest::FileRows(erp.mainFile(), "select user_version from pragma_user_version"),
@@ -435,27 +488,84 @@ private slots:
     // A folder the program cannot write (no permission, no room left on its disk), empty or made:
     // before the login a box says what is wrong and what to do, and nothing is made or changed.
     // The check's write meets the system's error (the tests run as root, whom no permission stops).
+    // The advice names the command line's --data-dir only to a user who gave it, not to one who
+    // started the program from its icon (the default folder).
     void folderThatCannotBeWrittenIsSaid_data()
     {
         QTest::addColumn<bool>("made");
         QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("fromIcon");
         QTest::addColumn<QString>("text");
-        const QString noPermission = QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. 이 사용자가 그 폴더와 그 안의 파일에 "
-                                                    "쓸 수 있게 권한을 고치거나, --data-dir로 쓸 수 있는 다른 폴더를 정한 뒤 "
-                                                    "다시 시작하십시오.");
+        const QString noPermission = QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. 이 사용자가 그 폴더와 그 안의 파일을 "
+                                                    "읽고 쓸 수 있게 권한을 고치거나, --data-dir로 쓸 수 있는 다른 폴더를 정한 "
+                                                    "뒤 다시 시작하십시오.");
         const QString noRoom = QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 없습니다. 필요 없는 파일을 지워 "
                                               "공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 시작하십시오.");
-        QTest::newRow("empty, no permission") << false << EACCES << noPermission;
-        QTest::newRow("made, no permission") << true << EACCES << noPermission;
-        QTest::newRow("made, read-only disk") << true << EROFS << noPermission;
-        QTest::newRow("empty, full disk") << false << ENOSPC << noRoom;
-        QTest::newRow("made, full disk") << true << ENOSPC << noRoom;
+        QTest::newRow("empty, no permission") << false << EACCES << false << noPermission;
+        QTest::newRow("made, no permission") << true << EACCES << false << noPermission;
+        QTest::newRow("made, read-only disk") << true << EROFS << false << noPermission;
+        QTest::newRow("empty, full disk") << false << ENOSPC << false << noRoom;
+        QTest::newRow("made, full disk") << true << ENOSPC << false << noRoom;
+        QTest::newRow("made, no permission, from the icon")
+            << true << EACCES << true
+            << QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. 이 사용자가 그 폴더와 그 안의 파일을 읽고 쓸 수 있게 권한을 "
+                              "고친 뒤 다시 시작하십시오.");
+        QTest::newRow("empty, full disk, from the icon")
+            << false << ENOSPC << true
+            << QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 없습니다. 필요 없는 파일을 지워 공간을 만든 뒤 "
+                              "다시 시작하십시오.");
     }
 
     void folderThatCannotBeWrittenIsSaid()
     {
         QFETCH(bool, made);
         QFETCH(int, fault);
+        QFETCH(bool, fromIcon);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString folder = useFolderAsStarted(dir, fromIcon);
+        QString error;
+        if (made)
+            QVERIFY2(MakeDemoDatabase(folder, &error, {}, firstParts()), qPrintable(error));
+        const QStringList before = folderState(folder);
+        ScriptedMessageService msgs;
+        SetDataFolderWriteFault(fault);
+        const bool started = StartOnDataFolder(folder, firstParts());
+        SetDataFolderWriteFault(0);
+        QVERIFY(!started);
+        QCOMPARE(msgs.texts(), QStringList{text.arg(QDir::toNativeSeparators(folder))});
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Critical);
+        QCOMPARE(folderState(folder), before);
+        // Put right, the next start opens the login.
+        msgs.clear();
+        QVERIFY(StartOnDataFolder(folder, firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // The room the start asks for, and says: an empty folder the room the making of the demo
+    // needs (its files and logs at their largest, with a margin), a made folder the room its files
+    // need to be opened (the logs and shared indexes beside them). Less than that is said before
+    // the login, with how much is needed and left, and nothing is made or changed.
+    void roomAskedForIsSaid_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<QString>("text");   // empty: the start goes on to the login
+        const QString shortOf = QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 모자랍니다(%2). 필요 없는 파일을 "
+                                               "지워 공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 "
+                                               "시작하십시오.");
+        QTest::newRow("empty, 200 MB free") << false << (qint64(200) << 20) << QString();
+        QTest::newRow("empty, 47 MB free")
+            << false << (qint64(47) << 20) << shortOf.arg(QStringLiteral("%1"), QStringLiteral("필요한 공간 48 MB, 남은 공간 47 MB"));
+        QTest::newRow("made, 100 KB free")
+            << true << (qint64(100) << 10) << shortOf.arg(QStringLiteral("%1"), QStringLiteral("필요한 공간 1.9 MB, 남은 공간 0.1 MB"));
+        QTest::newRow("made, 3 MB free") << true << (qint64(3) << 20) << QString();
+    }
+
+    void roomAskedForIsSaid()
+    {
+        QFETCH(bool, made);
+        QFETCH(qint64, free);
         QFETCH(QString, text);
         QTemporaryDir dir;
         useFolder(dir);
@@ -464,32 +574,139 @@ private slots:
             QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
         const QStringList before = folderState(dir.path());
         ScriptedMessageService msgs;
-        SetDataFolderWriteFault(fault);
+        SetFreeRoomForTests([free] { return free; });
         const bool started = StartOnDataFolder(dir.path(), firstParts());
-        SetDataFolderWriteFault(0);
-        QVERIFY(!started);
-        QCOMPARE(msgs.texts(), QStringList{text.arg(QDir::toNativeSeparators(dir.path()))});
-        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Critical);
-        QCOMPARE(folderState(dir.path()), before);
-        // Put right, the next start opens the login.
-        msgs.clear();
-        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
-        QCOMPARE(msgs.texts(), QStringList());
+        SetFreeRoomForTests({});
+        QCOMPARE(started, text.isEmpty());
+        if (text.isEmpty()) {
+            QCOMPARE(msgs.texts(), QStringList());
+            checkWholeDemo(dir.path());
+        } else {
+            QCOMPARE(msgs.texts(), QStringList{text.arg(QDir::toNativeSeparators(dir.path()))});
+            QCOMPARE(folderState(dir.path()), before);
+        }
     }
 
-    // A folder of the program's demo that lacks one of its files is made anew only when the user
-    // agrees (아니요 the default); any other folder that lacks one is left as it is.
+    // The disk fills while the demo is made (another program writing it once the start found
+    // room): wherever the making is when a write finds no room (making the files, in a part, at a
+    // part that reads what the earlier ones wrote, drawing a sequence's value), it stops there,
+    // the no-room box says how much is needed and left, and nothing half-made is left.
+    void diskFillsWhileTheDemoIsMade_data()
+    {
+        QTest::addColumn<qint64>("left");   // bytes the making can write
+        QTest::newRow("64 KB") << (qint64(64) << 10);
+        QTest::newRow("1 MB") << (qint64(1) << 20);
+        QTest::newRow("3 MB") << (qint64(3) << 20);
+        QTest::newRow("8 MB") << (qint64(8) << 20);
+        QTest::newRow("16 MB") << (qint64(16) << 20);
+    }
+
+    void diskFillsWhileTheDemoIsMade()
+    {
+        QFETCH(qint64, left);
+        QTemporaryDir dir;
+        useFolder(dir);
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        bool started = true;
+        qint64 leftAtTheEnd = -1;
+        {
+            xovtest::FillingDisk disk(left, qint64(200) << 20);
+            started = StartOnDataFolder(dir.path());
+            leftAtTheEnd = disk.left();
+        }
+        QVERIFY(!started);
+        QCOMPARE(msgs.texts(),
+                 QStringList{QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 모자랍니다(필요한 공간 48 MB, 남은 공간 %2 "
+                                            "MB). 필요 없는 파일을 지워 공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 "
+                                            "뒤 다시 시작하십시오.")
+                                 .arg(QDir::toNativeSeparators(dir.path()), QString::number(double(leftAtTheEnd) / (1 << 20), 'f', 1))});
+        QCOMPARE(folderState(dir.path()), before);
+        QVERIFY(!ProgressWindowShown());
+    }
+
+    // Each way the lock step can fail is said with its cause: a folder that is a link to a place
+    // not there, a file where the folder should be, a disk with no room for one more file.
+    void lockStepSaysTheCause_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("link to a place not there") << "dangling link";
+        QTest::newRow("a file in the folder's place") << "file";
+        QTest::newRow("no room for a file") << "no files left";
+    }
+
+    void lockStepSaysTheCause()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString folder = dir.filePath(QStringLiteral("DEZ"));
+        QString text;
+        const QString gone = dir.filePath(QStringLiteral("gone"));
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        bool mounted = false;
+        if (how == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(gone, folder));
+            text = QStringLiteral("자료 폴더 %1은(는) 없는 곳 %2을(를) 가리키는 링크입니다. 그 곳을 만들거나 링크를 고친 뒤 다시 "
+                                  "시작하십시오.")
+                       .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(gone));
+        } else if (how == QLatin1String("file")) {
+            QFile f(folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            text = QStringLiteral("자료 폴더 %1에 쓰지 못했습니다(Not a directory: %1). 디스크와 폴더를 확인한 뒤 다시 시작하십시오.")
+                       .arg(QDir::toNativeSeparators(folder));
+        } else {
+            // A small disk whose count of files is used up.
+            QVERIFY(QDir().mkpath(disk));
+            if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m,nr_inodes=16") != 0)
+                QSKIP("a small disk of its own needs the test to run as root");
+            mounted = true;
+            for (int n = 0;; ++n) {
+                QFile f(QDir(disk).filePath(QString::number(n)));
+                if (!f.open(QIODevice::WriteOnly))
+                    break;
+            }
+            folder = QDir(disk).filePath(QStringLiteral("DEZ"));
+            text = QStringLiteral("자료 폴더 %1이(가) 있는 디스크에는 파일을 더 만들 수 없습니다(디스크에 만들 수 있는 파일의 "
+                                  "수가 다 찼습니다). 필요 없는 파일을 지우거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 "
+                                  "시작하십시오.")
+                       .arg(QDir::toNativeSeparators(folder));
+        }
+        ScriptedMessageService msgs;
+        const bool started = StartOnDataFolder(folder, firstParts());
+        const bool made = QFileInfo::exists(gone) || QFileInfo(folder).isDir();
+        if (mounted)
+            ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH);
+        QVERIFY(!started);
+        QCOMPARE(msgs.texts(), QStringList{text});
+        QVERIFY(!made);
+    }
+
+    // A folder of the program's demo that lacks one of its files (a database's, or the sequence
+    // file, whose sequences would start again at 1), or holds a file with no database in it, is
+    // made anew only when the user agrees (아니요 the default); any other folder is left as it is,
+    // the file named, and a file with no database is never written.
     void folderLackingAFile_data()
     {
+        QTest::addColumn<QString>("file");   // "sy811", "sequences" or "tesmar"
+        QTest::addColumn<bool>("empty");     // there, but empty; else missing
         QTest::addColumn<bool>("demo");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("demo, no") << true << false;
-        QTest::newRow("demo, yes") << true << true;
-        QTest::newRow("not the demo") << false << true;
+        QTest::newRow("demo lacking sy811, no") << "sy811" << false << true << false;
+        QTest::newRow("demo lacking sy811, yes") << "sy811" << false << true << true;
+        QTest::newRow("not the demo, lacking sy811") << "sy811" << false << false << true;
+        QTest::newRow("demo lacking sequences.db, no") << "sequences" << false << true << false;
+        QTest::newRow("demo lacking sequences.db, yes") << "sequences" << false << true << true;
+        QTest::newRow("not the demo, lacking sequences.db") << "sequences" << false << false << true;
+        QTest::newRow("demo with an empty tesmar file, no") << "tesmar" << true << true << false;
+        QTest::newRow("demo with an empty tesmar file, yes") << "tesmar" << true << true << true;
+        QTest::newRow("not the demo, an empty tesmar file") << "tesmar" << true << false << true;
     }
 
     void folderLackingAFile()
     {
+        QFETCH(QString, file);
+        QFETCH(bool, empty);
         QFETCH(bool, demo);
         QFETCH(bool, yes);
         QTemporaryDir dir;
@@ -505,24 +722,54 @@ private slots:
                 sqlite3_close(h);
             }
         }
-        QVERIFY(QFile::remove(erp.schemaFile(QStringLiteral("sy811"))));
+        const QString path = file == u"sequences" ? dir.filePath(QStringLiteral("sequences.db")) : erp.schemaFile(file);
+        if (empty) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
         const QStringList before = folderState(dir.path());
         ScriptedMessageService msgs;
         msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
         QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), demo && yes);
-        const QString lacks = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
-                                  .arg(QDir::toNativeSeparators(dir.path()),
-                                       QDir::toNativeSeparators(erp.schemaFile(QStringLiteral("sy811"))));
-        QCOMPARE(msgs.texts(), QStringList{demo ? lacks + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion()
-                                                : lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 "
-                                                                         "만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.")});
+        const QString name = QDir::toNativeSeparators(path);
+        const QString why = empty ? QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.").arg(name)
+                                  : QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.").arg(QDir::toNativeSeparators(dir.path()), name);
+        QCOMPARE(msgs.texts(), QStringList{demo ? why + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion()
+                                           : empty ? why
+                                                   : why + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 "
+                                                                          "만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.")});
         if (demo && yes) {
             checkWholeDemo(dir.path());
+            QVERIFY(QFileInfo(path).size() > 0);
             // The demo login's rights come from the start.
             QVERIFY(GetSetting(QStringLiteral("Rights"), QStringLiteral("SiloPastDayEditors")).contains(QLatin1String("DEM10001")));
         } else {
             QCOMPARE(folderState(dir.path()), before);
         }
+    }
+
+    // One copy of the program per user, decided before the data folder is touched: a second copy
+    // of the account, on another folder, says so and ends with nothing of its folder made; once
+    // the first copy is gone (killed), the next start goes on.
+    void secondCopyOfTheAccountTouchesNoFolder()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        const QString folder = dir.filePath(QStringLiteral("other"));
+        ReleaseSingleCopyLock();
+        xovtest::LockingProgram first([] { return AcquireSingleCopyLock(); });
+        QVERIFY(first.holds());
+        ScriptedMessageService msgs;
+        QVERIFY(!StartOnDataFolder(folder, firstParts()));
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("프로그램이 실행중입니다.")});
+        QVERIFY(!QFileInfo::exists(folder));
+        first.kill();
+        msgs.clear();
+        QVERIFY(StartOnDataFolder(folder, firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
+        checkWholeDemo(folder);
     }
 };
 

@@ -9,6 +9,7 @@
 
 namespace {
 QString g_dataDir;
+bool g_dataDirGiven = false;
 QString g_settingsFile;
 
 QString defaultSettingsFile()
@@ -84,6 +85,7 @@ QString SpreadsheetCommand()
 void AppPaths::init(const QString& dataDir)
 {
     g_dataDir = dataDir;
+    g_dataDirGiven = !dataDir.isEmpty();
     if (g_dataDir.isEmpty()) {
         QString base = qEnvironmentVariable("XDG_DATA_HOME");
         if (base.isEmpty())
@@ -91,9 +93,6 @@ void AppPaths::init(const QString& dataDir)
         g_dataDir = base + QStringLiteral("/DEZ");
     }
     g_dataDir = QDir(g_dataDir).absolutePath();
-    QDir().mkpath(g_dataDir);
-    QDir().mkpath(excelDir());
-    QDir().mkpath(logDir());
 
     if (g_settingsFile.isEmpty())
         g_settingsFile = defaultSettingsFile();
@@ -116,6 +115,17 @@ void AppPaths::useSettingsFile(const QString& path)
 QString AppPaths::dataDir()
 {
     return g_dataDir;
+}
+
+bool AppPaths::dataDirGiven()
+{
+    return g_dataDirGiven;
+}
+
+void AppPaths::makeWorkFolders()
+{
+    QDir().mkpath(excelDir());
+    QDir().mkpath(logDir());
 }
 
 QString AppPaths::excelDir()

@@ -17,14 +17,20 @@ QString SpreadsheetCommand();
 
 class AppPaths {
 public:
-    // Sets the folders up: the data folder (`dataDir` or the user's XDG data folder), its
-    // `Excel` and `log` folders, and the settings file (XDG_CONFIG_HOME/DEZ/DEZ.ini), which is
-    // created from the template beside the program at the first start, readable by its owner only.
+    // Sets the folders up: the data folder (`dataDir`, the command line's, or the user's XDG data
+    // folder) and the settings file (XDG_CONFIG_HOME/DEZ/DEZ.ini), which is created from the
+    // template beside the program at the first start, readable by its owner only. Nothing of the
+    // data folder is made here: the program makes it when it takes its lock, and its `Excel` and
+    // `log` folders once it is accepted (makeWorkFolders).
     static void init(const QString& dataDir = QString());
     // Points the settings at one file (tests).
     static void useSettingsFile(const QString& path);
+    // Makes the data folder's `Excel` and `log` folders where they are missing.
+    static void makeWorkFolders();
 
     static QString dataDir();
+    // Whether the data folder was given (the command line's --data-dir), not the default.
+    static bool dataDirGiven();
     static QString excelDir();
     static QString logDir();
     static QString settingsFile();

@@ -497,12 +497,15 @@ bool DbConnection::openSqlite(DbError* err)
         close();
         return false;
     };
-    // A missing file is a database that cannot be reached, not one to create.
-    if (!QFile::exists(m_profile.mainFile()))
-        return fail(SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + m_profile.mainFile());
-    for (const auto& s : m_profile.schemas())
-        if (!QFile::exists(m_profile.schemaFile(s)))
-            return fail(SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + m_profile.schemaFile(s));
+    // A missing file is a database that cannot be reached, not one to create; an empty one holds
+    // no database, and is not written (the engine would take it for a new one).
+    for (const QString& file : m_profile.files()) {
+        const QFileInfo info(file);
+        if (!info.exists())
+            return fail(SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + file);
+        if (info.isFile() && info.size() == 0)
+            return fail(SQLITE_NOTADB, NoDatabaseText(file, true));
+    }
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(m_profile.mainFile());
@@ -544,6 +547,8 @@ bool DbConnection::openSqlite(DbError* err)
         return fail(int(kErrFilesBusy), message);
     case FilesForm::Current:
     case FilesForm::Updated:
+    case FilesForm::Unreadable:
+    case FilesForm::NoDatabase:
         break;
     }
     // Files made before they kept a write-ahead log get it now (another program reading them in

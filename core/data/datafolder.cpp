@@ -1,5 +1,6 @@
 #include "datafolder.h"
 
+#include "appsettings.h"
 #include "dbfunctions.h"
 #include "schema.h"
 #include "sqlite_oracle.h"
@@ -9,15 +10,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStorageInfo>
+#include <QtEndian>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +76,14 @@ QList<FileForm> filesOf(sqlite3* db)
         f.version = v.isEmpty() ? 0 : v.first().toInt();
     }
     return files;
+}
+
+QStringList fileNames(const QList<FileForm>& files)
+{
+    QStringList names;
+    for (const FileForm& f : files)
+        names << f.file;
+    return names;
 }
 
 // The width triggers of a schema as any program made them: dropped before they are made anew.
@@ -235,12 +247,57 @@ QString notUpdatedText(const QString& file, const QString& why, const QString& a
         + folderUnchangedText() + (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
 }
 
-QString busyText(const QString& file)
+// Another program held a file past the wait while the files were being brought up: `held` the
+// file it holds (empty when it let go meanwhile), `reading` when it only reads it (a reader keeps
+// a file of the rollback journal's mode from being written).
+QString busyText(const QString& held, bool reading)
 {
-    return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치려 했으나, 다른 프로그램이 "
-                          "이 자료 폴더에 쓰고 있습니다. ")
-               .arg(QDir::toNativeSeparators(file))
-        + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+    const QString who = held.isEmpty() ? QStringLiteral("다른 프로그램이 이 자료 폴더의 파일을 쓰거나 읽고 있어")
+                        : reading      ? QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 읽고 있어").arg(QDir::toNativeSeparators(held))
+                                       : QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 쓰고 있어").arg(QDir::toNativeSeparators(held));
+    return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고치려 했으나, ") + who
+        + QStringLiteral(" 고치지 못했습니다. ") + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+}
+
+// Which of `files` another program holds, and whether it only reads it: a handle of its own
+// tries each file's write lock, then, in the rollback journal's mode, its exclusive lock (which a
+// reader keeps), without waiting, writing nothing and folding no log into its file. Empty when
+// no file is held any more.
+QString heldFile(const QStringList& files, bool* reading)
+{
+    *reading = false;
+    for (const QString& file : files) {
+        // A file of the write-ahead log's mode that no program has open has no shared index.
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray head = f.read(20);
+        f.close();
+        const bool logMode = head.size() == 20 && head.at(18) == 2;
+        if (logMode && !QFile::exists(file + QStringLiteral("-shm")))
+            continue;
+        sqlite3* h = nullptr;
+        bool held = false, readOnly = false;
+        if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            int keep = 1;
+            sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_file_control(h, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+            if (sqlite3_exec(h, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                held = (sqlite3_errcode(h) & 0xff) == SQLITE_BUSY;
+            } else {
+                sqlite3_exec(h, "rollback", nullptr, nullptr, nullptr);
+                if (!logMode && sqlite3_exec(h, "begin exclusive", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    held = readOnly = (sqlite3_errcode(h) & 0xff) == SQLITE_BUSY;
+                sqlite3_exec(h, "rollback", nullptr, nullptr, nullptr);
+            }
+        }
+        sqlite3_close(h);
+        if (held) {
+            *reading = readOnly;
+            return file;
+        }
+    }
+    return {};
 }
 
 bool isBusy(sqlite3* db)
@@ -248,45 +305,130 @@ bool isBusy(sqlite3* db)
     return (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
 }
 
-// A header field of a closed file ("user_version", "application_id"), read by a handle of its
-// own that waits for another program as the engine's do; `code` is SQLite's primary code of a
-// file that could not be opened or read (SQLITE_BUSY: another program held it locked against
-// readers past the wait), with its words in `why`.
+// A header field of a closed file, read without writing anything of the folder: the file's
+// first page, or the last committed copy of it in the write-ahead log beside it (a handle of the
+// engine would fold that log into the file when it closes, and remove it). A file in the rollback
+// journal's mode is read by a reading handle of its own that waits for another program as the
+// engine's do. `code` is SQLite's primary code of a file that could not be opened or read
+// (SQLITE_BUSY: another program held it locked against readers past the wait, SQLITE_NOTADB: it
+// holds no database, with `empty` when it is empty), with its words in `why`.
+enum class HeaderField { UserVersion = 60, ApplicationId = 68 };
 struct FieldRead {
     int value = -1;
     int code = SQLITE_OK;
+    bool empty = false;
     QString why;
 };
 
-FieldRead readField(const QString& file, const char* field)
+quint32 bigEndian32(const uchar* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+// The last committed copy of page 1 in the write-ahead log `wal` (pages of `pageSize` bytes): the
+// log's frames read in order as the engine recovers them, up to the first whose salt or checksum
+// does not follow; empty when no committed frame holds page 1.
+QByteArray committedFirstPage(const QString& wal, int pageSize)
+{
+    QFile f(wal);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = f.read(32);
+    if (header.size() < 32)
+        return {};
+    const auto* h = reinterpret_cast<const uchar*>(header.constData());
+    const quint32 magic = bigEndian32(h);
+    if ((magic & 0xFFFFFFFE) != 0x377F0682 || int(bigEndian32(h + 8)) != pageSize)
+        return {};
+    // The checksum words are big-endian when the magic's low bit is set, little-endian otherwise.
+    const bool bigWords = magic & 1;
+    quint32 s1 = 0, s2 = 0;
+    const auto sum = [&](const uchar* data, qsizetype n) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8) {
+            const quint32 a = bigWords ? bigEndian32(data + i) : qFromLittleEndian<quint32>(data + i);
+            const quint32 b = bigWords ? bigEndian32(data + i + 4) : qFromLittleEndian<quint32>(data + i + 4);
+            s1 += a + s2;
+            s2 += b + s1;
+        }
+    };
+    sum(h, 24);
+    if (s1 != bigEndian32(h + 24) || s2 != bigEndian32(h + 28))
+        return {};
+    QByteArray pending, committed;
+    for (;;) {
+        const QByteArray frame = f.read(24 + pageSize);
+        if (frame.size() < 24 + pageSize)
+            break;
+        const auto* fr = reinterpret_cast<const uchar*>(frame.constData());
+        if (bigEndian32(fr + 8) != bigEndian32(h + 16) || bigEndian32(fr + 12) != bigEndian32(h + 20))
+            break;
+        sum(fr, 8);
+        sum(fr + 24, pageSize);
+        if (s1 != bigEndian32(fr + 16) || s2 != bigEndian32(fr + 20))
+            break;
+        if (bigEndian32(fr) == 1)
+            pending = frame.mid(24);
+        if (bigEndian32(fr + 4) != 0 && !pending.isEmpty())   // a commit frame
+            committed = pending;
+    }
+    return committed;
+}
+
+FieldRead readField(const QString& file, HeaderField field)
 {
     FieldRead r;
-    // Opened for writing where the file allows it, though nothing is written: the last handle of
-    // a file that keeps a write-ahead log removes the log files it made when it closes, one only
-    // for reading leaves them behind. A file the user cannot write is read through a reading one.
-    sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(h);
-        h = nullptr;
-        rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.code = SQLITE_CANTOPEN;
+        r.why = f.errorString();
+        return r;
     }
+    const QByteArray head = f.read(100);
+    f.close();
+    static const QByteArray magic("SQLite format 3", 16);
+    if (head.size() < 100 || !head.startsWith(magic)) {
+        r.code = SQLITE_NOTADB;
+        r.empty = head.isEmpty();
+        r.why = r.empty ? QStringLiteral("0 bytes") : QStringLiteral("file is not a database");
+        return r;
+    }
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const int pageSize = h[16] == 0 && h[17] == 1 ? 65536 : (h[16] << 8 | h[17]);
+    const int offset = int(field);
+    const QString wal = file + QStringLiteral("-wal");
+    // A file of the write-ahead log's mode, or one with a log beside it (which the engine reads
+    // whatever mode the file names): its page as the log last committed it, else as it stands.
+    if (h[18] == 2 || QFileInfo(wal).size() > 0) {
+        const QByteArray page = committedFirstPage(wal, pageSize);
+        r.value = int(bigEndian32(reinterpret_cast<const uchar*>((page.size() >= 100 ? page : head).constData()) + offset));
+        return r;
+    }
+    // In the rollback journal's mode a reading handle writes nothing, and waits for a writer that
+    // holds the file locked against readers.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
-        WaitForOtherPrograms(h, 10000);
+        WaitForOtherPrograms(db, 10000);
         sqlite3_stmt* st = nullptr;
-        const QByteArray sql = QByteArrayLiteral("pragma ") + field;
-        rc = sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+        const char* sql = field == HeaderField::UserVersion ? "pragma user_version" : "pragma application_id";
+        rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
             r.value = sqlite3_column_int(st, 0);
             rc = SQLITE_OK;
         }
         sqlite3_finalize(st);
     }
+    if ((rc & 0xff) == SQLITE_READONLY) {
+        // A write cut short left its journal, which only a writing handle rolls back: the file is
+        // read as it stands, and the engine's first writing handle puts it back.
+        r.value = int(bigEndian32(h + offset));
+        rc = SQLITE_OK;
+    }
     if (rc != SQLITE_OK) {
         r.code = rc & 0xff;
-        r.why = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
+        r.why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
     }
-    sqlite3_close(h);
+    sqlite3_close(db);
     return r;
 }
 
@@ -296,6 +438,15 @@ QString lockedText(const QString& file)
         + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
 }
 
+} // namespace
+
+QString NoDatabaseText(const QString& file, bool empty)
+{
+    return QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(%2).")
+        .arg(QDir::toNativeSeparators(file), empty ? QStringLiteral("빈 파일입니다") : QStringLiteral("데이터베이스 파일이 아닙니다"));
+}
+
+namespace {
 QString unreadableText(const QString& file, const QString& why)
 {
     return QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(%2). ").arg(QDir::toNativeSeparators(file), why)
@@ -304,10 +455,14 @@ QString unreadableText(const QString& file, const QString& why)
 
 // The refusal of a file that could not be brought up: Busy when another program held the write
 // lock past the wait, else NotUpdated, with the user's words in `message`.
-FilesForm refusal(bool busy, const QString& file, const QString& why, QString* message, const QString& advice = QString())
+// `files` are those the step was bringing up, among which another program holds one when `busy`.
+FilesForm refusal(bool busy, const QStringList& files, const QString& file, const QString& why, QString* message,
+                  const QString& advice = QString())
 {
-    if (message)
-        *message = busy ? busyText(file) : notUpdatedText(file, why, advice);
+    if (message) {
+        bool reading = false;
+        *message = busy ? busyText(heldFile(files, &reading), reading) : notUpdatedText(file, why, advice);
+    }
     return busy ? FilesForm::Busy : FilesForm::NotUpdated;
 }
 
@@ -372,7 +527,7 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
     // Under the write lock of every file: a program that opens the folder at the same time waits,
     // then finds it done.
     if (sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return refusal(isBusy(db), files.first().file, QString::fromUtf8(sqlite3_errmsg(db)), message);
+        return refusal(isBusy(db), fileNames(files), files.first().file, QString::fromUtf8(sqlite3_errmsg(db)), message);
     files = filesOf(db);
     bool updated = false;
     for (const FileForm& f : files) {
@@ -387,7 +542,7 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         if (!ok) {
             const bool busy = advice.isEmpty() && isBusy(db);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-            return refusal(busy, f.file, why, message, advice);
+            return refusal(busy, fileNames(files), f.file, why, message, advice);
         }
         updated = true;
     }
@@ -395,7 +550,7 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         const bool busy = isBusy(db);
         sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-        return refusal(busy, files.first().file, why, message);
+        return refusal(busy, fileNames(files), files.first().file, why, message);
     }
     return updated ? FilesForm::Updated : FilesForm::Current;
 }
@@ -406,16 +561,18 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
     // refuses is left whole.
     const QString sequences = DbFunctions::sequenceFile(dataDir);
     QStringList earlier;
-    const QStringList all = DatabaseFilesOf(dataDir) << sequences;
-    for (const QString& f : all) {
+    for (const QString& f : DataFolderFiles(dataDir)) {
         if (!QFile::exists(f))
             continue;
-        const FieldRead r = readField(f, "user_version");
+        const FieldRead r = readField(f, HeaderField::UserVersion);
         QString refused;
         FilesForm form = FilesForm::Current;
         if (r.code == SQLITE_BUSY || r.code == SQLITE_LOCKED) {
             form = FilesForm::Busy;
             refused = lockedText(f);
+        } else if (r.code == SQLITE_NOTADB) {
+            form = FilesForm::NoDatabase;
+            refused = NoDatabaseText(f, r.empty) + QLatin1Char(' ') + folderUnchangedText();
         } else if (r.code != SQLITE_OK) {
             form = FilesForm::Unreadable;
             refused = unreadableText(f, r.why);
@@ -469,7 +626,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
         const bool busy = !ok && h && isBusy(h);
         sqlite3_close(h);
         if (!ok) {
-            const FilesForm form = refusal(busy, sequences, QString::fromStdString(why), message);
+            const FilesForm form = refusal(busy, {sequences}, sequences, QString::fromStdString(why), message);
             sayBroughtUp(message, broughtUp);
             return form;
         }
@@ -484,6 +641,22 @@ QStringList DatabaseFilesOf(const QString& dataDir)
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
         files << folderProfile(kind, dataDir).files();
     return files;
+}
+
+bool DataFolderReady(const QString& dataDir)
+{
+    const QStringList files = DataFolderFiles(dataDir);
+    return std::all_of(files.begin(), files.end(), [](const QString& f) {
+        if (!QFile::exists(f))
+            return false;
+        const FieldRead r = readField(f, HeaderField::UserVersion);
+        return r.code == SQLITE_OK && r.value == kDatabaseFilesVersion;
+    });
+}
+
+QStringList DataFolderFiles(const QString& dataDir)
+{
+    return DatabaseFilesOf(dataDir) << DbFunctions::sequenceFile(dataDir);
 }
 
 bool MarkDemoFiles(const QString& dataDir, QString* error)
@@ -505,11 +678,15 @@ bool IsDemoFolder(const QString& dataDir)
 {
     // Every file there carries the mark: a folder the user put together of the demo's files and
     // others is not the program's to remake.
+    // A file that holds no database says nothing either way.
     bool any = false;
     for (const QString& f : DatabaseFilesOf(dataDir)) {
         if (!QFile::exists(f))
             continue;
-        if (readField(f, "application_id").value != kDemoFilesMark)
+        const FieldRead mark = readField(f, HeaderField::ApplicationId);
+        if (mark.code == SQLITE_NOTADB)
+            continue;
+        if (mark.value != kDemoFilesMark)
             return false;
         any = true;
     }
@@ -545,8 +722,20 @@ int waitForOtherPrograms(void* limit, int count)
 }
 
 int g_writeFault = 0;
+std::function<qint64()> g_freeRoom;
 
-FolderWrite folderWriteOfErrno(int error)
+// The nearest folder of `path` that is there (the path itself when it is).
+QString nearestFolder(const QString& path)
+{
+    QFileInfo at(QDir(path).absolutePath());
+    while (!at.isRoot() && !at.isDir())
+        at = QFileInfo(at.absolutePath());
+    return at.absoluteFilePath();
+}
+
+// The cause of a system error met writing at `path`: a full disk is out of room for bytes, or for
+// files when its count of files is used up.
+FolderWrite folderWriteOfErrno(int error, const QString& path)
 {
     switch (error) {
     case EACCES:
@@ -554,11 +743,21 @@ FolderWrite folderWriteOfErrno(int error)
     case EROFS:
         return FolderWrite::NoPermission;
     case ENOSPC:
-    case EDQUOT:
+    case EDQUOT: {
+        struct statvfs disk;
+        const QByteArray at = QFile::encodeName(nearestFolder(path));
+        if (::statvfs(at.constData(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0)
+            return FolderWrite::NoFileRoom;
         return FolderWrite::NoRoom;
+    }
     default:
         return FolderWrite::Failed;
     }
+}
+
+QString systemWords(int error, const QString& path)
+{
+    return QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + QDir::toNativeSeparators(path);
 }
 
 DataFolderLock& programLock()
@@ -583,44 +782,78 @@ DataFolderLock::~DataFolderLock()
     release();
 }
 
-FolderLock DataFolderLock::take(const QString& dataDir)
+FolderLock DataFolderLock::take(const QString& dataDir, FolderWrite* what, QString* why)
 {
     release();
-    if (!QDir().mkpath(dataDir))
+    const QString folder = QDir(dataDir).absolutePath();
+    const auto notWritable = [&](FolderWrite cause, const QString& words) {
+        if (what)
+            *what = cause;
+        if (why)
+            *why = words;
         return FolderLock::NotWritable;
-    const QByteArray path = QFile::encodeName(QDir(dataDir).filePath(QStringLiteral(".lock")));
-    // Made readable by every account that can enter the folder, whatever the user's umask; a
-    // file another account made is locked through a read-only opening when it cannot be written.
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0)
-        ::fchmod(fd, 0644);
-    else if (errno == EEXIST && (fd = ::open(path.constData(), O_RDWR | O_CLOEXEC)) < 0)
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    };
+    const auto failed = [&](int error, const QString& path) { return notWritable(folderWriteOfErrno(error, path), systemWords(error, path)); };
+    // A link whose place is not there is named with that place; making it would make a folder
+    // the user did not name.
+    const QFileInfo info(folder);
+    if (info.isSymLink() && !info.exists())
+        return notWritable(FolderWrite::BrokenLink, QDir::toNativeSeparators(info.symLinkTarget()));
+    if (info.exists() && !info.isDir())
+        return failed(ENOTDIR, folder);
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
+    if (made)
+        return failed(made.value(), folder);
+    const QByteArray path = QFile::encodeName(folder);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return FolderLock::NotWritable;
+        return failed(errno, folder);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return FolderLock::InUse;
+        return error == EWOULDBLOCK ? FolderLock::InUse : failed(error, folder);
+    }
+    // The file an earlier program locked, where it is one that can be opened: held by such a
+    // program, the folder is in use.
+    const QByteArray earlierPath = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".lock")));
+    int earlier = ::open(earlierPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (earlier >= 0 && (::fstat(earlier, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(earlier);
+        earlier = -1;
+    }
+    if (earlier >= 0 && ::flock(earlier, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(earlier);
+        earlier = -1;
+        if (held) {
+            ::close(fd);
+            return FolderLock::InUse;
+        }
     }
     m_fd = fd;
-    m_folder = QDir(dataDir).absolutePath();
+    m_earlier = earlier;
+    m_folder = folder;
     return FolderLock::Taken;
 }
 
 void DataFolderLock::release()
 {
+    if (m_earlier >= 0)
+        ::close(m_earlier);
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = -1;
+    m_fd = m_earlier = -1;
     m_folder.clear();
 }
 
-FolderLock LockDataFolder(const QString& dataDir)
+FolderLock LockDataFolder(const QString& dataDir, FolderWrite* what, QString* why)
 {
     DataFolderLock& lock = programLock();
     if (lock.held() && lock.folder() == QDir(dataDir).absolutePath())
         return FolderLock::Taken;
-    return lock.take(dataDir);
+    return lock.take(dataDir, what, why);
 }
 
 void UnlockDataFolder()
@@ -633,12 +866,47 @@ void SetDataFolderWriteFault(int error)
     g_writeFault = error;
 }
 
+void SetFreeRoomForTests(std::function<qint64()> room)
+{
+    g_freeRoom = std::move(room);
+}
+
+qint64 FreeRoom(const QString& dataDir)
+{
+    if (g_freeRoom)
+        return g_freeRoom();
+    const QStorageInfo disk(nearestFolder(dataDir));
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
+
+qint64 RoomToOpen(const QString& dataDir)
+{
+    // Each file's shared index (32 KiB) and the first pages of its log, and the first writes of
+    // a session; nothing for a folder with no file.
+    qint64 room = 0;
+    for (const QString& f : DataFolderFiles(dataDir))
+        if (QFile::exists(f))
+            room += qint64(64) << 10;
+    return room > 0 ? room + (qint64(1) << 20) : 0;
+}
+
+QString RoomText(qint64 needed, qint64 left)
+{
+    const auto mb = [](qint64 bytes) {
+        const double m = double(std::max<qint64>(bytes, 0)) / double(1 << 20);
+        return m >= 10 ? QString::number(qint64(m)) : QString::number(m, 'f', 1);
+    };
+    return QStringLiteral("필요한 공간 %1 MB, 남은 공간 %2 MB").arg(mb(needed), mb(left));
+}
+
 FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why)
 {
     auto fail = [&](int error, const QString& file) {
+        const FolderWrite cause = folderWriteOfErrno(error, file);
+        const qint64 left = cause == FolderWrite::NoRoom ? FreeRoom(dataDir) : -1;
         if (why)
-            *why = QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + QDir::toNativeSeparators(file);
-        return folderWriteOfErrno(error);
+            *why = cause != FolderWrite::NoRoom ? systemWords(error, file) : left >= 0 && left < room ? RoomText(room, left) : QString();
+        return cause;
     };
     // A block written through to the disk: a full disk refuses it as a folder without
     // permission refuses the file.
@@ -659,8 +927,7 @@ FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString
     if (error)
         return fail(error, probe);
     // The files there, and the logs a writer keeps beside them.
-    const QStringList files = DatabaseFilesOf(dataDir) << DbFunctions::sequenceFile(dataDir);
-    for (const QString& f : files) {
+    for (const QString& f : DataFolderFiles(dataDir)) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             const QByteArray file = QFile::encodeName(f + QLatin1String(suffix));
             if (::access(file.constData(), F_OK) != 0)
@@ -671,10 +938,10 @@ FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString
             ::close(w);
         }
     }
-    const QStorageInfo disk(dataDir);
-    if (room > 0 && disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < room) {
+    const qint64 left = FreeRoom(dataDir);
+    if (room > 0 && left >= 0 && left < room) {
         if (why)
-            *why = QStringLiteral("%1 MB free, %2 MB needed").arg(disk.bytesAvailable() >> 20).arg(room >> 20);
+            *why = RoomText(room, left);
         return FolderWrite::NoRoom;
     }
     return FolderWrite::Ok;
@@ -697,7 +964,7 @@ FolderWrite FolderWriteOf(int sqliteCode)
 QString FolderInUseText(const QString& dataDir)
 {
     return QStringLiteral("프로그램이 실행중입니다.\r\n실행 중인 다른 프로그램(다른 사용자의 것일 수도 있습니다)이 자료 폴더 %1을(를) "
-                          "쓰고 있어, 이 프로그램은 자료 폴더를 건드리지 않고 끝납니다. 그 프로그램을 끝낸 뒤 다시 "
+                          "사용하고 있어, 이 프로그램은 자료 폴더를 건드리지 않고 끝납니다. 그 프로그램을 끝낸 뒤 다시 "
                           "시작하십시오.")
         .arg(QDir::toNativeSeparators(dataDir));
 }
@@ -705,15 +972,30 @@ QString FolderInUseText(const QString& dataDir)
 QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QString& why)
 {
     const QString folder = QDir::toNativeSeparators(dataDir);
+    // Another folder is the user's to name only where the user named this one.
+    const bool named = AppPaths::dataDirGiven();
     switch (what) {
     case FolderWrite::NoPermission:
-        return QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. 이 사용자가 그 폴더와 그 안의 파일에 쓸 수 있게 권한을 "
-                              "고치거나, --data-dir로 쓸 수 있는 다른 폴더를 정한 뒤 다시 시작하십시오.")
-            .arg(folder);
+        return QStringLiteral("자료 폴더 %1에 쓸 권한이 없습니다. ").arg(folder)
+            + (named ? QStringLiteral("이 사용자가 그 폴더와 그 안의 파일을 읽고 쓸 수 있게 권한을 고치거나, --data-dir로 쓸 수 "
+                                      "있는 다른 폴더를 정한 뒤 다시 시작하십시오.")
+                     : QStringLiteral("이 사용자가 그 폴더와 그 안의 파일을 읽고 쓸 수 있게 권한을 고친 뒤 다시 시작하십시오."));
     case FolderWrite::NoRoom:
-        return QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 없습니다. 필요 없는 파일을 지워 공간을 "
-                              "만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 시작하십시오.")
-            .arg(folder);
+        return (why.isEmpty() ? QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 없습니다. ").arg(folder)
+                              : QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 모자랍니다(%2). ").arg(folder, why))
+            + (named ? QStringLiteral("필요 없는 파일을 지워 공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 "
+                                      "시작하십시오.")
+                     : QStringLiteral("필요 없는 파일을 지워 공간을 만든 뒤 다시 시작하십시오."));
+    case FolderWrite::NoFileRoom:
+        return QStringLiteral("자료 폴더 %1이(가) 있는 디스크에는 파일을 더 만들 수 없습니다(디스크에 만들 수 있는 파일의 수가 "
+                              "다 찼습니다). ")
+                   .arg(folder)
+            + (named ? QStringLiteral("필요 없는 파일을 지우거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 시작하십시오.")
+                     : QStringLiteral("필요 없는 파일을 지운 뒤 다시 시작하십시오."));
+    case FolderWrite::BrokenLink:
+        return QStringLiteral("자료 폴더 %1은(는) 없는 곳 %2을(를) 가리키는 링크입니다. 그 곳을 만들거나 링크를 고친 뒤 다시 "
+                              "시작하십시오.")
+            .arg(folder, why);
     case FolderWrite::Ok:
     case FolderWrite::Failed:
         break;

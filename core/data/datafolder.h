@@ -20,7 +20,8 @@ constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, anothe
 
 // Busy: the files need bringing up, and another program held their write lock past the wait, or
 // held a file locked against readers. Unreadable: a file that could not be opened or read.
-enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable };
+// NoDatabase: a file that holds no database (empty, or not a database file).
+enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase };
 
 // The mark of files the program made as its demo database (their application_id): only such a
 // folder is ever made anew.
@@ -42,14 +43,19 @@ bool UseWriteAheadLog(sqlite3* db, QString* error);
 FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QString* message);
 
 // The start's step on a data folder. The form of every file there (the ERP, plant and MIS
-// databases and the sequence file) is read first: a file of a later program (Newer), one another
-// program holds locked against readers past the wait (Busy) or one that cannot be opened or read
-// (Unreadable) refuses the whole folder before any file is changed. Then the files of an earlier
+// databases and the sequence file) is read first, without writing any file or log of the folder:
+// a file of a later program (Newer), one another program holds locked against readers past the
+// wait (Busy), one that cannot be opened or read (Unreadable) or one that holds no database
+// (NoDatabase) refuses the whole folder before any file is changed. Then the files of an earlier
 // form are brought to this program's, one database after the other, each in a transaction of its
 // own, and the sequence file stamped. Current or Updated when all are ready (or missing), else
 // the refusal with the user's words in `message`, which name the files already brought up when a
 // database refused while it was being brought up.
 FilesForm UpdateDataFolder(const QString& dataDir, QString* message);
+
+// The words of a file that holds no database (`empty`: it is empty), which the program neither
+// opens nor writes.
+QString NoDatabaseText(const QString& file, bool empty);
 
 // How the engine's handles wait for a file another program holds: up to `ms`, telling the wait
 // notice (when one is set) every tenth of a second after the first fifth.
@@ -58,11 +64,17 @@ void WaitForOtherPrograms(sqlite3* db, int ms);
 // holds (a window saying so); an empty notice ends it.
 void SetWaitNotice(std::function<void()> notice);
 
+// Why a data folder cannot be written: no permission (a read-only disk too), no room left on its
+// disk, no room for a new file there (the disk's count of files is used up), a link to a place
+// that is not there, or another failure (the system's words).
+enum class FolderWrite { Ok, NoPermission, NoRoom, NoFileRoom, BrokenLink, Failed };
+
 // The lock of a data folder: held by one program at a time, from before anything reads or
-// changes the folder until the program ends. It is the system's lock (flock) of the file
-// ".lock" in the folder, let go by the system when its program ends, however it ends, so that
-// a program killed leaves nothing that blocks the next start. The file is readable by every
-// account that can enter the folder, so that a program of another account finds it held too.
+// changes the folder until the program ends. It is the system's lock (flock) of the folder
+// itself, which a user does not delete by accident while the program runs, let go by the system
+// when its program ends, however it ends, so that a program killed leaves nothing that blocks
+// the next start. Every account that may use the folder (read it) can take it, whoever made the
+// folder. The ".lock" file an earlier program locked instead is found held too.
 enum class FolderLock { Taken, InUse, NotWritable };
 class DataFolderLock {
 public:
@@ -71,42 +83,61 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Makes the folder when it is missing and takes its lock without waiting.
-    FolderLock take(const QString& dataDir);
+    // Makes the folder when it is missing and takes its lock without waiting. NotWritable when
+    // the folder cannot be made or opened, with the cause in `what` and the system's words in
+    // `why`.
+    FolderLock take(const QString& dataDir, FolderWrite* what = nullptr, QString* why = nullptr);
     void release();
     bool held() const { return m_fd >= 0; }
     const QString& folder() const { return m_folder; }
 
 private:
     int m_fd = -1;
+    int m_earlier = -1;   // the earlier program's ".lock", when the folder has one
     QString m_folder;
 };
 // The program's lock of its data folder, taken once and held until it ends (taken again on
 // the same folder it is still this program's).
-FolderLock LockDataFolder(const QString& dataDir);
+FolderLock LockDataFolder(const QString& dataDir, FolderWrite* what = nullptr, QString* why = nullptr);
 // Test hook: lets the program's lock go.
 void UnlockDataFolder();
 
 // Whether the program can write its data folder: a file written to its disk and removed, every
-// database file there open for writing, and at least `room` bytes free on the disk. Ok, or
-// NoPermission, NoRoom or Failed with the system's reason in `why`.
-enum class FolderWrite { Ok, NoPermission, NoRoom, Failed };
+// file of the folder there open for writing, and at least `room` bytes free on the disk. Ok, or
+// the cause with `why`: the system's words and the file, or for NoRoom the room needed and left
+// (RoomText).
 FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why = nullptr);
 // The same of an error of the engine's (SQLite's primary code): NoPermission for a read-only or
 // refused file, NoRoom for a full disk, Failed otherwise.
 FolderWrite FolderWriteOf(int sqliteCode);
-// Test hook: the system error (errno) the check's write meets instead of writing; 0 writes.
+// The room free on the disk of `dataDir` for this user.
+qint64 FreeRoom(const QString& dataDir);
+// The room the files of a made folder need to be opened and written: their logs and shared
+// indexes beside them (0 when none is there).
+qint64 RoomToOpen(const QString& dataDir);
+// The user's words of the room `needed` and the room `left`, in MB.
+QString RoomText(qint64 needed, qint64 left);
+// Test hooks: the system error (errno) the check's write meets instead of writing, 0 writes; the
+// room FreeRoom reads, an empty function the disk's.
 void SetDataFolderWriteFault(int error);
+void SetFreeRoomForTests(std::function<qint64()> room);
 
 // The user's words of a data folder the program cannot use: another program holds it, or it
-// cannot be written (no permission, no room, `why` otherwise), each with what to do.
+// cannot be written (the cause, with `why`), each with what to do. The advice names the
+// command line's --data-dir only to a user who gave it.
 QString FolderInUseText(const QString& dataDir);
 QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QString& why = QString());
 
 // Marks the closed database files of `dataDir` (every file of the ERP, plant and MIS databases)
 // as made by the program as its demo.
 bool MarkDemoFiles(const QString& dataDir, QString* error);
-// Whether the database files of `dataDir` that are there were made by the program as its demo.
+// Whether the database files of `dataDir` that are there and hold a database were made by the
+// program as its demo.
 bool IsDemoFolder(const QString& dataDir);
+// Whether every file of `dataDir` is there, holding a database of this program's form (read
+// without writing anything): a folder no program is making or bringing up.
+bool DataFolderReady(const QString& dataDir);
 // The database files of a data folder (the ERP, plant and MIS databases, every schema's file).
 QStringList DatabaseFilesOf(const QString& dataDir);
+// Every file of a data folder: its database files and the sequence file.
+QStringList DataFolderFiles(const QString& dataDir);

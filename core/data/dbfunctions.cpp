@@ -702,6 +702,13 @@ const char* const kSequenceSetup =
     "  ('tesmar.qz0911_seq', null, 1, null, 0),"
     "  ('tesmar.outseq', null, 1, null, 0);";
 
+// Why a sequence gave no value: the words, and SQLite's code of the cause (the engine's words
+// for a file that cannot be read or written; SQLITE_ERROR with the server's words).
+struct SequenceError {
+    std::string text;
+    int code = SQLITE_ERROR;
+};
+
 std::string upperText(std::string s)
 {
     for (char& c : s)
@@ -749,18 +756,18 @@ public:
         sqlite3_close(m_db);
     }
 
-    static std::shared_ptr<SequenceStore> open(const std::string& path, std::string* error);
+    static std::shared_ptr<SequenceStore> open(const std::string& path, SequenceError* error);
 
     std::mutex mutex;
     // Changes whenever the states read inside a transaction are dropped.
     quint64 generation = 0;
 
     // With the mutex held.
-    bool beginBatch(std::string* error)
+    bool beginBatch(SequenceError* error)
     {
         if (!m_inTransaction) {
             if (sqlite3_exec(m_db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
-                *error = sqlite3_errmsg(m_db);
+                *error = fileError();
                 return false;
             }
             m_inTransaction = true;
@@ -787,7 +794,7 @@ public:
 
     // The state of a sequence inside the open transaction, read from the file on first use.
     // With the mutex held, inside a batch.
-    State* state(const std::string& name, std::string* error)
+    State* state(const std::string& name, SequenceError* error)
     {
         if (const auto it = m_states.find(name); it != m_states.end())
             return &it->second;
@@ -802,7 +809,7 @@ public:
     // already stored, or stored now with the block that follows it. A value that cannot be
     // stored is no value: the draw fails and the sequence stays as it was stored. With the mutex
     // held, inside a batch.
-    bool draw(State& s, long long* value, std::string* error)
+    bool draw(State& s, long long* value, SequenceError* error)
     {
         if (s.left > 0) {
             --s.left;
@@ -825,7 +832,7 @@ public:
             v = s.min;
         } else if (s.hasMax && s.last >= s.max) {
             if (!s.cycle) {
-                *error = "ORA-08004: sequence " + upperText(s.name) + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated";
+                *error = {"ORA-08004: sequence " + upperText(s.name) + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated"};
                 return false;
             }
             v = s.min;
@@ -849,14 +856,20 @@ public:
     }
 
 private:
+    // The file's failure in the engine's words, naming the file, with its code.
+    SequenceError fileError(const char* what = "") const
+    {
+        return {"sequence file " + m_path + ": " + what + sqlite3_errmsg(m_db), sqlite3_extended_errcode(m_db)};
+    }
+
     // The stored state of s.name into s.
-    bool readStored(State& s, std::string* error)
+    bool readStored(State& s, SequenceError* error)
     {
         sqlite3_reset(m_read);
         sqlite3_bind_text(m_read, 1, s.name.data(), int(s.name.size()), SQLITE_STATIC);
         const int rc = sqlite3_step(m_read);
         if (rc != SQLITE_ROW) {
-            *error = rc == SQLITE_DONE ? "ORA-02289: sequence does not exist: " + upperText(s.name) : sqlite3_errmsg(m_db);
+            *error = rc == SQLITE_DONE ? SequenceError{"ORA-02289: sequence does not exist: " + upperText(s.name)} : fileError();
             sqlite3_reset(m_read);
             return false;
         }
@@ -873,7 +886,7 @@ private:
     }
 
     // Writes a sequence's new stored value and commits, the batch going on in a new transaction.
-    bool store(const std::string& name, long long value, std::string* error)
+    bool store(const std::string& name, long long value, SequenceError* error)
     {
         sqlite3_reset(m_write);
         sqlite3_bind_int64(m_write, 1, value);
@@ -881,7 +894,7 @@ private:
         const bool written = sqlite3_step(m_write) == SQLITE_DONE;
         sqlite3_reset(m_write);
         if (!written || sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            *error = std::string("sequence file: the value drawn could not be stored: ") + sqlite3_errmsg(m_db);
+            *error = fileError("the value drawn could not be stored: ");
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
             m_inTransaction = false;
             m_states.clear();
@@ -893,7 +906,7 @@ private:
         m_inTransaction = false;
         if (m_batches > 0) {
             if (sqlite3_exec(m_db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
-                *error = std::string("sequence file: ") + sqlite3_errmsg(m_db);
+                *error = fileError();
                 m_states.clear();
                 ++generation;
                 return false;
@@ -929,6 +942,7 @@ private:
         ++generation;
     }
 
+    std::string m_path;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
@@ -941,13 +955,16 @@ private:
 std::mutex g_storesMutex;
 std::map<std::string, std::weak_ptr<SequenceStore>> g_stores;
 
-std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, std::string* error)
+std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, SequenceError* error)
 {
     std::lock_guard<std::mutex> lock(g_storesMutex);
     if (auto existing = g_stores[path].lock())
         return existing;
     auto store = std::make_shared<SequenceStore>();
-    const int rc = sqlite3_open_v2(path.c_str(), &store->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    store->m_path = path;
+    // The file is one of the folder's, made with it: a missing one is not made anew here (its
+    // sequences would start again at their first values).
+    const int rc = sqlite3_open_v2(path.c_str(), &store->m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_busy_timeout(store->m_db, 10000);
     if (rc != SQLITE_OK || sqlite3_exec(store->m_db, kSequenceSetup, nullptr, nullptr, nullptr) != SQLITE_OK
@@ -961,14 +978,14 @@ std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, std:
         || sqlite3_prepare_v3(store->m_db, "update sequences set last_value = ?1 where name = ?2 and last_value = ?3",
                               -1, SQLITE_PREPARE_PERSISTENT, &store->m_giveBack, nullptr)
                != SQLITE_OK) {
-        *error = "sequence file " + path + ": " + (store->m_db ? sqlite3_errmsg(store->m_db) : "cannot open");
+        *error = store->m_db ? store->fileError() : SequenceError{"sequence file " + path + ": out of memory", SQLITE_NOMEM};
         return nullptr;
     }
     // The file carries the form's stamp as the database files do: a later program's is refused.
     bool newer = false;
     std::string why;
     if (!bringUpSequenceFile(store->m_db, &newer, &why)) {
-        *error = "sequence file " + path + ": " + why;
+        *error = {"sequence file " + path + ": " + why, newer ? SQLITE_ERROR : sqlite3_extended_errcode(store->m_db)};
         return nullptr;
     }
     g_stores[path] = store;
@@ -988,14 +1005,14 @@ struct ConnectionSequences {
     };
     std::unordered_map<std::string, RowDraw> rows;
 
-    std::shared_ptr<SequenceStore> get(sqlite3* db, std::string* error)
+    std::shared_ptr<SequenceStore> get(sqlite3* db, SequenceError* error)
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (store)
             return store;
         const char* file = sqlite3_db_filename(db, "main");
         if (!file || !*file) {
-            *error = "the database has no folder for its sequence file";
+            *error = {"the database has no folder for its sequence file", SQLITE_CANTOPEN};
             return nullptr;
         }
         const QString path = sequenceFile(QFileInfo(QString::fromUtf8(file)).absolutePath());
@@ -1022,9 +1039,10 @@ void endBatch(void* p)
     delete token;
 }
 
-void nextvalError(sqlite3_context* ctx, const std::string& error)
+void nextvalError(sqlite3_context* ctx, const SequenceError& error)
 {
-    sqlite3_result_error(ctx, error.c_str(), int(error.size()));
+    sqlite3_result_error(ctx, error.text.c_str(), int(error.text.size()));
+    sqlite3_result_error_code(ctx, error.code);
 }
 
 void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn);
@@ -1062,7 +1080,7 @@ void fnNextval(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn)
 {
-    std::string error;
+    SequenceError error;
     long long value = 0;
     if (auto* token = static_cast<BatchToken*>(sqlite3_get_auxdata(ctx, 0))) {
         // A later row of the same statement.
@@ -1083,7 +1101,7 @@ void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn)
     }
     std::optional<std::string> name = codeKey(argv[0]);
     if (!name) {
-        sqlite3_result_error(ctx, "ORA-02289: sequence does not exist", -1);
+        nextvalError(ctx, {"ORA-02289: sequence does not exist"});
         return;
     }
     for (char& c : *name)
@@ -1092,7 +1110,7 @@ void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn)
     auto* seqs = static_cast<ConnectionSequences*>(sqlite3_user_data(ctx));
     std::shared_ptr<SequenceStore> store = seqs->get(sqlite3_context_db_handle(ctx), &error);
     if (!store) {
-        nextvalError(ctx, "ORA-02289: sequence does not exist: " + upperText(*name) + " (" + error + ")");
+        nextvalError(ctx, error);
         return;
     }
     auto token = std::make_unique<BatchToken>();
@@ -1102,7 +1120,7 @@ void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn)
     {
         std::lock_guard<std::mutex> lock(store->mutex);
         if (!store->beginBatch(&error)) {
-            nextvalError(ctx, "sequence file: " + error);
+            nextvalError(ctx, error);
             return;
         }
         token->state = store->state(*name, &error);
@@ -1166,6 +1184,22 @@ bool registerFunctions(sqlite3* db, QString* error)
 QString sequenceFile(const QString& dataDir)
 {
     return QDir(dataDir).filePath(QStringLiteral("sequences.db"));
+}
+
+bool createSequenceFile(const QString& dataDir, QString* error)
+{
+    const QString path = sequenceFile(dataDir);
+    if (QFile::exists(path))
+        return true;
+    sqlite3* h = nullptr;
+    const std::string stamp = "pragma user_version = " + std::to_string(kDatabaseFilesVersion);
+    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+        && sqlite3_exec(h, kSequenceSetup, nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_exec(h, stamp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok && error)
+        *error = QStringLiteral("sequence file %1: %2").arg(path, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory"));
+    sqlite3_close(h);
+    return ok;
 }
 
 bool bringUpSequenceFile(sqlite3* db, bool* newer, std::string* error)

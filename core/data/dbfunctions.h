@@ -45,8 +45,14 @@ bool registerFunctions(sqlite3* db, QString* error);
 using SqlFunction = void(sqlite3_context*, int, sqlite3_value**);
 SqlFunction fnGetItem, fnGetWeight, fnGetDanga, fnBizplay, fnBizCard, fnInsaDept;
 
-// The sequence file of the database files in `dataDir`.
+// The sequence file of the database files in `dataDir`: one of the folder's files, made with its
+// databases; a connection never makes it (a missing file's sequences would start again at their
+// first values), and a draw it cannot read or write fails with the engine's words for the cause
+// and its code.
 QString sequenceFile(const QString& dataDir);
+// Makes the sequence file of `dataDir` where it is missing, stamped with this program's form and
+// keeping a write-ahead log. False with the engine's words in `error`.
+bool createSequenceFile(const QString& dataDir, QString* error);
 // The sequence file's form, open on `db`: one of a later program is refused (`newer` set), one of
 // an earlier program stamped with this program's form (its table has not changed). False with
 // the engine's words in `error` when the stamp could not be read or written.

@@ -1,9 +1,11 @@
 #include "schema.h"
 
 #include "datafolder.h"
+#include "dbfunctions.h"
 #include "sqlite_oracle.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 QString SchemaText(const QString& name)
@@ -149,7 +151,8 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
     if (ok)
         ok = StampDatabaseFiles(db, error) && UseWriteAheadLog(db, error);
     sqlite3_close(db);
-    return ok;
+    // The folder's sequence file is one of its files, made with its databases.
+    return ok && DbFunctions::createSequenceFile(QFileInfo(profile.mainFile()).absolutePath(), error);
 }
 
 namespace {

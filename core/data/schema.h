@@ -8,7 +8,8 @@
 struct sqlite3;
 
 // Creates the files of `profile` (replacing none that exist: an existing file is an error),
-// stamped with this program's form and in write-ahead log mode (datafolder.h).
+// stamped with this program's form and in write-ahead log mode (datafolder.h), and the folder's
+// sequence file where it is missing.
 bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error);
 // The schema file text of a schema ("proddta", ...) or of the plant database ("plant").
 QString SchemaText(const QString& name);

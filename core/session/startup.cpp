@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -9,10 +10,18 @@
 
 namespace {
 std::unique_ptr<QLockFile> g_lock;
+qint64 g_lockHolder = 0;   // the process that took it (not a process forked from it)
 }
 
 bool AcquireSingleCopyLock(const QString& lockDir)
 {
+    // Taken once: the start takes it before the data folder, the login window finds it taken.
+    if (g_lock) {
+        if (g_lockHolder == QCoreApplication::applicationPid())
+            return true;
+        // A process forked from the holder: the lock is its parent's, never let go here.
+        (void)g_lock.release();
+    }
     QString dir = lockDir;
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -24,6 +33,7 @@ bool AcquireSingleCopyLock(const QString& lockDir)
     if (!lock->tryLock(0))
         return false;
     g_lock = std::move(lock);
+    g_lockHolder = QCoreApplication::applicationPid();
     return true;
 }
 

@@ -5,7 +5,8 @@
 class QLockFile;
 
 // Takes the single-copy lock in the user's runtime folder; false when another copy holds it.
-// The lock is released when the program ends (or is found stale after a crash).
+// Taken once (the start takes it before it touches the data folder, the login finds it taken),
+// and released when the program ends (or found stale after a crash).
 bool AcquireSingleCopyLock(const QString& lockDir = QString());
 void ReleaseSingleCopyLock();
 

@@ -122,6 +122,57 @@ private slots:
         QVERIFY(changed > 0);
     }
 
+    // A part stops at its first statement that fails: nothing after it runs, the failure's words,
+    // number and statement are the making's, and nothing of the making is left.
+    void partStopsAtItsFirstFailedStatement()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        bool wentOn = false;
+        const DemoPart failing{QStringLiteral("failing"), [&wentOn](DemoContext& ctx) {
+                                   ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.nothere (a) values (?)"), {1});
+                                   wentOn = true;
+                                   ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.users (사번,성명,상태) values ('X','Y','0')"));
+                               }};
+        QString error, statement;
+        qint64 number = 0;
+        QVERIFY(!CreateDemoDatabase(dir.path(), kToday, &error, {DemoParts().first(), failing}, {}, &number, &statement));
+        QVERIFY(!wentOn);
+        QCOMPARE(error, QStringLiteral("ORA-00942: table or view does not exist (tesmar.nothere)"));
+        QCOMPARE(number, 942);
+        QCOMPARE(statement, QStringLiteral("insert into tesmar.nothere (a) values (?)"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Each part run alone on empty files, none of the rows of the parts before it there: it makes
+    // its rows, or stops where the rows it reads are missing with the reason, and leaves nothing;
+    // no part goes on with what is not there.
+    void eachPartAloneOnEmptyFiles_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("reason");   // empty: the part makes its rows
+        for (int i = 0; i < DemoParts().size(); ++i) {
+            const QString name = DemoParts()[i].name;
+            QTest::newRow(qPrintable(name)) << i << (name == u"treasury" ? QStringLiteral("treasury: nothing to choose from") : QString());
+        }
+    }
+
+    void eachPartAloneOnEmptyFiles()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, reason);
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        const bool made = CreateDemoDatabase(dir.path(), kToday, &error, {DemoParts()[part]});
+        QCOMPARE(error, reason);
+        QCOMPARE(made, reason.isEmpty());
+        if (made)
+            QVERIFY(IsDemoFolder(dir.path()));
+        else
+            QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.db")}, QDir::Files), QStringList());
+    }
+
     // Every address and item number lies in a range of the parts' table; ranges of one kind
     // never overlap; every part of the generator stands in the table.
     void keysLieInTheirPartsRanges()

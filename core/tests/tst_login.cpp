@@ -6,6 +6,7 @@
 #include "passwordhash.h"
 #include "sqlite_oracle.h"
 #include "startup.h"
+#include "otherprogram.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
@@ -283,12 +284,18 @@ private slots:
         QCOMPARE(l.win.txtPass->echoMode(), QLineEdit::Password);
         QVERIFY(!l.win.txtNewpass->isEnabled());
 
-        // A second copy is refused while this one holds the lock.
+        // Taken once: a second load of this copy (the start took it before) finds it this copy's.
+        LoginWindow again;
+        QVERIFY(again.win.Form_Load());
+        // This copy is refused while another copy of the account holds the lock.
+        ReleaseSingleCopyLock();
+        xovtest::LockingProgram first([] { return AcquireSingleCopyLock(); });
+        QVERIFY(first.holds());
         ScriptedMessageService msgs;
         LoginWindow second;
         QVERIFY(!second.win.Form_Load());
         QCOMPARE(msgs.texts(), QStringList{"프로그램이 실행중입니다."});
-        ReleaseSingleCopyLock();
+        first.kill();
         qunsetenv("XDG_RUNTIME_DIR");
     }
 

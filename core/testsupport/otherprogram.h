@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,10 +35,19 @@ inline int RunInOtherProcess(const std::function<int()>& run, uid_t account = 0)
     return WEXITSTATUS(status);
 }
 
-// A program holding the lock of `dataDir` until it is killed.
+// A program holding the lock of `dataDir` until it is killed, or what `take` takes (true when
+// it took it), under the umask `mask` when it is given.
 class LockingProgram {
 public:
     explicit LockingProgram(const QString& dataDir, uid_t account = 0)
+        : LockingProgram([dataDir] {
+              static DataFolderLock lock;
+              return lock.take(dataDir) == FolderLock::Taken;
+          },
+                         account)
+    {
+    }
+    explicit LockingProgram(const std::function<bool()>& take, uid_t account = 0, int mask = -1)
     {
         int ready[2];
         if (::pipe(ready) != 0)
@@ -47,8 +57,9 @@ public:
             ::close(ready[0]);
             if (account && (::setgid(account) != 0 || ::setuid(account) != 0))
                 ::_exit(255);
-            DataFolderLock lock;
-            const char taken = lock.take(dataDir) == FolderLock::Taken ? 1 : 0;
+            if (mask >= 0)
+                ::umask(mode_t(mask));
+            const char taken = take() ? 1 : 0;
             (void)::write(ready[1], &taken, 1);
             for (;;)
                 ::pause();

@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include "appsettings.h"
+#include "dbfunctions.h"
 #include "errorlog.h"
 #include "loginstate.h"
 #include "schema.h"
@@ -120,6 +121,18 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
     return true;
 }
 
+QMap<QString, QByteArray> FolderBytes(const QString& dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        const QByteArray written = QByteArray::number(QFileInfo(f).lastModified().toMSecsSinceEpoch()) + '|';
+        out[QDir(dir).relativeFilePath(f.fileName())] = written + (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+    }
+    return out;
+}
+
 QStringList FileRows(const QString& file, const QString& sql)
 {
     QStringList out;
@@ -232,6 +245,8 @@ void copyFromSchemaTemplate(const ConnectionProfile& p)
         t.directory = folder;
         if (!CreateDatabaseFiles(t, error))
             return false;
+        // The folder's sequence file is made once for the test's folder, not with each database.
+        QFile::remove(DbFunctions::sequenceFile(folder));
         if (xovtest::odbcRun()) {
             declareDatesAsTimestamps(t.mainFile());
             for (const auto& s : t.schemas())
@@ -256,6 +271,9 @@ TestDatabase::TestDatabase(bool open)
         copyFromSchemaTemplate(p);
         m_mainFiles[int(kind)] = p.mainFile();
     }
+    QString error;
+    if (!DbFunctions::createSequenceFile(m_dir.path(), &error))
+        qFatal("test database: %s", qPrintable(error));
     xovtest::useDriverUnderTest();
     if (open) {
         OpenErpConnection();

@@ -6,6 +6,7 @@
 #include "connections.h"
 #include "messages.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <functional>
@@ -28,6 +29,11 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
 // The rows of a statement on one file, read by a handle of its own (not through the engine):
 // cells joined by '|'.
 QStringList FileRows(const QString& file, const QString& sql);
+
+// Every file under `dir` (hidden ones and those of its folders too), by its path relative to
+// `dir`, with the time it was last written and its bytes: a folder left byte for byte, none of
+// its files written, compares equal.
+QMap<QString, QByteArray> FolderBytes(const QString& dir);
 }
 
 // The reason a write's box gives when another program held the write lock past the wait

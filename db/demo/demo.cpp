@@ -33,42 +33,46 @@ DbConnection& DemoContext::con(DbKind db)
         p.directory = m_dataDir;
         slot = std::make_unique<DbConnection>(p);
         DbError e;
-        if (!slot->open(&e) || !slot->begin(&e)) {
-            m_error = e.description;
-            m_errorNumber = e.number;
-        }
+        if (!slot->open(&e) || !slot->begin(&e))
+            stop(e, QString());
     }
     return *slot;
 }
 
+void DemoContext::stop(const DbError& e, const QString& statement)
+{
+    m_statement = statement;
+    fail(e.description, e.number);
+}
+
+void DemoContext::fail(const QString& error, qint64 number)
+{
+    if (m_error.isEmpty()) {
+        m_error = error;
+        m_errorNumber = number;
+    }
+    throw Stopped{};
+}
+
 void DemoContext::exec(DbKind db, const QString& sql, const QVariantList& values)
 {
-    if (failed())
-        return;
-    DbConnection& c = con(db);
-    if (failed())
-        return;
     DbError e;
-    if (!c.execute(SqlBuilder::positional(sql, values), nullptr, &e)) {
-        m_error = e.description;
-        m_errorNumber = e.number;
-        m_statement = sql;
-    }
+    if (!con(db).execute(SqlBuilder::positional(sql, values), nullptr, &e))
+        stop(e, sql);
 }
 
 void DemoContext::run(DbKind db, const SqlBuilder& q)
 {
-    if (failed())
-        return;
-    DbConnection& c = con(db);
-    if (!failed()) {
-        DbError e;
-        if (!c.execute(q, nullptr, &e)) {
-            m_error = e.description;
-            m_errorNumber = e.number;
-            m_statement = q.text();
-        }
-    }
+    DbError e;
+    if (!con(db).execute(q, nullptr, &e))
+        stop(e, q.text());
+}
+
+void DemoContext::query(DbKind db, const SqlBuilder& q, RecordSet& rs)
+{
+    DbError e;
+    if (!con(db).query(q, rs, &e))
+        stop(e, q.text());
 }
 
 void DemoContext::beginPart(const QString& name)
@@ -118,8 +122,9 @@ bool DemoContext::finish()
 
 void RemoveDemoDatabase(const QString& dataDir)
 {
-    // A log left beside a new file of the same name would be read into it.
-    for (const auto& f : DatabaseFilesOf(dataDir))
+    // A log left beside a new file of the same name would be read into it. The sequence file goes
+    // with the rows whose keys it drew.
+    for (const auto& f : DataFolderFiles(dataDir))
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
             QFile::remove(f + QLatin1String(suffix));
 }
@@ -172,9 +177,11 @@ bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* err
         progress(done, int(parts.size()));
     for (const DemoPart& part : parts) {
         ctx.beginPart(part.name);
-        part.run(ctx);
-        if (ctx.failed())
+        try {
+            part.run(ctx);
+        } catch (const DemoContext::Stopped&) {
             break;
+        }
         if (progress)
             progress(++done, int(parts.size()));
     }

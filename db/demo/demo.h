@@ -10,6 +10,7 @@
 // another part. Every insert names its columns, so that a column added to a table later leaves
 // the generator valid.
 #include "database.h"
+#include "recordset.h"
 
 #include <QDate>
 #include <QList>
@@ -26,10 +27,17 @@ public:
     QDate today() const { return m_today; }
     QString day(const QDate& d) const { return d.toString(QStringLiteral("yyyyMMdd")); }
 
+    // The making stops at the first statement that fails (or at fail()): the part is left by
+    // this exception, which CreateDemoDatabase catches, so no part goes on with what a failed
+    // statement did not write or a rolled-back transaction took away.
+    struct Stopped {};
+
     // Runs a statement with values bound by position (?); a failure stops the generator.
     void exec(DbKind db, const QString& sql, const QVariantList& values = {});
     // Runs a statement that a subsystem builds with named binds; a failure stops the generator.
     void run(DbKind db, const SqlBuilder& q);
+    // Runs a query whose rows the part reads; a failure stops the generator.
+    void query(DbKind db, const SqlBuilder& q, RecordSet& rs);
 
     // Starts a part: its random stream begins anew from the part's name.
     void beginPart(const QString& name);
@@ -38,11 +46,19 @@ public:
     // Deterministic pseudo-random numbers of the current part (same sequence on every machine).
     quint32 next();
     int between(int lo, int hi);          // lo..hi inclusive
-    template <typename T> const T& pick(const QList<T>& list) { return list[between(0, int(list.size()) - 1)]; }
+    // One of the list's entries; an empty list (rows another part was to write are not there)
+    // stops the generator.
+    template <typename T> const T& pick(const QList<T>& list)
+    {
+        if (list.isEmpty())
+            fail(QStringLiteral("%1: nothing to choose from").arg(m_part));
+        return list[between(0, int(list.size()) - 1)];
+    }
 
     bool failed() const { return !m_error.isEmpty(); }
-    // Stops the generator with a reason (a file of the data folder that could not be written).
-    void fail(const QString& error) { if (m_error.isEmpty()) m_error = error; }
+    // Stops the generator with a reason (a file of the data folder that could not be written) and
+    // the failure's number, when it has one.
+    [[noreturn]] void fail(const QString& error, qint64 number = 0);
     // The data folder the database is made in.
     QString dataDir() const { return m_dataDir; }
     QString error() const { return m_error; }
@@ -58,6 +74,8 @@ public:
 
 private:
     DbConnection& con(DbKind db);
+    // Stops the generator at the failed statement `statement`.
+    [[noreturn]] void stop(const DbError& e, const QString& statement);
     QString m_dataDir;
     QDate m_today;
     QString m_part;
@@ -95,7 +113,7 @@ bool MakeDemoDatabase(const QString& dataDir, QString* error, const DemoProgress
 // The demo's settings where the user's lack them: the granting rights lists with the demo login,
 // the e-tax invoice sheet's supplier.
 void ApplyDemoSettings();
-// Removes the demo database files of `dataDir`, with their logs.
+// Removes the demo's files of `dataDir` (its database files and the sequence file), with their logs.
 void RemoveDemoDatabase(const QString& dataDir);
 // Creates them in `dataDir` unconditionally (tests, and the making folder of the first start),
 // from the given parts, marked as the program's demo (MarkDemoFiles). `errorNumber` and

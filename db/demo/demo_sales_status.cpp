@@ -157,13 +157,9 @@ void ordersSentToPlant(DemoContext& ctx)
             ++lnid;
         }
     }
-    if (ctx.failed())
-        return;
     QString error;
-    if (!DemoSendOrdersToPlant(ctx.connection(DbKind::Erp), ctx.connection(DbKind::Plant), &error)) {
+    if (!DemoSendOrdersToPlant(ctx.connection(DbKind::Erp), ctx.connection(DbKind::Plant), &error))
         ctx.fail(error);
-        return;
-    }
     ctx.exec(DbKind::Plant, "delete from d_sorder where szdoco = 612002 and szlnid = 2");
 }
 // Orders of the discount rates' customers, the farms 32001 to 32004 (their address-book rows are

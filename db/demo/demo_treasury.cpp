@@ -370,13 +370,10 @@ void addUnitCosts(DemoContext& ctx)
     QList<Item> items;
     {
         RecordSet rs;
-        DbError err;
-        if (!ctx.connection(DbKind::Erp).query(SqlBuilder("select IMITM i,trim(IMLITM) c,trim(IMGLPT) g from proddta.f4101 "
-                                                          "where IMGLPT >= 'QZ10' and IMGLPT <= 'QZ50' order by IMITM"),
-                                               rs, &err)) {
-            ctx.fail(err.description);
-            return;
-        }
+        ctx.query(DbKind::Erp,
+                  SqlBuilder("select IMITM i,trim(IMLITM) c,trim(IMGLPT) g from proddta.f4101 "
+                             "where IMGLPT >= 'QZ10' and IMGLPT <= 'QZ50' order by IMITM"),
+                  rs);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             items.append({rs.value(0).toInt(), rs.text(1), rs.text(2)});
     }

@@ -298,8 +298,6 @@ static void DemoSalesBonds(DemoContext& ctx)
                  "values (?,?,?,?,?,?,?,?,'DEM10001',to_date(?,'yyyymmdd'))",
                  {full.right(8), ctx.day(day), business, supply + tax, supply, tax, remark, sent, ctx.day(day)});
     }
-    if (ctx.failed())
-        return;
     const QString path = DemoSalesBondSampleFile(ctx.dataDir());
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, sheet, &error))
@@ -398,8 +396,6 @@ void DemoVouchers(DemoContext& ctx)
                  {ctx.day(a.day), a.number, card, a.amount, a.vat, business,
                   a.day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 09:30:00"))});
     }
-    if (ctx.failed())
-        return;
 
     // The card company's sheet: dates as date cells, amounts as numbers (the larger ones as texts
     // with separators, as some card companies send them), card and business numbers with dashes.
@@ -412,15 +408,11 @@ void DemoVouchers(DemoContext& ctx)
     }
     // The card-expense service's approvals of those with a card company's row.
     DemoCardServiceApprovals(ctx, approvals, sheetFirst - 10);
-    if (ctx.failed())
-        return;
 
     const QString path = DemoCardSampleFile(ctx.dataDir());
     QString error;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, rows, &error)) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteDemoWorkbook(path, rows, &error))
         ctx.fail(error.isEmpty() ? QStringLiteral("cannot create ") + path : error);
-        return;
-    }
     DemoSalesBonds(ctx);
     DemoPartners(ctx);
     DemoCardHolders(ctx);

@@ -6,6 +6,7 @@
 #include "datafolder.h"
 #include "database.h"
 #include "dbfunctions.h"
+#include "fillingdisk.h"
 #include "otherprogram.h"
 #include "readonlyquery.h"
 #include "schema.h"
@@ -17,8 +18,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 
 namespace {
 using xovtest::FileRows;
@@ -47,6 +53,16 @@ QStringList formsExpected(const ConnectionProfile& p, int version, const QString
     for (const QString& f : p.files())
         out << QStringLiteral("%1|%2|%3").arg(QFileInfo(f).fileName()).arg(version).arg(mode);
     return out;
+}
+
+// The form's stamp in a file's own first page, read from its bytes.
+int headerVersion(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(64);
+    return head.size() < 64 ? -1 : int(qFromBigEndian<quint32>(head.constData() + 60));
 }
 
 // Rows written as the earlier program let them in: a Hangul code of three syllables in a
@@ -290,28 +306,34 @@ private slots:
     }
 
     // A folder of an earlier form beside a file the step refuses: every file's form is read
-    // before any is changed, and the folder is refused whole, nothing of it brought up, again at
-    // the next start. A file of a later program; one another program holds locked against
+    // before any is changed, without writing any file or log of the folder, and the folder is
+    // refused whole, left byte for byte, again at the next start. A file of a later program, its
+    // stamp in the file or only in the log another program left beside it (which the engine's
+    // handle would fold into the file and remove); one another program holds locked against
     // readers (a large write spilling its cache takes such a lock), which gets the folder-in-use
-    // words; one that cannot be read, named with its reason.
+    // words; one that holds no database, empty or not a database file, named and never written.
     void folderRefusedBeforeAnyFileChanges_data()
     {
-        QTest::addColumn<QString>("file");   // "mis", "sequences" or "plant"
-        QTest::addColumn<QString>("how");    // "later", "locked" or "not a database"
+        QTest::addColumn<QString>("file");   // "mis", "sequences", "plant" or "tesmar"
+        QTest::addColumn<QString>("how");    // "later", "later in its log", "locked", "empty" or "not a database"
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("text");
         const QString later = QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 "
                                              "않았습니다. 새 버전의 프로그램으로 여십시오.");
         QTest::newRow("later MIS.db") << "mis" << "later" << int(FilesForm::Newer) << later;
         QTest::newRow("later sequences.db") << "sequences" << "later" << int(FilesForm::Newer) << later;
+        QTest::newRow("later in the log beside it") << "mis" << "later in its log" << int(FilesForm::Newer) << later;
         QTest::newRow("locked against readers")
             << "plant" << "locked" << int(FilesForm::Busy)
             << QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 잠그고 있어 읽지 못했습니다. 자료 폴더는 바뀌지 않았습니다. "
                               "그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
         QTest::newRow("not a database")
-            << "plant" << "not a database" << int(FilesForm::Unreadable)
-            << QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(file is not a database). 자료 폴더는 바뀌지 "
-                              "않았습니다. 파일을 읽을 권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.");
+            << "plant" << "not a database" << int(FilesForm::NoDatabase)
+            << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(데이터베이스 파일이 아닙니다). 자료 폴더는 바뀌지 "
+                              "않았습니다.");
+        QTest::newRow("empty tesmar file")
+            << "tesmar" << "empty" << int(FilesForm::NoDatabase)
+            << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.");
     }
 
     void folderRefusedBeforeAnyFileChanges()
@@ -327,34 +349,46 @@ private slots:
         QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
         const QString path = file == QLatin1String("mis")         ? profileOf(DbKind::Mis).mainFile()
                            : file == QLatin1String("sequences") ? DbFunctions::sequenceFile(db.dir())
+                           : file == QLatin1String("tesmar")    ? erp.schemaFile(QStringLiteral("tesmar"))
                                                                   : plant.mainFile();
+        const QByteArray later = QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8();
         sqlite3* other = nullptr;
         if (how == QLatin1String("later")) {
             QFile::remove(path);
             QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(other, QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8().constData(),
-                                  nullptr, nullptr, nullptr),
-                     SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, later.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(other);
             other = nullptr;
+        } else if (how == QLatin1String("later in its log")) {
+            // A later program stopped with its stamp in the log: the file and its log as it left them.
+            QTemporaryDir left;
+            QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "pragma wal_autocheckpoint = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, later.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            for (const char* suffix : {"", "-wal"})
+                QVERIFY(QFile::copy(path + QLatin1String(suffix), left.filePath(QStringLiteral("f")) + QLatin1String(suffix)));
+            sqlite3_close(other);
+            other = nullptr;
+            for (const char* suffix : {"", "-wal"}) {
+                QFile::remove(path + QLatin1String(suffix));
+                QVERIFY(QFile::copy(left.filePath(QStringLiteral("f")) + QLatin1String(suffix), path + QLatin1String(suffix)));
+            }
+            QCOMPARE(headerVersion(path), kDatabaseFilesVersion);   // the file itself as this program's
         } else if (how == QLatin1String("locked")) {
             QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
             QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
         } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(4096, 'x'));
+            if (how == QLatin1String("not a database"))
+                f.write(QByteArray(4096, 'x'));
         }
-        const QString prodctl = erp.schemaFile(QStringLiteral("prodctl"));
-        const QStringList codes = FileRows(prodctl, QStringLiteral("select DRKY from f0005"));
+        const QMap<QString, QByteArray> before = xovtest::FolderBytes(db.dir());
         for (int start = 0; start < 2; ++start) {
             QString message;
             QCOMPARE(int(UpdateDataFolder(db.dir(), &message)), form);
             QCOMPARE(message, text.arg(QDir::toNativeSeparators(path)));
-            QCOMPARE(formsOf(erp), formsExpected(erp, 0, QStringLiteral("delete")));
-            QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY from f0005")), codes);
-            if (file != QLatin1String("plant"))
-                QCOMPARE(formsOf(plant), formsExpected(plant, 0, QStringLiteral("delete")));
+            QCOMPARE(xovtest::FolderBytes(db.dir()), before);
             if (other)
                 break;   // the wait is long enough once
         }
@@ -384,6 +418,11 @@ private slots:
         QCOMPARE(LockDataFolder(dir.path()), FolderLock::Taken);
         QCOMPARE(LockDataFolder(dir.path()), FolderLock::Taken);   // still this program's
         QCOMPARE(otherTakes(), int(FolderLock::InUse));
+        // Held on the folder itself: a file of the folder deleted while the program runs lets no
+        // second program in.
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(dir.filePath(f)));
+        QCOMPARE(otherTakes(), int(FolderLock::InUse));
         UnlockDataFolder();
         QCOMPARE(otherTakes(), int(FolderLock::Taken));
         {
@@ -394,6 +433,54 @@ private slots:
             QCOMPARE(LockDataFolder(dir.path()), FolderLock::Taken);
         }
         UnlockDataFolder();
+    }
+
+    // Another account takes the lock of a folder it may use once no program holds it, whatever
+    // the first program's umask and whatever ".lock" file is there; an earlier program that holds
+    // its ".lock" holds the folder.
+    void folderLockTakenByAnyAccount_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a program of umask 077 ended") << "umask 077" << int(FolderLock::Taken);
+        QTest::newRow(".lock of another account") << "unreadable .lock" << int(FolderLock::Taken);
+        QTest::newRow(".lock a dangling link") << "dangling .lock" << int(FolderLock::Taken);
+        QTest::newRow("earlier program holding .lock") << "earlier program" << int(FolderLock::InUse);
+    }
+
+    void folderLockTakenByAnyAccount()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, expected);
+        if (::geteuid() != 0)
+            QSKIP("another account's program needs the test to run as root");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const QString lockFile = dir.filePath(QStringLiteral(".lock"));
+        std::optional<xovtest::LockingProgram> earlier;
+        if (left == QLatin1String("umask 077")) {
+            xovtest::LockingProgram first(
+                [&] {
+                    static DataFolderLock lock;
+                    return lock.take(dir.path()) == FolderLock::Taken;
+                },
+                0, 077);
+            QVERIFY(first.holds());
+        } else if (left == QLatin1String("unreadable .lock")) {
+            QFile f(lockFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else if (left == QLatin1String("dangling .lock")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), lockFile));
+        } else {
+            earlier.emplace([&] {
+                const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT, 0644);
+                return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            });
+            QVERIFY(earlier->holds());
+        }
+        QCOMPARE(xovtest::RunInOtherProcess([&] { return int(DataFolderLock().take(dir.path())); }, xovtest::kOtherAccount),
+                 expected);
     }
 
     // Whether a folder can be written, as another account finds it (the tests run as root, whom
@@ -455,7 +542,7 @@ private slots:
         TestDatabase db(false);
         const QString file = DbFunctions::sequenceFile(db.dir());
         {
-            // Made by a connection's first draw, stamped with this program's form.
+            // Made with the folder's databases, stamped with this program's form.
             DbConnection con(profileOf(DbKind::Erp));
             DbError e;
             QVERIFY2(con.open(&e), qPrintable(e.description));
@@ -475,6 +562,45 @@ private slots:
                                              "새 버전의 프로그램으로 여십시오.")
                                   .arg(QDir::toNativeSeparators(file)));
         QCOMPARE(FileRows(file, QStringLiteral("pragma user_version")), QStringList{QString::number(after)});
+    }
+
+    // A draw the sequence file cannot serve fails with the engine's words for the cause, and its
+    // number: a file removed cannot be opened (a draw never makes it anew, its sequences would
+    // start again at 1), a full disk cannot store the value drawn.
+    void sequenceFailureSaysItsCause_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");   // %1: the file
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("file removed") << "removed" << QStringLiteral("sequence file %1: unable to open database file")
+                                      << qint64(SQLITE_CANTOPEN);
+        QTest::newRow("disk full") << "full"
+                                   << QStringLiteral("sequence file %1: the value drawn could not be stored: database or disk is full")
+                                   << qint64(SQLITE_FULL);
+    }
+
+    void sequenceFailureSaysItsCause()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(qint64, number);
+        TestDatabase db(false);
+        const QString file = DbFunctions::sequenceFile(db.dir());
+        QVERIFY(QFile::exists(file));   // made with the folder's databases
+        DbConnection con(profileOf(DbKind::Erp));
+        DbError e;
+        QVERIFY2(con.open(&e), qPrintable(e.description));
+        RecordSet rs;
+        const QString draw = QStringLiteral("select tesmar.outseq.nextval from dual");
+        std::optional<xovtest::FillingDisk> disk;
+        if (how == QLatin1String("removed"))
+            QVERIFY(QFile::remove(file));
+        else
+            disk.emplace(qint64(32) << 10, qint64(1) << 30);   // room for the file's shared index, none for its log
+        QVERIFY(!con.query(draw, {}, rs, &e));
+        QCOMPARE(e.description, text.arg(file));
+        QCOMPARE(e.number, number);
+        QCOMPARE(QFile::exists(file), how != QLatin1String("removed"));
     }
 
     // Files made by the program are stamped and keep a write-ahead log; a read-only connection

@@ -41,6 +41,8 @@ private slots:
         QCOMPARE(GetSetting("Lists", "quoted"), QStringLiteral("A1,B2"));
     }
 
+    // The settings file is its owner's only; the data folder's work folders are made when the
+    // program has accepted the folder, not when the paths are set.
     void fileIsOwnerOnlyAndFoldersExist()
     {
         QTemporaryDir dir;
@@ -50,6 +52,8 @@ private slots:
         const auto perms = QFile::permissions(dir.filePath("cfg/DEZ.ini"));
         QCOMPARE(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
+        QVERIFY(!QFileInfo::exists(dir.filePath("data")));
+        AppPaths::makeWorkFolders();
         QVERIFY(QFileInfo(AppPaths::excelDir()).isDir());
         QVERIFY(QFileInfo(AppPaths::logDir()).isDir());
         QCOMPARE(AppPaths::excelDir(), dir.filePath("data/Excel"));

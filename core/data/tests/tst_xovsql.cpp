@@ -4,7 +4,10 @@
 
 #include "appsettings.h"
 #include "database.h"
+#include "datafolder.h"
+#include "otherprogram.h"
 #include "schema.h"
+#include "testdatabase.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,13 +18,14 @@ class TestXovSql : public QObject {
 
     QTemporaryDir dir;
 
-    QProcess* start(const QStringList& args)
+    QProcess* start(const QStringList& args, const QString& dataDir = QString())
     {
         auto* p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(XOV_SQL_PATH), QStringList{QStringLiteral("--data-dir"), dir.path()} + args);
+        p->start(QStringLiteral(XOV_SQL_PATH),
+                 QStringList{QStringLiteral("--data-dir"), dataDir.isEmpty() ? dir.path() : dataDir} + args);
         return p;
     }
 
@@ -105,6 +109,35 @@ private slots:
         RecordSet rs;
         QVERIFY(first.query(QStringLiteral("select custname from customer where custcode = 'C2'"), {}, rs, &e));
         QCOMPARE(rs.text(0), QStringLiteral("마바농장"));
+    }
+
+    // On a folder a running program holds while it brings the files of an earlier program up, the
+    // console waits until they are brought up, and runs its statement then.
+    void waitsWhileTheProgramBringsTheFolderUp()
+    {
+        QTemporaryDir held;
+        QString error;
+        QStringList mainFiles;
+        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+            p.directory = held.path();
+            QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
+            QVERIFY2(xovtest::MakeEarlierForm(p, &error), qPrintable(error));
+            mainFiles << p.mainFile();
+        }
+        xovtest::LockingProgram program(held.path());
+        QVERIFY(program.holds());
+        QProcess* p = start({QStringLiteral("select dummy from dual")}, held.path());
+        QVERIFY(p->waitForStarted());
+        QTest::qWait(700);
+        QCOMPARE(p->state(), QProcess::Running);   // waiting, not failed, nothing opened
+        QCOMPARE(xovtest::FileRows(mainFiles.first(), QStringLiteral("pragma user_version")), QStringList{QStringLiteral("0")});
+        // The program brings the folder up.
+        QString message;
+        QCOMPARE(UpdateDataFolder(held.path(), &message), FilesForm::Updated);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\nX\n"));
     }
 };
 

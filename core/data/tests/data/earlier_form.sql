@@ -1,7 +1,28 @@
 -- Two tables of the ERP's files as the program made them before its files carried a stamp: the
 -- schema's statements, then the triggers that padded CHAR(n) values to n of the server's bytes
 -- (run on a handle with the prodctl and proddta files attached). That program made no triggers
--- for NOT NULL columns; its files kept the rollback journal and user_version 0.
+-- for NOT NULL columns; its files kept the rollback journal and user_version 0. Every file held
+-- tables of its own: the main file the engine's session table, as the tesmar schema's statements
+-- made it, and each other schema's file its tables (one of each here).
+create table main."v$session" (
+  sid         integer not null primary key,
+  "SERIAL#"   integer not null,
+  username    text
+);
+create table tesmar.users (
+  사번        text not null primary key,
+  패스워드    text,
+  성명        text
+);
+create table vodi.ham_day_detail (
+  emp_id         text,
+  day_detail_dt  text
+);
+create table sy811.f95921 (
+  RLFRROLE  char(10) not null,
+  RLTOROLE  char(10) not null,
+  primary key (RLFRROLE, RLTOROLE)
+);
 create table prodctl.f0005 (
   DRSY    char(4) not null,
   DRRT    char(2) not null,
