@@ -283,7 +283,7 @@ QString heldFile(const QStringList& files, bool* reading)
             sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite3_file_control(h, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
             if (sqlite3_exec(h, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
-                held = (sqlite3_errcode(h) & 0xff) == SQLITE_BUSY;
+                        held = (sqlite3_errcode(h) & 0xff) == SQLITE_BUSY;
             } else {
                 sqlite3_exec(h, "rollback", nullptr, nullptr, nullptr);
                 if (!logMode && sqlite3_exec(h, "begin exclusive", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -460,8 +460,10 @@ FilesForm refusal(bool busy, const QStringList& files, const QString& file, cons
                   const QString& advice = QString())
 {
     if (message) {
+        // Which file is held, and how, before the words are made of them.
         bool reading = false;
-        *message = busy ? busyText(heldFile(files, &reading), reading) : notUpdatedText(file, why, advice);
+        const QString held = busy ? heldFile(files, &reading) : QString();
+        *message = busy ? busyText(held, reading) : notUpdatedText(file, why, advice);
     }
     return busy ? FilesForm::Busy : FilesForm::NotUpdated;
 }
