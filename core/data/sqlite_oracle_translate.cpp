@@ -791,9 +791,8 @@ private:
             if (!placed.contains(u))
                 unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
                                            "(write row_number() over (...))"));
-        QString limit;
-        if (!limits.isEmpty())
-            limits.size() == 1 ? limit = limits.front() : limit = QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')');
+        const QString limit = limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
+                                                : limits.value(0);
         if (!grouped && !m_selectsFollowed.contains(s)) {
             for (int it : items)
                 if (numbered && placed.contains(at(it).kids.front()))
