@@ -12,6 +12,9 @@ std::unique_ptr<DbConnection> gConThird;
 
 namespace {
 bool g_erpOnMis = false;
+// Boxes that waited for the open writes to end (ShowWhenWritesEnd).
+QList<std::function<void()>> g_boxesAfterWrites;
+void showBoxesAfterWrites();
 // A connection lost inside a transaction is opened again at the next query outside one.
 bool g_pendingErp = false;
 bool g_pendingSub = false;
@@ -230,6 +233,15 @@ bool executeStatement(Db db, const QString& handler, const SqlBuilder& q, int* r
         e.number = kErrTransactionOpen;
         e.description = TransactionOpenText();
         e.source = QStringLiteral("XOV");
+        AppendErrorLog(handler, q.text(), e);
+        if (ownFailure) {
+            g_lastError = e;
+            *ownFailure = e;
+        } else {
+            // Its box waits for the open write to end: shown now, it would keep that write's lock.
+            ShowWhenWritesEnd([db, e] { reportFailure(db, e); });
+        }
+        return false;
     } else if (slot->execute(q, rowsAffected, &e)) {
         return true;
     }
@@ -309,8 +321,9 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
         m_error = e;
         m_done = true;
         AppendErrorLog(m_handler, QString(), e);
+        // Its box waits for the open write to end: shown now, it would keep that write's lock.
         if (!m_ownBox)
-            reportFailure(db, e);
+            ShowWhenWritesEnd([db, e] { reportFailure(db, e); });
         return;
     }
     bool begun;
@@ -418,6 +431,7 @@ bool Transaction::commit()
     }
     if (m_con->commit(&e)) {
         m_done = true;
+        showBoxesAfterWrites();
         return true;
     }
     fail(e, QStringLiteral("commit"));
@@ -432,6 +446,32 @@ void Transaction::rollback()
     m_ok = false;
     if (m_con && slotOf(m_db).get() == m_con)
         m_con->rollback();
+    showBoxesAfterWrites();
+}
+
+void ShowWhenWritesEnd(const std::function<void()>& box)
+{
+    if (AnyWriteOpen())
+        g_boxesAfterWrites << box;
+    else
+        box();
+}
+
+namespace {
+// Shows the boxes that waited, once no write is open any more.
+void showBoxesAfterWrites()
+{
+    while (!g_boxesAfterWrites.isEmpty() && !AnyWriteOpen())
+        g_boxesAfterWrites.takeFirst()();
+}
+}
+
+bool AnyWriteOpen()
+{
+    for (const auto* slot : {&gConErp, &gConSub, &gConThird})
+        if (*slot && (*slot)->inTransaction())
+            return true;
+    return false;
 }
 
 void ResetConnectionsForTests()

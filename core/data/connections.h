@@ -3,6 +3,7 @@
 #include "database.h"
 #include "messages.h"
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -132,6 +133,15 @@ private:
     bool m_ownBox = false;
     DbError m_error;
 };
+
+// Whether a write is open: a connection of the program holds a transaction, and with it the
+// database's write lock. No box is shown while it does (the user would keep the lock as long as
+// the box stays on the screen).
+bool AnyWriteOpen();
+// Shows a box now, or, while a write is open, once the last open write has ended (committed or
+// rolled back): the box of a write refused because another one is open on its connection, and
+// every box of a page's own write.
+void ShowWhenWritesEnd(const std::function<void()>& box);
 
 // The description of a transaction refused because one is already open on its connection.
 QString TransactionOpenText();

@@ -1,10 +1,12 @@
 #include "messages.h"
 
+#include "connections.h"
 #include "errorlog.h"
 
 #include <QDebug>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -55,14 +57,35 @@ void SetMessageService(MessageService* service)
     g_service = service;
 }
 
+namespace {
+QStringList g_boxesUnderWrite;
+
+// A box shown while a write is open keeps the database's write lock for as long as it stays: such
+// a box is a fault of its handler, kept here for the tests (BoxesShownUnderWrite) and logged.
+void noteBoxUnderWrite(const QString& text)
+{
+    if (!AnyWriteOpen())
+        return;
+    g_boxesUnderWrite << text;
+    qWarning("a box was shown while a write held the database's lock: %s", qUtf8Printable(text));
+}
+}
+
+QStringList TakeBoxesShownUnderWrite()
+{
+    return std::exchange(g_boxesUnderWrite, {});
+}
+
 MsgButton MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, MsgButton defaultButton)
 {
+    noteBoxUnderWrite(text);
     return Messages().box(text, title.isEmpty() ? AppTitle() : title, icon, buttons, defaultButton);
 }
 
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* cancelled)
 {
+    noteBoxUnderWrite(prompt);
     QString text;
     const bool ok = Messages().input(prompt, title.isEmpty() ? AppTitle() : title, defaultText, &text);
     if (cancelled)

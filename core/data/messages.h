@@ -71,6 +71,10 @@ void RunGuarded(const QString& source, MsgIcon icon, const std::function<void()>
 // into the error log only.
 void ProgramFaultBox(const QString& source, MsgIcon icon, const QString& description, qint64 number = 0);
 
+// The texts of the boxes (and input boxes) shown while a write held the database's lock since the
+// last call, then forgotten. The tests' runner fails a run that showed any.
+QStringList TakeBoxesShownUnderWrite();
+
 // Asks for one text: the text typed, or the empty text with *cancelled set when the user cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
                  bool* cancelled = nullptr);

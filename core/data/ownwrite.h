@@ -1,6 +1,6 @@
 #pragma once
-// A page's own write: one statement in its own transaction, its failure shown in the page's own
-// box (ShowOwnFailure) once the transaction has ended.
+// A page's own write in its own transaction: one statement, or a body of several statements (with
+// its progress), its refusal or failure shown in one box once the transaction has ended.
 #include "connections.h"
 #include "sqlbuilder.h"
 
@@ -8,22 +8,65 @@
 
 #include <functional>
 
-// How a write runs beyond its statement: on which connection, and when its transaction is
-// committed (only when the statement changed a row, anything else rolled back, or whenever the
-// statement ran).
+// How a write runs beyond its statements: on which connection, when its transaction is committed
+// (only when its statements changed a row, anything else rolled back, or whenever they ran), and
+// the form of its failure's box (ShowOwnFailure), or a box of the write's own (`failureBox`, given
+// the failure text and the database's error; ShowQueryFailure for the core's box of a failed
+// statement, WriteFailedBox for a window's write-failure box).
 enum class OwnWriteCommit { WhenChanged, Always };
 struct OwnWriteOptions {
     Db db = Db::Erp;
     OwnWriteCommit commit = OwnWriteCommit::WhenChanged;
+    OwnFailureBox box;
+    std::function<void(const QString& text, const DbError& e)> failureBox;
 };
 
-// Runs a write in its own transaction, named `handler` in the error log, under the busy cursor:
-// `build` reads through the transaction what the statement needs and builds it into `q`, or sets
-// `refusal` (then nothing runs); it returns false when one of its queries failed. True when the
-// statement ran, `rows` (when given) the rows it changed; false with the refusal set, or after the
-// one box of the failure, shown once the transaction ended: `failureText`, then the database's
-// reason (ShowOwnFailure), whatever failed: the transaction's start (another program holding the
-// write lock past the wait), a read, the statement or the commit.
+// What a write's body runs its statements through. A body returns false to stop the write: after
+// fail() or a failed statement (the box: the failure text, then the database's reason), or after
+// refuse() (the box: the refusal's text alone). Either way nothing is written.
+class OwnWrite {
+public:
+    explicit OwnWrite(Transaction& t) : m_t(t) {}
+    Transaction& transaction() { return m_t; }
+
+    // A statement of the write; the rows it changed are added to rows().
+    bool execute(const SqlBuilder& q, int* changed = nullptr);
+    // An update or delete that must change a row (Transaction::executeChanging).
+    bool executeChanging(const SqlBuilder& q, int* changed = nullptr);
+    QueryOutcome query(const SqlBuilder& q, RecordSet& rs) { return m_t.query(q, rs); }
+
+    // Stops the write with the page's own words in place of the database's.
+    bool refuse(const QString& text);
+    // Stops the write as failed with a text of its own in place of the write's failure text; the
+    // database's reason, when a statement failed, follows it.
+    bool fail(const QString& text);
+
+    int rows() const { return m_rows; }
+    const QString& refusal() const { return m_refusal; }
+    const QString& failureText() const { return m_failureText; }
+
+private:
+    bool run(bool (Transaction::*how)(const SqlBuilder&, int*), const SqlBuilder& q, int* changed);
+
+    Transaction& m_t;
+    int m_rows = 0;
+    QString m_refusal;
+    QString m_failureText;
+};
+
+// Runs `body` in its own transaction, named `handler` in the error log, under the busy cursor. True
+// once committed (with OwnWriteCommit::WhenChanged, also when nothing changed: then nothing was
+// committed); false after the transaction was rolled back and then, only then, the one box shown:
+// the refusal (handed back in *refusal instead, when given) or the failure (`failureText`, then the
+// database's reason), whatever failed: the transaction's start (another program holding the write
+// lock past the wait), a read, a statement or the commit. `rows`, when given, is what the body's
+// statements changed (0 when the write did not commit; left as it was when the start failed).
+bool RunOwnWriteBody(const QString& handler, const QString& failureText, const std::function<bool(OwnWrite& w)>& body,
+                     const OwnWriteOptions& options = {}, QString* refusal = nullptr, int* rows = nullptr);
+
+// The write of one statement: `build` reads through the transaction what the statement needs and
+// builds it into `q`, or sets `refusal` (then nothing runs, and the refusal is handed back in
+// *refusal, never shown); it returns false when one of its queries failed. As RunOwnWriteBody.
 bool RunOwnWrite(const QString& handler, const QString& failureText,
                  const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, int* rows,
                  QString* refusal = nullptr, const OwnWriteOptions& options = {});

@@ -157,9 +157,10 @@ private slots:
         std::unique_ptr<DbConnection> otherProgram;
         if (held == "lock")
             QVERIFY(otherProgram = db.holdWriteLock(Db::Erp));
-        // Every box comes once the write's transaction has ended (the other one stays open).
+        // Every box comes once the write's transaction has ended; refused because another one is
+        // open, its box waits for that one to end.
         QList<bool> openAtBox;
-        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConErp->inTransaction(); };
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << AnyWriteOpen(); };
         int changed = -1;
         QString refused;
         const bool done = RunOwnWrite(
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(changed, outcome.rows);
         QCOMPARE(refused, refusal);
         QCOMPARE(db.msgs.texts(), outcome.boxes);
-        QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), held == "transaction"));
+        QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), false));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), outcome.scheduleRows);
         QStringList logged;
         for (const QStringList& line : db.errorLog()) {
@@ -187,6 +188,73 @@ private slots:
             logged << line.at(3);
         }
         QCOMPARE(logged, outcome.logged);
+    }
+
+    // A write of several statements: committed together; a refusal, a failed statement or the
+    // body's own failure rolls back all it wrote, and its one box comes after the transaction ended.
+    void ownWriteBodyCommitsOrRollsBackAll_data()
+    {
+        QTest::addColumn<QString>("end");   // how the body ends after its first insert
+        QTest::addColumn<bool>("ownBox");   // the write's failure box is its own
+        QTest::addColumn<OwnWriteOutcome>("outcome");
+        const QString duplicate = "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated : 1";
+        QTest::newRow("two statements") << "second" << false << OwnWriteOutcome{.ran = true, .rows = 2, .scheduleRows = 3};
+        QTest::newRow("refused") << "refuse" << false << OwnWriteOutcome{.boxes = {"이미 마감되었습니다."}, .scheduleRows = 1};
+        QTest::newRow("a statement fails")
+            << "duplicate" << false << OwnWriteOutcome{.boxes = {"저장오류\n" + duplicate}, .logged = {"insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', :p1, '점검')"}, .scheduleRows = 1};
+        QTest::newRow("fails with its own text")
+            << "fail" << false << OwnWriteOutcome{.boxes = {"오류!!!   전산실 연락바람"}, .scheduleRows = 1};
+        QTest::newRow("its own failure box")
+            << "duplicate" << true << OwnWriteOutcome{.boxes = {"[저장오류] 1"}, .logged = {"insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', :p1, '점검')"}, .scheduleRows = 1};
+    }
+    void ownWriteBodyCommitsOrRollsBackAll()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, ownBox);
+        QFETCH(OwnWriteOutcome, outcome);
+        TestDatabase db;
+        SetLoginUser("DEM10001", "데모");
+        QVERIFY(ExecuteStatement(Db::Erp, "Setup", scheduleInsert(1)));
+        QList<bool> openAtBox;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << AnyWriteOpen(); };
+        OwnWriteOptions options;
+        if (ownBox)
+            options.failureBox = [](const QString& text, const DbError& e) { MsgBox("[" + text + "] " + QString::number(e.number)); };
+        int changed = -1;
+        const bool done = RunOwnWriteBody(
+            "CmdSave_Click", "저장오류",
+            [&](OwnWrite& w) {
+                if (!w.execute(scheduleInsert(2)))
+                    return false;
+                if (end == "refuse")
+                    return w.refuse("이미 마감되었습니다.");
+                if (end == "fail")
+                    return w.fail("오류!!!   전산실 연락바람");
+                return w.execute(scheduleInsert(end == "duplicate" ? 1 : 3));
+            },
+            options, nullptr, &changed);
+        QCOMPARE(done, outcome.ran);
+        QCOMPARE(changed, outcome.rows);
+        QCOMPARE(db.msgs.texts(), outcome.boxes);
+        QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), false));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), outcome.scheduleRows);
+        QStringList logged;
+        for (const QStringList& line : db.errorLog())
+            logged << line.at(3);
+        QCOMPARE(logged, outcome.logged);
+    }
+
+    // A box shown inside an open write is named by the check every run makes.
+    void boxInsideAWriteIsNamed()
+    {
+        TestDatabase db;
+        {
+            Transaction t(Db::Erp, "CmdSave_Click");
+            QVERIFY(t.ok());
+            MsgBox("저장하시겠습니까?");
+        }
+        MsgBox("저장하였습니다.");
+        QCOMPARE(TakeBoxesShownUnderWrite(), QStringList{"저장하시겠습니까?"});
     }
 };
 

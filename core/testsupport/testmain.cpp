@@ -7,6 +7,8 @@
 #include "widgetmessages.h"
 #include <QApplication>
 #endif
+#include "messages.h"
+
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +61,12 @@ int runTests(int argc, char** argv)
             continue;
         std::unique_ptr<QObject> obj(r.make());
         failed += QTest::qExec(obj.get(), int(args.size()), args.data());
+        // A box shown while a write held the database's lock fails the run, whichever test showed it.
+        const QStringList underWrite = TakeBoxesShownUnderWrite();
+        for (const QString& text : underWrite)
+            std::fprintf(stderr, "FAIL: %s showed a box while a write held the database's lock: %s\n", r.name,
+                         qUtf8Printable(text));
+        failed += int(underWrite.size());
     }
     return failed ? 1 : 0;
 }

@@ -600,8 +600,8 @@ private slots:
                     QVERIFY(!inner.ok());
                     QCOMPARE(inner.error().number, kErrTransactionOpen);
                     QCOMPARE(inner.error().description, TransactionOpenText());
-                    QCOMPARE(tdb.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
-                    QCOMPARE(tdb.msgs.boxes.first().icon, MsgIcon::Exclamation);
+                    // Its box waits for the open write to end: shown now, it would keep its lock.
+                    QVERIFY(tdb.msgs.texts().isEmpty());
                     QVERIFY(!inner.execute(insertOf("99")));
                     QVERIFY(!inner.commit());
                     inner.rollback();
@@ -613,7 +613,8 @@ private slots:
                     QVERIFY(outer.commit());
             }
             QCOMPARE(tdb.scalar(db, count).toInt(), before + (commitOuter ? 2 : 0));
-            QCOMPARE(tdb.msgs.boxes.size(), 1);
+            QCOMPARE(tdb.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
+            QCOMPARE(tdb.msgs.boxes.first().icon, MsgIcon::Exclamation);
         }
         // With the first one ended, the next begins as usual.
         Transaction next(db, "test");
@@ -668,9 +669,11 @@ private slots:
             Transaction t(which, "test");
             QVERIFY(t.ok());
             QVERIFY(!ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "03"})));
-            QCOMPARE(db.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
+            // Its box waits for the open write to end.
+            QVERIFY(db.msgs.texts().isEmpty());
             QVERIFY(t.ok());
         }
+        QCOMPARE(db.msgs.texts(), QStringList{TransactionOpenText() + " : " + QString::number(kErrTransactionOpen)});
         QCOMPARE(db.scalar(which, check).toInt(), 1);
 
         // A lost connection: its box, and the connection is opened again for the next statement.
