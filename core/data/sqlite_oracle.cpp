@@ -452,6 +452,8 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
+    if (sumOfStoredNumbers(ctx, argv, true))
+        return;
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
         return;
@@ -473,6 +475,8 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
+    if (sumOfStoredNumbers(ctx, argv, false))
+        return;
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
         return;

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -584,8 +585,10 @@ bool numOf(sqlite3_value* v, Num& n)
     case SQLITE_FLOAT:
         n.isInt = false;
         n.d = sqlite3_value_double(v);
-        n.binary = sqlite3_value_subtype(v) == kBinarySubtype;
-        n.exact = sqlite3_value_subtype(v) == kExactSubtype;
+        if (const unsigned subtype = sqlite3_value_subtype(v)) {
+            n.binary = subtype == kBinarySubtype;
+            n.exact = subtype == kExactSubtype;
+        }
         return true;
     case SQLITE_TEXT: {
         Dec d;
@@ -601,6 +604,50 @@ bool numOf(sqlite3_value* v, Num& n)
     default:
         return false;
     }
+}
+
+namespace {
+// A stored number as numOf reads it; false for anything else (NULL among it).
+inline bool storedNumber(sqlite3_value* v, int type, Num& n)
+{
+    if (type == SQLITE_INTEGER) {
+        n.isInt = true;
+        n.i = sqlite3_value_int64(v);
+        return true;
+    }
+    if (type != SQLITE_FLOAT)
+        return false;
+    n.d = sqlite3_value_double(v);
+    if (const unsigned subtype = sqlite3_value_subtype(v)) {
+        n.binary = subtype == kBinarySubtype;
+        n.exact = subtype == kExactSubtype;
+    }
+    return true;
+}
+} // namespace
+
+Operands storedNumbers(sqlite3_value** argv, Num& a, Num& b)
+{
+    const int ta = vtype(argv[0]), tb = vtype(argv[1]);
+    if (ta == SQLITE_NULL || tb == SQLITE_NULL)
+        return Operands::Null;
+    return storedNumber(argv[0], ta, a) && storedNumber(argv[1], tb, b) ? Operands::Numbers : Operands::Other;
+}
+
+bool sumOfStoredNumbers(sqlite3_context* ctx, sqlite3_value** argv, bool plus)
+{
+    Num x, y;
+    switch (storedNumbers(argv, x, y)) {
+    case Operands::Numbers:
+        numberResult(ctx, x, y, plus);
+        return true;
+    case Operands::Null:
+        sqlite3_result_null(ctx);
+        return true;
+    case Operands::Other:
+        break;
+    }
+    return false;
 }
 
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -801,6 +848,60 @@ Fx fxOfDec(const Dec& d)
     return f;
 }
 
+// The decimals of the last answers computed here, by the doubles they were handed on as: the next
+// operator reads its operand back from the decimal it was, not from the double's digits. An
+// answer of at most 15 significant digits is the shortest decimal of its nearest double, so the
+// entry is what fxFromDouble would find, in the form it finds it (fxRemember).
+struct FxMemoEntry {
+    std::uint64_t bits = 0;
+    bool used = false;
+    Fx f;
+};
+constexpr int kFxMemoSize = 16;
+thread_local std::array<FxMemoEntry, kFxMemoSize> t_fxMemo;
+
+inline std::uint64_t bitsOf(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+inline FxMemoEntry& fxMemoSlot(std::uint64_t bits)
+{
+    return t_fxMemo[size_t((bits ^ (bits >> 29) ^ (bits >> 52)) % kFxMemoSize)];
+}
+
+// Keeps f as the decimal of v.
+inline void fxKeep(double v, const Fx& f)
+{
+    FxMemoEntry& slot = fxMemoSlot(bitsOf(v));
+    slot.bits = bitsOf(v);
+    slot.used = true;
+    slot.f = f;
+}
+
+// Keeps the decimal r (|m| below 10^15) of the double v computed from it, in fxFromDouble's form:
+// no trailing zeros after the point, a whole number below 10^9 with exponent 0.
+void fxRemember(double v, Fx r)
+{
+    long long m = static_cast<long long>(r.m);
+    int e = r.e;
+    if (m == 0) {
+        e = 0;
+    } else {
+        while (m % 10 == 0) {
+            m /= 10;
+            ++e;
+        }
+        if (e > 0 && std::fabs(v) < 1e9) {
+            for (; e > 0; --e)
+                m *= 10;
+        }
+    }
+    fxKeep(v, Fx{m, e});
+}
+
 // fxFromDouble's way for a double of more than six decimals: its shortest decimal, written out.
 [[gnu::noinline]] void fxFromShortestDecimal(double v, Fx& f, bool* exactFigure)
 {
@@ -819,10 +920,20 @@ bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
         return false;
     if (exactFigure)
         *exactFigure = true;
+    if (const FxMemoEntry& slot = fxMemoSlot(bitsOf(v)); slot.used && slot.bits == bitsOf(v)) {
+        f = slot.f;
+        return true;
+    }
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     static constexpr double kRoundWhole = 6755399441055744.0;
     if (std::fabs(v) < 1e9) {
-        for (int k = 0; k <= 6; ++k) {
+        // A whole number is itself.
+        if (const double whole = (v + kRoundWhole) - kRoundWhole; whole == v) {
+            f.m = static_cast<long long>(whole);
+            f.e = 0;
+            return true;
+        }
+        for (int k = 1; k <= 6; ++k) {
             const double t = v * kScale[k];
             // t rounded to a whole number (|t| < 2^51: adding 1.5 * 2^52 leaves no fraction),
             // as nearbyint rounds it, without a call on every row.
@@ -830,6 +941,7 @@ bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
             if (std::fabs(t - r) <= 1e-6 * std::max(1.0, std::fabs(t)) && r / kScale[k] == v) {
                 f.m = static_cast<long long>(r);
                 f.e = -k;
+                fxKeep(v, f);
                 return true;
             }
         }
@@ -990,7 +1102,10 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures,
     }
     static const i128 kFigureLimit = pow10i(kFigureDigits);
     if (absi(r.m) < kFigureLimit) {
-        doubleResult(ctx, fxToDouble(r), allFigures);
+        const double v = fxToDouble(r);
+        if (std::isfinite(v))
+            fxRemember(v, r);
+        doubleResult(ctx, v, allFigures);
         return;
     }
     const Dec d = decOfFx(r);
@@ -1063,6 +1178,16 @@ namespace {
 // The two number operands of an operator; false when the answer is given (NULL or the error).
 bool twoNumbers(sqlite3_context* ctx, sqlite3_value** argv, Num& a, Num& b)
 {
+    switch (storedNumbers(argv, a, b)) {
+    case Operands::Numbers:
+        return true;
+    case Operands::Null:
+        sqlite3_result_null(ctx);
+        return false;
+    case Operands::Other:
+        a = b = Num();
+        break;
+    }
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
         return false;
@@ -1455,7 +1580,9 @@ Fx sumOf(const SumState& st) { return fxAt(st.m, st.e); }
 
 void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
 {
-    if (oraNull(v))
+    Num n;
+    const bool stored = storedNumber(v, vtype(v), n);
+    if (!stored && oraNull(v))
         return;
     auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
     if (!st)
@@ -1465,8 +1592,7 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         st->allInts = true;
         st->allFigures = true;
     }
-    Num n;
-    if (!operandNumber(ctx, v, n))
+    if (!stored && !operandNumber(ctx, v, n))
         return;
     st->allInts = st->allInts && n.isInt;
     st->count += sign;

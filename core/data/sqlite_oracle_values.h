@@ -112,6 +112,14 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
 const char* unheldNumberElements(std::string_view f);
 bool isTextMinimumFormat(std::string_view f);
 bool numOf(sqlite3_value* v, Num& n);
+// The operands of an arithmetic operator, read with one look at each one's type: Null when one
+// is NULL, Numbers when both are stored numbers (read as numOf reads them), Other otherwise (a
+// text, a DATE, ''), for the operator's full reading.
+enum class Operands { Null, Numbers, Other };
+Operands storedNumbers(sqlite3_value** argv, Num& a, Num& b);
+// a + b (or a - b) answered when both are stored numbers or one is NULL; false when the operator
+// reads its operands fully (a DATE, a text).
+bool sumOfStoredNumbers(sqlite3_context* ctx, sqlite3_value** argv, bool plus);
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnNumberLiteral(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool truncate);

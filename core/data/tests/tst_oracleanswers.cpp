@@ -1178,6 +1178,14 @@ private slots:
         row("trunc of a quotient", "select trunc(1234567 / 10000.0, 2) from dual", "123.45");
         row("round of a half", "select round(1.005 * 1000) from dual", "1005");
         row("to_char of a product", "select to_char(1.1 * 3) from dual", "3.3");
+        // An answer handed on to the next operator is read as the decimal it was, of any size.
+        row("a product past a billion handed on", "select to_char(1234567.891 * 1000 + 0.001) from dual", "1234567891.001");
+        row("a whole product past a billion handed on", "select to_char(123456789 * 100.0 - 0.5) from dual", "12345678899.5");
+        row("seven decimals handed on", "select to_char(0.1234567 * 10 + 0.0000001) from dual", "1.2345671");
+        row("a cancelling difference handed on", "select to_char((0.3 - 0.1 - 0.2) * 7 + 0.25) from dual", ".25");
+        row("handed-on answers summed",
+            "select to_char(sum(v * 1.1 + w / 100.0 - 0.015)) from (select 1.25 v, 7 w from dual union all "
+            "select 2.75, 13 from dual union all select -4, 1 from dual)", ".165");
         row("to_char with a model", "select to_char(0.1 + 0.2, '0.00') from dual", " 0.30");
         // An exact sum of more than 15 digits is shown to its last digit (the 16-digit rule is a
         // binary value's).
