@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 // How long a folder another program holds is waited for while that program makes or brings it up.
@@ -144,6 +145,12 @@ int main(int argc, char** argv)
         break;
     }
     }
+    // A statement that waits for another program's write says so, once.
+    bool toldWaiting = false;
+    SetWaitNotice([&toldWaiting] {
+        if (!std::exchange(toldWaiting, true))
+            std::fprintf(stderr, "xov-sql: waiting for another program's write to end\n");
+    });
     ConnectionProfile profile = ConnectionProfile::fromSettings(kind);
     profile.engine = QStringLiteral("sqlite");
     DbConnection con(profile);

@@ -3,7 +3,6 @@
 #include "messages.h"
 #include "testmain.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
@@ -29,6 +28,7 @@ public:
     int piece = 0;                    // 0: all at once, else bytes per piece
     int pieceMs = 10;
     int answerAfterMs = 0;            // wait this long before answering
+    int answered = 0;                 // the requests answered so far
     QList<QByteArray> requestLines;
     QList<QMap<QByteArray, QByteArray>> requests;   // header names in lower case
 
@@ -95,6 +95,7 @@ private:
 
     void respond(QTcpSocket* s, const QByteArray& range)
     {
+        ++answered;
         QByteArray head;
         QByteArray payload;
         if (status != 200) {
@@ -452,10 +453,9 @@ private slots:
         Events ev(d);
         d.setUrl(server.url());
         QTimer::singleShot(100, &d, [&d] { d.Cancel(); });
-        QElapsedTimer took;
-        took.start();
         d.GetFileInformation();
-        QVERIFY(took.elapsed() < 2000);
+        // It ended when cancelled, before the server's answer came.
+        QCOMPARE(server.answered, 0);
         QCOMPARE(ev.status, QStringList({"Cancelling..", "Connection Accepted, Retrieving File Information.", "cancelled."}));
         QCOMPARE(ev.codes, QList<int>({4}));
         QVERIFY(!d.CCancel());

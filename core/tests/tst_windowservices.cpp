@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTranslator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -167,11 +166,13 @@ private slots:
     void unknownNameReturnsAtOnce()
     {
         Guard guard;
-        QElapsedTimer t;
-        t.start();
+        // Waiting (a modal loop, a pause) would let a queued call run before the return.
+        bool ranMeanwhile = false;
+        QTimer::singleShot(0, [&] { ranMeanwhile = true; });
         ShowWindowModal(QStringLiteral("NoSuchWindow"));
-        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(!ranMeanwhile);
         QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(ranMeanwhile);
     }
 
     // A window registered as a modal dialog runs as it always does.

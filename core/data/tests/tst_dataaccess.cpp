@@ -10,11 +10,12 @@
 #include "testmain.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <atomic>
 
 #include <sqlite3.h>
 
@@ -389,6 +390,7 @@ private slots:
         }
         // The first program's write, in a thread of its own: open until holdMs have passed.
         std::promise<bool> writing;
+        std::atomic<bool> firstCommitting = false;
         std::thread firstProgram([&] {
             DbConnection con(first);
             DbError fe;
@@ -398,12 +400,12 @@ private slots:
                 && con.execute(QStringLiteral("update tesmar.code set 설명 = 'first' where 코드 = '01'"), {}, nullptr, &fe);
             writing.set_value(ok);
             std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            // Marked before the commit lets the lock go: the second can write only after it.
+            firstCommitting = true;
             if (ok)
                 con.commit(&fe);
         });
         const bool firstWrote = writing.get_future().get();
-        QElapsedTimer waited;
-        waited.start();
         bool secondOk = false;
         {
             Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
@@ -414,7 +416,7 @@ private slots:
             t.execute("update tesmar.users set 비고 = 'second' where 사번 = 'ABC12345'");
             secondOk = t.commit();
         }
-        const qint64 elapsed = waited.elapsed();
+        const bool firstEndedBefore = firstCommitting;
         firstProgram.join();
         QVERIFY(firstWrote);
         QCOMPARE(secondOk, written);
@@ -422,7 +424,7 @@ private slots:
         const QVariant remark = db.scalar(Db::Erp, "select 비고 from tesmar.users where 사번 = 'ABC12345'");
         if (written) {
             // It waited for the first one's commit, then wrote after it.
-            QVERIFY2(elapsed >= holdMs / 2, qPrintable(QString::number(elapsed)));
+            QVERIFY(firstEndedBefore);
             QVERIFY(db.msgs.boxes.isEmpty());
             QCOMPARE(code, (QStringList{"01|first", "02|second"}));
             QCOMPARE(remark.toString(), QStringLiteral("second"));
@@ -539,9 +541,8 @@ private slots:
             QVERIFY2(reader.begin(&e), qPrintable(e.description));
             QCOMPARE(readerRows(), (QStringList{"01|before", "02|before", "03|before"}));
         }
-        // The writer would wait ten seconds for a lock before it gave up.
-        QElapsedTimer waited;
-        waited.start();
+        // The writer would wait for a lock the reader held until its wait ran out, and fail: it
+        // writes while the reader's read is still open.
         bool written = false;
         {
             Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
@@ -549,7 +550,7 @@ private slots:
             written = t.commit();
         }
         QVERIFY2(written, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
-        QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(stepping ? sqlite3_stmt_busy(st) != 0 : reader.inTransaction());
         QVERIFY(db.msgs.boxes.isEmpty());
         // Another reader sees the commit at once.
         DbConnection later(ReadOnlyProfile());

@@ -29,7 +29,25 @@ class TestXovSql : public QObject {
         return p;
     }
 
+    // Reads the console's standard error until `text` shows (kept for later reads); false when it
+    // ends or stays silent for 20 s.
+    bool waitForError(QProcess* p, const char* text)
+    {
+        p->setReadChannel(QProcess::StandardError);
+        bool shown = false;
+        while (!(shown = m_error.contains(QString::fromUtf8(text)))) {
+            if (p->state() != QProcess::Running || !p->waitForReadyRead(20000))
+                break;
+            m_error += QString::fromUtf8(p->readAllStandardError());
+        }
+        p->setReadChannel(QProcess::StandardOutput);
+        return shown;
+    }
+    QString m_error;
+
 private slots:
+    void init() { m_error.clear(); }
+
     void initTestCase()
     {
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
@@ -100,7 +118,7 @@ private slots:
         QProcess* p = start({QStringLiteral("--db"), QStringLiteral("plant"),
                              QStringLiteral("update customer set custname = '마바농장' where custcode = 'C2'")});
         QVERIFY(p->waitForStarted());
-        QTest::qWait(700);
+        QVERIFY(waitForError(p, "xov-sql: waiting for another program's write to end"));
         QCOMPARE(p->state(), QProcess::Running); // waiting for the lock, not failed
         QVERIFY(first.commit(&e));
         QVERIFY(p->waitForFinished(20000));
@@ -129,7 +147,7 @@ private slots:
         QVERIFY(program.holds());
         QProcess* p = start({QStringLiteral("select dummy from dual")}, held.path());
         QVERIFY(p->waitForStarted());
-        QTest::qWait(700);
+        QVERIFY(waitForError(p, "xov-sql: waiting while the program makes or brings up"));
         QCOMPARE(p->state(), QProcess::Running);   // waiting, not failed, nothing opened
         QCOMPARE(xovtest::FileRows(mainFiles.first(), QStringLiteral("pragma user_version")), QStringList{QStringLiteral("0")});
         // The program brings the folder up.
