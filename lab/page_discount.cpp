@@ -8,6 +8,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "numberformat.h"
+#include "pagefit.h"
 #include "recordset.h"
 #include "routines.h"
 #include "standardprices.h"
@@ -193,6 +194,7 @@ PageDiscount::PageDiscount(FrmLab1* window)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setAutoFillBackground(true);
+    KeepGridsInside(Frame1);
     PlaceOnPage(Frame1, 60, 780, 8760, 6300);
     Label7 = new QLabel(Frame1);
     Label7->setObjectName(QStringLiteral("Label7"));

@@ -7,6 +7,7 @@
 #include "gridfill.h"
 #include "gridroutines.h"
 #include "messages.h"
+#include "pagefit.h"
 #include "recordset.h"
 #include "routines.h"
 #include "writefailedbox.h"
@@ -146,6 +147,7 @@ PageTransfer::PageTransfer(FrmLab1* window)
     Fme21->setObjectName(QStringLiteral("Fme21"));
     Fme21->setFrameShape(QFrame::Box);
     Fme21->setAutoFillBackground(true);
+    KeepGridsInside(Fme21);
     PlaceOnPage(Fme21, 1200, 1500, 6600, 5400);
     Lbl원료조회 = new QLabel(Fme21);
     Lbl원료조회->setObjectName(QStringLiteral("Lbl원료조회"));

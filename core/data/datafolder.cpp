@@ -661,12 +661,12 @@ QStringList DataFolderFiles(const QString& dataDir)
     return DatabaseFilesOf(dataDir) << DbFunctions::sequenceFile(dataDir);
 }
 
-bool MarkDemoFiles(const QString& dataDir, QString* error)
+bool MarkDataFolderFiles(const QString& dataDir, int mark, QString* error)
 {
     for (const QString& f : DatabaseFilesOf(dataDir)) {
         sqlite3* h = nullptr;
         const bool ok = sqlite3_open_v2(f.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-            && exec(h, QStringLiteral("pragma application_id = %1").arg(kDemoFilesMark), error);
+            && exec(h, QStringLiteral("pragma application_id = %1").arg(mark), error);
         if (!ok && error && h && error->isEmpty())
             *error = QString::fromUtf8(sqlite3_errmsg(h));
         sqlite3_close(h);
@@ -676,19 +676,17 @@ bool MarkDemoFiles(const QString& dataDir, QString* error)
     return true;
 }
 
-bool IsDemoFolder(const QString& dataDir)
+bool DataFolderFilesMarked(const QString& dataDir, int mark)
 {
-    // Every file there carries the mark: a folder the user put together of the demo's files and
-    // others is not the program's to remake.
     // A file that holds no database says nothing either way.
     bool any = false;
     for (const QString& f : DatabaseFilesOf(dataDir)) {
         if (!QFile::exists(f))
             continue;
-        const FieldRead mark = readField(f, HeaderField::ApplicationId);
-        if (mark.code == SQLITE_NOTADB)
+        const FieldRead stamp = readField(f, HeaderField::ApplicationId);
+        if (stamp.code == SQLITE_NOTADB)
             continue;
-        if (mark.value != kDemoFilesMark)
+        if (stamp.value != mark)
             return false;
         any = true;
     }

@@ -23,9 +23,6 @@ constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, anothe
 // NoDatabase: a file that holds no database (empty, or not a database file).
 enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase };
 
-// The mark of files the program made as its demo database (their application_id): only such a
-// folder is ever made anew.
-constexpr int kDemoFilesMark = 0x58564F44;
 
 // Stamps every file open on `db` (the main file and the attached ones) with kDatabaseFilesVersion.
 bool StampDatabaseFiles(sqlite3* db, QString* error);
@@ -128,12 +125,12 @@ void SetFreeRoomForTests(std::function<qint64()> room);
 QString FolderInUseText(const QString& dataDir);
 QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QString& why = QString());
 
-// Marks the closed database files of `dataDir` (every file of the ERP, plant and MIS databases)
-// as made by the program as its demo.
-bool MarkDemoFiles(const QString& dataDir, QString* error);
-// Whether the database files of `dataDir` that are there and hold a database were made by the
-// program as its demo.
-bool IsDemoFolder(const QString& dataDir);
+// Stamps the closed database files of `dataDir` (every file of the ERP, plant and MIS databases)
+// with `mark` (their application_id), which says who made them.
+bool MarkDataFolderFiles(const QString& dataDir, int mark, QString* error);
+// Whether the database files of `dataDir` that are there and hold a database all carry `mark`
+// (at least one file).
+bool DataFolderFilesMarked(const QString& dataDir, int mark);
 // Whether every file of `dataDir` is there, holding a database of this program's form (read
 // without writing anything): a folder no program is making or bringing up.
 bool DataFolderReady(const QString& dataDir);

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTranslator>
@@ -667,6 +668,9 @@ private slots:
         grid->setGeometry(QRect(grid->pos(), QSize(900, 60)));
         QCOMPARE(grid->size(), QSize(690, 60));
         QCOMPARE(SizeGiven(grid), QSize(900, 60));
+        // A plain resize to the size it is shown at is the fitting's own: the size asked stays.
+        grid->resize(690, 60);
+        QCOMPARE(SizeGiven(grid), QSize(900, 60));
         AskSize(grid, 300 * kTwips, 150 * kTwips);
 
         tabs->resize(600, px(kTabRowTwips) + 300);
@@ -682,6 +686,22 @@ private slots:
         tabs->setCurrentWidget(other);
         QApplication::processEvents();
         QCOMPARE(hidden->geometry(), QRect(0, 240, 200, 60));
+    }
+
+    // A print preview kept inside its page is shown bounded by it, and whole again when it grows.
+    void printPreviewKeptInsideItsPage()
+    {
+        QWidget page;
+        page.resize(600, 400);
+        KeepGridsInside(&page);
+        auto* preview = new QPrintPreviewWidget(&page);
+        GiveGeometry(preview, QRect(10, 50, 620, 380));   // 30 past the right edge and the foot
+        page.show();
+        QApplication::processEvents();
+        QCOMPARE(preview->geometry(), QRect(10, 50, 590, 350));
+        page.resize(700, 500);
+        QApplication::processEvents();
+        QCOMPARE(preview->geometry(), QRect(10, 50, 620, 380));
     }
 
     // A grid asked larger than the page drew it grows only into room the page leaves free: up to

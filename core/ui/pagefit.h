@@ -12,9 +12,13 @@
 // placed to its right, beside its rows, and its height short of the nearest placed under it, as
 // wide as it is shown (or as close as the page drew them). A control drawn over the grid (a frame
 // a button shows over it) and a hidden one take no room; the grids are fitted again when a
-// control of the page moves, is shown, hidden or resized. A window's rule asks a size through Place, GiveGeometry or the Ask functions
-// below; a size given by a plain resize or setGeometry is taken as asked all the same. Only the
-// fitting's own sizes are not.
+// control of the page moves, is shown, hidden or resized.
+// A window's rule asks a size through Place, GiveGeometry or the Ask functions below. A plain
+// resize or setGeometry is heard as asked too, with one exception: a size equal to the one the
+// fitting last showed the grid at is taken for the fitting's own. Qt tells nothing of a resize to
+// the size a widget already has, and tells a resize made while the widget was hidden only when it
+// is shown, late, at that size; so such a resize leaves the size asked as it was. A rule that
+// wants the size a grid is shown at asks it through those functions.
 #include <QRect>
 #include <QSize>
 

@@ -161,6 +161,16 @@ QString DemoPasswordHash()
     return hash;
 }
 
+bool MarkDemoFiles(const QString& dataDir, QString* error)
+{
+    return MarkDataFolderFiles(dataDir, kDemoFilesMark, error);
+}
+
+bool IsDemoFolder(const QString& dataDir)
+{
+    return DataFolderFilesMarked(dataDir, kDemoFilesMark);
+}
+
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error, const QList<DemoPart>& parts,
                         const DemoProgress& progress, qint64* errorNumber, QString* statement)
 {

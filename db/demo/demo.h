@@ -115,6 +115,16 @@ bool MakeDemoDatabase(const QString& dataDir, QString* error, const DemoProgress
 void ApplyDemoSettings();
 // Removes the demo's files of `dataDir` (its database files and the sequence file), with their logs.
 void RemoveDemoDatabase(const QString& dataDir);
+
+// The mark of files the program made as its demo database (their application_id): only such a
+// folder is ever made anew.
+constexpr int kDemoFilesMark = 0x58564F44;
+// Marks the closed database files of `dataDir` as made by the program as its demo.
+bool MarkDemoFiles(const QString& dataDir, QString* error);
+// Whether the database files of `dataDir` that are there and hold a database were made by the
+// program as its demo: every one carries the mark, so a folder the user put together of the
+// demo's files and others is not the program's to remake.
+bool IsDemoFolder(const QString& dataDir);
 // Creates them in `dataDir` unconditionally (tests, and the making folder of the first start),
 // from the given parts, marked as the program's demo (MarkDemoFiles). `errorNumber` and
 // `statement` as MakeDemoDatabase's; without `statement` the reason ends with it.

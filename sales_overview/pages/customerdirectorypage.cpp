@@ -108,8 +108,9 @@ void CustomerDirectoryPage::LayoutGrids()
 void CustomerDirectoryPage::FitHeight(int h)
 {
     AskHeight(Msfg7, h - 3150);
-    Fme71->resize(Fme71->width(), Msfg7->height());
-    AskPixelHeight(Msfg71, Fme71->height() - px(600));
+    // The plant list's frame stands as tall as the directory is asked, whatever of it is shown.
+    AskPixelHeight(Fme71, SizeGiven(Msfg7).height());
+    AskPixelHeight(Msfg71, SizeGiven(Fme71).height() - px(600));
 }
 
 void CustomerDirectoryPage::FitWidth(int w)
