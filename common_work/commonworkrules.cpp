@@ -116,4 +116,144 @@ CommonWorkSizes CommonWorkResize(int heightTwips, int widthTwips)
     return s;
 }
 
+SqlBuilder FuelPricesQuery(const QString& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select to_char(add_months(sysdate,-1),'yyyymm') sysdt, 년월, 휘발유, 경유, gas, 지역 from tesmar.외출연료비"))
+        .line(QStringLiteral("where  년월 = ") + q.bind(month));
+    return q;
+}
+
+SqlBuilder FuelAmountUpdate(const QString& month, int unit, const QList<double>& prices)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.외출부 set 연료금액 = decode(오일,'0',거리 * ") + q.bind(prices[0])
+           + QStringLiteral(",'1',거리 * ") + q.bind(prices[1]) + QStringLiteral(",'2',거리 * ") + q.bind(prices[2])
+           + QStringLiteral("), 감가 = 거리 * 40"))
+        .line(QStringLiteral("where  일자 like ") + q.bind(month) + QStringLiteral(" || '%' and 사업부 = ") + q.bind(unit));
+    return q;
+}
+
+SqlBuilder FuelPriceCountQuery(const QString& yearMonth, const QString& region)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + q.bind(yearMonth) + QStringLiteral(" and 지역 = ")
+           + q.bind(region));
+    return q;
+}
+
+SqlBuilder FuelPriceInsert(const QString& yearMonth, const QString& region, const QString (&prices)[3], const QString& user)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO tesmar.외출연료비(년월,지역,휘발유,경유,Gas,입력자)"))
+        .line(QStringLiteral("VALUES(") + q.bind(yearMonth) + QLatin1Char(',') + q.bind(region) + QLatin1Char(',') + q.bind(prices[0])
+              + QLatin1Char(',') + q.bind(prices[1]) + QLatin1Char(',') + q.bind(prices[2]) + QLatin1Char(',') + q.bind(user)
+              + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder FuelCloseUpdate(const QString& month, const QString& flag, const QString& user)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.외출연료비 set 마감 = ") + q.bind(flag) + QStringLiteral(", 마감자 = ") + q.bind(user)
+           + QStringLiteral(", 마감시간 = sysdate where 년월 = ") + q.bind(month));
+    return q;
+}
+
+SqlBuilder FuelPriceListQuery()
+{
+    return SqlBuilder("select * from tesmar.외출연료비 where 년월 > to_char(add_months(sysdate,-12),'yyyymm') order by 1 desc");
+}
+
+SqlBuilder OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 사번,이름,sum(휘거리) 휘거리,sum(경거리) 경거리,sum(L거리) L거리,sum(통행료) 통행료,sum(주차비) 주차비,"
+                          "sum(교통비) 교통비,sum(기타비) 기타비,sum(휘금액) 휘금액,sum(경금액) 경금액,sum(L금액) L금액,sum(감가) 감가"))
+        .line(QStringLiteral("from (select 사번,이름,decode(오일,'0',sum(거리)) 휘거리,decode(오일,'1',sum(거리)) 경거리,"
+                             "decode(오일,'2',sum(거리)) L거리,"))
+        .line(QStringLiteral("             sum(통행료) 통행료,sum(주차비) 주차비,sum(대중교통비) 교통비,sum(기타비용) 기타비,"))
+        .line(QStringLiteral("             decode(오일,'0',sum(연료금액)) 휘금액,decode(오일,'1',sum(연료금액)) 경금액,"
+                             "decode(오일,'2',sum(연료금액)) L금액,sum(감가) 감가"))
+        .line(QStringLiteral("      from   tesmar.외출부"))
+        .line(QStringLiteral("      where  일자 like ") + q.bind(month) + QStringLiteral(" || '%'"));
+    if (fuelKind != 3)
+        q.line(QStringLiteral("      and    오일 = ") + q.bind(fuelKind));
+    if (!offices.isEmpty())
+        q.line(QStringLiteral("      and    ") + q.inList(QStringLiteral("사무실"), offices));
+    if (!name.isEmpty())
+        q.line(QStringLiteral("      and    사번 in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(name)
+               + QStringLiteral(" and resign_dt is null)"));
+    q.line(QStringLiteral("      group by 사번,이름,오일) a"))
+        .line(QStringLiteral("group by 사번,이름"));
+    return q;
+}
+
 } // namespace commonwork
+
+SqlBuilder MealStatement(const MealFilter& f)
+{
+    const QString prefix = f.deptName.left(2);
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.일자,a.시간,부서명,직위,a.사번,a.이름,nvl(아침,0) bf,nvl(점심,0) lunch,nvl(저녁,0) din,"
+                          "nvl(특식여부,0) sp,a.기타 "))
+        .line(QStringLiteral("from   tesmar.foodilsu a, tesmar.foodtk b"))
+        .line(QStringLiteral("where  일자 >= ") + q.bind(f.from))
+        .line(QStringLiteral("and    일자 <= ") + q.bind(f.to));
+    if (prefix != QStringLiteral("전산"))
+        q.line(QStringLiteral("and    (a.이름 like '방문%')"));
+    q.line(QStringLiteral("and    a.사번 = b.사번"));
+    // The visitor cards of the department; the departments of the last case see nothing.
+    if (prefix == QStringLiteral("영업"))
+        q.line(QStringLiteral("and    b.기타1 >= '방문11' and b.기타1 <= '방문15'"));
+    else if (prefix == QStringLiteral("생산"))
+        q.line(QStringLiteral("and    b.기타1 >= '방문06' and b.기타1 <= '방문10'"));
+    else if (prefix == QStringLiteral("구매")) {
+        if (!f.purchasingListed)
+            q.line(QStringLiteral("and    b.기타1 = '방문26'"));
+    } else if (prefix == QStringLiteral("연구"))
+        q.line(QStringLiteral("and    b.기타1 >= '방문21' and b.기타1 <= '방문25'"));
+    else if (prefix == QStringLiteral("기획"))
+        q.line(QStringLiteral("and    b.기타1 = '방문27'"));
+    else if (prefix != QStringLiteral("자금") && prefix != QStringLiteral("전산") && prefix != QStringLiteral("임원")
+             && prefix != QStringLiteral("총무"))
+        q.line(QStringLiteral("and    b.기타1 = 'X'"));
+    return q;
+}
+
+SqlBuilder OutingStatement(const OutingFilter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select *"))
+        .line(QStringLiteral("from   tesmar.외출부"))
+        .line(QStringLiteral("where  일자 >= ") + q.bind(f.from))
+        .line(QStringLiteral("and    일자 <= ") + q.bind(f.to));
+    if (f.fuelKind != 3)
+        q.line(QStringLiteral("and    오일 = ") + q.bind(f.fuelKind));
+    if (!f.offices.isEmpty())
+        q.line(QStringLiteral("and    ") + q.inList(QStringLiteral("사무실"), f.offices));
+    if (!f.reason.isEmpty())
+        q.line(QStringLiteral("and    사유 like ") + q.like(f.reason));
+    if (!f.name.isEmpty())
+        q.line(QStringLiteral("and    사번 in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(f.name)
+               + QStringLiteral(" and resign_dt is null)"));
+    q.line(QStringLiteral("order by 일자"));
+    return q;
+}
+
+SqlBuilder VisitStatement(const VisitFilter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from tesmar.visit "))
+        .line(QStringLiteral("where 일자 >= ") + q.bind(f.from))
+        .line(QStringLiteral("and   일자 <= ") + q.bind(f.to));
+    // The boxes as typed: leading blanks search with them.
+    if (!f.name.trimmed().isEmpty())
+        q.line(QStringLiteral("and   이름 like ") + q.like(f.name));
+    if (!f.company.trimmed().isEmpty())
+        q.line(QStringLiteral("and   회사 like ") + q.like(f.company));
+    if (f.deptName != QStringLiteral("임원") && f.deptName != QStringLiteral("전산") && f.deptName != QStringLiteral("총무"))
+        q.line(QStringLiteral("and   입력부서 = ") + q.bind(f.deptName));
+    q.line(QStringLiteral("order by 일자,방문시간1"));
+    return q;
+}

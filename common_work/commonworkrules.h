@@ -1,7 +1,10 @@
 #pragma once
 // The rules of the common-work window that need no widgets: the period a month entry gives, the
-// year-month list of the tally frame, the office code of an HR row, the resize rules and who may
-// choose offices.
+// year-month list of the tally frame, the office code of an HR row, the resize rules, who may
+// choose offices, and the window's statements (fuel prices and amounts, outing totals, the
+// visit, meal and outing lists).
+#include "sqlbuilder.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QPair>
@@ -55,6 +58,23 @@ QString FuelRegionName(const QString& region);
 // 1,230.5 -> 1,230).
 double RoundUpToTen(double won);
 
+// The fuel prices of `month` (yyyymm), a row per region, with last month (sysdt) by the server's clock.
+SqlBuilder FuelPricesQuery(const QString& month);
+// The fuel amounts (by each outing's oil: petrol, diesel, gas) and the wear of `month`'s outings
+// of business unit `unit`, from that region's three prices.
+SqlBuilder FuelAmountUpdate(const QString& month, int unit, const QList<double>& prices);
+// How many price rows `yearMonth` (yyyymm) and `region` have.
+SqlBuilder FuelPriceCountQuery(const QString& yearMonth, const QString& region);
+// The three prices of a month and region as typed (exact decimals), written by `user`.
+SqlBuilder FuelPriceInsert(const QString& yearMonth, const QString& region, const QString (&prices)[3], const QString& user);
+// A month's prices closed (`flag` "1") or opened again ("0") by `user` now.
+SqlBuilder FuelCloseUpdate(const QString& month, const QString& flag, const QString& user);
+// The price rows of the last twelve months, the newest first.
+SqlBuilder FuelPriceListQuery();
+// The month's outing totals per employee: distances, costs and fuel amounts by fuel kind; offices
+// empty for every office.
+SqlBuilder OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name);
+
 // The sizes the window's resize gives (twips); an empty value leaves the size as it is.
 struct CommonWorkSizes {
     std::optional<int> tabHeight;       // SSTab1
@@ -67,3 +87,40 @@ struct CommonWorkSizes {
 CommonWorkSizes CommonWorkResize(int heightTwips, int widthTwips);
 
 } // namespace commonwork
+
+// The meal inquiry's filters: the period 'yyyymmdd', the user's department and whether the user
+// is on the purchasing list that sees every visitor card.
+struct MealFilter {
+    QString from;
+    QString to;
+    QString deptName;
+    bool purchasingListed = false;
+};
+// The meals of the period taken with the visitor cards the user's department may see (the IT
+// department: every card holder's meals).
+SqlBuilder MealStatement(const MealFilter& f);
+
+// The outing inquiry's filters: the period 'yyyymmdd', the fuel kind (0 to 2, 3 every kind), the
+// offices (empty: every office), the reason and the name, trimmed.
+struct OutingFilter {
+    QString from;
+    QString to;
+    int fuelKind = 3;
+    QStringList offices;
+    QString reason;
+    QString name;
+};
+// The outings of the filter, by date; a name finds the outings of employees still employed.
+SqlBuilder OutingStatement(const OutingFilter& f);
+
+// The visit inquiry's filters: the period 'yyyymmdd', the name and company boxes as typed, the
+// user's department.
+struct VisitFilter {
+    QString from;
+    QString to;
+    QString name;
+    QString company;
+    QString deptName;
+};
+// The visits of the period, of the user's department unless it sees every department's.
+SqlBuilder VisitStatement(const VisitFilter& f);

@@ -217,12 +217,13 @@ void FrmComm1::Form_Load(const QDateTime& now)
     if (gEtc1 == SalesOutingTag()) {
         Page4->Fme사무실구분->show();
         // Ticked as a click ticks them, so that "전체" (hidden from here on) is cleared too.
-        for (int i : {2, 7}) {
+        for (int i : {PageOutings::OfficeSales, PageOutings::OfficeSalesField}) {
             Page4->Chk41[i]->show();
             Page4->Chk41[i]->setChecked(true);
             Chk41_Click(i);
         }
-        for (int i : {0, 1, 3, 4, 5, 6})
+        for (int i : {PageOutings::OfficeAll, PageOutings::OfficeManagement, PageOutings::OfficeProduction,
+                      PageOutings::OfficeItPurchasing, PageOutings::OfficeResearch, PageOutings::OfficeExecutives})
             Page4->Chk41[i]->hide();
     }
     // Last month for the calculation.

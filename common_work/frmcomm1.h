@@ -14,11 +14,6 @@
 
 class FlexGrid;
 
-namespace commonwork {
-// The month's outing totals per employee: distances, costs and fuel amounts by fuel kind; offices
-// empty for every office.
-SqlBuilder OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name);
-}
 class PageCards;
 class PageConsumables;
 class PageFarm;

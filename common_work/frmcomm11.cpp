@@ -151,10 +151,12 @@ FrmComm11::FrmComm11(QWidget* parent)
         int width;
         const char* unit;
     };
-    const Row rows[] = {{0, "사       번", 1200, nullptr}, {-1, "일       자", 1700, nullptr}, {1, "목  적  지", 1600, nullptr},
-                        {2, "사       유", 3200, nullptr}, {3, "계  기  판", 1200, "Km"},     {5, "거       리", 1200, "Km"},
-                        {6, "통  행  료", 1200, "원"},      {8, "주  차  비", 1200, nullptr}, {9, "대중 교통", 1200, nullptr},
-                        {7, "기타 금액", 1200, "원"},       {10, "기타금액 내역", 3200, nullptr}};
+    const Row rows[] = {{OutingEmpNo, "사       번", 1200, nullptr},       {-1, "일       자", 1700, nullptr},
+                        {OutingDestination, "목  적  지", 1600, nullptr}, {OutingReason, "사       유", 3200, nullptr},
+                        {OutingDeparture, "계  기  판", 1200, "Km"},      {OutingDistance, "거       리", 1200, "Km"},
+                        {OutingToll, "통  행  료", 1200, "원"},           {OutingParking, "주  차  비", 1200, nullptr},
+                        {OutingTransit, "대중 교통", 1200, nullptr},      {OutingOtherAmount, "기타 금액", 1200, "원"},
+                        {OutingOtherNote, "기타금액 내역", 3200, nullptr}};
     auto mark = [this, outing](int number, int left, int top) {
         auto* m = new QLabel(outing);
         m->setObjectName(QStringLiteral("S수정_%1").arg(number));
@@ -169,10 +171,10 @@ FrmComm11::FrmComm11(QWidget* parent)
         if (r.index < 0) {
             Dtp3 = MakeDatePicker(outing, "Dtp3");
             PlaceOnPage(Dtp3, 1600, top, r.width, kRowHeight);
-            mark(11, 1600 + r.width + 90, top);
+            mark(MarkDate, 1600 + r.width + 90, top);
         } else {
-            const bool number = r.index >= 3 && r.index <= 9;
-            const bool centred = r.index <= 1;
+            const bool number = r.index >= OutingDeparture && r.index <= OutingTransit;
+            const bool centred = r.index <= OutingDestination;
             const QByteArray name = "Text03_" + QByteArray::number(r.index);
             Text03[r.index] = pageBox(outing, name.constData(), 1600, top, r.width,
                                       number ? Qt::AlignRight : centred ? Qt::AlignCenter : Qt::AlignLeft);
@@ -182,18 +184,18 @@ FrmComm11::FrmComm11(QWidget* parent)
                 right += 330;
             }
             mark(r.index, right, top);
-            if (r.index == 3) {
+            if (r.index == OutingDeparture) {
                 pageLabel(outing, QStringLiteral("~"), right + 240, top);
-                Text03[4] = pageBox(outing, "Text03_4", right + 480, top, 1200, Qt::AlignRight);
+                Text03[OutingArrival] = pageBox(outing, "Text03_4", right + 480, top, 1200, Qt::AlignRight);
                 pageLabel(outing, QStringLiteral("Km"), right + 1740, top);
-                mark(4, right + 2070, top);
+                mark(OutingArrival, right + 2070, top);
             }
         }
         top += 420;
     }
-    Text03[1]->setMaxLength(7);
-    Text03[2]->setMaxLength(15);
-    Text03[5]->setEnabled(false);
+    Text03[OutingDestination]->setMaxLength(7);
+    Text03[OutingReason]->setMaxLength(15);
+    Text03[OutingDistance]->setEnabled(false);
     pageLabel(outing, QStringLiteral("공백없이 간략하게 입력하세요.(최대 7자)"), 3650, 1360, "#ff0000");
     pageLabel(outing, QStringLiteral("최대한 간략하게 입력(공백포함 최대 15자)"), 5300, 1780, "#ff0000");
     auto* fuel = new QGroupBox(QStringLiteral("연료구분"), outing);
@@ -201,15 +203,15 @@ FrmComm11::FrmComm11(QWidget* parent)
     PlaceOnPage(fuel, 5000, 2560, 4000, 700);
     const char* kinds[] = {"휘발유", "경유", "GAS", "미사용"};
     int x = 120;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < OutingFuels; ++i) {
         Opt3[i] = new QRadioButton(QString::fromUtf8(kinds[i]), fuel);
         Opt3[i]->setObjectName(QStringLiteral("Opt3_%1").arg(i));
         Place(Opt3[i], x, 300);
         x += Opt3[i]->width() * kTwips + 150;
     }
-    Opt3[0]->setChecked(true);
-    mark(13, 9100, 2800);
-    mark(12, 9100, 3200);
+    Opt3[FuelPetrol]->setChecked(true);
+    mark(MarkFuel, 9100, 2800);
+    mark(MarkSpare, 9100, 3200);
     Lbl입력일 = pageLabel(outing, QString(), 5000, 3400, "#0000ff");
     Lbl입력일->setObjectName(QStringLiteral("Lbl입력일"));
     Lbl입력일->resize(px(2000), Lbl입력일->height());
@@ -221,12 +223,12 @@ FrmComm11::FrmComm11(QWidget* parent)
     connect(CmdNew, &QToolButton::clicked, this, &FrmComm11::CmdNew_Click);
     connect(CmdSave, &QToolButton::clicked, this, &FrmComm11::CmdSave_Click);
     connect(CmdExit, &QToolButton::clicked, this, &FrmComm11::CmdExit_Click);
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < OutingBoxes; ++i) {
         connect(Text03[i], &QLineEdit::textChanged, this, [this, i] { Text03_Change(i); });
         Text03[i]->installEventFilter(this);
     }
     connect(Dtp3, &QDateEdit::dateChanged, this, &FrmComm11::Dtp3_Change);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < OutingFuels; ++i)
         connect(Opt3[i], &QRadioButton::clicked, this, [this, i] { Opt3_Click(i); });
     Txt01_0->installEventFilter(this);
     Txt01_1->installEventFilter(this);
@@ -265,7 +267,7 @@ bool FrmComm11::MarkShown(int index) const
 
 int FrmComm11::FuelKind() const
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < OutingFuels; ++i)
         if (Opt3[i]->isChecked())
             return i;
     return -1;
@@ -274,8 +276,8 @@ int FrmComm11::FuelKind() const
 void FrmComm11::Form_Load()
 {
     // The employee number, which IT, general affairs and the sales field staff may change.
-    Text03[0]->setEnabled(IsGeneralAffairsOrIt(gDeptName) || gEtc1 == SalesOutingTag());
-    Text03[0]->setText(EmpNoOf(gUserId));
+    Text03[OutingEmpNo]->setEnabled(IsGeneralAffairsOrIt(gDeptName) || gEtc1 == SalesOutingTag());
+    Text03[OutingEmpNo]->setText(EmpNoOf(gUserId));
     // Today in the outing date and the visit date.
     Dtp3->setDate(QDate::currentDate());
     DTP1->setDate(QDate::currentDate());
@@ -311,14 +313,14 @@ void FrmComm11::loadOuting(const QString& key)
         return;
     }
     // The state is set only afterwards, so the filling lights no mark.
-    Text03[0]->setText(rs.text(QStringLiteral("사번")));
-    m_textTag[0] = Text03[0]->text();
+    Text03[OutingEmpNo]->setText(rs.text(QStringLiteral("사번")));
+    m_textTag[OutingEmpNo] = Text03[OutingEmpNo]->text();
     const QDate day = QDate::fromString(rs.text(QStringLiteral("일자")), QStringLiteral("yyyyMMdd"));
     if (day.isValid())
         Dtp3->setDate(day);
     m_dateTag = Dtp3->date();
     const char* fields[] = {nullptr, "목적지", "사유", "출발계기판", "도착계기판", "거리", "통행료", "기타비용", "주차비", "대중교통비", "기타내역"};
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = OutingDestination; i < OutingBoxes; ++i) {
         Text03[i]->setText(rs.text(QString::fromUtf8(fields[i])));
         m_textTag[i] = Text03[i]->text();
     }
@@ -356,9 +358,9 @@ void FrmComm11::Text03_Change(int index)
         return;
     S수정[index]->setVisible(Text03[index]->text() != m_textTag[index]);
     // At no distance only "미사용" may stay chosen.
-    const QString distance = Text03[5]->text();
+    const QString distance = Text03[OutingDistance]->text();
     if (distance == QLatin1String("0") || distance.isEmpty())
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < FuelNone; ++i)
             if (Opt3[i]->isChecked())
                 clearFuelChoice();
 }
@@ -367,14 +369,14 @@ void FrmComm11::Dtp3_Change()
 {
     if (EntryState() != QLatin1String("u"))
         return;
-    S수정[11]->setVisible(Dtp3->date() != m_dateTag);
+    S수정[MarkDate]->setVisible(Dtp3->date() != m_dateTag);
 }
 
 void FrmComm11::Opt3_Click(int index)
 {
     if (EntryState() != QLatin1String("u"))
         return;
-    S수정[13]->setVisible(m_fuelTag != index);
+    S수정[MarkFuel]->setVisible(m_fuelTag != index);
 }
 
 void FrmComm11::Text03_LostFocus(int index)
@@ -382,11 +384,11 @@ void FrmComm11::Text03_LostFocus(int index)
     if (index != 3 && index != 4)
         return;
     double departure = 0, arrival = 0;
-    if (!ParseNumber(Text03[3]->text(), &departure) || !ParseNumber(Text03[4]->text(), &arrival))
+    if (!ParseNumber(Text03[OutingDeparture]->text(), &departure) || !ParseNumber(Text03[OutingArrival]->text(), &arrival))
         return;
     const double d = arrival - departure;
     if (d >= 0)
-        Text03[5]->setText(QString::number(d, 'f', d == qRound64(d) ? 0 : -1));
+        Text03[OutingDistance]->setText(QString::number(d, 'f', d == qRound64(d) ? 0 : -1));
     else
         MsgBox(QStringLiteral("계기판 입력이 잘못되었습니다."), MsgButton::Ok);
 }
@@ -422,7 +424,7 @@ void FrmComm11::CmdNew_Click()
         break;
     case PageOuting:
         LblPk->setText(QStringLiteral("i"));
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < OutingBoxes; ++i) {
             Text03[i]->clear();
             m_textTag[i].clear();
         }
@@ -431,7 +433,7 @@ void FrmComm11::CmdNew_Click()
         chooseFuel(0);
         Dtp3->setDate(QDate::currentDate());
         Lbl입력일->clear();
-        Text03[0]->setText(EmpNoOf(gUserId));
+        Text03[OutingEmpNo]->setText(EmpNoOf(gUserId));
         break;
     default:
         break;
@@ -446,7 +448,7 @@ void FrmComm11::CmdExit_Click()
 bool FrmComm11::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < OutingBoxes; ++i)
             if (watched == Text03[i])
                 Text03_LostFocus(i);
         if (watched == Txt01_0)

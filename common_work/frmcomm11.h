@@ -76,11 +76,30 @@ public:
     QLabel* LblinsertDept;
     QLabel* LblinsertDt;
     QLabel* LblinsertUser;
+    // The outing page's boxes (Text03), by their captions. Each box's change mark (S수정) has the
+    // box's number; the marks of the date and the fuel kind follow.
+    enum OutingBox {
+        OutingEmpNo,         // 사번
+        OutingDestination,   // 목적지
+        OutingReason,        // 사유
+        OutingDeparture,     // 계기판 (출발)
+        OutingArrival,       // 계기판 (도착)
+        OutingDistance,      // 거리
+        OutingToll,          // 통행료
+        OutingOtherAmount,   // 기타 금액
+        OutingParking,       // 주차비
+        OutingTransit,       // 대중 교통
+        OutingOtherNote,     // 기타금액 내역
+        OutingBoxes
+    };
+    enum OutingMark { MarkDate = OutingBoxes, MarkSpare, MarkFuel, OutingMarks };   // MarkSpare: shown by none
+    // The fuel kinds (Opt3).
+    enum OutingFuel { FuelPetrol, FuelDiesel, FuelGas, FuelNone, OutingFuels };   // 휘발유, 경유, GAS, 미사용
     // The outing page.
-    QLineEdit* Text03[11];
+    QLineEdit* Text03[OutingBoxes];
     QDateEdit* Dtp3;
-    QRadioButton* Opt3[4];
-    QLabel* S수정[14];
+    QRadioButton* Opt3[OutingFuels];
+    QLabel* S수정[OutingMarks];
     QLabel* Lbl입력일;
     QLabel* LblPk;
 
@@ -88,7 +107,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The values the outing page was loaded with.
-    QString m_textTag[11];
+    QString m_textTag[OutingBoxes];
     QDate m_dateTag;
     int m_fuelTag = -1;
 

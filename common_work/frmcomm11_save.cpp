@@ -170,7 +170,7 @@ void FrmComm11::saveOuting()
     if (gEtc1 == SalesOutingTag()) {
         SqlBuilder q;
         q.line(QStringLiteral("select count(*) from vodi.hha_emp_master where resign_dt is null and wc_cd in ('2','7') and emp_id = ")
-               + q.bind(Text03[0]->text().trimmed()));
+               + q.bind(Text03[OutingEmpNo]->text().trimmed()));
         const int staff = guardCount(q);
         if (staff < 0) {
             MsgBox(kSaveError);
@@ -183,19 +183,19 @@ void FrmComm11::saveOuting()
     }
     // The values: the numbers read as numbers, an empty amount 0.
     // The figures are written as the exact decimals typed, each held to its column.
-    QString text[11];
-    double number[11] = {};
-    QString exact[11];
+    QString text[OutingBoxes];
+    double number[OutingBoxes] = {};
+    QString exact[OutingBoxes];
     static const char* const figureColumns[] = {nullptr, nullptr, nullptr, "출발계기판", "도착계기판", "거리",
                                                 "통행료", "기타비용", "주차비", "대중교통비"};
     static const char* const figureCaptions[] = {nullptr, nullptr, nullptr, "계기판", "계기판", "거리",
                                                  "통행료", "기타 금액", "주차비", "대중 교통"};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < OutingBoxes; ++i) {
         text[i] = Text03[i]->text().trimmed();
-        const bool amount = i >= 3 && i <= 9;
+        const bool amount = i >= OutingDeparture && i <= OutingTransit;
         if (amount && text[i].isEmpty())
             text[i] = QStringLiteral("0");
-        if ((i == 0 && !text[i].isEmpty()) || amount) {
+        if ((i == OutingEmpNo && !text[i].isEmpty()) || amount) {
             if (!ParseNumber(text[i], &number[i])) {
                 MsgBox(QStringLiteral("숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."));
                 return;
@@ -207,20 +207,20 @@ void FrmComm11::saveOuting()
                    != AmountRead::Read)
             return;
     }
-    const QString& empNo = text[0];
+    const QString& empNo = text[OutingEmpNo];
     if (empNo.isEmpty()) {
         MsgBox(QStringLiteral("사번은 필수입력사항 입니다."));
         return;
     }
-    if (number[7] > 0 && text[10].isEmpty()) {
+    if (number[OutingOtherAmount] > 0 && text[OutingOtherNote].isEmpty()) {
         MsgBox(QStringLiteral("기타금액이 입력될 경우 기타내역을 입력하셔야 합니다."));
-        Text03[10]->setFocus();
+        Text03[OutingOtherNote]->setFocus();
         return;
     }
     if (!askSave())
         return;
     const int fuel = FuelKind() < 0 ? 0 : FuelKind();
-    if (number[5] <= 0 && fuel != 3) {
+    if (number[OutingDistance] <= 0 && fuel != FuelNone) {
         MsgBox(QStringLiteral("연료구분이 잘못되었습니다."));
         return;
     }
@@ -247,32 +247,32 @@ void FrmComm11::saveOuting()
             q.line(QStringLiteral("INSERT INTO tesmar.외출부(PK외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,오일,거리,통행료,기타비용,"
                                   "입력자,입력일,사무실,주차비,대중교통비,기타내역,사업부)"))
                 .line(QStringLiteral("VALUES(tesmar.outseq.nextval,") + q.bind(day) + QLatin1Char(',') + q.bind(dept) + QLatin1Char(',')
-                      + q.bind(empNo) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(text[1]) + QLatin1Char(',')
-                      + q.bind(text[2]) + QLatin1Char(',') + q.bind(exact[3]) + QLatin1Char(',') + q.bind(exact[4])
-                      + QLatin1Char(',') + q.bind(fuel) + QLatin1Char(',') + q.bind(exact[5]) + QLatin1Char(',')
-                      + q.bind(exact[6]) + QLatin1Char(',') + q.bind(exact[7]) + QLatin1Char(',') + q.bind(gUserId)
-                      + QStringLiteral(",sysdate,") + q.bind(office) + QLatin1Char(',') + q.bind(exact[8]) + QLatin1Char(',')
-                      + q.bind(exact[9]) + QLatin1Char(',') + q.bind(text[10]) + QLatin1Char(',') + q.bind(business)
+                      + q.bind(empNo) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(text[OutingDestination]) + QLatin1Char(',')
+                      + q.bind(text[OutingReason]) + QLatin1Char(',') + q.bind(exact[OutingDeparture]) + QLatin1Char(',') + q.bind(exact[OutingArrival])
+                      + QLatin1Char(',') + q.bind(fuel) + QLatin1Char(',') + q.bind(exact[OutingDistance]) + QLatin1Char(',')
+                      + q.bind(exact[OutingToll]) + QLatin1Char(',') + q.bind(exact[OutingOtherAmount]) + QLatin1Char(',') + q.bind(gUserId)
+                      + QStringLiteral(",sysdate,") + q.bind(office) + QLatin1Char(',') + q.bind(exact[OutingParking]) + QLatin1Char(',')
+                      + q.bind(exact[OutingTransit]) + QLatin1Char(',') + q.bind(text[OutingOtherNote]) + QLatin1Char(',') + q.bind(business)
                       + QLatin1Char(')'));
         } else if (ok && refusal.isEmpty()) {
             q.line(QStringLiteral("update tesmar.외출부 set "))
                 .line(QStringLiteral("       수정자 = ") + q.bind(gUserId) + QLatin1Char(','));
             int marked = 0;
             const char* columns[] = {"사번", "목적지", "사유", "출발계기판", "도착계기판", "거리", "통행료", "기타비용", "주차비", "대중교통비", "기타내역"};
-            for (int i = 0; i <= 13; ++i) {
-                if (i == 12 || !MarkShown(i))
+            for (int i = 0; i < OutingMarks; ++i) {
+                if (i == MarkSpare || !MarkShown(i))
                     continue;
                 ++marked;
-                if (i <= 10) {
-                    const bool isText = i <= 2 || i == 10;
+                if (i < OutingBoxes) {
+                    const bool isText = i <= OutingReason || i == OutingOtherNote;
                     q.line(QStringLiteral("       ") + QString::fromUtf8(columns[i]) + QStringLiteral(" = ")
                            + (isText ? q.bind(text[i]) : q.bind(exact[i])) + QLatin1Char(','));
                     // A new employee number names its own employee: department, name, office, business.
-                    if (i == 0)
+                    if (i == OutingEmpNo)
                         q.line(QStringLiteral("       부서 = ") + q.bind(dept) + QStringLiteral(", 이름 = ") + q.bind(name)
                                + QStringLiteral(", 사무실 = ") + q.bind(office) + QStringLiteral(", 사업부 = ") + q.bind(business)
                                + QLatin1Char(','));
-                } else if (i == 11) {
+                } else if (i == MarkDate) {
                     q.line(QStringLiteral("       일자 = ") + q.bind(day) + QLatin1Char(','));
                 } else {
                     q.line(QStringLiteral("       오일 = ") + q.bind(fuel) + QLatin1Char(','));

@@ -118,7 +118,7 @@ void FrmComm1::DtpCar_Change()
     mCalDay = d.day();
     BuildMonthCalendar();
     QLineEdit* const* box = Page2->Txt산란입력;
-    box[0]->setText(d.toString(QStringLiteral("yyyy/MM/dd")));
+    box[PageFarm::RecordDay]->setText(d.toString(QStringLiteral("yyyy/MM/dd")));
     const int month = mCalYear * 100 + mCalMonth;
     if (mCalendarMonth != month)
         FillMonthCalendar();
@@ -129,25 +129,25 @@ void FrmComm1::DtpCar_Change()
     RecordSet rs;
     if (!OpenQuery(FarmDayStatement(day, today), rs)) {
         // No record (or no standard rates of its week age, or for today no stocking).
-        for (int i = 3; i <= 14; ++i)
+        for (int i = PageFarm::RecordFeedPerBird; i <= PageFarm::RecordNotice; ++i)
             box[i]->clear();
         return;
     }
-    box[1]->setText(plainText(rs.value(QStringLiteral("주령"))));
-    box[2]->setText(plainText(rs.value(QStringLiteral("일령"))));
-    box[3]->setText(plainText(rs.value(QStringLiteral("수당급이량"))));
-    box[4]->setText(plainText(rs.value(QStringLiteral("폐사"))));
-    box[5]->setText(FormatValue(gradeSum(rs), QStringLiteral("#,##0")));
+    box[PageFarm::RecordWeekAge]->setText(plainText(rs.value(QStringLiteral("주령"))));
+    box[PageFarm::RecordDayAge]->setText(plainText(rs.value(QStringLiteral("일령"))));
+    box[PageFarm::RecordFeedPerBird]->setText(plainText(rs.value(QStringLiteral("수당급이량"))));
+    box[PageFarm::RecordDeaths]->setText(plainText(rs.value(QStringLiteral("폐사"))));
+    box[PageFarm::RecordTotalEggs]->setText(FormatValue(gradeSum(rs), QStringLiteral("#,##0")));
     for (int g = 0; g < 7; ++g)
-        box[6 + g]->setText(FormatValue(rs.value(QString::fromUtf8(kGradeColumns[g])), QStringLiteral("#,##0")));
-    box[13]->setText(rs.text(QStringLiteral("주의사항")));
-    box[14]->setText(rs.text(QStringLiteral("공지사항")));
+        box[PageFarm::RecordJumbo + g]->setText(FormatValue(rs.value(QString::fromUtf8(kGradeColumns[g])), QStringLiteral("#,##0")));
+    box[PageFarm::RecordCaution]->setText(rs.text(QStringLiteral("주의사항")));
+    box[PageFarm::RecordNotice]->setText(rs.text(QStringLiteral("공지사항")));
     if (today) {
         const QVariant eggs = rs.value(QStringLiteral("총산란수"));
         const QVariant housed = rs.value(QStringLiteral("입식수수"));
         const QVariant deaths = rs.value(QStringLiteral("p"));
-        box[15]->setText(FarmLayingRate(eggs, housed));
-        box[16]->setText(housed.isNull() || deaths.isNull() ? QString()
+        box[PageFarm::RecordHenHouse]->setText(FarmLayingRate(eggs, housed));
+        box[PageFarm::RecordHenDay]->setText(housed.isNull() || deaths.isNull() ? QString()
                                                             : FarmLayingRate(eggs, housed.toDouble() - deaths.toDouble()));
     }
 }
@@ -184,9 +184,11 @@ void FrmComm1::Cmd산란_Click()
     QLineEdit* const* box = Page2->Txt산란입력;
     // The figures (week and day age, feed, deaths and the seven grades) must be numbers; the
     // notes, the sum and the rates are not read as figures. Blanks around every box go.
-    const auto isFigure = [](int i) { return i == 1 || i == 2 || i == 3 || i == 4 || (i >= 6 && i <= 12); };
+    const auto isFigure = [](int i) {
+        return (i >= PageFarm::RecordWeekAge && i <= PageFarm::RecordDeaths) || (i >= PageFarm::RecordJumbo && i <= PageFarm::RecordOffGrade);
+    };
     std::optional<double> figures[PageFarm::kBoxes];
-    for (int i = 1; i <= 16; ++i) {
+    for (int i = PageFarm::RecordWeekAge; i < PageFarm::kBoxes; ++i) {
         const QString t = box[i]->text().trimmed();
         box[i]->setText(t);
         if (!isFigure(i) || t.isEmpty())
@@ -200,14 +202,14 @@ void FrmComm1::Cmd산란_Click()
     }
     FarmDayEntry e;
     e.day = Page2->DtpCar->date().toString(QStringLiteral("yyyyMMdd"));
-    e.weekAge = figures[1];
-    e.dayAge = figures[2];
-    e.feed = figures[3];
-    e.deaths = figures[4];
+    e.weekAge = figures[PageFarm::RecordWeekAge];
+    e.dayAge = figures[PageFarm::RecordDayAge];
+    e.feed = figures[PageFarm::RecordFeedPerBird];
+    e.deaths = figures[PageFarm::RecordDeaths];
     for (int g = 0; g < 7; ++g)
-        e.grades[g] = figures[6 + g];
-    e.caution = box[13]->text();
-    e.notice = box[14]->text();
+        e.grades[g] = figures[PageFarm::RecordJumbo + g];
+    e.caution = box[PageFarm::RecordCaution]->text();
+    e.notice = box[PageFarm::RecordNotice]->text();
     e.user = gUserId;
 
     // A stored day is never written again: the save's box says it failed.

@@ -79,11 +79,8 @@ void FrmComm1::Cmd연료계산_Click()
                QStringLiteral("계산"))
         != MsgButton::Yes)
         return;
-    SqlBuilder prices;
-    prices.line(QStringLiteral("select to_char(add_months(sysdate,-1),'yyyymm') sysdt, 년월, 휘발유, 경유, gas, 지역 from tesmar.외출연료비"))
-        .line(QStringLiteral("where  년월 = ") + prices.bind(month));
     RecordSet rs;
-    if (RunQuery(Db::Erp, prices, rs) != QueryOutcome::Rows) {
+    if (RunQuery(Db::Erp, FuelPricesQuery(month), rs) != QueryOutcome::Rows) {
         MsgBox(QStringLiteral("데이타가 입력되지 않았습니다."));
         return;
     }
@@ -100,27 +97,22 @@ void FrmComm1::Cmd연료계산_Click()
                                                 rs.number(QStringLiteral("gas"))};
     }
     int changed = 0;
-    if (!Page4->Chk감가->isChecked()) {
-        Transaction t(Db::Erp, QStringLiteral("Cmd연료계산_Click"));
-        if (!t.ok())
-            return;
-        for (int unit = 1; unit <= 2; ++unit) {
-            const QList<double>& p = regionPrices[unit - 1];
-            if (p.isEmpty())
-                continue;
-            SqlBuilder q;
-            q.line(QStringLiteral("update tesmar.외출부 set 연료금액 = decode(오일,'0',거리 * ") + q.bind(p[0])
-                   + QStringLiteral(",'1',거리 * ") + q.bind(p[1]) + QStringLiteral(",'2',거리 * ") + q.bind(p[2])
-                   + QStringLiteral("), 감가 = 거리 * 40"))
-                .line(QStringLiteral("where  일자 like ") + q.bind(month) + QStringLiteral(" || '%' and 사업부 = ") + q.bind(unit));
-            int rows = 0;
-            if (!t.execute(q, &rows))
-                return;
-            changed += rows;
-        }
-        if (!t.commit())
-            return;
-    }
+    // A failed statement is shown in the core's box, once the calculation has been rolled back.
+    if (!Page4->Chk감가->isChecked()
+        && !RunOwnWriteBody(
+            QStringLiteral("Cmd연료계산_Click"), QString(),
+            [&](OwnWrite& w) {
+                for (int unit = 1; unit <= 2; ++unit) {
+                    const QList<double>& p = regionPrices[unit - 1];
+                    if (!p.isEmpty() && !w.execute(FuelAmountUpdate(month, unit, p)))
+                        return false;
+                }
+                return true;
+            },
+            {.commit = OwnWriteCommit::Always,
+             .failureBox = [](const QString&, const DbError& e) { ShowQueryFailure(Db::Erp, e); }},
+            nullptr, &changed))
+        return;
     MsgBox(changed >= 1 ? QString::number(changed) + QStringLiteral("건이 계산되었습니다.") : QStringLiteral("계산할 내용이 없습니다."));
 }
 
@@ -133,7 +125,7 @@ void FrmComm1::Cmd연료저장_Click(int region)
     QString exact[3];
     static const char* const fuels[] = {"휘발유", "경유", "Gas"};
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* box = Page4->Txt연료[(region - 1) * 3 + i];
+        QLineEdit* box = Page4->Txt연료[(region - 1) * PageOutings::FoodPetrol + i];
         if (!ParseNumber(box->text(), &value[i])) {
             MsgBox(QStringLiteral("연료 3종류의 값을 모두 입력하세요."));
             box->setFocus();
@@ -158,19 +150,13 @@ void FrmComm1::Cmd연료저장_Click(int region)
     const bool saved = RunOwnWrite(
         QStringLiteral("Cmd연료저장_Click"), QStringLiteral("저장오류 발생!!!"),
         [&](Transaction& t, SqlBuilder& q, QString& refused) {
-            SqlBuilder stored;
-            stored.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + stored.bind(yearMonth)
-                        + QStringLiteral(" and 지역 = ") + stored.bind(regionCode));
             RecordSet rs;
-            if (t.query(stored, rs) != QueryOutcome::Rows)
+            if (t.query(FuelPriceCountQuery(yearMonth, regionCode), rs) != QueryOutcome::Rows)
                 return false;
             if (rs.value(0).toLongLong() > 0)
                 refused = month.toString(QStringLiteral("yyyy/MM")) + QLatin1Char(' ') + FuelRegionName(regionCode)
                           + QStringLiteral(" 연료단가는 이미 저장되어 있습니다.");
-            q.line(QStringLiteral("INSERT INTO tesmar.외출연료비(년월,지역,휘발유,경유,Gas,입력자)"))
-                .line(QStringLiteral("VALUES(") + q.bind(yearMonth) + QLatin1Char(',') + q.bind(regionCode) + QLatin1Char(',')
-                      + q.bind(exact[0]) + QLatin1Char(',') + q.bind(exact[1]) + QLatin1Char(',') + q.bind(exact[2])
-                      + QLatin1Char(',') + q.bind(gUserId) + QLatin1Char(')'));
+            q = FuelPriceInsert(yearMonth, regionCode, exact, gUserId);
             return true;
         },
         nullptr, &refusal);
@@ -188,7 +174,7 @@ void FrmComm1::Cmd연료조회_Click()
     FlexGrid* g = Page4->Msfg042;
     RedrawOff redraw(*g);
     RecordSet rs;
-    if (!OpenQuery(SqlBuilder("select * from tesmar.외출연료비 where 년월 > to_char(add_months(sysdate,-12),'yyyymm') order by 1 desc"), rs)) {
+    if (!OpenQuery(FuelPriceListQuery(), rs)) {
         g->setRows(1);
         return;
     }
@@ -229,36 +215,9 @@ void FrmComm1::Msfg042_DblClick()
     if (MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("마감")) != MsgButton::Yes)
         return;
     const QString flag = closed ? QStringLiteral("0") : QStringLiteral("1");
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.외출연료비 set 마감 = ") + q.bind(flag) + QStringLiteral(", 마감자 = ") + q.bind(gUserId)
-           + QStringLiteral(", 마감시간 = sysdate where 년월 = ") + q.bind(month));
-    if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg042_DblClick"), q))
+    if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg042_DblClick"), FuelCloseUpdate(month, flag, gUserId)))
         return;
     g->setTextMatrix(row, 4, closed ? QString() : QStringLiteral("마감"));
-}
-
-SqlBuilder commonwork::OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 사번,이름,sum(휘거리) 휘거리,sum(경거리) 경거리,sum(L거리) L거리,sum(통행료) 통행료,sum(주차비) 주차비,"
-                          "sum(교통비) 교통비,sum(기타비) 기타비,sum(휘금액) 휘금액,sum(경금액) 경금액,sum(L금액) L금액,sum(감가) 감가"))
-        .line(QStringLiteral("from (select 사번,이름,decode(오일,'0',sum(거리)) 휘거리,decode(오일,'1',sum(거리)) 경거리,"
-                             "decode(오일,'2',sum(거리)) L거리,"))
-        .line(QStringLiteral("             sum(통행료) 통행료,sum(주차비) 주차비,sum(대중교통비) 교통비,sum(기타비용) 기타비,"))
-        .line(QStringLiteral("             decode(오일,'0',sum(연료금액)) 휘금액,decode(오일,'1',sum(연료금액)) 경금액,"
-                             "decode(오일,'2',sum(연료금액)) L금액,sum(감가) 감가"))
-        .line(QStringLiteral("      from   tesmar.외출부"))
-        .line(QStringLiteral("      where  일자 like ") + q.bind(month) + QStringLiteral(" || '%'"));
-    if (fuelKind != 3)
-        q.line(QStringLiteral("      and    오일 = ") + q.bind(fuelKind));
-    if (!offices.isEmpty())
-        q.line(QStringLiteral("      and    ") + q.inList(QStringLiteral("사무실"), offices));
-    if (!name.isEmpty())
-        q.line(QStringLiteral("      and    사번 in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(name)
-               + QStringLiteral(" and resign_dt is null)"));
-    q.line(QStringLiteral("      group by 사번,이름,오일) a"))
-        .line(QStringLiteral("group by 사번,이름"));
-    return q;
 }
 
 void FrmComm1::Cmd집계조회_Click()
@@ -268,8 +227,8 @@ void FrmComm1::Cmd집계조회_Click()
     const QString month = entry.left(4) + entry.mid(5, 2);
     // The ticked offices; none ticked with "전체" unticked: every office, as the outing list has it.
     QStringList offices;
-    if (!Page4->Chk41[0]->isChecked())
-        for (int i = 1; i < 10; ++i)
+    if (!Page4->Chk41[PageOutings::OfficeAll]->isChecked())
+        for (int i = PageOutings::OfficeManagement; i < PageOutings::Offices; ++i)
             if (Page4->Chk41[i]->isChecked())
                 offices << QString::number(i);
     RedrawOff redraw(*g);

@@ -40,13 +40,13 @@ PageCards::PageCards(QWidget* parent)
     const char* kinds[] = {"전체", "전표생성", "전표 미생성"};
     const char* kindNames[] = {"OptBiz_0", "OptBiz_1", "OptBiz_2"};
     int x = 90;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < VoucherChoices; ++i) {
         OptBiz[i] = FrameOption(FmeBiz, kindNames[i], QString::fromUtf8(kinds[i]), x, 75);
         x = RightOf(OptBiz[i], 150);
     }
-    OptBiz[1]->setChecked(true);
-    OptBiz[1]->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    OptBiz[2]->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    OptBiz[VouchersMade]->setChecked(true);
+    OptBiz[VouchersMade]->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    OptBiz[VouchersNotMade]->setStyleSheet(QStringLiteral("color: #ff0000;"));
     Cmd사번생성 = PageButton(this, "Cmd사번생성", QStringLiteral("사번생성"), 9100, 385, 1100);
     Cmd사번생성->setToolTip(QStringLiteral("사번이 입력되지 않아 조회되지 않을때 사용"));
     CmdBiz카드집계 = PageButton(this, "CmdBiz카드집계", QStringLiteral("카드별 집계"), 10300, 385, 1300);
@@ -63,11 +63,11 @@ PageCards::PageCards(QWidget* parent)
 
     FmeBiz집계 = PageFrame(this, "FmeBiz집계", QStringLiteral("카드별 금액집계"), 2000, 1000, 12300, 5400);
     KeepGridsInside(FmeBiz집계);
-    Opt승인금액[0] = FrameOption(FmeBiz집계, "Opt승인금액_0", QStringLiteral("비즈합계"), 120, 270);
-    Opt승인금액[1] = FrameOption(FmeBiz집계, "Opt승인금액_1", QStringLiteral("카드사합계"), RightOf(Opt승인금액[0], 150), 270);
-    Opt승인금액[0]->setToolTip(QStringLiteral("비즈플레이 금액"));
-    Opt승인금액[1]->setToolTip(QStringLiteral("카드회사의 금액"));
-    Opt승인금액[1]->setChecked(true);
+    Opt승인금액[TotalsBizplay] = FrameOption(FmeBiz집계, "Opt승인금액_0", QStringLiteral("비즈합계"), 120, 270);
+    Opt승인금액[TotalsCardCompany] = FrameOption(FmeBiz집계, "Opt승인금액_1", QStringLiteral("카드사합계"), RightOf(Opt승인금액[TotalsBizplay], 150), 270);
+    Opt승인금액[TotalsBizplay]->setToolTip(QStringLiteral("비즈플레이 금액"));
+    Opt승인금액[TotalsCardCompany]->setToolTip(QStringLiteral("카드회사의 금액"));
+    Opt승인금액[TotalsCardCompany]->setChecked(true);
     Cmd비즈집계조회 = FrameButton(FmeBiz집계, "Cmd비즈집계조회", QStringLiteral("조회"), 3200, 225, 800);
     LblDt1 = FrameLabel(FmeBiz집계, "LblDt1", QString(), 4200, 285);
     LblDt2 = FrameLabel(FmeBiz집계, "LblDt2", QString(), 5700, 285);
@@ -84,10 +84,10 @@ PageCards::PageCards(QWidget* parent)
     const int below = std::max(0, QFontMetrics(Fme거래처저장->font()).height() * kTwips + 60 - 160);
     Fme거래처저장->resize(Fme거래처저장->width(), px(2700 + below));
     const char* fields[] = {"사업번호", "거래처명", "대표자", "전화", "주소", "업종"};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < MerchantBoxes; ++i) {
         const QByteArray name = "Txt거래처_" + QByteArray::number(i);
         FrameLabel(Fme거래처저장, "", QString::fromUtf8(fields[i]), 120, below + 200 + i * 360);
-        Txt거래처[i] = FrameTextBox(Fme거래처저장, name.constData(), 1300, below + 160 + i * 360, i == 0 ? 4200 : 4700);
+        Txt거래처[i] = FrameTextBox(Fme거래처저장, name.constData(), 1300, below + 160 + i * 360, i == MerchantBizNo ? 4200 : 4700);
     }
     Lbl고객유무 = FrameLabel(Fme거래처저장, "Lbl고객유무", QStringLiteral("●"), 5650, below + 200);
     Lbl고객유무->setStyleSheet(QStringLiteral("color: #000000;"));
@@ -107,7 +107,7 @@ PageCards::PageCards(QWidget* parent)
     connect(CmdEXBiz, &QPushButton::clicked, this, &PageCards::CmdEXBiz_Click);
     connect(MsfgBiz, &FlexGrid::DblClick, this, &PageCards::MsfgBiz_DblClick);
     connect(MsfgBiz1, &FlexGrid::DblClick, this, &PageCards::MsfgBiz1_DblClick);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < MerchantBoxes; ++i)
         connect(Txt거래처[i], &QLineEdit::textChanged, this, [this, i] { Txt거래처_Change(i); });
     connect(Cmd사업자저장, &QPushButton::clicked, this, &PageCards::Cmd사업자저장_Click);
     connect(Cmd거래처취소, &QPushButton::clicked, this, &PageCards::Cmd거래처취소_Click);
@@ -157,10 +157,10 @@ GridTextRule trimmed(int field)
 
 int PageCards::SentChoice() const
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < VoucherChoices; ++i)
         if (OptBiz[i]->isChecked())
             return i;
-    return 0;
+    return VouchersAll;
 }
 
 void PageCards::Query(const CardUsageFilter& f)
@@ -344,7 +344,7 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
     RedrawOff redraw(*Msfg비즈집계);
     Msfg비즈집계->setRows(1);
     RecordSet rs;
-    if (!OpenQuery(CardTotalsStatement(f, Opt승인금액[1]->isChecked()), rs) || rs.recordCount() == 0)
+    if (!OpenQuery(CardTotalsStatement(f, Opt승인금액[TotalsCardCompany]->isChecked()), rs) || rs.recordCount() == 0)
         return;
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int voucher = field("B승인금액"), approved = field("C승인금액");

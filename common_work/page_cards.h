@@ -73,7 +73,9 @@ public:
     QLabel* Label35;
     QLabel* LblSum;
     QGroupBox* FmeBiz;
-    QRadioButton* OptBiz[3];
+    // The voucher choice (OptBiz), by its captions.
+    enum VoucherChoice { VouchersAll, VouchersMade, VouchersNotMade, VoucherChoices };   // 전체, 전표생성, 전표 미생성
+    QRadioButton* OptBiz[VoucherChoices];
     FlexGrid* MsfgBiz;
     FlexGrid* MsfgBiz1;
     QPushButton* Cmd대;
@@ -83,7 +85,9 @@ public:
     // The totals per card (hidden at opening).
     QGroupBox* FmeBiz집계;
     FlexGrid* Msfg비즈집계;
-    QRadioButton* Opt승인금액[2];
+    // Whose approved amounts the totals show (Opt승인금액).
+    enum TotalsSource { TotalsBizplay, TotalsCardCompany, TotalsSources };   // 비즈합계, 카드사합계
+    QRadioButton* Opt승인금액[TotalsSources];
     QPushButton* Cmd비즈집계조회;
     QLabel* LblDt1;
     QLabel* LblDt2;
@@ -91,7 +95,9 @@ public:
     QLabel* Label38;
     // The merchant frame (hidden at opening).
     QGroupBox* Fme거래처저장;
-    QLineEdit* Txt거래처[6];
+    // The merchant's boxes (Txt거래처), by their captions.
+    enum MerchantBox { MerchantBizNo, MerchantName, MerchantRepresentative, MerchantPhone, MerchantAddress, MerchantTrade, MerchantBoxes };
+    QLineEdit* Txt거래처[MerchantBoxes];   // 사업번호, 거래처명, 대표자, 전화, 주소, 업종
     QLabel* Lbl고객유무;
     QLabel* Lbl승인번호;
     QLabel* Lbl승인일;

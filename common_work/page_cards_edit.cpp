@@ -186,14 +186,14 @@ void PageCards::OpenMerchantFrame(const QString& merchant, const QString& approv
     Lbl승인일->adjustSize();
     Fme거래처저장->show();
     Fme거래처저장->raise();
-    Txt거래처[0]->setFocus();
+    Txt거래처[MerchantBizNo]->setFocus();
 }
 
 void PageCards::Txt거래처_Change(int index)
 {
-    if (index != 0 || m_fillingMerchant)
+    if (index != MerchantBizNo || m_fillingMerchant)
         return;
-    const QString number = withoutAny(Txt거래처[0]->text().trimmed(), QStringLiteral("-"));
+    const QString number = withoutAny(Txt거래처[MerchantBizNo]->text().trimmed(), QStringLiteral("-"));
     if (number.size() != 10)
         return;
     SqlBuilder q;
@@ -205,8 +205,8 @@ void PageCards::Txt거래처_Change(int index)
         {
             // The found number written back starts no second lookup.
             m_fillingMerchant = true;
-            Txt거래처[0]->setText(rs.text(QStringLiteral("사업번호")));
-            Txt거래처[1]->setText(rs.text(QStringLiteral("거래처명")));
+            Txt거래처[MerchantBizNo]->setText(rs.text(QStringLiteral("사업번호")));
+            Txt거래처[MerchantName]->setText(rs.text(QStringLiteral("거래처명")));
             m_fillingMerchant = false;
         }
         m_merchantFound = true;
@@ -221,7 +221,7 @@ void PageCards::Txt거래처_Change(int index)
     m_merchantFound = false;
     setDotColour(Lbl고객유무, false);
     MsgBox(QStringLiteral("신규거래처입니다. 입력사항을 모두 입력하시기 바랍니다."));
-    Txt거래처[1]->setFocus();
+    Txt거래처[MerchantName]->setFocus();
 }
 
 void PageCards::Cmd사업자저장_Click()
@@ -230,12 +230,12 @@ void PageCards::Cmd사업자저장_Click()
     for (QLineEdit* box : Txt거래처)
         box->setText(box->text().trimmed());
     m_fillingMerchant = false;
-    const QString bizNo = withoutAny(Txt거래처[0]->text(), QStringLiteral(" -"));
-    const QString name = withoutAny(Txt거래처[1]->text(), QStringLiteral(" "));
-    const QString representative = withoutAny(Txt거래처[2]->text(), QStringLiteral(" "));
-    const QString phone = withoutAny(Txt거래처[3]->text(), QStringLiteral(" -"));
-    const QString address = Txt거래처[4]->text();
-    const QString trade = Txt거래처[5]->text().isEmpty() ? QStringLiteral("-") : Txt거래처[5]->text();
+    const QString bizNo = withoutAny(Txt거래처[MerchantBizNo]->text(), QStringLiteral(" -"));
+    const QString name = withoutAny(Txt거래처[MerchantName]->text(), QStringLiteral(" "));
+    const QString representative = withoutAny(Txt거래처[MerchantRepresentative]->text(), QStringLiteral(" "));
+    const QString phone = withoutAny(Txt거래처[MerchantPhone]->text(), QStringLiteral(" -"));
+    const QString address = Txt거래처[MerchantAddress]->text();
+    const QString trade = Txt거래처[MerchantTrade]->text().isEmpty() ? QStringLiteral("-") : Txt거래처[MerchantTrade]->text();
     if (name.isEmpty() || bizNo.isEmpty()) {
         MsgBox(QStringLiteral("거래처명과 사업자번호는 반드시 입력해야 합니다."));
         return;

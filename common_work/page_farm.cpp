@@ -78,16 +78,16 @@ PageFarm::PageFarm(QWidget* parent)
     Shape1->setFrameShadow(QFrame::Plain);
 
     // The week from Sunday (left, red) to Saturday (blue).
-    const char* const names[7] = {"월", "화", "수", "목", "금", "토", "일"};
-    for (int i = 0; i < 7; ++i) {
+    const char* const names[WeekdayHeadings] = {"월", "화", "수", "목", "금", "토", "일"};
+    for (int i = 0; i < WeekdayHeadings; ++i) {
         Label5[i] = MakeLabel(this, QStringLiteral("Label5_%1").arg(i).toUtf8().constData(), QString::fromUtf8(names[i]));
         Label5[i]->setAlignment(Qt::AlignCenter);
         QFont f = Label5[i]->font();
         f.setBold(true);
         Label5[i]->setFont(f);
     }
-    Label5[6]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Label5[5]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    Label5[HeadingSun]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Label5[HeadingSat]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
     QFont small = font();
     small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
@@ -121,11 +121,11 @@ PageFarm::PageFarm(QWidget* parent)
         const int width = p.column == 2 ? kSideWidth - 240 - kCaptionWidth : kColumnWidth - kCaptionWidth - 120;
         Txt산란입력[i] = FrameTextBox(fme산란, QStringLiteral("Txt산란입력_%1").arg(i).toUtf8().constData(),
                                     left + kCaptionWidth, top, width);
-        if (i >= 3 && i <= 16 && i != 13 && i != 14)
+        if (i >= RecordFeedPerBird && i != RecordCaution && i != RecordNotice)
             Txt산란입력[i]->setText(QStringLiteral("0"));
-        if (i == 0 || i == 1 || i == 2 || i == 5 || i == 15 || i == 16)
+        if (i <= RecordDayAge || i == RecordTotalEggs || i == RecordHenHouse || i == RecordHenDay)
             setBackground(Txt산란입력[i], lightGreen);
-        if (i >= 3 && i <= 12)
+        if (i >= RecordFeedPerBird && i <= RecordOffGrade)
             Txt산란입력[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     Cmd산란 = FrameButton(fme산란, "Cmd산란", QStringLiteral("저장"), kSideWidth - 1220, kBoxRowTop + 11 * kBoxRowPitch + 30, 1100);
@@ -188,8 +188,8 @@ void PageFarm::PlaceCalendar(int frameHeightTwips)
     const int frameWidth = 7 * colPitch + 2 * (kCellLeft - kFrameLeft) - (kColPitch - kCellWidth);
     PlaceOnPage(Shape1, kFrameLeft, frameTop, frameWidth, int(frameHeightTwips * scale));
     for (int c = 0; c < 7; ++c) {
-        // Sunday's heading (index 6) stands first.
-        const int heading = (c + 6) % 7;
+        // Sunday's heading stands first.
+        const int heading = (c + HeadingSun) % WeekdayHeadings;
         PlaceOnPage(Label5[heading], kCellLeft + c * colPitch, y(kHeadTop), cellWidth, std::max(240, y(kCellTop) - y(kHeadTop) - 30));
     }
     const int lineHeight = std::max(px(kLineHeight), QFontMetrics(Lbl1[0]->font()).height()) * kTwips;

@@ -19,7 +19,27 @@ class PageFarm : public QWidget {
 public:
     explicit PageFarm(QWidget* parent = nullptr);
 
-    static constexpr int kBoxes = 17;
+    // The boxes of the record frame (Txt산란입력, captioned by Lbl산란입력), by their captions.
+    enum RecordBox {
+        RecordDay,           // 일자
+        RecordWeekAge,       // 주령
+        RecordDayAge,        // 일령
+        RecordFeedPerBird,   // 수당급이량
+        RecordDeaths,        // 폐사
+        RecordTotalEggs,     // 총산란수
+        RecordJumbo,         // 왕란, the first of the seven grades
+        RecordExtraLarge,    // 특란
+        RecordLarge,         // 대란
+        RecordMedium,        // 중란
+        RecordSmall,         // 소란
+        RecordLightEggs,     // 경란
+        RecordOffGrade,      // 등외란, the last grade
+        RecordCaution,       // 주의사항
+        RecordNotice,        // 공지사항
+        RecordHenHouse,      // 헨하우스
+        RecordHenDay,        // 헨데이
+        kBoxes
+    };
     static constexpr int kTotals = 14;
 
     // Lays the cells out for the frame height (twips) the month needs, inside the page: the
@@ -36,7 +56,9 @@ public:
     QDateEdit* DtpCar;
     QPushButton* CmdToday;
     QFrame* Shape1;                       // the frame around the calendar
-    QLabel* Label5[7];                    // weekday headings: 0 월 .. 5 토, 6 일 (left)
+    // The weekday headings (Label5), by their captions; Sunday's stands left.
+    enum WeekdayHeading { HeadingMon, HeadingTue, HeadingWed, HeadingThu, HeadingFri, HeadingSat, HeadingSun, WeekdayHeadings };
+    QLabel* Label5[WeekdayHeadings];      // 월 화 수 목 금 토 일
     QLabel* LblDt[commonwork::kCalendarCells];   // the day cells
     QLabel* Lbl1[commonwork::kCalendarCells];    // their four text lines
     QLabel* Lbl2[commonwork::kCalendarCells];

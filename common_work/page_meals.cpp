@@ -10,36 +10,6 @@
 
 using namespace commonwork;
 
-SqlBuilder MealStatement(const MealFilter& f)
-{
-    const QString prefix = f.deptName.left(2);
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.일자,a.시간,부서명,직위,a.사번,a.이름,nvl(아침,0) bf,nvl(점심,0) lunch,nvl(저녁,0) din,"
-                          "nvl(특식여부,0) sp,a.기타 "))
-        .line(QStringLiteral("from   tesmar.foodilsu a, tesmar.foodtk b"))
-        .line(QStringLiteral("where  일자 >= ") + q.bind(f.from))
-        .line(QStringLiteral("and    일자 <= ") + q.bind(f.to));
-    if (prefix != QStringLiteral("전산"))
-        q.line(QStringLiteral("and    (a.이름 like '방문%')"));
-    q.line(QStringLiteral("and    a.사번 = b.사번"));
-    // The visitor cards of the department; the departments of the last case see nothing.
-    if (prefix == QStringLiteral("영업"))
-        q.line(QStringLiteral("and    b.기타1 >= '방문11' and b.기타1 <= '방문15'"));
-    else if (prefix == QStringLiteral("생산"))
-        q.line(QStringLiteral("and    b.기타1 >= '방문06' and b.기타1 <= '방문10'"));
-    else if (prefix == QStringLiteral("구매")) {
-        if (!f.purchasingListed)
-            q.line(QStringLiteral("and    b.기타1 = '방문26'"));
-    } else if (prefix == QStringLiteral("연구"))
-        q.line(QStringLiteral("and    b.기타1 >= '방문21' and b.기타1 <= '방문25'"));
-    else if (prefix == QStringLiteral("기획"))
-        q.line(QStringLiteral("and    b.기타1 = '방문27'"));
-    else if (prefix != QStringLiteral("자금") && prefix != QStringLiteral("전산") && prefix != QStringLiteral("임원")
-             && prefix != QStringLiteral("총무"))
-        q.line(QStringLiteral("and    b.기타1 = 'X'"));
-    return q;
-}
-
 PageMeals::PageMeals(QWidget* parent)
     : QWidget(parent)
 {

@@ -38,26 +38,6 @@ int sideBySide(std::initializer_list<B*> buttons, int left, int top)
 }
 } // namespace
 
-SqlBuilder OutingStatement(const OutingFilter& f)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select *"))
-        .line(QStringLiteral("from   tesmar.외출부"))
-        .line(QStringLiteral("where  일자 >= ") + q.bind(f.from))
-        .line(QStringLiteral("and    일자 <= ") + q.bind(f.to));
-    if (f.fuelKind != 3)
-        q.line(QStringLiteral("and    오일 = ") + q.bind(f.fuelKind));
-    if (!f.offices.isEmpty())
-        q.line(QStringLiteral("and    ") + q.inList(QStringLiteral("사무실"), f.offices));
-    if (!f.reason.isEmpty())
-        q.line(QStringLiteral("and    사유 like ") + q.like(f.reason));
-    if (!f.name.isEmpty())
-        q.line(QStringLiteral("and    사번 in (select emp_id from vodi.hha_emp_master where emp_nm like ") + q.like(f.name)
-               + QStringLiteral(" and resign_dt is null)"));
-    q.line(QStringLiteral("order by 일자"));
-    return q;
-}
-
 PageOutings::PageOutings(QWidget* parent)
     : QWidget(parent)
 {
@@ -67,10 +47,10 @@ PageOutings::PageOutings(QWidget* parent)
     Frame3 = PageFrame(this, "Frame3", QStringLiteral("구분"), 60, 390, 4500, 1000);
     const char* fuels[] = {"휘발유", "경유", "GAS", "전체"};
     const char* fuelNames[] = {"Opt4_0", "Opt4_1", "Opt4_2", "Opt4_3"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < OutingFuels; ++i)
         Opt4[i] = FrameOption(Frame3, fuelNames[i], QString::fromUtf8(fuels[i]), 0, 0);
-    sideBySide({Opt4[0], Opt4[1], Opt4[2], Opt4[3]}, 120, 270);
-    Opt4[3]->setChecked(true);
+    sideBySide({Opt4[FuelPetrol], Opt4[FuelDiesel], Opt4[FuelGas], Opt4[FuelAll]}, 120, 270);
+    Opt4[FuelAll]->setChecked(true);
     Label25 = FrameLabel(Frame3, "Label25", QStringLiteral("사유"), 120, 640);
     Txt사유 = FrameTextBox(Frame3, "Txt사유", 600, 600, 3750);
 
@@ -80,13 +60,15 @@ PageOutings::PageOutings(QWidget* parent)
     // "사료사업부": boxes 0 to 7 in the first row, 8 and 9 in the second; all shown, "전체" ticked.
     Fme사무실구분 = PageFrame(this, "Fme사무실구분", QStringLiteral("사료사업부"), 6500, 390, 8200, 1000);
     const char* offices[] = {"전체", "경영", "영업", "생산", "전산/구매", "연구개발", "임원", "영업외근", "식품사업부", "서울사무실"};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < Offices; ++i) {
         const QByteArray name = "Chk41_" + QByteArray::number(i);
         Chk41[i] = FrameCheck(Fme사무실구분, name.constData(), QString::fromUtf8(offices[i]), 0, 0);
     }
-    sideBySide({Chk41[0], Chk41[1], Chk41[2], Chk41[3], Chk41[4], Chk41[5], Chk41[6], Chk41[7]}, 120, 270);
-    sideBySide({Chk41[8], Chk41[9]}, 120, 620);
-    Chk41[0]->setChecked(true);
+    sideBySide({Chk41[OfficeAll], Chk41[OfficeManagement], Chk41[OfficeSales], Chk41[OfficeProduction], Chk41[OfficeItPurchasing],
+                Chk41[OfficeResearch], Chk41[OfficeExecutives], Chk41[OfficeSalesField]},
+               120, 270);
+    sideBySide({Chk41[OfficeFood], Chk41[OfficeSeoul]}, 120, 620);
+    Chk41[OfficeAll]->setChecked(true);
 
     // "금액계산".
     Fme금액계산 = PageFrame(this, "Fme금액계산", QStringLiteral("금액계산"), 14800, 390, 3950, 1000);
@@ -133,9 +115,9 @@ PageOutings::PageOutings(QWidget* parent)
     Place(Dtp연료, 1700, 140, 1600, kBoxHeight);
     Label40 = FrameLabel(Fme연료, "Label40", QStringLiteral("사료"), 120, 560);
     Label41 = FrameLabel(Fme연료, "Label41", QStringLiteral("식품"), 120, 920);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < FuelPrices; ++i) {
         const QByteArray name = "Txt연료_" + QByteArray::number(i);
-        Txt연료[i] = FrameTextBox(Fme연료, name.constData(), 600 + (i % 3) * 900, i < 3 ? 520 : 880, 850);
+        Txt연료[i] = FrameTextBox(Fme연료, name.constData(), 600 + (i % FoodPetrol) * 900, i < FoodPetrol ? 520 : 880, 850);
         Txt연료[i]->setAlignment(Qt::AlignRight);
     }
     Cmd연료저장 = FrameButton(Fme연료, "Cmd연료저장", QStringLiteral("저장"), 3350, 505, 700);
@@ -158,10 +140,10 @@ void PageOutings::FitTallyFrame()
 
 int PageOutings::FuelKind() const
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < OutingFuels; ++i)
         if (Opt4[i]->isChecked())
             return i;
-    return 3;
+    return FuelAll;
 }
 
 void PageOutings::Query(const OutingFilter& f)

@@ -2,7 +2,7 @@
 // Page 4 "외출부" of the common-work window: the outing (vehicle) log with its filters, the office
 // boxes, the fuel calculation and the tally frame with the per-employee totals and the fuel prices.
 #include "recordset.h"
-#include "sqlbuilder.h"
+#include "commonworkrules.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -16,19 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-// The outing inquiry's filters: the period 'yyyymmdd', the fuel kind (0 to 2, 3 every kind), the
-// offices (empty: every office), the reason and the name, trimmed.
-struct OutingFilter {
-    QString from;
-    QString to;
-    int fuelKind = 3;
-    QStringList offices;
-    QString reason;
-    QString name;
-};
-// The outings of the filter, by date; a name finds the outings of employees still employed.
-SqlBuilder OutingStatement(const OutingFilter& f);
 
 class PageOutings : public QWidget {
     Q_OBJECT
@@ -53,14 +40,28 @@ public:
     QLineEdit* Txt40;
     QLabel* Label23;
     FlexGrid* Msfg04;
-    // "구분": the fuel kind (its index is the code of 오일; 3 all) and the reason.
+    // "구분": the fuel kind (its index is the code of 오일) and the reason.
+    enum OutingFuel { FuelPetrol, FuelDiesel, FuelGas, FuelAll, OutingFuels };   // 휘발유, 경유, GAS, 전체
     QGroupBox* Frame3;
-    QRadioButton* Opt4[4];
+    QRadioButton* Opt4[OutingFuels];
     QLabel* Label25;
     QLineEdit* Txt사유;
     // "사료사업부": box i stands for the office code i, box 0 for all offices.
+    enum Office {
+        OfficeAll,            // 전체
+        OfficeManagement,     // 경영
+        OfficeSales,          // 영업
+        OfficeProduction,     // 생산
+        OfficeItPurchasing,   // 전산/구매
+        OfficeResearch,       // 연구개발
+        OfficeExecutives,     // 임원
+        OfficeSalesField,     // 영업외근
+        OfficeFood,           // 식품사업부
+        OfficeSeoul,          // 서울사무실
+        Offices
+    };
     QGroupBox* Fme사무실구분;
-    QCheckBox* Chk41[10];
+    QCheckBox* Chk41[Offices];
     // "금액계산".
     QGroupBox* Fme금액계산;
     QLabel* Label20;
@@ -85,7 +86,9 @@ public:
     QLabel* Label40;
     QLabel* Label41;
     QDateEdit* Dtp연료;
-    QLineEdit* Txt연료[6];
+    // The fuel prices of a month: a row per region (사료, 식품), a box per fuel.
+    enum FuelPrice { FeedPetrol, FeedDiesel, FeedGas, FoodPetrol, FoodDiesel, FoodGas, FuelPrices };
+    QLineEdit* Txt연료[FuelPrices];
     QPushButton* Cmd연료저장;
     QPushButton* Cmd연료저장1;
     QPushButton* Cmd연료조회;

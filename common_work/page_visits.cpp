@@ -12,23 +12,6 @@
 
 using namespace commonwork;
 
-SqlBuilder VisitStatement(const VisitFilter& f)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select * from tesmar.visit "))
-        .line(QStringLiteral("where 일자 >= ") + q.bind(f.from))
-        .line(QStringLiteral("and   일자 <= ") + q.bind(f.to));
-    // The boxes as typed: leading blanks search with them.
-    if (!f.name.trimmed().isEmpty())
-        q.line(QStringLiteral("and   이름 like ") + q.like(f.name));
-    if (!f.company.trimmed().isEmpty())
-        q.line(QStringLiteral("and   회사 like ") + q.like(f.company));
-    if (f.deptName != QStringLiteral("임원") && f.deptName != QStringLiteral("전산") && f.deptName != QStringLiteral("총무"))
-        q.line(QStringLiteral("and   입력부서 = ") + q.bind(f.deptName));
-    q.line(QStringLiteral("order by 일자,방문시간1"));
-    return q;
-}
-
 namespace {
 // One blank before a text that is not empty.
 GridTextRule blankBefore(const char* field)

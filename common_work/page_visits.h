@@ -1,24 +1,12 @@
 #pragma once
 // Page 0 "방문등록" of the common-work window: the visit log with its name and company filters.
-#include "sqlbuilder.h"
+#include "commonworkrules.h"
 
 #include <QWidget>
 
 class FlexGrid;
 class QLabel;
 class QLineEdit;
-
-// The visit inquiry's filters: the period 'yyyymmdd', the name and company boxes as typed, the
-// user's department.
-struct VisitFilter {
-    QString from;
-    QString to;
-    QString name;
-    QString company;
-    QString deptName;
-};
-// The visits of the period, of the user's department unless it sees every department's.
-SqlBuilder VisitStatement(const VisitFilter& f);
 
 class PageVisits : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "frmlab2.h"
 
 #include "connections.h"
+#include "ownwrite.h"
 #include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
@@ -30,19 +31,6 @@
 #include <QToolButton>
 
 namespace {
-// The master table of a kind, its key and name columns, and the group of its parked codes.
-struct KindTable {
-    const char* table;
-    const char* key;
-    const char* name;
-    int group;
-};
-KindTable tableOf(PlantCodeKind kind)
-{
-    return kind == PlantCodeKind::Ingredient ? KindTable{"ingred", "ingredcode", "ingredname", 5}
-                                             : KindTable{"item", "itemcode", "itemname", 6};
-}
-
 const QColor kChosen = Bgr(0x000000FF);
 const QColor kGrey = Bgr(0x00808080);
 
@@ -68,27 +56,7 @@ void layoutList(FlexGrid& g)
     g.setRows(2);
 }
 
-QString errorText(const char* where, const DbError& e)
-{
-    return QStringLiteral("Error occured at [") + QString::fromUtf8(where) + QStringLiteral("]\n") + QString::number(e.number)
-        + QStringLiteral(" ") + e.description;
-}
 } // namespace
-
-SqlBuilder PlantMasterList(PlantCodeKind kind)
-{
-    const KindTable t = tableOf(kind);
-    return SqlBuilder(QStringLiteral("select %1 code, %2 name from %3 order by %1").arg(QLatin1String(t.key), QLatin1String(t.name),
-                                                                                        QLatin1String(t.table)));
-}
-
-SqlBuilder ParkedCodeList(PlantCodeKind kind)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 설명 code, 비고 name from tesmar_cd where 대분류 = ") + q.bind(tableOf(kind).group)
-           + QStringLiteral(" order by 설명"));
-    return q;
-}
 
 FrmLab2::FrmLab2(QWidget* parent)
     : QWidget(parent)
@@ -126,7 +94,7 @@ FrmLab2::FrmLab2(QWidget* parent)
     Frame1->setStyleSheet(QStringLiteral("#Frame1 { border: 1px solid #808080; border-radius: 8px; }"));
     PlaceOnPage(Frame1, 150, 390, 3300, 700);   // below the tab row, not under it
     const QStringList captions{QStringLiteral("원료"), QStringLiteral("제품")};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < KindChoices; ++i) {
         Opt00[i] = new QRadioButton(captions[i], Frame1);
         Opt00[i]->setObjectName(QStringLiteral("Opt00_%1").arg(i));
         QFont f = Opt00[i]->font();
@@ -207,14 +175,14 @@ void FrmLab2::Form_Resize()
 
 PlantCodeKind FrmLab2::chosenKind() const
 {
-    return Opt00[0]->isChecked() ? PlantCodeKind::Ingredient : PlantCodeKind::Product;
+    return Opt00[KindMaterial]->isChecked() ? PlantCodeKind::Ingredient : PlantCodeKind::Product;
 }
 
 void FrmLab2::Opt00_Click(int index)
 {
     Opt00[index]->setChecked(true);
     setCaptionColor(Opt00[index], kChosen);
-    setCaptionColor(Opt00[1 - index], kGrey);
+    setCaptionColor(Opt00[index == KindMaterial ? KindProduct : KindMaterial], kGrey);
     list(index == 0 ? PlantCodeKind::Ingredient : PlantCodeKind::Product);
 }
 
@@ -255,7 +223,7 @@ bool FrmLab2::selectedCode(FlexGrid& grid, QString* code, QString* name)
 void FrmLab2::Cmd00_Click()
 {
     QString code, name;
-    if ((!Opt00[0]->isChecked() && !Opt00[1]->isChecked()) || !selectedCode(*Msfg00, &code, &name))
+    if ((!Opt00[KindMaterial]->isChecked() && !Opt00[KindProduct]->isChecked()) || !selectedCode(*Msfg00, &code, &name))
         return;
     if (!RightsLists::fromSettings().contains(QStringLiteral("PlantCodeWindowUsers"), gUserId)) {
         MsgBox(QStringLiteral("권한이 없습니다."));
@@ -266,96 +234,45 @@ void FrmLab2::Cmd00_Click()
         return;
     }
     const PlantCodeKind kind = chosenKind();
-    const KindTable t = tableOf(kind);
-    DbError failure;
-    // Two statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction tr(Db::Plant, QStringLiteral("Cmd00_Click"));
-        if (!tr.ok())
-            return;
-        tr.setOwnErrorBox();   // the failure's one box is the window's, below
-        SqlBuilder del;
-        del.line(QStringLiteral("Delete from %1 where %2 = ").arg(QLatin1String(t.table), QLatin1String(t.key)) + del.bind(code));
-        SqlBuilder count;
-        count.line(QStringLiteral("select count(*) from tesmar_cd where 대분류 = ") + count.bind(t.group)
-                   + QStringLiteral(" and 설명 = ") + count.bind(code));
-        RecordSet rs;
-        bool ok = tr.execute(del) && tr.query(count, rs) == QueryOutcome::Rows;
-        if (ok && rs.value(0).toLongLong() == 0) {
-            SqlBuilder park;
-            const QString group = park.bind(t.group);
-            park.line(QStringLiteral("insert into tesmar_cd (대분류,소분류,설명,비고,비고1)"))
-                .line(QStringLiteral("VALUES(") + group + QStringLiteral(",(select nvl(max(소분류),0) + 1 from tesmar_cd where 대분류 = ")
-                      + park.bind(t.group) + QStringLiteral("),") + park.bind(code) + QStringLiteral(",") + park.bind(name)
-                      + QStringLiteral(",to_char(sysdate,'yyyymmddhh24miss') || ' ' || ") + park.bind(gUserId) + QStringLiteral(")"));
-            ok = tr.execute(park);
-        }
-        if (!ok || !tr.commit()) {
-            failure = tr.error();
-            tr.rollback();
-        }
-    }
-    if (failure.isSet()) {
-        if (!failure.lost)
-            MsgBox(errorText("코드삭제오류", failure), MsgButton::Ok, MsgIcon::Exclamation);
+    if (!RunOwnWriteBody(
+            QStringLiteral("Cmd00_Click"), QString(),
+            [&](OwnWrite& w) {
+                RecordSet rs;
+                if (!w.execute(PlantMasterDelete(kind, code)) || w.query(ParkedCodeCount(kind, code), rs) != QueryOutcome::Rows)
+                    return false;
+                if (rs.value(0).toLongLong() != 0)
+                    return true;
+                return w.execute(ParkedCodeInsert(kind, code, name, gUserId));
+            },
+            lab::WriteFailedOptions(Db::Plant, QStringLiteral("코드삭제오류"))))
         return;
-    }
     list(kind);
 }
 
 void FrmLab2::Cmd01_Click()
 {
     QString code, name;
-    if ((!Opt00[0]->isChecked() && !Opt00[1]->isChecked()) || !selectedCode(*Msfg01, &code, &name))
+    if ((!Opt00[KindMaterial]->isChecked() && !Opt00[KindProduct]->isChecked()) || !selectedCode(*Msfg01, &code, &name))
         return;
     if (!RightsLists::fromSettings().contains(QStringLiteral("PlantCodeWindowUsers"), gUserId)) {
         MsgBox(QStringLiteral("권한이 없습니다."));
         return;
     }
     const PlantCodeKind kind = chosenKind();
-    const KindTable t = tableOf(kind);
-    DbError failure;
-    bool present = false;
-    // Its box is the window's write-failure box, not a text of its own: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction tr(Db::Plant, QStringLiteral("Cmd01_Click"));
-        if (!tr.ok())
-            return;
-        tr.setOwnErrorBox();   // the failure's one box is the window's, below
-        SqlBuilder count;
-        count.line(QStringLiteral("select count(*) from %1 where %2 = ").arg(QLatin1String(t.table), QLatin1String(t.key))
-                   + count.bind(code));
-        RecordSet rs;
-        bool ok = tr.query(count, rs) == QueryOutcome::Rows;
-        present = ok && rs.value(0).toLongLong() != 0;
-        if (ok && !present) {
-            SqlBuilder add;
-            if (kind == PlantCodeKind::Ingredient)
-                add.line(QStringLiteral("insert into INGRED (INGREDCODE,INGREDNAME,RATE,IN_DATE,PREV_STOCK,CUR_STOCK)"))
-                    .line(QStringLiteral("VALUES(") + add.bind(code) + QStringLiteral(",") + add.bind(name)
-                          + QStringLiteral(",0,to_char(sysdate,'yyyy/mm/dd'),0,0)"));
-            else
-                add.line(QStringLiteral("insert into ITEM (ITEMCODE,ITEMNAME,MIXINGTIME,DRYTIME,FINALTIME,UNIT,ITEM_GUBUN)"))
-                    .line(QStringLiteral("VALUES(") + add.bind(code) + QStringLiteral(",") + add.bind(name)
-                          + QStringLiteral(",1800,0,0,25,'M')"));
-            ok = tr.execute(add);
-        }
-        if (present)
-            tr.rollback();
-        else if (!ok || !tr.commit()) {
-            failure = tr.error();
-            tr.rollback();
-        }
-    }
-    if (present) {
-        MsgBox(QStringLiteral("등록할 수 없습니다. 마스터코드에 존재합니다."));
-        return;
-    }
-    if (failure.isSet()) {
-        if (!failure.lost)
-            MsgBox(errorText("코드등록오류", failure), MsgButton::Ok, MsgIcon::Exclamation);
+    QString refusal;
+    if (!RunOwnWriteBody(
+            QStringLiteral("Cmd01_Click"), QString(),
+            [&](OwnWrite& w) {
+                RecordSet rs;
+                if (w.query(PlantMasterCount(kind, code), rs) != QueryOutcome::Rows)
+                    return false;
+                if (rs.value(0).toLongLong() != 0)
+                    return w.refuse(QStringLiteral("등록할 수 없습니다. 마스터코드에 존재합니다."));
+                return w.execute(PlantMasterInsert(kind, code, name));
+            },
+            lab::WriteFailedOptions(Db::Plant, QStringLiteral("코드등록오류")), &refusal)) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal);
         return;
     }
     list(kind);

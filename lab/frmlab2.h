@@ -2,7 +2,7 @@
 // The lab's plant code window "연구소 POP관련": an ingredient or product code taken out of the
 // plant's master (parked in the plant code table under group 5 or 6) and put back with the
 // master's default values.
-#include "sqlbuilder.h"
+#include "labrules.h"
 
 #include <QWidget>
 
@@ -15,9 +15,6 @@ class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-
-// The kind of code the window works on.
-enum class PlantCodeKind { Ingredient, Product };
 
 class FrmLab2 : public QWidget {
     Q_OBJECT
@@ -54,7 +51,9 @@ public:
 
     QTabWidget* SSTab1;
     QFrame* Frame1;
-    QRadioButton* Opt00[2];
+    // The kind choice (Opt00), by its captions.
+    enum KindChoice { KindMaterial, KindProduct, KindChoices };   // 원료, 제품
+    QRadioButton* Opt00[KindChoices];
     QLabel* Label5;        // "관계자외 절대 손대지 마시오.!!!"
     FlexGrid* Msfg00;      // the master's codes
     FlexGrid* Msfg01;      // the parked codes
@@ -75,8 +74,3 @@ private:
     FlexGrid* m_exportList = nullptr;
     bool m_unloaded = false;
 };
-
-// The statements of the window: the master's codes and names, the parked codes of a kind.
-
-SqlBuilder PlantMasterList(PlantCodeKind kind);
-SqlBuilder ParkedCodeList(PlantCodeKind kind);

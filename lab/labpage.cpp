@@ -2,6 +2,7 @@
 
 #include "flexgrid.h"
 #include "menurights.h"
+#include "writefailedbox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,12 @@ bool WriteAllowed()
         return true;
     MsgBox(QStringLiteral("권한이 없습니다."));
     return false;
+}
+
+OwnWriteOptions WriteFailedOptions(Db db, const QString& step)
+{
+    return {.db = db, .commit = OwnWriteCommit::Always,
+            .failureBox = [step](const QString&, const DbError& e) { WriteFailedBox(e, MsgButton::Ok, QStringLiteral("\n"), step); }};
 }
 
 } // namespace lab

@@ -9,6 +9,7 @@
 
 #include "dberror.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "twips.h"
 
 #include <functional>
@@ -62,4 +63,7 @@ QColor TotalYellow();
 // The check every write handler of the lab window makes first: the login's menu rights still
 // enable the lab menu "m_Lab"; otherwise the box "권한이 없습니다." and false.
 bool WriteAllowed();
+// The options of a lab write on `db`, committed whenever its statements ran, whose failure shows
+// the write-failure box naming `step` (WriteFailedBox) once its transaction has been rolled back.
+OwnWriteOptions WriteFailedOptions(Db db, const QString& step = QStringLiteral("ert_cmdOK_Click"));
 } // namespace lab

@@ -33,32 +33,6 @@ std::optional<QList<qint64>> ParseSequenceList(const QString& text)
     return out;
 }
 
-SqlBuilder BomEditQuery(const QString& item, const QDate& from, bool perProduct, const QList<qint64>& sequences)
-{
-    SqlBuilder q;
-    if (perProduct)
-        q.line(QStringLiteral("select trim(ixkitl) item, null itm, null ixopsq, sum(ixqnty) / 100.0 qty,"));
-    else
-        q.line(QStringLiteral("select trim(ixkitl) item, trim(ixlitm) itm, ixqnty / 100.0 qty, ixopsq / 100.0 ixopsq,"));
-    q.line(QStringLiteral("       ") + lab::BomDateText(QStringLiteral("ixefff")) + QStringLiteral(" stdt, ")
-           + lab::BomDateText(QStringLiteral("ixefft")) + QStringLiteral(" eddt"))
-        .line(QStringLiteral("from   proddta.f3002"))
-        .line(QStringLiteral("where  ixefff = ") + q.bind(qint64(ToJulian(from))));
-    lab::AddProductLike(q, item);
-    if (!sequences.isEmpty()) {
-        QStringList binds;
-        for (qint64 s : sequences)
-            binds << q.bind(s);
-        q.line(QStringLiteral("and    ixopsq in (") + binds.join(QLatin1Char(',')) + QStringLiteral(")"));
-    }
-    if (perProduct)
-        q.line(QStringLiteral("group  by ixkitl, ixefff, ixefft"))
-            .line(QStringLiteral("order  by ixkitl, ixefff, ixefft"));
-    else
-        q.line(QStringLiteral("order  by 1, 4, 2"));
-    return q;
-}
-
 PageBomEdit::PageBomEdit(FrmLab1* window)
     : LabPage(window, QStringLiteral("배합비수정"))
 {
@@ -143,24 +117,6 @@ void PageBomEdit::Msfg1t_Click()
     GridSortByHeaderNum(*Msfg1t);
 }
 
-namespace {
-// The condition of every correction: the version starting on the day, and never a day before
-// the server's today.
-QString dayCondition(SqlBuilder& q, const QDate& day)
-{
-    return QStringLiteral("ixefff = ") + q.bind(qint64(ToJulian(day))) + QStringLiteral(" and to_char(sysdate,'yyyymmdd') <= ")
-        + q.bind(day.toString(QStringLiteral("yyyyMMdd")));
-}
-
-// A paper-bag flake product's molasses line at sequence 30 (the line's own keys).
-QString molassesLine(SqlBuilder& q, const QDate& day, const QVariant& kit, const QVariant& plant, const QVariant& line)
-{
-    return QStringLiteral("WHERE  ixefff = ") + q.bind(qint64(ToJulian(day)))
-        + QStringLiteral(" and ixkitl like '____F_P%' and trim(ixlitm) = '61101AZ' and ixopsq = 3000 and ixkit = ") + q.bind(kit)
-        + QStringLiteral(" and ixmmcu = ") + q.bind(plant) + QStringLiteral(" and ixcpnb = ") + q.bind(line);
-}
-} // namespace
-
 bool PageBomEdit::confirmDate() const
 {
     return MsgBox(window()->DTPicker1->date().toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" 일자가 맞습니까?"),
@@ -177,7 +133,7 @@ void PageBomEdit::CmdDel_Click()
     if (!RunOwnWrite(
             QStringLiteral("CmdDel_Click"), QStringLiteral("배합비삭제오류 발생!!!"),
             [&](Transaction&, SqlBuilder& q, QString&) {
-                q.line(QStringLiteral("Delete from proddta.f3002 where ") + dayCondition(q, day));
+                q = BomDayDelete(day);
                 return true;
             },
             &deleted, nullptr, {.commit = OwnWriteCommit::Always}))
@@ -199,9 +155,7 @@ void PageBomEdit::CmdFlake_Click()
     if (!RunOwnWrite(
             QStringLiteral("CmdFlake_Click"), QStringLiteral("옥수수후레이크순번 변경저장오류 발생!!!"),
             [&](Transaction&, SqlBuilder& q, QString&) {
-                q.line(QStringLiteral("UPDATE proddta.f3002 SET ixopsq = 5000"))
-                    .line(QStringLiteral("WHERE  ") + dayCondition(q, day)
-                          + QStringLiteral(" and ixkitl like '____F__%' and trim(ixlitm) = '11001BF'"));
+                q = BomFlakeSequenceUpdate(day);
                 return true;
             },
             &changed))
@@ -222,95 +176,60 @@ void PageBomEdit::CmdMol_Click()
     const QDate day = window()->DTPicker1->date();
     const qint64 julian = qint64(ToJulian(day));
     const QString dayText = day.toString(QStringLiteral("yyyyMMdd"));
-    enum class End { Done, Failed, NoProducts, NoMolasses, PastDay, TooLittle };
+    enum class End { Done, NoProducts, NoMolasses, PastDay, TooLittle };
     End end = End::Done;
     QString shortProduct;
     int changed = 0;
     int added = 0;
-    DbError failure;
-    // Several reads and statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        // The failure's one box is the page's, below: a start refused too.
-        Transaction t(Db::Erp, QStringLiteral("CmdMol_Click"), Transaction::OwnErrorBox);
-        auto run = [&]() -> End {
-            if (!t.ok())
-                return End::Failed;
-            SqlBuilder products;
-            products.line(QStringLiteral("select count(*) from proddta.f3002 where ixefff = ") + products.bind(julian)
-                          + QStringLiteral(" and ixkitl like '____F_P%'"));
+    // A stop before any change ends the write with nothing to commit; its box follows, below.
+    const bool done = RunOwnWriteBody(
+        QStringLiteral("CmdMol_Click"), QStringLiteral("당밀순번 변경 및 추가시 저장오류 발생!!!"), [&](OwnWrite& w) {
+            auto stop = [&](End e) {
+                end = e;
+                return true;
+            };
             RecordSet rs;
-            if (t.query(products, rs) == QueryOutcome::Failed)
-                return End::Failed;
+            if (w.query(MolassesProductCount(julian), rs) == QueryOutcome::Failed)
+                return false;
             if (rs.value(0).toLongLong() == 0)
-                return End::NoProducts;
+                return stop(End::NoProducts);
             // The molasses lines at sequence 30, locked for this click.
-            SqlBuilder lines;
-            lines.line(QStringLiteral("select ixkit, trim(ixkitl) kitl, ixmmcu, ixcpnb, ixqnty, to_char(sysdate,'yyyymmdd') sysdt"))
-                .line(QStringLiteral("from   proddta.f3002"))
-                .line(QStringLiteral("where  ixefff = ") + lines.bind(julian)
-                      + QStringLiteral(" and ixkitl like '____F_P%' and trim(ixlitm) = '61101AZ' and ixopsq = 3000"))
-                .line(QStringLiteral("order  by ixkit, ixmmcu, ixcpnb"))
-                .line(QStringLiteral("for update"));
-            const QueryOutcome found = t.query(lines, rs);
+            const QueryOutcome found = w.query(MolassesLinesLocked(julian), rs);
             if (found == QueryOutcome::Failed)
-                return End::Failed;
+                return false;
             if (found == QueryOutcome::Empty)
-                return End::NoMolasses;
+                return stop(End::NoMolasses);
             if (rs.text(QStringLiteral("sysdt")) > dayText)
-                return End::PastDay;
+                return stop(End::PastDay);
             struct Line { QVariant kit, plant, number; };
             QList<Line> molasses;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 if (rs.value(QStringLiteral("ixqnty")).toDouble() < 1500) {
                     shortProduct = rs.text(QStringLiteral("kitl"));
-                    return End::TooLittle;
+                    return stop(End::TooLittle);
                 }
                 molasses << Line{rs.value(QStringLiteral("ixkit")), rs.value(QStringLiteral("ixmmcu")), rs.value(QStringLiteral("ixcpnb"))};
             }
             for (const Line& l : molasses) {
-                SqlBuilder update;
-                update.line(QStringLiteral("UPDATE proddta.f3002 SET ixqnty = ixqnty - 1500"))
-                    .line(molassesLine(update, day, l.kit, l.plant, l.number));
                 int n = 0;
-                if (!t.execute(update, &n))
-                    return End::Failed;
+                if (!w.execute(MolassesLineLowering(day, l.kit, l.plant, l.number), &n))
+                    return false;
                 changed += std::max(n, 0);
                 // The new line's number: the product's highest of the day as it stands now, plus 100.
-                SqlBuilder next;
-                next.line(QStringLiteral("select max(ixcpnb) + 100 from proddta.f3002 where ixefff = ") + next.bind(julian)
-                          + QStringLiteral(" and ixkit = ") + next.bind(l.kit));
-                if (t.query(next, rs) != QueryOutcome::Rows)
-                    return End::Failed;
-                const QVariant lineNumber = rs.value(0);
-                SqlBuilder copy;
-                copy.line(QStringLiteral("INSERT INTO proddta.f3002"))
-                    .line(QStringLiteral("select IXTBM,IXKIT,IXKITL,IXKITA,IXMMCU,IXITM,IXLITM,IXAITM,IXCMCU,IXCPNT,IXSBNT,IXPRTA,1500"))
-                    .line(QStringLiteral("      ,IXUM,IXBQTY,IXUOM,IXFVBT,IXEFFF,IXEFFT,IXFSER,IXTSER,IXITC,IXFTRC,IXOPTK,IXFORV,IXCSTM,IXCSMP,IXORDW,IXFORQ,IXCOBY,IXCOTY"))
-                    .line(QStringLiteral("      ,IXFRMP,IXTHRP,IXFRGD,IXTHGD,5000,IXBSEQ,IXFTRP,IXF$RP,IXRSCP,IXSCRP,IXREWP,IXASIP,IXCPYP,IXSTPP,IXLOVD,IXECO,IXECTY,IXECOD"))
-                    .line(QStringLiteral("      ,IXDSC1,IXLNTY,IXPRIC,IXUNCS,IXPCTK,IXSHNO,IXOMCU,IXOBJ,IXSUB,IXBREV,IXCMRV,IXRVNO,IXUUPG,IXURCD,IXURDT,IXURAT,IXURRF,IXURAB"))
-                    .line(QStringLiteral("      ,") + copy.bind(gUserId)
-                          + QStringLiteral(",'xov.exe',IXJOBN,f_get_dj(to_char(sysdate,'yyyymmdd')),to_char(sysdate,'hh24miss'),IXAING,IXSUCO,IXSTRC,IXENDC,IXAPSC,")
-                          + copy.bind(lineNumber) + QStringLiteral(",IXBSEQAN,IXBCHAR,IXBOSTR"))
-                    .line(QStringLiteral("From  proddta.f3002 ") + molassesLine(copy, day, l.kit, l.plant, l.number));
-                if (!t.execute(copy, &n))
-                    return End::Failed;
+                if (w.query(BomNextLineNumber(julian, l.kit), rs) != QueryOutcome::Rows)
+                    return false;
+                if (!w.execute(MolassesLineCopy(day, l.kit, l.plant, l.number, rs.value(0), gUserId), &n))
+                    return false;
                 added += std::max(n, 0);
             }
-            return t.commit() ? End::Done : End::Failed;
-        };
-        end = run();
-        if (end != End::Done)
-            t.rollback();
-        failure = t.error();
-    }
+            return true;
+        });
+    if (!done)
+        return;
     switch (end) {
     case End::Done:
         Lbl2->setText(QString::number(changed) + QStringLiteral(" 건을 수정하였고, ") + QString::number(added)
                       + QStringLiteral(" 건을 추가하였습니다."));
-        break;
-    case End::Failed:
-        ShowOwnFailure(QStringLiteral("당밀순번 변경 및 추가시 저장오류 발생!!!"), failure);
         break;
     case End::NoProducts:
         MsgBox(QStringLiteral("데이타가 없습니다."));

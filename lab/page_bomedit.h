@@ -2,7 +2,7 @@
 // Page 2 "배합비수정" of the lab window: the ERP bill-of-material rows of a formula version, per
 // product with its one-tonne total or per component, and the corrections of a version date.
 #include "labpage.h"
-#include "sqlbuilder.h"
+#include "labrules.h"
 
 #include <optional>
 
@@ -15,12 +15,6 @@ class QPushButton;
 // The sequences typed in the sequence box: comma-separated whole numbers, blanks around them
 // allowed; an empty list for a blank box; nothing for any other text.
 std::optional<QList<qint64>> ParseSequenceList(const QString& text);
-
-// The page-2 list of the bill-of-material rows that take effect on `from`: one row per product
-// and version with its quantity per tonne (`perProduct`), or one row per component ordered by
-// product and sequence; only parents containing `item`, only the stored sequences of
-// `sequences` when it holds any.
-SqlBuilder BomEditQuery(const QString& item, const QDate& from, bool perProduct, const QList<qint64>& sequences);
 
 class PageBomEdit : public LabPage {
     Q_OBJECT

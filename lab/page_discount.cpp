@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "ownwrite.h"
 #include "flexgrid.h"
 #include "frmlab1.h"
 #include "gridfill.h"
@@ -12,141 +13,12 @@
 #include "recordset.h"
 #include "routines.h"
 #include "standardprices.h"
-#include "writefailedbox.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-// Blanks that pad a 7-character product code to the 25 characters of the ERP's item column.
-const QString kItemPadding(18, QLatin1Char(' '));
-
-// Kilograms per unit of the sales lines; any other unit has no weight.
-const QString kKilogramFactor = QStringLiteral(
-    "case a.sduom when 'KG' then 1 when 'EA' then 25 when 'EB' then 20 when 'EC' then 15 when 'ED' then 10 end");
-
-// The sales lines that count: sales and returns, from order to invoice.
-void addSalesLineConditions(SqlBuilder& q)
-{
-    q.line(QStringLiteral("and    a.sddcto in ('SO','SU','CO','CU')"))
-        .line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
-}
-
-QString settingDefault(const QString& key)
-{
-    if (key == QLatin1String("SobaekCustomers"))
-        return QStringLiteral("32005");
-    if (key == QLatin1String("SobaekDetailCustomers"))
-        return QStringLiteral("32001,32002,32003,32004");
-    if (key == QLatin1String("OsungCustomers"))
-        return QStringLiteral("42120");
-    if (key == QLatin1String("OsungDetailCustomers"))
-        return QStringLiteral("33037");
-    return QString();
-}
-} // namespace
-
-QStringList LabCustomerList(const QString& key)
-{
-    return ListItems(GetSetting(QStringLiteral("Lab"), key, settingDefault(key)));
-}
-
-void AddCustomerFilter(SqlBuilder& q, LabCustomers option, bool detail)
-{
-    switch (option) {
-    case LabCustomers::Sobaek:
-        q.line(QStringLiteral("and    a.sdan8 in (")
-               + q.bindList(LabCustomerList(detail ? QStringLiteral("SobaekDetailCustomers") : QStringLiteral("SobaekCustomers")))
-               + QStringLiteral(")"));
-        break;
-    case LabCustomers::Osung:
-        q.line(QStringLiteral("and    a.sdan8 in (")
-               + q.bindList(LabCustomerList(detail ? QStringLiteral("OsungDetailCustomers") : QStringLiteral("OsungCustomers")))
-               + QStringLiteral(")"));
-        break;
-    case LabCustomers::OtherThanSobaek: {
-        QStringList left = LabCustomerList(detail ? QStringLiteral("SobaekDetailCustomers") : QStringLiteral("SobaekCustomers"));
-        if (detail)
-            left << LabCustomerList(QStringLiteral("OsungDetailCustomers"));
-        if (!left.isEmpty())
-            q.line(QStringLiteral("and    a.sdan8 not in (") + q.bindList(left) + QStringLiteral(")"));
-        break;
-    }
-    case LabCustomers::All:
-        break;
-    }
-}
-
-namespace {
-// The inner groups of the summary and of the species list: the sales lines of the Julian day
-// range priced at the standard price of their day and product, per month, product, unit and
-// standard price, where the group's sales add up to more than 0; named "a".
-void addPricedMonths(SqlBuilder& q, const QString& item, const QDate& from, const QDate& to, LabCustomers option)
-{
-    q.line(QStringLiteral("from  (select to_char(f_get_jd(a.sdtrdj),'yyyy/mm') sdtrdj, a.sdlitm, sum(a.sduorg) / 100.0 sduorg,"))
-        .line(QStringLiteral("              a.sduom, sum(a.sdaexp) sdaexp, ") + kKilogramFactor + QStringLiteral(" * sum(a.sduorg) / 100.0 wt,"))
-        .line(QStringLiteral("              b.단가, sum(a.sduorg) / 100.0 * b.단가 amt"))
-        .line(QStringLiteral("       from   proddta.f4211 a"))
-        .line(QStringLiteral("       join   tesmar.lab_amt b on a.sdtrdj = b.일자 and a.sdlitm = b.품명 || '") + kItemPadding
-              + QStringLiteral("'"))
-        .line(QStringLiteral("       where  a.sdtrdj >= ") + q.bind(qint64(ToJulian(from))))
-        .line(QStringLiteral("       and    a.sdtrdj <= ") + q.bind(qint64(ToJulian(to))));
-    addSalesLineConditions(q);
-    if (!item.isEmpty())
-        q.line(QStringLiteral("       and    a.sdlitm = ") + q.bind(item + kItemPadding));
-    AddCustomerFilter(q, option, false);
-    q.line(QStringLiteral("       group  by to_char(f_get_jd(a.sdtrdj),'yyyy/mm'), a.sdlitm, a.sduom, b.단가"))
-        .line(QStringLiteral("       having sum(a.sdaexp) > 0) a"));
-}
-} // namespace
-
-SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.sdtrdj, trim(a.sdlitm) sdlitm, sum(a.sduorg) sduorg, a.sduom, sum(a.wt) wt, sum(a.amt) amt,"))
-        .line(QStringLiteral("       sum(a.sdaexp) sdaexp, round(sum(a.sdaexp) / nullif(sum(a.amt), 0), 5) * 100 amt1"));
-    addPricedMonths(q, item, from, to, option);
-    q.line(QStringLiteral("group  by a.sdtrdj, a.sdlitm, a.sduom"))
-        .line(QStringLiteral("having sum(a.wt) > 0"))
-        .line(QStringLiteral("order  by a.sdtrdj, a.sdlitm, a.sduom"));
-    return q;
-}
-
-SqlBuilder SpeciesDiscountQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.sdtrdj, f_get_item(16, b.imsrp2) imsrpnm, sum(a.wt) wt, sum(a.amt) amt, sum(a.sdaexp) sdaexp,"))
-        .line(QStringLiteral("       round(sum(a.sdaexp) / nullif(sum(a.amt), 0), 5) * 100 amt1"));
-    addPricedMonths(q, item, from, to, option);
-    q.line(QStringLiteral("join   proddta.f4101 b on a.sdlitm = b.imlitm"))
-        .line(QStringLiteral("group  by a.sdtrdj, f_get_item(16, b.imsrp2)"))
-        .line(QStringLiteral("order  by a.sdtrdj, imsrpnm"));
-    return q;
-}
-
-SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('1', a.sdemcu) mcdc, f_get_item('2', a.sdan8) abalph, trim(a.sdlitm) sdlitm,"))
-        .line(QStringLiteral("       sum(a.sduorg) / 100.0 sduorg, a.sduom, a.sduprc / 10000.0 sduprc, sum(a.sdaexp) sdaexp,"))
-        .line(QStringLiteral("       sum(a.sduorg * ") + kKilogramFactor + QStringLiteral(") / 100.0 wt,"))
-        .line(QStringLiteral("       to_char(b.적용일,'yyyy-mm-dd') 적용일, b.단가"))
-        .line(QStringLiteral("from   proddta.f4211 a"))
-        .line(QStringLiteral("join   tesmar.lab_amt b on a.sdtrdj = b.일자 and a.sdlitm = b.품명 || '") + kItemPadding
-              + QStringLiteral("'"))
-        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(DayNumber(from)) + QStringLiteral(")"))
-        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(DayNumber(to)) + QStringLiteral(")"));
-    addSalesLineConditions(q);
-    q.line(QStringLiteral("and    a.sdlitm = ") + q.bindItem(product));
-    AddCustomerFilter(q, option, true);
-    q.line(QStringLiteral("group  by f_get_item('1', a.sdemcu), f_get_item('2', a.sdan8), a.sdlitm, a.sduom, a.sduprc,"))
-        .line(QStringLiteral("       b.적용일, b.단가"))
-        .line(QStringLiteral("order  by mcdc, abalph, a.sdlitm, a.sduom, a.sduprc, b.적용일, b.단가"));
-    return q;
-}
 
 PageDiscount::PageDiscount(FrmLab1* window)
     : LabPage(window, QStringLiteral("제품할인율 조회"))
@@ -345,23 +217,14 @@ void PageDiscount::CmdCrete_Click()
                MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인"))
         != MsgButton::Ok)
         return;
-    DbError failure;
-    // Two statements in one transaction, its box the write-failure box: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("CmdCrete_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();
-        // The month's rows go and come again from the price rows; a failure brings the old ones back.
-        if (!t.execute(StandardPriceDeleteQuery(m.first, m.last)) || !t.execute(StandardPriceInsertQuery(m.first, m.last))
-            || !t.commit())
-            failure = t.error();
-    }
-    if (failure.isSet()) {
-        WriteFailedBox(failure);
+    // The month's rows go and come again from the price rows; a failure brings the old ones back.
+    if (!RunOwnWriteBody(
+            QStringLiteral("CmdCrete_Click"), QString(),
+            [&](OwnWrite& w) {
+                return w.execute(StandardPriceDeleteQuery(m.first, m.last)) && w.execute(StandardPriceInsertQuery(m.first, m.last));
+            },
+            lab::WriteFailedOptions(Db::Erp)))
         return;
-    }
     MsgBox(QStringLiteral("생성완료하였습니다."), MsgButton::Ok);
 }
 

@@ -4,36 +4,13 @@
 // percentage of it; a double-click on a row lists that product's sales per business unit,
 // customer, price and standard-price date. The page only reads.
 #include "labpage.h"
-#include "sqlbuilder.h"
+#include "labrules.h"
 
 class FlexGrid;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-// The customer options of the page, by their index.
-enum class LabCustomers { Sobaek = 0, Osung = 1, OtherThanSobaek = 2, All = 3 };
-
-// The customer numbers of a setting of section Lab (a comma-separated list), with the default
-// the setting has when it is missing: SobaekCustomers "32005", SobaekDetailCustomers
-// "32001,32002,32003,32004", OsungCustomers "42120", OsungDetailCustomers "33037".
-QStringList LabCustomerList(const QString& key);
-// Adds the customer condition of an option on `sdan8` of alias a: the summary's set, or with
-// `detail` the detail's set. "전체" adds nothing; an exclusion with an empty set adds nothing.
-void AddCustomerFilter(SqlBuilder& q, LabCustomers option, bool detail);
-
-// The summary: sales lines of the Julian day range (both ends included) joined with the standard
-// price of their day and product, grouped per month, product and unit. `item` (trimmed, in
-// capitals; empty: every product) is compared as the ERP holds codes: followed by 18 blanks.
-SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option);
-// The detail of one product over the day range: per business unit, customer, unit, price and
-// standard price.
-SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option);
-
-// The same sales per month and livestock kind (the kind of the product's item master row): the
-// weight, the sales amount, the standard value and the sales as a percentage of it.
-SqlBuilder SpeciesDiscountQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option);
 
 class PageDiscount : public LabPage {
     Q_OBJECT

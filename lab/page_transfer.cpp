@@ -1,6 +1,7 @@
 #include "page_transfer.h"
 
 #include "connections.h"
+#include "ownwrite.h"
 #include "flexgrid.h"
 #include "formulasend.h"
 #include "frmlab1.h"
@@ -10,7 +11,6 @@
 #include "pagefit.h"
 #include "recordset.h"
 #include "routines.h"
-#include "writefailedbox.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 // How often a send moves its progress bar and lets the window repaint, in milliseconds.
@@ -48,36 +50,6 @@ QToolButton* excelButton(QWidget* parent, const char* name)
     return b;
 }
 } // namespace
-
-SqlBuilder BomProductsQuery(const QString& item, const QDate& from, const QDate& to, FormulaKind kind)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(ixkitl) itemcode, f_get_item('18',ixkitl) itemnm, sum(ixqnty) / 100.0 weight,"))
-        .line(QStringLiteral("       ") + lab::BomDateText(QStringLiteral("ixefft")) + QStringLiteral(" enddt"))
-        .line(QStringLiteral("from   proddta.f3002"))
-        .line(QStringLiteral("where  ixefff >= ") + q.bind(qint64(ToJulian(from))))
-        .line(QStringLiteral("and    ixefft = ") + q.bind(qint64(ToJulian(to))));
-    lab::AddFormulaKind(q, kind);
-    lab::AddProductLike(q, item);
-    q.line(QStringLiteral("group  by ixkitl, ixefft"))
-        .line(QStringLiteral("order  by ixkitl, ixefft"));
-    return q;
-}
-
-SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const QDate& to)
-{
-    auto yyyymmdd = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(ixlitm) ingredcode, f_get_item('18',ixlitm) ingrednm, ixqnty / 100.0 weight,"))
-        .line(QStringLiteral("       ") + lab::BomDateText(QStringLiteral("ixefff")) + QStringLiteral(" stdt, ")
-              + lab::BomDateText(QStringLiteral("ixefft")) + QStringLiteral(" enddt"))
-        .line(QStringLiteral("from   proddta.f3002"))
-        .line(QStringLiteral("where  ixefff >= f_get_dj(") + q.bind(yyyymmdd(from)) + QStringLiteral(")"))
-        .line(QStringLiteral("and    ixefft = f_get_dj(") + q.bind(yyyymmdd(to)) + QStringLiteral(")"))
-        .line(QStringLiteral("and    ixkitl = ") + q.bindItem(product))
-        .line(QStringLiteral("order  by ixopsq, ixlitm"));
-    return q;
-}
 
 void FillBomLines(FlexGrid& grid, RecordSet& rs)
 {
@@ -339,6 +311,21 @@ void showFailure(const DbError& e)
         return;   // the lost-connection box was shown
     MsgBox(e.description + QStringLiteral(" : ") + QString::number(e.number), MsgButton::Ok, MsgIcon::Exclamation, e.source);
 }
+
+// A send's or delete's write: committed whenever its statements ran, its failure in the box above.
+OwnWriteOptions transferWrite()
+{
+    return {.db = Db::Plant, .commit = OwnWriteCommit::Always, .failureBox = [](const QString&, const DbError& e) { showFailure(e); }};
+}
+
+// The temporary formulas of `kind` emptied inside a write.
+bool emptyTempFormulas(OwnWrite& w, FormulaKind kind)
+{
+    for (const SqlBuilder& q : lab::TempFormulaEmptying(kind))
+        if (!w.execute(q))
+            return false;
+    return true;
+}
 } // namespace
 
 void PageTransfer::setSendControlsEnabled(bool enabled)
@@ -374,41 +361,42 @@ void PageTransfer::Cmd21_Click()
     m_sending = true;
     setSendControlsEnabled(false);
     QProgressBar* bar = window()->Pb1;
-    DbError failure;
-    bool fault = false;   // the failure is the program's (a quantity that is no number), not the database's
+    // The failure is the program's (a quantity that is no number), not the database's.
+    const auto fault = std::make_shared<bool>(false);
     QString refusal;   // a line the send refuses, shown after the rollback
-    bool sent = false;
-    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        bar->setMaximum(rows);
-        bar->setValue(0);
-        Transaction t(Db::Plant, QStringLiteral("Cmd21_Click"));
-        if (t.ok()) {
-            t.setOwnErrorBox();   // the failure's one box is shown after the send, below
-            bool ok = true;
-            for (const SqlBuilder& q : lab::TempFormulaEmptying(ChosenKind()))
-                ok = ok && t.execute(q);
+    int done = 0;      // the lines sent
+    bar->setMaximum(rows);
+    bar->setValue(0);
+    // The failure's one box is shown after the send, below: a line that is no number is the
+    // program's fault, any other the database's.
+    OwnWriteOptions options = transferWrite();
+    options.failureBox = [fault](const QString&, const DbError& e) {
+        if (*fault)
+            ProgramFaultBox(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, QStringLiteral("형식이 일치하지 않습니다."), 13);
+        else
+            showFailure(e);
+    };
+    const bool sent = RunOwnWriteBody(
+        QStringLiteral("Cmd21_Click"), QString(),
+        [&](OwnWrite& w) {
+            if (!emptyTempFormulas(w, ChosenKind()))
+                return false;
             QString lastMicroProduct;
             int sequence = 0;
-            int done = 0;
             QElapsedTimer sinceYield;
             sinceYield.start();
-            for (int r = 1; ok && r <= rows; ++r) {
+            for (int r = 1; r <= rows; ++r) {
                 lab::SendLine line;
                 line.product = Msfg21->TextMatrix(r, 1);
                 line.ingredient = Msfg21->TextMatrix(r, 3);
                 if (line.ingredient.isEmpty()) {
-                    refusal = QStringLiteral("원료가 없습니다.");
-                    break;
+                    return w.refuse(QStringLiteral("원료가 없습니다."));
                 }
                 const std::optional<double> quantity = lab::ReadQuantity(Msfg21->TextMatrix(r, 5));
                 const std::optional<int> kind = lab::ReadWholeNumber(Msfg21->TextMatrix(r, 8));
                 if (!quantity || !kind) {
-                    failure.number = 13;
-                    failure.description = QStringLiteral("형식이 일치하지 않습니다.");
-                    fault = true;
-                    break;
+                    *fault = true;
+                    return false;
                 }
                 line.quantity = *quantity;
                 line.kind = *kind;
@@ -420,11 +408,10 @@ void PageTransfer::Cmd21_Click()
                     line.sequence = sequence;
                 }
                 int inserted = 0;
-                ok = t.execute(lab::TempFormulaInsert(line), &inserted);
-                if (ok && inserted == 0) {
-                    refusal = line.product + QStringLiteral(" 제품이 micro_item에 없어 전송하지 않았습니다.");
-                    break;
-                }
+                if (!w.execute(lab::TempFormulaInsert(line), &inserted))
+                    return false;
+                if (inserted == 0)
+                    return w.refuse(line.product + QStringLiteral(" 제품이 micro_item에 없어 전송하지 않았습니다."));
                 done = r;
                 // The bar moves and the window repaints ten times a second: a repaint per row
                 // (the window drawn again with its grids) cost several times the row's insert.
@@ -437,28 +424,18 @@ void PageTransfer::Cmd21_Click()
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
                 }
             }
-            // The bar's last step is drawn with the window's next repaint, not at once.
-            bar->setUpdatesEnabled(false);
-            bar->setValue(done);
-            bar->setUpdatesEnabled(true);
-            if (ok && refusal.isEmpty() && !failure.isSet())
-                ok = t.commit();
-            if (!ok)
-                failure = t.error();
-            sent = ok && refusal.isEmpty() && !failure.isSet();
-            if (!sent)
-                t.rollback();
-        }
-    }
+            return true;
+        },
+        options, &refusal);
+    // The bar's last step is drawn with the window's next repaint, not at once.
+    bar->setUpdatesEnabled(false);
+    bar->setValue(done);
+    bar->setUpdatesEnabled(true);
     m_sending = false;
     setSendControlsEnabled(true);
 
     if (!refusal.isEmpty())
         MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
-    else if (fault)
-        ProgramFaultBox(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, failure.description, failure.number);
-    else if (failure.isSet())
-        showFailure(failure);
     else if (sent && Cmd22_Click())
         MsgBox(QString::number(rows) + QStringLiteral(" 건 생성완료하였습니다."));
     // The bar tells of a send under way only: empty again once its outcome is told.
@@ -496,24 +473,9 @@ void PageTransfer::Cmd23_Click()
         != MsgButton::Ok)
         return;
     const FormulaKind kind = Opt26->isChecked() ? FormulaKind::Dosing : Opt27->isChecked() ? FormulaKind::Micro : FormulaKind::All;
-    DbError failure;
-    // Several statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("Cmd23_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();
-        bool ok = true;
-        for (const SqlBuilder& q : lab::TempFormulaEmptying(kind))
-            ok = ok && t.execute(q);
-        if (!ok || !t.commit())
-            failure = t.error();
-    }
-    if (failure.isSet()) {
-        showFailure(failure);
+    if (!RunOwnWriteBody(
+            QStringLiteral("Cmd23_Click"), QString(), [&](OwnWrite& w) { return emptyTempFormulas(w, kind); }, transferWrite()))
         return;
-    }
     BusyCursor busy;
     Cmd22_Click();
 }
@@ -551,26 +513,18 @@ PageTransfer::ApplyOutcome PageTransfer::runApply()
         return ApplyOutcome::NotDone;
     int formulas = 0;
     int micros = 0;
-    DbError failure;
-    // Several statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("runApply"));
-        if (!t.ok())
-            return ApplyOutcome::NotDone;
-        t.setOwnErrorBox();
-        const bool ok = t.execute(lab::ApplyFormulaCopy(), &formulas) && t.execute(lab::ApplyMicroFormulaCopy(), &micros)
-            && t.execute(SqlBuilder("delete from tempformula")) && t.execute(SqlBuilder("delete from micro_tempformula"))
-            && t.commit();
-        if (!ok) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (failure.isSet()) {
-        WriteFailedBox(failure);
+    if (!RunOwnWriteBody(
+            QStringLiteral("runApply"), QString(),
+            [&](OwnWrite& w) {
+                if (!w.execute(lab::ApplyFormulaCopy(), &formulas) || !w.execute(lab::ApplyMicroFormulaCopy(), &micros))
+                    return false;
+                for (const SqlBuilder& q : AppliedTempFormulaClearing())
+                    if (!w.execute(q))
+                        return false;
+                return true;
+            },
+            lab::WriteFailedOptions(Db::Plant)))
         return ApplyOutcome::NotDone;
-    }
     MsgBox(QStringLiteral("배합비 ") + QString::number(formulas) + QStringLiteral("건 입력되었고, 마이크로배합비 ")
            + QString::number(micros) + QStringLiteral("건 입력되었습니다."));
     return ApplyOutcome::Committed;

@@ -4,6 +4,7 @@
 // at once or at a booked time.
 #include "bomlists.h"
 #include "labpage.h"
+#include "labrules.h"
 
 #include <QDateTime>
 
@@ -17,13 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-
-// The page-3 list per product: each parent's summed quantity per tonne and expiry, of the lines
-// in force from `from` that expire on `to`, of a kind and containing `item`.
-SqlBuilder BomProductsQuery(const QString& item, const QDate& from, const QDate& to, FormulaKind kind);
-// The ingredient lines of one product (its code, padded to the ERP's width in the statement) in
-// force from the day `from` that expire on the day `to`.
-SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const QDate& to);
 
 // The columns of a bill-of-material list in the grids of pages 3 and 4.
 void FillBomLines(FlexGrid& grid, RecordSet& rs);

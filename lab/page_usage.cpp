@@ -13,16 +13,6 @@
 #include <QLabel>
 
 namespace {
-// The sales lines of both lists: under way to invoiced, every order type, with their weight.
-void addSoldWeights(SqlBuilder& q, const QDate& from, const QDate& to)
-{
-    q.line(QStringLiteral("from  (select trim(sdlitm) sdlitm, f_get_weight(sduom, sduorg) trqt"))
-        .line(QStringLiteral("       from   proddta.f4211"))
-        .line(QStringLiteral("       where  sdlttr >= 502 and sdlttr <= 912"))
-        .line(QStringLiteral("       and    sdtrdj >= ") + q.bind(qint64(ToJulian(from))))
-        .line(QStringLiteral("       and    sdtrdj <= ") + q.bind(qint64(ToJulian(to))) + QStringLiteral(") a"));
-}
-
 // The total row's one yellow cell.
 void markTotal(FlexGrid& g, int col)
 {
@@ -30,36 +20,6 @@ void markTotal(FlexGrid& g, int col)
         g.setCellBackColor(g.Rows() - 1, col, lab::TotalYellow());
 }
 } // namespace
-
-SqlBuilder PremixUsageQuery(const QDate& from, const QDate& to, const QDate& expiry)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select b.ixlitm, b.ixlitmnm, round(sum(a.trqt * b.per / 100.0)) 사용량"));
-    addSoldWeights(q, from, to);
-    q.line(QStringLiteral("join  (select trim(ixkitl) litm, trim(ixlitm) ixlitm, f_get_item('18', ixlitm) ixlitmnm, ixqnty / 1000.0 per"))
-        .line(QStringLiteral("       from   proddta.f3002"))
-        .line(QStringLiteral("       where  ixlitm like '9%'"))
-        .line(QStringLiteral("       and    ixum <> 'PC'"))
-        .line(QStringLiteral("       and    ixefft = ") + q.bind(qint64(ToJulian(expiry))) + QStringLiteral(") b"))
-        .line(QStringLiteral("on     a.sdlitm = b.litm"))
-        .line(QStringLiteral("group  by b.ixlitm, b.ixlitmnm"))
-        .line(QStringLiteral("order  by b.ixlitm, b.ixlitmnm"));
-    return q;
-}
-
-SqlBuilder ClassUsageQuery(const QDate& from, const QDate& to)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select b.litm1, sum(a.trqt) trqt"));
-    addSoldWeights(q, from, to);
-    q.line(QStringLiteral("join  (select trim(a.bmqzkitl1) litm1, trim(a.bmqzkitl2) litm2, trim(b.bmqzkitl4) litm3"))
-        .line(QStringLiteral("       from   proddta.f58kbm01 a"))
-        .line(QStringLiteral("       join   proddta.f58kbm04 b on a.bmqzkitl2 = b.bmqzkitl2) b"))
-        .line(QStringLiteral("on     a.sdlitm = b.litm3"))
-        .line(QStringLiteral("group  by b.litm1"))
-        .line(QStringLiteral("order  by b.litm1"));
-    return q;
-}
 
 PageUsage::PageUsage(FrmLab1* window)
     : LabPage(window, QStringLiteral("원료/제품 사용량"))

@@ -1,10 +1,10 @@
 #include "page_versions.h"
 
 #include "connections.h"
+#include "ownwrite.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "recordset.h"
-#include "writefailedbox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -83,37 +83,6 @@ QString ProductOfEntry(const QString& entry)
 {
     const qsizetype at = entry.indexOf(QStringLiteral(" ["));
     return at < 0 ? entry.trimmed() : entry.left(at);
-}
-
-SqlBuilder FormCodesQuery(const QString& product)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select distinct formcode from formula where itemcode = ") + q.bind(product))
-        .line(QStringLiteral("order  by formcode"));
-    return q;
-}
-
-SqlBuilder VersionsQuery(const QString& product, const QString& formCode)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select distinct trim(ver) ver from formula"))
-        .line(QStringLiteral("where  itemcode = ") + q.bind(product) + QStringLiteral(" and formcode = ") + q.bind(formCode))
-        .line(QStringLiteral("order  by 1"));
-    return q;
-}
-
-SqlBuilder VersionComparisonQuery(const QString& product, const QString& formCode, const QStringList& versions)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.ingredcode, b.ingredname ingrednm, a.f_gubun"));
-    for (int k = 0; k < versions.size(); ++k)
-        q.line(QStringLiteral("     , sum(case when trim(a.ver) = ") + q.bind(versions[k]) + QStringLiteral(" then a.weight end) v")
-               + QString::number(k + 1));
-    q.line(QStringLiteral("from   formula a left join ingred b on b.ingredcode = a.ingredcode"))
-        .line(QStringLiteral("where  a.itemcode = ") + q.bind(product) + QStringLiteral(" and a.formcode = ") + q.bind(formCode))
-        .line(QStringLiteral("group  by a.ingredcode, b.ingredname, a.f_gubun"))
-        .line(QStringLiteral("order  by a.ingredcode, a.f_gubun"));
-    return q;
 }
 
 std::optional<QString> NextVersion(const QStringList& versions)
@@ -205,59 +174,28 @@ void PageVersions::changeVersion(bool copy)
     const QString formCode = Combo31->currentText();
     const QString version = QStringLiteral("0") + Txt30->text();
     QString refusal;
-    DbError failure;
-    // Its box is the write-failure box, not a text of the page's own: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("changeVersion"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();   // the failure's one box is the page's, below
-        // The versions of the form code, locked until the write commits, so that two copies at
-        // once never take the same new version.
-        SqlBuilder read;
-        read.line(QStringLiteral("select trim(ver) ver from formula where itemcode = ") + read.bind(product)
-                  + QStringLiteral(" and formcode = ") + read.bind(formCode))
-            .line(QStringLiteral("for update"));
-        RecordSet rs;
-        if (t.query(read, rs) == QueryOutcome::Failed) {
-            WriteFailedBox(t.error());
-            return;
-        }
-        QStringList versions;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            versions << rs.text(0);
-        rs.close();
-        std::optional<QString> next;
-        if (!versions.contains(version))
-            refusal = QStringLiteral("입력한 ver의 내용이 없습니다.확인하세요.");
-        else if (copy && !(next = NextVersion(versions)))
-            refusal = QStringLiteral("버전이 99까지 있어 더 복사할 수 없습니다.");
-        if (!refusal.isEmpty()) {
-            t.rollback();
-        } else {
-            SqlBuilder q;
-        if (copy) {
-            q.line(QStringLiteral("INSERT INTO formula"))
-                .line(QStringLiteral("       SELECT itemcode,distribution,ingredcode,weight,gubun,formcode,") + q.bind(*next)
-                      + QStringLiteral(",formdate,persent,f_gubun,seq FROM formula "));
-        } else {
-            q.line(QStringLiteral("Delete from formula"));
-        }
-            q.line(QStringLiteral("       WHERE  itemcode = ") + q.bind(product) + QStringLiteral(" and formcode = ") + q.bind(formCode)
-                   + QStringLiteral(" and trim(ver) = ") + q.bind(version));
-            if (!t.execute(q) || !t.commit()) {
-                failure = t.error();
-                t.rollback();
-            }
-        }
-    }
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
-        return;
-    }
-    if (failure.isSet()) {
-        WriteFailedBox(failure);
+    if (!RunOwnWriteBody(
+            QStringLiteral("changeVersion"), QString(),
+            [&](OwnWrite& w) {
+                // The versions of the form code, locked until the write commits, so that two copies
+                // at once never take the same new version.
+                RecordSet rs;
+                if (w.query(VersionsLocked(product, formCode), rs) == QueryOutcome::Failed)
+                    return false;
+                QStringList versions;
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                    versions << rs.text(0);
+                rs.close();
+                std::optional<QString> next;
+                if (!versions.contains(version))
+                    return w.refuse(QStringLiteral("입력한 ver의 내용이 없습니다.확인하세요."));
+                if (copy && !(next = NextVersion(versions)))
+                    return w.refuse(QStringLiteral("버전이 99까지 있어 더 복사할 수 없습니다."));
+                return w.execute(copy ? VersionCopy(product, formCode, version, *next) : VersionDelete(product, formCode, version));
+            },
+            lab::WriteFailedOptions(Db::Plant), &refusal)) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
         return;
     }
     Combo31_Click();
@@ -281,45 +219,21 @@ void PageVersions::Cmd32_Click()
         return;
     const QString product = ProductOfEntry(Combo30->currentText());
     const QString formCode = Combo31->currentText();
-    bool taken = false;
-    DbError failure;
-    // Its box is the write-failure box, not a text of the page's own: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("Cmd32_Click"));
-        if (!t.ok())
-            return;
-        t.setOwnErrorBox();   // the failure's one box is the page's, below
-        SqlBuilder check;
-        check.line(QStringLiteral("select ver from formula where itemcode = ") + check.bind(product)
-                   + QStringLiteral(" and formcode = ") + check.bind(target) + QStringLiteral(" and ver = '01'"))
-            .line(QStringLiteral("for update"));
-        RecordSet rs;
-        const QueryOutcome found = t.query(check, rs);
-        if (found == QueryOutcome::Failed) {
-            WriteFailedBox(t.error());
-            return;
-        }
-        taken = found == QueryOutcome::Rows;
-        if (!taken) {
-            SqlBuilder q;
-            q.line(QStringLiteral("INSERT INTO formula"))
-                .line(QStringLiteral("       SELECT itemcode,distribution,ingredcode,weight,gubun,") + q.bind(target)
-                      + QStringLiteral(",ver,formdate,persent,f_gubun,seq FROM formula "))
-                .line(QStringLiteral("       WHERE  itemcode = ") + q.bind(product) + QStringLiteral(" and formcode = ") + q.bind(formCode)
-                      + QStringLiteral(" and ver = '01'"));
-            if (!t.execute(q) || !t.commit()) {
-                failure = t.error();
-                t.rollback();
-            }
-        }
-    }
-    if (taken) {
-        MsgBox(QStringLiteral("입력한 배합비의 내용이 있습니다.확인하세요."));
-        return;
-    }
-    if (failure.isSet()) {
-        WriteFailedBox(failure);
+    QString refusal;
+    if (!RunOwnWriteBody(
+            QStringLiteral("Cmd32_Click"), QString(),
+            [&](OwnWrite& w) {
+                RecordSet rs;
+                const QueryOutcome found = w.query(FirstVersionLocked(product, target), rs);
+                if (found == QueryOutcome::Failed)
+                    return false;
+                if (found == QueryOutcome::Rows)
+                    return w.refuse(QStringLiteral("입력한 배합비의 내용이 있습니다.확인하세요."));
+                return w.execute(FormCodeCopy(product, formCode, target));
+            },
+            lab::WriteFailedOptions(Db::Plant), &refusal)) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal);
         return;
     }
     MsgBox(QStringLiteral("생성완료하였습니다."));

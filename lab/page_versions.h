@@ -2,20 +2,13 @@
 // Page 5 "적용배합비 복사" of the lab window: the plant's applied formula of a product and form
 // code, one quantity column per version, with copies and deletes of versions.
 #include "labpage.h"
-#include "sqlbuilder.h"
+#include "labrules.h"
 
 #include <optional>
 
 // The product code of an entry of the product list: the text before " [", or the whole
 // trimmed text when it holds none.
 QString ProductOfEntry(const QString& entry);
-// The form codes of a product in the applied formulas.
-SqlBuilder FormCodesQuery(const QString& product);
-// The versions of a product's form code, in version order.
-SqlBuilder VersionsQuery(const QString& product, const QString& formCode);
-// The comparison: per ingredient and kind, its name and one summed weight per version
-// (fields v1, v2, ...), by ingredient and kind.
-SqlBuilder VersionComparisonQuery(const QString& product, const QString& formCode, const QStringList& versions);
 // The version after the highest one ("04" -> "05"); nothing after "99".
 std::optional<QString> NextVersion(const QStringList& versions);
 

@@ -1,6 +1,7 @@
 #include "frmpro2.h"
 
 #include "connections.h"
+#include "ownwrite.h"
 #include "controls.h"
 #include "flexgrid.h"
 #include "frmprint.h"
@@ -155,31 +156,31 @@ void FrmPro2::buildLabelArea()
         Txt01[i] = makeBox("Txt01", i, violet);
     for (int i = 0; i < kTxtS1Count; ++i) {
         TxtS1[i] = makeBox("TxtS1", i, boxStyle(Bgr(0xC0FFFF), Qt::black));
-        TxtS1[i]->setAlignment(i % 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        TxtS1[i]->setAlignment(i % IngredientRow == IngredientAmount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     }
     for (int i = 0; i < kTxtS2Count; ++i) {
         TxtS2[i] = makeBox("TxtS2", i, boxStyle(Bgr(0xC0FFC0), Qt::black));
-        if (i % 3 == 1)
+        if (i % DrugRow == DrugDose)
             TxtS2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int i = 0; i < kTxtS3Count; ++i)
         TxtS3[i] = makeBox("TxtS3", i, boxStyle(Bgr(0xE8EBFF), Bgr(0x0000C0)));
-    Txt01[12]->setStyleSheet(boxStyle(Bgr(0xE8EBFF), QColor(255, 0, 0)));
-    Txt01[12]->setReadOnly(true);
-    Txt01[12]->setFocusPolicy(Qt::NoFocus);
+    Txt01[LineDrugMark]->setStyleSheet(boxStyle(Bgr(0xE8EBFF), QColor(255, 0, 0)));
+    Txt01[LineDrugMark]->setReadOnly(true);
+    Txt01[LineDrugMark]->setFocusPolicy(Qt::NoFocus);
 
     // Left half: sections 1 to 6.
     const int x0 = kAreaLeft + kInner;
     const int w = kHalf - 2 * kInner;
     const int capW = 1900;
     const char* const sections[] = {"1. 성분등록번호", "2. 사료의 명칭", "3. 사료의 용도"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = LineRegNo; i <= LineUse; ++i) {
         caption(QString::fromUtf8(sections[i]), x0, lineTop(i), capW);
         Place(Txt01[i], x0 + capW, lineTop(i), w - capW, kBoxHeight);
     }
-    Place(Txt01[3], x0 + capW + 300, lineTop(3), w - capW - 300, kBoxHeight);
+    Place(Txt01[LineUseMore], x0 + capW + 300, lineTop(3), w - capW - 300, kBoxHeight);
     caption(QStringLiteral("4. 사료의 형태"), x0, lineTop(4), capW);
-    Place(Txt01[4], x0 + capW, lineTop(4), w - capW, kBoxHeight);
+    Place(Txt01[LineForm], x0 + capW, lineTop(4), w - capW, kBoxHeight);
     caption(QStringLiteral("5. 등록 성분량"), x0, lineTop(5), capW);
     const int nameLeft = x0 + 300, nameW = 3500, amountLeft = nameLeft + nameW + 60, amountW = w - (amountLeft - x0);
     QLabel* head = caption(QStringLiteral("성분명"), nameLeft, lineTop(6), nameW);
@@ -187,12 +188,12 @@ void FrmPro2::buildLabelArea()
     head = caption(QStringLiteral("성분량"), amountLeft, lineTop(6), amountW);
     head->setAlignment(Qt::AlignCenter);
     for (int k = 0; k < 9; ++k) {
-        Place(TxtS1[2 * k], nameLeft, lineTop(7 + k), nameW, kBoxHeight);
-        Place(TxtS1[2 * k + 1], amountLeft, lineTop(7 + k), amountW, kBoxHeight);
+        Place(TxtS1[IngredientRow * k + IngredientName], nameLeft, lineTop(7 + k), nameW, kBoxHeight);
+        Place(TxtS1[IngredientRow * k + IngredientAmount], amountLeft, lineTop(7 + k), amountW, kBoxHeight);
     }
     caption(QStringLiteral("6. 사용한 원료의 명칭"), x0, lineTop(16), 3000);
     for (int k = 0; k < 7; ++k)
-        Place(Txt01[5 + k], x0 + 300, lineTop(17 + k), w - 300, kBoxHeight);
+        Place(Txt01[LineMaterial + k], x0 + 300, lineTop(17 + k), w - 300, kBoxHeight);
 
     // Right half: sections 7 to 14.
     const int x1 = kAreaLeft + kHalf + kInner;
@@ -200,19 +201,19 @@ void FrmPro2::buildLabelArea()
     Chk1 = new QCheckBox(this);
     Chk1->setObjectName(QStringLiteral("Chk1"));
     Place(Chk1, x1 + 3250, lineTop(0), 300, kBoxHeight);
-    Place(Txt01[12], x1 + 3600, lineTop(0), w - 3600, kBoxHeight);
+    Place(Txt01[LineDrugMark], x1 + 3600, lineTop(0), w - 3600, kBoxHeight);
     const int drugW = 3700, doseLeft = x1 + 300 + drugW + 60, doseW = 1300, thirdLeft = doseLeft + doseW + 60;
     for (int k = 0; k < 7; ++k) {
-        Place(TxtS2[3 * k], x1 + 300, lineTop(1 + k), drugW, kBoxHeight);
-        Place(TxtS2[3 * k + 1], doseLeft, lineTop(1 + k), doseW, kBoxHeight);
-        Place(TxtS2[3 * k + 2], thirdLeft, lineTop(1 + k), x1 + w - thirdLeft, kBoxHeight);
+        Place(TxtS2[DrugRow * k + DrugName], x1 + 300, lineTop(1 + k), drugW, kBoxHeight);
+        Place(TxtS2[DrugRow * k + DrugDose], doseLeft, lineTop(1 + k), doseW, kBoxHeight);
+        Place(TxtS2[DrugRow * k + DrugUnit], thirdLeft, lineTop(1 + k), x1 + w - thirdLeft, kBoxHeight);
     }
     caption(QStringLiteral("*휴약기간"), x1 + 300, lineTop(8), 1300);
-    Place(Txt01[13], x1 + 1600, lineTop(8), w - 1600, kBoxHeight);
+    Place(Txt01[LineWithdrawal], x1 + 1600, lineTop(8), w - 1600, kBoxHeight);
     caption(QStringLiteral("8. 실중량 :"), x1, lineTop(9), 2000);
     caption(QStringLiteral("9. 제조년월일 : 별도 표기"), x1 + 2400, lineTop(9), 3500);
     for (int k = 0; k < 7; ++k)
-        Place(Txt01[14 + k], x1, lineTop(10 + k), w, kBoxHeight);
+        Place(Txt01[LineNote + k], x1, lineTop(10 + k), w, kBoxHeight);
     caption(QStringLiteral("14. 주의사항"), x1, lineTop(17), 2000);
     for (int k = 0; k < kTxtS3Count; ++k)
         Place(TxtS3[k], x1 + 300, lineTop(18 + k), w - 300, kBoxHeight);
@@ -224,11 +225,11 @@ void FrmPro2::Form_Load()
     OpenSubConnection(this);
 
     // The boxes empty but the manufacturer's and seller's lines.
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < LineMaker; ++i)
         Txt01[i]->clear();
     const QStringList maker = LabelDefaultMakerLines();
     for (int i = 0; i < maker.size(); ++i)
-        Txt01[15 + i]->setText(maker[i]);
+        Txt01[LineMaker + i]->setText(maker[i]);
 
     // The list's header.
     SetGridHeadings(*Msfg, {{"No", 500}, {"코드", 1000}, {"제품명", 2000}, {"유무", 500}}, 300);
@@ -293,7 +294,7 @@ void FrmPro2::CmdNew_Click()
 {
     txtItem->clear();
     m_loadedCode.clear();
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < LineMaker; ++i)
         Txt01[i]->clear();
     for (QLineEdit* b : TxtS1)
         b->clear();
@@ -305,7 +306,7 @@ void FrmPro2::CmdNew_Click()
 
 void FrmPro2::Chk1_Click()
 {
-    Txt01[12]->setText(Chk1->isChecked() ? DrugFeedMarker() : QString());
+    Txt01[LineDrugMark]->setText(Chk1->isChecked() ? DrugFeedMarker() : QString());
 }
 
 void FrmPro2::CmdPrint_Click()
@@ -365,29 +366,26 @@ void FrmPro2::CmdSave_Click()
         return;
 
     const LabelTexts texts = ScreenTexts();
-    bool saved = false;
-    DbError failure;
-    // Several statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        Transaction tx(Db::Plant, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
-        // The title row: changed where it was counted (gone meanwhile is a failure), else new.
-        if (exists)
-            tx.executeChanging(LabelUpdateStatement(LabelTable::Title, code, texts));
-        else
-            tx.execute(LabelInsertStatement(LabelTable::Title, code, texts));
-        // Each detail row is changed where it is stored and made where it is missing.
-        for (LabelTable t : {LabelTable::One, LabelTable::Two, LabelTable::Three}) {
-            int changed = 0;
-            if (tx.execute(LabelUpdateStatement(t, code, texts), &changed) && changed == 0)
-                tx.execute(LabelInsertStatement(t, code, texts));
-        }
-        saved = tx.ok() && tx.commit();
-        failure = tx.error();
-    }
-    if (saved)
-        MsgBox(QStringLiteral("저장되었습니다."));
-    else
-        ShowOwnFailure(failed, failure);
+    // The title row: changed where it was counted (gone meanwhile is a failure), else new. Each
+    // detail row is changed where it is stored and made where it is missing.
+    if (!RunOwnWriteBody(
+            QStringLiteral("CmdSave_Click"), failed,
+            [&](OwnWrite& w) {
+                if (!(exists ? w.executeChanging(LabelUpdateStatement(LabelTable::Title, code, texts))
+                             : w.execute(LabelInsertStatement(LabelTable::Title, code, texts))))
+                    return false;
+                for (LabelTable t : {LabelTable::One, LabelTable::Two, LabelTable::Three}) {
+                    int changed = 0;
+                    if (!w.execute(LabelUpdateStatement(t, code, texts), &changed))
+                        return false;
+                    if (changed == 0 && !w.execute(LabelInsertStatement(t, code, texts)))
+                        return false;
+                }
+                return true;
+            },
+            {.db = Db::Plant, .commit = OwnWriteCommit::Always}))
+        return;
+    MsgBox(QStringLiteral("저장되었습니다."));
 }
 
 void FrmPro2::CmdExit_Click()

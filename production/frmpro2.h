@@ -48,6 +48,25 @@ public:
     QLabel* Label4Shadow;
     FlexGrid* Msfg;
     QCheckBox* Chk1;
+    // The line boxes (Txt01), by the section they fill.
+    enum LabelLine {
+        LineRegNo,                // 1. 성분등록번호
+        LineFeedName,             // 2. 사료의 명칭
+        LineUse,                  // 3. 사료의 용도
+        LineUseMore,              //    its second line
+        LineForm,                 // 4. 사료의 형태
+        LineMaterial,             // 6. 사용한 원료의 명칭, the first of its seven lines
+        LineDrugMark = LineMaterial + 7,   // 7. 동물용 의약품 첨가 내용, the mark
+        LineWithdrawal,           // *휴약기간
+        LineNote,                 // the free line below 8. and 9.
+        LineMaker,                // 11. 제조원, the first of the maker's three lines
+        LineSeller = LineMaker + 3,        // 12. 판매원, the first of the seller's three lines
+        LineSellerName            //     the seller's name
+    };
+    // The registered ingredients (TxtS1): name and amount by turns, a row per ingredient.
+    enum IngredientBox { IngredientName, IngredientAmount, IngredientRow };   // 성분명, 성분량
+    // The added drugs (TxtS2): drug, dose and unit by turns, a row per drug.
+    enum DrugBox { DrugName, DrugDose, DrugUnit, DrugRow };
     QLineEdit* Txt01[kTxt01Count];
     QLineEdit* TxtS1[kTxtS1Count];
     QLineEdit* TxtS2[kTxtS2Count];

@@ -1,6 +1,7 @@
 #include "page_orders.h"
 
 #include "connections.h"
+#include "ownwrite.h"
 #include "digits.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <memory>
 
 namespace {
 const QString kAlreadyLoaded = QStringLiteral("이미 상차 시간입력이 된 제품입니다.");
@@ -461,48 +464,59 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
 
 LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
 {
-    // The writer shows its own failure text; a lost connection has shown its box.
-    // Its outcome tells a duplicate from a failure, and the caller shows the box: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Erp, QStringLiteral("InsertLoadingTime"), Transaction::OwnErrorBox);
-    if (!t.ok())
-        return t.error().lost ? LoadingOutcome::Lost : LoadingOutcome::Failed;
-    SqlBuilder check;
-    check.line("select 'X' from tesmar.pjtime a")
-        .line("where  exists (select * from proddta.f4211")
-        .line(QStringLiteral("               where  sddoco = a.doco and sddcto = a.dcto and sddoco = ") + check.bind(o.doco)
-              + QStringLiteral(" and sddcto = ") + check.bindPadded(o.dcto, 2, SqlBuilder::Align::Left) + QStringLiteral(")"));
-    RecordSet rs;
-    switch (t.query(check, rs)) {
-    case QueryOutcome::Rows:
+    // The caller shows the box of the outcome: a duplicate is told from a failure, and a lost
+    // connection has shown its box (no failure box comes for it).
+    const auto outcome = std::make_shared<LoadingOutcome>(LoadingOutcome::Lost);
+    OwnWriteOptions options;
+    options.failureBox = [outcome](const QString&, const DbError& e) {
+        if (*outcome == LoadingOutcome::Lost)
+            *outcome = IsDuplicateKey(e) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+    };
+    QString refusal;
+    const bool done = RunOwnWriteBody(
+        QStringLiteral("InsertLoadingTime"), QString(),
+        [&](OwnWrite& w) {
+            SqlBuilder check;
+            check.line("select 'X' from tesmar.pjtime a")
+                .line("where  exists (select * from proddta.f4211")
+                .line(QStringLiteral("               where  sddoco = a.doco and sddcto = a.dcto and sddoco = ") + check.bind(o.doco)
+                      + QStringLiteral(" and sddcto = ") + check.bindPadded(o.dcto, 2, SqlBuilder::Align::Left) + QStringLiteral(")"));
+            RecordSet rs;
+            switch (w.query(check, rs)) {
+            case QueryOutcome::Rows:
+                return w.refuse(kAlreadyLoaded);
+            case QueryOutcome::Failed:
+                return false;
+            case QueryOutcome::Empty:
+                break;
+            }
+            // The insert carries its own condition: a row of the order written by another PC since
+            // the check keeps this one out.
+            SqlBuilder insert;
+            insert.line("insert into tesmar.pjtime (trdj,doco,dcto,pjdate,pjtime,pjip)")
+                .line(QStringLiteral("select ") + insert.bind(o.trdj) + QStringLiteral(",") + insert.bind(o.doco) + QStringLiteral(",")
+                      + insert.bind(o.dcto) + QStringLiteral(",sysdate,to_char(sysdate,'hh24miss'),") + insert.bind(localIp)
+                      + QStringLiteral(" from dual"))
+                .line(QStringLiteral("where  not exists (select 1 from tesmar.pjtime where doco = ") + insert.bind(o.doco)
+                      + QStringLiteral(" and dcto = ") + insert.bind(o.dcto) + QStringLiteral(")"));
+            int inserted = 0;
+            if (!w.execute(insert, &inserted))
+                return false;
+            if (inserted == 0)
+                return w.refuse(kAlreadyLoaded);
+            if (inserted != 1) {
+                *outcome = LoadingOutcome::Failed;
+                return false;
+            }
+            return true;
+        },
+        options, &refusal);
+    if (done)
+        return LoadingOutcome::Inserted;
+    if (!refusal.isEmpty())
         return LoadingOutcome::AlreadyLoaded;
-    case QueryOutcome::Failed:
-        return t.error().lost ? LoadingOutcome::Lost : LoadingOutcome::Failed;
-    case QueryOutcome::Empty:
-        break;
-    }
-    // The insert carries its own condition: a row of the order written by another PC since the
-    // check keeps this one out.
-    SqlBuilder insert;
-    insert.line("insert into tesmar.pjtime (trdj,doco,dcto,pjdate,pjtime,pjip)")
-        .line(QStringLiteral("select ") + insert.bind(o.trdj) + QStringLiteral(",") + insert.bind(o.doco) + QStringLiteral(",")
-              + insert.bind(o.dcto) + QStringLiteral(",sysdate,to_char(sysdate,'hh24miss'),") + insert.bind(localIp)
-              + QStringLiteral(" from dual"))
-        .line(QStringLiteral("where  not exists (select 1 from tesmar.pjtime where doco = ") + insert.bind(o.doco)
-              + QStringLiteral(" and dcto = ") + insert.bind(o.dcto) + QStringLiteral(")"));
-    int inserted = 0;
-    if (!t.execute(insert, &inserted))
-        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded
-               : t.error().lost          ? LoadingOutcome::Lost
-                                         : LoadingOutcome::Failed;
-    if (inserted != 1) {
-        t.rollback();
-        return inserted == 0 ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
-    }
-    if (!t.commit())
-        return IsDuplicateKey(t.error()) ? LoadingOutcome::AlreadyLoaded
-               : t.error().lost          ? LoadingOutcome::Lost
-                                         : LoadingOutcome::Failed;
-    return LoadingOutcome::Inserted;
+    // Refused because another write is open, its failure is told once that one ends: a failure.
+    return *outcome == LoadingOutcome::Lost && AnyWriteOpen() ? LoadingOutcome::Failed : *outcome;
 }
 
 bool IsDuplicateKey(const DbError& e)

@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "ownwrite.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
 #include "gridfill.h"
@@ -195,26 +196,24 @@ bool PagePopBin::Cmd60_Click()
                   QStringLiteral("빈재고등록"))
             != MsgButton::Yes)
         return false;
-    bool saved = false;
-    DbError failure;
-    // Two statements in one transaction, its box without the error's number: written by hand, not through RunOwnWrite.
-    {
-        Transaction t(Db::Plant, QStringLiteral("Cmd60_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
-            const QString columns = QString::fromLatin1(kBinColumns);
-            t.execute(SqlBuilder("DELETE FROM TESMAR_BIN WHERE dt = to_char(sysdate,'yyyymmdd')"));
-            t.execute(SqlBuilder(QStringLiteral("INSERT INTO TESMAR_BIN (dt,") + columns
-                                 + QStringLiteral(",입력일) SELECT to_char(sysdate,'yyyymmdd'),") + columns
-                                 + QStringLiteral(",sysdate FROM BIN A")));
-            saved = t.commit();
-        }
-        failure = t.error();
-    }
-    if (!saved && !failure.lost)
-        MsgBox(failure.description.isEmpty() ? QStringLiteral("빈재고 마감중 오류가 발생하였습니다.")
-                                             : QStringLiteral("빈재고 마감중 오류가 발생하였습니다.\r\n") + failure.description,
-               MsgButton::Ok);
-    else if (!reserved)
+    const QString columns = QString::fromLatin1(kBinColumns);
+    // Its box tells the database's description without the error's number.
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd60_Click"), QStringLiteral("빈재고 마감중 오류가 발생하였습니다."),
+        [&](OwnWrite& w) {
+            return w.execute(SqlBuilder("DELETE FROM TESMAR_BIN WHERE dt = to_char(sysdate,'yyyymmdd')"))
+                && w.execute(SqlBuilder(QStringLiteral("INSERT INTO TESMAR_BIN (dt,") + columns
+                                        + QStringLiteral(",입력일) SELECT to_char(sysdate,'yyyymmdd'),") + columns
+                                        + QStringLiteral(",sysdate FROM BIN A")));
+        },
+        {.db = Db::Plant,
+         .commit = OwnWriteCommit::Always,
+         .failureBox = [](const QString& text, const DbError& e) {
+             MsgBox(e.description.isEmpty() ? text : text + QStringLiteral("\r\n") + e.description, MsgButton::Ok);
+         }});
+    if (!saved)
+        return false;
+    if (!reserved)
         MsgBox(QStringLiteral("빈재고 저장하였습니다."), MsgButton::Ok);
     return saved;
 }

@@ -48,7 +48,7 @@ PageProducts::PageProducts(QWidget* parent)
         OptDos[i]->setObjectName(QStringLiteral("OptDos%1").arg(i));
         Place(OptDos[i], 120 + i * 1200, 60, 1100, 270);
     }
-    OptDos[0]->setChecked(true);
+    OptDos[int(DosingLines::Both)]->setChecked(true);
     Label31 = new QLabel(QStringLiteral("선택한 셀의 합계"), this);
     Label31->setObjectName(QStringLiteral("Label31"));
     PlaceOnPage(Label31, 4200, 480, 1600, 270);
@@ -81,9 +81,9 @@ FlexGrid* PageProducts::ExportGrid()
 
 DosingLines PageProducts::SelectedLines() const
 {
-    if (OptDos[1]->isChecked())
+    if (OptDos[int(DosingLines::A)]->isChecked())
         return DosingLines::A;
-    if (OptDos[2]->isChecked())
+    if (OptDos[int(DosingLines::B)]->isChecked())
         return DosingLines::B;
     return DosingLines::Both;
 }

@@ -29,7 +29,7 @@ public:
     DosingLines SelectedLines() const;
 
     QGroupBox* FrameDos;
-    QRadioButton* OptDos[3];   // "전체", "A도징", "B도징"
+    QRadioButton* OptDos[3];   // "전체", "A도징", "B도징": by the DosingLines they choose
     QLabel* Label31;           // "선택한 셀의 합계"
     QLabel* Lbl제품합계;
     FlexGrid* Msfg제품생산;

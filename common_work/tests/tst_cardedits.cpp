@@ -22,26 +22,6 @@
 #include <QToolButton>
 
 namespace {
-// The totals choice of the card page (PageCards::Opt승인금액), by its captions.
-namespace totals {
-constexpr int cardCompany = 1;   // 카드사합계
-} // namespace totals
-
-// The voucher choice of the card page (PageCards::OptBiz), by its captions.
-namespace vouchers {
-constexpr int all = 0;   // 전체
-} // namespace vouchers
-
-// The boxes of the merchant frame (PageCards::Txt거래처), by their captions.
-namespace merchant {
-constexpr int bizNo = 0;            // 사업번호
-constexpr int name = 1;             // 거래처명
-constexpr int representative = 2;   // 대표자
-constexpr int phone = 3;            // 전화
-constexpr int address = 4;          // 주소
-constexpr int trade = 5;            // 업종
-} // namespace merchant
-
 const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
 
 qint64 julian(const QDate& d)
@@ -131,7 +111,7 @@ std::unique_ptr<FrmComm1> openCards(TestDatabase& db, const QString& dept)
     w->SSTab1->setCurrentIndex(FrmComm1::PageCardsIndex);
     w->DTPicker1->setDate(QDate(2024, 6, 1));
     w->DTPicker2->setDate(QDate(2024, 6, 30));
-    w->Page5->OptBiz[vouchers::all]->setChecked(true);
+    w->Page5->OptBiz[PageCards::VouchersAll]->setChecked(true);
     w->CmdQry->click();
     return w;
 }
@@ -373,7 +353,7 @@ private slots:
         addApprovals(db);
         auto w = openCards(db, QStringLiteral("전산"));
         PageCards& p = *w->Page5;
-        p.Opt승인금액[totals::cardCompany]->setChecked(true);
+        p.Opt승인금액[PageCards::TotalsCardCompany]->setChecked(true);
         p.Cmd비즈집계조회->click();
         const FlexGrid& totals = *p.Msfg비즈집계;
         int card = -1;
@@ -484,12 +464,12 @@ private slots:
             QCOMPARE(p->Txt거래처[i]->text(), QString());
         // Nine digits look nothing up; the tenth does, once.
         db.msgs.answers.enqueue(MsgButton::Yes);
-        QTest::keyClicks(p->Txt거래처[merchant::bizNo], QStringLiteral("214-81-3000"));
+        QTest::keyClicks(p->Txt거래처[PageCards::MerchantBizNo], QStringLiteral("214-81-3000"));
         QCOMPARE(db.msgs.texts(), QStringList());
-        p->Txt거래처[merchant::representative]->setText(QStringLiteral("홍 길동"));
-        p->Txt거래처[merchant::phone]->setText(QStringLiteral(" 041-550 1234 "));
-        p->Txt거래처[merchant::address]->setText(QStringLiteral(" 충남 천안시 "));
-        QTest::keyClicks(p->Txt거래처[merchant::bizNo], QStringLiteral("1"));
+        p->Txt거래처[PageCards::MerchantRepresentative]->setText(QStringLiteral("홍 길동"));
+        p->Txt거래처[PageCards::MerchantPhone]->setText(QStringLiteral(" 041-550 1234 "));
+        p->Txt거래처[PageCards::MerchantAddress]->setText(QStringLiteral(" 충남 천안시 "));
+        QTest::keyClicks(p->Txt거래처[PageCards::MerchantBizNo], QStringLiteral("1"));
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("거래처자료가 존재합니다. 바로 저장하시겠습니까?")});
         QCOMPARE(db.msgs.boxes[0].title, QStringLiteral("거래처정보 존재함"));
         // Yes saved and closed the frame; the line of business of a supplier stays.
@@ -545,15 +525,15 @@ private slots:
         const QStringList besides = others(db, "A1");
         doubleClick(g, rowOf(g, "A1"), 9);
         QVERIFY(!p->Fme거래처저장->isHidden());
-        p->Txt거래처[merchant::bizNo]->setText(QStringLiteral(" 123-45-67890 "));
+        p->Txt거래처[PageCards::MerchantBizNo]->setText(QStringLiteral(" 123-45-67890 "));
         QCOMPARE(db.msgs.texts(), QStringList{boxes[0]});
         QVERIFY(!p->MerchantFound());
-        QCOMPARE(w->focusWidget(), p->Txt거래처[merchant::name]);
-        p->Txt거래처[merchant::name]->setText(name);
-        p->Txt거래처[merchant::representative]->setText(QStringLiteral("김 대표"));
-        p->Txt거래처[merchant::phone]->setText(QStringLiteral("010-1234-5678"));
-        p->Txt거래처[merchant::address]->setText(QStringLiteral("천안"));
-        p->Txt거래처[merchant::trade]->setText(trade);
+        QCOMPARE(w->focusWidget(), p->Txt거래처[PageCards::MerchantName]);
+        p->Txt거래처[PageCards::MerchantName]->setText(name);
+        p->Txt거래처[PageCards::MerchantRepresentative]->setText(QStringLiteral("김 대표"));
+        p->Txt거래처[PageCards::MerchantPhone]->setText(QStringLiteral("010-1234-5678"));
+        p->Txt거래처[PageCards::MerchantAddress]->setText(QStringLiteral("천안"));
+        p->Txt거래처[PageCards::MerchantTrade]->setText(trade);
         p->Cmd사업자저장->click();
         QCOMPARE(db.msgs.texts(), boxes);
         QCOMPARE(db.rows(Db::Erp, "select mest_nm, mest_biz_no, nvl(mest_repr_nm,'-'), nvl(mest_tel_no,'-'), nvl(mest_addr_1,'-'), "
@@ -563,10 +543,10 @@ private slots:
         // A refused save keeps the frame and its boxes (trimmed).
         QCOMPARE(p->Fme거래처저장->isHidden(), boxes.size() == 1);
         if (boxes.size() == 2) {
-            QCOMPARE(p->Txt거래처[merchant::bizNo]->text(), QStringLiteral("123-45-67890"));
+            QCOMPARE(p->Txt거래처[PageCards::MerchantBizNo]->text(), QStringLiteral("123-45-67890"));
             p->Cmd거래처취소->click();
             QVERIFY(p->Fme거래처저장->isHidden());
-            QCOMPARE(p->Txt거래처[merchant::bizNo]->text(), QString());
+            QCOMPARE(p->Txt거래처[PageCards::MerchantBizNo]->text(), QString());
         }
     }
 

@@ -26,18 +26,6 @@
 using namespace commonwork;
 
 namespace {
-// The totals choice of the card page (PageCards::Opt승인금액), by its captions.
-namespace totals {
-constexpr int bizplay = 0;       // 비즈합계
-constexpr int cardCompany = 1;   // 카드사합계
-} // namespace totals
-
-// The voucher choice of the card page (PageCards::OptBiz), by its captions.
-namespace vouchers {
-constexpr int all = 0;           // 전체
-constexpr int withVoucher = 1;   // 전표생성
-} // namespace vouchers
-
 const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
 
 qint64 julian(const QDate& d)
@@ -178,8 +166,8 @@ private slots:
         TestDatabase db;
         auto w = openCards(db, QStringLiteral("전산"));
         PageCards* p = w->Page5;
-        QVERIFY(p->OptBiz[vouchers::withVoucher]->isChecked());
-        QVERIFY(p->Opt승인금액[totals::cardCompany]->isChecked());
+        QVERIFY(p->OptBiz[PageCards::VouchersMade]->isChecked());
+        QVERIFY(p->Opt승인금액[PageCards::TotalsCardCompany]->isChecked());
         QVERIFY(p->FmeBiz집계->isHidden());
         QVERIFY(p->Fme거래처저장->isHidden());
         QCOMPARE(p->CardGridTopTwips(), 6780);
@@ -259,7 +247,7 @@ private slots:
         addVoucher(db, {1005, QDate(2024, 6, 6), 86005, 47003, QVariant(), QVariant(), QVariant()});
         addVoucher(db, {1006, QDate(2024, 6, 7), 86006, 47003, 1000, 1000, 0});
         auto w = openCards(db, QStringLiteral("전산"));
-        w->Page5->OptBiz[vouchers::all]->setChecked(true);
+        w->Page5->OptBiz[PageCards::VouchersAll]->setChecked(true);
         w->CmdQry->click();
         const FlexGrid& g = *w->Page5->MsfgBiz;
         QCOMPARE(g.Rows(), 7);
@@ -309,7 +297,7 @@ private slots:
         addApproval(db, {"B1", "20240603", "47001", QVariant(), 11000});
         addCardCompany(db, "B1", "20240603", amount, vat);
         auto w = openCards(db, QStringLiteral("전산"));
-        w->Page5->OptBiz[vouchers::all]->setChecked(true);
+        w->Page5->OptBiz[PageCards::VouchersAll]->setChecked(true);
         w->CmdQry->click();
         const FlexGrid& g = *w->Page5->MsfgBiz1;
         QCOMPARE(g.Rows(), 3);
@@ -336,7 +324,7 @@ private slots:
         // A known supplier's merchant is black.
         addSupplier(db, 200001, QStringLiteral("한우마을"), QStringLiteral("123-45-67890"));
         auto w = openCards(db, QStringLiteral("전산"));
-        w->Page5->OptBiz[vouchers::all]->setChecked(true);
+        w->Page5->OptBiz[PageCards::VouchersAll]->setChecked(true);
         w->CmdQry->click();
         const FlexGrid& g = *w->Page5->MsfgBiz1;
         QCOMPARE(g.Rows(), 5);
@@ -438,7 +426,7 @@ private slots:
         for (QLabel* l : {p->LblDt1, p->LblDt2})
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
         // "비즈합계": the card service's amounts in column 7.
-        p->Opt승인금액[totals::bizplay]->setChecked(true);
+        p->Opt승인금액[PageCards::TotalsBizplay]->setChecked(true);
         p->Cmd비즈집계조회->click();
         QCOMPARE(g.TextMatrix(4, 7), QStringLiteral("13,500"));
         QCOMPARE(g.TextMatrix(4, 8), QStringLiteral("10,100"));
@@ -502,7 +490,7 @@ private slots:
         addCardCompany(db, "A3", "20240605", 1250, 0);
         auto w = openCards(db, QStringLiteral("전산"));
         PageCards* p = w->Page5;
-        p->OptBiz[vouchers::all]->setChecked(true);
+        p->OptBiz[PageCards::VouchersAll]->setChecked(true);
         w->CmdQry->click();
         FlexGrid& g = *p->MsfgBiz1;
         w->resize(1280, 768);

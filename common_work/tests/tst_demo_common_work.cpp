@@ -25,12 +25,6 @@
 #include <algorithm>
 
 namespace {
-// The voucher choice of the card page (PageCards::OptBiz), by its captions.
-namespace vouchers {
-constexpr int all = 0;           // 전체
-constexpr int withVoucher = 1;   // 전표생성
-} // namespace vouchers
-
 const QDate kToday(2024, 3, 5);
 
 // The card page of a demo login on last month, every approval listed.
@@ -46,7 +40,7 @@ std::unique_ptr<FrmComm1> openCards(const QString& userId, const QString& dept)
     w->SSTab1->setCurrentIndex(FrmComm1::PageCardsIndex);
     w->DTPicker1->setDate(QDate(2024, 2, 1));
     w->DTPicker2->setDate(QDate(2024, 2, 29));
-    w->Page5->OptBiz[vouchers::all]->setChecked(true);
+    w->Page5->OptBiz[PageCards::VouchersAll]->setChecked(true);
     return w;
 }
 
@@ -121,7 +115,7 @@ private slots:
         // With "전표생성" the vouchers of a month add up to the card companies' amounts of the
         // approvals sent in it (those of the card part too), but in January, two months back, where
         // the card company corrected one amount by 1,000 won.
-        p->OptBiz[vouchers::withVoucher]->setChecked(true);
+        p->OptBiz[PageCards::VouchersMade]->setChecked(true);
         for (const QDate& first : {QDate(2023, 12, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)}) {
             w->DTPicker1->setDate(first);
             w->DTPicker2->setDate(first.addMonths(1).addDays(-1));
@@ -156,7 +150,7 @@ private slots:
             w->resize(1270, 700);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-            p->OptBiz[vouchers::all]->setChecked(true);
+            p->OptBiz[PageCards::VouchersAll]->setChecked(true);
             w->DTPicker1->setDate(QDate(2024, 2, 1));
             w->DTPicker2->setDate(QDate(2024, 2, 29));
             w->CmdQry->click();

@@ -21,22 +21,6 @@
 #include <QToolButton>
 
 namespace {
-// The fuel kinds of the outing page (FrmComm11::Opt3).
-namespace fuel {
-constexpr int petrol = 0;   // 휘발유
-constexpr int diesel = 1;   // 경유
-constexpr int none = 3;     // 미사용
-} // namespace fuel
-
-// The boxes of the outing page (FrmComm11::Text03), by their captions.
-namespace outing {
-constexpr int empNo = 0;         // 사번
-constexpr int destination = 1;   // 목적지
-constexpr int departure = 3;     // 계기판 (출발)
-constexpr int arrival = 4;       // 계기판 (도착)
-constexpr int distance = 5;      // 거리
-} // namespace outing
-
 void addOuting(TestDatabase& db, int pk, const QVariant& empId = QStringLiteral("10001"), const QVariant& oil = 0)
 {
     db.exec(Db::Erp,
@@ -97,34 +81,34 @@ private slots:
         QCOMPARE(d->EntryState(), QStringLiteral("u"));
         QCOMPARE(d->SSTab1->currentIndex(), int(FrmComm11::PageOuting));
         QCOMPARE(enabledTabs(d->SSTab1), QList<int>{2});
-        QCOMPARE(d->Text03[outing::destination]->text(), QStringLiteral("천안"));
-        QCOMPARE(d->Text03[outing::distance]->text(), QStringLiteral("100"));
+        QCOMPARE(d->Text03[FrmComm11::OutingDestination]->text(), QStringLiteral("천안"));
+        QCOMPARE(d->Text03[FrmComm11::OutingDistance]->text(), QStringLiteral("100"));
         QCOMPARE(d->Dtp3->date(), QDate(2024, 5, 10));
         QCOMPARE(d->Lbl입력일->text(), QStringLiteral("20240511"));
         QCOMPARE(d->FuelKind(), 0);
         QCOMPARE(marks(*d), QList<int>{});
         QCOMPARE(gEntryMode, 0);
 
-        d->Text03[outing::destination]->setText(QStringLiteral("아산"));
-        QCOMPARE(marks(*d), QList<int>{1});
-        d->Text03[outing::destination]->setText(QStringLiteral("천안"));
+        d->Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("아산"));
+        QCOMPARE(marks(*d), QList<int>{FrmComm11::OutingDestination});
+        d->Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("천안"));
         QCOMPARE(marks(*d), QList<int>{});
-        d->Opt3[fuel::diesel]->click();
-        QCOMPARE(marks(*d), QList<int>{13});
-        d->Opt3[fuel::petrol]->click();
+        d->Opt3[FrmComm11::FuelDiesel]->click();
+        QCOMPARE(marks(*d), QList<int>{FrmComm11::MarkFuel});
+        d->Opt3[FrmComm11::FuelPetrol]->click();
         QCOMPARE(marks(*d), QList<int>{});
         d->Dtp3->setDate(QDate(2024, 5, 11));
-        QCOMPARE(marks(*d), QList<int>{11});
+        QCOMPARE(marks(*d), QList<int>{FrmComm11::MarkDate});
 
         d->CmdNew->click();
         QCOMPARE(d->EntryState(), QStringLiteral("i"));
         QCOMPARE(marks(*d), QList<int>{});
-        QCOMPARE(d->Text03[outing::empNo]->text(), QStringLiteral("10001"));
-        QCOMPARE(d->Text03[outing::destination]->text(), QString());
+        QCOMPARE(d->Text03[FrmComm11::OutingEmpNo]->text(), QStringLiteral("10001"));
+        QCOMPARE(d->Text03[FrmComm11::OutingDestination]->text(), QString());
         QCOMPARE(d->FuelKind(), 0);
         QCOMPARE(d->Dtp3->date(), QDate::currentDate());
         // In a new outing the marks stay hidden.
-        d->Text03[outing::destination]->setText(QStringLiteral("아산"));
+        d->Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("아산"));
         QCOMPARE(marks(*d), QList<int>{});
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -157,16 +141,16 @@ private slots:
         addOuting(db, 7);
         auto d = openOuting(edited ? QStringLiteral("7") : QString());
         if (!edited)
-            d->Text03[outing::distance]->setText(QStringLiteral("100"));
-        d->Text03[outing::departure]->setText(departure);
-        d->Text03[outing::arrival]->setText(arrival);
-        leave(d->Text03[outing::arrival]);
-        QCOMPARE(d->Text03[outing::distance]->text(), distance);
+            d->Text03[FrmComm11::OutingDistance]->setText(QStringLiteral("100"));
+        d->Text03[FrmComm11::OutingDeparture]->setText(departure);
+        d->Text03[FrmComm11::OutingArrival]->setText(arrival);
+        leave(d->Text03[FrmComm11::OutingArrival]);
+        QCOMPARE(d->Text03[FrmComm11::OutingDistance]->text(), distance);
         QCOMPARE(db.msgs.texts(), texts);
         QCOMPARE(d->FuelKind(), fuel);
         if (fuel < 0) {
             // Only "미사용" can be chosen now.
-            d->Opt3[fuel::none]->click();
+            d->Opt3[FrmComm11::FuelNone]->click();
             QCOMPARE(d->FuelKind(), 3);
         }
     }
@@ -210,7 +194,7 @@ private slots:
             ++opened;
             tabs = enabledTabs(d.SSTab1);
             state = d.EntryState();
-            empNo = d.Text03[outing::empNo]->text();
+            empNo = d.Text03[FrmComm11::OutingEmpNo]->text();
             day = d.Dtp3->date();
             dt = d.dt;
             name = d.이름;
@@ -287,9 +271,9 @@ private slots:
         LogIn(u);
         addOuting(db, 8, QVariant(), 7);
         auto d = openOuting(QStringLiteral("8"));
-        QCOMPARE(d->Text03[outing::empNo]->isEnabled(), enabled);
+        QCOMPARE(d->Text03[FrmComm11::OutingEmpNo]->isEnabled(), enabled);
         QCOMPARE(d->EntryState(), QStringLiteral("u"));
-        QCOMPARE(d->Text03[outing::empNo]->text(), QString());
+        QCOMPARE(d->Text03[FrmComm11::OutingEmpNo]->text(), QString());
         QCOMPARE(d->FuelKind(), -1);
         QVERIFY(db.msgs.boxes.isEmpty());
     }

@@ -24,20 +24,6 @@
 using namespace commonwork;
 
 namespace {
-// The boxes of the farm record frame (PageFarm::Txt산란입력), by their captions.
-namespace record {
-constexpr int dayAge = 2;         // 일령
-constexpr int feedPerBird = 3;    // 수당급이량
-constexpr int deaths = 4;         // 폐사
-constexpr int totalEggs = 5;      // 총산란수
-constexpr int extraLarge = 7;     // 특란
-constexpr int large = 8;          // 대란
-constexpr int lightEggs = 11;     // 경란
-constexpr int caution = 13;       // 주의사항
-constexpr int notice = 14;        // 공지사항
-constexpr int henHouse = 15;      // 헨하우스
-} // namespace record
-
 // The day cells of the calendar (PageFarm::LblDt and its text lines) in March 2024, which begins
 // on a Friday: the sixth cell holds the first.
 namespace march {
@@ -329,14 +315,14 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("1O in a grade") << record::extraLarge << "1O" << false;
-        QTest::newRow("letters in the feed") << record::feedPerBird << "abc" << false;
-        QTest::newRow("letters in the day age") << record::dayAge << "x" << false;
-        QTest::newRow("a note in box 13") << record::caution << "환기 점검" << true;
-        QTest::newRow("a rate with %") << record::henHouse << "90 %" << true;
-        QTest::newRow("a sum with a comma") << record::totalEggs << "1,234" << true;
-        QTest::newRow("an empty figure") << record::deaths << "" << true;
-        QTest::newRow("blanks around a figure") << record::large << "  300 " << true;
+        QTest::newRow("1O in a grade") << int(PageFarm::RecordExtraLarge) << "1O" << false;
+        QTest::newRow("letters in the feed") << int(PageFarm::RecordFeedPerBird) << "abc" << false;
+        QTest::newRow("letters in the day age") << int(PageFarm::RecordDayAge) << "x" << false;
+        QTest::newRow("a note in box 13") << int(PageFarm::RecordCaution) << "환기 점검" << true;
+        QTest::newRow("a rate with %") << int(PageFarm::RecordHenHouse) << "90 %" << true;
+        QTest::newRow("a sum with a comma") << int(PageFarm::RecordTotalEggs) << "1,234" << true;
+        QTest::newRow("an empty figure") << int(PageFarm::RecordDeaths) << "" << true;
+        QTest::newRow("blanks around a figure") << int(PageFarm::RecordLarge) << "  300 " << true;
     }
     // Only the figures must be numbers.
     void figureCheck()
@@ -351,7 +337,7 @@ private slots:
         for (int i = 1; i <= 12; ++i)
             if (i != 5)
                 w->Page2->Txt산란입력[i]->setText(QStringLiteral("10"));
-        w->Page2->Txt산란입력[record::lightEggs]->setText(QStringLiteral(" 7 "));
+        w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->setText(QStringLiteral(" 7 "));
         w->Page2->Txt산란입력[box]->setText(text);
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
@@ -360,7 +346,7 @@ private slots:
         QCOMPARE(db.msgs.texts().last(), saved ? QStringLiteral("저장하였습니다.") : QStringLiteral("숫자를 입력하셔야 합니다."));
         QCOMPARE(records(db, "20240320"), saved ? 1 : 0);
         // A refused figure leaves the boxes after it as they were.
-        QCOMPARE(w->Page2->Txt산란입력[record::lightEggs]->text(), saved || box > 11 ? QStringLiteral("7") : QStringLiteral(" 7 "));
+        QCOMPARE(w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->text(), saved || box > PageFarm::RecordLightEggs ? QStringLiteral("7") : QStringLiteral(" 7 "));
         if (saved)
             QCOMPARE(w->Page2->Txt산란입력[box]->text(), text.trimmed());
     }
@@ -372,11 +358,11 @@ private slots:
         flock(db);
         auto w = openFarm(db);
         w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
-        w->Page2->Txt산란입력[record::feedPerBird]->setText(QStringLiteral(" 12 "));
+        w->Page2->Txt산란입력[PageFarm::RecordFeedPerBird]->setText(QStringLiteral(" 12 "));
         db.msgs.answers.enqueue(MsgButton::No);
         w->Page2->Cmd산란->click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
-        QCOMPARE(w->Page2->Txt산란입력[record::feedPerBird]->text(), QStringLiteral(" 12 "));
+        QCOMPARE(w->Page2->Txt산란입력[PageFarm::RecordFeedPerBird]->text(), QStringLiteral(" 12 "));
         QCOMPARE(records(db, "20240320"), 0);
     }
 
@@ -395,8 +381,8 @@ private slots:
         const QStringList figures{"43", "295", "118", "2", "", "101", "202", "303", "404", "55", "6", "7"};
         for (int i = 1; i <= 12; ++i)
             w->Page2->Txt산란입력[i]->setText(figures.at(i - 1));
-        w->Page2->Txt산란입력[record::caution]->setText(QStringLiteral("O'Neil 점검"));
-        w->Page2->Txt산란입력[record::notice]->setText(QString());
+        w->Page2->Txt산란입력[PageFarm::RecordCaution]->setText(QStringLiteral("O'Neil 점검"));
+        w->Page2->Txt산란입력[PageFarm::RecordNotice]->setText(QString());
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
@@ -479,7 +465,7 @@ private slots:
         else
             w.Page2->DtpCar->setDate(yesterday);
         QCOMPARE(w.Page2->DtpCar->date(), yesterday);
-        QVERIFY(!w.Page2->Txt산란입력[record::totalEggs]->text().isEmpty());
+        QVERIFY(!w.Page2->Txt산란입력[PageFarm::RecordTotalEggs]->text().isEmpty());
         QVERIFY(cellLines(w, yesterday.day()).first().startsWith(QStringLiteral("산란수 : ")));
         QCOMPARE(markedCell(w), yesterday.day() + w.mFirstWeekday - 2);
         // Every cell and frame inside the page.

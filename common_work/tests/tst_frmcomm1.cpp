@@ -36,13 +36,6 @@
 using namespace commonwork;
 
 namespace {
-// The office boxes of the outings page (PageOutings::Chk41), by their captions.
-namespace office {
-constexpr int all = 0;          // 전체
-constexpr int management = 1;   // 경영
-constexpr int research = 5;     // 연구개발
-} // namespace office
-
 QList<int> enabledTabs(const QTabWidget* t)
 {
     QList<int> out;
@@ -345,13 +338,13 @@ private slots:
         TestDatabase db;
         auto w = OpenCommonWork(db);
         PageOutings* p = w->Page4;
-        QVERIFY(p->Chk41[office::all]->isChecked());
-        p->Chk41[office::management]->click();
+        QVERIFY(p->Chk41[PageOutings::OfficeAll]->isChecked());
+        p->Chk41[PageOutings::OfficeManagement]->click();
         QCOMPARE(officeBoxes(p), (QStringList{"0", "1*", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        p->Chk41[office::research]->click();
-        p->Chk41[office::all]->click();
+        p->Chk41[PageOutings::OfficeResearch]->click();
+        p->Chk41[PageOutings::OfficeAll]->click();
         QCOMPARE(officeBoxes(p), (QStringList{"0*", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        p->Chk41[office::all]->click();
+        p->Chk41[PageOutings::OfficeAll]->click();
         QCOMPARE(officeBoxes(p), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 
         // The meal page shows the period's last day; another page leaves it so.

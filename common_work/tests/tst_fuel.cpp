@@ -21,22 +21,6 @@
 using namespace commonwork;
 
 namespace {
-// The office boxes of the outings page (PageOutings::Chk41), by their captions.
-namespace office {
-constexpr int all = 0;          // 전체
-constexpr int production = 3;   // 생산
-} // namespace office
-
-// The fuel price boxes of the outings page (PageOutings::Txt연료), by row and fuel.
-namespace fuel {
-constexpr int feedPetrol = 0;   // 사료 휘발유
-constexpr int feedDiesel = 1;   // 사료 경유
-constexpr int feedGas = 2;      // 사료 Gas
-constexpr int foodPetrol = 3;   // 식품 휘발유
-constexpr int foodDiesel = 4;   // 식품 경유
-constexpr int foodGas = 5;      // 식품 Gas
-} // namespace fuel
-
 const QDateTime kJune(QDate(2024, 6, 10), QTime(10, 0));
 
 void addOuting(TestDatabase& db, int pk, const char* day, int unit, int oil, double distance, const QVariant& amount = QVariant())
@@ -156,31 +140,31 @@ private slots:
         PageOutings* p = w->Page4;
         w->show();
         QCOMPARE(p->Dtp연료->date().toString("yyyyMM"), QStringLiteral("202405"));
-        p->Txt연료[fuel::feedPetrol]->setText("99");
-        p->Txt연료[fuel::feedDiesel]->setText("1,500");
-        p->Txt연료[fuel::feedGas]->setText("1000");
+        p->Txt연료[PageOutings::FeedPetrol]->setText("99");
+        p->Txt연료[PageOutings::FeedDiesel]->setText("1,500");
+        p->Txt연료[PageOutings::FeedGas]->setText("1000");
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts(), QStringList{"연료의 값이 범위를 벗어 났습니다."});
-        QCOMPARE(w->focusWidget(), p->Txt연료[fuel::feedPetrol]);
-        p->Txt연료[fuel::feedPetrol]->setText("2501");
+        QCOMPARE(w->focusWidget(), p->Txt연료[PageOutings::FeedPetrol]);
+        p->Txt연료[PageOutings::FeedPetrol]->setText("2501");
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("연료의 값이 범위를 벗어 났습니다."));
         // Within the range, but with more figures than the database keeps exactly: refused, not rounded.
-        p->Txt연료[fuel::feedPetrol]->setText("100.1234567890123456789");
-        p->Txt연료[fuel::feedDiesel]->setText("2500");
+        p->Txt연료[PageOutings::FeedPetrol]->setText("100.1234567890123456789");
+        p->Txt연료[PageOutings::FeedDiesel]->setText("2500");
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("휘발유 칸의 숫자 100.1234567890123456789은(는) 저장할 수 없습니다.\n"
                                                         "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 "
                                                         "저장합니다."));
-        QCOMPARE(w->focusWidget(), p->Txt연료[fuel::feedPetrol]);
+        QCOMPARE(w->focusWidget(), p->Txt연료[PageOutings::FeedPetrol]);
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출연료비").toInt(), 0);
-        p->Txt연료[fuel::feedDiesel]->setText("1,500");
-        p->Txt연료[fuel::feedPetrol]->setText("100");
-        p->Txt연료[fuel::feedDiesel]->setText("");
+        p->Txt연료[PageOutings::FeedDiesel]->setText("1,500");
+        p->Txt연료[PageOutings::FeedPetrol]->setText("100");
+        p->Txt연료[PageOutings::FeedDiesel]->setText("");
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("연료 3종류의 값을 모두 입력하세요."));
-        QCOMPARE(w->focusWidget(), p->Txt연료[fuel::feedDiesel]);
-        p->Txt연료[fuel::feedDiesel]->setText("2500");
+        QCOMPARE(w->focusWidget(), p->Txt연료[PageOutings::FeedDiesel]);
+        p->Txt연료[PageOutings::FeedDiesel]->setText("2500");
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장 되었습니다."));
         QCOMPARE(db.rows(Db::Erp, "select 년월,지역,휘발유,경유,Gas,입력자 from tesmar.외출연료비"),
@@ -193,12 +177,12 @@ private slots:
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts(), QStringList{"2024/05 본사 연료단가는 이미 저장되어 있습니다."});
         QVERIFY(db.errorLog().isEmpty());
-        QCOMPARE(p->Txt연료[fuel::feedDiesel]->text(), QStringLiteral("2500"));
+        QCOMPARE(p->Txt연료[PageOutings::FeedDiesel]->text(), QStringLiteral("2500"));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출연료비").toInt(), 1);
         // The other region's prices of that month are a save of their own.
-        p->Txt연료[fuel::foodPetrol]->setText("1600");
-        p->Txt연료[fuel::foodDiesel]->setText("1500");
-        p->Txt연료[fuel::foodGas]->setText("1000");
+        p->Txt연료[PageOutings::FoodPetrol]->setText("1600");
+        p->Txt연료[PageOutings::FoodDiesel]->setText("1500");
+        p->Txt연료[PageOutings::FoodGas]->setText("1000");
         p->Cmd연료저장1->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장 되었습니다."));
         QCOMPARE(db.rows(Db::Erp, "select 년월,지역 from tesmar.외출연료비 order by 지역"), (QStringList{"202405|1", "202405|2"}));
@@ -267,7 +251,7 @@ private slots:
         PageOutings* p = w->Page4;
         p->Cbo년월->setCurrentIndex(5);
         QCOMPARE(p->Cbo년월->currentText(), QStringLiteral("2024년05월"));
-        p->Chk41[office::all]->setChecked(false);
+        p->Chk41[PageOutings::OfficeAll]->setChecked(false);
         p->Cmd집계조회->click();
         QCOMPARE(db.msgs.texts(), QStringList{});
         QCOMPARE(p->Lbl집계->text(), QStringLiteral("2024년05월 집계내역"));
@@ -284,7 +268,7 @@ private slots:
         QCOMPARE(g->TextMatrix(3, 8), QStringLiteral("2,470"));
         QVERIFY(g->CellFontBold(3, 15));
         // Office 3 only.
-        p->Chk41[office::production]->setChecked(true);
+        p->Chk41[PageOutings::OfficeProduction]->setChecked(true);
         p->Cmd집계조회->click();
         QCOMPARE(g->Rows(), 3);
         QCOMPARE(g->TextMatrix(1, 1), QStringLiteral("이사원"));

@@ -19,26 +19,6 @@
 #include <QToolButton>
 
 namespace {
-// The boxes of the outing page (FrmComm11::Text03), by their captions.
-namespace outing {
-constexpr int empNo = 0;         // 사번
-constexpr int destination = 1;   // 목적지
-constexpr int reason = 2;        // 사유
-constexpr int departure = 3;     // 계기판 (출발)
-constexpr int arrival = 4;       // 계기판 (도착)
-constexpr int distance = 5;      // 거리
-constexpr int toll = 6;          // 통행료
-constexpr int otherAmount = 7;   // 기타 금액
-constexpr int otherNote = 10;    // 기타금액 내역
-} // namespace outing
-
-// The fuel kinds of the outing page (FrmComm11::Opt3).
-namespace fuel {
-constexpr int petrol = 0;   // 휘발유
-constexpr int diesel = 1;   // 경유
-constexpr int none = 3;     // 미사용
-} // namespace fuel
-
 const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
 
 std::unique_ptr<FrmComm11> openVisit()
@@ -73,13 +53,13 @@ void fillVisit(FrmComm11& d, const QDate& day, const QString& name, const QStrin
 
 void fillOuting(FrmComm11& d, const QString& empNo, const QDate& day, const QString& distance = "30")
 {
-    d.Text03[outing::empNo]->setText(empNo);
+    d.Text03[FrmComm11::OutingEmpNo]->setText(empNo);
     d.Dtp3->setDate(day);
-    d.Text03[outing::destination]->setText(QStringLiteral("천안"));
-    d.Text03[outing::reason]->setText(QStringLiteral("거래처 방문"));
-    d.Text03[outing::departure]->setText(QStringLiteral("1,000"));
-    d.Text03[outing::arrival]->setText(QStringLiteral("1030"));
-    d.Text03[outing::distance]->setText(distance);
+    d.Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("천안"));
+    d.Text03[FrmComm11::OutingReason]->setText(QStringLiteral("거래처 방문"));
+    d.Text03[FrmComm11::OutingDeparture]->setText(QStringLiteral("1,000"));
+    d.Text03[FrmComm11::OutingArrival]->setText(QStringLiteral("1030"));
+    d.Text03[FrmComm11::OutingDistance]->setText(distance);
 }
 
 void addHr(TestDatabase& db)
@@ -219,7 +199,7 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select pk외출부,일자,목적지,출발계기판,도착계기판,거리,오일,통행료,주차비,대중교통비,기타비용,입력자 from tesmar.외출부"),
                  QStringList{"1|20240605|천안|1000|1030|30|0|0|0|0|0|TST10001"});
         QCOMPARE(d->EntryState(), QStringLiteral("i"));
-        QCOMPARE(d->Text03[outing::destination]->text(), QString());
+        QCOMPARE(d->Text03[FrmComm11::OutingDestination]->text(), QString());
     }
 
     // The checks of an outing, in the order the save makes them.
@@ -236,32 +216,32 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("oil");   // -1: no row
         const QDate open(2024, 6, 5);
-        QTest::newRow("closed month") << "" << "47001" << QDate(2024, 5, 20) << "30" << fuel::petrol << "" << "" << ""
+        QTest::newRow("closed month") << "" << "47001" << QDate(2024, 5, 20) << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                       << QStringList{"마감된 상태라 저장할 수 없습니다."} << -1;
-        QTest::newRow("sales staff, office 1") << "영업외출" << "47005" << open << "30" << fuel::petrol << "" << "" << ""
+        QTest::newRow("sales staff, office 1") << "영업외출" << "47005" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                                << QStringList{"영업팀이 아니어서 저장할 수 없습니다."} << -1;
-        QTest::newRow("sales staff, left") << "영업외출" << "47004" << open << "30" << fuel::petrol << "" << "" << ""
+        QTest::newRow("sales staff, left") << "영업외출" << "47004" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                            << QStringList{"영업팀이 아니어서 저장할 수 없습니다."} << -1;
-        QTest::newRow("sales staff, office 7") << "영업외출" << "47003" << open << "30" << fuel::petrol << "" << "" << ""
+        QTest::newRow("sales staff, office 7") << "영업외출" << "47003" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                                << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 0;
-        QTest::newRow("letters in the toll") << "" << "47001" << open << "30" << fuel::petrol << "1O0" << "" << ""
+        QTest::newRow("letters in the toll") << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "1O0" << "" << ""
                                              << QStringList{"숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
         QTest::newRow("toll of twenty digits")
-            << "" << "47001" << open << "30" << fuel::petrol << "99999999999999999999" << "" << ""
+            << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "99999999999999999999" << "" << ""
             << QStringList{"통행료 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
                            "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
             << -1;
-        QTest::newRow("no employee number") << "" << "" << open << "30" << fuel::petrol << "" << "" << ""
+        QTest::newRow("no employee number") << "" << "" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                             << QStringList{"사번은 필수입력사항 입니다."} << -1;
-        QTest::newRow("other costs without text") << "" << "47001" << open << "30" << fuel::petrol << "" << "5000" << ""
+        QTest::newRow("other costs without text") << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "5000" << ""
                                                   << QStringList{"기타금액이 입력될 경우 기타내역을 입력하셔야 합니다."} << -1;
-        QTest::newRow("distance 0 with petrol") << "" << "47001" << open << "0" << fuel::petrol << "" << "" << ""
+        QTest::newRow("distance 0 with petrol") << "" << "47001" << open << "0" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                                 << QStringList{"저장하시겠습니까?", "연료구분이 잘못되었습니다."} << -1;
-        QTest::newRow("distance 0 unused") << "" << "47001" << open << "0" << fuel::none << "" << "" << ""
+        QTest::newRow("distance 0 unused") << "" << "47001" << open << "0" << int(FrmComm11::FuelNone) << "" << "" << ""
                                            << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 3;
-        QTest::newRow("distance 12 unused") << "" << "47001" << open << "12" << fuel::none << "" << "5,000" << "세차"
+        QTest::newRow("distance 12 unused") << "" << "47001" << open << "12" << int(FrmComm11::FuelNone) << "" << "5,000" << "세차"
                                             << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 3;
-        QTest::newRow("left employee") << "" << "47004" << open << "12" << fuel::diesel << "" << "" << ""
+        QTest::newRow("left employee") << "" << "47004" << open << "12" << int(FrmComm11::FuelDiesel) << "" << "" << ""
                                        << QStringList{"저장하시겠습니까?", "사번입력이 잘못되었습니다."} << -1;
     }
     void outingChecks()
@@ -285,9 +265,9 @@ private slots:
         auto d = openOuting();
         fillOuting(*d, empNo, day, distance);
         d->Opt3[fuel]->setChecked(true);
-        d->Text03[outing::toll]->setText(toll);
-        d->Text03[outing::otherAmount]->setText(other);
-        d->Text03[outing::otherNote]->setText(otherText);
+        d->Text03[FrmComm11::OutingToll]->setText(toll);
+        d->Text03[FrmComm11::OutingOtherAmount]->setText(other);
+        d->Text03[FrmComm11::OutingOtherNote]->setText(otherText);
         d->show();
         db.msgs.answers.enqueue(MsgButton::Yes);
         d->CmdSave->click();
@@ -295,7 +275,7 @@ private slots:
         const QVariant stored = db.scalar(Db::Erp, "select 오일 from tesmar.외출부");
         QCOMPARE(stored.isNull() ? -1 : stored.toInt(), oil);
         if (texts.first().startsWith(QStringLiteral("기타금액")))
-            QCOMPARE(d->focusWidget(), d->Text03[outing::otherNote]);
+            QCOMPARE(d->focusWidget(), d->Text03[FrmComm11::OutingOtherNote]);
         if (oil >= 0 && !other.isEmpty())
             QCOMPARE(db.scalar(Db::Erp, "select 기타비용 from tesmar.외출부").toInt(), 5000);
     }
@@ -344,9 +324,9 @@ private slots:
         auto d = openOuting(QStringLiteral("5"));
         QCOMPARE(d->EntryState(), QStringLiteral("u"));
         if (change == QStringLiteral("목적지"))
-            d->Text03[outing::destination]->setText(QStringLiteral("아산"));
+            d->Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("아산"));
         if (change == QStringLiteral("사번"))
-            d->Text03[outing::empNo]->setText(QStringLiteral("47002"));
+            d->Text03[FrmComm11::OutingEmpNo]->setText(QStringLiteral("47002"));
         if (change == QStringLiteral("일자"))
             d->Dtp3->setDate(QDate(2024, 6, 5));
         db.msgs.answers.enqueue(MsgButton::Yes);
@@ -389,7 +369,7 @@ private slots:
         d2->CmdSave->click();
         QVERIFY2(db2.msgs.texts().last().startsWith(QStringLiteral("저장오류 발생!!!")), qPrintable(db2.msgs.texts().join('|')));
         QCOMPARE(db2.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), 1);
-        QCOMPARE(d2->Text03[outing::destination]->text(), QStringLiteral("천안"));
+        QCOMPARE(d2->Text03[FrmComm11::OutingDestination]->text(), QStringLiteral("천안"));
     }
 
     // The consumables page saves nothing.

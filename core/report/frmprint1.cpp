@@ -74,23 +74,32 @@ FrmPrint1::FrmPrint1(QWidget* parent)
     {
         int r = 0;
         auto* row11 = new QHBoxLayout;
-        row11->addWidget(option(sales, 11, QStringLiteral("거래원장 (*)")));
+        row11->addWidget(option(sales, ReportSealedLedger, QStringLiteral("거래원장 (*)")));
         Chk1 = new QCheckBox(QStringLiteral("날인"), sales);
         Chk1->setObjectName(QStringLiteral("Chk1"));
         row11->addWidget(Chk1);
         row11->addStretch();
         sl->addLayout(row11, r++, 0);
-        option(sales, 12, QStringLiteral("거래원장"))->setEnabled(false);
-        sl->addWidget(Opt1[12], r++, 0);
+        option(sales, ReportLedger, QStringLiteral("거래원장"))->setEnabled(false);
+        sl->addWidget(Opt1[ReportLedger], r++, 0);
         const QList<QPair<int, QString>> left = {
-            {13, "3개월영업현황"}, {14, "직매소별 3개월영업현황"}, {17, "3개월영업현황(대여금)"},
-            {15, "잔액확인통보서"}, {16, "잔액확인의뢰서(dt1)"}, {18, "잔액확인통보서(대여금)"},
-            {19, "잔액확인의뢰서(dt1)대여금"}};
+            {ReportThreeMonthSales, "3개월영업현황"},
+            {ReportStoreThreeMonthSales, "직매소별 3개월영업현황"},
+            {ReportThreeMonthLoans, "3개월영업현황(대여금)"},
+            {ReportBalanceNotice, "잔액확인통보서"},
+            {ReportBalanceRequest, "잔액확인의뢰서(dt1)"},
+            {ReportLoanBalanceNotice, "잔액확인통보서(대여금)"},
+            {ReportLoanBalanceRequest, "잔액확인의뢰서(dt1)대여금"}};
         for (const auto& [i, caption] : left)
             sl->addWidget(option(sales, i, caption), r++, 0);
         const QList<QPair<int, QString>> right = {
-            {2, "일일출하내역"}, {3, "차량별 출하 LIST"}, {4, "차량별 운임내역 현황(상세)"},
-            {5, "차량별 운임내역 현황(합계)"}, {6, "한우조합 일일거래내역"}, {7, "직매소별 운임합계"}, {8, "개인별 운임 내역"}};
+            {ReportDailyShipments, "일일출하내역"},
+            {ReportCarShipments, "차량별 출하 LIST"},
+            {ReportCarFreightDetail, "차량별 운임내역 현황(상세)"},
+            {ReportCarFreightTotal, "차량별 운임내역 현황(합계)"},
+            {ReportHanwooDaily, "한우조합 일일거래내역"},
+            {ReportStoreFreight, "직매소별 운임합계"},
+            {ReportPersonalFreight, "개인별 운임 내역"}};
         r = 0;
         for (const auto& [i, caption] : right)
             sl->addWidget(option(sales, i, caption), r++, 1);
@@ -99,7 +108,7 @@ FrmPrint1::FrmPrint1(QWidget* parent)
     SSTab1->addTab(sales, QStringLiteral("영업팀"));
     auto* lab = new QWidget(SSTab1);
     auto* ll = new QVBoxLayout(lab);
-    ll->addWidget(option(lab, 31, QStringLiteral("품목검사보고서")));
+    ll->addWidget(option(lab, ReportItemInspection, QStringLiteral("품목검사보고서")));
     ll->addStretch();
     SSTab1->addTab(lab, QStringLiteral("연구소"));
     auto* prod = new QWidget(SSTab1);
@@ -110,13 +119,14 @@ FrmPrint1::FrmPrint1(QWidget* parent)
     prodDate->addWidget(Dt_3);
     prodDate->addStretch();
     pl->addLayout(prodDate);
-    // 41 and 42 have no report: printing them answers as when nothing is chosen.
-    pl->addWidget(option(prod, 41, QStringLiteral("제품명세서")));
-    pl->addWidget(option(prod, 42, QStringLiteral("배합사료 성분표")));
-    pl->addWidget(option(prod, 43, QStringLiteral("벌크 출하 일보")));
-    pl->addWidget(option(prod, 44, QStringLiteral("Flashing작업일보")));
-    pl->addWidget(option(prod, 45, QStringLiteral("POP 원료 사용량 (아래 주문일자 참조)")));
-    pl->addWidget(option(prod, 46, QStringLiteral("POP 기간별 원료 사용량 합계(아래 주문일자 참조)")));
+    // The product sheet and the composition table have no report: printing them answers as when
+    // nothing is chosen.
+    pl->addWidget(option(prod, ReportProductSheet, QStringLiteral("제품명세서")));
+    pl->addWidget(option(prod, ReportFeedComposition, QStringLiteral("배합사료 성분표")));
+    pl->addWidget(option(prod, ReportBulkShipments, QStringLiteral("벌크 출하 일보")));
+    pl->addWidget(option(prod, ReportFlashing, QStringLiteral("Flashing작업일보")));
+    pl->addWidget(option(prod, ReportPopUsage, QStringLiteral("POP 원료 사용량 (아래 주문일자 참조)")));
+    pl->addWidget(option(prod, ReportPopUsageTotal, QStringLiteral("POP 기간별 원료 사용량 합계(아래 주문일자 참조)")));
     pl->addStretch();
     SSTab1->addTab(prod, QStringLiteral("생산"));
     root->addWidget(SSTab1, 1);
@@ -189,11 +199,11 @@ void FrmPrint1::Form_Load()
     if (gDeptName.contains(QStringLiteral("영업"))) {
         enableOnly(0, {0});
         if (!gMngDept.isEmpty()) {
-            Opt1[15]->setEnabled(false);
-            Opt1[16]->setEnabled(false);
+            Opt1[ReportBalanceNotice]->setEnabled(false);
+            Opt1[ReportBalanceRequest]->setEnabled(false);
         }
         if (gAffiliation != QStringLiteral("본사"))
-            for (int i = 2; i <= 8; ++i)
+            for (int i = ReportDailyShipments; i <= ReportPersonalFreight; ++i)
                 Opt1[i]->setVisible(false);
     } else if (gDeptName.contains(QStringLiteral("연구"))) {
         enableOnly(1, {1});
@@ -265,9 +275,10 @@ void FrmPrint1::CmdPrint_Click()
     QString mcu = CboDept->currentText().trimmed().left(5);
     const QString cust = CboCust->currentText().trimmed().left(5);
 
-    if (chosen(11) && cust.isEmpty())
+    if (chosen(ReportSealedLedger) && cust.isEmpty())
         return refuse(QStringLiteral("거래처 앞칸에 이름을 입력하시고 엔터 누르신후 콤보박스의 이름을 선택하세요"));
-    if (gDeptName != QStringLiteral("전산") && gDeptName != QStringLiteral("영업관리") && (chosen(16) || chosen(17)))
+    if (gDeptName != QStringLiteral("전산") && gDeptName != QStringLiteral("영업관리")
+        && (chosen(ReportBalanceRequest) || chosen(ReportThreeMonthLoans)))
         return refuse(QStringLiteral("영업관리팀만 사용가능합니다."));
     if (!mcu.isEmpty() && !IsManagedDept(mcu))
         return refuse(QStringLiteral("직매소 선택이 잘못되었습니다."));
@@ -294,7 +305,11 @@ void FrmPrint1::CmdPrint_Click()
 
     qint16 code = 0;
     QString p1, p2, p3, p4;
-    const int order[] = {2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 17, 18, 19, 31, 43, 44, 45, 46};
+    const int order[] = {ReportDailyShipments,     ReportCarShipments,         ReportCarFreightDetail, ReportCarFreightTotal,
+                         ReportHanwooDaily,        ReportStoreFreight,         ReportPersonalFreight,  ReportSealedLedger,
+                         ReportThreeMonthSales,    ReportStoreThreeMonthSales, ReportBalanceNotice,    ReportBalanceRequest,
+                         ReportThreeMonthLoans,    ReportLoanBalanceNotice,    ReportLoanBalanceRequest, ReportItemInspection,
+                         ReportBulkShipments,      ReportFlashing,             ReportPopUsage,         ReportPopUsageTotal};
     int option = 0;
     for (int i : order)
         if (chosen(i)) {
@@ -302,25 +317,32 @@ void FrmPrint1::CmdPrint_Click()
             break;
         }
     switch (option) {
-    case 2: code = 2; p1 = mcu; break;
-    case 3: case 4: code = qint16(option); p1 = cars; p2 = dateFrom; p3 = dateTo; break;
-    case 5: case 7: case 8: code = qint16(option); p1 = dateFrom; p2 = dateTo; break;
-    case 6: code = 6; p1 = dateFrom; break;
-    case 11: code = Chk1->isChecked() ? 11 : 19; p1 = cust; p2 = dateFrom; p3 = dateTo; p4 = mcu; break;
-    case 13: case 14: case 17: code = qint16(option); p1 = cust; p2 = mcu; p3 = dateFrom; break;
-    case 15: code = 15; p1 = monthFirst; break;
-    case 16: code = 16; p1 = monthFirst; p2 = cust; break;
-    case 18: code = 20; p1 = monthFirst; break;
-    case 19: code = 21; p1 = monthFirst; p2 = cust; break;
-    case 31: code = 31; p1 = dateFrom; p2 = dateTo; break;
-    case 43: code = 1007; p1 = prodDate; break;
-    case 44: code = 1008; p1 = prodDate; break;
-    case 45: code = 1009; p1 = dateFrom; p2 = dateTo; break;
-    case 46: code = 1010; p1 = dateFrom; p2 = dateTo; break;
+    case ReportDailyShipments: code = 2; p1 = mcu; break;
+    case ReportCarShipments:
+    case ReportCarFreightDetail: code = qint16(option); p1 = cars; p2 = dateFrom; p3 = dateTo; break;
+    case ReportCarFreightTotal:
+    case ReportStoreFreight:
+    case ReportPersonalFreight: code = qint16(option); p1 = dateFrom; p2 = dateTo; break;
+    case ReportHanwooDaily: code = 6; p1 = dateFrom; break;
+    case ReportSealedLedger: code = Chk1->isChecked() ? 11 : 19; p1 = cust; p2 = dateFrom; p3 = dateTo; p4 = mcu; break;
+    case ReportThreeMonthSales:
+    case ReportStoreThreeMonthSales:
+    case ReportThreeMonthLoans: code = qint16(option); p1 = cust; p2 = mcu; p3 = dateFrom; break;
+    case ReportBalanceNotice: code = 15; p1 = monthFirst; break;
+    case ReportBalanceRequest: code = 16; p1 = monthFirst; p2 = cust; break;
+    case ReportLoanBalanceNotice: code = 20; p1 = monthFirst; break;
+    case ReportLoanBalanceRequest: code = 21; p1 = monthFirst; p2 = cust; break;
+    case ReportItemInspection: code = 31; p1 = dateFrom; p2 = dateTo; break;
+    case ReportBulkShipments: code = 1007; p1 = prodDate; break;
+    case ReportFlashing: code = 1008; p1 = prodDate; break;
+    case ReportPopUsage: code = 1009; p1 = dateFrom; p2 = dateTo; break;
+    case ReportPopUsageTotal: code = 1010; p1 = dateFrom; p2 = dateTo; break;
     default: return refuse(QStringLiteral("리포트를 선택하지 않았습니다."));
     }
     // A period that runs backwards would print an empty report.
-    const int periodReports[] = {3, 4, 5, 7, 8, 11, 31, 45, 46};
+    const int periodReports[] = {ReportCarShipments,    ReportCarFreightDetail, ReportCarFreightTotal,
+                                 ReportStoreFreight,    ReportPersonalFreight,  ReportSealedLedger,
+                                 ReportItemInspection,  ReportPopUsage,         ReportPopUsageTotal};
     if (std::find(std::begin(periodReports), std::end(periodReports), option) != std::end(periodReports)
         && !CheckDateRange(Dt_1, Dt_2))
         return;

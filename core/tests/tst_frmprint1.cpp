@@ -17,15 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The report options of the print window (FrmPrint1::Opt1), by their captions.
-namespace report {
-constexpr int ledger = 11;           // 거래원장 (*)
-constexpr int threeMonthSales = 13;  // 3개월영업현황
-constexpr int balanceNotice = 15;    // 잔액확인통보서
-constexpr int balanceRequest = 16;   // 잔액확인의뢰서(dt1)
-constexpr int productSheet = 41;     // 제품명세서
-} // namespace report
-
 class TestFrmPrint1 : public QObject {
     Q_OBJECT
 
@@ -90,7 +81,7 @@ private slots:
         w.CmdPrint_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"리포트를 선택하지 않았습니다."});
         db.msgs.clear();
-        w.Opt1[report::productSheet]->setChecked(true);   // no report belongs to it
+        w.Opt1[FrmPrint1::ReportProductSheet]->setChecked(true);   // no report belongs to it
         w.CmdPrint_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"리포트를 선택하지 않았습니다."});
     }
@@ -188,10 +179,10 @@ private slots:
         QCOMPARE(w.CboDept->currentIndex(), -1);
         QCOMPARE(w.SSTab1->currentIndex(), 0);
         QVERIFY(w.SSTab1->isTabEnabled(0) && !w.SSTab1->isTabEnabled(1) && !w.SSTab1->isTabEnabled(2));
-        QVERIFY(!w.Opt1[report::balanceNotice]->isEnabled() && !w.Opt1[report::balanceRequest]->isEnabled() && w.Opt1[report::threeMonthSales]->isEnabled());
+        QVERIFY(!w.Opt1[FrmPrint1::ReportBalanceNotice]->isEnabled() && !w.Opt1[FrmPrint1::ReportBalanceRequest]->isEnabled() && w.Opt1[FrmPrint1::ReportThreeMonthSales]->isEnabled());
         for (int i = 2; i <= 8; ++i)
             QVERIFY(w.Opt1[i]->isHidden());
-        QVERIFY(!w.Opt1[report::ledger]->isHidden());
+        QVERIFY(!w.Opt1[FrmPrint1::ReportSealedLedger]->isHidden());
         chooseCustomer(w, "오");
         QCOMPARE(items(w.CboCust), (QStringList{"33050 [오'키 목장]"}));   // customers of the managed unit only
     }

@@ -20,12 +20,6 @@
 #include <QTest>
 #include <sqlite3.h>
 
-// The colours of a schedule entry (Frm2Schedule::OptColor), by their captions.
-namespace colour {
-constexpr int red = 0;    // RED
-constexpr int blue = 1;   // BLUE
-} // namespace colour
-
 class TestSchedule : public QObject {
     Q_OBJECT
 
@@ -128,7 +122,7 @@ private slots:
 
         w.Dtp3->setDate(QDate(2024, 3, 20));
         w.TxtSave0->setText(" O'Brien 방문 ");
-        w.OptColor[colour::red]->setChecked(true);
+        w.OptColor[Frm2Schedule::ColourRed]->setChecked(true);
         db.msgs.answers << MsgButton::Yes;
         w.CmdSave->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
@@ -246,7 +240,7 @@ private slots:
         w.LoadEntry(1);
         QCOMPARE(w.LblSeq->text(), QStringLiteral("1"));
         QCOMPARE(w.TxtSave0->text(), QStringLiteral("백업"));
-        QVERIFY(w.OptColor[colour::blue]->isChecked());
+        QVERIFY(w.OptColor[Frm2Schedule::ColourBlue]->isChecked());
         QCOMPARE(w.LblEmp->text(), QStringLiteral("ABC12345"));
         w.Dtp3->setDate(QDate(2024, 3, 17));
         w.CmdSave->click();

@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "ownwrite.h"
 #include "loginstate.h"
 #include "messages.h"
 #include "passwordhash.h"
@@ -189,12 +190,38 @@ void frm0Login::ChkPass_Click()
     txtNewpassok->setEnabled(on);
 }
 
-void frm0Login::errorBox(qint64 number, const QString& description)
+namespace {
+// The failure box of the OK handler; the press ends whatever the answer.
+void errorBox(qint64 number, const QString& description)
 {
     MsgBox(QStringLiteral("Error occured at [ert_cmdOK_Click]\r\n") + QString::number(number) + QLatin1Char(' ')
                + description + QStringLiteral("★0★"),
            MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore, MsgIcon::Exclamation);
 }
+
+// The user's row given a new password hash by `update`: exactly one row must change, and the
+// failure's box is the OK handler's, after the rollback. An empty hash (none could be made)
+// changes nothing.
+bool storePassword(const QString& hash, const SqlBuilder& update)
+{
+    OwnWriteOptions options;
+    options.failureBox = [](const QString& text, const DbError& e) {
+        if (e.isSet())
+            errorBox(e.number, e.description);
+        else
+            errorBox(-1, text);
+    };
+    return RunOwnWriteBody(
+        QStringLiteral("cmdOK_Click"), QString(),
+        [&](OwnWrite& w) {
+            int rows = 0;
+            if (!hash.isEmpty() && !w.execute(update, &rows))
+                return false;
+            return rows == 1 || w.fail(QStringLiteral("변경된 사용자 행의 수가 %1입니다.").arg(rows));
+        },
+        options);
+}
+} // namespace
 
 void frm0Login::CmdOk_Click()
 {
@@ -277,23 +304,11 @@ void frm0Login::CmdOk_Click()
     if (change) {
         // Store the new password as a hash; exactly the user's row must change.
         const QString hash = HashPassword(txtNewpassok->text());
-        // Exactly one row must change, and its boxes are the login's own: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash) + ",수정자 = " + u.bind(id) + ",수정일 = sysdate")
          .line("where 사번 = " + u.bind(id));
-        int rows = 0;
-        if (hash.isEmpty() || !t.execute(u, &rows) || rows != 1 || !t.commit()) {
-            const DbError e = t.error();
-            t.rollback();
-            if (e.lost)
-                return;   // the lost-connection box was shown
-            if (e.isSet())
-                errorBox(e.number, e.description);
-            else
-                errorBox(-1, QStringLiteral("변경된 사용자 행의 수가 %1입니다.").arg(rows));
+        if (!storePassword(hash, u))
             return;
-        }
         MsgBox(QStringLiteral("새로운 암호로 변경되었습니다."), MsgButton::Ok, MsgIcon::Exclamation,
                QStringLiteral("DEZ Password Changed"));
         txtPass->setFocus();
@@ -310,23 +325,11 @@ void frm0Login::CmdOk_Click()
     // A password still kept as plain text is stored as a hash now.
     if (!IsPasswordHash(stored)) {
         const QString hash = HashPassword(typed);
-        // Exactly one row must change, and its boxes are the login's own: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Erp, QStringLiteral("cmdOK_Click"), Transaction::OwnErrorBox);
         SqlBuilder u;
         u.line("Update tesmar.users set 패스워드 = " + u.bind(hash))
          .line("where 사번 = " + u.bind(id) + " and 패스워드 = " + u.bind(stored));
-        int rows = 0;
-        if (hash.isEmpty() || !t.execute(u, &rows) || rows != 1 || !t.commit()) {
-            const DbError e = t.error();
-            t.rollback();
-            if (e.lost)
-                return;   // the lost-connection box was shown
-            if (e.isSet())
-                errorBox(e.number, e.description);
-            else
-                errorBox(-1, QStringLiteral("변경된 사용자 행의 수가 %1입니다.").arg(rows));
+        if (!storePassword(hash, u))
             return;
-        }
     }
 
     // The login state.

@@ -47,8 +47,6 @@ protected:
 
 private:
     void showPicture(const QString& file);
-    // The failure box of the OK handler; the press ends whatever the answer.
-    void errorBox(qint64 number, const QString& description);
 
     std::function<void()> m_openMain;
     bool m_loggedIn = false;

@@ -2,12 +2,14 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "ownwrite.h"
 #include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "schedulerules.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -28,6 +30,13 @@
 
 namespace {
 constexpr int kTwips = 15;
+
+// A write of the schedule: committed whenever its statements ran, its failure in the core's box
+// of a failed statement (the database's own text).
+OwnWriteOptions scheduleWrite()
+{
+    return {.commit = OwnWriteCommit::Always, .failureBox = [](const QString&, const DbError& e) { ShowQueryFailure(Db::Erp, e); }};
+}
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
@@ -132,10 +141,10 @@ Frm2Schedule::Frm2Schedule(QWidget* parent)
     TxtSave3->setMaxLength(2);
     TxtSave3->setAlignment(Qt::AlignRight);
     TxtSave3->setFixedWidth(40);
-    const char* colours[3] = {"RED", "BLUE", "BLACK"};
-    const char* css[3] = {"color: red;", "color: blue;", "color: black;"};
+    const char* colours[EntryColours] = {"RED", "BLUE", "BLACK"};
+    const char* css[EntryColours] = {"color: red;", "color: blue;", "color: black;"};
     auto* colourRow = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < EntryColours; ++i) {
         OptColor[i] = new QRadioButton(QString::fromLatin1(colours[i]), FmeSch);
         OptColor[i]->setObjectName(QStringLiteral("OptColor%1").arg(i));
         OptColor[i]->setStyleSheet(QString::fromLatin1(css[i]));
@@ -261,15 +270,9 @@ void Frm2Schedule::Form_Load()
 
 void Frm2Schedule::CmdQry_Click()
 {
-    SqlBuilder q;
-    q.line("select a.*,substr(to_char(to_date(a.일자,'yyyymmdd'),'day'),1,1) 요일 from tesmar.schedule a")
-     .line("where 일자 >= " + q.bind(Dtp1->date().toString(QStringLiteral("yyyyMMdd"))))
-     .line("and   일자 <= " + q.bind(Dtp2->date().toString(QStringLiteral("yyyyMMdd"))));
-    if (!TxtTitle->text().trimmed().isEmpty())
-        q.line("and   제목 like " + q.like(TxtTitle->text().trimmed()));
-    if (!TxtCont->text().trimmed().isEmpty())
-        q.line("and   내용 like " + q.like(TxtCont->text().trimmed()));
-    q.line("and   입력부서 = " + q.bind(gDeptName)).line("order  by 일자,우선순위");
+    const SqlBuilder q = ScheduleListQuery(Dtp1->date().toString(QStringLiteral("yyyyMMdd")),
+                                           Dtp2->date().toString(QStringLiteral("yyyyMMdd")), TxtTitle->text().trimmed(),
+                                           TxtCont->text().trimmed(), gDeptName);
 
     Msfg0->setRedraw(false);
     RecordSet rs;
@@ -353,10 +356,8 @@ void Frm2Schedule::LoadEntry(int row)
     FmeSch->show();
     setHeightTwips(11940);
 
-    SqlBuilder q;
-    q.line("select * from tesmar.schedule where 일자 = " + q.bind(day) + " and 순번 = " + q.bind(seq.toLongLong()));
     RecordSet rs;
-    if (OpenQuery(q, rs)) {
+    if (OpenQuery(ScheduleEntryQuery(day, seq.toLongLong()), rs)) {
         Dtp3->setDate(QDate::fromString(rs.text("일자"), QStringLiteral("yyyyMMdd")));
         m_loadedDate = Dtp3->date();
         LblSeq->setText(rs.text("순번"));
@@ -365,7 +366,7 @@ void Frm2Schedule::LoadEntry(int row)
         TxtSave2->setPlainText(rs.text("비고"));
         TxtSave3->setText(rs.text("알림일"));
         const int priority = int(rs.number("우선순위"));
-        if (priority >= 1 && priority <= 3)
+        if (priority >= 1 && priority <= EntryColours)
             OptColor[priority - 1]->setChecked(true);
         Chk1->setChecked(rs.text("종료") == QLatin1String("1"));
         LblEmp->setText(rs.text("입력자"));
@@ -386,7 +387,7 @@ void Frm2Schedule::ClearEntry()
     TxtSave2->clear();
     TxtSave3->setText(QStringLiteral("0"));
     Chk1->setChecked(false);
-    OptColor[2]->setChecked(true);
+    OptColor[ColourBlack]->setChecked(true);
     LblSeq->setText(QStringLiteral("신규"));
     LblEmp->clear();
     LblTime->clear();
@@ -437,68 +438,59 @@ void Frm2Schedule::CmdSave_Click()
         return;
     }
     const bool isNew = LblSeq->text() == QStringLiteral("신규");
+    const QString nothingSaved = QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함");
     // A loaded entry keeps the date it was loaded with.
     if (!isNew && Dtp3->date() != m_loadedDate) {
-        MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), MsgButton::Ok);
+        MsgBox(nothingSaved, MsgButton::Ok);
         return;
     }
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    const int priority = OptColor[0]->isChecked() ? 1 : OptColor[1]->isChecked() ? 2 : 3;
-    const QString d = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
-    const QString closed = Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    ScheduleEntry e;
+    e.day = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
+    e.seq = LblSeq->text().toLongLong();
+    e.dept = gDeptName;
+    e.priority = 1 + (OptColor[ColourRed]->isChecked() ? ColourRed : OptColor[ColourBlue]->isChecked() ? ColourBlue : ColourBlack);
+    e.title = TxtSave0->text();
+    e.content = TxtSave1->toPlainText();
+    e.note = TxtSave2->toPlainText();
+    e.closed = Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    e.days = days;
 
-    Transaction t(Db::Erp, QStringLiteral("CmdSave_Click"));
-    int rows = 0;
-    qint64 seq = LblSeq->text().toLongLong();
-    if (isNew) {
-        // The day's numbers are read with their rows locked, so that two users saving on one day
-        // at once take numbers one after the other (the second waits for the first's commit;
-        // the key of the day and number refuses a number taken twice).
-        RecordSet rs;
-        SqlBuilder n;
-        n.line("select 순번 from tesmar.schedule where 일자 = " + n.bind(d) + " for update");
-        if (t.query(n, rs) != QueryOutcome::Failed) {
-            seq = 0;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                seq = qMax(seq, qint64(rs.number(0)));
-            ++seq;
-            SqlBuilder ins;
-            ins.line("INSERT INTO tesmar.SCHEDULE(일자,순번,입력부서,우선순위,제목,내용,비고,종료,알림일,입력일,입력자)")
-               .line("VALUES(" + ins.bind(d) + "," + ins.bind(seq) + "," + ins.bind(gDeptName) + "," + ins.bind(priority) + ","
-                     + ins.bind(TxtSave0->text()))
-               .line("," + ins.bind(TxtSave1->toPlainText()) + "," + ins.bind(TxtSave2->toPlainText()) + ","
-                     + ins.bind(closed) + "," + ins.bind(days) + ",sysdate," + ins.bind(gUserId) + ")");
-            t.execute(ins, &rows);
-        }
-    } else if (Dtp3->date() == m_loadedDate) {
-        SqlBuilder up;
-        up.line("UPDATE tesmar.SCHEDULE SET 일자 = " + up.bind(d))
-          .line("      ,입력부서 = " + up.bind(gDeptName))
-          .line("      ,우선순위 = " + up.bind(priority))
-          .line("      ,제목 = " + up.bind(TxtSave0->text()))
-          .line("      ,내용 = " + up.bind(TxtSave1->toPlainText()))
-          .line("      ,비고 = " + up.bind(TxtSave2->toPlainText()))
-          .line("      ,종료 = " + up.bind(closed))
-          .line("      ,알림일 = " + up.bind(days))
-          .line("WHERE  일자 = " + up.bind(d))
-          .line("and    순번 = " + up.bind(seq));
-        t.execute(up, &rows);
-    }
-    // A failed statement has been rolled back and shown with the database's own text.
-    if (!t.ok())
-        return;
-    if (rows < 1) {
-        t.rollback();
-        MsgBox(QStringLiteral("저장할 내용이 없습니다.\r\n시간은 수정되지 않습니다. 삭제후 재등록해야함"), MsgButton::Ok);
+    // A failed statement is shown with the database's own text; a save that changed no row is
+    // refused with the page's words.
+    QString refusal;
+    if (!RunOwnWriteBody(
+            QStringLiteral("CmdSave_Click"), QString(),
+            [&](OwnWrite& w) {
+                int rows = 0;
+                if (isNew) {
+                    // The day's numbers are read with their rows locked (the second of two saves on
+                    // one day waits for the first's commit; the key of the day and number refuses a
+                    // number taken twice).
+                    RecordSet rs;
+                    if (w.query(ScheduleNumbersQuery(e.day), rs) == QueryOutcome::Failed)
+                        return false;
+                    e.seq = 0;
+                    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                        e.seq = qMax(e.seq, qint64(rs.number(0)));
+                    ++e.seq;
+                    if (!w.execute(ScheduleInsert(e, gUserId), &rows))
+                        return false;
+                } else if (!w.execute(ScheduleUpdate(e), &rows)) {
+                    return false;
+                }
+                return rows >= 1 || w.refuse(nothingSaved);
+            },
+            scheduleWrite(), &refusal)) {
+        if (!refusal.isEmpty())
+            MsgBox(refusal, MsgButton::Ok);
         return;
     }
-    if (!t.commit())
-        return;
     // A new entry is now the loaded one: saving again updates it.
     if (isNew) {
-        LblSeq->setText(QString::number(seq));
+        LblSeq->setText(QString::number(e.seq));
         m_loadedDate = Dtp3->date();
         LblEmp->setText(gUserId);
     }
@@ -538,13 +530,10 @@ void Frm2Schedule::CmdDel_Click()
         != MsgButton::Yes)
         return;
 
-    Transaction t(Db::Erp, QStringLiteral("CmdDel_Click"));
-    SqlBuilder del;
-    del.line("Delete from tesmar.schedule where 일자 = " + del.bind(day) + " and 순번 = " + del.bind(seq.toLongLong())
-             + " and 입력자 = " + del.bind(gUserId));
     int rows = 0;
-    // A failure has been rolled back and shown with the database's own text.
-    if (!t.execute(del, &rows) || !t.commit())
+    if (!RunOwnWriteBody(
+            QStringLiteral("CmdDel_Click"), QString(),
+            [&](OwnWrite& w) { return w.execute(ScheduleDelete(day, seq.toLongLong(), gUserId), &rows); }, scheduleWrite()))
         return;
     if (rows == 0)
         MsgBox(QStringLiteral("입력자만 삭제할 수 있습니다."), MsgButton::Ok);

@@ -51,7 +51,9 @@ public:
     QPlainTextEdit* TxtSave1;   // content
     QPlainTextEdit* TxtSave2;   // remarks
     QLineEdit* TxtSave3;        // days of notice
-    QRadioButton* OptColor[3];
+    // The entry's colour (OptColor), by its caption: an option's index is the priority less one.
+    enum EntryColour { ColourRed, ColourBlue, ColourBlack, EntryColours };   // RED, BLUE, BLACK
+    QRadioButton* OptColor[EntryColours];
     QCheckBox* Chk1;
     QLabel* LblEmp;
     QLabel* LblTime;

@@ -259,6 +259,39 @@ private slots:
         }
     }
 
+    // The versions read (locked) inside the write fail: the write-failure box comes once the write
+    // has ended, and the write is logged under its handler.
+    void lockedReadFailure_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("copy") << "Cmd30" << "changeVersion";
+        QTest::newRow("copy to another form code") << "Cmd32" << "Cmd32_Click";
+    }
+    void lockedReadFailure()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, handler);
+        TestDatabase db;
+        formulas(db);
+        auto w = page5();
+        PageVersions& p = *w->Page5;
+        choose(*w, "F10101 [양돈 자돈1호]", "180703");
+        p.Txt30->setText("1");
+        p.Txt31->setText("090101");
+        QVERIFY(db.exec(Db::Plant, "alter table formula rename to formula_away"));
+        if (button == QLatin1String("Cmd30"))
+            p.Cmd30_Click();
+        else
+            p.Cmd32_Click();
+        QCOMPARE(db.msgs.boxes.size(), 2);
+        QVERIFY2(db.msgs.texts().last().startsWith(QStringLiteral("Error occured at [ert_cmdOK_Click]\n")), qPrintable(db.msgs.texts().last()));
+        QVERIFY2(db.msgs.texts().last().contains(QStringLiteral("ORA-00942")), qPrintable(db.msgs.texts().last()));
+        QCOMPARE(db.errorLog().size(), 1);
+        QCOMPARE(db.errorLog().first().at(2), handler);
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula_away").toInt(), 15);
+    }
+
     void writesNeedTheLabMenu()
     {
         TestDatabase db;

@@ -30,12 +30,6 @@
 #include <QToolButton>
 
 namespace {
-// The plant choice of the discount page (PageDiscount::Opt00), by its captions.
-namespace plant {
-constexpr int ohsung = 1;   // 오성
-constexpr int all = 3;      // 전체
-} // namespace plant
-
 QStringList comboItems(const QComboBox* c)
 {
     QStringList out;
@@ -126,8 +120,8 @@ private slots:
         }
 
         // Design defaults: "전체" chosen and "오성" hidden, the print button off, the timer ticking.
-        QVERIFY(w->Page0->Opt00[plant::all]->isChecked());
-        QVERIFY(w->Page0->Opt00[plant::ohsung]->isHidden());
+        QVERIFY(w->Page0->Opt00[int(LabCustomers::All)]->isChecked());
+        QVERIFY(w->Page0->Opt00[int(LabCustomers::Osung)]->isHidden());
         QVERIFY(!w->Page0->Frame1->isVisibleTo(w.get()));
         QVERIFY(!w->Page3->Fme21->isVisibleTo(w.get()));
         QVERIFY(w->Page2->Chk20->isChecked());

@@ -12,12 +12,6 @@
 #include <QToolButton>
 
 namespace {
-// The kind choice of the window (FrmLab2::Opt00), by its captions.
-namespace kind {
-constexpr int material = 0;   // 원료
-constexpr int product = 1;    // 제품
-} // namespace kind
-
 // The plant's masters and parked codes; the login is one of the rights list's ids.
 void codes(TestDatabase& db)
 {
@@ -70,15 +64,15 @@ private slots:
         QCOMPARE(RowTexts(*w->Msfg00, 0), (QStringList{"No", "코드", "이름"}));
         QCOMPARE(w->Msfg00->Rows(), 2);
         QCOMPARE(RowTexts(*w->Msfg01, 1), (QStringList{"", "", ""}));
-        QCOMPARE(captionColor(w->Opt00[kind::material]), QColor(128, 128, 128));
-        QCOMPARE(captionColor(w->Opt00[kind::product]), QColor(128, 128, 128));
+        QCOMPARE(captionColor(w->Opt00[FrmLab2::KindMaterial]), QColor(128, 128, 128));
+        QCOMPARE(captionColor(w->Opt00[FrmLab2::KindProduct]), QColor(128, 128, 128));
         QVERIFY(!w->CmdPrint->isEnabled());
-        w->Opt00[kind::product]->click();
-        QCOMPARE(captionColor(w->Opt00[kind::product]), QColor(255, 0, 0));
-        QCOMPARE(captionColor(w->Opt00[kind::material]), QColor(128, 128, 128));
+        w->Opt00[FrmLab2::KindProduct]->click();
+        QCOMPARE(captionColor(w->Opt00[FrmLab2::KindProduct]), QColor(255, 0, 0));
+        QCOMPARE(captionColor(w->Opt00[FrmLab2::KindMaterial]), QColor(128, 128, 128));
         QCOMPARE(ColumnTexts(*w->Msfg00, 1), (QStringList{" F10101", " YC5"}));
         QCOMPARE(w->Msfg01->Rows(), 1);
-        w->Opt00[kind::material]->click();
+        w->Opt00[FrmLab2::KindMaterial]->click();
         QCOMPARE(RowTexts(*w->Msfg00, 2), (QStringList{"2", " 12002AC", "대두박's 분쇄 "}));
         QCOMPARE(RowTexts(*w->Msfg01, 1), (QStringList{"1", " 13009AC", "소맥 분쇄"}));
         QCOMPARE(w->Msfg00->RowHeight(1), 300);
@@ -91,7 +85,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow();
-        w->Opt00[kind::material]->click();
+        w->Opt00[FrmLab2::KindMaterial]->click();
         select(*w->Msfg00, "12002AC");
         w->Cmd00_Click();
         QCOMPARE(db.scalar(Db::Plant, "select count(*) from ingred where ingredcode = '12002AC'").toInt(), 0);
@@ -127,7 +121,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow();
-        w->Opt00[kind::product]->click();
+        w->Opt00[FrmLab2::KindProduct]->click();
         select(*w->Msfg00, "F10101");
         w->Cmd00_Click();
         QCOMPARE(db.rows(Db::Plant, "select 소분류, 설명 from tesmar_cd where 대분류 = 6"), QStringList{"1|F10101"});
@@ -171,7 +165,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow(QStringLiteral("TST00001"));
-        w->Opt00[kind::material]->click();
+        w->Opt00[FrmLab2::KindMaterial]->click();
         select(*w->Msfg00, "11003AC");
         w->Cmd00_Click();
         select(*w->Msfg01, "13009AC");
@@ -186,7 +180,7 @@ private slots:
         TestDatabase db;
         codes(db);
         auto w = openWindow();
-        w->Opt00[kind::material]->click();
+        w->Opt00[FrmLab2::KindMaterial]->click();
         select(*w->Msfg00, "11003AC");
         QVERIFY(db.exec(Db::Plant, "alter table tesmar_cd rename to tesmar_cd_away"));
         w->Cmd00_Click();

@@ -18,13 +18,6 @@
 #include <QTest>
 
 namespace {
-// The dosing-line choice of the products page (PageProducts::OptDos), by its captions.
-namespace dosing {
-constexpr int all = 0;     // 전체
-constexpr int lineA = 1;   // A도징
-constexpr int lineB = 2;   // B도징
-} // namespace dosing
-
 void dose(TestDatabase& db, const QString& table, const QString& day, const QString& code, double set, double act)
 {
     const QString dayColumn = table.endsWith(QLatin1String("_c")) ? QStringLiteral("cdate") : QStringLiteral("pdate");
@@ -89,7 +82,7 @@ private slots:
         QVERIFY(!w->Page8->Chk옥수수->isChecked());
         FlexGrid* p = w->Page10->Msfg제품생산;
         QCOMPARE(row(p, 0), (QStringList{"No", "도징", "일자", "제품코드", "제품명", "목표량", "생산량", "오차", "오차율"}));
-        QVERIFY(w->Page10->OptDos[dosing::all]->isChecked());
+        QVERIFY(w->Page10->OptDos[int(DosingLines::Both)]->isChecked());
     }
 
     // Line 1 alone; a day kept in the open and the closed table of line 1 with equal sums counts once.
@@ -234,12 +227,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("전체") << dosing::all << "" << "" << QStringList{"A:F1CM01", "A:F1PX02", "A:f1cm09", "B:F2CM03"};
-        QTest::newRow("A도징") << dosing::lineA << "" << "" << QStringList{"A:F1CM01", "A:F1PX02", "A:f1cm09"};
-        QTest::newRow("B도징") << dosing::lineB << "" << "" << QStringList{"B:F2CM03"};
-        QTest::newRow("cm in the item box") << dosing::all << "cm" << "" << QStringList{"A:F1CM01", "B:F2CM03"};
-        QTest::newRow("name") << dosing::all << "" << "제품 F1P" << QStringList{"A:F1PX02"};
-        QTest::newRow("apostrophe") << dosing::all << "o'" << "" << QStringList{};
+        QTest::newRow("전체") << int(DosingLines::Both) << "" << "" << QStringList{"A:F1CM01", "A:F1PX02", "A:f1cm09", "B:F2CM03"};
+        QTest::newRow("A도징") << int(DosingLines::A) << "" << "" << QStringList{"A:F1CM01", "A:F1PX02", "A:f1cm09"};
+        QTest::newRow("B도징") << int(DosingLines::B) << "" << "" << QStringList{"B:F2CM03"};
+        QTest::newRow("cm in the item box") << int(DosingLines::Both) << "cm" << "" << QStringList{"A:F1CM01", "B:F2CM03"};
+        QTest::newRow("name") << int(DosingLines::Both) << "" << "제품 F1P" << QStringList{"A:F1PX02"};
+        QTest::newRow("apostrophe") << int(DosingLines::Both) << "o'" << "" << QStringList{};
     }
     void productsLinesAndItemFilters()
     {

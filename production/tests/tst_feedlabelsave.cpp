@@ -20,29 +20,6 @@ constexpr int first = 0;
 constexpr int second = 1;
 } // namespace caution
 
-// The added drugs of the feed label (FrmPro2::TxtS2): drug, dose and unit by turns.
-namespace drug {
-constexpr int firstName = 0;    // first row
-constexpr int firstDose = 1;    // first row
-constexpr int firstUnit = 2;    // first row
-constexpr int secondName = 3;   // second row
-} // namespace drug
-
-// The registered ingredients of the feed label (FrmPro2::TxtS1): name and amount by turns.
-namespace ingredient {
-constexpr int firstName = 0;      // 성분명, first row
-constexpr int secondAmount = 3;   // 성분량, second row
-} // namespace ingredient
-
-// The line boxes of the feed label (FrmPro2::Txt01), by the section they fill.
-namespace line {
-constexpr int regNo = 0;            // 성분등록번호
-constexpr int feedName = 1;         // 사료의 명칭
-constexpr int firstMaterial = 5;    // 사용한 원료의 명칭, first line
-constexpr int secondMaterial = 6;   // 사용한 원료의 명칭, second line
-constexpr int seller = 19;          // 판매원, its name line
-} // namespace line
-
 std::unique_ptr<FrmPro2> OpenEditor(const LoginState& user = ProUser(QStringLiteral("TST00001"), QStringLiteral("생산"), QString(),
                                                                      QStringLiteral("성분분석표")))
 {
@@ -147,7 +124,7 @@ private slots:
         const QStringList a[] = {StoredRow(db, LabelTable::Title, QStringLiteral("2101M1B")), StoredRow(db, LabelTable::One, QStringLiteral("2101M1B")),
                                  StoredRow(db, LabelTable::Two, QStringLiteral("2101M1B")), StoredRow(db, LabelTable::Three, QStringLiteral("2101M1B"))};
         TypeAll(*w, QStringLiteral(" 새 "));
-        w->Txt01[line::seller]->clear();
+        w->Txt01[FrmPro2::LineSellerName]->clear();
         w->txtItem->setText(QStringLiteral("3101f1b"));
         w->CmdSave_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"다른이름 (3101F1B) 으로 저장하시겠습니까?", "신제품 (3101F1B)의 내용을 저장하시겠습니까?",
@@ -214,7 +191,7 @@ private slots:
         auto w = OpenEditor();
         Load(*w, QStringLiteral("2101M1B"));
         TypeAll(*w, QStringLiteral("수정 "));
-        w->Txt01[line::firstMaterial]->setText(QStringLiteral("  옥수수  "));   // an update keeps the blanks
+        w->Txt01[FrmPro2::LineMaterial]->setText(QStringLiteral("  옥수수  "));   // an update keeps the blanks
         w->CmdSave_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"선택한제품 (2101M1B)의 내용을 수정하시겠습니까?", "저장되었습니다."}));
         for (const LabelBox& box : LabelBoxes())
@@ -239,8 +216,8 @@ private slots:
         StoreLabel(db, QStringLiteral("2101M1B"));
         auto w = OpenEditor();
         Load(*w, QStringLiteral("2101M1B"));
-        w->Txt01[line::secondMaterial]->setText(QStringLiteral("박류(O'Neill's 대두박) 20%"));
-        w->TxtS1[ingredient::secondAmount]->clear();
+        w->Txt01[FrmPro2::LineMaterial + 1]->setText(QStringLiteral("박류(O'Neill's 대두박) 20%"));
+        w->TxtS1[FrmPro2::IngredientRow + FrmPro2::IngredientAmount]->clear();
         w->TxtS3[caution::first]->clear();
         w->CmdSave_Click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장되었습니다."));
@@ -249,8 +226,8 @@ private slots:
         QCOMPARE(Stored(db, LabelTable::Three, QStringLiteral("SUB_23H"), QStringLiteral("2101M1B")), QStringLiteral("<null>"));
         w->CmdNew_Click();
         Load(*w, QStringLiteral("2101M1B"));
-        QCOMPARE(w->Txt01[line::secondMaterial]->text(), QStringLiteral("박류(O'Neill's 대두박) 20%"));
-        QCOMPARE(w->TxtS1[ingredient::secondAmount]->text(), QString());
+        QCOMPARE(w->Txt01[FrmPro2::LineMaterial + 1]->text(), QStringLiteral("박류(O'Neill's 대두박) 20%"));
+        QCOMPARE(w->TxtS1[FrmPro2::IngredientRow + FrmPro2::IngredientAmount]->text(), QString());
         QCOMPARE(w->TxtS3[caution::first]->text(), QString());
         QCOMPARE(w->TxtS3[caution::second]->text(), QStringLiteral("2101M1B:SUB_24H"));
     }
@@ -264,20 +241,20 @@ private slots:
         StoreLabel(db, QStringLiteral("9104M2B"), true, false, false, false);
         auto w = OpenEditor();
         Load(*w, QStringLiteral("1104M2T"));
-        w->TxtS2[drug::firstName]->setText(QStringLiteral("아목시실린"));
-        w->TxtS2[drug::firstDose]->setText(QStringLiteral("300"));
-        w->TxtS2[drug::firstUnit]->setText(QStringLiteral("g/톤"));
+        w->TxtS2[FrmPro2::DrugName]->setText(QStringLiteral("아목시실린"));
+        w->TxtS2[FrmPro2::DrugDose]->setText(QStringLiteral("300"));
+        w->TxtS2[FrmPro2::DrugUnit]->setText(QStringLiteral("g/톤"));
         w->CmdSave_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"선택한제품 (1104M2T)의 내용을 수정하시겠습니까?", "저장되었습니다."}));
         QCOMPARE(Count(db, LabelTable::Two, QStringLiteral("1104M2T")), 1);
         w->CmdNew_Click();
         Load(*w, QStringLiteral("1104M2T"));
-        QCOMPARE(w->TxtS2[drug::firstName]->text() + w->TxtS2[drug::firstDose]->text() + w->TxtS2[drug::firstUnit]->text(), QStringLiteral("아목시실린300g/톤"));
-        QCOMPARE(w->TxtS2[drug::secondName]->text(), QString());
+        QCOMPARE(w->TxtS2[FrmPro2::DrugName]->text() + w->TxtS2[FrmPro2::DrugDose]->text() + w->TxtS2[FrmPro2::DrugUnit]->text(), QStringLiteral("아목시실린300g/톤"));
+        QCOMPARE(w->TxtS2[FrmPro2::DrugRow + FrmPro2::DrugName]->text(), QString());
 
         db.msgs.clear();
         w->txtItem->setText(QStringLiteral("9104M2B"));
-        w->TxtS1[ingredient::firstName]->setText(QStringLiteral("조단백질"));
+        w->TxtS1[FrmPro2::IngredientName]->setText(QStringLiteral("조단백질"));
         w->CmdSave_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"다른이름 (9104M2B) 으로 저장하시겠습니까?", "신제품 (9104M2B)의 내용을 저장하시겠습니까?",
                                                "저장되었습니다."}));
@@ -295,7 +272,7 @@ private slots:
         StoreLabel(db, QStringLiteral("2101m1b"));
         auto w = OpenEditor();
         Load(*w, QStringLiteral("2101m1b"));
-        w->Txt01[line::feedName]->setText(QStringLiteral("소문자 제품"));
+        w->Txt01[FrmPro2::LineFeedName]->setText(QStringLiteral("소문자 제품"));
         w->CmdSave_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"선택한제품 (2101M1B)의 내용을 수정하시겠습니까?", "저장되었습니다."}));
         QCOMPARE(Stored(db, LabelTable::Title, QStringLiteral("TITLE_7B"), QStringLiteral("2101m1b")), QStringLiteral("소문자 제품"));
@@ -342,7 +319,7 @@ private slots:
         if (!titleGone)
             QCOMPARE(Stored(db, LabelTable::Title, QStringLiteral("TITLE_5B"), QStringLiteral("2101M1B")), QStringLiteral("2101M1B:TITLE_5B"));
         // The screen keeps the texts for another try.
-        QCOMPARE(w->Txt01[line::regNo]->text(), QStringLiteral("실패 TITLE_5B"));
+        QCOMPARE(w->Txt01[FrmPro2::LineRegNo]->text(), QStringLiteral("실패 TITLE_5B"));
     }
 
     // Without the save right the handler writes nothing.

@@ -26,19 +26,6 @@ namespace caution {
 constexpr int twelfth = 11;
 } // namespace caution
 
-// The added drugs of the feed label (FrmPro2::TxtS2): drug, dose and unit by turns.
-namespace drug {
-constexpr int firstName = 0;   // first row
-} // namespace drug
-
-// The line boxes of the feed label (FrmPro2::Txt01), by the section they fill.
-namespace line {
-constexpr int regNo = 0;      // 성분등록번호
-constexpr int feedName = 1;   // 사료의 명칭
-constexpr int drugMark = 12;  // 동물용 의약품 첨가 내용, the mark
-constexpr int maker = 15;     // 제조원
-} // namespace line
-
 std::unique_ptr<FrmPro2> OpenLabels(const LoginState& user = ProUser(QStringLiteral("TST00001"), QStringLiteral("전산")))
 {
     return OpenLabelEditor(user);
@@ -235,7 +222,7 @@ private slots:
         // An empty list: nothing.
         w->Msfg_DblClick(1);
         QCOMPARE(w->txtItem->text(), QString());
-        QCOMPARE(w->Txt01[line::maker]->text(), QStringLiteral("11. 제조원 : 주식회사 테스마르"));
+        QCOMPARE(w->Txt01[FrmPro2::LineMaker]->text(), QStringLiteral("11. 제조원 : 주식회사 테스마르"));
 
         w->CmdQry_Click();
         QCOMPARE(Column(*w->Msfg, 1), (QStringList{"1104M2T", "2101M1B"}));
@@ -249,21 +236,21 @@ private slots:
         // The header row changes nothing.
         w->Msfg_DblClick(0);
         QCOMPARE(w->LoadedCode(), QStringLiteral("2101M1B"));
-        QCOMPARE(w->TxtS2[drug::firstName]->text(), QStringLiteral("SUB_5H"));
+        QCOMPARE(w->TxtS2[FrmPro2::DrugName]->text(), QStringLiteral("SUB_5H"));
 
         w->Msfg_DblClick(1);
         QCOMPARE(w->LoadedCode(), QStringLiteral("1104M2T"));
         for (QLineEdit* b : w->TxtS2)
             QCOMPARE(b->text(), QString());
-        QCOMPARE(w->Txt01[line::feedName]->text(), QString());
+        QCOMPARE(w->Txt01[FrmPro2::LineFeedName]->text(), QString());
         QCOMPARE(w->TxtS3[caution::twelfth]->text(), QStringLiteral("SUB_34H"));
 
         // The marker: ticked, unticked; the box takes no typing.
-        QVERIFY(w->Txt01[line::drugMark]->isReadOnly());
+        QVERIFY(w->Txt01[FrmPro2::LineDrugMark]->isReadOnly());
         w->Chk1->click();
-        QCOMPARE(w->Txt01[line::drugMark]->text(), QStringLiteral("동물용의약품첨가사료"));
+        QCOMPARE(w->Txt01[FrmPro2::LineDrugMark]->text(), QStringLiteral("동물용의약품첨가사료"));
         w->Chk1->click();
-        QCOMPARE(w->Txt01[line::drugMark]->text(), QString());
+        QCOMPARE(w->Txt01[FrmPro2::LineDrugMark]->text(), QString());
         w->Chk1->click();
 
         w->CmdNew_Click();
@@ -299,7 +286,7 @@ private slots:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(w->txtItem->text(), QStringLiteral("3101F1B"));
-        QCOMPARE(w->Txt01[line::regNo]->text(), QStringLiteral("TITLE_5B"));
+        QCOMPARE(w->Txt01[FrmPro2::LineRegNo]->text(), QStringLiteral("TITLE_5B"));
     }
 
     // The maker's lines before any label: fixed texts and the two settings.
@@ -370,7 +357,7 @@ private slots:
         }
         Reports reports;
         db.msgs.boxes.clear();
-        w->Txt01[line::feedName]->setText(QStringLiteral("화면에만 쓴 이름"));
+        w->Txt01[FrmPro2::LineFeedName]->setText(QStringLiteral("화면에만 쓴 이름"));
         w->CmdPrint_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
         QCOMPARE(m_previews, 1);
