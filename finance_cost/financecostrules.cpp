@@ -78,6 +78,13 @@ SqlBuilder NoticeStatement()
     return SqlBuilder("select 설명 from tesmar.code where 분류 = '11' and 코드 = '01' and 비고 = 'Y'");
 }
 
+SqlBuilder NoticeUpdateStatement(const QString& text)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.code set 설명 = ") + q.bind(text) + QStringLiteral(" where 분류 = '11' and 코드 = '01'"));
+    return q;
+}
+
 SqlBuilder ExclusionLookupStatement(const QString& fragment)
 {
     SqlBuilder q;

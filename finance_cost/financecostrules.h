@@ -74,6 +74,8 @@ std::optional<qint64> ExcludedCustomerOf(const QString& entry);
 
 // The notice of the cost data (tesmar.code 11/01 while its flag is 'Y').
 SqlBuilder NoticeStatement();
+// The notice set to `text`.
+SqlBuilder NoticeUpdateStatement(const QString& text);
 // The customers whose name contains `fragment`, by address number.
 SqlBuilder ExclusionLookupStatement(const QString& fragment);
 // An entry of the exclusion list: the number, " [", the name and "]".

@@ -100,13 +100,13 @@ Frm재무원가::Frm재무원가(QWidget* parent)
     // The price basis.
     Frame2 = Named<QGroupBox>(this, "Frame2", QStringLiteral("기준단가 선택"));
     Place(Frame2, 150, kFrameTop, 4300, 620);
-    const char* basisNames[] = {"OEM단가", "경리단가", "총평균단가"};
-    for (int i = 0; i < 3; ++i) {
+    const char* basisNames[StdOptionCount] = {"OEM단가", "경리단가", "총평균단가"};
+    for (int i = 0; i < StdOptionCount; ++i) {
         OptStd[i] = Named<QRadioButton>(Frame2, "OptStd", QString::fromUtf8(basisNames[i]));
         OptStd[i]->setProperty("index", i);
         Place(OptStd[i], 120 + i * 1400, 270, 1350, 285);
     }
-    OptStd[0]->setChecked(true);
+    OptStd[StdOem]->setChecked(true);
 
     // The customer to leave out, found by a part of its name.
     Frame1 = Named<QGroupBox>(this, "Frame1", QStringLiteral("제외할 거래처명을 입력하시고 Enter를 누르세요"));
@@ -283,9 +283,9 @@ void Frm재무원가::CmdEx1_Click()
 
 PriceBasis Frm재무원가::Basis() const
 {
-    if (OptStd[0]->isChecked())
+    if (OptStd[StdOem]->isChecked())
         return PriceBasis::Oem;
-    if (OptStd[1]->isChecked())
+    if (OptStd[StdAccounting]->isChecked())
         return PriceBasis::Accounting;
     return PriceBasis::TotalAverage;
 }
@@ -368,12 +368,9 @@ void Frm재무원가::Cmd설명_Click()
     const ServerCalendar calendar = ServerCalendar::Read();
     if (!calendar.isValid())
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.code set 설명 = ")
-           + q.bind(ServerCalendar::AddMonths(calendar.today(), -1).toString(QStringLiteral("yyyy/MM"))
-                    + QStringLiteral("월까지 원가자료 입력완료되었습니다."))
-           + QStringLiteral(" where 분류 = '11' and 코드 = '01'"));
+    const QString notice = ServerCalendar::AddMonths(calendar.today(), -1).toString(QStringLiteral("yyyy/MM"))
+                           + QStringLiteral("월까지 원가자료 입력완료되었습니다.");
     int rows = 0;
-    if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd설명_Click"), q, &rows) && rows == 1)
+    if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd설명_Click"), NoticeUpdateStatement(notice), &rows) && rows == 1)
         MsgBox(QStringLiteral("수정완료"));
 }

@@ -87,7 +87,9 @@ public:
     QDateEdit* DTPicker1;
     QDateEdit* DTPicker2;
     QGroupBox* Frame2;
-    std::array<QRadioButton*, 3> OptStd;
+    // The price basis (OptStd), by its captions.
+    enum StdOption { StdOem = 0, StdAccounting = 1, StdTotalAverage = 2, StdOptionCount };
+    std::array<QRadioButton*, StdOptionCount> OptStd;
     QGroupBox* Frame1;
     QLabel* Label14;
     QLineEdit* TxtCust1;

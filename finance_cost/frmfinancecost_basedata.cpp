@@ -6,6 +6,7 @@
 #include "frmfinancecost.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "page_basedata.h"
 #include "recordset.h"
 #include "rightslists.h"
@@ -36,43 +37,48 @@ struct RunGuard {
     std::function<QString(const QList<qint64>&)> note;
 };
 
+// The page's writes: committed whenever their statements ran; a failure shows the save-failure
+// box, then the failure's own words (when it has any).
+OwnWriteOptions baseDataWrite()
+{
+    return {.commit = OwnWriteCommit::Always, .failureBox = [](const QString& text, const DbError& e) {
+                if (e.isSet())
+                    SaveFailedBox(e);
+                if (!text.isEmpty())
+                    MsgBox(text);
+            }};
+}
+
 // Runs `statements` in one transaction; a failure has rolled back and shown its box, a run its
 // guard refused has written nothing and shown the refusal.
 bool runWrites(const QString& handler, const QList<SqlBuilder>& statements, const std::optional<RunGuard>& guard = {})
 {
-    DbError failure;
-    bool saved = false;
-    bool refused = false;
     QList<qint64> counts;
-    {
-        // Several statements in one transaction, its box the save-failure box: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
-        if (guard) {
-            RecordSet rs;
-            if (t.query(guard->counts, rs) == QueryOutcome::Rows)
-                for (int c = 0; c < rs.fieldCount(); ++c)
-                    counts << rs.value(c).toLongLong();
-            refused = t.ok() && std::all_of(counts.cbegin(), counts.cend(), [](qint64 n) { return n == 0; });
-        }
-        if (!refused)
+    QString refusal;
+    const bool saved = RunOwnWriteBody(
+        handler, QString(),
+        [&](OwnWrite& w) {
+            if (guard) {
+                RecordSet rs;
+                const QueryOutcome read = w.query(guard->counts, rs);
+                if (read == QueryOutcome::Failed)
+                    return false;
+                if (read == QueryOutcome::Rows)
+                    for (int c = 0; c < rs.fieldCount(); ++c)
+                        counts << rs.value(c).toLongLong();
+                if (std::all_of(counts.cbegin(), counts.cend(), [](qint64 n) { return n == 0; }))
+                    return w.refuse(guard->refusal);
+            }
             for (const SqlBuilder& q : statements)
-                if (!t.execute(q))
-                    break;
-        saved = !refused && t.ok() && t.commit();
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (refused) {
-        MsgBox(guard->refusal, MsgButton::Ok, MsgIcon::Exclamation);
+                if (!w.execute(q))
+                    return false;
+            return true;
+        },
+        baseDataWrite(), &refusal);
+    if (!refusal.isEmpty())
+        MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
+    if (!saved)
         return false;
-    }
-    if (!saved) {
-        SaveFailedBox(failure);
-        return false;
-    }
     const QString note = guard && guard->note ? guard->note(counts) : QString();
     MsgBox(note.isEmpty() ? QStringLiteral("저장완료") : QStringLiteral("저장완료\r\n") + note);
     return true;
@@ -144,64 +150,57 @@ void Frm재무원가::rebuildInterest(const QDate& from, const QDate& to, const 
 {
     if (!askToRun(InterestRunQuestion(from, to)))
         return;
-    DbError failure;
-    bool saved = false;
-    bool dayless = false;   // a customer's days query found nothing or failed
-    {
-        // A loop over the customers with progress, in one transaction: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
-        // The customers first: a failed read keeps the period's rows.
-        RecordSet customers;
-        const QueryOutcome listed = t.query(InterestCustomersStatement(from, to), customers);
-        if (listed != QueryOutcome::Failed)
-            t.execute(InterestDeleteStatement(from, to));
-        if (listed == QueryOutcome::Rows && t.ok()) {
-            Page2->beginRun(customers.recordCount());
-            SqlBuilder insert = InterestInsertStatement();
-            int done = 0;
-            for (customers.moveFirst(); !customers.eof() && t.ok() && !dayless; customers.moveNext()) {
-                const qint64 an8 = customers.value(QStringLiteral("kran8")).toLongLong();
-                RecordSet days;
-                if (t.query(InterestDaysStatement(an8, customers.value(QStringLiteral("dt")).toLongLong(),
-                                                  customers.text(QStringLiteral("d1")), to),
-                            days)
-                    != QueryOutcome::Rows) {
-                    dayless = true;
-                    break;
+    // A loop over the customers with progress, in one transaction. A customer whose days query
+    // finds nothing (or fails) ends the run with "오류".
+    const auto insertCustomers = [&](OwnWrite& w, RecordSet& customers) {
+        SqlBuilder insert = InterestInsertStatement();
+        int done = 0;
+        for (customers.moveFirst(); !customers.eof(); customers.moveNext()) {
+            const qint64 an8 = customers.value(QStringLiteral("kran8")).toLongLong();
+            RecordSet days;
+            if (w.query(InterestDaysStatement(an8, customers.value(QStringLiteral("dt")).toLongLong(),
+                                              customers.text(QStringLiteral("d1")), to),
+                        days)
+                != QueryOutcome::Rows)
+                return w.fail(QStringLiteral("오류"));
+            // Each customer's days carry its own latest balance, from its first record on.
+            const QString customer = QString::number(an8);
+            QVariant balance;
+            bool carried = false;
+            for (days.moveFirst(); !days.eof(); days.moveNext()) {
+                if (!days.value(QStringLiteral("kran8")).isNull()) {
+                    balance = days.value(QStringLiteral("krenbl"));
+                    carried = true;
+                } else if (!carried) {
+                    continue;
                 }
-                // Each customer's days carry its own latest balance, from its first record on.
-                const QString customer = QString::number(an8);
-                QVariant balance;
-                bool carried = false;
-                for (days.moveFirst(); !days.eof() && t.ok(); days.moveNext()) {
-                    if (!days.value(QStringLiteral("kran8")).isNull()) {
-                        balance = days.value(QStringLiteral("krenbl"));
-                        carried = true;
-                    } else if (!carried) {
-                        continue;
-                    }
-                    insert.rebind(0, days.text(QStringLiteral("ymd")));
-                    insert.rebind(1, customer);
-                    insert.rebind(2, balance);
-                    t.execute(insert);
-                }
-                Page2->step(++done);
+                insert.rebind(0, days.text(QStringLiteral("ymd")));
+                insert.rebind(1, customer);
+                insert.rebind(2, balance);
+                if (!w.execute(insert))
+                    return false;
             }
+            Page2->step(++done);
+        }
+        return true;
+    };
+    const bool saved = RunOwnWriteBody(
+        handler, QString(),
+        [&](OwnWrite& w) {
+            // The customers first: a failed read keeps the period's rows.
+            RecordSet customers;
+            const QueryOutcome listed = w.query(InterestCustomersStatement(from, to), customers);
+            if (listed == QueryOutcome::Failed || !w.execute(InterestDeleteStatement(from, to)))
+                return false;
+            if (listed == QueryOutcome::Empty)
+                return true;
+            Page2->beginRun(customers.recordCount());
+            const bool inserted = insertCustomers(w, customers);
             Page2->endRun();
-        }
-        saved = t.ok() && !dayless && t.commit();
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (!saved) {
-        if (failure.isSet())
-            SaveFailedBox(failure);
-        if (dayless)
-            MsgBox(QStringLiteral("오류"));
+            return inserted;
+        },
+        baseDataWrite());
+    if (!saved)
         return;
-    }
     MsgBox(QStringLiteral("저장완료"));
 }

@@ -67,11 +67,11 @@ HrMealsPage::HrMealsPage(QWidget* parent)
     Frame6 = frame(this, "Frame6", QString());
     Frame6->setFlat(true);
     PlaceOnPage(Frame6, 60, kRowTop - 30, 4350, kGridTop - kRowTop + 15);
-    const char* classes[5] = {"모두", "25일", "말일", "기타", "팜"};
-    const int widths[5] = {840, 840, 840, 840, 700};
-    for (int i = 0, left = 60; i < 5; left += widths[i], ++i)
+    const char* classes[CountClassCount] = {"모두", "25일", "말일", "기타", "팜"};
+    const int widths[CountClassCount] = {840, 840, 840, 840, 700};
+    for (int i = 0, left = 60; i < CountClassCount; left += widths[i], ++i)
         Opt1[i] = option(Frame6, QStringLiteral("Opt1(%1)").arg(i), QString::fromUtf8(classes[i]), left, 45, widths[i]);
-    Opt1[0]->setChecked(true);
+    Opt1[CountAll]->setChecked(true);
     ChkEmp = new QCheckBox(QStringLiteral("임직원별조회"), this);
     ChkEmp->setObjectName(QStringLiteral("ChkEmp"));
     PlaceOnPage(ChkEmp, 4500, kRowTop, 1500, kBoxHeight);
@@ -115,17 +115,17 @@ HrMealsPage::HrMealsPage(QWidget* parent)
 
     Frame5 = frame(Frame1, "Frame5", QStringLiteral("월급일 구분"));
     Place(Frame5, 120, 5120, 2700, 600);
-    const char* payDays[3] = {"25일", "말일", "기타"};
+    const char* payDays[PayDayCount] = {"25일", "말일", "기타"};
     auto* payGroup = new QButtonGroup(Frame5);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < PayDayCount; ++i) {
         Opt월급일[i] = option(Frame5, QStringLiteral("Opt월급일(%1)").arg(i), QString::fromUtf8(payDays[i]), 120 + i * 850, 270, 820);
         payGroup->addButton(Opt월급일[i]);
     }
     Frame4 = frame(Frame1, "Frame4", QStringLiteral("사용구분"));
     Place(Frame4, 2900, 5120, 2000, 600);
-    const char* uses[2] = {"사용", "미사용"};
+    const char* uses[UseCount] = {"사용", "미사용"};
     auto* useGroup = new QButtonGroup(Frame4);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < UseCount; ++i) {
         Opt사용[i] = option(Frame4, QStringLiteral("Opt사용(%1)").arg(i), QString::fromUtf8(uses[i]), 120 + i * 850, 270, 850);
         useGroup->addButton(Opt사용[i]);
     }
@@ -221,7 +221,7 @@ void HrMealsPage::Query(const QString& from, const QString& to)
     }
     rs.close();
     int payClass = 0;
-    for (int i = 1; i < 5; ++i)
+    for (int i = Count25th; i < CountClassCount; ++i)
         if (Opt1[i]->isChecked())
             payClass = i;
     const bool perEmployee = ChkEmp->isChecked();
@@ -293,13 +293,13 @@ void HrMealsPage::Msfg31_DblClick()
     Txt직위->setText(cell(4));
     Txt사번->setText(cell(5));
     Txt이름->setText(cell(7));
-    (cell(8) == QStringLiteral("O") ? Opt사용[0] : Opt사용[1])->setChecked(true);
+    (cell(8) == QStringLiteral("O") ? Opt사용[InUse] : Opt사용[NotInUse])->setChecked(true);
     // A class other than 1 to 3 chooses no option; the save then keeps it.
     const QString payClass = cell(9);
-    clearOptions(Opt월급일, 3);
+    clearOptions(Opt월급일, PayDayCount);
     bool isNumber = false;
     const int n = payClass.toInt(&isNumber);
-    if (isNumber && n >= 1 && n <= 3)
+    if (isNumber && n >= 1 && n <= PayDayCount)
         Opt월급일[n - 1]->setChecked(true);
     m_loadedClass = payClass.isEmpty() ? QStringLiteral("0") : payClass;
     Msfg31->setCol(0);
@@ -320,9 +320,9 @@ void HrMealsPage::Cmd32_Click()
     e.deptName = Txt부서->text().trimmed();
     e.name = Txt이름->text().trimmed();
     e.position = Txt직위->text().trimmed();
-    e.inUse = Opt사용[0]->isChecked() ? QStringLiteral("O") : QString();
+    e.inUse = Opt사용[InUse]->isChecked() ? QStringLiteral("O") : QString();
     e.payClass = m_loadedClass;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < PayDayCount; ++i)
         if (Opt월급일[i]->isChecked())
             e.payClass = QString::number(i + 1);
     int changed = 0;

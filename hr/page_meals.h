@@ -29,7 +29,10 @@ public:
 
     // The meal count.
     QGroupBox* Frame6;
-    QRadioButton* Opt1[5];
+    // The pay-day classes the count is made for (Opt1), by their captions: 모두 (every class), then
+    // the classes 1 to 4.
+    enum CountClass { CountAll = 0, Count25th = 1, CountMonthEnd = 2, CountOther = 3, CountFarm = 4, CountClassCount };
+    QRadioButton* Opt1[CountClassCount];
     QCheckBox* ChkEmp;
     QLabel* LblCnt;
     QLabel* LblCnt1;
@@ -50,9 +53,13 @@ public:
     QLabel* Label8;
     QLineEdit* Txt직위;
     QGroupBox* Frame5;
-    QRadioButton* Opt월급일[3];
+    // The card's pay day (Opt월급일), classes 1 to 3 by their captions.
+    enum PayDay { Pay25th = 0, PayMonthEnd = 1, PayOther = 2, PayDayCount };
+    QRadioButton* Opt월급일[PayDayCount];
     QGroupBox* Frame4;
-    QRadioButton* Opt사용[2];
+    // The card's use (Opt사용), by its captions.
+    enum Use { InUse = 0, NotInUse = 1, UseCount };
+    QRadioButton* Opt사용[UseCount];
     QPushButton* Cmd32;
     QLabel* Label10;
     QLabel* Label9;

@@ -9,6 +9,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "twips.h"
 #include "writeprogress.h"
@@ -126,33 +127,22 @@ void PagePromotion::Cmd21_Click()
         != MsgButton::Yes)
         return;
     const QDate month = Dtp2->date();
-    // The batch's outcome: the box it ends with, empty once committed. Its one box comes after the
-    // rollback or the commit, with the pointer back to normal; a failure of the database adds its
-    // description under the text.
-    DbError failure;
-    const QString refusal = [&]() -> QString {
-        const QString m = month.toString(QStringLiteral("yyyyMM"));
-        const QString failed = QStringLiteral("저장오류 발생!!!");
-        // A loop over the employees with progress, several statements each, in one transaction: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd21_Click"), Transaction::OwnErrorBox);
-        const auto refuse = [&](const QString& text) {
-            failure = t.error();
-            return text;
-        };
-        if (!t.ok())
-            return refuse(failed);
+    const QString m = month.toString(QStringLiteral("yyyyMM"));
+    // A loop over the employees with progress, several statements each, in one transaction. Its
+    // one box comes after the rollback, with the pointer back to normal; a failure of the database
+    // adds its description under the text.
+    const bool saved = RunOwnWriteBody(QStringLiteral("Cmd21_Click"), QStringLiteral("저장오류 발생!!!"), [&](OwnWrite& w) {
         // The order number of the batch.
         RecordSet rs;
-        if (t.query(PromotionOrderNumberStatement(), rs) != QueryOutcome::Rows)
-            return refuse(QStringLiteral("오류!!!   전산실 연락바람"));
+        if (w.query(PromotionOrderNumberStatement(), rs) != QueryOutcome::Rows)
+            return w.fail(QStringLiteral("오류!!!   전산실 연락바람"));
         const qint64 orderNo = PromotionOrderNumber(rs.value(0).toLongLong(), month);
         // The targets, each employee once.
-        const QueryOutcome found = t.query(PromotionTargetsStatement(month), rs);
+        const QueryOutcome found = w.query(PromotionTargetsStatement(month), rs);
         if (found == QueryOutcome::Failed)
-            return refuse(failed);
+            return false;
         if (found == QueryOutcome::Empty)
-            return QStringLiteral("대상자가 없습니다.");
+            return w.fail(QStringLiteral("대상자가 없습니다."));
         QStringList targets;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             if (const QString e = rs.text(QStringLiteral("emp_id")); !targets.contains(e))
@@ -163,22 +153,19 @@ void PagePromotion::Cmd21_Click()
                                      int(targets.size()));
         int done = 0;
         for (const QString& e : targets) {
-            if (!t.execute(PromotionOrderInsert(e, orderNo, m, user)) || !t.execute(PromotionPayMasterUpdate(e))
-                || !t.execute(PromotionStepDateUpdate(e, m)))
-                return refuse(failed);
+            if (!w.execute(PromotionOrderInsert(e, orderNo, m, user)) || !w.execute(PromotionPayMasterUpdate(e))
+                || !w.execute(PromotionStepDateUpdate(e, m)))
+                return false;
             // No amount is written empty: a step the pay table lacks stops the batch.
             RecordSet missing;
-            if (t.query(PromotionMissingAmountStatement(e, orderNo), missing) != QueryOutcome::Empty)
-                return refuse(failed);
+            if (w.query(PromotionMissingAmountStatement(e, orderNo), missing) != QueryOutcome::Empty)
+                return false;
             progress.step(++done);
         }
-        return t.commit() ? QString() : refuse(failed);
-    }();
-    // The transaction is rolled back on every way out but the commit.
-    if (!refusal.isEmpty()) {
-        ShowOwnFailure(refusal, failure);
+        return true;
+    }, {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     if (runQueryButton)
         runQueryButton();
     MsgBox(QStringLiteral("저장하였습니다."));

@@ -8,6 +8,7 @@
 #include "numberformat.h"
 #include "gridroutines.h"
 #include "itcontrols.h"
+#include "itrules.h"
 #include "itwidgets.h"
 #include "loginstate.h"
 #include "menurights.h"
@@ -245,9 +246,7 @@ void FrmIT1::loadCustomers()
 {
     RecordSet rs;
     CboCust->clear();
-    if (OpenQuery(SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' "
-                             "ORDER BY ABALPH"),
-                  rs)) {
+    if (OpenQuery(CustomerListQuery(), rs)) {
         QStringList entries;
         entries.reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -2,6 +2,7 @@
 // The dialog "등록" of one entry of the computer register (tesmar.com): it loads the entry of
 // the key it is opened with, and saves the shown contents back, or as a new entry under the
 // next free key. It deletes nothing (the window's "삭제" marks an entry "폐기").
+#include "itrules.h"
 #include "itentrydialog.h"
 
 class DateBox;
@@ -11,35 +12,6 @@ class QDate;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-
-// The values of an entry as the save writes them, texts trimmed and checked.
-struct ComputerEntry {
-    int key = 0;              // 0: a new entry
-    QString kind, state, dept, user, place, network, model, serial;
-    QString bought;           // 'yyyymmdd' or empty
-    QString supplier;
-    QString price = QStringLiteral("0"); // the exact decimal typed (ReadAmount)
-    QString requester, scrapped, scrapReason, cpu, os, osSerial;
-    QVariant osNumber;        // a number or null
-    QString memory, hdd, odd, ip, antivirus, antivirusEnd, maker, office, officeNo, word, excel, hangul,
-        otherSw, remark, monitor, company;
-};
-
-// The statements of the save: a new entry under `key`, and the change of the entry's key. Both
-// stamp the user, the server time and the PC's address.
-SqlBuilder ComputerInsertStatement(const ComputerEntry& e, const QString& userId, const QString& ip);
-SqlBuilder ComputerUpdateStatement(const ComputerEntry& e, const QString& userId, const QString& ip);
-
-// The office licence number as stored: empty stays empty, a whole number 0 to 999 has three
-// digits ("5" -> "005"); false for any other text.
-bool OfficeNumberText(const QString& typed, QString* stored);
-// The scrap date as stored ('yyyymmdd'), from a date typed as year, month and day separated by
-// "/", "-" or "." (or written 'yyyymmdd'); the empty text for an empty box; false for a text that
-// is no date.
-bool ScrapDateText(const QString& typed, QString* stored);
-// The company code of the list text (compared in upper case): the four companies and "기타"
-// by their codes, anything else '0'.
-QString CompanyCodeOfText(const QString& text);
 
 class FrmIT11 : public ItEntryDialog {
     Q_OBJECT
@@ -57,10 +29,50 @@ public:
     void Cmd01_Click();
     void Mv01_Click(const QDate& day);
 
-    // The line boxes by their index; Txt01(13) is the multi-line remark (Txt01_13).
-    QLineEdit* Txt01[21] = {};
+    // The line boxes (Txt01), by their captions.
+    enum Box {
+        Code = 0,         // 관리코드
+        Dept = 1,         // 사용부서
+        Network = 2,      // 네트웍명
+        Model = 3,        // 모델명
+        Serial = 4,       // 고유번호
+        Supplier = 5,     // 구입처
+        Price = 6,        // 구입가격
+        Maker = 7,        // 제조회사
+        OsSerial = 8,     // OS SERIAL
+        Ip = 9,           // IP
+        Word = 10,        // WORD
+        Excel = 11,       // EXCEL
+        OtherSw = 12,     // 기타S/W1
+        Remark = 13,      // 비고: the multi-line Txt01_13, no line box
+        User = 14,        // 사용자
+        ScrapReason = 15, // 폐기사유
+        Scrapped = 16,    // 폐기일
+        Place = 17,       // 위치
+        Requester = 18,   // 구입요청
+        OfficeNo = 19,    // OFFICE 번호
+        OsNo = 20,        // OS 번호
+        BoxCount
+    };
+    // The lists (Combo01), by their captions.
+    enum List {
+        Kind = 0,       // 제품종류
+        State = 1,      // 상태
+        Monitor = 2,    // 모니터
+        Cpu = 3,        // CPU
+        Os = 4,         // OS
+        Memory = 5,     // MEMORY
+        Hdd = 6,        // HDD
+        Odd = 7,        // ODD
+        Antivirus = 8,  // 백신
+        Office = 9,     // OFFICE
+        Hangul = 10,    // 한글
+        Company = 11,   // 회사구분
+        ListCount
+    };
+    QLineEdit* Txt01[BoxCount] = {};
     QPlainTextEdit* Txt01_13 = nullptr;
-    QComboBox* Combo01[12] = {};
+    QComboBox* Combo01[ListCount] = {};
     QLabel* Label1[40] = {};
     QLabel* Label2 = nullptr;
     DateBox* Dtp01 = nullptr;

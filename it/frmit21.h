@@ -2,6 +2,7 @@
 // The dialog "등록" of one entry of the software register (tesmar.sw): it loads the entry of the
 // key it is opened with and saves the shown contents back, or as a new entry under the next free
 // key. Its kind, name, supplier and maker lists come from the code table (class '08').
+#include "itrules.h"
 #include "itentrydialog.h"
 
 class QComboBox;
@@ -9,20 +10,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-
-// The values of a licence entry as the save writes them.
-struct SoftwareEntry {
-    int key = 0;
-    QString kind, name, productKey;
-    double quantity = 0;
-    QVariant price;           // a number or null
-    QString state, bought, supplier, maker, validTo, form, remark;
-};
-SqlBuilder SoftwareInsertStatement(const SoftwareEntry& e, const QString& userId, const QString& ip);
-SqlBuilder SoftwareUpdateStatement(const SoftwareEntry& e, const QString& userId, const QString& ip);
-// Whether a text is a plain number: digits with an optional sign and one decimal point, without
-// thousands separators; `value` receives it.
-bool IsPlainNumber(const QString& text, double* value);
 
 class FrmIT21 : public ItEntryDialog {
     Q_OBJECT
@@ -37,10 +24,27 @@ public:
     bool Sw_Qry(int Sw_cd);
     void CmdSave_Click();
 
-    // Txt01(4), the remark, is the multi-line Txt01_4.
-    QLineEdit* Txt01[4] = {};
+    // The line boxes (Txt01), by their captions; Txt01(4), the remark, is the multi-line Txt01_4.
+    enum Box {
+        Code = 0,         // 관리코드
+        ProductKey = 1,   // Product Key
+        Count = 2,        // 보유수량
+        Price = 3,        // 구입가격
+        BoxCount
+    };
+    // The lists (Combo01), by their captions.
+    enum List {
+        Kind = 0,       // 제품종류
+        Product = 1,    // 제품명
+        State = 2,      // 상태
+        Supplier = 3,   // 구입처
+        Maker = 4,      // 제조회사
+        Form = 5,       // 보유형태
+        ListCount
+    };
+    QLineEdit* Txt01[BoxCount] = {};
     QPlainTextEdit* Txt01_4 = nullptr;
-    QComboBox* Combo01[6] = {};
+    QComboBox* Combo01[ListCount] = {};
     QLabel* Label1[14] = {};
     QDateEdit* Dtp01 = nullptr;
     QDateEdit* Dtp02 = nullptr;

@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "frmit1.h"
 #include "itcontrols.h"
+#include "itrules.h"
 #include "messages.h"
 #include "ownwrite.h"
 #include "recordset.h"
@@ -111,7 +112,7 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
                 // The next free key, read inside the save (the key is unique: of two users adding an
                 // entry at once the second save fails and stores nothing).
                 RecordSet rs;
-                keyOk = t.query(SqlBuilder(QStringLiteral("select nvl(max(%1), 0) + 1 next_key from %2").arg(keyColumn, table)), rs)
+                keyOk = t.query(NextKeyQuery(keyColumn, table), rs)
                         == QueryOutcome::Rows;
                 key = keyOk ? rs.value(0).toInt() : 0;
                 keyOk = keyOk && key > 0;

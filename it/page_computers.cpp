@@ -76,40 +76,6 @@ PageComputers::PageComputers(QWidget* parent)
     connect(Cmd02, &QPushButton::clicked, this, &PageComputers::Cmd02_Click);
 }
 
-SqlBuilder ComputerListQuery(const ComputerFilter& f)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select * from tesmar.com"));
-    q.line(f.hiddenToo ? QStringLiteral("where  hid in (0,1)") : QStringLiteral("where  hid = 1"));
-    const auto equals = [&q](const char* column, const QString& value) {
-        if (!value.isEmpty())
-            q.line(QStringLiteral("and    ") + QString::fromUtf8(column) + QStringLiteral(" = ") + q.bind(value));
-    };
-    const auto contains = [&q](const char* column, const QString& value) {
-        if (!value.isEmpty())
-            q.line(QStringLiteral("and    ") + QString::fromUtf8(column) + QStringLiteral(" like ") + q.like(value));
-    };
-    equals("회사구분", f.company);
-    equals("제품종류", f.kind);
-    equals("상태", f.state);
-    contains("네트워크명", f.network);
-    contains("사용자", f.user);
-    contains("IP", f.ip);
-    contains("사용부서", f.dept);
-    if (!f.os.isEmpty())
-        q.line(QStringLiteral("and    upper(OS) like ") + q.like(f.os.toUpper()));
-    equals("현재위치", f.place);
-    q.line(QStringLiteral("order by 사용부서 nulls last, 제품종류 nulls last, 관리코드"));
-    return q;
-}
-
-SqlBuilder ComputerScrapStatement(int key)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("Update tesmar.com set 상태 = '폐기' where 관리코드 = ") + q.bind(key));
-    return q;
-}
-
 ComputerFilter PageComputers::Filter() const
 {
     ComputerFilter f;

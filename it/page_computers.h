@@ -1,33 +1,14 @@
 #pragma once
 // Page "컴퓨터관리" of the IT window: the computer register with its filters, the switch that
 // shows the IT team's hidden computers, and the buttons that register and scrap an entry.
+#include "itrules.h"
 #include "itpage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The filters of the computer list.
-struct ComputerFilter {
-    bool hiddenToo = false;   // the hidden-row switch reads "전산팀": entries with hid 0 as well
-    QString company;          // 회사구분 code; empty: every company
-    QString kind;             // 제품종류; empty: every kind ("전체")
-    QString state;            // 상태; empty: every state
-    QString place;            // 현재위치; empty: every place
-    QString network;          // 네트워크명 contains it; empty: no filter
-    QString user;             // 사용자 contains it
-    QString ip;               // IP contains it
-    QString dept;             // 사용부서 contains it
-    QString os;               // OS contains it, without regard to case
-};
-
-// The computer list: the entries of the filters, by department, then kind.
-SqlBuilder ComputerListQuery(const ComputerFilter& filter);
-// Marks an entry scrapped ("폐기").
-SqlBuilder ComputerScrapStatement(int key);
 
 class PageComputers : public ItPage {
     Q_OBJECT

@@ -21,16 +21,6 @@ void PageContracts::LayoutGrids()
     LayoutItGrid(*Msfg03);
 }
 
-SqlBuilder ContractListQuery(bool withEnded)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.*,to_char(sysdate,'yyyy/mm/dd') today from tesmar.docu a"));
-    if (!withEnded)
-        q.line(QStringLiteral("where  (a.상태 is null or a.상태 <> '종료')"));
-    q.line(QStringLiteral("order by a.종료일 nulls last, a.코드"));
-    return q;
-}
-
 void PageContracts::Query()
 {
     QueryIntoGrid(*Msfg03, ContractListQuery(Chk030->isChecked()));

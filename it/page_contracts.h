@@ -1,13 +1,10 @@
 #pragma once
 // Page "계약서관리" of the IT window: the contracts, ended ones on request.
+#include "itrules.h"
 #include "itpage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QCheckBox;
-
-// The contracts by their end, the ended ones ("종료") only with `withEnded`.
-SqlBuilder ContractListQuery(bool withEnded);
 
 class PageContracts : public ItPage {
     Q_OBJECT

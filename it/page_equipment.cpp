@@ -16,11 +16,6 @@ void PageEquipment::LayoutGrids()
     LayoutItGrid(*Msfg02);
 }
 
-SqlBuilder EquipmentListQuery()
-{
-    return SqlBuilder(QStringLiteral("select * from tesmar.equip order by 장비종류 nulls last, 장비명 nulls last"));
-}
-
 void PageEquipment::Query()
 {
     QueryIntoGrid(*Msfg02, EquipmentListQuery());

@@ -1,12 +1,9 @@
 #pragma once
 // Page "장비관리" of the IT window: the equipment register.
+#include "itrules.h"
 #include "itpage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
-
-// The equipment list, by kind and name.
-SqlBuilder EquipmentListQuery();
 
 class PageEquipment : public ItPage {
     Q_OBJECT

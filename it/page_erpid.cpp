@@ -27,22 +27,6 @@ void PageErpId::LayoutGrids()
     LayoutItGrid(*Msfg04);
 }
 
-SqlBuilder ErpIdQuery(const QString& role, const QString& id)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(a.RLTOROLE) ROLL, trim(a.RLFRROLE) ID, substr(trim(a.RLFRROLE), -5) 사번,"))
-        .line(QStringLiteral("       f_get_item('7', substr(trim(a.RLFRROLE), -5)) 이름"))
-        .line(QStringLiteral("from   sy811.f95921 a"))
-        .line(QStringLiteral("join   sy811.f98owsec b on trim(a.RLFRROLE) = trim(b.SCUSER)"))
-        .line(QStringLiteral("where  1 = 1"));
-    if (!role.isEmpty())
-        q.line(QStringLiteral("and    trim(a.RLTOROLE) like ") + q.like(role));
-    if (!id.isEmpty())
-        q.line(QStringLiteral("and    trim(a.RLFRROLE) like ") + q.like(id));
-    q.line(QStringLiteral("order by trim(a.RLTOROLE), trim(a.RLFRROLE)"));
-    return q;
-}
-
 void PageErpId::Query()
 {
     QueryIntoGrid(*Msfg04, ErpIdQuery(Txt041->text().trimmed(), Txt042->text().trimmed()));

@@ -1,15 +1,11 @@
 #pragma once
 // Page "ERP ID" of the IT window: the ERP's users with their roles.
+#include "itrules.h"
 #include "itpage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QLabel;
 class QLineEdit;
-
-// The ERP's users with their roles (ROLL, ID, the employee number 사번 of the id and its name
-// 이름), the role and the id containing the typed texts, by role and id.
-SqlBuilder ErpIdQuery(const QString& role, const QString& id);
 
 class PageErpId : public ItPage {
     Q_OBJECT

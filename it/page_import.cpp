@@ -6,6 +6,7 @@
 #include "gridfill.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "itcontrols.h"
 #include "itgrids.h"
@@ -110,11 +111,6 @@ namespace {
 const QString kReadError = QStringLiteral("오류");
 constexpr int kMaxLines = 65000;
 
-QString quoted(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 bool isNumeric(const QString& type)
 {
     const QString t = type.toUpper();
@@ -122,29 +118,6 @@ bool isNumeric(const QString& type)
            || t == QLatin1String("REAL") || t.startsWith(QLatin1String("DEC")) || t == QLatin1String("DOUBLE");
 }
 } // namespace
-
-SqlBuilder ImportColumnsQuery(const QString& owner, const QString& table)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select column_name, data_type from all_tab_columns "));
-    q.line(QStringLiteral("where  owner = ") + q.bind(owner) + QStringLiteral(" and table_name = ")
-           + q.bind(table.toUpper()));
-    q.line(QStringLiteral("order  by column_id"));
-    return q;
-}
-
-QString ImportInsertText(const ImportTarget& t)
-{
-    QStringList columns;
-    QStringList values;
-    for (int i = 0; i < t.columns.size(); ++i) {
-        columns << quoted(t.columns[i]);
-        values << QStringLiteral(":p%1").arg(i + 1);
-    }
-    const QString table = t.owner.isEmpty() ? quoted(t.table) : quoted(t.owner) + QLatin1Char('.') + quoted(t.table);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
-}
 
 namespace {
 QVariant cellValue(bool numeric, const QString& cell)
@@ -331,18 +304,10 @@ void PageImport::Cmd53_Click()
     for (int c = 0; c < target.columns.size(); ++c)
         q.bind(QVariant());
     q.line(sql);
-    bool saved = false;
-    DbError failure;
-    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;   // one busy cursor for the whole save, not one per line
-        Transaction t(target.db, QStringLiteral("Cmd53_Click"));
-        if (!t.ok())
-            return;   // refused at its start: its box is shown
-        t.setOwnErrorBox();
-        saved = true;
+    // A loop over the grid's lines with progress, in one transaction.
+    const bool saved = RunOwnWriteBody(QStringLiteral("Cmd53_Click"), QStringLiteral("저장오류 발생!!!"), [&](OwnWrite& w) {
         My_Pt = -1;
-        for (int r = 1; saved && r <= lines; ++r) {
+        for (int r = 1; r <= lines; ++r) {
             const int pt = int(std::round(double(r) / lines * 1000.0) / 10.0);
             if (pt != My_Pt) {
                 My_Pt = pt;
@@ -354,17 +319,12 @@ void PageImport::Cmd53_Click()
             }
             for (int c = 0; c < columns; ++c)
                 q.rebind(c, cellValue(numeric[size_t(c)], Msfg05->TextMatrix(r, c + 1)));
-            saved = t.execute(q);
+            if (!w.execute(q))
+                return false;
         }
-        saved = saved && t.commit();
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-    if (!saved) {
-        ShowOwnFailure(QStringLiteral("저장오류 발생!!!"), failure);
+        return true;
+    }, {.db = target.db, .commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     MsgBox(QString::number(lines) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Page "test12" of the IT window: reads a sheet of a workbook into the grid under the columns of
 // a table of the ERP or the plant database, and saves the lines as rows of that table.
+#include "itrules.h"
 #include "connections.h"
 #include "itpage.h"
-#include "sqlbuilder.h"
 #include "workbook.h"
 
 #include <QStringList>
@@ -16,25 +16,6 @@ class QLineEdit;
 class QProgressBar;
 class QRadioButton;
 class QToolButton;
-
-// The table the lines go into, as the catalogue gave its columns: the connection, the owner
-// (empty for the plant database, whose tables go by their bare name), the table and its columns
-// with their types, in column order.
-struct ImportTarget {
-    Db db = Db::Erp;
-    QString owner;
-    QString table;
-    QStringList columns;
-    QStringList types;
-    bool isEmpty() const { return columns.isEmpty(); }
-};
-
-// The catalogue query of a table's columns (owner and upper-cased table bound).
-SqlBuilder ImportColumnsQuery(const QString& owner, const QString& table);
-// The insert of one line into the target: identifiers quoted as the catalogue spells them, one
-// bound value per column (an empty cell NULL; a text that reads as a number bound as a number
-// for a numeric column).
-QString ImportInsertText(const ImportTarget& target);
 
 class PageImport : public ItPage {
     Q_OBJECT

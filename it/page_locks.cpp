@@ -29,39 +29,6 @@ void PageLocks::LayoutGrids()
     LayoutItGrid(*Msfg06);
 }
 
-SqlBuilder LockListQuery()
-{
-    // The mode numbers by the database's names for them.
-    const auto mode = [](const QString& column) {
-        return QStringLiteral("decode(%1, 0, 'None', 1, 'Null', 2, 'Row-S (SS)', 3, 'Row-X (SX)', 4, 'Share', "
-                              "5, 'S/Row-X (SSX)', 6, 'Exclusive', to_char(%1))")
-            .arg(column);
-    };
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.sid, b.\"SERIAL#\" \"SERIAL#\", b.username user_name,"))
-        .line(QStringLiteral("       decode(a.type, 'TM', 'DML enqueue', 'TX', 'Transaction enqueue', "
-                             "'UL', 'User supplied', a.type) lock_type,"))
-        .line(QStringLiteral("       ") + mode(QStringLiteral("a.lmode")) + QStringLiteral(" mode_held,"))
-        .line(QStringLiteral("       ") + mode(QStringLiteral("a.request")) + QStringLiteral(" mode_requested,"))
-        .line(QStringLiteral("       to_char(a.id1) lock_id1, to_char(a.id2) lock_id2"))
-        .line(QStringLiteral("from   v$lock a"))
-        .line(QStringLiteral("join   v$session b on a.sid = b.sid"))
-        .line(QStringLiteral("where  (a.id1, a.id2) in (select id1, id2 from v$lock where request > 0)"))
-        .line(QStringLiteral("order by a.id1, a.id2, a.request, a.sid"));
-    return q;
-}
-
-bool KillSessionStatement(const QString& sid, const QString& serial, SqlBuilder* statement)
-{
-    const QString s = sid.trimmed();
-    const QString n = serial.trimmed();
-    if (!IsDigitsOnly(s) || !IsDigitsOnly(n))
-        return false;
-    *statement = SqlBuilder(QStringLiteral("ALTER SYSTEM KILL SESSION '") + s + QStringLiteral(",") + n
-                            + QStringLiteral("'"));
-    return true;
-}
-
 void PageLocks::Cmd06_Click()
 {
     QueryIntoGrid(*Msfg06, LockListQuery());

@@ -1,17 +1,11 @@
 #pragma once
 // Page "DB lock 조회" of the IT window: the database sessions that take part in a lock wait,
 // and the end of a blocking session.
+#include "itrules.h"
 #include "itpage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QPushButton;
-
-// The locks of every session that holds or waits for a lock some session is waiting on.
-SqlBuilder LockListQuery();
-// The statement that ends a session; false (and nothing built) unless sid and serial are each
-// digits only, after trimming: the command takes no bound values.
-bool KillSessionStatement(const QString& sid, const QString& serial, SqlBuilder* statement);
 
 class PageLocks : public ItPage {
     Q_OBJECT

@@ -35,29 +35,6 @@ void PageSoftware::LayoutGrids()
     LayoutItGrid(*Msfg01);
 }
 
-SqlBuilder SoftwareListQuery(const SoftwareFilter& f)
-{
-    SqlBuilder q;
-    if (!f.detail) {
-        q.line(QStringLiteral("select null 제품코드, 제품종류, 제품명, 제조회사, sum(보유수량) 보유수량"))
-            .line(QStringLiteral("from   tesmar.sw"))
-            .line(QStringLiteral("where  보유수량 > 0"))
-            .line(QStringLiteral("group by 제품종류, 제품명, 제조회사"))
-            .line(QStringLiteral("order by 제품종류 nulls last, 제품명 nulls last, 제조회사 nulls last"));
-        return q;
-    }
-    q.line(QStringLiteral("select * from tesmar.sw "));
-    q.line(QStringLiteral("where  보유수량 > 0"));
-    if (!f.name.isEmpty())
-        q.line(QStringLiteral("and    upper(제품명) like ") + q.like(f.name.toUpper()));
-    if (!f.kind.isEmpty())
-        q.line(QStringLiteral("and    upper(제품종류) like ") + q.like(f.kind.toUpper()));
-    if (f.normalOnly)
-        q.line(QStringLiteral("and    상태 = '정상'"));
-    q.line(QStringLiteral("order by 제품종류 nulls last, 제품명 nulls last, 제품코드"));
-    return q;
-}
-
 SoftwareFilter PageSoftware::Filter() const
 {
     SoftwareFilter f;

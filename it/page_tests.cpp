@@ -157,11 +157,8 @@ void PageTests::PublishVersion(const QString& version)
     // The button shows only for the publishers; the handler asks again.
     if (!IsInRightsList(QStringLiteral("VersionPublishers")))
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.code set 비고1 = ") + q.bind(version)
-           + QStringLiteral(" where 분류 = '10' and 코드 = '03'"));
     int changed = 0;
-    if (ExecuteStatement(Db::Erp, QStringLiteral("PublishVersion"), q, &changed) && changed == 1)
+    if (ExecuteStatement(Db::Erp, QStringLiteral("PublishVersion"), VersionPublishStatement(version), &changed) && changed == 1)
         MsgBox(QStringLiteral("업데이트완료"));
 }
 

@@ -688,41 +688,6 @@ void FrmAct1::CmdVqry_Click()
         LblH->setText(QString::number(sums.count) + QStringLiteral("건"));
 }
 
-namespace treasury {
-
-SqlBuilder EveningExportStatement(const QDate& day)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(a.gldgj) gldgj,a.gldct,a.glpost,a.glicu,a.gldoc,a.glicut,trim(a.glani) glani,"
-                          "f_get_item('6',a.glani) a,a.glre,"));
-    q.line(QStringLiteral("       decode(sign(a.glaa),1,a.glaa) deb,decode(sign(a.glaa),-1,a.glaa) cre,nvl(trim(a.glexa),'-') glexa,"
-                          "nvl(trim(a.glexr),'-') glexr,"));
-    q.line(QStringLiteral("       a.glan8,b.abalph,trim(b.abmcu) abmcu,f_get_item('1',b.abmcu) abmcun,a.glsbl,a.glu,a.glpo,a.glpdct,"
-                          "trim(a.glasid) glasid"));
-    q.line(QStringLiteral("from   proddta.f0911 a left join proddta.f0101 b on a.glan8 = b.aban8"));
-    q.line(QStringLiteral("where  a.gldgj = f_get_dj(") + q.bind(PeriodNumber(day)) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    a.gllt = 'AA'"));
-    q.line(QStringLiteral("and    a.glalt4 = 'P'"));
-    return q;
-}
-
-SqlBuilder AccountListStatement()
-{
-    return SqlBuilder("select TRIM(GMMCU)||TRIM(GMOBJ)||TRIM(GMSUB) A,TRIM(GMDL01) GMDL01 from proddta.f0901");
-}
-
-QString EveningExportRefusalText()
-{
-    return QStringLiteral("저녁6시이후에 실행하세요. 25 ~ 30분 가량 작업됩니다.");
-}
-
-QString FileOpenFailedText()
-{
-    return QStringLiteral("파일이 없거나, 오픈되어 있습니다.");
-}
-
-} // namespace treasury
-
 void FrmAct1::Cmd0911_Click()
 {
     using namespace treasury;

@@ -6,22 +6,13 @@
 // which pages and buttons the user gets, fills the lists, lays out every grid and sets the dates;
 // the window opens maximised and its grids follow its size.
 #include <array>
+#include "treasuryrules.h"
 #include "ledgerquery.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <functional>
 #include <QWidget>
-
-namespace treasury {
-// The evening export's lines of one ledger day: the 22 values of the actual-amount lines posted
-// through the alternate path, with the address-book data of each line.
-SqlBuilder EveningExportStatement(const QDate& day);
-// The account list of CboAct: the codes of unit, object and subsidiary joined, and the name.
-SqlBuilder AccountListStatement();
-QString EveningExportRefusalText();   // "저녁6시이후에 실행하세요. 25 ~ 30분 가량 작업됩니다."
-QString FileOpenFailedText();         // "파일이 없거나, 오픈되어 있습니다."
-} // namespace treasury
 
 class FileList;
 class FlexGrid;

@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "picturebutton.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
@@ -25,168 +26,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
-
-namespace treasury {
-
-namespace {
-// The ledger's account 18000.51310.XRL as it stores it.
-const char* const kXrlAccount = "       18000.51310.XRL       ";
-
-qint64 dayNumber(const QDate& d)
-{
-    return qint64(d.year()) * 10000 + d.month() * 100 + d.day();
-}
-
-QDate monthLast(const QDate& first)
-{
-    return first.addMonths(1).addDays(-1);
-}
-
-// The WO orders of the month (both ends included) in status 94.
-void addMonthOrders94(SqlBuilder& q, const QDate& month)
-{
-    q.line(QStringLiteral("and    wastrx >= f_get_dj(") + q.bind(dayNumber(month)) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    wastrx <= f_get_dj(") + q.bind(dayNumber(monthLast(month))) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    wasrst = '94'"));
-}
-} // namespace
-
-std::optional<qint64> ReadBatchNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 10 || !IsDigitsOnly(t))
-        return std::nullopt;
-    return t.toLongLong();
-}
-
-std::optional<QDate> ReadMonth(const QString& year, const QString& month)
-{
-    const QString y = year.trimmed();
-    const QString m = month.trimmed();
-    if (y.size() != 4 || !IsDigitsOnly(y) || m.isEmpty() || m.size() > 2 || !IsDigitsOnly(m))
-        return std::nullopt;
-    const QDate first(y.toInt(), m.toInt(), 1);
-    if (!first.isValid())
-        return std::nullopt;
-    return first;
-}
-
-SqlBuilder OneWonInquiry(qint64 batch)
-{
-    SqlBuilder q;
-    // The unposted IH lines of the batch: its first lines (a), the sum of the others (b).
-    const auto lines = [&q, batch](const char* select, const char* line) {
-        q.line(QStringLiteral("     (select ") + QLatin1String(select));
-        q.line(QStringLiteral("      From proddta.f0911"));
-        q.line(QStringLiteral("      where  gldct = 'IH'"));
-        q.line(QStringLiteral("      and    glpost <> 'P'"));
-        q.line(QStringLiteral("      and    gljeln ") + QLatin1String(line));
-        q.line(QStringLiteral("      and    glicu = ") + q.bind(batch));
-    };
-    q.line(QStringLiteral("select a.gldoc,a.glaa,b.glaa"));
-    q.line(QStringLiteral("From"));
-    lines("gldoc,glaa", "= 1");
-    q.append(QStringLiteral(") a,"));
-    lines("gldoc,sum(glaa) glaa", "<> 1");
-    q.line(QStringLiteral("      group  by gldoc) b"));
-    q.line(QStringLiteral("      Where a.gldoc = b.gldoc"));
-    q.line(QStringLiteral("      and    a.glaa <> -b.glaa"));
-    return q;
-}
-
-SqlBuilder OneWonUpdate(qint64 batch)
-{
-    // The other lines' conditions, for the sum and for the check that there is one.
-    const QString others = QStringLiteral(
-        "       WHERE  glicut = '0 '\n"
-        "       and    gldct = 'IH'\n"
-        "       and    B.glicu = A.glicu\n"
-        "       and    B.gldoc = A.gldoc\n"
-        "       and    b.glpost <> 'P'\n"
-        "       AND    B.GLJELN <> 1)");
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE PRODDTA.F0911 A"));
-    q.line(QStringLiteral("SET    GLAA ="));
-    q.line(QStringLiteral("       (SELECT - SUM(GLAA)"));
-    q.line(QStringLiteral("       FROM   PRODDTA.F0911 B"));
-    q.line(others);
-    q.line(QStringLiteral("WHERE  glicut = '0 '"));
-    q.line(QStringLiteral("and    gldct='IH'"));
-    q.line(QStringLiteral("and    gljeln = 1"));
-    q.line(QStringLiteral("and    glpost <> 'P'"));
-    q.line(QStringLiteral("and    glicu = ") + q.bind(batch));
-    // A document without another such line keeps its amount.
-    q.line(QStringLiteral("and    exists (SELECT 1"));
-    q.line(QStringLiteral("       FROM   PRODDTA.F0911 B"));
-    q.line(others);
-    return q;
-}
-
-SqlBuilder StatusInquiry(const QDate& month, bool only94)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select wadoco,f_get_jd(wastrx) wastrx,wasrst,wasoqs,wauom"));
-    q.line(QStringLiteral("From   proddta.f4801"));
-    q.line(QStringLiteral("Where  wadcto = 'WO'"));
-    if (!only94) {
-        q.line(QStringLiteral("and    wasrst = '95'"));
-        return q;
-    }
-    addMonthOrders94(q, month);
-    return q;
-}
-
-SqlBuilder StatusGuard(const QDate& month)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*)"));
-    q.line(QStringLiteral("From   proddta.f4801"));
-    q.line(QStringLiteral("Where  wadcto = 'WO'"));
-    q.line(QStringLiteral("and   (wastrx < f_get_dj(") + q.bind(dayNumber(month)) + QLatin1Char(')'));
-    q.line(QStringLiteral("or     wastrx > f_get_dj(") + q.bind(dayNumber(monthLast(month))) + QStringLiteral("))"));
-    q.line(QStringLiteral("and    wasrst = '95'"));
-    return q;
-}
-
-SqlBuilder StatusUpdate(const QDate& month)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE PRODDTA.F4801"));
-    q.line(QStringLiteral("SET    WASRST = '95'"));
-    q.line(QStringLiteral("WHERE  wadcto = 'WO'"));
-    addMonthOrders94(q, month);
-    return q;
-}
-
-SqlBuilder OfInquiry(qint64 batch)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select glicu,trim(glpo) glpo,glpsfx,glpdct"));
-    q.line(QStringLiteral("from   proddta.f0911"));
-    q.line(QStringLiteral("where  glicu = ") + q.bind(batch));
-    q.line(QStringLiteral("and    glpost = 'P'"));
-    q.line(QStringLiteral("and    glani = ") + q.bind(QString::fromLatin1(kXrlAccount)));
-    return q;
-}
-
-SqlBuilder OfUpdate(qint64 batch)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE PRODDTA.F0911 A"));
-    q.line(QStringLiteral("SET    GLPDCT = 'OF',"));
-    q.line(QStringLiteral("       GLPSFX = '   '"));
-    q.line(QStringLiteral("WHERE  glicu = ") + q.bind(batch));
-    q.line(QStringLiteral("and    glpost = 'P'"));
-    q.line(QStringLiteral("and    glani = ") + q.bind(QString::fromLatin1(kXrlAccount)));
-    return q;
-}
-
-bool MayCorrectLedger(const QString& deptName)
-{
-    return deptName == u"전산" || deptName == u"자금";
-}
-
-} // namespace treasury
 
 using namespace treasury;
 
@@ -526,27 +365,21 @@ void FrmAct2::CmdExe_Click()
 
 bool FrmAct2::runStatement(const SqlBuilder& q, bool guarded, const QDate& month)
 {
-    bool ok = false;
-    bool blocked = false;
-    {
-        // Its box is a text without the database's reason: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Erp, QStringLiteral("FrmAct2"), Transaction::OwnErrorBox);
-        ok = t.ok();
-        if (ok && guarded) {
-            // No other month may hold status 95; counted inside the write, right before it.
-            RecordSet rs;
-            ok = t.query(StatusGuard(month), rs) != QueryOutcome::Failed;
-            blocked = ok && rs.value(0).toLongLong() > 0;
-            rs.close();
-        }
-        if (ok && !blocked)
-            ok = t.execute(q) && t.commit();
-    }
-    if (blocked) {
-        MsgBox(QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다."));
-        return false;
-    }
-    if (!ok)
-        MsgBox(QStringLiteral("UPDATE중 오류가 발생하였습니다.\n전산실로 연락바랍니다."));
-    return ok;
+    // Its box is a text without the database's reason.
+    return RunOwnWriteBody(
+        QStringLiteral("FrmAct2"), QString(),
+        [&](OwnWrite& w) {
+            if (guarded) {
+                // No other month may hold status 95; counted inside the write, right before it.
+                RecordSet rs;
+                if (w.query(StatusGuard(month), rs) == QueryOutcome::Failed)
+                    return false;
+                if (rs.value(0).toLongLong() > 0)
+                    return w.refuse(QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다."));
+            }
+            return w.execute(q);
+        },
+        {.commit = OwnWriteCommit::Always, .failureBox = [](const QString&, const DbError&) {
+             MsgBox(QStringLiteral("UPDATE중 오류가 발생하였습니다.\n전산실로 연락바랍니다."));
+         }});
 }

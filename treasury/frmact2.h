@@ -4,6 +4,7 @@
 // question. Page 0 balances the first line of a batch's unposted IH documents, page 1 moves the
 // month's work orders from status 94 to 95, page 2 gives the posted XRL lines of a batch the order
 // type OF. Anybody who opens the dialog may look; only "전산" and "자금" may run a correction.
+#include "treasuryrules.h"
 #include "sqlbuilder.h"
 
 #include <QDate>
@@ -19,29 +20,6 @@ class QTabWidget;
 class QToolButton;
 
 namespace treasury {
-// A batch box: 1 to 10 digits after trimming.
-std::optional<qint64> ReadBatchNumber(const QString& text);
-// The month of the two boxes: a year of four digits and a month from 1 to 12.
-std::optional<QDate> ReadMonth(const QString& year, const QString& month);
-
-// Page 0: the unposted IH documents of the batch whose first line is not minus the sum of their
-// other unposted lines (document, first line, sum of the others).
-SqlBuilder OneWonInquiry(qint64 batch);
-// Every such first line of batch type '0' rewritten to minus that sum, where the document has
-// another such line.
-SqlBuilder OneWonUpdate(qint64 batch);
-// Page 1: the month's WO orders in status 94, or (without `only94`) every WO order in status 95.
-SqlBuilder StatusInquiry(const QDate& month, bool only94);
-// The WO orders in status 95 dated outside the month.
-SqlBuilder StatusGuard(const QDate& month);
-// The month's WO orders in status 94 moved to 95.
-SqlBuilder StatusUpdate(const QDate& month);
-// Page 2: the batch's posted lines on the account 18000.51310.XRL, and their move to OF.
-SqlBuilder OfInquiry(qint64 batch);
-SqlBuilder OfUpdate(qint64 batch);
-// The right to run a correction: the departments "전산" and "자금".
-bool MayCorrectLedger(const QString& deptName);
-
 // The look of the ledger dialogs: white, `width` x `height` twips of fixed size, a title bar with
 // a close button only.
 void SetUpLedgerDialog(QDialog& d, const char* name, const QString& title, int width, int height);

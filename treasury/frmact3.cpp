@@ -8,6 +8,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "picturebutton.h"
 #include "twips.h"
 
@@ -97,15 +98,16 @@ void FrmAct3::CmdExe_Click()
         MsgBox(QStringLiteral("배치번호는 번호만 입력합니다."));
         return;
     }
-    bool ok = false;
-    {
-        // Its box is a text without the database's reason: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("FrmAct3"), Transaction::OwnErrorBox);
-        ok = t.execute(OneWonUpdate(*batch)) && t.commit();
-    }
-    if (!ok)
-        MsgBox(QStringLiteral("1원차이 UPDATE중 오류가 발생하였습니다."));
+    // Its box is a text without the database's reason.
+    RunOwnWrite(
+        QStringLiteral("FrmAct3"), QString(),
+        [&](Transaction&, SqlBuilder& q, QString&) {
+            q = OneWonUpdate(*batch);
+            return true;
+        },
+        nullptr, nullptr,
+        {.commit = OwnWriteCommit::Always,
+         .failureBox = [](const QString&, const DbError&) { MsgBox(QStringLiteral("1원차이 UPDATE중 오류가 발생하였습니다.")); }});
 }
 
 void FrmAct3::Command1_Click()

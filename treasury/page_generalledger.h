@@ -1,25 +1,11 @@
 #pragma once
 // Page 0 "총계정원장" of the treasury window: the general-ledger lines, the batch detail of a line
 // over the lower part of the list (hidden until asked for), and the sum of the selected cells.
+#include "treasuryrules.h"
 #include "ledgerquery.h"
 #include "treasurypage.h"
 
 #include <optional>
-
-namespace treasury {
-// The select list of the ledger lines with their address-book data (the company first, or last)
-// and the from clause joining the address book.
-void AddLedgerSelect(SqlBuilder& q, bool companyLast);
-// The statement of the page: the actual-amount ledger lines of the period with the address-book
-// data of each line, narrowed by the header filters; refused when the account code is a number
-// of neither 12 nor 5 digits or the batch or document number is not a whole number.
-LedgerStatement GeneralLedgerStatement(const LedgerFilter& f);
-// Every line of batch `batch` in the chosen company (only those posted through the alternate
-// path when `alternatePosted`): the batch detail's statement.
-SqlBuilder BatchStatement(qint64 batch, Company company, bool alternatePosted);
-// The columns of the batch detail (19).
-QList<GridColumn> BatchColumns(const RecordSet& rs);
-} // namespace treasury
 
 class PageGeneralLedger : public TreasuryPage {
     Q_OBJECT

@@ -43,23 +43,6 @@ QString StoredQueryText(const QString& stored, bool placeholders, const QDate& t
     return text;
 }
 
-SqlBuilder StoredQueryTextStatement(int no, bool second)
-{
-    SqlBuilder q;
-    q.line((second ? QStringLiteral("select sql1 from tesmar.sql where 순서 = ") : QStringLiteral("select sql from tesmar.sql where 순서 = "))
-           + q.bind(no));
-    return q;
-}
-
-SqlBuilder StoredQuerySearchStatement(const QString& fragment)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("SELECT lpad(순서,3,' ') 순서,제목 FROM tesmar.SQL"));
-    if (!fragment.trimmed().isEmpty())
-        q.line(QStringLiteral("WHERE  제목 LIKE ") + q.like(fragment));
-    return q;
-}
-
 QString QueryToolRefusalText()
 {
     return QStringLiteral("insert, update, delete 단어는 입력할 수 없습니다.");

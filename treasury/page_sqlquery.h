@@ -2,6 +2,7 @@
 // Page 3 "SQL QUERY" of the treasury window: the stored queries, the statement to run in a large
 // text box, the buttons that run it into a text file and switch the main connection, and the
 // Julian-date tools. The load fills the two lists and shows or hides the connection buttons.
+#include "treasuryrules.h"
 #include "gridroutines.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
@@ -23,11 +24,6 @@ int StoredQueryNumber(const QString& entry);
 // A stored text as the box shows it: with `placeholders`, every "dt1" replaced by the Julian
 // number of 1 January of `today`'s year and every "dt2" by that of the last day of the month before.
 QString StoredQueryText(const QString& stored, bool placeholders, const QDate& today);
-// The stored query's text (sql, or sql1 for the second list) of number `no`.
-SqlBuilder StoredQueryTextStatement(int no, bool second);
-// The title search: every stored query, or those whose title holds the fragment (when it is not
-// blank), in the order the rows arrive.
-SqlBuilder StoredQuerySearchStatement(const QString& fragment);
 // The tool runs queries only: empty when the text is one statement beginning with SELECT or WITH
 // (after blanks and comments, any letter case) that holds none of the words "insert", "update"
 // and "delete"; else the refusal "insert, update, delete 단어는 입력할 수 없습니다.". `statement`

@@ -9,31 +9,6 @@
 
 using namespace treasury;
 
-namespace treasury {
-
-SqlBuilder StorePlStatement(const LedgerFilter& f)
-{
-    SqlBuilder q;
-    AddLedgerSelect(q, true);
-    q.line(QStringLiteral("where  a.gldgj >= f_get_dj(") + q.bind(PeriodNumber(f.from)) + QStringLiteral(") "));
-    q.line(QStringLiteral("and    a.gldgj <= f_get_dj(") + q.bind(PeriodNumber(f.to)) + QStringLiteral(") "));
-    q.line(QStringLiteral("and    a.gllt = 'AA'"));
-    q.line(QStringLiteral("and    glmcu <> '       18000'"));
-    q.line(QStringLiteral("and    globj >= '30000 '"));
-    q.line(QStringLiteral("and    globj <= '90000 '"));
-    // The six-character object codes as the column stores them.
-    q.line(QStringLiteral("and    globj not in ('51110 ','51120 ','51210 ','51220 ')"));
-    if (f.side == LedgerSide::Debit)
-        q.line(QStringLiteral("and    a.glaa > 0"));
-    else if (f.side == LedgerSide::Credit)
-        q.line(QStringLiteral("and    a.glaa < 0"));
-    AddDeptRule(q, f, QStringLiteral("b.abmcu"));
-    AddCustomerRule(q, f.customer, QStringLiteral("a.glan8"));
-    return q;
-}
-
-} // namespace treasury
-
 PageStorePl::PageStorePl(QWidget* parent)
     : TreasuryPage(QStringLiteral("직매장손익"), parent)
 {

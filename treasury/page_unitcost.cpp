@@ -34,39 +34,6 @@ namespace {
 constexpr int kInnerGridTop = 700;
 constexpr int kInnerRowTop = 395;
 
-QString monthText(const QDate& d)
-{
-    return d.toString(QStringLiteral("yyyyMM"));
-}
-
-QDate monthEnd(const QDate& d)
-{
-    return QDate(d.year(), d.month(), 1).addMonths(1).addDays(-1);
-}
-
-qint64 julian(const QDate& d)
-{
-    return qint64(ToJulian(d));
-}
-
-// Ledger lines of object 51310 in the window of Julian days [s, e] (bound), summed per item of
-// their explanation: the deemed-input (JT) and transport (PV on 50TRAN) costs.
-void costByExplanation(SqlBuilder& q, qint64 s, qint64 e, const QString& conditions, const QString& alias)
-{
-    q.line(QStringLiteral("left join (select trim(GLEXR) item,sum(GLAA) amt"));
-    q.line(QStringLiteral("           from   proddta.f0911"));
-    q.line(QStringLiteral("           where  GLDGJ >= ") + q.bind(s) + QStringLiteral(" and GLDGJ <= ") + q.bind(e));
-    q.line(QStringLiteral("           and    ") + conditions);
-    q.line(QStringLiteral("           group  by trim(GLEXR)) ") + alias + QStringLiteral(" on r.item = ") + alias
-           + QStringLiteral(".item"));
-}
-
-// The unit cost of a row: the receipt amount and the three costs (a missing one 0) over the kilograms.
-QString unitCost()
-{
-    return QStringLiteral("round((nvl(r.amt,0) + nvl(b.amt,0) + nvl(c.amt,0) + nvl(d.amt,0)) / r.kg,4)");
-}
-
 // Rounded to 4 decimals, halves away from zero as the server rounds.
 double round4(double v)
 {
@@ -78,171 +45,6 @@ QColor totalYellow()
     return Bgr(0x0000FFFF);
 }
 } // namespace
-
-namespace treasury {
-
-QString UnitCostQuestion(const QDate& month)
-{
-    return month.toString(QStringLiteral("yyyy")) + QStringLiteral("년 ") + month.toString(QStringLiteral("MM"))
-           + QStringLiteral("월의 내용을 삭제하고 다시 생성하시겠습니까?");
-}
-
-SqlBuilder UnitCostDelete(const QDate& month, int mode)
-{
-    // Only the rows the insert writes again: the other kinds of the month stay.
-    SqlBuilder q;
-    q.line(QStringLiteral("delete from tesmar.ingrd where 년월 = ") + q.bind(monthText(month)) + QStringLiteral(" and 누적구분 = ")
-           + q.bind(mode) + QStringLiteral(" and 구분 = 'QZ10'"));
-    return q;
-}
-
-SqlBuilder UnitCostInsert(const QDate& month, int mode, const QString& userId, const QString& ip)
-{
-    // The ERP window runs from 1 January of the month's year to the month's end.
-    const qint64 s = julian(QDate(month.year(), 1, 1));
-    const qint64 e = julian(monthEnd(month));
-    const QString m = monthText(month);
-    const QString carriedFrom = mode == kCostCumulative ? QString::number(month.year() - 1) + QStringLiteral("12") : m;
-    SqlBuilder q;
-    q.line(QStringLiteral("insert into tesmar.ingrd (년월,구분,코드,누적구분,중량,입고금액,의제매입,수입부대,국내운반,단가,금액,입력자,입력일,입력IP)"));
-    q.line(QStringLiteral("select ") + q.bind(m) + QStringLiteral(",'QZ10',r.item,") + q.bind(mode)
-           + QStringLiteral(",r.kg,r.amt,b.amt,c.amt,d.amt,"));
-    q.line(QStringLiteral("       ") + unitCost() + QLatin1Char(','));
-    q.line(QStringLiteral("       ") + unitCost() + QLatin1Char(','));
-    q.line(QStringLiteral("       ") + q.bind(userId) + QStringLiteral(",sysdate,") + q.bind(ip));
-    // R: the receipts of the window per item, each with the item's purchase amount once, and the
-    // carried rows, every row counted.
-    q.line(QStringLiteral("from  (select item,sum(kg) kg,sum(amt) amt"));
-    q.line(QStringLiteral("       from  (select x.item,x.kg,p.amt"));
-    q.line(QStringLiteral("              from  (select trim(ILLITM) item,sum(ILTRQT * ") + KilogramsPerUnit(QStringLiteral("ILTRUM"))
-           + QStringLiteral(") / 100.0 kg"));
-    q.line(QStringLiteral("                     from   proddta.f4111"));
-    q.line(QStringLiteral("                     where  ILDGL >= ") + q.bind(s) + QStringLiteral(" and ILDGL <= ") + q.bind(e));
-    q.line(QStringLiteral("                     and    ILGLPT = 'QZ10'"));
-    q.line(QStringLiteral("                     and    ILDCT in ('IU','I8','OV','PI','I7')"));
-    q.line(QStringLiteral("                     group  by trim(ILLITM)) x"));
-    q.line(QStringLiteral("              left join (select trim(PRLITM) item,sum(round(decode(PRAOPN,0,PRAPTD,PRAOPN))) amt"));
-    q.line(QStringLiteral("                         from   proddta.f43121"));
-    q.line(QStringLiteral("                         where  PRDGL >= ") + q.bind(s) + QStringLiteral(" and PRDGL <= ") + q.bind(e));
-    q.line(QStringLiteral("                         and    PRMATC = '1'"));
-    q.line(QStringLiteral("                         group  by trim(PRLITM)) p on x.item = p.item"));
-    q.line(QStringLiteral("              union all"));
-    q.line(QStringLiteral("              select 코드,중량,입고금액"));
-    q.line(QStringLiteral("              from   tesmar.ingrd"));
-    q.line(QStringLiteral("              where  구분 = 'QZ10' and 누적구분 = ") + q.bind(mode) + QStringLiteral(" and 중량 > 0"));
-    q.line(QStringLiteral("              and    년월 >= ") + q.bind(carriedFrom) + QStringLiteral(" and 년월 < ") + q.bind(m)
-           + QStringLiteral(")"));
-    q.line(QStringLiteral("       group  by item) r"));
-    costByExplanation(q, s, e, QStringLiteral("GLDCT = 'JT' and GLOBJ = '51310 '"), QStringLiteral("b"));
-    // C: the import costs of an order, given whole to every item of the import receipts of that
-    // order (the item codes of the receipts trimmed, as those of R are).
-    q.line(QStringLiteral("left join (select o.item,sum(g.amt) amt"));
-    q.line(QStringLiteral("           from  (select GLPO,sum(GLAA) amt"));
-    q.line(QStringLiteral("                  from   proddta.f0911"));
-    q.line(QStringLiteral("                  where  GLDGJ >= ") + q.bind(s) + QStringLiteral(" and GLDGJ <= ") + q.bind(e));
-    q.line(QStringLiteral("                  and    GLLT = 'AA' and GLDCT = 'JE' and GLOBJ = '51310 ' and GLSUB = 'XRL     '"));
-    q.line(QStringLiteral("                  group  by GLPO) g"));
-    q.line(QStringLiteral("           join  (select distinct PRDOCO,trim(PRLITM) item"));
-    q.line(QStringLiteral("                  from   proddta.f43121"));
-    q.line(QStringLiteral("                  where  PRMATC = '1' and PRDCTO = 'OF') o on o.PRDOCO = g.GLPO"));
-    q.line(QStringLiteral("           group  by o.item) c on r.item = c.item"));
-    costByExplanation(q, s, e, QStringLiteral("GLDCT = 'PV' and GLOBJ = '51310 ' and GLSUB = '50TRAN  '"), QStringLiteral("d"));
-    q.line(QStringLiteral("order  by r.item"));
-    return q;
-}
-
-QStringList UnitCostKinds(const QString& text)
-{
-    const QString t = text.trimmed().toUpper();
-    return t.isEmpty() ? QStringList() : t.split(QLatin1Char(','));
-}
-
-SqlBuilder UnitCostListStatement(const QDate& from, const QDate& to, int mode, const QString& kinds, const QString& item)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.*,f_get_item('18',a.코드) cdnm"));
-    q.line(QStringLiteral("from   tesmar.ingrd a"));
-    q.line(QStringLiteral("where  a.년월 >= ") + q.bind(monthText(from)) + QStringLiteral(" and a.년월 <= ") + q.bind(monthText(to)));
-    q.line(QStringLiteral("and    a.누적구분 = ") + q.bind(mode));
-    const QStringList k = UnitCostKinds(kinds);
-    if (!k.isEmpty())
-        q.line(QStringLiteral("and    a.구분 in (") + q.bindList(k) + QLatin1Char(')'));
-    const QString pattern = item.trimmed().toUpper();
-    if (!pattern.isEmpty())
-        q.line(QStringLiteral("and    a.코드 like ") + q.bind(pattern));
-    return q;
-}
-
-SqlBuilder UnitCostRollForwardStatement(const QDate& month)
-{
-    const QString f = monthText(month);
-    const QString kinds = QStringLiteral("('QZ10','QZ20','QZ30','QZ40','QZ50')");
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(i.IMLITM) item,i.IMGLPT glpt,f_get_item('18',i.IMLITM) itemnm,"));
-    q.line(QStringLiteral("       a.중량 a1,a.금액 a2,b.중량 b1,b.금액 b2,c.중량 c1,c.금액 c2,d.wt d1,d.amt d2"));
-    q.line(QStringLiteral("from   proddta.f4101 i"));
-    q.line(QStringLiteral("left join (select 코드,중량,금액 from tesmar.ingrd"));
-    q.line(QStringLiteral("           where  년월 = ") + q.bind(QString::number(month.year() - 1) + QStringLiteral("12"))
-           + QStringLiteral(" and 구분 in ") + kinds + QStringLiteral(" and 누적구분 = 1) a on trim(i.IMLITM) = a.코드"));
-    q.line(QStringLiteral("left join (select 코드,decode(구분,'QZ20',-1,'QZ30',-1,'QZ40',-1,1) * nvl(중량,0) 중량,"));
-    q.line(QStringLiteral("                  decode(구분,'QZ20',-1,'QZ30',-1,'QZ40',-1,1) * nvl(금액,0) 금액"));
-    q.line(QStringLiteral("           from   tesmar.ingrd"));
-    q.line(QStringLiteral("           where  년월 = ") + q.bind(f) + QStringLiteral(" and 구분 in ") + kinds
-           + QStringLiteral(" and 누적구분 = 1) b on trim(i.IMLITM) = b.코드"));
-    q.line(QStringLiteral("left join (select 코드,중량,금액 from tesmar.ingrd"));
-    q.line(QStringLiteral("           where  년월 = ") + q.bind(f)
-           + QStringLiteral(" and 구분 = 'QZ99' and 누적구분 = 1) c on trim(i.IMLITM) = c.코드"));
-    q.line(QStringLiteral("left join (select x.ILGLPT,x.item,x.단가,sum(x.qty) wt,sum(x.qty) * x.단가 amt"));
-    q.line(QStringLiteral("           from  (select l.ILGLPT,trim(l.ILLITM) item,l.ILTRQT / 100 qty,u.단가"));
-    q.line(QStringLiteral("                  from   proddta.f4111 l"));
-    q.line(QStringLiteral("                  left join (select 코드,단가 from tesmar.ingrd"));
-    q.line(QStringLiteral("                             where  년월 = ") + q.bind(f)
-           + QStringLiteral(" and 구분 <> 'QZ99' and 누적구분 = 1) u on trim(l.ILLITM) = u.코드"));
-    q.line(QStringLiteral("                  where  l.ILDCT = 'I9'"));
-    q.line(QStringLiteral("                  and    l.ILDGL >= ") + q.bind(julian(QDate(month.year(), month.month(), 1)))
-           + QStringLiteral(" and l.ILDGL <= ") + q.bind(julian(monthEnd(month))) + QStringLiteral(") x"));
-    q.line(QStringLiteral("           group  by x.ILGLPT,x.item,x.단가) d on trim(i.IMLITM) = d.item"));
-    q.line(QStringLiteral("where  i.IMGLPT >= 'QZ10' and i.IMGLPT <= 'QZ50'"));
-    q.line(QStringLiteral("and   (nvl(a.중량,0) > 0 or nvl(b.중량,0) > 0 or nvl(c.중량,0) > 0 or nvl(d.wt,0) > 0)"));
-    return q;
-}
-
-SqlBuilder BomBreakdownStatement(const QDate& from, const QDate& to, const QString& item)
-{
-    const qint64 first = PeriodNumber(from);
-    const qint64 last = PeriodNumber(to);
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.ildoc,f_get_jd(b.iltrdj) trdj,a.illitm,f_get_item('18',a.illitm) alitm,"));
-    q.line(QStringLiteral("       a.ilglpt,b.illitm billitm,f_get_item('18',b.illitm) blitm,b.ilglpt bilglpt,b.trqt,c.단가,"
-                          "b.iltrqt * c.단가 amt"));
-    q.line(QStringLiteral("from  (select distinct ildoc,ilglpt,trim(ILLITM) ILLITM"));
-    q.line(QStringLiteral("       from   proddta.f4111"));
-    q.line(QStringLiteral("       where  ILDGL >= f_get_dj(") + q.bind(first) + QStringLiteral(")"));
-    q.line(QStringLiteral("       and    ILDGL <= f_get_dj(") + q.bind(last) + QStringLiteral(")"));
-    q.line(QStringLiteral("       and    ILDCTO = 'WO'"));
-    q.line(QStringLiteral("       and    ILDCT = 'IC'"));
-    q.line(QStringLiteral("       and    ILLITM like ") + q.likePrefix(item) + QStringLiteral(") a"));
-    q.line(QStringLiteral("join  (select ILDOC,iltrdj,trim(ILLITM) ILLITM,ilglpt,"
-                          "decode(ilglpt,'QZ10',decode(substr(illitm,1,1),'9',0,sum(ILTRQT) / 100.0),sum(ILTRQT) / 100.0) TRQT,"
-                          "(sum(ILTRQT) / 100.0) iltrqt"));
-    q.line(QStringLiteral("       from   proddta.f4111"));
-    q.line(QStringLiteral("       where  ILDGL >= f_get_dj(") + q.bind(first) + QStringLiteral(")"));
-    q.line(QStringLiteral("       and    ILDGL <= f_get_dj(") + q.bind(last) + QStringLiteral(")"));
-    q.line(QStringLiteral("       and    ILGLPT in ('QZ10','QZ20')"));
-    q.line(QStringLiteral("       and    ILDCT = 'IM'"));
-    q.line(QStringLiteral("       group  by ILDOC,iltrdj,ILLITM,ilglpt) b on a.ildoc = b.ildoc"));
-    q.line(QStringLiteral("left join (select 코드,avg(단가) 단가"));
-    q.line(QStringLiteral("           from   tesmar.ingrd"));
-    q.line(QStringLiteral("           where  년월 >= ") + q.bind(QString::number(from.year() - 1) + QStringLiteral("12")));
-    q.line(QStringLiteral("           and    년월 <= ") + q.bind(QString::number(last).left(6)));
-    q.line(QStringLiteral("           and    구분 in ('QZ10','QZ20')"));
-    q.line(QStringLiteral("           and    누적구분 = 1"));
-    q.line(QStringLiteral("           group  by 코드) c on b.illitm = c.코드"));
-    q.line(QStringLiteral("order  by a.ildoc,b.iltrdj,a.illitm,b.illitm"));
-    return q;
-}
-
-} // namespace treasury
 
 PageUnitCost::PageUnitCost(QWidget* parent)
     : TreasuryPage(QStringLiteral("제품원가"), parent)
@@ -261,13 +63,13 @@ PageUnitCost::PageUnitCost(QWidget* parent)
     Frame4 = new QGroupBox(this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     PlaceOnPage(Frame4, 7800, kRowTop - 15, 2100, 360);
-    OptCum[0] = new QRadioButton(QStringLiteral("누적"), Frame4);
-    OptCum[0]->setObjectName(QStringLiteral("OptCum0"));
-    Place(OptCum[0], 90, 45, 800, 270);
-    OptCum[1] = new QRadioButton(QStringLiteral("해당월"), Frame4);
-    OptCum[1]->setObjectName(QStringLiteral("OptCum1"));
-    Place(OptCum[1], 950, 45, 1050, 270);
-    OptCum[0]->setChecked(true);
+    OptCum[Cumulative] = new QRadioButton(QStringLiteral("누적"), Frame4);
+    OptCum[Cumulative]->setObjectName(QStringLiteral("OptCum0"));
+    Place(OptCum[Cumulative], 90, 45, 800, 270);
+    OptCum[ThisMonth] = new QRadioButton(QStringLiteral("해당월"), Frame4);
+    OptCum[ThisMonth]->setObjectName(QStringLiteral("OptCum1"));
+    Place(OptCum[ThisMonth], 950, 45, 1050, 270);
+    OptCum[Cumulative]->setChecked(true);
     DTP3 = MakeDatePicker(this, "DTP3");
     PlaceOnPage(DTP3, 10000, kRowTop, 1500, kBoxHeight);
     Label26 = PageLabel(this, "Label26", QStringLiteral("~"), 11600, kRowTop + 45);
@@ -327,7 +129,7 @@ void PageUnitCost::Msfg40_DblClick()
         return;
     const QDate first = DTP3->date();
     const QDate from(first.year(), first.month(), 1);
-    const QDate to = monthEnd(DTP4->date());
+    const QDate to = MonthEnd(DTP4->date());
     Msfg40s->show();
     Msfg40s->raise();
     Msfg40s->setRows(1);
@@ -364,7 +166,7 @@ void PageUnitCost::Msfg40s_DblClick()
 
 int PageUnitCost::CostMode() const
 {
-    return OptCum[0]->isChecked() ? kCostCumulative : kCostMonth;
+    return OptCum[Cumulative]->isChecked() ? kCostCumulative : kCostMonth;
 }
 
 void PageUnitCost::Cmd42_Click()
@@ -378,16 +180,9 @@ void PageUnitCost::Cmd42_Click()
         != MsgButton::Ok)
         return;
     const QList<SqlBuilder> statements{UnitCostDelete(month, mode), UnitCostInsert(month, mode, gUserId, GetLocalIp())};
-    DbError failure;
-    bool ok = false;
-    {
-        BusyCursor busy;
-        ok = WriteUnderProgress(this, QStringLiteral("Cmd42_Click"), QStringLiteral("생성 중입니다..."), statements, &failure);
-    }
-    if (!ok) {
-        WriteFailedBox(failure);
+    if (!WriteUnderProgress(this, QStringLiteral("Cmd42_Click"), QStringLiteral("생성 중입니다..."), statements,
+                            [](const DbError& e) { WriteFailedBox(e); }))
         return;
-    }
     MsgBox(QStringLiteral("생성완료하였습니다."));
 }
 

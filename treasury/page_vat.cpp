@@ -1,6 +1,5 @@
 #include "page_vat.h"
 
-#include "addressrules.h"
 #include "connections.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
@@ -14,98 +13,6 @@
 #include <QPushButton>
 
 using namespace treasury;
-
-namespace treasury {
-
-QString VatPeriodTooLongText()
-{
-    return QStringLiteral("주문횟수가 많아 최대 4개월간 조회되고,최대 30000 line만 보여드립니다.");
-}
-
-namespace {
-// The filters of the tax lines, typed codes compared with the stored ones trimmed.
-void addVatFilters(SqlBuilder& q, const QString& docType, const QString& taxCode)
-{
-    if (const QString t = docType.trimmed(); !t.isEmpty())
-        q.line(QStringLiteral("        AND   trim(TDDCTO) = ") + q.bind(t));
-    if (const QString t = taxCode.trimmed(); !t.isEmpty())
-        q.line(QStringLiteral("        AND   trim(TDEXR1) = ") + q.bind(t));
-}
-
-// The customer side: an address number with its current address (the row of its latest
-// effective day) and its who's-who line 1, so that each number stands once.
-void addCustomerView(SqlBuilder& q, bool customersOnly)
-{
-    q.line(QStringLiteral("       (SELECT a.aban8,trim(A.ABTAX) abtax,trim(A.ABALPH) abalph,trim(C.WWATTL) wwattl,"
-                          "trim(C.WWALPH) wwalph,trim(B.ALADD1) aladd1"));
-    q.line(QStringLiteral("        FROM   PRODDTA.F0101 A,PRODDTA.F0116 B, PRODDTA.F0111 C"));
-    q.line(QStringLiteral("        Where  a.aban8 = b.ALAN8"));
-    q.line(QStringLiteral("        AND    ") + erp::AddressInForce(QStringLiteral("b"), QStringLiteral("b.alan8")));
-    q.line(QStringLiteral("        AND    A.ABAN8 = C.WWAN8"));
-    if (customersOnly)
-        q.line(QStringLiteral("        AND    a.abat1 = 'C  '"));
-    q.line(QStringLiteral("        AND    C.WWIDLN = 1) b"));
-    q.line(QStringLiteral("on     a.tdan8 = b.aban8"));
-}
-} // namespace
-
-SqlBuilder VatLinesStatement(const QDate& from, const QDate& to, const QString& docType, const QString& taxCode)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.*,b.*"));
-    q.line(QStringLiteral("From"));
-    q.line(QStringLiteral("       (SELECT F_GET_JD(TDDSVJ) TDDSVJ,TDDCTO,TDAN8,TDATXA,TDSTAM,TDATXN,TDAG,TDEXR1,TDTXA1"));
-    q.line(QStringLiteral("        From PRODDTA.F0018"));
-    q.line(QStringLiteral("        Where TDDSVJ >= ") + q.bind(qint64(ToJulian(from))));
-    q.line(QStringLiteral("        AND   TDDSVJ <= ") + q.bind(qint64(ToJulian(to))));
-    addVatFilters(q, docType, taxCode);
-    q.line(QStringLiteral("       ) a left join"));
-    addCustomerView(q, true);
-    return q;
-}
-
-SqlBuilder VatTotalsStatement(const QDate& from, const QDate& to, const QString& docType, const QString& taxCode)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.*,b.*"));
-    q.line(QStringLiteral("From"));
-    q.line(QStringLiteral("       (SELECT TDDCTO,TDAN8,SUM(TDATXA) TDATXA,SUM(TDSTAM) TDSTAM,SUM(TDATXN) TDATXN,SUM(TDAG) TDAG,"
-                          "TDEXR1,TDTXA1"));
-    q.line(QStringLiteral("        From PRODDTA.F0018"));
-    q.line(QStringLiteral("        Where TDDSVJ >= f_get_dj(") + q.bind(PeriodNumber(from)) + QStringLiteral(") "));
-    q.line(QStringLiteral("        AND   TDDSVJ <=  f_get_dj(") + q.bind(PeriodNumber(to)) + QStringLiteral(")"));
-    addVatFilters(q, docType, taxCode);
-    q.line(QStringLiteral("        GROUP  BY TDDCTO,TDAN8,TDEXR1,TDTXA1) a left join"));
-    addCustomerView(q, false);
-    return q;
-}
-
-QList<GridColumn> VatColumns(const RecordSet& rs, bool dated)
-{
-    const QString amount = QStringLiteral("#,##0");
-    const int right = flexAlignRightCenter;
-    QList<GridColumn> columns{
-        {.col = 2, .field = QStringLiteral("TDDCTO")},
-        {.col = 3, .field = QStringLiteral("TDAN8")},
-        {.col = 4, .field = QStringLiteral("TDATXA"), .format = amount, .align = right},
-        {.col = 5, .field = QStringLiteral("TDSTAM"), .format = amount, .align = right},
-        {.col = 6, .field = QStringLiteral("TDATXN"), .format = amount, .align = right},
-        {.col = 7, .field = QStringLiteral("TDAG"), .format = amount, .align = right},
-        {.col = 8, .field = QStringLiteral("TDEXR1")},
-        {.col = 9, .field = QStringLiteral("TDTXA1")},
-        {.col = 10, .field = QStringLiteral("abtax")},
-        // A blank before the name, the blank alone when there is none.
-        {.col = 11, .field = QStringLiteral("abalph"), .prefix = QStringLiteral(" ")},
-        {.col = 12, .field = QStringLiteral("wwattl")},
-        {.col = 13, .field = QStringLiteral("wwalph")},
-        {.col = 14, .field = QStringLiteral("aladd1")},
-    };
-    if (dated)
-        columns.prepend({.col = 1, .text = StoredDay(rs, "TDDSVJ")});
-    return columns;
-}
-
-} // namespace treasury
 
 namespace {
 // The four totals under their titles: left edge and width of each (twips).

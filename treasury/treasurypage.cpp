@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
+#include "ownwrite.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -49,27 +50,24 @@ FlexGrid* PageGrid(QWidget* page, const char* name, int left, int top, int width
 }
 
 bool WriteUnderProgress(QWidget* page, const QString& handler, const QString& label, const QList<SqlBuilder>& statements,
-                        DbError* failure)
+                        const std::function<void(const DbError& e)>& failureBox)
 {
-    QProgressDialog progress(label, QString(), 0, 0, page->window());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    bool ok = true;
-    {
-        // Several statements with progress in one transaction, the caller showing the box: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
-        for (const SqlBuilder& q : statements) {
-            ok = ok && t.execute(q);
+    return RunOwnWriteBody(
+        handler, QString(),
+        [&](OwnWrite& w) {
+            QProgressDialog progress(label, QString(), 0, 0, page->window());
+            progress.setWindowModality(Qt::ApplicationModal);
+            progress.setMinimumDuration(0);
+            progress.show();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        ok = ok && t.commit();
-        if (!ok && failure)
-            *failure = t.error();
-    }
-    progress.close();
-    return ok;
+            for (const SqlBuilder& q : statements) {
+                if (!w.execute(q))
+                    return false;
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always, .failureBox = [failureBox](const QString&, const DbError& e) { failureBox(e); }});
 }
 
 } // namespace treasury

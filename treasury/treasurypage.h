@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class FlexGrid;
 class SqlBuilder;
 struct DbError;
@@ -49,8 +51,8 @@ QPushButton* PageButton(QWidget* page, const char* name, const QString& caption,
 FlexGrid* PageGrid(QWidget* page, const char* name, int left, int top, int width, int height);
 // Runs the statements in one transaction of the main connection (named `handler` in the log)
 // while an application-modal progress dialog with `label` shows, so that no window runs a
-// statement before the commit. False when a statement or the commit failed: rolled back, the
-// failure in `failure`, no box shown but the lost-connection box.
+// statement before the commit. False when a statement or the commit failed: rolled back, then
+// `failureBox` shown (only the lost-connection box when the connection was lost).
 bool WriteUnderProgress(QWidget* page, const QString& handler, const QString& label, const QList<SqlBuilder>& statements,
-                        DbError* failure);
+                        const std::function<void(const DbError& e)>& failureBox);
 } // namespace treasury

@@ -161,7 +161,7 @@ void FrmSale2Truck::loadCodeLists()
 {
     RecordSet rs;
     m_ships.clear();
-    if (OpenSubQuery(SqlBuilder("SELECT nvl(설명,' ') FROM tesmar_cd WHERE 대분류 = 3 and 비고 = '1' order by 1"), rs)) {
+    if (OpenSubQuery(CodeNamesInUseQuery(kShipGroup), rs)) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             m_ships << rs.text(0);
     }
@@ -169,7 +169,7 @@ void FrmSale2Truck::loadCodeLists()
 
     m_materials.clear();
     bool materialsFound = false;
-    if (OpenSubQuery(SqlBuilder("SELECT nvl(설명,' ') FROM tesmar_cd WHERE 대분류 = 4 and 비고 = '1' order by 1"), rs)) {
+    if (OpenSubQuery(CodeNamesInUseQuery(kMaterialGroup), rs)) {
         materialsFound = true;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             m_materials << rs.text(0);

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "weighingwrites.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,110 +20,32 @@ using namespace weighing;
 namespace {
 const QString kInUse = QStringLiteral("사용");
 
-// Shows why a write failed: what was being done and the database's own description.
-void writeFailed(const QString& what, const Transaction& t)
-{
-    if (t.error().lost)
-        return;   // the lost-connection box was shown
-    QString text = what;
-    if (!t.error().description.isEmpty())
-        text += QStringLiteral("\r\n") + t.error().description;
-    MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
-}
-
-// Runs one statement in a transaction of its own; the rows it changed in *rows.
+// Runs one statement in a transaction of its own.
 bool writeOne(const SqlBuilder& q, const QString& what, const QString& handler, bool mustChange = false)
 {
-    // A change that must change a row, its box the page's own (writeFailed): written by hand, not through RunOwnWrite.
-    Transaction t(Db::Plant, handler, Transaction::OwnErrorBox);
-    if ((mustChange ? t.executeChanging(q) : t.execute(q)) && t.commit())
-        return true;
-    writeFailed(what, t);
-    return false;
-}
-bool insertCode(int group, const QString& name);
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Statements
-
-SqlBuilder CodeListQuery(int group)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select * from tesmar_cd where 대분류 = ") + q.bind(group) + QStringLiteral(" order by 설명"));
-    return q;
+    return RunOwnWriteBody(
+        handler, what, [&](OwnWrite& w) { return mustChange ? w.executeChanging(q) : w.execute(q); }, PlantWrite());
 }
 
-SqlBuilder CodeCountQuery(int group, const QString& name)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from tesmar_cd where 대분류 = ") + q.bind(group))
-        .line(QStringLiteral("and 설명 = ") + q.bind(name));
-    return q;
-}
-
-SqlBuilder CodeInsert(int group, const QString& name)
-{
-    SqlBuilder q;
-    const QString g = q.bind(group);
-    q.line(QStringLiteral("INSERT INTO TESMAR_CD(대분류,소분류,설명,비고,비고1)"))
-        .line(QStringLiteral("VALUES(") + g + QStringLiteral(",(SELECT nvl(MAX(소분류),0) +1 FROM TESMAR_CD WHERE 대분류 = ")
-              + q.bind(group) + QStringLiteral("),") + q.bind(name) + QStringLiteral(",'1',NULL)"));
-    return q;
-}
-
-SqlBuilder CodeGroupLock(int group)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 설명 from tesmar_cd where 대분류 = ") + q.bind(group) + QStringLiteral(" for update"));
-    return q;
-}
-
-namespace {
 // Adds a code: the group's names are read locked in the write, so that the name is checked and
 // its number drawn with no other addition in between.
 bool insertCode(int group, const QString& name)
 {
-    // Its box the page's own (writeFailed), the refusal shown after the rollback: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Plant, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
-    RecordSet rs;
-    if (t.query(CodeGroupLock(group), rs) == QueryOutcome::Failed) {
-        writeFailed(QStringLiteral("등록하지 못했습니다."), t);
-        return false;
-    }
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.text(0) == name) {
-            t.rollback();
-            MsgBox(QStringLiteral("이미 등록되어 있습니다."));
-            return false;
-        }
-    }
-    if (t.execute(CodeInsert(group, name)) && t.commit())
-        return true;
-    writeFailed(QStringLiteral("등록하지 못했습니다."), t);
-    return false;
+    return RunOwnWriteBody(
+        QStringLiteral("Cmd40_Click"), QStringLiteral("등록하지 못했습니다."),
+        [&](OwnWrite& w) {
+            RecordSet rs;
+            if (w.query(CodeGroupLock(group), rs) == QueryOutcome::Failed)
+                return false;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                if (rs.text(0) == name)
+                    return w.refuse(QStringLiteral("이미 등록되어 있습니다."));
+            }
+            return w.execute(CodeInsert(group, name));
+        },
+        PlantWrite());
 }
 } // namespace
-
-SqlBuilder CodeDelete(int group, const QString& name)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("Delete from TESMAR_CD where 대분류 = ") + q.bind(group) + QStringLiteral(" AND 설명 = ")
-           + q.bind(name));
-    return q;
-}
-
-SqlBuilder CodeInUseUpdate(int group, const QString& name, const QString& inUse)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE TESMAR_CD SET 비고 = ") + q.bind(inUse))
-        .line(QStringLiteral("WHERE  대분류 = ") + q.bind(group))
-        .line(QStringLiteral("AND    설명 = ") + q.bind(name));
-    return q;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The page
 
 PageCodes::PageCodes(QWidget* parent)
     : WeighingPage(QStringLiteral("코드등록"), parent)
@@ -261,12 +184,7 @@ void PageCodes::Cmd40_Click()
         MsgBox(QStringLiteral("이미 등록되어 있습니다."));
         return;
     }
-    bool written;
-    {
-        BusyCursor busy;
-        written = insertCode(group, name);
-    }
-    if (!written)
+    if (!insertCode(group, name))
         return;
     MsgBox(QStringLiteral("등록되었습니다."));
     // The list shows the new code at once, in the form it was stored (trimmed, upper case).
@@ -285,12 +203,7 @@ void PageCodes::Cmd41_Click()
         MsgBox(gUserName + QStringLiteral("님. 입력한 내용은 처음봅니다. 잘 좀 입력하세요."));
         return;
     }
-    bool written;
-    {
-        BusyCursor busy;
-        written = writeOne(CodeDelete(group, name), QStringLiteral("삭제하지 못했습니다."), QStringLiteral("Cmd41_Click"));
-    }
-    if (!written)
+    if (!writeOne(CodeDelete(group, name), QStringLiteral("삭제하지 못했습니다."), QStringLiteral("Cmd41_Click")))
         return;
     MsgBox(QStringLiteral("삭제되었습니다."));
     listAgain(QString());
@@ -326,12 +239,9 @@ void PageCodes::Msfg3_DblClick(int row, int col)
         return;
     // The switch acts on the group the grid shows, with the name as listed.
     const QString inUse = Msfg3->TextMatrix(row, 2).isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
-    {
-        BusyCursor busy;
-        // The row must change: a code removed since the list was read is an error, not a switch.
-        if (!writeOne(CodeInUseUpdate(m_listedGroup, name, inUse), QStringLiteral("사용여부를 바꾸지 못했습니다."),
-                      QStringLiteral("Msfg3_DblClick"), true))
-            return;
-    }
+    // The row must change: a code removed since the list was read is an error, not a switch.
+    if (!writeOne(CodeInUseUpdate(m_listedGroup, name, inUse), QStringLiteral("사용여부를 바꾸지 못했습니다."),
+                  QStringLiteral("Msfg3_DblClick"), true))
+        return;
     Msfg3->setTextMatrix(row, 2, inUse == QStringLiteral("1") ? kInUse : QString());
 }

@@ -2,7 +2,7 @@
 // Page 3 "코드등록" of the weighing-room window: the ship/supplier names (code group 3) and the
 // raw-material names (group 4) of the plant's company code table. The user lists a group, adds
 // and deletes names and switches a name between in use and not in use.
-#include "sqlbuilder.h"
+#include "weighingrules.h"
 #include "weighingpage.h"
 
 class FlexGrid;
@@ -10,24 +10,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-// Code groups kept on this page.
-constexpr int kShipGroup = 3;       // "모선": ships and suppliers
-constexpr int kMaterialGroup = 4;   // "원료": raw materials
-
-// Every code of a group, by name.
-SqlBuilder CodeListQuery(int group);
-// How many codes of the group carry exactly this name.
-SqlBuilder CodeCountQuery(int group, const QString& name);
-// A new code in use; its running number is the group's largest plus 1 (1 in an empty group).
-SqlBuilder CodeInsert(int group, const QString& name);
-// The names of a group, their rows locked until the write ends: the lock that makes two users
-// adding codes at once take turns.
-SqlBuilder CodeGroupLock(int group);
-// Removes every code of the group with this name.
-SqlBuilder CodeDelete(int group, const QString& name);
-// Sets the in-use mark ('1' or '0') of every code of the group with this name.
-SqlBuilder CodeInUseUpdate(int group, const QString& name, const QString& inUse);
 
 class PageCodes : public WeighingPage {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "weighingrules.h"
+#include "weighingwrites.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -38,85 +39,6 @@ QString withSlashes(const QString& ymd)
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Statements
-
-SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.설명,a.소분류,b.일자,b.차량번호,b.순번,b.일차원료명,b.이차원료명,b.삼차원료명,b.비고"))
-        .line(QStringLiteral("from   tesmar_cd a"))
-        .line(QStringLiteral("left   join tesmar_baecha b"))
-        .line(QStringLiteral("       on  b.차량번호 = a.설명"))
-        .line(QStringLiteral("       and b.일자 >= ") + q.bind(WithoutSlashes(fromDay)))
-        .line(QStringLiteral("       and b.일자 <= ") + q.bind(WithoutSlashes(toDay)))
-        .line(QStringLiteral("where  a.대분류 = 8"))
-        .line(QStringLiteral("order  by b.일자 nulls last, b.순번 nulls last, a.소분류 nulls last"));
-    return q;
-}
-
-SqlBuilder ServerDayQuery()
-{
-    return SqlBuilder("select to_char(sysdate,'yyyymmdd') sysdt from dual");
-}
-
-SqlBuilder DispatchCountQuery(const QString& day, const QString& vehicle)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) cnt from tesmar_baecha "))
-        .line(QStringLiteral("where  일자 = ") + q.bind(day) + QStringLiteral(" and 차량번호 = ") + q.bind(vehicle));
-    return q;
-}
-
-QVariant DispatchOrderValue(const QString& order)
-{
-    const QString t = order.trimmed();
-    if (t.isEmpty())
-        return QVariant();
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (ok)
-        return n;
-    double v = 0;
-    if (ParseNumber(t, &v))
-        return v;
-    return t;
-}
-
-SqlBuilder DispatchUpdate(const DispatchRow& r)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE TESMAR_baecha SET 일차원료명 = ") + q.bind(r.first) + QStringLiteral(","))
-        .line(QStringLiteral("                 이차원료명 = ") + q.bind(r.second) + QStringLiteral(","))
-        .line(QStringLiteral("                 삼차원료명 = ") + q.bind(r.third) + QStringLiteral(","))
-        .line(QStringLiteral("                 비고 = ") + q.bind(r.remark))
-        .line(QStringLiteral("WHERE  일자 = ") + q.bind(r.day))
-        .line(QStringLiteral("AND    차량번호 = ") + q.bind(r.vehicle));
-    return q;
-}
-
-SqlBuilder DispatchInsert(const DispatchRow& r)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("INSERT INTO TESMAR_BAECHA(일자,차량번호,순번,일차원료명,이차원료명,삼차원료명,비고)"))
-        .line(QStringLiteral("VALUES(") + q.bind(r.day) + QLatin1Char(',') + q.bind(r.vehicle) + QLatin1Char(',')
-              + q.bind(DispatchOrderValue(r.order)) + QLatin1Char(',') + q.bind(r.first) + QLatin1Char(',')
-              + q.bind(r.second) + QLatin1Char(',') + q.bind(r.third) + QLatin1Char(',') + q.bind(r.remark)
-              + QLatin1Char(')'));
-    return q;
-}
-
-SqlBuilder DispatchOrderUpdate(const QString& day, const QString& vehicle, const QString& order)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE tesmar_baecha SET 순번 = ") + q.bind(DispatchOrderValue(order)))
-        .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
-        .line(QStringLiteral("AND    차량번호 = ") + q.bind(vehicle));
-    return q;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The page
 
 PageDispatch::PageDispatch(QWidget* parent)
     : WeighingPage(QStringLiteral("소펠배차등록"), parent)
@@ -135,7 +57,7 @@ PageDispatch::PageDispatch(QWidget* parent)
     Cmd40저장->setObjectName(QStringLiteral("Cmd40저장"));
     PlaceOnPage(Cmd40저장, 1170, kBoxTop - 30, 1500, kBoxHeight + 60);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < TripCount; ++i) {
         auto* c = new QComboBox(this);
         c->setObjectName(QStringLiteral("cbo40_%1").arg(i));
         c->setEditable(true);
@@ -259,7 +181,7 @@ void PageDispatch::placeEditBoxes()
         const int left = Msfg4->x() + Msfg4->frameWidth() + Msfg4->columnViewportPosition(col);
         box->setGeometry(left, box->y(), Msfg4->columnWidth(col), box->height());
     };
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < TripCount; ++i)
         place(cbo40[i], kFirstCol + i);
     place(Txt40, kRemarkCol);
 }
@@ -334,9 +256,7 @@ void PageDispatch::moveSelectedRow(int step)
     if (rowDay(n) != day)
         return;
 
-    bool stored = false;
-    QString failure;
-    bool lost = false;   // the lost-connection box was shown
+    QList<SqlBuilder> orders;
     {
         BusyCursor busy;
         RedrawOff off(*Msfg4);
@@ -356,27 +276,24 @@ void PageDispatch::moveSelectedRow(int step)
 
         // The day's order as the grid now shows it, every planned row of that day; the other
         // days are neither renumbered nor written.
-        // One statement for each row of the day in one transaction: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Plant, QStringLiteral("moveSelectedRow"), Transaction::OwnErrorBox);
-        for (int r = 1; r < Msfg4->Rows() && t.ok(); ++r) {
+        for (int r = 1; r < Msfg4->Rows(); ++r) {
             if (Msfg4->TextMatrix(r, kDayCol).trimmed().isEmpty() || rowDay(r) != day)
                 continue;
-            t.execute(DispatchOrderUpdate(day, Msfg4->TextMatrix(r, kVehicleCol).trimmed(),
-                                          Msfg4->TextMatrix(r, kOrderCol)));
-        }
-        stored = t.commit();
-        if (!stored) {
-            failure = t.error().description;
-            lost = t.error().lost;
+            orders << DispatchOrderUpdate(day, Msfg4->TextMatrix(r, kVehicleCol).trimmed(), Msfg4->TextMatrix(r, kOrderCol));
         }
 
         Msfg4->setRow(n);
         Msfg4->setCol(kVehicleCol);
         Msfg4t->Clear();
     }
-    if (!stored && !lost)
-        MsgBox(failure.isEmpty() ? QStringLiteral("소펠차량배차오류") : QStringLiteral("소펠차량배차오류\r\n") + failure,
-               MsgButton::Ok, MsgIcon::Exclamation);
+    // One statement for each row of the day in one transaction.
+    RunOwnWriteBody(QStringLiteral("moveSelectedRow"), QStringLiteral("소펠차량배차오류"), [&](OwnWrite& w) {
+        for (const SqlBuilder& q : orders) {
+            if (!w.execute(q))
+                return false;
+        }
+        return true;
+    }, PlantWrite());
 }
 
 void PageDispatch::Cmd40저장_Click()
@@ -416,31 +333,22 @@ void PageDispatch::Cmd40저장_Click()
         }
     }
 
-    DbError failure;
-    bool saved = false;
-    {
-        // A loop over the edited rows, a read and a statement each, in one transaction: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        RedrawOff off(*Msfg4);
-        Transaction t(Db::Plant, QStringLiteral("Cmd40저장_Click"), Transaction::OwnErrorBox);
+    // A loop over the edited rows, a read and a statement each, in one transaction; whichever
+    // button of its failure's box is chosen, the save ends there.
+    const bool saved = RunOwnWriteBody(QStringLiteral("Cmd40저장_Click"), QString(), [&](OwnWrite& w) {
         for (const DispatchRow& e : edits) {
             RecordSet rs;
-            if (t.query(DispatchCountQuery(e.day, e.vehicle), rs) == QueryOutcome::Failed)
-                break;
+            if (w.query(DispatchCountQuery(e.day, e.vehicle), rs) == QueryOutcome::Failed)
+                return false;
             const bool exists = rs.number(QStringLiteral("cnt")) == 1;
             rs.close();
-            if (!(exists ? t.executeChanging(DispatchUpdate(e)) : t.execute(DispatchInsert(e))))
-                break;
+            if (!(exists ? w.executeChanging(DispatchUpdate(e)) : w.execute(DispatchInsert(e))))
+                return false;
         }
-        saved = t.commit();
-        if (!saved)
-            failure = t.error();
-    }
-    if (!saved) {
-        // The transaction is gone: whichever button is chosen, the save ends here.
-        SaveFailedBox(failure);
+        return true;
+    }, PlantSave());
+    if (!saved)
         return;
-    }
     MsgBox(QStringLiteral("저장되었습니다."));
     Query(StartDayText(), EndDayText());
 }

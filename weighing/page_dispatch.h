@@ -3,7 +3,7 @@
 // vehicles (code group 8): the materials of the first, second and third trip, the vehicle's
 // place in the day's order (순번) and a remark. The user lists the plan of the day range, edits
 // rows through the boxes above the grid, moves a vehicle up or down and saves the edited rows.
-#include "sqlbuilder.h"
+#include "weighingrules.h"
 #include "weighingpage.h"
 
 #include <QVariant>
@@ -12,35 +12,6 @@ class FlexGrid;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-
-// Every vehicle of the carrier with its plan rows of the range ('yyyy/mm/dd' texts, both ends
-// included), or once with empty plan columns when it has none; by day, order and the vehicle's
-// running number, the vehicles without a plan last.
-SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay);
-// The server's date as 'yyyymmdd' (column sysdt).
-SqlBuilder ServerDayQuery();
-// How many plan rows a vehicle has on a day ('yyyymmdd').
-SqlBuilder DispatchCountQuery(const QString& day, const QString& vehicle);
-
-// The texts of one plan row as the grid holds them.
-struct DispatchRow {
-    QString day;        // 'yyyymmdd'
-    QString vehicle;
-    QString order;      // 순번 as shown; empty: none
-    QString first;
-    QString second;
-    QString third;
-    QString remark;
-};
-// The materials and the remark of an existing row; its order stays as stored.
-SqlBuilder DispatchUpdate(const DispatchRow& row);
-// A new row with its order.
-SqlBuilder DispatchInsert(const DispatchRow& row);
-// The order of a vehicle on a day.
-SqlBuilder DispatchOrderUpdate(const QString& day, const QString& vehicle, const QString& order);
-
-// An order text as the value stored: a whole number, or NULL when the text is empty.
-QVariant DispatchOrderValue(const QString& order);
 
 class PageDispatch : public WeighingPage {
     Q_OBJECT
@@ -68,7 +39,9 @@ public:
     QPushButton* CmdUp;       // "▲"
     QPushButton* CmdDown;     // "▼"
     QPushButton* Cmd40저장;   // "저장"
-    QComboBox* cbo40[3];      // materials of the first, second and third trip
+    // The materials of the trips (cbo40), by trip.
+    enum Trip { FirstTrip = 0, SecondTrip = 1, ThirdTrip = 2, TripCount };
+    QComboBox* cbo40[TripCount];
     QLineEdit* Txt40;         // remark
     FlexGrid* Msfg4;
     FlexGrid* Msfg4t;         // hidden exchange buffer of the moves

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "weighingwrites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -306,16 +307,16 @@ void PageReceipts::Cmd00_Click()
             MsgBox(QStringLiteral("입고차량은 강제출고되지 않습니다."));
             return;
         }
-        BusyCursor busy;
-        // The pass must change, and its box carries the reason without its number: written by hand, not through RunOwnWrite.
-        Transaction t(Db::Plant, QStringLiteral("Cmd00_Click"), Transaction::OwnErrorBox);
         const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-        // The pass must change: one already gone out (or removed) is no forced exit.
-        if (!t.executeChanging(ForcedExitStatement(day, vehicle, inTime, now)) || !t.commit()) {
-            if (!t.error().lost)
-                MsgBox(QStringLiteral("구매차량강제출고시 오류발생") + QStringLiteral("\r\n") + t.error().description);
+        // The pass must change: one already gone out (or removed) is no forced exit. Its box
+        // carries the reason without its number.
+        if (!RunOwnWriteBody(
+                QStringLiteral("Cmd00_Click"), QStringLiteral("구매차량강제출고시 오류발생"),
+                [&](OwnWrite& w) { return w.executeChanging(ForcedExitStatement(day, vehicle, inTime, now)); },
+                {.db = Db::Plant,
+                 .commit = OwnWriteCommit::Always,
+                 .failureBox = [](const QString& text, const DbError& e) { MsgBox(text + QStringLiteral("\r\n") + e.description); }}))
             return;
-        }
     }
     emit requeryRequested();
 }
@@ -341,19 +342,13 @@ void PageReceipts::DeleteDuplicateOpenPasses()
     if (MsgBox(QStringLiteral("삭제하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    BusyCursor busy;
-    // Its box carries the reason without its number: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Plant, QStringLiteral("DeleteDuplicateOpenPasses"), Transaction::OwnErrorBox);
     int removed = 0;
-    if (!t.execute(DuplicateOpenPassDelete(), &removed) || !t.commit()) {
-        if (t.error().lost)
-            return;   // the lost-connection box was shown
-        QString text = QStringLiteral("출차안한 차량 삭제시 오류발생");
-        if (!t.error().description.isEmpty())
-            text += QStringLiteral("\r\n") + t.error().description;
-        MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
+    // Its box carries the reason without its number.
+    if (!RunOwnWriteBody(
+            QStringLiteral("DeleteDuplicateOpenPasses"), QStringLiteral("출차안한 차량 삭제시 오류발생"),
+            [](OwnWrite& w) { return w.execute(DuplicateOpenPassDelete()); },
+            PlantWrite(), nullptr, &removed))
         return;
-    }
     MsgBox(QString::number(removed) + QStringLiteral("대 삭제되었습니다."));
 }
 
@@ -364,7 +359,7 @@ bool PageReceipts::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::FocusOut) {
-        for (int i : {2, 9, 10, 12})
+        for (int i : {ReceiptInvoice, ReceiptBin, ReceiptPackCount, ReceiptPalletCount})
             if (watched == Txt0[i])
                 Txt0_LostFocus(i);
     }

@@ -17,6 +17,24 @@ class QLineEdit;
 class QPushButton;
 class WeighingCertificate;
 
+// The boxes of the receipt entry (PageReceipts::Txt0), by what they hold.
+enum ReceiptText {
+    ReceiptCar = 0,          // 차량번호
+    ReceiptGross = 1,        // 계량중량
+    ReceiptInvoice = 2,      // 송장량
+    ReceiptNet = 3,          // 실중량
+    ReceiptEmpty = 4,        // 공차중량
+    ReceiptRemark = 5,       // 비고
+    ReceiptDay = 6,          // 입고일자
+    ReceiptReceivedAt = 7,   // 입고시간
+    ReceiptWeighTime = 8,    // 계량시간
+    ReceiptBin = 9,          // 빈번호
+    ReceiptPackCount = 10,   // 포장 개수
+    ReceiptHidden = 11,      // hidden, holds "1"
+    ReceiptPalletCount = 12, // 파레트 개수
+    ReceiptTextCount
+};
+
 class PageReceipts : public WeighingPage {
     Q_OBJECT
 public:
@@ -76,9 +94,8 @@ public:
     QLabel* Label34;            // the legend
     FlexGrid* Msfg;
     QGroupBox* Fme0;            // the receipt entry frame, hidden until a pass is opened
-    // Boxes of the entry: 0 차량번호, 1 계량중량, 2 송장량, 3 실중량, 4 공차중량, 5 비고, 6 입고일자,
-    // 7 입고시간, 8 계량시간, 9 빈번호, 10 포장 개수, 11 (hidden), 12 파레트 개수.
-    QLineEdit* Txt0[13] = {};
+    // Boxes of the entry, by ReceiptText.
+    QLineEdit* Txt0[ReceiptTextCount] = {};
     QComboBox* Combo1;          // 모선 / 거래처
     QComboBox* Combo2;          // 포장종류
     QComboBox* Combo3;          // 원료명

@@ -12,6 +12,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "weighingwrites.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -65,13 +66,13 @@ void PageReceipts::buildEntry()
     grid->setHorizontalSpacing(px(90));
     grid->setVerticalSpacing(px(60));
 
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < ReceiptTextCount; ++i) {
         Txt0[i] = new QLineEdit(Fme0);
         Txt0[i]->setObjectName(QStringLiteral("Txt0_%1").arg(i));
         Txt0[i]->installEventFilter(this);
     }
     // Fixed boxes only show values; their text stays dark enough to read.
-    for (int i : {0, 1, 3, 4, 6, 8}) {
+    for (int i : {ReceiptCar, ReceiptGross, ReceiptNet, ReceiptEmpty, ReceiptDay, ReceiptWeighTime}) {
         QLineEdit* b = Txt0[i];
         b->setReadOnly(true);
         b->setEnabled(false);
@@ -79,17 +80,17 @@ void PageReceipts::buildEntry()
         p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
         b->setPalette(p);
     }
-    Txt0[0]->setAlignment(Qt::AlignCenter);
-    for (int i : {1, 2, 3, 4, 10, 12})
+    Txt0[ReceiptCar]->setAlignment(Qt::AlignCenter);
+    for (int i : {ReceiptGross, ReceiptInvoice, ReceiptNet, ReceiptEmpty, ReceiptPackCount, ReceiptPalletCount})
         Txt0[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (int i : {10, 12}) {
+    for (int i : {ReceiptPackCount, ReceiptPalletCount}) {
         Txt0[i]->setMaxLength(3);
         Txt0[i]->setText(QStringLiteral("0"));
         Txt0[i]->setEnabled(false);
         Txt0[i]->setFixedWidth(px(500));
     }
-    Txt0[11]->setText(QStringLiteral("1"));
-    Txt0[11]->hide();
+    Txt0[ReceiptHidden]->setText(QStringLiteral("1"));
+    Txt0[ReceiptHidden]->hide();
 
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(Fme0);
@@ -132,22 +133,22 @@ void PageReceipts::buildEntry()
     auto kg = [&] { return label(QStringLiteral("KG")); };
     int r = 0;
     grid->addWidget(label(QStringLiteral("차량번호")), r, 0);
-    grid->addWidget(Txt0[0], r, 1);
+    grid->addWidget(Txt0[ReceiptCar], r, 1);
     grid->addWidget(label(QStringLiteral("계량시간")), r, 3);
-    grid->addWidget(Txt0[8], r, 4);
+    grid->addWidget(Txt0[ReceiptWeighTime], r, 4);
     ++r;
     grid->addWidget(label(QStringLiteral("계량중량")), r, 0);
-    grid->addWidget(Txt0[1], r, 1);
+    grid->addWidget(Txt0[ReceiptGross], r, 1);
     grid->addWidget(kg(), r, 2);
     grid->addWidget(label(QStringLiteral("공차중량")), r, 3);
-    grid->addWidget(Txt0[4], r, 4);
+    grid->addWidget(Txt0[ReceiptEmpty], r, 4);
     grid->addWidget(kg(), r, 5);
     ++r;
     grid->addWidget(label(QStringLiteral("송 장 량")), r, 0);
-    grid->addWidget(Txt0[2], r, 1);
+    grid->addWidget(Txt0[ReceiptInvoice], r, 1);
     grid->addWidget(kg(), r, 2);
     grid->addWidget(label(QStringLiteral("실 중 량")), r, 3);
-    grid->addWidget(Txt0[3], r, 4);
+    grid->addWidget(Txt0[ReceiptNet], r, 4);
     grid->addWidget(kg(), r, 5);
     ++r;
     grid->addWidget(label(QStringLiteral("차    이")), r, 3);
@@ -156,18 +157,18 @@ void PageReceipts::buildEntry()
     {
         auto* packing = new QHBoxLayout;
         packing->addWidget(Combo2, 1);
-        packing->addWidget(Txt0[10]);
+        packing->addWidget(Txt0[ReceiptPackCount]);
         packing->addWidget(label(QStringLiteral("개")));
         packing->addSpacing(px(120));
         packing->addWidget(Combo4, 1);
-        packing->addWidget(Txt0[12]);
+        packing->addWidget(Txt0[ReceiptPalletCount]);
         packing->addWidget(label(QStringLiteral("개")));
         grid->addWidget(label(QStringLiteral("포장종류")), r, 0);
         grid->addLayout(packing, r, 1, 1, 5);
     }
     ++r;
     grid->addWidget(label(QStringLiteral("빈번호")), r, 0);
-    grid->addWidget(Txt0[9], r, 1);
+    grid->addWidget(Txt0[ReceiptBin], r, 1);
     ++r;
     grid->addWidget(label(QStringLiteral("원 료 명")), r, 0);
     grid->addWidget(Combo3, r, 1, 1, 5);
@@ -176,12 +177,12 @@ void PageReceipts::buildEntry()
     grid->addWidget(Combo1, r, 1, 1, 5);
     ++r;
     grid->addWidget(label(QStringLiteral("비고사항")), r, 0);
-    grid->addWidget(Txt0[5], r, 1, 1, 5);
+    grid->addWidget(Txt0[ReceiptRemark], r, 1, 1, 5);
     ++r;
     grid->addWidget(label(QStringLiteral("입고일자")), r, 0);
-    grid->addWidget(Txt0[6], r, 1);
+    grid->addWidget(Txt0[ReceiptDay], r, 1);
     grid->addWidget(label(QStringLiteral("입고시간")), r, 3);
-    grid->addWidget(Txt0[7], r, 4);
+    grid->addWidget(Txt0[ReceiptReceivedAt], r, 4);
     ++r;
     grid->addWidget(label(QStringLiteral("입력시간")), r, 0);
     grid->addWidget(Lbl_intime, r, 1, 1, 5);
@@ -228,12 +229,12 @@ void PageReceipts::Msfg_DblClick()
     if (!ReadsAsNumber(car))
         return;
 
-    Txt0[0]->setText(car);
+    Txt0[ReceiptCar]->setText(car);
     double gross = 0;
     if (!ParseNumber(Msfg->TextMatrix(row, 10).trimmed(), &gross) || gross <= 0)
         MsgBox(QStringLiteral("입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."));
 
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 10})
+    for (int i : {ReceiptGross, ReceiptInvoice, ReceiptNet, ReceiptEmpty, ReceiptRemark, ReceiptDay, ReceiptReceivedAt, ReceiptBin, ReceiptPackCount})
         Txt0[i]->clear();
     Combo1->setCurrentText(QString());
     Combo3->setCurrentText(QString());
@@ -242,12 +243,12 @@ void PageReceipts::Msfg_DblClick()
 
     const QString day = Msfg->TextMatrix(row, 1);
     const QString time = Msfg->TextMatrix(row, 4);
-    Txt0[6]->setText(day);
-    Txt0[8]->setText(time);
-    Txt0[4]->setText(Msfg->TextMatrix(row, 6));
-    Txt0[3]->setText(Msfg->TextMatrix(row, 7));
-    Txt0[1]->setText(Msfg->TextMatrix(row, 10));
-    Txt0[7]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    Txt0[ReceiptDay]->setText(day);
+    Txt0[ReceiptWeighTime]->setText(time);
+    Txt0[ReceiptEmpty]->setText(Msfg->TextMatrix(row, 6));
+    Txt0[ReceiptNet]->setText(Msfg->TextMatrix(row, 7));
+    Txt0[ReceiptGross]->setText(Msfg->TextMatrix(row, 10));
+    Txt0[ReceiptReceivedAt]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
 
     RecordSet rs;
     if (OpenSubQuery(StoredReceiptQuery(car, ymdOf(day), time, Chk_ipgo->isChecked()), rs)) {
@@ -255,16 +256,16 @@ void PageReceipts::Msfg_DblClick()
         Combo2->setCurrentText(rs.text(QStringLiteral("포장구분")));
         Combo4->setCurrentText(rs.text(QStringLiteral("포장구분1")));
         Combo1->setCurrentText(rs.text(QStringLiteral("모선명")));
-        Txt0[8]->setText(time);
-        Txt0[1]->setText(FormatValue(rs.value(QStringLiteral("계량중량")), kWhole));
-        Txt0[2]->setText(FormatValue(rs.value(QStringLiteral("송장량")), kWhole));
-        Txt0[3]->setText(FormatValue(rs.value(QStringLiteral("실중량")), kWhole));
-        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[3]->text()) - NumberOf(Txt0[2]->text()), kWhole));
-        Txt0[7]->setText(rs.text(QStringLiteral("입고시간")));
-        Txt0[5]->setText(rs.text(QStringLiteral("비고")));
-        Txt0[9]->setText(rs.text(QStringLiteral("빈번호")));
-        Txt0[10]->setText(rs.text(QStringLiteral("포장수량")));
-        Txt0[12]->setText(rs.isNull(QStringLiteral("포장수량1")) ? QStringLiteral("0") : rs.text(QStringLiteral("포장수량1")));
+        Txt0[ReceiptWeighTime]->setText(time);
+        Txt0[ReceiptGross]->setText(FormatValue(rs.value(QStringLiteral("계량중량")), kWhole));
+        Txt0[ReceiptInvoice]->setText(FormatValue(rs.value(QStringLiteral("송장량")), kWhole));
+        Txt0[ReceiptNet]->setText(FormatValue(rs.value(QStringLiteral("실중량")), kWhole));
+        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[ReceiptNet]->text()) - NumberOf(Txt0[ReceiptInvoice]->text()), kWhole));
+        Txt0[ReceiptReceivedAt]->setText(rs.text(QStringLiteral("입고시간")));
+        Txt0[ReceiptRemark]->setText(rs.text(QStringLiteral("비고")));
+        Txt0[ReceiptBin]->setText(rs.text(QStringLiteral("빈번호")));
+        Txt0[ReceiptPackCount]->setText(rs.text(QStringLiteral("포장수량")));
+        Txt0[ReceiptPalletCount]->setText(rs.isNull(QStringLiteral("포장수량1")) ? QStringLiteral("0") : rs.text(QStringLiteral("포장수량1")));
         Lbl_intime->setText(rs.text(QStringLiteral("입력자")) + QStringLiteral(" ◆ ") + rs.text(QStringLiteral("입력시간")));
     }
     rs.close();
@@ -278,55 +279,55 @@ void PageReceipts::Combo2_Click()
 {
     const QString kind = Combo2->currentText();
     if (kind == QStringLiteral("액상") || kind == QStringLiteral("벌크")) {
-        Txt0[10]->clear();
-        Txt0[10]->setEnabled(false);
+        Txt0[ReceiptPackCount]->clear();
+        Txt0[ReceiptPackCount]->setEnabled(false);
     } else {
-        Txt0[10]->setEnabled(true);
+        Txt0[ReceiptPackCount]->setEnabled(true);
     }
 }
 
 void PageReceipts::Combo4_Click()
 {
     if (Combo4->currentText() == QStringLiteral("파레트")) {
-        Txt0[12]->setEnabled(true);
+        Txt0[ReceiptPalletCount]->setEnabled(true);
     } else {
-        Txt0[12]->setText(QStringLiteral("0"));
-        Txt0[12]->setEnabled(false);
+        Txt0[ReceiptPalletCount]->setText(QStringLiteral("0"));
+        Txt0[ReceiptPalletCount]->setEnabled(false);
     }
 }
 
 void PageReceipts::recomputeNet()
 {
-    countOrZero(Txt0[10]);
-    countOrZero(Txt0[12]);
-    const double net = EntryNetWeight(NumberOf(Txt0[1]->text()), NumberOf(Txt0[4]->text()), Combo2->currentText(),
-                                      NumberOf(Txt0[10]->text()), Combo4->currentText(), NumberOf(Txt0[12]->text()));
-    Txt0[3]->setText(FormatNumber(net, kWhole));
+    countOrZero(Txt0[ReceiptPackCount]);
+    countOrZero(Txt0[ReceiptPalletCount]);
+    const double net = EntryNetWeight(NumberOf(Txt0[ReceiptGross]->text()), NumberOf(Txt0[ReceiptEmpty]->text()), Combo2->currentText(),
+                                      NumberOf(Txt0[ReceiptPackCount]->text()), Combo4->currentText(), NumberOf(Txt0[ReceiptPalletCount]->text()));
+    Txt0[ReceiptNet]->setText(FormatNumber(net, kWhole));
 }
 
 void PageReceipts::Txt0_LostFocus(int index)
 {
     switch (index) {
-    case 2: {
+    case ReceiptInvoice: {
         // Reformat both, then show net minus invoice (an empty invoice counts 0; one that is no
         // number leaves the difference empty).
-        for (int i : {2, 3}) {
+        for (int i : {ReceiptInvoice, ReceiptNet}) {
             double v = 0;
             if (ParseNumber(Txt0[i]->text(), &v))
                 Txt0[i]->setText(FormatNumber(v, kWhole));
         }
-        const QString invoiceText = Txt0[2]->text().trimmed();
+        const QString invoiceText = Txt0[ReceiptInvoice]->text().trimmed();
         double invoice = 0;
         if (!invoiceText.isEmpty() && !ParseNumber(invoiceText, &invoice)) {
             Lbl_diff->clear();
             break;
         }
-        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[3]->text()) - invoice, kWhole));
+        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[ReceiptNet]->text()) - invoice, kWhole));
         break;
     }
-    case 9: {
+    case ReceiptBin: {
         double bin = 0;
-        const int binNo = ParseNumber(Txt0[9]->text(), &bin) ? int(std::nearbyint(bin)) : 0;
+        const int binNo = ParseNumber(Txt0[ReceiptBin]->text(), &bin) ? int(std::nearbyint(bin)) : 0;
         RecordSet rs;
         if (OpenSubQuery(BinMaterialQuery(binNo), rs))
             Combo3->setCurrentText(rs.text(0));
@@ -335,8 +336,8 @@ void PageReceipts::Txt0_LostFocus(int index)
         rs.close();
         break;
     }
-    case 10:
-    case 12:
+    case ReceiptPackCount:
+    case ReceiptPalletCount:
         recomputeNet();
         break;
     default:
@@ -353,15 +354,15 @@ void PageReceipts::Cmd0Ex_Click()
 void PageReceipts::Cmd0Ent_Click()
 {
     // The packing count, 0 when it does not read as a number: a ton bag or a packed load needs one.
-    countOrZero(Txt0[10]);
+    countOrZero(Txt0[ReceiptPackCount]);
     const QString packing = Combo2->currentText();
     if ((packing == QStringLiteral("톤백") || packing == QStringLiteral("포장"))
-        && std::nearbyint(NumberOf(Txt0[10]->text())) <= 0) {
+        && std::nearbyint(NumberOf(Txt0[ReceiptPackCount]->text())) <= 0) {
         MsgBox(QStringLiteral("포장수량을 확인하세요."));
         return;
     }
     // The car, weight and invoice boxes left empty are saved as 0.
-    for (int i = 0; i <= 4; ++i)
+    for (int i = ReceiptCar; i <= ReceiptEmpty; ++i)
         if (Txt0[i]->text().trimmed().isEmpty())
             Txt0[i]->setText(QStringLiteral("0"));
     // Every box is checked before the question.
@@ -370,7 +371,7 @@ void PageReceipts::Cmd0Ent_Click()
         return;
     }
     double invoice = 0;
-    if (!ParseNumber(withoutCommas(Txt0[2]->text()), &invoice)) {
+    if (!ParseNumber(withoutCommas(Txt0[ReceiptInvoice]->text()), &invoice)) {
         MsgBox(QStringLiteral("송장량을 숫자로 입력하세요."));
         return;
     }
@@ -378,25 +379,25 @@ void PageReceipts::Cmd0Ent_Click()
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    countOrZero(Txt0[12]);
+    countOrZero(Txt0[ReceiptPalletCount]);
 
     ReceiptEntry e;
-    e.car = Txt0[0]->text();
-    e.day = ymdOf(Txt0[6]->text());
-    e.weighTime = Txt0[8]->text();
+    e.car = Txt0[ReceiptCar]->text();
+    e.day = ymdOf(Txt0[ReceiptDay]->text());
+    e.weighTime = Txt0[ReceiptWeighTime]->text();
     e.material = Combo3->currentText();
     e.packing = Combo2->currentText();
-    e.count = NumberOf(Txt0[10]->text());
+    e.count = NumberOf(Txt0[ReceiptPackCount]->text());
     e.packing1 = Combo4->currentText();
-    e.count1 = NumberOf(Txt0[12]->text());
+    e.count1 = NumberOf(Txt0[ReceiptPalletCount]->text());
     e.ship = Combo1->currentText();
-    e.gross = NumberOf(Txt0[1]->text());
+    e.gross = NumberOf(Txt0[ReceiptGross]->text());
     e.invoice = invoice;
-    e.net = NumberOf(Txt0[3]->text());
-    e.empty = NumberOf(Txt0[4]->text());
-    e.receivedAt = Txt0[7]->text();
-    e.bin = Txt0[9]->text().trimmed();
-    e.remark = Txt0[5]->text();
+    e.net = NumberOf(Txt0[ReceiptNet]->text());
+    e.empty = NumberOf(Txt0[ReceiptEmpty]->text());
+    e.receivedAt = Txt0[ReceiptReceivedAt]->text();
+    e.bin = Txt0[ReceiptBin]->text().trimmed();
+    e.remark = Txt0[ReceiptRemark]->text();
     if (saveReceipt(e)) {
         MsgBox(QStringLiteral("저장되었습니다."));
         emit requeryRequested();
@@ -405,72 +406,55 @@ void PageReceipts::Cmd0Ent_Click()
 
 bool PageReceipts::saveReceipt(const ReceiptEntry& e)
 {
-    BusyCursor busy;
-    // Several reads and statements in one transaction, its box the save-failure box: written by hand, not through RunOwnWrite.
-    Transaction t(Db::Plant, QStringLiteral("CmdSave_Click"), Transaction::OwnErrorBox);
-    // Ends the save after a failure: the transaction is rolled back before the box, so every
-    // button of the box ends the save.
-    const auto failed = [&t]() {
-        const DbError error = t.error();
-        t.rollback();
-        SaveFailedBox(error);
-        return false;
-    };
-    const auto refused = [&t]() {
-        t.rollback();
-        MsgBox(QStringLiteral("입고일자일에만 수정할 수 있습니다."));
-        return false;
-    };
-    if (!t.ok())
-        return failed();
-
-    const QString localIp = GetLocalIp();
-    RecordSet rs;
-    // The receipt.
-    QString storedBin;
-    const QueryOutcome receipt = t.query(ReceiptExistsQuery(e.car, e.day, e.weighTime), rs);
-    if (receipt == QueryOutcome::Failed)
-        return failed();
-    if (receipt == QueryOutcome::Rows) {
-        if (e.day != rs.text(QStringLiteral("sysdt")) && !isPurchasingOrIt())
-            return refused();
-        storedBin = rs.text(QStringLiteral("빈번호")).trimmed();
-        if (!t.execute(ReceiptUpdate(e)))
-            return failed();
-    } else if (!t.execute(ReceiptInsert(e, gUserId, localIp))) {
-        return failed();
-    }
-    rs.close();
-
-    // The silo book rows of the day: the receipt's bin, and the bin it was stored under before
-    // when it was moved. A row already there is set to the sum of the day's net weights of its
-    // bin; the receipt's bin without a row of the day gets one holding this receipt's invoice
-    // quantity.
-    const QStringList pastDayEditors = RightsLists::fromSettings().members(QStringLiteral("SiloPastDayEditors"));
-    QStringList bins;
-    if (!e.bin.isEmpty())
-        bins << e.bin;
-    if (!storedBin.isEmpty() && storedBin != e.bin)
-        bins << storedBin;
-    for (const QString& bin : bins) {
-        const QueryOutcome silo = t.query(SiloRowExistsQuery(e.day, bin), rs);
-        if (silo == QueryOutcome::Failed)
-            return failed();
-        if (silo == QueryOutcome::Rows) {
-            const bool mayChange = e.day == rs.text(QStringLiteral("sysdt")) || pastDayEditors.contains(gUserId)
-                                   || gDeptName == QStringLiteral("구매");
-            if (!mayChange)
-                return refused();
-            if (!t.execute(SiloReceiptsUpdate(e.day, bin)))
-                return failed();
-        } else if (bin == e.bin) {
-            if (!t.execute(SiloReceiptsInsert(e.day, bin, e.invoice, e.remark, e.material, gUserId, localIp)))
-                return failed();
+    // Several reads and statements in one transaction. The save-failure box comes once it has
+    // rolled back, so every button of the box ends the save.
+    const QString otherDay = QStringLiteral("입고일자일에만 수정할 수 있습니다.");
+    return RunOwnWriteBody(QStringLiteral("CmdSave_Click"), QString(), [&](OwnWrite& w) {
+        const QString localIp = GetLocalIp();
+        RecordSet rs;
+        // The receipt.
+        QString storedBin;
+        const QueryOutcome receipt = w.query(ReceiptExistsQuery(e.car, e.day, e.weighTime), rs);
+        if (receipt == QueryOutcome::Failed)
+            return false;
+        if (receipt == QueryOutcome::Rows) {
+            if (e.day != rs.text(QStringLiteral("sysdt")) && !isPurchasingOrIt())
+                return w.refuse(otherDay);
+            storedBin = rs.text(QStringLiteral("빈번호")).trimmed();
+            if (!w.execute(ReceiptUpdate(e)))
+                return false;
+        } else if (!w.execute(ReceiptInsert(e, gUserId, localIp))) {
+            return false;
         }
         rs.close();
-    }
 
-    if (!t.commit())
-        return failed();
-    return true;
+        // The silo book rows of the day: the receipt's bin, and the bin it was stored under before
+        // when it was moved. A row already there is set to the sum of the day's net weights of its
+        // bin; the receipt's bin without a row of the day gets one holding this receipt's invoice
+        // quantity.
+        const QStringList pastDayEditors = RightsLists::fromSettings().members(QStringLiteral("SiloPastDayEditors"));
+        QStringList bins;
+        if (!e.bin.isEmpty())
+            bins << e.bin;
+        if (!storedBin.isEmpty() && storedBin != e.bin)
+            bins << storedBin;
+        for (const QString& bin : bins) {
+            const QueryOutcome silo = w.query(SiloRowExistsQuery(e.day, bin), rs);
+            if (silo == QueryOutcome::Failed)
+                return false;
+            if (silo == QueryOutcome::Rows) {
+                const bool mayChange = e.day == rs.text(QStringLiteral("sysdt")) || pastDayEditors.contains(gUserId)
+                                       || gDeptName == QStringLiteral("구매");
+                if (!mayChange)
+                    return w.refuse(otherDay);
+                if (!w.execute(SiloReceiptsUpdate(e.day, bin)))
+                    return false;
+            } else if (bin == e.bin) {
+                if (!w.execute(SiloReceiptsInsert(e.day, bin, e.invoice, e.remark, e.material, gUserId, localIp)))
+                    return false;
+            }
+            rs.close();
+        }
+        return true;
+    }, PlantSave());
 }

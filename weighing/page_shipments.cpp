@@ -13,23 +13,6 @@
 
 using namespace weighing;
 
-SqlBuilder ShipmentsQuery(const QString& fromDay, const QString& toDay, const QString& car)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select jobdate,gubun,carcode,intime,outtime,empty_weight,act_weight,tot_weight,"
-                          "a.custcode,c.custname,a.mt_code,b.itemname"))
-        .line(QStringLiteral("from   truckschedule a"))
-        .line(QStringLiteral("left   join item b on a.mt_code = b.itemcode"))
-        .line(QStringLiteral("left   join customer c on a.custcode = c.custcode"))
-        .line(QStringLiteral("where  gubun = '출고'"))
-        .line(QStringLiteral("and    jobdate >= ") + q.bind(fromDay))
-        .line(QStringLiteral("and    jobdate <= ") + q.bind(toDay));
-    const QString c = car.trimmed();
-    if (!c.isEmpty())
-        q.line(QStringLiteral("and    carcode = ") + q.bind(c));
-    return q;
-}
-
 PageShipments::PageShipments(QWidget* parent)
     : WeighingPage(QStringLiteral("제품출고"), parent)
 {

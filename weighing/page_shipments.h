@@ -1,16 +1,12 @@
 #pragma once
 // Page 1 "제품출고" of the weighing-room window: the outgoing truck-scale passes of a day range
 // with the customer and the product of each pass. The page only reads.
-#include "sqlbuilder.h"
+#include "weighingrules.h"
 #include "weighingpage.h"
 
 class FlexGrid;
 class QLabel;
 class QLineEdit;
-
-// The page-1 statement: outgoing passes of the range ('yyyy/mm/dd' texts, both ends included),
-// of one car when `car` holds more than blanks, customer and product names joined when present.
-SqlBuilder ShipmentsQuery(const QString& fromDay, const QString& toDay, const QString& car);
 
 class PageShipments : public WeighingPage {
     Q_OBJECT

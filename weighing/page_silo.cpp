@@ -11,6 +11,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "weighingrules.h"
+#include "weighingwrites.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <memory>
 
 using namespace weighing;
 
@@ -68,97 +70,6 @@ QFrame* makeLine(QWidget* parent, const char* name, const QColor& colour)
 }
 } // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Statements
-
-bool ParseBinFilter(const QString& text, QStringList* bins)
-{
-    QStringList out;
-    const QString t = text.trimmed();
-    if (!t.isEmpty()) {
-        for (const QString& part : t.split(QLatin1Char(','))) {
-            const QString item = part.trimmed();
-            if (item.isEmpty())
-                return false;
-            for (const QChar c : item)
-                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                    return false;
-            // The number without leading zeros ("007" is bin 7).
-            qsizetype first = 0;
-            while (first < item.size() - 1 && item[first] == QLatin1Char('0'))
-                ++first;
-            out << item.mid(first);
-        }
-    }
-    if (bins)
-        *bins = out;
-    return true;
-}
-
-SqlBuilder SiloQuery(const SiloFilter& f)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.bin,A.MT_CODE,(select ingredname from ingred where ingredcode = A.mt_code) mt_nm,"))
-        .line(QStringLiteral("       A.capacity , A.stock, B.일자, B.입고, B.출고"))
-        .line(QStringLiteral("from   bin a"))
-        .line(QStringLiteral("left   join (SELECT nvl(a.빈번호,b.빈번호) 빈번호,nvl(a.일자,b.입고일자) 일자,"
-                             "SUM(b.송장량)/1000.0 입고,a.출고"))
-        .line(QStringLiteral("        FROM   TESMAR_SILO A"))
-        .line(QStringLiteral("        LEFT   JOIN TESMAR_IPGO B"))
-        .line(QStringLiteral("               ON  A.빈번호 = B.빈번호"))
-        .line(QStringLiteral("               AND A.일자 = B.입고일자"))
-        .line(QStringLiteral("        WHERE  A.일자 >= ") + q.bind(WithoutSlashes(f.fromDay)))
-        .line(QStringLiteral("        AND    A.일자 <= ") + q.bind(WithoutSlashes(f.toDay)))
-        .line(QStringLiteral("        GROUP  BY A.빈번호,B.빈번호,A.일자,B.입고일자,A.출고) B"))
-        .line(QStringLiteral("       ON A.BIN = B.빈번호"))
-        .line(QStringLiteral("WHERE  A.SCALE = 'SILO'"));
-    if (f.importedCornOnly)
-        q.line(QStringLiteral("and    A.MT_CODE = ('11001B0')"));
-    if (!f.bins.isEmpty())
-        q.line(QStringLiteral("and    A.BIN IN (") + q.bindList(f.bins) + QStringLiteral(")"));
-    // Bins in number order, each bin's days in order.
-    q.line(QStringLiteral("order  by a.bin, B.일자"));
-    return q;
-}
-
-SqlBuilder SiloRowLookup(const QString& bin, const QString& day)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt from dual where exists(select 'B' from tesmar_silo "))
-        .line(QStringLiteral("where  빈번호 = ") + q.bind(bin) + QStringLiteral(" and 일자 = ") + q.bind(day)
-              + QStringLiteral(")"));
-    return q;
-}
-
-SqlBuilder SiloIssueInsert(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId,
-                           const QString& localIp)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("INSERT INTO TESMAR_SILO(빈번호,출고,일자,입력자,입력일,입력IP,원료명)"));
-    const QString b = q.bind(bin);
-    const QString qty = q.bind(quantity);
-    const QString d = q.bind(day);
-    const QString user = q.bind(userId);
-    const QString ip = q.bind(localIp);
-    const QString b2 = q.bind(bin);
-    q.line(QStringLiteral("VALUES(%1,%2,%3,%4,sysdate,%5,(SELECT MT_CODE FROM bin where scale = 'SILO' AND BIN = %6))")
-               .arg(b, qty, d, user, ip, b2));
-    return q;
-}
-
-SqlBuilder SiloIssueUpdate(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE TESMAR_SILO SET 출고 = ") + q.bind(quantity) + QStringLiteral(","))
-        .line(QStringLiteral("                 입력자 = ") + q.bind(userId) + QStringLiteral(","))
-        .line(QStringLiteral("                 입력일 = sysdate"))
-        .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
-        .line(QStringLiteral("AND    빈번호 = ") + q.bind(bin));
-    return q;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The page
 
 PageSilo::PageSilo(QWidget* parent)
     : WeighingPage(QStringLiteral("SILO"), parent)
@@ -349,46 +260,42 @@ void PageSilo::Cmd2Save_Click()
         return;
 
     // One transaction; a failed statement or look-up ends the loop and undoes everything.
-    DbError failure;
-    bool saved = false;
-    int refused = 0;
-    {
-        // A loop over the bins, a read and a statement each, in one transaction: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("Cmd2Save_Click"), Transaction::OwnErrorBox);
-        for (int i = 0; i < 5 && t.ok(); ++i) {
+    // Another day's issue stays as it is and the other bins are saved; it is said once the
+    // transaction has ended (a box now would hold its locks while it waits), before a failure.
+    const auto refused = std::make_shared<int>(0);
+    const auto sayRefused = [refused] {
+        for (; *refused > 0; --*refused)
+            MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
+    };
+    OwnWriteOptions save = PlantSave();
+    save.failureBox = [sayRefused, box = save.failureBox](const QString& text, const DbError& e) {
+        sayRefused();
+        box(text, e);
+    };
+    const bool saved = RunOwnWriteBody(QStringLiteral("Cmd2Save_Click"), QString(), [&](OwnWrite& w) {
+        for (int i = 0; i < 5; ++i) {
             if (quantities[i].isNull())
                 continue;
             RecordSet rs;
-            const QueryOutcome found = t.query(SiloRowLookup(bins[i], day), rs);
+            const QueryOutcome found = w.query(SiloRowLookup(bins[i], day), rs);
             if (found == QueryOutcome::Failed)
-                break;
+                return false;
             if (found == QueryOutcome::Empty) {
-                t.execute(SiloIssueInsert(bins[i], quantities[i], day, gUserId, localIp));
+                if (!w.execute(SiloIssueInsert(bins[i], quantities[i], day, gUserId, localIp)))
+                    return false;
             } else if (rs.text(QStringLiteral("sysdt")) == day) {
-                t.executeChanging(SiloIssueUpdate(bins[i], quantities[i], day, gUserId));
+                if (!w.executeChanging(SiloIssueUpdate(bins[i], quantities[i], day, gUserId)))
+                    return false;
             } else {
-                // Another day's issue stays as it is; the other bins are saved. Said once the
-                // transaction has ended: a box now would hold its locks while it waits.
-                rs.close();
-                ++refused;
+                ++*refused;
             }
         }
-        saved = t.ok() && t.commit();
-        if (!saved) {
-            failure = t.error();
-            t.rollback();
-        }
-    }
-
-    for (int i = 0; i < refused; ++i)
-        MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
-
-    // A failed save says why, and the grid keeps what it showed.
-    if (!saved) {
-        SaveFailedBox(failure);
+        return true;
+    }, save);
+    // The refusals a failure's box has not said already; a failed save leaves the grid as it was.
+    sayRefused();
+    if (!saved)
         return;
-    }
 
     // Saved: the page reads its rows again.
     MsgBox(QStringLiteral("저장되었습니다."));

@@ -1,5 +1,6 @@
 #include "weighingrules.h"
 
+#include "numberformat.h"
 #include "recordset.h"
 
 #include <cmath>
@@ -228,5 +229,249 @@ SqlBuilder BinMaterialQuery(int bin)
         .line(QStringLiteral("where  a.scale = 'SILO'"))
         .line(QStringLiteral("and    a.mt_code = b.ingredcode"))
         .line(QStringLiteral("and    a.bin = ") + q.bind(bin));
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The code page
+
+SqlBuilder CodeListQuery(int group)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from tesmar_cd where 대분류 = ") + q.bind(group) + QStringLiteral(" order by 설명"));
+    return q;
+}
+
+SqlBuilder CodeCountQuery(int group, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from tesmar_cd where 대분류 = ") + q.bind(group))
+        .line(QStringLiteral("and 설명 = ") + q.bind(name));
+    return q;
+}
+
+SqlBuilder CodeInsert(int group, const QString& name)
+{
+    SqlBuilder q;
+    const QString g = q.bind(group);
+    q.line(QStringLiteral("INSERT INTO TESMAR_CD(대분류,소분류,설명,비고,비고1)"))
+        .line(QStringLiteral("VALUES(") + g + QStringLiteral(",(SELECT nvl(MAX(소분류),0) +1 FROM TESMAR_CD WHERE 대분류 = ")
+              + q.bind(group) + QStringLiteral("),") + q.bind(name) + QStringLiteral(",'1',NULL)"));
+    return q;
+}
+
+SqlBuilder CodeGroupLock(int group)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 설명 from tesmar_cd where 대분류 = ") + q.bind(group) + QStringLiteral(" for update"));
+    return q;
+}
+
+SqlBuilder CodeDelete(int group, const QString& name)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("Delete from TESMAR_CD where 대분류 = ") + q.bind(group) + QStringLiteral(" AND 설명 = ")
+           + q.bind(name));
+    return q;
+}
+
+SqlBuilder CodeInUseUpdate(int group, const QString& name, const QString& inUse)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE TESMAR_CD SET 비고 = ") + q.bind(inUse))
+        .line(QStringLiteral("WHERE  대분류 = ") + q.bind(group))
+        .line(QStringLiteral("AND    설명 = ") + q.bind(name));
+    return q;
+}
+
+SqlBuilder CodeNamesInUseQuery(int group)
+{
+    return SqlBuilder(QStringLiteral("SELECT nvl(설명,' ') FROM tesmar_cd WHERE 대분류 = ") + QString::number(group)
+                      + QStringLiteral(" and 비고 = '1' order by 1"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dispatch page
+
+SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.설명,a.소분류,b.일자,b.차량번호,b.순번,b.일차원료명,b.이차원료명,b.삼차원료명,b.비고"))
+        .line(QStringLiteral("from   tesmar_cd a"))
+        .line(QStringLiteral("left   join tesmar_baecha b"))
+        .line(QStringLiteral("       on  b.차량번호 = a.설명"))
+        .line(QStringLiteral("       and b.일자 >= ") + q.bind(WithoutSlashes(fromDay)))
+        .line(QStringLiteral("       and b.일자 <= ") + q.bind(WithoutSlashes(toDay)))
+        .line(QStringLiteral("where  a.대분류 = 8"))
+        .line(QStringLiteral("order  by b.일자 nulls last, b.순번 nulls last, a.소분류 nulls last"));
+    return q;
+}
+
+SqlBuilder ServerDayQuery()
+{
+    return SqlBuilder("select to_char(sysdate,'yyyymmdd') sysdt from dual");
+}
+
+SqlBuilder DispatchCountQuery(const QString& day, const QString& vehicle)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) cnt from tesmar_baecha "))
+        .line(QStringLiteral("where  일자 = ") + q.bind(day) + QStringLiteral(" and 차량번호 = ") + q.bind(vehicle));
+    return q;
+}
+
+QVariant DispatchOrderValue(const QString& order)
+{
+    const QString t = order.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok)
+        return n;
+    double v = 0;
+    if (ParseNumber(t, &v))
+        return v;
+    return t;
+}
+
+SqlBuilder DispatchUpdate(const DispatchRow& r)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE TESMAR_baecha SET 일차원료명 = ") + q.bind(r.first) + QStringLiteral(","))
+        .line(QStringLiteral("                 이차원료명 = ") + q.bind(r.second) + QStringLiteral(","))
+        .line(QStringLiteral("                 삼차원료명 = ") + q.bind(r.third) + QStringLiteral(","))
+        .line(QStringLiteral("                 비고 = ") + q.bind(r.remark))
+        .line(QStringLiteral("WHERE  일자 = ") + q.bind(r.day))
+        .line(QStringLiteral("AND    차량번호 = ") + q.bind(r.vehicle));
+    return q;
+}
+
+SqlBuilder DispatchInsert(const DispatchRow& r)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO TESMAR_BAECHA(일자,차량번호,순번,일차원료명,이차원료명,삼차원료명,비고)"))
+        .line(QStringLiteral("VALUES(") + q.bind(r.day) + QLatin1Char(',') + q.bind(r.vehicle) + QLatin1Char(',')
+              + q.bind(DispatchOrderValue(r.order)) + QLatin1Char(',') + q.bind(r.first) + QLatin1Char(',')
+              + q.bind(r.second) + QLatin1Char(',') + q.bind(r.third) + QLatin1Char(',') + q.bind(r.remark)
+              + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder DispatchOrderUpdate(const QString& day, const QString& vehicle, const QString& order)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE tesmar_baecha SET 순번 = ") + q.bind(DispatchOrderValue(order)))
+        .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
+        .line(QStringLiteral("AND    차량번호 = ") + q.bind(vehicle));
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The silo page
+
+bool ParseBinFilter(const QString& text, QStringList* bins)
+{
+    QStringList out;
+    const QString t = text.trimmed();
+    if (!t.isEmpty()) {
+        for (const QString& part : t.split(QLatin1Char(','))) {
+            const QString item = part.trimmed();
+            if (item.isEmpty())
+                return false;
+            for (const QChar c : item)
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return false;
+            // The number without leading zeros ("007" is bin 7).
+            qsizetype first = 0;
+            while (first < item.size() - 1 && item[first] == QLatin1Char('0'))
+                ++first;
+            out << item.mid(first);
+        }
+    }
+    if (bins)
+        *bins = out;
+    return true;
+}
+
+SqlBuilder SiloQuery(const SiloFilter& f)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select a.bin,A.MT_CODE,(select ingredname from ingred where ingredcode = A.mt_code) mt_nm,"))
+        .line(QStringLiteral("       A.capacity , A.stock, B.일자, B.입고, B.출고"))
+        .line(QStringLiteral("from   bin a"))
+        .line(QStringLiteral("left   join (SELECT nvl(a.빈번호,b.빈번호) 빈번호,nvl(a.일자,b.입고일자) 일자,"
+                             "SUM(b.송장량)/1000.0 입고,a.출고"))
+        .line(QStringLiteral("        FROM   TESMAR_SILO A"))
+        .line(QStringLiteral("        LEFT   JOIN TESMAR_IPGO B"))
+        .line(QStringLiteral("               ON  A.빈번호 = B.빈번호"))
+        .line(QStringLiteral("               AND A.일자 = B.입고일자"))
+        .line(QStringLiteral("        WHERE  A.일자 >= ") + q.bind(WithoutSlashes(f.fromDay)))
+        .line(QStringLiteral("        AND    A.일자 <= ") + q.bind(WithoutSlashes(f.toDay)))
+        .line(QStringLiteral("        GROUP  BY A.빈번호,B.빈번호,A.일자,B.입고일자,A.출고) B"))
+        .line(QStringLiteral("       ON A.BIN = B.빈번호"))
+        .line(QStringLiteral("WHERE  A.SCALE = 'SILO'"));
+    if (f.importedCornOnly)
+        q.line(QStringLiteral("and    A.MT_CODE = ('11001B0')"));
+    if (!f.bins.isEmpty())
+        q.line(QStringLiteral("and    A.BIN IN (") + q.bindList(f.bins) + QStringLiteral(")"));
+    // Bins in number order, each bin's days in order.
+    q.line(QStringLiteral("order  by a.bin, B.일자"));
+    return q;
+}
+
+SqlBuilder SiloRowLookup(const QString& bin, const QString& day)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 'A',to_char(sysdate,'yyyymmdd') sysdt from dual where exists(select 'B' from tesmar_silo "))
+        .line(QStringLiteral("where  빈번호 = ") + q.bind(bin) + QStringLiteral(" and 일자 = ") + q.bind(day)
+              + QStringLiteral(")"));
+    return q;
+}
+
+SqlBuilder SiloIssueInsert(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId,
+                           const QString& localIp)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO TESMAR_SILO(빈번호,출고,일자,입력자,입력일,입력IP,원료명)"));
+    const QString b = q.bind(bin);
+    const QString qty = q.bind(quantity);
+    const QString d = q.bind(day);
+    const QString user = q.bind(userId);
+    const QString ip = q.bind(localIp);
+    const QString b2 = q.bind(bin);
+    q.line(QStringLiteral("VALUES(%1,%2,%3,%4,sysdate,%5,(SELECT MT_CODE FROM bin where scale = 'SILO' AND BIN = %6))")
+               .arg(b, qty, d, user, ip, b2));
+    return q;
+}
+
+SqlBuilder SiloIssueUpdate(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE TESMAR_SILO SET 출고 = ") + q.bind(quantity) + QStringLiteral(","))
+        .line(QStringLiteral("                 입력자 = ") + q.bind(userId) + QStringLiteral(","))
+        .line(QStringLiteral("                 입력일 = sysdate"))
+        .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
+        .line(QStringLiteral("AND    빈번호 = ") + q.bind(bin));
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipments page
+
+SqlBuilder ShipmentsQuery(const QString& fromDay, const QString& toDay, const QString& car)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select jobdate,gubun,carcode,intime,outtime,empty_weight,act_weight,tot_weight,"
+                          "a.custcode,c.custname,a.mt_code,b.itemname"))
+        .line(QStringLiteral("from   truckschedule a"))
+        .line(QStringLiteral("left   join item b on a.mt_code = b.itemcode"))
+        .line(QStringLiteral("left   join customer c on a.custcode = c.custcode"))
+        .line(QStringLiteral("where  gubun = '출고'"))
+        .line(QStringLiteral("and    jobdate >= ") + q.bind(fromDay))
+        .line(QStringLiteral("and    jobdate <= ") + q.bind(toDay));
+    const QString c = car.trimmed();
+    if (!c.isEmpty())
+        q.line(QStringLiteral("and    carcode = ") + q.bind(c));
     return q;
 }

@@ -4,6 +4,7 @@
 #include "sqlbuilder.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class RecordSet;
@@ -94,3 +95,93 @@ SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double inv
                               const QString& material, const QString& userId, const QString& localIp);
 // The material now assigned to a silo bin.
 SqlBuilder BinMaterialQuery(int bin);
+
+// The code page.
+// Code groups kept on this page.
+constexpr int kShipGroup = 3;       // "모선": ships and suppliers
+constexpr int kMaterialGroup = 4;   // "원료": raw materials
+
+// Every code of a group, by name.
+SqlBuilder CodeListQuery(int group);
+// How many codes of the group carry exactly this name.
+SqlBuilder CodeCountQuery(int group, const QString& name);
+// A new code in use; its running number is the group's largest plus 1 (1 in an empty group).
+SqlBuilder CodeInsert(int group, const QString& name);
+// The names of a group, their rows locked until the write ends: the lock that makes two users
+// adding codes at once take turns.
+SqlBuilder CodeGroupLock(int group);
+// Removes every code of the group with this name.
+SqlBuilder CodeDelete(int group, const QString& name);
+// Sets the in-use mark ('1' or '0') of every code of the group with this name.
+SqlBuilder CodeInUseUpdate(int group, const QString& name, const QString& inUse);
+// The names in use of a group, in order: the lists the window reads at its load.
+SqlBuilder CodeNamesInUseQuery(int group);
+
+// The dispatch page.
+// Every vehicle of the carrier with its plan rows of the range ('yyyy/mm/dd' texts, both ends
+// included), or once with empty plan columns when it has none; by day, order and the vehicle's
+// running number, the vehicles without a plan last.
+SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay);
+// The server's date as 'yyyymmdd' (column sysdt).
+SqlBuilder ServerDayQuery();
+// How many plan rows a vehicle has on a day ('yyyymmdd').
+SqlBuilder DispatchCountQuery(const QString& day, const QString& vehicle);
+
+// The texts of one plan row as the grid holds them.
+struct DispatchRow {
+    QString day;        // 'yyyymmdd'
+    QString vehicle;
+    QString order;      // 순번 as shown; empty: none
+    QString first;
+    QString second;
+    QString third;
+    QString remark;
+};
+// The materials and the remark of an existing row; its order stays as stored.
+SqlBuilder DispatchUpdate(const DispatchRow& row);
+// A new row with its order.
+SqlBuilder DispatchInsert(const DispatchRow& row);
+// The order of a vehicle on a day.
+SqlBuilder DispatchOrderUpdate(const QString& day, const QString& vehicle, const QString& order);
+
+// An order text as the value stored: a whole number, or NULL when the text is empty.
+QVariant DispatchOrderValue(const QString& order);
+
+// The silo page.
+// The bins of the five issue boxes, in the order of the boxes.
+inline const QStringList& SiloIssueBins()
+{
+    static const QStringList bins{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
+                                  QStringLiteral("102"), QStringLiteral("103")};
+    return bins;
+}
+
+// Reads the bin filter: a comma-separated list of whole numbers, blanks around each allowed.
+// An empty (or blank) text gives an empty list. False for anything else ("1,", "a1", "1,,2").
+bool ParseBinFilter(const QString& text, QStringList* bins);
+
+// The filters of the page-2 query.
+struct SiloFilter {
+    QString fromDay;          // 'yyyy/mm/dd'
+    QString toDay;            // 'yyyy/mm/dd'
+    bool importedCornOnly = true;   // Chk21: the bins holding '11001B0' only
+    QStringList bins;         // TxtBin21 read by ParseBinFilter; empty: every silo bin
+};
+
+// The page-2 statement: every silo bin once per book row of the range (with that day's receipts
+// summed in tonnes and the issue), or once with empty day, receipts and issue when it has none.
+SqlBuilder SiloQuery(const SiloFilter& filter);
+
+// The look-up of a bin's book row of a day ('yyyymmdd'): one row, carrying the server's date
+// as sysdt, only when the book row exists.
+SqlBuilder SiloRowLookup(const QString& bin, const QString& day);
+// A new book row holding the issue; its material is the bin's material code.
+SqlBuilder SiloIssueInsert(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId,
+                           const QString& localIp);
+// The issue of an existing book row replaced.
+SqlBuilder SiloIssueUpdate(const QString& bin, const QVariant& quantity, const QString& day, const QString& userId);
+
+// The shipments page.
+// The page-1 statement: outgoing passes of the range ('yyyy/mm/dd' texts, both ends included),
+// of one car when `car` holds more than blanks, customer and product names joined when present.
+SqlBuilder ShipmentsQuery(const QString& fromDay, const QString& toDay, const QString& car);

@@ -15,12 +15,6 @@
 #include <QTest>
 
 namespace {
-// The price basis of the window (Frm재무원가::OptStd), by its captions.
-namespace basis {
-constexpr int oem = 0;            // OEM단가
-constexpr int totalAverage = 2;   // 총평균단가
-} // namespace basis
-
 QStringList rowTexts(const FlexGrid& g, int row, int from, int to)
 {
     QStringList out;
@@ -76,7 +70,7 @@ private slots:
         CostFixture::oneMonth(db);
         auto w = openOnMay();
         w->Page0->LblMsg0->setText(QStringLiteral("이전"));
-        w->OptStd[basis::totalAverage]->setChecked(true);
+        w->OptStd[Frm재무원가::StdTotalAverage]->setChecked(true);
         w->Page0->Cmd조회->click();
         QCOMPARE(db.msgs.texts(), QStringList{"총평균단가는 당월내역이 조회되지 않습니다."});
         QCOMPARE(w->Page0->LblMsg0->text(), QStringLiteral("이전"));
@@ -91,7 +85,7 @@ private slots:
         QCOMPARE(w->Page0->Msfg결과보고->Rows(), 1);
 
         // Leaving out the only customer: No stops, Yes runs to an empty grid.
-        w->OptStd[basis::oem]->setChecked(true);
+        w->OptStd[Frm재무원가::StdOem]->setChecked(true);
         w->DTPicker1->setDate(QDate(2024, 5, 1));
         w->DTPicker2->setDate(QDate(2024, 5, 31));
         w->CboCust1->addItem(QStringLiteral("30012 [한우농장]"));

@@ -34,13 +34,6 @@
 using Pages = QList<int>;
 
 namespace {
-// The price basis of the window (Frm재무원가::OptStd), by its captions.
-namespace basis {
-constexpr int oem = 0;            // OEM단가
-constexpr int accounting = 1;     // 경리단가
-constexpr int totalAverage = 2;   // 총평균단가
-} // namespace basis
-
 Pages enabledTabs(const QTabWidget* t)
 {
     Pages out;
@@ -137,7 +130,7 @@ private slots:
         QCOMPARE(w->DTPicker2->date(), QDate(2024, 5, 10));
         QCOMPARE(w->Page2->Txt전월->text(), QStringLiteral("202404"));
         QCOMPARE(w->Page2->Txt당월->text(), QStringLiteral("202405"));
-        QVERIFY(w->OptStd[basis::oem]->isChecked());
+        QVERIFY(w->OptStd[Frm재무원가::StdOem]->isChecked());
         QCOMPARE(w->Cbo월->currentIndex(), -1);
         QCOMPARE(w->CboCust1->count(), 0);
         QVERIFY(db.msgs.boxes.isEmpty());
@@ -346,9 +339,9 @@ private slots:
         w->DTPicker1->setDate(QDate(2024, 4, 1));
         w->DTPicker2->setDate(QDate(2024, 4, 30));
         QCOMPARE(w->Inputs().basis, PriceBasis::Oem);
-        w->OptStd[basis::accounting]->setChecked(true);
+        w->OptStd[Frm재무원가::StdAccounting]->setChecked(true);
         QCOMPARE(w->Inputs().basis, PriceBasis::Accounting);
-        w->OptStd[basis::totalAverage]->setChecked(true);
+        w->OptStd[Frm재무원가::StdTotalAverage]->setChecked(true);
         const CostInputs in = w->Inputs();
         QCOMPARE(in.basis, PriceBasis::TotalAverage);
         QCOMPARE(in.julianFrom, 124092);

@@ -18,11 +18,6 @@
 #include <QTest>
 
 namespace {
-// The price basis of the window (Frm재무원가::OptStd), by its captions.
-namespace basis {
-constexpr int totalAverage = 2;   // 총평균단가
-} // namespace basis
-
 std::unique_ptr<Frm재무원가> openOnPage1(const QDate& from, const QDate& to)
 {
     // Today is in June: May is a past month for the total-average basis.
@@ -139,7 +134,7 @@ private slots:
         TestDatabase db;
         twoRegions(db);
         auto w = openOnPage1(QDate(2024, 5, 1), QDate(2024, 6, 30));
-        w->OptStd[basis::totalAverage]->setChecked(true);
+        w->OptStd[Frm재무원가::StdTotalAverage]->setChecked(true);
         w->Page1->Cmd조회1->click();
         QCOMPARE(db.msgs.texts(), QStringList{"총평균단가는 당월내역이 조회되지 않습니다."});
         QCOMPARE(w->Page1->Msfg결과보고2->Rows(), 1);

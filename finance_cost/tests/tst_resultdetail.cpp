@@ -18,12 +18,6 @@
 #include <QToolButton>
 
 namespace {
-// The price basis of the window (Frm재무원가::OptStd), by its captions.
-namespace basis {
-constexpr int accounting = 1;     // 경리단가
-constexpr int totalAverage = 2;   // 총평균단가
-} // namespace basis
-
 std::unique_ptr<Frm재무원가> openOnPage3(const QDate& from = QDate(2024, 5, 1), const QDate& to = QDate(2024, 5, 31))
 {
     return OpenOnPage(Frm재무원가::PageResultIndex, from, to, QDate(2024, 5, 10));
@@ -198,14 +192,14 @@ private slots:
         TestDatabase db;
         CostFixture::oneMonth(db);
         auto w = openOnPage3();
-        w->OptStd[basis::totalAverage]->setChecked(true);
+        w->OptStd[Frm재무원가::StdTotalAverage]->setChecked(true);
         w->Page3->Cmd결과조회->click();
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(w->Page3->LblMsg3->text(), QStringLiteral("총평균법단가 기준 (당월이후는 조회 되지 않습니다.당월 원재료값이 없음!!!)"));
         QCOMPARE(w->Page3->Msfg결과조회->Rows(), 5);
         QCOMPARE(w->Page3->Msfg결과조회->TextMatrix(2, 10), QStringLiteral("28,395"));   // 운반비 and 운반비1
         // A failing statement keeps the caption and leaves the header row.
-        w->OptStd[basis::accounting]->setChecked(true);
+        w->OptStd[Frm재무원가::StdAccounting]->setChecked(true);
         db.exec(Db::Erp, "drop table tesmar.a_fuel");
         w->Page3->Cmd결과조회->click();
         QCOMPARE(db.msgs.boxes.size(), 1);

@@ -24,17 +24,6 @@
 #include <QToolButton>
 
 namespace {
-// The use of a meal card (HrMealsPage::Opt사용), by its captions.
-namespace use {
-constexpr int inUse = 0;      // 사용
-constexpr int notInUse = 1;   // 미사용
-} // namespace use
-
-// The pay days of a meal card (HrMealsPage::Opt월급일), by their captions.
-namespace payDay {
-constexpr int day25 = 0;   // 25일
-} // namespace payDay
-
 const QDateTime kNow(QDate(2024, 3, 15), QTime(11, 20, 30));
 
 void meal(TestDatabase& db, const char* day, const char* time, const char* emp, const char* name, int bf, int lunch, int din,
@@ -232,8 +221,8 @@ private slots:
         xovtest::DoubleClickCell(*p.Msfg31, rowOf(QStringLiteral("C1")), 3);
         QCOMPARE(p.Lbl카드->text(), QStringLiteral("C1"));
         QCOMPARE(p.Txt사번->text(), QStringLiteral("48001"));
-        QVERIFY(p.Opt월급일[payDay::day25]->isChecked());
-        QVERIFY(p.Opt사용[use::inUse]->isChecked());
+        QVERIFY(p.Opt월급일[HrMealsPage::Pay25th]->isChecked());
+        QVERIFY(p.Opt사용[HrMealsPage::InUse]->isChecked());
         QVERIFY(p.Cmd32->isEnabled());
         // A card without a class after one of class 1: no option; the save writes "0".
         xovtest::DoubleClickCell(*p.Msfg31, rowOf(QStringLiteral("C3")), 3);
@@ -268,7 +257,7 @@ private slots:
         QVERIFY(rowOf(QStringLiteral("C3")) > 0);   // listed again
         // A card of class 4 saved without a choice keeps 4.
         xovtest::DoubleClickCell(*p.Msfg31, rowOf(QStringLiteral("C4")), 3);
-        p.Opt사용[use::notInUse]->setChecked(true);
+        p.Opt사용[HrMealsPage::NotInUse]->setChecked(true);
         db.msgs.answers.enqueue(MsgButton::Yes);
         p.Cmd32->click();
         QCOMPARE(value("select 기타2 from tesmar.foodtk where 카드번호 = 'C4'").toString(), QStringLiteral("4"));

@@ -18,26 +18,6 @@
 #include <QTimer>
 
 namespace {
-// The lists of the computer card (FrmIT11::Combo01), by their captions.
-namespace list {
-constexpr int kind = 0;      // 제품종류
-constexpr int company = 11;  // 회사구분
-} // namespace list
-
-// The line boxes of the computer card (FrmIT11::Txt01), by their captions.
-namespace box {
-constexpr int code = 0;       // 관리코드
-constexpr int model = 3;      // 모델명
-constexpr int serial = 4;     // 고유번호
-constexpr int supplier = 5;   // 구입처
-constexpr int price = 6;      // 구입가격
-constexpr int user = 14;      // 사용자
-constexpr int scrapped = 16;  // 폐기일
-constexpr int place = 17;     // 위치
-constexpr int officeNo = 19;  // OFFICE 번호
-constexpr int osNo = 20;      // OS 번호
-} // namespace box
-
 void addFullComputer(TestDatabase& db, int key)
 {
     db.exec(Db::Erp,
@@ -72,20 +52,20 @@ private slots:
         FrmIT11 d(12);
         d.Form_Load();
         QVERIFY(db.msgs.boxes.isEmpty());
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("12"));
-        QCOMPARE(d.Combo01[list::kind]->currentText(), QStringLiteral("노트북"));
-        QCOMPARE(d.Txt01[box::user]->text(), QStringLiteral("홍길동"));
-        QCOMPARE(d.Txt01[box::place]->text(), QStringLiteral("본사"));
-        QCOMPARE(d.Txt01[box::price]->text(), QStringLiteral("1,250,000"));
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QStringLiteral("12"));
+        QCOMPARE(d.Combo01[FrmIT11::Kind]->currentText(), QStringLiteral("노트북"));
+        QCOMPARE(d.Txt01[FrmIT11::User]->text(), QStringLiteral("홍길동"));
+        QCOMPARE(d.Txt01[FrmIT11::Place]->text(), QStringLiteral("본사"));
+        QCOMPARE(d.Txt01[FrmIT11::Price]->text(), QStringLiteral("1,250,000"));
         QCOMPARE(d.Dtp01->ymd(), QStringLiteral("20100315"));
         QCOMPARE(d.Dtp02->ymd(), QStringLiteral("20261130"));
-        QCOMPARE(d.Txt01[box::scrapped]->text(), QStringLiteral("2015-12-31"));
-        QCOMPARE(d.Txt01[box::osNo]->text(), QStringLiteral("2"));
-        QCOMPARE(d.Txt01[box::officeNo]->text(), QStringLiteral("007"));
-        QCOMPARE(d.Combo01[list::company]->currentText(), QStringLiteral("BRISOL"));
+        QCOMPARE(d.Txt01[FrmIT11::Scrapped]->text(), QStringLiteral("2015-12-31"));
+        QCOMPARE(d.Txt01[FrmIT11::OsNo]->text(), QStringLiteral("2"));
+        QCOMPARE(d.Txt01[FrmIT11::OfficeNo]->text(), QStringLiteral("007"));
+        QCOMPARE(d.Combo01[FrmIT11::Company]->currentText(), QStringLiteral("BRISOL"));
         QCOMPARE(d.Txt01_13->toPlainText(), QStringLiteral("메모"));
         // A null column: an empty box.
-        QCOMPARE(d.Txt01[box::serial]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT11::Serial]->text(), QString());
 
         // Saved unchanged, the entry keeps its values.
         const QStringList before = db.rows(Db::Erp, "select 제품종류,구입일,구입시가격,폐기일,백신종료일,OS번호,msoffice_no,회사구분,"
@@ -113,9 +93,9 @@ private slots:
         FrmIT11 d(key);
         d.Form_Load();
         QVERIFY(db.msgs.boxes.isEmpty());
-        QCOMPARE(d.Txt01[box::code]->text(), QString());
-        QCOMPARE(d.Txt01[box::user]->text(), QString());
-        QCOMPARE(d.Txt01[box::price]->text(), QStringLiteral("0"));
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT11::User]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT11::Price]->text(), QStringLiteral("0"));
         QVERIFY(d.Dtp01->isEmpty());
         QVERIFY(d.Dtp02->isEmpty());
     }
@@ -128,16 +108,16 @@ private slots:
             AddComputer(db, {key, "데스크탑", "사용", "관리", "갑", "WIN 10"});
         FrmIT11 d(0);
         d.Form_Load();
-        d.Txt01[box::user]->setText(QStringLiteral("새사람"));
-        d.Txt01[box::osNo]->setText(QStringLiteral("3"));
-        d.Combo01[list::company]->setCurrentText(QString());
+        d.Txt01[FrmIT11::User]->setText(QStringLiteral("새사람"));
+        d.Txt01[FrmIT11::OsNo]->setText(QStringLiteral("3"));
+        d.Combo01[FrmIT11::Company]->setCurrentText(QString());
         QCOMPARE(save(db, d), kSaved);
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("8"));
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QStringLiteral("8"));
         QCOMPARE(db.rows(Db::Erp, "select 관리코드,사용자,OS번호,회사구분,hid,구입일,백신종료일,폐기일,구입시가격,입력자 "
                                   "from tesmar.com where 관리코드 = 8"),
                  QStringList{"8|새사람|3|0|1|<null>|<null>|<null>|0|TST00001"});
         // The second save changes entry 8.
-        d.Txt01[box::user]->setText(QStringLiteral("바뀐사람"));
+        d.Txt01[FrmIT11::User]->setText(QStringLiteral("바뀐사람"));
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.com").toInt(), 4);
         QCOMPARE(db.scalar(Db::Erp, "select 사용자 from tesmar.com where 관리코드 = 8").toString(), QStringLiteral("바뀐사람"));
@@ -163,35 +143,35 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("stored");    // empty: a refused value
         QTest::addColumn<QString>("message");
-        QTest::newRow("office 5") << box::officeNo << "5" << "msoffice_no" << "005" << "";
-        QTest::newRow("office 12") << box::officeNo << " 12" << "msoffice_no" << "012" << "";
-        QTest::newRow("office 123") << box::officeNo << "123" << "msoffice_no" << "123" << "";
-        QTest::newRow("office empty") << box::officeNo << "" << "msoffice_no" << "<null>" << "";
-        QTest::newRow("office abc") << box::officeNo << "abc" << "msoffice_no" << "" << "숫자를 입력하세요.";
-        QTest::newRow("office 1000") << box::officeNo << "1000" << "msoffice_no" << "" << "숫자를 입력하세요.";
-        QTest::newRow("office -5") << box::officeNo << "-5" << "msoffice_no" << "" << "숫자를 입력하세요.";
-        QTest::newRow("scrap 2015/12/31") << box::scrapped << "2015/12/31" << "폐기일" << "20151231" << "";
-        QTest::newRow("scrap 2015/1/5") << box::scrapped << "2015/1/5" << "폐기일" << "20150105" << "";
-        QTest::newRow("scrap 2015-12-31") << box::scrapped << "2015-12-31" << "폐기일" << "20151231" << "";
-        QTest::newRow("scrap empty") << box::scrapped << "" << "폐기일" << "<null>" << "";
-        QTest::newRow("scrap abc") << box::scrapped << "abc" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
-        QTest::newRow("scrap 2015/02/30") << box::scrapped << "2015/02/30" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
-        QTest::newRow("price 1,250,000") << box::price << "1,250,000" << "구입시가격" << "1250000" << "";
-        QTest::newRow("price empty") << box::price << "" << "구입시가격" << "0" << "";
-        QTest::newRow("price 12a") << box::price << "12a" << "구입시가격" << "" << "저장오류 발생!!!";
+        QTest::newRow("office 5") << int(FrmIT11::OfficeNo) << "5" << "msoffice_no" << "005" << "";
+        QTest::newRow("office 12") << int(FrmIT11::OfficeNo) << " 12" << "msoffice_no" << "012" << "";
+        QTest::newRow("office 123") << int(FrmIT11::OfficeNo) << "123" << "msoffice_no" << "123" << "";
+        QTest::newRow("office empty") << int(FrmIT11::OfficeNo) << "" << "msoffice_no" << "<null>" << "";
+        QTest::newRow("office abc") << int(FrmIT11::OfficeNo) << "abc" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        QTest::newRow("office 1000") << int(FrmIT11::OfficeNo) << "1000" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        QTest::newRow("office -5") << int(FrmIT11::OfficeNo) << "-5" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        QTest::newRow("scrap 2015/12/31") << int(FrmIT11::Scrapped) << "2015/12/31" << "폐기일" << "20151231" << "";
+        QTest::newRow("scrap 2015/1/5") << int(FrmIT11::Scrapped) << "2015/1/5" << "폐기일" << "20150105" << "";
+        QTest::newRow("scrap 2015-12-31") << int(FrmIT11::Scrapped) << "2015-12-31" << "폐기일" << "20151231" << "";
+        QTest::newRow("scrap empty") << int(FrmIT11::Scrapped) << "" << "폐기일" << "<null>" << "";
+        QTest::newRow("scrap abc") << int(FrmIT11::Scrapped) << "abc" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
+        QTest::newRow("scrap 2015/02/30") << int(FrmIT11::Scrapped) << "2015/02/30" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
+        QTest::newRow("price 1,250,000") << int(FrmIT11::Price) << "1,250,000" << "구입시가격" << "1250000" << "";
+        QTest::newRow("price empty") << int(FrmIT11::Price) << "" << "구입시가격" << "0" << "";
+        QTest::newRow("price 12a") << int(FrmIT11::Price) << "12a" << "구입시가격" << "" << "저장오류 발생!!!";
         QTest::newRow("price of twenty digits")
-            << box::price << "99999999999999999999" << "구입시가격" << ""
+            << int(FrmIT11::Price) << "99999999999999999999" << "구입시가격" << ""
             << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
-        QTest::newRow("price 1,250,000.5") << box::price << "1,250,000.5" << "구입시가격" << "1250000.5" << "";
+        QTest::newRow("price 1,250,000.5") << int(FrmIT11::Price) << "1,250,000.5" << "구입시가격" << "1250000.5" << "";
         // Refused as the box says, though a double would give its seventeen figures back.
         QTest::newRow("price of seventeen figures")
-            << box::price << "1,234,567,890.1234567" << "구입시가격" << ""
+            << int(FrmIT11::Price) << "1,234,567,890.1234567" << "구입시가격" << ""
             << "구입가격 칸의 숫자 1,234,567,890.1234567은(는) 저장할 수 없습니다.\n"
                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
-        QTest::newRow("price of fifteen figures") << box::price << "1,234,567,890.12345" << "구입시가격" << "1234567890.12345" << "";
-        QTest::newRow("model with apostrophe") << box::model << "O'Neil 7" << "모델명" << "O'Neil 7" << "";
-        QTest::newRow("model trimmed") << box::model << "  LG 15U " << "모델명" << "LG 15U" << "";
+        QTest::newRow("price of fifteen figures") << int(FrmIT11::Price) << "1,234,567,890.12345" << "구입시가격" << "1234567890.12345" << "";
+        QTest::newRow("model with apostrophe") << int(FrmIT11::Model) << "O'Neil 7" << "모델명" << "O'Neil 7" << "";
+        QTest::newRow("model trimmed") << int(FrmIT11::Model) << "  LG 15U " << "모델명" << "LG 15U" << "";
     }
     void checkedValues()
     {
@@ -241,12 +221,12 @@ private slots:
         addFullComputer(db, 12);
         FrmIT11 d(12);
         d.Form_Load();
-        d.Combo01[list::company]->setCurrentText(typed);
+        d.Combo01[FrmIT11::Company]->setCurrentText(typed);
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.scalar(Db::Erp, "select 회사구분 from tesmar.com").toString(), code);
         FrmIT11 again(12);
         again.Form_Load();
-        QCOMPARE(again.Combo01[list::company]->currentText(), shown);
+        QCOMPARE(again.Combo01[FrmIT11::Company]->currentText(), shown);
     }
 
     void entryWithoutDates()
@@ -258,8 +238,8 @@ private slots:
         d.Form_Load();
         QVERIFY(d.Dtp01->isEmpty());
         QVERIFY(d.Dtp02->isEmpty());
-        QCOMPARE(d.Txt01[box::scrapped]->text(), QString());
-        QCOMPARE(d.Txt01[box::price]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT11::Scrapped]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT11::Price]->text(), QString());
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.rows(Db::Erp, "select 구입일,백신종료일,폐기일,구입시가격 from tesmar.com"),
                  QStringList{"<null>|<null>|<null>|0"});
@@ -324,7 +304,7 @@ private slots:
         db.msgs.clear();
         d.Dtp01->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(d.Dtp01->hasFocus());
-        d.Txt01[box::supplier]->setFocus(Qt::TabFocusReason);
+        d.Txt01[FrmIT11::Supplier]->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!d.Dtp01->hasFocus());
         QCOMPARE(db.msgs.texts(), QStringList());
         QCOMPARE(save(db, d), kSaved);
@@ -339,8 +319,8 @@ private slots:
         FrmIT11 d(3);
         d.Form_Load();
         QCOMPARE(db.msgs.texts(), QStringList{"오류"});
-        QCOMPARE(d.Txt01[box::user]->text(), QStringLiteral("갑"));
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("3"));
+        QCOMPARE(d.Txt01[FrmIT11::User]->text(), QStringLiteral("갑"));
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QStringLiteral("3"));
     }
 
     void copyAsNew()
@@ -351,13 +331,13 @@ private slots:
         FrmIT11 d(12);
         d.Form_Load();
         d.Chk01->click();
-        QCOMPARE(d.Txt01[box::code]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QString());
         d.Chk01->click();
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("12"));
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QStringLiteral("12"));
         d.Chk01->click();
-        d.Txt01[box::user]->setText(QStringLiteral("복사본"));
+        d.Txt01[FrmIT11::User]->setText(QStringLiteral("복사본"));
         QCOMPARE(save(db, d), kSaved);
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("13"));
+        QCOMPARE(d.Txt01[FrmIT11::Code]->text(), QStringLiteral("13"));
         QCOMPARE(db.rows(Db::Erp, "select 관리코드,사용자,모델명,OS번호 from tesmar.com order by 관리코드"),
                  (QStringList{"12|홍길동|LG 15U|2", "13|복사본|LG 15U|2"}));
     }
@@ -369,7 +349,7 @@ private slots:
         addFullComputer(db, 12);
         FrmIT11 d(12);
         d.Form_Load();
-        d.Txt01[box::user]->setText(QStringLiteral("바뀜"));
+        d.Txt01[FrmIT11::User]->setText(QStringLiteral("바뀜"));
         // No at the question.
         db.msgs.answers << MsgButton::No;
         d.CmdSave->click();
@@ -398,7 +378,7 @@ private slots:
         d.Cmd01->click();
         QVERIFY(d.Mv01->isVisible());
         d.Mv01_Click(QDate(2015, 12, 31));
-        QCOMPARE(d.Txt01[box::scrapped]->text(), QStringLiteral("2015-12-31"));
+        QCOMPARE(d.Txt01[FrmIT11::Scrapped]->text(), QStringLiteral("2015-12-31"));
         QVERIFY(!d.Mv01->isVisible());
         QVERIFY(d.CmdSave->isDefault());
     }
@@ -430,7 +410,7 @@ private slots:
         QString seen = QStringLiteral("<none>");
         QTimer::singleShot(0, [&seen] {
             if (auto* d = qobject_cast<FrmIT11*>(QApplication::activeModalWidget())) {
-                seen = d->Txt01[box::code]->text();
+                seen = d->Txt01[FrmIT11::Code]->text();
                 d->CmdExit->click();
             }
         });

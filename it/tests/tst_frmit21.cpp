@@ -24,22 +24,6 @@
 #include <QTimer>
 
 namespace {
-// The lists of the software card (FrmIT21::Combo01), by their captions.
-namespace list {
-constexpr int kind = 0;       // 제품종류
-constexpr int product = 1;    // 제품명
-constexpr int state = 2;      // 상태
-constexpr int supplier = 3;   // 구입처
-constexpr int maker = 4;      // 제조회사
-} // namespace list
-
-// The line boxes of the software card (FrmIT21::Txt01), by their captions.
-namespace box {
-constexpr int code = 0;    // 관리코드
-constexpr int count = 2;   // 보유수량
-constexpr int price = 3;   // 구입가격
-} // namespace box
-
 void addLicence(TestDatabase& db, int key, const QVariant& qty, const QVariant& state = QStringLiteral("사용중"),
                 const QVariant& bought = QStringLiteral("20200105"), const QVariant& validTo = QVariant())
 {
@@ -84,7 +68,7 @@ QString openedKey(const std::function<void()>& open)
     QString seen = QStringLiteral("<none>");
     QTimer::singleShot(0, [&seen] {
         if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            seen = d->Txt01[box::code]->text();
+            seen = d->Txt01[FrmIT21::Code]->text();
             d->CmdExit->click();
         }
     });
@@ -108,13 +92,13 @@ private slots:
         FrmIT21 d(12);
         d.Form_Load();
         QVERIFY(db.msgs.boxes.isEmpty());
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("12"));
-        QCOMPARE(d.Combo01[list::product]->currentText(), QStringLiteral("Windows 10 Pro"));
-        QCOMPARE(d.Txt01[box::count]->text(), QStringLiteral("3"));
-        QCOMPARE(d.Txt01[box::price]->text(), QStringLiteral("180000"));
+        QCOMPARE(d.Txt01[FrmIT21::Code]->text(), QStringLiteral("12"));
+        QCOMPARE(d.Combo01[FrmIT21::Product]->currentText(), QStringLiteral("Windows 10 Pro"));
+        QCOMPARE(d.Txt01[FrmIT21::Count]->text(), QStringLiteral("3"));
+        QCOMPARE(d.Txt01[FrmIT21::Price]->text(), QStringLiteral("180000"));
         QCOMPARE(d.Dtp01->date(), QDate(2020, 1, 5));
         QCOMPARE(d.Dtp02->date(), QDate(2900, 1, 1));
-        QCOMPARE(d.Combo01[list::supplier]->currentText(), QString());
+        QCOMPARE(d.Combo01[FrmIT21::Supplier]->currentText(), QString());
         // Saved unchanged: the empty end of validity stays empty.
         QCOMPARE(save(db, d), kSaved);
         QCOMPARE(db.rows(Db::Erp, "select 구입일,유효종료일,보유수량,구입가격 from tesmar.sw where 제품코드 = 12"),
@@ -123,7 +107,7 @@ private slots:
         FrmIT21 e(13);
         e.Form_Load();
         QVERIFY(db.msgs.boxes.size() == 2);
-        QCOMPARE(e.Combo01[list::state]->currentText(), QString());
+        QCOMPARE(e.Combo01[FrmIT21::State]->currentText(), QString());
         QCOMPARE(e.Dtp01->date(), QDate(1900, 1, 1));
     }
 
@@ -143,7 +127,7 @@ private slots:
         FrmIT21 d(key);
         d.Form_Load();
         QVERIFY(db.msgs.boxes.isEmpty());
-        QCOMPARE(d.Txt01[box::code]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT21::Code]->text(), QString());
         QCOMPARE(d.Dtp01->date(), QDate(2008, 1, 31));
         QCOMPARE(d.Dtp02->date(), QDate(2100, 12, 31));
     }
@@ -156,13 +140,13 @@ private slots:
             addLicence(db, key, 1);
         FrmIT21 d(0);
         d.Form_Load();
-        d.Combo01[list::product]->setCurrentText(QStringLiteral(" Office 2010 "));
-        d.Txt01[box::count]->setText(QStringLiteral("5"));
-        d.Txt01[box::price]->setText(QStringLiteral("1500"));
+        d.Combo01[FrmIT21::Product]->setCurrentText(QStringLiteral(" Office 2010 "));
+        d.Txt01[FrmIT21::Count]->setText(QStringLiteral("5"));
+        d.Txt01[FrmIT21::Price]->setText(QStringLiteral("1500"));
         d.Txt01_4->setPlainText(QStringLiteral("  메모"));
         QCOMPARE(save(db, d), kSaved);
-        QCOMPARE(d.Txt01[box::code]->text(), QStringLiteral("8"));
-        QCOMPARE(d.Combo01[list::product]->currentText(), QStringLiteral("Office 2010"));
+        QCOMPARE(d.Txt01[FrmIT21::Code]->text(), QStringLiteral("8"));
+        QCOMPARE(d.Combo01[FrmIT21::Product]->currentText(), QStringLiteral("Office 2010"));
         QCOMPARE(db.rows(Db::Erp, "select 제품명,보유수량,구입가격,구입일,유효종료일,비고,입력자 from tesmar.sw where 제품코드 = 8"),
                  QStringList{"Office 2010|5|1500|20080131|21001231|  메모|TST00001"});
         // The second save changes entry 8; 2900-01-01 stores no end.
@@ -206,8 +190,8 @@ private slots:
         addLicence(db, 12, 3);
         FrmIT21 d(key);
         d.Form_Load();
-        d.Txt01[box::count]->setText(qty);
-        d.Txt01[box::price]->setText(price);
+        d.Txt01[FrmIT21::Count]->setText(qty);
+        d.Txt01[FrmIT21::Price]->setText(price);
         const QStringList boxes = save(db, d);
         if (stored.isEmpty()) {
             // Checked before the question: the refusal alone.
@@ -227,7 +211,7 @@ private slots:
         FrmIT21 d(12);
         d.Form_Load();
         d.Chk01->click();
-        QCOMPARE(d.Txt01[box::code]->text(), QString());
+        QCOMPARE(d.Txt01[FrmIT21::Code]->text(), QString());
         db.msgs.answers << MsgButton::No;
         d.CmdSave->click();
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.sw").toInt(), 1);
@@ -242,8 +226,8 @@ private slots:
         LogInAs(QStringLiteral("전산"));
         FrmIT21 bare(0);
         bare.Form_Load();
-        QCOMPARE(bare.Combo01[list::supplier]->itemText(0), QStringLiteral("WIN 98"));
-        QCOMPARE(bare.Combo01[list::kind]->count(), 0);
+        QCOMPARE(bare.Combo01[FrmIT21::Supplier]->itemText(0), QStringLiteral("WIN 98"));
+        QCOMPARE(bare.Combo01[FrmIT21::Kind]->count(), 0);
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('08','0101','OS'),('08','0102','OFFICE'),"
                          "('08','0201','Windows 11'),('08','3001','컴퓨존'),('08','5001','Microsoft'),"
                          "('08','5002',null),('09','0103','다른 분류')");
@@ -255,11 +239,11 @@ private slots:
                 l << c->itemText(i);
             return l;
         };
-        QCOMPARE(items(d.Combo01[list::kind]), (QStringList{"OS", "OFFICE"}));
-        QCOMPARE(items(d.Combo01[list::product]), QStringList{"Windows 11"});
-        QCOMPARE(items(d.Combo01[list::supplier]), QStringList{"컴퓨존"});
-        QCOMPARE(items(d.Combo01[list::maker]), QStringList{"Microsoft"});
-        QCOMPARE(d.Combo01[list::state]->itemText(0), QStringLiteral("사용중"));
+        QCOMPARE(items(d.Combo01[FrmIT21::Kind]), (QStringList{"OS", "OFFICE"}));
+        QCOMPARE(items(d.Combo01[FrmIT21::Product]), QStringList{"Windows 11"});
+        QCOMPARE(items(d.Combo01[FrmIT21::Supplier]), QStringList{"컴퓨존"});
+        QCOMPARE(items(d.Combo01[FrmIT21::Maker]), QStringList{"Microsoft"});
+        QCOMPARE(d.Combo01[FrmIT21::State]->itemText(0), QStringLiteral("사용중"));
         FrmIT31 equipment(0);
         QCOMPARE(equipment.SSTab1->tabText(0), QStringLiteral("전산장비관리"));
     }
@@ -272,7 +256,7 @@ private slots:
         FrmIT21 d(12);
         d.Form_Load();
         LogInAs(QStringLiteral("영업"));
-        d.Txt01[box::count]->setText(QStringLiteral("9"));
+        d.Txt01[FrmIT21::Count]->setText(QStringLiteral("9"));
         d.CmdSave->click();
         QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
         QCOMPARE(db.scalar(Db::Erp, "select 보유수량 from tesmar.sw").toInt(), 3);

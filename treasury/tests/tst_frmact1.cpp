@@ -44,11 +44,6 @@
 using namespace treasury;
 
 namespace {
-// The span of the unit-cost figures (PageUnitCost::OptCum), by its captions.
-namespace span {
-constexpr int cumulative = 0;   // 누적
-} // namespace span
-
 QList<int> enabledTabs(const QTabWidget* t)
 {
     QList<int> out;
@@ -358,7 +353,7 @@ private slots:
         QCOMPARE(w->Page3->TxtBigEx->font().family(), FixedPitchFont().family());
         QVERIFY(w->Page3->Label24->text().startsWith(QStringLiteral("★ 부하를 많이 주는 SQL query는")));
         QCOMPARE(w->Page7->TxtSheet->text(), QStringLiteral("1"));
-        QVERIFY(w->Page4->OptCum[span::cumulative]->isChecked());
+        QVERIFY(w->Page4->OptCum[PageUnitCost::Cumulative]->isChecked());
         // The voucher grid keeps its design: two rows, two columns, one fixed column.
         QCOMPARE(w->Page7->Msfg전표->Rows(), 2);
         QCOMPARE(w->Page7->Msfg전표->Cols(), 2);

@@ -151,7 +151,7 @@ std::unique_ptr<FrmAct1> openPage(const QDate& month, int mode)
     auto w = OpenTreasury();
     w->SSTab1->setTabEnabled(FrmAct1::PageUnitCostIndex, true);
     w->Page4->DTP3->setDate(month);
-    w->Page4->OptCum[mode == kCostCumulative ? 0 : 1]->setChecked(true);
+    w->Page4->OptCum[mode == kCostCumulative ? PageUnitCost::Cumulative : PageUnitCost::ThisMonth]->setChecked(true);
     return w;
 }
 

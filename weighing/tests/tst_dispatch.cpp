@@ -292,14 +292,14 @@ private slots:
 
         // 4521: the second trip and a remark with an apostrophe.
         g->setRow(2);
-        p->cbo40[1]->setEditText(QStringLiteral("DDGS"));
+        p->cbo40[PageDispatch::SecondTrip]->setEditText(QStringLiteral("DDGS"));
         p->Txt40->setText(QStringLiteral("o'clock 출발"));
         // 3310 has no plan: a first trip.
         g->setRow(3);
-        p->cbo40[0]->setEditText(QStringLiteral("채종박"));
+        p->cbo40[PageDispatch::FirstTrip]->setEditText(QStringLiteral("채종박"));
         // 5094: only a remark, so no number.
         g->setRow(4);
-        p->cbo40[0]->setEditText(QString());
+        p->cbo40[PageDispatch::FirstTrip]->setEditText(QString());
         p->Txt40->setText(QStringLiteral("대기"));
         QCOMPARE(column(g, 0), (QStringList{"", "V", "V", "V"}));
 
@@ -683,7 +683,7 @@ private slots:
         auto w = OpenWeighingRoom(QStringLiteral("구매"));
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageDispatchIndex);
         FlexGrid* g = w->Page4->Msfg4;
-        QVERIFY(w->Page4->cbo40[0]->count() >= 5);
+        QVERIFY(w->Page4->cbo40[PageDispatch::FirstTrip]->count() >= 5);
         for (int back = -10; back <= 3; ++back) {
             w->DTPicker1->setDate(today.addDays(back));
             w->CmdQry_Click();
@@ -698,7 +698,7 @@ private slots:
                 QCOMPARE(g->TextMatrix(r, 1), today.addDays(back).toString(QStringLiteral("yyyy/MM/dd")));
                 if (!g->TextMatrix(r, 4).isEmpty()) {
                     QCOMPARE(g->TextMatrix(r, 3), QString::number(r));
-                    QVERIFY(w->Page4->cbo40[0]->findText(g->TextMatrix(r, 4)) >= 0);
+                    QVERIFY(w->Page4->cbo40[PageDispatch::FirstTrip]->findText(g->TextMatrix(r, 4)) >= 0);
                 }
             }
         }

@@ -21,22 +21,6 @@
 #include <tuple>
 
 namespace {
-// The boxes of the receipt entry (PageReceipts::Txt0), by what they hold.
-namespace entry {
-constexpr int car = 0;           // 차량번호
-constexpr int gross = 1;         // 계량중량
-constexpr int invoice = 2;       // 송장량
-constexpr int net = 3;           // 실중량
-constexpr int empty = 4;         // 공차중량
-constexpr int remark = 5;        // 비고
-constexpr int day = 6;           // 입고일자
-constexpr int receivedAt = 7;    // 입고시간
-constexpr int weighTime = 8;     // 계량시간
-constexpr int bin = 9;           // 빈번호
-constexpr int packCount = 10;    // 포장 개수
-constexpr int palletCount = 12;  // 파레트 개수
-} // namespace entry
-
 const QString kDay = QStringLiteral("2024/03/05");
 const QString kYmd = QStringLiteral("20240305");
 const QString kSaved = QStringLiteral("저장되었습니다.");
@@ -146,11 +130,11 @@ private slots:
         QVERIFY(p->Fme0->isVisible());
         choose(p->Combo2, packing);
         choose(p->Combo4, packing1);
-        p->Txt0[entry::packCount]->setText(count);
-        p->Txt0[entry::palletCount]->setText(count1);
+        p->Txt0[ReceiptPackCount]->setText(count);
+        p->Txt0[ReceiptPalletCount]->setText(count1);
         p->Txt0_LostFocus(10);
-        QTEST(p->Txt0[entry::net]->text(), "net");
-        QTEST(p->Txt0[entry::packCount]->text(), "countAfter");
+        QTEST(p->Txt0[ReceiptNet]->text(), "net");
+        QTEST(p->Txt0[ReceiptPackCount]->text(), "countAfter");
     }
 
     void packingChoiceEnablesCount()
@@ -159,23 +143,23 @@ private slots:
         std::unique_ptr<FrmSale2Truck> w;
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
-        QVERIFY(!p->Txt0[entry::packCount]->isEnabled());
+        QVERIFY(!p->Txt0[ReceiptPackCount]->isEnabled());
         choose(p->Combo2, QStringLiteral("톤백"));
-        QVERIFY(p->Txt0[entry::packCount]->isEnabled());
-        p->Txt0[entry::packCount]->setText(QStringLiteral("12"));
+        QVERIFY(p->Txt0[ReceiptPackCount]->isEnabled());
+        p->Txt0[ReceiptPackCount]->setText(QStringLiteral("12"));
         p->Txt0_LostFocus(10);
-        QCOMPARE(p->Txt0[entry::net]->text(), QStringLiteral("14,952"));
+        QCOMPARE(p->Txt0[ReceiptNet]->text(), QStringLiteral("14,952"));
         // Back to bulk: the count is emptied and disabled, the net weight stays until a count box is left.
         choose(p->Combo2, QStringLiteral("벌크"));
-        QCOMPARE(p->Txt0[entry::packCount]->text(), QString());
-        QVERIFY(!p->Txt0[entry::packCount]->isEnabled());
-        QCOMPARE(p->Txt0[entry::net]->text(), QStringLiteral("14,952"));
+        QCOMPARE(p->Txt0[ReceiptPackCount]->text(), QString());
+        QVERIFY(!p->Txt0[ReceiptPackCount]->isEnabled());
+        QCOMPARE(p->Txt0[ReceiptNet]->text(), QStringLiteral("14,952"));
         choose(p->Combo4, QStringLiteral("파레트"));
-        QVERIFY(p->Txt0[entry::palletCount]->isEnabled());
-        p->Txt0[entry::palletCount]->setText(QStringLiteral("2"));
+        QVERIFY(p->Txt0[ReceiptPalletCount]->isEnabled());
+        p->Txt0[ReceiptPalletCount]->setText(QStringLiteral("2"));
         choose(p->Combo4, QString());
-        QCOMPARE(p->Txt0[entry::palletCount]->text(), QStringLiteral("0"));
-        QVERIFY(!p->Txt0[entry::palletCount]->isEnabled());
+        QCOMPARE(p->Txt0[ReceiptPalletCount]->text(), QStringLiteral("0"));
+        QVERIFY(!p->Txt0[ReceiptPalletCount]->isEnabled());
     }
 
     void openNewPass()
@@ -189,17 +173,17 @@ private slots:
         QVERIFY(p->Fme0->isVisible());
         QCOMPARE(p->Fme0->title(), QStringLiteral("구매입고차량 등록"));
         QVERIFY(!p->Chk_ipgo->isEnabled());
-        QCOMPARE(p->Txt0[entry::car]->text(), QStringLiteral("4521"));
-        QCOMPARE(p->Txt0[entry::gross]->text(), QStringLiteral("25,000"));
-        QCOMPARE(p->Txt0[entry::empty]->text(), QStringLiteral("10,000"));
-        QCOMPARE(p->Txt0[entry::net]->text(), QStringLiteral("15,000"));
-        QCOMPARE(p->Txt0[entry::day]->text(), kDay);
-        QCOMPARE(p->Txt0[entry::weighTime]->text(), QStringLiteral("09:12"));
-        QCOMPARE(p->Txt0[entry::invoice]->text(), QString());
+        QCOMPARE(p->Txt0[ReceiptCar]->text(), QStringLiteral("4521"));
+        QCOMPARE(p->Txt0[ReceiptGross]->text(), QStringLiteral("25,000"));
+        QCOMPARE(p->Txt0[ReceiptEmpty]->text(), QStringLiteral("10,000"));
+        QCOMPARE(p->Txt0[ReceiptNet]->text(), QStringLiteral("15,000"));
+        QCOMPARE(p->Txt0[ReceiptDay]->text(), kDay);
+        QCOMPARE(p->Txt0[ReceiptWeighTime]->text(), QStringLiteral("09:12"));
+        QCOMPARE(p->Txt0[ReceiptInvoice]->text(), QString());
         QCOMPARE(p->Combo3->currentText(), QString());
         // The receipt time is the PC's time of the opening, with its seconds.
-        const QTime shown = QTime::fromString(p->Txt0[entry::receivedAt]->text(), QStringLiteral("hh:mm:ss"));
-        QVERIFY2(shown.isValid(), qPrintable(p->Txt0[entry::receivedAt]->text()));
+        const QTime shown = QTime::fromString(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("hh:mm:ss"));
+        QVERIFY2(shown.isValid(), qPrintable(p->Txt0[ReceiptReceivedAt]->text()));
         QVERIFY(qAbs(before.secsTo(shown)) <= 2);
         QVERIFY(db.msgs.boxes.isEmpty());
 
@@ -231,14 +215,14 @@ private slots:
         QCOMPARE(p->Combo2->currentText(), QStringLiteral("톤백"));
         QCOMPARE(p->Combo4->currentText(), QString());
         QCOMPARE(p->Combo1->currentText(), QStringLiteral("PAN OCEAN"));
-        QCOMPARE(p->Txt0[entry::invoice]->text(), QStringLiteral("15,200"));
-        QCOMPARE(p->Txt0[entry::net]->text(), QStringLiteral("14,952"));
+        QCOMPARE(p->Txt0[ReceiptInvoice]->text(), QStringLiteral("15,200"));
+        QCOMPARE(p->Txt0[ReceiptNet]->text(), QStringLiteral("14,952"));
         QCOMPARE(p->Lbl_diff->text(), QStringLiteral("-248"));
-        QCOMPARE(p->Txt0[entry::receivedAt]->text(), QStringLiteral("09:30:10"));
-        QCOMPARE(p->Txt0[entry::remark]->text(), QStringLiteral("수분 높음"));
-        QCOMPARE(p->Txt0[entry::bin]->text(), QStringLiteral("2"));
-        QCOMPARE(p->Txt0[entry::packCount]->text(), QStringLiteral("12"));
-        QCOMPARE(p->Txt0[entry::palletCount]->text(), QStringLiteral("0"));
+        QCOMPARE(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("09:30:10"));
+        QCOMPARE(p->Txt0[ReceiptRemark]->text(), QStringLiteral("수분 높음"));
+        QCOMPARE(p->Txt0[ReceiptBin]->text(), QStringLiteral("2"));
+        QCOMPARE(p->Txt0[ReceiptPackCount]->text(), QStringLiteral("12"));
+        QCOMPARE(p->Txt0[ReceiptPalletCount]->text(), QStringLiteral("0"));
         QCOMPARE(p->Lbl_intime->text(), QStringLiteral("VIZ48316 ◆ 2024-03-05 09:31:00"));
     }
 
@@ -267,7 +251,7 @@ private slots:
         PageReceipts* p = openEntry(w.get(), "4521");
         QCOMPARE(db.msgs.texts(), QStringList{"입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."});
         QVERIFY(p->Fme0->isVisible());
-        QCOMPARE(p->Txt0[entry::gross]->text(), QStringLiteral("0"));
+        QCOMPARE(p->Txt0[ReceiptGross]->text(), QStringLiteral("0"));
     }
 
     void difference_data()
@@ -287,11 +271,11 @@ private slots:
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
         choose(p->Combo2, QStringLiteral("톤백"));
-        p->Txt0[entry::packCount]->setText(QStringLiteral("12"));
+        p->Txt0[ReceiptPackCount]->setText(QStringLiteral("12"));
         p->Txt0_LostFocus(10);
-        p->Txt0[entry::invoice]->setText(invoice);
+        p->Txt0[ReceiptInvoice]->setText(invoice);
         p->Txt0_LostFocus(2);
-        QTEST(p->Txt0[entry::invoice]->text(), "shown");
+        QTEST(p->Txt0[ReceiptInvoice]->text(), "shown");
         QTEST(p->Lbl_diff->text(), "diff");
     }
 
@@ -302,20 +286,20 @@ private slots:
         std::unique_ptr<FrmSale2Truck> w;
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
-        p->Txt0[entry::bin]->setText(QStringLiteral("2"));
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
         p->Txt0_LostFocus(9);
         QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
         // A bin without material, and a bin of another line, empty the name the user had chosen.
         for (const QString& bin : {QStringLiteral("3"), QStringLiteral("201"), QStringLiteral("x")}) {
             p->Combo3->setCurrentText(QStringLiteral("소맥"));
-            p->Txt0[entry::bin]->setText(bin);
+            p->Txt0[ReceiptBin]->setText(bin);
             p->Txt0_LostFocus(9);
             QCOMPARE(p->Combo3->currentText(), QString());
         }
         // Leaving the box by focus runs the lookup as well.
-        p->Txt0[entry::bin]->setFocus();
-        p->Txt0[entry::bin]->setText(QStringLiteral("1"));
-        p->Txt0[entry::remark]->setFocus();
+        p->Txt0[ReceiptBin]->setFocus();
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("1"));
+        p->Txt0[ReceiptRemark]->setFocus();
         QCOMPARE(p->Combo3->currentText(), QStringLiteral("수입옥수수"));
     }
 
@@ -344,10 +328,10 @@ private slots:
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
         p->Combo2->setCurrentText(packing);
-        p->Txt0[entry::packCount]->setText(count);
+        p->Txt0[ReceiptPackCount]->setText(count);
         p->Combo3->setCurrentText(material);
-        p->Txt0[entry::invoice]->setText(invoice);
-        p->Txt0[entry::bin]->setText(QStringLiteral("2"));
+        p->Txt0[ReceiptInvoice]->setText(invoice);
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QTEST(db.msgs.texts(), "boxes");
@@ -375,14 +359,14 @@ private slots:
         const QStringList before = db.rows(Db::Plant, besides);
         QCOMPARE(before.size(), 3);
         choose(p->Combo2, QStringLiteral("PP"));
-        p->Txt0[entry::packCount]->setText(QStringLiteral("0"));      // a PP count of 0 is accepted
+        p->Txt0[ReceiptPackCount]->setText(QStringLiteral("0"));      // a PP count of 0 is accepted
         p->Txt0_LostFocus(10);
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Combo1->setCurrentText(QStringLiteral("O'NEIL"));
-        p->Txt0[entry::invoice]->setText(QStringLiteral("14,800"));
-        p->Txt0[entry::bin]->setText(QStringLiteral("2"));
-        p->Txt0[entry::remark]->setText(QStringLiteral("샘플 채취"));
-        const QString receivedAt = p->Txt0[entry::receivedAt]->text();
+        p->Txt0[ReceiptInvoice]->setText(QStringLiteral("14,800"));
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
+        p->Txt0[ReceiptRemark]->setText(QStringLiteral("샘플 채취"));
+        const QString receivedAt = p->Txt0[ReceiptReceivedAt]->text();
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
@@ -401,7 +385,7 @@ private slots:
         QCOMPARE(db.rows(Db::Plant, besides), before);
 
         // A second save of the same pass updates it alone: the receipts beside it stay.
-        p->Txt0[entry::invoice]->setText(QStringLiteral("15,100"));
+        p->Txt0[ReceiptInvoice]->setText(QStringLiteral("15,100"));
         db.msgs.clear();
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
@@ -435,8 +419,8 @@ private slots:
         const auto save = [&](const QString& car, const QString& bin, const QString& invoice) {
             PageReceipts* p = openEntry(w.get(), car);
             p->Combo3->setCurrentText(QStringLiteral("수입옥수수"));
-            p->Txt0[entry::invoice]->setText(invoice);
-            p->Txt0[entry::bin]->setText(bin);
+            p->Txt0[ReceiptInvoice]->setText(invoice);
+            p->Txt0[ReceiptBin]->setText(bin);
             db.msgs.answers << MsgButton::Yes;
             p->Cmd0Ent_Click();
         };
@@ -475,8 +459,8 @@ private slots:
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
-        p->Txt0[entry::invoice]->setText(QStringLiteral("15,800"));
-        p->Txt0[entry::bin]->setText(QStringLiteral("2"));
+        p->Txt0[ReceiptInvoice]->setText(QStringLiteral("15,800"));
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
@@ -485,8 +469,8 @@ private slots:
         QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,입고 from tesmar_silo"), QStringList{"2|20240305|15800"});
         p = openEntry(w.get(), "7788");
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
-        p->Txt0[entry::invoice]->setText(QStringLiteral("18,100"));
-        p->Txt0[entry::bin]->setText(QStringLiteral("2"));
+        p->Txt0[ReceiptInvoice]->setText(QStringLiteral("18,100"));
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(siloRow(db, "2"), QStringLiteral("18000|대두박"));
@@ -527,8 +511,8 @@ private slots:
         auto w = openList(dept);
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
-        p->Txt0[entry::invoice]->setText(QStringLiteral("14,000"));
-        p->Txt0[entry::net]->setText(QStringLiteral("14,500"));
+        p->Txt0[ReceiptInvoice]->setText(QStringLiteral("14,000"));
+        p->Txt0[ReceiptNet]->setText(QStringLiteral("14,500"));
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", saved ? kSaved : kOtherDay}));
@@ -555,7 +539,7 @@ private slots:
         auto w = openList(QStringLiteral("전산"));
         QVERIFY(w);
         PageReceipts* p = openEntry(w.get(), "4521");
-        p->Txt0[entry::bin]->setText(QStringLiteral("1"));
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("1"));
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kOtherDay}));
@@ -579,7 +563,7 @@ private slots:
         PageReceipts* p = openStandardPass(db, w);
         QVERIFY(p);
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
-        p->Txt0[entry::bin]->setText(QStringLiteral("2"));
+        p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
         db.exec(Db::Plant, "drop table tesmar_silo");
         db.msgs.answers << MsgButton::Yes << MsgButton::Ok << MsgButton(answer);
         p->Cmd0Ent_Click();
@@ -609,8 +593,8 @@ private slots:
         QVERIFY(p->Fme0->isVisible());
         // Found by its receipt time.
         QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
-        QCOMPARE(p->Txt0[entry::weighTime]->text(), QStringLiteral("09:30:10"));
-        QCOMPARE(p->Txt0[entry::empty]->text(), QStringLiteral("0"));
+        QCOMPARE(p->Txt0[ReceiptWeighTime]->text(), QStringLiteral("09:30:10"));
+        QCOMPARE(p->Txt0[ReceiptEmpty]->text(), QStringLiteral("0"));
     }
 };
 
