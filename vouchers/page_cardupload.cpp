@@ -8,6 +8,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "twips.h"
 #include "voucherrules.h"
@@ -132,19 +133,19 @@ void PageCardUpload::Cmd53_Click()
     const QString user = gUserId;
     RecordSet rs;
     CardApproval a;
-    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](Transaction& t, int r, QString* why) {
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](OwnWrite& w, int r, QString* why) {
         if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
                               Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a, why))
             return UploadRowSaved::Failed;
         total.add(a.amountText);
         BindCardApproval(count, insert, a, user);
-        if (t.query(count, rs) != QueryOutcome::Rows)
+        if (w.query(count, rs) != QueryOutcome::Rows)
             return UploadRowSaved::Failed;
         const bool stored = rs.value(0).toLongLong() != 0;
         rs.close();
         if (stored)
             return UploadRowSaved::Present;
-        return t.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
+        return w.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
     });
     if (inserted >= 0)
         MsgBox(CardSaveReport(inserted, total));

@@ -8,6 +8,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "textwidth.h"
 #include "twips.h"
@@ -203,20 +204,20 @@ void PageSalesBondUpload::Cmd55_Click()
     const QString user = gUserId;
     RecordSet rs;
     SalesBondRow row;
-    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](Transaction& t, int r, QString* why) {
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](OwnWrite& w, int r, QString* why) {
         const FlexGrid& g = *Msfg06;
         if (!ReadSalesBondRow(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5),
                               g.textView(r, 6), g.textView(r, 7), &row, why))
             return UploadRowSaved::Failed;
         BindSalesBondRow(count, insert, row, user);
         // A failed test fails the save: a row skipped on a failed read could be stored twice.
-        if (t.query(count, rs) != QueryOutcome::Rows)
+        if (w.query(count, rs) != QueryOutcome::Rows)
             return UploadRowSaved::Failed;
         const bool stored = rs.value(0).toLongLong() != 0;
         rs.close();
         if (stored)
             return UploadRowSaved::Present;
-        return t.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
+        return w.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
     });
     if (inserted >= 0)
         MsgBox(QString::number(inserted) + QStringLiteral(" 건의 데이타를 저장하였습니다."));

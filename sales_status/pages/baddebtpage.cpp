@@ -496,26 +496,18 @@ void BadDebtPage::Cmd54_Click()
         MsgBox(failedText);
         return;
     }
-    bool saved = false;
-    DbError failure;
-    // Several statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd54_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd54_Click"), failedText,
+        [&](OwnWrite& w) {
             // The base row, locked: two deposits of one customer are saved one after the other.
             RecordSet base;
-            saved = t.query(baddebt::LockBase(k), base) == QueryOutcome::Rows
-                    && t.execute(baddebt::DeleteDeposits(k, d))
-                    && t.execute(baddebt::InsertDeposit(k, d, amount, Txt55->text()))
-                    && t.execute(baddebt::UpdateLaterBalances(k, d)) && t.commit();
-        }
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(failedText, failure);
+            return w.query(baddebt::LockBase(k), base) == QueryOutcome::Rows && w.execute(baddebt::DeleteDeposits(k, d))
+                   && w.execute(baddebt::InsertDeposit(k, d, amount, Txt55->text()))
+                   && w.execute(baddebt::UpdateLaterBalances(k, d));
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     Context().RerunQuery();
     MsgBox(QStringLiteral("데이타를 저장하였습니다."));
 }
@@ -540,48 +532,35 @@ void BadDebtPage::Cmd55_Click()
     stamp.julianDay = qint64(ToJulian(now.date()));
     stamp.time = now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second();
 
-    enum class Outcome { Posted, NoDeposit, Failed } outcome = Outcome::Failed;
-    DbError failure;
-    // A loop over the deposits, several statements each, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd55_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    const bool posted = RunOwnWriteBody(
+        QStringLiteral("Cmd55_Click"), failedText,
+        [&](OwnWrite& w) {
             RecordSet deposits;
-            const QueryOutcome o = t.query(baddebt::PostedDeposits(f), deposits);
-            if (o == QueryOutcome::Empty) {
-                outcome = Outcome::NoDeposit;
-                t.rollback();
-            } else if (o == QueryOutcome::Rows) {
-                bool ok = true;
-                for (deposits.moveFirst(); ok && !deposits.eof(); deposits.moveNext()) {
-                    const qint64 c = qint64(deposits.number(0));
-                    const QString d = deposits.text(1).trimmed();
-                    const double a = deposits.number(2);
-                    const QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
-                    if (!day.isValid()) {
-                        ok = false;
-                        break;
-                    }
-                    const qint64 j = qint64(ToJulian(day));
-                    RecordSet count;
-                    ok = t.query(baddebt::SummaryRowsOfDay(c, j), count) == QueryOutcome::Rows;
-                    if (ok)
-                        ok = count.number(0) > 0 ? t.execute(baddebt::PostOnDay(c, d, j, a))
-                                                 : t.execute(baddebt::PostNewDay(c, d, j, a, stamp));
-                    ok = ok && t.execute(baddebt::PostLaterDays(c, d, j, a));
-                }
-                if (ok && t.commit())
-                    outcome = Outcome::Posted;
+            const QueryOutcome o = w.query(baddebt::PostedDeposits(f), deposits);
+            if (o == QueryOutcome::Empty)
+                return w.refuse(QStringLiteral("입금내역이 존재하지 않습니다."));
+            if (o == QueryOutcome::Failed)
+                return false;
+            for (deposits.moveFirst(); !deposits.eof(); deposits.moveNext()) {
+                const qint64 c = qint64(deposits.number(0));
+                const QString d = deposits.text(1).trimmed();
+                const double a = deposits.number(2);
+                const QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+                if (!day.isValid())
+                    return false;
+                const qint64 j = qint64(ToJulian(day));
+                RecordSet count;
+                if (w.query(baddebt::SummaryRowsOfDay(c, j), count) != QueryOutcome::Rows)
+                    return false;
+                const bool posted = count.number(0) > 0 ? w.execute(baddebt::PostOnDay(c, d, j, a))
+                                                        : w.execute(baddebt::PostNewDay(c, d, j, a, stamp));
+                if (!posted || !w.execute(baddebt::PostLaterDays(c, d, j, a)))
+                    return false;
             }
-        }
-        failure = t.error();
-    }
-    if (outcome == Outcome::NoDeposit)
-        MsgBox(QStringLiteral("입금내역이 존재하지 않습니다."));
-    else if (outcome == Outcome::Failed)
-        ShowOwnFailure(failedText, failure);
-    else
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (posted)
         MsgBox(QStringLiteral("데이타를 저장하였습니다."));
 }
 

@@ -6,6 +6,7 @@
 #include "gridfill.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "salesrules.h"
 #include "salesstatusrights.h"
@@ -155,21 +156,16 @@ void FeedBinPage::Cmd40_Click()
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             balances << feedbin::Balance{qint64(rs.number(0)), rs.number(1)};
     }
-    bool saved = false;
-    DbError failure;
-    // One statement for each balance in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
-        saved = t.ok();
-        for (const feedbin::Balance& b : balances)
-            saved = saved && t.execute(feedbin::SetBalance(b));
-        saved = saved && t.commit();
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(failedText, failure);
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd40_Click"), failedText,
+        [&](OwnWrite& w) {
+            for (const feedbin::Balance& b : balances)
+                if (!w.execute(feedbin::SetBalance(b)))
+                    return false;
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     MsgBox(QString::number(balances.size()) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
 }

@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "orderconditions.h"
+#include "ownwrite.h"
 #include "picturebutton.h"
 #include "recordset.h"
 #include "report.h"
@@ -295,50 +296,41 @@ void LedgerImportPage::Cmd13_Click()
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
     SqlBuilder insert = ledgerimport::InsertLine();
-    bool saved = false;
-    DbError failure;
-    QString notANumber;   // the cell that stopped the save, as the user reads it
-    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd13_Click"), Transaction::OwnErrorBox);
-        saved = t.ok();
-        int shown = -1;
-        for (int r = 1; saved && r <= lines; ++r) {
-            const int percent = int(qint64(r) * 100 / lines);
-            if (percent != shown) {
-                // The bar is drawn at once, without running the event loop: nothing re-enters
-                // the window while the write is open.
-                shown = percent;
-                ProgressBar1->setVisible(true);
-                ProgressBar1->setValue(percent);
-                ProgressBar1->repaint();
-            }
-            for (int c = 0; c < 12 && saved; ++c) {
-                QVariant v;
-                if (!ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v)) {
-                    saved = false;
-                    notANumber = QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
-                                     .arg(r)
-                                     .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed());
-                    break;
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd13_Click"), kSaveFailed,
+        [&](OwnWrite& w) {
+            bool ok = true;
+            int shown = -1;
+            for (int r = 1; ok && r <= lines; ++r) {
+                const int percent = int(qint64(r) * 100 / lines);
+                if (percent != shown) {
+                    // The bar is drawn at once, without running the event loop: nothing re-enters
+                    // the window while the write is open.
+                    shown = percent;
+                    ProgressBar1->setVisible(true);
+                    ProgressBar1->setValue(percent);
+                    ProgressBar1->repaint();
                 }
-                insert.rebind(c, v);
+                for (int c = 0; c < 12 && ok; ++c) {
+                    QVariant v;
+                    if (!ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v)) {
+                        // The cell that stopped the save, as the user reads it.
+                        ok = w.fail(kSaveFailed + QLatin1Char('\n')
+                                    + QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
+                                          .arg(r)
+                                          .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed()));
+                        break;
+                    }
+                    insert.rebind(c, v);
+                }
+                ok = ok && w.execute(insert);
             }
-            saved = saved && t.execute(insert);
-        }
-        saved = saved && t.commit();
-        failure = t.error();
-    }
-    hideProgress();
-    if (!notANumber.isEmpty()) {
-        MsgBox(kSaveFailed + QLatin1Char('\n') + notANumber, MsgButton::Ok, MsgIcon::Exclamation);
+            hideProgress();
+            return ok;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
-    if (!saved) {
-        ShowOwnFailure(kSaveFailed, failure);
-        return;
-    }
     MsgBox(QString::number(lines) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
     Cmd14_Click();
 }
@@ -381,22 +373,17 @@ void LedgerImportPage::Cmd15_Click()
     for (int r = 1; r < Msfg11->Rows() && r <= m_rowIds.size(); ++r)
         if (Msfg11->TextMatrix(r, 1) == u"X")
             marked << m_rowIds[r - 1];
-    bool deleted = false;
-    DbError failure;
-    // One delete for each marked line in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd15_Click"), Transaction::OwnErrorBox);
-        deleted = t.ok();
-        for (const QVariant& id : marked)
-            deleted = deleted && t.execute(ledgerimport::DeleteLine(id));
-        deleted = deleted && t.commit();
-        failure = t.error();
-    }
-    if (!deleted) {
-        ShowOwnFailure(kDeleteFailed, failure);
+    const bool deleted = RunOwnWriteBody(
+        QStringLiteral("Cmd15_Click"), kDeleteFailed,
+        [&](OwnWrite& w) {
+            for (const QVariant& id : marked)
+                if (!w.execute(ledgerimport::DeleteLine(id)))
+                    return false;
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!deleted)
         return;
-    }
     Cmd14_Click();
 }
 

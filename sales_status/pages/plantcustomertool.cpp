@@ -344,32 +344,25 @@ void PlantCustomerTool::Cmd주소동기화_Click()
     RecordSet rows;
     if (!readErpRows(plantcustomers::ErpAddresses(), rows))
         return;
-    DbError failure;
-    bool done = false;
-    // A loop over every customer with progress, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("Cmd주소동기화_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    RunOwnWriteBody(
+        QStringLiteral("Cmd주소동기화_Click"), QStringLiteral("POP UPDATE중 오류가 발생하였습니다."),
+        [&](OwnWrite& w) {
             const int total = rows.recordCount();
             WriteProgressDialog progress(m_page.window(), QStringLiteral("모든거래처주소 수정"),
                                          QStringLiteral("거래처 주소를 수정하고 있습니다."), total);
             // One statement, bound again for each customer.
             SqlBuilder update = plantcustomers::UpdateAddress(QString(), QString());
-            bool ok = true;
             int n = 0;
-            for (rows.moveFirst(); ok && !rows.eof(); rows.moveNext()) {
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 update.rebind(0, rows.value(1));
                 update.rebind(1, QString::number(qint64(rows.number(0))));
-                ok = t.execute(update);
+                if (!w.execute(update))
+                    return false;
                 progress.step(++n);
             }
-            done = ok && t.commit();
-        }
-        failure = t.error();
-    }
-    if (!done)
-        ShowOwnFailure(QStringLiteral("POP UPDATE중 오류가 발생하였습니다."), failure);
+            return true;
+        },
+        {.db = Db::Plant, .commit = OwnWriteCommit::Always});
 }
 
 void PlantCustomerTool::Msfg51_Click()

@@ -11,6 +11,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "orderconditions.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <memory>
 
 namespace popresend {
 
@@ -238,45 +241,41 @@ void PopResendPage::Cmd재전송_Click()
         return;
     const qint64 today = julianToday();
     OpenSubConnection(this);
-    enum class Outcome { Sent, NothingMissing, Failed } outcome = Outcome::Failed;
-    DbError failure;
-    // A loop over the order's lines, each checked at the plant, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd재전송_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    // A count the plant could not give fails the write with the plant's reason.
+    const auto plantFailure = std::make_shared<DbError>();
+    QString nothingMissing;
+    const bool sent = RunOwnWriteBody(
+        QStringLiteral("Cmd재전송_Click"), failedText,
+        [&](OwnWrite& w) {
             RecordSet lines;
-            const QueryOutcome o = t.query(popresend::ErpLines(order, today), lines);
-            bool ok = o != QueryOutcome::Failed;
+            const QueryOutcome o = w.query(popresend::ErpLines(order, today), lines);
+            if (o == QueryOutcome::Failed)
+                return false;
             int cleared = 0;
-            for (lines.moveFirst(); ok && o == QueryOutcome::Rows && !lines.eof(); lines.moveNext()) {
+            for (lines.moveFirst(); o == QueryOutcome::Rows && !lines.eof(); lines.moveNext()) {
                 const qint64 stored = qint64(lines.number(QStringLiteral("szlnid")));
                 RecordSet count;
                 // The plant's count, read without a box while the write is open.
-                ok = gConSub && gConSub->query(popresend::PlantLineCount(order, stored / 1000, today), count, &failure)
-                     && !count.eof();
-                if (ok && count.number(0) == 0) {
-                    ok = t.execute(popresend::ClearLine(order, stored));
+                if (!gConSub || !gConSub->query(popresend::PlantLineCount(order, stored / 1000, today), count, plantFailure.get())
+                    || count.eof())
+                    return false;
+                if (count.number(0) == 0) {
+                    if (!w.execute(popresend::ClearLine(order, stored)))
+                        return false;
                     ++cleared;
                 }
             }
-            if (ok && cleared == 0) {
-                t.rollback();
-                outcome = Outcome::NothingMissing;
-            } else if (ok && t.execute(popresend::ClearOrder(order)) && t.commit()) {
-                outcome = Outcome::Sent;
-            }
-        }
-        if (t.error().isSet())
-            failure = t.error();
-    }
+            if (cleared == 0)
+                return w.refuse(QStringLiteral("전송되지 않은 데이타가 없습니다.다시 한번 확인 부탁드립니다."));
+            return w.execute(popresend::ClearOrder(order));
+        },
+        {.commit = OwnWriteCommit::Always,
+         .failureBox = [plantFailure](const QString& text, const DbError& e) { ShowOwnFailure(text, e.isSet() ? e : *plantFailure); }},
+        &nothingMissing);
     CloseSubConnection(this);
-    if (outcome == Outcome::Failed) {
-        ShowOwnFailure(failedText, failure);
+    if (!sent && nothingMissing.isEmpty())
         return;
-    }
-    MsgBox(outcome == Outcome::Sent ? QStringLiteral("재전송하였습니다.")
-                                    : QStringLiteral("전송되지 않은 데이타가 없습니다.다시 한번 확인 부탁드립니다."));
+    MsgBox(sent ? QStringLiteral("재전송하였습니다.") : nothingMissing);
     Context().RerunQuery();
 }
 
