@@ -146,7 +146,7 @@ LivestockSalesPage::LivestockSalesPage(Sale2Context& context, QWidget* parent)
         Opt80[i]->setObjectName(QStringLiteral("Opt80_%1").arg(i));
         Place(Opt80[i], 90 + i * 950, 50, 900, 240);
     }
-    Opt80[0]->setChecked(true);
+    Opt80[Sales전체]->setChecked(true);
     Label42 = Make<QLabel>(this, "Label42", QStringLiteral("판수집계가 선행되어야함.!!"));
     Label42->setStyleSheet(QStringLiteral("color: red"));
     PlaceOnPage(Label42, 5350, 430);

@@ -41,6 +41,8 @@ public:
     void Cmd81_Click();
 
     QGroupBox* Frame80;
+    // Which sales the page counts: all, the company's own (자물량), OEM.
+    enum SalesKindOption { Sales전체 = 0, Sales자물량 = 1, SalesOEM = 2 };
     QRadioButton* Opt80[3];
     QPushButton* Cmd80;
     QPushButton* Cmd81;

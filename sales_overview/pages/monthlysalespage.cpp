@@ -134,7 +134,7 @@ MonthlySalesPage::MonthlySalesPage(Sale2Context& context, QWidget* parent)
         Opt3M[i]->setObjectName(QStringLiteral("Opt3M_%1").arg(i));
         PlaceOnPage(Opt3M[i], 120 + i * 900, 430, 880, 240);
     }
-    Opt3M[2]->setChecked(true);
+    Opt3M[Months3]->setChecked(true);
     Msfg2 = Make<FlexGrid>(this, "Msfg2");
     PlaceOnPage(Msfg2, 60, 750, 13200, 7815);
     connect(Msfg2, &FlexGrid::Click, this, [this] { GridSortByHeaderNum(*Msfg2); });

@@ -41,6 +41,9 @@ public:
 
     void CmdM_Click();
 
+    // The months a query covers, "1개월" to "12개월": the option of n months is Opt3M[n - 1].
+    enum MonthsOption { Months1 = 0, Months2, Months3, Months4, Months5, Months6,
+                        Months7, Months8, Months9, Months10, Months11, Months12 };
     QRadioButton* Opt3M[12];
     FlexGrid* Msfg2;
 };
