@@ -60,9 +60,9 @@ QString PeriodTooLongText()
 QDate PresetStart(int index, const QDate& today)
 {
     switch (index) {
-    case 0: return QDate(today.year(), 1, 1);
-    case 1: return QDate(today.year(), today.month(), 1).addMonths(-1);
-    case 2: return QDate(today.year(), today.month(), 1);
+    case PageImportOrders::ThisYear: return QDate(today.year(), 1, 1);
+    case PageImportOrders::LastMonth: return QDate(today.year(), today.month(), 1).addMonths(-1);
+    case PageImportOrders::ThisMonth: return QDate(today.year(), today.month(), 1);
     default: return today;
     }
 }

@@ -24,6 +24,7 @@ public:
     int GridDrop() const override { return purchasing::kControlRowDrop; }
 
     // The period presets "올해", "전월", "금월"; the window sets its start date from them.
+    enum PeriodPreset { ThisYear = 0, LastMonth = 1, ThisMonth = 2 };
     QGroupBox* Frame2;
     QRadioButton* Optilja[3];
     QLabel* Label8;
