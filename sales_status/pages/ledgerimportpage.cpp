@@ -15,6 +15,7 @@
 #include "recordset.h"
 #include "report.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 #include "workbook.h"
 
@@ -26,46 +27,6 @@
 
 namespace ledgerimport {
 
-const char* const kColumns[12] = {"거래처코드", "일자",     "품목",     "단가",       "수량",       "공급가액",
-                                  "부가세액",   "현금보수", "수표어음", "외상잔고", "미경과어음", "수량KG"};
-
-namespace {
-QString columnList()
-{
-    QStringList names;
-    for (const char* c : kColumns)
-        names << QString::fromUtf8(c);
-    return names.join(QLatin1Char(','));
-}
-
-qint64 dayNumber(const QDate& d)
-{
-    return d.toString(QStringLiteral("yyyyMMdd")).toLongLong();
-}
-} // namespace
-
-SqlBuilder ListQuery(const QDate& start, const QDate& end, const QString& customer)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.rowid rid,") + columnList());
-    q.line(QStringLiteral("from   tesmar.거래원장 a"));
-    q.line(QStringLiteral("where  일자 >= ") + q.bind(dayNumber(start)));
-    q.line(QStringLiteral("and    일자 <= ") + q.bind(dayNumber(end)));
-    erp::AddCustomer(q, customer, false, QStringLiteral("거래처코드"));
-    q.line(QStringLiteral("order  by 거래처코드,일자,a.rowid"));
-    return q;
-}
-
-SqlBuilder InsertLine()
-{
-    SqlBuilder q;
-    QStringList marks;
-    for (int c = 0; c < 12; ++c)
-        marks << q.bind(QVariant());
-    q.line(QStringLiteral("insert into tesmar.거래원장 (") + columnList() + QStringLiteral(")"));
-    q.line(QStringLiteral("values (") + marks.join(QLatin1Char(',')) + QStringLiteral(")"));
-    return q;
-}
 
 bool CellValue(int column, const QString& cell, QVariant* value)
 {
@@ -83,13 +44,6 @@ bool CellValue(int column, const QString& cell, QVariant* value)
         return false;
     *value = number;
     return true;
-}
-
-SqlBuilder DeleteLine(const QVariant& rowId)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("delete from tesmar.거래원장 where rowid = ") + q.bind(rowId));
-    return q;
 }
 
 } // namespace ledgerimport

@@ -15,6 +15,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -25,68 +26,6 @@
 #include <QResizeEvent>
 
 #include <memory>
-
-namespace popresend {
-
-SqlBuilder ErpLines(qint64 order, qint64 julianToday)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(sztrdj) trdj,szdoco,szlnid,szan8,trim(szlitm) item,trim(szdsc1) itemnm,"
-                          "szitwt / 10000 as wt,szwtum,szedsp,szlnid from proddta.f47147"));
-    q.line(QStringLiteral("where  sztrdj >= ") + q.bind(julianToday) + QStringLiteral(" and szedsp = 'Y' and szdoco = ")
-           + q.bind(order));
-    return q;
-}
-
-SqlBuilder PlantLines(qint64 order, qint64 julianToday)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(sztrdj) trdj,szdoco,szlnid,szan8,trim(szlitm) item from d_sorder"));
-    q.line(QStringLiteral("where  sztrdj >= ") + q.bind(julianToday) + QStringLiteral(" and szdoco = ") + q.bind(order));
-    return q;
-}
-
-SqlBuilder PlantLineCount(qint64 order, qint64 line, qint64 julianToday)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) cnt from d_sorder where  sztrdj >= ") + q.bind(julianToday)
-           + QStringLiteral(" and szdoco = ") + q.bind(order) + QStringLiteral(" and szlnid = ") + q.bind(line));
-    return q;
-}
-
-SqlBuilder ClearLine(qint64 order, qint64 storedLine)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f47147 set szedsp = ") + q.bind(QString()) + QStringLiteral(" where szdoco = ")
-           + q.bind(order) + QStringLiteral(" and szlnid = ") + q.bind(storedLine));
-    return q;
-}
-
-SqlBuilder ClearOrder(qint64 order)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f47146 set syedsp = ") + q.bind(QString()) + QStringLiteral(" where sydoco = ")
-           + q.bind(order));
-    return q;
-}
-
-SqlBuilder FreightWithoutVehicle(const QDate& start, const QDate& end)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.shdoco,f_get_jd(a.shtrdj) trdj"));
-    q.line(QStringLiteral("from   proddta.f4201 a,"));
-    q.line(QStringLiteral("       proddta.f4211 b"));
-    erp::AddDateRange(q, QStringLiteral("shtrdj"), start, end);
-    q.line(QStringLiteral("and    sddoco = shdoco"));
-    q.line(QStringLiteral("and    sddcto = shdcto"));
-    q.line(QStringLiteral("and    sdtrdj = shtrdj"));
-    q.line(QStringLiteral("and    sdlttr between '502' and '912'"));
-    q.line(QStringLiteral("and    shcars = 0"));
-    q.line(QStringLiteral("and    shurat > 0 order by shtrdj"));
-    return q;
-}
-
-} // namespace popresend
 
 namespace {
 FlexGrid* grid(QWidget* parent, const char* name)
