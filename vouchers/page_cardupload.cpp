@@ -42,28 +42,6 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
     return true;
 }
 
-SqlBuilder CardApprovalCount()
-{
-    SqlBuilder q;
-    const QString date = q.bind(QString());
-    const QString number = q.bind(QString());
-    q.line(QStringLiteral("select count(*) from tesmar.biz카드사내역 where 승인일 = ") + date + QStringLiteral(" and 승인번호 = ")
-           + number);
-    return q;
-}
-
-SqlBuilder CardApprovalInsert()
-{
-    SqlBuilder q;
-    QStringList values;
-    for (int i = 0; i < 7; ++i)
-        values << q.bind(QString());
-    q.line(QStringLiteral("INSERT INTO tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일,수정자,수정일) "
-                          "values(")
-           + values.join(QLatin1Char(',')) + QStringLiteral(",sysdate,null,null)"));
-    return q;
-}
-
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId)
 {
     count.rebind(0, a.date);

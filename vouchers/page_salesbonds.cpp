@@ -60,29 +60,6 @@ bool ReadSalesBondRow(QStringView date, QStringView number, QStringView business
     return true;
 }
 
-SqlBuilder SalesBondCount()
-{
-    SqlBuilder q;
-    const QString number = q.bind(QString());
-    const QString date = q.bind(QString());
-    const QString business = q.bind(QString());
-    q.line(QStringLiteral("select count(*) from tesmar.엑셀매출전표 where 승인번호 = ") + number + QStringLiteral(" and 작성일 = ")
-           + date + QStringLiteral(" and 사업자번호 = ") + business);
-    return q;
-}
-
-SqlBuilder SalesBondInsert()
-{
-    SqlBuilder q;
-    QStringList values;
-    for (int i = 0; i < 7; ++i)
-        values << q.bind(QString());
-    const QString user = q.bind(QString());
-    q.line(QStringLiteral("INSERT INTO tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) values(")
-           + values.join(QLatin1Char(',')) + QStringLiteral(",'N',") + user + QStringLiteral(",sysdate)"));
-    return q;
-}
-
 void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId)
 {
     count.rebind(0, row.number);
@@ -96,16 +73,6 @@ void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow&
     insert.rebind(5, row.taxText);
     insert.rebind(6, row.remark);
     insert.rebind(7, userId);
-}
-
-SqlBuilder SalesBondInquiry(const QDate& month)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.*,f_bizplay('8',사업자번호) 거래처명"));
-    q.line(QStringLiteral("from   tesmar.엑셀매출전표 a"));
-    q.line(QStringLiteral("where  작성일 like ") + q.likePrefix(month.toString(QStringLiteral("yyyyMM"))));
-    q.line(QStringLiteral("order  by 작성일,승인번호"));
-    return q;
 }
 
 PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
