@@ -8,6 +8,7 @@
 #include "flexgrid.h"
 #include "ledgerimportpage.h"
 #include "loginstate.h"
+#include "salesstatusrules.h"
 
 namespace {
 constexpr int kRows = 10000;

@@ -4,6 +4,7 @@
 #include "flexgrid.h"
 #include "frmpus1.h"
 #include "page_receiptlines.h"
+#include "purchasingrules.h"
 
 #include <QDateEdit>
 #include <QTabWidget>

@@ -7,6 +7,7 @@
 #include "frmactbiz.h"
 #include "loginstate.h"
 #include "page_cardupload.h"
+#include "voucherrules.h"
 
 namespace {
 constexpr int kRows = 65000;

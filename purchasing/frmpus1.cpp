@@ -16,6 +16,7 @@
 #include "page_supplieritems.h"
 #include "page_suppliers.h"
 #include "page_suppliersums.h"
+#include "purchasingrules.h"
 #include "receiptfilter.h"
 #include "recordset.h"
 #include "routines.h"
@@ -40,9 +41,6 @@
 #include <exception>
 
 namespace {
-// The business unit whose address-book rows are the suppliers of the list.
-const char* const kSupplierUnit = "16010";
-
 // Rows of the filter bar (twips).
 constexpr int kRow1 = 180;
 constexpr int kRow2 = 630;
@@ -60,9 +58,9 @@ QString PeriodTooLongText()
 QDate PresetStart(int index, const QDate& today)
 {
     switch (index) {
-    case 0: return QDate(today.year(), 1, 1);
-    case 1: return QDate(today.year(), today.month(), 1).addMonths(-1);
-    case 2: return QDate(today.year(), today.month(), 1);
+    case PageImportOrders::ThisYear: return QDate(today.year(), 1, 1);
+    case PageImportOrders::LastMonth: return QDate(today.year(), today.month(), 1).addMonths(-1);
+    case PageImportOrders::ThisMonth: return QDate(today.year(), today.month(), 1);
     default: return today;
     }
 }
@@ -257,12 +255,8 @@ void FrmPus1::Form_Load()
 void FrmPus1::loadSuppliers()
 {
     CboCust->clear();
-    SqlBuilder q;
-    q.line(QStringLiteral("select aban8,trim(abalph) abalph from proddta.f0101"))
-        .line(QStringLiteral("where  trim(abmcu) = ") + q.bind(QString::fromLatin1(kSupplierUnit)))
-        .line(QStringLiteral("order  by abalph,aban8"));
     RecordSet rs;
-    if (OpenQuery(q, rs)) {
+    if (OpenQuery(SupplierList(), rs)) {
         QStringList entries;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             entries << rs.text(QStringLiteral("aban8")) + QStringLiteral(" [") + rs.text(QStringLiteral("abalph"))

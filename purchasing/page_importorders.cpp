@@ -2,6 +2,7 @@
 
 #include "connections.h"
 #include "flexgrid.h"
+#include "purchasingrules.h"
 #include "receiptfilter.h"
 #include "recordset.h"
 
@@ -10,23 +11,6 @@
 #include <QRadioButton>
 
 using namespace purchasing;
-
-SqlBuilder ImportOrdersStatement(const PurchaseFilter& filter)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select pddoco 오더번호,trim(pdlitm) 원료코드,trim(pddsc1) 원료명,"))
-        .line(QStringLiteral("       trim(pdlotn) 로트,pdan8 거래처,f_get_item('10',pdan8) 거래처명,"))
-        .line(QStringLiteral("       pduorg / 100000.0 오더수량,pdprrc / 10000.0 단위원가,pdaexp / 1000.0 합계,"))
-        .line(QStringLiteral("       v1zxi051 하역회사,f_get_item('10',v1zxi051) 회사명,"
-                             "to_char(f_get_jd(v1zxi141),'yyyy-mm-dd') 입항일,to_char(f_get_jd(v1zxi101),'yyyy-mm-dd') 신고일"))
-        .line(QStringLiteral("from   proddta.f4311"))
-        .line(QStringLiteral("join   proddta.f564709 on v1zxi002 = pddoco and v1zxi003 = pddcto"))
-        .line(QStringLiteral("where  pddcto = 'OF'"));
-    AppendOrderLineFilter(q, filter);
-    q.line(QStringLiteral("order  by pddoco"));
-    return q;
-}
-
 
 PageImportOrders::PageImportOrders(QWidget* parent)
     : PurchasingPage(QStringLiteral("오더별"), parent)

@@ -2,15 +2,10 @@
 // Page 8 "오더별" of the purchasing window: the lines of import orders with their unloading
 // company, arrival and declaration dates, chosen by the arrival date.
 #include "purchasingpage.h"
-#include "sqlbuilder.h"
 
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-
-// The page's statement: the lines of 'OF' orders with each landing row whose arrival date lies in
-// the period, under the order-line filters, by order number.
-SqlBuilder ImportOrdersStatement(const PurchaseFilter& filter);
 
 class PageImportOrders : public PurchasingPage {
     Q_OBJECT
@@ -24,6 +19,7 @@ public:
     int GridDrop() const override { return purchasing::kControlRowDrop; }
 
     // The period presets "올해", "전월", "금월"; the window sets its start date from them.
+    enum PeriodPreset { ThisYear = 0, LastMonth = 1, ThisMonth = 2 };
     QGroupBox* Frame2;
     QRadioButton* Optilja[3];
     QLabel* Label8;

@@ -6,6 +6,7 @@
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "numberformat.h"
+#include "purchasingrules.h"
 #include "recordset.h"
 #include "routines.h"
 
@@ -17,67 +18,9 @@
 
 using namespace purchasing;
 
-LedgerMonth LedgerMonthOf(const QDate& picked)
-{
-    const QDate first(picked.year(), picked.month(), 1);
-    const QDate last = first.addMonths(1).addDays(-1);
-    return LedgerMonth{first.year(), first.month(), qint64(ToJulian(first)), qint64(ToJulian(last))};
-}
-
-QString OpeningBalanceColumn(int month)
-{
-    QString sum = QStringLiteral("Z1KRQTYAPYC");
-    for (int m = 1; m < month && m <= 11; ++m)
-        sum += QStringLiteral("+Z1KRTRQT%1").arg(m, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("(") + sum + QStringLiteral(") 재고");
-}
-
 QStringList ImportedLedgerItems()
 {
     return ListItems(GetSetting(QStringLiteral("Purchasing"), QStringLiteral("ImportedLedgerItems"), QStringLiteral("665,675")));
-}
-
-SqlBuilder LedgerStatement(const QDate& picked, const QStringList& items)
-{
-    const LedgerMonth m = LedgerMonthOf(picked);
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('13',b.ilitm) 원료,a.년도,to_char(b.일자,'yyyy-mm-dd') 일자,b.모선,"
-                          "a.재고 + b.누적사용량 - b.당일사용량 as 전일재고량,"))
-        .line(QStringLiteral("       b.입고생산,b.투입,b.투입차이조정,b.폐기출고,b.구매입고조정,b.하역량조정,b.실사조정,"
-                             "a.재고 + b.누적사용량 as 현재재고량"))
-        // The balance of each lot at the start of the month.
-        .line(QStringLiteral("from   (select z1itm,to_char(z1cfy) 년도,trim(z1lotn) 모선,"))
-        .line(QStringLiteral("               ") + OpeningBalanceColumn(m.month))
-        .line(QStringLiteral("        from   proddta.f58k4103"))
-        .line(QStringLiteral("        where  z1itm in (") + q.bindList(items) + QStringLiteral(")"))
-        .line(QStringLiteral("        and    z1cfy = ") + q.bind(m.year) + QStringLiteral(") a"))
-        // Each lot's days of the month: the day's movement and the running sum up to the day.
-        .line(QStringLiteral("join   (select ilitm,년도,일자,모선,사용량 당일사용량,"
-                             "sum(사용량) over(partition by 모선 order by 일자,모선) as 누적사용량,"))
-        .line(QStringLiteral("               입고생산,투입,투입차이조정,폐기출고,구매입고조정,하역량조정,실사조정"))
-        .line(QStringLiteral("        from   (select ilitm,to_char(f_get_jd(iltrdj),'yyyy') 년도,f_get_jd(iltrdj) 일자,모선,"))
-        .line(QStringLiteral("                       sum(입고생산) 입고생산,sum(투입) 투입,sum(투입차이조정) 투입차이조정,sum(폐기출고) 폐기출고,"
-                             "sum(구매입고조정) 구매입고조정,sum(하역량조정) 하역량조정,sum(실사조정) 실사조정,"))
-        .line(QStringLiteral("                       sum(입고생산) + sum(투입) + sum(투입차이조정) + sum(폐기출고) + sum(구매입고조정) + "
-                             "sum(하역량조정) + sum(실사조정) as 사용량"))
-        // Every ledger line of the month in the column of its kind.
-        .line(QStringLiteral("                from   (select ilitm,trim(illotn) 모선,iltrdj,nvl(decode(ildct,'OV',iltrqt),0) 입고생산,"
-                             "nvl(decode(ildct,'IM',iltrqt),0) 투입,nvl(decode(ildct,'I7',iltrqt),0) 투입차이조정,"))
-        .line(QStringLiteral("                               nvl(decode(ildct,'II',iltrqt),0) 폐기출고,nvl(decode(ildct,'I8',iltrqt),0) 구매입고조정,"
-                             "nvl(decode(ildct,'IU',iltrqt),0) 하역량조정,nvl(decode(ildct,'PI',iltrqt),0) 실사조정"))
-        .line(QStringLiteral("                        from   proddta.f4111"))
-        .line(QStringLiteral("                        where  ilitm in (") + q.bindList(items) + QStringLiteral(")"))
-        .line(QStringLiteral("                        and    iltrdj >= ") + q.bind(m.firstDay))
-        .line(QStringLiteral("                        and    iltrdj <= ") + q.bind(m.lastDay) + QStringLiteral(") c"))
-        .line(QStringLiteral("                group  by ilitm,모선,iltrdj) d) b"))
-        .line(QStringLiteral("  on   a.z1itm = b.ilitm"))
-        .line(QStringLiteral(" and   a.년도 = b.년도"))
-        .line(QStringLiteral(" and   a.모선 = b.모선"))
-        .line(QStringLiteral("where  (a.재고 + b.누적사용량 - b.당일사용량 <> 0 or b.입고생산 <> 0 or b.투입 <> 0 or b.투입차이조정 <> 0 "
-                             "or b.폐기출고 <> 0 or b.구매입고조정 <> 0 or b.하역량조정 <> 0 or b.실사조정 <> 0 "
-                             "or a.재고 + b.누적사용량 <> 0)"))
-        .line(QStringLiteral("order  by b.일자,b.ilitm,b.모선"));
-    return q;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "flexgrid.h"
 #include "numberformat.h"
+#include "purchasingrules.h"
 #include "receiptfilter.h"
 #include "receipttotals.h"
 #include "recordset.h"
@@ -10,36 +11,6 @@
 #include <QLineEdit>
 
 using namespace purchasing;
-
-SqlBuilder LotsStatement(const PurchaseFilter& filter)
-{
-    const QString a = QStringLiteral("decode(praopn,0,praptd,praopn)");
-    const QString s = QStringLiteral("decode(sum(praopn),0,sum(praptd),sum(praopn))");
-    const QString invoiced = InvoicedQuantitySql();
-    const QString weighed = WeighedQuantitySql();
-    const QString pre = QStringLiteral("        ");
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.pddoco,a.pduorg,a.pdaexp,a.trdj,b.*"))
-        .line(QStringLiteral("from   (select pddoco,pddcto,sum(pduorg) / 100.0 pduorg,sum(pdaexp) pdaexp,"
-                             "to_char(f_get_jd(pdtrdj),'yyyy-mm-dd') trdj"))
-        .line(QStringLiteral("        from   proddta.f4311"))
-        .line(QStringLiteral("        where  pddcto = 'OF'"));
-    if (filter.orderNo)
-        q.line(QStringLiteral("        and    pddoco = ") + q.bind(*filter.orderNo));
-    q.line(QStringLiteral("        group  by pddoco,pddcto,pdtrdj) a"))
-        .line(QStringLiteral("join   (select prdoco,prdcto,prlotn,f_get_item('10',a.pran8) pran8,to_char(f_get_jd(prdgl),'yyyy/mm') dgl,pruom,"))
-        .line(QStringLiteral("               sum(%1) prsqor,sum(%2) prshpn,sum(%2 - %1) sil,").arg(invoiced, weighed))
-        .line(QStringLiteral("               sum(decode(prexr1,'V ',round(%1) / 10.0,0)) tax,").arg(a))
-        .line(QStringLiteral("               decode(prexr1,'V ',%1 + round(%1) / 10.0,%1) prapd,prexr1").arg(s));
-    ReceiptFilterForm form;
-    form.indent = pre;
-    form.importOrdersOnly = true;
-    AppendReceiptFilter(q, filter, form);
-    q.line(QStringLiteral("        group  by prlotn,to_char(f_get_jd(prdgl),'yyyy/mm'),prdoco,prdcto,a.pran8,pruom,abac30,prexr1) b"))
-        .line(QStringLiteral("on     b.prdoco = a.pddoco"))
-        .line(QStringLiteral("order  by b.prlotn nulls last,b.dgl,b.prdoco"));
-    return q;
-}
 
 PageLots::PageLots(QWidget* parent)
     : PurchasingPage(QStringLiteral("모선별"), parent)

@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "flexgrid.h"
 #include "numberformat.h"
+#include "purchasingrules.h"
 #include "receiptfilter.h"
 #include "receipttotals.h"
 #include "recordset.h"
@@ -30,25 +31,6 @@ GridTextRule freight(FreightPart part)
     };
 }
 } // namespace
-
-SqlBuilder ReceiptLinesStatement(const PurchaseFilter& filter, bool byInputDate)
-{
-    const QString amount = QStringLiteral("decode(praopn,0,praptd,praopn)");
-    const QString invoiced = InvoicedQuantitySql();
-    const QString weighed = WeighedQuantitySql();
-    SqlBuilder q;
-    q.line(QStringLiteral("select prdoco,prdcto,pran8,f_get_item('10',pran8) an8,trim(prlitm) prlitm,f_get_item('18',prlitm) litmnm,"))
-        .line(QStringLiteral("       to_char(f_get_jd(prdgl),'yyyy-mm-dd') dgl,to_char(f_get_jd(prtrdj),'yyyy-mm-dd') trdj,"
-                             "trim(prlotn) prlotn,f_get_item('17',prprp5) prp5,prprp5,trim(prvrmk) prvrmk,"))
-        .line(QStringLiteral("       %1 prsqor,%2 prshpn,%2 - %1 sil,").arg(invoiced, weighed))
-        .line(QStringLiteral("       trim(pruom) pruom,(prprrc / 10000.0) prprrc,decode(prexr1,'V ',%1) / 10.0 tax,").arg(amount))
-        .line(QStringLiteral("       decode(prexr1,'V ',%1 + %1 / 10.0,%1) prapd,prexr1").arg(amount));
-    ReceiptFilterForm form;
-    form.date = byInputDate ? ReceiptFilterForm::Date::Input : ReceiptFilterForm::Date::Receipt;
-    AppendReceiptFilter(q, filter, form);
-    q.line(byInputDate ? QStringLiteral("order  by prtrdj,prdoco") : QStringLiteral("order  by prdgl,prdoco"));
-    return q;
-}
 
 PageReceiptLines::PageReceiptLines(QWidget* parent)
     : PurchasingPage(QStringLiteral("입고상세조회"), parent)

@@ -2,13 +2,8 @@
 // Page 2 "입고상세조회" of the purchasing window: every purchase receipt line of the period,
 // with its freight, quantities as invoiced and as weighed, VAT and amount, and a total row.
 #include "purchasingpage.h"
-#include "sqlbuilder.h"
 
 class QCheckBox;
-
-// The statement of the page: the lines of the period (on the input date when `byInputDate`) under
-// the window's filters, in the order of the compared date and the order number.
-SqlBuilder ReceiptLinesStatement(const PurchaseFilter& filter, bool byInputDate);
 
 class PageReceiptLines : public PurchasingPage {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "addressgrids.h"
 #include "connections.h"
 #include "flexgrid.h"
+#include "purchasingrules.h"
 #include "recordset.h"
 #include "pagefit.h"
 
@@ -23,11 +24,6 @@ constexpr int kPhoneCol = kAddressPhoneCol;
 std::optional<qint64> DirectorySupplierNumber(const QString& supplierText)
 {
     return DirectoryAddressNumber(supplierText, DirectoryNumberRule::FirstFive);
-}
-
-SqlBuilder SupplierDirectoryStatement(const QString& address, const QString& supplierText)
-{
-    return AddressDirectoryStatement(address, supplierText, DirectoryNumberRule::FirstFive, true);
 }
 
 PageSuppliers::PageSuppliers(QWidget* parent)

@@ -2,7 +2,6 @@
 // Page 1 "거래처" of the purchasing window: the suppliers of business unit 16010 with their
 // tax code, status, address and first telephone number; a frame lists all their numbers.
 #include "purchasingpage.h"
-#include "sqlbuilder.h"
 
 #include <optional>
 
@@ -15,9 +14,6 @@ class QToolButton;
 // trimmed) when there are five and they are a whole number, blanks around it allowed; otherwise
 // none, and the page searches the names with the whole text.
 std::optional<qint64> DirectorySupplierNumber(const QString& supplierText);
-// The page's statement: the suppliers of business unit 16010 with their first telephone number,
-// under the address and supplier filters, by supplier number.
-SqlBuilder SupplierDirectoryStatement(const QString& address, const QString& supplierText);
 
 class PageSuppliers : public PurchasingPage {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesbandwindow.h"
+#include "salesstatusrules.h"
 #include "servercalendar.h"
 #include "twips.h"
 #include "webaddress.h"
@@ -31,44 +32,6 @@
 #include <tuple>
 
 namespace expectedorders {
-
-SqlBuilder OrderDaysQuery(const ServerCalendar& calendar, qint64 base)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select distinct a.sdan8 거래처,f_get_item('2',a.sdan8) 거래처명,trim(a.sdlitm) 제품,"
-                          "trim(a.sddsc1) 제품명,f_get_jd(a.sdtrdj) 주문일"));
-    q.line(QStringLiteral("from   proddta.f4211 a"));
-    q.line(QStringLiteral("where  a.sdtrdj >= ") + q.bind(base));
-    q.line(QStringLiteral("and    a.sddcto = 'SO'"));
-    q.line(QStringLiteral("and    a.sdlttr >= 502"));
-    q.line(QStringLiteral("and    a.sdlttr <= 912"));
-    q.line(QStringLiteral("and    a.sdan8 in (select qzan8"));
-    q.line(QStringLiteral("                   from   (select qzan8,sum(qzitwt) / 10000 wt"));
-    q.line(QStringLiteral("                           from   proddta.f58k4250"));
-    q.line(QStringLiteral("                           where  qzdgj >= ") + q.bind(calendar.DaysBack(kDaysBack)));
-    q.line(QStringLiteral("                           and    qzdgj <= ") + q.bind(calendar.Today()));
-    q.line(QStringLiteral("                           and    qzag <> 0"));
-    q.line(QStringLiteral("                           group  by qzan8"));
-    q.line(QStringLiteral("                           order  by wt desc,qzan8"));
-    q.line(QStringLiteral("                           fetch  first %1 rows only))").arg(kCustomers));
-    return q;
-}
-
-SqlBuilder DetailQuery(qint64 base, qint64 customer, const QString& item)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.sdan8 거래처,f_get_item('2',a.sdan8) 거래처명,trim(a.sdlitm) 제품,trim(a.sddsc1) 제품명,"));
-    q.line(QStringLiteral("       f_get_jd(a.sdtrdj) 주문일,f_get_weight(a.sduom,a.sduorg) 주문량"));
-    q.line(QStringLiteral("from   proddta.f4211 a"));
-    q.line(QStringLiteral("where  a.sdtrdj >= ") + q.bind(base));
-    q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(customer));
-    q.line(QStringLiteral("and    trim(a.sdlitm) = ") + q.bind(item));
-    q.line(QStringLiteral("and    a.sddcto = 'SO'"));
-    q.line(QStringLiteral("and    a.sdlttr >= 502"));
-    q.line(QStringLiteral("and    a.sdlttr <= 912"));
-    q.line(QStringLiteral("order  by a.sdtrdj desc"));
-    return q;
-}
 
 QList<OrderPair> PairsOf(RecordSet& rs, const QDate& today, bool recentOnly)
 {

@@ -4,7 +4,6 @@
 // order, the number of order days, the span, the average interval, the days since the last order
 // and the day the next order is expected; a double click lists that customer's lines of the item.
 // It only reads.
-#include "sqlbuilder.h"
 
 #include <QDate>
 #include <QList>
@@ -20,17 +19,8 @@ class ServerCalendar;
 
 namespace expectedorders {
 
-constexpr int kDaysBack = 45;      // the days looked at
-constexpr int kCustomers = 30;     // the largest customers by weight
 constexpr int kRecentDays = 10;    // "오래전 거래일 제외": the last order fewer days ago than this
 constexpr int kOverdueDays = 3;    // an order overdue by more than this many days shows nothing
-
-// The distinct order days (거래처, 거래처명, 제품, 제품명, 주문일) of the 30 customers who bought the
-// most kilograms over the calendar's last 45 days (ties by customer number), of their 'SO' lines in
-// status 502 to 912 from the Julian day `base` on.
-SqlBuilder OrderDaysQuery(const ServerCalendar& calendar, qint64 base);
-// A customer's lines of an item from `base` on, newest first: 거래처, 거래처명, 제품, 제품명, 주문일, 주문량.
-SqlBuilder DetailQuery(qint64 base, qint64 customer, const QString& item);
 
 // A customer and item ordered on two or more days.
 struct OrderPair {

@@ -9,6 +9,7 @@
 #include "menurights.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "page_cardholders.h"
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
@@ -395,60 +397,46 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
 }
 
 int FrmActBiz::SaveUploadRows(const UploadPageParts& page, const QString& handler,
-                              const std::function<UploadRowSaved(Transaction& t, int row, QString* why)>& saveRow)
+                              const std::function<UploadRowSaved(OwnWrite& w, int row, QString* why)>& saveRow)
 {
     const int n = page.grid->Rows();
+    const auto rowFailed = [](int row) { return QString::number(row) + QStringLiteral(" 번째 저장오류 발생!!!"); };
     int inserted = 0;
-    int failedRow = 0;
-    DbError failure;
-    QString refused;   // why saveRow refused its row
-    {
-        // A loop over the uploaded rows with progress, in one transaction: written by hand, not through RunOwnWrite.
-        ButtonsOff off(page.buttons);
-        BusyCursor busy;
-        Transaction t(Db::Erp, handler);
-        if (!t.ok())
-            return -1;
-        t.setOwnErrorBox();
-        My_Pt = 0;
-        for (int r = 1; r < n; ++r) {
-            const int pt = int(std::round(std::round(double(r) / n * 1000.0) / 10.0));
-            if (pt != My_Pt) {
-                My_Pt = pt;
-                P_Bar(page.bar, pt);
+    ButtonsOff off(page.buttons);
+    // The failure's box: the row, then the row's own reason or the database's description.
+    OwnWriteOptions options;
+    options.failureBox = [bar = QPointer<QProgressBar>(page.bar)](const QString& text, const DbError& e) {
+        EndProgress(bar);
+        MsgBox(e.isSet() ? text + QLatin1Char('\n') + e.description : text, MsgButton::Ok, MsgIcon::Exclamation);
+    };
+    const bool saved = RunOwnWriteBody(
+        handler, rowFailed(n - 1),   // a commit that fails names the last row
+        [&](OwnWrite& w) {
+            My_Pt = 0;
+            for (int r = 1; r < n; ++r) {
+                const int pt = int(std::round(std::round(double(r) / n * 1000.0) / 10.0));
+                if (pt != My_Pt) {
+                    My_Pt = pt;
+                    P_Bar(page.bar, pt);
+                }
+                QString refused;   // why saveRow refused its row
+                const UploadRowSaved saved = saveRow(w, r, &refused);
+                if (saved == UploadRowSaved::Failed) {
+                    if (refused.isEmpty())
+                        return w.fail(rowFailed(r));
+                    const QString text = rowFailed(r) + QLatin1Char('\n') + refused;
+                    // The database's failures are in the log already.
+                    AppendErrorLog(handler, QString(), DbError{0, text, QStringLiteral("XOV"), false});
+                    return w.fail(text);
+                }
+                if (saved == UploadRowSaved::Inserted)
+                    ++inserted;
             }
-            const UploadRowSaved saved = saveRow(t, r, &refused);
-            if (saved == UploadRowSaved::Failed) {
-                failedRow = r;
-                break;
-            }
-            if (saved == UploadRowSaved::Inserted)
-                ++inserted;
-        }
-        if (failedRow == 0) {
-            if (inserted == 0)
-                t.rollback();
-            else if (!t.commit())
-                failedRow = n - 1;
-        }
-        if (failedRow != 0) {
-            failure = t.error();
-            t.rollback();
-        }
-        EndProgress(page.bar);
-    }
-    if (failedRow == 0)
-        return inserted;
-    QString text = QString::number(failedRow) + QStringLiteral(" 번째 저장오류 발생!!!");
-    if (!refused.isEmpty()) {
-        text += QLatin1Char('\n') + refused;
-        // The database's failures are in the log already.
-        AppendErrorLog(handler, QString(), DbError{0, text, QStringLiteral("XOV"), false});
-    } else if (failure.isSet()) {
-        text += QLatin1Char('\n') + failure.description;
-    }
-    MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation);
-    return -1;
+            return true;
+        },
+        options);
+    EndProgress(page.bar);
+    return saved ? inserted : -1;
 }
 
 bool FrmActBiz::CheckWriteRight()

@@ -12,6 +12,7 @@
 #include <utility>
 
 class FlexGrid;
+class OwnWrite;
 class PageCardHolders;
 class PageCardUpload;
 class PageSalesBondUpload;
@@ -20,7 +21,6 @@ class QLabel;
 class QProgressBar;
 class QTabWidget;
 class QToolButton;
-class Transaction;
 
 // The parts of an upload page its load and save work on: the grid of the sheet's rows, the label
 // of the loaded path, the page's progress bar and the buttons kept off while they run.
@@ -108,14 +108,14 @@ public:
     // path, runs `failed` and shows the row followed by "줄 오류". False when nothing was loaded.
     bool LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
                          const std::function<void()>& failed = {});
-    // The save of an upload page: `saveRow` for every grid row in one transaction on the main
-    // connection (its statements through the transaction, which shows no box of its own), the bar
-    // moving; committed when a row was inserted, rolled back otherwise. A row `saveRow` refuses
+    // The save of an upload page: `saveRow` for every grid row in one write on the main connection
+    // (RunOwnWriteBody: its statements through `w`), the bar moving; committed when a row was
+    // inserted, rolled back otherwise. A row `saveRow` refuses
     // sets `why` (what of the row cannot be stored). The rows inserted, or -1 after the box naming
     // the row that failed (" 번째 저장오류 발생!!!" and the row's or the database's reason), the row's
     // reason also in the error log.
     int SaveUploadRows(const UploadPageParts& page, const QString& handler,
-                       const std::function<UploadRowSaved(Transaction& t, int row, QString* why)>& saveRow);
+                       const std::function<UploadRowSaved(OwnWrite& w, int row, QString* why)>& saveRow);
 
     // The window's writes are the card-work menu's: false, after "권한이 없습니다.", for a user
     // whose menus do not reach it. Every write handler asks first.

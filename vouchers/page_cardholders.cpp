@@ -10,51 +10,13 @@
 #include "picturebutton.h"
 #include "recordset.h"
 #include "twips.h"
+#include "voucherrules.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
-
-SqlBuilder CardHolderList()
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('32',사용자사번) 이름,사용자사번 사번,부서코드 부서,카드번호,gl코드,회사코드,사용유무"));
-    q.line(QStringLiteral("from   tesmar.bizplay_카드정보"));
-    q.line(QStringLiteral("where  사용유무 <> 'N'"));
-    q.line(QStringLiteral("order  by 이름 nulls last,카드번호"));
-    return q;
-}
-
-SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QString& card)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.bizplay_카드정보 set 부서코드 = ") + q.bind(code) + QStringLiteral(",수정자 = ")
-           + q.bind(userId) + QStringLiteral(",수정일 = sysdate"));
-    q.line(QStringLiteral("where  카드번호 = ") + q.bind(card));
-    return q;
-}
-
-SqlBuilder CardDeptUnitKnown(const QString& code)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from proddta.f0006 where mcmcu = ") + q.bindBusinessUnit(code)
-           + QStringLiteral(" and (mcstyl is null or mcstyl <> 'WC')"));
-    return q;
-}
-
-SqlBuilder CardDeptCheck(const QDate& month)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('32',b.사용자사번) 이름"));
-    q.line(QStringLiteral("from   tesmar.bizplay_0411m a,"));
-    q.line(QStringLiteral("       tesmar.bizplay_카드정보 b"));
-    q.line(QStringLiteral("where  user_emp_cd = 사용자사번"));
-    q.line(QStringLiteral("and    apv_dt like ") + q.likePrefix(month.toString(QStringLiteral("yyyyMM"))));
-    q.line(QStringLiteral("and    dept_erp_cd <> 부서코드"));
-    return q;
-}
 
 PageCardHolders::PageCardHolders(FrmActBiz* window)
     : m_window(window)

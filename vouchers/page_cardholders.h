@@ -2,24 +2,12 @@
 // Page "카드사용자" of the card-work window: the corporate cards in use with their holders, the
 // correction of a card's department code, the check of the holders whose approvals of a month
 // carry another department, and the list's export.
-#include "sqlbuilder.h"
-
-#include <QDate>
 #include <QWidget>
 
 class FlexGrid;
 class FrmActBiz;
 class QLabel;
 class QToolButton;
-
-// The cards in use with their holders' names, by name (nameless holders last) and card number.
-SqlBuilder CardHolderList();
-// The change of a card's department code, stamped with the user and the database's time.
-SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QString& card);
-// Whether a code is one of the ERP's business units that is no work centre (a count).
-SqlBuilder CardDeptUnitKnown(const QString& code);
-// The holders' names of the approvals of a month whose department differs from their card's.
-SqlBuilder CardDeptCheck(const QDate& month);
 
 class PageCardHolders : public QWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "twips.h"
 #include "voucherrules.h"
@@ -39,28 +40,6 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
     out->card = TextWithout(card, u"-");
     out->businessNo = TextWithout(businessNo, u"-");
     return true;
-}
-
-SqlBuilder CardApprovalCount()
-{
-    SqlBuilder q;
-    const QString date = q.bind(QString());
-    const QString number = q.bind(QString());
-    q.line(QStringLiteral("select count(*) from tesmar.biz카드사내역 where 승인일 = ") + date + QStringLiteral(" and 승인번호 = ")
-           + number);
-    return q;
-}
-
-SqlBuilder CardApprovalInsert()
-{
-    SqlBuilder q;
-    QStringList values;
-    for (int i = 0; i < 7; ++i)
-        values << q.bind(QString());
-    q.line(QStringLiteral("INSERT INTO tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일,수정자,수정일) "
-                          "values(")
-           + values.join(QLatin1Char(',')) + QStringLiteral(",sysdate,null,null)"));
-    return q;
 }
 
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId)
@@ -132,19 +111,19 @@ void PageCardUpload::Cmd53_Click()
     const QString user = gUserId;
     RecordSet rs;
     CardApproval a;
-    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](Transaction& t, int r, QString* why) {
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](OwnWrite& w, int r, QString* why) {
         if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
                               Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a, why))
             return UploadRowSaved::Failed;
         total.add(a.amountText);
         BindCardApproval(count, insert, a, user);
-        if (t.query(count, rs) != QueryOutcome::Rows)
+        if (w.query(count, rs) != QueryOutcome::Rows)
             return UploadRowSaved::Failed;
         const bool stored = rs.value(0).toLongLong() != 0;
         rs.close();
         if (stored)
             return UploadRowSaved::Present;
-        return t.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
+        return w.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
     });
     if (inserted >= 0)
         MsgBox(CardSaveReport(inserted, total));

@@ -36,11 +36,7 @@ struct CardApproval {
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
                       QStringView businessNo, CardApproval* out, QString* why = nullptr);
 
-// The statements of the save, built once with their values bound (rebound for every row): the
-// count of stored rows with an approval's date and number, and the insert of one approval.
-SqlBuilder CardApprovalCount();
-SqlBuilder CardApprovalInsert();
-// Binds an approval (and the uploading user) into the two statements above.
+// Binds an approval (and the uploading user) into CardApprovalCount() and CardApprovalInsert().
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId);
 
 // The box after a save: the rows inserted and the total of every row's amount, added exactly.

@@ -8,6 +8,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "textwidth.h"
 #include "twips.h"
@@ -59,29 +60,6 @@ bool ReadSalesBondRow(QStringView date, QStringView number, QStringView business
     return true;
 }
 
-SqlBuilder SalesBondCount()
-{
-    SqlBuilder q;
-    const QString number = q.bind(QString());
-    const QString date = q.bind(QString());
-    const QString business = q.bind(QString());
-    q.line(QStringLiteral("select count(*) from tesmar.엑셀매출전표 where 승인번호 = ") + number + QStringLiteral(" and 작성일 = ")
-           + date + QStringLiteral(" and 사업자번호 = ") + business);
-    return q;
-}
-
-SqlBuilder SalesBondInsert()
-{
-    SqlBuilder q;
-    QStringList values;
-    for (int i = 0; i < 7; ++i)
-        values << q.bind(QString());
-    const QString user = q.bind(QString());
-    q.line(QStringLiteral("INSERT INTO tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) values(")
-           + values.join(QLatin1Char(',')) + QStringLiteral(",'N',") + user + QStringLiteral(",sysdate)"));
-    return q;
-}
-
 void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId)
 {
     count.rebind(0, row.number);
@@ -95,16 +73,6 @@ void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow&
     insert.rebind(5, row.taxText);
     insert.rebind(6, row.remark);
     insert.rebind(7, userId);
-}
-
-SqlBuilder SalesBondInquiry(const QDate& month)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.*,f_bizplay('8',사업자번호) 거래처명"));
-    q.line(QStringLiteral("from   tesmar.엑셀매출전표 a"));
-    q.line(QStringLiteral("where  작성일 like ") + q.likePrefix(month.toString(QStringLiteral("yyyyMM"))));
-    q.line(QStringLiteral("order  by 작성일,승인번호"));
-    return q;
 }
 
 PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
@@ -203,20 +171,20 @@ void PageSalesBondUpload::Cmd55_Click()
     const QString user = gUserId;
     RecordSet rs;
     SalesBondRow row;
-    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](Transaction& t, int r, QString* why) {
+    const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](OwnWrite& w, int r, QString* why) {
         const FlexGrid& g = *Msfg06;
         if (!ReadSalesBondRow(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5),
                               g.textView(r, 6), g.textView(r, 7), &row, why))
             return UploadRowSaved::Failed;
         BindSalesBondRow(count, insert, row, user);
         // A failed test fails the save: a row skipped on a failed read could be stored twice.
-        if (t.query(count, rs) != QueryOutcome::Rows)
+        if (w.query(count, rs) != QueryOutcome::Rows)
             return UploadRowSaved::Failed;
         const bool stored = rs.value(0).toLongLong() != 0;
         rs.close();
         if (stored)
             return UploadRowSaved::Present;
-        return t.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
+        return w.execute(insert) ? UploadRowSaved::Inserted : UploadRowSaved::Failed;
     });
     if (inserted >= 0)
         MsgBox(QString::number(inserted) + QStringLiteral(" 건의 데이타를 저장하였습니다."));

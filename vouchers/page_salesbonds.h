@@ -37,15 +37,8 @@ struct SalesBondRow {
 bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
                       QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out, QString* why = nullptr);
 
-// The statements of the save, built once and rebound for every row: the count of stored rows with
-// an invoice's approval number, date and business number, and the insert of one invoice ('N', the
-// uploading user, the database's time).
-SqlBuilder SalesBondCount();
-SqlBuilder SalesBondInsert();
+// Binds an invoice (and the uploading user) into SalesBondCount() and SalesBondInsert().
 void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId);
-
-// The invoices of a month with their customer's name, by day and approval number.
-SqlBuilder SalesBondInquiry(const QDate& month);
 
 class PageSalesBondUpload : public QWidget {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #pragma once
 // The rules the voucher windows and runs share that need no widgets: how a text loses its blanks,
-// what reads as a day, and how a row reader refuses a row.
+// what reads as a day, how a row reader refuses a row, and the statements of the pages.
+#include "sqlbuilder.h"
+
+#include <QDate>
 #include <QString>
 
 // A text without any blank.
@@ -9,3 +12,25 @@ QString WithoutBlanks(const QString& text);
 bool IsDayText(const QString& text);
 // A row refused: `reason` into *why (when given); false, for the row reader to return.
 bool RefuseRow(QString* why, const QString& reason);
+
+// The card holders page: the cards in use with their holders' names, by name (nameless holders last) and card number.
+SqlBuilder CardHolderList();
+// The change of a card's department code, stamped with the user and the database's time.
+SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QString& card);
+// Whether a code is one of the ERP's business units that is no work centre (a count).
+SqlBuilder CardDeptUnitKnown(const QString& code);
+// The holders' names of the approvals of a month whose department differs from their card's.
+SqlBuilder CardDeptCheck(const QDate& month);
+
+// The card upload's save: its statements, built once with their values bound (rebound for every row): the
+// count of stored rows with an approval's date and number, and the insert of one approval.
+SqlBuilder CardApprovalCount();
+SqlBuilder CardApprovalInsert();
+
+// The sales bond upload's save: its statements, built once and rebound for every row: the count of stored rows with
+// an invoice's approval number, date and business number, and the insert of one invoice ('N', the
+// uploading user, the database's time).
+SqlBuilder SalesBondCount();
+SqlBuilder SalesBondInsert();
+// The invoices of a month with their customer's name, by day and approval number.
+SqlBuilder SalesBondInquiry(const QDate& month);

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "menurights.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "textwidth.h"
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 QueryOutcome VoucherRunLookup(Transaction& t, const SqlBuilder& q, QVariant* value)
 {
@@ -179,24 +182,30 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
     int count = 0;
     VoucherRunFailure failure;
     DbError readFailure;   // a read that failed: its box comes once the run has ended
-    {
-        // A loop over the selected rows with progress, in one transaction: written by hand, not through RunOwnWrite.
-        BusyCursor busy;
-        Transaction t(Db::Erp, handler, Transaction::OwnErrorBox);
-        if (t.ok()) {
+    DbError stopped;       // the failure that stopped the body
+    // A run's failure is a line of its log, not a box: the transaction's failure (its start or its
+    // commit refused) is kept for that line.
+    const auto refused = std::make_shared<DbError>();
+    OwnWriteOptions options;
+    options.commit = OwnWriteCommit::Always;
+    options.failureBox = [refused](const QString&, const DbError& e) { *refused = e; };
+    const bool committed = RunOwnWriteBody(
+        handler, QString(),
+        [&](OwnWrite& w) {
+            Transaction& t = w.transaction();
             const ErpStamp stamp = ReadErpStamp();
             RecordSet rs;
-            const QueryOutcome selected = t.query(selection, rs);
-            end = End::Committed;
-            if (selected == QueryOutcome::Failed) {
-                end = End::Failed;
-                readFailure = t.error();
-            } else if (!stamp.isValid()) {
-                end = End::Failed;
-                failure = {QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다."), kErrConnectionClosed};
+            if (t.query(selection, rs) == QueryOutcome::Failed) {
+                readFailure = stopped = t.error();
+                return false;
             }
+            if (!stamp.isValid()) {
+                failure = {QStringLiteral("데이터베이스의 시각을 읽을 수 없습니다."), kErrConnectionClosed};
+                return false;
+            }
+            end = End::Committed;
             std::unique_ptr<WriteProgressDialog> progress;
-            if (end == End::Committed && rs.recordCount() > 0)
+            if (rs.recordCount() > 0)
                 progress = std::make_unique<WriteProgressDialog>(this, windowTitle(), QStringLiteral("ERP 자료생성 중입니다."),
                                                                  rs.recordCount());
             int done = 0;
@@ -213,18 +222,19 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
                 }
                 progress->step(++done);
             }
-            progress.reset();
-            if (end == End::Committed && !t.commit())
-                end = End::Failed;
-            if (end != End::Committed)
-                t.rollback();
+            stopped = t.error();
             // An abandoned run stopped on a read (a failed one has its error here).
             if (end == End::Abandoned)
-                readFailure = t.error();
-        }
-        if (end == End::Failed && failure.reason.isEmpty() && t.error().isSet())
-            failure = {t.error().description, t.error().number};
-    }
+                readFailure = stopped;
+            return end == End::Committed;
+        },
+        options);
+    if (!committed && end == End::Committed)
+        end = End::Failed;   // the body ran through and its commit failed
+    if (!committed && !stopped.isSet())
+        stopped = *refused;   // the start or the commit refused
+    if (end == End::Failed && failure.reason.isEmpty() && stopped.isSet())
+        failure = {stopped.description, stopped.number};
     // Rolled back and ended: the boxes of a failed read, then the run's own.
     ShowQueryFailure(Db::Erp, readFailure);
     if (end == End::Abandoned && !failure.reason.isEmpty())

@@ -90,7 +90,7 @@ public:
     // the run.
     using VoucherRunRow =
         std::function<VoucherRunEnd(Transaction& t, const RecordSet& rs, const ErpStamp& stamp, VoucherRunFailure* why)>;
-    // The body of a run: in one transaction on the main connection (showing no box of its own)
+    // The body of a run: in one write on the main connection (RunOwnWriteBody, no box of its own)
     // the database's stamp, the rows of `selection` each through `eachRow` with the progress, and
     // the commit; anything else rolls everything back. Only then, the progress closed, the box of
     // a read that failed and an abandoned run's own box; then the log as LogRunEnd writes it.

@@ -39,11 +39,6 @@
 
 namespace {
 // The period presets of the import orders page (PageImportOrders::Optilja), by their captions.
-namespace period {
-constexpr int thisYear = 0;    // 올해
-constexpr int lastMonth = 1;   // 전월
-} // namespace period
-
 // Marks a grid so that a test sees whether a query touched it.
 void mark(FlexGrid* g)
 {
@@ -333,11 +328,11 @@ private slots:
         const QDate today = QDate::currentDate();
         w->SSTab1->setCurrentIndex(FrmPus1::PageImportOrdersIndex);
         w->DTPicker2->setDate(today.addDays(3));
-        w->Page8->Optilja[period::thisYear]->click();
+        w->Page8->Optilja[PageImportOrders::ThisYear]->click();
         QCOMPARE(w->DTPicker1->date(), QDate(today.year(), 1, 1));
         QCOMPARE(w->DTPicker2->date(), today.addDays(3));
-        QVERIFY(w->Page8->Optilja[period::thisYear]->isChecked());
-        w->Page8->Optilja[period::lastMonth]->click();
+        QVERIFY(w->Page8->Optilja[PageImportOrders::ThisYear]->isChecked());
+        w->Page8->Optilja[PageImportOrders::LastMonth]->click();
         QCOMPARE(w->DTPicker1->date(), QDate(today.year(), today.month(), 1).addMonths(-1));
         QCOMPARE(w->DTPicker2->date(), today.addDays(3));
 

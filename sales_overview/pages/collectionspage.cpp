@@ -41,8 +41,8 @@ CollectionsPage::CollectionsPage(Sale2Context& context, QWidget* parent)
         PlaceOnPage(OptDt[i], 4900 + i * 1050, 430, 1040, 240);
         dt->addButton(OptDt[i], i);
     }
-    OptEm[0]->setChecked(true);
-    OptDt[0]->setChecked(true);
+    OptEm[Option(collections::ReceiptKind::All)]->setChecked(true);
+    OptDt[Option(collections::DateBasis::Receipt)]->setChecked(true);
     LabelEmNo = Make<QLabel>(this, "LabelEmNo", QStringLiteral("어음번호"));
     PlaceOnPage(LabelEmNo, 8200, 430);
     TxtEmNo = Make<QLineEdit>(this, "TxtEmNo");

@@ -1,6 +1,7 @@
 #pragma once
 // Page 5 "실시간 수금조회": the receipts of the period by customer status, receipt kind and date
 // basis.
+#include "collectionsquery.h"
 #include "sale2page.h"
 
 class FlexGrid;
@@ -26,6 +27,9 @@ public:
 
     QLabel* Label05;
     QComboBox* Combo05;
+    // The options by what they stand for: OptEm[Option(collections::ReceiptKind::Cash)].
+    static constexpr int Option(collections::ReceiptKind kind) { return int(kind); }
+    static constexpr int Option(collections::DateBasis basis) { return int(basis); }
     QRadioButton* OptEm[3];
     QRadioButton* OptDt[3];
     QLabel* LabelEmNo;

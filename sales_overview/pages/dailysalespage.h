@@ -81,6 +81,8 @@ public:
     QDateEdit* DtpOrder;
     QComboBox* CboCustOrder;
     QComboBox* CboItem;
+    // The order pad's texts: the quantity (주문량), the message passed on (전달), the addition (첨가).
+    enum OrderText { OrderQuantity = 0, OrderMessage = 1, OrderAddition = 2 };
     QLineEdit* TxtOrder[3];
     QLabel* LblUnit;
     QLabel* LblDanga;

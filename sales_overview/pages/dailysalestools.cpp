@@ -10,6 +10,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
@@ -101,8 +102,8 @@ void DailySalesPage::BuildTools()
     padCaption(FmeOrder, "주문량", 1500);
     for (int i = 0; i < 3; ++i)
         TxtOrder[i] = Make<QLineEdit>(FmeOrder, i == 0 ? "TxtOrder_0" : i == 1 ? "TxtOrder_1" : "TxtOrder_2");
-    TxtOrder[0]->setAlignment(Qt::AlignCenter);
-    Place(TxtOrder[0], 1000, 1500, 1300, 330);
+    TxtOrder[OrderQuantity]->setAlignment(Qt::AlignCenter);
+    Place(TxtOrder[OrderQuantity], 1000, 1500, 1300, 330);
     LblUnit = Make<QLabel>(FmeOrder, "LblUnit", QString());
     LblUnit->setAlignment(Qt::AlignCenter);
     Place(LblUnit, 2350, 1500, 600, 330);
@@ -113,9 +114,9 @@ void DailySalesPage::BuildTools()
     LblDAmt = boxLabel(FmeOrder, "LblDAmt", QColor(192, 255, 255), Qt::AlignRight);
     Place(LblDAmt, 1000, 2300, 1950, 330);
     padCaption(FmeOrder, "첨   가", 2700);
-    Place(TxtOrder[2], 1000, 2700, 4250, 330);
+    Place(TxtOrder[OrderAddition], 1000, 2700, 4250, 330);
     padCaption(FmeOrder, "전   달", 3100);
-    Place(TxtOrder[1], 1000, 3100, 4250, 330);
+    Place(TxtOrder[OrderMessage], 1000, 3100, 4250, 330);
     CmdOrder1 = Make<QPushButton>(FmeOrder, "CmdOrder1", QStringLiteral("저장"));
     Place(CmdOrder1, 4250, 3700, 1000, 360);
 
@@ -175,20 +176,15 @@ void DailySalesPage::CmdDtChk2_Click()
     if (!cal.isValid())
         return;
     int movements = 0;
-    bool done = false;
-    DbError failure;
-    // Two statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("CmdDtChk2_Click"), Transaction::OwnErrorBox);
-        done = t.ok() && t.execute(OrderLineDateFix(cal.DayAfterOneMonthBack(), cal.Today()))
-               && t.execute(LedgerDateFix(cal.DayAfterOneMonthBack(), cal.Today()), &movements) && t.commit();
-        failure = t.error();
-    }
-    if (!done) {
-        ShowOwnFailure(QStringLiteral("일자수정중 오류발생했습니다. 전산팀으로 연락바랍니다."), failure);
+    const bool done = RunOwnWriteBody(
+        QStringLiteral("CmdDtChk2_Click"), QStringLiteral("일자수정중 오류발생했습니다. 전산팀으로 연락바랍니다."),
+        [&](OwnWrite& w) {
+            return w.execute(OrderLineDateFix(cal.DayAfterOneMonthBack(), cal.Today()))
+                   && w.execute(LedgerDateFix(cal.DayAfterOneMonthBack(), cal.Today()), &movements);
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!done)
         return;
-    }
     MsgBox(QString::number(movements) + QStringLiteral("개가 수정되었습니다."), MsgButton::Ok);
 }
 
@@ -266,11 +262,11 @@ void DailySalesPage::CboItem_Change()
 
 void DailySalesPage::TxtOrder_Change(int index)
 {
-    if (index != 0)
+    if (index != OrderQuantity)
         return;
     double quantity = 0;
     double price = 0;
-    if (ParseNumber(TxtOrder[0]->text(), &quantity) && ParseNumber(LblDanga->text(), &price))
+    if (ParseNumber(TxtOrder[OrderQuantity]->text(), &quantity) && ParseNumber(LblDanga->text(), &price))
         LblDAmt->setText(FormatNumber(quantity * price, QStringLiteral("#,##0")));
     else
         LblDAmt->clear();

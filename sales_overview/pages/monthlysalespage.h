@@ -1,7 +1,7 @@
 #pragma once
 // Page 1 "월별영업현황": monthly sales and collections per customer over the months chosen.
+#include "monthlysalesquery.h"
 #include "sale2page.h"
-#include "sqlbuilder.h"
 
 #include <QColor>
 
@@ -14,14 +14,6 @@ namespace monthlysales {
 
 // Colour of the last row of a customer's block (when more than one month is shown).
 inline const QColor kBlockEnd{230, 230, 230};
-
-// The statement of the last `months` complete months before the server's month: per customer,
-// month ("yyyy/mm") and store the sales of the daily summary, the collections of the balance
-// table and the balance rows of the month ends, merged into one row. Fields: dgjj, mcum, mcu,
-// an8m, an8, qzitwt (kg), qzatxa, qzstam, qzag, kratxa, kratxn, krstam, krpaap, krenbl, kricu.
-// Bad-debt customers ('D') are left out; the customer, group, salesman, store (or managed
-// stores) and the fixed store list of the region narrow the rows.
-SqlBuilder Query(const Sale2Filter& f, int months, const ServerCalendar& cal);
 
 // Fills Msfg2 (columns 0 to 15) from the result; `months` above 1 greys the last row of each
 // customer's block but the grid's last. Returns the rows filled.
@@ -41,6 +33,9 @@ public:
 
     void CmdM_Click();
 
+    // The months a query covers, "1개월" to "12개월": the option of n months is Opt3M[n - 1].
+    enum MonthsOption { Months1 = 0, Months2, Months3, Months4, Months5, Months6,
+                        Months7, Months8, Months9, Months10, Months11, Months12 };
     QRadioButton* Opt3M[12];
     FlexGrid* Msfg2;
 };

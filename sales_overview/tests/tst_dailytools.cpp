@@ -18,11 +18,6 @@
 
 namespace {
 // The boxes of the order pad (DailySalesPage::TxtOrder), by their captions.
-namespace order {
-constexpr int quantity = 0;   // 주문량
-constexpr int message = 1;    // 전달
-} // namespace order
-
 struct Movement {
     int doco = 1;
     QString kind = QStringLiteral("SO");
@@ -344,12 +339,12 @@ private slots:
         QCOMPARE(p->LblDanga->text(), QStringLiteral("9200"));
         QCOMPARE(p->LblUnit->text(), QStringLiteral("EA"));
         for (const auto& [quantity, amount] : {std::pair{"3", "27,600"}, std::pair{"3.5", "32,200"}, std::pair{"ab", ""}}) {
-            p->TxtOrder[order::quantity]->setText(QString::fromLatin1(quantity));
+            p->TxtOrder[DailySalesPage::OrderQuantity]->setText(QString::fromLatin1(quantity));
             QCOMPARE(p->LblDAmt->text(), QString::fromUtf8(amount));
         }
-        p->TxtOrder[order::quantity]->setText("3");
+        p->TxtOrder[DailySalesPage::OrderQuantity]->setText("3");
         // A free box changes nothing.
-        p->TxtOrder[order::message]->setText("10");
+        p->TxtOrder[DailySalesPage::OrderMessage]->setText("10");
         QCOMPARE(p->LblDAmt->text(), QStringLiteral("27,600"));
         // Another customer: his items, the old price and amount until an item is chosen.
         p->CboCustOrder->setEditText("30013 [솔밭축산]");
@@ -359,7 +354,7 @@ private slots:
         p->CboItem->setCurrentIndex(0);
         QCOMPARE(p->LblDanga->text(), QStringLiteral("10000"));
         QCOMPARE(p->LblDAmt->text(), QStringLiteral("27,600"));
-        p->TxtOrder[order::quantity]->setText("2");
+        p->TxtOrder[DailySalesPage::OrderQuantity]->setText("2");
         QCOMPARE(p->LblDAmt->text(), QStringLiteral("20,000"));
         // An item without a price for the customer: 0 and no unit.
         p->CboItem->setEditText("2102P1B");

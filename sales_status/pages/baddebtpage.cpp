@@ -16,6 +16,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 namespace baddebt {
 
 namespace {
-const QString kTable = QStringLiteral("tesmar.임시대손관리");
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 
@@ -45,27 +45,6 @@ QString plainSum(double value)
     return value >= 0 ? QStringLiteral(" ") + t : t;
 }
 } // namespace
-
-SqlBuilder Query(const SalesStatusFilter& f, bool latestOnly)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('20',a.거래처) jik,f_get_item('2',a.거래처) nm,a.거래처,a.기준일,a.기준금액,"
-                          "a.입금일,a.입금액,nvl(a.기준금액,0) 잔액,a.비고"));
-    q.line(QStringLiteral("from   ") + kTable + QStringLiteral(" a"));
-    if (latestOnly)
-        q.line(QStringLiteral("where  a.입금일 = (select max(b.입금일) from ") + kTable
-               + QStringLiteral(" b where b.거래처 = a.거래처)"));
-    else
-        q.line(QStringLiteral("where  a.거래처 is not null"));
-    const QString office = QStringLiteral("f_get_item('21',a.거래처)");
-    if (!f.store.isEmpty())
-        erp::AddStore(q, office, f.store);
-    else
-        erp::AddManagedStores(q, office);
-    erp::AddCustomer(q, f.customer, false, QStringLiteral("a.거래처"));
-    q.line(QStringLiteral("order by a.거래처, a.입금일"));
-    return q;
-}
 
 int Fill(FlexGrid& grid, RecordSet& rs)
 {
@@ -117,136 +96,6 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     for (int c : {8, 10})
         grid.setCellForeColor(t, c, QColor(255, 255, 0));
     return n;
-}
-
-SqlBuilder InsertBase(qint64 customer, const QString& day, const QString& amount)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("insert into ") + kTable + QStringLiteral(" (거래처,기준일,기준금액,입금일)"));
-    q.line(QStringLiteral("values (") + q.bind(customer) + QLatin1Char(',') + q.bind(day) + QLatin1Char(',') + q.bind(amount)
-           + QLatin1Char(',') + q.bind(day) + QLatin1Char(')'));
-    return q;
-}
-
-SqlBuilder LockBase(qint64 customer)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select 거래처,기준일,기준금액 from ") + kTable);
-    q.line(QStringLiteral("where  거래처 = ") + q.bind(customer) + QStringLiteral(" and 기준일 is not null"));
-    q.line(QStringLiteral("for update"));
-    return q;
-}
-
-SqlBuilder DeleteDeposits(qint64 customer, const QString& day)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("delete from ") + kTable);
-    q.line(QStringLiteral("where  거래처 = ") + q.bind(customer) + QStringLiteral(" and 기준일 is null and 입금일 = ")
-           + q.bind(day));
-    return q;
-}
-
-namespace {
-// The customer's base amount and stop date, as subqueries.
-QString baseOf(SqlBuilder& q, qint64 customer, const char* col)
-{
-    return QStringLiteral("(select %1 from %2 where 거래처 = %3 and 기준일 is not null)")
-        .arg(QString::fromUtf8(col), kTable, q.bind(customer));
-}
-} // namespace
-
-SqlBuilder InsertDeposit(qint64 customer, const QString& day, const QString& amount, const QString& note)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("insert into ") + kTable + QStringLiteral(" (거래처,기준금액,입금일,입금액,비고)"));
-    const QString k = q.bind(customer);
-    const QString balance = baseOf(q, customer, "기준금액") + QStringLiteral(" - (nvl((select sum(입금액) from ") + kTable
-                            + QStringLiteral(" where 거래처 = ") + q.bind(customer) + QStringLiteral(" and 입금일 >= ")
-                            + baseOf(q, customer, "기준일") + QStringLiteral(" and 입금일 <= ") + q.bind(day)
-                            + QStringLiteral("),0) + to_number(") + q.bind(amount) + QStringLiteral("))");
-    q.line(QStringLiteral("select ") + k + QLatin1Char(',') + balance + QLatin1Char(',') + q.bind(day) + QLatin1Char(',')
-           + q.bind(amount) + QLatin1Char(',') + q.bind(note) + QStringLiteral(" from dual"));
-    return q;
-}
-
-SqlBuilder UpdateLaterBalances(qint64 customer, const QString& day)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update ") + kTable + QStringLiteral(" x"));
-    q.line(QStringLiteral("set    x.기준금액 = ") + baseOf(q, customer, "기준금액")
-           + QStringLiteral(" - nvl((select sum(y.입금액) from ") + kTable + QStringLiteral(" y where y.거래처 = ")
-           + q.bind(customer) + QStringLiteral(" and y.입금일 >= ") + baseOf(q, customer, "기준일")
-           + QStringLiteral(" and y.입금일 <= x.입금일),0)"));
-    q.line(QStringLiteral("where  x.거래처 = ") + q.bind(customer) + QStringLiteral(" and x.기준일 is null and x.입금일 > ")
-           + q.bind(day));
-    return q;
-}
-
-namespace {
-// The bad-debt balance after a deposit of `amount` on `day`: the base amount less this deposit
-// and the deposits from the stop date to the day before.
-QString balanceAfter(SqlBuilder& q, qint64 customer, const QString& day, double amount)
-{
-    return QStringLiteral("(select a.기준금액 - ") + q.bind(amount) + QStringLiteral(" - (select nvl(sum(b.입금액),0) from ")
-           + kTable + QStringLiteral(" b where b.거래처 = a.거래처 and b.입금일 >= a.기준일 and b.입금일 < ") + q.bind(day)
-           + QStringLiteral(") from ") + kTable + QStringLiteral(" a where a.거래처 = ") + q.bind(customer)
-           + QStringLiteral(" and a.기준일 is not null)");
-}
-} // namespace
-
-SqlBuilder PostedDeposits(const QString& customer)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.거래처,a.입금일,a.입금액 from ") + kTable + QStringLiteral(" a where nvl(a.입금액,0) > 0"));
-    q.line(QStringLiteral("and    exists (select 1 from ") + kTable
-           + QStringLiteral(" b where b.거래처 = a.거래처 and b.기준일 is not null)"));
-    if (IsDigitsOnly(customer))
-        q.line(QStringLiteral("and    a.거래처 = ") + q.bind(customer.toLongLong()));
-    else
-        erp::AddCustomer(q, customer, false, QStringLiteral("a.거래처"));
-    q.line(QStringLiteral("order by a.거래처,a.입금일"));
-    return q;
-}
-
-SqlBuilder SummaryRowsOfDay(qint64 customer, qint64 julianDay)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from proddta.f58k4252 where krdgj = ") + q.bind(julianDay)
-           + QStringLiteral(" and kran8 = ") + q.bind(customer));
-    return q;
-}
-
-SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, double amount)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f58k4252 set kratxa = ") + q.bind(amount) + QStringLiteral(",krenbl = ")
-           + balanceAfter(q, customer, day, amount));
-    q.line(QStringLiteral("where  kran8 = ") + q.bind(customer) + QStringLiteral(" and krdgj = ") + q.bind(julianDay));
-    return q;
-}
-
-SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, double amount, const PostStamp& stamp)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("insert into proddta.f58k4252 (krdgj,krmcu,kran86,kran8,krag,kratxa,kratxn,krstam,krpaap,krenbl,"
-                          "kricu,kryear,krmonth,krprogram,kruser,krstampdj,krstamptime,krstation)"));
-    q.line(QStringLiteral("select ") + q.bind(julianDay) + QStringLiteral(",krmcu,kran86,kran8,0,") + q.bind(amount)
-           + QStringLiteral(",0,0,0,") + balanceAfter(q, customer, day, amount) + QStringLiteral(",0,")
-           + q.bind(day.left(4).toInt()) + QLatin1Char(',') + q.bind(day.mid(4, 2).toInt()) + QStringLiteral(",'R58K4253',")
-           + q.bind(stamp.user) + QLatin1Char(',') + q.bind(stamp.julianDay) + QLatin1Char(',') + q.bind(stamp.time)
-           + QStringLiteral(",'ZAREV2'"));
-    q.line(QStringLiteral("from   proddta.f58k4252"));
-    q.line(QStringLiteral("where  krdgj = (select max(krdgj) from proddta.f58k4252 where kran8 = ") + q.bind(customer)
-           + QStringLiteral(" and krdgj < ") + q.bind(julianDay) + QStringLiteral(") and kran8 = ") + q.bind(customer));
-    return q;
-}
-
-SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, double amount)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f58k4252 set krenbl = ") + balanceAfter(q, customer, day, amount));
-    q.line(QStringLiteral("where  kran8 = ") + q.bind(customer) + QStringLiteral(" and krdgj > ") + q.bind(julianDay));
-    return q;
 }
 
 } // namespace baddebt
@@ -418,13 +267,10 @@ void BadDebtPage::Cmd52_Click()
     if (!readyToSave(Fme51, Txt51, &k))
         return;
     const QString d = dayOf(Dtp51);
-    SqlBuilder look;
-    look.line(QStringLiteral("select trim(abalph) nm from proddta.f0101"));
-    look.line(QStringLiteral("where  trim(abat1) = 'C' and aban8 = ") + look.bind(k));
     QString name;
     {
         RecordSet rs;
-        const QueryOutcome o = RunQuery(Db::Erp, look, rs);
+        const QueryOutcome o = RunQuery(Db::Erp, baddebt::CustomerName(k), rs);
         if (o == QueryOutcome::Failed)
             return;
         if (o == QueryOutcome::Empty) {
@@ -471,13 +317,10 @@ void BadDebtPage::Cmd54_Click()
     if (!readyToSave(Fme52, Txt53, &k))
         return;
     const QString d = dayOf(Dtp52);
-    SqlBuilder look;
-    look.line(QStringLiteral("select f_get_item('2',거래처) nm,기준금액,기준일 from tesmar.임시대손관리"));
-    look.line(QStringLiteral("where  거래처 = ") + look.bind(k) + QStringLiteral(" and 기준일 is not null"));
     QString name;
     {
         RecordSet rs;
-        const QueryOutcome o = RunQuery(Db::Erp, look, rs);
+        const QueryOutcome o = RunQuery(Db::Erp, baddebt::RegisteredCustomer(k), rs);
         if (o == QueryOutcome::Failed)
             return;
         if (o == QueryOutcome::Empty) {
@@ -496,26 +339,18 @@ void BadDebtPage::Cmd54_Click()
         MsgBox(failedText);
         return;
     }
-    bool saved = false;
-    DbError failure;
-    // Several statements in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd54_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd54_Click"), failedText,
+        [&](OwnWrite& w) {
             // The base row, locked: two deposits of one customer are saved one after the other.
             RecordSet base;
-            saved = t.query(baddebt::LockBase(k), base) == QueryOutcome::Rows
-                    && t.execute(baddebt::DeleteDeposits(k, d))
-                    && t.execute(baddebt::InsertDeposit(k, d, amount, Txt55->text()))
-                    && t.execute(baddebt::UpdateLaterBalances(k, d)) && t.commit();
-        }
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(failedText, failure);
+            return w.query(baddebt::LockBase(k), base) == QueryOutcome::Rows && w.execute(baddebt::DeleteDeposits(k, d))
+                   && w.execute(baddebt::InsertDeposit(k, d, amount, Txt55->text()))
+                   && w.execute(baddebt::UpdateLaterBalances(k, d));
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     Context().RerunQuery();
     MsgBox(QStringLiteral("데이타를 저장하였습니다."));
 }
@@ -540,48 +375,35 @@ void BadDebtPage::Cmd55_Click()
     stamp.julianDay = qint64(ToJulian(now.date()));
     stamp.time = now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second();
 
-    enum class Outcome { Posted, NoDeposit, Failed } outcome = Outcome::Failed;
-    DbError failure;
-    // A loop over the deposits, several statements each, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd55_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    const bool posted = RunOwnWriteBody(
+        QStringLiteral("Cmd55_Click"), failedText,
+        [&](OwnWrite& w) {
             RecordSet deposits;
-            const QueryOutcome o = t.query(baddebt::PostedDeposits(f), deposits);
-            if (o == QueryOutcome::Empty) {
-                outcome = Outcome::NoDeposit;
-                t.rollback();
-            } else if (o == QueryOutcome::Rows) {
-                bool ok = true;
-                for (deposits.moveFirst(); ok && !deposits.eof(); deposits.moveNext()) {
-                    const qint64 c = qint64(deposits.number(0));
-                    const QString d = deposits.text(1).trimmed();
-                    const double a = deposits.number(2);
-                    const QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
-                    if (!day.isValid()) {
-                        ok = false;
-                        break;
-                    }
-                    const qint64 j = qint64(ToJulian(day));
-                    RecordSet count;
-                    ok = t.query(baddebt::SummaryRowsOfDay(c, j), count) == QueryOutcome::Rows;
-                    if (ok)
-                        ok = count.number(0) > 0 ? t.execute(baddebt::PostOnDay(c, d, j, a))
-                                                 : t.execute(baddebt::PostNewDay(c, d, j, a, stamp));
-                    ok = ok && t.execute(baddebt::PostLaterDays(c, d, j, a));
-                }
-                if (ok && t.commit())
-                    outcome = Outcome::Posted;
+            const QueryOutcome o = w.query(baddebt::PostedDeposits(f), deposits);
+            if (o == QueryOutcome::Empty)
+                return w.refuse(QStringLiteral("입금내역이 존재하지 않습니다."));
+            if (o == QueryOutcome::Failed)
+                return false;
+            for (deposits.moveFirst(); !deposits.eof(); deposits.moveNext()) {
+                const qint64 c = qint64(deposits.number(0));
+                const QString d = deposits.text(1).trimmed();
+                const double a = deposits.number(2);
+                const QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+                if (!day.isValid())
+                    return false;
+                const qint64 j = qint64(ToJulian(day));
+                RecordSet count;
+                if (w.query(baddebt::SummaryRowsOfDay(c, j), count) != QueryOutcome::Rows)
+                    return false;
+                const bool posted = count.number(0) > 0 ? w.execute(baddebt::PostOnDay(c, d, j, a))
+                                                        : w.execute(baddebt::PostNewDay(c, d, j, a, stamp));
+                if (!posted || !w.execute(baddebt::PostLaterDays(c, d, j, a)))
+                    return false;
             }
-        }
-        failure = t.error();
-    }
-    if (outcome == Outcome::NoDeposit)
-        MsgBox(QStringLiteral("입금내역이 존재하지 않습니다."));
-    else if (outcome == Outcome::Failed)
-        ShowOwnFailure(failedText, failure);
-    else
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (posted)
         MsgBox(QStringLiteral("데이타를 저장하였습니다."));
 }
 

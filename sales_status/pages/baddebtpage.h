@@ -4,7 +4,6 @@
 // outstanding (the base row); each later payment is registered as a deposit with the balance left
 // after it. The list shows every row or each customer's latest, with totals.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -17,43 +16,8 @@ class RecordSet;
 
 namespace baddebt {
 
-// The register's rows narrowed by the filter's store (the customer's office, or else the user's
-// managed stores) and customer; with `latestOnly` each customer's rows of its latest day only.
-// In the order of customer and day.
-SqlBuilder Query(const SalesStatusFilter& filter, bool latestOnly);
 // Fills Msfg5 with the total row; returns the rows filled.
 int Fill(FlexGrid& grid, RecordSet& rs);
-
-// The base row of a customer: stop date `day` ('yyyymmdd') and the amount outstanding, the
-// exact decimal text the user typed (ReadAmount).
-SqlBuilder InsertBase(qint64 customer, const QString& day, const QString& amount);
-// The customer's base row, read and locked inside the save.
-SqlBuilder LockBase(qint64 customer);
-// The customer's deposit rows of a day (never the base row).
-SqlBuilder DeleteDeposits(qint64 customer, const QString& day);
-// A deposit with the balance left after it: the base amount less the deposits from the stop date
-// to the day, this one included. The amount is the exact decimal text the user typed.
-SqlBuilder InsertDeposit(qint64 customer, const QString& day, const QString& amount, const QString& note);
-// The balances of the customer's deposits after the day, worked out again.
-SqlBuilder UpdateLaterBalances(qint64 customer, const QString& day);
-
-// The deposits to post into the receivable summary, of customers with a base row: every one, or
-// those of the customer number or name piece typed; in the order of customer and day.
-SqlBuilder PostedDeposits(const QString& customer);
-// The rows of the customer's summary on a day (Julian).
-SqlBuilder SummaryRowsOfDay(qint64 customer, qint64 julianDay);
-// The posting of a deposit of `amount` on `day` ('yyyymmdd', Julian `julianDay`): the day's rows
-// take the amount as their cash collection and the balance after it.
-SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, double amount);
-// A day without rows: one row per row of the customer's latest earlier day, stamped by the writer.
-struct PostStamp {
-    QString user;
-    qint64 julianDay = 0;   // the server's day
-    int time = 0;           // hhmmss
-};
-SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, double amount, const PostStamp& stamp);
-// The balance after the deposit on every later day of the customer.
-SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, double amount);
 
 } // namespace baddebt
 

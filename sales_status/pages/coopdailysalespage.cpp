@@ -7,32 +7,12 @@
 #include "gridroutines.h"
 #include "orderconditions.h"
 #include "recordset.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QRadioButton>
-
-namespace coopdaily {
-
-SqlBuilder Query(const QDate& start, const QDate& end, int coop)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,trim(b.shdel1) shdel1,a.sdcars,trim(a.sdlitm) sdlitm,"
-                          "trim(a.sddsc1) sddsc1,"));
-    q.line(QStringLiteral("       (a.sduprc / 10000) sduprc,sum(a.sduorg)/100 sduorg,sduom,sum(a.sdaexp) sdaexp"));
-    q.line(QStringLiteral("from   proddta.f4211 a, proddta.f4201 b"));
-    erp::AddDateRange(q, QStringLiteral("sdtrdj"), start, end);
-    q.line(QStringLiteral("and    a.sddoco = b.shdoco"));
-    q.line(QStringLiteral("and    a.sddcto = b.shdcto"));
-    q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(coop));
-    q.line(QStringLiteral("and    a.sdlttr >= 502"));
-    q.line(QStringLiteral("and    a.sdlttr <= 912"));
-    q.line(QStringLiteral("group  by a.sdtrdj,a.sddoco,b.shdel1,a.sdcars,sdlitm,a.sddsc1,sduom,sduprc"));
-    return q;
-}
-
-} // namespace coopdaily
 
 CoopDailySalesPage::CoopDailySalesPage(SalesStatusContext& context, QWidget* parent)
     : SalesStatusPage(QStringLiteral("한우조합일일판매"), context, parent)

@@ -3,7 +3,6 @@
 // co-ops ("한우" or "의성") in the band's days, one row per day, order, delivery instruction,
 // vehicle, item, unit and price with the quantities and amounts summed, and a total row.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QFrame;
@@ -14,11 +13,6 @@ namespace coopdaily {
 // The two co-ops' customer numbers.
 constexpr int kHanwooCoop = 30047;
 constexpr int kUiseongCoop = 33043;
-
-// The co-op's lines of every order type in the days (both included), status 502 to 912, with the
-// first delivery instruction of their order, summed per day, order, instruction, vehicle, item,
-// description, unit and price. It asks for no order.
-SqlBuilder Query(const QDate& start, const QDate& end, int coop);
 
 } // namespace coopdaily
 

@@ -6,24 +6,11 @@
 #include "gridroutines.h"
 #include "orderconditions.h"
 #include "recordset.h"
+#include "salesstatusrules.h"
 #include "totalrowfill.h"
 #include "twips.h"
 
 namespace coopsales {
-
-SqlBuilder Query(const QDate& start, const QDate& end)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,f_get_item('2',a.sdshan) sdan8,a.sdcars,"
-                          "trim(a.sdlitm) sdlitm,a.sddsc1,"));
-    q.line(QStringLiteral("       (a.sduprc / 10000) sduprc,sum(a.sduorg)/100 sduorg,sduom,sum(a.sdaexp) sdaexp"));
-    q.line(QStringLiteral("from   proddta.f4211 a"));
-    erp::AddDateRange(q, QStringLiteral("sdtrdj"), start, end);
-    q.line(QStringLiteral("and    a.sdan8 = %1").arg(kPoultryCoop));
-    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
-    q.line(QStringLiteral("group by a.sdtrdj,a.sddoco,a.sdshan,a.sdcars,sdlitm,a.sddsc1,sduom,sduprc"));
-    return q;
-}
 
 int Fill(FlexGrid& grid, RecordSet& rs, const QString& placeField)
 {

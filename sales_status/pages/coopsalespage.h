@@ -4,19 +4,12 @@
 // The sales status window and the sales analysis window host it alike; the band's customer and
 // store do not apply.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class RecordSet;
 
 namespace coopsales {
 
-// The poultry co-op's customer number.
-constexpr int kPoultryCoop = 33033;
-
-// The co-op's lines of every order type in the days, status 502 to 912, summed per day, order,
-// ship-to, vehicle, item, description, unit and price. It asks for no order.
-SqlBuilder Query(const QDate& start, const QDate& end);
 // Fills the grid with a total row; returns the rows filled. Column 3 takes `placeField` (the
 // poultry co-op's ship-to name "sdan8"; the livestock co-ops' delivery instruction "shdel1").
 int Fill(FlexGrid& grid, RecordSet& rs, const QString& placeField = QStringLiteral("sdan8"));

@@ -7,26 +7,10 @@
 #include "messages.h"
 #include "orderconditions.h"
 #include "recordset.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 namespace dailyclosing {
-
-SqlBuilder Query(const SalesStatusFilter& f)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,a.sddcto,a.sdlttr,a.sdnxtr"));
-    q.line(QStringLiteral("from   proddta.f4211 a"));
-    erp::AddDateRange(q, QStringLiteral("sdtrdj"), f.start, f.end);
-    erp::AddOrderKind(q, f.kindDigit);
-    erp::AddOrderStage(q, f.stageDigit);
-    if (!f.store.isEmpty())
-        erp::AddStore(q, QStringLiteral("sdemcu"), f.store);
-    else
-        erp::AddManagedStores(q, QStringLiteral("sdemcu"));
-    erp::AddCustomer(q, f.customer, false);
-    erp::AddItem(q, f.item);
-    return q;
-}
 
 int Fill(FlexGrid& grid, RecordSet& rs)
 {

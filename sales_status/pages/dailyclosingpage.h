@@ -2,17 +2,11 @@
 // Page 0 "일일마감조회": the order lines of the chosen order days with their last and next status,
 // one row per line; a line whose next status is 999 shows a green "다음상태" cell.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class RecordSet;
 
 namespace dailyclosing {
-
-// The statement of the order lines: order date (as a date), order number, type, last and next
-// status, narrowed by the filter's dates, order kind and stage, store (or else the user's
-// managed stores), customer and item. It asks for no order.
-SqlBuilder Query(const SalesStatusFilter& filter);
 
 // Fills Msfg0 from the result: the running number, the five fields, rows 250 twips high and the
 // green next status 999. Returns the rows filled.

@@ -12,6 +12,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesrules.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -23,40 +24,11 @@
 namespace discountrate {
 
 namespace {
-// The blanks that pad a standard price's item code to the 25 characters of the ERP's item column.
-const QString kItemPadding(18, QLatin1Char(' '));
 const QColor kYellow(255, 255, 0);
 const QString kWhole = QStringLiteral("#,###");
 const QString kRate = QStringLiteral("#,###.00");
 const QString kWholeTotal = QStringLiteral("#,##0");
 const QString kRateTotal = QStringLiteral("#,##0.00");
-
-// The inner groups of the summary levels: the daily summary's rows of the days priced at the
-// standard price of their day and item, per month, store, item and standard price, where the
-// group's sales add up to more than 0. `columns` are the group's select items; `store` narrows
-// to one store, else the left-out store is left out.
-void addPricedGroups(SqlBuilder& q, const QString& columns, const QDate& start, const QDate& end, const QString& store)
-{
-    const qint64 from = ToJulian(start), to = ToJulian(end);
-    q.line(QStringLiteral("from  (select ") + columns);
-    q.line(QStringLiteral("       from   proddta.f58k4250 a, tesmar.lab_amt b"));
-    q.line(QStringLiteral("       where  a.qzdgj >= ") + q.bind(from) + QStringLiteral(" and a.qzdgj <= ") + q.bind(to));
-    q.line(QStringLiteral("       and    b.일자 >= ") + q.bind(from) + QStringLiteral(" and b.일자 <= ") + q.bind(to));
-    if (store.isEmpty())
-        q.line(QStringLiteral("       and    trim(a.qzmcu) <> ") + q.bind(QString::fromLatin1(kLeftOutStore)));
-    else
-        q.line(QStringLiteral("       and    trim(a.qzmcu) = ") + q.bind(store));
-    q.line(QStringLiteral("       and    a.qzdgj = b.일자"));
-    q.line(QStringLiteral("       and    a.qzlitm = b.품명 || '") + kItemPadding + QStringLiteral("'"));
-    q.line(QStringLiteral("       group  by to_char(f_get_jd(a.qzdgj),'yyyy/mm'), a.qzmcu, a.qzlitm, b.단가"));
-    q.line(QStringLiteral("       having sum(a.qzatxa) > 0) a"));
-}
-
-// The rate of sums: sales as a percentage of the standard amount; none where that is 0.
-QString rateOf(const QString& sales, const QString& standard)
-{
-    return QStringLiteral("round(sum(%1) / nullif(sum(%2), 0) * 100, 2)").arg(sales, standard);
-}
 
 // Sum of a field over the record set's rows (an empty value counts 0).
 double sumOf(RecordSet& rs, const QString& field)
@@ -72,12 +44,6 @@ double sumOf(RecordSet& rs, const QString& field)
 void writeTotalRate(FlexGrid& grid, int row, int col, double sales, double standard)
 {
     grid.setTextMatrix(row, col, standard == 0 ? QString() : FormatNumber(sales / standard * 100, kRateTotal));
-}
-
-// A day as the number yyyymmdd.
-qint64 dayNumber(const QDate& d)
-{
-    return qint64(d.year()) * 10000 + d.month() * 100 + d.day();
 }
 
 // A blank and the field's text; empty when the field is null.
@@ -97,87 +63,6 @@ GridFillOptions fillOptions()
     return o;
 }
 } // namespace
-
-SqlBuilder MonthsQuery(const QDate& start, const QDate& end)
-{
-    const QString kg = QStringLiteral("sum(a.qzitwt) / 10000");
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.일자, trim(a.부서) 부서, f_get_item('1', a.부서) 부서명, sum(a.판매량) 판매량,"));
-    q.line(QStringLiteral("       sum(a.기준판매액) 기준판매액, sum(a.판매액) 판매액, ") + rateOf(QStringLiteral("a.판매액"), QStringLiteral("a.기준판매액"))
-           + QStringLiteral(" 할인율"));
-    addPricedGroups(q,
-                    QStringLiteral("to_char(f_get_jd(a.qzdgj),'yyyy/mm') 일자, a.qzmcu 부서, sum(a.qzatxa) 판매액, ") + kg
-                        + QStringLiteral(" 판매량,\r\n              ") + kg + QStringLiteral(" * b.단가 / ")
-                        + salesrules::KilogramFactor(QStringLiteral("f_get_item('23', a.qzlitm)")) + QStringLiteral(" 기준판매액"),
-                    start, end, QString());
-    q.line(QStringLiteral("group  by a.일자, a.부서"));
-    q.line(QStringLiteral("having sum(a.판매량) > 0"));
-    q.line(QStringLiteral("order  by a.일자, a.부서"));
-    return q;
-}
-
-SqlBuilder ProductsQuery(const QDate& start, const QDate& end, const QString& store)
-{
-    const QString kg = QStringLiteral("sum(a.qzitwt) / 10000");
-    const QString unit = QStringLiteral("f_get_item('23', a.qzlitm)");
-    const QString factor = salesrules::KilogramFactor(unit);
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.부서, f_get_item('1', a.부서) 부서명, a.제품, f_get_item('18', a.제품) 제품명,"));
-    q.line(QStringLiteral("       sum(a.판매량KG) 판매량KG, sum(a.판매량) 판매량, sum(a.판매액) 판매액, sum(a.기준판매액) 기준판매액,"));
-    q.line(QStringLiteral("       a.단위, ") + rateOf(QStringLiteral("a.판매액"), QStringLiteral("a.기준판매액")) + QStringLiteral(" 할인율"));
-    addPricedGroups(q,
-                    QStringLiteral("trim(a.qzmcu) 부서, trim(a.qzlitm) 제품, sum(a.qzatxa) 판매액, ") + kg
-                        + QStringLiteral(" 판매량KG,\r\n              ") + kg + QStringLiteral(" / ") + factor
-                        + QStringLiteral(" 판매량, ") + unit + QStringLiteral(" 단위, ") + kg + QStringLiteral(" * b.단가 / ")
-                        + factor + QStringLiteral(" 기준판매액"),
-                    start, end, store);
-    q.line(QStringLiteral("group  by a.부서, a.제품, a.단위"));
-    q.line(QStringLiteral("having sum(a.판매량KG) > 0"));
-    q.line(QStringLiteral("order  by a.제품, a.단위"));
-    return q;
-}
-
-SqlBuilder LinesQuery(const QDate& start, const QDate& end, const QString& store, const QString& product,
-                      Customers customers)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_item('1', a.sdemcu) sdemcu, f_get_item('2', a.sdan8) sdan8, trim(a.sdlitm) sdlitm,"));
-    q.line(QStringLiteral("       sum(a.sduorg) / 100 sduorg, a.sduom, a.sduprc / 10000 sduprc, sum(a.sdaexp) sdaexp,"));
-    q.line(QStringLiteral("       sum(") + salesrules::Kilograms(QStringLiteral("a.sduom"), QStringLiteral("a.sduorg"))
-           + QStringLiteral(") wt, b.적용일, b.단가"));
-    q.line(QStringLiteral("from   proddta.f4211 a, tesmar.lab_amt b"));
-    q.line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(dayNumber(start)) + QStringLiteral(")"));
-    q.line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(dayNumber(end)) + QStringLiteral(")"));
-    q.line(QStringLiteral("and    a.sdlitm = ") + q.bindItem(product));
-    q.line(QStringLiteral("and    trim(a.sdemcu) = ") + q.bind(store));
-    q.line(QStringLiteral("and    a.sddcto in ('SO','SU','CO','CU')"));
-    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
-    q.line(QStringLiteral("and    a.sdtrdj = b.일자"));
-    q.line(QStringLiteral("and    a.sdlitm = b.품명 || '") + kItemPadding + QStringLiteral("'"));
-    switch (customers) {
-    case Customers::Sobaek:
-        q.line(QStringLiteral("and    a.sdan8 between ") + q.bind(qint64(kSobaekFirst)) + QStringLiteral(" and ")
-               + q.bind(qint64(kSobaekLast)));
-        break;
-    case Customers::Osung:
-        q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(qint64(kOsung)));
-        break;
-    case Customers::Others: {
-        QStringList left;
-        for (int c = kSobaekFirst; c <= kSobaekLast; ++c)
-            left << q.bind(qint64(c));
-        left << q.bind(qint64(kOsung));
-        q.line(QStringLiteral("and    a.sdan8 not in (") + left.join(QLatin1Char(',')) + QStringLiteral(")"));
-        break;
-    }
-    case Customers::All:
-        break;
-    }
-    q.line(QStringLiteral("group  by f_get_item('1', a.sdemcu), f_get_item('2', a.sdan8), a.sdlitm, a.sduom, a.sduprc,"));
-    q.line(QStringLiteral("       b.적용일, b.단가"));
-    q.line(QStringLiteral("order  by sdemcu, sdan8, a.sduprc"));
-    return q;
-}
 
 int FillMonths(FlexGrid& grid, RecordSet& rs)
 {

@@ -4,7 +4,7 @@
 // stores, a double click on a row the store's products over the whole range, a double click on a
 // product the customers' order lines in a floating frame, narrowed by the customer options.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
+#include "salesstatusrules.h"
 
 class FlexGrid;
 class QFrame;
@@ -14,23 +14,6 @@ class QToolButton;
 class RecordSet;
 
 namespace discountrate {
-
-// The customers of the options: 소백 (32001 to 32004) and 오성.
-constexpr int kSobaekFirst = 32001;
-constexpr int kSobaekLast = 32004;
-constexpr int kOsung = 42120;
-// The store the summary leaves out.
-inline constexpr const char* kLeftOutStore = "13010";
-
-enum class Customers { Sobaek, Osung, Others, All };
-
-// Months and stores of the days: kilograms, standard amount, sales and rate.
-SqlBuilder MonthsQuery(const QDate& start, const QDate& end);
-// The store's products over the days.
-SqlBuilder ProductsQuery(const QDate& start, const QDate& end, const QString& store);
-// The order lines of the store and product per customer and price, narrowed by the option.
-SqlBuilder LinesQuery(const QDate& start, const QDate& end, const QString& store, const QString& product,
-                      Customers customers);
 
 // The fills, each with its total row; they return the rows filled. Products show `month` on
 // every row.

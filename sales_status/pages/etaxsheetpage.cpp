@@ -9,6 +9,7 @@
 #include "gridroutines.h"
 #include "recordset.h"
 #include "routines.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -28,77 +29,6 @@ SheetDates DatesOf(const QDate& picked, bool monthEnd)
     d.issueText = picked.toString(QStringLiteral("yyyyMMdd"));
     d.endDay = QStringLiteral("%1").arg(d.end.day(), 2, 10, QLatin1Char('0'));
     return d;
-}
-
-namespace {
-// The feed invoices' business unit and their G/L offset class, and the company.
-const QString kFeedUnit = QStringLiteral("18000");
-const QString kFeedGlClass = QStringLiteral("A10");
-const QString kCompany = QStringLiteral("00001");
-
-// The ledger rows of the month that every sheet reads.
-void addLedgerMonth(SqlBuilder& q, const SheetDates& d, bool feed)
-{
-    q.line(QStringLiteral("        where  r.rpfy = ") + q.bind(d.ledgerYear) + QStringLiteral(" and r.rpctry = 20 and r.rppn = ")
-           + q.bind(d.period));
-    q.line(QStringLiteral("        and    r.rpdct = 'RI' and r.rpicut = 'IB' and r.rppost = 'D' and r.rpvod <> 'V'"));
-    q.line(QStringLiteral("        and    r.rpco = ") + q.bind(kCompany));
-    if (feed)
-        q.line(QStringLiteral("        and    trim(r.rpmcu) = ") + q.bind(kFeedUnit) + QStringLiteral(" and trim(r.rpglc) = ")
-               + q.bind(kFeedGlClass));
-    else
-        q.line(QStringLiteral("        and    trim(r.rpmcu) <> ") + q.bind(kFeedUnit));
-}
-} // namespace
-
-SqlBuilder SheetQuery(const SheetDates& d, bool feed)
-{
-    SqlBuilder q;
-    // The order-line window of the feed invoices' item texts.
-    const QString from = feed ? q.bind(qint64(ToJulian(d.start))) : QString();
-    const QString to = feed ? q.bind(qint64(ToJulian(d.end))) : QString();
-    const QString lineKey = QStringLiteral("to_char(%1.sddoco) || '-' || to_char(%1.sdlnid)");
-    q.line(QStringLiteral("select case trim(a.rpexr1) when 'E' then '02' when 'V' then '01' end kind,"));
-    q.line(QStringLiteral("       b.abtax buyer_tax,trim(a.rpalph) buyer_name,b.wwmlnm buyer_rep,b.aladd1 buyer_address,"));
-    q.line(QStringLiteral("       b.wwattl buyer_type,b.wwalph buyer_item,b.alcty1 buyer_mail,a.supply,a.tax,"));
-    if (feed)
-        q.line(QStringLiteral("       case when c.k is null then null else (select max(trim(x.sddsc1)) from proddta.f4211 x "
-                              "where x.sdan8 = c.sdan8 and x.sdtrdj >= ")
-               + from + QStringLiteral(" and x.sdtrdj <= ") + to + QStringLiteral(" and ") + lineKey.arg(QStringLiteral("x"))
-               + QStringLiteral(" = c.k) || ' 외' end item"));
-    else
-        q.line(QStringLiteral("       a.rprmk item"));
-    // The invoices.
-    if (feed) {
-        q.line(QStringLiteral("from   (select r.rpan8,r.rpalph,r.rpexr1,r.rptxa1,r.rpurrf,r.rpurdt,"
-                              "sum(r.rpag - r.rpstam) supply,sum(r.rpstam) tax"));
-        q.line(QStringLiteral("        from   proddta.f03b11 r"));
-        addLedgerMonth(q, d, true);
-        q.line(QStringLiteral("        group by r.rpan8,r.rpalph,r.rpexr1,r.rptxa1,r.rpurrf,r.rpurdt) a"));
-    } else {
-        q.line(QStringLiteral("from   (select r.rpan8,r.rpalph,r.rpexr1,r.rpurrf,r.rpurdt,r.rpag - r.rpstam supply,"
-                              "r.rpstam tax,trim(r.rprmk) rprmk"));
-        q.line(QStringLiteral("        from   proddta.f03b11 r"));
-        addLedgerMonth(q, d, false);
-        q.line(QStringLiteral("       ) a"));
-    }
-    // The buyers: customers with their who's-who line 1 and their address in force.
-    q.line(QStringLiteral("join   (select ab.aban8,replace(trim(ab.abtax),'-','') abtax,replace(trim(ww.wwmlnm),' ','') wwmlnm,"
-                          "trim(al.aladd1) aladd1,trim(ww.wwattl) wwattl,trim(ww.wwalph) wwalph,trim(al.alcty1) alcty1"));
-    q.line(QStringLiteral("        from   proddta.f0101 ab"));
-    q.line(QStringLiteral("        left join proddta.f0111 ww on ww.wwan8 = ab.aban8 and ww.wwidln = 1"));
-    q.line(QStringLiteral("        left join proddta.f0116 al on al.alan8 = ab.aban8 and ")
-           + erp::AddressInForce(QStringLiteral("al"), QStringLiteral("ab.aban8")));
-    q.line(QStringLiteral("        where  trim(ab.abat1) = 'C') b on b.aban8 = a.rpan8"));
-    // The first order line of each customer in the window, by order and line number as text.
-    if (feed) {
-        q.line(QStringLiteral("left join (select m.sdan8,min(") + lineKey.arg(QStringLiteral("m")) + QStringLiteral(") k"));
-        q.line(QStringLiteral("        from   proddta.f4211 m"));
-        q.line(QStringLiteral("        where  m.sdtrdj >= ") + from + QStringLiteral(" and m.sdtrdj <= ") + to);
-        q.line(QStringLiteral("        group by m.sdan8) c on c.sdan8 = a.rpan8"));
-    }
-    q.line(QStringLiteral("order by a.rpan8,a.rpurrf,a.rpurdt,a.rpexr1"));
-    return q;
 }
 
 namespace {

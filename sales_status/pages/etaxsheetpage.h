@@ -6,7 +6,7 @@
 // first ordered item; the others keep one row per ledger row with its remark. The window's Excel
 // button writes the workbook that is handed on. The sales analysis window hosts it too.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
+#include "salesstatusrules.h"
 
 #include <QDate>
 
@@ -19,22 +19,7 @@ class RecordSet;
 
 namespace etax {
 
-// The values the picked day and the month-end choice give the query.
-struct SheetDates {
-    QDate start;          // the first day of the picked month
-    QDate end;            // its last day, or the picked day
-    int ledgerYear = 0;   // the picked year's last two digits (2009: 9)
-    int period = 0;       // the picked month
-    QString issueText;    // the picked day, yyyymmdd
-    QString endDay;       // the end's day, two digits
-};
 SheetDates DatesOf(const QDate& picked, bool monthEnd);
-
-// The ledger's posted invoices of the month with their buyers. `feed`: the invoices of business
-// unit 18000 summed per invoice, each with its customer's first order line of the start to the
-// end as item text; else one row per ledger row of the other units with its remark. By customer,
-// invoice number and date.
-SqlBuilder SheetQuery(const SheetDates& dates, bool feed);
 
 // The text cut to `width` positions as the company database counts them: a Hangul or other wide
 // character takes two (one that would not fit whole is left out). The sheet's cells hold the

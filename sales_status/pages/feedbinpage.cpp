@@ -6,47 +6,17 @@
 #include "gridfill.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "salesrules.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "totalrowfill.h"
 #include "twips.h"
 
 #include <QPushButton>
 
 namespace feedbin {
-
-namespace {
-// The installations of the feed-bin customers, one row each with twice the kilograms of the
-// customer's bulk order lines on or after its installation day (0 without any): the lines are
-// summed here, before any customer-master row joins, so each line counts once. Alias b.
-void addInstallations(SqlBuilder& q, const QString& indent)
-{
-    q.line(indent + QStringLiteral("(select f.거래처,f.설치일,f.수량,f.설치금액,f.비고,nvl(sum(")
-           + salesrules::Quantity(QStringLiteral("a.sduorg")) + QStringLiteral("),0) * 2 amt"));
-    q.line(indent + QStringLiteral(" from   tesmar.feedbin f"));
-    q.line(indent + QStringLiteral("        left join proddta.f4211 a on a.sdan8 = f.거래처"));
-    q.line(indent + QStringLiteral("                                 and a.sdtrdj >= f_get_dj(f.설치일)"));
-    q.line(indent + QStringLiteral("                                 and a.sdlttr >= 502 and a.sdlttr <= 912"));
-    q.line(indent + QStringLiteral("                                 and a.sddcto not in ('SJ','CJ')"));
-    q.line(indent + QStringLiteral("                                 and substr(trim(a.sdlitm),7,1) = 'B'"));
-    q.line(indent + QStringLiteral(" group  by f.거래처,f.설치일,f.수량,f.설치금액,f.비고) b"));
-    q.line(indent + QStringLiteral("join   proddta.f0101 d on d.aban8 = b.거래처 and trim(d.abac09) = 'F'"));
-}
-} // namespace
-
-SqlBuilder ListQuery()
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select b.거래처,f_get_item('2',b.거래처) nm,b.설치일,b.수량,b.설치금액,b.비고,b.amt,c.aimaxo,"));
-    q.line(QStringLiteral("       (b.설치금액 - b.amt) curamt,((b.설치금액 - b.amt) - c.aimaxo) diffamt"));
-    q.line(QStringLiteral("from"));
-    addInstallations(q, QStringLiteral("       "));
-    q.line(QStringLiteral("       left join proddta.f03012 c on c.aian8 = b.거래처"));
-    q.line(QStringLiteral("group  by b.거래처,b.설치일,b.수량,b.설치금액,b.비고,b.amt,c.aimaxo"));
-    q.line(QStringLiteral("order  by b.거래처,b.설치일,c.aimaxo"));
-    return q;
-}
 
 int Fill(FlexGrid& grid, RecordSet& rs)
 {
@@ -71,27 +41,6 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     // The days and the differences are wider than their design widths in this font.
     WidenColumnsToFit(grid);
     return n;
-}
-
-SqlBuilder DifferingQuery()
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select k.거래처,k.realamt"));
-    q.line(QStringLiteral("from   (select b.거래처,sum(b.설치금액 - b.amt) realamt"));
-    q.line(QStringLiteral("        from"));
-    addInstallations(q, QStringLiteral("        "));
-    q.line(QStringLiteral("        group  by b.거래처) k"));
-    q.line(QStringLiteral("where  exists (select c.aian8 from proddta.f03012 c where c.aian8 = k.거래처 and c.aimaxo <> k.realamt)"));
-    q.line(QStringLiteral("order  by k.거래처"));
-    return q;
-}
-
-SqlBuilder SetBalance(const Balance& b)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f03012 set aimaxo = ") + q.bind(b.amount));
-    q.line(QStringLiteral("where  aian8 = ") + q.bind(b.customer));
-    return q;
 }
 
 } // namespace feedbin
@@ -155,21 +104,16 @@ void FeedBinPage::Cmd40_Click()
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             balances << feedbin::Balance{qint64(rs.number(0)), rs.number(1)};
     }
-    bool saved = false;
-    DbError failure;
-    // One statement for each balance in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd40_Click"), Transaction::OwnErrorBox);
-        saved = t.ok();
-        for (const feedbin::Balance& b : balances)
-            saved = saved && t.execute(feedbin::SetBalance(b));
-        saved = saved && t.commit();
-        failure = t.error();
-    }
-    if (!saved) {
-        ShowOwnFailure(failedText, failure);
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd40_Click"), failedText,
+        [&](OwnWrite& w) {
+            for (const feedbin::Balance& b : balances)
+                if (!w.execute(feedbin::SetBalance(b)))
+                    return false;
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
     MsgBox(QString::number(balances.size()) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
 }

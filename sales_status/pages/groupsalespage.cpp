@@ -10,6 +10,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesrules.h"
+#include "salesstatusrules.h"
 #include "totalrowfill.h"
 #include "twips.h"
 #include "pagefit.h"
@@ -32,35 +33,6 @@ QString rowTotal(const RecordSet& rs)
     return QString::number(rs.number(QStringLiteral("sdaexp")) + rs.number(QStringLiteral("tax")), 'f');
 }
 } // namespace
-
-SqlBuilder Query(const SalesStatusFilter& f, const QString& instruction)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,trim(b.shdel1) shdel1,a.sdcars,trim(a.sdlitm) sdlitm,"));
-    q.line(QStringLiteral("       trim(a.sddsc1) sddsc1,trim(a.sddsc2) sddsc2,(a.sduprc / 10000) sduprc,sum(a.sduorg)/100 sduorg,sduom,"));
-    q.line(QStringLiteral("       ") + salesrules::Vat(QStringLiteral("sdexr1"), QStringLiteral("sum(sdaexp)"))
-           + QStringLiteral(" tax,sum(a.sdaexp) sdaexp,f_get_item('2',sdan8) 거래처,a.sdan8"));
-    q.line(QStringLiteral("from   proddta.f4211 a,proddta.f4201 b,tesmar.custgb c"));
-    erp::AddDateRange(q, QStringLiteral("a.sdtrdj"), f.start, f.end);
-    q.line(QStringLiteral("and    a.sddoco = b.shdoco"));
-    q.line(QStringLiteral("and    a.sddcto = b.shdcto"));
-    q.line(QStringLiteral("and    a.sdan8 = c.거래처"));
-    if (!gCustGroups.isEmpty())
-        q.line(QStringLiteral("and    c.그룹 in (") + q.bindList(ListItems(gCustGroups)) + QLatin1Char(')'));
-    erp::AddCustomer(q, f.customer, false, QStringLiteral("a.sdan8"));
-    if (!f.store.isEmpty())
-        erp::AddStore(q, QStringLiteral("a.sdemcu"), f.store, erp::StoreMatch::Suffix);
-    else
-        erp::AddManagedStoreCustomers(q, QStringLiteral("a.sdan8"));
-    if (!instruction.isEmpty())
-        q.line(QStringLiteral("and    shdel1 like ") + q.like(instruction));
-    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
-    static const QString groups =
-        QStringLiteral("a.sdtrdj,a.sddoco,b.shdel1,a.sdcars,sdlitm,a.sddsc1,a.sddsc2,a.sduom,sduprc,a.sdexr1,a.sdan8");
-    q.line(QStringLiteral("group by ") + groups);
-    q.line(QStringLiteral("order by ") + groups);
-    return q;
-}
 
 int Fill(FlexGrid& grid, RecordSet& rs)
 {
@@ -92,22 +64,6 @@ int Fill(FlexGrid& grid, RecordSet& rs)
         {.col = 15, .field = QStringLiteral("거래처"), .align = left},
     };
     return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 9, 11, 12, 13, 15});
-}
-
-SqlBuilder PanelQuery(const QDate& start, const QDate& end, const QString& name)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(b.shdel1) shdel1,sum(f_get_weight(sduom,sduorg)) wt"));
-    q.line(QStringLiteral("from   proddta.f4211 a,proddta.f4201 b"));
-    erp::AddDateRange(q, QStringLiteral("sdtrdj"), start, end);
-    q.line(QStringLiteral("and    a.sddoco = b.shdoco"));
-    q.line(QStringLiteral("and    a.sddcto = b.shdcto"));
-    q.line(QStringLiteral("and    a.sdan8 = %1").arg(kGrapeBeefCustomer));
-    q.line(QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
-    if (!name.isEmpty())
-        q.line(QStringLiteral("and    b.shdel1 like ") + q.like(name));
-    q.line(QStringLiteral("group by b.shdel1,sduom"));
-    return q;
 }
 
 int FillPanel(FlexGrid& grid, RecordSet& rs)

@@ -5,7 +5,6 @@
 // ordered weight of the grape-beef customer per sub-customer, the name its orders' first delivery
 // instruction carries.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QGroupBox;
@@ -16,19 +15,9 @@ class RecordSet;
 
 namespace groupsales {
 
-// The customer whose orders name their sub-customers in the first delivery instruction.
-constexpr int kGrapeBeefCustomer = 44155;
-
-// The lines of the customers of the user's groups (every customer with a group row when he has
-// none) in the filter's days, status 502 to 912, narrowed by the customer, the store (or else the
-// customers of the user's managed stores) and a piece of the delivery instruction.
-SqlBuilder Query(const SalesStatusFilter& filter, const QString& instruction);
 // Fills Msfg2 with a total row; returns the rows filled.
 int Fill(FlexGrid& grid, RecordSet& rs);
 
-// The grape-beef customer's ordered kilograms per sub-customer and unit in the days, narrowed by
-// a piece of the sub-customer's name.
-SqlBuilder PanelQuery(const QDate& start, const QDate& end, const QString& name);
 // Fills Msfg21 with a total row; returns the rows filled.
 int FillPanel(FlexGrid& grid, RecordSet& rs);
 

@@ -10,10 +10,12 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "orderconditions.h"
+#include "ownwrite.h"
 #include "picturebutton.h"
 #include "recordset.h"
 #include "report.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 #include "workbook.h"
 
@@ -25,46 +27,6 @@
 
 namespace ledgerimport {
 
-const char* const kColumns[12] = {"거래처코드", "일자",     "품목",     "단가",       "수량",       "공급가액",
-                                  "부가세액",   "현금보수", "수표어음", "외상잔고", "미경과어음", "수량KG"};
-
-namespace {
-QString columnList()
-{
-    QStringList names;
-    for (const char* c : kColumns)
-        names << QString::fromUtf8(c);
-    return names.join(QLatin1Char(','));
-}
-
-qint64 dayNumber(const QDate& d)
-{
-    return d.toString(QStringLiteral("yyyyMMdd")).toLongLong();
-}
-} // namespace
-
-SqlBuilder ListQuery(const QDate& start, const QDate& end, const QString& customer)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.rowid rid,") + columnList());
-    q.line(QStringLiteral("from   tesmar.거래원장 a"));
-    q.line(QStringLiteral("where  일자 >= ") + q.bind(dayNumber(start)));
-    q.line(QStringLiteral("and    일자 <= ") + q.bind(dayNumber(end)));
-    erp::AddCustomer(q, customer, false, QStringLiteral("거래처코드"));
-    q.line(QStringLiteral("order  by 거래처코드,일자,a.rowid"));
-    return q;
-}
-
-SqlBuilder InsertLine()
-{
-    SqlBuilder q;
-    QStringList marks;
-    for (int c = 0; c < 12; ++c)
-        marks << q.bind(QVariant());
-    q.line(QStringLiteral("insert into tesmar.거래원장 (") + columnList() + QStringLiteral(")"));
-    q.line(QStringLiteral("values (") + marks.join(QLatin1Char(',')) + QStringLiteral(")"));
-    return q;
-}
 
 bool CellValue(int column, const QString& cell, QVariant* value)
 {
@@ -82,13 +44,6 @@ bool CellValue(int column, const QString& cell, QVariant* value)
         return false;
     *value = number;
     return true;
-}
-
-SqlBuilder DeleteLine(const QVariant& rowId)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("delete from tesmar.거래원장 where rowid = ") + q.bind(rowId));
-    return q;
 }
 
 } // namespace ledgerimport
@@ -295,50 +250,41 @@ void LedgerImportPage::Cmd13_Click()
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
     SqlBuilder insert = ledgerimport::InsertLine();
-    bool saved = false;
-    DbError failure;
-    QString notANumber;   // the cell that stopped the save, as the user reads it
-    // A loop over the grid's lines with progress, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd13_Click"), Transaction::OwnErrorBox);
-        saved = t.ok();
-        int shown = -1;
-        for (int r = 1; saved && r <= lines; ++r) {
-            const int percent = int(qint64(r) * 100 / lines);
-            if (percent != shown) {
-                // The bar is drawn at once, without running the event loop: nothing re-enters
-                // the window while the write is open.
-                shown = percent;
-                ProgressBar1->setVisible(true);
-                ProgressBar1->setValue(percent);
-                ProgressBar1->repaint();
-            }
-            for (int c = 0; c < 12 && saved; ++c) {
-                QVariant v;
-                if (!ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v)) {
-                    saved = false;
-                    notANumber = QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
-                                     .arg(r)
-                                     .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed());
-                    break;
+    const bool saved = RunOwnWriteBody(
+        QStringLiteral("Cmd13_Click"), kSaveFailed,
+        [&](OwnWrite& w) {
+            bool ok = true;
+            int shown = -1;
+            for (int r = 1; ok && r <= lines; ++r) {
+                const int percent = int(qint64(r) * 100 / lines);
+                if (percent != shown) {
+                    // The bar is drawn at once, without running the event loop: nothing re-enters
+                    // the window while the write is open.
+                    shown = percent;
+                    ProgressBar1->setVisible(true);
+                    ProgressBar1->setValue(percent);
+                    ProgressBar1->repaint();
                 }
-                insert.rebind(c, v);
+                for (int c = 0; c < 12 && ok; ++c) {
+                    QVariant v;
+                    if (!ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v)) {
+                        // The cell that stopped the save, as the user reads it.
+                        ok = w.fail(kSaveFailed + QLatin1Char('\n')
+                                    + QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
+                                          .arg(r)
+                                          .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed()));
+                        break;
+                    }
+                    insert.rebind(c, v);
+                }
+                ok = ok && w.execute(insert);
             }
-            saved = saved && t.execute(insert);
-        }
-        saved = saved && t.commit();
-        failure = t.error();
-    }
-    hideProgress();
-    if (!notANumber.isEmpty()) {
-        MsgBox(kSaveFailed + QLatin1Char('\n') + notANumber, MsgButton::Ok, MsgIcon::Exclamation);
+            hideProgress();
+            return ok;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!saved)
         return;
-    }
-    if (!saved) {
-        ShowOwnFailure(kSaveFailed, failure);
-        return;
-    }
     MsgBox(QString::number(lines) + QStringLiteral(" 건의 데이타를 저장하였습니다."));
     Cmd14_Click();
 }
@@ -381,22 +327,17 @@ void LedgerImportPage::Cmd15_Click()
     for (int r = 1; r < Msfg11->Rows() && r <= m_rowIds.size(); ++r)
         if (Msfg11->TextMatrix(r, 1) == u"X")
             marked << m_rowIds[r - 1];
-    bool deleted = false;
-    DbError failure;
-    // One delete for each marked line in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd15_Click"), Transaction::OwnErrorBox);
-        deleted = t.ok();
-        for (const QVariant& id : marked)
-            deleted = deleted && t.execute(ledgerimport::DeleteLine(id));
-        deleted = deleted && t.commit();
-        failure = t.error();
-    }
-    if (!deleted) {
-        ShowOwnFailure(kDeleteFailed, failure);
+    const bool deleted = RunOwnWriteBody(
+        QStringLiteral("Cmd15_Click"), kDeleteFailed,
+        [&](OwnWrite& w) {
+            for (const QVariant& id : marked)
+                if (!w.execute(ledgerimport::DeleteLine(id)))
+                    return false;
+            return true;
+        },
+        {.commit = OwnWriteCommit::Always});
+    if (!deleted)
         return;
-    }
     Cmd14_Click();
 }
 

@@ -5,7 +5,6 @@
 // until they are saved; the right half the stored lines. The sales status window and the sales
 // analysis window host it alike; it works only through its own buttons.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 #include <QVariant>
 #include <QVector>
@@ -20,24 +19,11 @@ namespace ledgerimport {
 
 // The most lines a workbook may bring.
 constexpr int kMaxLines = 10000;
-// The twelve ledger columns, in the table's order; grid columns 1 to 12 of the import grid.
-extern const char* const kColumns[12];
-// The position of the item among them (stored as text; the other eleven are numbers).
-constexpr int kItemColumn = 2;
 
-// The stored lines of the days (yyyymmdd, both inclusive) and the customer (a five-digit number,
-// or a piece of the name of the address book's customers; empty: every customer), each with its
-// row identity first ("rid"), then the twelve columns.
-SqlBuilder ListQuery(const QDate& start, const QDate& end, const QString& customer);
-// One line's insert, naming the twelve columns; its values are bound in their order and rebound
-// for each line.
-SqlBuilder InsertLine();
 // A cell's value for a column: NULL when the trimmed text is empty, the text for the item, a
 // number for the others (thousands separators allowed). False when a number column's text reads
 // as no number.
 bool CellValue(int column, const QString& cell, QVariant* value);
-// Deletes one stored line by its row identity.
-SqlBuilder DeleteLine(const QVariant& rowId);
 
 } // namespace ledgerimport
 

@@ -14,6 +14,7 @@
 #include "recordset.h"
 #include "salesstatuspage.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 #include "writeprogress.h"
 
@@ -23,117 +24,6 @@
 #include <QPushButton>
 
 namespace plantcustomers {
-
-QString CodeOf(const QString& typed)
-{
-    return typed.trimmed();
-}
-
-bool IsNumericCode(const QString& code)
-{
-    return IsDigitsOnly(code);
-}
-
-QString StoredCode(const QString& code)
-{
-    bool isNumber = false;
-    const qint64 number = code.toLongLong(&isNumber);
-    return IsNumericCode(code) && isNumber ? QString::number(number) : code;
-}
-
-SqlBuilder List(const QString& code)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select custcode,custname,conum from customer"));
-    if (IsNumericCode(code))
-        q.line(QStringLiteral("where  custcode = ") + q.bind(StoredCode(code)));
-    q.line(QStringLiteral("order by custcode"));
-    return q;
-}
-
-SqlBuilder Count(const QString& code)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from customer where custcode = ") + q.bind(code));
-    return q;
-}
-
-namespace {
-// The ERP customers of the range joined to their address in force.
-void addErpCustomers(SqlBuilder& q)
-{
-    q.line(QStringLiteral("from   proddta.f0101 a,"));
-    q.line(QStringLiteral("       proddta.f0116 b"));
-    q.line(QStringLiteral("where  a.aban8 = b.alan8"));
-    q.line(QStringLiteral("and    ") + erp::AddressInForce(QStringLiteral("b"), QStringLiteral("a.aban8")));
-    q.line(QStringLiteral("and    a.aban8 > 29999"));
-    q.line(QStringLiteral("and    b.alan8 < 70000"));
-}
-} // namespace
-
-SqlBuilder ErpCustomer(qint64 an8)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.aban8,trim(a.abalph) custname,trim(a.abdc) searchname,trim(b.aladd1) address,"));
-    q.line(QStringLiteral("       case when length(trim(a.abtax)) = 14 then substr(trim(a.abtax),1,8) || '******' "
-                          "else trim(a.abtax) end conum,"));
-    q.line(QStringLiteral("       trim(a.abac08) abac8"));
-    addErpCustomers(q);
-    q.line(QStringLiteral("and    a.aban8 = ") + q.bind(an8));
-    return q;
-}
-
-SqlBuilder Insert(const RecordSet& r)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("insert into customer (custcode,custname,searchname,zipcode,address,conum,telnum,faxnum,bigo,"
-                          "mt_code,tax,abac8,bulk_flag,ingred_flag,approve_flag)"));
-    const QString number = q.bind(r.value(QStringLiteral("conum")));
-    q.line(QStringLiteral("values (") + q.bind(QString::number(qint64(r.number(QStringLiteral("aban8"))))) + QLatin1Char(',')
-           + q.bind(r.value(QStringLiteral("custname"))) + QLatin1Char(',') + q.bind(r.value(QStringLiteral("searchname")))
-           + QStringLiteral(",null,") + q.bind(r.value(QStringLiteral("address"))) + QLatin1Char(',') + number
-           + QStringLiteral(",null,null,null,null,") + number + QLatin1Char(',') + q.bind(r.value(QStringLiteral("abac8")))
-           + QStringLiteral(",'Y','N','Y')"));
-    return q;
-}
-
-SqlBuilder Delete(const QString& code)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("delete from customer where custcode = ") + q.bind(code));
-    return q;
-}
-
-SqlBuilder ErpAddresses()
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.aban8,trim(b.aladd1) address"));
-    addErpCustomers(q);
-    q.line(QStringLiteral("order by a.aban8"));
-    return q;
-}
-
-namespace {
-// One column of a plant customer; the value is bound first.
-SqlBuilder updateOne(const char* column, const QString& code, const QString& value)
-{
-    SqlBuilder q;
-    const QString v = q.bind(value);
-    q.line(QStringLiteral("update customer set ") + QLatin1String(column) + QStringLiteral(" = ") + v
-           + QStringLiteral(" where custcode = ") + q.bind(code));
-    return q;
-}
-} // namespace
-
-SqlBuilder UpdateAddress(const QString& code, const QString& address)
-{
-    return updateOne("address", code, address);
-}
-
-SqlBuilder UpdateNumber(const QString& code, const QString& number)
-{
-    return updateOne("conum", code, number);
-}
 
 } // namespace plantcustomers
 
@@ -344,32 +234,25 @@ void PlantCustomerTool::Cmd주소동기화_Click()
     RecordSet rows;
     if (!readErpRows(plantcustomers::ErpAddresses(), rows))
         return;
-    DbError failure;
-    bool done = false;
-    // A loop over every customer with progress, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Plant, QStringLiteral("Cmd주소동기화_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    RunOwnWriteBody(
+        QStringLiteral("Cmd주소동기화_Click"), QStringLiteral("POP UPDATE중 오류가 발생하였습니다."),
+        [&](OwnWrite& w) {
             const int total = rows.recordCount();
             WriteProgressDialog progress(m_page.window(), QStringLiteral("모든거래처주소 수정"),
                                          QStringLiteral("거래처 주소를 수정하고 있습니다."), total);
             // One statement, bound again for each customer.
             SqlBuilder update = plantcustomers::UpdateAddress(QString(), QString());
-            bool ok = true;
             int n = 0;
-            for (rows.moveFirst(); ok && !rows.eof(); rows.moveNext()) {
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 update.rebind(0, rows.value(1));
                 update.rebind(1, QString::number(qint64(rows.number(0))));
-                ok = t.execute(update);
+                if (!w.execute(update))
+                    return false;
                 progress.step(++n);
             }
-            done = ok && t.commit();
-        }
-        failure = t.error();
-    }
-    if (!done)
-        ShowOwnFailure(QStringLiteral("POP UPDATE중 오류가 발생하였습니다."), failure);
+            return true;
+        },
+        {.db = Db::Plant, .commit = OwnWriteCommit::Always});
 }
 
 void PlantCustomerTool::Msfg51_Click()

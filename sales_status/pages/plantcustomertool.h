@@ -4,7 +4,6 @@
 // into the plant table (전산 only) and mask or type a customer's business number by a double
 // click. Every statement on the plant's `customer` runs on the plant connection, which each action
 // takes for its own work; the ERP is read on the main connection.
-#include "sqlbuilder.h"
 
 #include <QObject>
 #include <QString>
@@ -18,30 +17,6 @@ class SalesStatusContext;
 class SalesStatusPage;
 
 namespace plantcustomers {
-
-// The customer code typed: trimmed; numeric only when it is digits.
-QString CodeOf(const QString& typed);
-bool IsNumericCode(const QString& code);
-// A numeric code as the create writes it, the number without leading zeros ("045024" is 45024),
-// so the list and the create's check find what the create wrote; a number too long for an
-// address number stays as typed.
-QString StoredCode(const QString& code);
-
-// The plant customers: the one of a numeric code, else every one.
-SqlBuilder List(const QString& code);
-// How many plant customers have the code.
-SqlBuilder Count(const QString& code);
-// The ERP customer of an address number of the range (29999 < number < 70000) with its address in
-// force: number, name, compressed name, address, the number to store (a 14-character resident
-// number masked after its 8th character) and the category code 08. None without an address row.
-SqlBuilder ErpCustomer(qint64 an8);
-// The plant customer made from that ERP row (every column named).
-SqlBuilder Insert(const RecordSet& erpRow);
-SqlBuilder Delete(const QString& code);
-// Every ERP customer of the range with its address in force: number and address, by number.
-SqlBuilder ErpAddresses();
-SqlBuilder UpdateAddress(const QString& code, const QString& address);
-SqlBuilder UpdateNumber(const QString& code, const QString& number);
 
 // The business number of a customer whose number is hidden.
 inline constexpr const char16_t* kMaskedNumber = u"******-*******";

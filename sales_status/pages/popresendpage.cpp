@@ -11,9 +11,11 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "orderconditions.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -23,67 +25,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-namespace popresend {
-
-SqlBuilder ErpLines(qint64 order, qint64 julianToday)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(sztrdj) trdj,szdoco,szlnid,szan8,trim(szlitm) item,trim(szdsc1) itemnm,"
-                          "szitwt / 10000 as wt,szwtum,szedsp,szlnid from proddta.f47147"));
-    q.line(QStringLiteral("where  sztrdj >= ") + q.bind(julianToday) + QStringLiteral(" and szedsp = 'Y' and szdoco = ")
-           + q.bind(order));
-    return q;
-}
-
-SqlBuilder PlantLines(qint64 order, qint64 julianToday)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select f_get_jd(sztrdj) trdj,szdoco,szlnid,szan8,trim(szlitm) item from d_sorder"));
-    q.line(QStringLiteral("where  sztrdj >= ") + q.bind(julianToday) + QStringLiteral(" and szdoco = ") + q.bind(order));
-    return q;
-}
-
-SqlBuilder PlantLineCount(qint64 order, qint64 line, qint64 julianToday)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) cnt from d_sorder where  sztrdj >= ") + q.bind(julianToday)
-           + QStringLiteral(" and szdoco = ") + q.bind(order) + QStringLiteral(" and szlnid = ") + q.bind(line));
-    return q;
-}
-
-SqlBuilder ClearLine(qint64 order, qint64 storedLine)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f47147 set szedsp = ") + q.bind(QString()) + QStringLiteral(" where szdoco = ")
-           + q.bind(order) + QStringLiteral(" and szlnid = ") + q.bind(storedLine));
-    return q;
-}
-
-SqlBuilder ClearOrder(qint64 order)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f47146 set syedsp = ") + q.bind(QString()) + QStringLiteral(" where sydoco = ")
-           + q.bind(order));
-    return q;
-}
-
-SqlBuilder FreightWithoutVehicle(const QDate& start, const QDate& end)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.shdoco,f_get_jd(a.shtrdj) trdj"));
-    q.line(QStringLiteral("from   proddta.f4201 a,"));
-    q.line(QStringLiteral("       proddta.f4211 b"));
-    erp::AddDateRange(q, QStringLiteral("shtrdj"), start, end);
-    q.line(QStringLiteral("and    sddoco = shdoco"));
-    q.line(QStringLiteral("and    sddcto = shdcto"));
-    q.line(QStringLiteral("and    sdtrdj = shtrdj"));
-    q.line(QStringLiteral("and    sdlttr between '502' and '912'"));
-    q.line(QStringLiteral("and    shcars = 0"));
-    q.line(QStringLiteral("and    shurat > 0 order by shtrdj"));
-    return q;
-}
-
-} // namespace popresend
+#include <memory>
 
 namespace {
 FlexGrid* grid(QWidget* parent, const char* name)
@@ -238,45 +180,41 @@ void PopResendPage::Cmd재전송_Click()
         return;
     const qint64 today = julianToday();
     OpenSubConnection(this);
-    enum class Outcome { Sent, NothingMissing, Failed } outcome = Outcome::Failed;
-    DbError failure;
-    // A loop over the order's lines, each checked at the plant, in one transaction: written by hand, not through RunOwnWrite.
-    {
-        BusyCursor busy;
-        Transaction t(Db::Erp, QStringLiteral("Cmd재전송_Click"), Transaction::OwnErrorBox);
-        if (t.ok()) {
+    // A count the plant could not give fails the write with the plant's reason.
+    const auto plantFailure = std::make_shared<DbError>();
+    QString nothingMissing;
+    const bool sent = RunOwnWriteBody(
+        QStringLiteral("Cmd재전송_Click"), failedText,
+        [&](OwnWrite& w) {
             RecordSet lines;
-            const QueryOutcome o = t.query(popresend::ErpLines(order, today), lines);
-            bool ok = o != QueryOutcome::Failed;
+            const QueryOutcome o = w.query(popresend::ErpLines(order, today), lines);
+            if (o == QueryOutcome::Failed)
+                return false;
             int cleared = 0;
-            for (lines.moveFirst(); ok && o == QueryOutcome::Rows && !lines.eof(); lines.moveNext()) {
+            for (lines.moveFirst(); o == QueryOutcome::Rows && !lines.eof(); lines.moveNext()) {
                 const qint64 stored = qint64(lines.number(QStringLiteral("szlnid")));
                 RecordSet count;
                 // The plant's count, read without a box while the write is open.
-                ok = gConSub && gConSub->query(popresend::PlantLineCount(order, stored / 1000, today), count, &failure)
-                     && !count.eof();
-                if (ok && count.number(0) == 0) {
-                    ok = t.execute(popresend::ClearLine(order, stored));
+                if (!gConSub || !gConSub->query(popresend::PlantLineCount(order, stored / 1000, today), count, plantFailure.get())
+                    || count.eof())
+                    return false;
+                if (count.number(0) == 0) {
+                    if (!w.execute(popresend::ClearLine(order, stored)))
+                        return false;
                     ++cleared;
                 }
             }
-            if (ok && cleared == 0) {
-                t.rollback();
-                outcome = Outcome::NothingMissing;
-            } else if (ok && t.execute(popresend::ClearOrder(order)) && t.commit()) {
-                outcome = Outcome::Sent;
-            }
-        }
-        if (t.error().isSet())
-            failure = t.error();
-    }
+            if (cleared == 0)
+                return w.refuse(QStringLiteral("전송되지 않은 데이타가 없습니다.다시 한번 확인 부탁드립니다."));
+            return w.execute(popresend::ClearOrder(order));
+        },
+        {.commit = OwnWriteCommit::Always,
+         .failureBox = [plantFailure](const QString& text, const DbError& e) { ShowOwnFailure(text, e.isSet() ? e : *plantFailure); }},
+        &nothingMissing);
     CloseSubConnection(this);
-    if (outcome == Outcome::Failed) {
-        ShowOwnFailure(failedText, failure);
+    if (!sent && nothingMissing.isEmpty())
         return;
-    }
-    MsgBox(outcome == Outcome::Sent ? QStringLiteral("재전송하였습니다.")
-                                    : QStringLiteral("전송되지 않은 데이타가 없습니다.다시 한번 확인 부탁드립니다."));
+    MsgBox(sent ? QStringLiteral("재전송하였습니다.") : nothingMissing);
     Context().RerunQuery();
 }
 

@@ -4,30 +4,12 @@
 // that the plant interface sends them again), and the orders of the band's days that carry
 // freight without a vehicle. The sales analysis window hosts it with two options of its own.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 class FlexGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class RecordSet;
-
-namespace popresend {
-
-// The ERP's sent lines of the order from the day `julianToday` on.
-SqlBuilder ErpLines(qint64 order, qint64 julianToday);
-// The plant's lines of the order from that day on.
-SqlBuilder PlantLines(qint64 order, qint64 julianToday);
-// The plant's copies of a line (its plain number).
-SqlBuilder PlantLineCount(qint64 order, qint64 line, qint64 julianToday);
-// The sent flag of an ERP line (stored number) cleared.
-SqlBuilder ClearLine(qint64 order, qint64 storedLine);
-// The sent flag of the order's EDI headers cleared.
-SqlBuilder ClearOrder(qint64 order);
-// The orders of the days with freight and no vehicle, one row per line in the status range.
-SqlBuilder FreightWithoutVehicle(const QDate& start, const QDate& end);
-
-} // namespace popresend
 
 // The options of the page only the sales analysis window turns on.
 struct PopResendOptions {

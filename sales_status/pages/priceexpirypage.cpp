@@ -12,6 +12,7 @@
 #include "recordset.h"
 #include "routines.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QDateEdit>
@@ -22,27 +23,6 @@
 #include <QRegularExpression>
 
 namespace priceexpiry {
-
-namespace {
-// The conditions both buttons share: on the price row (alias a) and on its customer's
-// address-book row (alias b).
-void addPriceConditions(SqlBuilder& q, const Filter& f, const QString& indent)
-{
-    if (!f.itemPrefix.isEmpty())
-        q.line(indent + QStringLiteral("and    a.bplitm like ") + q.likePrefix(f.itemPrefix));
-    if (!f.customers.isEmpty())
-        q.line(indent + QStringLiteral("and    ") + q.inList(QStringLiteral("a.bpan8"), f.customers));
-}
-
-void addCustomerConditions(SqlBuilder& q, const Filter& f, const QString& indent)
-{
-    q.line(indent + QStringLiteral("and    trim(b.abat1) = 'C'"));
-    if (!f.storesLeftOut.isEmpty())
-        q.line(indent + QStringLiteral("and    ") + q.notInList(QStringLiteral("trim(b.abmcu)"), f.storesLeftOut));
-    if (!f.storesKept.isEmpty())
-        q.line(indent + QStringLiteral("and    ") + q.inList(QStringLiteral("trim(b.abmcu)"), f.storesKept));
-}
-} // namespace
 
 bool ReadNumberList(const QString& text, QStringList* numbers)
 {
@@ -55,34 +35,6 @@ bool ReadNumberList(const QString& text, QStringList* numbers)
     for (const QString& n : text.split(QLatin1Char(',')))
         *numbers << n.trimmed();
     return true;
-}
-
-SqlBuilder ListQuery(const Filter& f)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select trim(bplitm) litm,trim(abmcu) abmcu,f_get_item('1',abmcu) abmcunm,bpan8,f_get_item('2',bpan8) an8nm,"
-                          "f_get_jd(bpeftj) eftj,f_get_jd(bpexdj) exdj,(bpuprc / 10000) uprc"));
-    q.line(QStringLiteral("from   proddta.f4106 a,proddta.f0101 b"));
-    q.line(QStringLiteral("where  a.bpexdj = ") + q.bind(qint64(ToJulian(f.expiry))));
-    q.line(QStringLiteral("and    a.bpan8 = b.aban8"));
-    addCustomerConditions(q, f, QString());
-    addPriceConditions(q, f, QString());
-    q.line(QStringLiteral("order  by bplitm,abmcu"));
-    return q;
-}
-
-SqlBuilder MoveExpiry(const Filter& f, const QDate& raise)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f4106 a set bpexdj = ") + q.bind(qint64(ToJulian(raise.addDays(-1)))));
-    q.line(QStringLiteral("where  a.bpexdj = ") + q.bind(qint64(ToJulian(f.expiry))));
-    q.line(QStringLiteral("and    exists (select b.aban8"));
-    q.line(QStringLiteral("               from   proddta.f0101 b"));
-    q.line(QStringLiteral("               where  b.aban8 = a.bpan8"));
-    addCustomerConditions(q, f, QStringLiteral("               "));
-    q.append(QStringLiteral(")"));
-    addPriceConditions(q, f, QString());
-    return q;
 }
 
 int Fill(FlexGrid& grid, RecordSet& rs)

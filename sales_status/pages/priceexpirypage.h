@@ -3,7 +3,7 @@
 // stores to leave out, stores to change, an item prefix and customers, and the move of exactly
 // those prices' expiry to the day before the raise date, in one transaction.
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
+#include "salesstatusrules.h"
 
 class FlexGrid;
 class QDateEdit;
@@ -14,23 +14,10 @@ class RecordSet;
 
 namespace priceexpiry {
 
-// The boxes of the page, read when a button is pressed.
-struct Filter {
-    QDate expiry;                 // Dtp82: the expiry the prices carry now
-    QStringList storesLeftOut;    // Txt81
-    QStringList storesKept;       // Txt82 (empty: every store)
-    QString itemPrefix;           // TxtLitm, trimmed, in capitals
-    QStringList customers;        // TxtCust (empty: every customer)
-};
-
 // The numbers of a list box: digits separated by commas, blanks around them allowed; an empty box
 // gives an empty list. False for anything else.
 bool ReadNumberList(const QString& text, QStringList* numbers);
 
-// The prices of the filter with their store, customer and dates.
-SqlBuilder ListQuery(const Filter& f);
-// The expiry of exactly the listed prices set to the day before `raise`.
-SqlBuilder MoveExpiry(const Filter& f, const QDate& raise);
 // Fills Msfg8; returns the rows filled.
 int Fill(FlexGrid& grid, RecordSet& rs);
 

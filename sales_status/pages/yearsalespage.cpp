@@ -6,6 +6,7 @@
 #include "gridroutines.h"
 #include "messages.h"
 #include "recordset.h"
+#include "salesstatusrules.h"
 #include "twips.h"
 
 #include <QBarCategoryAxis>
@@ -21,27 +22,6 @@
 #include <algorithm>
 
 namespace yearsales {
-
-Months MonthsBefore(const QDate& start)
-{
-    const QDate month(start.year(), start.month(), 1);
-    return {month.addMonths(-12), month.addDays(-1)};
-}
-
-SqlBuilder Query(const QDate& start)
-{
-    const Months m = MonthsBefore(start);
-    SqlBuilder q;
-    q.line(QStringLiteral("select to_char(F_GET_JD(QZDGJ),'yyyy/mm') 판매월,"));
-    q.line(QStringLiteral("       sum(QZITWT) / 10000 판매량,"));
-    q.line(QStringLiteral("       sum(QZATXA) 공급가"));
-    q.line(QStringLiteral("from   proddta.F58K4250"));
-    q.line(QStringLiteral("where  QZDGJ >= f_get_dj(") + q.bind(m.first.toString(QStringLiteral("yyyyMMdd"))) + QLatin1Char(')'));
-    q.line(QStringLiteral("and    QZDGJ <= f_get_dj(") + q.bind(m.last.toString(QStringLiteral("yyyyMMdd"))) + QLatin1Char(')'));
-    q.line(QStringLiteral("group  by to_char(F_GET_JD(QZDGJ),'yyyy/mm')"));
-    q.line(QStringLiteral("order  by to_char(F_GET_JD(QZDGJ),'yyyy/mm')"));
-    return q;
-}
 
 QList<ChartRow> ChartRows(RecordSet& rs)
 {

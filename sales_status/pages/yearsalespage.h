@@ -4,7 +4,6 @@
 // the supply value, and the same months as a bar chart beside the grid ("공급물량" in thousands of
 // tonnes, "공급액" in hundreds of millions of won).
 #include "salesstatuspage.h"
-#include "sqlbuilder.h"
 
 #include <QList>
 
@@ -17,18 +16,6 @@ class QChartView;
 class QValueAxis;
 
 namespace yearsales {
-
-// The twelve months before the month of `start`: the first day of the month twelve months back
-// and the last day of the month before.
-struct Months {
-    QDate first;
-    QDate last;
-};
-Months MonthsBefore(const QDate& start);
-
-// The daily sales summary of the months, one row per calendar month: 판매월 ('yyyy/mm'), 판매량
-// (kilograms) and 공급가 (supply value), in the order of the month.
-SqlBuilder Query(const QDate& start);
 
 // One bar of each series: the label ("1월" for the first line) and the two values.
 struct ChartRow {

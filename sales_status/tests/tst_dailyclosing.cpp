@@ -2,6 +2,7 @@
 // with each filter of the band, the green next status 999, and what a second or an empty query
 // leaves in the grid.
 #include "dailyclosingpage.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 

@@ -5,6 +5,7 @@
 #include "appsettings.h"
 #include "etaxsheetpage.h"
 #include "gridroutines.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 #include "workbook.h"

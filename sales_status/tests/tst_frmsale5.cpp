@@ -10,6 +10,7 @@
 #include "gridroutines.h"
 #include "popresendpage.h"
 #include "salesstatusrights.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "salesstatuswindows.h"
 #include "testmain.h"

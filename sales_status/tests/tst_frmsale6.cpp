@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "gridmouse.h"
 #include "gridroutines.h"
+#include "salesstatusrules.h"
 #include "servercalendar.h"
 #include "salesstatustest.h"
 #include "salesstatuswindows.h"

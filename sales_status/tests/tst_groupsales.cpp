@@ -4,6 +4,7 @@
 // unit, and the co-op's rows per member farm whatever the band shows.
 #include "coopsalespage.h"
 #include "groupsalespage.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 

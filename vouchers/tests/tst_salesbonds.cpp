@@ -7,6 +7,7 @@
 #include "sqlite_oracle.h"
 #include "testmain.h"
 #include "twips.h"
+#include "voucherrules.h"
 #include "vouchertest.h"
 
 #include <QDateEdit>

@@ -1,0 +1,44 @@
+#pragma once
+// The statements of the purchasing pages, with the rules they are built by.
+#include "sqlbuilder.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+struct PurchaseFilter;
+
+// The suppliers of the filter bar's list: number and name of the address-book rows of business
+// unit 16010, by name and number.
+SqlBuilder SupplierList();
+
+// The days of the ledger's month: its first and last day as ERP Julian numbers, and its year.
+// Only the year and month of `picked` count.
+struct LedgerMonth {
+    int year = 0;
+    int month = 0;
+    qint64 firstDay = 0;
+    qint64 lastDay = 0;
+};
+LedgerMonth LedgerMonthOf(const QDate& picked);
+// The balance at the start of month `month` (1 to 12) as the yearly balance table keeps it: the
+// quantity brought forward into the year plus the movements of the months before, "(...) 재고".
+QString OpeningBalanceColumn(int month);
+
+// The import orders page (오더별): the lines of 'OF' orders with each landing row whose arrival date lies in
+// the period, under the order-line filters, by order number.
+SqlBuilder ImportOrdersStatement(const PurchaseFilter& filter);
+// The monthly ledger page (월별 수불): one row per item, lot and day with movements in the month of `picked`,
+// the balance before and after the day and the day's sums per movement kind (quantities times
+// 100), by day, item and lot.
+SqlBuilder LedgerStatement(const QDate& picked, const QStringList& items);
+// The lots page: the bill-of-lading totals of the 'OF' orders (narrowed by the order
+// number alone) joined to their receipts per lot, month, order, supplier, unit, supplier category
+// and tax code under the window's receipt conditions; by lot (receipts without lot last) and month.
+SqlBuilder LotsStatement(const PurchaseFilter& filter);
+// The receipt lines page: the lines of the period (on the input date when `byInputDate`) under
+// the window's filters, in the order of the compared date and the order number.
+SqlBuilder ReceiptLinesStatement(const PurchaseFilter& filter, bool byInputDate);
+// The suppliers page: the suppliers of business unit 16010 with their first telephone number,
+// under the address and supplier filters, by supplier number.
+SqlBuilder SupplierDirectoryStatement(const QString& address, const QString& supplierText);

@@ -1,0 +1,18 @@
+#pragma once
+// The statement of page 1 "월별영업현황": monthly sales and collections per customer.
+#include "sale2filter.h"
+#include "sqlbuilder.h"
+
+class ServerCalendar;
+
+namespace monthlysales {
+
+// The statement of the last `months` complete months before the server's month: per customer,
+// month ("yyyy/mm") and store the sales of the daily summary, the collections of the balance
+// table and the balance rows of the month ends, merged into one row. Fields: dgjj, mcum, mcu,
+// an8m, an8, qzitwt (kg), qzatxa, qzstam, qzag, kratxa, kratxn, krstam, krpaap, krenbl, kricu.
+// Bad-debt customers ('D') are left out; the customer, group, salesman, store (or managed
+// stores) and the fixed store list of the region narrow the rows.
+SqlBuilder Query(const Sale2Filter& f, int months, const ServerCalendar& cal);
+
+} // namespace monthlysales
