@@ -27,17 +27,6 @@ QList<LabelBox> makeBoxes()
     return boxes;
 }
 
-// The alias of a table in the statements that read the four at once.
-QString alias(LabelTable t)
-{
-    switch (t) {
-    case LabelTable::Title: return QStringLiteral("t");
-    case LabelTable::One: return QStringLiteral("o");
-    case LabelTable::Two: return QStringLiteral("w");
-    case LabelTable::Three: return QStringLiteral("h");
-    }
-    return QString();
-}
 } // namespace
 
 QString LabelTableName(LabelTable table)
@@ -110,47 +99,6 @@ QStringList LabelDefaultMakerLines()
             QString(), QStringLiteral("전화번호 : ")};
 }
 
-SqlBuilder LabelListStatement(const QString& codeFilter, const QString& nameFilter)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select a.itemcode,a.itemname,b.itemcode bitem"))
-        .line(QStringLiteral("from   item a"))
-        .line(QStringLiteral("left   join sungbun_title b on a.itemcode = b.itemcode"))
-        .line(QStringLiteral("where  substr(a.itemcode,7,1) <> 'P'"))
-        .line(QStringLiteral("and    b.itemcode is not null"));
-    if (const QString code = codeFilter.trimmed().toUpper(); !code.isEmpty())
-        q.line(QStringLiteral("and    a.itemcode like ") + q.like(code));
-    if (const QString name = nameFilter.trimmed().toUpper(); !name.isEmpty())
-        q.line(QStringLiteral("and    a.itemname like ") + q.like(name));
-    q.line(QStringLiteral("order  by a.itemcode"));
-    return q;
-}
-
-SqlBuilder LabelLoadStatement(const QString& code)
-{
-    QStringList columns{QStringLiteral("t.ITEMCODE")};
-    for (const LabelBox& b : LabelBoxes())
-        columns << alias(b.table) + QLatin1Char('.') + b.column;
-    SqlBuilder q;
-    // Eight columns a line, for reading.
-    for (int i = 0; i < columns.size(); i += 8) {
-        const QString part = columns.mid(i, 8).join(QLatin1Char(','));
-        q.line((i == 0 ? QStringLiteral("select ") : QStringLiteral("       ")) + part + (i + 8 < columns.size() ? QStringLiteral(",") : QString()));
-    }
-    q.line(QStringLiteral("from   sungbun_title t"));
-    for (LabelTable t : {LabelTable::One, LabelTable::Two, LabelTable::Three})
-        q.line(QStringLiteral("left   join %1 %2 on %2.itemcode = t.itemcode").arg(LabelTableName(t), alias(t)));
-    q.line(QStringLiteral("where  t.itemcode = ") + q.bind(code));
-    return q;
-}
-
-SqlBuilder LabelCountStatement(const QString& code)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) cnt from sungbun_title where itemcode = ") + q.bind(code));
-    return q;
-}
-
 bool IsLabelCodeValid(const QString& code)
 {
     return QString(code).remove(QLatin1Char(' ')).size() == 7;
@@ -161,36 +109,4 @@ bool IsTrimmedOnInsert(const LabelBox& box)
     if (box.array != LabelArray::Txt01)
         return false;
     return box.index == 3 || (box.index >= 5 && box.index <= 11) || box.index >= 15;
-}
-
-SqlBuilder LabelUpdateStatement(LabelTable table, const QString& code, const LabelTexts& texts)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("update ") + LabelTableName(table));
-    const QList<LabelBox> boxes = LabelBoxesOf(table);
-    for (int i = 0; i < boxes.size(); ++i)
-        q.line((i == 0 ? QStringLiteral("set    ") : QStringLiteral("       ")) + boxes[i].column + QStringLiteral(" = ")
-               + q.bind(texts.at(boxes[i].array, boxes[i].index)) + (i + 1 < boxes.size() ? QStringLiteral(",") : QString()));
-    q.line(QStringLiteral("where  itemcode = ") + q.bind(code));
-    return q;
-}
-
-SqlBuilder LabelInsertStatement(LabelTable table, const QString& code, const LabelTexts& texts)
-{
-    SqlBuilder q;
-    QStringList columns{QStringLiteral("ITEMCODE")};
-    QStringList values{q.bind(code)};
-    for (const LabelBox& b : LabelBoxesOf(table)) {
-        const QString& t = texts.at(b.array, b.index);
-        columns << b.column;
-        values << q.bind(table == LabelTable::Title && IsTrimmedOnInsert(b) ? t.trimmed() : t);
-    }
-    for (const LabelHeading& h : LabelHeadings())
-        if (h.table == table) {
-            columns << h.column;
-            values << q.bind(h.text);
-        }
-    q.line(QStringLiteral("insert into %1 (%2)").arg(LabelTableName(table), columns.join(QLatin1Char(','))))
-        .line(QStringLiteral("values (") + values.join(QLatin1Char(',')) + QStringLiteral(")"));
-    return q;
 }

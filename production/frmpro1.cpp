@@ -22,6 +22,7 @@
 #include "page_proddiff.h"
 #include "page_products.h"
 #include "picturebutton.h"
+#include "productionrules.h"
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
@@ -425,10 +426,8 @@ void FrmPro1::applyRights()
 
 void FrmPro1::loadLists()
 {
-    fillList(CboDept, SqlBuilder("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006 WHERE MCSTYL IN ('OS','IS') "
-                                 "ORDER BY MCMCU"));
-    fillList(CboCust, SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' "
-                                 "ORDER BY ABALPH"));
+    fillList(CboDept, BizUnitListQuery());
+    fillList(CboCust, CustomerListQuery());
 }
 
 void FrmPro1::wireGrids()

@@ -25,45 +25,6 @@ const QColor kMarked(183, 240, 177);
 const QColor kYellow(255, 255, 0);
 } // namespace
 
-SqlBuilder BulkJobsQuery()
-{
-    SqlBuilder q;
-    q.line("select b.scale,a.bin,a.custcode,c.custname,substr(a.itemcode,1,7) item,d.itemname,a.planqty,a.fqty,a.count,"
-           "a.product,a.starttime || '~' || a.endtime as timetf,a.carcode,a.starttime,a.endtime,nvl(status,' ') status,"
-           "a.jobdate,a.jobno")
-        .line("from   bulkschedule a")
-        .line("left   join (select decode(scale_no,1,'A',2,'B',3,'C',4,'D',5,'E',6,'F',7,'G') scale,tank_no from tanklist) b")
-        .line("       on a.bin = b.tank_no")
-        .line("join   customer c on a.custcode = c.custcode")
-        .line("join   item d on a.itemcode = d.itemcode")
-        .line("where  jobdate >= to_char(sysdate,'yyyy/mm/dd')")
-        .line("order by endtime desc nulls first,starttime desc nulls first,a.jobno asc");
-    return q;
-}
-
-SqlBuilder BulkDeleteListQuery(const QString& vehicle)
-{
-    SqlBuilder q;
-    q.line("select to_char(f_get_jd(sztrdj),'yyyy-mm-dd') sztrdj,szdoco,szan8,szlitm,szuorg,szcars,make_flag,out_flag,"
-           "insert_flag from d_sorder")
-        .line("where  sztrdj >= f_get_dj(to_char(sysdate -15,'yyyymmdd'))")
-        .line("and    sztrdj < f_get_dj(to_char(sysdate,'yyyymmdd'))")
-        .line("and    insert_flag = 'N'");
-    const QString car = vehicle.trimmed();
-    if (IsDigitsOnly(car))
-        q.line(QStringLiteral("and    szcars = ") + q.bind(car));
-    q.line("order by sztrdj,szcars");
-    return q;
-}
-
-SqlBuilder BulkBatchQuery(const QString& jobDate, int jobNo)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select * from bulkbatch where jobdate = ") + q.bind(jobDate) + QStringLiteral(" and jobno = ")
-           + q.bind(jobNo) + QStringLiteral(" order by seq"));
-    return q;
-}
-
 PageBulkSchedule::PageBulkSchedule(QWidget* parent)
     : ProPage(QStringLiteral("벌크스케쥴"), parent)
 {
@@ -274,8 +235,7 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
     const bool saved = RunOwnWrite(
         QStringLiteral("Msfg벌크삭제_DblClick"), failed,
         [order](Transaction&, SqlBuilder& q, QString&) {
-            q.line(QStringLiteral("UPDATE d_sorder SET make_flag = 'D', insert_flag = 'D'  where szdoco = ") + q.bind(order)
-                   + QStringLiteral(" and make_flag = 'N' and out_flag = 'N' and insert_flag = 'N'"));
+            q = BulkWithdrawStatement(order);
             return true;
         },
         &changed, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always});

@@ -2,21 +2,13 @@
 // Page 11 "벌크스케쥴": the plant's bulk-truck loading jobs of today and later, the batches of a
 // job, and the bulk-room delete: the order lines of the fifteen days before today that were never
 // weighed, of one vehicle or all, an order of which is withdrawn after a confirmation.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The jobs of today and later by the server's clock, latest end first (jobs not ended first).
-SqlBuilder BulkJobsQuery();
-// The lines of the fifteen days before the server's day not yet weighed; of one vehicle when
-// `vehicle` (trimmed) is digits alone.
-SqlBuilder BulkDeleteListQuery(const QString& vehicle);
-// A job's batches.
-SqlBuilder BulkBatchQuery(const QString& jobDate, int jobNo);
 
 class PageBulkSchedule : public ProPage {
     Q_OBJECT

@@ -12,57 +12,6 @@
 #include <QDateEdit>
 #include <QPushButton>
 
-const QStringList& CornMaterialCodes()
-{
-    static const QStringList codes{"11001BB", "11001BL", "11001BF", "11001BM", "11001BN",
-                                   "11001BS", "11001BT", "18001A8", "11001BK"};
-    return codes;
-}
-
-SqlBuilder DosingQuery(const QString& fromDay, const QString& toDay, bool flake, bool cornOnly)
-{
-    SqlBuilder q;
-    // One select of the inline view: a line's records of the period, per day and material, its
-    // figures in the columns of line 1 (swt, wt) or line 2 (swt1, wt1).
-    const QString line1 = QStringLiteral("sum(set_qty) swt,sum(act_qty) wt,0 swt1,0 wt1");
-    const QString line2 = QStringLiteral("0 swt,0 wt,sum(set_qty) swt1,sum(act_qty) wt1");
-    auto part = [&](const QString& day, const QString& figures, const char* kind, const char* table) {
-        const QString dayColumn = day == QLatin1String("cdate") ? day : day + QStringLiteral(" cdate");
-        q.line(QStringLiteral("select %1,material_code,material_name,%2,'%3' aa from %4")
-                   .arg(dayColumn, figures, QLatin1String(kind), QLatin1String(table)))
-            .line(QStringLiteral("where  ") + day + QStringLiteral(" >= ") + q.bind(fromDay) + QStringLiteral(" and ")
-                  + day + QStringLiteral(" <= ") + q.bind(toDay))
-            .line(QStringLiteral("group  by ") + day + QStringLiteral(",material_code,material_name"));
-    };
-    q.line("select cdate,material_code,material_name,sum(swt) swt,sum(wt) wt,sum(swt1) swt1,sum(wt1) wt1,"
-           "sum(wt) + sum(wt1) as totwt,aa")
-        .line("From (");
-    part(QStringLiteral("cdate"), line1, "D", "mashschdetail1_c");
-    q.line("union");
-    part(QStringLiteral("pdate"), line1, "D", "mashschdetail1");
-    q.line("union");
-    part(QStringLiteral("cdate"), line2, "D", "mashschdetail2_c");
-    q.line("union");
-    part(QStringLiteral("pdate"), line2, "D", "mashschdetail2");
-    if (flake) {
-        // The current flake records show under the server's today, as the day texts of the others.
-        q.line("union")
-            .line("select to_char(sysdate,'yyyy-mm-dd') cdate,material_code,material_name,sum(set_qty) swt,"
-                  "sum(act_qty) wt,0 swt1,0 wt1,'F' aa from flakeschdetail")
-            .line(QStringLiteral("where  to_char(start_time,'yyyy-mm-dd') >= ") + q.bind(fromDay)
-                  + QStringLiteral(" and to_char(start_time,'yyyy-mm-dd') <= ") + q.bind(toDay))
-            .line("group  by material_code,material_name")
-            .line("union");
-        part(QStringLiteral("cdate"), line1, "F", "flakeschdetail_c");
-    }
-    q.line(") a").line("group  by aa,cdate,material_code,material_name");
-    if (cornOnly)
-        q.line(QStringLiteral("having material_code in ('") + CornMaterialCodes().join(QStringLiteral("','"))
-               + QStringLiteral("')"));
-    q.line("order  by aa,cdate,material_code");
-    return q;
-}
-
 PageDosing::PageDosing(QWidget* parent)
     : ProPage(QStringLiteral("New 도징작업조회"), parent)
 {

@@ -2,19 +2,11 @@
 // Page 8 "New 도징작업조회": per day and raw material, what the two mash dosing lines used, with
 // the flake line's usage as rows of their own or the corn materials alone on request, and the
 // two material-usage reports of the period. The page only reads the plant database.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 class QCheckBox;
 class QPushButton;
-
-// The nine corn materials, in the order the statement names them.
-const QStringList& CornMaterialCodes();
-
-// The page's statement for the days 'yyyy-mm-dd' (both included): mash line 1 and line 2, closed
-// and current, the flake line's rows with `flake` (the current ones dated the server's today),
-// the corn materials alone with `cornOnly`.
-SqlBuilder DosingQuery(const QString& fromDay, const QString& toDay, bool flake, bool cornOnly);
 
 class PageDosing : public ProPage {
     Q_OBJECT

@@ -9,21 +9,6 @@
 
 #include <QLabel>
 
-SqlBuilder ErpBinQuery(const QString& itemFilter)
-{
-    SqlBuilder q;
-    q.line("select liitm,f_get_item('12',liitm) liitmn,f_get_item('13',liitm) liitmnm,trim(lilocn) lilocn,"
-           "sum(lipqoh) / 100.0 lipqoh")
-        .line("from   proddta.f41021")
-        .line("where  liglpt in ('QZ30','QZ40')")
-        .line("and    lipqoh > 0");
-    if (!itemFilter.isEmpty())
-        q.line(QStringLiteral("and    liitm in (select to_char(imitm) from proddta.f4101 where imlitm like ")
-               + q.like(itemFilter) + QStringLiteral(")"));
-    q.line("group  by liitm,lilocn");
-    return q;
-}
-
 PageErpBin::PageErpBin(QWidget* parent)
     : ProPage(QStringLiteral("빈(ERP)"), parent)
 {

@@ -1,12 +1,8 @@
 #pragma once
 // Page 3 "빈(ERP)": the ERP's stock of finished products per item and location (bin), the
 // positive balances only; a double-click totals the location over the whole list.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
-
-// The finished-product balances per item and location, of the items whose code contains
-// `itemFilter` (every item when it is empty).
-SqlBuilder ErpBinQuery(const QString& itemFilter);
 
 class PageErpBin : public ProPage {
     Q_OBJECT

@@ -67,46 +67,6 @@ void fillFold(FlexGrid& grid, const QList<LedgerFold>& folds, bool withDocType)
 }
 } // namespace
 
-QStringList LedgerDocumentTypes(const QString& typed, const QString& chosen)
-{
-    QStringList types;
-    if (!typed.trimmed().isEmpty()) {
-        for (const QString& part : typed.split(QLatin1Char(',')))
-            if (const QString t = part.trimmed().toUpper(); !t.isEmpty())
-                types << t;
-        return types;
-    }
-    if (const QString c = chosen.trimmed(); !c.isEmpty())
-        types << c.left(2);
-    return types;
-}
-
-SqlBuilder ItemLedgerQuery(const ProQueryContext& c, const QString& typed, const QString& chosen)
-{
-    SqlBuilder q;
-    q.line("select a.ilglpt,a.ildct,a.iltrum,a.kraw / 100.0 trqt,a.ilpaid,a.kraw,a.araw")
-        .line("from   (select ilglpt,ildct,iltrum,iltrqt,ilpaid,araw,")
-        .line("               nvl(decode(iltrum,'EA',qraw * 25,'EB',qraw * 20,'EC',qraw * 15,'ED',qraw * 10,'KG',qraw,")
-        .line("                                 'TN',qraw * 1000,'PC',qraw),0) kraw")
-        .line("        from   (select ilglpt,ildct,trim(iltrum) iltrum,sum(iltrqt) / 100.0 iltrqt,sum(ilpaid) / 100.0 ilpaid,")
-        .line("                       sum(iltrqt) qraw,sum(ilpaid) araw")
-        .line("                from   proddta.f4111")
-        .line(QStringLiteral("                where  ildgl >= f_get_dj(") + q.bind(c.fromDay)
-              + QStringLiteral(") and ildgl <= f_get_dj(") + q.bind(c.toDay) + QStringLiteral(")"));
-    const bool typedAny = !typed.trimmed().isEmpty();
-    const QStringList types = LedgerDocumentTypes(typed, chosen);
-    if (typedAny)
-        q.line(QStringLiteral("                and    ") + q.inList(QStringLiteral("ildct"), types));
-    else if (!types.isEmpty())
-        q.line(QStringLiteral("                and    ildct = ") + q.bind(types.first()));
-    if (!c.itemCode.isEmpty())
-        q.line(QStringLiteral("                and    illitm like ") + q.like(c.itemCode));
-    q.line("                group  by ilglpt,ildct,iltrum) g) a")
-        .line("where  a.iltrqt <> 0 and a.ilpaid <> 0")
-        .line("order  by a.ilglpt,a.ildct,a.iltrum");
-    return q;
-}
-
 PageItemLedger::PageItemLedger(QWidget* parent)
     : ProPage(QStringLiteral("품목마스터조회"), parent)
 {

@@ -2,8 +2,8 @@
 // Page 1 "품목마스터조회": the ERP item ledger of any range totalled by GL class, document type
 // and unit in kilograms and amounts, folded by GL class and document type and by GL class, with
 // the grand totals cross-checked against both folds.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 #include <QList>
 
@@ -12,14 +12,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The document types of the page: those of `typed` (split at the commas, each trimmed and upper
-// case, empty ones dropped) when it holds any text, else the first two characters of `chosen`
-// trimmed, else none (every type).
-QStringList LedgerDocumentTypes(const QString& typed, const QString& chosen);
-// The ledger summed by GL class, document type and unit (groups whose summed quantity or amount
-// is 0 left out); kilograms of the units KG, EA, EB, EC, ED, TN and PC, 0 for any other.
-SqlBuilder ItemLedgerQuery(const ProQueryContext& context, const QString& typed, const QString& chosen);
 
 // A total kept in hundredths (kilograms or won), so that sums never round apart.
 struct LedgerFold {

@@ -31,16 +31,6 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
 const char* const kKilos = "(decode(a.sduom,'KG',sum(a.sduorg),'EA',sum(a.sduorg) * 25,'EB',sum(a.sduorg) * 20,"
                            "'EC',sum(a.sduorg) * 15,'ED',sum(a.sduorg) * 10 )) / 100.0 as wt";
 
-// The counted lines of the range.
-void countedLines(SqlBuilder& q, const QString& indent, int fromJulian, int toJulian)
-{
-    q.line(indent + QStringLiteral("from   proddta.f4211 a"))
-        .line(indent + QStringLiteral("Where  sdtrdj >= ") + q.bind(fromJulian))
-        .line(indent + QStringLiteral("and    sdtrdj <= ") + q.bind(toJulian))
-        .line(indent + QStringLiteral("and    sddcto in ('SO','SU','CO','CU')"))
-        .line(indent + QStringLiteral("and    sdlttr >= 502 and sdlttr <= 912"));
-}
-
 GridFillOptions drillOptions()
 {
     GridFillOptions o;
@@ -51,62 +41,6 @@ GridFillOptions drillOptions()
     return o;
 }
 } // namespace
-
-SqlBuilder MonthlyOrdersQuery(int fromJulian, int toJulian, bool perItem, const QString& itemCode,
-                              const QString& itemName, OwnVolume own)
-{
-    SqlBuilder q;
-    if (!perItem) {
-        q.line("select a.sdlitm,a.sddsc1,sum(wt) wt")
-            .line("From")
-            .line("       (select substr(trim(a.sdlitm),1,6) sdlitm,trim(a.sddsc1) sddsc1,sum(a.sduorg) / 100.0 as qty,"
-                  "a.sduom,")
-            .line(QStringLiteral("               ") + QLatin1String(kKilos));
-        countedLines(q, QStringLiteral("        "), fromJulian, toJulian);
-        q.line("        group  by substr(trim(a.sdlitm),1,6),a.sddsc1,a.sduom) a")
-            .line("group  by a.sdlitm,a.sddsc1");
-        return q;
-    }
-    q.line("select trim(a.sdlitm) sdlitm,trim(a.sddsc1) sddsc1,sum(a.sduorg) / 100.0 as qty,a.sduom,")
-        .line(QLatin1String(kKilos));
-    countedLines(q, QString(), fromJulian, toJulian);
-    if (!itemCode.isEmpty())
-        q.line(QStringLiteral("and    sdlitm like ") + q.like(itemCode));
-    if (!itemName.isEmpty())
-        q.line(QStringLiteral("and    sditm in (SELECT IMITM From PRODDTA.F4101 WHERE IMDSC1 like ") + q.like(itemName)
-               + QStringLiteral(")"));
-    if (own == OwnVolume::Only)
-        q.line("and    substr(trim(a.sdlitm),6,1) = 'A'");
-    else if (own == OwnVolume::Without)
-        q.line("and    substr(trim(a.sdlitm),6,1) <> 'A'");
-    q.line("group  by a.sdlitm,a.sddsc1,a.sduom");
-    return q;
-}
-
-SqlBuilder MonthlyItemCustomersQuery(int fromJulian, int toJulian, const QString& item)
-{
-    SqlBuilder q;
-    q.line("select f_get_item('1',a.sdemcu) sdemcu,a.sdan8,f_get_item('2',a.sdan8) usnm,trim(a.sdlitm) sdlitm")
-        .line(",sum(a.sduorg) / 100.0 as qty,a.sduom,")
-        .line(QLatin1String(kKilos));
-    countedLines(q, QString(), fromJulian, toJulian);
-    q.line(QStringLiteral("and    trim(a.sdlitm) like ") + q.likePrefix(item))
-        .line("group  by a.sdemcu,a.sdan8,a.sdlitm,a.sddsc1,a.sduom");
-    return q;
-}
-
-SqlBuilder MonthlyCustomerOrdersQuery(int fromJulian, int toJulian, const QString& item, qint64 customer)
-{
-    SqlBuilder q;
-    q.line("select f_get_item('2',a.sdan8) usnm,trim(a.sdlitm) sdlitm,")
-        .line("       f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,sum(a.sduorg) / 100.0 as qty,a.sduom,")
-        .line(QStringLiteral("       ") + QLatin1String(kKilos));
-    countedLines(q, QString(), fromJulian, toJulian);
-    q.line(QStringLiteral("and    trim(a.sdlitm) = ") + q.bind(item))
-        .line(QStringLiteral("and    sdan8 = ") + q.bind(customer))
-        .line("group  by a.sdan8,a.sdlitm,a.sddsc1,a.sdtrdj,a.sddoco,a.sduom");
-    return q;
-}
 
 PageMonthlyOrders::PageMonthlyOrders(QWidget* parent)
     : ProPage(QStringLiteral("월중 주문량조회"), parent)

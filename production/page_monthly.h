@@ -2,25 +2,13 @@
 // Page 5 "월중 주문량조회": the orders of the range per feed (first six characters of the code) or
 // per item and unit, in kilograms with a total row; a double-click on an item lists its business
 // units and customers, and one on a customer that customer's orders of the item.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-// Which own-volume items a per-item query keeps.
-enum class OwnVolume { All, Only, Without };
-
-// The volumes of the range per feed (`perItem` false: the filters and the own-volume choice do
-// not apply) or per item code, description and unit.
-SqlBuilder MonthlyOrdersQuery(int fromJulian, int toJulian, bool perItem, const QString& itemCode,
-                              const QString& itemName, OwnVolume own);
-// The lines of the items beginning with `item`, per business unit, customer, item and unit.
-SqlBuilder MonthlyItemCustomersQuery(int fromJulian, int toJulian, const QString& item);
-// The orders of one customer of exactly one item, per order day and number.
-SqlBuilder MonthlyCustomerOrdersQuery(int fromJulian, int toJulian, const QString& item, qint64 customer);
 
 class PageMonthlyOrders : public ProPage {
     Q_OBJECT

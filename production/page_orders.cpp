@@ -24,42 +24,6 @@
 namespace {
 const QString kAlreadyLoaded = QStringLiteral("이미 상차 시간입력이 된 제품입니다.");
 
-// The order kind's lines (the same in both queries); any other digit adds nothing.
-void orderKind(SqlBuilder& q, const QString& kind)
-{
-    if (kind == QLatin1String("1"))
-        q.line("and    a.sddcto in ('SO','SU')");
-    else if (kind == QLatin1String("2"))
-        q.line("and    a.sddcto in ('SO','SU','CO','CU')");
-    else if (kind == QLatin1String("3"))
-        q.line("and    a.sddcto in ('SJ','CJ')");
-    else if (kind == QLatin1String("4"))
-        q.line("and    a.sddcto in ('CO','CU')");
-}
-
-// The order stage; stage 0 takes the cancelled lines in where `withCancelled`, else adds nothing.
-void orderStage(SqlBuilder& q, const QString& stage, bool withCancelled)
-{
-    if (stage == QLatin1String("0") && withCancelled)
-        q.line("and    ((a.sdlttr >= 502 and a.sdlttr <= 999) or (a.sdlttr >= 980 and a.sdlttr <= 999))");
-    else if (stage == QLatin1String("1"))
-        q.line("and    a.sdlttr >= 502 and a.sdlttr <= 912");
-    else if (stage == QLatin1String("2"))
-        q.line("and    a.sdlttr >= 540 and a.sdlttr <= 912");
-    else if (stage == QLatin1String("3"))
-        q.line("and    a.sdlttr = 620");
-}
-
-void formAndPacking(SqlBuilder& q, const OrdersOptions& o)
-{
-    static const QString forms = QStringLiteral("MPFC");
-    static const QString packings = QStringLiteral("BTP");
-    if (!o.form.isNull() && forms.contains(o.form))
-        q.line(QStringLiteral("and    substr(a.sdlitm,5,1) = ") + q.bind(QString(o.form)));
-    if (!o.packing.isNull() && packings.contains(o.packing))
-        q.line(QStringLiteral("and    substr(a.sdlitm,7,1) = ") + q.bind(QString(o.packing)));
-}
-
 QString sixDigitTime(const QString& t)
 {
     return t.left(2) + QLatin1Char(':') + t.mid(2, 2) + QLatin1Char(':') + t.mid(4, 2);
@@ -72,104 +36,6 @@ QString shipDateText(const QString& date)
     return date.endsWith(QLatin1String(" 00:00:00")) ? date.left(10) : date;
 }
 } // namespace
-
-QString OrderKilograms()
-{
-    return QStringLiteral("(decode(a.sduom,'KG',sum(a.sduorg),'EA',sum(a.sduorg) * 25,'EB',sum(a.sduorg) * 20,"
-                          "'EC',sum(a.sduorg) * 15,'ED',sum(a.sduorg) * 10)) / 100.0");
-}
-
-SqlBuilder OrderItemTotalsQuery(const ProQueryContext& c, const OrdersOptions& o)
-{
-    SqlBuilder q;
-    q.line("select trim(a.sdlitm) sdlitm,trim(a.sddsc1) sddsc1,sum(a.sduorg / 100.0) sduorg,a.sduom,")
-        .line(OrderKilograms() + QStringLiteral(" as wt"))
-        .line("from   proddta.f4211 a")
-        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(c.fromDay) + QStringLiteral(")"))
-        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(c.toDay) + QStringLiteral(")"));
-    orderKind(q, c.orderKind);
-    orderStage(q, c.orderStage, false);
-    if (!c.itemCode.isEmpty())
-        q.line(QStringLiteral("and    trim(a.sdlitm) like ") + q.like(c.itemCode));
-    formAndPacking(q, o);
-    q.line("group  by a.sdlitm,a.sddsc1,a.sduom");
-    q.line("order  by a.sdlitm,a.sduom");
-    return q;
-}
-
-SqlBuilder OrderLinesQuery(const ProQueryContext& c, const OrdersOptions& o)
-{
-    const bool loading = o.view == OrdersView::LoadingTimes;
-    // The loading-time view never lists cancelled lines.
-    const QString stage = loading ? QStringLiteral("1") : c.orderStage;
-    const int j1 = int(ToJulian(c.from));
-    const int j2 = int(ToJulian(c.to));
-    // In ship-date mode the order dates lie within seven days of the range.
-    const int wide1 = o.shipDates ? int(ToJulian(c.from.addDays(-7))) : j1;
-    const int wide2 = o.shipDates ? int(ToJulian(c.to.addDays(7))) : j2;
-    const QString status = loading ? QStringLiteral("' '") : QStringLiteral("a.sdlttr || ' / ' || a.sdnxtr");
-
-    SqlBuilder q;
-    q.line("select a.*,f_get_item('7',substr(b.sltorg,4,5)) ip,to_char(f_get_jd(substr(b.tm,1,6)),'mm/dd') ipil,")
-        .line("       lpad(substr(b.tm,7,6),6,'0') hhmm")
-        .line("from   (select b.sydoco,lpad(nvl(to_char(c.syadtm),d.pjtime),6,'0') syadtm,a.sdtrdj,a.sddoco,a.sdlttr,")
-        .line("               a.sdemcu,a.sdan8,a.usnm,a.sdcars,a.sddcto,a.sdlitm,a.sddsc1,a.sddsc2,a.qty,a.wt,a.sduom,")
-        .line("               nvl(d.pjdate,a.sdaddj) sdaddj")
-        .line("        from   (select f_get_jd(a.sdtrdj) sdtrdj,a.sddoco,")
-        .line(QStringLiteral("                       ") + status + QStringLiteral(" as sdlttr,"))
-        .line("                       f_get_item('1',a.sdemcu) sdemcu,a.sdan8,f_get_jd(b.shaddj) sdaddj,")
-        .line("                       f_get_item('2',a.sdan8) usnm,decode(a.sdcars,0,' ',a.sdcars) sdcars,a.sddcto,")
-        .line("                       trim(a.sdlitm) sdlitm,trim(a.sddsc1) sddsc1,trim(a.sddsc2) sddsc2,")
-        .line("                       sum(a.sduorg) / 100.0 as qty,")
-        .line(QStringLiteral("                       ") + OrderKilograms() + QStringLiteral(" as wt,a.sduom"))
-        .line("                from   proddta.f4211 a")
-        .line("                join   proddta.f4201 b on a.sddoco = b.shdoco and a.sddcto = b.shdcto");
-    if (o.shipDates)
-        q.line(QStringLiteral("                where  a.sdaddj >= ") + q.bind(j1) + QStringLiteral(" and a.sdaddj <= ")
-               + q.bind(j2))
-            .line(QStringLiteral("                and    a.sdtrdj >= ") + q.bind(wide1) + QStringLiteral(" and a.sdtrdj <= ")
-                  + q.bind(wide2));
-    else
-        q.line(QStringLiteral("                where  a.sdtrdj >= ") + q.bind(j1) + QStringLiteral(" and a.sdtrdj <= ")
-               + q.bind(j2));
-    orderKind(q, c.orderKind);
-    orderStage(q, stage, true);
-    if (!c.bizUnit.isEmpty())
-        q.line(QStringLiteral("and    trim(a.sdemcu) = ") + q.bind(c.bizUnit));
-    if (!c.customer.isEmpty()) {
-        if (c.customer.size() == 5 && IsDigitsOnly(c.customer))
-            q.line(QStringLiteral("and    a.sdan8 = ") + q.bind(c.customer.toInt()));
-        else
-            q.line(QStringLiteral("and    a.sdan8 in (select aban8 from proddta.f0101 where trim(abat1) = 'C' and trim(abalph) like ")
-                   + q.like(o.customerText.trimmed()) + QStringLiteral(")"));
-    }
-    if (!c.itemCode.isEmpty())
-        q.line(QStringLiteral("and    trim(a.sdlitm) like ") + q.like(c.itemCode));
-    if (!c.itemName.isEmpty())
-        q.line(QStringLiteral("and    a.sditm in (select imitm from proddta.f4101 where imdsc1 like ") + q.like(c.itemName)
-               + QStringLiteral(")"));
-    const QString no = o.orderNo.trimmed();
-    if (IsDigitsOnly(no) && no.size() <= 9)
-        q.line(QStringLiteral("and    a.sddoco = ") + q.bind(no.toInt()));
-    formAndPacking(q, o);
-    if (loading)
-        q.line("                group  by a.sdtrdj,a.sddoco,a.sdan8,b.shaddj,a.sdemcu,a.sdcars,a.sddcto,a.sdlitm,a.sddsc1,"
-               "a.sddsc2,a.sduprc,a.sduom,a.sdexr1) a");
-    else
-        q.line("                group  by a.sdtrdj,a.sddoco,a.sdlttr || ' / ' || a.sdnxtr,a.sdan8,b.shaddj,a.sdemcu,a.sdcars,"
-               "a.sddcto,a.sdlitm,a.sddsc1,a.sddsc2,a.sduprc,a.sduom,a.sdexr1) a");
-    q.line("        left   join proddta.f47146 b on a.sddoco = b.sydoco and a.sddcto = b.sydcto")
-        .line("        left   join proddta.f47131 c on a.sddoco = c.sydoco and a.sddcto = c.sydcto")
-        .line("        left   join tesmar.pjtime d on a.sddoco = d.doco and a.sddcto = d.dcto) a")
-        .line("left   join (select sldoco,sldcto,sltorg,max(slupmj || lpad(to_char(sltday),6,'0')) tm")
-        .line("             from   proddta.f42199")
-        .line(QStringLiteral("             where  sltrdj >= ") + q.bind(wide1) + QStringLiteral(" and sltrdj <= ")
-              + q.bind(wide2) + QStringLiteral(" and sllttr = '520' and slnxtr = '524'"))
-        .line("             group  by sldoco,sldcto,sltorg) b on a.sddoco = b.sldoco and a.sddcto = b.sldcto")
-        // A steady order, so that a refresh shows every line where it stood.
-        .line("order  by a.sdtrdj,a.sddoco,a.sdlitm,a.sdlttr,a.sduom,b.sltorg");
-    return q;
-}
 
 double FillOrderLines(FlexGrid& grid, RecordSet& rs)
 {
@@ -476,11 +342,7 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
     const bool done = RunOwnWriteBody(
         QStringLiteral("InsertLoadingTime"), QString(),
         [&](OwnWrite& w) {
-            SqlBuilder check;
-            check.line("select 'X' from tesmar.pjtime a")
-                .line("where  exists (select * from proddta.f4211")
-                .line(QStringLiteral("               where  sddoco = a.doco and sddcto = a.dcto and sddoco = ") + check.bind(o.doco)
-                      + QStringLiteral(" and sddcto = ") + check.bindPadded(o.dcto, 2, SqlBuilder::Align::Left) + QStringLiteral(")"));
+            const SqlBuilder check = LoadingTimeCheckQuery(o);
             RecordSet rs;
             switch (w.query(check, rs)) {
             case QueryOutcome::Rows:
@@ -490,15 +352,7 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
             case QueryOutcome::Empty:
                 break;
             }
-            // The insert carries its own condition: a row of the order written by another PC since
-            // the check keeps this one out.
-            SqlBuilder insert;
-            insert.line("insert into tesmar.pjtime (trdj,doco,dcto,pjdate,pjtime,pjip)")
-                .line(QStringLiteral("select ") + insert.bind(o.trdj) + QStringLiteral(",") + insert.bind(o.doco) + QStringLiteral(",")
-                      + insert.bind(o.dcto) + QStringLiteral(",sysdate,to_char(sysdate,'hh24miss'),") + insert.bind(localIp)
-                      + QStringLiteral(" from dual"))
-                .line(QStringLiteral("where  not exists (select 1 from tesmar.pjtime where doco = ") + insert.bind(o.doco)
-                      + QStringLiteral(" and dcto = ") + insert.bind(o.dcto) + QStringLiteral(")"));
+            const SqlBuilder insert = LoadingTimeInsertStatement(o, localIp);
             int inserted = 0;
             if (!w.execute(insert, &inserted))
                 return false;
@@ -575,19 +429,4 @@ void PageOrders::showItemTotal(int row)
     MsgBox(item + QStringLiteral(" 의 금일 총오더량은 ") + rs.text(QStringLiteral("wt")) + QStringLiteral("kg 이고 ")
                + rs.text(QStringLiteral("sduorg")) + rs.text(QStringLiteral("sduom")).trimmed() + QStringLiteral(" 입니다."),
            MsgButton::Ok);
-}
-
-SqlBuilder ItemOrderTotalQuery(const QString& item, int fromDay, int toDay)
-{
-    SqlBuilder q;
-    q.line("select a.sdlitm,sum(a.sduorg / 100.0) sduorg,a.sduom,")
-        .line(OrderKilograms() + QStringLiteral(" as wt"))
-        .line("from   proddta.f4211 a")
-        .line(QStringLiteral("where  a.sdtrdj >= f_get_dj(") + q.bind(fromDay) + QStringLiteral(")"))
-        .line(QStringLiteral("and    a.sdtrdj <= f_get_dj(") + q.bind(toDay) + QStringLiteral(")"))
-        .line("and    a.sddcto in ('SO','SU','CO','CU')")
-        .line("and    a.sdlttr >= 502 and a.sdlttr <= 912")
-        .line(QStringLiteral("and    a.sdlitm = ") + q.bindItem(item))
-        .line("group  by a.sdlitm,a.sduom");
-    return q;
 }

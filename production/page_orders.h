@@ -3,8 +3,8 @@
 // time or the registered loading time, the ship date and who moved the order from 520 to 524;
 // the item totals of the range; the loading-time registration of the packing team and the forced
 // loading of bulk orders; the packaging frames.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -18,24 +18,6 @@ class QRadioButton;
 class RecordSet;
 struct DbError;
 
-// The three views of the page.
-enum class OrdersView {
-    AllLines,       // Opt1: every line with its status
-    ItemTotals,     // Opt2: totals per item
-    LoadingTimes,   // Opt3: the lines without cancelled ones, for registering loading times
-};
-
-// What the page reads besides the query context: its view, the feed-form and packing options of
-// the strip, the ship-date mode and the texts of the customer and order-number boxes.
-struct OrdersOptions {
-    OrdersView view = OrdersView::AllLines;
-    QChar form;              // 5th character of the item: 'M', 'P', 'F', 'C'; null: every form
-    QChar packing;           // 7th character: 'B', 'T', 'P'; null: every packing
-    bool shipDates = false;  // ChkC: the range applies to the lines' ship dates
-    QString customerText;    // CboCust as typed (the name match reads it whole)
-    QString orderNo;         // TxtNo
-};
-
 // The row colours of the daily orders grid.
 namespace orderscolors {
 inline const QColor SentToPlant(0, 255, 0);
@@ -44,14 +26,6 @@ inline const QColor Cancelled(255, 0, 0);
 inline const QColor QuantityOff(255, 192, 255);
 inline const QColor ShippedEarly(255, 255, 0);
 }
-
-// The kilograms of a group's summed quantity by its unit (KG 1, EA 25, EB 20, EC 15, ED 10);
-// any other unit gives no weight.
-QString OrderKilograms();
-// The item totals of the range (stage 0 applies no status condition).
-SqlBuilder OrderItemTotalsQuery(const ProQueryContext& context, const OrdersOptions& options);
-// The order lines with their marks, loading times and 520-to-524 changes.
-SqlBuilder OrderLinesQuery(const ProQueryContext& context, const OrdersOptions& options);
 
 // The most rows the order-line views put in the grid.
 constexpr int kOrderLinesCap = 10000;
@@ -63,16 +37,7 @@ double FillOrderItemTotals(FlexGrid& grid, RecordSet& rs);
 // "실중량 합계 :  " + the kilograms + " KG".
 QString OrdersWeightText(double kilograms);
 
-// The order a line of the grid belongs to, as the loading-time writers read it: the order date
-// (positions 1-4, 6-7 and the last two of column 1) as yyyymmdd, the order number (column 2), its
-// type (column 8) and the item (column 9). Not valid when a cell does not give its value.
-struct LoadingOrder {
-    QString trdj;
-    int doco = 0;
-    QString dcto;
-    QString item;
-    bool valid = false;
-};
+// The order of a line of the grid (see LoadingOrder).
 LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row);
 
 enum class LoadingOutcome { Inserted, AlreadyLoaded, Failed, Lost };   // Lost: its box is shown
@@ -83,15 +48,6 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& order, const QString& local
 // Whether a failed write broke a unique key.
 bool IsDuplicateKey(const DbError& error);
 
-// The item's total order over the range, per unit.
-SqlBuilder ItemOrderTotalQuery(const QString& item, int fromDay, int toDay);
-
-// The packaging frames: per bag and ton-bag item, what was ordered on `day` and what of it has a
-// loading time; with `byLoadingDay` what was loaded on `day` (bulk included).
-SqlBuilder PackShipmentQuery(const QDate& day, bool byLoadingDay);
-// The production the orders of the range need per bag and ton-bag item, leaving out orders loaded
-// on another day than their order date.
-SqlBuilder PackProductionQuery(const ProQueryContext& context);
 // The current date and time + " 현재 조회".
 QString PackQueriedText(const QDateTime& now);
 

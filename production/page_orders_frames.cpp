@@ -24,13 +24,6 @@ namespace {
 const QColor kLoadedGreen(230, 255, 230);
 const QColor kTotalYellow(255, 255, 0);
 
-// The order lines that count: sales and returns from 502 to 912.
-void countedLines(SqlBuilder& q, const char* indent)
-{
-    q.line(QString::fromLatin1(indent) + QStringLiteral("and    a.sddcto in ('SO','SU','CO','CU')"))
-        .line(QString::fromLatin1(indent) + QStringLiteral("and    a.sdlttr >= 502 and a.sdlttr <= 912"));
-}
-
 QPushButton* frameButton(QWidget* parent, const char* name, const QString& caption, int left, int width)
 {
     auto* b = new QPushButton(caption, parent);
@@ -49,63 +42,6 @@ QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     return b;
 }
 } // namespace
-
-SqlBuilder PackShipmentQuery(const QDate& day, bool byLoadingDay)
-{
-    SqlBuilder q;
-    if (byLoadingDay) {
-        const QString d = day.toString(QStringLiteral("yyyyMMdd"));
-        q.line("select f_get_jd(a.sdtrdj) sdtrdj,trim(a.sdlitm) sdlitm,sum(a.sduorg / 100.0) sduorg1,a.sduom,")
-            .line(OrderKilograms() + QStringLiteral(" as wt1"))
-            .line("from   proddta.f4211 a")
-            .line("join   tesmar.pjtime b on a.sddoco = b.doco and a.sddcto = b.dcto")
-            .line(QStringLiteral("where  b.pjdate >= to_date(") + q.bind(d + QStringLiteral("000000"))
-                  + QStringLiteral(",'yyyymmddhh24miss')"))
-            .line(QStringLiteral("and    b.pjdate <= to_date(") + q.bind(d + QStringLiteral("235959"))
-                  + QStringLiteral(",'yyyymmddhh24miss')"));
-        countedLines(q, "");
-        q.line("group  by f_get_jd(a.sdtrdj),a.sdlitm,a.sduom")
-            .line("order  by f_get_jd(a.sdtrdj),trim(a.sdlitm),a.sduom");
-        return q;
-    }
-    const int j = int(ToJulian(day));
-    q.line("select a.sdtrdj,a.sdlitm,a.sduorg,b.sduorg1,a.sduom,a.wt,b.wt1")
-        .line("from   (select f_get_jd(a.sdtrdj) sdtrdj,trim(a.sdlitm) sdlitm,sum(a.sduorg / 100.0) sduorg,a.sduom,")
-        .line(QStringLiteral("               ") + OrderKilograms() + QStringLiteral(" as wt"))
-        .line("        from   proddta.f4211 a")
-        .line(QStringLiteral("        where  a.sdtrdj = ") + q.bind(j));
-    countedLines(q, "        ");
-    q.line("        and    substr(a.sdlitm,7,1) <> 'B'")
-        .line("        group  by f_get_jd(a.sdtrdj),a.sdlitm,a.sduom) a")
-        .line("left   join (select f_get_jd(a.sdtrdj) sdtrdj,trim(a.sdlitm) sdlitm,sum(a.sduorg / 100.0) sduorg1,a.sduom,")
-        .line(QStringLiteral("                    ") + OrderKilograms() + QStringLiteral(" as wt1"))
-        .line("             from   proddta.f4211 a")
-        .line("             join   tesmar.pjtime b on a.sddoco = b.doco and a.sddcto = b.dcto")
-        .line(QStringLiteral("             where  a.sdtrdj = ") + q.bind(j));
-    countedLines(q, "             ");
-    q.line("             group  by f_get_jd(a.sdtrdj),a.sdlitm,a.sduom) b")
-        .line("       on a.sdtrdj = b.sdtrdj and a.sdlitm = b.sdlitm and a.sduom = b.sduom")
-        .line("order  by a.sdlitm,a.sduom");
-    return q;
-}
-
-SqlBuilder PackProductionQuery(const ProQueryContext& c)
-{
-    SqlBuilder q;
-    q.line("select a.sdlitm,f_get_item('18',a.sdlitm) litm,sum(a.sduorg / 100.0) sduorg,a.sduom,")
-        .line(OrderKilograms() + QStringLiteral(" as wt"))
-        .line("from   proddta.f4211 a")
-        .line("left   join tesmar.pjtime b on a.sddoco = b.doco and a.sddcto = b.dcto and a.sdtrdj = f_get_dj(b.trdj)")
-        .line(QStringLiteral("where  a.sdtrdj >= ") + q.bind(int(ToJulian(c.from))) + QStringLiteral(" and a.sdtrdj <= ")
-              + q.bind(int(ToJulian(c.to))));
-    countedLines(q, "");
-    // Orders loaded on another day than their order date are not made for these days.
-    q.line("and    not (a.sdtrdj <> f_get_dj(to_char(b.pjdate,'yyyymmdd')) and b.pjtime is not null)")
-        .line("group  by a.sdlitm,a.sduom")
-        .line("having substr(trim(a.sdlitm),7,1) <> 'B'")
-        .line("order  by a.sdlitm,a.sduom");
-    return q;
-}
 
 QString PackQueriedText(const QDateTime& now)
 {

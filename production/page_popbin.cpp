@@ -23,10 +23,6 @@ ShutdownStarter& shutdownStarter()
     return starter;
 }
 
-// The columns of the bin table, as the copy names them on both sides.
-const char* const kBinColumns = "bin,scale,mt_code,capacity,stock,seq,fall,over,under,fastfeed,slowfeed,jogon,jogoff,"
-                                "tempbin,gubun";
-
 void setCaptionColour(QCheckBox* box, const QColor& colour)
 {
     QPalette pal = box->palette();
@@ -35,19 +31,6 @@ void setCaptionColour(QCheckBox* box, const QColor& colour)
     box->setPalette(pal);
 }
 } // namespace
-
-SqlBuilder BinStockQuery(bool current, const QString& fromDay, const QString& toDay)
-{
-    SqlBuilder q;
-    if (current)
-        q.line("select to_char(sysdate,'yyyymmdd') dt,nvl(b.itemname,c.ingredname) nm,a.*").line("from   bin a");
-    else
-        q.line("select nvl(b.itemname,c.ingredname) nm,a.*").line("from   tesmar_bin a");
-    q.line("left   join item b on a.mt_code = b.itemcode").line("left   join ingred c on a.mt_code = c.ingredcode");
-    if (!current)
-        q.line(QStringLiteral("where  dt >= ") + q.bind(fromDay) + QStringLiteral(" and dt <= ") + q.bind(toDay));
-    return q;
-}
 
 QString CloseMinuteText(const QDateTime& now)
 {
@@ -196,15 +179,11 @@ bool PagePopBin::Cmd60_Click()
                   QStringLiteral("빈재고등록"))
             != MsgButton::Yes)
         return false;
-    const QString columns = QString::fromLatin1(kBinColumns);
     // Its box tells the database's description without the error's number.
     const bool saved = RunOwnWriteBody(
         QStringLiteral("Cmd60_Click"), QStringLiteral("빈재고 마감중 오류가 발생하였습니다."),
         [&](OwnWrite& w) {
-            return w.execute(SqlBuilder("DELETE FROM TESMAR_BIN WHERE dt = to_char(sysdate,'yyyymmdd')"))
-                && w.execute(SqlBuilder(QStringLiteral("INSERT INTO TESMAR_BIN (dt,") + columns
-                                        + QStringLiteral(",입력일) SELECT to_char(sysdate,'yyyymmdd'),") + columns
-                                        + QStringLiteral(",sysdate FROM BIN A")));
+            return w.execute(DailyCloseDeleteStatement()) && w.execute(DailyCloseCopyStatement());
         },
         {.db = Db::Plant,
          .commit = OwnWriteCommit::Always,

@@ -2,8 +2,8 @@
 // Page 6 "빈(POP)": the plant's bins now, or as the daily close copied them on the days of the
 // range; the daily close itself, and its reservation, which closes the day unattended at the
 // reserved minute and then asks the system to switch the computer off.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 #include <functional>
 
@@ -11,10 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The page's statement: the bins now (`current`), or the copies of the days 'yyyymmdd' from
-// `fromDay` to `toDay`; the material's name from the items, else from the ingredients.
-SqlBuilder BinStockQuery(bool current, const QString& fromDay, const QString& toDay);
 
 // The reserved time for the minutes typed into `Txt60` at `now`: "hh시mm분" of now plus the
 // minutes (a number, rounded half to even), "23시50분" for anything else.

@@ -16,31 +16,6 @@ const QString kYes = QStringLiteral("예");
 const QString kNo = QStringLiteral("아니오");
 } // namespace
 
-SqlBuilder CustomerFlagsQuery(const QString& name, bool statement, bool sheet, bool notApproved)
-{
-    SqlBuilder q;
-    q.line("select custcode,custname,decode(bulk_flag,'Y','예','아니오') bulk_flag,decode(ingred_flag,'Y','예','아니오') "
-           "ingred_flag,decode(approve_flag,'Y','예','아니오') approve_flag")
-        .line("from   customer");
-    // The first condition opens with "where", the others with "and".
-    bool first = true;
-    auto condition = [&](const QString& text) {
-        q.line((first ? QStringLiteral("where  ") : QStringLiteral("and    ")) + text);
-        first = false;
-    };
-    // The name as typed: blanks around it are searched too.
-    if (!name.trimmed().isEmpty())
-        condition(QStringLiteral("custname like ") + q.like(name));
-    if (statement)
-        condition(QStringLiteral("bulk_flag = 'Y'"));
-    if (sheet)
-        condition(QStringLiteral("ingred_flag = 'Y'"));
-    if (notApproved)
-        condition(QStringLiteral("approve_flag = 'N'"));
-    q.line("order by custname");
-    return q;
-}
-
 const char* CustomerFlagColumn(int col)
 {
     switch (col) {
@@ -132,11 +107,9 @@ void PagePopCustomers::Msfg100_DblClick(int row, int col)
     const QString customer = Msfg100->TextMatrix(row, 1);
     // The opposite of what the grid shows, whatever the table holds by now.
     const QString value = Msfg100->TextMatrix(row, col).trimmed() == kYes ? QStringLiteral("N") : QStringLiteral("Y");
-    SqlBuilder q;
-    q.line(QStringLiteral("UPDATE customer SET ") + QString::fromLatin1(column) + QStringLiteral(" = ") + q.bind(value)
-           + QStringLiteral(" where custcode = ") + q.bind(customer));
     int changed = 0;
-    if (!ExecuteStatement(Db::Plant, QStringLiteral("Msfg100_DblClick"), q, &changed))
+    if (!ExecuteStatement(Db::Plant, QStringLiteral("Msfg100_DblClick"), CustomerFlagUpdateStatement(column, value, customer),
+                          &changed))
         return;
     if (changed < 1) {
         MsgBox(QStringLiteral("해당 거래처가 없습니다. 다시 조회하세요."), MsgButton::Ok);

@@ -2,17 +2,14 @@
 // Page 9 "POP 거래처": the plant's customers with their three switches (delivery statement,
 // composition sheet, shipment approval), narrowed by a part of the name and by the switches;
 // users of the 전산 department or with the role tag 출력 flip a switch by double-clicking it.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The page's statement: customers whose name holds `name` (as typed, blanks kept; no condition
-// when it is blank), and only those with a statement, with a composition sheet, not approved.
-SqlBuilder CustomerFlagsQuery(const QString& name, bool statement, bool sheet, bool notApproved);
 // The switch of a column of the grid (3 to 5), or nullptr for the other columns.
 const char* CustomerFlagColumn(int col);
 

@@ -47,30 +47,6 @@ OrderFilter ParseOrderNumber(const QString& text)
     return f;
 }
 
-SqlBuilder DispatchQuery(int fromDay, int toDay, bool byShipDay, bool notWeighedOnly, const QVariant& order)
-{
-    SqlBuilder q;
-    const QString day = byShipDay ? QStringLiteral("a.szaddj") : QStringLiteral("a.sztrdj");
-    q.line("select to_char(f_get_jd(a.sztrdj),'yyyy-mm-dd') sztrdj,a.szdoco,a.szdcto,' ' || c.custname custname,"
-           "to_char(f_get_jd(a.szaddj),'yyyy-mm-dd') szaddj,")
-        .line("       a.szlitm,b.itemname, nvl(a.szdsc2,' ') szdsc2,a.o_szuorg,a.szuorg,a.szuom,a.szcars,")
-        .line("       decode(a.make_flag,'Y','벌크작업중',' ') make,decode(a.out_flag,'Y','상차완료',' ') out,a.insert_flag,")
-        .line("       trim(to_char(a.szadtm,'000000')) szadtm,a.szuprc / 10000.0 단가,a.szchgc,a.szan8")
-        .line("from   d_sorder a")
-        .line("join   item b on a.szlitm = b.itemcode")
-        .line("left   join customer c on c.custcode = to_char(a.szan8)")
-        .line(QStringLiteral("where  ") + day + QStringLiteral(" >= f_get_dj(") + q.bind(QString::number(fromDay))
-              + QStringLiteral(")"))
-        .line(QStringLiteral("and    ") + day + QStringLiteral(" <= f_get_dj(") + q.bind(QString::number(toDay))
-              + QStringLiteral(")"));
-    if (notWeighedOnly)
-        q.line("and    a.insert_flag = 'N'");
-    if (!order.isNull())
-        q.line(QStringLiteral("and    a.szdoco = ") + q.bind(order));
-    q.line("order  by sztrdj,a.szcars");
-    return q;
-}
-
 PagePopDispatch::PagePopDispatch(QWidget* parent)
     : ProPage(QStringLiteral("POP 배차조회"), parent)
 {
@@ -190,11 +166,8 @@ bool PagePopDispatch::selected(Selected* row) const
 
 bool PagePopDispatch::orderLoaded(const QString& order)
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from d_sorder where szdoco = ") + q.bind(order.toLongLong())
-           + QStringLiteral(" and out_flag <> 'Y'"));
     RecordSet rs;
-    if (RunQuery(Db::Plant, q, rs) == QueryOutcome::Failed)
+    if (RunQuery(Db::Plant, OrderNotLoadedCountQuery(order.toLongLong()), rs) == QueryOutcome::Failed)
         return false;
     if (rs.number(0) > 0) {
         MsgBox(QStringLiteral("상차완료가 되지 않았습니다."), MsgButton::Ok);
@@ -271,12 +244,7 @@ void PagePopDispatch::CmdES_Click()
     const bool saved = RunOwnWrite(
         QStringLiteral("CmdES_Click"), QStringLiteral("zuzi 단가 수정중 오류가 발생하였습니다."),
         [from, to](Transaction&, SqlBuilder& q, QString&) {
-            q.line(QStringLiteral("UPDATE d_sorder SET szuprc = szuprc + ") + q.bind(kCoopPriceStep)
-                   + QStringLiteral(",szchgc = '1'"))
-                .line(QStringLiteral("Where sztrdj >= ") + q.bind(from))
-                .line(QStringLiteral("and   sztrdj <= ") + q.bind(to))
-                .line("and   nvl(szchgc,'xxx') <> '1'")
-                .line(QStringLiteral("and   szan8 = ") + q.bind(kCoopCustomer));
+            q = CoopPriceCorrectionStatement(from, to);
             return true;
         },
         &changed, nullptr, {.db = Db::Plant, .commit = OwnWriteCommit::Always});

@@ -3,20 +3,12 @@
 // with their progress through bulk work, loading and weighing; for users with the statement right
 // the unit price, the previews and prints of the delivery statement and the composition sheet of
 // a fully loaded order, and the co-op's price correction.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 class QCheckBox;
 class QPushButton;
 
-// The co-op customer whose bulk orders have a statement of their own and whose prices the
-// correction raises, and the step of that correction (12 won, unit prices being kept x 10000).
-constexpr int kCoopCustomer = 33043;
-constexpr int kCoopPriceStep = 120000;
-
-// The page's statement: lines of the days yyyymmdd (order days, or ship days with `byShipDay`),
-// only those not yet weighed with `notWeighedOnly`, of one order when `order` is set.
-SqlBuilder DispatchQuery(int fromDay, int toDay, bool byShipDay, bool notWeighedOnly, const QVariant& order);
 // The order number typed into the strip: empty for none, a whole number, or invalid.
 struct OrderFilter {
     bool valid = true;

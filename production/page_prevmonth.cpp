@@ -41,52 +41,12 @@ void setTextColour(QWidget* w, const QColor& colour)
     w->setPalette(pal);
 }
 
-// One period of the comparison: per item, description and weekday, the days with orders, their
-// summed day weights and their average.
-void comparePeriod(SqlBuilder& q, const QDate& from, const QDate& to, bool roundAverage)
-{
-    const QString weekday = WeekdayOf(QStringLiteral("f_get_jd(sdtrdj)"));
-    q.line(QStringLiteral("       (select 제품,제품명,요일,sum(전체물량) 전체물량,count(*) 횟수,")
-           + (roundAverage ? QStringLiteral("round(avg(전체물량),0)") : QStringLiteral("avg(전체물량)"))
-           + QStringLiteral(" 평균물량"))
-        .line("        from")
-        .line("               (select f_get_jd(sdtrdj) 일자,trim(sdlitm) 제품,trim(sddsc1) 제품명,")
-        .line(QStringLiteral("                       ") + weekday + QStringLiteral(" 요일,round(sum(sditwt) / 10000.0,0) 전체물량"))
-        .line("                from   proddta.f4211")
-        .line(QStringLiteral("                where  sdtrdj >= ") + q.bind(julian(from)))
-        .line(QStringLiteral("                and    sdtrdj <= ") + q.bind(julian(to)))
-        .line("                and    sdlttr >= 502 and sdlttr <= 912")
-        .line(QStringLiteral("                group  by f_get_jd(sdtrdj),sdlitm,sddsc1,") + weekday + QStringLiteral(") a"))
-        .line("        group  by 제품,제품명,요일)");
-}
-
-// The weekday figures of the daily sales summary between two days: weekday, average, count and
-// total (weights stored times 10000, rounded to whole kilograms).
-const QString kSummaryWeekday = WeekdayOf(QStringLiteral("f_get_jd(qzdgj)"));
-
-void summaryFigures(SqlBuilder& q, const QDate& from, const QDate& to)
-{
-    q.line(QStringLiteral("       ") + kSummaryWeekday + QStringLiteral(" 요일,round(avg(qzitwt) / 10000.0,0) 평균물량,"))
-        .line("       count(*) 횟수,round(sum(qzitwt) / 10000.0,0) 전체물량")
-        .line("from   proddta.f58k4250")
-        .line(QStringLiteral("where  qzdgj >= ") + q.bind(julian(from)))
-        .line(QStringLiteral("and    qzdgj <= ") + q.bind(julian(to)));
-}
 } // namespace
-
-QString WeekdayOf(const QString& day)
-{
-    return QStringLiteral("decode(mod(to_number(to_char(%1,'j')),7),0,'월',1,'화',2,'수',3,'목',4,'금',5,'토','일')")
-        .arg(day);
-}
 
 bool ReadPrevMonthDays(PrevMonthDays* days)
 {
     RecordSet rs;
-    if (!OpenQuery(SqlBuilder("select to_char(sysdate,'yyyymmdd') today,to_char(add_months(sysdate,-1),'yyyymmdd') ago,"
-                              "to_char(add_months(sysdate,-1),'yyyymm') || '01' prev_first,"
-                              "to_char(last_day(add_months(sysdate,-1)),'yyyymmdd') prev_last from dual"),
-                   rs))
+    if (!OpenQuery(PrevMonthDaysQuery(), rs))
         return false;
     days->today = dayOf(rs, 0);
     days->monthAgo = dayOf(rs, 1);
@@ -108,53 +68,12 @@ bool ReadComparePeriods(const PrevMonthDays& days, bool lastFifteen, ComparePeri
     }
     p->dt2 = days.today.addDays(-16);
     p->dt3 = days.today.addDays(-15);
-    SqlBuilder q;
-    q.line(QStringLiteral("select to_char(add_months(to_date(") + q.bind(p->dt3.toString(kDay))
-           + QStringLiteral(",'yyyymmdd'),-1),'yyyymmdd') dt1 from dual"));
     RecordSet rs;
-    if (!OpenQuery(q, rs))
+    if (!OpenQuery(MonthBeforeQuery(p->dt3), rs))
         return false;
     p->dt1 = dayOf(rs, 0);
     rs.close();
     return p->dt1.isValid();
-}
-
-SqlBuilder PrevMonthQuery(const QDate& from, const QDate& to, const QString& itemCode, const QString& itemName)
-{
-    SqlBuilder q;
-    q.line("select trim(qzlitm) 제품,f_get_item('3',qzlitm) 제품명,");
-    summaryFigures(q, from, to);
-    if (!itemCode.isEmpty())
-        q.line(QStringLiteral("and    trim(qzlitm) like ") + q.like(itemCode));
-    if (!itemName.isEmpty())
-        q.line(QStringLiteral("and    qzlitm in (SELECT IMLITM From PRODDTA.F4101 WHERE IMDSC1 like ") + q.like(itemName)
-               + QStringLiteral(")"));
-    q.line(QStringLiteral("group  by qzlitm,") + kSummaryWeekday);
-    return q;
-}
-
-SqlBuilder PrevMonthCustomersQuery(const QDate& from, const QDate& to, const QString& item)
-{
-    SqlBuilder q;
-    q.line("select qzan8 고객,f_get_item('2',qzan8) 고객명,trim(qzlitm) 제품,f_get_item('3',qzlitm) 제품명,");
-    summaryFigures(q, from, to);
-    q.line(QStringLiteral("and    qzlitm = ") + q.bindItem(item))
-        .line(QStringLiteral("group  by qzan8,qzlitm,") + kSummaryWeekday);
-    return q;
-}
-
-SqlBuilder PrevMonthCompareQuery(const ComparePeriods& p)
-{
-    SqlBuilder q;
-    q.line("select a.제품,a.제품명,a.요일,a.평균물량 전월평균,a.횟수 전월횟수,a.전체물량 전월물량,b.전체물량 당월물량,"
-           "b.횟수 당월횟수")
-        .line("from");
-    comparePeriod(q, p.dt1, p.dt2, true);
-    q.line("       a")
-        .line("left   join");
-    comparePeriod(q, p.dt3, p.dt4, false);
-    q.line("       b on a.제품 = b.제품 and a.요일 = b.요일");
-    return q;
 }
 
 PagePrevMonth::PagePrevMonth(QWidget* parent)

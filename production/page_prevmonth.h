@@ -3,8 +3,8 @@
 // three days ago (whatever the pickers say), split by customer on a double-click; and, in a frame,
 // the previous calendar month against this month so far (or the month ending 16 days ago against
 // the last 15 days) item by item and weekday by weekday.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 #include <QDate>
 
@@ -25,10 +25,6 @@ struct PrevMonthDays {
     QDate windowFrom() const { return monthAgo.addDays(-2); }
     QDate windowTo() const { return today.addDays(-3); }
 };
-// The comparison's periods: previous dt1..dt2, current dt3..dt4.
-struct ComparePeriods {
-    QDate dt1, dt2, dt3, dt4;
-};
 
 // Reads the server's day and the previous month through the query routine; false when the read
 // failed (the routine has shown its box).
@@ -36,16 +32,6 @@ bool ReadPrevMonthDays(PrevMonthDays* days);
 // The periods of "전월과 당월비교" (`lastFifteen` false) or "45일전한달과 15일전 비교"; the
 // latter reads the month before the day fifteen days back from the server. False on a failed read.
 bool ReadComparePeriods(const PrevMonthDays& days, bool lastFifteen, ComparePeriods* periods);
-
-// The weekday syllable of a DATE expression, the same whatever the server's date language.
-QString WeekdayOf(const QString& dateExpression);
-
-// The first view: per item and weekday between the two days, with the item filters.
-SqlBuilder PrevMonthQuery(const QDate& from, const QDate& to, const QString& itemCode, const QString& itemName);
-// One item's figures per customer and weekday between the two days.
-SqlBuilder PrevMonthCustomersQuery(const QDate& from, const QDate& to, const QString& item);
-// The comparison of two periods on item and weekday.
-SqlBuilder PrevMonthCompareQuery(const ComparePeriods& periods);
 
 class PagePrevMonth : public ProPage {
     Q_OBJECT

@@ -15,58 +15,7 @@ const QString kSums = QStringLiteral("#,##0.00");
 const QColor kSemiFinished(244, 247, 213);
 const QColor kFinished(225, 255, 223);
 
-// One flow: the ledger lines of a document type whose item's GL class passes `glClass`, summed
-// per ledger day.
-void flow(SqlBuilder& q, const char* docType, const QString& glClass, const QString& fromDay, const QString& toDay)
-{
-    q.line("       (select il.iltrdj dj,f_get_jd(il.iltrdj) trdj,sum(il.iltrqt) / 100.0 iltrqt,")
-        .line("               nvl(sum(decode(il.iltrum,'EA',il.iltrqt * 25,'EB',il.iltrqt * 20,'EC',il.iltrqt * 15,"
-              "'ED',il.iltrqt * 10,'KG',il.iltrqt,'TN',il.iltrqt * 1000,'PC',il.iltrqt)) / 100.0,0) trqt,")
-        .line("               nvl(sum(il.ilpaid / 100.0),0) paid")
-        .line("        from   proddta.f4111 il")
-        .line("        join   proddta.f4101 im on il.ilitm = im.imitm")
-        .line(QStringLiteral("        where  il.ildct = '%1' and %2").arg(QLatin1String(docType), glClass))
-        .line(QStringLiteral("        and    il.iltrdj >= ") + fromDay + QStringLiteral(" and il.iltrdj <= ") + toDay)
-        .line("        group  by il.iltrdj)");
-}
 } // namespace
-
-SqlBuilder ProductionDiffQuery(int fromJulian, int toJulian)
-{
-    SqlBuilder q;
-    const QString from = q.bind(fromJulian);
-    const QString to = q.bind(toJulian);
-    q.line("select a.trdj trdj1,")
-        .line("       a.iltrqt iltrqt1,nvl(b.iltrqt,0) iltrqt2,nvl(c.iltrqt,0) iltrqt3,nvl(d.iltrqt,0) iltrqt4,")
-        .line("       a.trqt trqt1,nvl(b.trqt,0) trqt2,nvl(c.trqt,0) trqt3,nvl(d.trqt,0) trqt4,")
-        .line("       a.paid paid1,nvl(b.paid,0) paid2,nvl(c.paid,0) paid3,nvl(d.paid,0) paid4")
-        .line("from");
-    struct Flow {
-        const char* alias;
-        const char* docType;
-        const char* glClass;
-    };
-    const Flow flows[] = {
-        // A: issues into production (QZ10 items whose code begins with 9 are not issued here).
-        {"a", "IM", "(im.imglpt = 'QZ20' or (im.imglpt = 'QZ10' and substr(il.illitm,1,1) <> '9'))"},
-        // B: semi-finished goods produced.
-        {"b", "IC", "im.imglpt = 'QZ20'"},
-        // C: input adjustments.
-        {"c", "I7", "im.imglpt in ('QZ10','QZ20')"},
-        // D: finished products produced.
-        {"d", "IC", "im.imglpt in ('QZ30','QZ40')"},
-    };
-    for (const Flow& f : flows) {
-        const QString alias = QLatin1String(f.alias);
-        if (alias != QLatin1String("a"))
-            q.line("left   join");
-        flow(q, f.docType, QLatin1String(f.glClass), from, to);
-        q.line(QStringLiteral("       ") + alias
-               + (alias == QLatin1String("a") ? QString() : QStringLiteral(" on a.dj = ") + alias + QStringLiteral(".dj")));
-    }
-    q.line("order  by a.dj");
-    return q;
-}
 
 PageProductionDiff::PageProductionDiff(QWidget* parent)
     : ProPage(QStringLiteral("생산량차이조회"), parent)

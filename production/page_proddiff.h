@@ -3,17 +3,13 @@
 // and what came out (issues, semi-finished goods, input adjustments, finished products) in
 // quantity, kilograms and amount, the kilogram difference per day and the totals of the four
 // kilogram columns.
+#include "productionrules.h"
 #include "propage.h"
-#include "sqlbuilder.h"
 
 class QLabel;
 
 // The most rows the grid shows; the count label still tells the whole result.
 constexpr int kProductionDiffCap = 15000;
-
-// The four flows summed per ledger day between the Julian days `fromJulian` and `toJulian`
-// (both included), joined on the days with issues.
-SqlBuilder ProductionDiffQuery(int fromJulian, int toJulian);
 
 class PageProductionDiff : public ProPage {
     Q_OBJECT

@@ -9,32 +9,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-SqlBuilder ProductsQuery(const QString& fromDay, const QString& toDay, DosingLines lines, const QString& itemCode,
-                         const QString& itemName)
-{
-    SqlBuilder q;
-    auto line = [&](const char* dosing, const char* table) {
-        q.line(QStringLiteral("select '%1' dosing,cdate,prod_code,prod_name,sum(act_size) swt,sum(act_total) wt from %2")
-                   .arg(QLatin1String(dosing), QLatin1String(table)));
-        q.line(QStringLiteral("where  cdate >= ") + q.bind(fromDay) + QStringLiteral(" and cdate <= ") + q.bind(toDay));
-        if (!itemCode.isEmpty())
-            q.line(QStringLiteral("and    prod_code like ") + q.like(itemCode));
-        if (!itemName.isEmpty())
-            q.line(QStringLiteral("and    prod_name like ") + q.like(itemName));
-        q.line("group  by cdate,prod_code,prod_name");
-    };
-    q.line("select a.*,a.wt - a.swt 오차,decode(a.swt,0,null,round((a.wt - a.swt) * 1.0 / a.swt * 100,3)) 오차율")
-        .line("From (");
-    if (lines != DosingLines::B)
-        line("A", "mashsch1_c");
-    if (lines == DosingLines::Both)
-        q.line("Union");
-    if (lines != DosingLines::A)
-        line("B", "mashsch2_c");
-    q.line(") a").line("Where Wt > 0");
-    return q;
-}
-
 PageProducts::PageProducts(QWidget* parent)
     : ProPage(QStringLiteral("제품생산내역"), parent)
 {

@@ -1,6 +1,7 @@
 // Page 1: the item ledger by GL class, document type and unit, its two folds and its totals.
 #include "flexgrid.h"
 #include "page_itemledger.h"
+#include "productionrules.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
