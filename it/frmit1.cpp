@@ -30,6 +30,7 @@
 #include "routines.h"
 #include "windowregistry.h"
 #include "pagefit.h"
+#include "orderconditions.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -246,7 +247,7 @@ void FrmIT1::loadCustomers()
 {
     RecordSet rs;
     CboCust->clear();
-    if (OpenQuery(CustomerListQuery(), rs)) {
+    if (OpenQuery(erp::AllCustomersQuery(), rs)) {
         QStringList entries;
         entries.reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -37,11 +37,6 @@ SqlBuilder NextKeyQuery(const QString& keyColumn, const QString& table)
     return SqlBuilder(QStringLiteral("select nvl(max(%1), 0) + 1 next_key from %2").arg(keyColumn, table));
 }
 
-SqlBuilder CustomerListQuery()
-{
-    return SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' ORDER BY ABALPH");
-}
-
 SqlBuilder VersionPublishStatement(const QString& version)
 {
     SqlBuilder q;

@@ -18,8 +18,6 @@ QString CompanyName(const QString& code);
 // A new entry's key: the largest of the table's key column plus 1 (1 in an empty table), as
 // next_key.
 SqlBuilder NextKeyQuery(const QString& keyColumn, const QString& table);
-// The customers of the address book ("C  "), by name.
-SqlBuilder CustomerListQuery();
 // The published program version set to `version`.
 SqlBuilder VersionPublishStatement(const QString& version);
 

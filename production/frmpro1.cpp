@@ -29,6 +29,7 @@
 #include "webaddress.h"
 #include "windowregistry.h"
 #include "pagefit.h"
+#include "orderconditions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -427,7 +428,7 @@ void FrmPro1::applyRights()
 void FrmPro1::loadLists()
 {
     fillList(CboDept, BizUnitListQuery());
-    fillList(CboCust, CustomerListQuery());
+    fillList(CboCust, erp::AllCustomersQuery());
 }
 
 void FrmPro1::wireGrids()

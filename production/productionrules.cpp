@@ -849,11 +849,6 @@ SqlBuilder BizUnitListQuery()
     return SqlBuilder("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006 WHERE MCSTYL IN ('OS','IS') ORDER BY MCMCU");
 }
 
-SqlBuilder CustomerListQuery()
-{
-    return SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' ORDER BY ABALPH");
-}
-
 SqlBuilder PrevMonthDaysQuery()
 {
     return SqlBuilder("select to_char(sysdate,'yyyymmdd') today,to_char(add_months(sysdate,-1),'yyyymmdd') ago,"

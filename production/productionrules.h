@@ -13,8 +13,6 @@
 
 // The business units of the strip's list (code and name), by code.
 SqlBuilder BizUnitListQuery();
-// The customers of the strip's list (code and name), by name.
-SqlBuilder CustomerListQuery();
 
 // ---- The daily orders, their item totals and the packaging frames
 

@@ -114,4 +114,9 @@ SqlBuilder CustomerListQuery()
                         u"ABMCU", u"ORDER BY ABALPH, ABAN8");
 }
 
+SqlBuilder AllCustomersQuery()
+{
+    return SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' ORDER BY ABALPH");
+}
+
 } // namespace erp
