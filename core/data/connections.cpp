@@ -479,6 +479,8 @@ void ResetConnectionsForTests()
     gConErp.reset();
     gConSub.reset();
     gConThird.reset();
+    // Boxes still waiting for a write that never ended belong to the test that left it.
+    g_boxesAfterWrites.clear();
     g_erpOnMis = false;
     g_pendingErp = false;
     g_pendingSub = false;
