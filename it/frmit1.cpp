@@ -434,7 +434,7 @@ void FrmIT1::Msfg01_MouseDown()
 
 void FrmIT1::Msfg01_MouseUp()
 {
-    Software->LblSum->setText(FormatNumber(GridSelectionSum(*Software->Msfg01), QStringLiteral("#,##0")));
+    Software->LblSum->setText(FormatDecimal(GridSelectionSum(*Software->Msfg01), QStringLiteral("#,##0")));
 }
 
 void FrmIT1::CmdEx_Click()

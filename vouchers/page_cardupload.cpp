@@ -55,10 +55,10 @@ void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval&
     insert.rebind(6, userId);
 }
 
-QString CardSaveReport(int inserted, const DecimalSum& total)
+QString CardSaveReport(int inserted, const Decimal& total)
 {
     return QString::number(inserted) + QStringLiteral(" 건의 데이타를 저장하였습니다.\n승인금액합은 ")
-        + total.format(QStringLiteral("#,##0"))
+        + FormatDecimal(total, QStringLiteral("#,##0"))
         + QStringLiteral(" 입니다. 확인하시고, 맞지 않으면 승인번호가 2개, 즉 취소금액이 있을 수 있습니다.\n"
                          "취소건은 세트로 삭제하시기 바랍니다.");
 }
@@ -105,7 +105,7 @@ void PageCardUpload::Cmd53_Click()
         return;
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
-    DecimalSum total;
+    Decimal total;
     SqlBuilder count = CardApprovalCount();
     SqlBuilder insert = CardApprovalInsert();
     const QString user = gUserId;
@@ -115,7 +115,7 @@ void PageCardUpload::Cmd53_Click()
         if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
                               Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a, why))
             return UploadRowSaved::Failed;
-        total.add(a.amountText);
+        total.addText(a.amountText);
         BindCardApproval(count, insert, a, user);
         if (w.query(count, rs) != QueryOutcome::Rows)
             return UploadRowSaved::Failed;

@@ -40,7 +40,7 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId);
 
 // The box after a save: the rows inserted and the total of every row's amount, added exactly.
-QString CardSaveReport(int inserted, const DecimalSum& total);
+QString CardSaveReport(int inserted, const Decimal& total);
 
 class PageCardUpload : public QWidget {
     Q_OBJECT

@@ -142,12 +142,12 @@ void PageSalesBondUpload::clearTotals()
 void PageSalesBondUpload::Cmd54_Click()
 {
     // The totals equal their cells, whatever their digits: added as decimals.
-    DecimalSum sums[3];
+    Decimal sums[3];
     const bool loaded = m_window->LoadUploadSheet(
         parts(), 7,
         [&](int r) {
             for (int i = 0; i < 3; ++i)
-                if (!sums[i].add(TextWithout(Msfg06->textView(r, 4 + i), u",")))
+                if (sums[i].addText(TextWithout(Msfg06->textView(r, 4 + i), u",")) != Decimal::Read::Number)
                     return false;
             return true;
         },
@@ -155,9 +155,9 @@ void PageSalesBondUpload::Cmd54_Click()
     if (!loaded)
         return;
     const QString pattern = QStringLiteral("#,##0");
-    Lbl합계액->setText(sums[0].format(pattern));
-    Lbl공급가->setText(sums[1].format(pattern));
-    Lbl세액->setText(sums[2].format(pattern));
+    Lbl합계액->setText(FormatDecimal(sums[0], pattern));
+    Lbl공급가->setText(FormatDecimal(sums[1], pattern));
+    Lbl세액->setText(FormatDecimal(sums[2], pattern));
 }
 
 void PageSalesBondUpload::Cmd55_Click()

@@ -171,6 +171,22 @@ double RecordSet::numberAt(int row, int col) const
     return at(row, col).toDouble();
 }
 
+Decimal::Read RecordSet::decimalAt(int row, int col, Decimal* out) const
+{
+    if (row < 0 || row >= m_view.size())
+        return Decimal::Read::NotNumber;
+    const Cell* c = rawCell(m_view[row], col);
+    if (!c || c->type == CellNull)
+        return Decimal::Read::NotNumber;
+    if (c->type == CellInt) {
+        *out = Decimal::fromInteger(c->i);
+        return Decimal::Read::Number;
+    }
+    if (c->type == CellReal)
+        return Decimal::fromDouble(c->d, out) ? Decimal::Read::Number : Decimal::Read::TooLong;
+    return Decimal::fromValue(at(row, col), out);
+}
+
 QString RecordSet::text(int col) const
 {
     QString s;

@@ -3,6 +3,8 @@
 //
 // A DATE value reads the same whatever the driver: value() gives a QDateTime, text() the form
 // "yyyy-MM-dd HH:mm:ss" (the server's session format and the embedded engine's stored form).
+#include "decimal.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -63,6 +65,9 @@ public:
     // at(row, col).isNull() and at(row, col).toDouble(), without a QVariant for a null or a number.
     bool isNullAt(int row, int col) const;
     double numberAt(int row, int col) const;
+    // A figure of the visible row: a whole number exactly, a stored double as the decimal it
+    // stands for, a text as the number it writes (Decimal::fromValue). A null gives NotNumber.
+    Decimal::Read decimalAt(int row, int col, Decimal* out) const;
     // A field of a row of the view read in one look-up: what it holds and its value, without a
     // QVariant. A null (also a driver's own null) is Null; bytes and a value in a form of the
     // driver's own are Other, to be read through at().

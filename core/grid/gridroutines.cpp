@@ -116,7 +116,7 @@ void GridSelectionSumLabel(FlexGrid& grid, QLabel* label)
         GridSelectionStart(*g);
     });
     QObject::connect(g, &FlexGrid::MouseUp, label, [g, label] {
-        SetGrownText(label, FormatNumber(GridSelectionSum(*g), QStringLiteral("#,##0")));
+        SetGrownText(label, FormatDecimal(GridSelectionSum(*g), QStringLiteral("#,##0")));
     });
     // A refill: rows cut back or added, or their texts written again.
     const auto clear = [label] { label->clear(); };
@@ -132,26 +132,23 @@ void GridSelectionStart(FlexGrid& grid)
     gSelAnchor = GridCellPos{grid.RowSel(), grid.ColSel()};
 }
 
-double GridSelectionSum(FlexGrid& grid)
+Decimal GridSelectionSum(FlexGrid& grid)
 {
     if (grid.MouseRow() == 0 || grid.Rows() <= 1)
-        return 0;
+        return {};
     gSelEnd = GridCellPos{grid.RowSel(), grid.ColSel()};
     if (gSelAnchor.row > gSelEnd.row)
         std::swap(gSelAnchor.row, gSelEnd.row);
     if (gSelAnchor.col > gSelEnd.col)
         std::swap(gSelAnchor.col, gSelEnd.col);
     if (gSelEnd.row < 1 || gSelEnd.col < 1)
-        return 0;
-    double sum = 0;
+        return {};
+    Decimal sum;
     const int r2 = std::min(gSelEnd.row, grid.Rows() - 1);
     const int c2 = std::min(gSelEnd.col, grid.Cols() - 1);
     for (int r = std::max(0, gSelAnchor.row); r <= r2; ++r)
-        for (int c = std::max(0, gSelAnchor.col); c <= c2; ++c) {
-            double v = 0;
-            if (ParseNumber(grid.textView(r, c), &v))
-                sum += v;
-        }
+        for (int c = std::max(0, gSelAnchor.col); c <= c2; ++c)
+            sum.addText(grid.textView(r, c));
     return sum;
 }
 

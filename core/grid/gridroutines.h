@@ -2,6 +2,8 @@
 // The routines every window's grids share: sorting by a click on a header with its sort
 // marker, the sum of a dragged block, and the exports to an .xlsx workbook and to a
 // tab-separated text file in the export folder.
+#include "decimal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -33,9 +35,9 @@ void GridSortByHeaderNum(FlexGrid& grid);
 // Grid MouseDown: the anchor becomes (RowSel, ColSel).
 void GridSelectionStart(FlexGrid& grid);
 // Grid MouseUp: the end becomes (RowSel, ColSel), the two corners are put in order and the sum
-// of the block's texts that read as numbers is returned; 0 when the mouse was released over the
-// header row or the block ends in row 0 or column 0.
-double GridSelectionSum(FlexGrid& grid);
+// of the block's texts that read as numbers is returned, added exactly; 0 when the mouse was
+// released over the header row or the block ends in row 0 or column 0.
+Decimal GridSelectionSum(FlexGrid& grid);
 // The "선택한 셀의 합" of a grid in `label`: emptied when the mouse button goes down on the grid
 // (GridSelectionStart), the block's sum "#,##0" when it comes up (GridSelectionSum), and emptied
 // whenever the grid's rows are filled again, so that it never shows the sum of an old list. The

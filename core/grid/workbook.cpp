@@ -1,5 +1,6 @@
 #include "workbook.h"
 
+#include "decimal.h"
 #include "messages.h"
 
 #include <QApplication>
@@ -233,6 +234,68 @@ bool ParseNumber(QStringView text, double* value)
     bool ok = false;
     *value = text.toString().trimmed().toDouble(&ok);
     return ok;
+}
+
+// A number as a cell stores it ("1234.5", "-1.2345678901234567E+16") written as a plain decimal
+// ("-12345678901234567"), every digit as written; the empty text for a text that is no number.
+QString PlainWrittenNumber(QStringView text)
+{
+    text = text.trimmed();
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
+        negative = text[0] == u'-';
+        text = text.mid(1);
+    }
+    qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
+    const QStringView mantissa = e < 0 ? text : text.left(e);
+    long long exponent = 0;
+    if (e >= 0) {
+        bool ok = false;
+        exponent = text.mid(e + 1).toLongLong(&ok);
+        if (!ok || exponent > 400 || exponent < -400)
+            return {};
+    }
+    std::string digits;
+    long long point = -1;
+    for (const QChar c : mantissa) {
+        if (c == u'.' && point < 0)
+            point = qsizetype(digits.size());
+        else if (c >= u'0' && c <= u'9')
+            digits += char(c.unicode());
+        else
+            return {};
+    }
+    if (digits.empty())
+        return {};
+    if (point < 0)
+        point = qsizetype(digits.size());
+    point += exponent;
+    if (point < 0) {
+        digits.insert(0, size_t(-point), '0');
+        point = 0;
+    }
+    if (point > qsizetype(digits.size()))
+        digits.append(size_t(point) - digits.size(), '0');
+    std::string whole = digits.substr(0, size_t(point)), fraction = digits.substr(size_t(point));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    QString out;
+    if (negative && !(whole.empty() && fraction.empty()))
+        out += u'-';
+    out += whole.empty() ? QStringLiteral("0") : QString::fromLatin1(whole.data(), qsizetype(whole.size()));
+    if (!fraction.empty())
+        out += u'.' + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
+    return out;
+}
+
+// A stored double as the decimal it stands for: the shortest text that reads back as it.
+QString PlainStoredNumber(double value)
+{
+    Decimal d;
+    if (Decimal::fromDouble(value, &d))
+        return d.text();
+    return PlainWrittenNumber(QString::number(value, 'g', 17));
 }
 
 // Joins a part name inside the package to the folder of the part that refers to it.
@@ -590,6 +653,25 @@ struct Workbook::Private {
         usedCols = std::max(usedCols, col);
     }
 
+    // A number of the sheet: its double, and the number as written where the double does not
+    // give it back (more figures than a double keeps, a figure past 2^53), so that it is read as
+    // written, every digit of it.
+    Cell numberCell(double value, QStringView written)
+    {
+        Cell cell{value, -1, Kind::Number};
+        int figures = 0;
+        for (const QChar c : written)
+            figures += c >= u'0' && c <= u'9';
+        if (figures > 15 || written.contains(u'E') || written.contains(u'e')) {
+            const QString plain = PlainWrittenNumber(written);
+            if (!plain.isEmpty() && plain != PlainStoredNumber(value)) {
+                texts.push_back(plain);
+                cell.str = qint32(texts.size() - 1);
+            }
+        }
+        return cell;
+    }
+
     Cell textCell(const QString& text, Kind kind = Kind::Text)
     {
         if (text.isEmpty())
@@ -888,7 +970,7 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
                 else if (kind == Kind::Date || kind == Kind::DateTime || kind == Kind::Time)
                     cell = dateCell(d, kind);
                 else
-                    cell = {d, -1, Kind::Number};
+                    cell = numberCell(d, v);
                 if (ok && styleOk && style >= 0 && style < int(styleCodes.size()) && style < Cell::kNoStyle)
                     cell.style = quint16(style);
             }
@@ -1247,9 +1329,11 @@ QString Workbook::text(int row, int col) const
     case Kind::Empty:
         return {};
     case Kind::Number:
+        if (c->str >= 0)
+            return d->texts[c->str];
         if (c->num == std::floor(c->num) && std::fabs(c->num) < 1e15)
             return QString::number(qint64(c->num));
-        return QString::number(c->num, 'g', 15);
+        return PlainStoredNumber(c->num);
     case Kind::Text:
     case Kind::Error:
         return d->texts[c->str];

@@ -55,7 +55,9 @@ public:
     // QDateTime for a date with a time, QTime for a time of day, a null QVariant when empty.
     QVariant value(int row, int col) const;
     // The cell as a person reads it: texts as typed, whole numbers without a decimal part, other
-    // numbers in plain decimal form without separators, dates as yyyy-MM-dd (with " HH:mm:ss" when
+    // numbers in plain decimal form without separators or exponent, every digit as the sheet
+    // writes it (a .xls sheet's number as the decimal its double stands for): a figure is read from
+    // this text, never from value()'s double, dates as yyyy-MM-dd (with " HH:mm:ss" when
     // the format shows the time), times as HH:mm:ss, TRUE/FALSE; the empty text for an empty cell.
     QString text(int row, int col) const;
     // The number format code of a cell that holds a number, a date or a time ("#,##0.000"; "General"

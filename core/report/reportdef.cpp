@@ -420,14 +420,17 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     }
 
     const int nGroups = int(def.groups.size());
-    QVector<QVector<double>> groupSums(nGroups, QVector<double>(nCols, 0));
-    QVector<double> grand(nCols, 0);
+    // Totals added exactly; a total past what the program holds shows as "####", never rounded.
+    QVector<QVector<Decimal>> groupSums(nGroups, QVector<Decimal>(nCols));
+    QVector<Decimal> grand(nCols);
+    QVector<QVector<bool>> groupHeld(nGroups, QVector<bool>(nCols, true));
+    QVector<bool> grandHeld(nCols, true);
     QStringList groupValues(nGroups);
 
-    auto totalLine = [&](ReportLine::Kind kind, const QString& label, const QVector<double>& sums) {
+    auto totalLine = [&](ReportLine::Kind kind, const QString& label, const QVector<Decimal>& sums, const QVector<bool>& held) {
         ReportLine l{kind, {}};
         for (int c = 0; c < nCols; ++c)
-            l.cells << (def.columns[c].sum ? patterns[c].format(sums[c]) : QString());
+            l.cells << (!def.columns[c].sum ? QString() : held[c] ? patterns[c].format(sums[c]) : QStringLiteral("####"));
         if (nCols > 0 && !def.columns[0].sum)
             l.cells[0] = label;
         else if (nCols > 0)
@@ -437,8 +440,9 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     auto closeGroups = [&](int from) {
         for (int g = nGroups - 1; g >= from; --g) {
             if (!def.groups[g].footer.isEmpty())
-                put(totalLine(ReportLine::Subtotal, expand(def.groups[g].footer, groupValues[g]), groupSums[g]));
-            groupSums[g].fill(0);
+                put(totalLine(ReportLine::Subtotal, expand(def.groups[g].footer, groupValues[g]), groupSums[g], groupHeld[g]));
+            groupSums[g].fill(Decimal());
+            groupHeld[g].fill(true);
         }
     };
 
@@ -473,11 +477,13 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
         for (int c = 0; c < nCols; ++c) {
             const QVariant v = fieldCol[c] >= 0 ? rs.value(fieldCol[c]) : QVariant();
             row.cells << cellText(c);
-            if (def.columns[c].sum) {
-                const double n = v.isNull() ? 0 : (v.typeId() == QMetaType::QString ? NumberOf(v.toString()) : v.toDouble());
-                grand[c] += n;
+            Decimal n;
+            const Decimal::Read read = def.columns[c].sum ? Decimal::fromValue(v, &n) : Decimal::Read::NotNumber;
+            if (read != Decimal::Read::NotNumber) {
+                const bool held = read == Decimal::Read::Number;
+                grandHeld[c] = grandHeld[c] && held && grand[c].add(n);
                 for (int g = 0; g < nGroups; ++g)
-                    groupSums[g][c] += n;
+                    groupHeld[g][c] = groupHeld[g][c] && held && groupSums[g][c].add(n);
             }
         }
         put(row);
@@ -485,7 +491,7 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     if (!first)
         closeGroups(0);
     if (!def.record && !def.grandTotal.isEmpty())
-        put(totalLine(ReportLine::GrandTotal, def.grandTotal, grand));
+        put(totalLine(ReportLine::GrandTotal, def.grandTotal, grand, grandHeld));
     if (m_pages.isEmpty())
         startPage();
 

@@ -102,7 +102,7 @@ struct WiredGrid {
             GridSelectionStart(grid);
         });
         QObject::connect(&grid, &FlexGrid::MouseUp, &grid, [this] {
-            lastSum = GridSelectionSum(grid);
+            lastSum = GridSelectionSum(grid).toDouble();
             lblSum = QString::number(lastSum, 'f', 0);
         });
         grid.resize(900, 500);
@@ -821,7 +821,7 @@ private slots:
         gSelAnchor = GridCellPos{anchorRow, anchorCol};
         g.setRow(row);
         g.setCol(col);
-        QCOMPARE(GridSelectionSum(g), sum);
+        QCOMPARE(GridSelectionSum(g).toDouble(), sum);
     }
 
     // --- fixed leading columns ---
@@ -1004,7 +1004,7 @@ private slots:
         FlexGrid g;
         g.setRows(1);
         gSelAnchor = GridCellPos{3, 3};
-        QCOMPARE(GridSelectionSum(g), 0.0);
+        QCOMPARE(GridSelectionSum(g).text(), QStringLiteral("0"));
         QCOMPARE(gSelEnd, (GridCellPos{0, 0}));
         QCOMPARE(gSelAnchor, (GridCellPos{3, 3}));
     }

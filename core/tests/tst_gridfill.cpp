@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 // 거래처 (text), 일자 (text yyyymmdd), 수량 (integer), 금액 (real), 비고 (text or null)
 void makeResult(RecordSet& rs)
@@ -110,8 +112,9 @@ private slots:
         QCOMPARE(row(g, 1), QStringList({"1", "가나상사", " 2024/01/05", "1,200", "1,500", "급송", "150.0"}));
         QCOMPARE(row(g, 2), QStringList({"2", "다라농장", " 2024/01/06", "", "1", "", "0.1"}));
         QCOMPARE(row(g, 3), QStringList({"3", "마바축산", " 2024/01/07", "35", "12,001", "", "1,200.1"}));
-        // The value sum of 수량, the shown sum of 금액, the sum of the computed column.
-        QCOMPARE(row(g, 4), QStringList({"", "합  계", "", "1,235", "13,502", "", "1,350.1"}));
+        // The value sum of 수량, the shown sum of 금액, the sum of the computed column (150.04 + 0.05 +
+        // 1200.06 = 1350.15 exactly, half rounded away from zero).
+        QCOMPARE(row(g, 4), QStringList({"", "합  계", "", "1,235", "13,502", "", "1,350.2"}));
         QCOMPARE(g.CellBackColor(1, 0), pink);
         QCOMPARE(g.CellBackColor(2, 0), g.BackColor());
         QCOMPARE(g.CellForeColor(3, 4), red);
@@ -232,6 +235,74 @@ private slots:
                                               << QStringLiteral("yyyy.mm.dd") << QStringLiteral("2024.03.05");
         QTest::newRow("null") << QVariant() << QString() << QString();
         QTest::newRow("null under a pattern") << QVariant() << QStringLiteral("#,##0") << QString();
+        // Figures of more digits than a double keeps show every digit.
+        QTest::newRow("17-digit integer under a pattern") << QVariant(qlonglong(12345678901234567)) << QStringLiteral("#,##0")
+                                                         << QStringLiteral("12,345,678,901,234,567");
+        QTest::newRow("18-digit integer under a pattern") << QVariant(qlonglong(999999999999999999)) << QStringLiteral("#,##0")
+                                                         << QStringLiteral("999,999,999,999,999,999");
+        QTest::newRow("64-bit minimum under a pattern") << QVariant(qlonglong(std::numeric_limits<qint64>::min()))
+                                                       << QStringLiteral("#,##0") << QStringLiteral("-9,223,372,036,854,775,808");
+        QTest::newRow("integer under a percent") << QVariant(qlonglong(12345678901234567)) << QStringLiteral("0%")
+                                                << QStringLiteral("1234567890123456700%");
+        QTest::newRow("integer in thousands") << QVariant(qlonglong(12345678901234567)) << QStringLiteral("#,##0,")
+                                             << QStringLiteral("12,345,678,901,235");
+        QTest::newRow("22-digit text under a pattern") << QVariant(QByteArray("1234567890123456789012")) << QStringLiteral("#,##0")
+                                                      << QStringLiteral("1,234,567,890,123,456,789,012");
+        QTest::newRow("large real without a pattern") << QVariant(1e20) << QString() << QStringLiteral("100000000000000000000");
+        QTest::newRow("small real without a pattern") << QVariant(1e-06) << QString() << QStringLiteral("0.000001");
+        QTest::newRow("real under a percent") << QVariant(0.0725) << QStringLiteral("0.00%") << QStringLiteral("7.25%");
+    }
+
+    // A total row adds its column's figures exactly: stored integers of 17 and 18 digits, reals
+    // and texts, as stored (Sum) and as shown (SumShown).
+    void totalRowsAddExactly_data()
+    {
+        QTest::addColumn<QVariantList>("stored");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("shownTotal");
+        QTest::newRow("17- and 18-digit integers")
+            << QVariantList{qlonglong(999999999999999999), qlonglong(999999999999999999), qlonglong(12345678901234567)}
+            << QStringLiteral("2,012,345,678,901,234,565.00") << QStringLiteral("2,012,345,678,901,234,565");
+        QTest::newRow("a debit and a credit that cancel")
+            << QVariantList{qlonglong(9999999999999999), qlonglong(-9999999999999999), qlonglong(1)}
+            << QStringLiteral("1.00") << QStringLiteral("1");
+        QTest::newRow("reals") << QVariantList{0.25, 1234567890123.5, 0.5} << QStringLiteral("1,234,567,890,124.25")
+                               << QStringLiteral("1,234,567,890,125");
+        QTest::newRow("texts past 64 bits")
+            << QVariantList{QByteArray("99999999999999999999"), QByteArray("1")}
+            << QStringLiteral("100,000,000,000,000,000,000.00") << QStringLiteral("100,000,000,000,000,000,000");
+        QTest::newRow("a figure past what is held")
+            << QVariantList{QByteArray("1"), QByteArray("123456789012345678901234567890123456789")}
+            << QStringLiteral("####") << QStringLiteral("####");
+    }
+    void totalRowsAddExactly()
+    {
+        QFETCH(QVariantList, stored);
+        QFETCH(QString, total);
+        QFETCH(QString, shownTotal);
+        RecordSet rs;
+        rs.reset({"값"});
+        for (const QVariant& v : stored) {
+            if (v.typeId() == QMetaType::QByteArray)
+                rs.appendText(v.toByteArray().constData(), int(v.toByteArray().size()));
+            else if (v.typeId() == QMetaType::Double)
+                rs.appendReal(v.toDouble());
+            else
+                rs.appendInt(v.toLongLong());
+        }
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(3);
+        GridFillOptions options;
+        options.totalRow = true;
+        FillGrid(g, rs,
+                 {{.col = 1, .field = "값", .format = "#,##0.00", .total = GridTotal::Sum},
+                  {.col = 2, .field = "값", .format = "#,##0", .total = GridTotal::SumShown}},
+                 options);
+        const int last = g.Rows() - 1;
+        QCOMPARE(last, int(stored.size()) + 1);
+        QCOMPARE(g.TextMatrix(last, 1), total);
+        QCOMPARE(g.TextMatrix(last, 2), shownTotal);
     }
     void fieldShowsItsStoredValue()
     {

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestNumberFormat : public QObject {
     Q_OBJECT
 
@@ -189,17 +191,84 @@ private slots:
         QTest::newRow("below zero") << QStringList{"5", "-12.125"} << "-7.125" << "-7.13";
         QTest::newRow("back above zero") << QStringList{"-0.005", "0.01"} << "0.005" << "0.01";
         QTest::newRow("a text that is no number adds nothing") << QStringList{"7", "만원", "3"} << "10" << "10.00";
+        QTest::newRow("38 digits with a fraction") << QStringList{"1234567890123456789012345678901234567.8", "0.1"}
+                                                   << "1234567890123456789012345678901234567.9"
+                                                   << "1,234,567,890,123,456,789,012,345,678,901,234,567.90";
+        QTest::newRow("finer decimals rounded where 38 digits end")
+            << QStringList{"10000000000000000000000000000000000000", "0.5"} << "10000000000000000000000000000000000001"
+            << "10,000,000,000,000,000,000,000,000,000,000,000,001.00";
+    }
+
+    // A text read as an exact number: held to 38 significant digits, refused past them, never
+    // rounded; a stored double is read as the decimal it stands for.
+    void decimalsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("read");   // Decimal::Read
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("17 digits") << "12345678901234567" << int(Decimal::Read::Number) << "12345678901234567";
+        QTest::newRow("20 digits") << "99,999,999,999,999,999,999" << int(Decimal::Read::Number) << "99999999999999999999";
+        QTest::newRow("a fraction, zeros trimmed") << " -0001,234.5000 " << int(Decimal::Read::Number) << "-1234.5";
+        QTest::newRow("a small fraction") << ".000001" << int(Decimal::Read::Number) << "0.000001";
+        QTest::newRow("negative zero") << "-0.00" << int(Decimal::Read::Number) << "0";
+        QTest::newRow("38 significant digits") << "0.00012345678901234567890123456789012345678" << int(Decimal::Read::Number)
+                                               << "0.00012345678901234567890123456789012345678";
+        QTest::newRow("39 digits") << "123456789012345678901234567890123456789" << int(Decimal::Read::TooLong) << "";
+        QTest::newRow("a fraction of 39 figures") << "0.123456789012345678901234567890123456789" << int(Decimal::Read::TooLong) << "";
+        QTest::newRow("far after the point") << "-0.000000000000000000000000000000000000001" << int(Decimal::Read::Number)
+                                             << "-0.000000000000000000000000000000000000001";
+        QTest::newRow("no number") << "1e20" << int(Decimal::Read::NotNumber) << "";
+        QTest::newRow("empty") << "" << int(Decimal::Read::NotNumber) << "";
+    }
+    void decimalsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, read);
+        QFETCH(QString, plain);
+        Decimal d;
+        QCOMPARE(int(Decimal::fromText(text, &d)), read);
+        if (read == int(Decimal::Read::Number))
+            QCOMPARE(d.text(), plain);
+    }
+    void decimalsOfStoredValues()
+    {
+        Decimal d;
+        QVERIFY(Decimal::fromDouble(0.1, &d));
+        QCOMPARE(d.text(), QStringLiteral("0.1"));
+        QVERIFY(Decimal::fromDouble(1e20, &d));
+        QCOMPARE(d.text(), QStringLiteral("100000000000000000000"));
+        QVERIFY(Decimal::fromDouble(-123456789012345.61, &d));
+        QCOMPARE(d.text(), QStringLiteral("-123456789012345.61"));
+        QVERIFY(!Decimal::fromDouble(1e40, &d));
+        QCOMPARE(int(Decimal::fromValue(QVariant(qlonglong(std::numeric_limits<qint64>::min())), &d)), int(Decimal::Read::Number));
+        QCOMPARE(d.negated().text(), QStringLiteral("9223372036854775808"));
+        QCOMPARE(int(Decimal::fromValue(QVariant(), &d)), int(Decimal::Read::NotNumber));
+        // Order: equal values of other scales, signs, magnitudes past another scale's reach.
+        Decimal a, b;
+        Decimal::fromText(u"1.50", &a);
+        Decimal::fromText(u"1.5", &b);
+        QVERIFY(a == b);
+        Decimal::fromText(u"12345678901234567", &a);
+        Decimal::fromText(u"12345678901234568", &b);
+        QVERIFY(a < b && !(b < a));
+        Decimal::fromText(u"99999999999999999999999999999999999999", &a);
+        Decimal::fromText(u"0.0000000000000000000000000000000000001", &b);
+        QVERIFY(b < a);
+        QVERIFY(a.negated() < b);
+        // A sum whose whole part needs 39 digits is refused and leaves the total as it was.
+        QVERIFY(!a.add(a));
+        QCOMPARE(a.text(), QStringLiteral("99999999999999999999999999999999999999"));
     }
     void exactTotals()
     {
         QFETCH(QStringList, addends);
         QFETCH(QString, total);
         QFETCH(QString, shown);
-        DecimalSum sum;
+        Decimal sum;
         for (const QString& a : addends)
-            QCOMPARE(sum.add(a), ReadsAsNumber(a));
+            QCOMPARE(sum.addText(a) == Decimal::Read::Number, ReadsAsNumber(a));
         QCOMPARE(sum.text(), total);
-        QCOMPARE(sum.format(QStringLiteral("#,##0.00")), shown);
+        QCOMPARE(FormatDecimal(sum, QStringLiteral("#,##0.00")), shown);
     }
 
     void texts_data()

@@ -351,6 +351,39 @@ private slots:
         QVERIFY(wb.value(1, 1).isNull());
     }
 
+    // A number cell reads as the sheet writes it, every digit, without an exponent: figures past
+    // what a double keeps are not rounded on the way in.
+    void numbersReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("17 digits") << QByteArray("12345678901234567") << "12345678901234567";
+        QTest::newRow("20 digits") << QByteArray("99999999999999999999") << "99999999999999999999";
+        QTest::newRow("past 2^53") << QByteArray("9007199254740993") << "9007199254740993";
+        QTest::newRow("an exponent") << QByteArray("1.2345678901234567E+16") << "12345678901234567";
+        QTest::newRow("a small exponent") << QByteArray("1E-6") << "0.000001";
+        QTest::newRow("a large round figure") << QByteArray("1E+20") << "100000000000000000000";
+        QTest::newRow("a fraction of 17 figures") << QByteArray("0.30000000000000004") << "0.30000000000000004";
+        QTest::newRow("a short fraction") << QByteArray("-1234.5") << "-1234.5";
+        QTest::newRow("a whole number") << QByteArray("1500") << "1500";
+    }
+    void numbersReadAsWritten()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("figures.xlsx"));
+        const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+        WriteAll(path, Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
+                                    "<x:worksheet " + ns + "><x:sheetData><x:row><x:c><x:v>" + written
+                                        + "</x:v></x:c></x:row></x:sheetData></x:worksheet>")));
+        Workbook wb;
+        QVERIFY(wb.open(path));
+        QVERIFY(wb.selectSheet(0));
+        QCOMPARE(wb.text(1, 1), text);
+        QCOMPARE(wb.value(1, 1).typeId(), int(QMetaType::Double));
+    }
+
     void damagedPackage_data()
     {
         QTest::addColumn<QByteArray>("content");

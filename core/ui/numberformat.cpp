@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -13,83 +14,26 @@
 // ---------------------------------------------------------------------------------------------
 // Reading a number
 
-namespace {
-inline bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0xA0) || c == QChar(0x3000);
-}
-inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-}
-
-namespace {
-// Reads `text` as ParseNumber describes into `buf` (room for text.size() + 2 characters): the
-// digits and the point as typed, without blanks, sign and separators. Gives their count, or -1
-// for a text that is no number.
-int scanNumber(QStringView text, char* buf, bool* negative)
-{
-    const QChar* p = text.data();
-    const QChar* e = p + text.size();
-    while (p < e && isBlank(*p))
-        ++p;
-    while (e > p && isBlank(e[-1]))
-        --e;
-    if (p == e)
-        return -1;
-    int n = 0;
-    *negative = false;
-    if (*p == u'-' || *p == u'+') {
-        *negative = *p == u'-';
-        ++p;
-    }
-    bool sawDigit = false, sawPoint = false, prevDigit = false;
-    for (; p < e; ++p) {
-        const QChar c = *p;
-        if (isDigit(c)) {
-            buf[n++] = char(c.unicode());
-            sawDigit = prevDigit = true;
-        } else if (c == u',' && !sawPoint && prevDigit && p + 1 < e && isDigit(p[1])) {
-            prevDigit = false;
-        } else if (c == u'.' && !sawPoint) {
-            buf[n++] = '.';
-            sawPoint = true;
-            prevDigit = false;
-        } else {
-            return -1;
-        }
-    }
-    return sawDigit ? n : -1;
-}
-} // namespace
-
 bool ParseNumber(QStringView text, double* value)
 {
-    char small[72];
-    std::string big;
-    char* buf = small;
-    if (text.size() > 64) {
-        big.resize(size_t(text.size()) + 2);
-        buf = big.data();
-    }
-    bool negative = false;
-    const int n = scanNumber(text, buf, &negative);
-    if (n < 0)
+    ScannedNumber scanned;
+    if (!scanned.scan(text))
         return false;
     if (value) {
         double v = 0;
-        std::from_chars(buf, buf + n, v);
-        *value = negative ? -v : v;
+        std::from_chars(scanned.digits().data(), scanned.digits().data() + scanned.digits().size(), v);
+        *value = scanned.negative() ? -v : v;
     }
     return true;
 }
 
 bool ParseDecimal(QStringView text, QString* plain)
 {
-    std::string buf(size_t(text.size()) + 2, '\0');
-    bool negative = false;
-    const int n = scanNumber(text, buf.data(), &negative);
-    if (n < 0)
+    ScannedNumber scanned;
+    if (!scanned.scan(text))
         return false;
-    std::string_view s(buf.data(), size_t(n));
+    const bool negative = scanned.negative();
+    const std::string_view s = scanned.digits();
     const size_t point = s.find('.');
     std::string_view whole = s.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
@@ -404,14 +348,37 @@ void roundedDigits(double v, int decimals, std::string& intDigits, std::string& 
 // Rounded digits placed as a number section places them.
 void placeDigits(const NumberSection& sec, std::string& intDigits, std::string& frac, bool withMinus, FormatBuffer& out);
 
+void formatDecimalSection(const NumberSection& sec, std::string_view digits, bool withMinus, FormatBuffer& out);
+
+// A stored double under a number section: the decimal it stands for (its shortest text that reads
+// back as it), so that a percent or a scaling comma moves the point of that decimal instead of
+// multiplying a binary value.
 void formatNumberSection(const NumberSection& sec, double v, bool withMinus, FormatBuffer& out)
 {
-    if (sec.percent)
-        v *= 100.0;
-    for (int i = 0; i < sec.scale; ++i)
-        v /= 1000.0;
     std::string intDigits, frac;
+    if (sec.percent || sec.scale > 0) {
+        char buf[400];
+        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+        formatDecimalSection(sec, std::string_view(buf, size_t(r.ptr - buf)), withMinus, out);
+        return;
+    }
     roundedDigits(v, sec.decimals, intDigits, frac);
+    placeDigits(sec, intDigits, frac, withMinus, out);
+}
+
+// A whole number's magnitude under a number section, every digit of it.
+void formatIntegerSection(const NumberSection& sec, quint64 magnitude, bool withMinus, FormatBuffer& out)
+{
+    char digits[20];
+    int n = 0;
+    for (quint64 u = magnitude; u; u /= 10)
+        digits[n++] = char('0' + u % 10);
+    std::string intDigits(std::make_reverse_iterator(digits + n), std::make_reverse_iterator(digits));
+    if (sec.percent || sec.scale > 0) {
+        formatDecimalSection(sec, intDigits.empty() ? std::string_view("0") : std::string_view(intDigits), withMinus, out);
+        return;
+    }
+    std::string frac(size_t(sec.decimals), '0');
     placeDigits(sec, intDigits, frac, withMinus, out);
 }
 
@@ -513,6 +480,19 @@ QString formatNumberSection(const NumberSection& sec, double v, bool withMinus)
     FormatBuffer out;
     formatNumberSection(sec, v, withMinus, out);
     return QString(out.constData(), out.size());
+}
+
+// A decimal's magnitude ("1234.5") under the section its sign asks for: the third for zero, the
+// second (without its own minus) for a negative value, else the first.
+void formatDecimalSections(const std::vector<NumberSection>& secs, bool negative, std::string_view digits, FormatBuffer& out)
+{
+    const bool zero = digits.find_first_not_of("0.") == std::string_view::npos;
+    if (zero && secs.size() >= 3)
+        formatDecimalSection(secs[2], "0", false, out);
+    else if (negative && !zero && secs.size() >= 2)
+        formatDecimalSection(secs[1], digits, false, out);
+    else
+        formatDecimalSection(secs[0], digits, negative && !zero, out);
 }
 
 QString formatTextSection(const TextSection& sec, QString text)
@@ -699,15 +679,59 @@ QString DisplayPattern::formatDecimal(const QString& plain) const
     const QByteArray latin = plain.toLatin1();
     const bool negative = latin.startsWith('-');
     const std::string_view digits(latin.constData() + (negative ? 1 : 0), size_t(latin.size() - (negative ? 1 : 0)));
-    const bool zero = digits.find_first_not_of("0.") == std::string_view::npos;
-    const auto& secs = m_d->numbers;
     FormatBuffer out;
-    if (zero && secs.size() >= 3)
-        formatDecimalSection(secs[2], "0", false, out);
-    else if (negative && secs.size() >= 2)
-        formatDecimalSection(secs[1], digits, false, out);
+    formatDecimalSections(m_d->numbers, negative, digits, out);
+    return QString(out.constData(), out.size());
+}
+
+void DisplayPattern::formatTo(qint64 value, FormatBuffer& out) const
+{
+    if (!m_d || m_d->text || !m_d->dateFormat.isEmpty()) {
+        const QString t = format(value);
+        out.append(t.constData(), t.size());
+        return;
+    }
+    const auto& secs = m_d->numbers;
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    if (value == 0 && secs.size() >= 3)
+        formatIntegerSection(secs[2], 0, false, out);
+    else if (value < 0 && secs.size() >= 2)
+        formatIntegerSection(secs[1], magnitude, false, out);
     else
-        formatDecimalSection(secs[0], digits, negative, out);
+        formatIntegerSection(secs[0], magnitude, value < 0, out);
+}
+
+QString DisplayPattern::format(qint64 value) const
+{
+    if (!m_d || !m_d->dateFormat.isEmpty())
+        return QString::number(value);
+    if (m_d->text)
+        return format(QString::number(value));
+    FormatBuffer out;
+    formatTo(value, out);
+    return QString(out.constData(), out.size());
+}
+
+void DisplayPattern::formatTo(const Decimal& value, FormatBuffer& out) const
+{
+    if (!m_d || m_d->text || !m_d->dateFormat.isEmpty()) {
+        const QString t = format(value);
+        out.append(t.constData(), t.size());
+        return;
+    }
+    std::string digits;
+    value.appendMagnitude(digits);
+    formatDecimalSections(m_d->numbers, value.isNegative(), digits, out);
+}
+
+QString DisplayPattern::format(const Decimal& value) const
+{
+    if (!m_d || !m_d->dateFormat.isEmpty())
+        return value.text();
+    if (m_d->text)
+        return format(value.text());
+    FormatBuffer out;
+    formatTo(value, out);
     return QString(out.constData(), out.size());
 }
 
@@ -724,10 +748,13 @@ QString DisplayPattern::format(const QString& text) const
             return formatTextSection(m_d->texts[1], text);
         return formatTextSection(m_d->texts[0], text);
     }
-    double v = 0;
-    if (!ParseNumber(text, &v))
+    // A text that reads as a number is shown as the decimal it writes, every digit of it.
+    ScannedNumber scanned;
+    if (!scanned.scan(text))
         return text;
-    return format(v);
+    FormatBuffer out;
+    formatDecimalSections(m_d->numbers, scanned.negative(), scanned.digits(), out);
+    return QString(out.constData(), out.size());
 }
 
 QString DisplayPattern::format(const QVariant& value) const
@@ -736,6 +763,20 @@ QString DisplayPattern::format(const QVariant& value) const
         if (m_d && !m_d->text && m_d->numbers.size() >= 4)
             return formatNumberSection(m_d->numbers[3], 0.0, false);
         return QString();
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+        return format(qint64(value.toLongLong()));
+    case QMetaType::ULongLong:
+        if (value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
+            return format(qint64(value.toLongLong()));
+        return format(value.toString());
+    default:
+        break;
     }
     if (IsNumberValue(value))
         return format(value.toDouble());
@@ -778,109 +819,6 @@ QString FormatText(const QString& text, const QString& pattern) { return Display
 QString FormatValue(const QVariant& value, const QString& pattern) { return DisplayPattern(pattern).format(value); }
 
 // ---------------------------------------------------------------------------------------------
-// Exact totals
+// Exact figures
 
-namespace {
-// Magnitudes written as digits without leading zeros (empty for zero), of one scale.
-bool lessMagnitude(const std::string& a, const std::string& b)
-{
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
-std::string addMagnitudes(const std::string& a, const std::string& b)
-{
-    std::string out;
-    out.reserve(std::max(a.size(), b.size()) + 1);
-    int carry = 0;
-    for (size_t i = 0; i < a.size() || i < b.size() || carry; ++i) {
-        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
-        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
-        const int d = da + db + carry;
-        out.push_back(char('0' + d % 10));
-        carry = d / 10;
-    }
-    return std::string(out.rbegin(), out.rend());
-}
-
-// a - b for a at least b.
-std::string subtractMagnitudes(const std::string& a, const std::string& b)
-{
-    std::string out;
-    out.reserve(a.size());
-    int borrow = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
-        borrow = d < 0 ? 1 : 0;
-        out.push_back(char('0' + d + 10 * borrow));
-    }
-    while (!out.empty() && out.back() == '0')
-        out.pop_back();
-    return std::string(out.rbegin(), out.rend());
-}
-
-void dropLeadingZeros(std::string& digits)
-{
-    const size_t first = digits.find_first_not_of('0');
-    digits.erase(0, first == std::string::npos ? digits.size() : first);
-}
-} // namespace
-
-bool DecimalSum::add(QStringView text)
-{
-    QString plain;
-    if (!ParseDecimal(text, &plain))
-        return false;
-    const QByteArray latin = plain.toLatin1();
-    const bool negative = latin.startsWith('-');
-    const std::string_view value(latin.constData() + (negative ? 1 : 0), size_t(latin.size() - (negative ? 1 : 0)));
-    const size_t dot = value.find('.');
-    std::string digits(value.substr(0, dot));
-    int scale = 0;
-    if (dot != std::string_view::npos) {
-        digits += value.substr(dot + 1);
-        scale = int(value.size() - dot - 1);
-    }
-    // Both at the finer of the two scales.
-    if (scale < m_scale) {
-        digits.append(size_t(m_scale - scale), '0');
-    } else if (scale > m_scale) {
-        if (!m_digits.empty())
-            m_digits.append(size_t(scale - m_scale), '0');
-        m_scale = scale;
-    }
-    dropLeadingZeros(digits);
-    if (negative == m_negative) {
-        m_digits = addMagnitudes(m_digits, digits);
-    } else if (lessMagnitude(m_digits, digits)) {
-        m_digits = subtractMagnitudes(digits, m_digits);
-        m_negative = negative;
-    } else {
-        m_digits = subtractMagnitudes(m_digits, digits);
-    }
-    if (m_digits.empty())
-        m_negative = false;
-    return true;
-}
-
-QString DecimalSum::text() const
-{
-    std::string digits = m_digits;
-    if (int(digits.size()) <= m_scale)
-        digits.insert(0, size_t(m_scale) + 1 - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - size_t(m_scale));
-    std::string fraction = digits.substr(digits.size() - size_t(m_scale));
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    QString out;
-    if (m_negative)
-        out += QLatin1Char('-');
-    out += QString::fromLatin1(whole.data(), qsizetype(whole.size()));
-    if (!fraction.empty())
-        out += QLatin1Char('.') + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
-    return out;
-}
-
-QString DecimalSum::format(const QString& pattern) const
-{
-    return DisplayPattern(pattern).formatDecimal(text());
-}
+QString FormatDecimal(const Decimal& value, const QString& pattern) { return DisplayPattern(pattern).format(value); }

@@ -2,6 +2,8 @@
 // Display patterns of numbers and texts ("#,##0", "#,###.000", "0#:##:##", "@@@@/@@/@@", ...)
 // and the one test of whether a text reads as a number, shared by the grids, their sums and
 // sorts, the exports and the input checks.
+#include "decimal.h"
+
 #include <QString>
 #include <QDateTime>
 #include <QStringView>
@@ -13,13 +15,15 @@
 // Whether `text` reads as a number: blanks around it, one sign ("+" or "-") in front, digits
 // with "," between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
 // " 0.5 ", ".5", "3."); nothing else. On success `value` (when given) receives the number.
+// The number as a double is only for a measure (a width, a ratio shown to a few places): a figure
+// (an amount, a weight, a key) is read exactly with Decimal::fromText or ParseDecimal.
 bool ParseNumber(QStringView text, double* value = nullptr);
 inline bool ReadsAsNumber(QStringView text) { return ParseNumber(text); }
 // The same reading kept exact: the decimal the text stands for as its plain text, without
 // separators, leading zeros of the whole part or trailing zeros of the fraction ("-1,234.50" ->
 // "-1234.5", "0012" -> "12", ".5" -> "0.5", "-0" -> "0"), however many digits it has.
 bool ParseDecimal(QStringView text, QString* plain);
-// The number a text reads as, 0 for a text that is no number.
+// The number a text reads as, 0 for a text that is no number (a measure, as ParseNumber).
 double NumberOf(QStringView text);
 
 // A display pattern, read once and applied to many values.
@@ -58,12 +62,19 @@ public:
     bool isTextPattern() const;
     QString pattern() const;
 
-    // A number under the pattern; a text pattern shows the number's plain text.
+    // A number under the pattern; a text pattern shows the number's plain text. A double is
+    // shown as the decimal it stands for (its shortest text that reads back as it); a whole
+    // number and a Decimal every digit of them.
     QString format(double value) const;
+    QString format(qint64 value) const;
+    QString format(const Decimal& value) const;
     // The same text put at the end of `out`, without a string of its own.
     void formatTo(double value, FormatBuffer& out) const;
+    void formatTo(qint64 value, FormatBuffer& out) const;
+    void formatTo(const Decimal& value, FormatBuffer& out) const;
     // A text: a text pattern places its characters; a number pattern formats a text that reads
-    // as a number and leaves any other text (the empty text included) unchanged.
+    // as a number, as the decimal it writes with every digit of it, and leaves any other text
+    // (the empty text included) unchanged.
     QString format(const QString& text) const;
     // A field value: null gives the empty-value section or the empty text; numbers and texts as above.
     QString format(const QVariant& value) const;
@@ -83,29 +94,11 @@ bool IsNumberValue(const QVariant& value);
 // A DATE as a grid shows it without a pattern: "yyyy-mm-dd".
 QString DateDisplayText(const QDateTime& value);
 
-// A total of numbers added exactly, as decimals of any number of digits, never as binary fractions:
-// the total of a column of amounts read from texts (a sheet's cells) equals its cells, digit for
-// digit ("0.1" and "0.2" make "0.3"; 100000000000000000000 and 1 make 100000000000000000001).
-class DecimalSum {
-public:
-    // Adds the number `text` reads as (ParseNumber's reading); false, adding nothing, for a text
-    // that is no number.
-    bool add(QStringView text);
-    // The total as ParseDecimal writes a decimal ("-1234.5", "0").
-    QString text() const;
-    // The total under a display pattern, every digit kept (DisplayPattern::formatDecimal).
-    QString format(const QString& pattern) const;
-
-private:
-    bool m_negative = false;
-    std::string m_digits;   // the magnitude: its digits, m_scale of them after the point
-    int m_scale = 0;
-};
-
 // One-off forms of the same.
 QString FormatNumber(double value, const QString& pattern);
 QString FormatText(const QString& text, const QString& pattern);
 QString FormatValue(const QVariant& value, const QString& pattern);
+QString FormatDecimal(const Decimal& value, const QString& pattern);
 
 // A number as its shortest plain text (no exponent, no separators): 12000.6 -> "12000.6", 3 -> "3".
 QString PlainNumberText(double value);

@@ -14,7 +14,7 @@ void Sale2Page::SumSelections(FlexGrid* grid)
         GridSelectionStart(*grid);
     });
     connect(grid, &FlexGrid::MouseUp, this, [this, grid] {
-        Context().SelectionSumLabel()->setText(FormatNumber(GridSelectionSum(*grid), QStringLiteral("#,##0")));
+        Context().SelectionSumLabel()->setText(FormatDecimal(GridSelectionSum(*grid), QStringLiteral("#,##0")));
     });
 }
 

@@ -107,10 +107,10 @@ private slots:
         QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 2), last.number);
         QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 3), last.card);
         double total = 0;
-        DecimalSum exact;
+        Decimal exact;
         for (int i = 90; i < 240; ++i) {
             total += approvals[i].amount;
-            exact.add(PlainNumberText(approvals[i].amount));
+            exact.addText(PlainNumberText(approvals[i].amount));
         }
         db.msgs.answers << MsgButton::Yes;
         w->CardUpload->Cmd53->click();

@@ -1,0 +1,367 @@
+#include "decimal.h"
+
+#include <QVariant>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+using i128 = __int128;
+
+// 10^0 .. 10^38.
+struct Powers {
+    i128 p[Decimal::kDigits + 1];
+    constexpr Powers()
+        : p()
+    {
+        i128 v = 1;
+        for (int i = 0; i <= Decimal::kDigits; ++i) {
+            p[i] = v;
+            if (i < Decimal::kDigits)
+                v *= 10;
+        }
+    }
+};
+constexpr Powers kPow;
+constexpr i128 kLimit = kPow.p[Decimal::kDigits];   // every coefficient is below it in magnitude
+
+inline i128 magnitude(i128 v) { return v < 0 ? -v : v; }
+
+// c * 10^by, false when the result would reach 10^38.
+bool scaleUp(i128 c, int by, i128* out)
+{
+    if (by == 0) {
+        *out = c;
+        return true;
+    }
+    if (by > Decimal::kDigits || magnitude(c) >= kLimit / kPow.p[by])
+        return c == 0 ? (*out = 0, true) : false;
+    *out = c * kPow.p[by];
+    return true;
+}
+
+// c / 10^by rounded half away from zero.
+i128 scaleDown(i128 c, int by)
+{
+    if (by == 0)
+        return c;
+    if (by > Decimal::kDigits)
+        return 0;
+    const i128 d = kPow.p[by];
+    i128 q = c / d;
+    const i128 r = magnitude(c % d);
+    if (r * 2 >= d)
+        q += c < 0 ? -1 : 1;
+    return q;
+}
+
+// The coefficient c of scale `from` at scale `to`: exact when `to` is the finer, rounded when it
+// is the coarser; false when it no longer fits.
+bool rescale(i128 c, int from, int to, i128* out)
+{
+    if (to >= from)
+        return scaleUp(c, to - from, out);
+    *out = scaleDown(c, from - to);
+    return true;
+}
+
+inline bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0xA0) || c == QChar(0x3000);
+}
+inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The magnitude's digits, no sign, at least one.
+int coefficientDigits(i128 c, char* buf)
+{
+    unsigned __int128 u = c < 0 ? (unsigned __int128)(-(c + 1)) + 1 : (unsigned __int128)c;
+    char rev[40];
+    int n = 0;
+    do {
+        rev[n++] = char('0' + int(u % 10));
+        u /= 10;
+    } while (u);
+    for (int i = 0; i < n; ++i)
+        buf[i] = rev[n - 1 - i];
+    return n;
+}
+} // namespace
+
+namespace {
+int scanNumberText(QStringView text, char* buf, bool* negative)
+{
+    const QChar* p = text.data();
+    const QChar* e = p + text.size();
+    while (p < e && isBlank(*p))
+        ++p;
+    while (e > p && isBlank(e[-1]))
+        --e;
+    if (p == e)
+        return -1;
+    int n = 0;
+    *negative = false;
+    if (*p == u'-' || *p == u'+') {
+        *negative = *p == u'-';
+        ++p;
+    }
+    bool sawDigit = false, sawPoint = false, prevDigit = false;
+    for (; p < e; ++p) {
+        const QChar c = *p;
+        if (isDigit(c)) {
+            buf[n++] = char(c.unicode());
+            sawDigit = prevDigit = true;
+        } else if (c == u',' && !sawPoint && prevDigit && p + 1 < e && isDigit(p[1])) {
+            prevDigit = false;
+        } else if (c == u'.' && !sawPoint) {
+            buf[n++] = '.';
+            sawPoint = true;
+            prevDigit = false;
+        } else {
+            return -1;
+        }
+    }
+    return sawDigit ? n : -1;
+}
+} // namespace
+
+bool ScannedNumber::scan(QStringView text)
+{
+    m_buf = m_small;
+    if (text.size() > qsizetype(sizeof m_small) - 8) {
+        m_big.resize(size_t(text.size()) + 2);
+        m_buf = m_big.data();
+    }
+    m_size = scanNumberText(text, m_buf, &m_negative);
+    return m_size >= 0;
+}
+
+Decimal Decimal::fromInteger(qint64 value)
+{
+    Decimal d;
+    d.m_coef = value;
+    return d;
+}
+
+bool Decimal::fromDouble(double value, Decimal* out)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (value == 0) {
+        *out = Decimal();
+        return true;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    // "-d.ddddde+xx": the digits, then the exponent.
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    i128 coef = 0;
+    int digits = 0;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') {
+            coef = coef * 10 + (*p - '0');
+            ++digits;
+        }
+    const int exponent = std::atoi(p + 1);
+    int scale = digits - 1 - exponent;
+    if (scale < 0) {
+        if (!scaleUp(coef, -scale, &coef))
+            return false;
+        scale = 0;
+    }
+    if (scale > kMaxScale)
+        return false;
+    out->m_coef = negative ? -coef : coef;
+    out->m_scale = scale;
+    return true;
+}
+
+Decimal::Read Decimal::fromText(QStringView text, Decimal* out)
+{
+    ScannedNumber scanned;
+    if (!scanned.scan(text))
+        return Read::NotNumber;
+    const char* buf = scanned.digits().data();
+    const int n = int(scanned.digits().size());
+    const bool negative = scanned.negative();
+    int point = n;
+    for (int i = 0; i < n; ++i)
+        if (buf[i] == '.') {
+            point = i;
+            break;
+        }
+    int begin = 0;
+    while (begin < point && buf[begin] == '0')
+        ++begin;
+    int end = n;   // one past the last digit of the fraction kept
+    if (point < n) {
+        while (end > point + 1 && buf[end - 1] == '0')
+            --end;
+        if (end == point + 1)
+            end = point;
+    }
+    const int scale = end > point ? end - point - 1 : 0;
+    if (scale > kMaxScale)
+        return Read::TooLong;
+    i128 coef = 0;
+    int significant = 0;
+    for (int i = begin; i < end; ++i) {
+        if (buf[i] == '.')
+            continue;
+        if (coef == 0 && buf[i] == '0')
+            continue;
+        if (++significant > kDigits)
+            return Read::TooLong;
+        coef = coef * 10 + (buf[i] - '0');
+    }
+    out->m_coef = negative ? -coef : coef;
+    out->m_scale = scale;
+    return Read::Number;
+}
+
+Decimal::Read Decimal::fromValue(const QVariant& value, Decimal* out)
+{
+    if (value.isNull() || !value.isValid())
+        return Read::NotNumber;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        *out = fromInteger(value.toLongLong());
+        return Read::Number;
+    case QMetaType::ULongLong:
+        return fromText(value.toString(), out);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble(), out) ? Read::Number : Read::TooLong;
+    case QMetaType::QString:
+        return fromText(value.toString(), out);
+    default:
+        return Read::NotNumber;
+    }
+}
+
+bool Decimal::add(const Decimal& other)
+{
+    if (other.m_coef == 0)
+        return true;
+    if (m_coef == 0) {
+        *this = other;
+        return true;
+    }
+    // At the finer of the two scales when the sum fits there, else rounded to fewer decimals.
+    for (int s = qMax(m_scale, other.m_scale); s >= 0; --s) {
+        i128 a, b, sum;
+        if (!rescale(m_coef, m_scale, s, &a) || !rescale(other.m_coef, other.m_scale, s, &b))
+            continue;
+        if (__builtin_add_overflow(a, b, &sum) || magnitude(sum) >= kLimit)
+            continue;
+        m_coef = sum;
+        m_scale = sum == 0 ? 0 : s;
+        return true;
+    }
+    return false;
+}
+
+bool Decimal::subtract(const Decimal& other) { return add(other.negated()); }
+
+Decimal::Read Decimal::addText(QStringView text)
+{
+    Decimal d;
+    const Read read = fromText(text, &d);
+    if (read != Read::Number)
+        return read;
+    return add(d) ? Read::Number : Read::TooLong;
+}
+
+Decimal Decimal::negated() const
+{
+    Decimal d = *this;
+    d.m_coef = -d.m_coef;
+    return d;
+}
+
+int Decimal::compare(const Decimal& other) const
+{
+    const int sa = m_coef < 0 ? -1 : m_coef > 0;
+    const int sb = other.m_coef < 0 ? -1 : other.m_coef > 0;
+    if (sa != sb)
+        return sa < sb ? -1 : 1;
+    if (sa == 0)
+        return 0;
+    i128 a = m_coef, b = other.m_coef;
+    if (m_scale < other.m_scale && !scaleUp(m_coef, other.m_scale - m_scale, &a))
+        return sa;   // this one's magnitude is past every coefficient of the finer scale
+    if (other.m_scale < m_scale && !scaleUp(other.m_coef, m_scale - other.m_scale, &b))
+        return -sa;
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+void Decimal::appendMagnitude(std::string& out) const
+{
+    char buf[48];
+    int n = coefficientDigits(m_coef, buf);
+    if (m_scale == 0) {
+        out.append(buf, size_t(n));
+        return;
+    }
+    int end = n;
+    int scale = m_scale;
+    while (scale > 0 && buf[end - 1] == '0') {
+        --end;
+        --scale;
+    }
+    if (scale == 0) {
+        out.append(buf, size_t(end));
+        return;
+    }
+    if (end <= scale) {
+        out += "0.";
+        out.append(size_t(scale - end), '0');
+        out.append(buf, size_t(end));
+    } else {
+        out.append(buf, size_t(end - scale));
+        out += '.';
+        out.append(buf + end - scale, size_t(scale));
+    }
+}
+
+QString Decimal::text() const
+{
+    std::string s;
+    if (m_coef < 0)
+        s += '-';
+    appendMagnitude(s);
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+bool Decimal::toInteger(qint64* out) const
+{
+    i128 c = m_coef;
+    for (int s = m_scale; s > 0; --s) {
+        if (c % 10 != 0)
+            return false;
+        c /= 10;
+    }
+    if (c > i128(std::numeric_limits<qint64>::max()) || c < i128(std::numeric_limits<qint64>::min()))
+        return false;
+    *out = qint64(c);
+    return true;
+}
+
+double Decimal::toDouble() const
+{
+    std::string s;
+    if (m_coef < 0)
+        s += '-';
+    appendMagnitude(s);
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}

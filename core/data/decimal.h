@@ -1,0 +1,91 @@
+#pragma once
+// The program's one exact number: a figure read from a sheet, a cell, a typed text or a field is
+// held, added and shown through it, never through a binary double, so that what the program took
+// exactly comes back digit for digit or is refused where it comes in.
+//
+// A Decimal holds up to 38 significant digits (as many as the server's NUMBER) with up to 80
+// digits after the point. A sum that would need more digits after the point is rounded to them as
+// the server rounds, half away from zero; a sum whose whole part would need more than 38 digits is
+// not held: the add refuses and leaves the value as it was.
+#include <QString>
+#include <QStringView>
+
+#include <string>
+#include <string_view>
+
+class Decimal {
+public:
+    static constexpr int kDigits = 38;
+    static constexpr int kMaxScale = 80;
+
+    enum class Read {
+        Number,     // read exactly
+        NotNumber,  // the text is no number (the empty text included)
+        TooLong,    // a number of more digits than a Decimal holds
+    };
+
+    Decimal() = default;   // zero
+    static Decimal fromInteger(qint64 value);
+    // The decimal a stored double stands for: the shortest decimal that reads back as the same
+    // double (the figure the engine wrote). False for infinities, NaN and figures past 38 digits.
+    static bool fromDouble(double value, Decimal* out);
+    // A text read as a number: blanks around it, one sign ("+" or "-") in front, digits with ","
+    // between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
+    // " 0.5 ", ".5", "3."); nothing else.
+    static Read fromText(QStringView text, Decimal* out);
+    // A field's value: a whole number exactly, a double as fromDouble, a text as fromText;
+    // NotNumber for a null and any other kind of value.
+    static Read fromValue(const QVariant& value, Decimal* out);
+
+    // this + other, exactly; false (and the value unchanged) when the whole part of the result
+    // would need more than 38 digits.
+    bool add(const Decimal& other);
+    bool subtract(const Decimal& other);
+    // Adds the number a text reads as (fromText's reading): Number when added; NotNumber or
+    // TooLong (a number not held, or a sum past 38 whole digits) add nothing.
+    Read addText(QStringView text);
+    Decimal negated() const;
+
+    bool isZero() const { return m_coef == 0; }
+    bool isNegative() const { return m_coef < 0; }
+    // -1, 0 or 1 as this is below, equal to or above other.
+    int compare(const Decimal& other) const;
+    bool operator==(const Decimal& other) const { return compare(other) == 0; }
+    bool operator!=(const Decimal& other) const { return compare(other) != 0; }
+    bool operator<(const Decimal& other) const { return compare(other) < 0; }
+
+    // Its plain text: an optional "-", the whole part (at least "0"), and the fraction without
+    // trailing zeros after a point ("-1234.5", "0", "0.05", "100000000000000000000").
+    QString text() const;
+    // The same text, without the sign, appended to `out`.
+    void appendMagnitude(std::string& out) const;
+    // The whole value when it has no fraction and fits in 64 bits.
+    bool toInteger(qint64* out) const;
+    // The nearest double: only for a measure (a ratio, a width), never to show or add a figure.
+    double toDouble() const;
+
+private:
+    // value = m_coef / 10^m_scale, |m_coef| < 10^38.
+    __int128 m_coef = 0;
+    int m_scale = 0;
+};
+
+// A text read as Decimal::fromText describes, kept as typed: its digits and point without blanks,
+// sign and separators ("-1,234.50" -> "1234.50", negative), on the stack for a short text.
+class ScannedNumber {
+public:
+    ScannedNumber() = default;
+    ScannedNumber(const ScannedNumber&) = delete;   // its digits may stand in its own buffer
+    ScannedNumber& operator=(const ScannedNumber&) = delete;
+    // False for a text that is no number.
+    bool scan(QStringView text);
+    std::string_view digits() const { return {m_buf, size_t(m_size)}; }
+    bool negative() const { return m_negative; }
+
+private:
+    char m_small[72];
+    std::string m_big;
+    char* m_buf = m_small;
+    int m_size = 0;
+    bool m_negative = false;
+};
