@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <numeric>
 
@@ -1436,12 +1437,44 @@ namespace {
 struct GenericKey {
     double value;
     bool number;
+    bool longFigure;   // more than 15 figures: two of them may share the double, not the value
 };
+
+// A cell's key: whether it reads as a number, the nearest double, and whether that double may
+// stand for other figures too.
+void readKey(QStringView text, GenericKey& key)
+{
+    ScannedNumber scanned;
+    key.number = scanned.scan(text);
+    key.value = 0;
+    key.longFigure = false;
+    if (!key.number)
+        return;
+    const std::string_view d = scanned.digits();
+    std::from_chars(d.data(), d.data() + d.size(), key.value);
+    if (scanned.negative())
+        key.value = -key.value;
+    key.longFigure = d.size() > 15 + (d.find('.') != std::string_view::npos ? 1 : 0);
+}
+
+// Two figures by value: by their doubles, and where these are equal but a figure is longer than a
+// double keeps, exactly.
+inline int compareNumbers(const GenericKey& ka, QStringView ta, const GenericKey& kb, QStringView tb)
+{
+    if (ka.value != kb.value)
+        return ka.value < kb.value ? -1 : 1;
+    if (!ka.longFigure && !kb.longFigure)
+        return 0;
+    Decimal a, b;
+    if (Decimal::fromText(ta, &a) != Decimal::Read::Number || Decimal::fromText(tb, &b) != Decimal::Read::Number)
+        return 0;
+    return a.compare(b);
+}
 
 inline int compareGeneric(const GenericKey& ka, QStringView ta, const GenericKey& kb, QStringView tb)
 {
     if (ka.number && kb.number)
-        return ka.value < kb.value ? -1 : (kb.value < ka.value ? 1 : 0);
+        return compareNumbers(ka, ta, kb, tb);
     if (ka.number != kb.number)
         return ka.number ? -1 : 1;
     return ta.compare(tb, Qt::CaseSensitive);
@@ -1487,7 +1520,7 @@ void FlexGrid::Sort(int firstRow, int lastRow, int firstCol, int lastCol, FlexSo
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < nk; ++k) {
             GenericKey& key = keys[size_t(i) * size_t(nk) + size_t(k)];
-            key.number = ParseNumber(m_model->textView(firstRow + i, firstCol + k), &key.value);
+            readKey(m_model->textView(firstRow + i, firstCol + k), key);
             if (numeric && !key.number) {
                 key.value = 0;
                 key.number = true;
@@ -1501,8 +1534,8 @@ void FlexGrid::Sort(int firstRow, int lastRow, int firstCol, int lastCol, FlexSo
             const GenericKey& ka = keys[size_t(a) * size_t(nk) + size_t(k)];
             const GenericKey& kb = keys[size_t(b) * size_t(nk) + size_t(k)];
             int r;
-            if (ka.number && kb.number)
-                r = ka.value < kb.value ? -1 : (kb.value < ka.value ? 1 : 0);
+            if (ka.number && kb.number && ka.value != kb.value)
+                r = ka.value < kb.value ? -1 : 1;
             else
                 r = compareGeneric(ka, model->textView(firstRow + a, firstCol + k), kb,
                                    model->textView(firstRow + b, firstCol + k));

@@ -639,6 +639,13 @@ private slots:
             << QStringList({"0", "1,000.25", "0.5", "-3"}) << QStringList({"-3", "0", "0.5", "1,000.25"});
         QTest::newRow("texts after the numbers")
             << QStringList({"합계", "2,000", "", "150"}) << QStringList({"150", "2,000", "", "합계"});
+        // Figures that share the nearest double go by their exact value.
+        QTest::newRow("17 digits")
+            << QStringList({"12,345,678,901,234,568", "12,345,678,901,234,567", "9,007,199,254,740,993", "9,007,199,254,740,992"})
+            << QStringList({"9,007,199,254,740,992", "9,007,199,254,740,993", "12,345,678,901,234,567", "12,345,678,901,234,568"});
+        QTest::newRow("fractions past 15 figures")
+            << QStringList({"0.10000000000000000001", "0.1", "0.09999999999999999999"})
+            << QStringList({"0.09999999999999999999", "0.1", "0.10000000000000000001"});
     }
     void numericHeaderSortKeepsTexts()
     {
