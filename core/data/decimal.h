@@ -70,6 +70,56 @@ private:
     int m_scale = 0;
 };
 
+// A total added figure by figure (a grid's total row, a page's total label). Once a figure or
+// the total itself is past what a Decimal holds, the total is no longer held: it is shown as
+// "####" (DisplayPattern::format), never as a rounded or partial sum.
+class DecimalTotal {
+public:
+    void add(const Decimal& figure)
+    {
+        if (m_held && !m_total.add(figure))
+            m_held = false;
+    }
+    // A figure as Decimal reads it (fromText, fromValue, RecordSet::decimalAt): a number is added,
+    // one too long makes the total not held, and what is no number (a null) counts 0.
+    void add(Decimal::Read read, const Decimal& figure)
+    {
+        if (read == Decimal::Read::Number)
+            add(figure);
+        else if (read == Decimal::Read::TooLong)
+            m_held = false;
+    }
+    void add(const DecimalTotal& other)
+    {
+        if (!other.m_held)
+            m_held = false;
+        else
+            add(other.m_total);
+    }
+    void addText(QStringView text)
+    {
+        Decimal d;
+        add(Decimal::fromText(text, &d), d);
+    }
+    void addValue(const QVariant& value)
+    {
+        Decimal d;
+        add(Decimal::fromValue(value, &d), d);
+    }
+    void addDouble(double value)
+    {
+        Decimal d;
+        add(Decimal::fromDouble(value, &d) ? Decimal::Read::Number : Decimal::Read::TooLong, d);
+    }
+    bool held() const { return m_held; }
+    // The sum of the figures added; meaningful only while held().
+    const Decimal& value() const { return m_total; }
+
+private:
+    Decimal m_total;
+    bool m_held = true;
+};
+
 // A text read as Decimal::fromText describes, kept as typed: its digits and point without blanks,
 // sign and separators ("-1,234.50" -> "1234.50", negative), on the stack for a short text.
 class ScannedNumber {

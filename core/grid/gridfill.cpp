@@ -15,40 +15,8 @@ struct Prepared {
     int field;
     DisplayPattern pattern;
     QString nullText;   // what the pattern shows for a null field
-    Decimal total;      // added exactly, as the figures are stored or shown
-    bool totalHeld = true;   // false once a figure or the total itself is past what a Decimal holds
-
-    void add(const Decimal& d)
-    {
-        if (totalHeld && !total.add(d))
-            totalHeld = false;
-    }
-    void addText(QStringView t)
-    {
-        if (totalHeld && total.addText(t) == Decimal::Read::TooLong)
-            totalHeld = false;
-    }
-    void addDouble(double v)
-    {
-        Decimal d;
-        if (Decimal::fromDouble(v, &d))
-            add(d);
-        else
-            totalHeld = false;
-    }
-    void addValue(const QVariant& v)
-    {
-        Decimal d;
-        switch (Decimal::fromValue(v, &d)) {
-        case Decimal::Read::Number: add(d); break;
-        case Decimal::Read::TooLong: totalHeld = false; break;
-        case Decimal::Read::NotNumber: break;
-        }
-    }
+    DecimalTotal total;   // added exactly, as the figures are stored or shown
 };
-
-// What a total row shows for a total past what the program holds exactly, rather than a rounded one.
-const QString kTotalNotHeld = QStringLiteral("####");
 
 // A text field's stored UTF-8 decoded into `out`, as the QVariant's string would read: its length.
 qsizetype decodeText(QByteArrayView b, QStringDecoder& utf8, std::vector<QChar>& out)
@@ -125,7 +93,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             if (def.text) {
                 const QString raw = def.text(rs);
                 if (def.total == GridTotal::Sum)
-                    p.addText(raw);
+                    p.total.addText(raw);
                 t = p.pattern.format(raw);
             } else if (p.field >= 0) {
                 // The field's kind and value in one look-up; only what is neither a null, a text
@@ -138,7 +106,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                     storedSize = decodeText(f.bytes, utf8, stored);
                     fromStore = true;
                     if (def.total == GridTotal::Sum)
-                        p.addText(QStringView(stored.data(), storedSize));
+                        p.total.addText(QStringView(stored.data(), storedSize));
                 } else if (f.kind == RecordSet::Field::Integer) {
                     // An integer, as the engine gives most numbers, shown on the stack.
                     if (p.pattern.isEmpty())
@@ -147,13 +115,13 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                         p.pattern.formatTo(qint64(f.integer), number);
                     inNumber = true;
                     if (def.total == GridTotal::Sum)
-                        p.add(Decimal::fromInteger(f.integer));
+                        p.total.add(Decimal::fromInteger(f.integer));
                 } else if (f.kind == RecordSet::Field::Real && !p.pattern.isEmpty()) {
                     // A number under its pattern is put together on the stack, not in a new string.
                     p.pattern.formatTo(f.real, number);
                     inNumber = true;
                     if (def.total == GridTotal::Sum)
-                        p.addDouble(f.real);
+                        p.total.addDouble(f.real);
                 } else {
                     const QVariant v = rs.at(i, p.field);
                     if (!p.pattern.isEmpty() && IsNumberValue(v)) {
@@ -167,7 +135,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                                                                                         : p.pattern.format(v);
                     }
                     if (def.total == GridTotal::Sum)
-                        p.addValue(v);
+                        p.total.addValue(v);
                 }
             }
             const QStringView shown = inNumber    ? QStringView(number.constData(), number.size())
@@ -175,7 +143,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
                                       : isNull    ? QStringView(p.nullText)
                                                   : QStringView(t);
             if (def.total == GridTotal::SumShown)
-                p.addText(shown);
+                p.total.addText(shown);
             if (p.writes) {
                 if (def.prefix.isEmpty()) {
                     grid.setTextMatrix(r, def.col, shown);
@@ -223,7 +191,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             const DisplayPattern pattern = def.totalFormat.isEmpty() ? p.pattern : DisplayPattern(def.totalFormat);
             switch (def.total) {
             case GridTotal::Sum:
-            case GridTotal::SumShown: text = p.totalHeld ? pattern.format(p.total) : kTotalNotHeld; break;
+            case GridTotal::SumShown: text = pattern.format(p.total); break;
             case GridTotal::Count: text = pattern.format(qint64(n)); break;
             case GridTotal::None: text = def.totalText; break;
             }

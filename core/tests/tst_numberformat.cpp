@@ -271,6 +271,61 @@ private slots:
         QCOMPARE(FormatDecimal(sum, QStringLiteral("#,##0.00")), shown);
     }
 
+    // A total added figure by figure shows its exact sum, or "####" once a figure or the sum is
+    // past what the program holds; a total of totals likewise.
+    void totalsHeld_data()
+    {
+        QTest::addColumn<QStringList>("addends");
+        QTest::addColumn<QString>("shown");   // under "#,##0"
+        const QString nines38(38, QLatin1Char('9'));
+        QTest::newRow("figures") << QStringList{"9007199254740993", "1"} << "9,007,199,254,740,994";
+        QTest::newRow("a text that is no number counts nothing") << QStringList{"7", "만원", ""} << "7";
+        QTest::newRow("a figure past 38 digits") << QStringList{"1", nines38 + "9", "1"} << "####";
+        QTest::newRow("a sum past 38 digits") << QStringList{nines38, "1", "-1"} << "####";
+    }
+    void totalsHeld()
+    {
+        QFETCH(QStringList, addends);
+        QFETCH(QString, shown);
+        DecimalTotal total, ofTotals;
+        for (const QString& a : addends) {
+            total.addText(a);
+            DecimalTotal one;
+            one.addValue(QVariant(a));
+            ofTotals.add(one);
+        }
+        QCOMPARE(FormatTotal(total, QStringLiteral("#,##0")), shown);
+        QCOMPARE(total.held(), shown != u"####");
+        QCOMPARE(DisplayPattern(QStringLiteral("#,##0")).format(ofTotals), shown);
+    }
+
+    // A number cell of a sheet: its "," dropped wherever they stand, then held to the column as a
+    // typed amount is, the refusal naming the number as the sheet writes it.
+    void sheetAmounts_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("read");   // AmountRead
+        QTest::addColumn<QString>("result");   // the exact decimal, or the refusal
+        QTest::newRow("grouped as the sheet likes") << "1,23,456" << int(AmountRead::Read) << "123456";
+        QTest::newRow("fifteen digits") << " -123,456,789,012,345 " << int(AmountRead::Read) << "-123456789012345";
+        QTest::newRow("no number") << "12a" << int(AmountRead::NotNumber) << "";
+        QTest::newRow("empty") << "" << int(AmountRead::NotNumber) << "";
+        QTest::newRow("twenty digits") << "99,999,999,999,999,999,999" << int(AmountRead::Refused)
+                                       << "입금액 칸의 숫자 99,999,999,999,999,999,999은(는) 저장할 수 없습니다.\n"
+                                          "정수 부분은 15자리까지 입력할 수 있습니다.";
+    }
+    void sheetAmounts()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, read);
+        QFETCH(QString, result);
+        QString exact, refusal;
+        QCOMPARE(int(CheckSheetAmount(cell, {QStringLiteral("tesmar.임시대손관리"), QStringLiteral("입금액")}, QStringLiteral("입금액"),
+                                      &exact, &refusal)),
+                 read);
+        QCOMPARE(read == int(AmountRead::Refused) ? refusal : exact, result);
+    }
+
     void texts_data()
     {
         QTest::addColumn<QString>("pattern");

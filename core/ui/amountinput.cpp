@@ -76,6 +76,26 @@ AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QStri
     return AmountRead::Read;
 }
 
+AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const QString& caption, QString* exact,
+                            QString* refusal)
+{
+    QString ungrouped;
+    ungrouped.reserve(cell.size());
+    for (QChar ch : cell)
+        if (ch != QLatin1Char(','))
+            ungrouped += ch;
+    QString plain;
+    if (!ParseDecimal(ungrouped, &plain))
+        return AmountRead::NotNumber;
+    const QStringView shown = ParseDecimal(cell, &plain) ? cell : QStringView(ungrouped);
+    return CheckAmount(shown, column, caption, exact, refusal);
+}
+
+QString SheetLineRefusal(int line, const QString& refusal)
+{
+    return QString::number(line) + QStringLiteral("번째 줄 ") + refusal;
+}
+
 AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact)
 {
     QString refusal;

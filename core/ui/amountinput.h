@@ -38,3 +38,11 @@ AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QStrin
 // of its own: Refused gives that box's text in *refusal.
 AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
                        QString* refusal);
+// A number cell of a sheet read for `column`: the sheet's text groups its digits as it likes
+// ("1,23,456"), so every "," is dropped before the number is read; then as CheckAmount, the
+// refusal naming the number as the sheet writes it. NotNumber for a cell that is no number.
+AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const QString& caption, QString* exact,
+                            QString* refusal);
+// The refusal of a sheet's line `line` (1 = the first line): "<line>번째 줄 " and CheckSheetAmount's
+// text, which names the column.
+QString SheetLineRefusal(int line, const QString& refusal);

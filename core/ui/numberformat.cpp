@@ -724,6 +724,11 @@ void DisplayPattern::formatTo(const Decimal& value, FormatBuffer& out) const
     formatDecimalSections(m_d->numbers, value.isNegative(), digits, out);
 }
 
+QString DisplayPattern::format(const DecimalTotal& total) const
+{
+    return total.held() ? format(total.value()) : QStringLiteral("####");
+}
+
 QString DisplayPattern::format(const Decimal& value) const
 {
     if (!m_d || !m_d->dateFormat.isEmpty())
@@ -822,3 +827,4 @@ QString FormatValue(const QVariant& value, const QString& pattern) { return Disp
 // Exact figures
 
 QString FormatDecimal(const Decimal& value, const QString& pattern) { return DisplayPattern(pattern).format(value); }
+QString FormatTotal(const DecimalTotal& total, const QString& pattern) { return DisplayPattern(pattern).format(total); }

@@ -68,6 +68,9 @@ public:
     QString format(double value) const;
     QString format(qint64 value) const;
     QString format(const Decimal& value) const;
+    // A total: its sum under the pattern, or "####" once it is past what a Decimal holds, never a
+    // rounded one.
+    QString format(const DecimalTotal& total) const;
     // The same text put at the end of `out`, without a string of its own.
     void formatTo(double value, FormatBuffer& out) const;
     void formatTo(qint64 value, FormatBuffer& out) const;
@@ -99,6 +102,7 @@ QString FormatNumber(double value, const QString& pattern);
 QString FormatText(const QString& text, const QString& pattern);
 QString FormatValue(const QVariant& value, const QString& pattern);
 QString FormatDecimal(const Decimal& value, const QString& pattern);
+QString FormatTotal(const DecimalTotal& total, const QString& pattern);
 
 // A number as its shortest plain text (no exponent, no separators): 12000.6 -> "12000.6", 3 -> "3".
 QString PlainNumberText(double value);
