@@ -94,7 +94,11 @@ bool ReadCardVoucher(const RecordSet& rs, CardVoucher* v, QString* why)
     v->gross = amount;
     if (taxed) {
         // A VAT the card company left empty leaves the net amount empty: the voucher refuses it.
-        v->net = vat.isNull() ? QVariant() : QVariant(amount.toDouble() - vat.toDouble());
+        // The net amount is the exact difference (an empty amount counts 0).
+        Decimal net, tax;
+        const bool held = Decimal::fromValue(amount, &net) != Decimal::Read::TooLong
+                          && Decimal::fromValue(vat, &tax) == Decimal::Read::Number && net.subtract(tax);
+        v->net = held ? FigureValue(net) : QVariant();
         v->tax = vat;
     } else {
         v->net = amount;

@@ -630,7 +630,7 @@ ErpValues valuesOf(const SalesInvoice& s)
     set(v, ErpValue::Gross, s.total);
     set(v, ErpValue::Net, s.supply);
     if (!s.supply.isNull())
-        set(v, ErpValue::MinusNet, -s.supply.toDouble());
+        set(v, ErpValue::MinusNet, NegatedFigure(s.supply));
     set(v, ErpValue::Tax, s.tax);
     set(v, ErpValue::TaxExplanation, !s.tax.isNull() && s.tax.toDouble() > 0 ? QStringLiteral("V") : QStringLiteral("E"));
     set(v, ErpValue::Remark, s.remark);
@@ -704,6 +704,18 @@ std::optional<ErpTextTooWide> TooWideText(const NewSupplier& s)
 std::optional<ErpTextTooWide> TooWideText(const NewCustomer& c)
 {
     return tooWide({&CustomerAddressBook(), &CustomerAddress(), &CustomerWhosWho(0), &CustomerWhosWho(1)}, valuesOf(c));
+}
+
+QVariant FigureValue(const Decimal& figure)
+{
+    qint64 whole = 0;
+    return figure.toInteger(&whole) ? QVariant(whole) : QVariant(figure.text());
+}
+
+QVariant NegatedFigure(const QVariant& value)
+{
+    Decimal d;
+    return Decimal::fromValue(value, &d) == Decimal::Read::Number ? FigureValue(d.negated()) : QVariant();
 }
 
 QString ErpValueName(ErpValue value)

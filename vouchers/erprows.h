@@ -6,6 +6,8 @@
 // text) or 0 (a number). Each row kind is a table of its columns; one insert per row, every value
 // bound, run through the caller's transaction. The columns' widths are those of the schema files
 // (SchemaColumn), the ones the server holds a write to.
+#include "decimal.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -186,6 +188,13 @@ std::optional<ErpTextTooWide> TooWideText(const CardVoucher& v);
 std::optional<ErpTextTooWide> TooWideText(const SalesInvoice& v);
 std::optional<ErpTextTooWide> TooWideText(const NewSupplier& s);
 std::optional<ErpTextTooWide> TooWideText(const NewCustomer& c);
+// An exact figure as a bound value: a whole number within 64 bits as an integer, any other as its
+// plain text, which the database converts into the column without rounding.
+QVariant FigureValue(const Decimal& figure);
+// The figure of a field's value with its sign turned; null for a value that is no number (a null)
+// or that the program does not hold.
+QVariant NegatedFigure(const QVariant& value);
+
 // The name a run's log gives a value whose source has no name of its own for it ("배치번호",
 // "회사코드", ...).
 QString ErpValueName(ErpValue value);

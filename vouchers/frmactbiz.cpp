@@ -131,19 +131,16 @@ QString CellRefusal(const QString& subject, const QString& kind, QStringView tex
     return subject + QLatin1Char(' ') + kind + QStringLiteral("가 아닙니다: ") + text.toString();
 }
 
-bool ReadSheetAmount(QStringView text, const QString& table, const QString& caption, const QString& subject,
-                     double* value, QString* exact, QString* why)
+bool ReadSheetAmount(QStringView text, const QString& table, const QString& caption, const QString& subject, QString* exact,
+                     QString* why)
 {
-    const QString plain = TextWithout(text, u",");
-    if (!ParseNumber(plain, value))
-        return RefuseRow(why, CellRefusal(subject, QStringLiteral("숫자"), text));
-    // The refusal names the number as the sheet writes it, separators and all.
-    QString read;
-    const QStringView shown = ParseDecimal(text, &read) ? text : QStringView(plain);
     QString refusal;
-    if (CheckAmount(shown, {table, caption}, caption, exact, &refusal) != AmountRead::Read)
-        return RefuseRow(why, refusal);
-    return true;
+    switch (CheckSheetAmount(text, {table, caption}, caption, exact, &refusal)) {
+    case AmountRead::Read: return true;
+    case AmountRead::NotNumber: return RefuseRow(why, CellRefusal(subject, QStringLiteral("숫자"), text));
+    case AmountRead::Refused: break;
+    }
+    return RefuseRow(why, refusal);
 }
 
 ActBizSizes ActBizResize(int h, int w, int msfg07Need)

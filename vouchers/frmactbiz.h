@@ -50,12 +50,12 @@ QStringView SheetDayText(QStringView cell);
 // Why an upload refuses a cell: `subject` (the field with its particle, "승인일이") and "없습니다."
 // for an empty cell, else `kind` ("날짜", "숫자"), "가 아닙니다: " and the cell's text.
 QString CellRefusal(const QString& subject, const QString& kind, QStringView text);
-// An amount cell (its "," dropped) for `column` of `table`, whose caption is `caption` ("승인금액")
-// and `subject` that caption with its particle ("승인금액이"): its number in *value and the exact
-// decimal the save writes in *exact. False with the reason in *why for a cell that is no number
-// (CellRefusal) or a number the column cannot hold exactly (CheckAmount's text).
-bool ReadSheetAmount(QStringView text, const QString& table, const QString& caption, const QString& subject,
-                     double* value, QString* exact, QString* why);
+// An amount cell for the column `caption` ("승인금액") of `table`, `subject` being that caption with
+// its particle ("승인금액이"): the exact decimal the save writes in *exact. False with the reason in
+// *why for a cell that is no number (CellRefusal) or a number the column cannot hold exactly
+// (CheckSheetAmount's text).
+bool ReadSheetAmount(QStringView text, const QString& table, const QString& caption, const QString& subject, QString* exact,
+                     QString* why);
 
 // What the save of an upload page made of one grid row.
 enum class UploadRowSaved { Inserted, Present, Failed };

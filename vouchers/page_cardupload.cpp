@@ -25,17 +25,17 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
     const QStringView dayText = SheetDayText(date);
     QString digits = dayText.mid(0, 4).toString();
     digits.append(dayText.mid(5, 2)).append(dayText.right(2));
-    double day = 0;
+    QString day;
     // A day of the calendar, as the sales-bond upload takes it ("2026-02-30" is none).
-    if (!ParseNumber(digits, &day) || !IsDayText(PlainNumberText(day)))
+    if (!ParseDecimal(digits, &day) || !IsDayText(day))
         return RefuseRow(why, CellRefusal(QStringLiteral("승인일이"), QStringLiteral("날짜"), date));
     const QString table = QStringLiteral("tesmar.biz카드사내역");
-    if (!ReadSheetAmount(amount, table, QStringLiteral("승인금액"), QStringLiteral("승인금액이"), &out->amount, &out->amountText, why)
-        || !ReadSheetAmount(vat, table, QStringLiteral("부가세"), QStringLiteral("부가세가"), &out->vat, &out->vatText, why))
+    if (!ReadSheetAmount(amount, table, QStringLiteral("승인금액"), QStringLiteral("승인금액이"), &out->amountText, why)
+        || !ReadSheetAmount(vat, table, QStringLiteral("부가세"), QStringLiteral("부가세가"), &out->vatText, why))
         return false;
     if (number.isEmpty())
         return RefuseRow(why, QStringLiteral("승인번호가 없습니다."));
-    out->date = PlainNumberText(day);
+    out->date = day;
     out->number = number.toString();
     out->card = TextWithout(card, u"-");
     out->businessNo = TextWithout(businessNo, u"-");

@@ -20,8 +20,6 @@ struct CardApproval {
     QString date;         // yyyymmdd
     QString number;
     QString card;         // without "-"
-    double amount = 0;
-    double vat = 0;
     QString amountText;   // the amount and the VAT as the exact decimals the save writes
     QString vatText;
     QString businessNo;   // without "-"

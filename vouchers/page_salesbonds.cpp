@@ -18,9 +18,13 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
+// The designed width of a total's label, in twips.
+constexpr int kTotalWidth = 2200;
+
 // A total's label: right aligned on its light background.
 QLabel* totalLabel(QWidget* parent, const char* name, unsigned bgr)
 {
@@ -44,9 +48,9 @@ bool ReadSalesBondRow(QStringView date, QStringView number, QStringView business
     if (!IsDayText(day))
         return RefuseRow(why, CellRefusal(QStringLiteral("작성일이"), QStringLiteral("날짜"), date));
     const QString table = QStringLiteral("tesmar.엑셀매출전표");
-    if (!ReadSheetAmount(total, table, QStringLiteral("합계액"), QStringLiteral("합계액이"), &out->total, &out->totalText, why)
-        || !ReadSheetAmount(supply, table, QStringLiteral("공급가"), QStringLiteral("공급가가"), &out->supply, &out->supplyText, why)
-        || !ReadSheetAmount(tax, table, QStringLiteral("세액"), QStringLiteral("세액이"), &out->tax, &out->taxText, why))
+    if (!ReadSheetAmount(total, table, QStringLiteral("합계액"), QStringLiteral("합계액이"), &out->totalText, why)
+        || !ReadSheetAmount(supply, table, QStringLiteral("공급가"), QStringLiteral("공급가가"), &out->supplyText, why)
+        || !ReadSheetAmount(tax, table, QStringLiteral("세액"), QStringLiteral("세액이"), &out->taxText, why))
         return false;
     // A remark the sales run could not write would stay pending for good.
     SalesInvoice invoice;
@@ -101,11 +105,11 @@ PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)
     LblTotals->setFont(small);
     PlaceOnPage(LblTotals, 13900, 420, 650, 660);
     Lbl합계액 = totalLabel(this, "Lbl합계액", 0x00C0FFC0);
-    PlaceOnPage(Lbl합계액, 14600, 425, 2200, 205);
+    PlaceOnPage(Lbl합계액, 14600, 425, kTotalWidth, 205);
     Lbl공급가 = totalLabel(this, "Lbl공급가", 0x00FFFFC0);
-    PlaceOnPage(Lbl공급가, 14600, 645, 2200, 205);
+    PlaceOnPage(Lbl공급가, 14600, 645, kTotalWidth, 205);
     Lbl세액 = totalLabel(this, "Lbl세액", 0x00C0FFFF);
-    PlaceOnPage(Lbl세액, 14600, 865, 2200, 205);
+    PlaceOnPage(Lbl세액, 14600, 865, kTotalWidth, 205);
     for (QLabel* l : {Lbl합계액, Lbl공급가, Lbl세액})
         l->setFont(small);
 
@@ -154,10 +158,20 @@ void PageSalesBondUpload::Cmd54_Click()
         [this] { clearTotals(); });
     if (!loaded)
         return;
-    const QString pattern = QStringLiteral("#,##0");
-    Lbl합계액->setText(FormatDecimal(sums[0], pattern));
-    Lbl공급가->setText(FormatDecimal(sums[1], pattern));
-    Lbl세액->setText(FormatDecimal(sums[2], pattern));
+    // The three figures stand in one column: as wide as designed, or as the widest of them needs,
+    // up to the page's right edge; a figure wider still is shown smaller, never cut.
+    QLabel* const labels[] = {Lbl합계액, Lbl공급가, Lbl세액};
+    const int designed = px(kTotalWidth);
+    int need = designed;
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setText(FormatDecimal(sums[i], QStringLiteral("#,##0")));
+        need = std::max(need, FittedTextWidth(labels[i], false));
+    }
+    const int room = std::max(designed, width() - labels[0]->x() - px(60));
+    for (QLabel* l : labels) {
+        l->resize(std::min(need, room), l->height());
+        SetFittedText(l, l->text());
+    }
 }
 
 void PageSalesBondUpload::Cmd55_Click()

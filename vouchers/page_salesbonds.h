@@ -20,9 +20,6 @@ struct SalesBondRow {
     QString number;       // the last 8 characters of the approval number
     QString date;         // yyyymmdd
     QString businessNo;   // without "-"
-    double total = 0;
-    double supply = 0;
-    double tax = 0;
     QString totalText;    // the three amounts as the exact decimals the save writes
     QString supplyText;
     QString taxText;

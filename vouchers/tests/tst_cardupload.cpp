@@ -86,8 +86,7 @@ private slots:
         QFETCH(QString, expected);
         CardApproval a;
         const bool ok = ReadCardApproval(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], &a);
-        const QString got = ok ? QStringList{a.date, a.number, a.card, QString::number(a.amount, 'g', 12),
-                                             QString::number(a.vat, 'g', 12), a.businessNo}
+        const QString got = ok ? QStringList{a.date, a.number, a.card, a.amountText, a.vatText, a.businessNo}
                                      .join(QLatin1Char('|'))
                                : QStringLiteral("-");
         QCOMPARE(got, expected);
@@ -219,6 +218,32 @@ private slots:
         w->CardUpload->Cmd53->click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장하시겠습니까?"});
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.biz카드사내역").toInt(), 0);
+    }
+
+    // The report's total is added exactly, where a sum of doubles would lose the last digits.
+    void saveReportTotal_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("past the digits of a double") << QStringList{"9,007,199,254,740,993", "1"} << "9,007,199,254,740,994";
+        QTest::newRow("a cancelled approval against its sale") << QStringList{"12,345,678,901,234,567", "-12,345,678,901,234,566"}
+                                                               << "1";
+        QTest::newRow("a total of nineteen digits") << QStringList{"999,999,999,999,999,999", "999,999,999,999,999,999"}
+                                                    << "1,999,999,999,999,999,998";
+    }
+    void saveReportTotal()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, total);
+        TestDatabase db;
+        auto w = OpenActBiz();
+        QList<QVariantList> rows;
+        for (int i = 0; i < amounts.size(); ++i)
+            rows << QVariantList{QDate(2018, 7, 3), QString::number(30012345 + i), "1", amounts[i], "0", "1"};
+        load(db, *w, Sheet(db, "합.xlsx", rows));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", report(int(amounts.size()), total)}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.biz카드사내역").toInt(), amounts.size());
     }
 
     // A pair that the grid holds twice is stored once; the total counts both rows. An apostrophe

@@ -6,10 +6,14 @@
 #include "recordset.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
+#include "screenshot.h"
 #include "twips.h"
 #include "voucherrules.h"
 #include "vouchertest.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
@@ -87,6 +91,9 @@ private slots:
         QTest::newRow("no tax") << QStringList{"2018-07-03", "1", "1", "1", "1", "", ""} << "-" << "세액이 없습니다.";
         QTest::newRow("text amount") << QStringList{"2018-07-03", "1", "1", "만원", "1", "0", ""} << "-" << "합계액이 숫자가 아닙니다: 만원";
         QTest::newRow("text supply") << QStringList{"2018-07-03", "1", "1", "1", "x", "0", ""} << "-" << "공급가가 숫자가 아닙니다: x";
+        // Every digit, as the save binds it.
+        QTest::newRow("eighteen digits") << QStringList{"2018-07-03", "1", "1", "999,999,999,999,999,999", "12345678901234567", "0", ""}
+                                         << "1|20180703|1|999999999999999999|12345678901234567|0|" << "";
         QTest::newRow("total of twenty digits")
             << QStringList{"2018-07-03", "1", "1", "99999999999999999999", "1", "0", ""} << "-"
             << "합계액 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
@@ -107,8 +114,7 @@ private slots:
         SalesBondRow r;
         QString reason;
         const bool ok = ReadSalesBondRow(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], &r, &reason);
-        const QString got = ok ? QStringList{r.number, r.date, r.businessNo, QString::number(r.total, 'g', 12),
-                                             QString::number(r.supply, 'g', 12), QString::number(r.tax, 'g', 12), r.remark}
+        const QString got = ok ? QStringList{r.number, r.date, r.businessNo, r.totalText, r.supplyText, r.taxText, r.remark}
                                      .join(QLatin1Char('|'))
                                : QStringLiteral("-");
         QCOMPARE(got, expected);
@@ -147,6 +153,51 @@ private slots:
         save(db, *w);
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("4 번째 저장오류 발생!!!\n합계액 칸의 숫자 100,000,000,000,000,000,000은(는) 저장할 수 없습니다.\n"
                                                         "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."));
+    }
+
+    // On a 1280 x 768 screen the totals are shown whole, however many digits they have, beside
+    // their captions and inside the page.
+    void loadTotalsShownWhole_data()
+    {
+        QTest::addColumn<QStringList>("amounts");   // 합계액 of each row; 공급가 1, 세액 0
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("thousands") << QStringList{"1,100,000", "55,000"} << "1,155,000|2|0";
+        QTest::newRow("nineteen digits") << QStringList{"999,999,999,999,999,999", "999,999,999,999,999,999"}
+                                         << "1,999,999,999,999,999,998|2|0";
+        QTest::newRow("thirty-eight digits") << QStringList{QString(37, QLatin1Char('9')), "1"}
+                                             << "10" + QString(12, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral(",000"))
+                                                    + "|2|0";
+    }
+    void loadTotalsShownWhole()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, shown);
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        TestDatabase db;
+        auto w = OpenActBiz();
+        w->SSTab1->setCurrentIndex(FrmActBiz::PageSales);
+        w->show();
+        w->resize(1280 - 8, 640);
+        QApplication::processEvents();
+        QList<QVariantList> rows;
+        for (int i = 0; i < amounts.size(); ++i)
+            rows << QVariantList{QDate(2018, 7, 3), QString::number(41000001 + i), "1", amounts[i], "1", "0", QVariant()};
+        load(db, *w, Sheet(db, "합계.xlsx", rows));
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(totals(*w), shown);
+        PageSalesBondUpload& page = *w->SalesBonds;
+        const QStringList cut = xovtest::TextsCutOff(&page);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QList<QLabel*> labels{page.Lbl합계액, page.Lbl공급가, page.Lbl세액};
+        for (QLabel* l : labels) {
+            QVERIFY2(page.rect().contains(l->geometry()), qPrintable(l->objectName()));
+            for (QWidget* other : {static_cast<QWidget*>(page.LblTotals), static_cast<QWidget*>(page.Label1),
+                                   static_cast<QWidget*>(page.Label2), static_cast<QWidget*>(page.Label4)})
+                QVERIFY2(!l->geometry().intersects(other->geometry()), qPrintable(l->objectName() + " on " + other->objectName()));
+        }
+        xovtest::ShootWidget(*w, QStringLiteral("salesbond-totals-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_')));
     }
 
     // A heading row or an amount that is no number fails the load at its row: grid, path and
@@ -371,6 +422,24 @@ private slots:
         w->CmdQry->click();
         QCOMPARE(w->Msfg07->Rows(), 1);
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // Stored amounts of seventeen and eighteen digits show every digit, and so does the total row
+    // of nineteen.
+    void inquiryEveryDigit()
+    {
+        TestDatabase db;
+        SalesCustomers(db);
+        SalesInvoiceRow(db, "41000021", "20180703", "1234567890", 999999999999999999LL, 999999999999999999LL, 0, QVariant());
+        SalesInvoiceRow(db, "41000022", "20180704", "1234567890", 999999999999999999LL, 12345678901234567LL, 1, QVariant());
+        auto w = OpenActBiz();
+        w->Dtp1->setDate(QDate(2018, 7, 20));
+        w->CmdQry->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(GridTexts(*w->Msfg07),
+                 (QStringList{"1|41000021|20180703|1234567890|999,999,999,999,999,999|999,999,999,999,999,999|||행복농장|N",
+                              "2|41000022|20180704|1234567890|999,999,999,999,999,999|12,345,678,901,234,567|1||행복농장|N",
+                              "|||합계|1,999,999,999,999,999,998|1,012,345,678,901,234,566|1|||"}));
     }
 
     // The month's text is bound: the picker's month never reaches the statement.
