@@ -33,7 +33,7 @@ struct Approval {
     QString taxType = QStringLiteral("01");
     QVariant unit = QStringLiteral("10000");
     QVariant summary = QStringLiteral("거래처 미팅 식대");
-    double amount = 11000;
+    QVariant amount = 11000;
     QVariant vat = 1000;
     bool cardCompanyRow = true;
     QVariant sent;
@@ -315,6 +315,22 @@ private slots:
                  QStringList{header});
         QCOMPARE(db.rows(Db::Erp, "select rtrim(vnani), vnaa, vnsbl from proddta.f0911z1"), QStringList{line});
         QCOMPARE(db.scalar(Db::Erp, "select vldgj from proddta.f0411z1").toInt(), 124065);
+    }
+
+    // The net amount is the exact difference of the amount and its VAT, past a double's digits.
+    void exactNetAmount()
+    {
+        TestDatabase db;
+        fixture(db);
+        Approval a;
+        a.amount = 9007199254740993LL;
+        a.vat = 1;
+        add(db, a);
+        auto w = window();
+        w->Cmd전송->click();
+        QCOMPARE(db.rows(Db::Erp, "select vlag, vlatxa, vlstam from proddta.f0411z1"),
+                 QStringList{"9007199254740993|9007199254740992|1"});
+        QCOMPARE(db.rows(Db::Erp, "select vnaa from proddta.f0911z1"), QStringList{"9007199254740992"});
     }
 
     // An approval that arrives without its holder's employee number still goes: its line's

@@ -90,6 +90,20 @@ private slots:
         QCOMPARE(count(db, "proddta.f0911z1"), 3);
     }
 
+    // The revenue line takes the supply amount with its sign turned, every digit.
+    void exactRevenueLine()
+    {
+        TestDatabase db;
+        SalesCustomers(db);
+        SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 9007199254740994LL, 9007199254740993LL, 1, QVariant());
+        auto w = window();
+        w->Cmd전송->click();
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
+        QCOMPARE(db.rows(Db::Erp, "select vjag, vjatxa, vjstam from proddta.f03b11z1"),
+                 QStringList{"9007199254740994|9007199254740993|1"});
+        QCOMPARE(db.rows(Db::Erp, "select vnaa from proddta.f0911z1"), QStringList{"-9007199254740993"});
+    }
+
     // A null tax is written 0 with the explanation "E", a null remark as one blank.
     void nullTaxAndRemark()
     {
