@@ -28,22 +28,23 @@
 namespace ledgerimport {
 
 
-bool CellValue(int column, const QString& cell, QVariant* value)
+AmountRead CellValue(int column, const QString& cell, QVariant* value, QString* refusal)
 {
     const QString t = cell.trimmed();
     if (t.isEmpty()) {
         *value = QVariant();
-        return true;
+        return AmountRead::Read;
     }
     if (column == kItemColumn) {
         *value = t;
-        return true;
+        return AmountRead::Read;
     }
-    double number = 0;
-    if (!ParseNumber(t, &number))
-        return false;
-    *value = number;
-    return true;
+    const QString name = QString::fromUtf8(kColumns[column]);
+    QString exact;
+    const AmountRead read = CheckSheetAmount(t, {QStringLiteral("tesmar.거래원장"), name}, name, &exact, refusal);
+    if (read == AmountRead::Read)
+        *value = exact;
+    return read;
 }
 
 } // namespace ledgerimport
@@ -169,9 +170,14 @@ void LedgerImportPage::hideProgress()
 
 void LedgerImportPage::importFailed()
 {
+    importRefused(QStringLiteral("오류"));
+}
+
+void LedgerImportPage::importRefused(const QString& why)
+{
     hideProgress();
     Msfg1->setRows(1);
-    MsgBox(QStringLiteral("오류"));
+    MsgBox(why);
 }
 
 void LedgerImportPage::Cmd11_Click()
@@ -200,6 +206,7 @@ void LedgerImportPage::Cmd11_Click()
         return;
     }
     int loaded = 0;
+    QString refused;   // why a line's figure cannot be stored as the sheet writes it
     {
         BusyCursor busy;
         RedrawOff still(*Msfg1);
@@ -212,8 +219,18 @@ void LedgerImportPage::Cmd11_Click()
             if (first.trimmed().isEmpty())
                 break;
             Msfg1->setTextMatrix(r, 0, first);
-            for (int c = 1; c <= 12; ++c)
-                Msfg1->setTextMatrix(r, c, wb.text(r, c + 1));
+            for (int c = 1; c <= 12; ++c) {
+                const QString cell = wb.text(r, c + 1);
+                Msfg1->setTextMatrix(r, c, cell);
+                // A figure goes in as the sheet writes it or its line is refused here; a text that
+                // is no number is the save's to refuse (a heading line is loaded like the others).
+                QVariant value;
+                QString why;
+                if (refused.isEmpty() && ledgerimport::CellValue(c - 1, cell, &value, &why) == AmountRead::Refused)
+                    refused = SheetLineRefusal(r, why);
+            }
+            if (!refused.isEmpty())
+                break;
             loaded = r;
             const int percent = int(qint64(r) * 100 / last);
             if (percent != shown) {
@@ -225,6 +242,10 @@ void LedgerImportPage::Cmd11_Click()
         }
         Msfg1->setRows(loaded + 1);
         WidenColumnsToFit(*Msfg1);
+    }
+    if (!refused.isEmpty()) {
+        importRefused(refused);
+        return;
     }
     hideProgress();
     MsgBox(QString::number(loaded) + QStringLiteral(" line 불러오기 완료"));
@@ -267,15 +288,22 @@ void LedgerImportPage::Cmd13_Click()
                 }
                 for (int c = 0; c < 12 && ok; ++c) {
                     QVariant v;
-                    if (!ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v)) {
+                    QString why;
+                    switch (ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v, &why)) {
+                    case AmountRead::Read:
+                        insert.rebind(c, v);
+                        continue;
+                    case AmountRead::NotNumber:
                         // The cell that stopped the save, as the user reads it.
-                        ok = w.fail(kSaveFailed + QLatin1Char('\n')
-                                    + QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
-                                          .arg(r)
-                                          .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed()));
+                        why = QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
+                                  .arg(r)
+                                  .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed());
+                        break;
+                    case AmountRead::Refused:
+                        why = SheetLineRefusal(r, why);
                         break;
                     }
-                    insert.rebind(c, v);
+                    ok = w.fail(kSaveFailed + QLatin1Char('\n') + why);
                 }
                 ok = ok && w.execute(insert);
             }

@@ -4,6 +4,7 @@
 // mark, printed as one customer's ledger and exported. The left half holds the workbook's lines
 // until they are saved; the right half the stored lines. The sales status window and the sales
 // analysis window host it alike; it works only through its own buttons.
+#include "amountinput.h"
 #include "salesstatuspage.h"
 
 #include <QVariant>
@@ -20,10 +21,12 @@ namespace ledgerimport {
 // The most lines a workbook may bring.
 constexpr int kMaxLines = 10000;
 
-// A cell's value for a column: NULL when the trimmed text is empty, the text for the item, a
-// number for the others (thousands separators allowed). False when a number column's text reads
-// as no number.
-bool CellValue(int column, const QString& cell, QVariant* value);
+// A cell's value for a column: NULL when the trimmed text is empty, the text for the item, and for
+// the others the exact decimal the cell writes (thousands separators allowed) as its plain text,
+// which the database converts into the column without rounding. NotNumber when a number column's
+// text reads as no number; Refused, with the reason naming the column in *refusal, for a number
+// the column cannot hold exactly.
+AmountRead CellValue(int column, const QString& cell, QVariant* value, QString* refusal = nullptr);
 
 } // namespace ledgerimport
 
@@ -66,6 +69,8 @@ private:
     // The page's right: the departments of the sales office.
     bool mayWrite() const;
     void importFailed();
+    // Empties the loaded lines and shows why the workbook was not taken.
+    void importRefused(const QString& why);
     void hideProgress();
 
     QVector<QVariant> m_rowIds;

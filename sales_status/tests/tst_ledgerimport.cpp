@@ -231,6 +231,75 @@ private slots:
         QVERIFY(!p.ProgressBar1->isVisible());
     }
 
+    // A figure goes in as the sheet writes it, every digit, and the list shows it so; a figure
+    // the column cannot hold exactly refuses its line at the load, naming the line and the column.
+    void exactFigures_data()
+    {
+        QTest::addColumn<QString>("supply");   // 공급가액 of the second line, a text cell
+        QTest::addColumn<QString>("vat");      // 부가세액
+        QTest::addColumn<QString>("stored");   // 공급가액|부가세액 as stored, or empty
+        QTest::addColumn<QString>("box");      // the load's refusal, or empty
+        const QString engine = QStringLiteral("이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.");
+        QTest::newRow("seventeen digits") << "12345678901234567" << "9007199254740993" << "12345678901234567|9007199254740993" << "";
+        QTest::newRow("eighteen digits grouped") << "-999,999,999,999,999,999" << "0.123456789012345"
+                                                 << "-999999999999999999|0.123456789012345" << "";
+        QTest::newRow("twenty digits") << "99999999999999999999" << "1" << ""
+                                       << "2번째 줄 공급가액 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n" + engine;
+        QTest::newRow("a fraction of nineteen figures") << "1" << "0.1234567890123456789" << ""
+                                                        << "2번째 줄 부가세액 칸의 숫자 0.1234567890123456789은(는) 저장할 수 없습니다.\n" + engine;
+    }
+    void exactFigures()
+    {
+        QFETCH(QString, supply);
+        QFETCH(QString, vat);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        QVariantList second = ledgerRow(2, 33033, 20240302, "X");
+        second[6] = supply;
+        second[7] = vat;
+        load(db, *w, sheet(db, "figures.xlsx", {ledgerRow(1, 33033, 20240301, "A"), second, ledgerRow(3, 33033, 20240303, "C")}));
+        if (!box.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), QStringList{box});
+            QCOMPARE(p.Msfg1->Rows(), 1);
+            QVERIFY(!p.ProgressBar1->isVisible());
+            return;
+        }
+        QCOMPARE(db.msgs.texts(), QStringList{"3 line 불러오기 완료"});
+        QCOMPARE(p.Msfg1->TextMatrix(2, 6), supply);
+        w->DTPicker1->setDate(QDate(2024, 3, 1));
+        w->DTPicker2->setDate(QDate(2024, 3, 31));
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd13->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "3 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 공급가액, 부가세액 from tesmar.거래원장 where 품목 = 'X'"), QStringList{stored});
+        // The list of the band's days: the stored figures as they are.
+        const QStringList figures = stored.split(QLatin1Char('|'));
+        const int row = column(*p.Msfg11, 4).indexOf(QStringLiteral("X")) + 1;
+        QCOMPARE((QStringList{p.Msfg11->TextMatrix(row, 7), p.Msfg11->TextMatrix(row, 8)}), figures);
+    }
+
+    // A figure of a line that the save reads anew is held to the column as the load holds it.
+    void saveRefusesWhatTheLoadRefuses()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        load(db, *w, sheet(db, "one.xlsx", {ledgerRow(1, 33033, 20240301, "A")}));
+        p.Msfg1->setTextMatrix(1, 6, QStringLiteral("100000000000000000000"));
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd13->click();
+        QCOMPARE(db.msgs.texts(),
+                 (QStringList{"저장하시겠습니까?", "저장오류 발생!!!\n1번째 줄 공급가액 칸의 숫자 100000000000000000000은(는) 저장할 수 "
+                                                 "없습니다.\n이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 "
+                                                 "저장합니다."}));
+        QVERIFY(stored(db).isEmpty());
+    }
+
     // Another department (its tab is disabled; the handlers run as if reached): lists, but
     // neither saves nor deletes, and asks nothing.
     void otherDepartment()
