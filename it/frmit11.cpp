@@ -248,7 +248,7 @@ bool FrmIT11::Com_Qry(int Com_cd)
     Txt01[Scrapped]->setText(scrapped.isValid() ? scrapped.toString(QStringLiteral("yyyy-MM-dd")) : QString());
 
     const QVariant price = rs.value(QStringLiteral("구입시가격"));
-    Txt01[Price]->setText(price.isNull() ? QString() : FormatNumber(price.toDouble(), QStringLiteral("#,##0")));
+    Txt01[Price]->setText(price.isNull() ? QString() : FormatValue(price, QStringLiteral("#,##0")));
     const QString company = CompanyName(rs.text(QStringLiteral("회사구분")).trimmed());
     Combo01[Company]->setCurrentText(company.isEmpty() ? QStringLiteral("기타") : company);
     return true;
@@ -283,9 +283,13 @@ bool FrmIT11::readEntry(ComputerEntry* e)
         if (read != AmountRead::Read)
             return false;
     }
-    double osNumber = 0;
-    const QString osText = Txt01[OsNo]->text().trimmed();
-    e->osNumber = ParseNumber(osText, &osNumber) ? QVariant(osNumber) : QVariant();
+    // The OS number as typed, every digit; a text that is no number leaves it empty.
+    QString osNumber;
+    const AmountRead os = ReadAmount(Txt01[OsNo]->text().trimmed(), {QStringLiteral("tesmar.com"), QStringLiteral("OS번호")},
+                                     QStringLiteral("OS번호"), &osNumber);
+    if (os == AmountRead::Refused)
+        return false;
+    e->osNumber = os == AmountRead::Read ? QVariant(osNumber) : QVariant();
 
     e->kind = Combo01[Kind]->currentText();
     e->state = Combo01[State]->currentText();

@@ -188,14 +188,17 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
         Txt01[i]->setText(Txt01[i]->text().trimmed());
     for (QComboBox* c : Combo01)
         c->setCurrentText(c->currentText().trimmed());
-    // Quantity and price are plain numbers (the price may be empty), checked before any write.
-    double price = 0;
+    // Quantity and price are plain numbers (the price may be empty), checked before any write and
+    // written as typed, every digit.
     const QString priceText = Txt01[Price]->text();
-    if (!IsPlainNumber(Txt01[Count]->text(), &e->quantity)
-        || (!priceText.isEmpty() && !IsPlainNumber(priceText, &price))) {
+    if (!IsPlainNumber(Txt01[Count]->text()) || (!priceText.isEmpty() && !IsPlainNumber(priceText))) {
         MsgBox(QStringLiteral("저장오류 발생!!!"));
         return false;
     }
+    if (ReadAmount(Txt01[Count]->text(), {QStringLiteral("tesmar.sw"), QStringLiteral("보유수량")}, QStringLiteral("보유수량"),
+                   &e->quantity)
+        != AmountRead::Read)
+        return false;
     e->price = QVariant();
     if (!priceText.isEmpty()) {
         QString exact;

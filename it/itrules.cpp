@@ -188,13 +188,10 @@ SqlBuilder SoftwareUpdateStatement(const SoftwareEntry& e, const QString& userId
     return q;
 }
 
-bool IsPlainNumber(const QString& text, double* value)
+bool IsPlainNumber(const QString& text)
 {
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!plain.match(text).hasMatch())
-        return false;
-    *value = text.toDouble();
-    return true;
+    return plain.match(text).hasMatch();
 }
 
 // ---------------------------------------------------------------------------------------------

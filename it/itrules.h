@@ -62,15 +62,15 @@ SqlBuilder SoftwareCodesQuery();
 struct SoftwareEntry {
     int key = 0;
     QString kind, name, productKey;
-    double quantity = 0;
+    QString quantity;         // the exact decimal typed, as bound
     QVariant price;           // a number or null
     QString state, bought, supplier, maker, validTo, form, remark;
 };
 SqlBuilder SoftwareInsertStatement(const SoftwareEntry& e, const QString& userId, const QString& ip);
 SqlBuilder SoftwareUpdateStatement(const SoftwareEntry& e, const QString& userId, const QString& ip);
 // Whether a text is a plain number: digits with an optional sign and one decimal point, without
-// thousands separators; `value` receives it.
-bool IsPlainNumber(const QString& text, double* value);
+// thousands separators.
+bool IsPlainNumber(const QString& text);
 
 // The computer register.
 // The filters of the computer list.

@@ -1,5 +1,6 @@
 #include "page_import.h"
 
+#include "amountinput.h"
 #include "controls.h"
 #include "flexgrid.h"
 #include "frmit1.h"
@@ -120,14 +121,32 @@ bool isNumeric(const QString& type)
 } // namespace
 
 namespace {
-QVariant cellValue(bool numeric, const QString& cell)
+// A cell's value for a column of the target: NULL for an empty cell; in a numeric column a number
+// as the exact decimal it writes (its plain text, which the database converts without rounding),
+// Refused with the reason in *why when the column cannot hold it exactly; any other text as it
+// stands (the database refuses what it cannot convert).
+AmountRead cellValue(const ImportTarget& target, int column, bool numeric, const QString& cell, QVariant* value,
+                     QString* why)
 {
-    if (cell.isEmpty())
-        return QVariant();
-    double number = 0;
-    if (numeric && ParseNumber(cell, &number))
-        return number;
-    return cell;
+    *value = cell.isEmpty() ? QVariant() : QVariant(cell);
+    if (!numeric || cell.isEmpty())
+        return AmountRead::Read;
+    const QString name = target.columns.value(column);
+    const QString table = target.owner.isEmpty() ? target.table : target.owner + QLatin1Char('.') + target.table;
+    QString exact;
+    const AmountRead read = CheckSheetAmount(cell, {table, name}, name, &exact, why);
+    if (read == AmountRead::Read)
+        *value = exact;
+    return read == AmountRead::Refused ? read : AmountRead::Read;
+}
+
+// Which of the target's columns take numbers.
+std::vector<char> numericColumns(const ImportTarget& target)
+{
+    std::vector<char> numeric(size_t(target.columns.size()), 0);
+    for (int c = 0; c < target.columns.size() && c < target.types.size(); ++c)
+        numeric[size_t(c)] = isNumeric(target.types[c]);
+    return numeric;
 }
 } // namespace
 
@@ -236,6 +255,8 @@ void PageImport::Cmd51_Click()
         Pipe_Close();
         return;
     }
+    const std::vector<char> numeric = numericColumns(m_target);
+    QString refused;   // why a line's figure cannot be stored as the sheet writes it
     {
         BusyCursor busy;
         RedrawOff still(*Msfg05);
@@ -254,12 +275,31 @@ void PageImport::Cmd51_Click()
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
             Msfg05->setTextMatrix(r, 0, first);
-            for (int c = 1; c <= V_cols; ++c)
-                Msfg05->setTextMatrix(r, c, hh1.text(r, c + 1));
+            for (int c = 1; c <= V_cols; ++c) {
+                const QString cell = hh1.text(r, c + 1);
+                Msfg05->setTextMatrix(r, c, cell);
+                // A figure goes in as the sheet writes it, or its line is refused here.
+                QVariant value;
+                QString why;
+                if (refused.isEmpty()
+                    && cellValue(m_target, c - 1, numeric[size_t(c - 1)], cell, &value, &why) == AmountRead::Refused)
+                    refused = SheetLineRefusal(r, why);
+            }
+            if (!refused.isEmpty())
+                break;
             filled = r;
         }
         Msfg05->setRows(filled + 1);
         WidenColumnsToFit(*Msfg05);
+    }
+    if (!refused.isEmpty()) {
+        Msfg05->setRows(1);
+        ProgressBar1->setValue(0);
+        ProgressBar1->setVisible(false);
+        Lbl_Stat->clear();
+        Pipe_Close();
+        MsgBox(refused);
+        return;
     }
     Lbl_Stat->setText(QStringLiteral("불러오기 완료"));
     ProgressBar1->setValue(0);
@@ -295,9 +335,7 @@ void PageImport::Cmd53_Click()
     const QString sql = ImportInsertText(target);
     // Which columns take numbers, worked out once for all lines.
     const int columns = int(target.columns.size());
-    std::vector<char> numeric(size_t(columns), 0);
-    for (int c = 0; c < columns && c < target.types.size(); ++c)
-        numeric[size_t(c)] = isNumeric(target.types[c]);
+    const std::vector<char> numeric = numericColumns(target);
     // One statement for all lines: its values bind in column order as :p1, :p2, ... of the
     // statement's text and are given again for each line.
     SqlBuilder q;
@@ -317,8 +355,13 @@ void PageImport::Cmd53_Click()
                 ProgressBar1->repaint();
                 Lbl_Stat->repaint();
             }
-            for (int c = 0; c < columns; ++c)
-                q.rebind(c, cellValue(numeric[size_t(c)], Msfg05->TextMatrix(r, c + 1)));
+            for (int c = 0; c < columns; ++c) {
+                QVariant value;
+                QString why;
+                if (cellValue(target, c, numeric[size_t(c)], Msfg05->TextMatrix(r, c + 1), &value, &why) == AmountRead::Refused)
+                    return w.fail(QStringLiteral("저장오류 발생!!!\n") + SheetLineRefusal(r, why));
+                q.rebind(c, value);
+            }
             if (!w.execute(q))
                 return false;
         }

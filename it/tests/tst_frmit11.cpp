@@ -77,6 +77,33 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select 수정자 from tesmar.com").toString(), QStringLiteral("TST00001"));
     }
 
+    // A price of seventeen digits that the dialog takes shows every digit in the register's list
+    // and in the dialog opened again, whose save keeps it.
+    void priceEveryDigit()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        const QString shown = QStringLiteral("12,345,678,901,234,567");
+        {
+            FrmIT11 d(12);
+            d.Form_Load();
+            d.Txt01[FrmIT11::Price]->setText(shown);
+            QCOMPARE(save(db, d), kSaved);
+        }
+        const QString select = QStringLiteral("select 구입시가격 from tesmar.com");
+        QCOMPARE(db.rows(Db::Erp, select), QStringList{"12345678901234567"});
+        auto w = OpenItWindow();
+        w->CmdQry_Click();
+        QCOMPARE(w->Computers->Msfg00->TextMatrix(0, 29), QStringLiteral("구입시가격"));
+        QCOMPARE(w->Computers->Msfg00->TextMatrix(1, 29), shown);
+        FrmIT11 d(12);
+        d.Form_Load();
+        QCOMPARE(d.Txt01[FrmIT11::Price]->text(), shown);
+        QCOMPARE(save(db, d), kSaved);
+        QCOMPARE(db.rows(Db::Erp, select), QStringList{"12345678901234567"});
+    }
+
     void opensEmpty_data()
     {
         QTest::addColumn<int>("key");
@@ -170,6 +197,12 @@ private slots:
             << "구입가격 칸의 숫자 1,234,567,890.1234567은(는) 저장할 수 없습니다.\n"
                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
         QTest::newRow("price of fifteen figures") << int(FrmIT11::Price) << "1,234,567,890.12345" << "구입시가격" << "1234567890.12345" << "";
+        QTest::newRow("OS number of seventeen digits") << int(FrmIT11::OsNo) << "12345678901234567" << "OS번호" << "12345678901234567" << "";
+        QTest::newRow("OS number that is no number") << int(FrmIT11::OsNo) << "2a" << "OS번호" << "<null>" << "";
+        QTest::newRow("OS number of twenty digits")
+            << int(FrmIT11::OsNo) << "99999999999999999999" << "OS번호" << ""
+            << "OS번호 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
         QTest::newRow("model with apostrophe") << int(FrmIT11::Model) << "O'Neil 7" << "모델명" << "O'Neil 7" << "";
         QTest::newRow("model trimmed") << int(FrmIT11::Model) << "  LG 15U " << "모델명" << "LG 15U" << "";
     }

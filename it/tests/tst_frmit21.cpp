@@ -173,6 +173,12 @@ private slots:
         QTest::newRow("empty quantity, changed") << 12 << "" << "100" << "" << failed;
         QTest::newRow("empty price") << 12 << "4" << "" << "4|<null>" << "";
         QTest::newRow("plain price") << 12 << "4" << "1500" << "4|1500" << "";
+        QTest::newRow("quantity and price of seventeen digits")
+            << 12 << "12345678901234567" << "12345678901234567" << "12345678901234567|12345678901234567" << "";
+        QTest::newRow("quantity of twenty digits")
+            << 12 << "99999999999999999999" << "1" << ""
+            << "보유수량 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
         QTest::newRow("price of twenty digits")
             << 12 << "4" << "99999999999999999999" << ""
             << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"

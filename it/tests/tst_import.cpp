@@ -1,6 +1,7 @@
 // Page "test12": the column list of the target table, the read of a sheet into the grid, the
 // removal of a line and the save of the lines into the ERP or the plant database.
 #include "appsettings.h"
+#include "demo.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "ittest.h"
@@ -8,6 +9,7 @@
 #include "testmain.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -284,6 +286,48 @@ private slots:
         LogInAs(QStringLiteral("영업"));
         p->Cmd53->click();
         QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
+    }
+
+    // A figure of the sheet goes into a number column as the sheet writes it, every digit; one the
+    // column cannot hold exactly refuses its line at the load, naming the line and the column.
+    void exactFigures_data()
+    {
+        QTest::addColumn<QString>("code");     // the second line's CODE, a text cell
+        QTest::addColumn<QString>("stored");   // the row stored, or empty
+        QTest::addColumn<QString>("box");      // the load's refusal, or empty
+        QTest::newRow("sixteen digits") << "9007199254740993" << "9007199254740993|둘" << "";
+        QTest::newRow("eighteen digits grouped") << "123,456,789,012,345,678" << "123456789012345678|둘" << "";
+        QTest::newRow("twenty digits") << "99999999999999999999" << ""
+                                       << "2번째 줄 CODE 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
+                                          "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+    }
+    void exactFigures()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        TestDatabase db;
+        db.exec(Db::Plant, "create table import_test (code number primary key, name text)");
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("codes.xlsx"));
+        QVERIFY(WriteDemoWorkbook(path, {{1, "1", "하나"}, {2, code, "둘"}}));
+        auto w = importPage();
+        PageImport* p = w->Import;
+        p->OptPop->click();
+        p->TxtTable->setText(QStringLiteral("import_test"));
+        db.msgs.files << path;
+        p->Cmd51->click();
+        if (!box.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), QStringList{box});
+            QCOMPARE(p->Msfg05->Rows(), 1);
+            QVERIFY(p->ProgressBar1->isHidden());
+            return;
+        }
+        QVERIFY2(db.msgs.texts().isEmpty(), qPrintable(db.msgs.texts().join(" / ")));
+        QCOMPARE(p->Msfg05->TextMatrix(2, 1), code);
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Plant, "select code, name from import_test where name = '둘'"), QStringList{stored});
     }
 
     void savePop()
