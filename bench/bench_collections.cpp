@@ -69,12 +69,13 @@ int main(int argc, char** argv)
     // The page's fill did its work: the cap and the totals of the rows shown.
     const auto check = [&pageFill](FlexGrid& grid) {
         const collections::Totals t = pageFill(grid);
-        double cash = 0, credit = 0;
+        FigureTotal cash, credit;
         for (int r = 0; r < g_receipts.recordCount(); ++r) {
-            cash += g_receipts.at(r, 10).toDouble();
-            credit += g_receipts.at(r, 11).toDouble();
+            cash.addField(g_receipts, r, 10);
+            credit.addField(g_receipts, r, 11);
         }
-        return grid.Rows() == 10001 && t.cash == cash && t.credit == credit && grid.TextMatrix(1, 9) == QStringLiteral("어음");
+        return grid.Rows() == 10001 && t.cash.held() && t.cash.value() == cash.value() && t.credit.value() == credit.value() &&
+               grid.TextMatrix(1, 9) == QStringLiteral("어음");
     };
     return RunFillRatio(program, kCols, g_texts, "collections_fill_ratio",
                         [&pageFill](FlexGrid& grid) { benchmark::DoNotOptimize(pageFill(grid)); }, check);

@@ -65,12 +65,12 @@ int main(int argc, char** argv)
     const auto pageFill = [](FlexGrid& grid) {
         g_lines.clearFilter();
         dailysales::CapLines(g_lines);
-        dailysales::FillFullGrid(grid, g_lines, 50, false);
+        dailysales::FillFullGrid(grid, g_lines, Decimal::fromInteger(50), false);
     };
     // The page's fill did its work: the cap, the total row and its sums.
     const auto check = [](FlexGrid& grid) {
         dailysales::CapLines(g_lines);
-        const int n = dailysales::FillFullGrid(grid, g_lines, 50, false);
+        const int n = dailysales::FillFullGrid(grid, g_lines, Decimal::fromInteger(50), false);
         return n == 10000 && grid.Rows() == 10002 && grid.TextMatrix(10001, 6) == QStringLiteral("합계");
     };
     return RunFillRatio(program, kCols, g_texts, "daily_fill_ratio", pageFill, check);

@@ -5,6 +5,7 @@
 #include "flexgrid.h"
 #include "formulasend.h"
 #include "frmlab1.h"
+#include "numberformat.h"
 #include "page_transfer.h"
 
 #include <QTabWidget>
@@ -21,7 +22,7 @@ lab::SendLine lineOf(int r)
     l.micro = product % 2 == 0;
     l.product = l.micro ? QStringLiteral("%1AB").arg(11000 + product) : QStringLiteral("F%1").arg(10000 + product);
     l.ingredient = QStringLiteral("ING%1").arg(r % 50, 3, 10, QLatin1Char('0'));
-    l.quantity = 1000.0 * (r % 7 + 1) + 0.5;
+    l.quantity = QStringLiteral("%1.5").arg(1000 * (r % 7 + 1));
     l.formCode = QStringLiteral("180703");
     l.kind = 10 * (r % 5 + 1);
     l.sequence = r % 50 + 1;
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
         g.setTextMatrix(r + 1, 0, QString::number(r + 1));
         g.setTextMatrix(r + 1, 1, l.product);
         g.setTextMatrix(r + 1, 3, l.ingredient);
-        g.setTextMatrix(r + 1, 5, QLocale(QLocale::English).toString(l.quantity, 'f', 3));
+        g.setTextMatrix(r + 1, 5, FormatText(l.quantity, QStringLiteral("#,##0.000")));
         g.setTextMatrix(r + 1, 6, QStringLiteral(" 2018-07-03"));
         g.setTextMatrix(r + 1, 8, QString::number(l.kind));
     }

@@ -6,8 +6,6 @@
 #include "recordset.h"
 #include "routines.h"
 
-#include <cmath>
-
 namespace commonwork {
 
 namespace {
@@ -165,9 +163,8 @@ SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts
         joiner = QStringLiteral("and ");
     }
     if (!f.employee.isEmpty()) {
-        double number = 0;
-        if (ParseNumber(f.employee, &number))
-            q.line(joiner + QStringLiteral("사번 = ") + q.bind(number));
+        if (IsEmployeeNumberFilter(f.employee))
+            q.line(joiner + QStringLiteral("사번 = ") + q.bind(ExactNumberValue(f.employee)));
         else
             q.line(joiner + QStringLiteral("사번 in (select aban8 from proddta.f0101 where abalph like ") + q.like(f.employee)
                    + QStringLiteral(")"));
@@ -177,25 +174,27 @@ SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts
     return q;
 }
 
-double RoundCents(double value)
+Decimal RoundCents(Decimal value)
 {
-    // The cents are first brought to 4 decimals, so that 1000.5 computed as 1000.4999999 is a half.
-    const double cents = std::round(value * 100.0 * 1e4) / 1e4;
-    const double whole = std::floor(cents);
-    const double rest = cents - whole;
-    double r;
-    if (rest > 0.5)
-        r = whole + 1;
-    else if (rest < 0.5)
-        r = whole;
-    else
-        r = std::fmod(whole, 2.0) == 0 ? whole : whole + 1;
-    return r / 100.0;
+    value.roundTo(2, Decimal::Rounding::HalfEven);
+    return value;
 }
 
-double CardVatDifference(double amount, double vat)
+Decimal CardVatDifference(const Decimal& amount, const Decimal& vat)
 {
-    return RoundCents(RoundCents((amount - vat) * 0.1) - vat);
+    Decimal d = amount;
+    d.subtract(vat);
+    d.movePoint(-1);
+    d = RoundCents(d);
+    d.subtract(vat);
+    return RoundCents(d);
+}
+
+bool CardVatDifferenceRefused(QStringView shown)
+{
+    Decimal d;
+    return Decimal::fromText(shown, &d) == Decimal::Read::Number
+           && (d.isNegative() ? d.negated() : d).compare(Decimal::fromInteger(10)) >= 0;
 }
 
 } // namespace commonwork

@@ -2,6 +2,7 @@
 // The statements of the card page of the common-work window: the ERP card vouchers of a period,
 // the card service's approvals beside the card companies' amounts, the totals per employee and
 // card; who sees which employees' rows; the VAT check of an approval.
+#include "decimal.h"
 #include "sqlbuilder.h"
 
 #include <QDate>
@@ -49,9 +50,11 @@ SqlBuilder CardServiceStatement(const CardUsageFilter& f);
 // amount as the card companies (`cardCompanyAmounts`) or the card service reported it.
 SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts);
 
-// A number rounded to 2 decimals, a half going to the even digit.
-double RoundCents(double value);
-// The VAT check of an approval: R(R((amount - vat) x 0.1) - vat).
-double CardVatDifference(double amount, double vat);
+// A number rounded to 2 decimals, a half going to the even digit, exactly.
+Decimal RoundCents(Decimal value);
+// The VAT check of an approval: R(R((amount - vat) x 0.1) - vat), exactly.
+Decimal CardVatDifference(const Decimal& amount, const Decimal& vat);
+// Whether a shown VAT difference is 10 or more either way: the VAT the ERP cannot post.
+bool CardVatDifferenceRefused(QStringView shown);
 
 } // namespace commonwork

@@ -1,5 +1,7 @@
 #include "commonworkrules.h"
 
+#include "numberformat.h"
+
 namespace commonwork {
 
 QPair<QDate, QDate> MonthChoicePeriod(const QString& entry, const QDateTime& now)
@@ -124,11 +126,13 @@ SqlBuilder FuelPricesQuery(const QString& month)
     return q;
 }
 
-SqlBuilder FuelAmountUpdate(const QString& month, int unit, const QList<double>& prices)
+SqlBuilder FuelAmountUpdate(const QString& month, int unit, const QList<Decimal>& prices)
 {
     SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.외출부 set 연료금액 = decode(오일,'0',거리 * ") + q.bind(prices[0])
-           + QStringLiteral(",'1',거리 * ") + q.bind(prices[1]) + QStringLiteral(",'2',거리 * ") + q.bind(prices[2])
+    // Each price bound exactly as stored.
+    const auto price = [&q, &prices](int i) { return q.bind(ExactNumberValue(prices[i].text())); };
+    q.line(QStringLiteral("update tesmar.외출부 set 연료금액 = decode(오일,'0',거리 * ") + price(0)
+           + QStringLiteral(",'1',거리 * ") + price(1) + QStringLiteral(",'2',거리 * ") + price(2)
            + QStringLiteral("), 감가 = 거리 * 40"))
         .line(QStringLiteral("where  일자 like ") + q.bind(month) + QStringLiteral(" || '%' and 사업부 = ") + q.bind(unit));
     return q;

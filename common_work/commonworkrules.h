@@ -3,6 +3,7 @@
 // year-month list of the tally frame, the office code of an HR row, the resize rules, who may
 // choose offices, and the window's statements (fuel prices and amounts, outing totals, the
 // visit, meal and outing lists).
+#include "decimal.h"
 #include "sqlbuilder.h"
 
 #include <QDate>
@@ -56,13 +57,13 @@ bool IsYearMonth(const QString& month);
 QString FuelRegionName(const QString& region);
 // The per-employee totals' rounding: up to the next 10 won from a remainder of 1 won (1,231 -> 1,240;
 // 1,230.5 -> 1,230).
-double RoundUpToTen(double won);
+Decimal RoundUpToTen(const Decimal& won);
 
 // The fuel prices of `month` (yyyymm), a row per region, with last month (sysdt) by the server's clock.
 SqlBuilder FuelPricesQuery(const QString& month);
 // The fuel amounts (by each outing's oil: petrol, diesel, gas) and the wear of `month`'s outings
 // of business unit `unit`, from that region's three prices.
-SqlBuilder FuelAmountUpdate(const QString& month, int unit, const QList<double>& prices);
+SqlBuilder FuelAmountUpdate(const QString& month, int unit, const QList<Decimal>& prices);
 // How many price rows `yearMonth` (yyyymm) and `region` have.
 SqlBuilder FuelPriceCountQuery(const QString& yearMonth, const QString& region);
 // The three prices of a month and region as typed (exact decimals), written by `user`.

@@ -70,16 +70,20 @@ QString FarmLayingRate(const QVariant& eggs, const QVariant& birds)
     const double b = birds.toDouble();
     if (!(b > 0))
         return QString();
-    // Two decimals: in the narrow box a rate of fifteen digits showed only its tail.
+    // Two decimals: in the narrow box a rate of fifteen digits showed only its tail. (A rate, a
+    // measure shown to two places: worked out in a double.)
     return FormatNumber(100.0 * eggs.toDouble() / b, QStringLiteral("0.00")) + QStringLiteral(" %");
 }
 
-std::optional<double> FarmDayEntry::eggs() const
+std::optional<Decimal> FarmDayEntry::eggs() const
 {
-    std::optional<double> sum;
+    std::optional<Decimal> sum;
     for (const auto& g : grades)
-        if (g)
-            sum = sum.value_or(0) + *g;
+        if (g) {
+            Decimal d = sum.value_or(Decimal());
+            d.add(*g);
+            sum = d;
+        }
     return sum;
 }
 
@@ -93,9 +97,10 @@ SqlBuilder FarmDayCountStatement(const QString& day)
 }
 
 namespace {
-QVariant optionalValue(const std::optional<double>& v)
+// A figure bound as its exact plain text, which the database reads unrounded.
+QVariant optionalValue(const std::optional<Decimal>& v)
 {
-    return v ? QVariant(*v) : QVariant();
+    return v ? QVariant(v->text()) : QVariant();
 }
 QVariant textValue(const QString& t)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The farm page's rules that need no widgets: the month calendar's cells and the statements of
 // the day record, the month's counts and the day entry. The farm and the flock are fixed.
+#include "decimal.h"
 #include "sqlbuilder.h"
 
 #include <QString>
@@ -44,15 +45,15 @@ SqlBuilder FarmMonthStatement(const QString& month);
 // empty when a value is missing or the divisor is not above 0.
 QString FarmLayingRate(const QVariant& eggs, const QVariant& birds);
 
-// The values of one day's entry; an empty optional is stored as NULL.
+// The values of one day's entry, the figures exactly as typed; an empty optional is stored as NULL.
 struct FarmDayEntry {
     QString day;                  // 'yyyymmdd'
-    std::optional<double> dayAge, weekAge, deaths, feed;
-    std::optional<double> grades[7];   // 왕란, 특란, 대란, 중란, 소란, 경란, 등외란1
+    std::optional<Decimal> dayAge, weekAge, deaths, feed;
+    std::optional<Decimal> grades[7];   // 왕란, 특란, 대란, 중란, 소란, 경란, 등외란1
     QString caution, notice;
     QString user;
-    // The day's eggs: the sum of the grades given (none given: NULL).
-    std::optional<double> eggs() const;
+    // The day's eggs: the sum of the grades given, exactly (none given: NULL).
+    std::optional<Decimal> eggs() const;
 };
 // The stored records of the entry's day (one at most).
 SqlBuilder FarmDayCountStatement(const QString& day);

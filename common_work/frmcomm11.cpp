@@ -325,6 +325,7 @@ void FrmComm11::loadOuting(const QString& key)
         m_textTag[i] = Text03[i]->text();
     }
     Lbl입력일->setText(rs.dateTime(QStringLiteral("입력일")).toString(QStringLiteral("yyyyMMdd")));
+    // A one-digit code, which a double reads exactly.
     const QVariant oil = rs.value(QStringLiteral("오일"));
     bool ok = false;
     const double kind = oil.toDouble(&ok);
@@ -383,12 +384,13 @@ void FrmComm11::Text03_LostFocus(int index)
 {
     if (index != 3 && index != 4)
         return;
-    double departure = 0, arrival = 0;
-    if (!ParseNumber(Text03[OutingDeparture]->text(), &departure) || !ParseNumber(Text03[OutingArrival]->text(), &arrival))
+    // The distance between the two readings, exactly (123456.7 - 123400.5 is 56.2).
+    Decimal departure, d;
+    if (Decimal::fromText(Text03[OutingDeparture]->text(), &departure) != Decimal::Read::Number
+        || Decimal::fromText(Text03[OutingArrival]->text(), &d) != Decimal::Read::Number || !d.subtract(departure))
         return;
-    const double d = arrival - departure;
-    if (d >= 0)
-        Text03[OutingDistance]->setText(QString::number(d, 'f', d == qRound64(d) ? 0 : -1));
+    if (!d.isNegative())
+        Text03[OutingDistance]->setText(d.text());
     else
         MsgBox(QStringLiteral("계기판 입력이 잘못되었습니다."), MsgButton::Ok);
 }

@@ -97,6 +97,7 @@ void FrmComm11::saveVisit()
         return;
     }
     // The support times: an empty box or a text that is no number is refused before anything is sent.
+    // (Times of day, hhmm, written as typed: the double only checks their range.)
     double from = 0, to = 0;
     if (!ParseNumber(Txt01_3->text(), &from) || !ParseNumber(Txt01_4->text(), &to)) {
         MsgBox(kSaveError);
@@ -182,7 +183,8 @@ void FrmComm11::saveOuting()
         }
     }
     // The values: the numbers read as numbers, an empty amount 0.
-    // The figures are written as the exact decimals typed, each held to its column.
+    // The figures are written as the exact decimals typed, each held to its column; `number`
+    // serves only the sign checks below, which a double reads right.
     QString text[OutingBoxes];
     double number[OutingBoxes] = {};
     QString exact[OutingBoxes];

@@ -2,6 +2,7 @@
 // record, the day choice in the calendar, "오늘" and the save of a new day's figures.
 #include "frmcomm1.h"
 
+#include "amountinput.h"
 #include "connections.h"
 #include "farmrules.h"
 #include "loginstate.h"
@@ -21,17 +22,18 @@ using namespace commonwork;
 namespace {
 const char* const kGradeColumns[7] = {"왕란", "특란", "대란", "중란", "소란", "경란", "등외란1"};
 
-// The sum of the seven grades of the record in view; NULL when one of them is NULL.
+// The sum of the seven grades of the record in view, exactly, as its plain text; NULL when one of
+// them is NULL (or the sum is past what a Decimal holds).
 QVariant gradeSum(const RecordSet& rs)
 {
-    double sum = 0;
+    FigureTotal sum;
     for (const char* c : kGradeColumns) {
-        const QVariant v = rs.value(QString::fromUtf8(c));
-        if (v.isNull())
+        const int col = rs.fieldIndex(QString::fromUtf8(c));
+        if (rs.isNullAt(rs.position(), col))
             return QVariant();
-        sum += v.toDouble();
+        sum.addField(rs, rs.position(), col);
     }
-    return sum;
+    return sum.held() ? QVariant(sum.value().text()) : QVariant();
 }
 
 // A value as text without a format; empty for NULL.
@@ -147,6 +149,7 @@ void FrmComm1::DtpCar_Change()
         const QVariant housed = rs.value(QStringLiteral("입식수수"));
         const QVariant deaths = rs.value(QStringLiteral("p"));
         box[PageFarm::RecordHenHouse]->setText(FarmLayingRate(eggs, housed));
+        // (Birds less deaths: the divisor of a rate, a measure.)
         box[PageFarm::RecordHenDay]->setText(housed.isNull() || deaths.isNull() ? QString()
                                                             : FarmLayingRate(eggs, housed.toDouble() - deaths.toDouble()));
     }
@@ -187,18 +190,25 @@ void FrmComm1::Cmd산란_Click()
     const auto isFigure = [](int i) {
         return (i >= PageFarm::RecordWeekAge && i <= PageFarm::RecordDeaths) || (i >= PageFarm::RecordJumbo && i <= PageFarm::RecordOffGrade);
     };
-    std::optional<double> figures[PageFarm::kBoxes];
+    // Each figure exactly as typed, held to its column.
+    static const char* const columns[PageFarm::kBoxes] = {nullptr, "주령", "일령", "수당급이량", "폐사", nullptr,
+                                                          "왕란", "특란", "대란", "중란", "소란", "경란", "등외란1"};
+    std::optional<Decimal> figures[PageFarm::kBoxes];
     for (int i = PageFarm::RecordWeekAge; i < PageFarm::kBoxes; ++i) {
         const QString t = box[i]->text().trimmed();
         box[i]->setText(t);
         if (!isFigure(i) || t.isEmpty())
             continue;
-        double v = 0;
-        if (!ParseNumber(t, &v)) {
-            MsgBox(QStringLiteral("숫자를 입력하셔야 합니다."));
-            return;
+        const QString column = QString::fromUtf8(columns[i]);
+        QString exact;
+        switch (ReadAmount(t, {QStringLiteral("tesmar.산란일일입력"), column}, column, &exact)) {
+        case AmountRead::NotNumber: MsgBox(QStringLiteral("숫자를 입력하셔야 합니다.")); return;
+        case AmountRead::Refused: return;
+        case AmountRead::Read: break;
         }
-        figures[i] = v;
+        Decimal d;
+        Decimal::fromText(exact, &d);
+        figures[i] = d;
     }
     FarmDayEntry e;
     e.day = Page2->DtpCar->date().toString(QStringLiteral("yyyyMMdd"));

@@ -40,9 +40,11 @@ bool IsYearMonth(const QString& month)
     return QDate(month.left(4).toInt(), month.mid(4).toInt(), 1).isValid();
 }
 
-double RoundUpToTen(double won)
+Decimal RoundUpToTen(const Decimal& won)
 {
-    return std::floor(won / 10 + 0.9) * 10;
+    // floor(won / 10 + 0.9) * 10, exactly: the tens at or below won + 9.
+    Decimal up = won;
+    return up.add(Decimal::fromInteger(9)) && up.roundTo(-1, Decimal::Rounding::Floor) ? up : won;
 }
 
 QString FuelRegionName(const QString& region)
@@ -89,12 +91,12 @@ void FrmComm1::Cmd연료계산_Click()
         return;
     }
     // The prices of each region; a region without a row leaves its outings as they are.
-    QList<double> regionPrices[2];
+    QList<Decimal> regionPrices[2];
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString region = rs.text(QStringLiteral("지역"));
         if (region == QLatin1String("1") || region == QLatin1String("2"))
-            regionPrices[region.toInt() - 1] = {rs.number(QStringLiteral("휘발유")), rs.number(QStringLiteral("경유")),
-                                                rs.number(QStringLiteral("gas"))};
+            regionPrices[region.toInt() - 1] = {FigureOf(rs, QStringLiteral("휘발유")), FigureOf(rs, QStringLiteral("경유")),
+                                                FigureOf(rs, QStringLiteral("gas"))};
     }
     int changed = 0;
     // A failed statement is shown in the core's box, once the calculation has been rolled back.
@@ -103,7 +105,7 @@ void FrmComm1::Cmd연료계산_Click()
             QStringLiteral("Cmd연료계산_Click"), QString(),
             [&](OwnWrite& w) {
                 for (int unit = 1; unit <= 2; ++unit) {
-                    const QList<double>& p = regionPrices[unit - 1];
+                    const QList<Decimal>& p = regionPrices[unit - 1];
                     if (!p.isEmpty() && !w.execute(FuelAmountUpdate(month, unit, p)))
                         return false;
                 }
@@ -120,18 +122,18 @@ void FrmComm1::Cmd연료저장_Click(int region)
 {
     if (!IsGeneralAffairsOrIt(gDeptName))
         return;
-    double value[3] = {};
     // The prices are written as the exact decimals typed, each held to its column.
     QString exact[3];
     static const char* const fuels[] = {"휘발유", "경유", "Gas"};
     for (int i = 0; i < 3; ++i) {
         QLineEdit* box = Page4->Txt연료[(region - 1) * PageOutings::FoodPetrol + i];
-        if (!ParseNumber(box->text(), &value[i])) {
+        Decimal value;
+        if (Decimal::fromText(box->text(), &value) != Decimal::Read::Number) {
             MsgBox(QStringLiteral("연료 3종류의 값을 모두 입력하세요."));
             box->setFocus();
             return;
         }
-        if (value[i] < 100 || value[i] > 2500) {
+        if (value < Decimal::fromInteger(100) || Decimal::fromInteger(2500) < value) {
             MsgBox(QStringLiteral("연료의 값이 범위를 벗어 났습니다."));
             box->setFocus();
             return;
@@ -244,10 +246,13 @@ void FrmComm1::Cmd집계조회_Click()
     const DisplayPattern moneyPattern(money);
     const DisplayPattern blankZero(QStringLiteral("#,###"));
     const QColor green = Bgr(0x0000FF00), yellow = Bgr(0x0000FFFF);
-    double totals[16] = {};
+    // The distances (km, a measure) are added as they were; every amount exactly.
+    double distances[5] = {};
+    FigureTotal totals[16];
     int r = 1;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++r) {
         const auto v = [&rs](const char* f) { return rs.number(QString::fromUtf8(f)); };
+        const auto figure = [&rs](const char* f) { return FigureOf(rs, QString::fromUtf8(f)); };
         g->setRowHeight(r, 300);
         g->setTextMatrix(r, 0, QString::number(r));
         g->setTextMatrix(r, 1, rs.text(QStringLiteral("이름")));
@@ -255,37 +260,51 @@ void FrmComm1::Cmd집계조회_Click()
         const char* fields[] = {"휘거리", "경거리", "L거리", "휘금액", "경금액", "L금액"};
         for (int c = 2; c <= 7; ++c) {
             const char* f = fields[c - 2];
-            g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(v(f)));
-            totals[c] += c <= 4 ? std::nearbyint(v(f)) : v(f);
+            if (c <= 4) {
+                g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(v(f)));
+                distances[c] += std::nearbyint(v(f));
+            } else {
+                g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(figure(f)));
+                totals[c].add(figure(f));
+            }
         }
-        const double fuel = RoundUpToTen(v("휘금액") + v("경금액") + v("L금액"));
+        Decimal fuel = figure("휘금액");
+        fuel.add(figure("경금액"));
+        fuel.add(figure("L금액"));
+        Decimal all = fuel;
+        fuel = RoundUpToTen(fuel);
         g->setTextMatrix(r, 8, moneyPattern.format(fuel));
         g->setCellBackColor(r, 8, green);
-        totals[8] += fuel;
+        totals[8].add(fuel);
         const char* costs[] = {"통행료", "주차비", "교통비", "기타비"};
-        double other = 0;
+        Decimal other;
         for (int c = 9; c <= 12; ++c) {
             const char* f = costs[c - 9];
-            g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(v(f)));
-            totals[c] += v(f);
-            other += v(f);
+            g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(figure(f)));
+            totals[c].add(figure(f));
+            other.add(figure(f));
         }
         g->setTextMatrix(r, 13, moneyPattern.format(other));
         g->setCellBackColor(r, 13, green);
-        totals[13] += other;
-        const QString depreciation = blankZero.format(v("감가"));
+        totals[13].add(other);
+        // The wear as shown (whole won, blank for 0), which the row's total takes.
+        const QString depreciation = blankZero.format(figure("감가"));
         g->setTextMatrix(r, 14, depreciation);
-        totals[14] += NumberOf(depreciation);
-        const double all = RoundUpToTen(v("휘금액") + v("경금액") + v("L금액") + other + NumberOf(depreciation));
+        totals[14].addText(depreciation);
+        all.add(other);
+        Decimal shownDepreciation;
+        if (Decimal::fromText(depreciation, &shownDepreciation) == Decimal::Read::Number)
+            all.add(shownDepreciation);
+        all = RoundUpToTen(all);
         g->setTextMatrix(r, 15, moneyPattern.format(all));
-        totals[15] += all;
+        totals[15].add(all);
     }
     // The totals row: yellow and bold.
     g->setRowHeight(r, 300);
     g->setTextMatrix(r, 1, QStringLiteral("합계"));
     g->setCellAlignment(r, 1, flexAlignCenterCenter);
     for (int c = 2; c <= 15; ++c)
-        g->setTextMatrix(r, c, moneyPattern.format(totals[c]));
+        g->setTextMatrix(r, c, c <= 4 ? moneyPattern.format(distances[c]) : totals[c].format(moneyPattern));
     for (int c = 0; c < g->Cols(); ++c) {
         g->setCellBackColor(r, c, yellow);
         g->setCellFontBold(r, c, true);

@@ -22,7 +22,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -130,22 +129,16 @@ const QString kVatFormat = QStringLiteral("#,###");
 
 // The VAT difference of an approval, written only when the card company's VAT is neither empty
 // nor 0; shown red from 10 either way, the VAT the ERP cannot post.
-QString DifferenceText(std::optional<double> amount, std::optional<double> vat)
+QString DifferenceText(std::optional<Decimal> amount, std::optional<Decimal> vat)
 {
-    if (!vat || *vat == 0)
+    if (!vat || vat->isZero())
         return QString();
-    return PlainNumberText(CardVatDifference(amount.value_or(0), *vat));
+    return CardVatDifference(amount.value_or(Decimal()), *vat).text();
 }
 
-std::optional<double> numberOrNone(const RecordSet& r, int row, int col)
+std::optional<Decimal> numberOrNone(const RecordSet& r, int row, int col)
 {
-    return r.isNullAt(row, col) ? std::nullopt : std::optional<double>(r.numberAt(row, col));
-}
-
-bool differenceIsRed(QStringView text)
-{
-    double v = 0;
-    return !text.isEmpty() && ParseNumber(text, &v) && std::abs(v) >= 10;
+    return r.isNullAt(row, col) ? std::nullopt : std::optional<Decimal>(FigureAt(r, row, col));
 }
 
 // A field's text, trimmed.
@@ -165,17 +158,17 @@ int PageCards::SentChoice() const
 
 void PageCards::Query(const CardUsageFilter& f)
 {
-    const double vouchers = LoadCardVouchers(f);
+    const FigureTotal vouchers = LoadCardVouchers(f);
     LoadCardServiceRows(f, vouchers);
 }
 
-double PageCards::LoadCardVouchers(const CardUsageFilter& f)
+FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
 {
     RedrawOff redraw(*MsfgBiz);
     MsfgBiz->setRows(1);
     RecordSet rs;
     if (!OpenQuery(CardVoucherStatement(f), rs))
-        return 0;
+        return FigureTotal();
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int card = field("cardno"), day = field("일자");
     const QList<GridColumn> columns{
@@ -221,15 +214,14 @@ double PageCards::LoadCardVouchers(const CardUsageFilter& f)
     for (int r : rows)
         MsfgBiz->setCellForeColor(r, 10, QColor(200, 10, 10));
     // The gross total as the sum of the values (nulls count 0).
-    double gross = 0;
+    FigureTotal gross;
     const int rpag = field("rpag");
     for (int i = 0; i < n; ++i)
-        if (!rs.isNullAt(i, rpag))
-            gross += rs.numberAt(i, rpag);
+        gross.addField(rs, i, rpag);
     return gross;
 }
 
-void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTotal)
+void PageCards::LoadCardServiceRows(const CardUsageFilter& f, const FigureTotal& voucherTotal)
 {
     RedrawOff redraw(*MsfgBiz1);
     MsfgBiz1->setRows(1);
@@ -280,7 +272,7 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
     const int n = FillGrid(*MsfgBiz1, rs, columns, options);
     // The colours of the last columns, each in one change; the card companies' total under "거래처".
     std::vector<int> all, unsent, greenAmount, greyAmount;
-    double cardTotal = 0;
+    FigureTotal cardTotal;
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         all.push_back(r);
@@ -289,9 +281,8 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
         if (noVoucher)
             unsent.push_back(r);
         (noVoucher && noAmount ? greenAmount : greyAmount).push_back(r);
-        if (!noAmount)
-            cardTotal += rs.numberAt(i, amount);
-        if (differenceIsRed(MsfgBiz1->textView(r, 26)))
+        cardTotal.addField(rs, i, amount);
+        if (CardVatDifferenceRefused(MsfgBiz1->textView(r, 26)))
             MsfgBiz1->setCellForeColor(r, 26, kRed);
     }
     MsfgBiz1->setCellBackColors(unsent, 23, kGreen);
@@ -303,9 +294,14 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
         MsfgBiz1->setCellBackColor(total, c, kYellow);
     MsfgBiz1->setCellAlignment(total, 7, flexAlignCenterCenter);
     ShowCardCompanyTotal();
-    if (f.sent == 1 && qRound64((voucherTotal - cardTotal) * 100) != 0) {
+    // The two totals compared to the cent, exactly.
+    FigureTotal difference = voucherTotal, atCents;
+    difference.subtract(cardTotal);
+    atCents = difference;
+    atCents.roundTo(2);
+    if (f.sent == 1 && (!atCents.held() || !atCents.value().isZero())) {
         MsgBox(QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : ")
-                   + FormatNumber(voucherTotal - cardTotal, kMoney)
+                   + difference.format(kMoney)
                    + QStringLiteral(" 원\n취소 또는 금액오기입으로 차이금액을 PV로 입력했을 가능성이 높습니다."),
                MsgButton::Ok);
     }
@@ -314,13 +310,13 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, double voucherTota
 void PageCards::ShowCardCompanyAmounts(int row, const RecordSet& stored)
 {
     // The stored amount and VAT, fields 0 and 1 of the first row.
-    const std::optional<double> amount = numberOrNone(stored, 0, 0), vat = numberOrNone(stored, 0, 1);
+    const std::optional<Decimal> amount = numberOrNone(stored, 0, 0), vat = numberOrNone(stored, 0, 1);
     FlexGrid& g = *MsfgBiz1;
-    g.setTextMatrix(row, 24, amount ? FormatNumber(*amount, kMoney) : QString());
+    g.setTextMatrix(row, 24, amount ? FormatDecimal(*amount, kMoney) : QString());
     g.setCellBackColor(row, 24, !amount && g.TextMatrix(row, 23).isEmpty() ? kGreen : kGrey);
-    g.setTextMatrix(row, 25, vat ? FormatNumber(*vat, kVatFormat) : QString());
+    g.setTextMatrix(row, 25, vat ? FormatDecimal(*vat, kVatFormat) : QString());
     g.setTextMatrix(row, 26, DifferenceText(amount, vat));
-    g.setCellForeColor(row, 26, differenceIsRed(g.textView(row, 26)) ? kRed : QColor());
+    g.setCellForeColor(row, 26, CardVatDifferenceRefused(g.textView(row, 26)) ? kRed : QColor());
 }
 
 void PageCards::ShowCardCompanyTotal()
@@ -329,13 +325,10 @@ void PageCards::ShowCardCompanyTotal()
     if (!g.HasTotalRow())
         return;
     const int total = g.Rows() - 1;
-    double sum = 0;
-    for (int r = 1; r < total; ++r) {
-        double v = 0;
-        if (ParseNumber(g.textView(r, 24), &v))
-            sum += v;
-    }
-    g.setTextMatrix(total, 8, FormatNumber(sum, kMoney));
+    FigureTotal sum;
+    for (int r = 1; r < total; ++r)
+        sum.addText(g.textView(r, 24));
+    g.setTextMatrix(total, 8, sum.format(kMoney));
 }
 
 void PageCards::QueryCardTotals(const CardUsageFilter& f)
@@ -348,9 +341,7 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
         return;
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int voucher = field("B승인금액"), approved = field("C승인금액");
-    const auto number = [](const RecordSet& r, int f) {
-        return r.isNullAt(r.position(), f) ? 0.0 : r.numberAt(r.position(), f);
-    };
+
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
         {.col = 2, .field = QStringLiteral("이름")},
@@ -362,7 +353,8 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
         {.col = 8, .field = QStringLiteral("C공급가"), .format = kMoney},
         {.col = 9, .field = QStringLiteral("C부가세"), .format = kMoney, .totalText = QStringLiteral("합계")},
         {.col = 10, .format = kMoney, .text = [=](const RecordSet& r) {
-             return PlainNumberText(number(r, voucher) + number(r, approved));
+             Decimal sum = FigureOf(r, voucher);
+             return sum.add(FigureOf(r, approved)) ? sum.text() : QString();
          }, .total = GridTotal::SumShown},
     };
     GridFillOptions options;

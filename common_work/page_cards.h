@@ -2,6 +2,7 @@
 // Page 5 "카드 사용내역" of the common-work window: the card vouchers, the card-service rows, the
 // totals per card and the merchant frame.
 #include "cardusage.h"
+#include "numberformat.h"
 
 #include <QWidget>
 
@@ -24,10 +25,10 @@ public:
     // The query button on this page: the vouchers, then the approvals with the reconciliation.
     void Query(const commonwork::CardUsageFilter& f);
     // The vouchers of the filter into MsfgBiz with their totals row; returns their gross total.
-    double LoadCardVouchers(const commonwork::CardUsageFilter& f);
+    FigureTotal LoadCardVouchers(const commonwork::CardUsageFilter& f);
     // The approvals into MsfgBiz1 with their totals row; with "전표생성" a card-company total
     // other than `voucherTotal` is reported.
-    void LoadCardServiceRows(const commonwork::CardUsageFilter& f, double voucherTotal);
+    void LoadCardServiceRows(const commonwork::CardUsageFilter& f, const FigureTotal& voucherTotal);
     // The totals per employee and card into Msfg비즈집계.
     void QueryCardTotals(const commonwork::CardUsageFilter& f);
     // The approvals' grid over the vouchers' and back; `lowerHeightTwips` is its height in the

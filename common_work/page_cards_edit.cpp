@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <cmath>
 
 using namespace commonwork;
 
@@ -50,9 +49,13 @@ void PageCards::MsfgBiz_DblClick()
     const int row = g.RowSel();
     if (row < 1 || row >= g.Rows())
         return;
-    double batch = 0;
+    // The batch number, a key: read exactly.
+    Decimal batchNumber;
+    qint64 batch = 0;
     if (g.TextMatrix(row, 13).trimmed() != QStringLiteral("75468") || !g.TextMatrix(row, 17).trimmed().isEmpty()
-        || !ParseNumber(g.TextMatrix(row, 4), &batch))
+        || Decimal::fromText(g.TextMatrix(row, 4), &batchNumber) != Decimal::Read::Number
+        || !batchNumber.roundTo(0, Decimal::Rounding::TowardZero)
+        || !batchNumber.toInteger(&batch))
         return;
     bool cancelled = false;
     const QString answer = InputBox(QStringLiteral("\n\n\n번호를 입력하세요"), QStringLiteral("구매번호입력"),
@@ -70,7 +73,7 @@ void PageCards::MsfgBiz_DblClick()
     // Every ledger line of the batch.
     SqlBuilder q;
     q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(answer) + QStringLiteral(", glpdct = 'OF'"))
-        .line(QStringLiteral("where  glicu = ") + q.bind(qint64(batch)));
+        .line(QStringLiteral("where  glicu = ") + q.bind(batch));
     int rows = 0;
     if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz_DblClick"), q, &rows) && rows > 0)
         g.setTextMatrix(row, 17, answer);
@@ -123,6 +126,7 @@ void PageCards::MsfgBiz1_DblClick()
         const QString answer = InputBox(QStringLiteral("\n\n\n승인금액을 입력한 값으로 변경합니다."),
                                         QStringLiteral("승인금액을 수정합니다."), g.TextMatrix(row, 24).trimmed());
         const QString amount = withoutAny(answer, QStringLiteral(" ,"));
+        // (Only the sign is looked at here: a double reads it right; the amount is read exactly below.)
         double value = 0;
         if (!ParseNumber(amount, &value) || !(value > 0))
             break;
@@ -141,9 +145,7 @@ void PageCards::MsfgBiz1_DblClick()
         break;
     }
     case 26: {
-        double difference = 0;
-        ParseNumber(g.TextMatrix(row, 26), &difference);
-        if (std::abs(difference) < 10)
+        if (!CardVatDifferenceRefused(g.TextMatrix(row, 26)))
             break;
         if (MsgBox(QStringLiteral("현재 선택한 부가세금액은 ERP 전표생성이 되지 않습니다. 0원 으로 처리 하시겠습니까?"),
                    MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("부가세 오류"))

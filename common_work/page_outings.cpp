@@ -188,7 +188,7 @@ void PageOutings::Query(const OutingFilter& f)
         {.col = 11, .align = flexAlignCenterCenter, .text = [oil](const RecordSet& r) {
              if (r.isNullAt(r.position(), oil))
                  return QString();
-             const double k = r.numberAt(r.position(), oil);
+             const double k = r.numberAt(r.position(), oil);   // a one-digit code: exact as a double
              return k == 0 || k == 1 || k == 2 ? kFuels[int(k)] : QString();
          }},
         {.col = 12, .field = QStringLiteral("통행료"), .format = money, .total = GridTotal::Sum},

@@ -78,8 +78,8 @@ ExcludedVolumes ExcludedVolumesOf(RecordSet& rs)
     ExcludedVolumes v;
     if (rs.isOpen() && rs.recordCount() > 0) {
         rs.moveFirst();
-        v.own = rs.number(QStringLiteral("자물량합계"));
-        v.oem = rs.number(QStringLiteral("OEM물량합계"));
+        v.own = FigureOf(rs, QStringLiteral("자물량합계"));
+        v.oem = FigureOf(rs, QStringLiteral("OEM물량합계"));
     }
     return v;
 }
@@ -122,7 +122,9 @@ QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes
     // The step unit costs of the months with a plant volume: per kind the band with the lowest
     // lower bound that holds the volume (less the excluded customer's); a month where neither kind
     // has a band drops out.
-    const QString own = q.bind(ex.own), all = q.bind(ex.own + ex.oem);
+    Decimal both = ex.own;
+    both.add(ex.oem);
+    const QString own = q.bind(ExactNumberValue(ex.own.text())), all = q.bind(ExactNumberValue(both.text()));
     const QString band = QStringLiteral(
         "(select s.kg단가 from tesmar.a_stepexp s where s.년월 = o.년월 and s.구분 = '%1' "
         "and s.물량1 <= %2 and s.물량2 >= %2 order by s.물량1 fetch first 1 rows only)");
@@ -303,11 +305,12 @@ QList<GridColumn> StoreExpenseColumns()
     sum.format = QStringLiteral("#,###");
     sum.total = GridTotal::Sum;
     sum.text = [](const RecordSet& rs) {
+        // The figures as shown (whole won, blank for 0), added exactly.
         static const DisplayPattern whole(QStringLiteral("#,###"));
-        double total = 0;
+        FigureTotal total;
         for (const QString& e : StoreExpenseKinds())
-            total += NumberOf(whole.format(rs.value(e)));
-        return QString::number(total, 'f', 0);
+            total.addText(whole.format(rs.value(e)));
+        return total.held() ? total.value().text() : QString();
     };
     cols << sum;
     return cols;
@@ -326,14 +329,19 @@ QString BasisCaption(PriceBasis basis, bool detail)
 
 ProfitLadder WorkOutProfitLadder(const RecordSet& rs)
 {
-    const auto n = [&rs](const char* field) { return rs.number(QString::fromUtf8(field)); };
+    // `from` less the named figures, exactly.
+    const auto less = [&rs](Decimal from, std::initializer_list<const char*> fields) {
+        for (const char* f : fields)
+            from.subtract(FigureOf(rs, QString::fromUtf8(f)));
+        return from;
+    };
     ProfitLadder p;
-    p.iomc = n("amt") - n("판매장려금") - n("원재료비") - n("최종운반비") - n("주선위탁");
-    p.pl1 = p.iomc - n("전력비배부액") - n("연료비배부액") - n("가공인건비");
-    p.pl2 = p.pl1 - n("제조비배부액");
-    p.pl3 = p.pl2 - n("판관비배부액");
-    p.pl4 = p.pl3 - n("채권이자") - n("잡이익");
-    p.iomcLessInterest = p.iomc - n("채권이자");
+    p.iomc = less(FigureOf(rs, QStringLiteral("amt")), {"판매장려금", "원재료비", "최종운반비", "주선위탁"});
+    p.pl1 = less(p.iomc, {"전력비배부액", "연료비배부액", "가공인건비"});
+    p.pl2 = less(p.pl1, {"제조비배부액"});
+    p.pl3 = less(p.pl2, {"판관비배부액"});
+    p.pl4 = less(p.pl3, {"채권이자", "잡이익"});
+    p.iomcLessInterest = less(p.iomc, {"채권이자"});
     return p;
 }
 
@@ -341,7 +349,7 @@ QList<GridColumn> ProfitColumns(const ProfitColumnsAt& at)
 {
     struct Step {
         int col;
-        double ProfitLadder::*figure;
+        Decimal ProfitLadder::*figure;
         QColor back;
     };
     const Step steps[] = {
@@ -358,7 +366,10 @@ QList<GridColumn> ProfitColumns(const ProfitColumnsAt& at)
         c.col = s.col;
         c.format = QStringLiteral("#,###");
         const auto figure = s.figure;
-        c.text = [figure](const RecordSet& rs) { return QString::number(WorkOutProfitLadder(rs).*figure, 'f', 6); };
+        c.text = [figure](const RecordSet& rs) {
+            Decimal d = WorkOutProfitLadder(rs).*figure;
+            return d.roundTo(6) ? d.text() : QString();
+        };
         const QColor back = s.back;
         c.backColor = [back](const RecordSet&) { return back; };
         c.total = GridTotal::Sum;

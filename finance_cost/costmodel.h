@@ -3,6 +3,7 @@
 // per customer, store, item and month (the line valuation), which the four inquiries sum in their
 // own way; the excluded customer's volumes that correct the plant volumes; and the profit ladder
 // the result grids derive from the figures.
+#include "decimal.h"
 #include "financecostrules.h"
 #include "gridfill.h"
 #include "sqlbuilder.h"
@@ -15,8 +16,8 @@ class RecordSet;
 // The excluded customer's volumes over the whole period: own products (QZ30) and OEM products
 // (QZ40), in kilograms.
 struct ExcludedVolumes {
-    double own = 0;
-    double oem = 0;
+    Decimal own;
+    Decimal oem;
 };
 
 // What sets the inquiries' valuations apart.
@@ -76,14 +77,14 @@ SqlBuilder RegionStoreCustomerStatement(const CostInputs& in, const ExcludedVolu
 // The caption of the price basis that an inquiry shows (`detail`: the detail page's wording).
 QString BasisCaption(PriceBasis basis, bool detail = false);
 
-// The profit ladder of a result row: the figures read by name, an empty one counting 0.
+// The profit ladder of a result row: the figures read by name, exactly, an empty one counting 0.
 struct ProfitLadder {
-    double iomc = 0;
-    double pl1 = 0;
-    double pl2 = 0;
-    double pl3 = 0;
-    double pl4 = 0;
-    double iomcLessInterest = 0;
+    Decimal iomc;
+    Decimal pl1;
+    Decimal pl2;
+    Decimal pl3;
+    Decimal pl4;
+    Decimal iomcLessInterest;
 };
 ProfitLadder WorkOutProfitLadder(const RecordSet& rs);
 

@@ -205,6 +205,16 @@ void clearOptions(QRadioButton* const* options, int n)
 }
 } // namespace
 
+namespace {
+// A count of the row the record set stands on, its whole part (a null counts 0), exactly.
+Decimal wholeCount(const RecordSet& rs, int col)
+{
+    Decimal d = FigureOf(rs, col);
+    d.roundTo(0, Decimal::Rounding::TowardZero);
+    return d;
+}
+} // namespace
+
 QString HrMealsPage::nameFilter() const
 {
     return employeeBoxText ? employeeBoxText().trimmed() : QString();
@@ -216,8 +226,8 @@ void HrMealsPage::Query(const QString& from, const QString& to)
     LblCnt1->clear();
     RecordSet rs;
     if (OpenQuery(MealTotalsStatement(from, to), rs)) {
-        LblCnt->setText(rs.isNull(0) ? QStringLiteral("0") : QString::number(qint64(rs.number(0))));
-        LblCnt1->setText(rs.isNull(1) ? QStringLiteral("0") : QString::number(qint64(rs.number(1))));
+        LblCnt->setText(wholeCount(rs, 0).text());
+        LblCnt1->setText(wholeCount(rs, 1).text());
     }
     rs.close();
     int payClass = 0;
@@ -243,12 +253,12 @@ void HrMealsPage::Query(const QString& from, const QString& to)
     options.rowHeight = 300;
     RedrawOff off(*Msfg3);
     FillGrid(*Msfg3, rs, cols, options);
-    // The totals row: the four sums as plain numbers on yellow.
-    qint64 totals[4] = {0, 0, 0, 0};
+    // The totals row: the four sums as plain numbers on yellow, added exactly.
+    FigureTotal totals[4];
     const char* fields[4] = {"bf", "lunch", "din", "sp"};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         for (int k = 0; k < 4; ++k)
-            totals[k] += qint64(rs.number(QString::fromLatin1(fields[k])));
+            totals[k].add(wholeCount(rs, rs.fieldIndex(QString::fromLatin1(fields[k]))));
     const int row = Msfg3->Rows();
     Msfg3->setRows(row + 1);
     Msfg3->setRowHeight(row, 300);
@@ -256,7 +266,7 @@ void HrMealsPage::Query(const QString& from, const QString& to)
         Msfg3->setCellBackColor(row, c, QColor(255, 255, 0));
     Msfg3->setTextMatrix(row, 4, QStringLiteral("    합  계"));
     for (int k = 0; k < 4; ++k)
-        Msfg3->setTextMatrix(row, 5 + k, QString::number(totals[k]));
+        Msfg3->setTextMatrix(row, 5 + k, totals[k].format(QStringLiteral("0")));
 }
 
 void HrMealsPage::Cmd31_Click()

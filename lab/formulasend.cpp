@@ -1,6 +1,7 @@
 #include "formulasend.h"
 
 #include "digits.h"
+#include "numberformat.h"
 
 namespace lab {
 
@@ -9,15 +10,14 @@ bool IsMicroProduct(const QString& product)
     return !product.isEmpty() && product[0] >= QLatin1Char('0') && product[0] <= QLatin1Char('9');
 }
 
-std::optional<double> ReadQuantity(const QString& cell)
+std::optional<QString> ReadQuantity(const QString& cell)
 {
     QString t = cell.trimmed();
     t.remove(QLatin1Char(','));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
+    QString plain;
+    if (!ParseDecimal(t, &plain))
         return std::nullopt;
-    return v;
+    return plain;
 }
 
 QString FormCodeOf(const QString& startCell)

@@ -13,7 +13,7 @@ namespace lab {
 struct SendLine {
     QString product;      // column 1
     QString ingredient;   // column 3
-    double quantity = 0;  // column 5
+    QString quantity;     // column 5, the exact decimal (ParseDecimal's plain text)
     QString formCode;     // yymmdd of column 6
     int kind = 0;         // column 8 (dosing lines)
     int sequence = 0;     // running number within a micro product (micro lines)
@@ -22,8 +22,9 @@ struct SendLine {
 
 // A product whose code begins with a digit goes to the micro tables.
 bool IsMicroProduct(const QString& product);
-// The quantity shown with thousands separators ("1,234.500"); nothing for another text.
-std::optional<double> ReadQuantity(const QString& cell);
+// The quantity shown with thousands separators ("1,234.500") as its exact plain decimal
+// ("1234.5"), bound as such; nothing for another text.
+std::optional<QString> ReadQuantity(const QString& cell);
 // The form code of a start-date cell (" 2018-07-03" -> "180703"): its characters 4 and 5, 7 and
 // 8, and its last two.
 QString FormCodeOf(const QString& startCell);

@@ -141,14 +141,14 @@ void PageDiscount::Query(const LabQuery& q)
         GridFillOptions options;
         options.rowHeight = 300;
         FillGrid(*Msfg, rs, columns, options);
-        double weight = 0;
-        double standard = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            weight += rs.number(QStringLiteral("wt"));
-            standard += rs.number(QStringLiteral("amt"));
+        FigureTotal weight, standard;
+        const int wt = rs.fieldIndex(QStringLiteral("wt")), amt = rs.fieldIndex(QStringLiteral("amt"));
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            weight.addField(rs, i, wt);
+            standard.addField(rs, i, amt);
         }
-        LblWt->setText(FormatNumber(weight, figure) + QStringLiteral(" Kg"));
-        LblAmt->setText(FormatNumber(standard, figure) + QStringLiteral(" 원"));
+        LblWt->setText(weight.format(figure) + QStringLiteral(" Kg"));
+        LblAmt->setText(standard.format(figure) + QStringLiteral(" 원"));
     } else {
         Msfg->setRows(1);
     }
@@ -268,15 +268,18 @@ void PageDiscount::CmdCJ_Click()
                   {.col = 5, .field = QStringLiteral("amt"), .format = figure, .total = GridTotal::Sum},
                   {.col = 6, .field = QStringLiteral("amt1"), .format = rate}},
                  options);
-        // The rate of the sums, from the rows' unrounded values; none when the standard is 0.
-        double sales = 0;
-        double standard = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            sales += rs.number(QStringLiteral("sdaexp"));
-            standard += rs.number(QStringLiteral("amt"));
+        // The rate of the sums, from the rows' unrounded values; none when the standard is 0. The
+        // sums are exact; the rate, a percentage shown to four places, is worked out in a double.
+        FigureTotal sales, standard;
+        const int sdaexp = rs.fieldIndex(QStringLiteral("sdaexp")), amt = rs.fieldIndex(QStringLiteral("amt"));
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            sales.addField(rs, i, sdaexp);
+            standard.addField(rs, i, amt);
         }
         const int total = MsfgCJ->Rows() - 1;
-        MsfgCJ->setTextMatrix(total, 6, standard != 0 ? FormatNumber(sales / standard * 100, rate) : QString());
+        MsfgCJ->setTextMatrix(total, 6, !standard.value().isZero() && standard.held() && sales.held()
+                                            ? FormatNumber(sales.value().toDouble() / standard.value().toDouble() * 100, rate)
+                                            : QString());
         for (int c = 2; c <= 6; ++c)
             MsfgCJ->setCellBackColor(total, c, lab::TotalYellow());
         rs.close();

@@ -392,7 +392,7 @@ void PageTransfer::Cmd21_Click()
                 if (line.ingredient.isEmpty()) {
                     return w.refuse(QStringLiteral("원료가 없습니다."));
                 }
-                const std::optional<double> quantity = lab::ReadQuantity(Msfg21->TextMatrix(r, 5));
+                const std::optional<QString> quantity = lab::ReadQuantity(Msfg21->TextMatrix(r, 5));
                 const std::optional<int> kind = lab::ReadWholeNumber(Msfg21->TextMatrix(r, 8));
                 if (!quantity || !kind) {
                     *fault = true;

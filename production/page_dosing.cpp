@@ -6,6 +6,7 @@
 #include "frmpro1.h"
 #include "gridfill.h"
 #include "messages.h"
+#include "numberformat.h"
 #include "report.h"
 
 #include <QCheckBox>
@@ -63,7 +64,8 @@ void PageDosing::Query(const ProQueryContext& context)
     // A used quantity: empty when 0 and on the flake line's rows.
     const auto used = [flakeRow](const QString& field) {
         return [flakeRow, field](const RecordSet& r) {
-            return flakeRow(r) || r.number(field) == 0 ? QString() : r.text(field);
+            const Decimal d = FigureOf(r, field);
+            return flakeRow(r) || d.isZero() ? QString() : d.text();
         };
     };
     const QString figures = QStringLiteral("#,##0.00");

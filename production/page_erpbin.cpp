@@ -66,12 +66,12 @@ void PageErpBin::MsfgBin1_DblClick(int row)
     if (row < 1 || row >= g.Rows())
         return;
     const QString bin = g.TextMatrix(row, 4).trimmed();
-    double sum = 0;
+    FigureTotal sum;
     {
         RedrawOff off(g);
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, 4).trimmed() == bin)
-                sum += NumberOf(g.TextMatrix(r, 5));
+                sum.addText(g.TextMatrix(r, 5));
     }
-    total->setText(bin + QStringLiteral(" bin의 합계 ") + FormatNumber(sum, QStringLiteral("#,##0")));
+    total->setText(bin + QStringLiteral(" bin의 합계 ") + sum.format(QStringLiteral("#,##0")));
 }

@@ -15,20 +15,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
 const QString kAmounts = QStringLiteral("#,##0.00");
 
-// Hundredths as the number they stand for.
-double units(qint64 hundredths)
+// Hundredths as the number they stand for, exactly.
+Decimal units(qint64 hundredths)
 {
-    return double(hundredths) / 100.0;
+    Decimal d = Decimal::fromInteger(hundredths);
+    d.movePoint(-2);
+    return d;
 }
 
+// A stored count of hundredths, to the whole hundredth (halves away from zero); 0 for a null.
 qint64 hundredthsOf(const QVariant& v)
 {
-    return v.typeId() == QMetaType::Double ? qint64(std::llround(v.toDouble())) : v.toLongLong();
+    Decimal d;
+    qint64 n = 0;
+    return Decimal::fromValue(v, &d) == Decimal::Read::Number && d.roundTo(0) && d.toInteger(&n) ? n : 0;
 }
 
 // Adds a record to the fold of its key (appended in the order keys first appear).
@@ -51,8 +54,8 @@ void fillFold(FlexGrid& grid, const QList<LedgerFold>& folds, bool withDocType)
     for (const LedgerFold& f : folds) {
         rs.appendCell(f.glClass);
         rs.appendCell(f.docType);
-        rs.appendCell(units(f.kilos));
-        rs.appendCell(units(f.amount));
+        rs.appendCell(units(f.kilos).text());
+        rs.appendCell(units(f.amount).text());
     }
     rs.finishRows();
     GridFillOptions options;
@@ -201,10 +204,10 @@ void PageItemLedger::Query(const ProQueryContext& context)
                   {.col = 2, .field = QStringLiteral("ildct")},
                   {.col = 3, .field = QStringLiteral("iltrum")},
                   {.col = 4, .format = kAmounts, .text = [fKilos](const RecordSet& r) {
-                       return QString::number(units(hundredthsOf(r.value(fKilos))), 'f', 2);
+                       return units(hundredthsOf(r.value(fKilos))).text();
                    }},
                   {.col = 5, .format = kAmounts, .text = [fAmount](const RecordSet& r) {
-                       return QString::number(units(hundredthsOf(r.value(fAmount))), 'f', 2);
+                       return units(hundredthsOf(r.value(fAmount))).text();
                    }}},
                  options);
         fillFold(*Msfg21, byType, true);
@@ -223,6 +226,6 @@ void PageItemLedger::Query(const ProQueryContext& context)
                MsgButton::Ok);
         return;
     }
-    LblTQ->setText(FormatNumber(units(kilos), kAmounts));
-    LblTA->setText(FormatNumber(units(amount), kAmounts));
+    LblTQ->setText(FormatDecimal(units(kilos), kAmounts));
+    LblTA->setText(FormatDecimal(units(amount), kAmounts));
 }

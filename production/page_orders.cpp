@@ -37,7 +37,7 @@ QString shipDateText(const QString& date)
 }
 } // namespace
 
-double FillOrderLines(FlexGrid& grid, RecordSet& rs)
+FigureTotal FillOrderLines(FlexGrid& grid, RecordSet& rs)
 {
     rs.setFilter([](const RecordSet&, int row) { return row < kOrderLinesCap; });
     const int fSent = rs.fieldIndex(QStringLiteral("sydoco"));
@@ -80,9 +80,15 @@ double FillOrderLines(FlexGrid& grid, RecordSet& rs)
                    // A line without a weight (a unit outside the five) is not compared.
                    if (r.isNull(fWt))
                        return QColor();
-                   const double qty = r.number(fQty), wt = r.number(fWt);
+                   // Compared exactly: a difference of 100 is one, whatever the digits.
+                   const int i = r.position();
+                   Decimal over = FigureAt(r, i, fQty);
+                   if (!over.subtract(FigureAt(r, i, fWt)))
+                       return QColor();
+                   const Decimal hundred = Decimal::fromInteger(100);
                    const bool kg = r.text(fUnit).trimmed() == QLatin1String("KG");
-                   return qty - wt >= 100 || (kg && wt - qty >= 100) ? orderscolors::QuantityOff : QColor();
+                   return over.compare(hundred) >= 0 || (kg && over.negated().compare(hundred) >= 0) ? orderscolors::QuantityOff
+                                                                                                       : QColor();
                }},
               {.col = 12, .field = QStringLiteral("sduom")},
               {.col = 13, .text = [=](const RecordSet& r) {
@@ -105,13 +111,13 @@ double FillOrderLines(FlexGrid& grid, RecordSet& rs)
               {.col = 19, .field = QStringLiteral("hhmm")}},
              options);
     // Only the rows shown count; a line without a weight counts 0.
-    double kg = 0;
+    FigureTotal kg;
     for (int i = 0; i < rs.recordCount(); ++i)
-        kg += rs.at(i, fWt).toDouble();
+        kg.addField(rs, i, fWt);
     return kg;
 }
 
-double FillOrderItemTotals(FlexGrid& grid, RecordSet& rs)
+FigureTotal FillOrderItemTotals(FlexGrid& grid, RecordSet& rs)
 {
     GridFillOptions options;
     options.rowHeight = 300;
@@ -123,15 +129,15 @@ double FillOrderItemTotals(FlexGrid& grid, RecordSet& rs)
               {.col = 16, .field = QStringLiteral("sddsc1")}},
              options);
     const int fWt = rs.fieldIndex(QStringLiteral("wt"));
-    double kg = 0;
+    FigureTotal kg;
     for (int i = 0; i < rs.recordCount(); ++i)
-        kg += rs.at(i, fWt).toDouble();
+        kg.addField(rs, i, fWt);
     return kg;
 }
 
-QString OrdersWeightText(double kilograms)
+QString OrdersWeightText(const FigureTotal& kilograms)
 {
-    return QStringLiteral("실중량 합계 :  ") + FormatNumber(kilograms, QStringLiteral("###,##0")) + QStringLiteral(" KG");
+    return QStringLiteral("실중량 합계 :  ") + kilograms.format(QStringLiteral("###,##0")) + QStringLiteral(" KG");
 }
 
 PageOrders::PageOrders(QWidget* parent)
@@ -168,7 +174,7 @@ PageOrders::PageOrders(QWidget* parent)
     CmdBulk->setObjectName(QStringLiteral("CmdBulk"));
     PlaceOnPage(CmdBulk, 14700, 420, 1400, 330);
     CmdBulk->hide();
-    LblWt = new QLabel(OrdersWeightText(0), this);
+    LblWt = new QLabel(OrdersWeightText(FigureTotal()), this);
     LblWt->setObjectName(QStringLiteral("LblWt"));
     {
         QFont bold = LblWt->font();
@@ -244,7 +250,7 @@ void PageOrders::Query(const ProQueryContext& context)
 {
     const OrdersOptions o = Options();
     Msfg->setRows(1);
-    double kg = 0;
+    FigureTotal kg;
     RecordSet rs;
     if (o.view == OrdersView::ItemTotals) {
         if (OpenQuery(OrderItemTotalsQuery(context, o), rs))

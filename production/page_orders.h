@@ -3,6 +3,7 @@
 // time or the registered loading time, the ship date and who moved the order from 520 to 524;
 // the item totals of the range; the loading-time registration of the packing team and the forced
 // loading of bulk orders; the packaging frames.
+#include "numberformat.h"
 #include "productionrules.h"
 #include "propage.h"
 
@@ -31,11 +32,11 @@ inline const QColor ShippedEarly(255, 255, 0);
 constexpr int kOrderLinesCap = 10000;
 // Fills the grid from the order lines (at most kOrderLinesCap of them, in the order given) and
 // returns the kilograms of the rows shown.
-double FillOrderLines(FlexGrid& grid, RecordSet& rs);
+FigureTotal FillOrderLines(FlexGrid& grid, RecordSet& rs);
 // Fills the grid from the item totals and returns their kilograms.
-double FillOrderItemTotals(FlexGrid& grid, RecordSet& rs);
+FigureTotal FillOrderItemTotals(FlexGrid& grid, RecordSet& rs);
 // "실중량 합계 :  " + the kilograms + " KG".
-QString OrdersWeightText(double kilograms);
+QString OrdersWeightText(const FigureTotal& kilograms);
 
 // The order of a line of the grid (see LoadingOrder).
 LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row);

@@ -138,7 +138,7 @@ void PagePopDispatch::Query(const ProQueryContext& context)
         {.col = 13, .field = QStringLiteral("szaddj"), .prefix = QStringLiteral(" ")},
         {.col = 14, .field = QStringLiteral("szadtm"), .prefix = QStringLiteral(" ")},
         {.col = 15, .text = [prices](const RecordSet& r) {
-             return prices ? PlainNumberText(r.number(QStringLiteral("단가"))) : QString();
+             return prices ? FigureOf(r, QStringLiteral("단가")).text() : QString();
          }},
     };
     GridFillOptions options;

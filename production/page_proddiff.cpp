@@ -103,24 +103,25 @@ void PageProductionDiff::Query(const ProQueryContext& context)
         }
     }
     columns << GridColumn{.col = 14, .format = numbers, .text = [kilos](const RecordSet& r) {
-        double sum = 0;
+        Decimal sum;
         for (const QString& k : kilos)
-            sum += r.number(k);
-        return PlainNumberText(sum);
+            sum.add(FigureOf(r, k));
+        return sum.text();
     }};
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(g, rs, columns, options);
 
     // The four kilogram sums of the rows shown, unrounded, and their total.
-    double total = 0;
+    FigureTotal total;
     for (int k = 0; k < 4; ++k) {
-        double sum = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            sum += rs.number(kilos[k]);
-        sums[k]->setText(FormatNumber(sum, kSums));
-        total += sum;
+        FigureTotal sum;
+        const int col = rs.fieldIndex(kilos[k]);
+        for (int i = 0; i < rs.recordCount(); ++i)
+            sum.addField(rs, i, col);
+        sums[k]->setText(sum.format(kSums));
+        total.add(sum);
     }
-    LblTrqt->setText(FormatNumber(total, kSums));
+    LblTrqt->setText(total.format(kSums));
     rs.close();
 }

@@ -96,14 +96,21 @@ void PageProducts::Query(const ProQueryContext& context)
     options.totalRow = true;
     const int n = FillGrid(g, rs, columns, options);
 
-    // The total rate: summed production against the summed target.
-    double target = 0, produced = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        target += rs.number(QStringLiteral("swt"));
-        produced += rs.number(QStringLiteral("wt"));
+    // The total rate: summed production against the summed target, the sums and their difference
+    // exact; the rate, a percentage shown to three places, worked out from them in a double.
+    FigureTotal target, produced;
+    const int swt = rs.fieldIndex(QStringLiteral("swt")), wt = rs.fieldIndex(QStringLiteral("wt"));
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        target.addField(rs, i, swt);
+        produced.addField(rs, i, wt);
     }
+    FigureTotal difference = produced;
+    difference.subtract(target);
     const int total = n + 1;
-    g.setTextMatrix(total, 8, target == 0 ? QString() : FormatNumber((produced - target) / target * 100, QStringLiteral("#,##0.000")));
+    g.setTextMatrix(total, 8, target.value().isZero() || !difference.held()
+                                  ? QString()
+                                  : FormatNumber(difference.value().toDouble() / target.value().toDouble() * 100,
+                                                 QStringLiteral("#,##0.000")));
     g.setCellAlignment(total, 4, flexAlignCenterCenter);
     for (int c = 4; c <= 8; ++c)
         g.setCellBackColor(total, c, QColor(255, 255, 0));

@@ -3,6 +3,7 @@
 #include "connections.h"
 #include "flexgrid.h"
 #include "gridfill.h"
+#include "numberformat.h"
 #include "receiptfilter.h"
 #include "receipttotals.h"
 #include "recordset.h"
@@ -103,7 +104,7 @@ int FillMonthlySums(FlexGrid& grid, const SqlBuilder& statement, const QList<Gri
     for (const auto& [col, field] : totals.values) {
         const int f = rs.fieldIndex(field);
         for (int i = 0; i < n; ++i)
-            sums.add(col, rs.at(i, f).toDouble());
+            sums.add(col, FigureAt(rs, i, f));
     }
     sums.writeTotalRow(grid, 3, totals.label);
     return n;

@@ -31,8 +31,11 @@ void PageCarriers::Query(const PurchaseFilter& filter)
     // The freight of the group and its VAT; empty when the group has no freight remark.
     const auto freight = [](FreightPart part) {
         return [part](const RecordSet& rs) {
-            const QVariant v = rs.value(QStringLiteral("prvrmk"));
-            return FreightFigure(v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()), part);
+            Decimal charge;
+            return FreightFigure(Decimal::fromValue(rs.value(QStringLiteral("prvrmk")), &charge) == Decimal::Read::Number
+                                     ? std::optional<Decimal>(charge)
+                                     : std::nullopt,
+                                 part);
         };
     };
     FillMonthlySums(*Msfg6, MonthlySumsStatement(MonthlyGroup::Carrier, filter),

@@ -29,14 +29,14 @@ namespace {
 GridTextRule Quantity(QStringList fields)
 {
     return [fields = std::move(fields)](const RecordSet& rs) {
-        double sum = 0;
+        Decimal sum;
         for (const QString& f : fields) {
-            const QVariant v = rs.value(f);
-            if (v.isNull())
+            const int col = rs.fieldIndex(f);
+            if (rs.isNullAt(rs.position(), col))
                 return QString();
-            sum += v.toDouble();
+            sum.add(FigureAt(rs, rs.position(), col));
         }
-        return PlainNumberText(sum / 100);
+        return sum.movePoint(-2) ? sum.text() : QString();
     };
 }
 

@@ -55,9 +55,10 @@ void PageLots::Query(const PurchaseFilter& filter)
         {.col = 11, .field = "prapd", .format = whole, .align = right},
         {.col = 12, .format = whole, .align = right,
          .text = [](const RecordSet& r) {
-             const QVariant amount = r.value(QStringLiteral("prapd"));
-             const QVariant tax = r.value(QStringLiteral("tax"));
-             return amount.isNull() && tax.isNull() ? QString() : PlainNumberText(amount.toDouble() + tax.toDouble());
+             if (r.isNull(QStringLiteral("prapd")) && r.isNull(QStringLiteral("tax")))
+                 return QString();
+             Decimal sum = FigureOf(r, QStringLiteral("prapd"));
+             return sum.add(FigureOf(r, QStringLiteral("tax"))) ? sum.text() : QString();
          }},
         {.col = 13, .field = "pdaexp", .format = whole, .align = right},
     };

@@ -25,9 +25,9 @@ enum Col {
 GridTextRule freight(FreightPart part)
 {
     return [part](const RecordSet& rs) {
-        double v = 0;
-        const bool number = ParseNumber(rs.text(QStringLiteral("prvrmk")), &v);
-        return FreightFigure(number ? std::optional<double>(v) : std::nullopt, part);
+        Decimal charge;
+        const bool number = Decimal::fromText(rs.text(QStringLiteral("prvrmk")), &charge) == Decimal::Read::Number;
+        return FreightFigure(number ? std::optional<Decimal>(charge) : std::nullopt, part);
     };
 }
 } // namespace

@@ -5,14 +5,10 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
 
-std::optional<double> SupplierNumber(const QString& key)
+QVariant SupplierNumber(const QString& key)
 {
-    double v = 0;
-    if (key.trimmed().isEmpty() || !ParseNumber(key, &v))
-        return std::nullopt;
-    return v;
+    return ExactNumberValue(key);
 }
 
 std::optional<qint64> OrderNumber(const QString& text, bool* valid)
@@ -30,13 +26,6 @@ std::optional<qint64> OrderNumber(const QString& text, bool* valid)
 }
 
 namespace {
-QVariant numberValue(double v)
-{
-    if (v == std::trunc(v) && std::abs(v) < 1e15)
-        return QVariant(qint64(v));
-    return QVariant(v);
-}
-
 // The conditions both forms share, on the columns of their table.
 void itemCode(SqlBuilder& q, const QString& pre, const QString& col, const PurchaseFilter& f)
 {
@@ -55,8 +44,8 @@ void supplier(SqlBuilder& q, const QString& pre, const QString& col, const Purch
 {
     if (f.supplierKey.isEmpty())
         return;
-    if (const auto n = SupplierNumber(f.supplierKey))
-        q.line(pre + QStringLiteral("and    %1 = ").arg(col) + q.bind(numberValue(*n)));
+    if (const QVariant n = SupplierNumber(f.supplierKey); !n.isNull())
+        q.line(pre + QStringLiteral("and    %1 = ").arg(col) + q.bind(n));
     else
         q.line(pre + QStringLiteral("and    %1 in (select aban8 from proddta.f0101 where trim(abalph) like ").arg(col)
                + q.like(f.supplierKey) + QStringLiteral(")"));

@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// The supplier box's key read as a number: a decimal number, blanks around it allowed.
-std::optional<double> SupplierNumber(const QString& key);
+// The supplier box's key read as a number, exactly, as the value to bind (ExactNumberValue): a
+// decimal number, blanks around it allowed; a null QVariant for any other text.
+QVariant SupplierNumber(const QString& key);
 // The order-number box, blanks cut at both ends: nothing for an empty box, the whole number it
 // holds, or std::nullopt with `valid` false for any other text.
 std::optional<qint64> OrderNumber(const QString& text, bool* valid);

@@ -15,7 +15,7 @@ QString WeighedQuantitySql()
     return QStringLiteral("decode(trim(abac30),'O',prshpn,prsqor / 100.0)");
 }
 
-double KilogramFactor(const QString& unit)
+int KilogramFactor(const QString& unit)
 {
     const QString u = unit.trimmed();
     if (u == QLatin1String("KG"))
@@ -31,14 +31,18 @@ double KilogramFactor(const QString& unit)
     return 0;
 }
 
-QString FreightFigure(std::optional<double> charge, FreightPart part)
+QString FreightFigure(const std::optional<Decimal>& charge, FreightPart part)
 {
     if (!charge)
         return QString();
+    Decimal tax = *charge;
+    tax.movePoint(-1);
+    Decimal withTax = *charge;
+    withTax.add(tax);
     switch (part) {
-    case FreightPart::Charge: return PlainNumberText(*charge);
-    case FreightPart::Tax: return PlainNumberText(*charge / 10);
-    case FreightPart::WithTax: return PlainNumberText(*charge + *charge / 10);
+    case FreightPart::Charge: return charge->text();
+    case FreightPart::Tax: return tax.text();
+    case FreightPart::WithTax: return withTax.text();
     }
     return QString();
 }
@@ -56,30 +60,29 @@ ReceiptTotals::ReceiptTotals(QList<int> quantityColumns, QList<int> plainColumns
     int last = 0;
     for (int c : m_quantity + m_plain + m_value)
         last = std::max(last, c);
-    m_totals.assign(size_t(last + 1), 0.0);
+    m_totals.assign(size_t(last + 1), FigureTotal());
 }
 
 void ReceiptTotals::addRows(const FlexGrid& grid, int first, int last, const RecordSet& rs, const QString& unitField)
 {
     const int unit = rs.fieldIndex(unitField);
     for (int r = first; r <= last; ++r) {
-        const double factor = KilogramFactor(rs.at(r - first, unit).toString());
-        for (int c : m_quantity)
-            m_totals[size_t(c)] += NumberOf(grid.textView(r, c)) * factor;
+        const Decimal factor = Decimal::fromInteger(KilogramFactor(rs.at(r - first, unit).toString()));
+        for (int c : m_quantity) {
+            FigureTotal kilograms;
+            kilograms.addText(grid.textView(r, c));
+            kilograms.multiply(factor);
+            m_totals[size_t(c)].add(kilograms);
+        }
         for (int c : m_plain)
-            m_totals[size_t(c)] += NumberOf(grid.textView(r, c));
+            m_totals[size_t(c)].addText(grid.textView(r, c));
     }
 }
 
-void ReceiptTotals::add(int col, double value)
+void ReceiptTotals::add(int col, const Decimal& value)
 {
     if (col >= 0 && size_t(col) < m_totals.size())
-        m_totals[size_t(col)] += value;
-}
-
-double ReceiptTotals::total(int col) const
-{
-    return col >= 0 && size_t(col) < m_totals.size() ? m_totals[size_t(col)] : 0.0;
+        m_totals[size_t(col)].add(value);
 }
 
 int ReceiptTotals::writeTotalRow(FlexGrid& grid, int labelCol, const QString& label) const
@@ -90,7 +93,7 @@ int ReceiptTotals::writeTotalRow(FlexGrid& grid, int labelCol, const QString& la
     grid.setTextMatrix(row, labelCol, label);
     const DisplayPattern pattern(QStringLiteral("#,##0"));
     for (int c : m_quantity + m_plain + m_value)
-        grid.setTextMatrix(row, c, pattern.format(m_totals[size_t(c)]));
+        grid.setTextMatrix(row, c, m_totals[size_t(c)].format(pattern));
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setCellBackColor(row, c, QColor(255, 255, 0));
     // A header sort orders the rows above it.

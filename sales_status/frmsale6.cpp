@@ -41,7 +41,7 @@ QList<OrderPair> PairsOf(RecordSet& rs, const QDate& today, bool recentOnly)
         const QDate day = rs.dateTime(QStringLiteral("주문일")).date();
         if (!day.isValid())
             continue;
-        const qint64 customer = qint64(rs.number(QStringLiteral("거래처")));
+        const qint64 customer = rs.value(QStringLiteral("거래처")).toLongLong();
         const QString item = rs.text(QStringLiteral("제품"));
         const QString description = rs.text(QStringLiteral("제품명"));
         OrderPair& p = groups[std::make_tuple(customer, item, description)];

@@ -72,7 +72,7 @@ QString baseOf(SqlBuilder& q, qint64 customer, const char* col)
 
 // The bad-debt balance after a deposit of `amount` on `day`: the base amount less this deposit
 // and the deposits from the stop date to the day before.
-QString balanceAfter(SqlBuilder& q, qint64 customer, const QString& day, double amount)
+QString balanceAfter(SqlBuilder& q, qint64 customer, const QString& day, const QVariant& amount)
 {
     return QStringLiteral("(select a.기준금액 - ") + q.bind(amount) + QStringLiteral(" - (select nvl(sum(b.입금액),0) from ")
            + kTable + QStringLiteral(" b where b.거래처 = a.거래처 and b.입금일 >= a.기준일 and b.입금일 < ") + q.bind(day)
@@ -194,7 +194,7 @@ SqlBuilder SummaryRowsOfDay(qint64 customer, qint64 julianDay)
     return q;
 }
 
-SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, double amount)
+SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, const QVariant& amount)
 {
     SqlBuilder q;
     q.line(QStringLiteral("update proddta.f58k4252 set kratxa = ") + q.bind(amount) + QStringLiteral(",krenbl = ")
@@ -203,7 +203,8 @@ SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, doub
     return q;
 }
 
-SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, double amount, const PostStamp& stamp)
+SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, const QVariant& amount,
+                      const PostStamp& stamp)
 {
     SqlBuilder q;
     q.line(QStringLiteral("insert into proddta.f58k4252 (krdgj,krmcu,kran86,kran8,krag,kratxa,kratxn,krstam,krpaap,krenbl,"
@@ -219,7 +220,7 @@ SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, dou
     return q;
 }
 
-SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, double amount)
+SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, const QVariant& amount)
 {
     SqlBuilder q;
     q.line(QStringLiteral("update proddta.f58k4252 set krenbl = ") + balanceAfter(q, customer, day, amount));
@@ -713,7 +714,7 @@ SqlBuilder Insert(const RecordSet& r)
     q.line(QStringLiteral("insert into customer (custcode,custname,searchname,zipcode,address,conum,telnum,faxnum,bigo,"
                           "mt_code,tax,abac8,bulk_flag,ingred_flag,approve_flag)"));
     const QString number = q.bind(r.value(QStringLiteral("conum")));
-    q.line(QStringLiteral("values (") + q.bind(QString::number(qint64(r.number(QStringLiteral("aban8"))))) + QLatin1Char(',')
+    q.line(QStringLiteral("values (") + q.bind(QString::number(r.value(QStringLiteral("aban8")).toLongLong())) + QLatin1Char(',')
            + q.bind(r.value(QStringLiteral("custname"))) + QLatin1Char(',') + q.bind(r.value(QStringLiteral("searchname")))
            + QStringLiteral(",null,") + q.bind(r.value(QStringLiteral("address"))) + QLatin1Char(',') + number
            + QStringLiteral(",null,null,null,null,") + number + QLatin1Char(',') + q.bind(r.value(QStringLiteral("abac8")))

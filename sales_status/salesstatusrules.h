@@ -55,16 +55,17 @@ SqlBuilder PostedDeposits(const QString& customer);
 SqlBuilder SummaryRowsOfDay(qint64 customer, qint64 julianDay);
 // The posting of a deposit of `amount` on `day` ('yyyymmdd', Julian `julianDay`): the day's rows
 // take the amount as their cash collection and the balance after it.
-SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, double amount);
+SqlBuilder PostOnDay(qint64 customer, const QString& day, qint64 julianDay, const QVariant& amount);
 // A day without rows: one row per row of the customer's latest earlier day, stamped by the writer.
 struct PostStamp {
     QString user;
     qint64 julianDay = 0;   // the server's day
     int time = 0;           // hhmmss
 };
-SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, double amount, const PostStamp& stamp);
+SqlBuilder PostNewDay(qint64 customer, const QString& day, qint64 julianDay, const QVariant& amount,
+                      const PostStamp& stamp);
 // The balance after the deposit on every later day of the customer.
-SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, double amount);
+SqlBuilder PostLaterDays(qint64 customer, const QString& day, qint64 julianDay, const QVariant& amount);
 
 } // namespace baddebt
 
@@ -147,7 +148,7 @@ SqlBuilder ListQuery();
 // amount less twice the kilograms ordered since each.
 struct Balance {
     qint64 customer = 0;
-    double amount = 0;
+    QVariant amount;   // as the query gives it, bound unchanged
 };
 // The feed-bin customers whose ERP copy (any company's row) differs from their computed balance.
 // Fields: 거래처, realamt.

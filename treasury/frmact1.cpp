@@ -449,7 +449,9 @@ void FrmAct1::Form_Resize()
     for (QWidget* g : std::initializer_list<QWidget*>{Page0->Msfg, Page2->Msfg2, Page5->Msfg50, Page6->Msfg60})
         AskHeight(g, s.ledgerGridsHeight);
     AskHeight(Page1->MsfgV, s.msfgVHeight);
-    AskHeight(SSTab1, s.ssTab1Height);
+    if (s.ssTab1Height)
+        m_tabHeightTwips = *s.ssTab1Height;
+    placeTabSet();
     if (s.msfgDtTop)
         Page0->MsfgDt->move(Page0->MsfgDt->x(), px(*s.msfgDtTop - kTabRowTwips));
     AskHeight(Page3->TxtBigEx, s.txtBigExHeight);
@@ -544,6 +546,7 @@ void FrmAct1::CmdQry_Click()
     Page0->Msfg->setRows(1);
     for (QLabel* l : {LblH, LblTc, LblTd, LblTc1, LblTd1, Lblm, Lblm1})
         l->clear();
+    layOutTotals();
     // The busy pointer until the page's query has ended, whichever way.
     BusyCursor busy;
     // The page's query.
@@ -581,12 +584,15 @@ void FrmAct1::showLedgerTotals(const treasury::LedgerFill& fill)
     showTotals({LblTd, LblTc, Lblm}, fill.debit, fill.credit);
 }
 
-void FrmAct1::showTotals(const std::array<QLabel*, 3>& row, double debit, double credit)
+void FrmAct1::showTotals(const std::array<QLabel*, 3>& row, const FigureTotal& debit, const FigureTotal& credit)
 {
-    const QString pattern = QStringLiteral("#,##0");
-    row[0]->setText(FormatNumber(debit, pattern));
-    row[1]->setText(FormatNumber(credit, pattern));
-    row[2]->setText(FormatNumber(debit + credit, pattern));
+    const DisplayPattern pattern(QStringLiteral("#,##0"));
+    // The credits are stored below zero: the difference is their sum with the debits.
+    FigureTotal difference = debit;
+    difference.add(credit);
+    row[0]->setText(debit.format(pattern));
+    row[1]->setText(credit.format(pattern));
+    row[2]->setText(difference.format(pattern));
     layOutTotals();
     // The layout may have moved the other row's figures too.
     for (QLabel* l : {LblTd, LblTc, Lblm, LblTd1, LblTc1, Lblm1})
@@ -599,11 +605,16 @@ void FrmAct1::layOutTotals()
     // batch's total. They stand 1170 twips wide; a year's totals run to hundreds of billions,
     // and then the columns share the frame by what their figures need, so that the figures are
     // shown whole, in the frame's own font where the frame holds them so, else as small as
-    // SetFittedText shows them. Totals of hundreds of billions need more than the frame's width
-    // even then: the three then stand one under the other, the caption before the lines' total
-    // and the batch's total, each as wide as half the frame.
+    // SetFittedText shows them. Longer totals need more than the frame's width even then: the
+    // three then stand one under the other, the caption before the lines' total and the batch's
+    // total, each as wide as half the frame (a total without the other as wide as both halves);
+    // totals too long for that stand in six lines, the batch's total under the lines' total, and
+    // the frame grows down to hold them, the tab set below it moving down as far.
     const std::array<std::array<QLabel*, 3>, 3> columns{
         {{Label15, LblTd, LblTd1}, {Label16, LblTc, LblTc1}, {Label17, Lblm, Lblm1}}};
+    for (const auto& column : columns)
+        for (QLabel* l : column)
+            l->show();
     const int standard = px(1170);
     std::array<int, 3> need{};
     std::array<int, 3> least{};
@@ -613,6 +624,7 @@ void FrmAct1::layOutTotals()
             least[c] = std::max(least[c], FittedTextWidth(l, true));
         }
     const int gap = px(1200) - standard;
+    const int designedHeight = px(930);
     // Up to the frame's line.
     const QRect inside = FrameTotals->contentsRect().adjusted(1, 0, -1, 0);
     const int room = inside.width() - 2 * gap;
@@ -620,34 +632,76 @@ void FrmAct1::layOutTotals()
     const int leastNeeded = least[0] + least[1] + least[2];
     const std::array<int, 3> rowTop{px(30), px(285), px(600)};
     const std::array<int, 3> rowHeight{px(240), px(285), px(285)};
+    int growth = 0;
     if (leastNeeded > room) {
-        // Up to the frame's line, on every side.
-        const QRect all = FrameTotals->contentsRect();
-        const int rows = all.height() / 3;
+        // Up to the frame's line, on every side, in the frame as designed.
+        QRect all = FrameTotals->contentsRect();
+        all.setHeight(designedHeight - 2 * FrameTotals->frameWidth());
         int caption = 0;
         for (const auto& column : columns)
             caption = std::max(caption, FittedTextWidth(column[0], false) + 2);
-        const int figure = (all.width() - caption - gap) / 2;
-        for (int c = 0; c < 3; ++c) {
-            const int top = all.top() + c * rows;
-            columns[c][0]->setGeometry(all.left(), top, caption, rows);
-            columns[c][1]->setGeometry(all.left() + caption, top, figure, rows);
-            columns[c][2]->setGeometry(all.left() + caption + figure + gap, top, figure, rows);
+        const int whole = all.width() - caption;
+        const int half = (whole - gap) / 2;
+        const auto leastOf = [](QLabel* l) { return l->text().isEmpty() ? 0 : FittedTextWidth(l, true); };
+        bool threeLines = true;
+        for (const auto& column : columns) {
+            const int lines = leastOf(column[1]);
+            const int batch = leastOf(column[2]);
+            threeLines = threeLines && (lines == 0 || batch == 0 ? std::max(lines, batch) <= whole : std::max(lines, batch) <= half);
         }
-        return;
+        if (threeLines) {
+            const int rows = all.height() / 3;
+            for (int c = 0; c < 3; ++c) {
+                const int top = all.top() + c * rows;
+                const int left = all.left() + caption;
+                columns[c][0]->setGeometry(all.left(), top, caption, rows);
+                columns[c][1]->setGeometry(left, top, half, rows);
+                columns[c][2]->setGeometry(left + half + gap, top, whole - half - gap, rows);
+                // A total without the other takes the whole line; the empty box stands hidden.
+                for (int r : {1, 2})
+                    if (columns[c][3 - r]->text().isEmpty()) {
+                        columns[c][3 - r]->hide();
+                        columns[c][r]->setGeometry(left, top, whole, rows);
+                    }
+            }
+        } else {
+            // Six lines of the smallest font the figures are shown in.
+            QFont smallest = LblTd->font();
+            smallest.setPointSizeF(std::min(smallest.pointSizeF(), 8.0));
+            const int line = QFontMetrics(smallest).height() + 2 * LblTd->frameWidth() + 2;
+            growth = std::max(0, 6 * line + 2 * FrameTotals->frameWidth() - designedHeight);
+            for (int c = 0; c < 3; ++c) {
+                const int top = all.top() + 2 * c * line;
+                columns[c][0]->setGeometry(all.left(), top, caption, line);
+                columns[c][1]->setGeometry(all.left() + caption, top, whole, line);
+                columns[c][2]->setGeometry(all.left() + caption, top + line, whole, line);
+            }
+        }
+    } else {
+        const bool standardFits = std::all_of(need.cbegin(), need.cend(), [standard](int n) { return n <= standard; });
+        int x = standardFits ? px(60) : inside.left();
+        for (int c = 0; c < 3; ++c) {
+            int width = standard;
+            if (!standardFits && needed <= room)
+                width = need[c] + (room - needed) / 3;
+            else if (!standardFits)
+                width = least[c] + (room - leastNeeded) * (need[c] - least[c]) / std::max(1, needed - leastNeeded);
+            for (int r = 0; r < 3; ++r)
+                columns[c][r]->setGeometry(x, rowTop[r], width, rowHeight[r]);
+            x += width + gap;
+        }
     }
-    const bool standardFits = std::all_of(need.cbegin(), need.cend(), [standard](int n) { return n <= standard; });
-    int x = standardFits ? px(60) : inside.left();
-    for (int c = 0; c < 3; ++c) {
-        int width = standard;
-        if (!standardFits && needed <= room)
-            width = need[c] + (room - needed) / 3;
-        else if (!standardFits)
-            width = least[c] + (room - leastNeeded) * (need[c] - least[c]) / std::max(1, needed - leastNeeded);
-        for (int r = 0; r < 3; ++r)
-            columns[c][r]->setGeometry(x, rowTop[r], width, rowHeight[r]);
-        x += width + gap;
+    FrameTotals->resize(FrameTotals->width(), designedHeight + growth);
+    if (growth != m_totalsGrowth) {
+        m_totalsGrowth = growth;
+        placeTabSet();
     }
+}
+
+void FrmAct1::placeTabSet()
+{
+    SSTab1->move(SSTab1->x(), px(kTabTop) + m_totalsGrowth);
+    AskPixelHeight(SSTab1, px(m_tabHeightTwips) - m_totalsGrowth);
 }
 
 void FrmAct1::Msfg_DblClick()
@@ -664,6 +718,7 @@ void FrmAct1::MsfgDt_DblClick()
     Page0->MsfgDt->hide();
     for (QLabel* l : {LblTd1, LblTc1, Lblm1})
         l->clear();
+    layOutTotals();
 }
 
 void FrmAct1::CmdVqry_Click()

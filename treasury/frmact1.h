@@ -184,8 +184,12 @@ private:
     std::function<QDateTime()> m_clock;
     void showLedgerTotals(const treasury::LedgerFill& fill);
     // Shows a row of totals (debit, credit, their difference) whole.
-    void showTotals(const std::array<QLabel*, 3>& row, double debit, double credit);
+    void showTotals(const std::array<QLabel*, 3>& row, const FigureTotal& debit, const FigureTotal& credit);
     void layOutTotals();
+    // Places the tab set below the totals' frame, as designed while the frame keeps its height.
+    void placeTabSet();
+    int m_totalsGrowth = 0;          // pixels the totals' frame has grown down by
+    int m_tabHeightTwips = 9165;     // the height the window's rule asks for the tab set
     void loadDepts();
     void loadCustomers();
     void loadStoredQueries();

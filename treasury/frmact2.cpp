@@ -32,7 +32,7 @@ using namespace treasury;
 namespace {
 QString countText(int count)
 {
-    return FormatNumber(count, QStringLiteral("#,##0")) + QStringLiteral("건");
+    return DisplayPattern(QStringLiteral("#,##0")).format(qint64(count)) + QStringLiteral("건");
 }
 
 QString noRowsText()

@@ -121,16 +121,16 @@ LedgerFill FillLedgerGrid(FlexGrid& grid, RecordSet& rs, int cap, const QList<Gr
     options.rowHeight = 300;
     out.shown = FillGrid(grid, rs, columns, options);
     if (sums) {
-        const int deb = rs.fieldIndex(QStringLiteral("deb"));
-        const int cre = rs.fieldIndex(QStringLiteral("cre"));
-        for (int i = 0; i < out.shown; ++i) {
-            if (!rs.isNullAt(i, deb))
-                out.debit += rs.numberAt(i, deb);
-            if (!rs.isNullAt(i, cre))
-                out.credit += rs.numberAt(i, cre);
-        }
+        AddColumn(out.debit, rs, rs.fieldIndex(QStringLiteral("deb")), out.shown);
+        AddColumn(out.credit, rs, rs.fieldIndex(QStringLiteral("cre")), out.shown);
     }
     return out;
+}
+
+void AddColumn(FigureTotal& total, const RecordSet& rs, int col, int rows)
+{
+    for (int i = 0; i < rows; ++i)
+        total.addField(rs, i, col);
 }
 
 GridTextRule StoredDay(const RecordSet& rs, const char* field)
@@ -231,9 +231,14 @@ void AddTextRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix)
 
 QVariant AmountValue(const LedgerFilter& f)
 {
-    double amount = 0;
-    ParseNumber(f.amount, &amount);
-    return amount == double(qint64(amount)) ? QVariant(qint64(amount)) : QVariant(amount);
+    // Every digit of a whole number within 64 bits (the ledger's amounts); a number with a
+    // fraction or longer is compared as the nearest double, as the stored figures with a fraction
+    // are held.
+    Decimal amount;
+    qint64 whole = 0;
+    if (Decimal::fromText(f.amount, &amount) == Decimal::Read::Number && amount.toInteger(&whole))
+        return whole;
+    return NumberOf(f.amount);
 }
 
 QString AmountOperator(const LedgerFilter& f)

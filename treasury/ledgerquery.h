@@ -4,6 +4,7 @@
 // share (business unit, customer, company) and the fill of a ledger grid with its count and its
 // debit and credit totals.
 #include "gridfill.h"
+#include "numberformat.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
 
@@ -85,9 +86,12 @@ std::function<bool(const RecordSet&, int)> CompanyRule(Company company, const Re
 struct LedgerFill {
     int count = 0;     // rows after the row rule: LblH
     int shown = 0;     // rows in the grid (at most the cap)
-    double debit = 0;  // the sums of the fields "deb" and "cre" over the rows shown
-    double credit = 0;
+    FigureTotal debit;    // the sums of the fields "deb" and "cre" over the rows shown, exact
+    FigureTotal credit;
 };
+
+// Adds the field `col` of the first `rows` visible rows of `rs` to `total` (a null counts 0).
+void AddColumn(FigureTotal& total, const RecordSet& rs, int col, int rows);
 
 // The fill procedure of the pages: keeps the rows `keep` answers for (every row without it),
 // counts them, puts the first `cap` of them into `grid` (the caption row stays, nothing of an

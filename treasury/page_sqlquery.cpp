@@ -313,7 +313,7 @@ void PageSqlQuery::CmdBinEx_Click()
                 file.showError();
                 return;
             }
-            LblSqlCnt->setText(FormatNumber(count, QStringLiteral("#,##0")) + QStringLiteral(" 건"));
+            LblSqlCnt->setText(DisplayPattern(QStringLiteral("#,##0")).format(qint64(count)) + QStringLiteral(" 건"));
         }
         rs.close();
     }

@@ -40,6 +40,50 @@ double round4(double v)
     return std::round(v * 10000.0) / 10000.0;
 }
 
+// A field's figure added to (or, `less`, taken from) a total; a null counts 0.
+void addField(FigureTotal& total, const RecordSet& r, const char* field, bool less = false)
+{
+    FigureTotal figure;
+    figure.addValue(r.value(QString::fromLatin1(field)));
+    if (less)
+        total.subtract(figure);
+    else
+        total.add(figure);
+}
+
+// A product row of the roll-forward: the weight and the value in stock before reclassifying
+// (opening plus in less out), the reclassified weight and its stored amount, added exactly.
+struct StockRow {
+    FigureTotal w, v, d1, d2;
+};
+
+StockRow StockOf(const RecordSet& r)
+{
+    StockRow x;
+    addField(x.w, r, "a1");
+    addField(x.w, r, "b1");
+    addField(x.w, r, "c1", true);
+    addField(x.v, r, "a2");
+    addField(x.v, r, "b2");
+    addField(x.v, r, "c2", true);
+    addField(x.d1, r, "d1");
+    addField(x.d2, r, "d2");
+    return x;
+}
+
+// The amount of the reclassified weight at the stock's average cost, rounded to 4 decimals: the
+// one figure of the page that is a quotient, worked out as the nearest double (the exact number
+// has no division); its sums with stored figures are exact.
+FigureTotal AtAverageCost(const StockRow& x)
+{
+    FigureTotal out;
+    for (const FigureTotal* factor : {&x.v, &x.w, &x.d1})
+        if (!factor->held())
+            out.add(*factor);   // a total not held leaves the amount not held
+    out.addDouble(round4(x.v.value().toDouble() / x.w.value().toDouble() * x.d1.value().toDouble()));
+    return out;
+}
+
 QColor totalYellow()
 {
     return Bgr(0x0000FFFF);
@@ -229,11 +273,11 @@ void PageUnitCost::listCosts()
     options.totalBackColor = totalYellow();
     const int n = FillGrid(*Msfg40, rs, columns, options);
     // The amount total leaves out the QZ10 rows, whose amount is their unit cost.
-    double amount = 0;
+    FigureTotal amount;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (rs.text(QStringLiteral("구분")) != QLatin1String("QZ10"))
-            amount += rs.number(QStringLiteral("금액"));
-    Msfg40->setTextMatrix(n + 1, 11, DisplayPattern(figure).format(amount));
+            amount.addValue(rs.value(QStringLiteral("금액")));
+    Msfg40->setTextMatrix(n + 1, 11, amount.format(figure));
     rs.close();
 }
 
@@ -244,17 +288,15 @@ void PageUnitCost::rollForward()
     if (!OpenQuery(UnitCostRollForwardStatement(DTP3->date()), rs))
         return;
     const QString figure = QStringLiteral("#,##0");
+    const DisplayPattern plain;
     // An empty value shows 0 in these columns.
-    const auto zeroed = [&figure](int col, const char* field) {
-        const QString name = QString::fromLatin1(field);
-        return GridColumn{.col = col, .format = figure, .text = [name](const RecordSet& r) { return QString::number(r.number(name), 'f', 4); },
+    const auto zeroed = [&figure, plain](int col, const char* field) {
+        return GridColumn{.col = col, .format = figure, .text = [name = QString::fromLatin1(field), plain](const RecordSet& r) {
+                              FigureTotal value;
+                              value.addValue(r.value(name));
+                              return value.format(plain);
+                          },
                           .total = GridTotal::Sum};
-    };
-    const auto stock = [](const RecordSet& r) {
-        struct { double w, v, d1, d2; } x{r.number(QStringLiteral("a1")) + r.number(QStringLiteral("b1")) - r.number(QStringLiteral("c1")),
-                                          r.number(QStringLiteral("a2")) + r.number(QStringLiteral("b2")) - r.number(QStringLiteral("c2")),
-                                          r.number(QStringLiteral("d1")), r.number(QStringLiteral("d2"))};
-        return x;
     };
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("glpt")},
@@ -269,18 +311,25 @@ void PageUnitCost::rollForward()
         zeroed(10, "d1"),
         // A reclassification out without a unit cost gets the average cost of the stock; with no
         // stock weight the average is undefined and the cell stays empty.
-        {.col = 11, .format = figure, .text = [stock](const RecordSet& r) {
-             const auto x = stock(r);
-             if (x.d1 < 0 && x.d2 == 0)
-                 return x.w == 0 ? QString() : QString::number(round4(x.v / x.w * x.d1), 'f', 4);
-             return QString::number(x.d2, 'f', 4);
+        {.col = 11, .format = figure, .text = [plain](const RecordSet& r) {
+             const StockRow x = StockOf(r);
+             if (x.d1.value().isNegative() && x.d2.value().isZero())
+                 return x.w.value().isZero() ? QString() : AtAverageCost(x).format(plain);
+             return x.d2.format(plain);
          }},
-        {.col = 12, .format = figure, .text = [stock](const RecordSet& r) { return QString::number(stock(r).w + stock(r).d1, 'f', 4); }},
-        {.col = 13, .format = figure, .text = [stock](const RecordSet& r) {
-             const auto x = stock(r);
-             if (x.v == 0 || x.w == 0)
+        {.col = 12, .format = figure, .text = [plain](const RecordSet& r) {
+             const StockRow x = StockOf(r);
+             FigureTotal left = x.w;
+             left.add(x.d1);
+             return left.format(plain);
+         }},
+        {.col = 13, .format = figure, .text = [plain](const RecordSet& r) {
+             const StockRow x = StockOf(r);
+             if (x.v.value().isZero() || x.w.value().isZero())
                  return QString();
-             return QString::number(round4(x.v / x.w * x.d1) + x.v, 'f', 4);
+             FigureTotal value = x.v;
+             value.add(AtAverageCost(x));
+             return value.format(plain);
          }},
     };
     GridFillOptions options;
@@ -290,10 +339,10 @@ void PageUnitCost::rollForward()
     const int n = FillGrid(*Msfg41, rs, columns, options);
     Msfg41->setCellAlignment(n + 1, 3, flexAlignCenterCenter);
     // The total of the reclassification amounts is of the stored amounts, not the derived ones.
-    double d2 = 0;
+    FigureTotal d2;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        d2 += rs.number(QStringLiteral("d2"));
-    Msfg41->setTextMatrix(n + 1, 11, DisplayPattern(figure).format(d2));
+        d2.addValue(rs.value(QStringLiteral("d2")));
+    Msfg41->setTextMatrix(n + 1, 11, d2.format(figure));
     rs.close();
 }
 

@@ -89,20 +89,19 @@ VatSums PageVat::TotalsQuery(const QDate& from, const QDate& to)
         sums.count = fill.count;
         const int cols[] = {rs.fieldIndex(QStringLiteral("TDATXA")), rs.fieldIndex(QStringLiteral("TDSTAM")),
                             rs.fieldIndex(QStringLiteral("TDATXN")), rs.fieldIndex(QStringLiteral("TDAG"))};
-        double* totals[] = {&sums.taxable, &sums.tax, &sums.exempt, &sums.gross};
+        FigureTotal* totals[] = {&sums.taxable, &sums.tax, &sums.exempt, &sums.gross};
         // The rows shown: a null sum counts 0.
-        for (int i = 0; i < fill.shown; ++i)
-            for (int k = 0; k < 4; ++k)
-                *totals[k] += rs.numberAt(i, cols[k]);
+        for (int k = 0; k < 4; ++k)
+            AddColumn(*totals[k], rs, cols[k], fill.shown);
     } else {
         MsfgV->setRows(1);
     }
     rs.close();
-    const QString pattern = QStringLiteral("#,##0");
-    Lbl1->setText(FormatNumber(sums.taxable, pattern));
-    Lbl2->setText(FormatNumber(sums.tax, pattern));
-    Lbl3->setText(FormatNumber(sums.exempt, pattern));
-    Lbl4->setText(FormatNumber(sums.gross, pattern));
+    const DisplayPattern pattern(QStringLiteral("#,##0"));
+    Lbl1->setText(sums.taxable.format(pattern));
+    Lbl2->setText(sums.tax.format(pattern));
+    Lbl3->setText(sums.exempt.format(pattern));
+    Lbl4->setText(sums.gross.format(pattern));
     return sums;
 }
 

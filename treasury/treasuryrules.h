@@ -182,7 +182,7 @@ QString VatPeriodTooLongText();   // "주문횟수가 많아 최대 4개월간 �
 // The four sums of the totals grid: taxable, tax, non-taxable and gross.
 struct VatSums {
     int count = 0;     // groups found (LblH), 0 when nothing was found
-    double taxable = 0, tax = 0, exempt = 0, gross = 0;
+    FigureTotal taxable, tax, exempt, gross;   // added exactly
 };
 
 // The stored queries.

@@ -124,8 +124,10 @@ void PageCodes::Query(const QString& fromDay, const QString& toDay)
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("설명")},
         {.col = 2, .text = [](const RecordSet& r) {
-             double v = 0;
-             return ParseNumber(r.text(QStringLiteral("비고")), &v) && v == 1 ? kInUse : QString();
+             Decimal v;
+             return Decimal::fromText(r.text(QStringLiteral("비고")), &v) == Decimal::Read::Number && v == Decimal::fromInteger(1)
+                        ? kInUse
+                        : QString();
          }},
     };
     GridFillOptions options;

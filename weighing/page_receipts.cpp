@@ -174,8 +174,8 @@ void PageReceipts::ApplyRights(const WeighingRights& rights)
 
 void PageReceipts::QueryPrologue()
 {
-    m_invoiceTotal = 0;
-    m_netTotal = 0;
+    m_invoiceTotal = FigureTotal();
+    m_netTotal = FigureTotal();
 }
 
 ReceiptFilter PageReceipts::Filter(const QString& fromDay, const QString& toDay) const
@@ -193,8 +193,8 @@ ReceiptFilter PageReceipts::Filter(const QString& fromDay, const QString& toDay)
 void PageReceipts::Query(const QString& fromDay, const QString& toDay)
 {
     BusyCursor busy;
-    m_invoiceTotal = 0;
-    m_netTotal = 0;
+    m_invoiceTotal = FigureTotal();
+    m_netTotal = FigureTotal();
     Msfg->setRows(1);
     RecordSet rs;
     if (!OpenSubQuery(ReceiptsQuery(Filter(fromDay, toDay)), rs)) {
@@ -217,26 +217,28 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
         {.col = 6, .field = QStringLiteral("empty_weight"), .format = QStringLiteral("#,##0")},
         {.col = 7, .format = QStringLiteral("#,##0"), .text = [figures](const RecordSet& r) {
              const PassFigures f = figures(r);
-             return f.hasNet ? PlainNumberText(f.net) : QString();
+             return f.hasNet ? f.net.text() : QString();
          }},
         {.col = 8, .field = QStringLiteral("송장량"), .format = QStringLiteral("#,###"),
          .backColor = [](const RecordSet&) { return kViolet; }},
         {.col = 9,
          .text = [figures](const RecordSet& r) {
              const PassFigures f = figures(r);
-             return f.hasDiff ? PlainNumberText(f.diff) : QString();
+             return f.hasDiff ? f.diff.text() : QString();
          },
          .foreColor = [figures](const RecordSet& r) {
              const PassFigures f = figures(r);
-             return f.hasDiff && f.diff < 0 ? kRed : QColor();
+             return f.hasDiff && f.diff.isNegative() ? kRed : QColor();
          }},
         {.col = 10, .field = QStringLiteral("tot_weight"), .format = QStringLiteral("#,##0")},
         {.col = 11, .field = QStringLiteral("원료명")},
         {.col = 12, .field = QStringLiteral("포장구분")},
         {.col = 13, .text = [](const RecordSet& r) {
-             if (r.isNull(QStringLiteral("포장구분")) || r.isNull(QStringLiteral("포장수량")))
+             Decimal count;
+             if (r.isNull(QStringLiteral("포장구분"))
+                 || Decimal::fromValue(r.value(QStringLiteral("포장수량")), &count) != Decimal::Read::Number)
                  return QString();
-             return PlainNumberText(r.number(QStringLiteral("포장수량")));
+             return count.text();
          }},
         {.col = 14, .field = QStringLiteral("모선명")},
         {.col = 15, .field = QStringLiteral("빈번호")},
@@ -248,9 +250,9 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
 
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const PassFigures f = FiguresOf(rs);
-        m_invoiceTotal += f.invoice;
+        m_invoiceTotal.add(f.invoice);
         if (f.hasNet)
-            m_netTotal += f.net;
+            m_netTotal.add(f.net);
     }
     rs.close();
     showTotals();
@@ -258,8 +260,8 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
 
 void PageReceipts::showTotals()
 {
-    Lbl송장합->setText(FormatNumber(m_invoiceTotal, QStringLiteral("#,##0")));
-    Lbl실중량합->setText(FormatNumber(m_netTotal, QStringLiteral("#,##0")));
+    Lbl송장합->setText(m_invoiceTotal.format(QStringLiteral("#,##0")));
+    Lbl실중량합->setText(m_netTotal.format(QStringLiteral("#,##0")));
 }
 
 FlexGrid* PageReceipts::ExportGrid()

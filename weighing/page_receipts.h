@@ -3,6 +3,7 @@
 // with the raw-material receipts registered for them, their net weights after the packing
 // deduction, the differences from the invoices and the two totals; the forced exit of a truck
 // and the removal of today's duplicated open passes.
+#include "numberformat.h"
 #include "weighingpage.h"
 #include "weighingrules.h"
 
@@ -70,10 +71,6 @@ public:
     void Cmd0Ent_Click();
     void Cmd0Ex_Click();
 
-    // The running sums of the last query.
-    double InvoiceTotal() const { return m_invoiceTotal; }
-    double NetTotal() const { return m_netTotal; }
-
     QLabel* Label31;            // the local address
     QLabel* Image1;
     QLabel* LblSumCaption;      // "선택한 셀의 합"
@@ -117,8 +114,9 @@ private:
     void recomputeNet();
     bool saveReceipt(const ReceiptEntry& e);
 
-    double m_invoiceTotal = 0;
-    double m_netTotal = 0;
+    // The running sums of the last query, added exactly.
+    FigureTotal m_invoiceTotal;
+    FigureTotal m_netTotal;
     bool m_framePressed = false;
     int m_widthBeforeNarrowing = 0;   // pixels; 0 while the window is not narrowed by Image1
 };

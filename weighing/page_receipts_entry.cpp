@@ -3,6 +3,7 @@
 // the receipt together with the silo book row of its bin and day, in one transaction.
 #include "page_receipts.h"
 
+#include "amountinput.h"
 #include "appsettings.h"
 #include "connections.h"
 #include "flexgrid.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTime>
-#include <cmath>
 
 using namespace weighing;
 
@@ -48,6 +48,21 @@ void countOrZero(QLineEdit* box)
 {
     if (!ReadsAsNumber(box->text()))
         box->setText(QStringLiteral("0"));
+}
+
+// The figure a box reads as, exactly: a text that is no number counts 0. False for a number past
+// what a Decimal holds.
+bool boxFigure(const QLineEdit* box, Decimal* figure)
+{
+    *figure = Decimal();
+    return Decimal::fromText(box->text(), figure) != Decimal::Read::TooLong;
+}
+
+// net - invoice under the entry's pattern; empty when either is past what a Decimal holds.
+QString differenceText(const QLineEdit* net, const Decimal& invoice)
+{
+    Decimal d;
+    return boxFigure(net, &d) && d.subtract(invoice) ? FormatDecimal(d, kWhole) : QString();
 }
 
 bool isPurchasingOrIt()
@@ -230,6 +245,7 @@ void PageReceipts::Msfg_DblClick()
         return;
 
     Txt0[ReceiptCar]->setText(car);
+    // (A sign is all this looks at: a double reads it right for any number.)
     double gross = 0;
     if (!ParseNumber(Msfg->TextMatrix(row, 10).trimmed(), &gross) || gross <= 0)
         MsgBox(QStringLiteral("입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."));
@@ -260,7 +276,8 @@ void PageReceipts::Msfg_DblClick()
         Txt0[ReceiptGross]->setText(FormatValue(rs.value(QStringLiteral("계량중량")), kWhole));
         Txt0[ReceiptInvoice]->setText(FormatValue(rs.value(QStringLiteral("송장량")), kWhole));
         Txt0[ReceiptNet]->setText(FormatValue(rs.value(QStringLiteral("실중량")), kWhole));
-        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[ReceiptNet]->text()) - NumberOf(Txt0[ReceiptInvoice]->text()), kWhole));
+        Decimal invoice;
+        Lbl_diff->setText(boxFigure(Txt0[ReceiptInvoice], &invoice) ? differenceText(Txt0[ReceiptNet], invoice) : QString());
         Txt0[ReceiptReceivedAt]->setText(rs.text(QStringLiteral("입고시간")));
         Txt0[ReceiptRemark]->setText(rs.text(QStringLiteral("비고")));
         Txt0[ReceiptBin]->setText(rs.text(QStringLiteral("빈번호")));
@@ -300,9 +317,12 @@ void PageReceipts::recomputeNet()
 {
     countOrZero(Txt0[ReceiptPackCount]);
     countOrZero(Txt0[ReceiptPalletCount]);
-    const double net = EntryNetWeight(NumberOf(Txt0[ReceiptGross]->text()), NumberOf(Txt0[ReceiptEmpty]->text()), Combo2->currentText(),
-                                      NumberOf(Txt0[ReceiptPackCount]->text()), Combo4->currentText(), NumberOf(Txt0[ReceiptPalletCount]->text()));
-    Txt0[ReceiptNet]->setText(FormatNumber(net, kWhole));
+    Decimal gross, empty, count, count1, net;
+    const bool read = boxFigure(Txt0[ReceiptGross], &gross) && boxFigure(Txt0[ReceiptEmpty], &empty)
+                      && boxFigure(Txt0[ReceiptPackCount], &count) && boxFigure(Txt0[ReceiptPalletCount], &count1);
+    Txt0[ReceiptNet]->setText(read && EntryNetWeight(gross, empty, Combo2->currentText(), count, Combo4->currentText(), count1, &net)
+                                  ? FormatDecimal(net, kWhole)
+                                  : QString());
 }
 
 void PageReceipts::Txt0_LostFocus(int index)
@@ -311,23 +331,25 @@ void PageReceipts::Txt0_LostFocus(int index)
     case ReceiptInvoice: {
         // Reformat both, then show net minus invoice (an empty invoice counts 0; one that is no
         // number leaves the difference empty).
-        for (int i : {ReceiptInvoice, ReceiptNet}) {
-            double v = 0;
-            if (ParseNumber(Txt0[i]->text(), &v))
-                Txt0[i]->setText(FormatNumber(v, kWhole));
-        }
+        const DisplayPattern whole(kWhole);
+        for (int i : {ReceiptInvoice, ReceiptNet})
+            Txt0[i]->setText(whole.format(Txt0[i]->text()));
         const QString invoiceText = Txt0[ReceiptInvoice]->text().trimmed();
-        double invoice = 0;
-        if (!invoiceText.isEmpty() && !ParseNumber(invoiceText, &invoice)) {
+        Decimal invoice;
+        if (!invoiceText.isEmpty() && Decimal::fromText(invoiceText, &invoice) != Decimal::Read::Number) {
             Lbl_diff->clear();
             break;
         }
-        Lbl_diff->setText(FormatNumber(NumberOf(Txt0[ReceiptNet]->text()) - invoice, kWhole));
+        Lbl_diff->setText(differenceText(Txt0[ReceiptNet], invoice));
         break;
     }
     case ReceiptBin: {
-        double bin = 0;
-        const int binNo = ParseNumber(Txt0[ReceiptBin]->text(), &bin) ? int(std::nearbyint(bin)) : 0;
+        // The bin as a whole number, halves to the even number; 0 when it is none (or past 64 bits).
+        Decimal bin;
+        qint64 binNo = 0;
+        if (Decimal::fromText(Txt0[ReceiptBin]->text(), &bin) != Decimal::Read::Number
+            || !bin.roundTo(0, Decimal::Rounding::HalfEven) || !bin.toInteger(&binNo))
+            binNo = 0;
         RecordSet rs;
         if (OpenSubQuery(BinMaterialQuery(binNo), rs))
             Combo3->setCurrentText(rs.text(0));
@@ -353,11 +375,14 @@ void PageReceipts::Cmd0Ex_Click()
 
 void PageReceipts::Cmd0Ent_Click()
 {
-    // The packing count, 0 when it does not read as a number: a ton bag or a packed load needs one.
+    // The packing count, 0 when it does not read as a number: a ton bag or a packed load needs one,
+    // at least 1 as a whole number, halves to the even number.
     countOrZero(Txt0[ReceiptPackCount]);
     const QString packing = Combo2->currentText();
+    Decimal packs;
     if ((packing == QStringLiteral("톤백") || packing == QStringLiteral("포장"))
-        && std::nearbyint(NumberOf(Txt0[ReceiptPackCount]->text())) <= 0) {
+        && (!boxFigure(Txt0[ReceiptPackCount], &packs) || !packs.roundTo(0, Decimal::Rounding::HalfEven)
+            || !(Decimal() < packs))) {
         MsgBox(QStringLiteral("포장수량을 확인하세요."));
         return;
     }
@@ -370,10 +395,31 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("원료명, 포장구분을 입력하셔야 합니다."));
         return;
     }
-    double invoice = 0;
-    if (!ParseNumber(withoutCommas(Txt0[ReceiptInvoice]->text()), &invoice)) {
-        MsgBox(QStringLiteral("송장량을 숫자로 입력하세요."));
-        return;
+    // The figures are saved as the exact decimals typed, each held to its column; a weight or
+    // count box that is no number is saved as 0.
+    ReceiptEntry e;
+    const AmountColumn invoiceColumn{QStringLiteral("tesmar_ipgo"), QStringLiteral("송장량")};
+    switch (ReadAmount(withoutCommas(Txt0[ReceiptInvoice]->text()), invoiceColumn, QStringLiteral("송장량"), &e.invoice)) {
+    case AmountRead::NotNumber: MsgBox(QStringLiteral("송장량을 숫자로 입력하세요.")); return;
+    case AmountRead::Refused: return;
+    case AmountRead::Read: break;
+    }
+    const struct {
+        int box;
+        const char* column;
+        QString* exact;
+    } figures[] = {{ReceiptGross, "계량중량", &e.gross},
+                   {ReceiptNet, "실중량", &e.net},
+                   {ReceiptEmpty, "공차중량", &e.empty},
+                   {ReceiptPackCount, "포장수량", &e.count},
+                   {ReceiptPalletCount, "포장수량1", &e.count1}};
+    for (const auto& f : figures) {
+        const QString column = QString::fromUtf8(f.column);
+        switch (ReadAmount(Txt0[f.box]->text(), {invoiceColumn.table, column}, column, f.exact)) {
+        case AmountRead::NotNumber: *f.exact = QStringLiteral("0"); break;
+        case AmountRead::Refused: return;
+        case AmountRead::Read: break;
+        }
     }
     // The question only once every box has passed, so that no refusal follows a yes.
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
@@ -381,20 +427,13 @@ void PageReceipts::Cmd0Ent_Click()
         return;
     countOrZero(Txt0[ReceiptPalletCount]);
 
-    ReceiptEntry e;
     e.car = Txt0[ReceiptCar]->text();
     e.day = ymdOf(Txt0[ReceiptDay]->text());
     e.weighTime = Txt0[ReceiptWeighTime]->text();
     e.material = Combo3->currentText();
     e.packing = Combo2->currentText();
-    e.count = NumberOf(Txt0[ReceiptPackCount]->text());
     e.packing1 = Combo4->currentText();
-    e.count1 = NumberOf(Txt0[ReceiptPalletCount]->text());
     e.ship = Combo1->currentText();
-    e.gross = NumberOf(Txt0[ReceiptGross]->text());
-    e.invoice = invoice;
-    e.net = NumberOf(Txt0[ReceiptNet]->text());
-    e.empty = NumberOf(Txt0[ReceiptEmpty]->text());
     e.receivedAt = Txt0[ReceiptReceivedAt]->text();
     e.bin = Txt0[ReceiptBin]->text().trimmed();
     e.remark = Txt0[ReceiptRemark]->text();

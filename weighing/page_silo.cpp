@@ -1,5 +1,6 @@
 #include "page_silo.h"
 
+#include "amountinput.h"
 #include "connections.h"
 #include "controls.h"
 #include "flexgrid.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 #include <memory>
 
 using namespace weighing;
@@ -39,15 +39,7 @@ QString tonnesText(const QVariant& value)
     // Tonnes to the kilogram, with the same three decimals on every row so the column lines up.
     if (value.isNull())
         return QString();
-    return FormatNumber(value.toDouble(), QStringLiteral("#,##0.000"));
-}
-
-// A typed quantity as the number it reads as: whole numbers bound as integers.
-QVariant quantityValue(double v)
-{
-    if (std::floor(v) == v && std::fabs(v) < 1e15)
-        return QVariant(qint64(v));
-    return QVariant(v);
+    return FormatValue(value, QStringLiteral("#,##0.000"));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
@@ -228,7 +220,8 @@ void PageSilo::Cmd2Save_Click()
     const QString day = DTPicker3->date().toString(QStringLiteral("yyyyMMdd"));
     const QStringList& bins = SiloIssueBins();
 
-    // The boxes, trimmed; each filled one must read as a number.
+    // The boxes, trimmed; each filled one must read as a number the issue column holds, which is
+    // bound exactly as typed (a whole number as an integer).
     QVariant quantities[5];
     bool any = false;
     for (QLineEdit* box : TxtSilo)
@@ -237,12 +230,14 @@ void PageSilo::Cmd2Save_Click()
         const QString text = TxtSilo[i]->text();
         if (text.isEmpty())
             continue;
-        double v = 0;
-        if (!ParseNumber(text, &v)) {
-            MsgBox(QStringLiteral("입력 오류(출고 중량을 입력하세요)"));
-            return;
+        QString exact;
+        switch (ReadAmount(text, {QStringLiteral("tesmar_silo"), QStringLiteral("출고")},
+                           QStringLiteral("빈 %1 출고").arg(bins[i]), &exact)) {
+        case AmountRead::NotNumber: MsgBox(QStringLiteral("입력 오류(출고 중량을 입력하세요)")); return;
+        case AmountRead::Refused: return;
+        case AmountRead::Read: break;
         }
-        quantities[i] = quantityValue(v);
+        quantities[i] = ExactNumberValue(exact);
         any = true;
     }
     if (!any) {

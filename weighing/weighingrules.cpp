@@ -3,8 +3,6 @@
 #include "numberformat.h"
 #include "recordset.h"
 
-#include <cmath>
-
 namespace weighing {
 
 QString WithoutSlashes(const QString& day)
@@ -57,31 +55,45 @@ SqlBuilder ReceiptsQuery(const ReceiptFilter& f)
     return q;
 }
 
-double PackingDeduction(const QVariant& kind, const QVariant& count, const QVariant& kind1, const QVariant& count1)
+namespace {
+// `count` times `each` kilograms added to `sum`: a count that is no number counts 0.
+void addTimes(Decimal& sum, const QVariant& count, int each)
 {
-    double d = 0;
+    Decimal d;
+    if (Decimal::fromValue(count, &d) == Decimal::Read::Number && d.multiply(Decimal::fromInteger(each)))
+        sum.add(d);
+}
+} // namespace
+
+Decimal PackingDeduction(const QVariant& kind, const QVariant& count, const QVariant& kind1, const QVariant& count1)
+{
+    Decimal d;
     if (kind.toString() == QStringLiteral("톤백"))
-        d += count.toDouble() * 4;
+        addTimes(d, count, 4);
     if (kind1.toString() == QStringLiteral("파레트"))
-        d += count1.toDouble() * 19;
+        addTimes(d, count1, 19);
     return d;
 }
 
 PassFigures FiguresOf(const RecordSet& rs)
 {
     PassFigures f;
-    const QVariant gross = rs.value(QStringLiteral("tot_weight"));
-    const QVariant tare = rs.value(QStringLiteral("empty_weight"));
-    f.invoice = rs.number(QStringLiteral("송장량"));
-    f.hasNet = !gross.isNull() && !tare.isNull();
+    Decimal gross, tare;
+    if (Decimal::fromValue(rs.value(QStringLiteral("송장량")), &f.invoice) != Decimal::Read::Number)
+        f.invoice = Decimal();
+    f.hasNet = Decimal::fromValue(rs.value(QStringLiteral("tot_weight")), &gross) == Decimal::Read::Number
+               && Decimal::fromValue(rs.value(QStringLiteral("empty_weight")), &tare) == Decimal::Read::Number;
     if (f.hasNet) {
-        f.net = gross.toDouble() - tare.toDouble()
-                - PackingDeduction(rs.value(QStringLiteral("포장구분")), rs.value(QStringLiteral("포장수량")),
-                                   rs.value(QStringLiteral("포장구분1")), rs.value(QStringLiteral("포장수량1")));
+        f.net = gross;
+        f.hasNet = f.net.subtract(tare)
+                   && f.net.subtract(PackingDeduction(rs.value(QStringLiteral("포장구분")), rs.value(QStringLiteral("포장수량")),
+                                                      rs.value(QStringLiteral("포장구분1")), rs.value(QStringLiteral("포장수량1"))));
     }
-    f.hasDiff = f.hasNet && f.invoice > 0;
-    if (f.hasDiff)
-        f.diff = f.net - f.invoice;
+    f.hasDiff = f.hasNet && Decimal() < f.invoice;
+    if (f.hasDiff) {
+        f.diff = f.net;
+        f.hasDiff = f.diff.subtract(f.invoice);
+    }
     return f;
 }
 
@@ -115,17 +127,31 @@ SqlBuilder DuplicateOpenPassDelete()
 // ---------------------------------------------------------------------------------------------
 // The receipt entry
 
-double EntryNetWeight(double gross, double empty, const QString& packing, double count, const QString& packing1,
-                      double count1)
+bool EntryNetWeight(const Decimal& gross, const Decimal& empty, const QString& packing, const Decimal& count,
+                    const QString& packing1, const Decimal& count1, Decimal* net)
 {
     // Pallets: 19 kg each, to the whole kilogram, halves to the even number.
-    const double pallets = packing1 == QStringLiteral("파레트") ? std::nearbyint(19 * count1) : 0;
-    double bags = 0;
-    if (packing == QStringLiteral("톤백"))
-        bags = 4 * count;
-    else if (packing == QStringLiteral("PP"))
-        bags = 0.2 * count;
-    return gross - empty - bags - pallets;
+    Decimal pallets;
+    if (packing1 == QStringLiteral("파레트")) {
+        pallets = count1;
+        if (!pallets.multiply(Decimal::fromInteger(19)) || !pallets.roundTo(0, Decimal::Rounding::HalfEven))
+            return false;
+    }
+    Decimal bags = count;
+    if (packing == QStringLiteral("톤백")) {
+        if (!bags.multiply(Decimal::fromInteger(4)))
+            return false;
+    } else if (packing == QStringLiteral("PP")) {
+        if (!bags.multiply(Decimal::fromInteger(2)) || !bags.movePoint(-1))   // 0.2 kg a bag
+            return false;
+    } else {
+        bags = Decimal();
+    }
+    Decimal d = gross;
+    if (!d.subtract(empty) || !d.subtract(bags) || !d.subtract(pallets))
+        return false;
+    *net = d;
+    return true;
 }
 
 SqlBuilder StoredReceiptQuery(const QString& car, const QString& day, const QString& time, bool byReceiptTime)
@@ -210,7 +236,7 @@ SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin)
     return q;
 }
 
-SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double invoice, const QString& remark,
+SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, const QString& invoice, const QString& remark,
                               const QString& material, const QString& userId, const QString& localIp)
 {
     SqlBuilder q;
@@ -221,7 +247,7 @@ SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double inv
     return q;
 }
 
-SqlBuilder BinMaterialQuery(int bin)
+SqlBuilder BinMaterialQuery(qint64 bin)
 {
     SqlBuilder q;
     q.line(QStringLiteral("select distinct b.ingredname"))
@@ -325,14 +351,8 @@ QVariant DispatchOrderValue(const QString& order)
     const QString t = order.trimmed();
     if (t.isEmpty())
         return QVariant();
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (ok)
-        return n;
-    double v = 0;
-    if (ParseNumber(t, &v))
-        return v;
-    return t;
+    const QVariant number = ExactNumberValue(t);
+    return number.isNull() ? QVariant(t) : number;
 }
 
 SqlBuilder DispatchUpdate(const DispatchRow& r)

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the weighing room that need no widgets: the statements of its pages, with the
 // filters they read and the figures worked out from the rows they give.
+#include "decimal.h"
 #include "sqlbuilder.h"
 
 #include <QString>
@@ -30,17 +31,17 @@ struct ReceiptFilter {
 // `receiptsOnly`, the receipts of the range), the filters that hold more than blanks appended.
 SqlBuilder ReceiptsQuery(const ReceiptFilter& filter);
 
-// The packing deduction of a receipt in whole kilograms: 4 per ton bag ("톤백") and 19 per
+// The packing deduction of a receipt in kilograms, exactly: 4 per ton bag ("톤백") and 19 per
 // pallet ("파레트"); a missing count counts 0.
-double PackingDeduction(const QVariant& kind, const QVariant& count, const QVariant& kind1, const QVariant& count1);
+Decimal PackingDeduction(const QVariant& kind, const QVariant& count, const QVariant& kind1, const QVariant& count1);
 
-// The figures of one row of the page-0 result (the record set standing on it).
+// The figures of one row of the page-0 result (the record set standing on it), exactly.
 struct PassFigures {
     bool hasNet = false;   // false when the gross or the tare weight is missing
-    double net = 0;        // tot_weight - empty_weight - packing deduction
-    double invoice = 0;    // 송장량, 0 when missing
+    Decimal net;           // tot_weight - empty_weight - packing deduction
+    Decimal invoice;       // 송장량, 0 when missing
     bool hasDiff = false;  // only when 송장량 > 0 and the net weight is known
-    double diff = 0;       // net - 송장량
+    Decimal diff;          // net - 송장량
 };
 PassFigures FiguresOf(const RecordSet& rs);
 
@@ -52,27 +53,29 @@ SqlBuilder DuplicateOpenPassDelete();
 
 // ---- The receipt entry
 
-// The net weight of a receipt in whole kilograms: gross - empty - packing - pallets, where the
+// The net weight of a receipt in kilograms, exactly: gross - empty - packing - pallets, where the
 // packing deduction is 4 kg per ton bag ("톤백") and 0.2 kg per PP bag ("PP"), and the pallets
-// ("파레트" as the second packing) 19 kg each, rounded half to even.
-double EntryNetWeight(double gross, double empty, const QString& packing, double count, const QString& packing1,
-                      double count1);
+// ("파레트" as the second packing) 19 kg each, rounded to whole kilograms half to even. False
+// when the weight is past what a Decimal holds.
+bool EntryNetWeight(const Decimal& gross, const Decimal& empty, const QString& packing, const Decimal& count,
+                    const QString& packing1, const Decimal& count1, Decimal* net);
 
-// What the entry saves: the values of its boxes, numbers already read.
+// What the entry saves: the values of its boxes, the figures as the exact decimals typed
+// (ParseDecimal's plain text), bound as such.
 struct ReceiptEntry {
     QString car;          // 차량번호
     QString day;          // 입고일자 'yyyymmdd'
     QString weighTime;    // 계량시간, the pass's entry time
     QString material;     // 원료명
     QString packing;      // 포장구분
-    double count = 0;     // 포장수량
+    QString count;        // 포장수량
     QString packing1;     // 포장구분1
-    double count1 = 0;    // 포장수량1
+    QString count1;       // 포장수량1
     QString ship;         // 모선명
-    double gross = 0;     // 계량중량
-    double invoice = 0;   // 송장량
-    double net = 0;       // 실중량
-    double empty = 0;     // 공차중량
+    QString gross;        // 계량중량
+    QString invoice;      // 송장량
+    QString net;          // 실중량
+    QString empty;        // 공차중량
     QString receivedAt;   // 입고시간
     QString bin;          // 빈번호
     QString remark;       // 비고
@@ -91,10 +94,10 @@ SqlBuilder SiloReceiptsUpdate(const QString& day, const QString& bin);
 // The day's first silo row of the bin, made by a receipt: its receipts are the receipt's invoice
 // quantity (a truck still in the yard has no net weight yet); the next save of any receipt of the
 // day and bin sets them to the sum of the net weights.
-SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, double invoice, const QString& remark,
+SqlBuilder SiloReceiptsInsert(const QString& day, const QString& bin, const QString& invoice, const QString& remark,
                               const QString& material, const QString& userId, const QString& localIp);
 // The material now assigned to a silo bin.
-SqlBuilder BinMaterialQuery(int bin);
+SqlBuilder BinMaterialQuery(qint64 bin);
 
 // The code page.
 // Code groups kept on this page.

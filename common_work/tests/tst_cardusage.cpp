@@ -285,6 +285,8 @@ private slots:
         QTest::newRow("VAT 0: empty") << QVariant(11000) << QVariant(0) << "" << false;
         QTest::newRow("VAT NULL: empty") << QVariant(11000) << QVariant() << "" << false;
         QTest::newRow("amount NULL counts 0") << QVariant() << QVariant(100) << "-110" << true;
+        // Every digit of an amount past what a double holds.
+        QTest::newRow("17 digits") << QVariant(12345678901234567LL) << QVariant(3) << "1234567890123453.4" << true;
     }
     void vatDifference()
     {
@@ -308,12 +310,19 @@ private slots:
     // Half to even at the cents.
     void rounding()
     {
-        QCOMPARE(RoundCents(1.005), 1.0);   // 1.005 is a little below in binary, kept as a half: even
-        QCOMPARE(RoundCents(0.125), 0.12);
-        QCOMPARE(RoundCents(0.135), 0.14);
-        QCOMPARE(RoundCents(-0.125), -0.12);
-        QCOMPARE(RoundCents(1000.5), 1000.5);
-        QCOMPARE(CardVatDifference(11000, 995), 5.5);
+        const auto d = [](const char* text) {
+            Decimal v;
+            Decimal::fromText(QString::fromLatin1(text), &v);
+            return v;
+        };
+        QCOMPARE(RoundCents(d("1.005")).text(), QStringLiteral("1"));   // a half: even
+        QCOMPARE(RoundCents(d("0.125")).text(), QStringLiteral("0.12"));
+        QCOMPARE(RoundCents(d("0.135")).text(), QStringLiteral("0.14"));
+        QCOMPARE(RoundCents(d("-0.125")).text(), QStringLiteral("-0.12"));
+        QCOMPARE(RoundCents(d("1000.5")).text(), QStringLiteral("1000.5"));
+        QCOMPARE(CardVatDifference(d("11000"), d("995")).text(), QStringLiteral("5.5"));
+        // Amounts past what a double holds keep every digit: (12345678901234567 - 3) x 0.1 - 3.
+        QCOMPARE(CardVatDifference(d("12345678901234567"), d("3")).text(), QStringLiteral("1234567890123453.4"));
     }
 
     // The approvals' cells, the green unsent cells, the red merchant and the totals row.
@@ -358,24 +367,29 @@ private slots:
     void reconciliation_data()
     {
         QTest::addColumn<int>("sent");
-        QTest::addColumn<int>("cardCompany");
+        QTest::addColumn<qlonglong>("voucher");
+        QTest::addColumn<qlonglong>("cardCompany");
         QTest::addColumn<QStringList>("boxes");
         const QString text = QStringLiteral("전표합계액과 비즈플레이 합계액이 맞지 않음\n차이액 : %1 원\n"
                                             "취소 또는 금액오기입으로 차이금액을 PV로 입력했을 가능성이 높습니다.");
-        QTest::newRow("10,000 more in the vouchers") << 1 << 990000 << QStringList{text.arg("10,000")};
-        QTest::newRow("less in the vouchers") << 1 << 1005000 << QStringList{text.arg("-5,000")};
-        QTest::newRow("equal") << 1 << 1000000 << QStringList{};
-        QTest::newRow("전체: no box") << 0 << 990000 << QStringList{};
-        QTest::newRow("전표 미생성: no box") << 2 << 990000 << QStringList{};
+        QTest::newRow("10,000 more in the vouchers") << 1 << 1000000LL << 990000LL << QStringList{text.arg("10,000")};
+        QTest::newRow("less in the vouchers") << 1 << 1000000LL << 1005000LL << QStringList{text.arg("-5,000")};
+        QTest::newRow("equal") << 1 << 1000000LL << 1000000LL << QStringList{};
+        QTest::newRow("전체: no box") << 0 << 1000000LL << 990000LL << QStringList{};
+        QTest::newRow("전표 미생성: no box") << 2 << 1000000LL << 990000LL << QStringList{};
+        // Totals past what a double holds, one won apart, are told apart.
+        QTest::newRow("17 digits, one won apart") << 1 << 12345678901234567LL << 12345678901234566LL
+                                                  << QStringList{text.arg("1")};
     }
     void reconciliation()
     {
         QFETCH(int, sent);
-        QFETCH(int, cardCompany);
+        QFETCH(qlonglong, voucher);
+        QFETCH(qlonglong, cardCompany);
         QFETCH(QStringList, boxes);
         TestDatabase db;
         addPerson(db, 47001, QStringLiteral("김민수"));
-        addVoucher(db, {1001, QDate(2024, 6, 3), 86001, 47001, 1000000, 909091, 90909});
+        addVoucher(db, {1001, QDate(2024, 6, 3), 86001, 47001, voucher, 909091, 90909});
         addApproval(db, {"A1", "20240603", "47001", "240991001", 1000000});
         addApproval(db, {"A2", "20240604", "47001", QVariant(), 1000});
         addCardCompany(db, "A1", "20240603", cardCompany, 0);

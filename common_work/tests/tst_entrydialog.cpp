@@ -127,6 +127,8 @@ private slots:
         QTest::newRow("forwards") << true << "1,000" << "1250" << "250" << QStringList{} << 0;
         QTest::newRow("zero, edited") << true << "1000" << "1000" << "0" << QStringList{} << -1;
         QTest::newRow("zero, new") << false << "1000" << "1000" << "0" << QStringList{} << 0;
+        // Readings with tenths are taken exactly: 56.2, not a binary neighbour of it.
+        QTest::newRow("tenths") << true << "123400.5" << "123456.7" << "56.2" << QStringList{} << 0;
     }
     void odometer()
     {

@@ -114,6 +114,18 @@ int records(TestDatabase& db, const QString& day)
 {
     return db.scalar(Db::Erp, "select count(*) from tesmar.산란일일입력 where 일자 = ?", {day}).toInt();
 }
+
+// The farm page on 2024-03-20 with every figure box but the egg total holding 10.
+std::unique_ptr<FrmComm1> dayOfTens(TestDatabase& db)
+{
+    flock(db);
+    auto w = openFarm(db);
+    w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
+    for (int i = 1; i <= 12; ++i)
+        if (i != 5)
+            w->Page2->Txt산란입력[i]->setText(QStringLiteral("10"));
+    return w;
+}
 } // namespace
 
 class TestFarmPage : public QObject {
@@ -331,12 +343,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, saved);
         TestDatabase db;
-        flock(db);
-        auto w = openFarm(db);
-        w->Page2->DtpCar->setDate(QDate(2024, 3, 20));
-        for (int i = 1; i <= 12; ++i)
-            if (i != 5)
-                w->Page2->Txt산란입력[i]->setText(QStringLiteral("10"));
+        auto w = dayOfTens(db);
         w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->setText(QStringLiteral(" 7 "));
         w->Page2->Txt산란입력[box]->setText(text);
         db.msgs.answers.enqueue(MsgButton::Yes);
@@ -349,6 +356,33 @@ private slots:
         QCOMPARE(w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->text(), saved || box > PageFarm::RecordLightEggs ? QStringLiteral("7") : QStringLiteral(" 7 "));
         if (saved)
             QCOMPARE(w->Page2->Txt산란입력[box]->text(), text.trimmed());
+    }
+
+    // A figure past what a double holds is saved every digit, and so is the day's egg total; one
+    // past what the database holds is refused by its box.
+    void exactFigures_data()
+    {
+        QTest::addColumn<QString>("jumbo");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("stored");   // 왕란, 총산란수
+        QTest::newRow("past 2^53") << "9007199254740993" << QStringList{"저장하시겠습니까?", "저장하였습니다."}
+                                   << QStringList{"9007199254740993|9007199254741053"};
+        QTest::newRow("19 digits refused")
+            << "1234567890123456789"
+            << QStringList{"저장하시겠습니까?", "왕란 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
+                                                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
+            << QStringList{};
+    }
+    void exactFigures()
+    {
+        QFETCH(QString, jumbo);
+        TestDatabase db;
+        auto w = dayOfTens(db);
+        w->Page2->Txt산란입력[PageFarm::RecordJumbo]->setText(jumbo);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page2->Cmd산란->click();
+        QTEST(db.msgs.texts(), "texts");
+        QTEST(db.rows(Db::Erp, "select 왕란,총산란수 from tesmar.산란일일입력 where 일자 = '20240320'"), "stored");
     }
 
     // No: nothing written, not even the blanks go.

@@ -50,9 +50,16 @@ private slots:
         QVERIFY(IsYearMonth("202406"));
         QVERIFY(!IsYearMonth("2018-6"));
         QVERIFY(!IsYearMonth("201813"));
-        QCOMPARE(RoundUpToTen(1231), 1240.0);
-        QCOMPARE(RoundUpToTen(1230), 1230.0);
-        QCOMPARE(RoundUpToTen(1230.5), 1230.0);
+        const auto up = [](const char* won) {
+            Decimal d;
+            Decimal::fromText(QString::fromLatin1(won), &d);
+            return RoundUpToTen(d).text();
+        };
+        QCOMPARE(up("1231"), QStringLiteral("1240"));
+        QCOMPARE(up("1230"), QStringLiteral("1230"));
+        QCOMPARE(up("1230.5"), QStringLiteral("1230"));
+        // Every digit of an amount past what a double holds.
+        QCOMPARE(up("12345678901234561"), QStringLiteral("12345678901234570"));
     }
 
     // The calculation's checks.

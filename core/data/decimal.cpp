@@ -166,7 +166,15 @@ bool Decimal::fromDouble(double value, Decimal* out)
             coef = coef * 10 + (*p - '0');
             ++digits;
         }
-    const int exponent = std::atoi(p + 1);
+    // The exponent ends where the text does: the buffer holds no terminating zero.
+    int exponent = 0;
+    const char* e = p + 1;
+    const bool minus = e < r.ptr && *e == '-';
+    if (e < r.ptr && (*e == '-' || *e == '+'))
+        ++e;
+    std::from_chars(e, r.ptr, exponent);
+    if (minus)
+        exponent = -exponent;
     int scale = digits - 1 - exponent;
     if (scale < 0) {
         if (!scaleUp(coef, -scale, &coef))
@@ -278,6 +286,97 @@ Decimal::Read Decimal::addText(QStringView text)
     if (read != Read::Number)
         return read;
     return add(d) ? Read::Number : Read::TooLong;
+}
+
+bool Decimal::multiply(const Decimal& other)
+{
+    if (m_coef == 0 || other.m_coef == 0) {
+        *this = Decimal();
+        return true;
+    }
+    i128 product;
+    if (__builtin_mul_overflow(m_coef, other.m_coef, &product) || product == i128((unsigned __int128)1 << 127))
+        return false;
+    int scale = m_scale + other.m_scale;
+    // The digits past 38 (or past 80 decimals) are rounded off the fraction; a whole part of more
+    // than 38 digits is not held.
+    int drop = scale > kMaxScale ? scale - kMaxScale : 0;
+    while (drop < scale && drop <= kDigits && magnitude(product) / kPow.p[drop] >= kLimit)
+        ++drop;
+    if (drop > 0) {
+        product = scaleDown(product, drop);
+        scale -= drop;
+        if (magnitude(product) >= kLimit && scale > 0) {   // 99..9.5 rounded up to 10^38
+            product /= 10;
+            --scale;
+        }
+    }
+    if (magnitude(product) >= kLimit)
+        return false;
+    m_coef = product;
+    m_scale = product == 0 ? 0 : scale;
+    return true;
+}
+
+bool Decimal::movePoint(int places)
+{
+    if (m_coef == 0 || places == 0)
+        return true;
+    i128 c = m_coef;
+    int scale = m_scale - places;
+    if (scale > kMaxScale) {
+        c = scaleDown(c, scale - kMaxScale);
+        scale = kMaxScale;
+    } else if (scale < 0) {
+        if (!scaleUp(c, -scale, &c))
+            return false;
+        scale = 0;
+    }
+    m_coef = c;
+    m_scale = c == 0 ? 0 : scale;
+    return true;
+}
+
+bool Decimal::roundTo(int places, Rounding rounding)
+{
+    if (places >= m_scale || m_coef == 0)
+        return true;
+    const int drop = m_scale - places;   // digits dropped off the right
+    i128 q = 0, r = m_coef;              // quotient and remainder of m_coef / 10^drop
+    int half = 1;                        // the remainder against half of 10^drop: -1, 0 or 1
+    if (drop <= kDigits) {
+        const i128 d = kPow.p[drop];
+        q = m_coef / d;
+        r = m_coef % d;
+        const i128 twice = magnitude(r) * 2;
+        half = twice < d ? -1 : twice > d ? 1 : 0;
+    } else {
+        half = -1;   // |m_coef| < 10^38 <= 10^drop / 10
+    }
+    const int sign = m_coef < 0 ? -1 : 1;
+    bool away = false;   // the quotient moves one away from zero
+    if (r != 0) {
+        switch (rounding) {
+        case Rounding::HalfAwayFromZero: away = half >= 0; break;
+        case Rounding::HalfEven: away = half > 0 || (half == 0 && q % 2 != 0); break;
+        case Rounding::Floor: away = sign < 0; break;
+        case Rounding::Ceiling: away = sign > 0; break;
+        case Rounding::TowardZero: break;
+        }
+    }
+    if (away)
+        q += sign;
+    int scale = places;
+    if (places < 0) {
+        if (!scaleUp(q, -places, &q))
+            return false;
+        scale = 0;
+    }
+    if (magnitude(q) >= kLimit)
+        return false;
+    m_coef = q;
+    m_scale = q == 0 ? 0 : scale;
+    return true;
 }
 
 Decimal Decimal::negated() const

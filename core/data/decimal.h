@@ -44,7 +44,27 @@ public:
     // Adds the number a text reads as (fromText's reading): Number when added; NotNumber or
     // TooLong (a number not held, or a sum past 38 whole digits) add nothing.
     Read addText(QStringView text);
+    // this * other, exactly, its fraction rounded to 38 significant digits (and 80 decimals) as a
+    // sum's is; false (and the value unchanged) when the product's whole part would need more than
+    // 38 digits or the factors' digits together are past 128 bits (two figures of 19 significant
+    // digits multiply exactly).
+    bool multiply(const Decimal& other);
+    // this * 10^places, exactly (1234 with places -2 is 12.34); false (and the value unchanged)
+    // when the result no longer fits. Past 80 decimals the value is rounded as a sum's is.
+    bool movePoint(int places);
     Decimal negated() const;
+
+    // How a value is brought to fewer decimals.
+    enum class Rounding {
+        HalfAwayFromZero,   // as the server's ROUND: 2.5 -> 3, -2.5 -> -3
+        HalfEven,           // a half to the even neighbour: 2.5 -> 2, 3.5 -> 4
+        Floor,              // towards minus infinity: 2.7 -> 2, -2.1 -> -3
+        Ceiling,            // towards plus infinity: 2.1 -> 3, -2.7 -> -2
+        TowardZero,         // the digits dropped: 2.7 -> 2, -2.7 -> -2
+    };
+    // The value brought to `places` decimals (a negative number of places rounds to tens,
+    // hundreds, ...); false (and the value unchanged) when the result no longer fits.
+    bool roundTo(int places, Rounding rounding = Rounding::HalfAwayFromZero);
 
     bool isZero() const { return m_coef == 0; }
     bool isNegative() const { return m_coef < 0; }
@@ -68,56 +88,6 @@ private:
     // value = m_coef / 10^m_scale, |m_coef| < 10^38.
     __int128 m_coef = 0;
     int m_scale = 0;
-};
-
-// A total added figure by figure (a grid's total row, a page's total label). Once a figure or
-// the total itself is past what a Decimal holds, the total is no longer held: it is shown as
-// "####" (DisplayPattern::format), never as a rounded or partial sum.
-class DecimalTotal {
-public:
-    void add(const Decimal& figure)
-    {
-        if (m_held && !m_total.add(figure))
-            m_held = false;
-    }
-    // A figure as Decimal reads it (fromText, fromValue, RecordSet::decimalAt): a number is added,
-    // one too long makes the total not held, and what is no number (a null) counts 0.
-    void add(Decimal::Read read, const Decimal& figure)
-    {
-        if (read == Decimal::Read::Number)
-            add(figure);
-        else if (read == Decimal::Read::TooLong)
-            m_held = false;
-    }
-    void add(const DecimalTotal& other)
-    {
-        if (!other.m_held)
-            m_held = false;
-        else
-            add(other.m_total);
-    }
-    void addText(QStringView text)
-    {
-        Decimal d;
-        add(Decimal::fromText(text, &d), d);
-    }
-    void addValue(const QVariant& value)
-    {
-        Decimal d;
-        add(Decimal::fromValue(value, &d), d);
-    }
-    void addDouble(double value)
-    {
-        Decimal d;
-        add(Decimal::fromDouble(value, &d) ? Decimal::Read::Number : Decimal::Read::TooLong, d);
-    }
-    bool held() const { return m_held; }
-    // The sum of the figures added; meaningful only while held().
-    const Decimal& value() const { return m_total; }
-
-private:
-    Decimal m_total;
-    bool m_held = true;
 };
 
 // A text read as Decimal::fromText describes, kept as typed: its digits and point without blanks,

@@ -15,7 +15,7 @@ struct Prepared {
     int field;
     DisplayPattern pattern;
     QString nullText;   // what the pattern shows for a null field
-    DecimalTotal total;   // added exactly, as the figures are stored or shown
+    FigureTotal total;   // added exactly, as the figures are stored or shown
 };
 
 // A text field's stored UTF-8 decoded into `out`, as the QVariant's string would read: its length.
@@ -191,7 +191,7 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
             const DisplayPattern pattern = def.totalFormat.isEmpty() ? p.pattern : DisplayPattern(def.totalFormat);
             switch (def.total) {
             case GridTotal::Sum:
-            case GridTotal::SumShown: text = pattern.format(p.total); break;
+            case GridTotal::SumShown: text = p.total.format(pattern); break;
             case GridTotal::Count: text = pattern.format(qint64(n)); break;
             case GridTotal::None: text = def.totalText; break;
             }

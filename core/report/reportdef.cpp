@@ -421,16 +421,14 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
 
     const int nGroups = int(def.groups.size());
     // Totals added exactly; a total past what the program holds shows as "####", never rounded.
-    QVector<QVector<Decimal>> groupSums(nGroups, QVector<Decimal>(nCols));
-    QVector<Decimal> grand(nCols);
-    QVector<QVector<bool>> groupHeld(nGroups, QVector<bool>(nCols, true));
-    QVector<bool> grandHeld(nCols, true);
+    QVector<QVector<FigureTotal>> groupSums(nGroups, QVector<FigureTotal>(nCols));
+    QVector<FigureTotal> grand(nCols);
     QStringList groupValues(nGroups);
 
-    auto totalLine = [&](ReportLine::Kind kind, const QString& label, const QVector<Decimal>& sums, const QVector<bool>& held) {
+    auto totalLine = [&](ReportLine::Kind kind, const QString& label, const QVector<FigureTotal>& sums) {
         ReportLine l{kind, {}};
         for (int c = 0; c < nCols; ++c)
-            l.cells << (!def.columns[c].sum ? QString() : held[c] ? patterns[c].format(sums[c]) : QStringLiteral("####"));
+            l.cells << (!def.columns[c].sum ? QString() : sums[c].format(patterns[c]));
         if (nCols > 0 && !def.columns[0].sum)
             l.cells[0] = label;
         else if (nCols > 0)
@@ -440,9 +438,8 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     auto closeGroups = [&](int from) {
         for (int g = nGroups - 1; g >= from; --g) {
             if (!def.groups[g].footer.isEmpty())
-                put(totalLine(ReportLine::Subtotal, expand(def.groups[g].footer, groupValues[g]), groupSums[g], groupHeld[g]));
-            groupSums[g].fill(Decimal());
-            groupHeld[g].fill(true);
+                put(totalLine(ReportLine::Subtotal, expand(def.groups[g].footer, groupValues[g]), groupSums[g]));
+            groupSums[g].fill(FigureTotal());
         }
     };
 
@@ -477,13 +474,10 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
         for (int c = 0; c < nCols; ++c) {
             const QVariant v = fieldCol[c] >= 0 ? rs.value(fieldCol[c]) : QVariant();
             row.cells << cellText(c);
-            Decimal n;
-            const Decimal::Read read = def.columns[c].sum ? Decimal::fromValue(v, &n) : Decimal::Read::NotNumber;
-            if (read != Decimal::Read::NotNumber) {
-                const bool held = read == Decimal::Read::Number;
-                grandHeld[c] = grandHeld[c] && held && grand[c].add(n);
+            if (def.columns[c].sum) {
+                grand[c].addValue(v);
                 for (int g = 0; g < nGroups; ++g)
-                    groupHeld[g][c] = groupHeld[g][c] && held && groupSums[g][c].add(n);
+                    groupSums[g][c].addValue(v);
             }
         }
         put(row);
@@ -491,7 +485,7 @@ void ReportDocument::layout(const ReportDefinition& def, const ReportValues& val
     if (!first)
         closeGroups(0);
     if (!def.record && !def.grandTotal.isEmpty())
-        put(totalLine(ReportLine::GrandTotal, def.grandTotal, grand, grandHeld));
+        put(totalLine(ReportLine::GrandTotal, def.grandTotal, grand));
     if (m_pages.isEmpty())
         startPage();
 

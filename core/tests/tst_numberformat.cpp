@@ -240,6 +240,12 @@ private slots:
         QVERIFY(Decimal::fromDouble(-123456789012345.61, &d));
         QCOMPARE(d.text(), QStringLiteral("-123456789012345.61"));
         QVERIFY(!Decimal::fromDouble(1e40, &d));
+        // One digit before the exponent, which ends the converted text.
+        for (const auto& [v, text] : {std::pair{0.5, "0.5"}, std::pair{-0.5, "-0.5"}, std::pair{5.0, "5"}, std::pair{50.0, "50"},
+                                      std::pair{1e-7, "0.0000001"}}) {
+            QVERIFY(Decimal::fromDouble(v, &d));
+            QCOMPARE(d.text(), QString::fromLatin1(text));
+        }
         QCOMPARE(int(Decimal::fromValue(QVariant(qlonglong(std::numeric_limits<qint64>::min())), &d)), int(Decimal::Read::Number));
         QCOMPARE(d.negated().text(), QStringLiteral("9223372036854775808"));
         QCOMPARE(int(Decimal::fromValue(QVariant(), &d)), int(Decimal::Read::NotNumber));
@@ -271,6 +277,73 @@ private slots:
         QCOMPARE(FormatDecimal(sum, QStringLiteral("#,##0.00")), shown);
     }
 
+    // Products and roundings of exact figures: every digit kept, or refused where a Decimal
+    // cannot hold the result, never rounded through a binary value.
+    void decimalProducts_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("product");   // empty: refused
+        QTest::newRow("17-digit price by a quantity") << "12345678901234567" << "3" << "37037036703703701";
+        QTest::newRow("0.1 by 3") << "0.1" << "3" << "0.3";
+        QTest::newRow("a fraction by a fraction") << "-1234.5" << "0.2" << "-246.9";
+        QTest::newRow("zero") << "0" << "99999999999999999999" << "0";
+        QTest::newRow("38 digits") << "9999999999999999999" << "10000000000000000000" << "99999999999999999990000000000000000000";
+        QTest::newRow("past 38 whole digits") << "99999999999999999999" << "10000000000000000000" << "";
+        QTest::newRow("point moved: 17 digits to hundredths") << "12345678901234567" << "0.01" << "123456789012345.67";
+        QTest::newRow("fraction past 38 digits rounded") << "1.0000000000000000001" << "1.0000000000000000001"
+                                                         << "1.0000000000000000002";
+    }
+    void decimalProducts()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, product);
+        Decimal x, y;
+        QCOMPARE(int(Decimal::fromText(a, &x)), int(Decimal::Read::Number));
+        QCOMPARE(int(Decimal::fromText(b, &y)), int(Decimal::Read::Number));
+        const Decimal before = x;
+        QCOMPARE(x.multiply(y), !product.isEmpty());
+        QCOMPARE(x.text(), product.isEmpty() ? a : product);
+        // A power of ten moves the point, to the same value.
+        if (b == u"0.01") {
+            Decimal moved = before;
+            QVERIFY(moved.movePoint(-2));
+            QCOMPARE(moved.text(), product);
+        }
+    }
+    void decimalRounding_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("rounding");   // Decimal::Rounding
+        QTest::addColumn<QString>("rounded");
+        using R = Decimal::Rounding;
+        QTest::newRow("half away") << "2.5" << 0 << int(R::HalfAwayFromZero) << "3";
+        QTest::newRow("negative half away") << "-2.5" << 0 << int(R::HalfAwayFromZero) << "-3";
+        QTest::newRow("half even down") << "2.5" << 0 << int(R::HalfEven) << "2";
+        QTest::newRow("half even up") << "1000.015" << 2 << int(R::HalfEven) << "1000.02";
+        QTest::newRow("below half even") << "1000.0149999999999999" << 2 << int(R::HalfEven) << "1000.01";
+        QTest::newRow("floor negative") << "-2.1" << 0 << int(R::Floor) << "-3";
+        QTest::newRow("ceiling") << "2.1" << 0 << int(R::Ceiling) << "3";
+        QTest::newRow("toward zero") << "-2.7" << 0 << int(R::TowardZero) << "-2";
+        QTest::newRow("to tens, 17 digits") << "12345678901234567" << -1 << int(R::Floor) << "12345678901234560";
+        QTest::newRow("to tens up") << "12345678901234561" << -1 << int(R::Ceiling) << "12345678901234570";
+        QTest::newRow("fewer places already") << "12.5" << 3 << int(R::HalfEven) << "12.5";
+        QTest::newRow("far past the digits") << "0.0000000000000000000000000000000000000000004" << 0 << int(R::Ceiling) << "1";
+    }
+    void decimalRounding()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, places);
+        QFETCH(int, rounding);
+        QFETCH(QString, rounded);
+        Decimal d;
+        QCOMPARE(int(Decimal::fromText(value, &d)), int(Decimal::Read::Number));
+        QVERIFY(d.roundTo(places, Decimal::Rounding(rounding)));
+        QCOMPARE(d.text(), rounded);
+    }
+
     // A total added figure by figure shows its exact sum, or "####" once a figure or the sum is
     // past what the program holds; a total of totals likewise.
     void totalsHeld_data()
@@ -287,16 +360,16 @@ private slots:
     {
         QFETCH(QStringList, addends);
         QFETCH(QString, shown);
-        DecimalTotal total, ofTotals;
+        FigureTotal total, ofTotals;
         for (const QString& a : addends) {
             total.addText(a);
-            DecimalTotal one;
+            FigureTotal one;
             one.addValue(QVariant(a));
             ofTotals.add(one);
         }
-        QCOMPARE(FormatTotal(total, QStringLiteral("#,##0")), shown);
+        QCOMPARE(total.format(QStringLiteral("#,##0")), shown);
         QCOMPARE(total.held(), shown != u"####");
-        QCOMPARE(DisplayPattern(QStringLiteral("#,##0")).format(ofTotals), shown);
+        QCOMPARE(ofTotals.format(QStringLiteral("#,##0")), shown);
     }
 
     // A number cell of a sheet: its "," dropped wherever they stand, then held to the column as a

@@ -1,5 +1,7 @@
 #include "numberformat.h"
 
+#include "recordset.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -724,11 +726,6 @@ void DisplayPattern::formatTo(const Decimal& value, FormatBuffer& out) const
     formatDecimalSections(m_d->numbers, value.isNegative(), digits, out);
 }
 
-QString DisplayPattern::format(const DecimalTotal& total) const
-{
-    return total.held() ? format(total.value()) : QStringLiteral("####");
-}
-
 QString DisplayPattern::format(const Decimal& value) const
 {
     if (!m_d || !m_d->dateFormat.isEmpty())
@@ -827,4 +824,100 @@ QString FormatValue(const QVariant& value, const QString& pattern) { return Disp
 // Exact figures
 
 QString FormatDecimal(const Decimal& value, const QString& pattern) { return DisplayPattern(pattern).format(value); }
-QString FormatTotal(const DecimalTotal& total, const QString& pattern) { return DisplayPattern(pattern).format(total); }
+
+QVariant ExactNumberValue(QStringView text)
+{
+    Decimal d;
+    if (Decimal::fromText(text, &d) != Decimal::Read::Number)
+        return QVariant();
+    qint64 n = 0;
+    if (d.toInteger(&n))
+        return qlonglong(n);
+    return d.text();
+}
+
+Decimal FigureAt(const RecordSet& rs, int row, int col)
+{
+    Decimal d;
+    return rs.decimalAt(row, col, &d) == Decimal::Read::Number ? d : Decimal();
+}
+
+Decimal FigureOf(const RecordSet& rs, int col) { return FigureAt(rs, rs.position(), col); }
+
+Decimal FigureOf(const RecordSet& rs, const QString& field) { return FigureAt(rs, rs.position(), rs.fieldIndex(field)); }
+
+void FigureTotal::add(const Decimal& figure)
+{
+    if (m_held && !m_total.add(figure))
+        m_held = false;
+}
+
+void FigureTotal::addText(QStringView text)
+{
+    if (m_held && m_total.addText(text) == Decimal::Read::TooLong)
+        m_held = false;
+}
+
+void FigureTotal::addValue(const QVariant& value)
+{
+    Decimal d;
+    switch (Decimal::fromValue(value, &d)) {
+    case Decimal::Read::Number: add(d); break;
+    case Decimal::Read::TooLong: m_held = false; break;
+    case Decimal::Read::NotNumber: break;
+    }
+}
+
+void FigureTotal::addDouble(double value)
+{
+    Decimal d;
+    if (Decimal::fromDouble(value, &d))
+        add(d);
+    else
+        m_held = false;
+}
+
+void FigureTotal::addField(const RecordSet& rs, int row, int col)
+{
+    Decimal d;
+    switch (rs.decimalAt(row, col, &d)) {
+    case Decimal::Read::Number: add(d); break;
+    case Decimal::Read::TooLong: m_held = false; break;
+    case Decimal::Read::NotNumber: break;
+    }
+}
+
+void FigureTotal::add(const FigureTotal& other)
+{
+    if (!other.m_held)
+        m_held = false;
+    else
+        add(other.m_total);
+}
+
+void FigureTotal::subtract(const FigureTotal& other)
+{
+    if (!other.m_held)
+        m_held = false;
+    else
+        add(other.m_total.negated());
+}
+
+void FigureTotal::multiply(const Decimal& factor)
+{
+    if (m_held && !m_total.multiply(factor))
+        m_held = false;
+}
+
+void FigureTotal::roundTo(int places)
+{
+    if (m_held && !m_total.roundTo(places))
+        m_held = false;
+}
+
+QString FigureTotal::format(const DisplayPattern& pattern) const
+{
+    return m_held ? pattern.format(m_total) : QStringLiteral("####");
+}
+
+QString FigureTotal::format(const QString& pattern) const { return format(DisplayPattern(pattern)); }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+class RecordSet;
+
 // Whether `text` reads as a number: blanks around it, one sign ("+" or "-") in front, digits
 // with "," between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
 // " 0.5 ", ".5", "3."); nothing else. On success `value` (when given) receives the number.
@@ -68,9 +70,6 @@ public:
     QString format(double value) const;
     QString format(qint64 value) const;
     QString format(const Decimal& value) const;
-    // A total: its sum under the pattern, or "####" once it is past what a Decimal holds, never a
-    // rounded one.
-    QString format(const DecimalTotal& total) const;
     // The same text put at the end of `out`, without a string of its own.
     void formatTo(double value, FormatBuffer& out) const;
     void formatTo(qint64 value, FormatBuffer& out) const;
@@ -102,7 +101,47 @@ QString FormatNumber(double value, const QString& pattern);
 QString FormatText(const QString& text, const QString& pattern);
 QString FormatValue(const QVariant& value, const QString& pattern);
 QString FormatDecimal(const Decimal& value, const QString& pattern);
-QString FormatTotal(const DecimalTotal& total, const QString& pattern);
+
+// A number written as text (Decimal::fromText's reading) as the value to bind for it: a whole
+// number within 64 bits as an integer, any other number as its exact plain text ("1234.5"), which
+// the database reads into a number unrounded; a null QVariant for a text that is no number.
+QVariant ExactNumberValue(QStringView text);
+
+// The figure of a field of a row of the record set's view, exactly (RecordSet::decimalAt); a null,
+// a text that is no number and a figure past what a Decimal holds count 0.
+Decimal FigureAt(const RecordSet& rs, int row, int col);
+// The same of the row the record set stands on.
+Decimal FigureOf(const RecordSet& rs, int col);
+Decimal FigureOf(const RecordSet& rs, const QString& field);
+
+// A total of figures, added exactly as a grid's total row adds them: a figure or a sum past what a
+// Decimal holds leaves the total not held, and it shows "####" rather than a rounded total. What
+// is no number (a null, an empty text, a word) adds nothing.
+class FigureTotal {
+public:
+    void add(const Decimal& figure);
+    void addText(QStringView text);
+    void addValue(const QVariant& value);
+    void addDouble(double value);   // a stored double, as the decimal it stands for
+    // The field of a row of the record set's view.
+    void addField(const RecordSet& rs, int row, int col);
+    // Another total added or taken away: not held when either is not.
+    void add(const FigureTotal& other);
+    void subtract(const FigureTotal& other);
+    // The total times a factor, exactly.
+    void multiply(const Decimal& factor);
+    // The total brought to `places` decimals, halves away from zero (as a pattern shows it).
+    void roundTo(int places);
+    bool held() const { return m_held; }
+    const Decimal& value() const { return m_total; }
+    // The total under a pattern; "####" when it is not held.
+    QString format(const DisplayPattern& pattern) const;
+    QString format(const QString& pattern) const;
+
+private:
+    Decimal m_total;
+    bool m_held = true;
+};
 
 // A number as its shortest plain text (no exponent, no separators): 12000.6 -> "12000.6", 3 -> "3".
 QString PlainNumberText(double value);

@@ -3,6 +3,8 @@
 // customer's volumes, and the customer-group summary of page 0.
 #include "costmodel.h"
 #include "financecostfixture.h"
+#include "flexgrid.h"
+#include "gridfill.h"
 #include "recordset.h"
 #include "testmain.h"
 
@@ -99,21 +101,22 @@ private slots:
     // Step bands: the lowest band holding the volume, less the excluded customer's volumes.
     void stepBands_data()
     {
-        QTest::addColumn<double>("own");
-        QTest::addColumn<double>("oem");
+        QTest::addColumn<qint64>("own");
+        QTest::addColumn<qint64>("oem");
         QTest::addColumn<double>("rate");   // 0: the month drops out
-        QTest::newRow("on the shared bound") << 0.0 << 0.0 << 3.0;
-        QTest::newRow("excluded below it") << 10.0 << 0.0 << 3.0;
-        QTest::newRow("excluded: no own band, a total band") << 12000.0 << 0.0 << -1.0;
+        QTest::newRow("on the shared bound") << qint64(0) << qint64(0) << 3.0;
+        QTest::newRow("excluded below it") << qint64(10) << qint64(0) << 3.0;
+        QTest::newRow("excluded: no own band, a total band") << qint64(12000) << qint64(0) << -1.0;
     }
     void stepBands()
     {
-        QFETCH(double, own);
-        QFETCH(double, oem);
+        QFETCH(qint64, own);
+        QFETCH(qint64, oem);
         QFETCH(double, rate);
         TestDatabase db;
         CostFixture::oneMonth(db);
-        const QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::Oem), {own, oem}, CostVariant::MonthRegion());
+        const QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::Oem), {Decimal::fromInteger(own), Decimal::fromInteger(oem)},
+                                              CostVariant::MonthRegion());
         QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         if (rate < 0)
             QVERIFY(isNull(l[1], "판관비배부액"));
@@ -131,6 +134,30 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // The profit ladder of figures past what a double holds: every digit in the cells and the
+    // total row.
+    void profitLadderExact()
+    {
+        const QStringList fields{"amt", "판매장려금", "원재료비", "최종운반비", "주선위탁", "전력비배부액", "연료비배부액",
+                                 "가공인건비", "제조비배부액", "판관비배부액", "채권이자", "잡이익"};
+        RecordSet rs;
+        rs.reset(fields);
+        for (int row = 0; row < 2; ++row)
+            for (const QString& f : fields)
+                rs.appendCell(f == u"amt" ? QVariant(qint64(12345678901234567)) : f == u"채권이자" ? QVariant(qint64(1)) : QVariant(0));
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(7);
+        GridFillOptions options;
+        options.totalRow = true;
+        FillGrid(g, rs, ProfitColumns({1, 2, 3, 4, 5, 6}), options);
+        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("12,345,678,901,234,567"));   // iomc
+        QCOMPARE(g.TextMatrix(1, 5), QStringLiteral("12,345,678,901,234,566"));   // less the interest
+        QCOMPARE(g.TextMatrix(1, 6), QStringLiteral("12,345,678,901,234,566"));
+        QCOMPARE(g.TextMatrix(3, 1), QStringLiteral("24,691,357,802,469,134"));
+        QCOMPARE(g.TextMatrix(3, 5), QStringLiteral("24,691,357,802,469,132"));
+    }
+
     // The excluded customer's volumes by class.
     void excludedVolumes()
     {
@@ -141,14 +168,14 @@ private slots:
         RecordSet rs;
         QCOMPARE(RunQuery(Db::Erp, ExcludedVolumeStatement(in), rs), QueryOutcome::Rows);
         const ExcludedVolumes v = ExcludedVolumesOf(rs);
-        QCOMPARE(v.own, 1234.5678);
-        QCOMPARE(v.oem, 500.0);
+        QCOMPARE(v.own.text(), QStringLiteral("1234.5678"));
+        QCOMPARE(v.oem.text(), QStringLiteral("500"));
         in.excludedCustomer = 99999;
         RecordSet none;
         RunQuery(Db::Erp, ExcludedVolumeStatement(in), none);
         const ExcludedVolumes zero = ExcludedVolumesOf(none);
-        QCOMPARE(zero.own, 0.0);
-        QCOMPARE(zero.oem, 0.0);
+        QVERIFY(zero.own.isZero());
+        QVERIFY(zero.oem.isZero());
         // The excluded customer's lines are gone.
         in.excludedCustomer = 30012;
         QVERIFY(lines(in, v, CostVariant::CustomerGroups()).isEmpty());

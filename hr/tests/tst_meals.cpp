@@ -123,6 +123,22 @@ private slots:
         QCOMPARE(g.RowHeight(1), 300);
     }
 
+    // Counts past what a double holds: the lunch count and the totals row every digit.
+    void countsPastADouble()
+    {
+        TestDatabase db;
+        meal(db, "20240311", "115501", "48001", "김철수", 0, 0, 0, QVariant(), "1");
+        db.exec(Db::Erp, "update tesmar.foodilsu set 점심 = 9007199254740993 where 사번 = '48001'");
+        meal(db, "20240311", "120101", "48002", "이영희", 0, 2, 0, QVariant(), "4");
+        auto w = openMeals(QDate(2024, 3, 11), QDate(2024, 3, 11));
+        w->CmdQry->click();
+        HrMealsPage& p = *w->Page3;
+        QCOMPARE(p.LblCnt->text(), QStringLiteral("9007199254740995"));
+        const FlexGrid& g = *p.Msfg3;
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, 6), QStringLiteral("9007199254740995"));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     void classAndName_data()
     {
         QTest::addColumn<bool>("perEmployee");

@@ -138,6 +138,16 @@ private slots:
         QVERIFY(w->Page3->Cmd21->isEnabled() && w->CmdQry->isEnabled());
     }
 
+    // A quantity past what a double holds goes into the dosing table every digit.
+    void sendKeepsEveryDigit()
+    {
+        TestDatabase db;
+        auto w = pageWith({{"F10101", "11003AC", "12,345,678,901,234,567", " 2018-07-03", "10"}});
+        w->Page3->Cmd21_Click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("1 건 생성완료하였습니다."));
+        QCOMPARE(tempRows(db), QStringList{"F10101|11003AC|12345678901234567|180703|01|10"});
+    }
+
     // A failure after the question keeps nothing of the send, the emptying included.
     void sendFailureKeepsNothing_data()
     {

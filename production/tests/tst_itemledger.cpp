@@ -157,6 +157,22 @@ private slots:
         QCOMPARE(p->LblTA->text(), QStringLiteral("12.66"));
     }
 
+    // Hundredths past what a double holds: every digit in the rows, the folds and the totals.
+    void seventeenDigitKilograms()
+    {
+        TestDatabase db;
+        addLedger(db, "QZ10", "IC", "KG", 1234567890123456789LL, 1234567890123456789LL);
+        auto w = openPage1();
+        w->CmdQry_Click();
+        PageItemLedger* p = w->Page1;
+        const QString shown = QStringLiteral("12,345,678,901,234,567.89");
+        QCOMPARE(rowTexts(p->Msfg2), QStringList{"1|QZ10|IC|KG|" + shown + "|" + shown});
+        QCOMPARE(rowTexts(p->Msfg21), QStringList{"1|QZ10|IC|" + shown + "|" + shown});
+        QCOMPARE(p->LblTQ->text(), shown);
+        QCOMPARE(p->LblTA->text(), shown);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     void frameToggles()
     {
         TestDatabase db;

@@ -213,6 +213,39 @@ private slots:
         QCOMPARE(w->CboType->currentIndex(), 0);
     }
 
+    // Weights past what a double holds: the total every digit, the quantity mark decided exactly.
+    void exactWeights_data()
+    {
+        QTest::addColumn<qlonglong>("qty");
+        QTest::addColumn<bool>("pink");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("99 over: no mark") << 9007199254741092LL << false << "실중량 합계 :  18,014,398,509,481,986 KG";
+        QTest::newRow("100 over: marked") << 9007199254741093LL << true << "실중량 합계 :  18,014,398,509,481,986 KG";
+    }
+    void exactWeights()
+    {
+        QFETCH(qlonglong, qty);
+        QFETCH(bool, pink);
+        RecordSet rs;
+        rs.reset({"sdtrdj", "sddoco", "sydoco", "syadtm", "sdlttr", "sdemcu", "sdan8", "usnm", "sdcars", "sddcto", "sdlitm",
+                  "wt", "qty", "sduom", "sddsc2", "sdaddj", "sddsc1", "ip", "ipil", "hhmm"});
+        for (int i = 0; i < 2; ++i)
+            for (const QVariant& v : {QVariant(QStringLiteral("2024-05-16")), QVariant(qint64(120045 + i)), QVariant(), QVariant(),
+                                      QVariant(QStringLiteral("540")), QVariant(QStringLiteral("11000")), QVariant(qint64(30010)),
+                                      QVariant(QStringLiteral("은빛농장")), QVariant(qint64(4521)), QVariant(QStringLiteral("SO")),
+                                      QVariant(QStringLiteral("2130P1P")), QVariant(qint64(9007199254740993)), QVariant(qint64(qty)),
+                                      QVariant(QStringLiteral("KG")), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                      QVariant()})
+                rs.appendCell(v);
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(20);
+        const FigureTotal kg = FillOrderLines(g, rs);
+        QCOMPARE(g.TextMatrix(1, 10), QStringLiteral("9,007,199,254,740,993"));
+        QCOMPARE(g.CellBackColor(1, 11) == orderscolors::QuantityOff, pink);
+        QTEST(OrdersWeightText(kg), "total");
+    }
+
     void marks_data()
     {
         QTest::addColumn<QString>("uom");
@@ -303,7 +336,8 @@ private slots:
         QCOMPARE(g->TextMatrix(1, 7), QStringLiteral("4521"));
         QCOMPARE(g->TextMatrix(1, 13), QStringLiteral(" "));
         QCOMPARE(g->TextMatrix(1, 16), QStringLiteral("배합사료"));
-        const double kg = g->TextMatrix(1, 10).remove(QLatin1Char(',')).toDouble();
+        FigureTotal kg;
+        kg.addText(g->TextMatrix(1, 10));
         QCOMPARE(w->Page0->LblWt->text(), OrdersWeightText(kg));
         QVERIFY(db.msgs.boxes.isEmpty());
     }

@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, number);
         QFETCH(bool, orderValid);
-        QCOMPARE(SupplierNumber(text).has_value(), number);
+        QCOMPARE(!SupplierNumber(text).isNull(), number);
         bool valid = false;
         const auto n = OrderNumber(text, &valid);
         QCOMPARE(valid, orderValid);

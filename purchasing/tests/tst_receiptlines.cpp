@@ -56,6 +56,12 @@ private slots:
         QTest::newRow("remark no number") << qint64(61001) << QVariant("abc") << "V " << QVariant(1000) << QVariant(0)
                                           << QStringList{"abc", "", ""} << QStringList{"1,000", "1,200", "200"}
                                           << QStringList{"100", "1,100"};
+        // Freight and amounts past what a double holds: every digit, its tenth exactly.
+        QTest::newRow("17 digits") << qint64(61002) << QVariant("12345678901234567") << "V " << QVariant(12345678901234567LL)
+                                   << QVariant(0)
+                                   << QStringList{"12,345,678,901,234,567", "1,234,567,890,123,457", "13,580,246,791,358,024"}
+                                   << QStringList{"1,200", "1,000", "-200"}
+                                   << QStringList{"1,234,567,890,123,457", "13,580,246,791,358,024"};
     }
     void lineCells()
     {

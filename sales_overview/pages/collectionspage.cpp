@@ -134,11 +134,11 @@ void CollectionsPage::CmdSu_Click()
     p.status = collections::CustomerStatus(std::clamp(Combo05->currentIndex(), 0, 2));
     const QString amount = TxtEmAmt->text().trimmed();
     if (!amount.isEmpty()) {
-        double value = 0;
-        // An amount that is no number matches no receipt.
-        if (!ParseNumber(amount, &value))
+        // An amount that is no number matches no receipt; a number is looked for as typed, exactly.
+        QString exact;
+        if (!ParseDecimal(amount, &exact))
             return;
-        p.amount = value;
+        p.amount = exact;
     }
     p.number = TxtEmNo->text().trimmed();
     p.remark = TxtEmBigo->text().trimmed();
@@ -156,6 +156,6 @@ void CollectionsPage::CmdSu_Click()
             MsgBox(QStringLiteral("정상처리되지 않은 수금등록내역이 존재합니다.\n반드시 재무팀에 연락해서 확인하시기 바랍니다."),
                    MsgButton::Ok);
     const collections::Totals t = collections::FillReceipts(*Msfg5, rs);
-    Lbl_CashT->setText(FormatNumber(t.cash, QStringLiteral("#,##0")));
-    Lbl_CreditT->setText(FormatNumber(t.credit, QStringLiteral("#,##0")));
+    Lbl_CashT->setText(t.cash.format(QStringLiteral("#,##0")));
+    Lbl_CreditT->setText(t.credit.format(QStringLiteral("#,##0")));
 }

@@ -162,9 +162,9 @@ Totals FillReceipts(FlexGrid& grid, RecordSet& rs)
     for (int i = 0; i < filled; ++i) {
         const RowFacts& f = factsOf(i);
         if (f.cash)
-            t.cash += rs.at(i, cash).toDouble();
+            t.cash.addField(rs, i, cash);
         else if (f.bill)
-            t.credit += rs.at(i, credit).toDouble();
+            t.credit.addField(rs, i, credit);
         if (f.unposted)
             unposted.push_back(i + 1);
     }

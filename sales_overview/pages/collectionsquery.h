@@ -1,6 +1,7 @@
 #pragma once
 // The realtime collections: the receipts of the ERP with the state of their batch, the
 // customer's status and the bill's number, due date and state, and the grid they fill.
+#include "numberformat.h"
 #include "sale2filter.h"
 #include "sqlbuilder.h"
 
@@ -26,7 +27,7 @@ struct PageFilter {
     DateBasis basis = DateBasis::Receipt;
     CustomerStatus status = CustomerStatus::All;
     ReceiptKind kind = ReceiptKind::All;
-    std::optional<double> amount;   // the exact amount
+    std::optional<QString> amount;  // the exact amount, as ParseDecimal writes it
     QString number;                 // the exact receipt or bill number
     QString remark;                 // a piece of the remark
 };
@@ -46,8 +47,8 @@ inline const QColor kPlainAmount{250, 230, 200};  // the unformatted amounts: te
 inline const QColor kBillReceived{0, 255, 0};     // "어음수령"
 
 struct Totals {
-    double cash = 0;
-    double credit = 0;
+    FigureTotal cash;
+    FigureTotal credit;
 };
 // Shows only the first kMaxRows rows of `rs`.
 void CapRows(RecordSet& rs);

@@ -6,7 +6,6 @@
 #include "recordset.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace dailysales {
@@ -20,7 +19,9 @@ QString lineTotal(const RecordSet& rs)
 {
     if (rs.isNull(QStringLiteral("sdaexp")) && rs.isNull(QStringLiteral("tax1")))
         return QString();
-    return QString::number(rs.number(QStringLiteral("sdaexp")) + rs.number(QStringLiteral("tax1")), 'f', 0);
+    // Rounded to the won, exactly.
+    Decimal sum = FigureOf(rs, QStringLiteral("sdaexp"));
+    return sum.add(FigureOf(rs, QStringLiteral("tax1"))) && sum.roundTo(0) ? sum.text() : QString();
 }
 
 QColor zeroPrice(const RecordSet& rs)
@@ -79,7 +80,7 @@ int FillQuickGrid(FlexGrid& grid, RecordSet& rs)
     return n;
 }
 
-int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatus)
+int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool showStatus)
 {
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromLatin1(name)); };
     const int trdj = field("trdj"), shipj = field("shipj"), syadtm = field("syadtm"), sydoco = field("sydoco");
@@ -92,7 +93,8 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatu
     std::vector<quint8> marks(size_t(std::max(n, 0)));
     // The line total as the grid shows it, and the sums of the total row.
     const DisplayPattern amountPattern(kAmount);
-    double lineTotals = 0, orderedTotal = 0;
+    FigureTotal lineTotals, orderedTotal;
+    const Decimal under = threshold.negated();
 
     QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
@@ -123,29 +125,26 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatu
              if (!r.isNullAt(i, price) && r.numberAt(i, price) == 0)
                  m |= ZeroPrice;
              if (!r.isNullAt(i, ordered)) {
-                 const double orderedWt = r.numberAt(i, ordered);
-                 orderedTotal += orderedWt;
-                 const double d = r.numberAt(i, wt) - orderedWt;
-                 if (d <= -threshold)
-                     m |= Under;
-                 else if (d >= threshold)
-                     m |= Over;
+                 // The weighed weight against the ordered one, exactly.
+                 const Decimal orderedWt = FigureAt(r, i, ordered);
+                 orderedTotal.add(orderedWt);
+                 Decimal d = FigureAt(r, i, wt);
+                 if (d.subtract(orderedWt)) {
+                     if (d.compare(under) <= 0)
+                         m |= Under;
+                     else if (d.compare(threshold) >= 0)
+                         m |= Over;
+                 }
              }
              marks[size_t(i)] = m;
 
              if (r.isNullAt(i, amount) && r.isNullAt(i, tax))
                  return QString();
-             const double sum = r.numberAt(i, amount) + r.numberAt(i, tax);
-             if (std::isfinite(sum) && sum == std::trunc(sum)) {   // a whole number reads as itself
-                 lineTotals += sum;
-                 return amountPattern.format(sum);
-             }
-             const QString plain = QString::number(sum, 'f', 0);
-             double shown = 0;
-             if (!ParseNumber(plain, &shown))
-                 return plain;
-             lineTotals += shown;
-             return amountPattern.format(shown);
+             Decimal sum = FigureAt(r, i, amount);
+             if (!sum.add(FigureAt(r, i, tax)) || !sum.roundTo(0))
+                 return QString();
+             lineTotals.add(sum);
+             return amountPattern.format(sum);
          }},
         {.col = 17, .text = [sentDay](const RecordSet& r) {
              const int i = r.position();
@@ -192,8 +191,9 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatu
             grid.setCellBackColors(rows, paint.col, paint.color);
         }
         // Under "주문량" the total row shows the ordered weight in kilograms.
-        grid.setTextMatrix(filled + 1, 11, FormatNumber(orderedTotal, kSum));
-        grid.setTextMatrix(filled + 1, 16, FormatNumber(lineTotals, kSum));
+        const DisplayPattern sumPattern(kSum);
+        grid.setTextMatrix(filled + 1, 11, orderedTotal.format(sumPattern));
+        grid.setTextMatrix(filled + 1, 16, lineTotals.format(sumPattern));
     }
     rs.moveFirst();
     return filled;

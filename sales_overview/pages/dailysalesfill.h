@@ -1,6 +1,8 @@
 #pragma once
 // Filling the daily order-line grids from their statements' results (see dailysalesquery.h):
 // the formats, the colour marks and the yellow total row.
+#include "decimal.h"
+
 #include <QColor>
 
 class FlexGrid;
@@ -25,6 +27,6 @@ void CapLines(RecordSet& rs);
 int FillQuickGrid(FlexGrid& grid, RecordSet& rs);
 // The full grid Msfg (columns 0 to 19). `threshold` the weight difference in kilograms from which
 // the shipped weight is coloured; `showStatus` fills column 3 with the status.
-int FillFullGrid(FlexGrid& grid, RecordSet& rs, double threshold, bool showStatus);
+int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool showStatus);
 
 } // namespace dailysales

@@ -202,10 +202,13 @@ void DailySalesPage::CmdQry_Click()
         dailysales::FillQuickGrid(*Msfg01, rs);
         return;
     }
-    double threshold = 0;
-    if (!ParseNumber(TxtDiff->text().trimmed(), &threshold))
+    // The weight difference from which a line is coloured: the whole kilograms typed, exactly.
+    Decimal threshold;
+    if (Decimal::fromText(TxtDiff->text().trimmed(), &threshold) != Decimal::Read::Number || !threshold.roundTo(0)) {
+        threshold = Decimal();
         TxtDiff->setText(QStringLiteral("0"));
-    dailysales::FillFullGrid(*Msfg, rs, std::round(threshold), OptOld->isChecked());
+    }
+    dailysales::FillFullGrid(*Msfg, rs, threshold, OptOld->isChecked());
 }
 
 void DailySalesPage::Chk빠른조회_Click()
@@ -262,6 +265,7 @@ void DailySalesPage::Cmd거래명세표_Click()
         MsgBox(QStringLiteral("문서번호가 선택되지 않았습니다."), MsgButton::Ok);
         return;
     }
+    // A number of copies, 1 or 2: a count, not a figure of the books.
     double copies = 0;
     if (!ParseNumber(InputBox(QStringLiteral("인쇄매수를 입력하세요."), QStringLiteral("인쇄매수 입력(최소1, 최대2)"),
                               QStringLiteral("1")),

@@ -251,8 +251,12 @@ void DailySalesPage::CboItem_Change()
     RecordSet rs;
     if (OpenQuery(PadPrice(customer, item), rs)) {
         rs.move(0);
-        LblDanga->setText(rs.isNull(QStringLiteral("danga")) ? QString()
-                                                               : QString::number(rs.number(QStringLiteral("danga")), 'f', 0));
+        // The price as a whole number, every digit of it.
+        Decimal price;
+        LblDanga->setText(rs.decimalAt(0, rs.fieldIndex(QStringLiteral("danga")), &price) == Decimal::Read::Number
+                                  && price.roundTo(0)
+                              ? price.text()
+                              : QString());
         LblUnit->setText(rs.text(QStringLiteral("imuom1")).trimmed());
     } else {
         LblDanga->setText(QStringLiteral("0"));
@@ -264,10 +268,11 @@ void DailySalesPage::TxtOrder_Change(int index)
 {
     if (index != OrderQuantity)
         return;
-    double quantity = 0;
-    double price = 0;
-    if (ParseNumber(TxtOrder[OrderQuantity]->text(), &quantity) && ParseNumber(LblDanga->text(), &price))
-        LblDAmt->setText(FormatNumber(quantity * price, QStringLiteral("#,##0")));
+    // The amount of the quantity at the price, exactly.
+    Decimal amount, price;
+    if (Decimal::fromText(TxtOrder[OrderQuantity]->text(), &amount) == Decimal::Read::Number
+        && Decimal::fromText(LblDanga->text(), &price) == Decimal::Read::Number && amount.multiply(price))
+        LblDAmt->setText(FormatDecimal(amount, QStringLiteral("#,##0")));
     else
         LblDAmt->clear();
 }

@@ -5,6 +5,7 @@
 #include "gridfill.h"
 #include "gridroutines.h"
 #include "messages.h"
+#include "numberformat.h"
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
@@ -41,7 +42,8 @@ int Fill(FlexGrid& grid, RecordSet& rs, int months)
          .text = [](const RecordSet& r) {
              if (r.isNull(QStringLiteral("kratxa")) || r.isNull(QStringLiteral("kratxn")))
                  return QString();
-             return QString::number(r.number(QStringLiteral("kratxa")) + r.number(QStringLiteral("kratxn")), 'f', 0);
+             Decimal sum = FigureOf(r, QStringLiteral("kratxa"));
+             return sum.add(FigureOf(r, QStringLiteral("kratxn"))) ? sum.text() : QString();
          },
          .backColor = band(position)},
         field(12, "krstam", position),

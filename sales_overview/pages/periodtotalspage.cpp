@@ -45,7 +45,10 @@ GridColumn sumOf(int col, const char* a, const char* b, const QString& format)
 {
     const QString fa = QString::fromLatin1(a), fb = QString::fromLatin1(b);
     return GridColumn{.col = col, .format = format,
-                      .text = [fa, fb](const RecordSet& r) { return QString::number(r.number(fa) + r.number(fb), 'f', 2); },
+                      .text = [fa, fb](const RecordSet& r) {
+                          Decimal sum = FigureOf(r, fa);
+                          return sum.add(FigureOf(r, fb)) && sum.roundTo(2) ? sum.text() : QString();
+                      },
                       .total = GridTotal::Sum, .totalFormat = QStringLiteral("###,##0")};
 }
 
@@ -324,12 +327,14 @@ void PeriodTotalsPage::MsfgSdt_DblClick()
         return;
     const periodtotals::CreditLine c = periodtotals::ReadCreditLine(number.toLongLong(), cal);
     const QString n0 = QStringLiteral("#,##0");
-    LblMisu->setText(FormatNumber(c.receivable, n0));
-    LblHando->setText(FormatNumber(c.limit, n0));
-    double shownLimit = 0, shownMisu = 0;
-    ParseNumber(LblHando->text(), &shownLimit);
-    ParseNumber(LblMisu->text(), &shownMisu);
-    LblJHando->setText(FormatNumber(shownLimit - shownMisu, n0));
+    LblMisu->setText(FormatDecimal(c.receivable, n0));
+    LblHando->setText(FormatDecimal(c.limit, n0));
+    // What is left of the limit: the two figures as shown (to the won), exactly.
+    Decimal left = c.limit, receivable = c.receivable;
+    if (left.roundTo(0) && receivable.roundTo(0) && left.subtract(receivable))
+        LblJHando->setText(FormatDecimal(left, n0));
+    else
+        LblJHando->clear();
 }
 
 void PeriodTotalsPage::CmdSDt_Click()
@@ -417,7 +422,10 @@ void PeriodTotalsPage::CmdNu_Click()
     const auto shown = [n0](int col, const char* name, const QColor& back, GridTotal total) {
         const QString fieldName = QString::fromLatin1(name);
         return GridColumn{.col = col, .format = n0,
-                          .text = [fieldName](const RecordSet& r) { return QString::number(r.number(fieldName), 'f', 2); },
+                          .text = [fieldName](const RecordSet& r) {
+                              Decimal d = FigureOf(r, fieldName);
+                              return d.roundTo(2) ? d.text() : QString();
+                          },
                           .backColor = back.isValid() ? GridColorRule([back](const RecordSet&) { return back; }) : GridColorRule(),
                           .total = total, .totalFormat = n0};
     };

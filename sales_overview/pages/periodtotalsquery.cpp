@@ -1,6 +1,7 @@
 #include "periodtotalsquery.h"
 
 #include "connections.h"
+#include "numberformat.h"
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "salesrules.h"
@@ -88,15 +89,16 @@ void addReceipts(SqlBuilder& q, const Sale2Filter& f, const Keys& k, const Scope
 
 const char* const kSums = "sum(wt) wt, sum(sdaexp) sdaexp, sum(tax1) tax1, sum(hap) hap, sum(cash) cash, sum(credit) credit";
 
-// A value of a one-row statement; 0 without a row or on a failure (its box shown).
-double scalar(const SqlBuilder& q)
+// The first column of a statement's rows added exactly; 0 without a row or on a failure (its
+// box shown).
+Decimal scalar(const SqlBuilder& q)
 {
     RecordSet rs;
-    double sum = 0;
+    Decimal sum;
     if (!OpenQuery(q, rs))
-        return 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        sum += rs.number(0);
+        return sum;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        sum.add(FigureAt(rs, i, 0));
     return sum;
 }
 } // namespace
@@ -205,7 +207,9 @@ CreditLine ReadCreditLine(qint64 an8, const ServerCalendar& cal)
     l.line(QStringLiteral("select max(aiacl) aiacl from proddta.f03012 where aian8 = ") + l.bind(an8)
            + QStringLiteral(" group by aian8"));
     CreditLine c;
-    c.receivable = scalar(b) + scalar(s) - scalar(r);
+    c.receivable = scalar(b);
+    c.receivable.add(scalar(s));
+    c.receivable.subtract(scalar(r));
     c.limit = scalar(l);
     return c;
 }

@@ -2,6 +2,7 @@
 // The statements of the period totals: the sales of the order lines and the receipts of the
 // period summed per store, per salesman or per store and customer, and the credit line of one
 // customer.
+#include "decimal.h"
 #include "sale2filter.h"
 #include "sqlbuilder.h"
 
@@ -41,8 +42,8 @@ SqlBuilder MonthByGroup(const Sale2Filter& f, const QDate& start, const QDate& d
 // The credit line of a customer: the balance of last month's end, this month's sales of every
 // tax code with their VAT, this month's valid receipts, and the credit limit.
 struct CreditLine {
-    double receivable = 0;   // balance + sales - receipts
-    double limit = 0;        // 0 without a limit row
+    Decimal receivable;   // balance + sales - receipts
+    Decimal limit;        // 0 without a limit row
 };
 CreditLine ReadCreditLine(qint64 an8, const ServerCalendar& cal);
 

@@ -151,7 +151,7 @@ void PriceListPage::CmdUnit_Click()
         c.text = [s, always, deep](const RecordSet& r) {
             if (r.isNull(QStringLiteral("mffam")) || (!always && !deep(r)))
                 return QString();
-            return QString::number(StepPrice(r.number(QStringLiteral("mffam")), s));
+            return StepPrice(FigureOf(r, QStringLiteral("mffam")), s).text();
         };
         if (col == kPriceCol) {
             c.backColor = [](const RecordSet&) { return kStandardBack; };
@@ -256,6 +256,7 @@ void PriceListPage::CmdDcexit_Click()
 
 void PriceListPage::Cmd41_Click()
 {
+    // A step in percent, a measure of a few digits that picks a column.
     double p = 0;
     if (!ParseNumber(txt41->text(), &p) || p < 1)
         return;

@@ -6,21 +6,17 @@
 #include "salesrules.h"
 #include "servercalendar.h"
 
-#include <cmath>
-#include <cstdlib>
-
 using namespace sale2;
 
 namespace pricelist {
 
-qint64 StepPrice(double price, int step)
+Decimal StepPrice(const Decimal& price, int step)
 {
-    // The price in ten-thousandths of a won (the finest the price table keeps), times the
-    // step's hundredths: an exact count of millionths of a won.
-    const qint64 price4 = std::llround(price * 10000.0);
-    const qint64 millionths = price4 * (100 + step);
-    const qint64 whole = (std::llabs(millionths) + 500000) / 1000000;
-    return millionths < 0 ? -whole : whole;
+    // P * (100 + s) / 100, exactly, then to whole won.
+    Decimal p = price;
+    if (!p.multiply(Decimal::fromInteger(100 + step)) || !p.movePoint(-2) || !p.roundTo(0))
+        return price;   // past 38 digits: not a price the table holds
+    return p;
 }
 
 QStringList ExcludedPrefixes()
@@ -99,9 +95,7 @@ SqlBuilder DiscountRates(const Sale2Filter& f, const QDate& today)
         AddManagedStores(q, QStringLiteral("a.abmcu"));
     if (!f.customer.isEmpty()) {
         if (f.customer.size() == 5) {
-            double number = 0;
-            ParseNumber(f.customer, &number);
-            q.line(QStringLiteral("and    b.bpan8 = ") + q.bind(number == std::floor(number) ? QVariant(qint64(number)) : QVariant(number)));
+            q.line(QStringLiteral("and    b.bpan8 = ") + q.bind(ExactNumberValue(f.customer)));
         } else {
             q.line(QStringLiteral("and    b.bpan8 in (select aban8 from proddta.f0101 where trim(abalph) like ") + q.like(f.customer)
                    + QLatin1Char(')'));
@@ -115,9 +109,14 @@ bool PricesDisagree(const QVariant& danga, const QVariant& insp, const QVariant&
 {
     if (danga.isNull())
         return false;
-    // Compared as the server's decimals are: to the millionth, free of binary noise.
+    // Compared as the server's decimals are: to the millionth, exactly.
     const auto differ = [](const QVariant& a, const QVariant& b) {
-        return !a.isNull() && !b.isNull() && std::llround(a.toDouble() * 1e6) != std::llround(b.toDouble() * 1e6);
+        Decimal x, y;
+        if (Decimal::fromValue(a, &x) != Decimal::Read::Number || Decimal::fromValue(b, &y) != Decimal::Read::Number)
+            return false;
+        x.roundTo(6);
+        y.roundTo(6);
+        return x != y;
     };
     return differ(insp, danga) || differ(basePrice, danga) || differ(basePrice, insp);
 }

@@ -2,6 +2,7 @@
 // The statements of page 4 "제품단가조회": the standard prices of the items (the latest of each
 // item, or every price row of a date range), the price steps around them, and the customers'
 // discount rows beside the ERP's base prices.
+#include "decimal.h"
 #include "sale2filter.h"
 #include "sqlbuilder.h"
 
@@ -22,8 +23,8 @@ inline constexpr int kStepWidth = 720;
 inline constexpr int kFoldedWidth = 50;
 
 // The step s (in percent, +2 to -55) of a price: P + P * s / 100, computed exactly and rounded
-// to whole won, halves away from zero (1,050 at -7 % is 976.5, shown 977).
-qint64 StepPrice(double price, int step);
+// to whole won, halves away from zero (1,050 at -7 % is 976.5, shown 977), every digit kept.
+Decimal StepPrice(const Decimal& price, int step);
 
 // The item names the latest prices leave out by their beginning: the setting
 // SalesOverview/ExcludedItemPrefixes, comma-separated texts (empty ones and blanks around are

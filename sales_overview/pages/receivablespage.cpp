@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 using sale2::Header;
 using sale2::Make;
@@ -25,28 +24,37 @@ using namespace receivables;
 namespace {
 const QString kAmount = QStringLiteral("#,##0");
 
-// The receivable without open bills, and with them.
-double withoutBills(const RecordSet& r)
+// The receivable without open bills, and with them, exactly (a null counts 0).
+Decimal withoutBills(const RecordSet& r)
 {
-    return r.number(QStringLiteral("krenbl")) + r.number(QStringLiteral("amt")) - r.number(QStringLiteral("ryckam"));
+    Decimal d = FigureOf(r, QStringLiteral("krenbl"));
+    d.add(FigureOf(r, QStringLiteral("amt")));
+    d.subtract(FigureOf(r, QStringLiteral("ryckam")));
+    return d;
 }
-double withBills(const RecordSet& r)
+Decimal withBills(const RecordSet& r)
 {
-    return withoutBills(r) + r.number(QStringLiteral("fryckam"));
+    Decimal d = withoutBills(r);
+    d.add(FigureOf(r, QStringLiteral("fryckam")));
+    return d;
 }
 // The amount over the credit limit; none without a limit, with a limit of 0 or 1, or at the limit.
-bool overLimit(const RecordSet& r, double* excess)
+bool overLimit(const RecordSet& r, Decimal* excess)
 {
-    const QVariant limit = r.value(QStringLiteral("aiacl"));
-    if (limit.isNull() || limit.toDouble() <= 1 || withBills(r) <= limit.toDouble())
+    Decimal limit;
+    if (Decimal::fromValue(r.value(QStringLiteral("aiacl")), &limit) != Decimal::Read::Number
+        || limit.compare(Decimal::fromInteger(1)) <= 0)
         return false;
-    *excess = withBills(r) - limit.toDouble();
-    return true;
+    *excess = withBills(r);
+    if (excess->compare(limit) <= 0)
+        return false;
+    return excess->subtract(limit);
 }
 
-QString plain(double v)
+// A figure to whole won as its plain text.
+QString wholeText(Decimal d)
 {
-    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return d.roundTo(0) ? d.text() : QString();
 }
 
 // An amount and its narrow companion: the amount / 100 as plain text, by which a header click
@@ -57,8 +65,10 @@ void amountPair(QList<GridColumn>& columns, int col, const GridTextRule& value, 
                           .backColor = back.isValid() ? GridColorRule([back](const RecordSet&) { return back; }) : GridColorRule()};
     columns << GridColumn{.col = col + 1,
                           .text = [value](const RecordSet& r) {
-                              const QString v = value(r);
-                              return v.isEmpty() ? QString() : plain(v.toDouble() / 100.0);
+                              Decimal v;
+                              if (Decimal::fromText(value(r), &v) != Decimal::Read::Number)
+                                  return QString();
+                              return v.movePoint(-2) ? v.text() : QString();
                           },
                           .foreColor = [](const RecordSet&) { return kCompanion; }};
 }
@@ -66,7 +76,7 @@ void amountPair(QList<GridColumn>& columns, int col, const GridTextRule& value, 
 GridTextRule field(const char* name)
 {
     const QString f = QString::fromLatin1(name);
-    return [f](const RecordSet& r) { return r.isNull(f) ? QString() : QString::number(r.number(f), 'f', 0); };
+    return [f](const RecordSet& r) { return r.isNull(f) ? QString() : wholeText(FigureOf(r, f)); };
 }
 
 QString status(const RecordSet& r)
@@ -225,35 +235,43 @@ void ReceivablesPage::CmdMisu_Click()
     amountPair(columns, 6, field("krenbl"));
     amountPair(columns, 8, field("amt"));
     amountPair(columns, 10, field("ryckam"));
-    amountPair(columns, 12, [](const RecordSet& r) { return QString::number(withoutBills(r), 'f', 0); }, kWithoutBills);
+    amountPair(columns, 12, [](const RecordSet& r) { return wholeText(withoutBills(r)); }, kWithoutBills);
     amountPair(columns, 14, field("fryckam"));
-    amountPair(columns, 17, [](const RecordSet& r) { return QString::number(withBills(r), 'f', 0); }, kWithBills);
+    amountPair(columns, 17, [](const RecordSet& r) { return wholeText(withBills(r)); }, kWithBills);
     amountPair(columns, 19, field("aiacl"));
     amountPair(columns, 21, [](const RecordSet& r) {
-        double excess = 0;
-        return overLimit(r, &excess) ? QString::number(excess, 'f', 0) : QString();
+        Decimal excess;
+        return overLimit(r, &excess) ? wholeText(excess) : QString();
     });
     GridFillOptions options;
     options.rowHeight = 300;
     options.widenToFit = false;
     const int n = FillGrid(*Msfg6, rs, columns, options);
-    double opening = 0, sales = 0, receipts = 0, bills = 0;
+    // The totals, added exactly.
+    FigureTotal opening, sales, receipts, bills, receivable;
+    const int cols[4] = {rs.fieldIndex(QStringLiteral("krenbl")), rs.fieldIndex(QStringLiteral("amt")),
+                         rs.fieldIndex(QStringLiteral("ryckam")), rs.fieldIndex(QStringLiteral("fryckam"))};
     for (int i = 0; i < n; ++i) {
-        rs.move(i);
-        opening += rs.number(QStringLiteral("krenbl"));
-        sales += rs.number(QStringLiteral("amt"));
-        receipts += rs.number(QStringLiteral("ryckam"));
-        bills += rs.number(QStringLiteral("fryckam"));
+        opening.addField(rs, i, cols[0]);
+        sales.addField(rs, i, cols[1]);
+        receipts.addField(rs, i, cols[2]);
+        bills.addField(rs, i, cols[3]);
     }
-    LblJM->setText(FormatNumber(opening, kAmount));
-    LblDp->setText(FormatNumber(sales, kAmount));
-    LblDi->setText(FormatNumber(receipts, kAmount));
-    LblHmisu->setText(FormatNumber(sales + opening - receipts, kAmount));
-    LblME->setText(FormatNumber(bills, kAmount));
-    double shownBills = 0, shownReceivable = 0;
-    ParseNumber(LblME->text(), &shownBills);
-    ParseNumber(LblHmisu->text(), &shownReceivable);
-    LblMpe->setText(FormatNumber(shownBills + shownReceivable, kAmount));
+    const DisplayPattern pattern(kAmount);
+    LblJM->setText(opening.format(pattern));
+    LblDp->setText(sales.format(pattern));
+    LblDi->setText(receipts.format(pattern));
+    receivable = sales;
+    receivable.add(opening);
+    receivable.subtract(receipts);
+    LblHmisu->setText(receivable.format(pattern));
+    LblME->setText(bills.format(pattern));
+    // The receivable with the open bills: the two figures as shown (to the won), added.
+    FigureTotal withOpenBills = bills, shownReceivable = receivable;
+    withOpenBills.roundTo(0);
+    shownReceivable.roundTo(0);
+    withOpenBills.add(shownReceivable);
+    LblMpe->setText(withOpenBills.format(pattern));
 }
 
 void ReceivablesPage::Msfg6_Click()
@@ -284,14 +302,14 @@ void ReceivablesPage::Cmd60_Click()
         return;
     // Entries whose amount is no number are left out, the others still listed.
     rs.setFilter([](const RecordSet& r, int row) {
-        double amount = 0;
+        Decimal amount;
         return BadDebtAmount(r.at(row, r.fieldIndex(QStringLiteral("amt"))).toString(), &amount);
     });
     BusyCursor busy;
     const auto amount = [](const RecordSet& r) {
-        double v = 0;
+        Decimal v;
         BadDebtAmount(r.text(QStringLiteral("amt")), &v);
-        return QString::number(v, 'f', 0);
+        return v.text();
     };
     const int c = flexAlignCenterCenter;
     const QList<GridColumn> columns{
@@ -310,13 +328,13 @@ void ReceivablesPage::Cmd60_Click()
     options.rowHeight = 300;
     options.widenToFit = false;
     const int n = FillGrid(*Msfg61, rs, columns, options);
-    double total = 0;
+    FigureTotal total;
     for (int i = 0; i < n; ++i) {
         rs.move(i);
-        total += amount(rs).toDouble();
+        total.addText(amount(rs));
     }
     if (n > 0)
-        Lbl_dstot->setText(FormatNumber(total, kAmount));
+        Lbl_dstot->setText(total.format(kAmount));
 }
 
 void ReceivablesPage::Cmd61_Click()

@@ -131,13 +131,10 @@ SqlBuilder BadDebtQuery(const Sale2Filter& f)
     return q;
 }
 
-bool BadDebtAmount(const QString& text, double* amount)
+bool BadDebtAmount(const QString& text, Decimal* amount)
 {
     const QString t = text.trimmed();
-    if (!IsDigitsOnly(t) || t.size() > 15)
-        return false;
-    *amount = t.toDouble();
-    return true;
+    return IsDigitsOnly(t) && t.size() <= 15 && Decimal::fromText(t, amount) == Decimal::Read::Number;
 }
 
 } // namespace receivables

@@ -1,6 +1,7 @@
 #pragma once
 // The statement of the realtime receivables: per customer the balance of the last closing, the
 // sales and receipts since, the open bills and the credit limit.
+#include "decimal.h"
 #include "sale2filter.h"
 #include "sqlbuilder.h"
 
@@ -31,6 +32,6 @@ SqlBuilder Query(const Sale2Filter& f, const Options& o, const ServerCalendar& c
 // mauser, dt1, maupmt; ordered by store and customer.
 SqlBuilder BadDebtQuery(const Sale2Filter& f);
 // The amount of a bad-debt entry: only a text of digits (blanks around) is one.
-bool BadDebtAmount(const QString& text, double* amount);
+bool BadDebtAmount(const QString& text, Decimal* amount);
 
 } // namespace receivables

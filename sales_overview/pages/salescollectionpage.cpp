@@ -320,13 +320,14 @@ bool SalesCollectionPage::eventFilter(QObject* watched, QEvent* event)
     return Sale2Page::eventFilter(watched, event);
 }
 
-void SalesCollectionPage::setTotals(const QList<double>& sums)
+void SalesCollectionPage::setTotals(const FigureTotal (&sums)[7])
 {
     // A year's amounts run to ten digits: the amount labels hold them in a font a point smaller
     // (the correction button follows the bar, the page has no room for more).
     QLabel* const labels[] = {LblWt, LblAmt, LblTax, LblTot, LblSale, Lblmoney, Lbleom};
+    const DisplayPattern pattern(kLabel);
     for (int i = 0; i < 7; ++i)
-        SetFittedText(labels[i], FormatNumber(sums.value(i), kLabel));
+        SetFittedText(labels[i], sums[i].format(pattern));
 }
 
 void SalesCollectionPage::CmdTot_Click()
@@ -404,11 +405,14 @@ void SalesCollectionPage::CmdTot_Click()
         // The totals: weight, supply, VAT and gross of the sales rows; sales with other sales,
         // cash and bills of the collection rows. A null amount counts 0.
         static const char* const fields[] = {"qzitwt", "qzatxa", "qzstam", "qzag", "krag", "kratxa", "kratxn"};
-        QList<double> sums(7, 0.0);
+        int cols[7];
+        for (int k = 0; k < 7; ++k)
+            cols[k] = rs.fieldIndex(QString::fromLatin1(fields[k]));
+        FigureTotal sums[7];
         for (int i = 0; i < rs.recordCount(); ++i) {
-            const bool collection = rs.at(i, item).isNull();
+            const bool collection = rs.isNullAt(i, item);
             for (int k = collection ? 4 : 0; k < (collection ? 7 : 4); ++k)
-                sums[k] += rs.at(i, rs.fieldIndex(QString::fromLatin1(fields[k]))).toDouble();
+                sums[k].addField(rs, i, cols[k]);
         }
         setTotals(sums);
     }
@@ -474,14 +478,20 @@ void SalesCollectionPage::CmdTot2_Click()
     GridFillOptions options;
     options.rowHeight = 300;
     const int n = FillGrid(*Msfg31, rs, columns, options);
-    double sums[4] = {0, 0, 0, 0};
-    static const char* const fields[] = {"krstam", "krpaap", "krenbl", "kricu"};
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < 4; ++k)
-            sums[k] += rs.at(i, rs.fieldIndex(QString::fromLatin1(fields[k]))).toDouble();
-    sums[3] /= n;
-    for (int k = 0; k < 4; ++k)
-        labels[k]->setText(FormatNumber(sums[k], kLabel));
+    // The three amounts added exactly; the turnover days (kricu) averaged, a measure.
+    FigureTotal sums[3];
+    double days = 0;
+    static const char* const fields[] = {"krstam", "krpaap", "krenbl"};
+    const int dayCol = rs.fieldIndex(QStringLiteral("kricu"));
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < 3; ++k)
+            sums[k].addField(rs, i, rs.fieldIndex(QString::fromLatin1(fields[k])));
+        days += rs.numberAt(i, dayCol);
+    }
+    const DisplayPattern pattern(kLabel);
+    for (int k = 0; k < 3; ++k)
+        labels[k]->setText(sums[k].format(pattern));
+    labels[3]->setText(pattern.format(days / n));
 }
 
 void SalesCollectionPage::Cmd미수강제_Click()
@@ -586,8 +596,12 @@ void SalesCollectionPage::Cmd3조회_Click()
     const QString last = Dtp3일자2->date().toString(QStringLiteral("yyyyMMdd"));
     const int n = rs.recordCount();
     Msfg03->setRows(n + 1);
-    double opening = 0, sales = 0, receipts = 0;
-    double shown[3] = {0, 0, 0};
+    // Figures read and added exactly; a null counts 0.
+    const int valueCols[3] = {rs.fieldIndex(QStringLiteral("매출량")), rs.fieldIndex(QStringLiteral("매출액")),
+                              rs.fieldIndex(QStringLiteral("입금액"))};
+    const int openingCol = rs.fieldIndex(QStringLiteral("잔액"));
+    Decimal opening, sales, receipts;
+    FigureTotal shown[3];
     int listed = 0;
     for (int i = 0; i < n; ++i) {
         rs.move(i);
@@ -596,8 +610,8 @@ void SalesCollectionPage::Cmd3조회_Click()
         const QString code = rs.text(QStringLiteral("제품코드"));
         const QString name = rs.text(QStringLiteral("제품명"));
         // A sale without a price from the price table counts 0.
-        const double values[3] = {rs.number(QStringLiteral("매출량")), rs.number(QStringLiteral("매출액")),
-                                  rs.number(QStringLiteral("입금액"))};
+        const Decimal values[3] = {FigureAt(rs, i, valueCols[0]), FigureAt(rs, i, valueCols[1]),
+                                   FigureAt(rs, i, valueCols[2])};
         Msfg03->setRowHeight(r, 300);
         Msfg03->setTextMatrix(r, 0, QString::number(r));
         Msfg03->setTextMatrix(r, 1, QLatin1Char(' ') + dayText);
@@ -605,11 +619,13 @@ void SalesCollectionPage::Cmd3조회_Click()
         Msfg03->setTextMatrix(r, 3, name);
         for (int k = 0; k < 3; ++k)
             Msfg03->setTextMatrix(r, 4 + k, amount.format(values[k]));
-        sales += values[1];
-        receipts += values[2];
+        sales.add(values[1]);
+        receipts.add(values[2]);
         if (r == 1)
-            opening = rs.number(QStringLiteral("잔액"));
-        const double balance = sales + opening - receipts;
+            opening = FigureAt(rs, i, openingCol);
+        Decimal balance = sales;
+        balance.add(opening);
+        balance.subtract(receipts);
         Msfg03->setTextMatrix(r, 7, balanceFormat.format(balance));
 
         const QString ymd = QString(dayText).remove(QLatin1Char('-'));
@@ -628,7 +644,7 @@ void SalesCollectionPage::Cmd3조회_Click()
         Msfg031->setTextMatrix(row, 3, name);
         for (int k = 0; k < 3; ++k) {
             Msfg031->setTextMatrix(row, 4 + k, amount.format(values[k]));
-            shown[k] += values[k];
+            shown[k].add(values[k]);
         }
         Msfg031->setTextMatrix(row, 7, balanceFormat.format(balance));
     }
@@ -640,7 +656,7 @@ void SalesCollectionPage::Cmd3조회_Click()
     Msfg031->setTextMatrix(total, 3, QStringLiteral("합계"));
     Msfg031->setCellAlignment(total, 3, flexAlignCenterCenter);
     for (int k = 0; k < 3; ++k)
-        Msfg031->setTextMatrix(total, 4 + k, amount.format(shown[k]));
+        Msfg031->setTextMatrix(total, 4 + k, shown[k].format(amount));
     for (int c = 3; c <= 6; ++c)
         Msfg031->setCellBackColor(total, c, kYellow);
 }

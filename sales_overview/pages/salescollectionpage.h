@@ -2,6 +2,7 @@
 // Page 3 "판매/수금 집계": sales and collection totals with their label bar, the balances per
 // customer or store (FmeJan) with the forced balance correction, and the realtime customer
 // ledger (Fme실시간판수).
+#include "numberformat.h"
 #include "sale2page.h"
 
 class FlexGrid;
@@ -100,7 +101,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setTotals(const QList<double>& sums);
+    void setTotals(const FigureTotal (&sums)[7]);
     void refreshLastAggregationDay();
     void layoutLedgerGrids(int frameHeightTwips);
 };

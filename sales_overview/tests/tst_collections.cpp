@@ -83,6 +83,14 @@ struct Window {
             out << page->Msfg5->TextMatrix(r, col);
         return out;
     }
+    // The customers' names of the rows, without the blanks around them.
+    QStringList names() const
+    {
+        QStringList out = column(6);
+        for (QString& s : out)
+            s = s.trimmed();
+        return out;
+    }
 };
 } // namespace
 
@@ -219,6 +227,31 @@ private slots:
     }
 
     // The page's filters, the customer table and a customer-group user.
+    // Amounts past what a double holds: looked for exactly as typed, and totalled to the won.
+    void exactAmounts_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("cash");
+        QTest::newRow("every receipt") << "" << QStringList{"은빛농장", "솔밭축산"} << "24,691,357,802,469,135";
+        QTest::newRow("17 digits looked for") << "12,345,678,901,234,567" << QStringList{"은빛농장"} << "12,345,678,901,234,567";
+    }
+    void exactAmounts()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, names);
+        TestDatabase db;
+        setUp(db);
+        addReceipt(db, Receipt{.days = -3, .amount = 12345678901234567});
+        addReceipt(db, Receipt{.an8 = 30013, .days = -2, .amount = 12345678901234568});
+        Window x;
+        x.page->TxtEmAmt->setText(amount);
+        x.page->CmdSu_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QCOMPARE(x.names(), names);
+        QTEST(x.page->Lbl_CashT->text(), "cash");
+    }
+
     void filters_data()
     {
         QTest::addColumn<QString>("amount");
@@ -267,10 +300,7 @@ private slots:
         x.page->Combo05->setCurrentIndex(status);
         x.page->CmdSu_Click();
         QCOMPARE(db.msgs.texts(), QStringList{});
-        QStringList got = x.column(6);
-        for (QString& s : got)
-            s = s.trimmed();
-        QCOMPARE(got, names);
+        QCOMPARE(x.names(), names);
         if (names.isEmpty())
             QCOMPARE(x.w->LblH->text(), QString());
     }

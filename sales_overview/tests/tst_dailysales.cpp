@@ -230,7 +230,7 @@ private slots:
         rs.finishRows();
         FlexGrid g;
         g.setCols(20);
-        QCOMPARE(dailysales::FillFullGrid(g, rs, 50, false), 1);
+        QCOMPARE(dailysales::FillFullGrid(g, rs, Decimal::fromInteger(50), false), 1);
         QCOMPARE(g.TextMatrix(1, 1), QStringLiteral(" 2026-11-13"));
         QCOMPARE(g.TextMatrix(1, 17), QStringLiteral(" 2026-11-13"));
         QCOMPARE(g.TextMatrix(1, 18), QStringLiteral("09:30:00"));
@@ -252,6 +252,9 @@ private slots:
         QTest::newRow("to the won") << QVariant(1000.4) << QVariant(100.3) << QVariant(qint64(500)) << "1,101" << "2,202"
                                     << false;
         QTest::newRow("returned") << QVariant(-2000.0) << QVariant(-200.0) << QVariant(500.0) << "-2,200" << "-4,400" << false;
+        // Every digit past what a double holds, in the line and in the total.
+        QTest::newRow("17 digits") << QVariant(qint64(12345678901234567)) << QVariant(qint64(2)) << QVariant(qint64(500))
+                                   << "12,345,678,901,234,569" << "24,691,357,802,469,138" << false;
     }
     void fullGridLineTotal()
     {
@@ -272,7 +275,7 @@ private slots:
         rs.finishRows();
         FlexGrid g;
         g.setCols(20);
-        QCOMPARE(dailysales::FillFullGrid(g, rs, 50, false), 2);
+        QCOMPARE(dailysales::FillFullGrid(g, rs, Decimal::fromInteger(50), false), 2);
         QCOMPARE(g.TextMatrix(1, 16), line);
         QCOMPARE(g.TextMatrix(2, 16), line);
         QCOMPARE(g.TextMatrix(3, 16), sum);

@@ -284,17 +284,22 @@ private slots:
     void creditLine_data()
     {
         QTest::addColumn<bool>("limitRow");
+        QTest::addColumn<qlonglong>("balance");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("limit") << true << QStringList{" 은빛농장", "1,170,000", "2,000,000", "830,000"};
-        QTest::newRow("no limit row") << false << QStringList{" 은빛농장", "1,170,000", "0", "-1,170,000"};
+        QTest::newRow("limit") << true << 1000000LL << QStringList{" 은빛농장", "1,170,000", "2,000,000", "830,000"};
+        QTest::newRow("no limit row") << false << 1000000LL << QStringList{" 은빛농장", "1,170,000", "0", "-1,170,000"};
+        // A balance past what a double holds: every digit, and the limit's rest to the won.
+        QTest::newRow("17 digits") << true << 12345678901234567LL
+                                   << QStringList{" 은빛농장", "12,345,678,901,404,567", "2,000,000", "-12,345,678,899,404,567"};
     }
     void creditLine()
     {
         QFETCH(bool, limitRow);
+        QFETCH(qlonglong, balance);
         QFETCH(QStringList, labels);
         TestDatabase db;
         customers(db);
-        AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = 1000000});
+        AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = balance});
         AddBalance(db, BalanceRow{.day = QDate(2024, 3, 31), .balance = 5});
         const QDate may(2024, 5, 3);
         AddOrderLine(db, OrderLine{.doco = 1, .day = may, .amount = 200000});

@@ -101,24 +101,29 @@ private slots:
 
     void stepPrice_data()
     {
-        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("price");
         QTest::addColumn<int>("step");
-        QTest::addColumn<qint64>("shown");
-        QTest::newRow("10,000 +2 %") << 10000.0 << 2 << qint64(10200);
-        QTest::newRow("10,000 -55 %") << 10000.0 << -55 << qint64(4500);
-        QTest::newRow("1,250 -1 %: 1,237.5") << 1250.0 << -1 << qint64(1238);
-        QTest::newRow("1,250 -55 %: 562.5") << 1250.0 << -55 << qint64(563);
-        QTest::newRow("1,050 -7 %: 976.5") << 1050.0 << -7 << qint64(977);
-        QTest::newRow("1,050 +1 %: 1,060.5") << 1050.0 << 1 << qint64(1061);
-        QTest::newRow("a price with a fraction") << 1250.5 << -10 << qint64(1125);
-        QTest::newRow("a negative price, halves away from zero") << -1250.0 << -1 << qint64(-1238);
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("10,000 +2 %") << "10000" << 2 << "10200";
+        QTest::newRow("10,000 -55 %") << "10000" << -55 << "4500";
+        QTest::newRow("1,250 -1 %: 1,237.5") << "1250" << -1 << "1238";
+        QTest::newRow("1,250 -55 %: 562.5") << "1250" << -55 << "563";
+        QTest::newRow("1,050 -7 %: 976.5") << "1050" << -7 << "977";
+        QTest::newRow("1,050 +1 %: 1,060.5") << "1050" << 1 << "1061";
+        QTest::newRow("a price with a fraction") << "1250.5" << -10 << "1125";
+        QTest::newRow("a negative price, halves away from zero") << "-1250" << -1 << "-1238";
+        // Every digit of a price past what a double holds, and a price past 64-bit millionths.
+        QTest::newRow("17 digits -1 %") << "12345678901234567" << -1 << "12222222112222221";
+        QTest::newRow("15 digits +2 %") << "123456789012345.5" << 2 << "125925924792592";
     }
     void stepPrice()
     {
-        QFETCH(double, price);
+        QFETCH(QString, price);
         QFETCH(int, step);
-        QFETCH(qint64, shown);
-        QCOMPARE(pricelist::StepPrice(price, step), shown);
+        QFETCH(QString, shown);
+        Decimal p;
+        QCOMPARE(int(Decimal::fromText(price, &p)), int(Decimal::Read::Number));
+        QCOMPARE(pricelist::StepPrice(p, step).text(), shown);
     }
 
     // The latest prices: both rows of a latest day, a future latest row, the classes and stocking

@@ -148,6 +148,38 @@ private slots:
         QCOMPARE(x.totals(), totals);
     }
 
+    // Balances past what a double holds: every digit in the cells, their companions and the totals.
+    void exactBalances_data()
+    {
+        QTest::addColumn<qlonglong>("balance");   // of 30012 and 30013
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("companion");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("17 digits") << 12345678901234567LL << "12,345,678,901,234,567" << "123456789012345.67"
+                                   << QStringList{"24,691,357,802,469,134", "0", "0", "24,691,357,802,469,134", "80,000",
+                                                  "24,691,357,802,549,134"};
+        QTest::newRow("a total past 2^53") << 9007199254740993LL << "9,007,199,254,740,993" << "90071992547409.93"
+                                           << QStringList{"18,014,398,509,481,986", "0", "0", "18,014,398,509,481,986",
+                                                          "80,000", "18,014,398,509,561,986"};
+    }
+    void exactBalances()
+    {
+        QFETCH(qlonglong, balance);
+        QFETCH(QString, cell);
+        QFETCH(QString, companion);
+        QFETCH(QStringList, totals);
+        TestDatabase db;
+        fixture(db);
+        db.exec(Db::Erp, "update proddta.f58k4252 set krenbl = ? where kran8 in (30012, 30013)", {balance});
+        Window x;
+        x.page->CmdMisu_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        QCOMPARE(x.cell(30012, 6), cell);
+        QCOMPARE(x.cell(30012, 7), companion);
+        QCOMPARE(x.cell(30012, 12), cell);
+        QCOMPARE(x.totals(), totals);
+    }
+
     // The customer kinds of the two boxes, and the receivables of 0 without bills.
     void kinds_data()
     {

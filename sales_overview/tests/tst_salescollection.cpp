@@ -286,24 +286,30 @@ private slots:
     void balances_data()
     {
         QTest::addColumn<bool>("byCustomer");
+        QTest::addColumn<qlonglong>("balance");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("balances");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("customers") << true << QStringList{"은빛농장 ", "은빛목장 ", "솔밭축산 "}
+        QTest::newRow("customers") << true << 400000LL << QStringList{"은빛농장 ", "은빛목장 ", "솔밭축산 "}
                                    << QStringList{"400,000", "0", "0"} << QStringList{"90,000", "3,000", "400,000", "45"};
-        QTest::newRow("stores") << false << QStringList{"", ""} << QStringList{"400,000"}
+        QTest::newRow("stores") << false << 400000LL << QStringList{"", ""} << QStringList{"400,000"}
                                 << QStringList{"30,000", "1,000", "400,000", "45"};
+        // A balance past what a double holds, every digit in its cell and the total.
+        QTest::newRow("17 digits") << true << 12345678901234567LL << QStringList{"은빛농장 ", "은빛목장 ", "솔밭축산 "}
+                                   << QStringList{"12,345,678,901,234,567", "0", "0"}
+                                   << QStringList{"90,000", "3,000", "12,345,678,901,234,567", "45"};
     }
     void balances()
     {
         QFETCH(bool, byCustomer);
+        QFETCH(qlonglong, balance);
         QFETCH(QStringList, names);
         QFETCH(QStringList, balances);
         QFETCH(QStringList, labels);
         TestDatabase db;
         customers(db);
         // 30012: its latest row before the start of the range; a later row after the end.
-        addBalance(db, Balance{.days = -30, .balance = 400000});
+        addBalance(db, Balance{.days = -30, .balance = balance});
         addBalance(db, Balance{.days = 1, .balance = 999999});
         addBalance(db, Balance{.an8 = 30014, .days = -3, .balance = 0});
         addBalance(db, Balance{.an8 = 30013, .days = -2, .balance = 0, .store = QStringLiteral("14220")});

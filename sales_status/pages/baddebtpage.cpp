@@ -38,11 +38,12 @@ QString dayText(const QString& day)
     return day.isEmpty() ? QString() : QStringLiteral(" ") + FormatText(day, QStringLiteral("@@@@/@@/@@"));
 }
 
-// A sum as plain number text, with the leading blank of a value of zero and above.
-QString plainSum(double value)
+// A sum as plain number text, with the leading blank of a value of zero and above ("####" for a
+// sum past what the program holds).
+QString plainSum(const FigureTotal& sum)
 {
-    const QString t = QString::number(value, 'g', 15);
-    return value >= 0 ? QStringLiteral(" ") + t : t;
+    const QString t = sum.format(DisplayPattern());
+    return sum.held() && !sum.value().isNegative() ? QStringLiteral(" ") + t : t;
 }
 } // namespace
 
@@ -76,18 +77,19 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     options.widenToFit = false;
     const int n = FillGrid(grid, rs, columns, options);
 
-    double deposits = 0, balances = 0;
+    FigureTotal deposits, balances;
+    const int depositCol = rs.fieldIndex(QStringLiteral("입금액"));
+    const int balanceCol = rs.fieldIndex(QStringLiteral("잔액"));
     for (int i = 0; i < n; ++i) {
-        rs.move(i);
-        deposits += rs.number(QStringLiteral("입금액"));
-        balances += rs.number(QStringLiteral("잔액"));
+        deposits.addField(rs, i, depositCol);
+        balances.addField(rs, i, balanceCol);
     }
     rs.moveFirst();
     const int t = n + 1;
     grid.setCellAlignment(t, 6, flexAlignCenterCenter);
-    grid.setTextMatrix(t, 7, FormatNumber(deposits, QStringLiteral("#,##0")));
+    grid.setTextMatrix(t, 7, deposits.format(QStringLiteral("#,##0")));
     grid.setTextMatrix(t, 8, plainSum(deposits));
-    grid.setTextMatrix(t, 9, FormatNumber(balances, QStringLiteral("#,##0")));
+    grid.setTextMatrix(t, 9, balances.format(QStringLiteral("#,##0")));
     grid.setTextMatrix(t, 10, plainSum(balances));
     for (int c = 6; c <= 11; ++c)
         grid.setCellBackColor(t, c, QColor(255, 255, 0));
@@ -385,9 +387,9 @@ void BadDebtPage::Cmd55_Click()
             if (o == QueryOutcome::Failed)
                 return false;
             for (deposits.moveFirst(); !deposits.eof(); deposits.moveNext()) {
-                const qint64 c = qint64(deposits.number(0));
+                const qint64 c = deposits.value(0).toLongLong();
                 const QString d = deposits.text(1).trimmed();
-                const double a = deposits.number(2);
+                const QVariant a = deposits.value(2);   // the deposit as stored, every digit
                 const QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
                 if (!day.isValid())
                     return false;
@@ -395,7 +397,7 @@ void BadDebtPage::Cmd55_Click()
                 RecordSet count;
                 if (w.query(baddebt::SummaryRowsOfDay(c, j), count) != QueryOutcome::Rows)
                     return false;
-                const bool posted = count.number(0) > 0 ? w.execute(baddebt::PostOnDay(c, d, j, a))
+                const bool posted = count.value(0).toLongLong() > 0 ? w.execute(baddebt::PostOnDay(c, d, j, a))
                                                         : w.execute(baddebt::PostNewDay(c, d, j, a, stamp));
                 if (!posted || !w.execute(baddebt::PostLaterDays(c, d, j, a)))
                     return false;

@@ -30,20 +30,23 @@ const QString kRate = QStringLiteral("#,###.00");
 const QString kWholeTotal = QStringLiteral("#,##0");
 const QString kRateTotal = QStringLiteral("#,##0.00");
 
-// Sum of a field over the record set's rows (an empty value counts 0).
-double sumOf(RecordSet& rs, const QString& field)
+// Sum of a field over the record set's rows, exact (an empty value counts 0).
+FigureTotal sumOf(const RecordSet& rs, const QString& field)
 {
-    double sum = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        sum += rs.number(field);
-    rs.moveFirst();
+    FigureTotal sum;
+    const int col = rs.fieldIndex(field);
+    for (int i = 0; i < rs.recordCount(); ++i)
+        sum.addField(rs, i, col);
     return sum;
 }
 
-// The total row's rate from the sums, formatted, not rounded first.
-void writeTotalRate(FlexGrid& grid, int row, int col, double sales, double standard)
+// The total row's rate from the exact sums, formatted, not rounded first: a percentage shown to
+// two places, the one figure computed as a ratio.
+void writeTotalRate(FlexGrid& grid, int row, int col, const FigureTotal& sales, const FigureTotal& standard)
 {
-    grid.setTextMatrix(row, col, standard == 0 ? QString() : FormatNumber(sales / standard * 100, kRateTotal));
+    const bool shown = sales.held() && standard.held() && !standard.value().isZero();
+    grid.setTextMatrix(row, col,
+                       shown ? FormatNumber(sales.value().toDouble() / standard.value().toDouble() * 100, kRateTotal) : QString());
 }
 
 // A blank and the field's text; empty when the field is null.

@@ -102,7 +102,7 @@ void FeedBinPage::Cmd40_Click()
         if (RunQuery(Db::Erp, feedbin::DifferingQuery(), rs) != QueryOutcome::Rows)
             return;   // nothing to correct, or the failure's box has been shown
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            balances << feedbin::Balance{qint64(rs.number(0)), rs.number(1)};
+            balances << feedbin::Balance{rs.value(0).toLongLong(), rs.value(1)};
     }
     const bool saved = RunOwnWriteBody(
         QStringLiteral("Cmd40_Click"), failedText,

@@ -7,6 +7,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "orderconditions.h"
+#include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
 #include "salesrules.h"
@@ -27,10 +28,13 @@ namespace groupsales {
 namespace {
 const QString kSum = QStringLiteral("#,##0");
 
-// Amount and VAT of the row, as the unrounded number.
+// Amount and VAT of the row, added exactly.
 QString rowTotal(const RecordSet& rs)
 {
-    return QString::number(rs.number(QStringLiteral("sdaexp")) + rs.number(QStringLiteral("tax")), 'f');
+    FigureTotal sum;
+    sum.addValue(rs.value(QStringLiteral("sdaexp")));
+    sum.addValue(rs.value(QStringLiteral("tax")));
+    return sum.format(DisplayPattern());
 }
 } // namespace
 

@@ -185,7 +185,7 @@ void PlantCustomerTool::Cmd57_Click()
     RecordSet count;
     if (!OpenSubQuery(plantcustomers::Count(plantcustomers::StoredCode(code)), count))
         return;
-    if (count.number(0) != 0) {
+    if (count.value(0).toLongLong() != 0) {
         MsgBox(QStringLiteral("이미 등록되어 있는 거래처입니다."));
         return;
     }
@@ -245,7 +245,7 @@ void PlantCustomerTool::Cmd주소동기화_Click()
             int n = 0;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 update.rebind(0, rows.value(1));
-                update.rebind(1, QString::number(qint64(rows.number(0))));
+                update.rebind(1, QString::number(rows.value(0).toLongLong()));
                 if (!w.execute(update))
                     return false;
                 progress.step(++n);

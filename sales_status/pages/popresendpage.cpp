@@ -192,13 +192,13 @@ void PopResendPage::Cmd재전송_Click()
                 return false;
             int cleared = 0;
             for (lines.moveFirst(); o == QueryOutcome::Rows && !lines.eof(); lines.moveNext()) {
-                const qint64 stored = qint64(lines.number(QStringLiteral("szlnid")));
+                const qint64 stored = lines.value(QStringLiteral("szlnid")).toLongLong();
                 RecordSet count;
                 // The plant's count, read without a box while the write is open.
                 if (!gConSub || !gConSub->query(popresend::PlantLineCount(order, stored / 1000, today), count, plantFailure.get())
                     || count.eof())
                     return false;
-                if (count.number(0) == 0) {
+                if (count.value(0).toLongLong() == 0) {
                     if (!w.execute(popresend::ClearLine(order, stored)))
                         return false;
                     ++cleared;

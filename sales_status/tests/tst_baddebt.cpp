@@ -201,6 +201,24 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // The total row adds the deposits exactly, past the digits a double holds.
+    void exactTotals()
+    {
+        TestDatabase db;
+        fixture(db);
+        base(db, 30044, "20240301", 999999999999999.0);
+        for (int i = 0; i < 10; ++i)
+            deposit(db, 30044, "20240302", 999999999999999.0, 0);
+        deposit(db, 30044, "20240303", 1, 0);
+        auto w = openPage();
+        BadDebtPage& p = *w->Page5;
+        p.Chk51->setChecked(false);
+        w->CboCust->setEditText("30044");
+        w->CmdQry_Click();
+        QCOMPARE(gridRows(*p.Msfg5, 6, 10).last(),
+                 QStringLiteral("합계|9,999,999,999,999,991| 9999999999999991|999,999,999,999,999| 999999999999999"));
+    }
+
     void managedStores()
     {
         TestDatabase db;

@@ -54,7 +54,7 @@ struct Line {
     int doc;
     QDate day = QDate(2024, 3, 10);
     const char* co = "00001";
-    double amount = 1000;
+    QVariant amount = 1000;
     QString account = ani("18000", "51310", "01");
     const char* unit = "18000";
     int an8 = 51001;
@@ -289,6 +289,20 @@ private slots:
         f.batch = batch;
         f.document = document;
         QCOMPARE(GeneralLedgerStatement(f).refusal, refusal);
+    }
+
+    // A typed amount finds the line of every digit of it, where its nearest double finds another.
+    void amountEveryDigit()
+    {
+        TestDatabase db;
+        insertCases(db);
+        insertLine(db, Line{.doc = 21, .amount = 9007199254740993LL});
+        insertLine(db, Line{.doc = 22, .amount = 9007199254740992LL});
+        LedgerFilter f = march();
+        f.amount = QStringLiteral("9,007,199,254,740,993");
+        QCOMPARE(documents(f), QList<int>{21});
+        f.amountCompare = AmountCompare::Greater;
+        QCOMPARE(documents(f), QList<int>{21});
     }
 
     // The statement keeps every typed value out of its text.
@@ -556,7 +570,7 @@ void dragCells(FlexGrid& g, int r1, int c1, int r2, int c2)
 }
 
 // A tax line of the cases.
-void insertTax(TestDatabase& db, const QDate& day, const char* dcto, int an8, double taxable, double tax, const char* exr1 = "V",
+void insertTax(TestDatabase& db, const QDate& day, const char* dcto, int an8, qint64 taxable, qint64 tax, const char* exr1 = "V",
                const char* area = "VAT10")
 {
     db.exec(Db::Erp,
@@ -608,15 +622,27 @@ private slots:
     // frame, with its caption whole.
     void totalsShownWhole_data()
     {
-        QTest::addColumn<double>("debit");
-        QTest::addColumn<double>("credit");
-        QTest::newRow("thousands") << 50800.0 << -120000.0;
-        QTest::newRow("hundreds of billions") << 512345678901.0 << -498765432109.0;
+        QTest::addColumn<QVariantList>("amounts");   // the lines of one batch and day
+        QTest::addColumn<QStringList>("cells");       // each line's 차변 or 대변 cell, in the lines' order
+        QTest::addColumn<QStringList>("totals");      // 차변, 대변, 차액 as shown
+        QTest::newRow("thousands") << QVariantList{50800, -120000} << QStringList{"50,800", "-120,000"}
+                                   << QStringList{"50,800", "-120,000", "-69,200"};
+        QTest::newRow("hundreds of billions") << QVariantList{512345678901LL, -498765432109LL}
+                                              << QStringList{"512,345,678,901", "-498,765,432,109"}
+                                              << QStringList{"512,345,678,901", "-498,765,432,109", "13,580,246,792"};
+        // Shown and added exactly: a balanced day of sixteen digits, and a total of twenty.
+        QTest::newRow("a balanced day of sixteen digits") << QVariantList{9999999999999999LL, -9999999999999999LL}
+                                                          << QStringList{"9,999,999,999,999,999", "-9,999,999,999,999,999"}
+                                                          << QStringList{"9,999,999,999,999,999", "-9,999,999,999,999,999", "0"};
+        QTest::newRow("a total of twenty digits") << QVariantList{9000000000000000001LL, 9000000000000000001LL, -1}
+                                                  << QStringList{"9,000,000,000,000,000,001", "9,000,000,000,000,000,001", "-1"}
+                                                  << QStringList{"18,000,000,000,000,000,002", "-1", "18,000,000,000,000,000,001"};
     }
     void totalsShownWhole()
     {
-        QFETCH(double, debit);
-        QFETCH(double, credit);
+        QFETCH(QVariantList, amounts);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, totals);
         // The program's font.
         const QFont before = QApplication::font();
         QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
@@ -624,8 +650,8 @@ private slots:
         TestDatabase db;
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (51001,?,'C',?)",
                 {QStringLiteral("한우농장"), mcu("18000")});
-        insertLine(db, Line{.doc = 1, .amount = debit});
-        insertLine(db, Line{.doc = 2, .amount = credit});
+        for (int i = 0; i < amounts.size(); ++i)
+            insertLine(db, Line{.doc = i + 1, .amount = amounts[i]});
         auto w = OpenTreasury();
         w->resize(1276, 640);
         w->show();
@@ -633,11 +659,13 @@ private slots:
         setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
         w->CmdQry->click();
         FlexGrid& list = *w->Page0->Msfg;
-        QCOMPARE(list.Rows(), 3);
+        QCOMPARE(list.Rows(), amounts.size() + 1);
+        QStringList shown(cells.size());
+        for (int r = 1; r < list.Rows(); ++r)
+            shown[list.TextMatrix(r, 5).toInt() - 1] = list.TextMatrix(r, 10) + list.TextMatrix(r, 11);
+        QCOMPARE(shown, cells);
         list.setRow(1);
         emit list.DblClick();
-        const QString pattern = QStringLiteral("#,##0");
-        const QStringList totals{FormatNumber(debit, pattern), FormatNumber(credit, pattern), FormatNumber(debit + credit, pattern)};
         QCOMPARE((QStringList{w->LblTd->text(), w->LblTc->text(), w->Lblm->text()}), totals);
         QCOMPARE((QStringList{w->LblTd1->text(), w->LblTc1->text(), w->Lblm1->text()}), totals);
         const QStringList cut = xovtest::TextsCutOff(w->FrameTotals);
@@ -885,6 +913,22 @@ private slots:
         w->Page1->CmdVex->click();
         QCOMPARE(QDir(AppPaths::excelDir()).entryList(QDir::Files), before);
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The groups and the page totals added exactly, past the digits a double holds.
+    void vatTotalsExact()
+    {
+        TestDatabase db;
+        insertTaxCases(db);
+        insertTax(db, QDate(2024, 3, 7), "RI", 51001, 9007199254740993LL, 1);
+        auto w = OpenTreasury();
+        w->SSTab1->setCurrentIndex(FrmAct1::PageVatIndex);
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->Page1->CmdVqry->click();
+        const FlexGrid& g = *w->Page1->MsfgV;
+        QCOMPARE(g.TextMatrix(RowOf(g, 3, QStringLiteral("51001")), 4), QStringLiteral("9,007,199,254,743,993"));
+        QCOMPARE((QStringList{w->Page1->Lbl1->text(), w->Page1->Lbl2->text(), w->Page1->Lbl3->text(), w->Page1->Lbl4->text()}),
+                 (QStringList{"9,007,199,254,744,793", "381", "0", "9,007,199,254,745,174"}));
     }
 
     // The stores' lines of page 2: the fixed units and objects, the side, the totals.

@@ -137,6 +137,49 @@ private slots:
         QTEST(p->Txt0[ReceiptPackCount]->text(), "countAfter");
     }
 
+    // The entry's weights read, worked out and saved exactly, or refused before the question
+    // when the column cannot hold them.
+    void exactWeights_data()
+    {
+        QTest::addColumn<QString>("gross");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("diff");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("17 digits") << "12,345,678,901,234,567" << "12,345,678,901,234,500" << "12,345,678,901,234,561"
+                                   << "61" << QStringList{"저장하시겠습니까?", kSaved}
+                                   << QStringList{"12345678901234567|12345678901234561|12345678901234500|2"};
+        QTest::newRow("19 digits refused")
+            << "1,234,567,890,123,456,789" << "100" << "1,234,567,890,123,456,783" << "1,234,567,890,123,456,683"
+            << QStringList{"계량중량 칸의 숫자 1,234,567,890,123,456,789은(는) 저장할 수 없습니다.\n"
+                           "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
+            << QStringList{};
+    }
+    void exactWeights()
+    {
+        QFETCH(QString, gross);
+        QFETCH(QString, invoice);
+        TestDatabase db;
+        std::unique_ptr<FrmSale2Truck> w;
+        PageReceipts* p = openStandardPass(db, w);
+        QVERIFY(p);
+        choose(p->Combo2, QStringLiteral("톤백"));
+        p->Txt0[ReceiptGross]->setText(gross);
+        p->Txt0[ReceiptPackCount]->setText(QStringLiteral("1"));
+        p->Txt0[ReceiptEmpty]->setText(QStringLiteral("2"));
+        p->Txt0_LostFocus(10);
+        QTEST(p->Txt0[ReceiptNet]->text(), "net");
+        p->Txt0[ReceiptInvoice]->setText(invoice);
+        p->Txt0_LostFocus(2);
+        QTEST(p->Lbl_diff->text(), "diff");
+        p->Combo3->setCurrentText(QStringLiteral("대두박"));
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd0Ent_Click();
+        QTEST(db.msgs.texts(), "boxes");
+        QTEST(db.rows(Db::Plant, "select 계량중량,실중량,송장량,공차중량 from tesmar_ipgo"), "stored");
+    }
+
     void packingChoiceEnablesCount()
     {
         TestDatabase db;

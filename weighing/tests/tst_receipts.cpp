@@ -135,6 +135,50 @@ private slots:
         QCOMPARE(w->Page0->Lbl실중량합->text(), g->TextMatrix(1, 7));
     }
 
+    // The weights read, worked out and added exactly: 17 digits stay whole, and a total past 2^53
+    // is every digit of the sum.
+    void exactWeights_data()
+    {
+        QTest::addColumn<qlonglong>("gross");
+        QTest::addColumn<qlonglong>("tare");
+        QTest::addColumn<int>("bags");
+        QTest::addColumn<qlonglong>("invoice");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("diff");
+        QTest::addColumn<QString>("netTotal");
+        QTest::addColumn<QString>("invoiceTotal");
+        QTest::newRow("17 digits") << 12345678901234567LL << 2LL << 1 << 12345678901234500LL << 1
+                                   << "12,345,678,901,234,561" << "61" << "12,345,678,901,234,561"
+                                   << "12,345,678,901,234,500";
+        QTest::newRow("totals past 2^53") << 9007199254740993LL << 0LL << 0 << 9007199254740993LL << 2
+                                          << "9,007,199,254,740,993" << "0" << "18,014,398,509,481,986"
+                                          << "18,014,398,509,481,986";
+    }
+    void exactWeights()
+    {
+        QFETCH(qlonglong, gross);
+        QFETCH(qlonglong, tare);
+        QFETCH(int, bags);
+        QFETCH(qlonglong, invoice);
+        QFETCH(int, passes);
+        TestDatabase db;
+        for (int i = 0; i < passes; ++i) {
+            const QString car = QString::number(4521 + i);
+            AddPass(db, kDay, "입고", car, "09:12", "14:25", gross, tare);
+            AddReceipt(db, {.car = car, .day = kYmd, .time = "09:12", .material = "대두박", .packing = "톤백",
+                            .count = bags, .invoice = invoice});
+        }
+        auto w = openOn(QDate(2024, 3, 5));
+        w->CmdQry_Click();
+        FlexGrid* g = w->Page0->Msfg;
+        QCOMPARE(g->Rows(), passes + 1);
+        QTEST(g->TextMatrix(1, 7), "net");
+        QTEST(g->TextMatrix(1, 9), "diff");
+        QTEST(w->Page0->Lbl실중량합->text(), "netTotal");
+        QTEST(w->Page0->Lbl송장합->text(), "invoiceTotal");
+    }
+
     void totals()
     {
         TestDatabase db;

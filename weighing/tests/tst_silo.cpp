@@ -435,6 +435,37 @@ private slots:
         QCOMPARE(w->Page2->Msfg2->Rows(), 1);
     }
 
+    // An issue is saved as typed, every digit, or refused by its box before the question.
+    void exactIssues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("17 digits") << "12345678901234567" << QStringList{kConfirm, kSaved}
+                                   << QStringList{"2|20240305|12345678901234567|TST00001|11001B0"};
+        QTest::newRow("19 digits refused")
+            << "1234567890123456789"
+            << QStringList{"빈 2 출고 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
+                           "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
+            << QStringList{};
+    }
+    void exactIssues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, written);
+        TestDatabase db;
+        bins(db);
+        OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
+        auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5));
+        w->Page2->DTPicker3->setDate(QDate(2024, 3, 5));
+        typeIssues(w->Page2, {"", typed, "", "", ""});
+        db.msgs.answers << MsgButton::Yes;
+        w->Page2->Cmd2Save_Click();
+        QCOMPARE(db.msgs.texts(), messages);
+        QCOMPARE(book(db), written);
+    }
+
     void confirmAndPcWarning_data()
     {
         QTest::addColumn<bool>("otherPc");
