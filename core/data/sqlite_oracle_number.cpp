@@ -1227,7 +1227,7 @@ namespace {
 // within the engine's decimals.
 bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
 {
-    if (y.m == 0 || absi(x.m) >= kExact || absi(y.m) >= kExact)
+    if (y.m == 0 || absi(x.m) >= kFxLimit || absi(y.m) >= kFxLimit)
         return false;
     // A divisor of a power of ten (hundredths, thousandths) moves the point only.
     const i128 divisor = absi(y.m);
@@ -1238,15 +1238,16 @@ bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
             return true;
         }
     }
-    long long a = static_cast<long long>(x.m), b = static_cast<long long>(y.m);
-    if (b < 0) {
-        a = -a;
-        b = -b;
+    i128 a = y.m < 0 ? -x.m : x.m, b = divisor;
+    i128 g = absi(a), h = b;   // their greatest common divisor
+    while (h != 0) {
+        const i128 t = g % h;
+        g = h;
+        h = t;
     }
-    const long long g = std::gcd(a < 0 ? -a : a, b);
     a /= g;
     b /= g;
-    long long rest = b;
+    i128 rest = b;
     int twos = 0, fives = 0;
     while (rest % 2 == 0) {
         rest /= 2;
@@ -1257,9 +1258,12 @@ bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
         ++fives;
     }
     const int k = std::max(twos, fives);
-    if (rest != 1 || k > 20)
+    if (rest != 1 || k >= kFxDigits)
         return false;
-    q.m = i128(a) * (pow10i(k) / b);
+    const i128 factor = pow10i(k) / b;
+    if (absi(a) >= kFxLimit / factor)
+        return false;
+    q.m = a * factor;
     q.e = x.e - y.e - k;
     return true;
 }

@@ -144,6 +144,24 @@ private slots:
         QCOMPARE(p.LblAmt->text(), QString());
     }
 
+    // Weights and amounts past what a double holds: the labels add them to the last digit.
+    void totalsPastADouble()
+    {
+        TestDatabase db;
+        names(db, {{40001, QStringLiteral("한빛농장")}});
+        price(db, kMar4, "2101M1B", 1, kMar1);
+        // 12,345,678,901,234,567 kg at 1 won, stored in hundredths of the unit.
+        db.exec(Db::Erp,
+                "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
+                "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',1234567890123456700,10000,12345678901234567)",
+                {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' '))});
+        auto w = page0(kMar1, QDate(2024, 4, 30));
+        PageDiscount& p = *w->Page0;
+        w->CmdQry_Click();
+        QCOMPARE(p.LblWt->text(), QStringLiteral("12,345,678,901,234,567 Kg"));
+        QCOMPARE(p.LblAmt->text(), QStringLiteral("12,345,678,901,234,567 원"));
+    }
+
     void detailOfADoubleClickedProduct()
     {
         TestDatabase db;

@@ -1243,6 +1243,11 @@ private slots:
         row("a literal SQLite reads a unit off", "select to_char(50.820621268899) from dual", "50.820621268899");
         row("a quotient that ends", "select to_char(11.5 / 100) || '/' || to_char(avg(v)) from (select 0.1 v from dual "
                                     "union all select 0.125 from dual)", ".115/.1125");
+        // A quotient that ends keeps every digit of figures past what a double holds.
+        row("hundredths of eighteen digits", "select to_char(1234567890123456700 / 100.0) from dual", "12345678901234567");
+        row("a sum's hundredths", "select to_char(sum(v) / 100.0) from (select 1234567890123456700 v from dual)",
+            "12345678901234567");
+        row("a twentieth of nineteen digits", "select to_char(-1234567890123456780 / 20) from dual", "-61728394506172839");
         // 73 / 9 is nearest to the double of 8.11111111111111, a figure of 15 digits: the
         // quotient is taken as what it is, not as that figure (whose product with 1.23 the engine
         // would not hold).
