@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include <optional>
@@ -41,11 +42,14 @@ qint64 DemoRoom()
 
 namespace {
 // Asks whether the program's demo folder may be made anew: only its 예 deletes files; Enter
-// answers 아니요.
-bool askToRebuild(const QString& why)
+// answers 아니요. The cause is said without what a refusal adds after it (that the folder was not
+// changed, and what to do then): the question that follows says what 예 changes.
+bool askToRebuild(QString why)
 {
-    return MsgBox(why + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion(), MsgButton::Yes | MsgButton::No, MsgIcon::Question,
-                  QString(), MsgButton::No)
+    if (const qsizetype unchanged = why.indexOf(FolderUnchangedText()); unchanged >= 0)
+        why.truncate(unchanged);
+    return MsgBox(why.trimmed() + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion(), MsgButton::Yes | MsgButton::No,
+                  MsgIcon::Question, QString(), MsgButton::No)
         == MsgButton::Yes;
 }
 
@@ -87,14 +91,27 @@ bool refuseUnwritable(const QString& dataDir, FolderWrite what, const QString& w
     return refuse(FolderNotWritableText(dataDir, what, why));
 }
 
+// The files the making of the demo has on the data folder's disk at once, with a margin: every
+// file of the folder with its log and shared index, the making folder and its mark, the sample
+// workbooks, their folder and the file each is written through.
+qint64 DemoFiles(const QString& dataDir)
+{
+    return 3 * DataFolderFiles(dataDir).size() + 16;
+}
+
 // The cause of a making that failed with the database's `number` (0: a file written outside the
-// engine, or no number): a refused file, or a disk the engine found full or whose room is now
-// less than the making needs (its writes failed for lack of room, however the system said it).
+// engine, or no number): a refused file, a disk whose count of files left is less than the making
+// makes, or a disk the engine found full or whose room is now less than the making needs (its
+// writes failed for lack of room, however the system said it).
 FolderWrite makingFailureCause(const QString& dataDir, qint64 number, QString* why)
 {
     const FolderWrite w = FolderWriteOf(int(number));
     if (w == FolderWrite::NoPermission)
         return w;
+    if (const qint64 files = FreeFiles(dataDir); files >= 0 && files < DemoFiles(dataDir)) {
+        why->clear();
+        return FolderWrite::NoFileRoom;
+    }
     const qint64 left = FreeRoom(dataDir);
     const bool short_ = left >= 0 && left < DemoRoom();
     *why = short_ ? RoomText(DemoRoom(), left) : QString();
@@ -114,16 +131,10 @@ bool makeDemo(const QString& dataDir, const QList<DemoPart>& parts)
     bool made = false;
     {
         BusyCursor busy;
-        // The window comes when the making begins.
-        std::optional<WriteProgressDialog> progress;
-        const auto step = [&](int done, int total) {
-            if (!progress) {
-                progress.emplace(nullptr, AppTitle(), DemoProgressText(), total, WriteProgressDialog::Text::Label);
-                progress->showNow();
-            }
-            progress->step(done);
-        };
-        made = MakeDemoDatabase(dataDir, &error, step, parts, &number, &statement);
+        // The window shows before the first file is made.
+        WriteProgressDialog progress(nullptr, AppTitle(), DemoProgressText(), int(parts.size()), WriteProgressDialog::Text::Label);
+        progress.showNow();
+        made = MakeDemoDatabase(dataDir, &error, [&progress](int done, int) { progress.step(done); }, parts, &number, &statement);
     }
     if (made)
         return true;
@@ -132,6 +143,21 @@ bool makeDemo(const QString& dataDir, const QList<DemoPart>& parts)
     if (!statement.isEmpty())
         AppendErrorLog(QStringLiteral("MakeDemoDatabase"), statement, DbError{number, error, QStringLiteral("SQLite"), false});
     return refuse(QStringLiteral("데모 데이터베이스를 만들지 못했습니다.\r\n") + error);
+}
+
+// 예 to the question: the demo's files removed, once the disk has the room the making needs with
+// the room they give back; else the no-room box, with nothing removed. False after a box.
+bool removeForRemaking(const QString& dataDir)
+{
+    qint64 freed = 0;
+    for (const QString& f : DataFolderFiles(dataDir))
+        for (const char* log : {"", "-wal", "-shm", "-journal"})
+            freed += QFileInfo(f + QLatin1String(log)).size();
+    QString why;
+    if (const FolderWrite w = CheckDataFolderWritable(dataDir, std::max<qint64>(DemoRoom() - freed, 1), &why); w != FolderWrite::Ok)
+        return refuseUnwritable(dataDir, w, why);
+    RemoveDemoDatabase(dataDir);
+    return true;
 }
 } // namespace
 
@@ -169,7 +195,8 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
     {
         WaitWindow waiting(dataDir);
         form = UpdateDataFolder(dataDir, &why);
-        demo = (form == FilesForm::NotUpdated || form == FilesForm::NoDatabase) && IsDemoFolder(dataDir);
+        demo = (form == FilesForm::NotUpdated || form == FilesForm::NoDatabase || form == FilesForm::Foreign || form == FilesForm::Cut)
+            && IsDemoFolder(dataDir);
     }
     switch (form) {
     case FilesForm::Newer:
@@ -179,11 +206,12 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
         return refuse(why, MsgIcon::Exclamation);
     case FilesForm::NotUpdated:
     case FilesForm::NoDatabase:
+    case FilesForm::Foreign:
+    case FilesForm::Cut:
         if (!demo)
             return refuse(why);
-        if (!askToRebuild(why))
+        if (!askToRebuild(why) || !removeForRemaking(dataDir))
             return false;
-        RemoveDemoDatabase(dataDir);
         break;
     case FilesForm::Current:
     case FilesForm::Updated:
@@ -206,14 +234,12 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
         if (!makeDemo(dataDir, parts))
             return false;
     } else if (!missing.isEmpty()) {
-        const QString lacks = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
-                                  .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(missing.first()));
+        const QString lacks = MissingFileText(dataDir, missing.first());
         if (!IsDemoFolder(dataDir))
-            return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. "
-                                                 "자료 폴더는 바뀌지 않았습니다."));
-        if (!askToRebuild(lacks))
+            return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. ")
+                          + FolderUnchangedText());
+        if (!askToRebuild(lacks) || !removeForRemaking(dataDir))
             return false;
-        RemoveDemoDatabase(dataDir);
         if (!makeDemo(dataDir, parts))
             return false;
     }

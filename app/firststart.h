@@ -24,10 +24,13 @@ qint64 DemoRoom();
 // every file's form read, writing nothing, then the files of an earlier program brought up (a
 // later program's file, a file that cannot be read or one another program holds: a box, nothing
 // changed); the demo made where its databases are missing, with the room DemoRoom() asks (a small
-// window, DemoProgressText(), until it is made; a making that fails leaves nothing of it, a full
-// disk gets the no-room box); the folder's `Excel` and `log` folders; the demo's settings. Only the
-// program's own demo folder is ever made anew (a folder that lacks one of its files, the sequence
-// file too, or holds a file with no database), and only when the user answers RebuildDemoQuestion()
-// with 예 (아니요 the default). While the step waits for a file another program holds, a window
-// (WaitingText()) says so. False after a box: the start ends. The demo is made of `parts`.
+// window, DemoProgressText(), from before its first file is made until it is made; a making that
+// fails leaves nothing of it, a full disk or one out of files gets the box of its cause); the
+// folder's `Excel` and `log` folders; the demo's settings. Only the program's own demo folder is
+// ever made anew (a folder that lacks one of its files, the sequence file too, or holds a file with
+// no database, another program's database or a file cut short), and only when the user answers
+// RebuildDemoQuestion(), asked after the cause, with 예 (아니요 the default); its files are removed
+// only once the disk has the room the making needs. While the step waits for a file another program
+// holds, a window (WaitingText()) says so. False after a box: the start ends. The demo is made of
+// `parts`.
 bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts = DemoParts());

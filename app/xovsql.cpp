@@ -3,8 +3,11 @@
 //
 //   xov-sql --data-dir DIR [--db erp|plant|mis] [--bind name=value ...] ["statement"]
 //
-// It holds the data folder's lock as the program does; on a folder a running program holds, it
-// waits while that program makes or brings the folder up (a minute at most), then goes on.
+// It holds the data folder's lock as the program does, and checks the folder as the program's start
+// does (its room, every file's form, the sequence file), refusing it with the start's words, with
+// nothing of it changed; a folder of an earlier form it brings up as the start does. On a folder a
+// running program holds it writes nothing: it says at once what the start would refuse, and waits
+// while that program makes or brings the folder up (a minute at most), then goes on.
 // Without a statement argument the statements are read from standard input, one per line.
 // A query prints a tab-separated header and its rows; another statement prints the number of
 // rows it changed. An error prints the engine's text on standard error and ends with exit code 1.
@@ -14,10 +17,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -31,6 +36,44 @@ int usage(const char* why)
                          "[\"statement\"]\n",
                  why);
     return 2;
+}
+
+// The words of a folder the console does not open, as the program's start says them; exit code 1.
+int refuse(QString words)
+{
+    words.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "xov-sql: %s\n", qPrintable(words));
+    return 1;
+}
+
+// The start's check of a folder: the room its files need to be opened, every file's form read
+// before any is changed, none of its files missing. Empty when it can be opened, else the words
+// of why not. On a folder the console holds (`ours`) the files of an earlier form are brought up,
+// as the start brings them; on one another program holds nothing is written, and the check says
+// nothing while that program may still make the folder or bring it up (or holds a file of it).
+QString checkFolder(const QString& dataDir, bool ours)
+{
+    if (!ours && QFileInfo::exists(FolderMakingPlace(dataDir)))
+        return {};
+    QString why;
+    if (const FolderWrite w = CheckDataFolderWritable(dataDir, RoomToOpen(dataDir), &why); w != FolderWrite::Ok)
+        return FolderNotWritableText(dataDir, w, why);
+    // A folder the other program has made ready is not read further while that program may be
+    // writing it.
+    if (!ours && DataFolderReady(dataDir))
+        return {};
+    QString message;
+    const FilesForm form = ours ? UpdateDataFolder(dataDir, &message) : CheckDataFolderFiles(dataDir, &message);
+    if (form != FilesForm::Current && form != FilesForm::Updated && (ours || form != FilesForm::Busy))
+        return message;
+    // A folder without any of its databases is the demo's to make.
+    const QStringList databases = DatabaseFilesOf(dataDir);
+    if (!ours && std::none_of(databases.begin(), databases.end(), [](const QString& f) { return QFile::exists(f); }))
+        return {};
+    for (const QString& f : DataFolderFiles(dataDir))
+        if (!QFile::exists(f))
+            return MissingFileText(dataDir, f) + QLatin1Char(' ') + FolderUnchangedText();
+    return {};
 }
 
 QString cellText(const RecordSet& rs, int c)
@@ -119,26 +162,41 @@ int main(int argc, char** argv)
         return 1;
     }
     DataFolderLock lock;
+    const QString folder = AppPaths::dataDir();
+    FolderWrite what = FolderWrite::Failed;
     QString why;
-    switch (lock.take(AppPaths::dataDir(), nullptr, &why)) {
+    switch (lock.take(folder, &what, &why)) {
     case FolderLock::Taken:
+        if (const QString refused = checkFolder(folder, true); !refused.isEmpty())
+            return refuse(refused);
         break;
     case FolderLock::NotWritable:
-        std::fprintf(stderr, "xov-sql: %s\n", qPrintable(why));
-        return 1;
+        return refuse(FolderNotWritableText(folder, what, why));
     case FolderLock::InUse: {
         QElapsedTimer waited;
         waited.start();
         bool told = false;
-        while (!DataFolderReady(AppPaths::dataDir())) {
+        for (;;) {
+            if (const QString refused = checkFolder(folder, false); !refused.isEmpty())
+                return refuse(refused);
+            if (DataFolderReady(folder))
+                break;
+            // The program let the folder go (it refused it, or its user said no): the console
+            // checks it as its own.
+            if (const FolderLock again = lock.take(folder, &what, &why); again != FolderLock::InUse) {
+                const QString refused = again == FolderLock::Taken ? checkFolder(folder, true) : FolderNotWritableText(folder, what, why);
+                if (!refused.isEmpty())
+                    return refuse(refused);
+                break;
+            }
             if (waited.elapsed() > kReadyWaitMs) {
-                std::fprintf(stderr, "xov-sql: the program holding %s has not made it ready; run again once its login "
-                                     "window shows\n",
-                             qPrintable(AppPaths::dataDir()));
+                std::fprintf(stderr, "xov-sql: the program holding %s has not made it ready in a minute (it may be waiting for an "
+                                     "answer in its window); run again once its login window shows\n",
+                             qPrintable(folder));
                 return 1;
             }
             if (!told)
-                std::fprintf(stderr, "xov-sql: waiting while the program makes or brings up %s\n", qPrintable(AppPaths::dataDir()));
+                std::fprintf(stderr, "xov-sql: waiting while the program makes or brings up %s\n", qPrintable(folder));
             told = true;
             QThread::msleep(100);
         }

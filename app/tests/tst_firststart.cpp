@@ -11,6 +11,7 @@
 #include "schema.h"
 #include "startup.h"
 #include "screenshot.h"
+#include "smalldisk.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
@@ -18,6 +19,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +27,7 @@
 
 #include <cerrno>
 #include <optional>
-#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 
 class TestFirstStart : public QObject {
@@ -61,6 +63,32 @@ class TestFirstStart : public QObject {
         run();
         poll.stop();
         return seen;
+    }
+
+    // The database files under `dir` (its making folder's too) at the moment the first progress
+    // window shows while `run` works; "no window" when none shows.
+    static QStringList filesWhenTheWindowShows(const QString& dir, const std::function<void()>& run)
+    {
+        struct Watch : QObject {
+            QString dir;
+            std::optional<QStringList> seen;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && !seen && qobject_cast<QProgressDialog*>(o)) {
+                    QStringList files;
+                    QDirIterator it(dir, {QStringLiteral("*.db")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                    while (it.hasNext())
+                        files << QDir(dir).relativeFilePath(it.next());
+                    seen = files;
+                }
+                return false;
+            }
+        } watch;
+        watch.dir = dir;
+        qApp->installEventFilter(&watch);
+        run();
+        qApp->removeEventFilter(&watch);
+        return watch.seen.value_or(QStringList{QStringLiteral("no window")});
     }
 
     // A folder as a new user has it, the program's settings in it.
@@ -126,6 +154,16 @@ class TestFirstStart : public QObject {
         return out;
     }
 
+    // The time a folder itself last changed (a file made or removed in it moves it), to the
+    // nanosecond.
+    static QString ownTime(const QString& dir)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+            return QString();
+        return QStringLiteral("%1.%2").arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
+    }
+
     // The demo as a start that went on after the other copy leaves it: made whole, its logins there.
     static void checkWholeDemo(const QString& dir)
     {
@@ -170,10 +208,14 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
         ScriptedMessageService msgs;
         bool made = false;
-        const QStringList seen = ProgressTextsWhile([&] { made = StartOnDataFolder(dir.path(), firstParts()); },
-                                                    QStringLiteral("firststart.png"));
+        QStringList filesAtShow;
+        const QStringList seen = ProgressTextsWhile(
+            [&] { filesAtShow = filesWhenTheWindowShows(dir.path(), [&] { made = StartOnDataFolder(dir.path(), firstParts()); }); },
+            QStringLiteral("firststart.png"));
         QVERIFY(made);
         QVERIFY(msgs.boxes.isEmpty());
+        // The window shows before the first file is made.
+        QCOMPARE(filesAtShow, QStringList());
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.first(), QStringLiteral("데모 자료를 만드는 중..."));
         QCOMPARE(seen.count(DemoProgressText()), seen.size());
@@ -643,8 +685,7 @@ private slots:
         QString folder = dir.filePath(QStringLiteral("DEZ"));
         QString text;
         const QString gone = dir.filePath(QStringLiteral("gone"));
-        const QString disk = dir.filePath(QStringLiteral("disk"));
-        bool mounted = false;
+        std::optional<xovtest::SmallDisk> disk;
         if (how == QLatin1String("dangling link")) {
             QVERIFY(QFile::link(gone, folder));
             text = QStringLiteral("자료 폴더 %1은(는) 없는 곳 %2을(를) 가리키는 링크입니다. 그 곳을 만들거나 링크를 고친 뒤 다시 "
@@ -657,16 +698,15 @@ private slots:
                        .arg(QDir::toNativeSeparators(folder));
         } else {
             // A small disk whose count of files is used up.
-            QVERIFY(QDir().mkpath(disk));
-            if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m,nr_inodes=16") != 0)
+            disk.emplace(dir.path(), "size=1m,nr_inodes=16");
+            if (!disk->mounted())
                 QSKIP("a small disk of its own needs the test to run as root");
-            mounted = true;
             for (int n = 0;; ++n) {
-                QFile f(QDir(disk).filePath(QString::number(n)));
+                QFile f(QDir(disk->path()).filePath(QString::number(n)));
                 if (!f.open(QIODevice::WriteOnly))
                     break;
             }
-            folder = QDir(disk).filePath(QStringLiteral("DEZ"));
+            folder = QDir(disk->path()).filePath(QStringLiteral("DEZ"));
             text = QStringLiteral("자료 폴더 %1이(가) 있는 디스크에는 파일을 더 만들 수 없습니다(디스크에 만들 수 있는 파일의 "
                                   "수가 다 찼습니다). 필요 없는 파일을 지우거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 "
                                   "시작하십시오.")
@@ -675,38 +715,47 @@ private slots:
         ScriptedMessageService msgs;
         const bool started = StartOnDataFolder(folder, firstParts());
         const bool made = QFileInfo::exists(gone) || QFileInfo(folder).isDir();
-        if (mounted)
-            ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH);
+        disk.reset();
         QVERIFY(!started);
         QCOMPARE(msgs.texts(), QStringList{text});
         QVERIFY(!made);
     }
 
     // A folder of the program's demo that lacks one of its files (a database's, or the sequence
-    // file, whose sequences would start again at 1), or holds a file with no database in it, is
-    // made anew only when the user agrees (아니요 the default); any other folder is left as it is,
-    // the file named, and a file with no database is never written.
+    // file, whose sequences would start again at 1), or holds a file with no database in it, a
+    // database that is not the folder's (another program's, or an empty one, in a database's or the
+    // sequence file's place) or a file cut to half its size, is made anew only when the user agrees
+    // (아니요 the default; the question follows the cause); any other folder is left as it is, the
+    // file named, and a file that is not the folder's is never written. Nothing of a folder left as
+    // it is changes, its own time neither.
     void folderLackingAFile_data()
     {
         QTest::addColumn<QString>("file");   // "sy811", "sequences" or "tesmar"
-        QTest::addColumn<bool>("empty");     // there, but empty; else missing
+        QTest::addColumn<QString>("how");    // "missing", "empty", "other program's", "empty database" or "cut"
         QTest::addColumn<bool>("demo");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("demo lacking sy811, no") << "sy811" << false << true << false;
-        QTest::newRow("demo lacking sy811, yes") << "sy811" << false << true << true;
-        QTest::newRow("not the demo, lacking sy811") << "sy811" << false << false << true;
-        QTest::newRow("demo lacking sequences.db, no") << "sequences" << false << true << false;
-        QTest::newRow("demo lacking sequences.db, yes") << "sequences" << false << true << true;
-        QTest::newRow("not the demo, lacking sequences.db") << "sequences" << false << false << true;
-        QTest::newRow("demo with an empty tesmar file, no") << "tesmar" << true << true << false;
-        QTest::newRow("demo with an empty tesmar file, yes") << "tesmar" << true << true << true;
-        QTest::newRow("not the demo, an empty tesmar file") << "tesmar" << true << false << true;
+        QTest::newRow("demo lacking sy811, no") << "sy811" << "missing" << true << false;
+        QTest::newRow("demo lacking sy811, yes") << "sy811" << "missing" << true << true;
+        QTest::newRow("not the demo, lacking sy811") << "sy811" << "missing" << false << true;
+        QTest::newRow("demo lacking sequences.db, no") << "sequences" << "missing" << true << false;
+        QTest::newRow("demo lacking sequences.db, yes") << "sequences" << "missing" << true << true;
+        QTest::newRow("not the demo, lacking sequences.db") << "sequences" << "missing" << false << true;
+        QTest::newRow("demo with an empty tesmar file, no") << "tesmar" << "empty" << true << false;
+        QTest::newRow("demo with an empty tesmar file, yes") << "tesmar" << "empty" << true << true;
+        QTest::newRow("not the demo, an empty tesmar file") << "tesmar" << "empty" << false << true;
+        QTest::newRow("demo with another program's database as tesmar, yes") << "tesmar" << "other program's" << true << true;
+        QTest::newRow("not the demo, another program's database as tesmar") << "tesmar" << "other program's" << false << true;
+        QTest::newRow("demo with an empty database as sequences.db, yes") << "sequences" << "empty database" << true << true;
+        QTest::newRow("not the demo, another program's database as sequences.db")
+            << "sequences" << "other program's" << false << true;
+        QTest::newRow("demo with tesmar cut to half, yes") << "tesmar" << "cut" << true << true;
+        QTest::newRow("not the demo, tesmar cut to half") << "tesmar" << "cut" << false << true;
     }
 
     void folderLackingAFile()
     {
         QFETCH(QString, file);
-        QFETCH(bool, empty);
+        QFETCH(QString, how);
         QFETCH(bool, demo);
         QFETCH(bool, yes);
         QTemporaryDir dir;
@@ -723,23 +772,37 @@ private slots:
             }
         }
         const QString path = file == u"sequences" ? dir.filePath(QStringLiteral("sequences.db")) : erp.schemaFile(file);
-        if (empty) {
+        const QString name = QDir::toNativeSeparators(path);
+        // The cause, and what a refusal says after it.
+        QString cause, after = QStringLiteral(" 자료 폴더는 바뀌지 않았습니다.");
+        if (how == u"missing") {
+            QVERIFY(QFile::remove(path));
+            cause = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.").arg(QDir::toNativeSeparators(dir.path()), name);
+            after = QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.");
+        } else if (how == u"empty") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            cause = QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다).").arg(name);
+        } else if (how == u"cut") {
+            const qint64 whole = QFileInfo(path).size();
+            QVERIFY(QFile::resize(path, whole / 2));
+            cause = QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %2바이트, 온전한 크기 %3바이트).")
+                        .arg(name, QLocale().toString(whole / 2), QLocale().toString(whole));
+            after += QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
         } else {
-            QVERIFY(QFile::remove(path));
+            const bool emptyDatabase = how == u"empty database";
+            QVERIFY(xovtest::PutOtherProgramsDatabase(path, emptyDatabase));
+            cause = QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2).")
+                        .arg(name, emptyDatabase ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
+                                                 : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다"));
+            after += QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
         }
         const QStringList before = folderState(dir.path());
+        const QString folderTime = ownTime(dir.path());
         ScriptedMessageService msgs;
         msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
         QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), demo && yes);
-        const QString name = QDir::toNativeSeparators(path);
-        const QString why = empty ? QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.").arg(name)
-                                  : QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.").arg(QDir::toNativeSeparators(dir.path()), name);
-        QCOMPARE(msgs.texts(), QStringList{demo ? why + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion()
-                                           : empty ? why
-                                                   : why + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 "
-                                                                          "만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.")});
+        QCOMPARE(msgs.texts(), QStringList{demo ? cause + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion() : cause + after});
         if (demo && yes) {
             checkWholeDemo(dir.path());
             QVERIFY(QFileInfo(path).size() > 0);
@@ -747,7 +810,65 @@ private slots:
             QVERIFY(GetSetting(QStringLiteral("Rights"), QStringLiteral("SiloPastDayEditors")).contains(QLatin1String("DEM10001")));
         } else {
             QCOMPARE(folderState(dir.path()), before);
+            QCOMPARE(ownTime(dir.path()), folderTime);
         }
+    }
+
+    // 예 to the question on a disk with room for the demo but less than the making asks: the
+    // no-room box names the room still needed (the room the demo's files give back counted) and
+    // the room left, and nothing is deleted.
+    void yesOnASmallDiskDeletesNothing()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
+        QFile empty(tesmar);
+        QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        empty.close();
+        qint64 files = 0;
+        for (const QString& f : DataFolderFiles(dir.path()))
+            files += QFileInfo(f).size();
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        msgs.answers.enqueue(MsgButton::Yes);
+        SetFreeRoomForTests([] { return qint64(20) << 20; });
+        const bool started = StartOnDataFolder(dir.path(), firstParts());
+        SetFreeRoomForTests({});
+        QVERIFY(!started);
+        const double needed = double(DemoRoom() - files) / (1 << 20);
+        QCOMPARE(msgs.texts(),
+                 (QStringList{QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다).\r\n\r\n").arg(QDir::toNativeSeparators(tesmar))
+                                  + RebuildDemoQuestion(),
+                              QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 모자랍니다(필요한 공간 %2 MB, 남은 공간 20 MB). "
+                                             "필요 없는 파일을 지워 공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 "
+                                             "시작하십시오.")
+                                  .arg(QDir::toNativeSeparators(dir.path()), QString::number(qint64(needed)))}));
+        QCOMPARE(folderState(dir.path()), before);
+    }
+
+    // The disk's count of files runs out while the demo is made (a small disk of its own, with
+    // room for the folder and a few files): the box says so in the lock step's words, and nothing
+    // of the making is left.
+    void makingOutOfFilesIsSaid()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        xovtest::SmallDisk disk(dir.path(), "size=200m,nr_inodes=12");
+        if (!disk.mounted())
+            QSKIP("a small disk of its own needs the test to run as root");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("DEZ"));
+        ScriptedMessageService msgs;
+        const bool started = StartOnDataFolder(folder, firstParts());
+        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        disk.unmount();
+        QVERIFY(!started);
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("자료 폴더 %1이(가) 있는 디스크에는 파일을 더 만들 수 없습니다(디스크에 만들 수 "
+                                                          "있는 파일의 수가 다 찼습니다). 필요 없는 파일을 지우거나, --data-dir로 다른 "
+                                                          "디스크의 폴더를 정한 뒤 다시 시작하십시오.")
+                                               .arg(QDir::toNativeSeparators(folder))});
+        QCOMPARE(left, QStringList());
     }
 
     // One copy of the program per user, decided before the data folder is touched: a second copy

@@ -64,6 +64,20 @@ QString resourceBusyText()
                           "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired)");
 }
 
+// A write the disk had no room for (a full disk, or a log's shared index it could not grow): the
+// user's words of the cause, with the engine's after them.
+bool isFullDisk(qint64 number)
+{
+    return (number & 0xff) == SQLITE_FULL || number == SQLITE_IOERR_SHMSIZE;
+}
+
+QString fullDiskText(const QString& engine)
+{
+    return QStringLiteral("자료 폴더가 있는 디스크에 남은 공간이 없어 쓰지 못했습니다. 필요 없는 파일을 지워 공간을 만든 뒤 "
+                          "다시 하십시오. (%1)")
+        .arg(engine);
+}
+
 bool isLockText(const QString& text)
 {
     static const QRegularExpression locked(QStringLiteral("database (table |schema )?is locked"),
@@ -437,6 +451,8 @@ QStringList DbConnection::oracleSessionStatements()
 
 DbError DbConnection::engineError(qint64 number, const QString& description) const
 {
+    if (isFullDisk(number))
+        return DbError{number, fullDiskText(description), source(), false};
     if (isLockText(description))
         return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
     qint64 oracle = 0;
@@ -490,7 +506,7 @@ bool DbConnection::openSqlite(DbError* err)
     auto fail = [&](int code, const QString& text) {
         if (err) {
             err->number = code;
-            err->description = text;
+            err->description = isFullDisk(code) ? fullDiskText(text) : text;
             err->source = source();
             err->lost = false;
         }
@@ -520,7 +536,7 @@ bool DbConnection::openSqlite(DbError* err)
     m_sqlite = *static_cast<sqlite3* const*>(h.constData());
     QString why;
     if (!OracleSqlite::prepareConnection(m_sqlite, 10000, &why))
-        return fail(SQLITE_ERROR, why);
+        return fail(isFullDisk(sqlite3_extended_errcode(m_sqlite)) ? sqlite3_extended_errcode(m_sqlite) : SQLITE_ERROR, why);
     WaitForOtherPrograms(m_sqlite, 10000);
     for (const auto& s : m_profile.schemas()) {
         sqlite3_stmt* st = nullptr;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStorageInfo>
+#include <QUrl>
 #include <QtEndian>
 #include <sqlite3.h>
 
@@ -223,13 +224,6 @@ QString newerText(const QString& file)
         .arg(QDir::toNativeSeparators(file));
 }
 
-// The sentence of a refusal that changed nothing; the start's step says instead which files it
-// brought up before the refusal.
-QString folderUnchangedText()
-{
-    return QStringLiteral("자료 폴더는 바뀌지 않았습니다.");
-}
-
 QString partlyUpdatedText(const QStringList& files)
 {
     QStringList names;
@@ -244,7 +238,7 @@ QString notUpdatedText(const QString& file, const QString& why, const QString& a
 {
     return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n%2\r\n")
                .arg(QDir::toNativeSeparators(file), why)
-        + folderUnchangedText() + (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
+        + FolderUnchangedText() + (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
 }
 
 // Another program held a file past the wait while the files were being brought up: `held` the
@@ -256,7 +250,7 @@ QString busyText(const QString& held, bool reading)
                         : reading      ? QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 읽고 있어").arg(QDir::toNativeSeparators(held))
                                        : QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 쓰고 있어").arg(QDir::toNativeSeparators(held));
     return QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고치려 했으나, ") + who
-        + QStringLiteral(" 고치지 못했습니다. ") + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+        + QStringLiteral(" 고치지 못했습니다. ") + FolderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
 }
 
 // Which of `files` another program holds, and whether it only reads it: a handle of its own
@@ -305,41 +299,33 @@ bool isBusy(sqlite3* db)
     return (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
 }
 
-// A header field of a closed file, read without writing anything of the folder: the file's
-// first page, or the last committed copy of it in the write-ahead log beside it (a handle of the
-// engine would fold that log into the file when it closes, and remove it). A file in the rollback
-// journal's mode is read by a reading handle of its own that waits for another program as the
-// engine's do. `code` is SQLite's primary code of a file that could not be opened or read
-// (SQLITE_BUSY: another program held it locked against readers past the wait, SQLITE_NOTADB: it
-// holds no database, with `empty` when it is empty), with its words in `why`.
-enum class HeaderField { UserVersion = 60, ApplicationId = 68 };
-struct FieldRead {
-    int value = -1;
-    int code = SQLITE_OK;
-    bool empty = false;
-    QString why;
-};
-
 quint32 bigEndian32(const uchar* p)
 {
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
-// The last committed copy of page 1 in the write-ahead log `wal` (pages of `pageSize` bytes): the
-// log's frames read in order as the engine recovers them, up to the first whose salt or checksum
-// does not follow; empty when no committed frame holds page 1.
-QByteArray committedFirstPage(const QString& wal, int pageSize)
+// What a write-ahead log holds committed: the last committed copy of each of its pages (of page
+// `only` alone when it is set), and the database's size in pages after the last commit (0 when
+// no frame is committed). The log's frames are read in order as the engine recovers them, up to
+// the first whose salt or checksum does not follow.
+struct CommittedLog {
+    QHash<quint32, QByteArray> pages;
+    quint32 size = 0;
+};
+
+CommittedLog committedLog(const QString& wal, int pageSize, quint32 only = 0)
 {
+    CommittedLog log;
     QFile f(wal);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
+        return log;
     const QByteArray header = f.read(32);
     if (header.size() < 32)
-        return {};
+        return log;
     const auto* h = reinterpret_cast<const uchar*>(header.constData());
     const quint32 magic = bigEndian32(h);
     if ((magic & 0xFFFFFFFE) != 0x377F0682 || int(bigEndian32(h + 8)) != pageSize)
-        return {};
+        return log;
     // The checksum words are big-endian when the magic's low bit is set, little-endian otherwise.
     const bool bigWords = magic & 1;
     quint32 s1 = 0, s2 = 0;
@@ -353,8 +339,8 @@ QByteArray committedFirstPage(const QString& wal, int pageSize)
     };
     sum(h, 24);
     if (s1 != bigEndian32(h + 24) || s2 != bigEndian32(h + 28))
-        return {};
-    QByteArray pending, committed;
+        return log;
+    QHash<quint32, QByteArray> pending;
     for (;;) {
         const QByteArray frame = f.read(24 + pageSize);
         if (frame.size() < 24 + pageSize)
@@ -366,17 +352,98 @@ QByteArray committedFirstPage(const QString& wal, int pageSize)
         sum(fr + 24, pageSize);
         if (s1 != bigEndian32(fr + 16) || s2 != bigEndian32(fr + 20))
             break;
-        if (bigEndian32(fr) == 1)
-            pending = frame.mid(24);
-        if (bigEndian32(fr + 4) != 0 && !pending.isEmpty())   // a commit frame
-            committed = pending;
+        const quint32 page = bigEndian32(fr);
+        if (only == 0 || page == only)
+            pending.insert(page, frame.mid(24));
+        if (const quint32 size = bigEndian32(fr + 4); size != 0) {   // a commit frame
+            log.pages.insert(pending);
+            pending.clear();
+            log.size = size;
+        }
     }
-    return committed;
+    return log;
 }
 
-FieldRead readField(const QString& file, HeaderField field)
+// A file of the folder as the start's check reads it, without writing anything of the folder.
+// `code` is SQLite's primary code of a file that could not be opened or read (SQLITE_BUSY:
+// another program held it locked against readers past the wait, SQLITE_NOTADB: it holds no
+// database, with `empty` when it is empty), with its words in `why`.
+struct FileLook {
+    int code = SQLITE_OK;
+    bool empty = false;
+    QString why;
+    int version = -1;       // its stamp (user_version)
+    int mark = 0;           // who made it (application_id)
+    qint64 size = 0;
+    qint64 wholeSize = 0;   // the size its first page gives (0: not given); more than `size`: cut
+    bool tablesRead = false;
+    QStringList tables;     // lower case
+};
+
+// A handle on `file` that reads and writes nothing of the folder: the file as the engine reads it
+// when its log (`walMode`, with `log` the log's committed pages and size) or journal is not
+// folded in; `asItStands` reads the file itself as it stands.
+sqlite3* readingHandle(const QString& file, bool walMode, const CommittedLog& log, bool asItStands, int* rc)
 {
-    FieldRead r;
+    sqlite3* db = nullptr;
+    if (walMode && !log.pages.isEmpty() && !asItStands) {
+        // The file with its log's committed pages, in memory: a handle on the file would fold the
+        // log into it, and write the log's shared index beside it.
+        QFile f(file);
+        *rc = f.open(QIODevice::ReadOnly) ? SQLITE_OK : SQLITE_CANTOPEN;
+        QByteArray image = f.readAll();
+        if (*rc != SQLITE_OK)
+            return nullptr;
+        const int pageSize = image.size() >= 18 ? (uchar(image[16]) << 8 | uchar(image[17])) : 0;
+        const qint64 bytes = qint64(pageSize == 1 ? 65536 : pageSize) * log.size;
+        if (bytes > 0)
+            image.resize(bytes, '\0');
+        for (auto it = log.pages.cbegin(); it != log.pages.cend(); ++it) {
+            const qint64 at = qint64(it.key() - 1) * it.value().size();
+            if (it.key() >= 1 && at + it.value().size() <= image.size())
+                std::memcpy(image.data() + at, it.value().constData(), size_t(it.value().size()));
+        }
+        // Read in the rollback journal's mode: memory keeps no log.
+        if (image.size() >= 20)
+            image[18] = image[19] = 1;
+        auto* bytesOwned = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+        *rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (*rc == SQLITE_OK && bytesOwned) {
+            std::memcpy(bytesOwned, image.constData(), size_t(image.size()));
+            *rc = sqlite3_deserialize(db, "main", bytesOwned, image.size(), image.size(),
+                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+        } else {
+            sqlite3_free(bytesOwned);
+            if (*rc == SQLITE_OK)
+                *rc = SQLITE_NOMEM;
+        }
+        return db;
+    }
+    if (walMode || asItStands) {
+        // A handle of the write-ahead log's mode would make the log and its shared index: the file
+        // read as it stands, without locks, by a handle that takes it as unchanging.
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(QDir::fromNativeSeparators(file), "/") + "?immutable=1";
+        *rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        return db;
+    }
+    // In the rollback journal's mode a reading handle writes nothing, and waits for a writer that
+    // holds the file locked against readers.
+    *rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (*rc == SQLITE_OK)
+        WaitForOtherPrograms(db, 10000);
+    return db;
+}
+
+// Reads `file`: its stamp and mark, and with `tables` its size against its first page's and the
+// names of its tables. A file of the write-ahead log's mode, or one with a log beside it (which
+// the engine reads whatever mode the file names), is read with what its log holds committed. A
+// write cut short in the rollback journal's mode left a journal which only a writing handle rolls
+// back: the file is read as it stands, its size and tables not held against it, and the engine's
+// first writing handle puts it back. A file cut short is not read further than its first page
+// (the engine refuses to read it).
+FileLook lookAt(const QString& file, bool tables)
+{
+    FileLook r;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         r.code = SQLITE_CANTOPEN;
@@ -384,6 +451,7 @@ FieldRead readField(const QString& file, HeaderField field)
         return r;
     }
     const QByteArray head = f.read(100);
+    r.size = f.size();
     f.close();
     static const QByteArray magic("SQLite format 3", 16);
     if (head.size() < 100 || !head.startsWith(magic)) {
@@ -394,35 +462,69 @@ FieldRead readField(const QString& file, HeaderField field)
     }
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     const int pageSize = h[16] == 0 && h[17] == 1 ? 65536 : (h[16] << 8 | h[17]);
-    const int offset = int(field);
     const QString wal = file + QStringLiteral("-wal");
-    // A file of the write-ahead log's mode, or one with a log beside it (which the engine reads
-    // whatever mode the file names): its page as the log last committed it, else as it stands.
-    if (h[18] == 2 || QFileInfo(wal).size() > 0) {
-        const QByteArray page = committedFirstPage(wal, pageSize);
-        r.value = int(bigEndian32(reinterpret_cast<const uchar*>((page.size() >= 100 ? page : head).constData()) + offset));
+    const bool walMode = h[18] == 2 || QFileInfo(wal).size() > 0;
+    // The size in pages the first page gives holds where the write that set it also counted it,
+    // and no journal beside the file may put back a write that was making the file longer.
+    if (const quint32 pages = bigEndian32(h + 28);
+        pages > 0 && bigEndian32(h + 24) == bigEndian32(h + 92) && QFileInfo(file + QStringLiteral("-journal")).size() == 0)
+        r.wholeSize = qint64(pages) * pageSize;
+    const bool cut = r.wholeSize > r.size;
+    const CommittedLog log = walMode ? committedLog(wal, pageSize, tables ? 0 : 1) : CommittedLog{};
+    // The first page's fields as the log last committed them, else as the file holds them.
+    const auto fromFirstPage = [&] {
+        const QByteArray first = log.pages.value(1);
+        const auto* page = reinterpret_cast<const uchar*>((first.size() >= 100 ? first : head).constData());
+        r.version = int(bigEndian32(page + 60));
+        r.mark = int(bigEndian32(page + 68));
+    };
+    if ((walMode && !tables) || cut) {
+        fromFirstPage();
         return r;
     }
-    // In the rollback journal's mode a reading handle writes nothing, and waits for a writer that
-    // holds the file locked against readers.
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK) {
-        WaitForOtherPrograms(db, 10000);
+    int rc = SQLITE_OK;
+    sqlite3* db = readingHandle(file, walMode, log, false, &rc);
+    const auto read = [&] {
         sqlite3_stmt* st = nullptr;
-        const char* sql = field == HeaderField::UserVersion ? "pragma user_version" : "pragma application_id";
-        rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        rc = sqlite3_prepare_v2(db, "select (select user_version from pragma_user_version), "
+                                    "(select application_id from pragma_application_id)",
+                                -1, &st, nullptr);
         if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            r.value = sqlite3_column_int(st, 0);
+            r.version = sqlite3_column_int(st, 0);
+            r.mark = sqlite3_column_int(st, 1);
             rc = SQLITE_OK;
         }
         sqlite3_finalize(st);
-    }
+        if (rc != SQLITE_OK || !tables)
+            return;
+        rc = sqlite3_prepare_v2(db, "select lower(name) from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'",
+                                -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            r.tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+            r.tablesRead = true;
+        }
+        sqlite3_finalize(st);
+    };
+    if (rc == SQLITE_OK)
+        read();
     if ((rc & 0xff) == SQLITE_READONLY) {
-        // A write cut short left its journal, which only a writing handle rolls back: the file is
-        // read as it stands, and the engine's first writing handle puts it back.
-        r.value = int(bigEndian32(h + offset));
-        rc = SQLITE_OK;
+        sqlite3_close(db);
+        r.tables.clear();
+        db = readingHandle(file, walMode, log, true, &rc);
+        if (rc == SQLITE_OK)
+            read();
+        // Read as it stands halfway through another program's write, the file says nothing
+        // against itself: the write is put back before the engine reads it.
+        if (rc != SQLITE_OK) {
+            fromFirstPage();
+            r.tables.clear();
+            r.tablesRead = false;
+            rc = SQLITE_OK;
+        }
     }
     if (rc != SQLITE_OK) {
         r.code = rc & 0xff;
@@ -435,7 +537,7 @@ FieldRead readField(const QString& file, HeaderField field)
 QString lockedText(const QString& file)
 {
     return QStringLiteral("다른 프로그램이 자료 파일 %1을(를) 잠그고 있어 읽지 못했습니다. ").arg(QDir::toNativeSeparators(file))
-        + folderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
+        + FolderUnchangedText() + QStringLiteral(" 그 프로그램이 일을 마친 뒤 다시 시작하십시오.");
 }
 
 } // namespace
@@ -446,11 +548,87 @@ QString NoDatabaseText(const QString& file, bool empty)
         .arg(QDir::toNativeSeparators(file), empty ? QStringLiteral("빈 파일입니다") : QStringLiteral("데이터베이스 파일이 아닙니다"));
 }
 
+QString FolderUnchangedText()
+{
+    return QStringLiteral("자료 폴더는 바뀌지 않았습니다.");
+}
+
+QString MissingFileText(const QString& dataDir, const QString& file)
+{
+    return QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.")
+        .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(file));
+}
+
 namespace {
+// A file shorter than the database its first page describes: cut (a copy or a disk that stopped
+// halfway), whatever part of it the engine would read.
+QString cutText(const QString& file, qint64 size, qint64 whole)
+{
+    return QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). ")
+               .arg(QDir::toNativeSeparators(file))
+               .arg(size)
+               .arg(whole)
+        + FolderUnchangedText() + QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
+}
+
+// A database that is not the folder's: `empty` when it holds no table at all.
+QString foreignText(const QString& file, bool empty)
+{
+    return QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2). ")
+               .arg(QDir::toNativeSeparators(file),
+                    empty ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
+                          : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다"))
+        + FolderUnchangedText() + QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
+}
+
+// Whether a file read with its tables (`look`) is the folder's: it holds one of `tables`, the
+// folder's there; the main file of the ERP or MIS (`main`), which the users' own statements may
+// fill, also when it holds no table or carries a stamp of this program's forms. A file whose
+// tables could not be read says nothing against itself.
+bool isTheFolders(const FileLook& look, const QStringList& tables, bool main)
+{
+    if (!look.tablesRead || (main && (look.tables.isEmpty() || look.version >= 1)))
+        return true;
+    return std::any_of(tables.begin(), tables.end(), [&](const QString& t) { return look.tables.contains(t); });
+}
+
+ConnectionProfile folderProfile(DbKind kind, const QString& dataDir)
+{
+    ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+    p.engine = QStringLiteral("sqlite");
+    p.directory = dataDir;
+    p.readOnly = false;
+    return p;
+}
+
+// A file of a data folder with the tables that make it the folder's: a schema's file those of its
+// schema, the plant's those of the plant, the main file of the ERP or MIS (`main`) the engine's
+// session tables, the sequence file its sequences.
+struct FolderFile {
+    QString path;
+    QStringList tables;
+    bool main = false;
+};
+
+// The files of a data folder, in DataFolderFiles' order.
+QList<FolderFile> folderFilesWithTables(const QString& dataDir)
+{
+    QList<FolderFile> files;
+    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        const ConnectionProfile p = folderProfile(kind, dataDir);
+        const bool plant = kind == DbKind::Plant;
+        files.append({p.mainFile(), SchemaTables(plant ? QStringLiteral("plant") : QStringLiteral("main")), !plant});
+        for (const QString& s : p.schemas())
+            files.append({p.schemaFile(s), SchemaTables(s)});
+    }
+    files.append({DbFunctions::sequenceFile(dataDir), {QStringLiteral("sequences")}});
+    return files;
+}
+
 QString unreadableText(const QString& file, const QString& why)
 {
     return QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(%2). ").arg(QDir::toNativeSeparators(file), why)
-        + folderUnchangedText() + QStringLiteral(" 파일을 읽을 권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.");
+        + FolderUnchangedText() + QStringLiteral(" 파일을 읽을 권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.");
 }
 
 // The refusal of a file that could not be brought up: Busy when another program held the write
@@ -474,20 +652,12 @@ void sayBroughtUp(QString* message, const QStringList& files)
 {
     if (!message || files.isEmpty())
         return;
-    if (message->contains(folderUnchangedText()))
-        message->replace(folderUnchangedText(), partlyUpdatedText(files));
+    if (message->contains(FolderUnchangedText()))
+        message->replace(FolderUnchangedText(), partlyUpdatedText(files));
     else
         *message += QLatin1Char(' ') + partlyUpdatedText(files);
 }
 
-ConnectionProfile folderProfile(DbKind kind, const QString& dataDir)
-{
-    ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-    p.engine = QStringLiteral("sqlite");
-    p.directory = dataDir;
-    p.readOnly = false;
-    return p;
-}
 } // namespace
 
 bool StampDatabaseFiles(sqlite3* db, QString* error)
@@ -557,16 +727,13 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
     return updated ? FilesForm::Updated : FilesForm::Current;
 }
 
-FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
+FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QStringList* earlier)
 {
-    // Every file's form is read before any file is changed: a folder that one of its files
-    // refuses is left whole.
-    const QString sequences = DbFunctions::sequenceFile(dataDir);
-    QStringList earlier;
-    for (const QString& f : DataFolderFiles(dataDir)) {
+    for (const FolderFile& file : folderFilesWithTables(dataDir)) {
+        const QString& f = file.path;
         if (!QFile::exists(f))
             continue;
-        const FieldRead r = readField(f, HeaderField::UserVersion);
+        const FileLook r = lookAt(f, true);
         QString refused;
         FilesForm form = FilesForm::Current;
         if (r.code == SQLITE_BUSY || r.code == SQLITE_LOCKED) {
@@ -574,15 +741,22 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
             refused = lockedText(f);
         } else if (r.code == SQLITE_NOTADB) {
             form = FilesForm::NoDatabase;
-            refused = NoDatabaseText(f, r.empty) + QLatin1Char(' ') + folderUnchangedText();
+            refused = NoDatabaseText(f, r.empty) + QLatin1Char(' ') + FolderUnchangedText();
         } else if (r.code != SQLITE_OK) {
             form = FilesForm::Unreadable;
             refused = unreadableText(f, r.why);
-        } else if (r.value > kDatabaseFilesVersion) {
+        } else if (r.wholeSize > r.size) {
+            form = FilesForm::Cut;
+            refused = cutText(f, r.size, r.wholeSize);
+        } else if (r.version > kDatabaseFilesVersion) {
+            // A later program's file may hold tables of its own.
             form = FilesForm::Newer;
             refused = newerText(f);
-        } else if (r.value < kDatabaseFilesVersion) {
-            earlier << f;
+        } else if (!isTheFolders(r, file.tables, file.main)) {
+            form = FilesForm::Foreign;
+            refused = foreignText(f, r.tables.isEmpty());
+        } else if (r.version < kDatabaseFilesVersion && earlier) {
+            *earlier << f;
         }
         if (form != FilesForm::Current) {
             if (message)
@@ -590,6 +764,17 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
             return form;
         }
     }
+    return FilesForm::Current;
+}
+
+FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
+{
+    // Every file's form is read before any file is changed: a folder that one of its files
+    // refuses is left whole.
+    const QString sequences = DbFunctions::sequenceFile(dataDir);
+    QStringList earlier;
+    if (const FilesForm form = CheckDataFolderFiles(dataDir, message, &earlier); form != FilesForm::Current)
+        return form;
     QStringList broughtUp;   // the files this step brought up, before a refusal
     for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
         const ConnectionProfile p = folderProfile(kind, dataDir);
@@ -639,9 +824,8 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
 
 QStringList DatabaseFilesOf(const QString& dataDir)
 {
-    QStringList files;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
-        files << folderProfile(kind, dataDir).files();
+    QStringList files = DataFolderFiles(dataDir);
+    files.removeLast();   // the sequence file
     return files;
 }
 
@@ -651,14 +835,22 @@ bool DataFolderReady(const QString& dataDir)
     return std::all_of(files.begin(), files.end(), [](const QString& f) {
         if (!QFile::exists(f))
             return false;
-        const FieldRead r = readField(f, HeaderField::UserVersion);
-        return r.code == SQLITE_OK && r.value == kDatabaseFilesVersion;
+        const FileLook r = lookAt(f, false);
+        return r.code == SQLITE_OK && r.version == kDatabaseFilesVersion && r.wholeSize <= r.size;
     });
+}
+
+QString FolderMakingPlace(const QString& dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral(".demo-making"));
 }
 
 QStringList DataFolderFiles(const QString& dataDir)
 {
-    return DatabaseFilesOf(dataDir) << DbFunctions::sequenceFile(dataDir);
+    QStringList files;
+    for (const FolderFile& f : folderFilesWithTables(dataDir))
+        files << f.path;
+    return files;
 }
 
 bool MarkDataFolderFiles(const QString& dataDir, int mark, QString* error)
@@ -678,15 +870,17 @@ bool MarkDataFolderFiles(const QString& dataDir, int mark, QString* error)
 
 bool DataFolderFilesMarked(const QString& dataDir, int mark)
 {
-    // A file that holds no database says nothing either way.
+    // A file that holds no database, or another program's, says nothing either way.
     bool any = false;
-    for (const QString& f : DatabaseFilesOf(dataDir)) {
-        if (!QFile::exists(f))
+    const QString sequences = DbFunctions::sequenceFile(dataDir);
+    for (const FolderFile& file : folderFilesWithTables(dataDir)) {
+        const QString& f = file.path;
+        if (f == sequences || !QFile::exists(f))
             continue;
-        const FieldRead stamp = readField(f, HeaderField::ApplicationId);
-        if (stamp.code == SQLITE_NOTADB)
+        const FileLook look = lookAt(f, true);
+        if (look.code == SQLITE_NOTADB || (look.code == SQLITE_OK && !isTheFolders(look, file.tables, file.main)))
             continue;
-        if (stamp.value != mark)
+        if (look.mark != mark)
             return false;
         any = true;
     }
@@ -899,6 +1093,15 @@ QString RoomText(qint64 needed, qint64 left)
     return QStringLiteral("필요한 공간 %1 MB, 남은 공간 %2 MB").arg(mb(needed), mb(left));
 }
 
+qint64 FreeFiles(const QString& dataDir)
+{
+    struct statvfs disk;
+    const QByteArray at = QFile::encodeName(nearestFolder(dataDir));
+    if (::statvfs(at.constData(), &disk) != 0 || disk.f_files == 0)
+        return -1;
+    return qint64(disk.f_favail);
+}
+
 FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why)
 {
     auto fail = [&](int error, const QString& file) {
@@ -908,40 +1111,30 @@ FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString
             *why = cause != FolderWrite::NoRoom ? systemWords(error, file) : left >= 0 && left < room ? RoomText(room, left) : QString();
         return cause;
     };
-    // A block written through to the disk: a full disk refuses it as a folder without
-    // permission refuses the file.
-    const QString probe = QDir(dataDir).filePath(QStringLiteral(".write-check"));
     if (g_writeFault)
-        return fail(g_writeFault, probe);
-    const QByteArray probePath = QFile::encodeName(probe);
-    const int fd = ::open(probePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return fail(errno, probe);
-    static const char block[4096] = {};
-    const ssize_t written = ::write(fd, block, sizeof block);
-    int error = written < 0 ? errno : written < ssize_t(sizeof block) ? ENOSPC : 0;
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    ::close(fd);
-    ::unlink(probePath.constData());
-    if (error)
-        return fail(error, probe);
+        return fail(g_writeFault, dataDir);
+    // Asked of the system, not tried: a file made and removed to find out would move the folder's
+    // time at every start, refused or not. A disk mounted read-only refuses every file.
+    const QByteArray folder = QFile::encodeName(dataDir);
+    struct statvfs disk;
+    if (::statvfs(folder.constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY))
+        return fail(EROFS, dataDir);
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return fail(errno, dataDir);
     // The files there, and the logs a writer keeps beside them.
     for (const QString& f : DataFolderFiles(dataDir)) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             const QByteArray file = QFile::encodeName(f + QLatin1String(suffix));
-            if (::access(file.constData(), F_OK) != 0)
-                continue;
-            const int w = ::open(file.constData(), O_WRONLY | O_CLOEXEC);
-            if (w < 0)
+            if (::access(file.constData(), F_OK) == 0 && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
                 return fail(errno, f + QLatin1String(suffix));
-            ::close(w);
         }
     }
+    if (FreeFiles(dataDir) == 0)
+        return fail(ENOSPC, dataDir);
     const qint64 left = FreeRoom(dataDir);
-    if (room > 0 && left >= 0 && left < room) {
+    if (left == 0 || (room > 0 && left >= 0 && left < room)) {
         if (why)
-            *why = RoomText(room, left);
+            *why = room > 0 ? RoomText(room, left) : QString();
         return FolderWrite::NoRoom;
     }
     return FolderWrite::Ok;

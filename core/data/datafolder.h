@@ -20,8 +20,10 @@ constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, anothe
 
 // Busy: the files need bringing up, and another program held their write lock past the wait, or
 // held a file locked against readers. Unreadable: a file that could not be opened or read.
-// NoDatabase: a file that holds no database (empty, or not a database file).
-enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase };
+// NoDatabase: a file that holds no database (empty, or not a database file). Foreign: a database
+// that is not the folder's (none of the folder's tables in it: another program's, or an empty
+// one). Cut: a file shorter than the database its first page describes.
+enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase, Foreign, Cut };
 
 
 // Stamps every file open on `db` (the main file and the attached ones) with kDatabaseFilesVersion.
@@ -39,16 +41,29 @@ bool UseWriteAheadLog(sqlite3* db, QString* error);
 // profile updates nothing: its files are read as they are, unless a later program made them.
 FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QString* message);
 
-// The start's step on a data folder. The form of every file there (the ERP, plant and MIS
-// databases and the sequence file) is read first, without writing any file or log of the folder:
-// a file of a later program (Newer), one another program holds locked against readers past the
-// wait (Busy), one that cannot be opened or read (Unreadable) or one that holds no database
-// (NoDatabase) refuses the whole folder before any file is changed. Then the files of an earlier
-// form are brought to this program's, one database after the other, each in a transaction of its
-// own, and the sequence file stamped. Current or Updated when all are ready (or missing), else
-// the refusal with the user's words in `message`, which name the files already brought up when a
-// database refused while it was being brought up.
+// The start's check of a data folder, which writes no file or log of it: the form of every file
+// there (the ERP, plant and MIS databases and the sequence file) read through handles that only
+// read (a log or journal another program left is read, never folded in nor rolled back), with
+// the file's tables and its size against the size its first page gives. A file of a later program
+// (Newer), one another program holds locked against readers past the wait (Busy), one that cannot
+// be opened or read (Unreadable), one that holds no database (NoDatabase), a database that is not
+// the folder's (Foreign: a file is the folder's only when it holds its tables; the main file of the
+// ERP or MIS, which the users' statements may fill, also when it holds no table or carries this
+// program's stamp) or a file cut short (Cut) refuses the folder, with the user's words in
+// `message`. Else Current, with the files of an earlier form that the start brings up in
+// `earlier` (the missing files are the start's to decide).
+FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QStringList* earlier = nullptr);
+// The start's step on a data folder: CheckDataFolderFiles, which refuses the whole folder before
+// any file is changed; then the files of an earlier form are brought to this program's, one
+// database after the other, each in a transaction of its own, and the sequence file stamped.
+// Current or Updated when all are ready (or missing), else the refusal with the user's words in
+// `message`, which name the files already brought up when a database refused while it was being
+// brought up.
 FilesForm UpdateDataFolder(const QString& dataDir, QString* message);
+// The sentence of a refusal's words that says nothing of the folder was changed.
+QString FolderUnchangedText();
+// The words of a data folder that lacks `file` (the other files there).
+QString MissingFileText(const QString& dataDir, const QString& file);
 
 // The words of a file that holds no database (`empty`: it is empty), which the program neither
 // opens nor writes.
@@ -99,23 +114,27 @@ FolderLock LockDataFolder(const QString& dataDir, FolderWrite* what = nullptr, Q
 // Test hook: lets the program's lock go.
 void UnlockDataFolder();
 
-// Whether the program can write its data folder: a file written to its disk and removed, every
-// file of the folder there open for writing, and at least `room` bytes free on the disk. Ok, or
-// the cause with `why`: the system's words and the file, or for NoRoom the room needed and left
-// (RoomText).
+// Whether the program can write its data folder, found without writing anything there (the
+// folder's time does not move): the folder and every file of it there (with the logs beside them)
+// writable by this user on a disk mounted for writing, room for a new file on the disk, and at
+// least `room` bytes free there. Ok, or the cause with `why`: the system's words and the file, or
+// for NoRoom the room needed and left (RoomText).
 FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why = nullptr);
 // The same of an error of the engine's (SQLite's primary code): NoPermission for a read-only or
 // refused file, NoRoom for a full disk, Failed otherwise.
 FolderWrite FolderWriteOf(int sqliteCode);
 // The room free on the disk of `dataDir` for this user.
 qint64 FreeRoom(const QString& dataDir);
+// How many more files the disk of `dataDir` takes for this user; -1 when the disk does not count
+// its files.
+qint64 FreeFiles(const QString& dataDir);
 // The room the files of a made folder need to be opened and written: their logs and shared
 // indexes beside them (0 when none is there).
 qint64 RoomToOpen(const QString& dataDir);
 // The user's words of the room `needed` and the room `left`, in MB.
 QString RoomText(qint64 needed, qint64 left);
-// Test hooks: the system error (errno) the check's write meets instead of writing, 0 writes; the
-// room FreeRoom reads, an empty function the disk's.
+// Test hooks: the system error (errno) CheckDataFolderWritable meets, 0 none; the room FreeRoom
+// reads, an empty function the disk's.
 void SetDataFolderWriteFault(int error);
 void SetFreeRoomForTests(std::function<qint64()> room);
 
@@ -128,13 +147,16 @@ QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QS
 // Stamps the closed database files of `dataDir` (every file of the ERP, plant and MIS databases)
 // with `mark` (their application_id), which says who made them.
 bool MarkDataFolderFiles(const QString& dataDir, int mark, QString* error);
-// Whether the database files of `dataDir` that are there and hold a database all carry `mark`
-// (at least one file).
+// Whether the database files of `dataDir` that are there and hold a database of the folder all
+// carry `mark` (at least one file): a file with no database, or another program's, says nothing.
 bool DataFolderFilesMarked(const QString& dataDir, int mark);
-// Whether every file of `dataDir` is there, holding a database of this program's form (read
-// without writing anything): a folder no program is making or bringing up.
+// Whether every file of `dataDir` is there, holding a database of this program's form, whole
+// (read without writing anything): a folder no program is making or bringing up.
 bool DataFolderReady(const QString& dataDir);
 // The database files of a data folder (the ERP, plant and MIS databases, every schema's file).
 QStringList DatabaseFilesOf(const QString& dataDir);
 // Every file of a data folder: its database files and the sequence file.
 QStringList DataFolderFiles(const QString& dataDir);
+// The folder inside a data folder where its files are made before they are moved in, all at
+// once (the program never opens the files there).
+QString FolderMakingPlace(const QString& dataDir);

@@ -963,10 +963,22 @@ std::shared_ptr<SequenceStore> SequenceStore::open(const std::string& path, Sequ
     auto store = std::make_shared<SequenceStore>();
     store->m_path = path;
     // The file is one of the folder's, made with it: a missing one is not made anew here (its
-    // sequences would start again at their first values).
+    // sequences would start again at their first values), nor another database given a table.
     const int rc = sqlite3_open_v2(path.c_str(), &store->m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_busy_timeout(store->m_db, 10000);
+    sqlite3_stmt* table = nullptr;
+    const int found = rc != SQLITE_OK ? rc
+        : sqlite3_prepare_v2(store->m_db, "select 1 from sqlite_master where type = 'table' and name = 'sequences'", -1, &table,
+                             nullptr)
+            != SQLITE_OK
+        ? sqlite3_errcode(store->m_db)
+        : sqlite3_step(table);
+    sqlite3_finalize(table);
+    if (found == SQLITE_DONE) {
+        *error = {"sequence file " + path + ": not the folder's sequence file (it holds no sequences table)", SQLITE_CANTOPEN};
+        return nullptr;
+    }
     if (rc != SQLITE_OK || sqlite3_exec(store->m_db, kSequenceSetup, nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_prepare_v3(store->m_db,
                               "select last_value, min_value, max_value, cycle from sequences where name = ?1", -1,

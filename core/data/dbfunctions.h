@@ -47,8 +47,8 @@ SqlFunction fnGetItem, fnGetWeight, fnGetDanga, fnBizplay, fnBizCard, fnInsaDept
 
 // The sequence file of the database files in `dataDir`: one of the folder's files, made with its
 // databases; a connection never makes it (a missing file's sequences would start again at their
-// first values), and a draw it cannot read or write fails with the engine's words for the cause
-// and its code.
+// first values) nor gives a database without its table (an empty one, another program's) one, and
+// a draw it cannot read or write fails with the engine's words for the cause and its code.
 QString sequenceFile(const QString& dataDir);
 // Makes the sequence file of `dataDir` where it is missing, stamped with this program's form and
 // keeping a write-ahead log. False with the engine's words in `error`.

@@ -156,29 +156,66 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
 }
 
 namespace {
-// The catalog of the ERP's schema files, read once: each file run into an in-memory database
-// attached under its schema's name.
-OracleSqlite::Catalog schemaCatalog()
+// The tables the schema files of `names` make, in an in-memory database: each schema's attached
+// under its name, the plant's ("plant") in the main database. Null when a file could not be run.
+sqlite3* schemaDatabase(const QStringList& names)
 {
     sqlite3* db = nullptr;
-    OracleSqlite::Catalog catalog;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        bool ok = true;
-        for (const QString& s : ConnectionProfile{}.schemas()) {
-            const QByteArray attach = QStringLiteral("attach database ':memory:' as %1").arg(s).toUtf8();
-            QString error;
-            ok = ok && sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
-                && execScript(db, SchemaText(s), &error);
-            if (!ok)
-                qWarning("schema %s: %s", qPrintable(s), qPrintable(error));
+    bool ok = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    for (const QString& s : names) {
+        const QByteArray attach = QStringLiteral("attach database ':memory:' as %1").arg(s).toUtf8();
+        QString error;
+        ok = ok && (s == QLatin1String("plant") || sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            && execScript(db, SchemaText(s), &error);
+        if (!ok) {
+            qWarning("schema %s: %s", qPrintable(s), qPrintable(error));
+            break;
         }
-        if (ok)
-            catalog = OracleSqlite::catalogOf(db);
     }
-    sqlite3_close(db);
+    if (!ok) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+// The catalog of the ERP's schema files, read once.
+OracleSqlite::Catalog schemaCatalog()
+{
+    OracleSqlite::Catalog catalog;
+    if (sqlite3* db = schemaDatabase(ConnectionProfile{}.schemas())) {
+        catalog = OracleSqlite::catalogOf(db);
+        sqlite3_close(db);
+    }
     return catalog;
 }
 } // namespace
+
+QStringList SchemaTables(const QString& name)
+{
+    static const QHash<QString, QStringList> tables = [] {
+        QHash<QString, QStringList> out;
+        const auto read = [&out](sqlite3* db, const QString& schema, const QString& key) {
+            const QByteArray list = QStringLiteral("select lower(name) from %1.sqlite_master where type = 'table'").arg(schema).toUtf8();
+            sqlite3_stmt* st = nullptr;
+            if (db && sqlite3_prepare_v2(db, list.constData(), -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    out[key] << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        };
+        const QStringList schemas = ConnectionProfile{}.schemas();
+        sqlite3* erp = schemaDatabase(schemas);
+        for (const QString& s : schemas)
+            read(erp, s, s);
+        read(erp, QStringLiteral("main"), QStringLiteral("main"));
+        sqlite3_close(erp);
+        sqlite3* plant = schemaDatabase({QStringLiteral("plant")});
+        read(plant, QStringLiteral("main"), QStringLiteral("plant"));
+        sqlite3_close(plant);
+        return out;
+    }();
+    return tables.value(name);
+}
 
 OracleSqlite::ColumnInfo SchemaColumn(const QString& table, const QString& column)
 {

@@ -4,7 +4,10 @@
 // machine), or a look at the folder from another account. Header only.
 #include "datafolder.h"
 
+#include <QFile>
 #include <QString>
+
+#include <sqlite3.h>
 
 #include <csignal>
 #include <functional>
@@ -89,5 +92,42 @@ private:
     pid_t m_pid = -1;
     bool m_holds = false;
 };
+
+// Another program's database in the place of `file` (which it replaces): a table of its own with
+// rows in it, or with `empty` a database that holds no table. It keeps the rollback journal.
+inline bool PutOtherProgramsDatabase(const QString& file, bool empty)
+{
+    QFile::remove(file);
+    sqlite3* h = nullptr;
+    const char* sql = empty ? "pragma user_version = 0"
+                            : "create table notes (id integer primary key, body text);"
+                              "with recursive n(i) as (select 1 union all select i + 1 from n where i < 200) "
+                              "insert into notes (body) select printf('%0500d', i) from n";
+    const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &h) == SQLITE_OK
+        && sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(h);
+    return ok && QFile(file).size() > 0;
+}
+
+// Another program killed halfway through a write on `file` (a database of the rollback journal's
+// mode), after its changed pages reached the file: the journal it left beside it is hot, and the
+// first writing handle on the file rolls it back. False when no such journal was left.
+inline bool LeaveWriteCutShort(const QString& file)
+{
+    LockingProgram writer([file] {
+        sqlite3* h = nullptr;
+        // A cache of a few pages spills the write's pages into the file before its commit.
+        return sqlite3_open(QFile::encodeName(file).constData(), &h) == SQLITE_OK
+            && sqlite3_exec(h, "pragma cache_size = 2; begin; create table written_halfway (body text);"
+                               "with recursive n(i) as (select 1 union all select i + 1 from n where i < 400) "
+                               "insert into written_halfway select printf('%0500d', i) from n",
+                            nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    });
+    if (!writer.holds())
+        return false;
+    writer.kill();
+    return QFile(file + QStringLiteral("-journal")).size() > 0;
+}
 
 } // namespace xovtest

@@ -256,12 +256,6 @@ void writeDemoEtaxSupplier()
 }
 
 namespace {
-// The folder inside the data folder where the demo is made; the program never opens its files.
-QString makingFolder(const QString& dataDir)
-{
-    return QDir(dataDir).filePath(QStringLiteral(".demo-making"));
-}
-
 // Written into the making folder once every file of the demo is made and closed: from then on
 // the demo is moved into the data folder, at this start or, cut short, at the next.
 QString madeMark(const QString& making)
@@ -326,7 +320,7 @@ bool FinishDemoMaking(const QString& dataDir, QString* error)
 {
     // A making cut short (the program killed, the machine shut down) is thrown away; a move cut
     // short is finished.
-    const QString making = makingFolder(dataDir);
+    const QString making = FolderMakingPlace(dataDir);
     if (QFile::exists(madeMark(making)))
         return moveIn(making, dataDir, error);
     if (QFileInfo::exists(making) && !QDir(making).removeRecursively()) {
@@ -340,7 +334,7 @@ bool FinishDemoMaking(const QString& dataDir, QString* error)
 bool MakeDemoDatabase(const QString& dataDir, QString* error, const DemoProgress& progress, const QList<DemoPart>& parts,
                       qint64* errorNumber, QString* statement)
 {
-    const QString making = makingFolder(dataDir);
+    const QString making = FolderMakingPlace(dataDir);
     if (!QDir().mkpath(making)) {
         if (error)
             *error = QStringLiteral("cannot make ") + making;

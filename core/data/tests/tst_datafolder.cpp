@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -311,7 +312,11 @@ private slots:
     // stamp in the file or only in the log another program left beside it (which the engine's
     // handle would fold into the file and remove); one another program holds locked against
     // readers (a large write spilling its cache takes such a lock), which gets the folder-in-use
-    // words; one that holds no database, empty or not a database file, named and never written.
+    // words; one that holds no database, empty or not a database file, named and never written;
+    // a database without the folder's tables (another program's, or an empty one), named and never
+    // stamped, also with the journal of a write of its own cut short beside it (which a writing
+    // handle would roll back); a file cut to half its size, named, of this program's form or of
+    // the earlier one.
     void folderRefusedBeforeAnyFileChanges_data()
     {
         QTest::addColumn<QString>("file");   // "mis", "sequences", "plant" or "tesmar"
@@ -334,6 +339,25 @@ private slots:
         QTest::newRow("empty tesmar file")
             << "tesmar" << "empty" << int(FilesForm::NoDatabase)
             << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.");
+        const QString other = QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표가 없는 다른 "
+                                             "프로그램의 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 "
+                                             "폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
+        const QString emptyDatabase = QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(표가 하나도 없는 빈 "
+                                                     "데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 "
+                                                     "원래 파일로 바꾼 뒤 다시 시작하십시오.");
+        QTest::newRow("another program's database as tesmar") << "tesmar" << "other program's" << int(FilesForm::Foreign) << other;
+        QTest::newRow("an empty database as tesmar") << "tesmar" << "empty database" << int(FilesForm::Foreign) << emptyDatabase;
+        QTest::newRow("another program's database as sequences.db")
+            << "sequences" << "other program's" << int(FilesForm::Foreign) << other;
+        QTest::newRow("an empty database as sequences.db") << "sequences" << "empty database" << int(FilesForm::Foreign) << emptyDatabase;
+        QTest::newRow("another program's database with its write cut short")
+            << "plant" << "other program's, cut short" << int(FilesForm::Foreign) << other;
+        // %2, %3: the file's size and its size whole.
+        const QString cut = QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). "
+                                           "자료 폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 "
+                                           "시작하십시오.");
+        QTest::newRow("tesmar cut to half, earlier form") << "tesmar" << "cut" << int(FilesForm::Cut) << cut;
+        QTest::newRow("MIS tesmar cut to half, this form") << "mis tesmar" << "cut" << int(FilesForm::Cut) << cut;
     }
 
     void folderRefusedBeforeAnyFileChanges()
@@ -347,10 +371,11 @@ private slots:
         QString error;
         QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
         QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
-        const QString path = file == QLatin1String("mis")         ? profileOf(DbKind::Mis).mainFile()
-                           : file == QLatin1String("sequences") ? DbFunctions::sequenceFile(db.dir())
-                           : file == QLatin1String("tesmar")    ? erp.schemaFile(QStringLiteral("tesmar"))
-                                                                  : plant.mainFile();
+        const QString path = file == QLatin1String("mis")          ? profileOf(DbKind::Mis).mainFile()
+                           : file == QLatin1String("mis tesmar")   ? profileOf(DbKind::Mis).schemaFile(QStringLiteral("tesmar"))
+                           : file == QLatin1String("sequences")    ? DbFunctions::sequenceFile(db.dir())
+                           : file == QLatin1String("tesmar")       ? erp.schemaFile(QStringLiteral("tesmar"))
+                                                                   : plant.mainFile();
         const QByteArray later = QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8();
         sqlite3* other = nullptr;
         if (how == QLatin1String("later")) {
@@ -374,6 +399,14 @@ private slots:
                 QVERIFY(QFile::copy(left.filePath(QStringLiteral("f")) + QLatin1String(suffix), path + QLatin1String(suffix)));
             }
             QCOMPARE(headerVersion(path), kDatabaseFilesVersion);   // the file itself as this program's
+        } else if (how.startsWith(QLatin1String("other program's")) || how == QLatin1String("empty database")) {
+            QVERIFY(xovtest::PutOtherProgramsDatabase(path, how == QLatin1String("empty database")));
+            if (how.endsWith(QLatin1String("cut short")))
+                QVERIFY(xovtest::LeaveWriteCutShort(path));
+        } else if (how == QLatin1String("cut")) {
+            const qint64 whole = QFileInfo(path).size();
+            QVERIFY(QFile::resize(path, whole / 2));
+            text.replace(QStringLiteral("%L2"), QLocale().toString(whole / 2)).replace(QStringLiteral("%L3"), QLocale().toString(whole));
         } else if (how == QLatin1String("locked")) {
             QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
             QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -566,7 +599,8 @@ private slots:
 
     // A draw the sequence file cannot serve fails with the engine's words for the cause, and its
     // number: a file removed cannot be opened (a draw never makes it anew, its sequences would
-    // start again at 1), a full disk cannot store the value drawn.
+    // start again at 1), nor a database without its table put in its place (never given one), a
+    // full disk cannot store the value drawn (said in the user's words first).
     void sequenceFailureSaysItsCause_data()
     {
         QTest::addColumn<QString>("how");
@@ -574,8 +608,13 @@ private slots:
         QTest::addColumn<qint64>("number");
         QTest::newRow("file removed") << "removed" << QStringLiteral("sequence file %1: unable to open database file")
                                       << qint64(SQLITE_CANTOPEN);
+        QTest::newRow("an empty database in its place")
+            << "empty database" << QStringLiteral("sequence file %1: not the folder's sequence file (it holds no sequences table)")
+            << qint64(SQLITE_CANTOPEN);
         QTest::newRow("disk full") << "full"
-                                   << QStringLiteral("sequence file %1: the value drawn could not be stored: database or disk is full")
+                                   << QStringLiteral("자료 폴더가 있는 디스크에 남은 공간이 없어 쓰지 못했습니다. 필요 없는 파일을 "
+                                                     "지워 공간을 만든 뒤 다시 하십시오. (sequence file %1: the value drawn could not "
+                                                     "be stored: database or disk is full)")
                                    << qint64(SQLITE_FULL);
     }
 
@@ -595,12 +634,51 @@ private slots:
         std::optional<xovtest::FillingDisk> disk;
         if (how == QLatin1String("removed"))
             QVERIFY(QFile::remove(file));
+        else if (how == QLatin1String("empty database"))
+            QVERIFY(xovtest::PutOtherProgramsDatabase(file, true));
         else
             disk.emplace(qint64(32) << 10, qint64(1) << 30);   // room for the file's shared index, none for its log
         QVERIFY(!con.query(draw, {}, rs, &e));
         QCOMPARE(e.description, text.arg(file));
         QCOMPARE(e.number, number);
         QCOMPARE(QFile::exists(file), how != QLatin1String("removed"));
+        // No table made in a database that is not the folder's.
+        if (how == QLatin1String("empty database"))
+            QCOMPARE(FileRows(file, QStringLiteral("select count(*) from sqlite_master")), QStringList{QStringLiteral("0")});
+    }
+
+    // The disk fills while the program runs: a save fails with nothing written, and the opening of
+    // the files at the login fails, each saying in the user's words that the disk has no room
+    // left, with the engine's words after them.
+    void fullDiskIsSaid_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("자료 폴더가 있는 디스크에 남은 공간이 없어 쓰지 못했습니다. 필요 없는 파일을 지워 공간을 "
+                                             "만든 뒤 다시 하십시오. (%1)");
+        QTest::newRow("a save") << false << words.arg(QStringLiteral("database or disk is full")) + QStringLiteral(" : 13");
+        // The shared index of a file's log could not grow (SQLITE_IOERR_SHMSIZE).
+        QTest::newRow("the login") << true << words.arg(QStringLiteral("disk I/O error")) + QStringLiteral(" 4874 SQLite");
+    }
+
+    void fullDiskIsSaid()
+    {
+        QFETCH(bool, login);
+        QFETCH(QString, text);
+        TestDatabase db;
+        const QString tesmar = profileOf(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
+        const QStringList before = FileRows(tesmar, QStringLiteral("select count(*) from users"));
+        CloseErpConnection();
+        {
+            // Room for the shared indexes of the files' logs at the login, none for a log.
+            xovtest::FillingDisk disk(login ? 0 : qint64(32 << 10) * profileOf(DbKind::Erp).files().size(), 0);
+            OpenErpConnection();
+            if (!login)
+                QVERIFY(!ExecuteStatement(Db::Erp, QStringLiteral("test"),
+                                          SqlBuilder("insert into tesmar.users (사번,성명,상태) values ('ABC12345','홍길동','0')")));
+        }
+        QCOMPARE(db.msgs.texts(), QStringList{text});
+        QCOMPARE(FileRows(tesmar, QStringLiteral("select count(*) from users")), before);
     }
 
     // Files made by the program are stamped and keep a write-ahead log; a read-only connection

@@ -1,5 +1,7 @@
 // The statement console on a scratch data folder, and two programs on one database file: the
-// second waits for the first one's write lock (the busy timeout) instead of failing.
+// second waits for the first one's write lock (the busy timeout) instead of failing. The console
+// checks a folder as the program's start does and refuses what the start refuses, in its words,
+// at once and writing nothing.
 #include "testmain.h"
 
 #include "appsettings.h"
@@ -7,11 +9,19 @@
 #include "datafolder.h"
 #include "otherprogram.h"
 #include "schema.h"
+#include "smalldisk.h"
 #include "testdatabase.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <sqlite3.h>
 
 class TestXovSql : public QObject {
     Q_OBJECT
@@ -45,6 +55,108 @@ class TestXovSql : public QObject {
     }
     QString m_error;
 
+    // The ERP, plant and MIS files made in `folder`, of the earlier program's form when `earlier`.
+    static bool makeFolder(const QString& folder, bool earlier = false)
+    {
+        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+            p.directory = folder;
+            QString error;
+            if (!CreateDatabaseFiles(p, &error) || (earlier && !xovtest::MakeEarlierForm(p, &error))) {
+                qWarning("%s", qPrintable(error));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Runs the console on `folder` with one statement; its exit code, standard output and error,
+    // and how long it ran (-1 when it did not end within 30 s).
+    struct Run {
+        int code = -1;
+        QString out, error;
+        qint64 ms = -1;
+    };
+    Run runOn(const QString& folder)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess* p = start({QStringLiteral("select dummy from dual")}, folder);
+        Run r;
+        if (p->waitForFinished(30000)) {
+            r.ms = clock.elapsed();
+            r.code = p->exitCode();
+        }
+        r.out = QString::fromUtf8(p->readAllStandardOutput());
+        r.error = QString::fromUtf8(p->readAllStandardError());
+        return r;
+    }
+
+    // The folder made as the row says (`how`): the sequence file empty, another program's
+    // database in its place, a later program's MIS file beside files of the earlier form, the ERP's
+    // tesmar file empty or cut to half; `words`, the start's words of it, made whole (%1: the file,
+    // %L2 and %L3 a cut file's size and its size whole).
+    static bool spoil(const QString& folder, const QString& how, QString* words)
+    {
+        QString file;
+        const bool ok = spoilFile(folder, how, &file);
+        *words = words->arg(QDir::toNativeSeparators(file));
+        if (how == QLatin1String("cut tesmar")) {
+            const qint64 size = QFileInfo(file).size();
+            words->replace(QStringLiteral("%L2"), QLocale().toString(size)).replace(QStringLiteral("%L3"), QLocale().toString(2 * size));
+        }
+        return ok;
+    }
+
+    static bool spoilFile(const QString& folder, const QString& how, QString* file)
+    {
+        if (how == QLatin1String("later file")) {
+            *file = QDir(folder).filePath(QStringLiteral("MIS.db"));
+            if (!makeFolder(folder, true))
+                return false;
+            sqlite3* h = nullptr;
+            const QByteArray later = QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8();
+            const bool ok = sqlite3_open(file->toUtf8().constData(), &h) == SQLITE_OK
+                && sqlite3_exec(h, later.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(h);
+            return ok;
+        }
+        if (!makeFolder(folder))
+            return false;
+        if (how == QLatin1String("empty tesmar") || how == QLatin1String("cut tesmar")) {
+            *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
+            return QFile::resize(*file, how == QLatin1String("cut tesmar") ? QFileInfo(*file).size() / 2 : 0);
+        }
+        *file = QDir(folder).filePath(QStringLiteral("sequences.db"));
+        if (how == QLatin1String("empty sequences"))
+            return QFile::resize(*file, 0);
+        return xovtest::PutOtherProgramsDatabase(*file, false);
+    }
+
+    static void spoiledFolders()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty sequence file")
+            << "empty sequences" << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.");
+        QTest::newRow("another program's database as the sequence file")
+            << "other sequences"
+            << QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표가 없는 다른 프로그램의 "
+                              "데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 파일로 바꾼 "
+                              "뒤 다시 시작하십시오.");
+        QTest::newRow("a later program's file beside earlier ones")
+            << "later file"
+            << QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. 새 버전의 "
+                              "프로그램으로 여십시오.");
+        QTest::newRow("empty tesmar file") << "empty tesmar"
+                                           << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 "
+                                                             "바뀌지 않았습니다.");
+        QTest::newRow("tesmar cut to half")
+            << "cut tesmar"
+            << QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). 자료 "
+                              "폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
+    }
+
 private slots:
     void init() { m_error.clear(); }
 
@@ -55,6 +167,7 @@ private slots:
         QString error;
         QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Erp), &error), qPrintable(error));
         QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Plant), &error), qPrintable(error));
+        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Mis), &error), qPrintable(error));
     }
 
     void queryPrintsHeaderAndRows()
@@ -156,6 +269,117 @@ private slots:
         QVERIFY(p->waitForFinished(20000));
         QCOMPARE(p->exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\nX\n"));
+    }
+
+    // On the same folder the start's wait must see every file of it ready, the sequence file too:
+    // with the databases brought up and only the sequence file left of the earlier form, the
+    // console still waits, and runs once the program has stamped it.
+    void waitRequiresEveryFileOfTheFolder()
+    {
+        QTemporaryDir held;
+        QVERIFY(makeFolder(held.path(), true));
+        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+            p.directory = held.path();
+            DbConnection con(p);   // opening brings the databases up
+            DbError e;
+            QVERIFY2(con.open(&e), qPrintable(e.description));
+        }
+        const QString sequences = QDir(held.path()).filePath(QStringLiteral("sequences.db"));
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(sequences.toUtf8().constData(), &h), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, "pragma user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        xovtest::LockingProgram program(held.path());
+        QVERIFY(program.holds());
+        QProcess* p = start({QStringLiteral("select dummy from dual")}, held.path());
+        QVERIFY(p->waitForStarted());
+        QVERIFY(waitForError(p, "xov-sql: waiting while the program makes or brings up"));
+        QCOMPARE(p->state(), QProcess::Running);
+        QString message;
+        QCOMPARE(UpdateDataFolder(held.path(), &message), FilesForm::Updated);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\nX\n"));
+    }
+
+    // A folder the start refuses, no program holding it: the console says the start's words and
+    // ends, with every file as it was (no table written into the sequence file, no file of the
+    // earlier form brought up beside a later program's file).
+    void refusesWhatTheStartRefuses_data() { spoiledFolders(); }
+
+    void refusesWhatTheStartRefuses()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        QVERIFY(spoil(folder.path(), how, &text));
+        const QMap<QString, QByteArray> before = xovtest::FolderBytes(folder.path());
+        const Run r = runOn(folder.path());
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
+        QCOMPARE(xovtest::FolderBytes(folder.path()), before);
+    }
+
+    // The same folder held by the program, which refuses it or asks about it: the console says
+    // the start's words at once, without waiting for the program, and writes nothing.
+    void saysAtOnceWhatTheProgramRefuses_data() { spoiledFolders(); }
+
+    void saysAtOnceWhatTheProgramRefuses()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        QVERIFY(spoil(folder.path(), how, &text));
+        xovtest::LockingProgram program(folder.path());
+        QVERIFY(program.holds());
+        const QMap<QString, QByteArray> before = xovtest::FolderBytes(folder.path());
+        const Run r = runOn(folder.path());
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
+        QVERIFY2(r.ms >= 0 && r.ms < 10000, qPrintable(QString::number(r.ms)));
+        QCOMPARE(xovtest::FolderBytes(folder.path()), before);
+    }
+
+    // A made folder on a disk without the room its files need to be opened (their logs and shared
+    // indexes), held by no program or by the program that refused it: the console says the
+    // start's no-room words, and leaves no log nor shared index in it.
+    void refusesAFolderWithoutRoom_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("no program") << false;
+        QTest::newRow("held by the program") << true;
+    }
+
+    void refusesAFolderWithoutRoom()
+    {
+        QFETCH(bool, held);
+        QTemporaryDir dir;
+        xovtest::SmallDisk disk(dir.path(), "size=16m");
+        if (!disk.mounted())
+            QSKIP("a small disk of its own needs the test to run as root");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("DEZ"));
+        bool made = QDir().mkpath(folder) && makeFolder(folder);
+        // The rest of the disk taken but a little: less than the files need to be opened.
+        QFile filler(QDir(disk.path()).filePath(QStringLiteral("filler")));
+        made = made && filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(FreeRoom(folder) - (qint64(512) << 10), 'x')) > 0;
+        filler.close();
+        std::optional<xovtest::LockingProgram> program;
+        if (held)
+            program.emplace(folder);
+        const QString text = FolderNotWritableText(folder, FolderWrite::NoRoom, RoomText(RoomToOpen(folder), FreeRoom(folder)));
+        const QMap<QString, QByteArray> before = xovtest::FolderBytes(folder);
+        const Run r = made ? runOn(folder) : Run{};
+        const QMap<QString, QByteArray> after = xovtest::FolderBytes(folder);
+        program.reset();
+        disk.unmount();
+        QVERIFY(made);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
+        QVERIFY(text.startsWith(QStringLiteral("자료 폴더 %1이(가) 있는 디스크에 남은 공간이 모자랍니다(필요한 공간 1.9 MB, 남은 공간 0.")
+                                    .arg(QDir::toNativeSeparators(folder))));
+        QCOMPARE(after, before);
     }
 };
 
