@@ -133,28 +133,35 @@ class TestXovSql : public QObject {
         return xovtest::PutOtherProgramsDatabase(*file, false);
     }
 
+    // The rows of folders the start refuses, each held by no program and by the program (which
+    // refused it or asks about it).
     static void spoiledFolders()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty sequence file")
-            << "empty sequences" << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.");
-        QTest::newRow("another program's database as the sequence file")
-            << "other sequences"
-            << QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표가 없는 다른 프로그램의 "
-                              "데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 파일로 바꾼 "
-                              "뒤 다시 시작하십시오.");
-        QTest::newRow("a later program's file beside earlier ones")
-            << "later file"
-            << QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. 새 버전의 "
-                              "프로그램으로 여십시오.");
-        QTest::newRow("empty tesmar file") << "empty tesmar"
-                                           << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 "
-                                                             "바뀌지 않았습니다.");
-        QTest::newRow("tesmar cut to half")
-            << "cut tesmar"
-            << QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). 자료 "
-                              "폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
+        QTest::addColumn<bool>("held");
+        struct Row {
+            const char* name;
+            const char* how;
+            QString text;
+        };
+        const QList<Row> rows = {
+            {"empty sequence file", "empty sequences", QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.")},
+            {"another program's database as the sequence file", "other sequences",
+             QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표가 없는 다른 프로그램의 "
+                            "데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 파일로 바꾼 "
+                            "뒤 다시 시작하십시오.")},
+            {"a later program's file beside earlier ones", "later file",
+             QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. 새 버전의 "
+                            "프로그램으로 여십시오.")},
+            {"empty tesmar file", "empty tesmar", QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.")},
+            {"tesmar cut to half", "cut tesmar",
+             QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). 자료 "
+                            "폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.")},
+        };
+        for (bool held : {false, true})
+            for (const Row& row : rows)
+                QTest::addRow("%s%s", row.name, held ? ", held by the program" : "") << QString::fromLatin1(row.how) << row.text << held;
     }
 
 private slots:
@@ -303,8 +310,9 @@ private slots:
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\nX\n"));
     }
 
-    // A folder the start refuses, no program holding it: the console says the start's words and
-    // ends, with every file as it was (no table written into the sequence file, no file of the
+    // A folder the start refuses, held by no program or by the program that refused it or asks
+    // about it: the console says the start's words at once, without waiting for the program, and
+    // ends with every file as it was (no table written into the sequence file, no file of the
     // earlier form brought up beside a later program's file).
     void refusesWhatTheStartRefuses_data() { spoiledFolders(); }
 
@@ -312,31 +320,18 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, text);
+        QFETCH(bool, held);
         QTemporaryDir folder;
         QVERIFY(spoil(folder.path(), how, &text));
+        std::optional<xovtest::LockingProgram> program;
+        if (held) {
+            program.emplace(folder.path());
+            QVERIFY(program->holds());
+        }
         const QMap<QString, QByteArray> before = xovtest::FolderBytes(folder.path());
         const Run r = runOn(folder.path());
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString());
-        QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
-        QCOMPARE(xovtest::FolderBytes(folder.path()), before);
-    }
-
-    // The same folder held by the program, which refuses it or asks about it: the console says
-    // the start's words at once, without waiting for the program, and writes nothing.
-    void saysAtOnceWhatTheProgramRefuses_data() { spoiledFolders(); }
-
-    void saysAtOnceWhatTheProgramRefuses()
-    {
-        QFETCH(QString, how);
-        QFETCH(QString, text);
-        QTemporaryDir folder;
-        QVERIFY(spoil(folder.path(), how, &text));
-        xovtest::LockingProgram program(folder.path());
-        QVERIFY(program.holds());
-        const QMap<QString, QByteArray> before = xovtest::FolderBytes(folder.path());
-        const Run r = runOn(folder.path());
-        QCOMPARE(r.code, 1);
         QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
         QVERIFY2(r.ms >= 0 && r.ms < 10000, qPrintable(QString::number(r.ms)));
         QCOMPARE(xovtest::FolderBytes(folder.path()), before);
