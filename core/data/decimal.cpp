@@ -27,6 +27,18 @@ struct Powers {
 constexpr Powers kPow;
 constexpr i128 kLimit = kPow.p[Decimal::kDigits];   // every coefficient is below it in magnitude
 
+// kScaleLimit.p[by]: the magnitude from which c * 10^by reaches 10^38 (no division on every add).
+struct ScaleLimits {
+    i128 p[Decimal::kDigits + 1];
+    constexpr ScaleLimits()
+        : p()
+    {
+        for (int i = 0; i <= Decimal::kDigits; ++i)
+            p[i] = kLimit / kPow.p[i];
+    }
+};
+constexpr ScaleLimits kScaleLimit;
+
 inline i128 magnitude(i128 v) { return v < 0 ? -v : v; }
 
 // c * 10^by, false when the result would reach 10^38.
@@ -36,7 +48,7 @@ bool scaleUp(i128 c, int by, i128* out)
         *out = c;
         return true;
     }
-    if (by > Decimal::kDigits || magnitude(c) >= kLimit / kPow.p[by])
+    if (by > Decimal::kDigits || magnitude(c) >= kScaleLimit.p[by])
         return c == 0 ? (*out = 0, true) : false;
     *out = c * kPow.p[by];
     return true;
@@ -79,10 +91,16 @@ int coefficientDigits(i128 c, char* buf)
     unsigned __int128 u = c < 0 ? (unsigned __int128)(-(c + 1)) + 1 : (unsigned __int128)c;
     char rev[40];
     int n = 0;
-    do {
+    // The digits past 64 bits in 128-bit steps, the rest (nearly every figure) in 64-bit ones.
+    while (u > std::numeric_limits<quint64>::max()) {
         rev[n++] = char('0' + int(u % 10));
         u /= 10;
-    } while (u);
+    }
+    quint64 small = quint64(u);
+    do {
+        rev[n++] = char('0' + int(small % 10));
+        small /= 10;
+    } while (small);
     for (int i = 0; i < n; ++i)
         buf[i] = rev[n - 1 - i];
     return n;
@@ -144,13 +162,29 @@ Decimal Decimal::fromInteger(qint64 value)
     return d;
 }
 
-bool Decimal::fromDouble(double value, Decimal* out)
+bool Decimal::fromOtherDouble(double value, Decimal* out)
 {
     if (!std::isfinite(value))
         return false;
     if (value == 0) {
         *out = Decimal();
         return true;
+    }
+    // A figure below 10^9 of up to six decimals, as nearly every stored amount and weight is: the
+    // fewest decimals k whose nearest whole r of value * 10^k reads back as it (r / 10^k is then
+    // the shortest decimal of the double, as the general way below finds it).
+    if (std::fabs(value) < 1e9) {
+        static constexpr double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+        static constexpr double kRoundWhole = 6755399441055744.0;   // 1.5 * 2^52
+        for (int k = 1; k <= 6; ++k) {
+            const double t = value * kScale[k];
+            const double r = (t + kRoundWhole) - kRoundWhole;   // t to the nearest whole (|t| < 2^51)
+            if (r / kScale[k] == value) {
+                out->m_coef = qint64(r);
+                out->m_scale = k;
+                return true;
+            }
+        }
     }
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
@@ -255,7 +289,7 @@ Decimal::Read Decimal::fromValue(const QVariant& value, Decimal* out)
     }
 }
 
-bool Decimal::add(const Decimal& other)
+bool Decimal::addScaled(const Decimal& other)
 {
     if (other.m_coef == 0)
         return true;
@@ -386,7 +420,7 @@ Decimal Decimal::negated() const
     return d;
 }
 
-int Decimal::compare(const Decimal& other) const
+int Decimal::compareScaled(const Decimal& other) const
 {
     const int sa = m_coef < 0 ? -1 : m_coef > 0;
     const int sb = other.m_coef < 0 ? -1 : other.m_coef > 0;

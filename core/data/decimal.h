@@ -28,7 +28,19 @@ public:
     static Decimal fromInteger(qint64 value);
     // The decimal a stored double stands for: the shortest decimal that reads back as the same
     // double (the figure the engine wrote). False for infinities, NaN and figures past 38 digits.
-    static bool fromDouble(double value, Decimal* out);
+    static bool fromDouble(double value, Decimal* out)
+    {
+        // A whole number a double holds exactly (nearly every stored figure) is itself.
+        if (value > -kWholeDouble && value < kWholeDouble) {
+            const qint64 whole = qint64(value);
+            if (double(whole) == value) {
+                out->m_coef = whole;
+                out->m_scale = 0;
+                return true;
+            }
+        }
+        return fromOtherDouble(value, out);
+    }
     // A text read as a number: blanks around it, one sign ("+" or "-") in front, digits with ","
     // between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
     // " 0.5 ", ".5", "3."); nothing else.
@@ -39,7 +51,18 @@ public:
 
     // this + other, exactly; false (and the value unchanged) when the whole part of the result
     // would need more than 38 digits.
-    bool add(const Decimal& other);
+    bool add(const Decimal& other)
+    {
+        __int128 sum;
+        if (m_scale == other.m_scale && !__builtin_add_overflow(m_coef, other.m_coef, &sum) && sum < kCoefLimit
+            && sum > -kCoefLimit) {
+            m_coef = sum;
+            if (sum == 0)
+                m_scale = 0;
+            return true;
+        }
+        return addScaled(other);
+    }
     bool subtract(const Decimal& other);
     // Adds the number a text reads as (fromText's reading): Number when added; NotNumber or
     // TooLong (a number not held, or a sum past 38 whole digits) add nothing.
@@ -69,7 +92,12 @@ public:
     bool isZero() const { return m_coef == 0; }
     bool isNegative() const { return m_coef < 0; }
     // -1, 0 or 1 as this is below, equal to or above other.
-    int compare(const Decimal& other) const;
+    int compare(const Decimal& other) const
+    {
+        if (m_scale == other.m_scale)
+            return m_coef < other.m_coef ? -1 : m_coef > other.m_coef ? 1 : 0;
+        return compareScaled(other);
+    }
     bool operator==(const Decimal& other) const { return compare(other) == 0; }
     bool operator!=(const Decimal& other) const { return compare(other) != 0; }
     bool operator<(const Decimal& other) const { return compare(other) < 0; }
@@ -85,6 +113,12 @@ public:
     double toDouble() const;
 
 private:
+    static constexpr double kWholeDouble = 9007199254740992.0;   // 2^53
+    static constexpr __int128 kCoefLimit = __int128(10000000000000000000ULL) * 10000000000000000000ULL;   // 10^38
+    static bool fromOtherDouble(double value, Decimal* out);
+    bool addScaled(const Decimal& other);
+    int compareScaled(const Decimal& other) const;
+
     // value = m_coef / 10^m_scale, |m_coef| < 10^38.
     __int128 m_coef = 0;
     int m_scale = 0;

@@ -246,6 +246,19 @@ private slots:
             QVERIFY(Decimal::fromDouble(v, &d));
             QCOMPARE(d.text(), QString::fromLatin1(text));
         }
+        // Every stored double reads as its shortest decimal, the one that reads back as it: sums
+        // and quotients that are not what they print as, figures of up to six decimals and more.
+        for (double v : {0.1 + 0.2, 1.0 / 3, 2.0 / 3 * 1e8, -123456.789, 999999999.999999, 0.000001, 0.0000015, 1e-7,
+                         123456789.123456, 4.35, 1.005, 0.07 * 100, 8.1 * 3, 1e9 - 0.5, 1e9 + 0.5, 9007199254740993.0,
+                         -0.015, 1234.5678 * 420}) {
+            QVERIFY(Decimal::fromDouble(v, &d));
+            QCOMPARE(d.text(), QString::number(v, 'f', QLocale::FloatingPointShortest));
+        }
+        for (int i = -20000; i <= 20000; i += 7) {
+            const double v = i / 1000.0 + i * 1e-6;
+            QVERIFY(Decimal::fromDouble(v, &d));
+            QCOMPARE(d.text(), QString::number(v, 'f', QLocale::FloatingPointShortest));
+        }
         QCOMPARE(int(Decimal::fromValue(QVariant(qlonglong(std::numeric_limits<qint64>::min())), &d)), int(Decimal::Read::Number));
         QCOMPARE(d.negated().text(), QStringLiteral("9223372036854775808"));
         QCOMPARE(int(Decimal::fromValue(QVariant(), &d)), int(Decimal::Read::NotNumber));

@@ -721,6 +721,11 @@ void DisplayPattern::formatTo(const Decimal& value, FormatBuffer& out) const
         out.append(t.constData(), t.size());
         return;
     }
+    qint64 whole = 0;
+    if (value.toInteger(&whole)) {   // most figures: the whole number's own way, on the stack
+        formatTo(whole, out);
+        return;
+    }
     std::string digits;
     value.appendMagnitude(digits);
     formatDecimalSections(m_d->numbers, value.isNegative(), digits, out);
