@@ -90,6 +90,9 @@ struct ColumnInfo {
     int scale = -1;
     // Declared NOT NULL or part of the primary key: the server refuses NULL in it.
     bool notNull = false;
+    // The table's one key column, declared integer: SQLite keeps it as the row's 64-bit id, so it
+    // holds whole numbers within 64 bits only.
+    bool rowKey = false;
     bool hasDefault = false;  // a default stands in for it where an insert leaves it out
     // The column as the server's messages name it: "PRODDTA"."F0101"."ABAN8" (a table of the
     // main file without its schema); empty for a column of no table.

@@ -960,6 +960,28 @@ private slots:
             "where 코드 = 'X'", {}, "fails: ORA-01407: cannot update (\"TESMAR\".\"CODE\".\"분류\") to NULL", codeX, "A");
         row("fraction into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1235.6, 'F')", {}, "",
             "select aban8 from proddta.f0101 where abalph = 'F'", "1236");
+        // An integer key is NUMBER(38) to the server, which takes a whole number of 20 or 21 digits
+        // there; the engine keeps such a key as a 64-bit integer and refuses one past it by name.
+        const char* const bigKey = "select count(*) from proddta.f0101 where abalph = 'BIG'";
+        const char* const person1234 = "select count(*) from proddta.f0101 where aban8 = 1234";
+        const char* const pastTheKey = "fails: not supported by the embedded engine: the number 10000000000000000000 in "
+                                       "the key column \"PRODDTA\".\"F0101\".\"ABAN8\" (";
+        row("1e19 inserted into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1e19, 'BIG')", {},
+            pastTheKey, bigKey, "0");
+        row("1e20 inserted into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1e20, 'BIG')", {},
+            "fails: not supported by the embedded engine: the number 100000000000000000000 in the key column", bigKey, "0");
+        row("1e19 inserted into an integer key by a query",
+            "insert into proddta.f0101 (aban8, abalph) select 1e19, 'BIG' from dual", {}, pastTheKey, bigKey, "0");
+        row("1e19 over an integer key", "update proddta.f0101 set aban8 = 1e19 where aban8 = 1234", {}, pastTheKey,
+            person1234, "1");
+        row("1e20 over an integer key", "update proddta.f0101 set aban8 = 1e20 where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number 100000000000000000000 in the key column", person1234, "1");
+        row("bound 1e19 inserted into an integer key", "insert into proddta.f0101 (aban8, abalph) values (:v, 'BIG')",
+            {":v=#10000000000000000000.0"}, pastTheKey, bigKey, "0");
+        row("bound text of 1e19 over an integer key", "update proddta.f0101 set aban8 = :v where aban8 = 1234",
+            {":v=1e19"}, pastTheKey, person1234, "1");
+        row("past NUMBER(38) into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1e38, 'BIG')", {},
+            "fails: ORA-01438: value larger than specified precision allowed for this column", bigKey, "0");
         // A DATE takes a date, or a text the session's format YYYY-MM-DD HH24:MI:SS reads.
         const char* const entered = "select to_char(입력일, 'yyyymmdd hh24:mi:ss') from tesmar.schedule";
         row("text of no date into DATE", "update tesmar.schedule set 입력일 = 'abc'", {},
