@@ -735,6 +735,13 @@ QString numberNotHeld(QStringView literal)
     return QStringLiteral("the number ") + literal.toString() + QString::fromLatin1(kNotHeldReason);
 }
 
+QString numberText(double v)
+{
+    std::string text;
+    appendDoubleText(text, v);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)
 {
     auto fail = [&] {
