@@ -76,9 +76,11 @@ QString checkFolder(const QString& dataDir, bool ours)
     return {};
 }
 
+// A cell as the server writes it (numbers with every digit the engine holds, no exponent, .5).
 QString cellText(const RecordSet& rs, int c)
 {
-    QString t = rs.isNull(c) ? QString() : rs.text(c);
+    QString t;
+    rs.appendServerTextTo(c, t);
     t.replace(QLatin1Char('\t'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));

@@ -123,7 +123,7 @@ bool ResultFile::writeRow(const RecordSet& rs)
     for (int c = 0; c < rs.fieldCount(); ++c) {
         if (c > 0)
             m_line += QLatin1Char('\t');
-        rs.appendTextTo(c, m_line);
+        rs.appendServerTextTo(c, m_line);
     }
     m_bytes.truncate(0);
     m_encoder->append(m_line, m_bytes);

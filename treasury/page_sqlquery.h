@@ -39,7 +39,7 @@ class ResultFile {
 public:
     ~ResultFile() { discard(); }
     // The line of the current row of `rs`: the values joined by one TAB, nulls empty, numbers
-    // and dates in their text form.
+    // as the server writes them (RecordSet::appendServerTextTo), dates in their text form.
     bool writeRow(const RecordSet& rs);
     bool close();
     // Drops the lines written (a run that stopped for another reason).

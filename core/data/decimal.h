@@ -124,6 +124,10 @@ private:
     int m_scale = 0;
 };
 
+// A double as its shortest plain text: every digit it holds, no exponent, no separators
+// (12000.6 -> "12000.6", 3 -> "3", 1e-6 -> "0.000001", 1e20 -> "100000000000000000000").
+QString PlainNumberText(double value);
+
 // A text read as Decimal::fromText describes, kept as typed: its digits and point without blanks,
 // sign and separators ("-1,234.50" -> "1234.50", negative), on the stack for a short text.
 class ScannedNumber {

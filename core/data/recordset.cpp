@@ -1,6 +1,7 @@
 #include "recordset.h"
 
-#include <QLocale>
+#include "sqlite_oracle.h"
+
 #include <QStringDecoder>
 
 void RecordSet::appendCell(const QVariant& v)
@@ -206,8 +207,7 @@ void RecordSet::appendTextTo(int col, QString& out) const
         out += QString::number(c->i);
         return;
     case CellReal:
-        // Every digit the value holds: the shortest text that reads back as the same double.
-        out += QString::number(c->d, 'g', QLocale::FloatingPointShortest);
+        out += PlainNumberText(c->d);
         return;
     case CellText: {
         // Decoded straight into the end of `out`: UTF-8 never gives more UTF-16 units than bytes.
@@ -230,6 +230,15 @@ void RecordSet::appendTextTo(int col, QString& out) const
     const QVariant v = cell(m_view[m_pos], col);
     if (!v.isNull())
         out += v.toString();
+}
+
+void RecordSet::appendServerTextTo(int col, QString& out) const
+{
+    const Cell* c = m_pos >= 0 && m_pos < m_view.size() ? rawCell(m_view[m_pos], col) : nullptr;
+    if (c && c->type == CellReal)
+        out += OracleSqlite::numberText(c->d);
+    else
+        appendTextTo(col, out);
 }
 
 QString RecordSet::text(const QString& name) const

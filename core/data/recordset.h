@@ -43,12 +43,17 @@ public:
     QVariant value(const QString& name) const;
     bool isNull(int col) const { return value(col).isNull(); }
     bool isNull(const QString& name) const { return value(name).isNull(); }
-    // The field as text (null -> empty text); numbers as the engine gives them.
+    // The field as text (null -> empty text); numbers with every digit they hold and no exponent
+    // (0.5, 0.000001).
     QString text(int col) const;
     QString text(const QString& name) const;
     // text(col) added to the end of `out`, without a string of its own: for writing many fields
     // into one line.
     void appendTextTo(int col, QString& out) const;
+    // The field as the server writes it in a text, for the statement console and the result files:
+    // a number with every digit it holds, no exponent and no zero before the point (.5, -.25);
+    // any other field as appendTextTo writes it.
+    void appendServerTextTo(int col, QString& out) const;
     // The field as a date and time (invalid for null or a field that holds no date).
     QDateTime dateTime(int col) const;
     QDateTime dateTime(const QString& name) const { return dateTime(fieldIndex(name)); }

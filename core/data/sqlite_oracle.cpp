@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -165,7 +166,7 @@ void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
         sqlite3_result_int64(ctx, i);
     else {
         sqlite3_result_double(ctx, decToDouble(d));
-        if (int(d.digits.size()) > kFigureDigits)
+        if (int(d.digits.size()) > kStoredFigureDigits)
             sqlite3_result_subtype(ctx, kExactSubtype);
     }
 }
@@ -484,11 +485,16 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
     Civil a, b;
     const bool da = dateValue(argv[0], a), db = dateValue(argv[1], b);
     if (da && db) {
-        const long long seconds = secondsOf(a) - secondsOf(b);
-        if (seconds % 86400 == 0)
-            sqlite3_result_int64(ctx, seconds / 86400);
+        // The days between: the seconds over a day's, exact where the quotient ends (12 hours are
+        // .5), else a binary value (an hour is .04166666666666667).
+        Num seconds, day;
+        seconds.isInt = day.isInt = true;
+        seconds.i = secondsOf(a) - secondsOf(b);
+        day.i = 86400;
+        if (seconds.i % day.i == 0)
+            sqlite3_result_int64(ctx, seconds.i / day.i);
         else
-            sqlite3_result_double(ctx, double(seconds) / 86400.0);
+            quotientResult(ctx, seconds, day);
         return;
     }
     if (db) {
@@ -502,6 +508,45 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
     Num x, y;
     if (operandNumber(ctx, argv[0], x) && operandNumber(ctx, argv[1], y))
         numberResult(ctx, x, y, false);
+}
+
+// -x: the number negated, as exact (or as binary) as it was; the 64-bit minimum turned positive is
+// past the 64-bit integers. A text is read as a number, a DATE refused, as on the server.
+void fnNeg(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* x = argv[0];
+    switch (vtype(x)) {
+    case SQLITE_INTEGER: {
+        const long long i = sqlite3_value_int64(x);
+        if (i == std::numeric_limits<long long>::min())
+            resultPastTheMinimum(ctx);
+        else
+            sqlite3_result_int64(ctx, -i);
+        return;
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(x);
+        sqlite3_result_double(ctx, d == 0 ? 0.0 : -d);
+        if (const unsigned subtype = sqlite3_value_subtype(x))
+            sqlite3_result_subtype(ctx, subtype);
+        return;
+    }
+    default:
+        break;
+    }
+    if (oraNull(x)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Civil c;
+    if (dateValue(x, c)) {
+        resultError(ctx, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
+        return;
+    }
+    Num zero, n;
+    zero.isInt = true;
+    if (operandNumber(ctx, x, n))
+        numberResult(ctx, zero, n, false);
 }
 
 // sysdate is read once per statement, as the server reads it: at its first reading in a run of
@@ -570,12 +615,13 @@ constexpr auto kAnalytic = FunctionUse::Analytic;
 
 // nullptr: SQLite's own function, or registered apart (the engine's aggregates, as window functions).
 const FunctionDef kFunctions[] = {
-    // What the statement check writes for sysdate, ||, +, -, *, /, number literals, trim's set,
-    // a subquery used as one value, decode's equality, trim(... from x), extract(... from d),
-    // d + interval 'n' unit and a value written into a column; the width checks of CHAR and
-    // VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
+    // What the statement check writes for sysdate, ||, +, -, *, /, a minus sign, number literals,
+    // trim's set, a subquery used as one value, decode's equality, trim(... from x), extract(...
+    // from d), d + interval 'n' unit and a value written into a column; the width checks of CHAR
+    // and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
     {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
+    {"_ora_neg", 1, 1, U, fnNeg, true},
     {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
     {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},
     {"_ora_single_row", 1, 1, U, fnSingleRow, true}, {"_ora_deq", 3, 3, U, fnDecodeEquals, true},
@@ -687,6 +733,13 @@ QString numberNotHeld(QStringView literal)
     if (!parseDec(std::string_view(text.constData(), size_t(text.size())), false, d) || engineHolds(d))
         return {};
     return QStringLiteral("the number ") + literal.toString() + QString::fromLatin1(kNotHeldReason);
+}
+
+QString numberText(double v)
+{
+    std::string text;
+    appendDoubleText(text, v);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 bool prepareConnection(sqlite3* db, int busyTimeoutMs, QString* error)

@@ -25,6 +25,12 @@ constexpr qint64 kErrNotSupported = 1;
 // else empty.
 QString numberNotHeld(QStringView literal);
 
+// A number as the server writes it in a text (to_char without a model): every digit the double
+// gives back, no zero before the point (.5, -.25), no exponent within 64 places of the point. The
+// engine gives a binary value out as the double of its first 16 significant digits, so it is
+// written to those.
+QString numberText(double v);
+
 // A statement checked and rewritten for the engine. The engine gives Oracle's answer or refuses
 // the statement with a clear reason; it never answers differently. A statement is read once per
 // text (and catalog, and placeholders bound to numbers), into one tree that every step walks:
@@ -90,6 +96,9 @@ struct ColumnInfo {
     int scale = -1;
     // Declared NOT NULL or part of the primary key: the server refuses NULL in it.
     bool notNull = false;
+    // The table's one key column, declared integer: SQLite keeps it as the row's 64-bit id, so it
+    // holds whole numbers within 64 bits only.
+    bool rowKey = false;
     bool hasDefault = false;  // a default stands in for it where an insert leaves it out
     // The column as the server's messages name it: "PRODDTA"."F0101"."ABAN8" (a table of the
     // main file without its schema); empty for a column of no table.

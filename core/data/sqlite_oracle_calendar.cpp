@@ -887,7 +887,8 @@ void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv)
     const double secondsA = a.h * 3600.0 + a.mi * 60.0 + a.s;
     const double secondsB = b.h * 3600.0 + b.mi * 60.0 + b.s;
     const double days = (a.d - b.d) + (secondsA - secondsB) / 86400.0;
-    sqlite3_result_double(ctx, double(months) + days / 31.0);
+    // A 31st of the days that does not end: a binary value.
+    binaryResult(ctx, double(months) + days / 31.0);
 }
 
 long long secondsOf(const Civil& c)

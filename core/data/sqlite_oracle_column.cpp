@@ -13,13 +13,14 @@ namespace OracleSqlite::detail {
 namespace {
 
 // A column as the statement check describes it: "char(3)", "varchar2(40)", "varchar2",
-// "number(15,2)", "number", "date" or "" (another type), then " not null" where the server
-// refuses NULL in it.
+// "number(15,2)", "number", "date" or "" (another type), then " key" for an integer key kept as
+// the row's 64-bit id, then " not null" where the server refuses NULL in it.
 struct ColumnType {
     enum Kind { Other, Char, Varchar, Number, Date } kind = Other;
     long long width = 0;  // CHAR and VARCHAR2: the server's bytes (0: no width)
     int precision = 0;    // NUMBER(precision, scale); precision 0: a NUMBER of 38 digits anywhere
     int scale = -1;
+    bool rowKey = false;
     bool notNull = false;
 };
 
@@ -63,6 +64,7 @@ ColumnType parseColumnType(std::string_view s)
         }
         takeWord(s, ")");
     }
+    t.rowKey = takeWord(s, " key");
     t.notNull = takeWord(s, " not null");
     return t;
 }
@@ -120,8 +122,10 @@ void columnValue(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool blan
 
 constexpr const char* kTooPrecise = "ORA-01438: value larger than specified precision allowed for this column";
 
-// A number into NUMBER(p, s): rounded to the scale, refused past the precision (ORA-01438).
-void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t)
+// A number into NUMBER(p, s): rounded to the scale, refused past the precision (ORA-01438). An
+// integer key (the row's id) the server would take past the 64-bit integers is refused by name
+// (`name` the column), where SQLite would fail with words of its own.
+void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t, sqlite3_value* name)
 {
     if (t.precision > 0) {
         decRound(d, t.scale, false);
@@ -129,6 +133,17 @@ void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t)
             resultError(ctx, kTooPrecise);
             return;
         }
+    }
+    long long whole;
+    if (t.rowKey && !decToInt64(d, whole)) {
+        std::string what = "the number ";
+        appendDecText(what, d);
+        std::string buf;
+        what += " in the key column ";
+        what += textOf(name, buf);
+        what += " (an integer key holds whole numbers within 64 bits)";
+        resultNotSupported(ctx, what);
+        return;
     }
     resultDec(ctx, d, true);
 }
@@ -226,7 +241,7 @@ void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t,
             resultError(ctx, kInvalidNumber);
             return;
         }
-        resultNumber(ctx, d, t);
+        resultNumber(ctx, d, t, argv[2]);
         return;
     }
     case ColumnType::Date: {

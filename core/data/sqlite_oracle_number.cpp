@@ -9,16 +9,21 @@
 //   of a binary value, the double to its 16th significant digit (kBinaryDigits), the digits it
 //   shares with the server's answer.
 //   A literal with a point or an exponent is read by the engine (_ora_num), correctly rounded.
-// - exact figure (`exactFigure`, `allFigures`): an integer, or a value read as a decimal of at most
-//   15 significant digits (kFigureDigits) that no computation in the same statement marked as
-//   binary. Every exact figure is held.
+// - how exactly an operand is known (Exactness): an exact figure is an integer, a value marked
+//   exact (kExactSubtype: a literal, a text or an exact answer of 15 digits or more, handed from
+//   function to function) or a stored value of at most 14 significant digits (kStoredFigureDigits);
+//   every exact figure is held. A stored decimal is a value of 15 to 17 digits no function marked
+//   (one handed on through a query or a table): read as the decimal it shows.
 // - binary value: a quotient that does not end, a root that is no held decimal, exp, ln, avg that
 //   does not end, and what is computed from one. Such a result carries the value subtype
-//   kBinarySubtype while it passes from function to function within a statement; a stored value is
-//   taken as binary when its decimal has 16 or 17 digits. A binary value is the double nearest to
-//   its answer, never moved: the server's answer differs from it past the 16th digit.
-// - answers (fxResult): from exact figures, the exact decimal answer, refused when it is not held;
-//   from a binary value, the double nearest to the exact answer of the operands' decimals.
+//   kBinarySubtype while it passes from function to function within a statement. A binary value
+//   is given out as the double nearest to its first 16 significant digits (kBinaryDigits), the
+//   digits it shares with the server's answer: a double the engine gives with 17 significant
+//   digits is an exact decimal, so every double is written by its shortest digits.
+// - answers (fxResult): as exact as the least exact operand. From exact figures, the exact
+//   decimal answer, refused when it is not held; from stored decimals, the exact decimal answer
+//   where it is held, else a binary value; from a binary value, a binary value nearest to the
+//   exact answer of the operands' decimals.
 // - Fx: a fixed-point decimal m * 10^e with m a 128-bit integer; + - * mod, whole powers and the
 //   aggregates are exact on it while m fits (kFxDigits).
 
@@ -596,8 +601,10 @@ bool numOf(sqlite3_value* v, Num& n)
             return false;
         n.isInt = decToInt64(d, n.i);
         if (!n.isInt) {
+            // A text is read as the decimal written: an exact figure where the engine holds it.
             n.d = decToDouble(d);
             n.notHeld = !engineHolds(d);
+            n.exact = true;
         }
         return true;
     }
@@ -787,7 +794,7 @@ namespace {
 // figure written as a literal. An answer the engine does not hold (engineHolds) is refused, naming
 // it, when every operand was an exact figure. A quotient that does not end, a root that is no held
 // decimal, exp and ln are binary values, as is what is computed from one: their answer is the
-// nearest double, as it comes.
+// double nearest to its first 16 significant digits (binaryResult).
 
 using i128 = __int128;
 
@@ -903,23 +910,19 @@ void fxRemember(double v, Fx r)
 }
 
 // fxFromDouble's way for a double of more than six decimals: its shortest decimal, written out.
-[[gnu::noinline]] void fxFromShortestDecimal(double v, Fx& f, bool* exactFigure)
+[[gnu::noinline]] void fxFromShortestDecimal(double v, Fx& f)
 {
     Dec d;
     decFromDouble(v, d);
     f = fxOfDec(d);
-    if (exactFigure)
-        *exactFigure = int(d.digits.size()) <= kFigureDigits;
 }
 
 // The decimal a double stands for (decFromDouble), the shortest one of up to six decimals found
-// first. `exactFigure` (when given) tells whether it is an exact figure: at most 15 significant digits.
-bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
+// first; its mantissa has no trailing zeros past 10^9.
+bool fxFromDouble(double v, Fx& f)
 {
     if (!std::isfinite(v))
         return false;
-    if (exactFigure)
-        *exactFigure = true;
     if (const FxMemoEntry& slot = fxMemoSlot(bitsOf(v)); slot.used && slot.bits == bitsOf(v)) {
         f = slot.f;
         return true;
@@ -946,25 +949,37 @@ bool fxFromDouble(double v, Fx& f, bool* exactFigure = nullptr)
             }
         }
     }
-    fxFromShortestDecimal(v, f, exactFigure);
+    fxFromShortestDecimal(v, f);
     return true;
 }
 
-bool fxOf(const Num& n, Fx& f, bool* exactFigure = nullptr)
+// How exactly an operand's decimal is known; an answer is as exact as its least exact operand.
+enum class Exactness : unsigned char {
+    Figure,  // an exact figure: an answer past the held numbers is refused
+    Decimal, // a stored decimal of 15 to 17 digits: an answer past the held numbers is a binary value
+    Binary,  // a binary value: so is every answer from it
+};
+
+// The mantissas (without trailing zeros) of a stored figure: kStoredFigureDigits digits at most.
+constexpr i128 kStoredFigureLimit = pow10i(kStoredFigureDigits);
+
+inline Exactness leastExact(Exactness a, Exactness b) { return std::max(a, b); }
+
+bool fxOf(const Num& n, Fx& f, Exactness* kind = nullptr)
 {
     if (n.isInt) {
         f.m = n.i;
         f.e = 0;
-        if (exactFigure)
-            *exactFigure = true;
+        if (kind)
+            *kind = Exactness::Figure;
         return true;
     }
-    if (!fxFromDouble(n.d, f, exactFigure))
+    if (!fxFromDouble(n.d, f))
         return false;
-    if (exactFigure && n.binary)
-        *exactFigure = false;
-    if (exactFigure && n.exact)
-        *exactFigure = true;
+    if (kind)
+        *kind = n.binary                                   ? Exactness::Binary
+            : n.exact || absi(f.m) < kStoredFigureLimit ? Exactness::Figure
+                                                          : Exactness::Decimal;
     return true;
 }
 
@@ -1071,29 +1086,30 @@ int fxCompare(Fx a, Fx b)
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-// A binary value: the nearest double, marked so that what is computed from it in the same
-// statement is binary too.
-void binaryResult(sqlite3_context* ctx, double v)
+// A binary value as it stands, marked so that what is computed from it in the same statement is
+// binary too.
+void markedBinary(sqlite3_context* ctx, double v)
 {
     arithmeticResult(ctx, v);
     if (std::isfinite(v) && std::fabs(v) < 1e126)
         sqlite3_result_subtype(ctx, kBinarySubtype);
 }
 
-// A double answer: marked binary unless it comes from exact figures alone.
-void doubleResult(sqlite3_context* ctx, double v, bool allFigures)
+// A double answer as exact as `kind`: marked binary where it is one (`v` of at most 15 significant
+// digits, so already its own first 16).
+void decimalResult(sqlite3_context* ctx, double v, Exactness kind)
 {
-    if (allFigures)
-        arithmeticResult(ctx, v);
+    if (kind == Exactness::Binary)
+        markedBinary(ctx, v);
     else
-        binaryResult(ctx, v);
+        arithmeticResult(ctx, v);
 }
 
 // The answer of a computation whose exact decimal is r. `integers`: both operands were integers
-// (an integer answer that fits stays one). `allFigures`: every operand was an exact figure, so the
-// answer is one too. `refuseUnheld`: an answer the engine does not hold is refused (from exact
-// figures); otherwise it is the binary value nearest to r.
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures, bool refuseUnheld)
+// (an integer answer that fits stays one). `kind`: how exactly the operands were known; the
+// answer is known as exactly. `refuseUnheld`: an answer the engine does not hold is refused
+// (from exact figures); otherwise it is the binary value nearest to r.
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, Exactness kind, bool refuseUnheld)
 {
     long long i;
     if (integers && fxToInt64(r, i)) {
@@ -1105,16 +1121,23 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures,
         const double v = fxToDouble(r);
         if (std::isfinite(v))
             fxRemember(v, r);
-        doubleResult(ctx, v, allFigures);
+        decimalResult(ctx, v, kind);
+        // A figure of 15 digits handed on stays one, where a stored one is taken as a decimal.
+        if (kind == Exactness::Figure && absi(r.m) >= kStoredFigureLimit && r.m % 10 != 0 && std::isfinite(v))
+            sqlite3_result_subtype(ctx, kExactSubtype);
         return;
     }
     const Dec d = decOfFx(r);
     if (engineHolds(d)) {
+        const bool longFigure = int(d.digits.size()) > kStoredFigureDigits;
         if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i)) {
             sqlite3_result_int64(ctx, i);
+        } else if (kind == Exactness::Binary) {
+            binaryResult(ctx, fxToDouble(r));
         } else {
-            doubleResult(ctx, fxToDouble(r), allFigures);
-            if (allFigures && int(d.digits.size()) > kFigureDigits)
+            // A stored decimal's answer stays unmarked: read again, it is a stored decimal too.
+            arithmeticResult(ctx, fxToDouble(r));
+            if (kind == Exactness::Figure && longFigure)
                 sqlite3_result_subtype(ctx, kExactSubtype);
         }
         return;
@@ -1126,9 +1149,15 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures,
     binaryResult(ctx, fxToDouble(r));
 }
 
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, bool allFigures)
+void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, Exactness kind)
 {
-    fxResult(ctx, r, integers, allFigures, allFigures);
+    fxResult(ctx, r, integers, kind, kind == Exactness::Figure);
+}
+
+// Whether a decimal is a whole number.
+bool fxWhole(const Fx& f)
+{
+    return f.e >= 0 || f.m == 0 || (-f.e <= kMaxPow10 && f.m % pow10i(-f.e) == 0);
 }
 
 // A computation of exact figures whose answer is past the engine's range of exact decimals:
@@ -1147,6 +1176,19 @@ void resultPastTheRange(sqlite3_context* ctx, const char* before, const Fx& a, c
 
 } // namespace
 
+double binaryDigits(double v)
+{
+    if (!std::isfinite(v) || v == 0)
+        return v;
+    char b[32];
+    const auto written = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, kBinaryDigits - 1);
+    double rounded = v;
+    std::from_chars(b, written.ptr, rounded);
+    return rounded;
+}
+
+void binaryResult(sqlite3_context* ctx, double v) { markedBinary(ctx, binaryDigits(v)); }
+
 void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
 {
     if (a.isInt && b.isInt) {
@@ -1157,15 +1199,16 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
         }
     }
     Fx x, y;
-    bool fa = false, fb = false;
-    if (fxOf(a, x, &fa) && fxOf(b, y, &fb)) {
+    Exactness ka, kb;
+    if (fxOf(a, x, &ka) && fxOf(b, y, &kb)) {
         const Fx x0 = x, y0 = y;
+        const Exactness kind = leastExact(ka, kb);
         if (fxAlign(x, y)) {
             x.m = plus ? x.m + y.m : x.m - y.m;
-            fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
+            fxResult(ctx, x, a.isInt && b.isInt, kind);
             return;
         }
-        if (fa && fb) {
+        if (kind == Exactness::Figure) {
             resultPastTheRange(ctx, "", x0, plus ? " + " : " - ", y0, "");
             return;
         }
@@ -1210,11 +1253,12 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
     }
     Fx x, y;
-    bool fa = false, fb = false;
-    if (fxOf(a, x, &fa) && fxOf(b, y, &fb) && absi(x.m) < (i128(1) << 63) && absi(y.m) < (i128(1) << 63)) {
+    Exactness ka, kb;
+    // Mantissas of up to 2^63 (the 64-bit minimum among them): their product fits.
+    if (fxOf(a, x, &ka) && fxOf(b, y, &kb) && absi(x.m) <= (i128(1) << 63) && absi(y.m) <= (i128(1) << 63)) {
         x.m *= y.m;
         x.e += y.e;
-        fxResult(ctx, x, a.isInt && b.isInt, fa && fb);
+        fxResult(ctx, x, a.isInt && b.isInt, leastExact(ka, kb));
         return;
     }
     binaryResult(ctx, asDouble(a) * asDouble(b));
@@ -1274,22 +1318,28 @@ bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     Num a, b;
-    if (!twoNumbers(ctx, argv, a, b))
-        return;
+    if (twoNumbers(ctx, argv, a, b))
+        quotientResult(ctx, a, b);
+}
+
+void quotientResult(sqlite3_context* ctx, const Num& a, const Num& b)
+{
     if (asDouble(b) == 0) {
         resultError(ctx, "ORA-01476: divisor is equal to zero");
         return;
     }
     Fx x, y, q;
     double r;
-    bool fa = false, fb = false;
-    if (!fxOf(a, x, &fa) || !fxOf(b, y, &fb)) {
+    Exactness ka, kb;
+    if (!fxOf(a, x, &ka) || !fxOf(b, y, &kb)) {
         binaryResult(ctx, asDouble(a) / asDouble(b));
         return;
     }
-    // A quotient that ends is exact (a figure from figures); one past the engine's digits is binary.
+    // A quotient that ends is as exact as its operands; one past the engine's digits is binary,
+    // but for a whole one of exact figures, which is refused as their product would be.
     if (fxQuotient(x, y, q)) {
-        fxResult(ctx, q, false, fa && fb, false);
+        const Exactness kind = leastExact(ka, kb);
+        fxResult(ctx, q, false, kind, kind == Exactness::Figure && fxWhole(q));
         return;
     }
     // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
@@ -1322,10 +1372,10 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     }
     Fx x, y;
-    bool fx = false, fy = false;
-    if (fxOf(m, x, &fx) && fxOf(n, y, &fy) && fxAlign(x, y)) {
+    Exactness kx, ky;
+    if (fxOf(m, x, &kx) && fxOf(n, y, &ky) && fxAlign(x, y)) {
         x.m %= y.m;
-        fxResult(ctx, x, false, fx && fy);
+        fxResult(ctx, x, false, leastExact(kx, ky));
         return;
     }
     binaryResult(ctx, std::fmod(asDouble(m), b));
@@ -1367,7 +1417,7 @@ void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
         }
         x.e = 0;
     }
-    fxResult(ctx, x, true, true, false);
+    fxResult(ctx, x, true, Exactness::Figure, false);
 }
 
 } // namespace
@@ -1385,10 +1435,25 @@ void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv)
     Num n;
     if (!operandNumber(ctx, argv[0], n))
         return;
-    if (n.isInt && n.i != std::numeric_limits<long long>::min())
-        sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
-    else
-        doubleResult(ctx, std::fabs(asDouble(n)), !n.binary);
+    if (n.isInt) {
+        if (n.i == std::numeric_limits<long long>::min())
+            resultPastTheMinimum(ctx);
+        else
+            sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
+        return;
+    }
+    sqlite3_result_double(ctx, std::fabs(n.d));
+    if (n.binary || n.exact)
+        sqlite3_result_subtype(ctx, n.binary ? kBinarySubtype : kExactSubtype);
+}
+
+// The 64-bit minimum turned positive, 2^63: one past the 64-bit integers, refused naming it.
+void resultPastTheMinimum(sqlite3_context* ctx)
+{
+    Dec d;
+    d.digits = "9223372036854775808";
+    d.point = int(d.digits.size());
+    resultNotHeld(ctx, d);
 }
 
 namespace {
@@ -1401,8 +1466,7 @@ void outOfRange(sqlite3_context* ctx, double v)
     sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
 }
 
-// A power with a fraction, exp or ln: `t` the answer to a long double's precision, given as the
-// nearest double, a binary value.
+// A power with a fraction, exp or ln: `t` the answer to a long double's precision, a binary value.
 void longResult(sqlite3_context* ctx, long double t)
 {
     binaryResult(ctx, double(t));
@@ -1418,12 +1482,11 @@ void rootResult(sqlite3_context* ctx, const Num& n)
         // The root's double or one beside it reads as the root when the root is a held decimal.
         for (const double c : {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)}) {
             Fx r;
-            bool exactFigure = false;
-            if (!fxFromDouble(c, r, &exactFigure) || absi(r.m) >= (i128(1) << 62))
+            if (!fxFromDouble(c, r) || absi(r.m) >= (i128(1) << 62))
                 continue;
             const Fx square{r.m * r.m, 2 * r.e};
             if (fxCompare(square, x) == 0) {
-                fxResult(ctx, r, false, true, false);
+                fxResult(ctx, r, false, Exactness::Figure, false);
                 return;
             }
         }
@@ -1440,8 +1503,8 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!twoNumbers(ctx, argv, a, b))
         return;
     Fx x, y;
-    bool exactFigure = false;
-    if (fxOf(a, x, &exactFigure) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
+    Exactness kind;
+    if (fxOf(a, x, &kind) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
         // The base's trailing zeros go to its exponent: a power of ten keeps one digit.
         while (x.m != 0 && x.m % 10 == 0) {
             x.m /= 10;
@@ -1459,11 +1522,11 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
             }
         }
         if (fits) {
-            fxResult(ctx, r, a.isInt, exactFigure);
+            fxResult(ctx, r, a.isInt, kind);
             return;
         }
         // A whole power of an exact figure past the range of exact decimals: refused.
-        if (exactFigure) {
+        if (kind == Exactness::Figure) {
             resultPastTheRange(ctx, "power(", x, ", ", y, ")");
             return;
         }
@@ -1565,7 +1628,7 @@ struct SumState {
     int e;
     long long count;
     bool allInts;
-    bool allFigures; // every value an exact figure: the sum is exact or refused
+    Exactness kind;  // the least exact value: exact figures' sum is exact or refused
     bool binary;     // left the decimal range: the binary sum goes on
     double d;
     bool started;
@@ -1594,16 +1657,16 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     if (!st->started) {
         st->started = true;
         st->allInts = true;
-        st->allFigures = true;
+        st->kind = Exactness::Figure;
     }
     if (!stored && !operandNumber(ctx, v, n))
         return;
     st->allInts = st->allInts && n.isInt;
     st->count += sign;
     Fx x;
-    bool exactFigure = false;
-    const bool read = fxOf(n, x, &exactFigure);
-    st->allFigures = st->allFigures && read && exactFigure;
+    Exactness kind = Exactness::Binary;
+    const bool read = fxOf(n, x, &kind);
+    st->kind = leastExact(st->kind, read ? kind : Exactness::Binary);
     if (!st->binary && read) {
         Fx acc = sumOf(*st);
         if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {
@@ -1636,7 +1699,7 @@ void sumResult(sqlite3_context* ctx, bool average)
         return;
     }
     if (st->binary) {
-        if (st->allFigures && !average) {
+        if (st->kind == Exactness::Figure && !average) {
             // Exact figures whose sum spans more digits than the engine's decimals hold.
             std::string what = "the result of sum(...), near ";
             appendDoubleText(what, st->d);
@@ -1648,13 +1711,13 @@ void sumResult(sqlite3_context* ctx, bool average)
     }
     const Fx total = sumOf(*st);
     if (!average) {
-        fxResult(ctx, total, st->allInts, st->allFigures);
+        fxResult(ctx, total, st->allInts, st->kind);
         return;
     }
     const Fx count{st->count, 0};
     Fx q;
     if (fxQuotient(total, count, q)) {
-        fxResult(ctx, q, false, st->allFigures, false);
+        fxResult(ctx, q, false, st->kind, false);
         return;
     }
     double r;
@@ -1679,7 +1742,7 @@ struct SpreadState {
     unsigned char s1[sizeof(i128)], s2[sizeof(i128)]; // sum(x) and sum(x^2) as Fx mantissas
     int e1, e2;
     long long count;
-    bool allFigures;
+    Exactness kind;
     bool binary; // left the decimal range: the sums go on as long doubles
     long double d1, d2;
     bool started;
@@ -1706,16 +1769,16 @@ void spreadAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         return;
     if (!st->started) {
         st->started = true;
-        st->allFigures = true;
+        st->kind = Exactness::Figure;
     }
     Num n;
     if (!operandNumber(ctx, v, n))
         return;
     st->count += sign;
     Fx x;
-    bool exactFigure = false;
-    const bool read = fxOf(n, x, &exactFigure);
-    st->allFigures = st->allFigures && read && exactFigure;
+    Exactness kind = Exactness::Binary;
+    const bool read = fxOf(n, x, &kind);
+    st->kind = leastExact(st->kind, read ? kind : Exactness::Binary);
     if (!st->binary && read && absi(x.m) < (i128(1) << 60)) {
         const Fx square{x.m * x.m, 2 * x.e};
         unsigned char m1[sizeof(i128)], m2[sizeof(i128)];
@@ -1772,12 +1835,12 @@ void spreadResult(sqlite3_context* ctx, bool root)
         Fx q;
         if (fxQuotient(num, den, q)) {
             if (!root) {
-                fxResult(ctx, q, false, st->allFigures, false);
+                fxResult(ctx, q, false, st->kind, false);
                 return;
             }
             Num v;
             v.d = fxToDouble(q);
-            v.binary = !st->allFigures;
+            v.binary = st->kind == Exactness::Binary;
             rootResult(ctx, v);
             return;
         }
@@ -1802,7 +1865,7 @@ struct MedianValue {
 struct MedianState {
     std::vector<MedianValue>* values;
     bool allInts;
-    bool allFigures;
+    Exactness kind;
     bool allRead; // every value read as a decimal
     bool started;
 };
@@ -1821,7 +1884,8 @@ void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         return;
     if (!st->started) {
         st->started = true;
-        st->allInts = st->allFigures = st->allRead = true;
+        st->allInts = st->allRead = true;
+        st->kind = Exactness::Figure;
         st->values = new std::vector<MedianValue>();
     }
     Civil date;
@@ -1834,8 +1898,8 @@ void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         return;
     MedianValue m;
     m.d = asDouble(n);
-    bool exactFigure = false;
-    const bool read = fxOf(n, m.x, &exactFigure);
+    Exactness kind = Exactness::Binary;
+    const bool read = fxOf(n, m.x, &kind);
     if (sign < 0) {
         auto& vs = *st->values;
         for (size_t k = 0; k < vs.size(); ++k)
@@ -1846,7 +1910,7 @@ void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         return;
     }
     st->allInts = st->allInts && n.isInt;
-    st->allFigures = st->allFigures && read && exactFigure;
+    st->kind = leastExact(st->kind, read ? kind : Exactness::Binary);
     st->allRead = st->allRead && read;
     st->values->push_back(m);
 }
@@ -1873,12 +1937,14 @@ void medianResult(sqlite3_context* ctx, bool last)
         if (!exact) {
             binaryResult(ctx, lo.d + (hi.d - lo.d) / 2);
         } else if (sorted.size() % 2 == 1) {
-            fxResult(ctx, lo.x, st->allInts, st->allFigures);
+            fxResult(ctx, lo.x, st->allInts, st->kind);
         } else if (fxAlign(a, b) && absi(a.m) < kFxLimit / 2 && absi(b.m) < kFxLimit / 2
                    && fxQuotient(Fx{a.m + b.m, a.e}, Fx{2, 0}, q)) {
-            fxResult(ctx, q, st->allInts, st->allFigures);
+            fxResult(ctx, q, st->allInts, st->kind);
+        } else if (st->kind == Exactness::Binary) {
+            binaryResult(ctx, lo.d + (hi.d - lo.d) / 2);
         } else {
-            doubleResult(ctx, lo.d + (hi.d - lo.d) / 2, st->allFigures);
+            arithmeticResult(ctx, lo.d + (hi.d - lo.d) / 2);
         }
     }
     if (last) {

@@ -17,6 +17,12 @@ namespace translation {
 
 namespace {
 
+// A number literal with a point or an exponent (1.5, 1e20): the engine reads it, not SQLite.
+bool pointOrExponent(const QString& literal)
+{
+    return literal.contains(QLatin1Char('.')) || literal.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+}
+
 QString quoteAlias(const QString& name)
 {
     QString n = name;
@@ -203,9 +209,18 @@ private:
             // A number with a point or an exponent is read by the engine (correctly rounded):
             // SQLite's own reading of such a literal is a unit of the last place off for some of them.
             const QString& r = raw(n.tok);
-            if (r.contains(QLatin1Char('.')) || r.contains(QLatin1Char('e')) || r.contains(QLatin1Char('E')))
+            if (pointOrExponent(r))
                 return QStringLiteral("_ora_num('") + r + QStringLiteral("')");
             return r;
+        }
+        case K::Sign: {
+            // A minus sign is the engine's but before a whole number literal: SQLite's own drops
+            // an exact decimal's or a binary value's mark and turns the 64-bit minimum into a double.
+            const Node& v = at(n.kids.front());
+            const bool wholeLiteral = v.kind == K::Number && !pointOrExponent(raw(v.tok));
+            if (raw(n.tok) != QLatin1String("-") || wholeLiteral)
+                return span(i);
+            return QStringLiteral("_ora_neg(") + node(n.kids.front()) + QLatin1Char(')');
         }
         case K::Sysdate:
             return QStringLiteral("_ora_sysdate()");

@@ -1118,7 +1118,12 @@ Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& number
 const char* const kCatalogQuery =
     "select t.schema, t.name, c.name, c.type, c.\"notnull\", c.pk, c.dflt_value is not null, "
     "(select group_concat(il.name, ' ') from pragma_index_list(t.name, t.schema) il "
-    "join pragma_index_info(il.name, t.schema) ii on ii.name = c.name where il.\"unique\" and il.origin = 'c') "
+    "join pragma_index_info(il.name, t.schema) ii on ii.name = c.name where il.\"unique\" and il.origin = 'c'), "
+    // The row's id: the one key column of a table with rowids, declared integer (a second key
+    // column is looked for only then: a look for every column would slow the catalog's reading
+    // several times over).
+    "case when c.pk = 1 and lower(c.type) = 'integer' and not t.wr "
+    "then not exists (select 1 from pragma_table_xinfo(t.name, t.schema) k where k.pk = 2) else 0 end "
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
     "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
@@ -1166,6 +1171,7 @@ void Catalog::add(const QStringList& row)
     const int keyPlace = row.value(5).toInt();
     info.notNull = row.value(4) == QLatin1String("1") || keyPlace > 0;
     info.hasDefault = row.value(6) == QLatin1String("1");
+    info.rowKey = row.value(8) == QLatin1String("1");
     const bool ownFile = s != QLatin1String("main") && s != QLatin1String("temp");
     auto serverName = [&](const QStringList& parts) {
         QStringList quoted;

@@ -63,6 +63,10 @@ struct Dec {
 // of 16, few of 17). The server holds 38 digits: a number past these is refused, naming it,
 // never answered rounded.
 constexpr int kFigureDigits = 15;
+// The significant digits to which a stored value (one no function marked) is read as an exact
+// figure: a binary value, given out to its first 16, shows 15 where the 16th is a zero. An exact
+// value of 15 digits or more is marked kExactSubtype while it passes from function to function.
+constexpr int kStoredFigureDigits = 14;
 
 struct NumFormat {
     bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
@@ -78,9 +82,9 @@ struct NumFormat {
 // The value subtype of a binary value (a quotient that does not end, a root, ...) passed from
 // one engine function to the next within a statement: what is computed from it is binary too.
 constexpr unsigned kBinarySubtype = 'B';
-// The value subtype of an exact decimal of more than kFigureDigits digits (a literal, a converted
-// text, an exact sum or product): what is computed from it stays exact, and it is shown to its last
-// digit, where a stored value of as many digits is taken as binary.
+// The value subtype of an exact decimal of more than kStoredFigureDigits digits (a literal, a
+// converted text, an exact sum or product): an answer computed from it past the held numbers is
+// refused, where one from a stored value of as many digits is a binary value.
 constexpr unsigned kExactSubtype = 'X';
 
 struct Num {
@@ -127,6 +131,15 @@ void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv);
 bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n);
 double asDouble(const Num& n);
 void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus);
+// A binary value as the engine gives it out: the double nearest to its first kBinaryDigits
+// significant digits (binaryDigits), marked kBinarySubtype. A double the engine gives with 17
+// significant digits is therefore an exact decimal, and every double reads by its shortest digits.
+double binaryDigits(double v);
+void binaryResult(sqlite3_context* ctx, double v);
+// a / b of two numbers read: exact where the quotient ends, else a binary value; ORA-01476 for b = 0.
+void quotientResult(sqlite3_context* ctx, const Num& a, const Num& b);
+// The 64-bit minimum turned positive (-x, abs): refused naming 9223372036854775808.
+void resultPastTheMinimum(sqlite3_context* ctx);
 void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv);

@@ -8,7 +8,7 @@ namespace OracleSqlite::translation {
 namespace {
 
 // The column's type as _ora_insert and _ora_update read it: "char(3)", "varchar2(40)", "varchar2",
-// "number(15,2)", "number", "date" or "", then " not null".
+// "number(15,2)", "number", "date" or "", then " key" for the row's id, then " not null".
 QString columnType(const ColumnInfo& c)
 {
     QString t;
@@ -28,6 +28,8 @@ QString columnType(const ColumnInfo& c)
     case ColumnKind::Unknown:
         break;
     }
+    if (c.rowKey)
+        t += QStringLiteral(" key");
     if (c.notNull)
         t += QStringLiteral(" not null");
     return t;

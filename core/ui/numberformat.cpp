@@ -61,18 +61,6 @@ double NumberOf(QStringView text)
     return ParseNumber(text, &v) ? v : 0.0;
 }
 
-QString PlainNumberText(double value)
-{
-    if (!std::isfinite(value))
-        return QString::number(value);
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    QString s = QString::fromLatin1(buf, r.ptr - buf);
-    if (s == u"-0")
-        s = QStringLiteral("0");
-    return s;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Patterns
 

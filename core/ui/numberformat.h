@@ -143,5 +143,3 @@ private:
     bool m_held = true;
 };
 
-// A number as its shortest plain text (no exponent, no separators): 12000.6 -> "12000.6", 3 -> "3".
-QString PlainNumberText(double value);

@@ -190,10 +190,10 @@ private slots:
         const QList<QByteArray> lines = content.split('\n');
         QCOMPARE(lines.size(), 1235);   // the last CR LF ends the file
         QVERIFY(lines.last().isEmpty());
-        QCOMPARE(lines[0], QByteArray("1\tU1\t20\t0.125\r"));
+        QCOMPARE(lines[0], QByteArray("1\tU1\t20\t.125\r"));
         QCOMPARE(lines[1], QByteArray("10\tU10\t20\t1.25\r"));
-        QVERIFY(content.contains("\n2\t\t20\t0.25\r\n"));
-        QVERIFY(content.contains("\n3\t\xBB\xE7\xB7\xE1\xA2\xE6\t20\t0.375\r\n"));
+        QVERIFY(content.contains("\n2\t\t20\t.25\r\n"));
+        QVERIFY(content.contains("\n3\t\xBB\xE7\xB7\xE1\xA2\xE6\t20\t.375\r\n"));
         // The file list shows the file.
         QCOMPARE(w->File1->names(), exportFiles());
 
@@ -219,6 +219,23 @@ private slots:
         p.TxtBigEx->setPlainText(QStringLiteral("select mcmcux from proddta.f0006"));
         p.CmdBinEx->click();
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("ORA-00904: \"MCMCUX\": invalid identifier : 904")});
+    }
+
+    // Numbers go into the file as the server writes them: no exponent, every digit the engine
+    // holds, a binary value (an hour in days) as its nearest double to 16 significant digits.
+    void runWritesNumbersAsTheServer()
+    {
+        TestDatabase db;
+        auto w = OpenTreasury();
+        PageSqlQuery& p = *w->Page3;
+        p.TxtBigEx->setPlainText(QStringLiteral(
+            "select 1e-6 a, 1e20 b, sysdate + 1/24 - sysdate c, sum(v) d, -0.5 e "
+            "from (select 123456789012345.6 v from dual union all select 0.01 from dual)"));
+        p.CmdBinEx->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(exportFiles().size(), 1);
+        QCOMPARE(readFile(exportFiles().first()),
+                 QByteArray(".000001\t100000000000000000000\t.04166666666666666\t123456789012345.61\t-.5\r\n"));
     }
 
     // A result file's lines stand in the export folder only when the run ends whole: one

@@ -960,6 +960,28 @@ private slots:
             "where 코드 = 'X'", {}, "fails: ORA-01407: cannot update (\"TESMAR\".\"CODE\".\"분류\") to NULL", codeX, "A");
         row("fraction into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1235.6, 'F')", {}, "",
             "select aban8 from proddta.f0101 where abalph = 'F'", "1236");
+        // An integer key is NUMBER(38) to the server, which takes a whole number of 20 or 21 digits
+        // there; the engine keeps such a key as a 64-bit integer and refuses one past it by name.
+        const char* const bigKey = "select count(*) from proddta.f0101 where abalph = 'BIG'";
+        const char* const person1234 = "select count(*) from proddta.f0101 where aban8 = 1234";
+        const char* const pastTheKey = "fails: not supported by the embedded engine: the number 10000000000000000000 in "
+                                       "the key column \"PRODDTA\".\"F0101\".\"ABAN8\" (";
+        row("1e19 inserted into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1e19, 'BIG')", {},
+            pastTheKey, bigKey, "0");
+        row("1e20 inserted into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1e20, 'BIG')", {},
+            "fails: not supported by the embedded engine: the number 100000000000000000000 in the key column", bigKey, "0");
+        row("1e19 inserted into an integer key by a query",
+            "insert into proddta.f0101 (aban8, abalph) select 1e19, 'BIG' from dual", {}, pastTheKey, bigKey, "0");
+        row("1e19 over an integer key", "update proddta.f0101 set aban8 = 1e19 where aban8 = 1234", {}, pastTheKey,
+            person1234, "1");
+        row("1e20 over an integer key", "update proddta.f0101 set aban8 = 1e20 where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number 100000000000000000000 in the key column", person1234, "1");
+        row("bound 1e19 inserted into an integer key", "insert into proddta.f0101 (aban8, abalph) values (:v, 'BIG')",
+            {":v=#10000000000000000000.0"}, pastTheKey, bigKey, "0");
+        row("bound text of 1e19 over an integer key", "update proddta.f0101 set aban8 = :v where aban8 = 1234",
+            {":v=1e19"}, pastTheKey, person1234, "1");
+        row("past NUMBER(38) into an integer key", "insert into proddta.f0101 (aban8, abalph) values (1e38, 'BIG')", {},
+            "fails: ORA-01438: value larger than specified precision allowed for this column", bigKey, "0");
         // A DATE takes a date, or a text the session's format YYYY-MM-DD HH24:MI:SS reads.
         const char* const entered = "select to_char(입력일, 'yyyymmdd hh24:mi:ss') from tesmar.schedule";
         row("text of no date into DATE", "update tesmar.schedule set 입력일 = 'abc'", {},
@@ -1193,6 +1215,16 @@ private slots:
         row("an exact sum with a model", "select to_char(123456789012345.6 + 0.01, '999999999999999.99') from dual",
             " 123456789012345.61");
         row("an exact sum computed with", "select to_char((123456789012345.6 + 0.01) * 1) from dual", "123456789012345.61");
+        // Figures of 16 digits handed on through a query are the decimals they were.
+#define UNION16 "from (select 123456789012345.6 v from dual union all select 0.01 from dual)"
+        row("an exact sum over a union with FM, G and D", "select to_char(sum(v), 'FM999G999G999G999G990D00') " UNION16,
+            "123,456,789,012,345.61");
+        row("an exact sum over a union with D", "select to_char(sum(v), '999999999999990D99') " UNION16,
+            " 123456789012345.61");
+#undef UNION16
+        row("a negated exact difference", "select to_char(-123456789012345.6 - 0.01) from dual", "-123456789012345.61");
+        row("a negated exact difference with FM", "select to_char(-123456789012345.6 - 0.01, 'FM999999999999990.00') from dual",
+            "-123456789012345.61");
         row("eighteen-digit integer", "select to_char(123456789012345678) from dual", "123456789012345678");
         row("eighteen-digit sum", "select to_char(123456789012345678 + 1) from dual", "123456789012345679");
         row("integer product", "select 123456789 * 1000000000 from dual", "123456789000000000");
@@ -1221,6 +1253,14 @@ private slots:
         row("nineteen-digit integer", "select to_char(1234567890123456789) from dual", "1234567890123456789");
         row("nineteen-digit integer computed", "select to_char(1234567890123456789 * 1 - 9) from dual", "1234567890123456780");
         row("twenty-digit integer computed", "select 9223372036854775807 + 1 from dual", refused + "9223372036854775808 (");
+        // The 64-bit minimum turned positive is one past the 64-bit integers (the server: 9223372036854775808).
+        row("the 64-bit minimum negated", "select to_char(-(-9223372036854775807 - 1)) from dual", refused + "9223372036854775808 (");
+        row("the 64-bit minimum's absolute value", "select to_char(abs(-9223372036854775807 - 1)) from dual",
+            refused + "9223372036854775808 (");
+        row("the 64-bit minimum times -1", "select to_char((-9223372036854775807 - 1) * -1) from dual",
+            refused + "9223372036854775808 (");
+        row("the 64-bit minimum over -1", "select to_char((-9223372036854775807 - 1) / -1) from dual",
+            refused + "9223372036854775808 (");
         row("fifteen digits and zeros", "select to_char(123456789012345000000) from dual", "123456789012345000000");
         row("sixteen digits given back", "select to_char(1234567890.123456) || '/' || to_char(1234567890.123456 + 1) from dual",
             "1234567890.123456/1234567891.123456");
@@ -1345,24 +1385,27 @@ private slots:
     void binaryValuesDifferPastSixteenDigits() { checkAnswer(); }
 
     // A number column reaches the program from the server through ODBC as the double nearest to
-    // the server's decimal, shown by its shortest digits; the engine's binary value is that same
-    // double, so a result column reads the same on both (to_char is where the 16th digit shows).
+    // the server's decimal, shown by its shortest digits. The engine gives a binary value out as
+    // the double of its first 16 significant digits: that same double, so a result column reads the
+    // same on both, but where the server's double needs a 17th digit (`engine`: the engine's then).
     void resultColumnsReadAsFromTheServer_data()
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a quotient") << "select 73 / 9 from dual" << "8.1111111111111111111111111111111111111" << "8.11111111111111";
+        QTest::addColumn<QString>("engine"); // empty: as shown
+        QTest::newRow("a quotient")
+            << "select 73 / 9 from dual" << "8.1111111111111111111111111111111111111" << "8.11111111111111" << "";
         QTest::newRow("a quotient to 15 places")
-            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.11111111111111";
+            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.11111111111111" << "";
         QTest::newRow("a quotient sorted")
             << "select q from (select 73 / 9 q from dual union all select 1 / 3 from dual) order by q desc"
-            << "8.1111111111111111111111111111111111111" << "8.11111111111111";
+            << "8.1111111111111111111111111111111111111" << "8.11111111111111" << "";
         QTest::newRow("a third") << "select 1 / 3 from dual" << ".3333333333333333333333333333333333333333"
-                                 << "0.3333333333333333";
+                                 << "0.3333333333333333" << "";
         QTest::newRow("a root") << "select sqrt(2) from dual" << "1.41421356237309504880168872420969807857"
-                                << "1.4142135623730951";
-        QTest::newRow("a quotient rounded") << "select round(2 / 3, 4) from dual" << ".6667" << "0.6667";
+                                << "1.4142135623730951" << "1.414213562373095";
+        QTest::newRow("a quotient rounded") << "select round(2 / 3, 4) from dual" << ".6667" << "0.6667" << "";
     }
 
     void resultColumnsReadAsFromTheServer()
@@ -1372,6 +1415,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, server);
         QFETCH(QString, shown);
+        QFETCH(QString, engine);
         RecordSet rs;
         DbError e;
         QVERIFY2(con->query(sql, {}, rs, &e), qPrintable(e.description));
@@ -1380,7 +1424,7 @@ private slots:
         fromServer.appendCell(QVariant(server.toDouble()));
         fromServer.finishRows();
         QCOMPARE(fromServer.text(0), shown);
-        QCOMPARE(rs.text(0), shown);
+        QCOMPARE(rs.text(0), engine.isEmpty() ? shown : engine);
     }
 
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
@@ -1558,9 +1602,6 @@ private slots:
         const bool same = outcome.startsWith(QLatin1String("fails: "))
             ? !ok && e.description.contains(outcome.mid(7)) && answer.endsWith(after)
             : answer == oracle;
-        static const QSet<QByteArray> stillRead{"to_char of an exact sum of seventeen digits"};
-        if (stillRead.contains(QTest::currentDataTag()))
-            QEXPECT_FAIL("", qPrintable(answer), Abort);
         QVERIFY2(same, qPrintable(answer));
     }
 

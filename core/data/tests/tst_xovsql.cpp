@@ -186,6 +186,36 @@ private slots:
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\thalf\tn\nX\t3.5\t1번\n"));
     }
 
+    // A number prints as the server writes it: no exponent, every digit the engine holds, a
+    // binary value (a quotient that does not end, a root) as its nearest double to 16 significant
+    // digits (the server's hour is .0416666666666666666666666666666666666667).
+    void numbersPrintedAsTheServerWrites_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("a millionth") << QStringLiteral("select 1e-6 n from dual") << QStringLiteral(".000001");
+        QTest::newRow("ten to the twentieth") << QStringLiteral("select 1e20 n from dual")
+                                              << QStringLiteral("100000000000000000000");
+        QTest::newRow("a negative half") << QStringLiteral("select -0.5 n from dual") << QStringLiteral("-.5");
+        QTest::newRow("an hour in days") << QStringLiteral("select sysdate + 1/24 - sysdate n from dual")
+                                         << QStringLiteral(".04166666666666666");
+        QTest::newRow("a root") << QStringLiteral("select sqrt(2) n from dual") << QStringLiteral("1.414213562373095");
+        QTest::newRow("an exact sum of 17 digits")
+            << QStringLiteral("select sum(v) n from (select 123456789012345.6 v from dual union all select 0.01 from dual)")
+            << QStringLiteral("123456789012345.61");
+    }
+
+    void numbersPrintedAsTheServerWrites()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, printed);
+        QProcess* p = start({sql});
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(p->readAllStandardError()), QString());
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("n\n") + printed + QLatin1Char('\n'));
+    }
+
     // A statement refused or failed prints the engine's error, in the server's words where the
     // server fails it too.
     void refusalPrintsTheReasonAndFails_data()
