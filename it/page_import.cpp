@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 #include <vector>
 #include <QComboBox>
 #include <QGroupBox>
@@ -121,32 +122,38 @@ bool isNumeric(const QString& type)
 } // namespace
 
 namespace {
-// A cell's value for a column of the target: NULL for an empty cell; in a numeric column a number
-// as the exact decimal it writes (its plain text, which the database converts without rounding),
-// Refused with the reason in *why when the column cannot hold it exactly; any other text as it
-// stands (the database refuses what it cannot convert).
-AmountRead cellValue(const ImportTarget& target, int column, bool numeric, const QString& cell, QVariant* value,
-                     QString* why)
+// What a cell binds for a column of the target: NULL for an empty cell; in a numeric column (one
+// with a rule) the figure exactly (CheckSheetAmount's value), Refused with the reason in *why when
+// the column cannot hold it exactly; any other text as it stands (the database refuses what it
+// cannot convert).
+AmountRead cellValue(const AmountRule* rule, const QString& name, const QString& cell, QVariant* value, QString* why)
 {
     *value = cell.isEmpty() ? QVariant() : QVariant(cell);
-    if (!numeric || cell.isEmpty())
+    if (!rule || cell.isEmpty())
         return AmountRead::Read;
-    const QString name = target.columns.value(column);
-    const QString table = target.owner.isEmpty() ? target.table : target.owner + QLatin1Char('.') + target.table;
-    QString exact;
-    const AmountRead read = CheckSheetAmount(cell, {table, name}, name, &exact, why);
+    QVariant exact;
+    const AmountRead read = CheckSheetAmount(cell, *rule, name, &exact, why);
     if (read == AmountRead::Read)
         *value = exact;
     return read == AmountRead::Refused ? read : AmountRead::Read;
 }
 
-// Which of the target's columns take numbers.
-std::vector<char> numericColumns(const ImportTarget& target)
+// The rules of the target's columns that take numbers, looked up once for all lines; no rule
+// (nullopt) for any other column.
+std::vector<std::optional<AmountRule>> numericRules(const ImportTarget& target)
 {
-    std::vector<char> numeric(size_t(target.columns.size()), 0);
+    const QString table = target.owner.isEmpty() ? target.table : target.owner + QLatin1Char('.') + target.table;
+    std::vector<std::optional<AmountRule>> rules(size_t(target.columns.size()));
     for (int c = 0; c < target.columns.size() && c < target.types.size(); ++c)
-        numeric[size_t(c)] = isNumeric(target.types[c]);
-    return numeric;
+        if (isNumeric(target.types[c]))
+            rules[size_t(c)].emplace(AmountColumn{table, target.columns[c]});
+    return rules;
+}
+
+// The rule of column `c` (0 = the table's first), or none.
+const AmountRule* ruleOf(const std::vector<std::optional<AmountRule>>& rules, int c)
+{
+    return c >= 0 && size_t(c) < rules.size() && rules[size_t(c)] ? &*rules[size_t(c)] : nullptr;
 }
 } // namespace
 
@@ -255,7 +262,7 @@ void PageImport::Cmd51_Click()
         Pipe_Close();
         return;
     }
-    const std::vector<char> numeric = numericColumns(m_target);
+    const std::vector<std::optional<AmountRule>> rules = numericRules(m_target);
     QString refused;   // why a line's figure cannot be stored as the sheet writes it
     {
         BusyCursor busy;
@@ -282,7 +289,8 @@ void PageImport::Cmd51_Click()
                 QVariant value;
                 QString why;
                 if (refused.isEmpty()
-                    && cellValue(m_target, c - 1, numeric[size_t(c - 1)], cell, &value, &why) == AmountRead::Refused)
+                    && cellValue(ruleOf(rules, c - 1), m_target.columns.value(c - 1), cell, &value, &why)
+                           == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
             if (!refused.isEmpty())
@@ -333,9 +341,9 @@ void PageImport::Cmd53_Click()
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No) != MsgButton::Yes)
         return;
     const QString sql = ImportInsertText(target);
-    // Which columns take numbers, worked out once for all lines.
+    // The rules of the columns that take numbers, looked up once for all lines.
     const int columns = int(target.columns.size());
-    const std::vector<char> numeric = numericColumns(target);
+    const std::vector<std::optional<AmountRule>> rules = numericRules(target);
     // One statement for all lines: its values bind in column order as :p1, :p2, ... of the
     // statement's text and are given again for each line.
     SqlBuilder q;
@@ -358,7 +366,8 @@ void PageImport::Cmd53_Click()
             for (int c = 0; c < columns; ++c) {
                 QVariant value;
                 QString why;
-                if (cellValue(target, c, numeric[size_t(c)], Msfg05->TextMatrix(r, c + 1), &value, &why) == AmountRead::Refused)
+                if (cellValue(ruleOf(rules, c), target.columns.value(c), Msfg05->TextMatrix(r, c + 1), &value, &why)
+                    == AmountRead::Refused)
                     return w.fail(QStringLiteral("저장오류 발생!!!\n") + SheetLineRefusal(r, why));
                 q.rebind(c, value);
             }

@@ -18,9 +18,20 @@ ConnectionProfile::ExactDigits erpExactDigits()
 }
 } // namespace
 
-QString AmountDoesNotFit(const QString& plain, const AmountColumn& column)
+AmountRule::AmountRule(const AmountColumn& column)
 {
-    const OracleSqlite::ColumnInfo info = SchemaColumn(column.table, column.column);
+    if (!column.table.isEmpty()) {
+        const OracleSqlite::ColumnInfo info = SchemaColumn(column.table, column.column);
+        m_precision = info.precision;
+        m_scale = info.scale;
+    }
+    const ConnectionProfile::ExactDigits held = erpExactDigits();
+    m_heldWhole = held.whole;
+    m_heldFigures = held.figures;
+}
+
+QString AmountRule::doesNotFit(QStringView plain) const
+{
     QStringView digits(plain);
     if (digits.startsWith(QLatin1Char('-')))
         digits = digits.mid(1);
@@ -29,12 +40,12 @@ QString AmountDoesNotFit(const QString& plain, const AmountColumn& column)
     const QStringView fraction = point < 0 ? QStringView() : digits.mid(point + 1);
     const int wholeDigits = whole == u"0" ? 0 : int(whole.size());
     const int fractionDigits = int(fraction.size());
-    if (info.scale == 0 && fractionDigits > 0)
+    if (m_scale == 0 && fractionDigits > 0)
         return QStringLiteral("소수는 입력할 수 없습니다.");
-    if (info.scale > 0 && fractionDigits > info.scale)
-        return QStringLiteral("소수 부분은 %1자리까지 입력할 수 있습니다.").arg(info.scale);
-    if (info.precision > 0 && wholeDigits > info.precision - std::max(info.scale, 0))
-        return QStringLiteral("정수 부분은 %1자리까지 입력할 수 있습니다.").arg(info.precision - std::max(info.scale, 0));
+    if (m_scale > 0 && fractionDigits > m_scale)
+        return QStringLiteral("소수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_scale);
+    if (m_precision > 0 && wholeDigits > m_precision - std::max(m_scale, 0))
+        return QStringLiteral("정수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_precision - std::max(m_scale, 0));
     // Significant digits: the whole part's and the fraction's, less the zeros before the first
     // figure of a number below one.
     int significant = wholeDigits + fractionDigits;
@@ -50,13 +61,51 @@ QString AmountDoesNotFit(const QString& plain, const AmountColumn& column)
     // longer numbers, 64-bit whole numbers and 16 or 17 figures a double gives back, but takes a
     // stored value of 16 or 17 figures for a binary one in its sums: an amount stays within the
     // rule it is told.)
-    const ConnectionProfile::ExactDigits held = erpExactDigits();
-    if (fractionDigits > 0 ? significant > held.figures : wholeDigits > held.whole)
+    if (fractionDigits > 0 ? significant > m_heldFigures : wholeDigits > m_heldWhole)
         return QStringLiteral("이 데이터베이스는 정수 %1자리, 소수가 있는 숫자 %2자리까지 정확하게 저장합니다.")
-            .arg(held.whole)
-            .arg(held.figures);
+            .arg(m_heldWhole)
+            .arg(m_heldFigures);
     return {};
 }
+
+QString AmountDoesNotFit(const QString& plain, const AmountColumn& column)
+{
+    return AmountRule(column).doesNotFit(plain);
+}
+
+namespace {
+// The decimal `plain` that `shown` writes, checked against the rule.
+AmountRead checkPlain(QStringView shown, const QString& plain, const AmountRule& rule, const QString& caption,
+                      QString* refusal)
+{
+    const QString why = rule.doesNotFit(plain);
+    if (why.isEmpty())
+        return AmountRead::Read;
+    if (refusal)
+        *refusal = caption + QStringLiteral(" 칸의 숫자 ") + shown.trimmed().toString()
+                   + QStringLiteral("은(는) 저장할 수 없습니다.\n") + why;
+    return AmountRead::Refused;
+}
+
+// A sheet's cell read as CheckSheetAmount reads it: *plain the decimal, *shown the text that
+// names it in a refusal.
+AmountRead checkSheetCell(QStringView cell, const AmountRule& rule, const QString& caption, QString* plain,
+                          QString* refusal)
+{
+    if (!cell.contains(QLatin1Char(',')))
+        return ParseDecimal(cell, plain) ? checkPlain(cell, *plain, rule, caption, refusal) : AmountRead::NotNumber;
+    QString ungrouped;
+    ungrouped.reserve(cell.size());
+    for (QChar ch : cell)
+        if (ch != QLatin1Char(','))
+            ungrouped += ch;
+    if (!ParseDecimal(ungrouped, plain))
+        return AmountRead::NotNumber;
+    const QStringView shown = ParseDecimal(cell, nullptr) ? cell : QStringView(ungrouped);
+    return checkPlain(shown, *plain, rule, caption, refusal);
+}
+
+} // namespace
 
 AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
                        QString* refusal)
@@ -64,31 +113,30 @@ AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QStri
     QString plain;
     if (!ParseDecimal(text, &plain))
         return AmountRead::NotNumber;
-    const QString why = AmountDoesNotFit(plain, column);
-    if (!why.isEmpty()) {
-        if (refusal)
-            *refusal = caption + QStringLiteral(" 칸의 숫자 ") + text.trimmed().toString()
-                       + QStringLiteral("은(는) 저장할 수 없습니다.\n") + why;
-        return AmountRead::Refused;
-    }
-    if (exact)
+    const AmountRead read = checkPlain(text, plain, AmountRule(column), caption, refusal);
+    if (read == AmountRead::Read && exact)
         *exact = plain;
-    return AmountRead::Read;
+    return read;
 }
 
 AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const QString& caption, QString* exact,
                             QString* refusal)
 {
-    QString ungrouped;
-    ungrouped.reserve(cell.size());
-    for (QChar ch : cell)
-        if (ch != QLatin1Char(','))
-            ungrouped += ch;
     QString plain;
-    if (!ParseDecimal(ungrouped, &plain))
-        return AmountRead::NotNumber;
-    const QStringView shown = ParseDecimal(cell, &plain) ? cell : QStringView(ungrouped);
-    return CheckAmount(shown, column, caption, exact, refusal);
+    const AmountRead read = checkSheetCell(cell, AmountRule(column), caption, &plain, refusal);
+    if (read == AmountRead::Read && exact)
+        *exact = plain;
+    return read;
+}
+
+AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QString& caption, QVariant* value,
+                            QString* refusal)
+{
+    QString plain;
+    const AmountRead read = checkSheetCell(cell, rule, caption, &plain, refusal);
+    if (read == AmountRead::Read && value)
+        *value = ExactNumberValue(plain);
+    return read;
 }
 
 QString SheetLineRefusal(int line, const QString& refusal)

@@ -8,6 +8,7 @@
 // fit is refused with a box that names the box and the digits it may hold, and nothing is written.
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 
 // A number column of the ERP's schemas: "schema.table" ("tesmar.임시대손관리") and its column.
 struct AmountColumn {
@@ -42,6 +43,27 @@ AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QStri
 // ("1,23,456"), so every "," is dropped before the number is read; then as CheckAmount, the
 // refusal naming the number as the sheet writes it. NotNumber for a cell that is no number.
 AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const QString& caption, QString* exact,
+                            QString* refusal);
+// A column's rule looked up once, for a run over many cells of one column (a sheet's load or save):
+// the column's declared digits and what the ERP connection keeps exactly, as AmountDoesNotFit
+// reads them.
+class AmountRule {
+public:
+    AmountRule() : AmountRule(AmountColumn{}) {}
+    explicit AmountRule(const AmountColumn& column);
+    // AmountDoesNotFit's sentence for the decimal `plain`; empty when it fits.
+    QString doesNotFit(QStringView plain) const;
+
+private:
+    int m_precision = 0;
+    int m_scale = -1;
+    int m_heldWhole = 38;
+    int m_heldFigures = 38;
+};
+
+// CheckSheetAmount of a column whose rule is looked up once; *value is what to bind for the
+// figure: a whole number within 64 bits as an integer, any other as its exact plain text.
+AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QString& caption, QVariant* value,
                             QString* refusal);
 // The refusal of a sheet's line `line` (1 = the first line): "<line>번째 줄 " and CheckSheetAmount's
 // text, which names the column.

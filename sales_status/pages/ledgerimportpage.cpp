@@ -28,7 +28,14 @@
 namespace ledgerimport {
 
 
-AmountRead CellValue(int column, const QString& cell, QVariant* value, QString* refusal)
+CellReader::CellReader()
+{
+    for (int c = 0; c < int(m_rules.size()); ++c)
+        if (c != kItemColumn)
+            m_rules[size_t(c)] = AmountRule({QStringLiteral("tesmar.거래원장"), QString::fromUtf8(kColumns[c])});
+}
+
+AmountRead CellReader::value(int column, const QString& cell, QVariant* value, QString* refusal) const
 {
     const QString t = cell.trimmed();
     if (t.isEmpty()) {
@@ -39,12 +46,7 @@ AmountRead CellValue(int column, const QString& cell, QVariant* value, QString* 
         *value = t;
         return AmountRead::Read;
     }
-    const QString name = QString::fromUtf8(kColumns[column]);
-    QString exact;
-    const AmountRead read = CheckSheetAmount(t, {QStringLiteral("tesmar.거래원장"), name}, name, &exact, refusal);
-    if (read == AmountRead::Read)
-        *value = exact;
-    return read;
+    return CheckSheetAmount(t, m_rules[size_t(column)], QString::fromUtf8(kColumns[column]), value, refusal);
 }
 
 } // namespace ledgerimport
@@ -213,6 +215,7 @@ void LedgerImportPage::Cmd11_Click()
         Msfg1->setRows(1);
         Msfg1->setRows(last + 1);
         int shown = -1;
+        const ledgerimport::CellReader cells;
         for (int r = 1; r <= last; ++r) {
             // The lines end at the first row without a number in column A.
             const QString first = wb.text(r, 1);
@@ -226,7 +229,7 @@ void LedgerImportPage::Cmd11_Click()
                 // is no number is the save's to refuse (a heading line is loaded like the others).
                 QVariant value;
                 QString why;
-                if (refused.isEmpty() && ledgerimport::CellValue(c - 1, cell, &value, &why) == AmountRead::Refused)
+                if (refused.isEmpty() && cells.value(c - 1, cell, &value, &why) == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
             if (!refused.isEmpty())
@@ -271,6 +274,7 @@ void LedgerImportPage::Cmd13_Click()
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
     SqlBuilder insert = ledgerimport::InsertLine();
+    const ledgerimport::CellReader cells;
     const bool saved = RunOwnWriteBody(
         QStringLiteral("Cmd13_Click"), kSaveFailed,
         [&](OwnWrite& w) {
@@ -289,7 +293,7 @@ void LedgerImportPage::Cmd13_Click()
                 for (int c = 0; c < 12 && ok; ++c) {
                     QVariant v;
                     QString why;
-                    switch (ledgerimport::CellValue(c, Msfg1->TextMatrix(r, c + 1), &v, &why)) {
+                    switch (cells.value(c, Msfg1->TextMatrix(r, c + 1), &v, &why)) {
                     case AmountRead::Read:
                         insert.rebind(c, v);
                         continue;

@@ -8,6 +8,7 @@
 #include "salesstatuspage.h"
 
 #include <QVariant>
+#include <array>
 #include <QVector>
 
 class FlexGrid;
@@ -22,11 +23,19 @@ namespace ledgerimport {
 constexpr int kMaxLines = 10000;
 
 // A cell's value for a column: NULL when the trimmed text is empty, the text for the item, and for
-// the others the exact decimal the cell writes (thousands separators allowed) as its plain text,
-// which the database converts into the column without rounding. NotNumber when a number column's
-// text reads as no number; Refused, with the reason naming the column in *refusal, for a number
-// the column cannot hold exactly.
-AmountRead CellValue(int column, const QString& cell, QVariant* value, QString* refusal = nullptr);
+// the others the exact decimal the cell writes (thousands separators allowed): a whole number
+// within 64 bits as an integer, any other as its plain text, which the database converts into the
+// column without rounding. NotNumber when a number column's text reads as no number; Refused, with
+// the reason naming the column in *refusal, for a number the column cannot hold exactly. The
+// columns' rules are looked up once, for a load or a save.
+class CellReader {
+public:
+    CellReader();
+    AmountRead value(int column, const QString& cell, QVariant* value, QString* refusal = nullptr) const;
+
+private:
+    std::array<AmountRule, 12> m_rules;
+};
 
 } // namespace ledgerimport
 
