@@ -52,10 +52,11 @@ void BM_BarePreparedInsert(benchmark::State& state)
 {
     // The grid's lines as values, converted beforehand.
     static const QList<QVariantList> lines = GridLines(*g_page->Msfg1, [](const FlexGrid& g, int r) {
+        static const ledgerimport::CellReader cells;
         QVariantList values;
         for (int c = 0; c < 12; ++c) {
             QVariant v;
-            ledgerimport::CellValue(c, g.TextMatrix(r, c + 1), &v);
+            cells.value(c, g.TextMatrix(r, c + 1), &v);
             values << v;
         }
         return values;
