@@ -155,6 +155,25 @@ bool ScannedNumber::scan(QStringView text)
     return m_size >= 0;
 }
 
+std::string_view ScannedNumber::whole() const
+{
+    std::string_view s = digits();
+    s = s.substr(0, s.find('.'));
+    while (!s.empty() && s.front() == '0')
+        s.remove_prefix(1);
+    return s;
+}
+
+std::string_view ScannedNumber::fraction() const
+{
+    const std::string_view s = digits();
+    const size_t point = s.find('.');
+    std::string_view f = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    while (!f.empty() && f.back() == '0')
+        f.remove_suffix(1);
+    return f;
+}
+
 QString PlainNumberText(double value)
 {
     if (!std::isfinite(value))

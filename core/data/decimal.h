@@ -139,6 +139,10 @@ public:
     bool scan(QStringView text);
     std::string_view digits() const { return {m_buf, size_t(m_size)}; }
     bool negative() const { return m_negative; }
+    // The whole part's digits without the zeros before them ("" for a number below one), and the
+    // fraction's without the zeros after them ("" for a whole number): "0012.50" -> "12", "5".
+    std::string_view whole() const;
+    std::string_view fraction() const;
 
 private:
     char m_small[72];

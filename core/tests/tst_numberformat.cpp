@@ -412,6 +412,69 @@ private slots:
         QCOMPARE(read == int(AmountRead::Refused) ? refusal : exact, result);
     }
 
+    // The same cells read for a run over many lines, the column's rule looked up once: the value
+    // to bind is a whole number within 64 bits as an integer and any other figure as its exact
+    // text, and the refusals read as above.
+    void sheetAmountValues_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("read");        // AmountRead
+        QTest::addColumn<QVariant>("bound");  // the value to bind
+        QTest::addColumn<QString>("refusal");
+        const QString ledger = QStringLiteral("tesmar.거래원장");
+        const QString price = QStringLiteral("단가");
+        QTest::newRow("whole") << ledger << price << " 1,234 " << int(AmountRead::Read) << QVariant(qlonglong(1234)) << "";
+        QTest::newRow("negative whole") << ledger << price << "-0012" << int(AmountRead::Read) << QVariant(qlonglong(-12)) << "";
+        QTest::newRow("minus zero") << ledger << price << "-0.00" << int(AmountRead::Read) << QVariant(qlonglong(0)) << "";
+        QTest::newRow("eighteen digits") << ledger << price << "999,999,999,999,999,999" << int(AmountRead::Read)
+                                         << QVariant(qlonglong(999999999999999999LL)) << "";
+        QTest::newRow("a fraction, its zeros dropped") << ledger << price << "1,234.5000" << int(AmountRead::Read)
+                                                       << QVariant(QStringLiteral("1234.5")) << "";
+        QTest::newRow("below one") << ledger << price << "-.000123" << int(AmountRead::Read)
+                                   << QVariant(QStringLiteral("-0.000123")) << "";
+        QTest::newRow("grouped as the sheet likes") << ledger << price << "1,23,456" << int(AmountRead::Read)
+                                                    << QVariant(qlonglong(123456)) << "";
+        QTest::newRow("no number") << ledger << price << "12a" << int(AmountRead::NotNumber) << QVariant() << "";
+        QTest::newRow("nineteen digits") << ledger << price << "1234567890123456789" << int(AmountRead::Refused) << QVariant()
+                                         << "단가 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
+                                            "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+        QTest::newRow("sixteen figures with a fraction") << ledger << price << "0.0001234567890123456" << int(AmountRead::Refused)
+                                                         << QVariant()
+                                                         << "단가 칸의 숫자 0.0001234567890123456은(는) 저장할 수 없습니다.\n"
+                                                            "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+        QTest::newRow("fraction in a whole column") << QStringLiteral("tesmar.임시대손관리") << QStringLiteral("입금액") << "1,000.5"
+                                                    << int(AmountRead::Refused) << QVariant()
+                                                    << "입금액 칸의 숫자 1,000.5은(는) 저장할 수 없습니다.\n소수는 입력할 수 없습니다.";
+        QTest::newRow("grouped oddly, refused as written") << QStringLiteral("tesmar.임시대손관리") << QStringLiteral("입금액")
+                                                           << "9,99,99,999,999,999,999" << int(AmountRead::Refused) << QVariant()
+                                                           << "입금액 칸의 숫자 9999999999999999은(는) 저장할 수 없습니다.\n"
+                                                              "정수 부분은 15자리까지 입력할 수 있습니다.";
+    }
+    void sheetAmountValues()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, cell);
+        QFETCH(int, read);
+        QFETCH(QVariant, bound);
+        QFETCH(QString, refusal);
+        const AmountRule rule({table, column});
+        QVariant value;
+        QString why;
+        QCOMPARE(int(CheckSheetAmount(cell, rule, column, &value, &why)), read);
+        if (read == int(AmountRead::Read)) {
+            QCOMPARE(value.typeId(), bound.typeId());
+            QCOMPARE(value, bound);
+        }
+        QCOMPARE(why, refusal);
+        // A column read one cell at a time says the same.
+        QString exact, one;
+        QCOMPARE(int(CheckSheetAmount(cell, {table, column}, column, &exact, &one)), read);
+        QCOMPARE(one, refusal);
+    }
+
     void texts_data()
     {
         QTest::addColumn<QString>("pattern");

@@ -1,6 +1,7 @@
 #include "amountinput.h"
 
 #include "connections.h"
+#include "decimal.h"
 #include "messages.h"
 #include "numberformat.h"
 #include "schema.h"
@@ -39,22 +40,34 @@ QString AmountRule::doesNotFit(QStringView plain) const
     const QStringView whole = point < 0 ? digits : digits.left(point);
     const QStringView fraction = point < 0 ? QStringView() : digits.mid(point + 1);
     const int wholeDigits = whole == u"0" ? 0 : int(whole.size());
-    const int fractionDigits = int(fraction.size());
-    if (m_scale == 0 && fractionDigits > 0)
-        return QStringLiteral("소수는 입력할 수 없습니다.");
-    if (m_scale > 0 && fractionDigits > m_scale)
-        return QStringLiteral("소수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_scale);
-    if (m_precision > 0 && wholeDigits > m_precision - std::max(m_scale, 0))
-        return QStringLiteral("정수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_precision - std::max(m_scale, 0));
     // Significant digits: the whole part's and the fraction's, less the zeros before the first
     // figure of a number below one.
-    int significant = wholeDigits + fractionDigits;
+    int significant = wholeDigits + int(fraction.size());
     if (wholeDigits == 0)
         for (QChar c : fraction) {
             if (c != QLatin1Char('0'))
                 break;
             --significant;
         }
+    return doesNotFit(wholeDigits, int(fraction.size()), significant);
+}
+
+QString AmountRule::doesNotFit(std::string_view whole, std::string_view fraction) const
+{
+    int significant = int(whole.size() + fraction.size());
+    if (whole.empty())
+        significant -= int(std::min(fraction.find_first_not_of('0'), fraction.size()));
+    return doesNotFit(int(whole.size()), int(fraction.size()), significant);
+}
+
+QString AmountRule::doesNotFit(int wholeDigits, int fractionDigits, int significant) const
+{
+    if (m_scale == 0 && fractionDigits > 0)
+        return QStringLiteral("소수는 입력할 수 없습니다.");
+    if (m_scale > 0 && fractionDigits > m_scale)
+        return QStringLiteral("소수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_scale);
+    if (m_precision > 0 && wholeDigits > m_precision - std::max(m_scale, 0))
+        return QStringLiteral("정수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_precision - std::max(m_scale, 0));
     if (significant > kServerDigits)
         return QStringLiteral("숫자는 %1자리까지 입력할 수 있습니다.").arg(kServerDigits);
     // What the connection keeps exactly, as the refusal says it. (The embedded engine holds some
@@ -74,6 +87,20 @@ QString AmountDoesNotFit(const QString& plain, const AmountColumn& column)
 }
 
 namespace {
+QString refusalText(QStringView shown, const QString& caption, const QString& why)
+{
+    return caption + QStringLiteral(" 칸의 숫자 ") + shown.trimmed().toString() + QStringLiteral("은(는) 저장할 수 없습니다.\n")
+           + why;
+}
+
+// What to bind for the decimal `plain`: ExactNumberValue's value, or the plain text itself for a
+// fraction finer than a Decimal holds (the database rounds it into the column).
+QVariant boundValue(const QString& plain)
+{
+    const QVariant exact = ExactNumberValue(plain);
+    return exact.isNull() ? QVariant(plain) : exact;
+}
+
 // The decimal `plain` that `shown` writes, checked against the rule.
 AmountRead checkPlain(QStringView shown, const QString& plain, const AmountRule& rule, const QString& caption,
                       QString* refusal)
@@ -82,8 +109,7 @@ AmountRead checkPlain(QStringView shown, const QString& plain, const AmountRule&
     if (why.isEmpty())
         return AmountRead::Read;
     if (refusal)
-        *refusal = caption + QStringLiteral(" 칸의 숫자 ") + shown.trimmed().toString()
-                   + QStringLiteral("은(는) 저장할 수 없습니다.\n") + why;
+        *refusal = refusalText(shown, caption, why);
     return AmountRead::Refused;
 }
 
@@ -132,11 +158,37 @@ AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const 
 AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QString& caption, QVariant* value,
                             QString* refusal)
 {
-    QString plain;
-    const AmountRead read = checkSheetCell(cell, rule, caption, &plain, refusal);
-    if (read == AmountRead::Read && value)
-        *value = ExactNumberValue(plain);
-    return read;
+    // A cell the number reading takes as it stands (nearly every one) is read once, without a
+    // text of its own; another one as above.
+    ScannedNumber scanned;
+    if (!scanned.scan(cell)) {
+        QString plain;
+        const AmountRead read = checkSheetCell(cell, rule, caption, &plain, refusal);
+        if (read == AmountRead::Read && value)
+            *value = boundValue(plain);
+        return read;
+    }
+    const std::string_view whole = scanned.whole();
+    const std::string_view fraction = scanned.fraction();
+    const QString why = rule.doesNotFit(whole, fraction);
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = refusalText(cell, caption, why);
+        return AmountRead::Refused;
+    }
+    if (!value)
+        return AmountRead::Read;
+    if (fraction.empty() && whole.size() <= 18) {
+        qint64 n = 0;
+        for (char c : whole)
+            n = n * 10 + (c - '0');
+        *value = qlonglong(scanned.negative() ? -n : n);
+    } else {
+        QString plain;
+        ParseDecimal(cell, &plain);
+        *value = boundValue(plain);
+    }
+    return AmountRead::Read;
 }
 
 QString SheetLineRefusal(int line, const QString& refusal)

@@ -10,6 +10,8 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <string_view>
+
 // A number column of the ERP's schemas: "schema.table" ("tesmar.임시대손관리") and its column.
 struct AmountColumn {
     QString table;
@@ -53,8 +55,13 @@ public:
     explicit AmountRule(const AmountColumn& column);
     // AmountDoesNotFit's sentence for the decimal `plain`; empty when it fits.
     QString doesNotFit(QStringView plain) const;
+    // The same for a decimal given as the digits of its whole part without the zeros before them
+    // and of its fraction without the zeros after them (ScannedNumber::whole and fraction).
+    QString doesNotFit(std::string_view whole, std::string_view fraction) const;
 
 private:
+    QString doesNotFit(int wholeDigits, int fractionDigits, int significant) const;
+
     int m_precision = 0;
     int m_scale = -1;
     int m_heldWhole = 38;

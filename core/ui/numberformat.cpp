@@ -34,18 +34,11 @@ bool ParseDecimal(QStringView text, QString* plain)
     ScannedNumber scanned;
     if (!scanned.scan(text))
         return false;
-    const bool negative = scanned.negative();
-    const std::string_view s = scanned.digits();
-    const size_t point = s.find('.');
-    std::string_view whole = s.substr(0, point);
-    std::string_view fraction = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
-    while (!whole.empty() && whole.front() == '0')
-        whole.remove_prefix(1);
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.remove_suffix(1);
     if (plain) {
+        const std::string_view whole = scanned.whole();
+        const std::string_view fraction = scanned.fraction();
         QString out;
-        if (negative && !(whole.empty() && fraction.empty()))
+        if (scanned.negative() && !(whole.empty() && fraction.empty()))
             out += QLatin1Char('-');
         out += whole.empty() ? QStringLiteral("0") : QString::fromLatin1(whole.data(), qsizetype(whole.size()));
         if (!fraction.empty())
