@@ -449,7 +449,7 @@ private slots:
                                                     << "입금액 칸의 숫자 1,000.5은(는) 저장할 수 없습니다.\n소수는 입력할 수 없습니다.";
         QTest::newRow("grouped oddly, refused as written") << QStringLiteral("tesmar.임시대손관리") << QStringLiteral("입금액")
                                                            << "9,99,99,999,999,999,999" << int(AmountRead::Refused) << QVariant()
-                                                           << "입금액 칸의 숫자 9999999999999999은(는) 저장할 수 없습니다.\n"
+                                                           << "입금액 칸의 숫자 9,99,99,999,999,999,999은(는) 저장할 수 없습니다.\n"
                                                               "정수 부분은 15자리까지 입력할 수 있습니다.";
     }
     void sheetAmountValues()
