@@ -128,14 +128,17 @@ namespace {
 // cannot convert).
 AmountRead cellValue(const AmountRule* rule, const QString& name, const QString& cell, QVariant* value, QString* why)
 {
-    *value = cell.isEmpty() ? QVariant() : QVariant(cell);
-    if (!rule || cell.isEmpty())
+    if (cell.isEmpty()) {
+        *value = QVariant();
         return AmountRead::Read;
-    QVariant exact;
-    const AmountRead read = CheckSheetAmount(cell, *rule, name, &exact, why);
-    if (read == AmountRead::Read)
-        *value = exact;
-    return read == AmountRead::Refused ? read : AmountRead::Read;
+    }
+    if (rule) {
+        const AmountRead read = CheckSheetAmount(cell, *rule, name, value, why);
+        if (read != AmountRead::NotNumber)
+            return read;
+    }
+    *value = cell;
+    return AmountRead::Read;
 }
 
 // The rules of the target's columns that take numbers, looked up once for all lines; no rule

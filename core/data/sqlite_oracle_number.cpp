@@ -965,7 +965,7 @@ constexpr i128 kStoredFigureLimit = pow10i(kStoredFigureDigits);
 
 inline Exactness leastExact(Exactness a, Exactness b) { return std::max(a, b); }
 
-bool fxOf(const Num& n, Fx& f, Exactness* kind = nullptr)
+[[gnu::always_inline]] inline bool fxOf(const Num& n, Fx& f, Exactness* kind = nullptr)
 {
     if (n.isInt) {
         f.m = n.i;
