@@ -153,6 +153,13 @@ std::vector<std::optional<AmountRule>> numericRules(const ImportTarget& target)
     return rules;
 }
 
+// The name of column `c` (0 = the table's first), without a copy of it.
+const QString& nameOf(const ImportTarget& target, int c)
+{
+    static const QString none;
+    return c >= 0 && c < target.columns.size() ? target.columns.at(c) : none;
+}
+
 // The rule of column `c` (0 = the table's first), or none.
 const AmountRule* ruleOf(const std::vector<std::optional<AmountRule>>& rules, int c)
 {
@@ -292,7 +299,7 @@ void PageImport::Cmd51_Click()
                 QVariant value;
                 QString why;
                 if (refused.isEmpty()
-                    && cellValue(ruleOf(rules, c - 1), m_target.columns.value(c - 1), cell, &value, &why)
+                    && cellValue(ruleOf(rules, c - 1), nameOf(m_target, c - 1), cell, &value, &why)
                            == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
@@ -369,7 +376,7 @@ void PageImport::Cmd53_Click()
             for (int c = 0; c < columns; ++c) {
                 QVariant value;
                 QString why;
-                if (cellValue(ruleOf(rules, c), target.columns.value(c), Msfg05->TextMatrix(r, c + 1), &value, &why)
+                if (cellValue(ruleOf(rules, c), nameOf(target, c), Msfg05->TextMatrix(r, c + 1), &value, &why)
                     == AmountRead::Refused)
                     return w.fail(QStringLiteral("저장오류 발생!!!\n") + SheetLineRefusal(r, why));
                 q.rebind(c, value);

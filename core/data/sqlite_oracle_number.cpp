@@ -1157,7 +1157,12 @@ void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, Exactness kind)
 // Whether a decimal is a whole number.
 bool fxWhole(const Fx& f)
 {
-    return f.e >= 0 || f.m == 0 || (-f.e <= kMaxPow10 && f.m % pow10i(-f.e) == 0);
+    if (f.e >= 0 || f.m == 0)
+        return true;
+    // A mantissa within 64 bits divides without the long division of 128 bits.
+    if (-f.e <= 18 && f.m > INT64_MIN && f.m <= INT64_MAX)
+        return static_cast<long long>(f.m) % static_cast<long long>(pow10i(-f.e)) == 0;
+    return -f.e <= kMaxPow10 && f.m % pow10i(-f.e) == 0;
 }
 
 // A computation of exact figures whose answer is past the engine's range of exact decimals:
