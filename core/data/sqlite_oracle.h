@@ -148,6 +148,9 @@ extern const char* const kCatalogQuery;
 // text (Translation::textBinds).
 Translation translate(const QString& oracleSql, const Catalog* catalog = nullptr,
                       const QStringList& numberBinds = {});
+// The work of reading a statement into its tree, refused or not: the nodes the reading made,
+// those of a part it read again counted (a test bounds it by the statement's length).
+qsizetype readingWork(const QString& oracleSql);
 
 // A statement for a driver that binds by position (ODBC): each placeholder ":name" outside
 // literals, quoted names and comments replaced by "?", and the names in that order (a name used

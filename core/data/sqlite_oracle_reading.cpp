@@ -146,6 +146,7 @@ private:
     Node& at(int i) { return m_r.at(i); }
     int open(K kind, size_t b)
     {
+        ++m_r.made;
         m_r.nodes.push_back(Node{kind, int(b), int(b)});
         return int(m_r.nodes.size()) - 1;
     }

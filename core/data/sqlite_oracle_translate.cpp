@@ -975,6 +975,17 @@ struct Readings {
 
 } // namespace
 
+qsizetype readingWork(const QString& sql)
+{
+    Reading reading;
+    try {
+        reading.tokens = tokenize(sql);
+        readStatement(reading);
+    } catch (const Refusal&) {
+    }
+    return reading.made;
+}
+
 Translation translate(const QString& sql, const Catalog* catalog, const QStringList& numberBinds)
 {
     static Readings readings;

@@ -183,6 +183,8 @@ struct Reading {
     std::vector<Token> tokens;
     std::vector<Node> nodes;
     int root = -1;
+    // The nodes the reading made, those of a part it read again counted: the work of reading.
+    qsizetype made = 0;
     // What the check of names found: the select each table of the statement belongs to (by the
     // id a Column's `source` holds; -1 for the table a write names), and the columns an insert
     // writes, in order (known: its table is the catalog's).
