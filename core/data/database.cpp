@@ -399,6 +399,9 @@ QString engineText(const QString& text, qint64 code)
         return m.captured(1) + QStringLiteral("not supported by the embedded engine: the statement's form at \"%1\"")
                                    .arg(m.captured(2));
     static const QRegularExpression prefix(QStringLiteral("^(\\[[^\\]]*\\]\\s*)*"));
+    // SQLite's parser holds a limited depth of nesting, and an expression a limited depth.
+    if (text.contains(QLatin1String("parser stack overflow")) || text.contains(QLatin1String("Expression tree is too large")))
+        return prefix.match(text).captured(0) + OracleSqlite::nestedTooDeeply();
     return prefix.match(text).captured(0) + QStringLiteral("not supported by the embedded engine: a form of this statement");
 }
 }

@@ -18,6 +18,8 @@ bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = 
 
 // Error number of a statement the embedded engine refuses without an Oracle number of its own.
 constexpr qint64 kErrNotSupported = 1;
+// Why a statement nested deeper than the engine reads or SQLite's parser holds is refused.
+QString nestedTooDeeply();
 
 // The numbers the engine holds exactly are whole numbers within 64 bits and decimals that the
 // nearest double gives back digit for digit (every one of up to 15 significant digits); the

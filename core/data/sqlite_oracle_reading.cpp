@@ -139,6 +139,30 @@ private:
     Reading& m_r;
     // The next call is a condition function standing where a condition goes.
     bool m_conditionCall = false;
+    // The levels of values, conditions and subqueries the reading holds open: a statement nested
+    // deeper than kMaxLevels is refused (SQLite's parser holds fewer) before the reading's stack
+    // runs out.
+    static constexpr int kMaxLevels = 256;
+    int m_levels = 0;
+    class Level {
+    public:
+        explicit Level(int& levels) : m_levels(levels)
+        {
+            if (++m_levels > kMaxLevels) {
+                --m_levels;
+                refuse(kErrNotSupported, nestedTooDeeply());
+            }
+        }
+        ~Level() { --m_levels; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        int& m_levels;
+    };
+    // The value a predicate read last where a condition or a value may stand (condition_'s
+    // `either`), that no condition word followed.
+    int m_value = -1;
 
     // ------------------------------------------------------------------------------------------
     // Nodes
@@ -189,15 +213,29 @@ private:
     // A parenthesis that holds a query: ( select ..., ( with ..., or (( query ) union ...
     bool queryAt(size_t k) const
     {
-        if (peek(k).kind != Tk::LParen)
+        const size_t open = std::min(m_i + k, m_t.size() - 1);
+        if (m_t[open].kind != Tk::LParen)
             return false;
-        if (peekWord(k + 1, "select") || peekWord(k + 1, "with"))
-            return true;
-        if (!queryAt(k + 1))
+        size_t inner = open;
+        while (m_t[inner + 1].kind == Tk::LParen)
+            ++inner;
+        const Token& first = m_t[inner + 1];
+        if (first.kind != Tk::Word || (first.word != QLatin1String("select") && first.word != QLatin1String("with")))
             return false;
-        const size_t after = closeOf(m_i + k + 1) + 1 - m_i;
-        return peekWord(after, "union") || peekWord(after, "intersect") || peekWord(after, "minus")
-            || peekWord(after, "order") || peek(after).kind == Tk::RParen;
+        // Each parenthesis around the innermost holds a query when the one inside it is followed
+        // by a set operator, order by, or its own closing parenthesis.
+        size_t close = closeOf(inner);
+        for (size_t p = inner; p > open; --p) {
+            const Token& after = m_t[std::min(close + 1, m_t.size() - 1)];
+            const bool goesOn = after.kind == Tk::RParen
+                || (after.kind == Tk::Word
+                    && (after.word == QLatin1String("union") || after.word == QLatin1String("intersect")
+                        || after.word == QLatin1String("minus") || after.word == QLatin1String("order")));
+            if (!goesOn)
+                return false;
+            close = closeOf(p - 1, close + 1);
+        }
+        return true;
     }
     bool isName(const Token& t) const { return t.kind == Tk::Quoted || (t.kind == Tk::Word && !keywords().contains(t.word)); }
     bool takeWord(const char* w)
@@ -362,6 +400,7 @@ private:
 
     int subquery(Use use)
     {
+        const Level level(m_levels);
         const int s = open(K::Subquery);
         at(s).use = use;
         openParen();
@@ -759,22 +798,31 @@ private:
     // ------------------------------------------------------------------------------------------
     // Conditions
 
-    // What `next` reads, joined by `word` (or, and): one node of `kind` for two or more.
+    // What `next` reads, joined by `word` (or, and): one node of `kind` for two or more. `next`
+    // is told whether it reads the first.
     template <class F>
     int joined(K kind, const char* word, F next)
     {
-        const int first = next();
+        const int first = next(true);
         if (!peekWord(0, word))
             return first;
         const int j = around(kind, first);
         while (takeWord(word))
-            add(j, next());
+            add(j, next(false));
         return done(j);
     }
 
-    int condition_() { return joined(K::Or, "or", [&] { return conjunction(); }); }
+    // A condition; where `either`, the inside of a parenthesis that may hold a condition or a
+    // value: a value that no condition word follows is read whole, and m_value names it.
+    int condition_(bool either = false)
+    {
+        return joined(K::Or, "or", [&](bool first) { return conjunction(either && first); });
+    }
 
-    int conjunction() { return joined(K::And, "and", [&] { return negation(); }); }
+    int conjunction(bool either = false)
+    {
+        return joined(K::And, "and", [&](bool first) { return negation(either && first); });
+    }
 
     // Whether a token goes on with a value (a condition in parentheses is followed by none).
     bool continuesValue(const Token& t) const
@@ -782,8 +830,9 @@ private:
         return t.kind == Tk::Op || isConditionWord(t) || (t.kind == Tk::Word && t.word == QLatin1String("escape"));
     }
 
-    int negation()
+    int negation(bool either = false)
     {
+        const Level level(m_levels);
         if (peekWord(0, "not")) {
             const int n = open(K::Not);
             take();
@@ -798,35 +847,51 @@ private:
             add(e, subquery(Use::Set));
             return done(e);
         }
-        if (peek().kind == Tk::LParen && !(peekWord(1, "select") || peekWord(1, "with"))) {
-            // A condition in parentheses, or a value that begins with one: (a + b) * 2 > c.
-            const size_t start = m_i, nodes = m_r.nodes.size();
-            try {
-                const int p = open(K::Paren);
-                take();
-                add(p, condition_());
-                if (peek().kind == Tk::RParen) {
-                    take();
-                    if (!continuesValue(peek()))
-                        return done(p);
-                }
-            } catch (const Refusal&) {
-                m_conditionCall = false;
-            }
-            m_i = start;
-            m_r.nodes.resize(nodes);
+        if (peek().kind == Tk::LParen && !queryAt(0))
+            return parenthesisedCondition(either);
+        return predicate(either);
+    }
+
+    // A parenthesis where a condition goes: a condition in parentheses, or a value that begins
+    // with one ((a + b) * 2 > c, (a, b) in (...)). It is read once, and what it held is known at
+    // its closing parenthesis.
+    int parenthesisedCondition(bool either)
+    {
+        const size_t start = m_i, nodes = m_r.nodes.size();
+        refuseOuterJoinMark();
+        const int p = open(K::Paren);
+        take();
+        const int inner = condition_(true);
+        add(p, inner);
+        if (inner == m_value)
+            return predicate(either, closeValueParenthesis(p));
+        if (peek().kind == Tk::RParen) {
+            take();
+            if (!continuesValue(peek()))
+                return done(p);
         }
+        // A condition where a value goes on, or that is not closed: the statement is refused as
+        // the reading of a value refuses it, which names where the condition stands.
+        m_i = start;
+        m_r.nodes.resize(nodes);
+        m_value = -1;
         return predicate();
     }
 
-    int predicate()
+    // `first`: a value read before (a parenthesis) that begins the predicate.
+    int predicate(bool either = false, int first = -1)
     {
         // A function that is a condition of its own (regexp_like) is the whole predicate.
-        if (peek().kind == Tk::Word && peek(1).kind == Tk::LParen && isFunctionOfUse(peek().word, FunctionUse::Condition)) {
+        if (first < 0 && peek().kind == Tk::Word && peek(1).kind == Tk::LParen
+            && isFunctionOfUse(peek().word, FunctionUse::Condition)) {
             m_conditionCall = true;
             return primary();
         }
-        const int left = value(true);
+        const int left = value(true, first);
+        if (either && (peek().kind == Tk::RParen || peek().kind == Tk::Comma)) {
+            m_value = left;
+            return left;
+        }
         const bool row = at(left).kind == K::Row;
         const bool negated = takeWord("not");
         if (!negated && isComparison(peek())) {
@@ -929,10 +994,10 @@ private:
     // Values
 
     // Terms joined by + - ||: a || b || c one concatenation, + and - from the left. `row`: a row
-    // of values, (a, b), may stand here.
-    int value(bool row = false)
+    // of values, (a, b), may stand here; `read`: its first primary, read before.
+    int value(bool row = false, int read = -1)
     {
-        const int first = term(row);
+        const int first = term(row, read);
         if (!(peekOp(0, "+") || peekOp(0, "-") || peekOp(0, "||")))
             return first;
         if (at(first).kind == K::Row)
@@ -966,9 +1031,9 @@ private:
         return left;
     }
 
-    int term(bool row)
+    int term(bool row, int read = -1)
     {
-        int v = factor(row);
+        int v = factor(row, read);
         while (peekOp(0, "*") || peekOp(0, "/")) {
             if (at(v).kind == K::Row)
                 refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
@@ -981,16 +1046,17 @@ private:
         return v;
     }
 
-    int factor(bool row)
+    int factor(bool row, int read = -1)
     {
-        if (peekOp(0, "+") || peekOp(0, "-")) {
+        const Level level(m_levels);
+        if (read < 0 && (peekOp(0, "+") || peekOp(0, "-"))) {
             const int s = open(K::Sign);
             at(s).tok = int(m_i);
             take();
             add(s, factor(false));
             return done(s);
         }
-        const int v = primary();
+        const int v = read >= 0 ? read : primary();
         if (at(v).kind == K::Row && !row)
             refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
         return v;
@@ -1092,13 +1158,24 @@ private:
 
     int parenthesis()
     {
-        if (peekOp(1, "+") && peek(2).kind == Tk::RParen)
-            unsupported(QStringLiteral("(+) outer join (write left join ... on)"));
+        refuseOuterJoinMark();
         if (queryAt(0))
             return subquery(Use::Value);
         const int p = open(K::Paren);
         take();
         add(p, value(true));
+        return closeValueParenthesis(p);
+    }
+
+    void refuseOuterJoinMark() const
+    {
+        if (peekOp(1, "+") && peek(2).kind == Tk::RParen)
+            unsupported(QStringLiteral("(+) outer join (write left join ... on)"));
+    }
+
+    // The rest of parenthesis p after its first value: more values make it a row.
+    int closeValueParenthesis(int p)
+    {
         if (peek().kind == Tk::Comma) {
             at(p).kind = K::Row;
             while (peek().kind == Tk::Comma) {

@@ -281,6 +281,8 @@ private:
                 texts << node(k);
             return QStringLiteral("_ora_cat(") + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
+        case K::Paren:
+            return parenthesis(i);
         case K::Subquery:
             return subquery(i);
         case K::Compare:
@@ -380,6 +382,28 @@ private:
         if (window >= 0)
             text += QStringLiteral(" over (") + span(window) + QLatin1Char(')');
         return text;
+    }
+
+    // A condition in parentheses as written. A value is written without them: the rewrite writes
+    // every operator of a value as a function, so nothing inside them would group otherwise, and
+    // the text holds a level fewer for SQLite's parser, which holds a limited depth.
+    QString parenthesis(int i) const
+    {
+        const int inner = at(i).kids.front();
+        switch (at(inner).kind) {
+        case K::And:
+        case K::Or:
+        case K::Not:
+        case K::Compare:
+        case K::Like:
+        case K::Between:
+        case K::In:
+        case K::IsNull:
+        case K::Exists:
+            return span(i);
+        default:
+            return node(inner);
+        }
     }
 
     QString subquery(int i) const
@@ -974,6 +998,12 @@ struct Readings {
 };
 
 } // namespace
+
+QString nestedTooDeeply()
+{
+    return QStringLiteral("not supported by the embedded engine: a statement nested too deeply (the engine holds fewer "
+                          "levels of parentheses, case and subqueries than the server: write it in fewer levels)");
+}
 
 qsizetype readingWork(const QString& sql)
 {

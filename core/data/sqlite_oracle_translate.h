@@ -90,11 +90,12 @@ protected:
         return t.kind == Tk::Op && t.raw == QLatin1String(op);
     }
     const Token& take() { return m_t[std::min(m_i++, m_t.size() - 1)]; }
-    // The parenthesis that closes the one at `open` (the last token if none does).
-    size_t closeOf(size_t open) const
+    // The parenthesis that closes the one at `open` (the last token if none does); `from`: where
+    // to go on, past the parentheses inside it already closed.
+    size_t closeOf(size_t open, size_t from = 0) const
     {
-        int depth = 0;
-        for (size_t k = open; k < m_t.size(); ++k) {
+        int depth = from > open ? 1 : 0;
+        for (size_t k = std::max(open, from); k < m_t.size(); ++k) {
             if (m_t[k].kind == Tk::LParen)
                 ++depth;
             else if (m_t[k].kind == Tk::RParen && --depth == 0)

@@ -50,6 +50,42 @@ SqlBinds bindsOf(const QStringList& list)
     }
     return b;
 }
+
+// Forms nested level in level: `level` holds the next level (or `inner`, innermost) at X, and
+// `statement` the outermost level at X. Each answers 1 at every depth.
+struct NestedForm {
+    const char* name;
+    const char* statement;
+    const char* level;
+    const char* inner;
+};
+const NestedForm kNestedForms[] = {
+    {"conditions in parentheses", "select 1 from dual where X", "(1 = 1 and X)", "1 = 1"},
+    {"a value in parentheses compared", "select 1 from dual where X = 1", "(X)", "1"},
+    {"a value in parentheses added to in a case", "select X from dual", "(case when (X) + 0 = 1 then 1 else 0 end)", "1"},
+    {"a condition in parentheses in a case", "select X from dual", "(case when (X = 1) then 1 else 0 end)", "1"},
+    {"an in-list in parentheses in a case", "select X from dual", "(case when ((X) in (1, 2)) then 1 else 0 end)", "1"},
+    {"subqueries as values", "select X from dual", "(select X from dual)", "1"},
+    {"subqueries of in", "select 1 from dual where X", "1 in (select 1 from dual where X)", "1 = 1"},
+    {"a condition in parentheses beside a subquery", "select 1 from dual where X",
+     "((1) in (select 1 from dual) and X)", "(1 = 1)"},
+};
+
+QString nested(const NestedForm& form, int depth)
+{
+    QString s = QString::fromLatin1(form.inner);
+    for (int d = 0; d < depth; ++d)
+        s = QString::fromLatin1(form.level).replace(QLatin1Char('X'), s);
+    return QString::fromLatin1(form.statement).replace(QLatin1Char('X'), s);
+}
+
+const NestedForm& nestedForm(const QString& name)
+{
+    for (const NestedForm& f : kNestedForms)
+        if (name == QLatin1String(f.name))
+            return f;
+    qFatal("no nested form %s", qPrintable(name));
+}
 }
 
 class TestOracleAnswers : public QObject {
@@ -2150,6 +2186,56 @@ private slots:
         QVERIFY2(con->query(q, rs, &e), qPrintable(e.description));
         QCOMPARE(rs.value(0).toInt(), 1);
     }
+
+    // A statement is read in work that grows with its length: each level of a nested form adds
+    // the work the first level added, however deep.
+    void nestingReadInWorkOfItsLength_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const NestedForm& f : kNestedForms)
+            QTest::newRow(f.name) << QString::fromLatin1(f.name);
+    }
+
+    void nestingReadInWorkOfItsLength()
+    {
+        QFETCH(QString, form);
+        const NestedForm& f = nestedForm(form);
+        const qsizetype first = OracleSqlite::readingWork(nested(f, 1));
+        const qsizetype step = OracleSqlite::readingWork(nested(f, 2)) - first;
+        qsizetype before = first + step;
+        for (int depth = 3; depth <= 20; ++depth) {
+            const qsizetype work = OracleSqlite::readingWork(nested(f, depth));
+            QVERIFY2(work - before == step, qPrintable(QStringLiteral("%1 deep: %2 nodes after %3 (one level: %4)")
+                                                           .arg(depth)
+                                                           .arg(work)
+                                                           .arg(before)
+                                                           .arg(step)));
+            before = work;
+        }
+    }
+
+    // Nested statements answer as the server at every depth SQLite's parser holds, and past it
+    // (or past the levels the engine reads) are refused by name.
+    void nestedStatementsAnswer_data()
+    {
+        answerColumns();
+        auto row = [](const char* form, int depth, const char* oracle) {
+            QTest::addRow("%s, %d deep", form, depth) << nested(nestedForm(QString::fromLatin1(form)), depth)
+                                                        << QStringList() << QString::fromLatin1(oracle);
+        };
+        for (const NestedForm& f : kNestedForms)
+            row(f.name, 3, "1");
+        row("a value in parentheses added to in a case", 14, "1");
+        row("a condition in parentheses in a case", 14, "1");
+        row("an in-list in parentheses in a case", 14, "1");
+        row("subqueries as values", 8, "1");
+        row("conditions in parentheses", 14, "1");
+        row("a value in parentheses added to in a case", 30,
+            "fails: not supported by the embedded engine: a statement nested too deeply");
+        row("conditions in parentheses", 1000, "fails: not supported by the embedded engine: a statement nested too deeply");
+    }
+
+    void nestedStatementsAnswer() { checkAnswer(); }
 };
 
 XOV_TEST_CLASS(TestOracleAnswers)

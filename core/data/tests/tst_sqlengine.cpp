@@ -155,7 +155,9 @@ void TestSqlEngine::rewrite_data()
     row("sysdate", "select sysdate d from dual", "select _ora_sysdate() d from dual");
     row("sysdate mixed case", "SELECT SysDate d FROM dual", "SELECT _ora_sysdate() d FROM dual");
     row("sysdate in arithmetic", "select 1 from t where d < (sysdate-1)",
-        "select 1 from t where d < (_ora_sub(_ora_sysdate(), 1))");
+        "select 1 from t where d < _ora_sub(_ora_sysdate(), 1)");
+    row("a condition keeps its parentheses, a value has none", "select 1 from t where (a = 1 or b = 2) and ((c)) = 3",
+        "select 1 from t where (a = 1 or b = 2) and c = 3");
     row("literal stays", "select 'sysdate' from dual", "select 'sysdate' from dual");
     row("escaped quote in literal", "select 'it''s sysdate' a, sysdate b from dual",
         "select 'it''s sysdate' a, _ora_sysdate() b from dual");
