@@ -14,6 +14,7 @@
 #include "appsettings.h"
 #include "database.h"
 #include "datafolder.h"
+#include "sqlite_oracle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -89,10 +90,12 @@ QString cellText(const RecordSet& rs, int c)
 
 bool run(DbConnection& con, const QString& sql, const SqlBinds& binds, QTextStream& out)
 {
-    const QString first = sql.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+    // A query prints its rows; any other statement the rows it changed. The statement's first
+    // word as the engine reads it (after comments and blanks).
+    const QString first = OracleSqlite::leadingWords(sql, 1).value(0);
     DbError e;
     bool ok;
-    if (first == QLatin1String("select") || first == QLatin1String("with") || first.startsWith(QLatin1Char('('))) {
+    if (first == QLatin1String("select") || first == QLatin1String("with") || first == QLatin1String("(")) {
         RecordSet rs;
         ok = con.query(sql, binds, rs, &e);
         if (ok) {
@@ -141,7 +144,8 @@ int main(int argc, char** argv)
             if (!name.startsWith(QLatin1Char(':')))
                 name.prepend(QLatin1Char(':'));
             binds.append({name, b.mid(eq + 1)});
-        } else if (a.startsWith(QLatin1String("--"))) {
+        } else if (a.startsWith(QLatin1String("--")) && std::none_of(a.begin(), a.end(), [](QChar c) { return c.isSpace(); })) {
+            // An option is one word; a statement may begin with a comment ("-- c\nselect ...").
             return usage("unknown option");
         } else if (statement.isEmpty()) {
             statement = a;

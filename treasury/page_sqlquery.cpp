@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "readonlyquery.h"
+#include "sqlite_oracle.h"
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
@@ -54,45 +55,20 @@ QString QueryToolRefusal(const QString& text, QString* statement)
     for (const char* word : {"insert", "update", "delete"})
         if (lower.contains(QLatin1String(word)))
             return QueryToolRefusalText();
-    // The text with its comments as blanks and its quoted texts emptied; where its first
-    // semicolon stands in the text.
-    QString code;
-    qsizetype semicolon = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (c == u'-' && next == u'-') {
-            const qsizetype eol = text.indexOf(QLatin1Char('\n'), i);
-            i = eol < 0 ? text.size() : eol;
-            code += QLatin1Char(' ');
-        } else if (c == u'/' && next == u'*') {
-            const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
-            if (close < 0)
-                return QueryToolRefusalText();
-            i = close + 1;
-            code += QLatin1Char(' ');
-        } else if (c == u'\'' || c == u'"') {
-            const qsizetype close = text.indexOf(c, i + 1);
-            if (close < 0)
-                return QueryToolRefusalText();
-            i = close;
-            code += QStringLiteral("''");
-        } else {
-            if (c == u';' && semicolon < 0)
-                semicolon = i;
-            code += c;
-        }
-    }
-    // One statement: nothing but blanks and comments after a semicolon.
-    const qsizetype end = code.indexOf(QLatin1Char(';'));
-    if (end >= 0 && !code.mid(end + 1).trimmed().isEmpty())
+    // The text as the engine reads it: one statement, a query, with nothing after its ";" but
+    // blanks and comments. A literal or comment left open is refused.
+    std::vector<OracleSqlite::TextToken> tokens;
+    if (!OracleSqlite::readTextTokens(text, &tokens) || tokens.empty())
         return QueryToolRefusalText();
-    const QString body = (end >= 0 ? code.left(end) : code).trimmed();
-    qsizetype n = 0;
-    while (n < body.size() && body[n].isLetter())
-        ++n;
-    const QString first = body.left(n).toUpper();
-    if (first != u"SELECT" && first != u"WITH")
+    qsizetype semicolon = -1;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == OracleSqlite::TextToken::Kind::Symbol && tokens[k].word == u";") {
+            if (k + 1 != tokens.size())
+                return QueryToolRefusalText();
+            semicolon = tokens[k].pos;
+        }
+    const OracleSqlite::TextToken& first = tokens.front();
+    if (first.kind != OracleSqlite::TextToken::Kind::Word || (first.word != u"select" && first.word != u"with"))
         return QueryToolRefusalText();
     if (statement)
         *statement = semicolon >= 0 ? text.left(semicolon) : text;

@@ -1259,15 +1259,12 @@ int openSequenceFiles()
 std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err)
 {
     // Cheap test first: every statement passes here.
-    qsizetype i = 0;
-    while (i < sql.size() && sql[i].isSpace())
-        ++i;
-    if (QStringView(sql).mid(i, 5).compare(QLatin1String("alter"), Qt::CaseInsensitive) != 0)
+    if (!sql.contains(QLatin1String("kill"), Qt::CaseInsensitive))
         return std::nullopt;
-    static const QRegularExpression head(QStringLiteral("^\\s*alter\\s+system\\s+kill\\s+session\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch h = head.match(sql);
-    if (!h.hasMatch())
+    qsizetype head = 0;
+    static const QStringList kill{QStringLiteral("alter"), QStringLiteral("system"), QStringLiteral("kill"),
+                                  QStringLiteral("session")};
+    if (OracleSqlite::leadingWords(sql, 4, &head) != kill)
         return std::nullopt;
     auto fail = [&](qint64 number, const QString& text) {
         if (err) {
@@ -1279,7 +1276,7 @@ std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err
     };
     static const QRegularExpression form(QStringLiteral("^\\s*'(\\d+),(\\d+)'(\\s+immediate)?\\s*;?\\s*$"),
                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = form.match(QStringView(sql).mid(h.capturedEnd()));
+    const QRegularExpressionMatch m = form.match(QStringView(sql).mid(head));
     if (!m.hasMatch())
         return fail(26, QStringLiteral("ORA-00026: missing or invalid session ID"));
     bool okSid = false, okSerial = false;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct sqlite3;
 
 namespace OracleSqlite {
@@ -153,6 +155,24 @@ Translation translate(const QString& oracleSql, const Catalog* catalog = nullptr
 // The work of reading a statement into its tree, refused or not: the nodes the reading made,
 // those of a part it read again counted (a test bounds it by the statement's length).
 qsizetype readingWork(const QString& oracleSql);
+// The first `count` tokens of a statement as the engine reads it: comments and blanks skipped, a
+// word in lower case, any other token (a literal, a parenthesis, an operator) as written; fewer
+// where the statement ends first, none where its opening cannot be read. *end: the position
+// just past the last token given. Every reader of a statement's opening words asks this.
+QStringList leadingWords(const QString& sql, int count, qsizetype* end = nullptr);
+
+// A statement's text read into tokens as the engine reads it, without refusing any form a run
+// would refuse: each token with where it stands. False (and no tokens) for a literal, quoted name
+// or comment left open. The readers of a statement's text outside a run (its placeholders, its
+// statements' ends) ask this.
+struct TextToken {
+    enum class Kind { Word, QuotedName, Text, Number, Bind, Symbol };
+    Kind kind = Kind::Symbol;
+    qsizetype pos = 0;   // [pos, end) in the text
+    qsizetype end = 0;
+    QString word;        // a word in lower case; a placeholder with its ":" (":name"); else as written
+};
+bool readTextTokens(const QString& sql, std::vector<TextToken>* out);
 
 // A statement for a driver that binds by position (ODBC): each placeholder ":name" outside
 // literals, quoted names and comments replaced by "?", and the names in that order (a name used

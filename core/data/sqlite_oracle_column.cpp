@@ -238,7 +238,11 @@ void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t,
             return;
         Dec d;
         if (!(isNumberType(v) ? decOf(v, d) : parseDec(text, false, d))) {
-            resultError(ctx, kInvalidNumber);
+            // A date (the engine holds one as its "yyyy-mm-dd hh24:mi:ss" text) is no number
+            // by its type, as the server says.
+            Civil c;
+            const bool date = !isNumberType(v) && text.size() == 19 && text[10] == ' ' && parseIso(text, c);
+            resultError(ctx, date ? "ORA-00932: inconsistent datatypes: expected NUMBER got DATE" : kInvalidNumber);
             return;
         }
         resultNumber(ctx, d, t, argv[2]);

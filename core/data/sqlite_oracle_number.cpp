@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -657,6 +658,51 @@ bool sumOfStoredNumbers(sqlite3_context* ctx, sqlite3_value** argv, bool plus)
     return false;
 }
 
+namespace {
+// Whether a text fits to_number's format model as the server reads it: no more whole digits than
+// the model's 9s and 0s before its point, no more decimals than after it, and group separators
+// only where the model has them (',' or G). A model of other elements ($, L, S, MI, PR, V, X,
+// EEEE, ...) is not checked here.
+bool fitsNumberModel(std::string_view text, std::string_view model)
+{
+    int before = 0, after = 0;
+    bool point = false, groups = false;
+    for (size_t i = 0; i < model.size(); ++i) {
+        const char c = char(std::tolower(static_cast<unsigned char>(model[i])));
+        if (c == '9' || c == '0')
+            ++(point ? after : before);
+        else if (c == '.' || c == 'd')
+            point = true;
+        else if (c == ',' || c == 'g')
+            groups = true;
+        else if (c == 'f' && i + 1 < model.size() && std::tolower(static_cast<unsigned char>(model[i + 1])) == 'm')
+            ++i;
+        else
+            return true;
+    }
+    size_t b = text.find_first_not_of(" \t\r\n");
+    const size_t e = text.find_last_not_of(" \t\r\n");
+    if (b == std::string_view::npos)
+        return true;
+    text = text.substr(b, e - b + 1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    int whole = 0, decimals = 0;
+    bool inFraction = false;
+    for (char c : text) {
+        if (c == ',') {
+            if (!groups || inFraction)
+                return false;
+        } else if (c == '.') {
+            inFraction = true;
+        } else if (c >= '0' && c <= '9') {
+            ++(inFraction ? decimals : whole);
+        }
+    }
+    return whole <= before && decimals <= after;
+}
+} // namespace
+
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     sqlite3_value* x = argv[0];
@@ -675,7 +721,8 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
     Dec d;
-    if (!parseDec(text, argc > 1, d)) {
+    std::string modelBuf;
+    if (!parseDec(text, argc > 1, d) || (argc > 1 && !fitsNumberModel(text, textOf(argv[1], modelBuf)))) {
         resultError(ctx, kInvalidNumber);
         return;
     }

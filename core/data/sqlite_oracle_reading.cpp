@@ -607,7 +607,16 @@ private:
             refuse(924, QStringLiteral("ORA-00924: missing BY keyword"));
         if (peekWord(0, "rollup") || peekWord(0, "cube") || peekWord(0, "grouping"))
             unsupported(QStringLiteral("group by ") + peek().raw);
-        commaList([&] { add(g, value()); });
+        commaList([&] {
+            const int v = value();
+            // The server groups by no subquery's value.
+            m_r.walk(v, [&](int k) {
+                if (at(k).kind == K::Subquery)
+                    refuse(22818, QStringLiteral("ORA-22818: subquery expressions not allowed here"));
+                return true;
+            });
+            add(g, v);
+        });
         return done(g);
     }
 
@@ -978,8 +987,14 @@ private:
         if (peek(1).kind == Tk::RParen)
             refuse(936, QStringLiteral("ORA-00936: missing expression (an empty in-list; SqlBuilder::inList "
                                        "answers an empty list)"));
-        if (peekWord(1, "select") || peekWord(1, "with"))
-            return subquery(Use::Set);
+        if (peekWord(1, "select") || peekWord(1, "with")) {
+            const int s = subquery(Use::Set);
+            // The server reads no order by in an in-list's query: its closing parenthesis is
+            // missing there.
+            if (m_r.kidOf(at(s).kids.front(), K::OrderBy) >= 0)
+                refuse(907, QStringLiteral("ORA-00907: missing right parenthesis (an in-list's query is not ordered)"));
+            return s;
+        }
         const int l = open(K::List);
         take();
         commaList([&] { add(l, value(rows)); });
@@ -1278,7 +1293,8 @@ private:
         const int c = open(K::Call, first);
         at(c).tok = nameTok;
         take(); // (
-        if (peekOp(0, "*") && peek(1).kind == Tk::RParen) {
+        if (peekOp(0, "*") && name == QLatin1String("count")) {
+            // count(*): the star, then the closing parenthesis or ORA-00907 as the server says.
             add(c, leaf(K::Star));
         } else if (peek().kind != Tk::RParen) {
             if (peekWord(0, "distinct") || peekWord(0, "unique") || peekWord(0, "all")) {

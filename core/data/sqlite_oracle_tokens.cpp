@@ -5,7 +5,7 @@ namespace OracleSqlite {
 
 namespace translation {
 
-std::vector<Token> tokenize(const QString& s)
+std::vector<Token> tokenize(const QString& s, size_t limit, bool lenient)
 {
     std::vector<Token> out;
     const qsizetype n = s.size();
@@ -18,7 +18,7 @@ std::vector<Token> tokenize(const QString& s)
         t.pos = from;
         out.push_back(std::move(t));
     };
-    while (i < n) {
+    while (i < n && out.size() < limit) {
         const char16_t u = at(i);
         if (isSpaceChar(u)) {
             ++i;
@@ -57,8 +57,21 @@ std::vector<Token> tokenize(const QString& s)
             i = j;
             continue;
         }
-        if ((u == 'q' || u == 'Q') && at(i + 1) == '\'')
-            unsupported(QStringLiteral("q'...' quoting (write the text between apostrophes, each apostrophe doubled)"));
+        if ((u == 'q' || u == 'Q') && at(i + 1) == '\'') {
+            if (!lenient)
+                unsupported(QStringLiteral("q'...' quoting (write the text between apostrophes, each apostrophe doubled)"));
+            // q'<d>...<d>': the text between the delimiters, its closing one the open bracket's pair.
+            const char16_t open = at(i + 2);
+            const char16_t close = open == '[' ? ']' : open == '{' ? '}' : open == '<' ? '>' : open == '(' ? ')' : open;
+            qsizetype j = i + 3;
+            while (j < n && !(at(j) == close && at(j + 1) == '\''))
+                ++j;
+            if (j >= n)
+                refuse(1756, QStringLiteral("ORA-01756: quoted string not properly terminated"));
+            push(Tk::String, i, j + 2);
+            i = j + 2;
+            continue;
+        }
         if (u == '"') {
             qsizetype j = i + 1;
             QString name;
@@ -77,7 +90,7 @@ std::vector<Token> tokenize(const QString& s)
                 name += s[j];
                 ++j;
             }
-            if (name.isEmpty())
+            if (name.isEmpty() && !lenient)
                 refuse(1741, QStringLiteral("ORA-01741: illegal zero-length identifier"));
             push(Tk::Quoted, i, j);
             out.back().word = name;
@@ -85,7 +98,7 @@ std::vector<Token> tokenize(const QString& s)
             continue;
         }
         if (isDigitChar(u) || (u == '.' && isDigitChar(at(i + 1)))) {
-            if (u == '0' && (at(i + 1) == 'x' || at(i + 1) == 'X'))
+            if (u == '0' && (at(i + 1) == 'x' || at(i + 1) == 'X') && !lenient)
                 unsupported(QStringLiteral("hexadecimal number ") + s.mid(i, 4) + QStringLiteral("..."));
             qsizetype j = i;
             while (isDigitChar(at(j)))
@@ -102,7 +115,7 @@ std::vector<Token> tokenize(const QString& s)
                     ++j;
             }
             // Past the digits the engine holds, SQLite would read the nearest double.
-            if (j - i > 15)
+            if (j - i > 15 && !lenient)
                 if (const QString why = numberNotHeld(QStringView(s).mid(i, j - i)); !why.isEmpty())
                     unsupported(why);
             push(Tk::Number, i, j);
@@ -113,9 +126,9 @@ std::vector<Token> tokenize(const QString& s)
             qsizetype j = i + 1;
             while (j < n && isNameChar(at(j)))
                 ++j;
-            if (j == i + 1)
+            if (j == i + 1 && !lenient)
                 invalidCharacter(QStringLiteral(":"));
-            push(Tk::Bind, i, j);
+            push(j == i + 1 ? Tk::Op : Tk::Bind, i, j);
             i = j;
             continue;
         }
@@ -126,6 +139,11 @@ std::vector<Token> tokenize(const QString& s)
             push(Tk::Word, i, j);
             out.back().word = out.back().raw.toLower();
             i = j;
+            continue;
+        }
+        if (lenient && (u == '_' || u == ';' || u == '?' || (u == '=' && at(i + 1) == '='))) {
+            push(Tk::Op, i, i + 1);
+            ++i;
             continue;
         }
         if (u == '_')
@@ -169,11 +187,16 @@ std::vector<Token> tokenize(const QString& s)
             ++i;
             continue;
         }
+        if (lenient) {
+            push(Tk::Op, i, i + 1);
+            ++i;
+            continue;
+        }
         invalidCharacter(QString(QChar(u)));
     }
     Token end;
     end.kind = Tk::End;
-    end.pos = n;
+    end.pos = out.size() < limit ? n : i;
     out.push_back(end);
     return out;
 }
@@ -244,46 +267,82 @@ QString nameKey(const Token& t)
 
 } // namespace translation
 
-using translation::isNameChar;
-
 PositionalSql toPositional(const QString& sql)
 {
-    // Lenient: the statement is the server's to judge; only what cannot hold a placeholder is
-    // skipped.
+    // The statement is the server's to judge: its text is read without refusing anything, and
+    // one left open holds no placeholder the server could bind.
     PositionalSql r;
-    const qsizetype n = sql.size();
-    auto at = [&](qsizetype k) -> char16_t { return k < n ? sql[k].unicode() : 0; };
-    auto skipTo = [&](qsizetype from, QLatin1String end) {
-        const qsizetype k = sql.indexOf(end, from);
-        return k < 0 ? n : k + end.size();
-    };
+    std::vector<TextToken> tokens;
+    if (!readTextTokens(sql, &tokens)) {
+        r.sql = sql;
+        return r;
+    }
     qsizetype copied = 0;
-    for (qsizetype i = 0; i < n;) {
-        const char16_t u = at(i);
-        if (u == '\'') {
-            i = skipTo(i + 1, QLatin1String("'"));
-            while (at(i) == '\'')
-                i = skipTo(i + 1, QLatin1String("'"));
-        } else if (u == '"') {
-            i = skipTo(i + 1, QLatin1String("\""));
-        } else if (u == '-' && at(i + 1) == '-') {
-            i = skipTo(i + 2, QLatin1String("\n"));
-        } else if (u == '/' && at(i + 1) == '*') {
-            i = skipTo(i + 2, QLatin1String("*/"));
-        } else if (u == ':' && isNameChar(at(i + 1)) && (i == 0 || !isNameChar(at(i - 1)))) {
-            qsizetype j = i + 1;
-            while (j < n && isNameChar(at(j)))
-                ++j;
-            r.sql += QStringView(sql).mid(copied, i - copied);
-            r.sql += QLatin1Char('?');
-            r.names << sql.mid(i, j - i);
-            copied = i = j;
-        } else {
-            ++i;
-        }
+    for (const TextToken& t : tokens) {
+        if (t.kind != TextToken::Kind::Bind)
+            continue;
+        r.sql += QStringView(sql).mid(copied, t.pos - copied);
+        r.sql += QLatin1Char('?');
+        r.names << sql.mid(t.pos, t.end - t.pos);
+        copied = t.end;
     }
     r.sql += QStringView(sql).mid(copied);
     return r;
+}
+
+QStringList leadingWords(const QString& sql, int count, qsizetype* end)
+{
+    using namespace translation;
+    QStringList words;
+    try {
+        const std::vector<Token> tokens = tokenize(sql, size_t(std::max(count, 0)));
+        for (const Token& t : tokens) {
+            if (t.kind == Tk::End)
+                break;
+            words << (t.kind == Tk::Word ? t.word : t.raw);
+            if (end)
+                *end = t.pos + t.raw.size();
+        }
+    } catch (const Refusal&) {
+        words.clear();
+    }
+    return words;
+}
+
+bool readTextTokens(const QString& sql, std::vector<TextToken>* out)
+{
+    using namespace translation;
+    out->clear();
+    std::vector<Token> tokens;
+    try {
+        tokens = tokenize(sql, size_t(-1), true);
+    } catch (const Refusal&) {
+        return false;
+    }
+    out->reserve(tokens.size());
+    for (const Token& t : tokens) {
+        TextToken x;
+        switch (t.kind) {
+        case Tk::End:
+            return true;
+        case Tk::Word: x.kind = TextToken::Kind::Word; break;
+        case Tk::Quoted: x.kind = TextToken::Kind::QuotedName; break;
+        case Tk::String: x.kind = TextToken::Kind::Text; break;
+        case Tk::Number: x.kind = TextToken::Kind::Number; break;
+        case Tk::Bind: x.kind = TextToken::Kind::Bind; break;
+        case Tk::Op:
+        case Tk::LParen:
+        case Tk::RParen:
+        case Tk::Comma: x.kind = TextToken::Kind::Symbol; break;
+        }
+        x.pos = t.pos;
+        // A national literal's token stands from its N; its text is the literal without it.
+        const bool national = t.kind == Tk::String && (sql[t.pos] == QLatin1Char('n') || sql[t.pos] == QLatin1Char('N'));
+        x.end = t.pos + (national ? 1 : 0) + t.raw.size();
+        x.word = t.kind == Tk::Word ? t.word : t.raw;
+        out->push_back(std::move(x));
+    }
+    return true;
 }
 
 } // namespace OracleSqlite

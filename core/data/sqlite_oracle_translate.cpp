@@ -505,6 +505,7 @@ private:
     QString write(int i) const
     {
         const Node& n = at(i);
+        rownumWrite(i);
         Text t;
         t.put(n.kind == K::Delete ? QStringLiteral("delete from") : raw(n.b));
         bool first = true;
@@ -534,6 +535,42 @@ private:
             }
         }
         return t.str();
+    }
+
+    // An update or delete whose where clause limits it by rownum (update ... where ... and rownum
+    // <= 3, delete ... where rownum = 1): the rows it changes are the first rows of its table that
+    // pass its other conditions, as many as the conditions on rownum let through.
+    void rownumWrite(int i) const
+    {
+        const Node& n = at(i);
+        int table = -1, where = -1;
+        for (int k : n.kids) {
+            if (at(k).kind == K::Table && table < 0)
+                table = k;
+            else if (at(k).kind == K::Where)
+                where = k;
+        }
+        if (table < 0 || where < 0)
+            return;
+        std::vector<int> conditions;
+        conjuncts(at(where).kids.front(), conditions);
+        auto* self = const_cast<Writer*>(this);
+        QStringList limits;
+        for (int c : conditions) {
+            const QString rows = rownumBound(c);
+            if (rows.isEmpty())
+                continue;
+            if (rows != QLatin1String("-1"))
+                limits << rows;
+            self->m_replaced.insert(c, QStringLiteral("1"));
+        }
+        if (limits.isEmpty())
+            return;
+        const QString limit = limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
+                                                : limits.front();
+        const QString inner = QStringLiteral("select rowid from ") + target(table) + QLatin1Char(' ') + node(where)
+                              + QStringLiteral(" limit ") + limit;
+        self->m_replaced.insert(where, QStringLiteral("where rowid in (") + inner + QLatin1Char(')'));
     }
 
     // insert into <table> [(columns)] values (...), ... | query: each value written as its column
@@ -635,8 +672,15 @@ private:
         for (int c : conditions) {
             int outer = -1;
             QSet<int> named;
+            bool conditionMarked = false;
+            m_r.walk(c, [&](int v) {
+                conditionMarked = conditionMarked || marked(v);
+                return !conditionMarked && at(v).kind != K::Subquery;
+            });
             m_r.walk(c, [&](int v) {
                 const Node& x = at(v);
+                if (x.kind == K::Subquery && conditionMarked)
+                    refuse(1799, QStringLiteral("ORA-01799: a column may not be outer-joined to a subquery"));
                 if (x.kind == K::Subquery)
                     return false;
                 const bool hasMark = [&] {
@@ -742,7 +786,9 @@ private:
         }
         const bool unequal = op == QLatin1String("<>") || op == QLatin1String("!=") || op == QLatin1String("^=");
         if (at(bound).kind == K::Bind) {
-            const QString b = raw(at(bound).tok);
+            // A bound value is read as a number as the server reads it: a text that writes one
+            // (rownum = '1') is that number, any other text ORA-01722.
+            const QString b = QStringLiteral("to_number(%1)").arg(raw(at(bound).tok));
             if (op == QLatin1String("<="))
                 return QStringLiteral("max(0, cast(%1 as integer))").arg(b);
             if (op == QLatin1String("<"))
@@ -820,12 +866,18 @@ private:
             for (int k : at(c).kids)
                 placed.insert(k);
         }
+        // rownum in the select list, alone or within an expression (to_char(rownum), rownum + 1).
         bool numbered = false;
+        std::vector<int> listed;
         for (int it : items)
-            if (std::find(uses.begin(), uses.end(), at(it).kids.front()) != uses.end()) {
-                placed.insert(at(it).kids.front());
-                numbered = true;
-            }
+            m_r.walk(at(it).kids.front(), [&](int v) {
+                if (std::find(uses.begin(), uses.end(), v) != uses.end()) {
+                    placed.insert(v);
+                    listed.push_back(v);
+                    numbered = true;
+                }
+                return at(v).kind != K::Subquery;
+            });
         for (int u : uses)
             if (!placed.contains(u))
                 unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
@@ -833,17 +885,15 @@ private:
         const QString limit = limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
                                                 : limits.value(0);
         if (!grouped && !m_selectsFollowed.contains(s)) {
-            for (int it : items)
-                if (numbered && placed.contains(at(it).kids.front()))
-                    self->m_replaced.insert(at(it).kids.front(), QStringLiteral("row_number() over ()"));
+            for (int u : listed)
+                self->m_replaced.insert(u, QStringLiteral("row_number() over ()"));
             return span(s) + (limit.isEmpty() ? QString() : QStringLiteral(" limit ") + limit);
         }
         if (numbered && grouped)
             unsupported(QStringLiteral("rownum in the select list of a grouped or distinct select"));
         if (limit.isEmpty()) {
-            for (int it : items)
-                if (placed.contains(at(it).kids.front()))
-                    self->m_replaced.insert(at(it).kids.front(), QStringLiteral("row_number() over ()"));
+            for (int u : listed)
+                self->m_replaced.insert(u, QStringLiteral("row_number() over ()"));
             return span(s);
         }
         // Grouped, distinct, ordered or combined after the rows are numbered: the rows of its one
@@ -853,20 +903,21 @@ private:
                                        "(write fetch first <n> rows only)"));
         const int table = at(from).kids.front();
         const Node& t = at(table);
-        const QString name = t.alias >= 0 ? raw(t.alias) : raw(t.e - 1);
+        // A view without an alias is named here, as a table is by its own name.
+        const bool unnamedView = t.alias < 0 && !t.kids.empty();
+        const QString name = t.alias >= 0 ? raw(t.alias) : unnamedView ? QStringLiteral("_ora_view") : raw(t.e - 1);
         QString inner = QStringLiteral("select ") + name + QStringLiteral(".*");
         if (numbered)
             inner += QStringLiteral(", row_number() over () _ora_rownum");
-        inner += QStringLiteral(" from ") + node(table);
+        inner += QStringLiteral(" from ") + node(table) + (unnamedView ? QLatin1Char(' ') + name : QString());
         if (where >= 0)
             inner += QLatin1Char(' ') + node(where);
         inner += QStringLiteral(" limit ") + limit;
         self->m_replaced.insert(from, QStringLiteral("from (") + inner + QStringLiteral(") ") + name);
         if (where >= 0)
             self->m_replaced.insert(where, QString());
-        for (int it : items)
-            if (placed.contains(at(it).kids.front()))
-                self->m_replaced.insert(at(it).kids.front(), name + QStringLiteral("._ora_rownum"));
+        for (int u : listed)
+            self->m_replaced.insert(u, name + QStringLiteral("._ora_rownum"));
         return span(s);
     }
 
@@ -940,9 +991,8 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
     Translation r;
     try {
         // Table definitions (tests and fixtures) are SQLite's own syntax and run as written.
-        static const QRegularExpression ddl(QStringLiteral("^\\s*(create|drop|alter)\\s"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        if (ddl.match(sql).hasMatch()) {
+        static const QStringList definitions{QStringLiteral("create"), QStringLiteral("drop"), QStringLiteral("alter")};
+        if (definitions.contains(leadingWords(sql, 1).value(0))) {
             r.sql = sql;
             r.definition = true;
             return r;

@@ -62,7 +62,10 @@ inline bool isNameChar(char16_t u) { return isLetter(u) || isDigitChar(u) || u =
 
 // The tokens of a statement, ending with one of kind End; refuses what no statement may hold
 // (an unclosed literal or comment, ;, ?, q'...' quoting, a number the engine does not hold, ...).
-std::vector<Token> tokenize(const QString& s);
+// At most `limit` tokens before End are read (the opening of a statement). `lenient`: nothing a
+// run would refuse is refused, only a literal, quoted name or comment left open; a character no
+// token begins with (";", "?", ...) is an operator token of its own.
+std::vector<Token> tokenize(const QString& s, size_t limit = size_t(-1), bool lenient = false);
 
 // Words that are never an operand: clause and operator keywords.
 const QSet<QString>& keywords();

@@ -1147,7 +1147,7 @@ ColumnInfo declaredColumn(const QString& declaredType)
     if (named(ColumnKind::Date, false, true))
         return {ColumnKind::Date, 0};
     static const QRegularExpression digitsType(
-        QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)\\s*$"));
+        QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?\\)\\s*$"));
     if (const auto m = digitsType.match(t); m.hasMatch())
         return {ColumnKind::Number, 0, m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
     if (named(ColumnKind::Number, true, false))

@@ -1,4 +1,5 @@
 #include "reportdef.h"
+#include "sqlite_oracle.h"
 
 #include "numberformat.h"
 
@@ -241,37 +242,26 @@ bool BuildReportQuery(const ReportDefinition& def, const ReportValues& values, S
     SqlBuilder out;
     QString text;
     const QString& sql = def.sql;
-    QChar quote;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            text += c;
+    // The placeholders as the engine reads the statement (outside literals, quoted names and
+    // comments); a statement left open is run as written, for the database to refuse.
+    std::vector<OracleSqlite::TextToken> tokens;
+    OracleSqlite::readTextTokens(sql, &tokens);
+    qsizetype copied = 0;
+    for (const OracleSqlite::TextToken& t : tokens) {
+        if (t.kind != OracleSqlite::TextToken::Kind::Bind)
             continue;
+        const QString name = sql.mid(t.pos + 1, t.end - t.pos - 1);
+        const ReportParam* p = def.param(name);
+        if (!p) {
+            if (error)
+                *error = QStringLiteral("리포트의 조회문에 정의되지 않은 매개변수가 있습니다: %1").arg(name);
+            return false;
         }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            text += c;
-            continue;
-        }
-        if (c == QLatin1Char(':') && i + 1 < sql.size() && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
-            int j = i + 1;
-            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
-                ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
-            const ReportParam* p = def.param(name);
-            if (!p) {
-                if (error)
-                    *error = QStringLiteral("리포트의 조회문에 정의되지 않은 매개변수가 있습니다: %1").arg(name);
-                return false;
-            }
-            text += p->list ? out.bindList(listOf(*p)) : out.bind(valueOf(*p));
-            i = j - 1;
-            continue;
-        }
-        text += c;
+        text += QStringView(sql).mid(copied, t.pos - copied);
+        text += p->list ? out.bindList(listOf(*p)) : out.bind(valueOf(*p));
+        copied = t.end;
     }
+    text += QStringView(sql).mid(copied);
     out.line(text);
     *q = out;
     return true;

@@ -522,6 +522,9 @@ private slots:
         QVERIFY(!gConErp->execute("alter system kill session '137,20544'", {}, nullptr, &e));
         QCOMPARE(e.number, qint64(30));
         QCOMPARE(e.description, QStringLiteral("ORA-00030: User session ID does not exist."));
+        // A comment before it is read as the server reads it.
+        QVERIFY(!gConErp->execute("/* x */ alter system -- kill\n kill session '137,20544'", {}, nullptr, &e));
+        QCOMPARE(e.number, qint64(30));
         QVERIFY(!gConErp->execute("alter system kill session '142,3322'", {}, nullptr, &e));   // wrong serial
         QCOMPARE(e.number, qint64(30));
         QVERIFY(!gConErp->execute("alter system kill session '142'", {}, nullptr, &e));

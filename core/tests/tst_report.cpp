@@ -458,6 +458,12 @@ private slots:
         QCOMPARE(q.binds().size(), 3);
         QCOMPARE(q.binds()[0].second.toString(), QString("1' or '1'='1"));
         QCOMPARE(q.binds()[1].second.toString(), QString("20240301"));
+        // A placeholder in a comment or a quoted name is none; one after a doubled apostrophe is.
+        def.sql = "select \"x:an8\" /* :dt1 */ from t -- :an8\n where a = 'it''s' || :an8";
+        SqlBuilder commented;
+        QVERIFY(BuildReportQuery(def, {{"an8", "7"}, {"dt1", "1"}}, &commented, nullptr));
+        QCOMPARE(commented.text(), QString("select \"x:an8\" /* :dt1 */ from t -- :an8\n where a = 'it''s' || :p1"));
+        QCOMPARE(commented.binds().size(), 1);
     }
 };
 

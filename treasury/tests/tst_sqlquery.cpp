@@ -140,6 +140,10 @@ private slots:
         QTest::newRow("one closing semicolon") << "select 1 from dual;  \n" << false;
         QTest::newRow("a semicolon in a text") << "select ';' from dual" << false;
         QTest::newRow("merge") << "merge into t using dual on (1 = 1)" << true;
+        QTest::newRow("a semicolon in a quoted name") << "select 1 \"a;b\" from dual" << false;
+        QTest::newRow("a comment after the closing semicolon") << "select 1 from dual; -- the end" << false;
+        QTest::newRow("an unclosed text") << "select 'a from dual" << true;
+        QTest::newRow("a query in parentheses") << "(select 1 from dual)" << true;
     }
     void refusals()
     {

@@ -103,7 +103,7 @@ class TestOracleAnswers : public QObject {
     }
 
     // A table of a CHAR and a VARCHAR2 column six bytes wide, given the server's widths as the
-    // schema's tables get them, and one of a NUMBER(5,2) column.
+    // schema's tables get them, one of a NUMBER(5,2) column and one of a NUMBER(5,-2) column.
     void addWidthTable(const ConnectionProfile& p)
     {
         sqlite3* db = nullptr;
@@ -112,7 +112,8 @@ class TestOracleAnswers : public QObject {
         QCOMPARE(sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db,
                               "create table tesmar.widths (k integer primary key, c char(6), v varchar2(6));"
-                              "create table tesmar.digits (k integer primary key, n number(5,2))",
+                              "create table tesmar.digits (k integer primary key, n number(5,2));"
+                              "create table tesmar.hundreds (k integer primary key, n number(5,-2))",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         QString error;
@@ -330,12 +331,20 @@ private slots:
         row("rownum > 1 finds none", "select count(*) from proddta.f0101 where rownum > 1", "0");
         row("rownum > 0 finds all", "select count(*) from proddta.f0101 where rownum > 0", "3");
         row("rownum <= a placeholder", "select count(*) from proddta.f0101 where rownum <= :n", "2", {":n=2"});
+        row("rownum = a placeholder bound as a text", "select count(*) from proddta.f0101 where rownum = :n", "1", {":n=1"});
+        row("rownum = a placeholder of a text that is no number", "select count(*) from proddta.f0101 where rownum = :n",
+            "fails: ORA-01722", {":n=x"});
+        row("rownum < a placeholder", "select count(*) from proddta.f0101 where rownum < :n", "2", {":n=#3"});
+        row("rownum <= a fraction", "select count(*) from proddta.f0101 where rownum <= 2.5", "2");
+        row("rownum < a fraction", "select count(*) from proddta.f0101 where rownum < 1.5", "1");
         row("top rows of an ordered view",
             "select aban8 from (select aban8 from proddta.f0101 order by aban8 desc) where rownum <= 2", "10003;10002");
         row("rownum in the select list of an ordered view",
             "select rownum, aban8 from (select aban8 from proddta.f0101 order by aban8 desc)", "1|10003;2|10002;3|10001");
         row("rownum numbered before the order",
             "select max(r), count(*) from (select rownum r from proddta.f0101 where rownum <= 2 order by aban8 desc)", "2|2");
+        row("an aggregate over a view without an alias limited by rownum",
+            "select count(*), max(aban8) from (select aban8 from proddta.f0101 order by aban8) where rownum <= 2", "2|10002");
         row("rownum before the groups",
             "select trim(abat1), count(*) from proddta.f0101 where rownum <= 3 group by abat1 order by 1", "C|2;V|1");
         row("rownum in a correlated subquery",
@@ -344,6 +353,11 @@ private slots:
         row("one row of many by rownum",
             "select count(*) from dual where exists (select 1 from proddta.f0101 where abat1 = 'C' and rownum = 1) "
             "and (select aban8 from proddta.f0101 where abat1 = 'C' and rownum = 1) > 0", "1");
+        row("rownum within an expression of the select list",
+            "select to_char(rownum) || 'x', rownum + 1 from proddta.f0101 where rownum <= 2", "1x|2;2x|3");
+        row("rownum within an expression over an ordered view",
+            "select rownum * 10, aban8 from (select aban8 from proddta.f0101 order by aban8 desc) where rownum <= 2",
+            "10|10003;20|10002");
         row("rownum in an expression", "select count(*) from proddta.f0101 where rownum + 1 <= 3", "fails: rownum");
         row("rownum in an or", "select count(*) from proddta.f0101 where rownum <= 2 or aban8 = 1", "fails: rownum");
         row("rownum over a join that is counted",
@@ -371,6 +385,9 @@ private slots:
             "select count(*) from proddta.f0101 a, proddta.f0006 b where a.abat1 = b.mcstyl(+) or a.aban8 = 1",
             "fails: ORA-01719");
         row("(+) in the select list", "select a.aban8(+) from proddta.f0101 a", "fails: ORA-30563");
+        row("(+) against a subquery",
+            "select count(*) from proddta.f0101 a, proddta.f0006 b where b.mcmcu(+) = (select max(mcmcu) from proddta.f0006)",
+            "fails: ORA-01799: a column may not be outer-joined to a subquery");
         row("(+) beside a join", "select count(*) from proddta.f0101 a join proddta.f0006 b on a.abat1 = b.mcstyl, "
                                  "tesmar.users c where c.성명(+) = a.abalph",
             "fails: ORA-25156");
@@ -1059,12 +1076,36 @@ private slots:
         row("rounded to the scale", "update tesmar.digits set n = 123.456 where k = 9", {}, "", digits, "123.46");
         row("negative rounded to the scale", "update tesmar.digits set n = '-0.005' where k = 9", {}, "", digits, "-.01");
         row("past the precision", "update tesmar.digits set n = 1234.5 where k = 9", {}, "fails: ORA-01438", digits, "1.5");
+        row("whole number past the precision", "update tesmar.digits set n = 1234 where k = 9", {}, "fails: ORA-01438", digits,
+            "1.5");
+        row("a date into a NUMBER column", "update tesmar.digits set n = sysdate where k = 9", {},
+            "fails: ORA-00932: inconsistent datatypes: expected NUMBER got DATE", digits, "1.5");
+        const char* const hundreds = "select to_char(n) from tesmar.hundreds where k = 1";
+        row("rounded to hundreds by a negative scale", "insert into tesmar.hundreds (k, n) values (1, 1234550.4)", {}, "",
+            hundreds, "1234600");
+        row("a negative scale's whole digits", "insert into tesmar.hundreds (k, n) values (1, 12345678)", {},
+            "fails: ORA-01438", hundreds, "");
+        row("bound whole number past the precision", "update tesmar.digits set n = :v where k = 9", {":v=#1234"},
+            "fails: ORA-01438", digits, "1.5");
         row("rounded past the precision", "update tesmar.digits set n = 999.995 where k = 9", {}, "fails: ORA-01438",
             digits, "1.5");
         // A text wider than a VARCHAR2(8) column, in the server's words.
         row("text too wide for VARCHAR2(8)", "insert into tesmar.biz카드사내역 (승인일, 승인번호) values ('202407011', 'A1')", {},
             "fails: ORA-12899: value too large for column \"TESMAR\".\"BIZ카드사내역\".\"승인일\" (actual: 9, maximum: 8)",
             "select count(*) from tesmar.biz카드사내역", "0");
+        // rownum in a write: the first rows that pass the other conditions.
+        const char* const marked = "select count(*) from proddta.f0101 where abalph = 'R'";
+        row("update limited by rownum", "update proddta.f0101 set abalph = 'R' where abat1 = 'C' and rownum <= 2", {}, "",
+            marked, "2");
+        row("update through an alias limited by a bound rownum",
+            "update proddta.f0101 a set a.abalph = 'R' where rownum < :n and a.abat1 = 'C'", {":n=#2"}, "", marked, "1");
+        row("delete of one row by rownum", "delete from proddta.f0101 where rownum = 1 and abat1 = 'V'", {}, "",
+            "select count(*) from proddta.f0101 where abat1 = 'V'", "0");
+        row("delete by rownum = 2 deletes none", "delete from proddta.f0101 where rownum = 2", {}, "",
+            "select count(*) from proddta.f0101", "4");
+        row("insert of a select's rownum",
+            "insert into tesmar.digits (k, n) select rownum + 100, rownum from proddta.f0101 where rownum <= 2", {}, "",
+            "select k || ':' || n from tesmar.digits where k > 100 order by k", "101:1;102:2");
         // A refused row of many: nothing of the statement is written.
         row("a refused second row writes nothing",
             "insert into tesmar.임시대손관리 (거래처, 기준금액) select 1, 5 from dual union all select 1, 1234567890123456 from dual",
@@ -1139,6 +1180,7 @@ private slots:
             << QStringLiteral("select max(count(*)) from proddta.f0101") << qint64(978);
         QTest::newRow("union of other widths") << QStringLiteral("select 1 from dual union all select 1, 2 from dual")
                                                << qint64(1789);
+        QTest::newRow("count(* without its closing parenthesis") << QStringLiteral("select count(* from dual") << qint64(907);
         QTest::newRow("day past its month's last") << QStringLiteral("select to_date('2023-02-30','YYYY-MM-DD') from dual")
                                                    << qint64(1839);
     }
@@ -1542,6 +1584,12 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(sql) << QString::fromUtf8(check) << tick << QString::fromUtf8(oracle);
         };
         // Answered where the server fails.
+        row("group by a subquery", "select count(*) from dual group by (select 1 from dual)", "fails: ORA-22818");
+        row("order by in an in-list's query",
+            "select count(*) from proddta.f0101 where aban8 in (select aban8 from proddta.f0101 order by aban8)",
+            "fails: ORA-00907");
+        row("to_number of a grouped text by a format without a group",
+            "select to_number('1,234', '999') from dual", "fails: ORA-01722");
         row("on naming a table outside its join",
             "select count(*) from proddta.f0101 a, proddta.f0006 b join proddta.f0101 c on a.aban8 = c.aban8",
             "fails: ORA-00904: \"A\".\"ABAN8\": invalid identifier");
@@ -1591,6 +1639,8 @@ private slots:
             "select count(distinct sysdate) from (select 1 from dual union all select 2 from dual union all "
             "select 3 from dual)",
             "1", "", 1);
+        row("sysdate read again by the next statement", "select to_char(sysdate, 'hh24:mi:ss') from dual", "10:20:30 / 10:20:31",
+            "select to_char(sysdate, 'hh24:mi:ss') from dual", 1);
         row("insert of many rows stamps one time",
             "insert into tesmar.schedule (일자, 순번, 입력일) select '20240801', aban8, sysdate from proddta.f0101",
             " / 3|1", "select count(*), count(distinct 입력일) from tesmar.schedule where 일자 = '20240801'", 1);
@@ -2068,6 +2118,18 @@ private slots:
         QVERIFY2(e.description.contains("ORA-01036"), qPrintable(e.description));
         QVERIFY(con->query(sql, bindsOf({":b=6", ":a=5"}), rs, &e));
         QCOMPARE(rs.text("v"), QStringLiteral("56"));
+    }
+
+    // A table definition is told by its first word after comments, as the server reads it.
+    void definitionAfterAComment()
+    {
+        DbError e;
+        QVERIFY2(con->execute(QStringLiteral("/* fixture */ create table tesmar.t_defined (k integer)"), {}, nullptr, &e),
+                 qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY2(con->query(QStringLiteral("select count(*) from tesmar.t_defined"), {}, rs, &e), qPrintable(e.description));
+        QCOMPARE(rowsText(rs), QStringLiteral("0"));
+        QVERIFY2(con->execute(QStringLiteral("-- gone\ndrop table tesmar.t_defined"), {}, nullptr, &e), qPrintable(e.description));
     }
 
     void derivedNames()

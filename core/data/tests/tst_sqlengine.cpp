@@ -95,6 +95,24 @@ class TestSqlEngine : public QObject {
     void checkRows();
 
 private slots:
+    // The placeholders a driver that binds by position is given, and the opening words every
+    // other reader asks, as the engine reads the text: none in a literal, a quoted name or a
+    // comment.
+    void placeholdersAndOpeningWords()
+    {
+        const OracleSqlite::PositionalSql p = OracleSqlite::toPositional(
+            QStringLiteral("select :a, ':b', \"c:d\", n'e:f' /* :e */ from t where x = :a -- :f\n and y = :g_1"));
+        QCOMPARE(p.sql, QStringLiteral("select ?, ':b', \"c:d\", n'e:f' /* :e */ from t where x = ? -- :f\n and y = ?"));
+        QCOMPARE(p.names, (QStringList{":a", ":a", ":g_1"}));
+        // A text left open holds no placeholder: the server is given it as written.
+        QCOMPARE(OracleSqlite::toPositional(QStringLiteral("select ':a from t")).names, QStringList());
+        qsizetype end = 0;
+        QCOMPARE(OracleSqlite::leadingWords(QStringLiteral("/* x */ ALTER -- y\n\tsystem kill"), 2, &end),
+                 (QStringList{"alter", "system"}));
+        QCOMPARE(end, qsizetype(26));
+        QCOMPARE(OracleSqlite::leadingWords(QStringLiteral("/* open"), 1), QStringList());
+    }
+
     void initTestCase();
     void cleanupTestCase();
     void init();

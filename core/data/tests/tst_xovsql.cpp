@@ -216,6 +216,19 @@ private slots:
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("n\n") + printed + QLatin1Char('\n'));
     }
 
+    // A query is told from another statement by its first word as the engine reads it, after
+    // comments and blanks of any kind; a statement beginning with a comment is no option.
+    void queryToldAfterCommentsAndBlanks_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("a comment first") << QStringLiteral("/* c */ select 1 n from dual") << QStringLiteral("1");
+        QTest::newRow("a tab after select") << QStringLiteral("select\t2 n from dual") << QStringLiteral("2");
+        QTest::newRow("a first line of comment") << QStringLiteral("-- c\nselect 3 n from dual") << QStringLiteral("3");
+        QTest::newRow("a query in parentheses") << QStringLiteral("(select 4 n from dual)") << QStringLiteral("4");
+    }
+    void queryToldAfterCommentsAndBlanks() { numbersPrintedAsTheServerWrites(); }
+
     // A statement refused or failed prints the engine's error, in the server's words where the
     // server fails it too.
     void refusalPrintsTheReasonAndFails_data()
