@@ -537,6 +537,30 @@ private:
         return t.str();
     }
 
+    // The conditions on rownum joined by "and" at the top of a where clause, each written as 1, and
+    // the number of rows they let through as SQLite's limit (empty: every row). `placed` gets the
+    // operands of those conditions.
+    QString rownumLimit(int where, QSet<int>* placed) const
+    {
+        std::vector<int> conditions;
+        conjuncts(at(where).kids.front(), conditions);
+        auto* self = const_cast<Writer*>(this);
+        QStringList limits;
+        for (int c : conditions) {
+            const QString rows = rownumBound(c);
+            if (rows.isEmpty())
+                continue;
+            if (rows != QLatin1String("-1"))
+                limits << rows;
+            self->m_replaced.insert(c, QStringLiteral("1"));
+            if (placed)
+                for (int k : at(c).kids)
+                    placed->insert(k);
+        }
+        return limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
+                                 : limits.value(0);
+    }
+
     // An update or delete whose where clause limits it by rownum (update ... where ... and rownum
     // <= 3, delete ... where rownum = 1): the rows it changes are the first rows of its table that
     // pass its other conditions, as many as the conditions on rownum let through.
@@ -552,22 +576,10 @@ private:
         }
         if (table < 0 || where < 0)
             return;
-        std::vector<int> conditions;
-        conjuncts(at(where).kids.front(), conditions);
         auto* self = const_cast<Writer*>(this);
-        QStringList limits;
-        for (int c : conditions) {
-            const QString rows = rownumBound(c);
-            if (rows.isEmpty())
-                continue;
-            if (rows != QLatin1String("-1"))
-                limits << rows;
-            self->m_replaced.insert(c, QStringLiteral("1"));
-        }
-        if (limits.isEmpty())
+        const QString limit = rownumLimit(where, nullptr);
+        if (limit.isEmpty())
             return;
-        const QString limit = limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
-                                                : limits.front();
         const QString inner = QStringLiteral("select rowid from ") + target(table) + QLatin1Char(' ') + node(where)
                               + QStringLiteral(" limit ") + limit;
         self->m_replaced.insert(where, QStringLiteral("where rowid in (") + inner + QLatin1Char(')'));
@@ -850,22 +862,8 @@ private:
                 grouped = grouped || isAggregateCall(m_r, v);
                 return at(v).kind != K::Subquery;
             });
-        // The conditions joined by "and" at the top of the where clause.
-        std::vector<int> conditions;
-        if (where >= 0)
-            conjuncts(at(where).kids.front(), conditions);
-        QStringList limits;
         QSet<int> placed;
-        for (int c : conditions) {
-            const QString rows = rownumBound(c);
-            if (rows.isEmpty())
-                continue;
-            if (rows != QLatin1String("-1"))
-                limits << rows;
-            self->m_replaced.insert(c, QStringLiteral("1"));
-            for (int k : at(c).kids)
-                placed.insert(k);
-        }
+        const QString limit = where >= 0 ? rownumLimit(where, &placed) : QString();
         // rownum in the select list, alone or within an expression (to_char(rownum), rownum + 1).
         bool numbered = false;
         std::vector<int> listed;
@@ -882,8 +880,6 @@ private:
             if (!placed.contains(u))
                 unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
                                            "(write row_number() over (...))"));
-        const QString limit = limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
-                                                : limits.value(0);
         if (!grouped && !m_selectsFollowed.contains(s)) {
             for (int u : listed)
                 self->m_replaced.insert(u, QStringLiteral("row_number() over ()"));
