@@ -151,8 +151,12 @@ private slots:
         QFETCH(bool, refused);
         QString statement;
         QCOMPARE(QueryToolRefusal(text, &statement), refused ? QueryToolRefusalText() : QString());
-        if (!refused)
-            QVERIFY(!statement.contains(QLatin1Char(';')) || text.contains(QLatin1String("';'")));
+        // What runs is the text up to its closing semicolon.
+        if (!refused) {
+            QVERIFY(text.startsWith(statement));
+            QVERIFY2(!statement.trimmed().endsWith(QLatin1Char(';')) && !text.mid(statement.size()).contains(QLatin1String("select")),
+                     qPrintable(statement));
+        }
     }
 
     // A refused text changes nothing on the page.
