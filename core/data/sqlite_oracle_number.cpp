@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -661,26 +660,18 @@ bool sumOfStoredNumbers(sqlite3_context* ctx, sqlite3_value** argv, bool plus)
 namespace {
 // Whether a text fits to_number's format model as the server reads it: no more whole digits than
 // the model's 9s and 0s before its point, no more decimals than after it, and group separators
-// only where the model has them (',' or G). A model of other elements ($, L, S, MI, PR, V, X,
-// EEEE, ...) is not checked here.
+// only where the model has them (',' or G). A model with other elements ($, S, MI, PR, V, B,
+// EEEE, ...) or one the model reading refuses is not checked here.
 bool fitsNumberModel(std::string_view text, std::string_view model)
 {
-    int before = 0, after = 0;
-    bool point = false, groups = false;
-    for (size_t i = 0; i < model.size(); ++i) {
-        const char c = char(std::tolower(static_cast<unsigned char>(model[i])));
-        if (c == '9' || c == '0')
-            ++(point ? after : before);
-        else if (c == '.' || c == 'd')
-            point = true;
-        else if (c == ',' || c == 'g')
-            groups = true;
-        else if (c == 'f' && i + 1 < model.size() && std::tolower(static_cast<unsigned char>(model[i + 1])) == 'm')
-            ++i;
-        else
-            return true;
-    }
-    size_t b = text.find_first_not_of(" \t\r\n");
+    NumFormat nf;
+    if (!parseNumFormat(model, nf) || nf.unsupported || nf.dollar || nf.leadS || nf.trailS || nf.mi || nf.pr
+        || nf.blankZero || nf.eeee || !nf.vModel.empty())
+        return true;
+    const bool groups = nf.intModel.find(',') != std::string::npos;
+    const int before = int(std::count_if(nf.intModel.begin(), nf.intModel.end(), [](char c) { return c != ','; }));
+    const int after = int(nf.fracModel.size());
+    const size_t b = text.find_first_not_of(" \t\r\n");
     const size_t e = text.find_last_not_of(" \t\r\n");
     if (b == std::string_view::npos)
         return true;
