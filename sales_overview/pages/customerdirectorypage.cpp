@@ -165,22 +165,23 @@ void CustomerDirectoryPage::CmdAddr_Click()
     const int centre = flexAlignCenterCenter;
     const int right = flexAlignRightCenter;
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("abmcunm"), .align = left},
-        {.col = 2, .field = QStringLiteral("abtax"), .align = left},
-        {.col = 3, .field = QStringLiteral("abtx2"), .align = left},
-        {.col = 4, .field = QStringLiteral("absic"), .align = centre},
-        {.col = 5, .field = QStringLiteral("aban8"), .align = centre},
-        {.col = 6, .field = QStringLiteral("abalph"), .align = left, .prefix = QStringLiteral(" ")},
-        {.col = 7, .field = QStringLiteral("aladd4"), .align = centre},
-        {.col = 8, .field = QStringLiteral("aladd1"), .align = left},
-        {.col = 9, .field = QStringLiteral("aladd3"), .align = left},
-        {.col = 10, .field = QStringLiteral("abtxct"), .align = right},
-        {.col = 11, .align = left,
+        {.col = CustomerDirectoryColumn::Store, .field = QStringLiteral("abmcunm"), .align = left},
+        {.col = CustomerDirectoryColumn::RegistrationCode, .field = QStringLiteral("abtax"), .align = left},
+        {.col = CustomerDirectoryColumn::ResidentNumber, .field = QStringLiteral("abtx2"), .align = left},
+        {.col = CustomerDirectoryColumn::Kind, .field = QStringLiteral("absic"), .align = centre},
+        {.col = CustomerDirectoryColumn::Code, .field = QStringLiteral("aban8"), .align = centre},
+        {.col = CustomerDirectoryColumn::Name, .field = QStringLiteral("abalph"), .align = left,
+         .prefix = QStringLiteral(" ")},
+        {.col = CustomerDirectoryColumn::PostalCode, .field = QStringLiteral("aladd4"), .align = centre},
+        {.col = CustomerDirectoryColumn::Address, .field = QStringLiteral("aladd1"), .align = left},
+        {.col = CustomerDirectoryColumn::AddressDetail, .field = QStringLiteral("aladd3"), .align = left},
+        {.col = CustomerDirectoryColumn::Distance, .field = QStringLiteral("abtxct"), .align = right},
+        {.col = CustomerDirectoryColumn::Phone, .align = left,
          .text = [](const RecordSet& r) {
              const QString phone = r.text(QStringLiteral("phone"));
              return phone.isEmpty() ? QStringLiteral(" ") : phone;
          }},
-        {.col = 14, .align = left,
+        {.col = CustomerDirectoryColumn::PricePrint, .align = left,
          .text = [](const RecordSet& r) {
              return r.text(QStringLiteral("abac08")).trimmed() == kNoPriceFlag ? kNoPriceFlag : kPricePrinted;
          },
@@ -189,8 +190,10 @@ void CustomerDirectoryPage::CmdAddr_Click()
          }},
     };
     if (lastSale) {
-        columns << GridColumn{.col = 12, .field = QStringLiteral("trdj"), .align = left, .prefix = QStringLiteral(" ")};
-        columns << GridColumn{.col = 13, .align = right, .text = [today = cal.today()](const RecordSet& r) {
+        columns << GridColumn{.col = CustomerDirectoryColumn::LastSale, .field = QStringLiteral("trdj"), .align = left,
+                              .prefix = QStringLiteral(" ")};
+        columns << GridColumn{.col = CustomerDirectoryColumn::DaysSinceSale, .align = right,
+                              .text = [today = cal.today()](const RecordSet& r) {
                                   const QDate last = r.value(QStringLiteral("trdj")).toDateTime().date();
                                   return QString::number(last.isValid() ? last.daysTo(today) : kNoSaleDays);
                               }};
@@ -202,8 +205,8 @@ void CustomerDirectoryPage::CmdAddr_Click()
     // A customer without a last sale shows a blank day.
     if (lastSale)
         for (int row = 1; row <= n; ++row)
-            if (Msfg7->TextMatrix(row, 12).isEmpty())
-                Msfg7->setTextMatrix(row, 12, QStringLiteral(" "));
+            if (Msfg7->TextMatrix(row, CustomerDirectoryColumn::LastSale).isEmpty())
+                Msfg7->setTextMatrix(row, CustomerDirectoryColumn::LastSale, QStringLiteral(" "));
 }
 
 void CustomerDirectoryPage::Msfg7_Click()
@@ -218,14 +221,14 @@ void CustomerDirectoryPage::Msfg7_DblClick()
     const int row = Msfg7->RowSel();
     if (row < 1 || row >= Msfg7->Rows())
         return;
-    const QString code = Msfg7->TextMatrix(row, 5);
-    const QString name = Msfg7->TextMatrix(row, 6);
-    if (Msfg7->Col() != 11) {
+    const QString code = Msfg7->TextMatrix(row, CustomerDirectoryColumn::Code);
+    const QString name = Msfg7->TextMatrix(row, CustomerDirectoryColumn::Name);
+    if (Msfg7->Col() != CustomerDirectoryColumn::Phone) {
         Fme07->hide();
         Context().SetCustomerText(code + QStringLiteral(" [") + name + QLatin1Char(']'));
         return;
     }
-    if (Msfg7->TextMatrix(row, 11).trimmed().isEmpty()) {
+    if (Msfg7->TextMatrix(row, CustomerDirectoryColumn::Phone).trimmed().isEmpty()) {
         Cmd07_Click();
         return;
     }
@@ -241,14 +244,14 @@ void CustomerDirectoryPage::Msfg7_DblClick()
             Msfg7tel->setRows(rs.recordCount());
             for (int i = 0; i < rs.recordCount(); ++i) {
                 rs.move(i);
-                Msfg7tel->setTextMatrix(i, 0, rs.text(QStringLiteral("wpp")));
-                Msfg7tel->setTextMatrix(i, 1, rs.text(QStringLiteral("tel")));
-                Msfg7tel->setCellBackColor(i, 1, kPhoneBack);
+                Msfg7tel->setTextMatrix(i, CustomerPhoneColumn::Type, rs.text(QStringLiteral("wpp")));
+                Msfg7tel->setTextMatrix(i, CustomerPhoneColumn::Number, rs.text(QStringLiteral("tel")));
+                Msfg7tel->setCellBackColor(i, CustomerPhoneColumn::Number, kPhoneBack);
             }
         }
     }
     // Beside the cell: 500 twips right of its left edge, 20 below its top.
-    const QRect cell = Msfg7->visualRect(Msfg7->gridModel()->index(row - 1, 11));
+    const QRect cell = Msfg7->visualRect(Msfg7->gridModel()->index(row - 1, CustomerDirectoryColumn::Phone));
     Fme07->move(Msfg7->viewport()->mapTo(this, cell.topLeft()) + QPoint(px(500), px(20)));
     Fme07->show();
     Fme07->raise();
@@ -282,8 +285,8 @@ void CustomerDirectoryPage::fillPopList()
     options.rowHeight = 270;
     options.widenToFit = false;
     FillGrid(*Msfg71, rs,
-             {{.col = 1, .field = QStringLiteral("custcode")},
-              {.col = 2, .field = QStringLiteral("abac8"), .align = flexAlignLeftCenter}},
+             {{.col = PlantCustomerColumn::Code, .field = QStringLiteral("custcode")},
+              {.col = PlantCustomerColumn::PricePrint, .field = QStringLiteral("abac8"), .align = flexAlignLeftCenter}},
              options);
 }
 
@@ -304,15 +307,15 @@ void CustomerDirectoryPage::Msfg71_DblClick()
     const int row = Msfg71->RowSel();
     if (row < 1 || row >= Msfg71->Rows())
         return;
-    const QString code = Msfg71->TextMatrix(row, 1);
-    const bool noPrice = Msfg71->TextMatrix(row, 2).trimmed() == kPricePrinted;
+    const QString code = Msfg71->TextMatrix(row, PlantCustomerColumn::Code);
+    const bool noPrice = Msfg71->TextMatrix(row, PlantCustomerColumn::PricePrint).trimmed() == kPricePrinted;
     OpenSubConnection(this);
     int changed = 0;
     const bool ok = ExecuteStatement(Db::Plant, QStringLiteral("Msfg71_DblClick"), FlagUpdate(code, noPrice), &changed);
     // The cell follows the table only when exactly this customer changed; a refused statement has
     // shown its box, and any other count reads the list again.
     if (ok && changed == 1)
-        Msfg71->setTextMatrix(row, 2, noPrice ? QStringLiteral(" ") : kPricePrinted);
+        Msfg71->setTextMatrix(row, PlantCustomerColumn::PricePrint, noPrice ? QStringLiteral(" ") : kPricePrinted);
     else if (ok)
         fillPopList();
     CloseSubConnection(this);

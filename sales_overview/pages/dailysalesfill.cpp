@@ -1,4 +1,5 @@
 #include "dailysalesfill.h"
+#include "dailysalesquery.h"
 
 #include "flexgrid.h"
 #include "gridfill.h"
@@ -56,27 +57,29 @@ int FillQuickGrid(FlexGrid& grid, RecordSet& rs)
 {
     const int c = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
-        {.col = 2, .field = QStringLiteral("sddoco")},
-        {.col = 3, .field = QStringLiteral("sddcto"), .align = c},
-        {.col = 4, .field = QStringLiteral("stcd"), .align = c, .prefix = QStringLiteral(" "),
+        {.col = DailyQuickColumn::Day, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
+        {.col = DailyQuickColumn::Order, .field = QStringLiteral("sddoco")},
+        {.col = DailyQuickColumn::OrderType, .field = QStringLiteral("sddcto"), .align = c},
+        {.col = DailyQuickColumn::Status, .field = QStringLiteral("stcd"), .align = c,
+         .prefix = QStringLiteral(" "),
          .backColor = [](const RecordSet& r) { return r.text(QStringLiteral("stcd")).mid(4, 3) == u"999" ? kYellow : QColor(); }},
-        {.col = 5, .field = QStringLiteral("sdemcu1")},
-        {.col = 6, .field = QStringLiteral("sdemcu"), .align = c},
-        {.col = 7, .field = QStringLiteral("sdan8")},
-        {.col = 8, .field = QStringLiteral("usnm"), .align = flexAlignLeftCenter},
-        {.col = 9, .field = QStringLiteral("sdcars"), .align = c},
-        {.col = 10, .field = QStringLiteral("sdlitm"), .align = c},
-        {.col = 11, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
-        {.col = 12, .field = QStringLiteral("sduprc"), .format = kAmount, .backColor = zeroPrice},
-        summed(13, "wt"),
-        {.col = 14, .field = QStringLiteral("sduom"), .align = c},
-        summed(15, "sdaexp"),
-        summed(16, "tax1"),
-        {.col = 17, .format = kAmount, .text = lineTotal, .total = GridTotal::Sum, .totalFormat = kSum},
+        {.col = DailyQuickColumn::StoreCode, .field = QStringLiteral("sdemcu1")},
+        {.col = DailyQuickColumn::StoreName, .field = QStringLiteral("sdemcu"), .align = c},
+        {.col = DailyQuickColumn::Customer, .field = QStringLiteral("sdan8")},
+        {.col = DailyQuickColumn::CustomerName, .field = QStringLiteral("usnm"), .align = flexAlignLeftCenter},
+        {.col = DailyQuickColumn::Vehicle, .field = QStringLiteral("sdcars"), .align = c},
+        {.col = DailyQuickColumn::ItemCode, .field = QStringLiteral("sdlitm"), .align = c},
+        {.col = DailyQuickColumn::ItemName, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
+        {.col = DailyQuickColumn::Price, .field = QStringLiteral("sduprc"), .format = kAmount, .backColor = zeroPrice},
+        summed(DailyQuickColumn::Weight, "wt"),
+        {.col = DailyQuickColumn::Unit, .field = QStringLiteral("sduom"), .align = c},
+        summed(DailyQuickColumn::Amount, "sdaexp"),
+        summed(DailyQuickColumn::Vat, "tax1"),
+        {.col = DailyQuickColumn::Total, .format = kAmount, .text = lineTotal, .total = GridTotal::Sum,
+         .totalFormat = kSum},
     };
     const int n = FillGrid(grid, rs, columns, fillOptions());
-    grid.setCellAlignment(n + 1, 11, flexAlignCenterCenter);
+    grid.setCellAlignment(n + 1, DailyQuickColumn::ItemName, flexAlignCenterCenter);
     return n;
 }
 
@@ -97,23 +100,25 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool s
     const Decimal under = threshold.negated();
 
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
-        {.col = 2, .field = QStringLiteral("sddoco")},
-        {.col = 4, .field = QStringLiteral("sdemcu")},
-        {.col = 5, .field = QStringLiteral("sdan8")},
-        {.col = 6, .field = QStringLiteral("usnm"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral("합계")},
-        {.col = 7, .field = QStringLiteral("sdcars")},
-        {.col = 8, .field = QStringLiteral("sddcto")},
-        {.col = 9, .field = QStringLiteral("sdlitm")},
-        {.col = 10, .field = QStringLiteral("sduprc"), .format = QStringLiteral("###,##0.0")},
-        {.col = 11, .field = QStringLiteral("qty"), .format = kAmount},
-        {.col = 12, .field = QStringLiteral("wt"), .format = kAmount, .total = GridTotal::Sum, .totalFormat = kSum},
-        {.col = 13, .field = QStringLiteral("sduom")},
-        summed(14, "sdaexp"),
-        summed(15, "tax1"),
+        {.col = DailyFullColumn::Day, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
+        {.col = DailyFullColumn::Order, .field = QStringLiteral("sddoco")},
+        {.col = DailyFullColumn::Store, .field = QStringLiteral("sdemcu")},
+        {.col = DailyFullColumn::Customer, .field = QStringLiteral("sdan8")},
+        {.col = DailyFullColumn::CustomerName, .field = QStringLiteral("usnm"), .prefix = QStringLiteral(" "),
+         .totalText = QStringLiteral("합계")},
+        {.col = DailyFullColumn::Vehicle, .field = QStringLiteral("sdcars")},
+        {.col = DailyFullColumn::OrderType, .field = QStringLiteral("sddcto")},
+        {.col = DailyFullColumn::ItemCode, .field = QStringLiteral("sdlitm")},
+        {.col = DailyFullColumn::Price, .field = QStringLiteral("sduprc"), .format = QStringLiteral("###,##0.0")},
+        {.col = DailyFullColumn::Ordered, .field = QStringLiteral("qty"), .format = kAmount},
+        {.col = DailyFullColumn::Shipped, .field = QStringLiteral("wt"), .format = kAmount, .total = GridTotal::Sum,
+         .totalFormat = kSum},
+        {.col = DailyFullColumn::Unit, .field = QStringLiteral("sduom")},
+        summed(DailyFullColumn::Amount, "sdaexp"),
+        summed(DailyFullColumn::Vat, "tax1"),
         // Amount and VAT, rounded to the won as the plain number text of the sum would be; empty
         // when both are missing. The row's marks are read here, once per row.
-        {.col = 16, .text = [&](const RecordSet& r) {
+        {.col = DailyFullColumn::Total, .text = [&](const RecordSet& r) {
              const int i = r.position();
              quint8 m = 0;
              if (!r.isNullAt(i, shipj) && r.numberAt(i, trdj) > r.numberAt(i, shipj))
@@ -146,7 +151,7 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool s
              lineTotals.add(sum);
              return amountPattern.format(sum);
          }},
-        {.col = 17, .text = [sentDay](const RecordSet& r) {
+        {.col = DailyFullColumn::ShipDay, .text = [sentDay](const RecordSet& r) {
              const int i = r.position();
              if (r.isNullAt(i, sentDay))
                  return QString();
@@ -163,12 +168,13 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool s
                  out[k + 1] = QLatin1Char(stored[k]);
              return out;
          }},
-        {.col = 18, .field = QStringLiteral("syadtm"), .format = QStringLiteral("0#:##:##")},
-        {.col = 19, .field = QStringLiteral("sddsc1")},
+        {.col = DailyFullColumn::ShipTime, .field = QStringLiteral("syadtm"), .format = QStringLiteral("0#:##:##")},
+        {.col = DailyFullColumn::ItemName, .field = QStringLiteral("sddsc1")},
     };
     if (showStatus) {
         const int status = field("sdlttr");
-        columns << GridColumn{.col = 3, .text = [status](const RecordSet& r) { return r.text(status); }};
+        columns << GridColumn{.col = DailyFullColumn::Status,
+                              .text = [status](const RecordSet& r) { return r.text(status); }};
     }
     const int filled = FillGrid(grid, rs, columns, fillOptions());
 
@@ -179,8 +185,12 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool s
             Mark mark;
             int col;
             QColor color;
-        } paints[] = {{LateDay, 1, kYellow}, {Weighed, 2, kWeighed}, {PopSent, 2, kPopSent},
-                      {ZeroPrice, 10, kRed}, {Over, 12, kOverWeight}, {Under, 12, kUnderWeight}};
+        } paints[] = {{LateDay, DailyFullColumn::Day, kYellow},
+                      {Weighed, DailyFullColumn::Order, kWeighed},
+                      {PopSent, DailyFullColumn::Order, kPopSent},
+                      {ZeroPrice, DailyFullColumn::Price, kRed},
+                      {Over, DailyFullColumn::Shipped, kOverWeight},
+                      {Under, DailyFullColumn::Shipped, kUnderWeight}};
         std::vector<int> rows;
         rows.reserve(size_t(std::max(filled, 0)));
         for (const auto& paint : paints) {
@@ -192,8 +202,8 @@ int FillFullGrid(FlexGrid& grid, RecordSet& rs, const Decimal& threshold, bool s
         }
         // Under "주문량" the total row shows the ordered weight in kilograms.
         const DisplayPattern sumPattern(kSum);
-        grid.setTextMatrix(filled + 1, 11, orderedTotal.format(sumPattern));
-        grid.setTextMatrix(filled + 1, 16, lineTotals.format(sumPattern));
+        grid.setTextMatrix(filled + 1, DailyFullColumn::Ordered, orderedTotal.format(sumPattern));
+        grid.setTextMatrix(filled + 1, DailyFullColumn::Total, lineTotals.format(sumPattern));
     }
     rs.moveFirst();
     return filled;

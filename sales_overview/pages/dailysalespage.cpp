@@ -23,6 +23,7 @@
 
 using sale2::Header;
 using sale2::Make;
+namespace DailyQuickColumn = dailysales::DailyQuickColumn;
 
 namespace {
 // The tint of a collected order number, and the report of the invoice form.
@@ -138,8 +139,10 @@ void DailySalesPage::LayoutGrids()
         {"직매소명", 1300}, {"거래처코드", 1000}, {"거래처명", 2500}, {"차량", 500}, {"품목코드", 1000},
         {"품목명", 2500}, {"단가", 1000}, {"중량", 1000}, {"단위", 500}, {"공급가", 1200}, {"부가세", 1000},
         {"합계", 1200}});
-    for (int c = 0; c < Msfg01->Cols(); ++c)
-        Msfg01->setColAlignmentFixed(c, c == 5 || c == 7 ? flexAlignRightCenter : flexAlignCenterCenter);
+    for (int c = 0; c < Msfg01->Cols(); ++c) {
+        const bool right = c == DailyQuickColumn::StoreCode || c == DailyQuickColumn::Customer;
+        Msfg01->setColAlignmentFixed(c, right ? flexAlignRightCenter : flexAlignCenterCenter);
+    }
     sale2::SetHeaders(*MsfgDtChk, QList<Header>{{"No", 400}, {"주문번호", 800}, {"거래처", 1200}, {"제품", 1000},
                                                 {"거래일", 1300}, {"GL일", 1300}, {"물량", 900}});
     sale2::SetHeaders(*Msfg배송차량오류, QList<Header>{{"No", 400}, {"문서번호", 800}, {"거래처", 800}, {"주문일자", 1300}});
@@ -223,7 +226,7 @@ void DailySalesPage::Chk거래명세표_Click()
 {
     RedrawOff off(*Msfg01);
     for (int r = 1; r < Msfg01->Rows(); ++r)
-        Msfg01->setCellBackColor(r, 2, QColor(255, 255, 255));
+        Msfg01->setCellBackColor(r, DailyQuickColumn::Order, QColor(255, 255, 255));
 }
 
 void DailySalesPage::Msfg01_MouseDown()
@@ -247,10 +250,10 @@ void DailySalesPage::Msfg01_MouseUp()
     // Each order once, in the rows' order; the empty order cell of the total row adds nothing.
     QStringList orders;
     for (int r = gSelAnchor.row; r <= gSelEnd.row && r < Msfg01->Rows(); ++r) {
-        const QString order = Msfg01->TextMatrix(r, 2).trimmed();
+        const QString order = Msfg01->TextMatrix(r, DailyQuickColumn::Order).trimmed();
         if (!order.isEmpty() && !orders.contains(order))
             orders << order;
-        Msfg01->setCellBackColor(r, 2, kInvoiceTint);
+        Msfg01->setCellBackColor(r, DailyQuickColumn::Order, kInvoiceTint);
     }
     list->setText(orders.join(QLatin1Char(',')));
 }

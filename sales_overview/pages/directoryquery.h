@@ -25,11 +25,29 @@ inline const QString kNoPriceFlag = QStringLiteral("IPN");
 // 16010 on. Ordered by store.
 SqlBuilder Query(const Sale2Filter& f, const QString& address, bool lastSale);
 
+// Columns of the grid that Query fills.
+namespace CustomerDirectoryColumn {
+enum : int {
+    Store = 1, RegistrationCode = 2, ResidentNumber = 3, Kind = 4, Code = 5, Name = 6, PostalCode = 7, Address = 8,
+    AddressDetail = 9, Distance = 10, Phone = 11, LastSale = 12, DaysSinceSale = 13, PricePrint = 14
+};
+}
+
 // Every telephone of a customer: wpp (the type), tel (area code, a blank and the number).
 SqlBuilder PhoneQuery(qint64 customer);
 
+// Columns of the grid that PhoneQuery fills (one number a row from row 0 on).
+namespace CustomerPhoneColumn {
+enum : int { Type = 0, Number = 1 };
+}
+
 // The plant's customers: custcode, custname, abac8 (a blank for 'IPN', else "단가출력").
 SqlBuilder PopListQuery();
+
+// Columns of the grid that PopListQuery fills.
+namespace PlantCustomerColumn {
+enum : int { Code = 1, PricePrint = 2 };
+}
 // Sets (or, with `noPrice` false, removes) the flag 'IPN' of a plant customer.
 SqlBuilder FlagUpdate(const QString& customer, bool noPrice);
 

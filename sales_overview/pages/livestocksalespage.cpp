@@ -16,6 +16,9 @@
 
 using sale2::Header;
 using sale2::Make;
+namespace LivestockKindColumn = livestocksales::LivestockKindColumn;
+namespace LivestockStoreColumn = livestocksales::LivestockStoreColumn;
+namespace LivestockDayColumn = livestocksales::LivestockDayColumn;
 
 namespace {
 // Fills a grid with a total row whose label and weight cells alone are coloured.
@@ -114,10 +117,10 @@ void LivestockSalesPage::Cmd8_Click()
         return;
     BusyCursor busy;
     fill(*Msfg8, rs,
-         {{.col = 1, .field = QStringLiteral("축종")},
-          {.col = 3, .field = QStringLiteral("imsrp2")},
-          {.col = 4, .field = QStringLiteral("주문휫수"), .format = QStringLiteral("0")}},
-         1, 2, QColor(255, 255, 0));
+         {{.col = LivestockKindColumn::Kind, .field = QStringLiteral("축종")},
+          {.col = LivestockKindColumn::KindCode, .field = QStringLiteral("imsrp2")},
+          {.col = LivestockKindColumn::Orders, .field = QStringLiteral("주문휫수"), .format = QStringLiteral("0")}},
+         LivestockKindColumn::Kind, LivestockKindColumn::Weight, QColor(255, 255, 0));
 }
 
 void LivestockSalesPage::Msfg8_DblClick()
@@ -125,7 +128,7 @@ void LivestockSalesPage::Msfg8_DblClick()
     const int row = Msfg8->MouseRow();
     if (row < 1)
         return;
-    const QString kind = Msfg8->TextMatrix(row, 3);
+    const QString kind = Msfg8->TextMatrix(row, LivestockKindColumn::KindCode);
     Msfg81->setRows(1);
     Context().RowCountLabel()->clear();
     const Sale2Filter f = Context().Filter();
@@ -136,13 +139,13 @@ void LivestockSalesPage::Msfg8_DblClick()
         return;
     BusyCursor busy;
     fill(*Msfg81, rs,
-         {{.col = 1, .field = QStringLiteral("축종")},
-          {.col = 2, .field = QStringLiteral("부서")},
-          {.col = 3, .field = QStringLiteral("거래처명")},
-          {.col = 5, .field = QStringLiteral("imsrp2")},
-          {.col = 6, .field = QStringLiteral("qzmcu")},
-          {.col = 7, .field = QStringLiteral("qzan8")}},
-         3, 4, QColor(255, 255, 0));
+         {{.col = LivestockStoreColumn::Kind, .field = QStringLiteral("축종")},
+          {.col = LivestockStoreColumn::Store, .field = QStringLiteral("부서")},
+          {.col = LivestockStoreColumn::CustomerName, .field = QStringLiteral("거래처명")},
+          {.col = LivestockStoreColumn::KindCode, .field = QStringLiteral("imsrp2")},
+          {.col = LivestockStoreColumn::StoreCode, .field = QStringLiteral("qzmcu")},
+          {.col = LivestockStoreColumn::Customer, .field = QStringLiteral("qzan8")}},
+         LivestockStoreColumn::CustomerName, LivestockStoreColumn::Weight, QColor(255, 255, 0));
 }
 
 void LivestockSalesPage::Msfg81_DblClick()
@@ -151,24 +154,26 @@ void LivestockSalesPage::Msfg81_DblClick()
     if (row < 1)
         return;
     // The total row, or a row whose store or customer is no number, opens nothing.
-    const QString store = Msfg81->TextMatrix(row, 6).trimmed();
-    const QString an8 = Msfg81->TextMatrix(row, 7).trimmed();
+    const QString store = Msfg81->TextMatrix(row, LivestockStoreColumn::StoreCode).trimmed();
+    const QString an8 = Msfg81->TextMatrix(row, LivestockStoreColumn::Customer).trimmed();
     if (!wholeNumber(store) || !wholeNumber(an8))
         return;
     const Sale2Filter f = Context().Filter();
     RecordSet rs;
-    if (!OpenQuery(livestocksales::DayQuery(f, itemClass(), Msfg81->TextMatrix(row, 5), store, an8.toLongLong()), rs)) {
+    const QString kind = Msfg81->TextMatrix(row, LivestockStoreColumn::KindCode);
+    if (!OpenQuery(livestocksales::DayQuery(f, itemClass(), kind, store, an8.toLongLong()), rs)) {
         Msfg82->setRows(1);
         return;
     }
     BusyCursor busy;
     fill(*Msfg82, rs,
-         {{.col = 1, .field = QStringLiteral("축종")},
-          {.col = 2, .field = QStringLiteral("일자"), .format = QStringLiteral("yyyy-mm-dd"), .prefix = QStringLiteral(" ")},
-          {.col = 3, .field = QStringLiteral("부서")},
-          {.col = 4, .field = QStringLiteral("거래처")},
-          {.col = 5, .field = QStringLiteral("qzlitm")}},
-         5, 6, QColor(0, 255, 0));
+         {{.col = LivestockDayColumn::Kind, .field = QStringLiteral("축종")},
+          {.col = LivestockDayColumn::Day, .field = QStringLiteral("일자"), .format = QStringLiteral("yyyy-mm-dd"),
+           .prefix = QStringLiteral(" ")},
+          {.col = LivestockDayColumn::Store, .field = QStringLiteral("부서")},
+          {.col = LivestockDayColumn::Customer, .field = QStringLiteral("거래처")},
+          {.col = LivestockDayColumn::Item, .field = QStringLiteral("qzlitm")}},
+         LivestockDayColumn::Item, LivestockDayColumn::Weight, QColor(0, 255, 0));
 }
 
 void LivestockSalesPage::Cmd80_Click()

@@ -27,18 +27,19 @@ int Fill(FlexGrid& grid, RecordSet& rs, int months)
                           .backColor = colour.isValid() ? GridColorRule(band(colour)) : GridColorRule()};
     };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("mcum"), .prefix = QStringLiteral(" ")},
-        {.col = 2, .field = QStringLiteral("an8")},
-        {.col = 3, .field = QStringLiteral("an8m"), .prefix = QStringLiteral(" ")},
-        {.col = 4, .field = QStringLiteral("dgjj"), .prefix = QStringLiteral(" "), .backColor = band(sales)},
-        field(5, "qzitwt", sales),
-        field(6, "qzatxa", sales),
-        field(7, "qzstam", sales),
-        field(8, "qzag", paid),
-        field(9, "kratxa", paid),
-        field(10, "kratxn", paid),
+        {.col = MonthlySalesColumn::Store, .field = QStringLiteral("mcum"), .prefix = QStringLiteral(" ")},
+        {.col = MonthlySalesColumn::Customer, .field = QStringLiteral("an8")},
+        {.col = MonthlySalesColumn::CustomerName, .field = QStringLiteral("an8m"), .prefix = QStringLiteral(" ")},
+        {.col = MonthlySalesColumn::Month, .field = QStringLiteral("dgjj"), .prefix = QStringLiteral(" "),
+         .backColor = band(sales)},
+        field(MonthlySalesColumn::Weight, "qzitwt", sales),
+        field(MonthlySalesColumn::Amount, "qzatxa", sales),
+        field(MonthlySalesColumn::Vat, "qzstam", sales),
+        field(MonthlySalesColumn::Total, "qzag", paid),
+        field(MonthlySalesColumn::Cash, "kratxa", paid),
+        field(MonthlySalesColumn::Bills, "kratxn", paid),
         // Missing when the month has no collection row.
-        {.col = 11, .format = amount,
+        {.col = MonthlySalesColumn::Collected, .format = amount,
          .text = [](const RecordSet& r) {
              if (r.isNull(QStringLiteral("kratxa")) || r.isNull(QStringLiteral("kratxn")))
                  return QString();
@@ -46,10 +47,10 @@ int Fill(FlexGrid& grid, RecordSet& rs, int months)
              return sum.add(FigureOf(r, QStringLiteral("kratxn"))) ? sum.text() : QString();
          },
          .backColor = band(position)},
-        field(12, "krstam", position),
-        field(13, "krpaap", position),
-        field(14, "krenbl", paid),
-        field(15, "kricu", QColor()),
+        field(MonthlySalesColumn::BillsPending, "krstam", position),
+        field(MonthlySalesColumn::BouncedBills, "krpaap", position),
+        field(MonthlySalesColumn::Receivable, "krenbl", paid),
+        field(MonthlySalesColumn::TurnoverDays, "kricu", QColor()),
     };
     GridFillOptions o;
     o.rowHeight = 300;
@@ -57,7 +58,7 @@ int Fill(FlexGrid& grid, RecordSet& rs, int months)
     if (months > 1) {
         RedrawOff off(grid);
         for (int r = 2; r <= n; ++r) {
-            if (grid.TextMatrix(r, 2) == grid.TextMatrix(r - 1, 2))
+            if (grid.TextMatrix(r, MonthlySalesColumn::Customer) == grid.TextMatrix(r - 1, MonthlySalesColumn::Customer))
                 continue;
             for (int c = 0; c < 16 && c < grid.Cols(); ++c)
                 grid.setCellBackColor(r - 1, c, kBlockEnd);

@@ -15,4 +15,12 @@ namespace monthlysales {
 // stores) and the fixed store list of the region narrow the rows.
 SqlBuilder Query(const Sale2Filter& f, int months, const ServerCalendar& cal);
 
+// Columns of the grid that Query fills.
+namespace MonthlySalesColumn {
+enum : int {
+    Store = 1, Customer = 2, CustomerName = 3, Month = 4, Weight = 5, Amount = 6, Vat = 7, Total = 8, Cash = 9,
+    Bills = 10, Collected = 11, BillsPending = 12, BouncedBills = 13, Receivable = 14, TurnoverDays = 15
+};
+}
+
 } // namespace monthlysales

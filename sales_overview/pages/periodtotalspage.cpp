@@ -27,6 +27,9 @@
 
 using sale2::Header;
 using sale2::Make;
+namespace PeriodTotalsColumn = periodtotals::PeriodTotalsColumn;
+namespace PeriodCustomerColumn = periodtotals::PeriodCustomerColumn;
+namespace MonthByGroupColumn = periodtotals::MonthByGroupColumn;
 
 namespace {
 const QColor kYellow{255, 255, 0};
@@ -220,7 +223,7 @@ void PeriodTotalsPage::CmdS_Click()
     Context().RowCountLabel()->clear();
     if (!sale2::CheckStoreAndRegion(f, false))
         return;
-    Msfg1->setColWidth(1, 0);
+    Msfg1->setColWidth(PeriodTotalsColumn::Day, 0);
     const bool bySalesman = !Opt직매소->isChecked();
     periodtotals::Scope scope;
     scope.store = f.store;
@@ -231,16 +234,16 @@ void PeriodTotalsPage::CmdS_Click()
     BusyCursor busy;
     const QString n0 = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
-        bySalesman ? GridColumn{.col = 2, .field = QStringLiteral("담당자")}
-                   : GridColumn{.col = 2, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdemcu")).trimmed(); }},
-        {.col = 3, .field = bySalesman ? QStringLiteral("이름") : QStringLiteral("sdemcum"), .totalText = QStringLiteral("  합계")},
-        amount(4, "wt", n0),
-        amount(5, "sdaexp", n0),
-        amount(6, "tax1", n0),
-        amount(7, "hap", n0),
-        amount(8, "cash", n0),
-        amount(9, "credit", n0),
-        amount(10, "iphap", n0),
+        bySalesman ? GridColumn{.col = PeriodTotalsColumn::Key, .field = QStringLiteral("담당자")}
+                   : GridColumn{.col = PeriodTotalsColumn::Key, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdemcu")).trimmed(); }},
+        {.col = PeriodTotalsColumn::Name, .field = bySalesman ? QStringLiteral("이름") : QStringLiteral("sdemcum"), .totalText = QStringLiteral("  합계")},
+        amount(PeriodTotalsColumn::Weight, "wt", n0),
+        amount(PeriodTotalsColumn::Amount, "sdaexp", n0),
+        amount(PeriodTotalsColumn::Vat, "tax1", n0),
+        amount(PeriodTotalsColumn::Total, "hap", n0),
+        amount(PeriodTotalsColumn::Cash, "cash", n0),
+        amount(PeriodTotalsColumn::Bills, "credit", n0),
+        amount(PeriodTotalsColumn::Received, "iphap", n0),
     };
     FillGrid(*Msfg1, rs, columns, totalsOptions());
     setModeTag(bySalesman ? QStringLiteral("2") : QStringLiteral("1"));
@@ -248,14 +251,14 @@ void PeriodTotalsPage::CmdS_Click()
 
 void PeriodTotalsPage::Opt직매소_Click()
 {
-    Msfg1->setTextMatrix(0, 2, QStringLiteral("직매소코드"));
-    Msfg1->setTextMatrix(0, 3, QStringLiteral("직매소"));
+    Msfg1->setTextMatrix(0, PeriodTotalsColumn::Key, QStringLiteral("직매소코드"));
+    Msfg1->setTextMatrix(0, PeriodTotalsColumn::Name, QStringLiteral("직매소"));
 }
 
 void PeriodTotalsPage::Opt담당자_Click()
 {
-    Msfg1->setTextMatrix(0, 2, QStringLiteral("담당사번"));
-    Msfg1->setTextMatrix(0, 3, QStringLiteral("담당직원"));
+    Msfg1->setTextMatrix(0, PeriodTotalsColumn::Key, QStringLiteral("담당사번"));
+    Msfg1->setTextMatrix(0, PeriodTotalsColumn::Name, QStringLiteral("담당직원"));
 }
 
 void PeriodTotalsPage::Msfg1_DblClick()
@@ -275,35 +278,36 @@ void PeriodTotalsPage::Msfg1_DblClick()
     const bool salesmanRow = ModeTag() == u"2";
     if (salesmanRow) {
         scope.bySalesman = true;
-        scope.salesman = Msfg1->TextMatrix(row, 2).trimmed();
+        scope.salesman = Msfg1->TextMatrix(row, PeriodTotalsColumn::Key).trimmed();
     } else {
-        scope.store = f.store.isEmpty() ? Msfg1->TextMatrix(row, 2).trimmed() : f.store;
+        scope.store = f.store.isEmpty() ? Msfg1->TextMatrix(row, PeriodTotalsColumn::Key).trimmed() : f.store;
     }
     RecordSet rs;
     if (!OpenQuery(periodtotals::Query(f, periodtotals::Level::Customers, scope), rs))
         return;
     BusyCursor busy;
-    FrmSDt->setTitle(kSummaryCaption + QLatin1Char(' ') + (salesmanRow ? Msfg1->TextMatrix(row, 3).trimmed() : QString()));
+    const QString salesman = salesmanRow ? Msfg1->TextMatrix(row, PeriodTotalsColumn::Name).trimmed() : QString();
+    FrmSDt->setTitle(kSummaryCaption + QLatin1Char(' ') + salesman);
     const QString n0 = QStringLiteral("###,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .text = [](const RecordSet& r) { return QLatin1Char(' ') + r.text(QStringLiteral("sdemcum")).trimmed(); }},
-        {.col = 2, .field = QStringLiteral("sdan8n"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral("  합계")},
-        amount(3, "wt", n0),
-        amount(4, "sdaexp", n0),
-        amount(5, "tax1", n0),
-        sumOf(6, "sdaexp", "tax1", n0),
-        amount(7, "cash", n0),
-        amount(8, "credit", n0),
-        sumOf(9, "cash", "credit", n0),
-        {.col = 10, .field = QStringLiteral("sdan8")},
+        {.col = PeriodCustomerColumn::Store, .text = [](const RecordSet& r) { return QLatin1Char(' ') + r.text(QStringLiteral("sdemcum")).trimmed(); }},
+        {.col = PeriodCustomerColumn::CustomerName, .field = QStringLiteral("sdan8n"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral("  합계")},
+        amount(PeriodCustomerColumn::Weight, "wt", n0),
+        amount(PeriodCustomerColumn::Amount, "sdaexp", n0),
+        amount(PeriodCustomerColumn::Vat, "tax1", n0),
+        sumOf(PeriodCustomerColumn::Total, "sdaexp", "tax1", n0),
+        amount(PeriodCustomerColumn::Cash, "cash", n0),
+        amount(PeriodCustomerColumn::Bills, "credit", n0),
+        sumOf(PeriodCustomerColumn::Received, "cash", "credit", n0),
+        {.col = PeriodCustomerColumn::Customer, .field = QStringLiteral("sdan8")},
     };
     FillGrid(*MsfgSdt, rs, columns, totalsOptions());
-    MsfgSdt->setColWidth(10, 0);
+    MsfgSdt->setColWidth(PeriodCustomerColumn::Customer, 0);
 }
 
 void PeriodTotalsPage::MsfgSdt_Click()
 {
-    if (MsfgSdt->MouseCol() <= 2)
+    if (MsfgSdt->MouseCol() <= PeriodCustomerColumn::CustomerName)
         GridSortByHeaderNum(*MsfgSdt);
 }
 
@@ -312,7 +316,7 @@ void PeriodTotalsPage::MsfgSdt_DblClick()
     const int row = MsfgSdt->MouseRow();
     if (row <= 0)
         return;
-    const QString number = MsfgSdt->TextMatrix(row, 10);
+    const QString number = MsfgSdt->TextMatrix(row, PeriodCustomerColumn::Customer);
     bool digits = number.size() == 5;
     for (const QChar c : number)
         digits = digits && c.isDigit();
@@ -321,7 +325,7 @@ void PeriodTotalsPage::MsfgSdt_DblClick()
             l->clear();
         return;
     }
-    LblAn8->setText(MsfgSdt->TextMatrix(row, 2));
+    LblAn8->setText(MsfgSdt->TextMatrix(row, PeriodCustomerColumn::CustomerName));
     const ServerCalendar cal = ServerCalendar::Read();
     if (!cal.isValid())
         return;
@@ -430,15 +434,15 @@ void PeriodTotalsPage::CmdNu_Click()
                           .total = total, .totalFormat = n0};
     };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter, .totalText = QStringLiteral("합계")},
-        shown(2, "awt1", QColor(200, 250, 200), GridTotal::SumShown),
-        shown(3, "awt2", QColor(70, 250, 70), GridTotal::SumShown),
-        shown(4, "bwt1", QColor(140, 160, 250), GridTotal::SumShown),
-        shown(5, "bwt2", QColor(220, 220, 250), GridTotal::SumShown),
-        shown(6, "hap", QColor(), GridTotal::Sum),
+        {.col = MonthByGroupColumn::Group, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter, .totalText = QStringLiteral("합계")},
+        shown(MonthByGroupColumn::DayWeight, "awt1", QColor(200, 250, 200), GridTotal::SumShown),
+        shown(MonthByGroupColumn::DayRounded, "awt2", QColor(70, 250, 70), GridTotal::SumShown),
+        shown(MonthByGroupColumn::MonthWeight, "bwt1", QColor(140, 160, 250), GridTotal::SumShown),
+        shown(MonthByGroupColumn::MonthRounded, "bwt2", QColor(220, 220, 250), GridTotal::SumShown),
+        shown(MonthByGroupColumn::MonthTotal, "hap", QColor(), GridTotal::Sum),
     };
     const int n = FillGrid(*Msfg11, rs, columns, totalsOptions());
-    Msfg11->setCellAlignment(n + 1, 1, flexAlignCenterCenter);
+    Msfg11->setCellAlignment(n + 1, MonthByGroupColumn::Group, flexAlignCenterCenter);
 }
 
 void PeriodTotalsPage::CmdNuEx_Click()

@@ -33,11 +33,32 @@ struct Scope {
 // (kg, null without a known unit), sdaexp, tax1, hap, cash, credit, iphap (not for Customers).
 SqlBuilder Query(const Sale2Filter& f, Level level, const Scope& scope);
 
+// Columns of the grid that Query fills by stores or salesmen (Key: the store code or the salesman's
+// number, Name: the store's or the salesman's name).
+namespace PeriodTotalsColumn {
+enum : int {
+    Day = 1, Key = 2, Name = 3, Weight = 4, Amount = 5, Vat = 6, Total = 7, Cash = 8, Bills = 9, Received = 10
+};
+}
+
+// Columns of the grid that Query fills by customers.
+namespace PeriodCustomerColumn {
+enum : int {
+    Store = 1, CustomerName = 2, Weight = 3, Amount = 4, Vat = 5, Total = 6, Cash = 7, Bills = 8, Received = 9,
+    Customer = 10
+};
+}
+
 // This month by customer group: per group (그룹, 비고 its label) the weight of `day` (awt1, awt2
 // rounded to thousands) and from `start` to `day` (bwt1, bwt2) with the sales and VAT (hap,
 // rounded to thousands; samples SJ and CJ weigh but bring no amount), ordered by the label.
 // Customers without a group row drop out; the salesman applies, no store does.
 SqlBuilder MonthByGroup(const Sale2Filter& f, const QDate& start, const QDate& day);
+
+// Columns of the grid that MonthByGroup fills.
+namespace MonthByGroupColumn {
+enum : int { Group = 1, DayWeight = 2, DayRounded = 3, MonthWeight = 4, MonthRounded = 5, MonthTotal = 6 };
+}
 
 // The credit line of a customer: the balance of last month's end, this month's sales of every
 // tax code with their VAT, this month's valid receipts, and the credit limit.

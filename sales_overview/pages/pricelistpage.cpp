@@ -219,26 +219,26 @@ void PriceListPage::CmdDc_Click()
     };
     const auto red = [disagree](const RecordSet& r) { return disagree(r) ? kDisagreeFore : QColor(); };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("abmcunm")},
-        {.col = 2, .field = QStringLiteral("bpan8")},
-        {.col = 3, .field = QStringLiteral("bplitm")},
-        {.col = 4, .field = QStringLiteral("litmnm")},
-        {.col = 5, .field = QStringLiteral("mfuorg")},
-        {.col = 6, .field = QStringLiteral("mffqt")},
-        {.col = 7, .field = QStringLiteral("mffam")},
-        {.col = 8, .field = QStringLiteral("danga")},
-        {.col = 9, .field = QStringLiteral("insp")},
-        {.col = 10, .field = QStringLiteral("bpuprc"), .foreColor = red},
-        {.col = 11, .text = [disagree](const RecordSet& r) { return disagree(r) ? QStringLiteral("X") : QString(); },
+        {.col = DiscountRateColumn::Store, .field = QStringLiteral("abmcunm")},
+        {.col = DiscountRateColumn::Customer, .field = QStringLiteral("bpan8")},
+        {.col = DiscountRateColumn::ItemCode, .field = QStringLiteral("bplitm")},
+        {.col = DiscountRateColumn::ItemName, .field = QStringLiteral("litmnm")},
+        {.col = DiscountRateColumn::Rate, .field = QStringLiteral("mfuorg")},
+        {.col = DiscountRateColumn::Discount, .field = QStringLiteral("mffqt")},
+        {.col = DiscountRateColumn::StandardPrice, .field = QStringLiteral("mffam")},
+        {.col = DiscountRateColumn::ShippedPrice, .field = QStringLiteral("danga")},
+        {.col = DiscountRateColumn::Discount1, .field = QStringLiteral("insp")},
+        {.col = DiscountRateColumn::OrderPrice, .field = QStringLiteral("bpuprc"), .foreColor = red},
+        {.col = DiscountRateColumn::Check, .text = [disagree](const RecordSet& r) { return disagree(r) ? QStringLiteral("X") : QString(); },
          .foreColor = red},
     };
     GridFillOptions options;
     options.rowHeight = 300;
     const int n = FillGrid(*MsfgDc, rs, columns, options);
     for (int row = 1; row <= n; ++row)
-        if (MsfgDc->TextMatrix(row, 11) == u"X") {
-            MsfgDc->setCellFontBold(row, 10, true);
-            MsfgDc->setCellFontBold(row, 11, true);
+        if (MsfgDc->TextMatrix(row, DiscountRateColumn::Check) == u"X") {
+            MsfgDc->setCellFontBold(row, DiscountRateColumn::OrderPrice, true);
+            MsfgDc->setCellFontBold(row, DiscountRateColumn::Check, true);
         }
 }
 

@@ -48,6 +48,14 @@ SqlBuilder RangePrices(const QString& item, const QDate& start, const QDate& end
 // row's day, the base prices without a discount row last.
 SqlBuilder DiscountRates(const Sale2Filter& f, const QDate& today);
 
+// Columns of the grid that DiscountRates fills (Check: "X" where PricesDisagree).
+namespace DiscountRateColumn {
+enum : int {
+    Store = 1, Customer = 2, ItemCode = 3, ItemName = 4, Rate = 5, Discount = 6, StandardPrice = 7,
+    ShippedPrice = 8, Discount1 = 9, OrderPrice = 10, Check = 11
+};
+}
+
 // Whether the prices of a discount row disagree: danga given and any two of danga, insp and the
 // base price differ (an empty value counts for nothing).
 bool PricesDisagree(const QVariant& danga, const QVariant& insp, const QVariant& basePrice);

@@ -218,28 +218,32 @@ void ReceivablesPage::CmdMisu_Click()
     if (!OpenQuery(q, rs))
         return;
     BusyCursor busy;
-    Msfg6->setTextMatrix(0, 8, o.thisMonthOnly ? QStringLiteral("당월판매액") : QStringLiteral("당월이후판매액"));
-    Msfg6->setTextMatrix(0, 10, o.thisMonthOnly ? QStringLiteral("당월입금액") : QStringLiteral("당월이후입금액"));
+    Msfg6->setTextMatrix(0, ReceivablesColumn::Sales,
+                         o.thisMonthOnly ? QStringLiteral("당월판매액") : QStringLiteral("당월이후판매액"));
+    Msfg6->setTextMatrix(0, ReceivablesColumn::Receipts,
+                         o.thisMonthOnly ? QStringLiteral("당월입금액") : QStringLiteral("당월이후입금액"));
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("aban8")},
-        {.col = 2, .field = QStringLiteral("abalph"), .prefix = QStringLiteral(" ")},
-        {.col = 3, .field = QStringLiteral("abmcu")},
-        {.col = 4, .field = QStringLiteral("abmcun"), .prefix = QStringLiteral(" ")},
-        {.col = 5, .text = status,
+        {.col = ReceivablesColumn::Customer, .field = QStringLiteral("aban8")},
+        {.col = ReceivablesColumn::CustomerName, .field = QStringLiteral("abalph"), .prefix = QStringLiteral(" ")},
+        {.col = ReceivablesColumn::Store, .field = QStringLiteral("abmcu")},
+        {.col = ReceivablesColumn::StoreName, .field = QStringLiteral("abmcun"), .prefix = QStringLiteral(" ")},
+        {.col = ReceivablesColumn::Kind, .text = status,
          .backColor = [](const RecordSet& r) {
              const QString s = status(r);
              return s.isEmpty() ? QColor() : s == u"중단자" ? kStopped : kBadDebt;
          }},
-        {.col = 16, .field = QStringLiteral("cnt")},
+        {.col = ReceivablesColumn::Count, .field = QStringLiteral("cnt")},
     };
-    amountPair(columns, 6, field("krenbl"));
-    amountPair(columns, 8, field("amt"));
-    amountPair(columns, 10, field("ryckam"));
-    amountPair(columns, 12, [](const RecordSet& r) { return wholeText(withoutBills(r)); }, kWithoutBills);
-    amountPair(columns, 14, field("fryckam"));
-    amountPair(columns, 17, [](const RecordSet& r) { return wholeText(withBills(r)); }, kWithBills);
-    amountPair(columns, 19, field("aiacl"));
-    amountPair(columns, 21, [](const RecordSet& r) {
+    amountPair(columns, ReceivablesColumn::Opening, field("krenbl"));
+    amountPair(columns, ReceivablesColumn::Sales, field("amt"));
+    amountPair(columns, ReceivablesColumn::Receipts, field("ryckam"));
+    amountPair(columns, ReceivablesColumn::WithoutBills,
+               [](const RecordSet& r) { return wholeText(withoutBills(r)); }, kWithoutBills);
+    amountPair(columns, ReceivablesColumn::OpenBills, field("fryckam"));
+    amountPair(columns, ReceivablesColumn::WithBills,
+               [](const RecordSet& r) { return wholeText(withBills(r)); }, kWithBills);
+    amountPair(columns, ReceivablesColumn::Limit, field("aiacl"));
+    amountPair(columns, ReceivablesColumn::OverLimit, [](const RecordSet& r) {
         Decimal excess;
         return overLimit(r, &excess) ? wholeText(excess) : QString();
     });
@@ -278,7 +282,8 @@ void ReceivablesPage::Msfg6_Click()
 {
     // The formatted amounts do not sort; their companions beside them do.
     const int col = Msfg6->MouseCol();
-    if (col == 6 || col == 8 || col == 10 || col == 12 || col == 14)
+    using namespace ReceivablesColumn;
+    if (col == Opening || col == Sales || col == Receipts || col == WithoutBills || col == OpenBills)
         return;
     GridSortByHeader(*Msfg6);
 }

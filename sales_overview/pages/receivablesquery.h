@@ -27,6 +27,15 @@ struct Options {
 // ask: the empty statement.
 SqlBuilder Query(const Sale2Filter& f, const Options& o, const ServerCalendar& cal);
 
+// Columns of the grid that Query fills. Each amount's column is followed by its companion, the
+// amount in hundreds by which it sorts.
+namespace ReceivablesColumn {
+enum : int {
+    Customer = 1, CustomerName = 2, Store = 3, StoreName = 4, Kind = 5, Opening = 6, Sales = 8, Receipts = 10,
+    WithoutBills = 12, OpenBills = 14, Count = 16, WithBills = 17, Limit = 19, OverLimit = 21
+};
+}
+
 // The final bad debts ('K5 ' entries of proddta.f0150 whose amount text is above '1') of the
 // customers in the user's scope: abmcu, mcu, maan8, nm, dt, amt (the amount as its text),
 // mauser, dt1, maupmt; ordered by store and customer.

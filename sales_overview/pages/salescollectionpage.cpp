@@ -31,6 +31,7 @@
 
 using sale2::Header;
 using sale2::Make;
+namespace LedgerColumn = salescollection::LedgerColumn;
 
 namespace {
 const QColor kReceived{170, 240, 100};   // "입금"
@@ -613,12 +614,12 @@ void SalesCollectionPage::Cmd3조회_Click()
         const Decimal values[3] = {FigureAt(rs, i, valueCols[0]), FigureAt(rs, i, valueCols[1]),
                                    FigureAt(rs, i, valueCols[2])};
         Msfg03->setRowHeight(r, 300);
-        Msfg03->setTextMatrix(r, 0, QString::number(r));
-        Msfg03->setTextMatrix(r, 1, QLatin1Char(' ') + dayText);
-        Msfg03->setTextMatrix(r, 2, code);
-        Msfg03->setTextMatrix(r, 3, name);
+        Msfg03->setTextMatrix(r, LedgerColumn::No, QString::number(r));
+        Msfg03->setTextMatrix(r, LedgerColumn::Day, QLatin1Char(' ') + dayText);
+        Msfg03->setTextMatrix(r, LedgerColumn::ItemCode, code);
+        Msfg03->setTextMatrix(r, LedgerColumn::ItemName, name);
         for (int k = 0; k < 3; ++k)
-            Msfg03->setTextMatrix(r, 4 + k, amount.format(values[k]));
+            Msfg03->setTextMatrix(r, LedgerColumn::Quantity + k, amount.format(values[k]));
         sales.add(values[1]);
         receipts.add(values[2]);
         if (r == 1)
@@ -626,7 +627,7 @@ void SalesCollectionPage::Cmd3조회_Click()
         Decimal balance = sales;
         balance.add(opening);
         balance.subtract(receipts);
-        Msfg03->setTextMatrix(r, 7, balanceFormat.format(balance));
+        Msfg03->setTextMatrix(r, LedgerColumn::Balance, balanceFormat.format(balance));
 
         const QString ymd = QString(dayText).remove(QLatin1Char('-'));
         if (ymd < first || ymd > last)
@@ -634,30 +635,30 @@ void SalesCollectionPage::Cmd3조회_Click()
         const int row = ++listed;
         Msfg031->setRows(row + 1);
         Msfg031->setRowHeight(row, 300);
-        Msfg031->setTextMatrix(row, 0, QString::number(row));
-        Msfg031->setCellAlignment(row, 0, flexAlignCenterCenter);
-        Msfg031->setTextMatrix(row, 1, dayText);
-        Msfg031->setTextMatrix(row, 2, code);
-        Msfg031->setCellAlignment(row, 2, flexAlignCenterCenter);
+        Msfg031->setTextMatrix(row, LedgerColumn::No, QString::number(row));
+        Msfg031->setCellAlignment(row, LedgerColumn::No, flexAlignCenterCenter);
+        Msfg031->setTextMatrix(row, LedgerColumn::Day, dayText);
+        Msfg031->setTextMatrix(row, LedgerColumn::ItemCode, code);
+        Msfg031->setCellAlignment(row, LedgerColumn::ItemCode, flexAlignCenterCenter);
         if (code == u"입금")
-            Msfg031->setCellBackColor(row, 2, kGreen);
-        Msfg031->setTextMatrix(row, 3, name);
+            Msfg031->setCellBackColor(row, LedgerColumn::ItemCode, kGreen);
+        Msfg031->setTextMatrix(row, LedgerColumn::ItemName, name);
         for (int k = 0; k < 3; ++k) {
-            Msfg031->setTextMatrix(row, 4 + k, amount.format(values[k]));
+            Msfg031->setTextMatrix(row, LedgerColumn::Quantity + k, amount.format(values[k]));
             shown[k].add(values[k]);
         }
-        Msfg031->setTextMatrix(row, 7, balanceFormat.format(balance));
+        Msfg031->setTextMatrix(row, LedgerColumn::Balance, balanceFormat.format(balance));
     }
     rs.moveFirst();
     // The total row of the rows shown.
     const int total = listed + 1;
     Msfg031->setRows(total + 1);
     Msfg031->setRowHeight(total, 300);
-    Msfg031->setTextMatrix(total, 3, QStringLiteral("합계"));
-    Msfg031->setCellAlignment(total, 3, flexAlignCenterCenter);
+    Msfg031->setTextMatrix(total, LedgerColumn::ItemName, QStringLiteral("합계"));
+    Msfg031->setCellAlignment(total, LedgerColumn::ItemName, flexAlignCenterCenter);
     for (int k = 0; k < 3; ++k)
-        Msfg031->setTextMatrix(total, 4 + k, shown[k].format(amount));
-    for (int c = 3; c <= 6; ++c)
+        Msfg031->setTextMatrix(total, LedgerColumn::Quantity + k, shown[k].format(amount));
+    for (int c = LedgerColumn::ItemName; c <= LedgerColumn::Receipts; ++c)
         Msfg031->setCellBackColor(total, c, kYellow);
 }
 

@@ -49,4 +49,10 @@ SqlBuilder LedgerCustomerQuery(const QString& customer);
 // sales take the group and the salesman of the filter bar.
 SqlBuilder LedgerQuery(qint64 an8, const ServerCalendar& calendar, const Sale2Filter& f);
 
+// Columns of the ledger grids the page writes from LedgerQuery row by row (every row, and the
+// rows of the chosen days with their total row); Quantity, Sales and Receipts side by side.
+namespace LedgerColumn {
+enum : int { No = 0, Day = 1, ItemCode = 2, ItemName = 3, Quantity = 4, Sales = 5, Receipts = 6, Balance = 7 };
+}
+
 } // namespace salescollection

@@ -3,6 +3,7 @@
 // the plant's price-print list with its flag switch.
 #include "connections.h"
 #include "customerdirectorypage.h"
+#include "directoryquery.h"
 #include "flexgrid.h"
 #include "recordset.h"
 #include "sale2filterbar.h"
@@ -18,6 +19,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
+
+namespace CustomerDirectoryColumn = directory::CustomerDirectoryColumn;
+namespace CustomerPhoneColumn = directory::CustomerPhoneColumn;
+namespace PlantCustomerColumn = directory::PlantCustomerColumn;
 
 namespace {
 const QDate kToday{2024, 5, 20};
@@ -96,7 +101,7 @@ struct Window {
     int row(int an8) const
     {
         for (int r = 1; r < grid().Rows(); ++r)
-            if (grid().TextMatrix(r, 5) == QString::number(an8))
+            if (grid().TextMatrix(r, CustomerDirectoryColumn::Code) == QString::number(an8))
                 return r;
         return -1;
     }
@@ -177,18 +182,18 @@ private slots:
         QCOMPARE(got, codes);
         FlexGrid& g = x.grid();
         for (int r = 1; r < g.Rows(); ++r) {
-            const QString code = g.TextMatrix(r, 5);
-            if (code == u"30012" && g.TextMatrix(r, 8).startsWith(u"전북"))
+            const QString code = g.TextMatrix(r, CustomerDirectoryColumn::Code);
+            if (code == u"30012" && g.TextMatrix(r, CustomerDirectoryColumn::Address).startsWith(u"전북"))
                 QCOMPARE(x.cells(r, {1, 2, 4, 6, 7, 8, 9, 10, 11, 14}),
                          (QStringList{"본사영업", "510-82-30012", "중단자", " 은빛농장", "123-456", "전북 전주시 덕진구", "1번지",
                                       "15", " ", "단가출력"}));
-            if (code == u"30012" && g.TextMatrix(r, 8).startsWith(u"충남"))
-                QCOMPARE(g.TextMatrix(r, 7), QString());
+            if (code == u"30012" && g.TextMatrix(r, CustomerDirectoryColumn::Address).startsWith(u"충남"))
+                QCOMPARE(g.TextMatrix(r, CustomerDirectoryColumn::PostalCode), QString());
             if (code == u"30013") {
                 QCOMPARE(x.cells(r, {3, 4, 7, 11, 14}), (QStringList{"", "X         ", "", "063   2221234", "IPN"}));
-                QVERIFY(g.CellForeColor(r, 14) != QColor(0, 0, 255));
+                QVERIFY(g.CellForeColor(r, CustomerDirectoryColumn::PricePrint) != QColor(0, 0, 255));
             } else {
-                QCOMPARE(g.CellForeColor(r, 14), QColor(0, 0, 255));
+                QCOMPARE(g.CellForeColor(r, CustomerDirectoryColumn::PricePrint), QColor(0, 0, 255));
             }
             if (lastSale) {
                 const QStringList last = x.cells(r, {12, 13});
@@ -276,10 +281,10 @@ private slots:
         QCOMPARE(tel.Rows(), 3);
         QStringList phones;
         for (int r = 0; r < 3; ++r)
-            phones << tel.TextMatrix(r, 0) + "|" + tel.TextMatrix(r, 1);
+            phones << tel.TextMatrix(r, CustomerPhoneColumn::Type) + "|" + tel.TextMatrix(r, CustomerPhoneColumn::Number);
         phones.sort();
         QCOMPARE(phones, (QStringList{"FAX|063 2221235", "HP|010 12345678", "TEL|063 2221234"}));
-        QCOMPARE(tel.CellBackColor(0, 1), QColor(255, 255, 0));
+        QCOMPARE(tel.CellBackColor(0, CustomerPhoneColumn::Number), QColor(255, 255, 0));
         const QRect cell = g.visualRect(g.gridModel()->index(r13 - 1, 11));
         QCOMPARE(x.page->Fme07->pos(), g.viewport()->mapTo(x.page, cell.topLeft()) + QPoint(px(500), px(20)));
         // A blank telephone closes the frame and empties it.
@@ -330,14 +335,14 @@ private slots:
         const QStringList before = plantFlags(db);
         doubleClick(g, 1, 2);
         if (switches) {
-            QCOMPARE(g.TextMatrix(1, 2), QStringLiteral(" "));
+            QCOMPARE(g.TextMatrix(1, PlantCustomerColumn::PricePrint), QStringLiteral(" "));
             QCOMPARE(plantFlags(db), (QStringList{"30012|IPN", "30013|IPN", "30014|ABC"}));
             doubleClick(g, 1, 2);
             doubleClick(g, 2, 1);
             QCOMPARE(GridColumnTexts(g, 2), (QStringList{"단가출력", "단가출력", "단가출력"}));
             QCOMPARE(plantFlags(db), (QStringList{"30012|<none>", "30013|<none>", "30014|ABC"}));
         } else {
-            QCOMPARE(g.TextMatrix(1, 2), QStringLiteral("단가출력"));
+            QCOMPARE(g.TextMatrix(1, PlantCustomerColumn::PricePrint), QStringLiteral("단가출력"));
             QCOMPARE(plantFlags(db), before);
         }
         QVERIFY(!gConSub);
@@ -409,3 +414,4 @@ private slots:
 
 XOV_TEST_CLASS(TestCustomerDirectory)
 #include "tst_customerdirectory.moc"
+

@@ -2,6 +2,7 @@
 // the hold orders, the cap on the lines shown and the checks before a query.
 #include "dailysalesfill.h"
 #include "dailysalespage.h"
+#include "dailysalesquery.h"
 #include "flexgrid.h"
 #include "numberformat.h"
 #include "recordset.h"
@@ -19,6 +20,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace DailyQuickColumn = dailysales::DailyQuickColumn;
+namespace DailyFullColumn = dailysales::DailyFullColumn;
 
 namespace {
 const QDate kDay{2024, 3, 15};
@@ -139,10 +143,10 @@ private slots:
         Window x;
         x.page->CmdQry_Click();
         const QString day = QLatin1Char(' ') + kDay.addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
-        QCOMPARE(x.page->Msfg01->TextMatrix(1, 1), day);
+        QCOMPARE(x.page->Msfg01->TextMatrix(1, DailyQuickColumn::Day), day);
         x.full();
         x.page->CmdQry_Click();
-        QCOMPARE(x.page->Msfg->TextMatrix(1, 1), day);
+        QCOMPARE(x.page->Msfg->TextMatrix(1, DailyFullColumn::Day), day);
     }
 
     // With the full grid on show, the legend of its marks and the caption of the weight
@@ -231,9 +235,9 @@ private slots:
         FlexGrid g;
         g.setCols(20);
         QCOMPARE(dailysales::FillFullGrid(g, rs, Decimal::fromInteger(50), false), 1);
-        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral(" 2026-11-13"));
-        QCOMPARE(g.TextMatrix(1, 17), QStringLiteral(" 2026-11-13"));
-        QCOMPARE(g.TextMatrix(1, 18), QStringLiteral("09:30:00"));
+        QCOMPARE(g.TextMatrix(1, DailyFullColumn::Day), QStringLiteral(" 2026-11-13"));
+        QCOMPARE(g.TextMatrix(1, DailyFullColumn::ShipDay), QStringLiteral(" 2026-11-13"));
+        QCOMPARE(g.TextMatrix(1, DailyFullColumn::ShipTime), QStringLiteral("09:30:00"));
     }
 
     void fullGridLineTotal_data()
@@ -276,13 +280,13 @@ private slots:
         FlexGrid g;
         g.setCols(20);
         QCOMPARE(dailysales::FillFullGrid(g, rs, Decimal::fromInteger(50), false), 2);
-        QCOMPARE(g.TextMatrix(1, 16), line);
-        QCOMPARE(g.TextMatrix(2, 16), line);
-        QCOMPARE(g.TextMatrix(3, 16), sum);
-        QCOMPARE(g.TextMatrix(3, 6), QStringLiteral("합계"));
-        QCOMPARE(g.CellBackColor(1, 10) == dailysales::kRed, red);
-        QCOMPARE(g.CellBackColor(2, 10) == dailysales::kRed, red);
-        QCOMPARE(g.CellBackColor(1, 12), g.BackColor());   // equal weights, no mark
+        QCOMPARE(g.TextMatrix(1, DailyFullColumn::Total), line);
+        QCOMPARE(g.TextMatrix(2, DailyFullColumn::Total), line);
+        QCOMPARE(g.TextMatrix(3, DailyFullColumn::Total), sum);
+        QCOMPARE(g.TextMatrix(3, DailyFullColumn::CustomerName), QStringLiteral("합계"));
+        QCOMPARE(g.CellBackColor(1, DailyFullColumn::Price) == dailysales::kRed, red);
+        QCOMPARE(g.CellBackColor(2, DailyFullColumn::Price) == dailysales::kRed, red);
+        QCOMPARE(g.CellBackColor(1, DailyFullColumn::Shipped), g.BackColor());   // equal weights, no mark
     }
 
     // Statuses, zero prices, the summed form and the total row of the quick grid.
@@ -305,27 +309,27 @@ private slots:
         QCOMPARE(g->Rows(), 7);
         QCOMPARE(x.w->LblH->text(), QStringLiteral("총 5 건"));
         const int r = x.rowOf(g, 1001);
-        QCOMPARE(g->TextMatrix(r, 4), QStringLiteral(" 620/999"));
-        QCOMPARE(g->CellBackColor(r, 4), dailysales::kYellow);
-        QCOMPARE(g->TextMatrix(r + 1, 4), QStringLiteral(" 540/560"));
-        QVERIFY(g->CellBackColor(r + 1, 4) != dailysales::kYellow);
-        QCOMPARE(g->TextMatrix(r, 8), QStringLiteral("은빛농장"));
-        QCOMPARE(g->TextMatrix(r, 10), QStringLiteral("2101M1B"));
-        QCOMPARE(g->TextMatrix(r, 12), QStringLiteral("513"));
-        QCOMPARE(g->TextMatrix(r, 15), QStringLiteral("51,250"));
-        QCOMPARE(g->TextMatrix(r, 16), QStringLiteral("5,125"));
-        QCOMPARE(g->TextMatrix(r, 17), QStringLiteral("56,375"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Status), QStringLiteral(" 620/999"));
+        QCOMPARE(g->CellBackColor(r, DailyQuickColumn::Status), dailysales::kYellow);
+        QCOMPARE(g->TextMatrix(r + 1, DailyQuickColumn::Status), QStringLiteral(" 540/560"));
+        QVERIFY(g->CellBackColor(r + 1, DailyQuickColumn::Status) != dailysales::kYellow);
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::CustomerName), QStringLiteral("은빛농장"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::ItemCode), QStringLiteral("2101M1B"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Price), QStringLiteral("513"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Amount), QStringLiteral("51,250"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Vat), QStringLiteral("5,125"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Total), QStringLiteral("56,375"));
         int red = 0;
         for (int i = 1; i <= 5; ++i)
-            red += g->CellBackColor(i, 12) == dailysales::kRed;
+            red += g->CellBackColor(i, DailyQuickColumn::Price) == dailysales::kRed;
         QCOMPARE(red, 3);
         // The total row: yellow, "합계" in column 11, the sums of the lines shown.
-        QCOMPARE(g->TextMatrix(6, 11), QStringLiteral("합계"));
+        QCOMPARE(g->TextMatrix(6, DailyQuickColumn::ItemName), QStringLiteral("합계"));
         QCOMPARE(g->CellBackColor(6, 0), dailysales::kYellow);
-        QCOMPARE(g->CellBackColor(6, 17), dailysales::kYellow);
-        QCOMPARE(g->TextMatrix(6, 13), QStringLiteral("2,215"));
-        QCOMPARE(g->TextMatrix(6, 15), QStringLiteral("105,062"));   // 51,250 + 53,812
-        QCOMPARE(g->TextMatrix(6, 16), QStringLiteral("10,506"));
+        QCOMPARE(g->CellBackColor(6, DailyQuickColumn::Total), dailysales::kYellow);
+        QCOMPARE(g->TextMatrix(6, DailyQuickColumn::Weight), QStringLiteral("2,215"));
+        QCOMPARE(g->TextMatrix(6, DailyQuickColumn::Amount), QStringLiteral("105,062"));   // 51,250 + 53,812
+        QCOMPARE(g->TextMatrix(6, DailyQuickColumn::Vat), QStringLiteral("10,506"));
 
         // Summed: the two lines of order 1001 become one row, blank status, VAT on the sum.
         db.msgs.clear();
@@ -333,10 +337,10 @@ private slots:
         x.page->CmdQry_Click();
         QCOMPARE(g->Rows(), 6);
         const int s = x.rowOf(g, 1001);
-        QCOMPARE(g->TextMatrix(s, 4), QStringLiteral("  "));
-        QCOMPARE(g->TextMatrix(s, 13), QStringLiteral("205"));
-        QCOMPARE(g->TextMatrix(s, 15), QStringLiteral("105,062"));
-        QCOMPARE(g->TextMatrix(s, 16), QStringLiteral("10,506"));   // 5,125 + 5,381 line by line
+        QCOMPARE(g->TextMatrix(s, DailyQuickColumn::Status), QStringLiteral("  "));
+        QCOMPARE(g->TextMatrix(s, DailyQuickColumn::Weight), QStringLiteral("205"));
+        QCOMPARE(g->TextMatrix(s, DailyQuickColumn::Amount), QStringLiteral("105,062"));
+        QCOMPARE(g->TextMatrix(s, DailyQuickColumn::Vat), QStringLiteral("10,506"));   // 5,125 + 5,381 line by line
     }
 
     // 10,500 lines: 10,000 shown with their total row, the count gives every line found.
@@ -358,9 +362,9 @@ private slots:
         FlexGrid* g = x.page->Msfg01;
         QCOMPARE(x.w->LblH->text(), QStringLiteral("총 10500 건"));
         QCOMPARE(g->Rows(), dailysales::kMaxLines + 2);
-        QCOMPARE(g->TextMatrix(10001, 11), QStringLiteral("합계"));
-        QCOMPARE(g->TextMatrix(10001, 15), QStringLiteral("1,000,000"));
-        QCOMPARE(g->TextMatrix(10001, 17), QStringLiteral("1,000,000"));
+        QCOMPARE(g->TextMatrix(10001, DailyQuickColumn::ItemName), QStringLiteral("합계"));
+        QCOMPARE(g->TextMatrix(10001, DailyQuickColumn::Amount), QStringLiteral("1,000,000"));
+        QCOMPARE(g->TextMatrix(10001, DailyQuickColumn::Total), QStringLiteral("1,000,000"));
     }
 
     void weightMarks_data()
@@ -395,13 +399,13 @@ private slots:
         x.page->CmdQry_Click();
         FlexGrid* g = x.page->Msfg;
         QCOMPARE(g->Rows(), 3);
-        QCOMPARE(g->TextMatrix(1, 11), FormatNumber(ordered, "###,##0"));
-        QCOMPARE(g->TextMatrix(1, 12), FormatNumber(shipped, "###,##0"));
-        QCOMPARE(g->CellBackColor(1, 12).isValid() && g->CellBackColor(1, 12) != g->BackColor() ? g->CellBackColor(1, 12) : QColor(),
+        QCOMPARE(g->TextMatrix(1, DailyFullColumn::Ordered), FormatNumber(ordered, "###,##0"));
+        QCOMPARE(g->TextMatrix(1, DailyFullColumn::Shipped), FormatNumber(shipped, "###,##0"));
+        QCOMPARE(g->CellBackColor(1, DailyFullColumn::Shipped).isValid() && g->CellBackColor(1, DailyFullColumn::Shipped) != g->BackColor() ? g->CellBackColor(1, DailyFullColumn::Shipped) : QColor(),
                  mark);
         QCOMPARE(x.page->TxtDiff->text(), diffAfter);
-        QCOMPARE(g->TextMatrix(2, 6), QStringLiteral("합계"));
-        QCOMPARE(g->TextMatrix(2, 11), FormatNumber(ordered, "#,##0"));
+        QCOMPARE(g->TextMatrix(2, DailyFullColumn::CustomerName), QStringLiteral("합계"));
+        QCOMPARE(g->TextMatrix(2, DailyFullColumn::Ordered), FormatNumber(ordered, "#,##0"));
     }
 
     // Marks of the plant transfer and the weighing, the shipping date, and the old status form.
@@ -421,16 +425,16 @@ private slots:
         FlexGrid* g = x.page->Msfg;
         QCOMPARE(g->Rows(), 5);
         const int r1 = x.rowOf(g, 1001), r2 = x.rowOf(g, 1002), r3 = x.rowOf(g, 1003);
-        QCOMPARE(g->CellBackColor(r1, 2), dailysales::kWeighed);
-        QCOMPARE(g->CellBackColor(r2, 2), dailysales::kPopSent);
-        QVERIFY(g->CellBackColor(r3, 2) != dailysales::kPopSent && g->CellBackColor(r3, 2) != dailysales::kWeighed);
-        QCOMPARE(g->TextMatrix(r1, 18), QStringLiteral("08:30:05"));
-        QVERIFY(g->TextMatrix(r1, 17).startsWith(QLatin1Char(' ')));
-        QCOMPARE(g->CellBackColor(r1, 1), dailysales::kYellow);   // shipped the day before the transaction
-        QCOMPARE(g->TextMatrix(r2, 17), QString());
-        QCOMPARE(g->TextMatrix(r1, 3), QString());
-        QCOMPARE(g->TextMatrix(r1, 6), QStringLiteral(" 은빛농장"));
-        QCOMPARE(g->TextMatrix(r1, 14), QStringLiteral("1,000,000"));   // the two lines summed
+        QCOMPARE(g->CellBackColor(r1, DailyFullColumn::Order), dailysales::kWeighed);
+        QCOMPARE(g->CellBackColor(r2, DailyFullColumn::Order), dailysales::kPopSent);
+        QVERIFY(g->CellBackColor(r3, DailyFullColumn::Order) != dailysales::kPopSent && g->CellBackColor(r3, DailyFullColumn::Order) != dailysales::kWeighed);
+        QCOMPARE(g->TextMatrix(r1, DailyFullColumn::ShipTime), QStringLiteral("08:30:05"));
+        QVERIFY(g->TextMatrix(r1, DailyFullColumn::ShipDay).startsWith(QLatin1Char(' ')));
+        QCOMPARE(g->CellBackColor(r1, DailyFullColumn::Day), dailysales::kYellow);   // shipped the day before the transaction
+        QCOMPARE(g->TextMatrix(r2, DailyFullColumn::ShipDay), QString());
+        QCOMPARE(g->TextMatrix(r1, DailyFullColumn::Status), QString());
+        QCOMPARE(g->TextMatrix(r1, DailyFullColumn::CustomerName), QStringLiteral(" 은빛농장"));
+        QCOMPARE(g->TextMatrix(r1, DailyFullColumn::Amount), QStringLiteral("1,000,000"));   // the two lines summed
         // "구": statuses stay apart.
         x.page->OptOld->setChecked(true);
         x.page->CmdQry_Click();

@@ -5,7 +5,9 @@
 #include "collectionspage.h"
 #include "customerdirectorypage.h"
 #include "dailysalespage.h"
+#include "directoryquery.h"
 #include "loginstate.h"
+#include "pricelistquery.h"
 #include "report.h"
 #include "frmprint.h"
 #include "numberformat.h"
@@ -37,6 +39,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace CustomerDirectoryColumn = directory::CustomerDirectoryColumn;
+namespace DiscountRateColumn = pricelist::DiscountRateColumn;
 
 namespace {
 int count(const QString& sql)
@@ -185,15 +190,15 @@ private slots:
         prices->CmdDc_Click();
         FlexGrid& dc = *prices->MsfgDc;
         QVERIFY(dc.Rows() > 10);
-        QVERIFY(GridColumnTexts(dc, 11).contains(QStringLiteral("X")));
+        QVERIFY(GridColumnTexts(dc, DiscountRateColumn::Check).contains(QStringLiteral("X")));
         for (int r = 1; r < dc.Rows(); ++r)
-            QVERIFY(!dc.TextMatrix(r, 8).isEmpty());
+            QVERIFY(!dc.TextMatrix(r, DiscountRateColumn::ShippedPrice).isEmpty());
         QCOMPARE(xovtest::GridCellsCut(dc, QStringLiteral("MsfgDc")), QStringList());
         own->Page7->CmdAddr_Click();
         FlexGrid& dir = *own->Page7->Msfg7;
         QSet<QString> stores;
         for (int r = 1; r < dir.Rows(); ++r)
-            stores.insert(dir.TextMatrix(r, 1));
+            stores.insert(dir.TextMatrix(r, CustomerDirectoryColumn::Store));
         QCOMPARE(stores, QSet<QString>{QStringLiteral("본사영업팀")});
         QVERIFY(dir.Rows() > 8);
         QVERIFY(GridColumnTexts(dir, 5).contains(QStringLiteral("30095")));

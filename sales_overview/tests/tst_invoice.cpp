@@ -3,6 +3,7 @@
 // report code 30 with one order a page.
 #include "appsettings.h"
 #include "dailysalespage.h"
+#include "dailysalesquery.h"
 #include "flexgrid.h"
 #include "report.h"
 #include "reportdef.h"
@@ -21,6 +22,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace DailyQuickColumn = dailysales::DailyQuickColumn;
 
 namespace {
 const QColor kTint{200, 255, 255};
@@ -49,8 +52,8 @@ struct Window {
         FlexGrid& g = *page->Msfg01;
         g.setRows(int(orders.size()) + 2);
         for (int r = 1; r <= orders.size(); ++r) {
-            g.setTextMatrix(r, 1, QStringLiteral("2024-05-20"));
-            g.setTextMatrix(r, 2, orders[r - 1]);
+            g.setTextMatrix(r, DailyQuickColumn::Day, QStringLiteral("2024-05-20"));
+            g.setTextMatrix(r, DailyQuickColumn::Order, orders[r - 1]);
         }
         g.setTextMatrix(int(orders.size()) + 1, 1, QStringLiteral("합계"));
     }
@@ -93,12 +96,12 @@ private slots:
         QCOMPARE(x.list(), list);
         FlexGrid& g = *x.page->Msfg01;
         for (int r = 1; r < g.Rows(); ++r)
-            QCOMPARE(g.CellBackColor(r, 2), r >= std::min(from, to) && r <= std::max(from, to) ? kTint : kWhite);
+            QCOMPARE(g.CellBackColor(r, DailyQuickColumn::Order), r >= std::min(from, to) && r <= std::max(from, to) ? kTint : kWhite);
         // A release with the box cleared empties the list and keeps the tints.
         x.page->Chk거래명세표->setChecked(false);
         DragOver(g, 1, 2, 1, 2);
         QCOMPARE(x.list(), QString());
-        QCOMPARE(g.CellBackColor(std::min(from, to), 2), kTint);
+        QCOMPARE(g.CellBackColor(std::min(from, to), DailyQuickColumn::Order), kTint);
         QCOMPARE(db.msgs.texts(), QStringList{});
     }
 
@@ -180,7 +183,7 @@ private slots:
         QFile::remove(printed);
         QVERIFY(QFile::copy(out.filePath("invoice.pdf"), printed));
         qInfo("invoice: %s", qPrintable(printed));
-        QCOMPARE(x.page->Msfg01->CellBackColor(1, 2), kWhite);
+        QCOMPARE(x.page->Msfg01->CellBackColor(1, DailyQuickColumn::Order), kWhite);
         QCOMPARE(x.list(), QStringLiteral("31234,1234"));
         const ReportCall& call = LastReportCall();
         QCOMPARE(call.code, qint16(30));
@@ -205,7 +208,7 @@ private slots:
         db.msgs.inputs.enqueue(QStringLiteral("1"));
         x.page->Cmd거래명세표_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"거래원장파일이 존재하지 않습니다."});
-        QCOMPARE(x.page->Msfg01->CellBackColor(1, 2), kTint);
+        QCOMPARE(x.page->Msfg01->CellBackColor(1, DailyQuickColumn::Order), kTint);
         QCOMPARE(x.list(), QStringLiteral("31234"));
     }
 };

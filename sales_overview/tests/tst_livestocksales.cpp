@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "livestocksalespage.h"
+#include "livestocksalesquery.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "testmain.h"
@@ -13,6 +14,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace LivestockKindColumn = livestocksales::LivestockKindColumn;
+namespace LivestockStoreColumn = livestocksales::LivestockStoreColumn;
+namespace LivestockDayColumn = livestocksales::LivestockDayColumn;
 
 namespace {
 const QDate kDay{2024, 4, 10};
@@ -69,7 +74,7 @@ struct Window {
         FlexGrid* g = page->Msfg8;
         QStringList out;
         for (int r = 1; r < g->Rows() - 1; ++r)
-            out << QStringList{g->TextMatrix(r, 1), g->TextMatrix(r, 3), g->TextMatrix(r, 2), g->TextMatrix(r, 4)}.join('|');
+            out << QStringList{g->TextMatrix(r, LivestockKindColumn::Kind), g->TextMatrix(r, LivestockKindColumn::KindCode), g->TextMatrix(r, LivestockKindColumn::Weight), g->TextMatrix(r, LivestockKindColumn::Orders)}.join('|');
         out.sort();
         return out;
     }
@@ -111,9 +116,9 @@ private slots:
         QCOMPARE(x.kinds(), kinds);
         FlexGrid* g = x.page->Msfg8;
         const int t = g->Rows() - 1;
-        QCOMPARE((QStringList{g->TextMatrix(t, 1), g->TextMatrix(t, 2), g->TextMatrix(t, 4)}), (QStringList{"합계", total, ""}));
-        QCOMPARE(g->CellBackColor(t, 1), QColor(255, 255, 0));
-        QCOMPARE(g->CellBackColor(t, 2), QColor(255, 255, 0));
+        QCOMPARE((QStringList{g->TextMatrix(t, LivestockKindColumn::Kind), g->TextMatrix(t, LivestockKindColumn::Weight), g->TextMatrix(t, LivestockKindColumn::Orders)}), (QStringList{"합계", total, ""}));
+        QCOMPARE(g->CellBackColor(t, LivestockKindColumn::Kind), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(t, LivestockKindColumn::Weight), QColor(255, 255, 0));
     }
 
     // The drill-downs: customers of tesmar.custgb only; the day grid counts QZ30 and QZ40 only.
@@ -124,33 +129,33 @@ private slots:
         Window x;
         x.page->Cmd8_Click();
         FlexGrid* g = x.page->Msfg8;
-        DoubleClickCell(*g, x.rowOf(g, 3, "110"), 1);
+        DoubleClickCell(*g, x.rowOf(g, LivestockKindColumn::KindCode, "110"), LivestockKindColumn::Kind);
         FlexGrid* s = x.page->Msfg81;
         QCOMPARE(s->Rows(), 4);
-        const int r = x.rowOf(s, 7, "30012");
-        QCOMPARE((QStringList{s->TextMatrix(r, 1), s->TextMatrix(r, 2), s->TextMatrix(r, 3), s->TextMatrix(r, 4),
-                              s->TextMatrix(r, 5), s->TextMatrix(r, 6)}),
+        const int r = x.rowOf(s, LivestockStoreColumn::Customer, "30012");
+        QCOMPARE((QStringList{s->TextMatrix(r, LivestockStoreColumn::Kind), s->TextMatrix(r, LivestockStoreColumn::Store), s->TextMatrix(r, LivestockStoreColumn::CustomerName), s->TextMatrix(r, LivestockStoreColumn::Weight),
+                              s->TextMatrix(r, LivestockStoreColumn::KindCode), s->TextMatrix(r, LivestockStoreColumn::StoreCode)}),
                  (QStringList{"양돈자돈", "본사영업", "은빛농장", "200", "110", "11000"}));
-        QCOMPARE((QStringList{s->TextMatrix(3, 3), s->TextMatrix(3, 4)}), (QStringList{"합계", "210"}));
-        DoubleClickCell(*s, r, 3);
+        QCOMPARE((QStringList{s->TextMatrix(3, LivestockStoreColumn::CustomerName), s->TextMatrix(3, LivestockStoreColumn::Weight)}), (QStringList{"합계", "210"}));
+        DoubleClickCell(*s, r, LivestockStoreColumn::CustomerName);
         FlexGrid* d = x.page->Msfg82;
         QCOMPARE(d->Rows(), 5);
         QStringList days;
         for (int i = 1; i <= 3; ++i)
-            days << d->TextMatrix(i, 2) + QLatin1Char('|') + d->TextMatrix(i, 5) + QLatin1Char('|') + d->TextMatrix(i, 6);
+            days << d->TextMatrix(i, LivestockDayColumn::Day) + QLatin1Char('|') + d->TextMatrix(i, LivestockDayColumn::Item) + QLatin1Char('|') + d->TextMatrix(i, LivestockDayColumn::Weight);
         days.sort();
         QCOMPARE(days, (QStringList{" 2024-04-10|2101M1B 사료|100", " 2024-04-10|3101M1B 사료|30", " 2024-04-11|2101M1B 사료|50"}));
-        QCOMPARE((QStringList{d->TextMatrix(4, 5), d->TextMatrix(4, 6)}), (QStringList{"합계", "180"}));
-        QCOMPARE(d->CellBackColor(4, 5), QColor(0, 255, 0));
+        QCOMPARE((QStringList{d->TextMatrix(4, LivestockDayColumn::Item), d->TextMatrix(4, LivestockDayColumn::Weight)}), (QStringList{"합계", "180"}));
+        QCOMPARE(d->CellBackColor(4, LivestockDayColumn::Item), QColor(0, 255, 0));
         // The total row of Msfg81 opens nothing; that of Msfg8 lists nothing.
-        DoubleClickCell(*s, 3, 3);
+        DoubleClickCell(*s, 3, LivestockStoreColumn::CustomerName);
         QCOMPARE(d->Rows(), 5);
-        DoubleClickCell(*g, g->Rows() - 1, 1);
+        DoubleClickCell(*g, g->Rows() - 1, LivestockKindColumn::Kind);
         QCOMPARE(s->Rows(), 1);
         // A double click on a header acts on no row, whatever row is current.
-        DoubleClickCell(*g, x.rowOf(g, 3, "110"), 1);
+        DoubleClickCell(*g, x.rowOf(g, LivestockKindColumn::KindCode, "110"), LivestockKindColumn::Kind);
         QCOMPARE(s->Rows(), 4);
-        DoubleClickCell(*s, r, 3);
+        DoubleClickCell(*s, r, LivestockStoreColumn::CustomerName);
         d->setRows(1);
         xovtest::DoubleClickHeader(*s, 3);
         QCOMPARE(d->Rows(), 1);
@@ -171,10 +176,10 @@ private slots:
         Window x;
         x.page->Cmd8_Click();
         FlexGrid* g = x.page->Msfg8;
-        DoubleClickCell(*g, x.rowOf(g, 1, "육계"), 1);
+        DoubleClickCell(*g, x.rowOf(g, LivestockKindColumn::Kind, "육계"), LivestockKindColumn::Kind);
         FlexGrid* s = x.page->Msfg81;
-        QCOMPARE(GridColumnTexts(*s, 4), (QStringList{"4", "4"}));
-        DoubleClickCell(*s, 1, 3);
+        QCOMPARE(GridColumnTexts(*s, LivestockStoreColumn::Weight), (QStringList{"4", "4"}));
+        DoubleClickCell(*s, 1, LivestockStoreColumn::CustomerName);
         QCOMPARE(GridColumnTexts(*x.page->Msfg82, 6), (QStringList{"4", "4"}));
     }
 
@@ -238,8 +243,8 @@ private slots:
             QCOMPARE(g->Rows(), 1);
             return;
         }
-        QCOMPARE(g->TextMatrix(g->Rows() - 1, 2), kindTotal);
-        DoubleClickCell(*g, x.rowOf(g, 3, "110"), 1);
+        QCOMPARE(g->TextMatrix(g->Rows() - 1, LivestockKindColumn::Weight), kindTotal);
+        DoubleClickCell(*g, x.rowOf(g, LivestockKindColumn::KindCode, "110"), LivestockKindColumn::Kind);
         QStringList got = GridColumnTexts(*x.page->Msfg81, 7);
         got.removeLast();
         got.sort();

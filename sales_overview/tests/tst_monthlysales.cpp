@@ -3,6 +3,7 @@
 // a dragged block.
 #include "flexgrid.h"
 #include "monthlysalespage.h"
+#include "monthlysalesquery.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace MonthlySalesColumn = monthlysales::MonthlySalesColumn;
 
 namespace {
 const QDate kToday{2024, 5, 15};
@@ -50,9 +53,9 @@ struct Window {
     {
         QStringList out;
         for (int r = 1; r < page->Msfg2->Rows(); ++r)
-            out << page->Msfg2->TextMatrix(r, 2) + QLatin1Char('|') + page->Msfg2->TextMatrix(r, 4).trimmed()
-                       + QLatin1Char('|') + page->Msfg2->TextMatrix(r, 1).trimmed() + QLatin1Char('|')
-                       + page->Msfg2->TextMatrix(r, 14);
+            out << page->Msfg2->TextMatrix(r, MonthlySalesColumn::Customer) + QLatin1Char('|') + page->Msfg2->TextMatrix(r, MonthlySalesColumn::Month).trimmed()
+                       + QLatin1Char('|') + page->Msfg2->TextMatrix(r, MonthlySalesColumn::Store).trimmed() + QLatin1Char('|')
+                       + page->Msfg2->TextMatrix(r, MonthlySalesColumn::Receivable);
         return out;
     }
 };
@@ -117,15 +120,15 @@ private slots:
         x.query(2);
         FlexGrid* g = x.page->Msfg2;
         QCOMPARE(x.rows(), (QStringList{"30012|2024/03|본사영업|472,000", "30012|2024/03|직판|", "30012|2024/04|본사영업|9,000"}));
-        QCOMPARE(g->TextMatrix(1, 3), QStringLiteral(" 은빛농장"));
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral(" 2024/03"));
+        QCOMPARE(g->TextMatrix(1, MonthlySalesColumn::CustomerName), QStringLiteral(" 은빛농장"));
+        QCOMPARE(g->TextMatrix(1, MonthlySalesColumn::Month), QStringLiteral(" 2024/03"));
         QStringList r1;
         for (int c = 5; c <= 15; ++c)
             r1 << g->TextMatrix(1, c);
         QCOMPARE(r1, (QStringList{"1,261", "1,020,000", "102,000", "1,122,000", "400,000", "250,000", "650,000", "250,000", "",
                                   "472,000", "35"}));
         // Sales without collections: columns 9 to 11 empty.
-        QCOMPARE((QStringList{g->TextMatrix(2, 8), g->TextMatrix(2, 9), g->TextMatrix(2, 10), g->TextMatrix(2, 11)}),
+        QCOMPARE((QStringList{g->TextMatrix(2, MonthlySalesColumn::Total), g->TextMatrix(2, MonthlySalesColumn::Cash), g->TextMatrix(2, MonthlySalesColumn::Bills), g->TextMatrix(2, MonthlySalesColumn::Collected)}),
                  (QStringList{"300,000", "", "", ""}));
         // Only a month-end row: columns 12 to 15.
         QStringList r3;
@@ -168,7 +171,7 @@ private slots:
             for (int c = 4; c <= 14; ++c)
                 QCOMPARE(g->CellBackColor(r, c), bands[c - 4]);
         }
-        QVERIFY(g->CellBackColor(g->Rows() - 1, 15) != monthlysales::kBlockEnd);
+        QVERIFY(g->CellBackColor(g->Rows() - 1, MonthlySalesColumn::TurnoverDays) != monthlysales::kBlockEnd);
     }
 
     // The customer, group, salesman, store and region filters; a store outside the user's stores.
@@ -231,7 +234,7 @@ private slots:
             QCOMPARE(x.rows(), before);
             return;
         }
-        QCOMPARE(GridColumnTexts(*x.page->Msfg2, 2), customers);
+        QCOMPARE(GridColumnTexts(*x.page->Msfg2, MonthlySalesColumn::Customer), customers);
     }
 
     // A user tied to customer groups sees only his own customers.
@@ -246,7 +249,7 @@ private slots:
         u.custGroups = QStringLiteral("'1'");
         Window x(u);
         x.query(1);
-        QCOMPARE(GridColumnTexts(*x.page->Msfg2, 2), QStringList{"30014"});
+        QCOMPARE(GridColumnTexts(*x.page->Msfg2, MonthlySalesColumn::Customer), QStringList{"30014"});
     }
 
     // A drag over 1,250 and 750 shows 2,000.
@@ -261,7 +264,7 @@ private slots:
         x.w->show();
         x.query(1);
         FlexGrid* g = x.page->Msfg2;
-        QCOMPARE(GridColumnTexts(*g, 5), (QStringList{"1,250", "750"}));
+        QCOMPARE(GridColumnTexts(*g, MonthlySalesColumn::Weight), (QStringList{"1,250", "750"}));
         DragOver(*g, 1, 5, 2, 5);
         QCOMPARE(x.w->lblsum->text(), QStringLiteral("2,000"));
     }

@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "periodtotalspage.h"
+#include "periodtotalsquery.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
@@ -17,6 +18,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace PeriodTotalsColumn = periodtotals::PeriodTotalsColumn;
+namespace PeriodCustomerColumn = periodtotals::PeriodCustomerColumn;
+namespace MonthByGroupColumn = periodtotals::MonthByGroupColumn;
 
 namespace {
 const QDate kToday{2024, 5, 20};
@@ -180,13 +185,13 @@ private slots:
         Window x;
         x.page->Opt담당자->setChecked(true);
         x.page->Opt담당자_Click();
-        QCOMPARE(x.page->Msfg1->TextMatrix(0, 2), QStringLiteral("담당사번"));
+        QCOMPARE(x.page->Msfg1->TextMatrix(0, PeriodTotalsColumn::Key), QStringLiteral("담당사번"));
         x.page->CmdS_Click();
         FlexGrid* g = x.page->Msfg1;
         QCOMPARE(x.page->ModeTag(), QStringLiteral("2"));
         QCOMPARE(GridColumnTexts(*g, 2), (QStringList{"20002", "21001", "", ""}));
         QCOMPARE(GridColumnTexts(*g, 3), (QStringList{"이영업", "김판매", "", "  합계"}));
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("2,000"));
+        QCOMPARE(g->TextMatrix(1, PeriodTotalsColumn::Amount), QStringLiteral("2,000"));
         // The salesman's summary: his customers in every store.
         DoubleClickCell(*g, 1, 2);
         QCOMPARE(GridColumnTexts(*x.page->MsfgSdt, 10), (QStringList{"30012", "30014", ""}));
@@ -198,12 +203,12 @@ private slots:
         // Back to stores: relabelled, rows unchanged until the next query.
         x.page->Opt직매소->setChecked(true);
         x.page->Opt직매소_Click();
-        QCOMPARE(g->TextMatrix(0, 3), QStringLiteral("직매소"));
+        QCOMPARE(g->TextMatrix(0, PeriodTotalsColumn::Name), QStringLiteral("직매소"));
         QCOMPARE(x.page->ModeTag(), QStringLiteral("2"));
         x.page->CmdS_Click();
         x.page->Opt담당자->setChecked(true);
         x.page->Opt담당자_Click();
-        QCOMPARE((QStringList{g->TextMatrix(0, 2), g->TextMatrix(0, 3)}), (QStringList{"담당사번", "담당직원"}));
+        QCOMPARE((QStringList{g->TextMatrix(0, PeriodTotalsColumn::Key), g->TextMatrix(0, PeriodTotalsColumn::Name)}), (QStringList{"담당사번", "담당직원"}));
         QCOMPARE(GridColumnTexts(*g, 2), (QStringList{"11000", ""}));
         DoubleClickCell(*g, 1, 2);
         QCOMPARE(GridColumnTexts(*x.page->MsfgSdt, 10), (QStringList{"30016", "30013", "30012", "30014", ""}));
@@ -334,7 +339,7 @@ private slots:
         DoubleClickCell(*s, 2, 2);
         QCOMPARE(x.page->LblMisu->text() + x.page->LblAn8->text(), QString());
         DoubleClickCell(*s, 1, 2);
-        s->setTextMatrix(1, 10, QStringLiteral("3001"));
+        s->setTextMatrix(1, PeriodCustomerColumn::Customer, QStringLiteral("3001"));
         DoubleClickCell(*s, 1, 2);
         QCOMPARE(x.page->LblHando->text() + x.page->LblJHando->text(), QString());
     }
@@ -371,7 +376,7 @@ private slots:
         QVERIFY(wb.open(written));
         QVERIFY(wb.selectSheet(0));
         QCOMPARE(wb.usedCols(), 11);
-        QCOMPARE(wb.text(2, 11), s->TextMatrix(1, 10));
+        QCOMPARE(wb.text(2, 11), s->TextMatrix(1, PeriodCustomerColumn::Customer));
     }
 
     // A frame that drags itself moves to the drop point on the grid; another widget does not.
@@ -434,9 +439,9 @@ private slots:
         if (rows.isEmpty())
             return;
         FlexGrid* g = x.page->Msfg11;
-        QCOMPARE(g->CellBackColor(1, 3), QColor(70, 250, 70));
-        QCOMPARE(g->CellBackColor(1, 4), QColor(140, 160, 250));
-        QCOMPARE(g->CellBackColor(g->Rows() - 1, 6), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(1, MonthByGroupColumn::DayRounded), QColor(70, 250, 70));
+        QCOMPARE(g->CellBackColor(1, MonthByGroupColumn::MonthWeight), QColor(140, 160, 250));
+        QCOMPARE(g->CellBackColor(g->Rows() - 1, MonthByGroupColumn::MonthTotal), QColor(255, 255, 0));
     }
 
     // Who sees which groups: the group of Cbo축종, a salesman's own customers; a store is only checked.
@@ -493,7 +498,7 @@ private slots:
         x.w->Filters->DTPicker2->setDate(QDate(2024, 5, 15));
         x.page->CmdNu_Click();
         FlexGrid* g = x.page->Msfg11;
-        QCOMPARE(g->TextMatrix(2, 2), QStringLiteral("1,500"));
+        QCOMPARE(g->TextMatrix(2, MonthByGroupColumn::DayWeight), QStringLiteral("1,500"));
         DragOver(*g, 1, 2, 2, 2);
         QCOMPARE(x.w->lblsum->text(), QStringLiteral("1,750"));
         x.page->Label40_Click();

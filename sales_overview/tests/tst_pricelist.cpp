@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace DiscountRateColumn = pricelist::DiscountRateColumn;
+
 namespace {
 const QDate kToday{2024, 5, 20};
 
@@ -344,14 +346,14 @@ private slots:
         QStringList got;
         for (int r = 1; r < g.Rows(); ++r) {
             got << x.rowTexts(g, r, {2, 3, 5, 6, 7, 8, 9, 10, 11}).join('|');
-            const bool marked = g.TextMatrix(r, 11) == u"X";
+            const bool marked = g.TextMatrix(r, DiscountRateColumn::Check) == u"X";
             for (int col : {10, 11}) {
                 QCOMPARE(g.CellForeColor(r, col) == QColor(255, 0, 0), marked);
                 QCOMPARE(g.CellFontBold(r, col), marked);
             }
             QCOMPARE(g.TextMatrix(r, 0), QString::number(r));
-            QCOMPARE(g.TextMatrix(r, 1).isEmpty(), g.TextMatrix(r, 8).isEmpty());
-            QCOMPARE(g.TextMatrix(r, 4), g.TextMatrix(r, 3) == u"2101M1B" ? QStringLiteral("양돈 자돈사료") : QStringLiteral("양돈 육성사료"));
+            QCOMPARE(g.TextMatrix(r, DiscountRateColumn::Store).isEmpty(), g.TextMatrix(r, DiscountRateColumn::ShippedPrice).isEmpty());
+            QCOMPARE(g.TextMatrix(r, DiscountRateColumn::ItemName), g.TextMatrix(r, DiscountRateColumn::ItemCode) == u"2101M1B" ? QStringLiteral("양돈 자돈사료") : QStringLiteral("양돈 육성사료"));
         }
         QCOMPARE(got, rows);
     }
@@ -373,7 +375,7 @@ private slots:
         QVERIFY(p->FrmDc->isHidden());
         p->CmdDc1_Click();
         QVERIFY(!p->FrmDc->isHidden());
-        QCOMPARE(p->MsfgDc->TextMatrix(0, 11), QStringLiteral("확인"));
+        QCOMPARE(p->MsfgDc->TextMatrix(0, DiscountRateColumn::Check), QStringLiteral("확인"));
         QCOMPARE(p->MsfgDc->ColWidth(4), 2000);
         ChooseText(x.w->Filters->CboCust, "은빛농장");
         p->CmdDc_Click();

@@ -6,6 +6,7 @@
 #include "sale2filterbar.h"
 #include "sale2test.h"
 #include "salescollectionpage.h"
+#include "salescollectionquery.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace LedgerColumn = salescollection::LedgerColumn;
 
 namespace {
 qint64 jd(const QDate& d)
@@ -191,11 +194,11 @@ private slots:
         for (int c = 3; c <= 6; ++c)
             QCOMPARE(g->CellBackColor(total, c), QColor(255, 255, 0));
         for (int r = 1; r < total; ++r)
-            QCOMPARE(g->CellBackColor(r, 2) == QColor(0, 255, 0), g->TextMatrix(r, 2) == u"입금");
+            QCOMPARE(g->CellBackColor(r, LedgerColumn::ItemCode) == QColor(0, 255, 0), g->TextMatrix(r, LedgerColumn::ItemCode) == u"입금");
         // The full ledger holds every row since the start, with the day after a blank.
         QCOMPARE(x.page->Msfg03->Rows(), 9);
-        QCOMPARE(x.page->Msfg03->TextMatrix(8, 1), QStringLiteral(" 2024-03-12"));
-        QCOMPARE(x.page->Msfg03->TextMatrix(8, 7), QStringLiteral("1,640,000"));
+        QCOMPARE(x.page->Msfg03->TextMatrix(8, LedgerColumn::Day), QStringLiteral(" 2024-03-12"));
+        QCOMPARE(x.page->Msfg03->TextMatrix(8, LedgerColumn::Balance), QStringLiteral("1,640,000"));
     }
 
     // The EDI window is the last five days by the server's calendar, across the new year too.
@@ -225,7 +228,7 @@ private slots:
         Window x;
         x.run(QStringLiteral("30012"), day, today);
         QCOMPARE(x.page->Msfg031->Rows(), 3);
-        QCOMPARE(x.page->Msfg031->TextMatrix(1, 5), amount);
+        QCOMPARE(x.page->Msfg031->TextMatrix(1, LedgerColumn::Sales), amount);
     }
 
     // A customer without a balance row starts from 0; one outside tesmar.custgb shows no sales.
@@ -294,7 +297,7 @@ private slots:
             QCOMPARE(x.page->Msfg03->Rows(), message.isEmpty() ? 1 : 4);
         } else {
             QCOMPARE(x.page->Msfg031->Rows(), 2);   // nothing on the day but the total row
-            QCOMPARE(x.page->Msfg031->TextMatrix(1, 3), QStringLiteral("합계"));
+            QCOMPARE(x.page->Msfg031->TextMatrix(1, LedgerColumn::ItemName), QStringLiteral("합계"));
         }
     }
 

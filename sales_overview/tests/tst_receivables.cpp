@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "receivablespage.h"
+#include "receivablesquery.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+
+namespace ReceivablesColumn = receivables::ReceivablesColumn;
 
 namespace {
 const QDate kToday{2024, 5, 20};
@@ -72,13 +75,13 @@ struct Window {
     QString cell(int an8, int col) const
     {
         for (int r = 1; r < page->Msfg6->Rows(); ++r)
-            if (page->Msfg6->TextMatrix(r, 1) == QString::number(an8))
+            if (page->Msfg6->TextMatrix(r, ReceivablesColumn::Customer) == QString::number(an8))
                 return page->Msfg6->TextMatrix(r, col);
         return QStringLiteral("<none>");
     }
     QStringList customers() const
     {
-        QStringList out = GridColumnTexts(*page->Msfg6, 1);
+        QStringList out = GridColumnTexts(*page->Msfg6, ReceivablesColumn::Customer);
         out.sort();
         return out;
     }
@@ -132,7 +135,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{});
         QCOMPARE(x.w->SSTab1->currentIndex(), int(FrmSale2::PageReceivables));
         FlexGrid* g = x.page->Msfg6;
-        QCOMPARE((QStringList{g->TextMatrix(0, 8), g->TextMatrix(0, 10)}), headers);
+        QCOMPARE((QStringList{g->TextMatrix(0, ReceivablesColumn::Sales), g->TextMatrix(0, ReceivablesColumn::Receipts)}), headers);
         // Every customer of the range but the bad debts and the hidden one, zero receivables too.
         QCOMPARE(x.customers(), (QStringList{"30012", "30013", "30016"}));
         QCOMPARE((QStringList{x.cell(30012, 6), x.cell(30012, 8), x.cell(30012, 10), x.cell(30012, 12), x.cell(30012, 14),
@@ -142,9 +145,9 @@ private slots:
                  (QStringList{" 은빛농장", "11000", " 본사영업", "10000", cells[3].remove(',').chopped(2)}));
         QCOMPARE((QStringList{x.cell(30016, 12), x.cell(30016, 14), x.cell(30016, 16), x.cell(30016, 17)}),
                  (QStringList{"0", "80,000", "1", "80,000"}));
-        QCOMPARE(g->CellBackColor(1, 12), receivables::kWithoutBills);
-        QCOMPARE(g->CellBackColor(1, 17), receivables::kWithBills);
-        QCOMPARE(g->CellForeColor(1, 7), receivables::kCompanion);
+        QCOMPARE(g->CellBackColor(1, ReceivablesColumn::WithoutBills), receivables::kWithoutBills);
+        QCOMPARE(g->CellBackColor(1, ReceivablesColumn::WithBills), receivables::kWithBills);
+        QCOMPARE(g->CellForeColor(1, ReceivablesColumn::Opening + 1), receivables::kCompanion);   // its companion
         QCOMPARE(x.totals(), totals);
     }
 
@@ -211,7 +214,7 @@ private slots:
             QCOMPARE(x.totals(), QStringList(6, QString()));
         if (stopped && !ordinary) {
             QCOMPARE(x.cell(30013, 5), QStringLiteral("중단자"));
-            QCOMPARE(x.page->Msfg6->CellBackColor(1, 5), receivables::kStopped);
+            QCOMPARE(x.page->Msfg6->CellBackColor(1, ReceivablesColumn::Kind), receivables::kStopped);
         }
         if (ordinary && !stopped)
             QCOMPARE(x.cell(30012, 5), QString());
@@ -342,13 +345,13 @@ private slots:
         x.w->SSTab1->setCurrentIndex(FrmSale2::PageReceivables);
         x.page->CmdMisu_Click();
         FlexGrid* g = x.page->Msfg6;
-        const QStringList before = GridColumnTexts(*g, 6);
+        const QStringList before = GridColumnTexts(*g, ReceivablesColumn::Opening);
         ClickHeader(*g, 6);
-        QCOMPARE(GridColumnTexts(*g, 6), before);
+        QCOMPARE(GridColumnTexts(*g, ReceivablesColumn::Opening), before);
         ClickHeader(*g, 7);
-        QCOMPARE(GridColumnTexts(*g, 6), (QStringList{"750", "1,250", "100,000"}));
+        QCOMPARE(GridColumnTexts(*g, ReceivablesColumn::Opening), (QStringList{"750", "1,250", "100,000"}));
         ClickHeader(*g, 7);
-        QCOMPARE(GridColumnTexts(*g, 6), (QStringList{"100,000", "1,250", "750"}));
+        QCOMPARE(GridColumnTexts(*g, ReceivablesColumn::Opening), (QStringList{"100,000", "1,250", "750"}));
         DragOver(*g, 2, 6, 3, 6);
         QCOMPARE(x.w->lblsum->text(), QStringLiteral("2,000"));
     }
