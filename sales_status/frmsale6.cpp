@@ -89,6 +89,9 @@ QString ExpectedText(const OrderPair& p, const QDate& today)
 
 } // namespace expectedorders
 
+namespace ExpectedOrderColumn = expectedorders::ExpectedOrderColumn;
+namespace OrderDetailColumn = expectedorders::OrderDetailColumn;
+
 FrmSale6::FrmSale6(QWidget* parent)
     : QWidget(parent)
 {
@@ -178,8 +181,8 @@ void FrmSale6::Form_Load()
         g->setColAlignment(4, flexAlignLeftCenter);
         g->setColAlignment(5, flexAlignLeftCenter);
     }
-    Msfg10->setColAlignment(6, flexAlignLeftCenter);
-    Msfg10->setColAlignment(11, flexAlignLeftCenter);
+    Msfg10->setColAlignment(ExpectedOrderColumn::LastOrder, flexAlignLeftCenter);
+    Msfg10->setColAlignment(ExpectedOrderColumn::ExpectedDay, flexAlignLeftCenter);
     Form_Resize();
 }
 
@@ -296,8 +299,8 @@ void FrmSale6::Msfg10_DblClick()
     try {
         RedrawOff off(*Msfg10);
         Msfg10->setRow(row);
-        const qint64 customer = Msfg10->TextMatrix(row, 1).toLongLong();
-        const QString item = Msfg10->TextMatrix(row, 3);
+        const qint64 customer = Msfg10->TextMatrix(row, ExpectedOrderColumn::Customer).toLongLong();
+        const QString item = Msfg10->TextMatrix(row, ExpectedOrderColumn::Item);
         RecordSet rs;
         if (!OpenQuery(expectedorders::DetailQuery(m_base, customer, item), rs))
             return;
@@ -305,12 +308,12 @@ void FrmSale6::Msfg10_DblClick()
         GridFillOptions options;
         options.rowHeight = 300;
         FillGrid(*Msfg11, rs,
-                 {{.col = 1, .field = QStringLiteral("거래처")},
-                  {.col = 2, .field = QStringLiteral("거래처명")},
-                  {.col = 3, .field = QStringLiteral("제품")},
-                  {.col = 4, .field = QStringLiteral("제품명")},
-                  {.col = 5, .field = QStringLiteral("주문일")},
-                  {.col = 6, .field = QStringLiteral("주문량"), .format = QStringLiteral("#,##0")}},
+                 {{.col = OrderDetailColumn::Customer, .field = QStringLiteral("거래처")},
+                  {.col = OrderDetailColumn::CustomerName, .field = QStringLiteral("거래처명")},
+                  {.col = OrderDetailColumn::Item, .field = QStringLiteral("제품")},
+                  {.col = OrderDetailColumn::ItemName, .field = QStringLiteral("제품명")},
+                  {.col = OrderDetailColumn::Day, .field = QStringLiteral("주문일")},
+                  {.col = OrderDetailColumn::Quantity, .field = QStringLiteral("주문량"), .format = QStringLiteral("#,##0")}},
                  options);
         // Every line repeats one customer and item: the columns as wide as their texts, so that the
         // days and quantities stand in view beside them.

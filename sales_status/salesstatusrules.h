@@ -18,8 +18,19 @@ constexpr int kCustomers = 30;     // the largest customers by weight
 // most kilograms over the calendar's last 45 days (ties by customer number), of their 'SO' lines in
 // status 502 to 912 from the Julian day `base` on.
 SqlBuilder OrderDaysQuery(const ServerCalendar& calendar, qint64 base);
+// Columns of the grid filled from OrderDaysQuery (one row per order pair of PairsOf).
+namespace ExpectedOrderColumn {
+enum : int {
+    Customer = 1, CustomerName = 2, Item = 3, ItemName = 4, FirstOrder = 5, LastOrder = 6, OrderDays = 7,
+    Span = 8, AverageSpan = 9, SinceLast = 10, ExpectedDay = 11
+};
+}
 // A customer's lines of an item from `base` on, newest first: 거래처, 거래처명, 제품, 제품명, 주문일, 주문량.
 SqlBuilder DetailQuery(qint64 base, qint64 customer, const QString& item);
+// Columns of the grid that DetailQuery fills.
+namespace OrderDetailColumn {
+enum : int { Customer = 1, CustomerName = 2, Item = 3, ItemName = 4, Day = 5, Quantity = 6 };
+}
 
 } // namespace expectedorders
 
@@ -36,6 +47,13 @@ SqlBuilder RegisteredCustomer(qint64 customer);
 // managed stores) and customer; with `latestOnly` each customer's rows of its latest day only.
 // In the order of customer and day.
 SqlBuilder Query(const SalesStatusFilter& filter, bool latestOnly);
+// Columns of the grid that Query fills (the Plain columns the unformatted figures for the sheet).
+namespace BadDebtColumn {
+enum : int {
+    No = 0, Region = 1, CustomerName = 2, Customer = 3, StopDay = 4, BaseAmount = 5, DepositDay = 6, Deposit = 7,
+    DepositPlain = 8, Balance = 9, BalancePlain = 10, Note = 11
+};
+}
 // The base row of a customer: stop date `day` ('yyyymmdd') and the amount outstanding, the
 // exact decimal text the user typed (ReadAmount).
 SqlBuilder InsertBase(qint64 customer, const QString& day, const QString& amount);
@@ -110,11 +128,29 @@ inline constexpr const char* kLeftOutStore = "13010";
 enum class Customers { Sobaek, Osung, Others, All };
 // Months and stores of the days: kilograms, standard amount, sales and rate.
 SqlBuilder MonthsQuery(const QDate& start, const QDate& end);
+// Columns of the grid that MonthsQuery fills.
+namespace DiscountMonthColumn {
+enum : int { Month = 1, Store = 2, StoreName = 3, Weight = 4, StandardAmount = 5, Sales = 6, Rate = 7 };
+}
 // The store's products over the days.
 SqlBuilder ProductsQuery(const QDate& start, const QDate& end, const QString& store);
+// Columns of the grid that ProductsQuery fills.
+namespace DiscountProductColumn {
+enum : int {
+    Store = 1, StoreName = 2, Month = 3, Item = 4, ItemName = 5, Quantity = 6, Unit = 7, Weight = 8,
+    StandardAmount = 9, Sales = 10, Rate = 11
+};
+}
 // The order lines of the store and product per customer and price, narrowed by the option.
 SqlBuilder LinesQuery(const QDate& start, const QDate& end, const QString& store, const QString& product,
                       Customers customers);
+// Columns of the grid that LinesQuery fills.
+namespace DiscountLineColumn {
+enum : int {
+    Store = 1, Customer = 2, Item = 3, Quantity = 4, Unit = 5, Price = 6, Weight = 7, Amount = 8, PriceDay = 9,
+    StandardPrice = 10
+};
+}
 
 } // namespace discountrate
 
@@ -170,6 +206,10 @@ SqlBuilder Query(const SalesStatusFilter& filter, const QString& instruction);
 // The grape-beef customer's ordered kilograms per sub-customer and unit in the days, narrowed by
 // a piece of the sub-customer's name.
 SqlBuilder PanelQuery(const QDate& start, const QDate& end, const QString& name);
+// Columns of the grid that PanelQuery fills (WeightPlain: the weight unformatted, in white).
+namespace GroupPanelColumn {
+enum : int { Customer = 1, Weight = 2, WeightPlain = 3 };
+}
 
 } // namespace groupsales
 
@@ -179,11 +219,27 @@ namespace ledgerimport {
 extern const char* const kColumns[12];
 // The position of the item among them (stored as text; the other eleven are numbers).
 constexpr int kItemColumn = 2;
+// Columns of the grid a sheet is loaded into: the sheet's column A, then the twelve ledger columns
+// in kColumns' order.
+namespace LedgerSheetColumn {
+enum : int {
+    SheetA = 0, Customer = 1, Day = 2, Item = 3, Price = 4, Quantity = 5, Supply = 6, Vat = 7, Cash = 8, Bills = 9,
+    Credit = 10, OpenBills = 11, QuantityKg = 12
+};
+}
 
 // The stored lines of the days (yyyymmdd, both inclusive) and the customer (a five-digit number,
 // or a piece of the name of the address book's customers; empty: every customer), each with its
 // row identity first ("rid"), then the twelve columns.
 SqlBuilder ListQuery(const QDate& start, const QDate& end, const QString& customer);
+// Columns of the grid that ListQuery fills: the delete mark ("X"), then the twelve columns in
+// kColumns' order.
+namespace StoredLedgerColumn {
+enum : int {
+    Mark = 1, Customer = 2, Day = 3, Item = 4, Price = 5, Quantity = 6, Supply = 7, Vat = 8, Cash = 9, Bills = 10,
+    Credit = 11, OpenBills = 12, QuantityKg = 13
+};
+}
 // One line's insert, naming the twelve columns; its values are bound in their order and rebound
 // for each line.
 SqlBuilder InsertLine();
@@ -204,6 +260,10 @@ QString StoredCode(const QString& code);
 
 // The plant customers: the one of a numeric code, else every one.
 SqlBuilder List(const QString& code);
+// Columns of the grid that List fills.
+namespace PlantCustomerColumn {
+enum : int { Code = 1, Name = 2, RegistrationNumber = 3 };
+}
 // How many plant customers have the code.
 SqlBuilder Count(const QString& code);
 // The ERP customer of an address number of the range (29999 < number < 70000) with its address in
@@ -226,6 +286,14 @@ namespace popresend {
 SqlBuilder ErpLines(qint64 order, qint64 julianToday);
 // The plant's lines of the order from that day on.
 SqlBuilder PlantLines(qint64 order, qint64 julianToday);
+// Columns of the grids that ErpLines and PlantLines fill (the plant's up to Item): the choice
+// ("선택") first.
+namespace ResendLineColumn {
+enum : int {
+    Choice = 1, Day = 2, Order = 3, Line = 4, Customer = 5, Item = 6, ItemName = 7, Weight = 8, Unit = 9,
+    Sent = 10, StoredLine = 11
+};
+}
 // The plant's copies of a line (its plain number).
 SqlBuilder PlantLineCount(qint64 order, qint64 line, qint64 julianToday);
 // The sent flag of an ERP line (stored number) cleared.

@@ -58,18 +58,18 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     auto blue = [](const RecordSet&) { return kBlue; };
     auto white = [](const RecordSet&) { return kWhite; };
     const QList<GridColumn> columns{
-        {.col = 0, .align = centre},
-        {.col = 1, .field = QStringLiteral("jik")},
-        {.col = 2, .field = QStringLiteral("nm"), .align = centre},
-        {.col = 3, .field = QStringLiteral("거래처"), .align = centre},
-        {.col = 4, .text = base},
-        {.col = 5, .field = QStringLiteral("기준금액"), .format = amount},
-        {.col = 6, .text = deposit, .foreColor = blue, .totalText = QStringLiteral("합계")},
-        {.col = 7, .field = QStringLiteral("입금액"), .format = amount, .foreColor = blue},
-        {.col = 8, .field = QStringLiteral("입금액"), .foreColor = white},
-        {.col = 9, .field = QStringLiteral("잔액"), .format = amount},
-        {.col = 10, .field = QStringLiteral("잔액"), .foreColor = white},
-        {.col = 11, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
+        {.col = BadDebtColumn::No, .align = centre},
+        {.col = BadDebtColumn::Region, .field = QStringLiteral("jik")},
+        {.col = BadDebtColumn::CustomerName, .field = QStringLiteral("nm"), .align = centre},
+        {.col = BadDebtColumn::Customer, .field = QStringLiteral("거래처"), .align = centre},
+        {.col = BadDebtColumn::StopDay, .text = base},
+        {.col = BadDebtColumn::BaseAmount, .field = QStringLiteral("기준금액"), .format = amount},
+        {.col = BadDebtColumn::DepositDay, .text = deposit, .foreColor = blue, .totalText = QStringLiteral("합계")},
+        {.col = BadDebtColumn::Deposit, .field = QStringLiteral("입금액"), .format = amount, .foreColor = blue},
+        {.col = BadDebtColumn::DepositPlain, .field = QStringLiteral("입금액"), .foreColor = white},
+        {.col = BadDebtColumn::Balance, .field = QStringLiteral("잔액"), .format = amount},
+        {.col = BadDebtColumn::BalancePlain, .field = QStringLiteral("잔액"), .foreColor = white},
+        {.col = BadDebtColumn::Note, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -86,16 +86,16 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     }
     rs.moveFirst();
     const int t = n + 1;
-    grid.setCellAlignment(t, 6, flexAlignCenterCenter);
-    grid.setTextMatrix(t, 7, deposits.format(QStringLiteral("#,##0")));
-    grid.setTextMatrix(t, 8, plainSum(deposits));
-    grid.setTextMatrix(t, 9, balances.format(QStringLiteral("#,##0")));
-    grid.setTextMatrix(t, 10, plainSum(balances));
-    for (int c = 6; c <= 11; ++c)
+    grid.setCellAlignment(t, BadDebtColumn::DepositDay, flexAlignCenterCenter);
+    grid.setTextMatrix(t, BadDebtColumn::Deposit, deposits.format(QStringLiteral("#,##0")));
+    grid.setTextMatrix(t, BadDebtColumn::DepositPlain, plainSum(deposits));
+    grid.setTextMatrix(t, BadDebtColumn::Balance, balances.format(QStringLiteral("#,##0")));
+    grid.setTextMatrix(t, BadDebtColumn::BalancePlain, plainSum(balances));
+    for (int c = BadDebtColumn::DepositDay; c <= BadDebtColumn::Note; ++c)
         grid.setCellBackColor(t, c, QColor(255, 255, 0));
     // The unformatted sums go to the sheet; on screen they stay out of sight, as in the rows
     // above, where the narrow columns would show only their first digits.
-    for (int c : {8, 10})
+    for (int c : {BadDebtColumn::DepositPlain, BadDebtColumn::BalancePlain})
         grid.setCellForeColor(t, c, QColor(255, 255, 0));
     return n;
 }

@@ -72,19 +72,19 @@ int FillMonths(FlexGrid& grid, RecordSet& rs)
     const auto centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
         {.col = 0, .align = centre},
-        {.col = 1, .field = QStringLiteral("일자"), .align = centre},
-        {.col = 2, .field = QStringLiteral("부서"), .align = centre},
-        {.col = 3, .field = QStringLiteral("부서명"), .align = centre, .totalText = QStringLiteral("합계")},
-        {.col = 4, .field = QStringLiteral("판매량"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
-        {.col = 5, .field = QStringLiteral("기준판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
-        {.col = 6, .field = QStringLiteral("판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
-        {.col = 7, .field = QStringLiteral("할인율"), .format = kRate},
+        {.col = DiscountMonthColumn::Month, .field = QStringLiteral("일자"), .align = centre},
+        {.col = DiscountMonthColumn::Store, .field = QStringLiteral("부서"), .align = centre},
+        {.col = DiscountMonthColumn::StoreName, .field = QStringLiteral("부서명"), .align = centre, .totalText = QStringLiteral("합계")},
+        {.col = DiscountMonthColumn::Weight, .field = QStringLiteral("판매량"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = DiscountMonthColumn::StandardAmount, .field = QStringLiteral("기준판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = DiscountMonthColumn::Sales, .field = QStringLiteral("판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = DiscountMonthColumn::Rate, .field = QStringLiteral("할인율"), .format = kRate},
     };
     const int n = FillGrid(grid, rs, columns, fillOptions());
     const int t = n + 1;
-    writeTotalRate(grid, t, 7, sumOf(rs, QStringLiteral("판매액")), sumOf(rs, QStringLiteral("기준판매액")));
-    grid.setCellAlignment(t, 3, centre);
-    for (int c = 3; c <= 7; ++c)
+    writeTotalRate(grid, t, DiscountMonthColumn::Rate, sumOf(rs, QStringLiteral("판매액")), sumOf(rs, QStringLiteral("기준판매액")));
+    grid.setCellAlignment(t, DiscountMonthColumn::StoreName, centre);
+    for (int c = DiscountMonthColumn::StoreName; c <= DiscountMonthColumn::Rate; ++c)
         grid.setCellBackColor(t, c, kYellow);
     return n;
 }
@@ -94,23 +94,24 @@ int FillProducts(FlexGrid& grid, RecordSet& rs, const QString& month)
     const auto centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
         {.col = 0, .align = centre},
-        {.col = 1, .field = QStringLiteral("부서"), .align = centre},
-        {.col = 2, .field = QStringLiteral("부서명"), .align = centre},
-        {.col = 3, .align = centre, .text = [month](const RecordSet&) { return month; }},
-        {.col = 4, .text = blankLed(QStringLiteral("제품"))},
-        {.col = 5, .text = blankLed(QStringLiteral("제품명")), .totalText = QStringLiteral("합계")},
-        {.col = 6, .field = QStringLiteral("판매량"), .format = kWhole},
-        {.col = 7, .field = QStringLiteral("단위"), .align = centre},
-        {.col = 8, .field = QStringLiteral("판매량KG"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
-        {.col = 9, .field = QStringLiteral("기준판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
-        {.col = 10, .field = QStringLiteral("판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
-        {.col = 11, .field = QStringLiteral("할인율"), .format = kRate},
+        {.col = DiscountProductColumn::Store, .field = QStringLiteral("부서"), .align = centre},
+        {.col = DiscountProductColumn::StoreName, .field = QStringLiteral("부서명"), .align = centre},
+        {.col = DiscountProductColumn::Month, .align = centre, .text = [month](const RecordSet&) { return month; }},
+        {.col = DiscountProductColumn::Item, .text = blankLed(QStringLiteral("제품"))},
+        {.col = DiscountProductColumn::ItemName, .text = blankLed(QStringLiteral("제품명")), .totalText = QStringLiteral("합계")},
+        {.col = DiscountProductColumn::Quantity, .field = QStringLiteral("판매량"), .format = kWhole},
+        {.col = DiscountProductColumn::Unit, .field = QStringLiteral("단위"), .align = centre},
+        {.col = DiscountProductColumn::Weight, .field = QStringLiteral("판매량KG"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = DiscountProductColumn::StandardAmount, .field = QStringLiteral("기준판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = DiscountProductColumn::Sales, .field = QStringLiteral("판매액"), .format = kWhole, .total = GridTotal::Sum, .totalFormat = kWholeTotal},
+        {.col = DiscountProductColumn::Rate, .field = QStringLiteral("할인율"), .format = kRate},
     };
     const int n = FillGrid(grid, rs, columns, fillOptions());
     const int t = n + 1;
-    writeTotalRate(grid, t, 11, sumOf(rs, QStringLiteral("판매액")), sumOf(rs, QStringLiteral("기준판매액")));
-    grid.setCellAlignment(t, 5, centre);
-    for (int c : {5, 8, 9, 10, 11})
+    writeTotalRate(grid, t, DiscountProductColumn::Rate, sumOf(rs, QStringLiteral("판매액")), sumOf(rs, QStringLiteral("기준판매액")));
+    grid.setCellAlignment(t, DiscountProductColumn::ItemName, centre);
+    using namespace DiscountProductColumn;
+    for (int c : {ItemName, Weight, StandardAmount, Sales, Rate})
         grid.setCellBackColor(t, c, kYellow);
     return n;
 }
@@ -118,16 +119,16 @@ int FillProducts(FlexGrid& grid, RecordSet& rs, const QString& month)
 int FillLines(FlexGrid& grid, RecordSet& rs)
 {
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdemcu")},
-        {.col = 2, .field = QStringLiteral("sdan8"), .totalText = QStringLiteral(" 합계")},
-        {.col = 3, .field = QStringLiteral("sdlitm")},
-        {.col = 4, .field = QStringLiteral("sduorg"), .format = kWholeTotal},
-        {.col = 5, .field = QStringLiteral("sduom")},
-        {.col = 6, .field = QStringLiteral("sduprc"), .format = kWholeTotal},
-        {.col = 7, .field = QStringLiteral("wt"), .format = kWholeTotal, .total = GridTotal::Sum},
-        {.col = 8, .field = QStringLiteral("sdaexp"), .format = kWholeTotal, .total = GridTotal::Sum},
-        {.col = 9, .field = QStringLiteral("적용일")},
-        {.col = 10, .field = QStringLiteral("단가"), .format = kWholeTotal},
+        {.col = DiscountLineColumn::Store, .field = QStringLiteral("sdemcu")},
+        {.col = DiscountLineColumn::Customer, .field = QStringLiteral("sdan8"), .totalText = QStringLiteral(" 합계")},
+        {.col = DiscountLineColumn::Item, .field = QStringLiteral("sdlitm")},
+        {.col = DiscountLineColumn::Quantity, .field = QStringLiteral("sduorg"), .format = kWholeTotal},
+        {.col = DiscountLineColumn::Unit, .field = QStringLiteral("sduom")},
+        {.col = DiscountLineColumn::Price, .field = QStringLiteral("sduprc"), .format = kWholeTotal},
+        {.col = DiscountLineColumn::Weight, .field = QStringLiteral("wt"), .format = kWholeTotal, .total = GridTotal::Sum},
+        {.col = DiscountLineColumn::Amount, .field = QStringLiteral("sdaexp"), .format = kWholeTotal, .total = GridTotal::Sum},
+        {.col = DiscountLineColumn::PriceDay, .field = QStringLiteral("적용일")},
+        {.col = DiscountLineColumn::StandardPrice, .field = QStringLiteral("단가"), .format = kWholeTotal},
     };
     GridFillOptions o = fillOptions();
     o.totalBackColor = kYellow;
@@ -137,6 +138,8 @@ int FillLines(FlexGrid& grid, RecordSet& rs)
 } // namespace discountrate
 
 using discountrate::Customers;
+namespace DiscountMonthColumn = discountrate::DiscountMonthColumn;
+namespace DiscountProductColumn = discountrate::DiscountProductColumn;
 
 DiscountRatePage::DiscountRatePage(SalesStatusContext& context, QWidget* parent)
     : SalesStatusPage(QStringLiteral("할인율조회"), context, parent)
@@ -244,8 +247,8 @@ void DiscountRatePage::Msfg7_DblClick()
     if (r < 1 || r >= Msfg7->Rows())
         return;
     // The total row holds no store: nothing happens there.
-    const QString month = Msfg7->TextMatrix(r, 1);
-    const QString store = Msfg7->TextMatrix(r, 2).trimmed();
+    const QString month = Msfg7->TextMatrix(r, DiscountMonthColumn::Month);
+    const QString store = Msfg7->TextMatrix(r, DiscountMonthColumn::Store).trimmed();
     if (store.isEmpty() || !IsDigitsOnly(store))
         return;
     BusyCursor busy;
@@ -267,8 +270,8 @@ void DiscountRatePage::Msfg70_DblClick()
     const int r = Msfg70->MouseRow();
     if (r < 1 || r >= Msfg70->Rows())
         return;
-    const QString store = Msfg70->TextMatrix(r, 1).trimmed();
-    const QString product = Msfg70->TextMatrix(r, 4).trimmed();
+    const QString store = Msfg70->TextMatrix(r, DiscountProductColumn::Store).trimmed();
+    const QString product = Msfg70->TextMatrix(r, DiscountProductColumn::Item).trimmed();
     if (store.isEmpty() || !IsDigitsOnly(store) || product.isEmpty())
         return;
     BusyCursor busy;

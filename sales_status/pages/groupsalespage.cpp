@@ -75,12 +75,14 @@ int FillPanel(FlexGrid& grid, RecordSet& rs)
     static const QColor white(255, 255, 255);
     auto whiteText = [](const RecordSet&) { return white; };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("shdel1"), .totalText = QStringLiteral("합계")},
-        {.col = 2, .field = QStringLiteral("wt"), .format = kSum, .total = GridTotal::Sum},
-        {.col = 3, .field = QStringLiteral("wt"), .foreColor = whiteText, .total = GridTotal::Sum},
+        {.col = GroupPanelColumn::Customer, .field = QStringLiteral("shdel1"), .totalText = QStringLiteral("합계")},
+        {.col = GroupPanelColumn::Weight, .field = QStringLiteral("wt"), .format = kSum, .total = GridTotal::Sum},
+        {.col = GroupPanelColumn::WeightPlain, .field = QStringLiteral("wt"), .foreColor = whiteText,
+         .total = GridTotal::Sum},
     };
-    const int n = salesstatus::FillWithTotalRow(grid, rs, columns, 300, -1, {1, 2, 3});
-    grid.setCellForeColor(n + 1, 3, white);
+    const int n = salesstatus::FillWithTotalRow(
+        grid, rs, columns, 300, -1, {GroupPanelColumn::Customer, GroupPanelColumn::Weight, GroupPanelColumn::WeightPlain});
+    grid.setCellForeColor(n + 1, GroupPanelColumn::WeightPlain, white);
     return n;
 }
 

@@ -82,6 +82,9 @@ const QString kSaveFailed = QStringLiteral("저장오류 발생!!!");
 const QString kDeleteFailed = QStringLiteral("삭제오류");
 } // namespace
 
+namespace LedgerSheetColumn = ledgerimport::LedgerSheetColumn;
+namespace StoredLedgerColumn = ledgerimport::StoredLedgerColumn;
+
 LedgerImportPage::LedgerImportPage(SalesStatusContext& context, QWidget* parent)
     : SalesStatusPage(QStringLiteral("ONLY영업관리"), context, parent)
 {
@@ -221,7 +224,7 @@ void LedgerImportPage::Cmd11_Click()
             const QString first = wb.text(r, 1);
             if (first.trimmed().isEmpty())
                 break;
-            Msfg1->setTextMatrix(r, 0, first);
+            Msfg1->setTextMatrix(r, LedgerSheetColumn::SheetA, first);
             for (int c = 1; c <= 12; ++c) {
                 const QString cell = wb.text(r, c + 1);
                 Msfg1->setTextMatrix(r, c, cell);
@@ -293,7 +296,7 @@ void LedgerImportPage::Cmd13_Click()
                 for (int c = 0; c < 12 && ok; ++c) {
                     QVariant v;
                     QString why;
-                    switch (cells.value(c, Msfg1->TextMatrix(r, c + 1), &v, &why)) {
+                    switch (cells.value(c, Msfg1->TextMatrix(r, LedgerSheetColumn::Customer + c), &v, &why)) {
                     case AmountRead::Read:
                         insert.rebind(c, v);
                         continue;
@@ -332,7 +335,7 @@ void LedgerImportPage::Cmd14_Click()
     BusyCursor busy;
     QList<GridColumn> columns;
     for (int c = 0; c < 12; ++c)
-        columns << GridColumn{.col = c + 2, .fieldIndex = c + 1};
+        columns << GridColumn{.col = StoredLedgerColumn::Customer + c, .fieldIndex = c + 1};
     FillGrid(*Msfg11, rs, columns);
     m_rowIds.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)
@@ -342,10 +345,11 @@ void LedgerImportPage::Cmd14_Click()
 void LedgerImportPage::Msfg11_Click()
 {
     const int row = Msfg11->MouseRow();
-    if (Msfg11->MouseCol() != 1 || row < 1 || row >= Msfg11->Rows())
+    if (Msfg11->MouseCol() != StoredLedgerColumn::Mark || row < 1 || row >= Msfg11->Rows())
         return;
-    Msfg11->setTextMatrix(row, 1, Msfg11->TextMatrix(row, 1) == u"X" ? QString() : QStringLiteral("X"));
-    Msfg11->setCellAlignment(row, 1, flexAlignCenterCenter);
+    const bool marked = Msfg11->TextMatrix(row, StoredLedgerColumn::Mark) == u"X";
+    Msfg11->setTextMatrix(row, StoredLedgerColumn::Mark, marked ? QString() : QStringLiteral("X"));
+    Msfg11->setCellAlignment(row, StoredLedgerColumn::Mark, flexAlignCenterCenter);
 }
 
 void LedgerImportPage::Cmd15_Click()
@@ -357,7 +361,7 @@ void LedgerImportPage::Cmd15_Click()
         return;
     QVector<QVariant> marked;
     for (int r = 1; r < Msfg11->Rows() && r <= m_rowIds.size(); ++r)
-        if (Msfg11->TextMatrix(r, 1) == u"X")
+        if (Msfg11->TextMatrix(r, StoredLedgerColumn::Mark) == u"X")
             marked << m_rowIds[r - 1];
     const bool deleted = RunOwnWriteBody(
         QStringLiteral("Cmd15_Click"), kDeleteFailed,
@@ -380,7 +384,7 @@ void LedgerImportPage::Cmd16_Click()
         return;   // a stored line must be selected
     const SalesStatusFilter f = Context().Filter();
     qint16 code = 18;
-    QString customer = Msfg11->TextMatrix(row, 2);
+    QString customer = Msfg11->TextMatrix(row, StoredLedgerColumn::Customer);
     QString from = f.start.toString(QStringLiteral("yyyyMMdd"));
     QString to = f.end.toString(QStringLiteral("yyyyMMdd"));
     QString none;

@@ -79,6 +79,8 @@ QString checkedCode(const QLineEdit* box)
 }
 } // namespace
 
+namespace PlantCustomerColumn = plantcustomers::PlantCustomerColumn;
+
 PlantCustomerTool::PlantCustomerTool(SalesStatusPage& page, SalesStatusContext& context, FlexGrid* pageGrid)
     : QObject(&page)
     , m_page(page)
@@ -160,9 +162,9 @@ void PlantCustomerTool::Cmd56_Click()
     const int centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
         {.col = 0, .align = centre},
-        {.col = 1, .field = QStringLiteral("custcode"), .align = centre},
-        {.col = 2, .field = QStringLiteral("custname"), .align = centre},
-        {.col = 3, .field = QStringLiteral("conum"), .align = centre},
+        {.col = PlantCustomerColumn::Code, .field = QStringLiteral("custcode"), .align = centre},
+        {.col = PlantCustomerColumn::Name, .field = QStringLiteral("custname"), .align = centre},
+        {.col = PlantCustomerColumn::RegistrationNumber, .field = QStringLiteral("conum"), .align = centre},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -263,12 +265,12 @@ void PlantCustomerTool::Msfg51_Click()
 void PlantCustomerTool::Msfg51_DblClick()
 {
     const int r = Msfg51->MouseRow();
-    if (r < 1 || r >= Msfg51->Rows() || Msfg51->MouseCol() != 3)
+    if (r < 1 || r >= Msfg51->Rows() || Msfg51->MouseCol() != PlantCustomerColumn::RegistrationNumber)
         return;
     if (!mayWrite())
         return;
-    const QString code = Msfg51->TextMatrix(r, 1).trimmed();
-    const QString number = Msfg51->TextMatrix(r, 3).trimmed();
+    const QString code = Msfg51->TextMatrix(r, PlantCustomerColumn::Code).trimmed();
+    const QString number = Msfg51->TextMatrix(r, PlantCustomerColumn::RegistrationNumber).trimmed();
     const QString masked = QString::fromUtf16(plantcustomers::kMaskedNumber);
     QString stored = masked;
     if (number == masked) {

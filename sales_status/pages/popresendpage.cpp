@@ -49,18 +49,21 @@ QLabel* bigLabel(QWidget* parent, const char* name, const QString& text, const c
 // The lines of either grid: columns 1 to 6 (and 7 to 11 of the ERP's), rows 300 twips.
 int fillLines(FlexGrid& g, RecordSet& rs, bool erp)
 {
+    using namespace popresend::ResendLineColumn;
     QList<GridColumn> columns{
-        {.col = 1, .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("trdj")},
-        {.col = 3, .field = QStringLiteral("szdoco")},
-        {.col = 4, .fieldIndex = 2},
-        {.col = 5, .field = QStringLiteral("szan8")},
-        {.col = 6, .field = QStringLiteral("item")},
+        {.col = Choice, .align = flexAlignCenterCenter},
+        {.col = Day, .field = QStringLiteral("trdj")},
+        {.col = Order, .field = QStringLiteral("szdoco")},
+        {.col = Line, .fieldIndex = 2},
+        {.col = Customer, .field = QStringLiteral("szan8")},
+        {.col = Item, .field = QStringLiteral("item")},
     };
     if (erp)
-        columns << GridColumn{.col = 7, .field = QStringLiteral("itemnm")} << GridColumn{.col = 8, .field = QStringLiteral("wt")}
-                << GridColumn{.col = 9, .field = QStringLiteral("szwtum")} << GridColumn{.col = 10, .field = QStringLiteral("szedsp")}
-                << GridColumn{.col = 11, .fieldIndex = 9};
+        columns << GridColumn{.col = ItemName, .field = QStringLiteral("itemnm")}
+                << GridColumn{.col = Weight, .field = QStringLiteral("wt")}
+                << GridColumn{.col = Unit, .field = QStringLiteral("szwtum")}
+                << GridColumn{.col = Sent, .field = QStringLiteral("szedsp")}
+                << GridColumn{.col = StoredLine, .fieldIndex = 9};
     GridFillOptions options;
     options.rowHeight = 300;
     return FillGrid(g, rs, columns, options);
@@ -235,9 +238,10 @@ void PopResendPage::CmdCar_Click()
 void PopResendPage::Msfg80_DblClick()
 {
     const int r = Msfg80->MouseRow();
-    if (r < 1 || r >= Msfg80->Rows() || Msfg80->MouseCol() != 1)
+    using popresend::ResendLineColumn::Choice;
+    if (r < 1 || r >= Msfg80->Rows() || Msfg80->MouseCol() != Choice)
         return;
-    Msfg80->setTextMatrix(r, 1, Msfg80->TextMatrix(r, 1).isEmpty() ? QStringLiteral("선택") : QString());
+    Msfg80->setTextMatrix(r, Choice, Msfg80->TextMatrix(r, Choice).isEmpty() ? QStringLiteral("선택") : QString());
 }
 
 bool PopResendPage::eventFilter(QObject* watched, QEvent* event)

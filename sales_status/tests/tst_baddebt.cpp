@@ -2,6 +2,7 @@
 // customer), the base row's and the deposit's saves with their checks and questions, the balance
 // left after each deposit, the refused second registration and the deposit amount's check.
 #include "baddebtpage.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace BadDebtColumn = baddebt::BadDebtColumn;
 
 namespace {
 void base(TestDatabase& db, int an8, const char* day, double amount)
@@ -153,21 +156,21 @@ private slots:
                               "금빛목장|30011| 2023/12/01|800,000||||800,000|800000|",
                               "새말양돈|30033||| 2024/03/01|300,000|300000||0|완납",
                               "||||합계|1,800,000| 1800000|3,300,000| 3300000|"}));
-        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("본사"));
-        QCOMPARE(g.TextMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(g.TextMatrix(1, BadDebtColumn::Region), QStringLiteral("본사"));
+        QCOMPARE(g.TextMatrix(1, BadDebtColumn::No), QStringLiteral("1"));
         QCOMPARE(g.RowHeight(1), 300);
-        QCOMPARE(g.CellForeColor(1, 7), QColor(0, 0, 255));
-        QCOMPARE(g.CellForeColor(1, 6), QColor(0, 0, 255));
-        QCOMPARE(g.CellForeColor(1, 8), QColor(255, 255, 255));
-        QCOMPARE(g.CellForeColor(1, 10), QColor(255, 255, 255));
+        QCOMPARE(g.CellForeColor(1, BadDebtColumn::Deposit), QColor(0, 0, 255));
+        QCOMPARE(g.CellForeColor(1, BadDebtColumn::DepositDay), QColor(0, 0, 255));
+        QCOMPARE(g.CellForeColor(1, BadDebtColumn::DepositPlain), QColor(255, 255, 255));
+        QCOMPARE(g.CellForeColor(1, BadDebtColumn::BalancePlain), QColor(255, 255, 255));
         for (int c = 1; c < 12; ++c)
             QCOMPARE(g.CellBackColor(4, c) == QColor(255, 255, 0), c >= 6);
         // The total row's unformatted sums (for the sheet) stay out of sight in their narrow
         // columns, as the rows' do; the formatted ones are read.
-        QCOMPARE(g.CellForeColor(4, 8), g.CellBackColor(4, 8));
-        QCOMPARE(g.CellForeColor(4, 10), g.CellBackColor(4, 10));
-        QVERIFY(g.CellForeColor(4, 7) != g.CellBackColor(4, 7));
-        QVERIFY(g.CellForeColor(4, 9) != g.CellBackColor(4, 9));
+        QCOMPARE(g.CellForeColor(4, BadDebtColumn::DepositPlain), g.CellBackColor(4, BadDebtColumn::DepositPlain));
+        QCOMPARE(g.CellForeColor(4, BadDebtColumn::BalancePlain), g.CellBackColor(4, BadDebtColumn::BalancePlain));
+        QVERIFY(g.CellForeColor(4, BadDebtColumn::Deposit) != g.CellBackColor(4, BadDebtColumn::Deposit));
+        QVERIFY(g.CellForeColor(4, BadDebtColumn::Balance) != g.CellBackColor(4, BadDebtColumn::Balance));
 
         // Every row, in the order of customer and day; the stop date's deposit beside its base row.
         p.Chk51->setChecked(false);

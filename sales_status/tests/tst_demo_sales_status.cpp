@@ -15,6 +15,7 @@
 #include "plantcustomertool.h"
 #include "popresendpage.h"
 #include "priceexpirypage.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "screenshot.h"
 #include "textfit.h"
@@ -34,6 +35,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+namespace LedgerSheetColumn = ledgerimport::LedgerSheetColumn;
+namespace ExpectedOrderColumn = expectedorders::ExpectedOrderColumn;
 
 namespace {
 std::unique_ptr<FrmSale3> openForDemoUser(int page)
@@ -158,7 +162,7 @@ private slots:
         demo.msgs.files.enqueue(path);
         p.Cmd11->click();
         QCOMPARE(demo.msgs.texts(), QStringList{"7 line 불러오기 완료"});
-        QCOMPARE(p.Msfg1->TextMatrix(2, 1), QString::number(c.an8));
+        QCOMPARE(p.Msfg1->TextMatrix(2, LedgerSheetColumn::Customer), QString::number(c.an8));
         w->DTPicker1->setDate(today.addDays(-90));
         w->DTPicker2->setDate(today);
         p.Cmd14->click();
@@ -272,11 +276,11 @@ private slots:
         QVERIFY(g.Rows() > 10);
         QStringList customers;
         for (int r = 1; r < g.Rows(); ++r) {
-            if (!customers.contains(g.TextMatrix(r, 1)))
-                customers << g.TextMatrix(r, 1);
-            QVERIFY(g.TextMatrix(r, 10).toInt() < 10);
-            QVERIFY(g.TextMatrix(r, 7).toInt() >= 2);
-            QVERIFY(g.TextMatrix(r, 8).toInt() <= 45);
+            if (!customers.contains(g.TextMatrix(r, ExpectedOrderColumn::Customer)))
+                customers << g.TextMatrix(r, ExpectedOrderColumn::Customer);
+            QVERIFY(g.TextMatrix(r, ExpectedOrderColumn::SinceLast).toInt() < 10);
+            QVERIFY(g.TextMatrix(r, ExpectedOrderColumn::OrderDays).toInt() >= 2);
+            QVERIFY(g.TextMatrix(r, ExpectedOrderColumn::Span).toInt() <= 45);
         }
         QVERIFY(customers.size() <= 30);
         xovtest::DoubleClickCell(g, 1, 2);

@@ -4,6 +4,7 @@
 // clicks on total rows.
 #include "discountratepage.h"
 #include "gridmouse.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 
@@ -13,6 +14,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+namespace DiscountMonthColumn = discountrate::DiscountMonthColumn;
+namespace DiscountProductColumn = discountrate::DiscountProductColumn;
+namespace DiscountLineColumn = discountrate::DiscountLineColumn;
 
 namespace {
 qint64 jd(const QDate& d)
@@ -127,7 +132,7 @@ private slots:
                                      {"2024/04", "14220", "의성", "300", "", "30,000", ""},
                                      {"2024/05", "11000", "본점", "290", "100,000", "103,000", "103.00"},
                                      {"", "", "합계", "2,090", "700,000", "712,000", "101.71"}}));
-        QCOMPARE(p.Msfg7->CellBackColor(p.Msfg7->Rows() - 1, 5), QColor(255, 255, 0));
+        QCOMPARE(p.Msfg7->CellBackColor(p.Msfg7->Rows() - 1, DiscountMonthColumn::StandardAmount), QColor(255, 255, 0));
         QCOMPARE(p.Msfg7->RowHeight(1), 300);
 
         // The dates changed after the query are the ones the double click reads.
@@ -141,7 +146,7 @@ private slots:
         w->DTPicker2->setDate(QDate(2024, 5, 31));
         xovtest::DoubleClickCell(*p.Msfg7, 4, 2);
         QCOMPARE(p.Msfg70->Rows(), 4);
-        QCOMPARE(p.Msfg70->TextMatrix(1, 8), QStringLiteral("250"));
+        QCOMPARE(p.Msfg70->TextMatrix(1, DiscountProductColumn::Weight), QStringLiteral("250"));
 
         // A double click on a total row changes nothing.
         const QList<QStringList> products = RowsOf(*p.Msfg70);
@@ -161,8 +166,8 @@ private slots:
         summary(db, QDate(2024, 4, 10), "11000", "1101M1B", 500, 1000);   // 1,000 of 200,000: 0.5
         auto w = openPage(QDate(2024, 4, 1), QDate(2024, 4, 30));
         w->CmdQry_Click();
-        QCOMPARE(w->Page7->Msfg7->TextMatrix(1, 7), QStringLiteral(".50"));
-        QCOMPARE(w->Page7->Msfg7->TextMatrix(2, 7), QStringLiteral("0.50"));
+        QCOMPARE(w->Page7->Msfg7->TextMatrix(1, DiscountMonthColumn::Rate), QStringLiteral(".50"));
+        QCOMPARE(w->Page7->Msfg7->TextMatrix(2, DiscountMonthColumn::Rate), QStringLiteral("0.50"));
     }
 
     // The customers' lines by option; the frame opens with no line too and a query empties it.
@@ -190,12 +195,12 @@ private slots:
         QVERIFY(p.Fme7->isVisible());
         QStringList names;
         for (int r = 1; r < p.Msfg71->Rows() - 1; ++r)
-            names << p.Msfg71->TextMatrix(r, 2);
+            names << p.Msfg71->TextMatrix(r, DiscountLineColumn::Customer);
         QCOMPARE(names, customers);
         if (option == 3) {
             QCOMPARE(RowTexts(*p.Msfg71, 1).mid(1, 8),
                      (QStringList{"본점", "소백농장", "2101M1B", "20", "EA", "9,500", "500", "190,000"}));
-            QCOMPARE(p.Msfg71->TextMatrix(1, 10), QStringLiteral("10,000"));
+            QCOMPARE(p.Msfg71->TextMatrix(1, DiscountLineColumn::StandardPrice), QStringLiteral("10,000"));
             QCOMPARE(RowTexts(*p.Msfg71, 4).mid(2, 7), (QStringList{" 합계", "", "", "", "", "1,000", "383,000"}));
             QCOMPARE(p.Msfg71->CellBackColor(4, 0), QColor(255, 255, 0));
         }

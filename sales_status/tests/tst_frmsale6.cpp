@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace ExpectedOrderColumn = expectedorders::ExpectedOrderColumn;
+namespace OrderDetailColumn = expectedorders::OrderDetailColumn;
+
 namespace {
 const QDate kToday(2024, 1, 10);
 
@@ -107,7 +110,7 @@ QStringList keys(const FlexGrid& g)
 {
     QStringList out;
     for (int r = 1; r < g.Rows(); ++r)
-        out << g.TextMatrix(r, 1) + QLatin1Char('/') + g.TextMatrix(r, 3);
+        out << g.TextMatrix(r, ExpectedOrderColumn::Customer) + QLatin1Char('/') + g.TextMatrix(r, ExpectedOrderColumn::Item);
     return out;
 }
 } // namespace
@@ -201,7 +204,7 @@ private slots:
         FlexGrid& g = *w->Msfg10;
         xovtest::ClickHeader(g, 1);
         xovtest::ClickHeader(g, 1);
-        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("31004"));
+        QCOMPARE(g.TextMatrix(1, ExpectedOrderColumn::Customer), QStringLiteral("31004"));
         xovtest::DoubleClickCell(g, 1, 2);
         QCOMPARE(w->Lbl상세내역->text(), QStringLiteral("31004 의 [1101M1B] 일자별 상세 내역 조회"));
         QCOMPARE(RowsOf(*w->Msfg11), (QList<QStringList>{{"31004", "거래처31004", "1101M1B", "비육돈사료", "2024-01-01", "2,500"},
@@ -209,8 +212,8 @@ private slots:
         xovtest::DoubleClickCell(g, 2, 2);
         QCOMPARE(w->Lbl상세내역->text(), QStringLiteral("31003 의 [3101F1B] 일자별 상세 내역 조회"));
         QCOMPARE(w->Msfg11->Rows(), 5);   // the four lines from the base day, one a line of 980 left out
-        QCOMPARE(w->Msfg11->TextMatrix(1, 5), QStringLiteral("2024-01-08"));
-        QCOMPARE(w->Msfg11->TextMatrix(4, 5), QStringLiteral("2024-01-02"));
+        QCOMPARE(w->Msfg11->TextMatrix(1, OrderDetailColumn::Day), QStringLiteral("2024-01-08"));
+        QCOMPARE(w->Msfg11->TextMatrix(4, OrderDetailColumn::Day), QStringLiteral("2024-01-02"));
         xovtest::DoubleClickHeader(g, 2);
         QCOMPARE(w->Lbl상세내역->text(), QString());
         QCOMPARE(w->Msfg11->Rows(), 5);

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace GroupPanelColumn = groupsales::GroupPanelColumn;
+
 namespace {
 const QDate kDay(2024, 3, 15);
 
@@ -261,20 +263,20 @@ private slots:
         QCOMPARE(g.Rows(), 6);
         QStringList rows;
         for (int r = 1; r < g.Rows() - 1; ++r)
-            rows << g.TextMatrix(r, 1) + '|' + g.TextMatrix(r, 2) + '|' + g.TextMatrix(r, 3);
+            rows << g.TextMatrix(r, GroupPanelColumn::Customer) + '|' + g.TextMatrix(r, GroupPanelColumn::Weight) + '|' + g.TextMatrix(r, GroupPanelColumn::WeightPlain);
         rows.sort();
         QCOMPARE(rows, (QStringList{"|300|300", "김포도|1,000|1000", "김포도|2,000|2000", "이한우|2,200|2200"}));
         QCOMPARE(RowTexts(g, 5).mid(1), (QStringList{"합계", "5,500", "5500"}));
         for (int c = 1; c < 4; ++c)
             QCOMPARE(g.CellBackColor(5, c), QColor(255, 255, 0));
-        QCOMPARE(g.CellForeColor(5, 3), QColor(255, 255, 255));
-        QCOMPARE(g.CellForeColor(1, 3), QColor(255, 255, 255));
+        QCOMPARE(g.CellForeColor(5, GroupPanelColumn::WeightPlain), QColor(255, 255, 255));
+        QCOMPARE(g.CellForeColor(1, GroupPanelColumn::WeightPlain), QColor(255, 255, 255));
         QCOMPARE(g.RowHeight(1), 300);
         // A piece of the name.
         p.Txt21->setText("이한");
         p.Cmd21->click();
         QCOMPARE(g.Rows(), 3);
-        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("이한우"));
+        QCOMPARE(g.TextMatrix(1, GroupPanelColumn::Customer), QStringLiteral("이한우"));
         // Closed, opened again: the rows stay.
         QTest::mouseClick(p.Lbl21, Qt::LeftButton);
         QVERIFY(p.Frame21->isHidden());
@@ -299,8 +301,8 @@ private slots:
         FlexGrid& g = *w->Page2->Msfg21;
         const int r = RowOf(g, 1, "최농원");
         QVERIFY(r > 0);
-        QCOMPARE(g.TextMatrix(r, 2), QString());
-        QCOMPARE(g.TextMatrix(g.Rows() - 1, 2), QStringLiteral("5,500"));
+        QCOMPARE(g.TextMatrix(r, GroupPanelColumn::Weight), QString());
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, GroupPanelColumn::Weight), QStringLiteral("5,500"));
     }
 
     // The stores 14220 hide "포도한우 집계"; 14130 keeps it.

@@ -6,6 +6,7 @@
 #include "gridmouse.h"
 #include "ledgerimportpage.h"
 #include "report.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 #include "appsettings.h"
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace LedgerSheetColumn = ledgerimport::LedgerSheetColumn;
+namespace StoredLedgerColumn = ledgerimport::StoredLedgerColumn;
 
 namespace {
 QString sheet(const TestDatabase& db, const QString& name, const QList<QVariantList>& rows)
@@ -268,7 +272,7 @@ private slots:
             return;
         }
         QCOMPARE(db.msgs.texts(), QStringList{"3 line 불러오기 완료"});
-        QCOMPARE(p.Msfg1->TextMatrix(2, 6), supply);
+        QCOMPARE(p.Msfg1->TextMatrix(2, LedgerSheetColumn::Supply), supply);
         w->DTPicker1->setDate(QDate(2024, 3, 1));
         w->DTPicker2->setDate(QDate(2024, 3, 31));
         db.msgs.clear();
@@ -279,7 +283,7 @@ private slots:
         // The list of the band's days: the stored figures as they are.
         const QStringList figures = stored.split(QLatin1Char('|'));
         const int row = column(*p.Msfg11, 4).indexOf(QStringLiteral("X")) + 1;
-        QCOMPARE((QStringList{p.Msfg11->TextMatrix(row, 7), p.Msfg11->TextMatrix(row, 8)}), figures);
+        QCOMPARE((QStringList{p.Msfg11->TextMatrix(row, StoredLedgerColumn::Supply), p.Msfg11->TextMatrix(row, StoredLedgerColumn::Vat)}), figures);
     }
 
     // A figure of a line that the save reads anew is held to the column as the load holds it.
@@ -289,7 +293,7 @@ private slots:
         auto w = openPage();
         LedgerImportPage& p = *w->Page1;
         load(db, *w, sheet(db, "one.xlsx", {ledgerRow(1, 33033, 20240301, "A")}));
-        p.Msfg1->setTextMatrix(1, 6, QStringLiteral("100000000000000000000"));
+        p.Msfg1->setTextMatrix(1, LedgerSheetColumn::Supply, QStringLiteral("100000000000000000000"));
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         p.Cmd13->click();
@@ -310,13 +314,13 @@ private slots:
         QVERIFY(!w->SSTab1->isTabEnabled(FrmSale3::PageLedger));
         LedgerImportPage& p = *w->Page1;
         p.Msfg1->setRows(2);
-        p.Msfg1->setTextMatrix(1, 1, "33033");
+        p.Msfg1->setTextMatrix(1, LedgerSheetColumn::Customer, "33033");
         db.msgs.answers << MsgButton::Yes << MsgButton::Yes;
         p.Cmd13_Click();
         w->DTPicker1->setDate(QDate(2024, 3, 1));
         p.Cmd14_Click();
         QCOMPARE(p.Msfg11->Rows(), 2);
-        p.Msfg11->setTextMatrix(1, 1, "X");
+        p.Msfg11->setTextMatrix(1, StoredLedgerColumn::Mark, "X");
         p.Cmd15_Click();
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(stored(db), QStringList{"33033|20240301|A|1|null"});

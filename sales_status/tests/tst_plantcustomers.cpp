@@ -7,6 +7,7 @@
 #include "gridmouse.h"
 #include "plantcustomertool.h"
 #include "popresendpage.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace PlantCustomerColumn = plantcustomers::PlantCustomerColumn;
 
 namespace {
 // An ERP customer with its compressed name, tax number and category code 08.
@@ -130,7 +133,7 @@ private slots:
         for (int r = 1; r < t.Msfg51->Rows(); ++r) {
             QCOMPARE(t.Msfg51->TextMatrix(r, 0), QString::number(r));
             QCOMPARE(t.Msfg51->RowHeight(r), 300);
-            QCOMPARE(int(t.Msfg51->CellAlignment(r, 2)), int(flexAlignCenterCenter));
+            QCOMPARE(int(t.Msfg51->CellAlignment(r, PlantCustomerColumn::Name)), int(flexAlignCenterCenter));
         }
         QCOMPARE(db.msgs.texts(), QStringList());
         // A second list replaces the rows.
@@ -345,26 +348,26 @@ private slots:
                 .toString();
         };
         // Column 2 and the header: nothing.
-        xovtest::DoubleClickCell(g, RowOf(g, 1, "30012"), 2);
+        xovtest::DoubleClickCell(g, RowOf(g, PlantCustomerColumn::Code, "30012"), PlantCustomerColumn::Name);
         xovtest::DoubleClickHeader(g, 3);
         QCOMPARE(number("30012"), QStringLiteral("111-22-33333"));
         QVERIFY(db.msgs.inputPrompts.isEmpty());
         // An unmasked number and an empty one are masked without a question.
-        xovtest::DoubleClickCell(g, RowOf(g, 1, "30012"), 3);
+        xovtest::DoubleClickCell(g, RowOf(g, PlantCustomerColumn::Code, "30012"), PlantCustomerColumn::RegistrationNumber);
         // Only the customer clicked: the one without a number keeps none.
         QCOMPARE(number("30014"), QStringLiteral("-"));
-        xovtest::DoubleClickCell(g, RowOf(g, 1, "30014"), 3);
+        xovtest::DoubleClickCell(g, RowOf(g, PlantCustomerColumn::Code, "30014"), PlantCustomerColumn::RegistrationNumber);
         QCOMPARE(number("30012"), QStringLiteral("******-*******"));
         QCOMPARE(number("30014"), QStringLiteral("******-*******"));
         QVERIFY(db.msgs.inputPrompts.isEmpty());
         // The grid shows the list as read.
-        QCOMPARE(g.TextMatrix(RowOf(g, 1, "30012"), 3), QStringLiteral("111-22-33333"));
+        QCOMPARE(g.TextMatrix(RowOf(g, PlantCustomerColumn::Code, "30012"), PlantCustomerColumn::RegistrationNumber), QStringLiteral("111-22-33333"));
         // A masked number: the box; Cancel keeps it.
-        xovtest::DoubleClickCell(g, RowOf(g, 1, "30013"), 3);
+        xovtest::DoubleClickCell(g, RowOf(g, PlantCustomerColumn::Code, "30013"), PlantCustomerColumn::RegistrationNumber);
         QCOMPARE(db.msgs.inputPrompts, QStringList{"해당 거래처의 사업자등록번호(주민번호)를 입력하세요.!"});
         QCOMPARE(number("30013"), QStringLiteral("******-*******"));
         db.msgs.inputs.enqueue(QStringLiteral("O'Neil-123"));
-        xovtest::DoubleClickCell(g, RowOf(g, 1, "30013"), 3);
+        xovtest::DoubleClickCell(g, RowOf(g, PlantCustomerColumn::Code, "30013"), PlantCustomerColumn::RegistrationNumber);
         QCOMPARE(number("30013"), QStringLiteral("O'Neil-123"));
         // The number typed is the clicked customer's alone.
         QCOMPARE(number("30012"), QStringLiteral("******-*******"));
@@ -380,7 +383,7 @@ private slots:
         auto w = listed();
         FlexGrid& g = *w->PlantCustomers->Msfg51;
         db.exec(Db::Plant, "create unique index customer_conum on customer (conum)");
-        xovtest::DoubleClickCell(g, RowOf(g, 1, "30012"), 3);
+        xovtest::DoubleClickCell(g, RowOf(g, PlantCustomerColumn::Code, "30012"), PlantCustomerColumn::RegistrationNumber);
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes[0].text.contains(QStringLiteral(" : ")), qPrintable(db.msgs.boxes[0].text));
         QVERIFY(!db.msgs.boxes[0].text.contains(QStringLiteral("111-22-33333")));

@@ -7,6 +7,7 @@
 #include "demo.h"
 #include "gridmouse.h"
 #include "popresendpage.h"
+#include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace ResendLineColumn = popresend::ResendLineColumn;
 
 namespace {
 const QDate kToday(2024, 3, 15);   // the login's server day
@@ -99,7 +102,7 @@ private slots:
         QCOMPARE(column(*p.Msfg80, 4), (QStringList{"1000", "2000", "3000"}));
         QCOMPARE(column(*p.Msfg81, 4), (QStringList{"1", "3"}));
         QCOMPARE(p.Msfg81->Cols(), 10);
-        QCOMPARE(p.Msfg81->TextMatrix(1, 7), QString());
+        QCOMPARE(p.Msfg81->TextMatrix(1, ResendLineColumn::ItemName), QString());
         // The plant connection stays open for the window and the other pages.
         QVERIFY(gConSub && gConSub->state() == DbConnection::StateOpen);
         // Yesterday's order: neither side; then an order without sent lines empties the grid.
@@ -255,11 +258,11 @@ private slots:
         page->Query(w->Filter());
         QVERIFY(page->Msfg80->Rows() > 1);
         xovtest::DoubleClickCell(*page->Msfg80, 1, 1);
-        QCOMPARE(page->Msfg80->TextMatrix(1, 1), QStringLiteral("선택"));
+        QCOMPARE(page->Msfg80->TextMatrix(1, ResendLineColumn::Choice), QStringLiteral("선택"));
         xovtest::DoubleClickCell(*page->Msfg80, 1, 1);
-        QCOMPARE(page->Msfg80->TextMatrix(1, 1), QString());
+        QCOMPARE(page->Msfg80->TextMatrix(1, ResendLineColumn::Choice), QString());
         xovtest::DoubleClickCell(*page->Msfg80, 1, 2);
-        QCOMPARE(page->Msfg80->TextMatrix(1, 1), QString());
+        QCOMPARE(page->Msfg80->TextMatrix(1, ResendLineColumn::Choice), QString());
         // In the sales status window neither option is on.
         w->Page9->TxtDoco->setText("612000");
         db.msgs.clear();
