@@ -20,6 +20,35 @@ enum class MonthlyGroup {
 // supplier category and tax code.
 SqlBuilder MonthlySumsStatement(MonthlyGroup group, const PurchaseFilter& filter);
 
+// Columns of the grid that MonthlySumsStatement fills, by group; from Invoiced on the figures of
+// MonthlyFigureColumns.
+namespace MonthlyItemColumn {
+enum : int {
+    OrderType = 1, Item = 2, ItemName = 3, Month = 4, Invoiced = 5, Weighed = 6, Difference = 7, Unit = 8, Vat = 9,
+    Amount = 10
+};
+}
+namespace MonthlySupplierColumn {
+enum : int {
+    OrderType = 1, Supplier = 2, SupplierName = 3, Month = 4, Invoiced = 5, Weighed = 6, Difference = 7, Unit = 8,
+    Vat = 9, Amount = 10
+};
+}
+namespace MonthlyCarrierColumn {
+enum : int {
+    OrderType = 1, Month = 2, Carrier = 3, Trips = 4, Freight = 5, FreightVat = 6, FreightWithVat = 7, Invoiced = 8,
+    Weighed = 9, Difference = 10, Unit = 11, Vat = 12, Amount = 13
+};
+}
+// SupplierItem: supplier, its name, item, its name; ItemSupplier: item, its name, supplier, its
+// name.
+namespace MonthlyPairColumn {
+enum : int {
+    OrderType = 1, FirstKey = 2, FirstName = 3, SecondKey = 4, SecondName = 5, Month = 6, Invoiced = 7, Weighed = 8,
+    Difference = 9, Unit = 10, Vat = 11, Amount = 12
+};
+}
+
 // The figures every page shows from column `first` on: invoiced, weighed, difference, unit,
 // VAT and amount.
 QList<GridColumn> MonthlyFigureColumns(int first);

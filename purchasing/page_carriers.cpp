@@ -26,6 +26,7 @@ void PageCarriers::LayoutGrids()
 
 void PageCarriers::Query(const PurchaseFilter& filter)
 {
+    using namespace MonthlyCarrierColumn;
     const QString whole = QStringLiteral("#,###");
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
     // The freight of the group and its VAT; empty when the group has no freight remark.
@@ -39,15 +40,17 @@ void PageCarriers::Query(const PurchaseFilter& filter)
         };
     };
     FillMonthlySums(*Msfg6, MonthlySumsStatement(MonthlyGroup::Carrier, filter),
-                    QList<GridColumn>{{.col = 1, .field = "prdcto", .align = centre},
-                     {.col = 2, .field = "dgl", .align = centre, .prefix = " "},
-                     {.col = 3, .field = "prp5", .align = left, .backColor = WhiteCell()},
-                     {.col = 4, .field = "cnt", .align = centre},
-                     {.col = 5, .format = whole, .align = right, .text = freight(FreightPart::Charge)},
-                     {.col = 6, .format = whole, .align = right, .text = freight(FreightPart::Tax)},
-                     {.col = 7, .format = whole, .align = right, .text = freight(FreightPart::WithTax)}}
-                        + MonthlyFigureColumns(8),
-                    {.quantity = {8, 9, 10}, .plain = {5, 6, 7, 12, 13}, .label = QStringLiteral("합    계")});
+                    QList<GridColumn>{{.col = OrderType, .field = "prdcto", .align = centre},
+                     {.col = Month, .field = "dgl", .align = centre, .prefix = " "},
+                     {.col = Carrier, .field = "prp5", .align = left, .backColor = WhiteCell()},
+                     {.col = Trips, .field = "cnt", .align = centre},
+                     {.col = Freight, .format = whole, .align = right, .text = freight(FreightPart::Charge)},
+                     {.col = FreightVat, .format = whole, .align = right, .text = freight(FreightPart::Tax)},
+                     {.col = FreightWithVat, .format = whole, .align = right, .text = freight(FreightPart::WithTax)}}
+                        + MonthlyFigureColumns(Invoiced),
+                    {.quantity = {Invoiced, Weighed, Difference},
+                     .plain = {Freight, FreightVat, FreightWithVat, Vat, Amount},
+                     .label = QStringLiteral("합    계")});
 }
 
 void PageCarriers::Msfg6_DblClick(int row)
@@ -56,7 +59,7 @@ void PageCarriers::Msfg6_DblClick(int row)
     if (Msfg6->Rows() <= 1 || row < 1 || row == Msfg6->Rows() - 1)
         return;
     Msfg6->setRow(row);
-    const QString carrier = Msfg6->TextMatrix(row, 3);
+    const QString carrier = Msfg6->TextMatrix(row, MonthlyCarrierColumn::Carrier);
     if (!carrier.isEmpty())
         Bar().TxtCar->setText(carrier);
 }

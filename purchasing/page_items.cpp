@@ -24,14 +24,17 @@ void PageItems::LayoutGrids()
 
 void PageItems::Query(const PurchaseFilter& filter)
 {
+    using namespace MonthlyItemColumn;
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter;
     FillMonthlySums(*Msfg3, MonthlySumsStatement(MonthlyGroup::Item, filter),
-                    QList<GridColumn>{{.col = 1, .field = "prdcto", .align = centre},
-                     {.col = 2, .field = "prlitm", .align = centre},
-                     {.col = 3, .field = "litmnm", .align = left, .backColor = WhiteCell()},
-                     {.col = 4, .field = "dgl", .align = centre, .prefix = " "}}
-                        + MonthlyFigureColumns(5),
-                    {.quantity = {5, 6, 7}, .values = {{9, QStringLiteral("tax")}, {10, QStringLiteral("prapd")}}, .label = TotalLabel()});
+                    QList<GridColumn>{{.col = OrderType, .field = "prdcto", .align = centre},
+                     {.col = Item, .field = "prlitm", .align = centre},
+                     {.col = ItemName, .field = "litmnm", .align = left, .backColor = WhiteCell()},
+                     {.col = Month, .field = "dgl", .align = centre, .prefix = " "}}
+                        + MonthlyFigureColumns(Invoiced),
+                    {.quantity = {Invoiced, Weighed, Difference},
+                     .values = {{Vat, QStringLiteral("tax")}, {Amount, QStringLiteral("prapd")}},
+                     .label = TotalLabel()});
 }
 
 void PageItems::Msfg3_DblClick(int row)
@@ -39,5 +42,5 @@ void PageItems::Msfg3_DblClick(int row)
     if (Msfg3->Rows() <= 1 || row < 1)
         return;
     Msfg3->setRow(row);
-    Bar().TxtItem->setText(Msfg3->TextMatrix(row, 2));
+    Bar().TxtItem->setText(Msfg3->TextMatrix(row, MonthlyItemColumn::Item));
 }

@@ -41,26 +41,26 @@ void PageLots::Query(const PurchaseFilter& filter)
     const QString whole = QStringLiteral("#,###");
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
     const QList<GridColumn> columns{
-        {.col = 1, .field = "prdoco", .align = centre},
-        {.col = 2, .field = "trdj", .align = centre, .prefix = " "},
-        {.col = 3, .field = "dgl", .align = centre, .prefix = " "},
-        {.col = 4, .align = left, .text = [](const RecordSet& r) { return r.text(QStringLiteral("prlotn")).trimmed(); },
+        {.col = LotColumn::Order, .field = "prdoco", .align = centre},
+        {.col = LotColumn::BillDay, .field = "trdj", .align = centre, .prefix = " "},
+        {.col = LotColumn::Month, .field = "dgl", .align = centre, .prefix = " "},
+        {.col = LotColumn::Lot, .align = left, .text = [](const RecordSet& r) { return r.text(QStringLiteral("prlotn")).trimmed(); },
          .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }},
-        {.col = 5, .field = "pran8", .align = left},
-        {.col = 6, .field = "pduorg", .format = whole, .align = right},
-        {.col = 7, .field = "prsqor", .format = whole, .align = right},
-        {.col = 8, .field = "prshpn", .format = whole, .align = right},
-        {.col = 9, .field = "sil", .format = whole, .align = right},
-        {.col = 10, .field = "tax", .format = whole, .align = right},
-        {.col = 11, .field = "prapd", .format = whole, .align = right},
-        {.col = 12, .format = whole, .align = right,
+        {.col = LotColumn::Supplier, .field = "pran8", .align = left},
+        {.col = LotColumn::BillQuantity, .field = "pduorg", .format = whole, .align = right},
+        {.col = LotColumn::Invoiced, .field = "prsqor", .format = whole, .align = right},
+        {.col = LotColumn::Weighed, .field = "prshpn", .format = whole, .align = right},
+        {.col = LotColumn::Difference, .field = "sil", .format = whole, .align = right},
+        {.col = LotColumn::Vat, .field = "tax", .format = whole, .align = right},
+        {.col = LotColumn::Amount, .field = "prapd", .format = whole, .align = right},
+        {.col = LotColumn::Total, .format = whole, .align = right,
          .text = [](const RecordSet& r) {
              if (r.isNull(QStringLiteral("prapd")) && r.isNull(QStringLiteral("tax")))
                  return QString();
              Decimal sum = FigureOf(r, QStringLiteral("prapd"));
              return sum.add(FigureOf(r, QStringLiteral("tax"))) ? sum.text() : QString();
          }},
-        {.col = 13, .field = "pdaexp", .format = whole, .align = right},
+        {.col = LotColumn::BillAmount, .field = "pdaexp", .format = whole, .align = right},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -79,9 +79,10 @@ void PageLots::Query(const PurchaseFilter& filter)
                 Msfg4->setCellBackColor(i + 1, c, QColor(0, 255, 255));
         previous = lot;
     }
-    ReceiptTotals totals({7, 8, 9}, {10, 11});
+    ReceiptTotals totals({LotColumn::Invoiced, LotColumn::Weighed, LotColumn::Difference},
+                         {LotColumn::Vat, LotColumn::Amount});
     totals.addRows(*Msfg4, 1, n, rs, QStringLiteral("pruom"));
-    totals.writeTotalRow(*Msfg4, 4, TotalLabel());
+    totals.writeTotalRow(*Msfg4, LotColumn::Lot, TotalLabel());
 }
 
 void PageLots::Msfg4_DblClick(int row)
@@ -90,7 +91,7 @@ void PageLots::Msfg4_DblClick(int row)
         return;
     if (row >= 1) {
         Msfg4->setRow(row);
-        Msfg4->setCol(4);
+        Msfg4->setCol(LotColumn::Lot);
     }
-    Bar().TxtLot->setText(Msfg4->TextMatrix(row, 4).trimmed());
+    Bar().TxtLot->setText(Msfg4->TextMatrix(row, LotColumn::Lot).trimmed());
 }

@@ -16,11 +16,6 @@
 using namespace purchasing;
 
 namespace {
-enum Col {
-    ColDoco = 1, ColDcto, ColAn8, ColName, ColItem, ColItemName, ColDgl, ColTrdj, ColLot, ColCarrier,
-    ColFreight, ColFreightTax, ColFreightSum, ColInvoiced, ColWeighed, ColDiff, ColUom, ColPrice, ColTax, ColAmount
-};
-
 // A freight column from the line's remark: a remark that is no number has no freight figures.
 GridTextRule freight(FreightPart part)
 {
@@ -68,28 +63,28 @@ void PageReceiptLines::Query(const PurchaseFilter& filter)
     const QString whole = QStringLiteral("#,###");
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
     const QList<GridColumn> columns{
-        {.col = ColDoco, .field = "prdoco", .align = right},
-        {.col = ColDcto, .field = "prdcto", .align = centre},
-        {.col = ColAn8, .field = "pran8", .align = right},
-        {.col = ColName, .field = "an8", .align = left, .prefix = " "},
-        {.col = ColItem, .field = "prlitm", .align = centre},
-        {.col = ColItemName, .field = "litmnm", .align = left},
-        {.col = ColDgl, .field = "dgl", .align = left, .prefix = " ", .backColor = WhiteCell()},
-        {.col = ColTrdj, .field = "trdj", .align = left, .prefix = " "},
-        {.col = ColLot, .field = "prlotn", .align = left},
-        {.col = ColCarrier, .field = "prp5", .align = left},
+        {.col = ReceiptLineColumn::Order, .field = "prdoco", .align = right},
+        {.col = ReceiptLineColumn::OrderType, .field = "prdcto", .align = centre},
+        {.col = ReceiptLineColumn::Supplier, .field = "pran8", .align = right},
+        {.col = ReceiptLineColumn::SupplierName, .field = "an8", .align = left, .prefix = " "},
+        {.col = ReceiptLineColumn::Item, .field = "prlitm", .align = centre},
+        {.col = ReceiptLineColumn::ItemName, .field = "litmnm", .align = left},
+        {.col = ReceiptLineColumn::ReceiptDay, .field = "dgl", .align = left, .prefix = " ", .backColor = WhiteCell()},
+        {.col = ReceiptLineColumn::InputDay, .field = "trdj", .align = left, .prefix = " "},
+        {.col = ReceiptLineColumn::Lot, .field = "prlotn", .align = left},
+        {.col = ReceiptLineColumn::Carrier, .field = "prp5", .align = left},
         // The freight remark: a remark that is no number shows as it stands and has no VAT.
-        {.col = ColFreight, .format = whole, .align = right,
+        {.col = ReceiptLineColumn::Freight, .format = whole, .align = right,
          .text = [](const RecordSet& rs) { return rs.text(QStringLiteral("prvrmk")); }},
-        {.col = ColFreightTax, .format = whole, .align = right, .text = freight(FreightPart::Tax)},
-        {.col = ColFreightSum, .format = whole, .align = right, .text = freight(FreightPart::WithTax)},
-        {.col = ColInvoiced, .field = "prsqor", .format = whole, .align = right},
-        {.col = ColWeighed, .field = "prshpn", .format = whole, .align = right},
-        {.col = ColDiff, .field = "sil", .format = whole, .align = right},
-        {.col = ColUom, .field = "pruom", .align = centre},
-        {.col = ColPrice, .field = "prprrc", .format = QStringLiteral("#,###.###0"), .align = right},
-        {.col = ColTax, .field = "tax", .format = whole, .align = right},
-        {.col = ColAmount, .field = "prapd", .format = whole, .align = right},
+        {.col = ReceiptLineColumn::FreightVat, .format = whole, .align = right, .text = freight(FreightPart::Tax)},
+        {.col = ReceiptLineColumn::FreightWithVat, .format = whole, .align = right, .text = freight(FreightPart::WithTax)},
+        {.col = ReceiptLineColumn::Invoiced, .field = "prsqor", .format = whole, .align = right},
+        {.col = ReceiptLineColumn::Weighed, .field = "prshpn", .format = whole, .align = right},
+        {.col = ReceiptLineColumn::Difference, .field = "sil", .format = whole, .align = right},
+        {.col = ReceiptLineColumn::Unit, .field = "pruom", .align = centre},
+        {.col = ReceiptLineColumn::Price, .field = "prprrc", .format = QStringLiteral("#,###.###0"), .align = right},
+        {.col = ReceiptLineColumn::Vat, .field = "tax", .format = whole, .align = right},
+        {.col = ReceiptLineColumn::Amount, .field = "prapd", .format = whole, .align = right},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -97,9 +92,10 @@ void PageReceiptLines::Query(const PurchaseFilter& filter)
 
     // The totals add the figures as shown, the quantities in kilograms.
     RedrawOff off(*Msfg2);
-    ReceiptTotals totals({ColInvoiced, ColWeighed, ColDiff}, {ColFreight, ColFreightTax, ColFreightSum, ColTax, ColAmount});
+    using namespace ReceiptLineColumn;
+    ReceiptTotals totals({Invoiced, Weighed, Difference}, {Freight, FreightVat, FreightWithVat, Vat, Amount});
     totals.addRows(*Msfg2, 1, n, rs, QStringLiteral("pruom"));
-    totals.writeTotalRow(*Msfg2, ColName, TotalLabel());
+    totals.writeTotalRow(*Msfg2, ReceiptLineColumn::SupplierName, TotalLabel());
 }
 
 void PageReceiptLines::ChkiN_Click()
@@ -127,13 +123,14 @@ void PageReceiptLines::Msfg2_DblClick(int row, int col)
     Msfg2->setRow(row);
     Msfg2->setCol(col);
     switch (col) {
-    case ColAn8:
-    case ColName:
-        bar.CboCust->setEditText(SupplierEntry(Msfg2->TextMatrix(row, ColAn8), Msfg2->TextMatrix(row, ColName)));
+    case ReceiptLineColumn::Supplier:
+    case ReceiptLineColumn::SupplierName:
+        bar.CboCust->setEditText(SupplierEntry(Msfg2->TextMatrix(row, ReceiptLineColumn::Supplier),
+                                               Msfg2->TextMatrix(row, ReceiptLineColumn::SupplierName)));
         break;
-    case ColItem: bar.TxtItem->setText(Msfg2->TextMatrix(row, ColItem)); break;
-    case ColLot: bar.TxtLot->setText(Msfg2->TextMatrix(row, ColLot)); break;
-    case ColCarrier: bar.TxtCar->setText(Msfg2->TextMatrix(row, ColCarrier)); break;
+    case ReceiptLineColumn::Item: bar.TxtItem->setText(Msfg2->TextMatrix(row, ReceiptLineColumn::Item)); break;
+    case ReceiptLineColumn::Lot: bar.TxtLot->setText(Msfg2->TextMatrix(row, ReceiptLineColumn::Lot)); break;
+    case ReceiptLineColumn::Carrier: bar.TxtCar->setText(Msfg2->TextMatrix(row, ReceiptLineColumn::Carrier)); break;
     default: clear(); break;
     }
 }

@@ -38,8 +38,8 @@ void PageSupplierItems::labelKeys(bool supplierFirst)
     const QList<QPair<QString, int>> item{{QStringLiteral("원료"), 1000}, {QStringLiteral("원료명"), 2000}};
     const auto heads = supplierFirst ? supplier + item : item + supplier;
     for (int i = 0; i < 4; ++i) {
-        Msfg7->setTextMatrix(0, 2 + i, heads[i].first);
-        Msfg7->setColWidth(2 + i, heads[i].second);
+        Msfg7->setTextMatrix(0, MonthlyPairColumn::FirstKey + i, heads[i].first);
+        Msfg7->setColWidth(MonthlyPairColumn::FirstKey + i, heads[i].second);
     }
     // The widths suit the old screen font: a column too narrow for its texts grows.
     WidenColumnsToFit(*Msfg7);
@@ -47,6 +47,7 @@ void PageSupplierItems::labelKeys(bool supplierFirst)
 
 void PageSupplierItems::Query(const PurchaseFilter& filter)
 {
+    using namespace MonthlyPairColumn;
     const bool supplierFirst = Opt71->isChecked();
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
     const auto blue = [](const RecordSet&) { return QColor(0, 0, 255); };
@@ -57,22 +58,22 @@ void PageSupplierItems::Query(const PurchaseFilter& filter)
     QList<GridColumn> keys = supplierFirst ? QList<GridColumn>{supplierNo, supplierName, itemCode, itemName}
                                            : QList<GridColumn>{itemCode, itemName, supplierNo, supplierName};
     for (int i = 0; i < 4; ++i)
-        keys[i].col = 2 + i;
+        keys[i].col = FirstKey + i;
     keys[1].foreColor = blue;
-    QList<GridColumn> columns{{.col = 1, .field = "prdcto", .align = centre}};
+    QList<GridColumn> columns{{.col = OrderType, .field = "prdcto", .align = centre}};
     columns += keys;
-    columns += GridColumn{.col = 6, .field = "dgl", .align = centre, .prefix = " "};
-    columns += MonthlyFigureColumns(7);
+    columns += GridColumn{.col = Month, .field = "dgl", .align = centre, .prefix = " "};
+    columns += MonthlyFigureColumns(Invoiced);
     const int n = FillMonthlySums(*Msfg7,
                                   MonthlySumsStatement(supplierFirst ? MonthlyGroup::SupplierItem : MonthlyGroup::ItemSupplier, filter),
-                                  columns, {.quantity = {7, 8, 9}, .plain = {11, 12}, .label = TotalLabel()});
+                                  columns, {.quantity = {Invoiced, Weighed, Difference}, .plain = {Vat, Amount}, .label = TotalLabel()});
     if (n == 0)
         return;   // the headers of the last query stay
 
     // Runs of consecutive lines of one supplier name (or item code) in alternate bands, the first coloured.
     RedrawOff off(*Msfg7);
     const QColor band = supplierFirst ? QColor(0, 255, 0) : QColor(255, 180, 180);
-    const int keyCol = supplierFirst ? 3 : 2;
+    const int keyCol = supplierFirst ? FirstName : FirstKey;
     QString previous;
     bool painted = false;
     for (int r = 1; r <= n; ++r) {
@@ -93,8 +94,8 @@ void PageSupplierItems::Msfg7_DblClick(int row)
     if (Msfg7->Rows() <= 1 || row < 1 || row == Msfg7->Rows() - 1)
         return;
     Msfg7->setRow(row);
-    const QString first = Msfg7->TextMatrix(row, 2);
-    const QString second = Msfg7->TextMatrix(row, 3).trimmed();
+    const QString first = Msfg7->TextMatrix(row, MonthlyPairColumn::FirstKey);
+    const QString second = Msfg7->TextMatrix(row, MonthlyPairColumn::FirstName).trimmed();
     if (Opt71->isChecked()) {
         Bar().CboCust->setEditText(SupplierEntry(first, second));
     } else {

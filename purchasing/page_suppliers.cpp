@@ -17,10 +17,6 @@
 
 using namespace purchasing;
 
-namespace {
-constexpr int kPhoneCol = kAddressPhoneCol;
-} // namespace
-
 std::optional<qint64> DirectorySupplierNumber(const QString& supplierText)
 {
     return DirectoryAddressNumber(supplierText, DirectoryNumberRule::FirstFive);
@@ -101,12 +97,14 @@ void PageSuppliers::Msfg1_DblClick(int row, int col)
     if (row < 1 || row >= Msfg1->Rows())
         return;
     Msfg1->setRow(row);
-    if (col != kPhoneCol || Msfg1->TextMatrix(row, kPhoneCol).trimmed().isEmpty()) {
+    if (col != AddressDirectoryColumn::Phone
+        || Msfg1->TextMatrix(row, AddressDirectoryColumn::Phone).trimmed().isEmpty()) {
         Cmd01_Click();
         return;
     }
-    const QString number = Msfg1->TextMatrix(row, 4);
-    Fme01->setTitle(number + QStringLiteral(" [") + Msfg1->TextMatrix(row, 5) + QStringLiteral("]"));
+    const QString number = Msfg1->TextMatrix(row, AddressDirectoryColumn::Number);
+    const QString name = Msfg1->TextMatrix(row, AddressDirectoryColumn::Name);
+    Fme01->setTitle(number + QStringLiteral(" [") + name + QStringLiteral("]"));
 
     // One row per telephone row of the supplier; one empty row when there is none.
     {
@@ -120,7 +118,7 @@ void PageSuppliers::Msfg1_DblClick(int row, int col)
     }
 
     // Beside the cell: 500 twips right of its left edge, 20 twips below the row's top.
-    Fme01->move(PopupPointOverCell(*Msfg1, row, kPhoneCol, this, Fme01->size()));
+    Fme01->move(PopupPointOverCell(*Msfg1, row, AddressDirectoryColumn::Phone, this, Fme01->size()));
     Fme01->show();
     Fme01->raise();
 }

@@ -24,14 +24,15 @@ void PageSupplierSums::LayoutGrids()
 
 void PageSupplierSums::Query(const PurchaseFilter& filter)
 {
+    using namespace MonthlySupplierColumn;
     const int left = flexAlignLeftCenter, centre = flexAlignCenterCenter, right = flexAlignRightCenter;
     FillMonthlySums(*Msfg5, MonthlySumsStatement(MonthlyGroup::Supplier, filter),
-                    QList<GridColumn>{{.col = 1, .field = "prdcto", .align = centre},
-                     {.col = 2, .field = "pran8", .align = right},
-                     {.col = 3, .field = "an8", .align = left, .prefix = " ", .backColor = WhiteCell()},
-                     {.col = 4, .field = "dgl", .align = centre, .prefix = " "}}
-                        + MonthlyFigureColumns(5),
-                    {.quantity = {5, 6, 7}, .plain = {9, 10}, .label = TotalLabel()});
+                    QList<GridColumn>{{.col = OrderType, .field = "prdcto", .align = centre},
+                     {.col = Supplier, .field = "pran8", .align = right},
+                     {.col = SupplierName, .field = "an8", .align = left, .prefix = " ", .backColor = WhiteCell()},
+                     {.col = Month, .field = "dgl", .align = centre, .prefix = " "}}
+                        + MonthlyFigureColumns(Invoiced),
+                    {.quantity = {Invoiced, Weighed, Difference}, .plain = {Vat, Amount}, .label = TotalLabel()});
 }
 
 void PageSupplierSums::Msfg5_DblClick(int row)
@@ -39,5 +40,6 @@ void PageSupplierSums::Msfg5_DblClick(int row)
     if (Msfg5->Rows() <= 1 || row < 1)
         return;
     Msfg5->setRow(row);
-    Bar().CboCust->setEditText(SupplierEntry(Msfg5->TextMatrix(row, 2), Msfg5->TextMatrix(row, 3)));
+    Bar().CboCust->setEditText(SupplierEntry(Msfg5->TextMatrix(row, MonthlySupplierColumn::Supplier),
+                                             Msfg5->TextMatrix(row, MonthlySupplierColumn::SupplierName)));
 }

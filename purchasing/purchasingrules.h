@@ -36,9 +36,24 @@ SqlBuilder LedgerStatement(const QDate& picked, const QStringList& items);
 // number alone) joined to their receipts per lot, month, order, supplier, unit, supplier category
 // and tax code under the window's receipt conditions; by lot (receipts without lot last) and month.
 SqlBuilder LotsStatement(const PurchaseFilter& filter);
+// Columns of the grid that LotsStatement fills.
+namespace LotColumn {
+enum : int {
+    Order = 1, BillDay = 2, Month = 3, Lot = 4, Supplier = 5, BillQuantity = 6, Invoiced = 7, Weighed = 8,
+    Difference = 9, Vat = 10, Amount = 11, Total = 12, BillAmount = 13
+};
+}
 // The receipt lines page: the lines of the period (on the input date when `byInputDate`) under
 // the window's filters, in the order of the compared date and the order number.
 SqlBuilder ReceiptLinesStatement(const PurchaseFilter& filter, bool byInputDate);
+// Columns of the grid that ReceiptLinesStatement fills.
+namespace ReceiptLineColumn {
+enum : int {
+    Order = 1, OrderType = 2, Supplier = 3, SupplierName = 4, Item = 5, ItemName = 6, ReceiptDay = 7, InputDay = 8,
+    Lot = 9, Carrier = 10, Freight = 11, FreightVat = 12, FreightWithVat = 13, Invoiced = 14, Weighed = 15,
+    Difference = 16, Unit = 17, Price = 18, Vat = 19, Amount = 20
+};
+}
 // The suppliers page: the suppliers of business unit 16010 with their first telephone number,
 // under the address and supplier filters, by supplier number.
 SqlBuilder SupplierDirectoryStatement(const QString& address, const QString& supplierText);

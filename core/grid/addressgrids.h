@@ -7,8 +7,18 @@
 
 #include <QPoint>
 
-// The directory grid's telephone column.
-inline constexpr int kAddressPhoneCol = 8;
+// Columns of the directory grid that FillAddressDirectory fills.
+namespace AddressDirectoryColumn {
+enum : int {
+    Office = 1, RegistrationNumber = 2, Status = 3, Number = 4, Name = 5, PostalCode = 6, Address = 7, Phone = 8
+};
+}
+// The directory grid's telephone column, by its older name.
+inline constexpr int kAddressPhoneCol = AddressDirectoryColumn::Phone;
+// Columns of the telephone grid that FillAddressPhones fills (from row 0 on).
+namespace AddressPhoneColumn {
+enum : int { Type = 0, Number = 1 };
+}
 
 // Fills the directory grid from the directory statement's result, rows 300 twips high; NULLs
 // show as empty cells. Returns the rows put in.

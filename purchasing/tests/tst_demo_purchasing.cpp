@@ -1,11 +1,14 @@
 // The purchasing window's part of the demo database: its suppliers and raw materials, and the
 // pages over the demo rows for the demo login.
 #include "appsettings.h"
+#include "addressgrids.h"
 #include "demodatabase.h"
 #include "flexgrid.h"
+#include "monthlysums.h"
 #include "page_ledger.h"
 #include "page_receiptlines.h"
 #include "page_suppliers.h"
+#include "purchasingrules.h"
 #include "purchasingtest.h"
 #include "recordset.h"
 #include "testmain.h"
@@ -59,7 +62,7 @@ private slots:
         QVERIFY(msgs.boxes.isEmpty());
         const FlexGrid& g = *w->Page2->Msfg2;
         QVERIFY2(g.Rows() >= 6, qPrintable(QString::number(g.Rows())));
-        QCOMPARE(g.TextMatrix(g.Rows() - 1, 4), QStringLiteral("    합    계"));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, ReceiptLineColumn::SupplierName), QStringLiteral("    합    계"));
         for (int r = 1; r < g.Rows() - 1; ++r)
             QVERIFY(!g.TextMatrix(r, 4).trimmed().isEmpty());
 
@@ -74,7 +77,7 @@ private slots:
         QVERIFY(carriers->Rows() > 40);
         bool unnamed = false;
         for (int r = 1; r < carriers->Rows() - 1; ++r)
-            unnamed = unnamed || carriers->TextMatrix(r, 3).isEmpty();
+            unnamed = unnamed || carriers->TextMatrix(r, MonthlyCarrierColumn::Carrier).isEmpty();
         QVERIFY(unnamed);
 
         // The lots of the import orders over the year, and this month's arrival on the order page.
@@ -104,9 +107,9 @@ private slots:
         QCOMPARE(d.Rows(), 12);
         QStringList statuses, postcodes, phones;
         for (int r = 1; r < d.Rows(); ++r) {
-            statuses << d.TextMatrix(r, 3).trimmed();
-            postcodes << d.TextMatrix(r, 6);
-            phones << d.TextMatrix(r, 8);
+            statuses << d.TextMatrix(r, AddressDirectoryColumn::Status).trimmed();
+            postcodes << d.TextMatrix(r, AddressDirectoryColumn::PostalCode);
+            phones << d.TextMatrix(r, AddressDirectoryColumn::Phone);
         }
         QVERIFY(statuses.contains(QStringLiteral("중단자")) && statuses.contains(QStringLiteral("대손자")));
         QVERIFY(postcodes.contains(QStringLiteral("100-744")) && postcodes.contains(QString()));

@@ -3,6 +3,7 @@
 // layout rules and the selection sum.
 #include "flexgrid.h"
 #include "gridroutines.h"
+#include "monthlysums.h"
 #include "page_carriers.h"
 #include "page_importorders.h"
 #include "page_items.h"
@@ -13,6 +14,7 @@
 #include "page_supplieritems.h"
 #include "page_suppliers.h"
 #include "page_suppliersums.h"
+#include "purchasingrules.h"
 #include "purchasingtest.h"
 #include "purchasingwindows.h"
 #include "testmain.h"
@@ -489,8 +491,8 @@ private slots:
         g->setRows(4);
         const QStringList amounts{"1,200", "30", "4,000.6"};
         for (int r = 1; r <= 3; ++r) {
-            g->setTextMatrix(r, 2, QStringLiteral("ITEM%1").arg(4 - r));
-            g->setTextMatrix(r, 10, amounts[r - 1]);
+            g->setTextMatrix(r, MonthlyItemColumn::Item, QStringLiteral("ITEM%1").arg(4 - r));
+            g->setTextMatrix(r, MonthlyItemColumn::Amount, amounts[r - 1]);
         }
         g->scrollTo(g->gridModel()->index(0, 10));
         const auto centre = [g](int row) { return g->visualRect(g->gridModel()->index(row - 1, 10)).center(); };
@@ -505,11 +507,11 @@ private slots:
         w->SSTab1->setCurrentIndex(FrmPus1::PageLotsIndex);
         FlexGrid* g4 = w->Page4->Msfg4;
         g4->setRows(3);
-        g4->setTextMatrix(1, 4, QStringLiteral("B-LOT"));
-        g4->setTextMatrix(2, 4, QStringLiteral("A-LOT"));
+        g4->setTextMatrix(1, LotColumn::Lot, QStringLiteral("B-LOT"));
+        g4->setTextMatrix(2, LotColumn::Lot, QStringLiteral("A-LOT"));
         QHeaderView* h = g4->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(4) + 10, h->height() / 2));
-        QCOMPARE(g4->TextMatrix(1, 4), QStringLiteral("A-LOT"));
+        QCOMPARE(g4->TextMatrix(1, LotColumn::Lot), QStringLiteral("A-LOT"));
         QCOMPARE(w->LblSum->text(), QStringLiteral("5,231"));
     }
 };

@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "page_importorders.h"
 #include "page_lots.h"
+#include "purchasingrules.h"
 #include "purchasingtest.h"
 #include "testmain.h"
 
@@ -78,9 +79,9 @@ private slots:
         const QColor cyan(0, 255, 255);
         const QList<bool> bands{true, true, false, true, false};
         for (int r = 1; r <= 5; ++r) {
-            QCOMPARE(g.CellBackColor(r, 1) == cyan, bands[r - 1]);
-            QCOMPARE(g.CellBackColor(r, 13) == cyan, bands[r - 1]);
-            QCOMPARE(g.CellForeColor(r, 4), QColor(0, 0, 255));
+            QCOMPARE(g.CellBackColor(r, LotColumn::Order) == cyan, bands[r - 1]);
+            QCOMPARE(g.CellBackColor(r, LotColumn::BillAmount) == cyan, bands[r - 1]);
+            QCOMPARE(g.CellForeColor(r, LotColumn::Lot), QColor(0, 0, 255));
         }
         // Totals in kilograms: 4 KG lines of 1,000 and 40 bags of 25 kg.
         QCOMPARE(RowTexts(g, 6), (QStringList{"", "", "", "", "    합    계", "", "", "5,000", "5,000", "0", "125,000", "1,375,000",

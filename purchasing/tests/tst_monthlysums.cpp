@@ -1,6 +1,7 @@
 // Pages 3, 5, 6 and 7: the receipts summed per month and item, supplier, carrier, or supplier and
 // item; the kilogram totals, VAT per page, the bands and headers of page 7 and the drill-downs.
 #include "flexgrid.h"
+#include "monthlysums.h"
 #include "page_carriers.h"
 #include "page_items.h"
 #include "page_suppliersums.h"
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(RowTexts(g, 1), (QStringList{"1", "OF", "CORN-US", "CORN US NO.2", " 2024/03", "1,000", "1,000", "", "KG", "", "5,000"}));
         QCOMPARE(RowTexts(g, 2), (QStringList{"2", "OF", "CORN-US", "CORN US NO.2", " 2024/03", "2,000", "2,000", "", "KG", "1,335", "14,680"}));
         QCOMPARE(RowTexts(g, 3), (QStringList{"", "", "", "    합    계", "", "3,000", "3,000", "0", "", "1,335", "19,680"}));
-        QCOMPARE(g.CellBackColor(1, 3), QColor(255, 255, 255));
+        QCOMPARE(g.CellBackColor(1, MonthlyItemColumn::ItemName), QColor(255, 255, 255));
         for (int c = 1; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(3, c), QColor(255, 255, 0));
     }
@@ -180,12 +181,12 @@ private slots:
         const QColor green(0, 255, 0);
         const QList<bool> greenRows{true, true, false, true};
         for (int r = 1; r <= 4; ++r) {
-            QCOMPARE(g.CellBackColor(r, 1) == green, greenRows[r - 1]);
-            QCOMPARE(g.CellBackColor(r, 12) == green, greenRows[r - 1]);
-            QCOMPARE(g.CellForeColor(r, 3), QColor(0, 0, 255));
+            QCOMPARE(g.CellBackColor(r, MonthlyPairColumn::OrderType) == green, greenRows[r - 1]);
+            QCOMPARE(g.CellBackColor(r, MonthlyPairColumn::Amount) == green, greenRows[r - 1]);
+            QCOMPARE(g.CellForeColor(r, MonthlyPairColumn::FirstName), QColor(0, 0, 255));
         }
         QCOMPARE(RowTexts(g, 1, 2, 4), (QStringList{"61001", " Alpha Grain", "CORN-US", "CORN US NO.2"}));
-        QCOMPARE(g.TextMatrix(5, 3), QStringLiteral("    합    계"));
+        QCOMPARE(g.TextMatrix(5, MonthlyPairColumn::FirstName), QStringLiteral("    합    계"));
 
         // The option at the double-click decides where the keys go, without a new query.
         w->Page7->Msfg7_DblClick(3);
@@ -206,7 +207,7 @@ private slots:
         // CORN-US (three lines) light red, SBM-AR plain.
         const QList<bool> redRows{true, true, true, false};
         for (int r = 1; r <= 4; ++r)
-            QCOMPARE(g.CellBackColor(r, 1) == red, redRows[r - 1]);
+            QCOMPARE(g.CellBackColor(r, MonthlyPairColumn::OrderType) == red, redRows[r - 1]);
 
         w->Page7->Opt71->setChecked(true);
         w->DTPicker1->setDate(QDate(2025, 1, 1));
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList());
         QCOMPARE(RowTexts(*w->Page5->Msfg5, 1, 2, 2), (QStringList{"61002", " Beta Feed"}));
         QCOMPARE(RowTexts(*w->Page5->Msfg5, 1, 9, 2), (QStringList{"1,235", "13,580"}));
-        QCOMPARE(w->Page5->Msfg5->CellBackColor(1, 3), QColor(255, 255, 255));
+        QCOMPARE(w->Page5->Msfg5->CellBackColor(1, MonthlySupplierColumn::SupplierName), QColor(255, 255, 255));
         w->Page5->Msfg5_DblClick(1);
         QCOMPARE(w->CboCust->currentText(), QStringLiteral("61002 [Beta Feed]"));
 

@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "gridmouse.h"
 #include "page_receiptlines.h"
+#include "purchasingrules.h"
 #include "purchasingtest.h"
 #include "testmain.h"
 
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(cells.mid(14, 3), quantities);
         QCOMPARE(cells.mid(17, 2), (QStringList{"KG", "251.2345"}));
         QCOMPARE(cells.mid(19, 2), money);
-        QCOMPARE(g.CellBackColor(1, 7), QColor(255, 255, 255));
+        QCOMPARE(g.CellBackColor(1, ReceiptLineColumn::ReceiptDay), QColor(255, 255, 255));
         // The total row adds the figures shown (KG counts 1 kilogram).
         const QStringList total = RowTexts(g, 2);
         QCOMPARE(total[0], QString());
@@ -145,27 +146,27 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList());
         const FlexGrid& g = *w->Page2->Msfg2;
         QCOMPARE(g.Rows(), 5);
-        QCOMPARE(g.TextMatrix(2, 6), QString());   // the unknown item's name
-        QCOMPARE(g.TextMatrix(2, 7), QStringLiteral(" 2024-03-05"));
-        QCOMPARE(g.TextMatrix(3, 15), QString());
-        QCOMPARE(g.TextMatrix(3, 16), QString());
-        QCOMPARE(g.TextMatrix(3, 14), QStringLiteral("1,000"));
+        QCOMPARE(g.TextMatrix(2, ReceiptLineColumn::ItemName), QString());   // the unknown item's name
+        QCOMPARE(g.TextMatrix(2, ReceiptLineColumn::ReceiptDay), QStringLiteral(" 2024-03-05"));
+        QCOMPARE(g.TextMatrix(3, ReceiptLineColumn::Weighed), QString());
+        QCOMPARE(g.TextMatrix(3, ReceiptLineColumn::Difference), QString());
+        QCOMPARE(g.TextMatrix(3, ReceiptLineColumn::Invoiced), QStringLiteral("1,000"));
         // 송장량: 10 EA = 250, BG adds 0, 1000 KG; 실중량 10 EA = 250.
-        QCOMPARE(g.TextMatrix(4, 14), QStringLiteral("1,250"));
-        QCOMPARE(g.TextMatrix(4, 15), QStringLiteral("250"));
+        QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::Invoiced), QStringLiteral("1,250"));
+        QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::Weighed), QStringLiteral("250"));
         // 운임 15 x 3, its VAT "2" x 3 (1.5 each, shown rounded), 운임계 "17" x 3.
-        QCOMPARE(g.TextMatrix(4, 11), QStringLiteral("45"));
-        QCOMPARE(g.TextMatrix(4, 12), QStringLiteral("6"));
-        QCOMPARE(g.TextMatrix(4, 13), QStringLiteral("51"));
-        QCOMPARE(g.TextMatrix(4, 19), QStringLiteral("6"));
+        QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::Freight), QStringLiteral("45"));
+        QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::FreightVat), QStringLiteral("6"));
+        QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::FreightWithVat), QStringLiteral("51"));
+        QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::Vat), QStringLiteral("6"));
         // A sort by a header, either way, orders the lines and leaves the total row last.
-        const QString totalRow = g.TextMatrix(4, 14);
+        const QString totalRow = g.TextMatrix(4, ReceiptLineColumn::Invoiced);
         for (int click = 0; click < 2; ++click) {
             xovtest::ClickHeader(*w->Page2->Msfg2, 14);
-            QCOMPARE(g.TextMatrix(4, 14), totalRow);
-            QCOMPARE(g.CellBackColor(4, 14), QColor(255, 255, 0));
+            QCOMPARE(g.TextMatrix(4, ReceiptLineColumn::Invoiced), totalRow);
+            QCOMPARE(g.CellBackColor(4, ReceiptLineColumn::Invoiced), QColor(255, 255, 0));
         }
-        QCOMPARE(g.TextMatrix(1, 14), QStringLiteral("1,000"));
+        QCOMPARE(g.TextMatrix(1, ReceiptLineColumn::Invoiced), QStringLiteral("1,000"));
 
         // A period without lines: the header row only, no total row.
         w->DTPicker1->setDate(QDate(2024, 5, 1));
@@ -191,14 +192,14 @@ private slots:
         auto w = OpenPurchasingOn(FrmPus1::PageReceiptLinesIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         QCOMPARE(w->Label1->text(), QStringLiteral("일      자"));
         w->CmdQry_Click();
-        QCOMPARE(w->Page2->Msfg2->TextMatrix(1, 1), QStringLiteral("1001"));
+        QCOMPARE(w->Page2->Msfg2->TextMatrix(1, ReceiptLineColumn::Order), QStringLiteral("1001"));
         QCOMPARE(w->Page2->Msfg2->Rows(), 3);
         w->Page2->ChkiN->click();
         QCOMPARE(w->Label1->text(), QStringLiteral("입력일자"));
         w->CmdQry_Click();
         QCOMPARE(w->Page2->Msfg2->Rows(), 3);
         QCOMPARE(RowTexts(*w->Page2->Msfg2, 1).mid(7, 2), (QStringList{" 2024-02-27", " 2024-03-01"}));
-        QCOMPARE(w->Page2->Msfg2->TextMatrix(1, 1), QStringLiteral("1002"));
+        QCOMPARE(w->Page2->Msfg2->TextMatrix(1, ReceiptLineColumn::Order), QStringLiteral("1002"));
         w->Page2->ChkiN->click();
         QCOMPARE(w->Label1->text(), QStringLiteral("입고일자"));
     }

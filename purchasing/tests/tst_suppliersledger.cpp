@@ -2,6 +2,7 @@
 // frame of all their numbers) and page 9 "월별 수불" (the daily ledger of the imported raw
 // materials per vessel lot, by movement kind or condensed).
 #include "appsettings.h"
+#include "addressgrids.h"
 #include "datetyping.h"
 #include "flexgrid.h"
 #include "page_ledger.h"
@@ -187,8 +188,8 @@ private slots:
         QCOMPARE(RowTexts(tel, 2), (QStringList{"FAX", "032 881-2346"}));
         QCOMPARE(RowTexts(tel, 3), (QStringList{"HP", "010 9876-5432"}));
         for (int r = 1; r <= 3; ++r) {
-            QCOMPARE(tel.CellBackColor(r, 1), QColor(255, 255, 0));
-            QVERIFY(tel.CellBackColor(r, 0) != QColor(255, 255, 0));
+            QCOMPARE(tel.CellBackColor(r, AddressPhoneColumn::Number), QColor(255, 255, 0));
+            QVERIFY(tel.CellBackColor(r, AddressPhoneColumn::Type) != QColor(255, 255, 0));
         }
         // Over the cell, 500 twips right and 20 below its corner, kept inside the page.
         const QRect cell = p.Msfg1->visualRect(p.Msfg1->gridModel()->index(1, 8));
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(p.Fme01->title(), QString());
         QCOMPARE(tel.Rows(), 2);
         QCOMPARE(RowTexts(tel, 1), (QStringList{"", ""}));
-        QCOMPARE(tel.CellBackColor(1, 1) == QColor(255, 255, 0), false);
+        QCOMPARE(tel.CellBackColor(1, AddressPhoneColumn::Number) == QColor(255, 255, 0), false);
 
         // Telephone rows but none on line 1: an empty cell, which closes the frame.
         p.Msfg1_DblClick(2, 8);
