@@ -365,14 +365,14 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
         My_Pt = 0;
         bool counting = true;   // the bar follows the rows up to the first without column A
         for (int r = 1; r <= rows; ++r) {
-            grid.setTextMatrix(r, 0, QString::number(r));
+            grid.setTextMatrix(r, UploadSheetColumn::RowNumber, QString::number(r));
             for (int c = 1; c <= columns; ++c)
                 grid.setTextMatrix(r, c, QStringView(hh1.text(r, c)).trimmed());
             if (rowRead && !rowRead(r)) {
                 failedRow = r;
                 break;
             }
-            if (counting && grid.textView(r, 1).isEmpty())
+            if (counting && grid.textView(r, UploadSheetColumn::SheetA).isEmpty())
                 counting = false;
             const int pt = int(qint64(r) * 100 / rows);
             if (counting && pt != My_Pt) {

@@ -31,6 +31,12 @@ struct UploadPageParts {
     QList<QWidget*> buttons;
 };
 
+// Columns of an upload grid that FrmActBiz::LoadUploadSheet fills: the row number, then the
+// sheet's columns from A on (the sheet's column c in grid column c).
+namespace UploadSheetColumn {
+enum : int { RowNumber = 0, SheetA = 1 };
+}
+
 // The head both upload pages begin with, made on `page` in this order under the names given: the
 // caption "엑셀파일 선택   ☞" (Label3) and the buttons "엑셀불러오기" and "DB저장하기", placed where
 // both pages have them, then the path label (white on navy) and the progress bar (0 to 100,

@@ -64,13 +64,14 @@ void PageCardHolders::Inquiry()
     // A nameless holder shows an empty name; the card number behind an apostrophe, so that the
     // export keeps it a text.
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("이름")},
-        {.col = 2, .field = QStringLiteral("사번")},
-        {.col = 3, .field = QStringLiteral("부서")},
-        {.col = 4, .text = [](const RecordSet& r) { return QLatin1Char('\'') + r.text(QStringLiteral("카드번호")); }},
-        {.col = 5, .field = QStringLiteral("gl코드")},
-        {.col = 6, .field = QStringLiteral("회사코드")},
-        {.col = 7, .field = QStringLiteral("사용유무"), .align = flexAlignCenterCenter},
+        {.col = CardHolderColumn::Name, .field = QStringLiteral("이름")},
+        {.col = CardHolderColumn::EmployeeNo, .field = QStringLiteral("사번")},
+        {.col = CardHolderColumn::Department, .field = QStringLiteral("부서")},
+        {.col = CardHolderColumn::Card,
+         .text = [](const RecordSet& r) { return QLatin1Char('\'') + r.text(QStringLiteral("카드번호")); }},
+        {.col = CardHolderColumn::GlCode, .field = QStringLiteral("gl코드")},
+        {.col = CardHolderColumn::Company, .field = QStringLiteral("회사코드")},
+        {.col = CardHolderColumn::InUse, .field = QStringLiteral("사용유무"), .align = flexAlignCenterCenter},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -86,15 +87,16 @@ void PageCardHolders::Export()
 void PageCardHolders::Msfg01_DblClick()
 {
     const int row = Msfg01->MouseRow();
-    if (Msfg01->Rows() < 2 || row < 1 || row >= Msfg01->Rows() || Msfg01->MouseCol() != 3)
+    if (Msfg01->Rows() < 2 || row < 1 || row >= Msfg01->Rows()
+        || Msfg01->MouseCol() != CardHolderColumn::Department)
         return;
     if (!FrmActBiz::CheckWriteRight())
         return;
-    QString card = Msfg01->TextMatrix(row, 4);
+    QString card = Msfg01->TextMatrix(row, CardHolderColumn::Card);
     if (card.startsWith(QLatin1Char('\'')))
         card.remove(0, 1);
     card = card.trimmed();
-    const QString current = Msfg01->TextMatrix(row, 3).trimmed();
+    const QString current = Msfg01->TextMatrix(row, CardHolderColumn::Department).trimmed();
     bool cancelled = false;
     // A code typed with blanks around it is taken without them: the card run books to the code.
     const QString code = InputBox(QStringLiteral("수정할 부서코드를 입력하세요"), QStringLiteral("부서코드입력"), current, &cancelled)
@@ -122,7 +124,7 @@ void PageCardHolders::Msfg01_DblClick()
     if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg01_DblClick"), CardDeptUpdate(code, gUserId, card), &changed))
         return;
     if (changed > 0)
-        Msfg01->setTextMatrix(row, 3, code);
+        Msfg01->setTextMatrix(row, CardHolderColumn::Department, code);
 }
 
 void PageCardHolders::CmdChk_Click()

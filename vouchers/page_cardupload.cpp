@@ -112,8 +112,10 @@ void PageCardUpload::Cmd53_Click()
     RecordSet rs;
     CardApproval a;
     const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd53_Click"), [&](OwnWrite& w, int r, QString* why) {
-        if (!ReadCardApproval(Msfg05->textView(r, 1), Msfg05->textView(r, 2), Msfg05->textView(r, 3),
-                              Msfg05->textView(r, 4), Msfg05->textView(r, 5), Msfg05->textView(r, 6), &a, why))
+        using namespace CardUploadColumn;
+        const FlexGrid& g = *Msfg05;
+        if (!ReadCardApproval(g.textView(r, Date), g.textView(r, Number), g.textView(r, Card), g.textView(r, Amount),
+                              g.textView(r, Vat), g.textView(r, BusinessNo), &a, why))
             return UploadRowSaved::Failed;
         total.addText(a.amountText);
         BindCardApproval(count, insert, a, user);

@@ -33,6 +33,10 @@ struct CardApproval {
 // in `why`.
 bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QStringView amount, QStringView vat,
                       QStringView businessNo, CardApproval* out, QString* why = nullptr);
+// Columns of the upload grid the card sheet is loaded into (the sheet's columns A to F).
+namespace CardUploadColumn {
+enum : int { Date = 1, Number = 2, Card = 3, Amount = 4, Vat = 5, BusinessNo = 6 };
+}
 
 // Binds an approval (and the uploading user) into CardApprovalCount() and CardApprovalInsert().
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId);

@@ -151,7 +151,7 @@ void PageSalesBondUpload::Cmd54_Click()
         parts(), 7,
         [&](int r) {
             for (int i = 0; i < 3; ++i)
-                if (sums[i].addText(TextWithout(Msfg06->textView(r, 4 + i), u",")) != Decimal::Read::Number)
+                if (sums[i].addText(TextWithout(Msfg06->textView(r, SalesBondUploadColumn::Total + i), u",")) != Decimal::Read::Number)
                     return false;
             return true;
         },
@@ -186,9 +186,10 @@ void PageSalesBondUpload::Cmd55_Click()
     RecordSet rs;
     SalesBondRow row;
     const int inserted = m_window->SaveUploadRows(parts(), QStringLiteral("Cmd55_Click"), [&](OwnWrite& w, int r, QString* why) {
+        using namespace SalesBondUploadColumn;
         const FlexGrid& g = *Msfg06;
-        if (!ReadSalesBondRow(g.textView(r, 1), g.textView(r, 2), g.textView(r, 3), g.textView(r, 4), g.textView(r, 5),
-                              g.textView(r, 6), g.textView(r, 7), &row, why))
+        if (!ReadSalesBondRow(g.textView(r, Date), g.textView(r, Number), g.textView(r, BusinessNo), g.textView(r, Total),
+                              g.textView(r, Supply), g.textView(r, Tax), g.textView(r, Remark), &row, why))
             return UploadRowSaved::Failed;
         BindSalesBondRow(count, insert, row, user);
         // A failed test fails the save: a row skipped on a failed read could be stored twice.
@@ -216,18 +217,18 @@ void PageSalesBondUpload::Inquiry()
     const QColor green = Bgr(0x0000FF00);
     const QString amount = QStringLiteral("#,##0");
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("승인번호")},
-        {.col = 2, .field = QStringLiteral("작성일")},
-        {.col = 3, .field = QStringLiteral("사업자번호"), .totalText = QStringLiteral("합계")},
-        {.col = 4, .field = QStringLiteral("합계액"), .format = amount, .total = GridTotal::Sum},
-        {.col = 5, .field = QStringLiteral("공급가"), .format = amount, .total = GridTotal::Sum},
+        {.col = SalesBondColumn::Number, .field = QStringLiteral("승인번호")},
+        {.col = SalesBondColumn::Date, .field = QStringLiteral("작성일")},
+        {.col = SalesBondColumn::BusinessNo, .field = QStringLiteral("사업자번호"), .totalText = QStringLiteral("합계")},
+        {.col = SalesBondColumn::Total, .field = QStringLiteral("합계액"), .format = amount, .total = GridTotal::Sum},
+        {.col = SalesBondColumn::Supply, .field = QStringLiteral("공급가"), .format = amount, .total = GridTotal::Sum},
         // A tax of 0 shows empty and counts 0.
-        {.col = 6, .field = QStringLiteral("세액"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+        {.col = SalesBondColumn::Tax, .field = QStringLiteral("세액"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
          .totalFormat = amount},
-        {.col = 7, .field = QStringLiteral("비고")},
-        {.col = 8, .field = QStringLiteral("거래처명"),
+        {.col = SalesBondColumn::Remark, .field = QStringLiteral("비고")},
+        {.col = SalesBondColumn::CustomerName, .field = QStringLiteral("거래처명"),
          .backColor = [red](const RecordSet& r) { return r.value(QStringLiteral("거래처명")).toString().isEmpty() ? red : QColor(); }},
-        {.col = 9, .field = QStringLiteral("저장여부"),
+        {.col = SalesBondColumn::Saved, .field = QStringLiteral("저장여부"),
          .backColor = [green](const RecordSet& r) { return r.text(QStringLiteral("저장여부")) == QLatin1String("N") ? green : QColor(); }},
     };
     GridFillOptions options;
@@ -237,6 +238,6 @@ void PageSalesBondUpload::Inquiry()
     const int n = FillGrid(*Msfg07, rs, columns, options);
     // The total's caption and figures on yellow.
     const QColor yellow = Bgr(0x0000FFFF);
-    for (int c = 3; c <= 6; ++c)
+    for (int c = SalesBondColumn::BusinessNo; c <= SalesBondColumn::Tax; ++c)
         Msfg07->setCellBackColor(n + 1, c, yellow);
 }

@@ -33,6 +33,10 @@ struct SalesBondRow {
 // `why` ("작성일이 날짜가 아닙니다: 2018-7-3", "비고의 길이가 ...").
 bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
                       QStringView supply, QStringView tax, QStringView remark, SalesBondRow* out, QString* why = nullptr);
+// Columns of the upload grid the sales bond sheet is loaded into (the sheet's columns A to G).
+namespace SalesBondUploadColumn {
+enum : int { Date = 1, Number = 2, BusinessNo = 3, Total = 4, Supply = 5, Tax = 6, Remark = 7 };
+}
 
 // Binds an invoice (and the uploading user) into SalesBondCount() and SalesBondInsert().
 void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId);

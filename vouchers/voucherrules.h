@@ -15,6 +15,10 @@ bool RefuseRow(QString* why, const QString& reason);
 
 // The card holders page: the cards in use with their holders' names, by name (nameless holders last) and card number.
 SqlBuilder CardHolderList();
+// Columns of the grid that CardHolderList fills.
+namespace CardHolderColumn {
+enum : int { Name = 1, EmployeeNo = 2, Department = 3, Card = 4, GlCode = 5, Company = 6, InUse = 7 };
+}
 // The change of a card's department code, stamped with the user and the database's time.
 SqlBuilder CardDeptUpdate(const QString& code, const QString& userId, const QString& card);
 // Whether a code is one of the ERP's business units that is no work centre (a count).
@@ -34,3 +38,9 @@ SqlBuilder SalesBondCount();
 SqlBuilder SalesBondInsert();
 // The invoices of a month with their customer's name, by day and approval number.
 SqlBuilder SalesBondInquiry(const QDate& month);
+// Columns of the grid that SalesBondInquiry fills.
+namespace SalesBondColumn {
+enum : int {
+    Number = 1, Date = 2, BusinessNo = 3, Total = 4, Supply = 5, Tax = 6, Remark = 7, CustomerName = 8, Saved = 9
+};
+}

@@ -4,6 +4,7 @@
 #include "gridroutines.h"
 #include "page_cardholders.h"
 #include "testmain.h"
+#include "voucherrules.h"
 #include "vouchertest.h"
 #include "workbook.h"
 
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(db.rows(Db::Erp, "select 부서코드, 수정자 from tesmar.bizplay_카드정보 where 카드번호 = '4518441122330001'"),
                  QStringList{stored.section('|', 0, 0) + "|" + (stored.section('|', 1).isEmpty() ? "<null>" : stored.section('|', 1))});
-        QCOMPARE(w->Msfg01->TextMatrix(1, 3), stored.section('|', 0, 0));
+        QCOMPARE(w->Msfg01->TextMatrix(1, CardHolderColumn::Department), stored.section('|', 0, 0));
     }
 
     // After a header sort the correction changes the card of the row shown.
@@ -137,12 +138,12 @@ private slots:
         TestDatabase db;
         auto w = listed(db);
         xovtest::ClickHeader(*w->Msfg01, 2);   // by employee number
-        QCOMPARE(w->Msfg01->TextMatrix(2, 2), QStringLiteral("71002"));
+        QCOMPARE(w->Msfg01->TextMatrix(2, CardHolderColumn::EmployeeNo), QStringLiteral("71002"));
         db.msgs.inputs.enqueue(QStringLiteral("14130"));
         xovtest::DoubleClickCell(*w->Msfg01, 2, 3);
         QCOMPARE(db.rows(Db::Erp, "select 카드번호 from tesmar.bizplay_카드정보 where 부서코드 = '14130'"),
                  QStringList{"4518441122330002"});
-        QCOMPARE(w->Msfg01->TextMatrix(2, 3), QStringLiteral("14130"));
+        QCOMPARE(w->Msfg01->TextMatrix(2, CardHolderColumn::Department), QStringLiteral("14130"));
     }
 
     // A correction the database refuses shows its box and keeps the cell.
@@ -156,7 +157,7 @@ private slots:
         xovtest::DoubleClickCell(*w->Msfg01, 1, 3);
         QCOMPARE(db.msgs.texts().size(), 1);
         QVERIFY2(db.msgs.texts().first().contains(QStringLiteral("refused by the register")), qPrintable(db.msgs.texts().first()));
-        QCOMPARE(w->Msfg01->TextMatrix(1, 3), QStringLiteral("12020"));
+        QCOMPARE(w->Msfg01->TextMatrix(1, CardHolderColumn::Department), QStringLiteral("12020"));
     }
 
     void correctionNeedsTheRight()

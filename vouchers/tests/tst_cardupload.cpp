@@ -1,6 +1,7 @@
 // The card-approval upload: a workbook read into the grid, the refusals of the load, and the
 // save of the new approvals in one transaction with its report, its failures and its right.
 #include "page_cardupload.h"
+#include "frmactbiz.h"
 #include "recordset.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
@@ -123,8 +124,8 @@ private slots:
         load(db, *w, Sheet(db, "gaps.xlsx", rows));
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 7);
         QCOMPARE(GridTexts(*w->CardUpload->Msfg05, 5), (QStringList{"5||||||", "6||||||"}));
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(2, 0), QStringLiteral("2"));
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(3, 2), QStringLiteral("30012346"));
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(2, UploadSheetColumn::RowNumber), QStringLiteral("2"));
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(3, CardUploadColumn::Number), QStringLiteral("30012346"));
     }
 
     void failedLoads()
@@ -182,8 +183,8 @@ private slots:
         load(db, *w, enough);
         QVERIFY(db.msgs.texts().isEmpty());
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 65001);
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(65000, 0), QStringLiteral("65000"));
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(65000, 2), QStringLiteral("65000"));
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(65000, UploadSheetColumn::RowNumber), QStringLiteral("65000"));
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(65000, CardUploadColumn::Number), QStringLiteral("65000"));
     }
 
     void savesNewApprovals()

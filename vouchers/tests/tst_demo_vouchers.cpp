@@ -12,6 +12,7 @@
 #include "recordset.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "voucherrules.h"
 #include "vouchertest.h"
 
 #include <QApplication>
@@ -103,9 +104,9 @@ private slots:
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 151);
         const DemoCardApproval& last = approvals.last();
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 1), last.day.toString(QStringLiteral("yyyy-MM-dd")));
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 2), last.number);
-        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, 3), last.card);
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, CardUploadColumn::Date), last.day.toString(QStringLiteral("yyyy-MM-dd")));
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, CardUploadColumn::Number), last.number);
+        QCOMPARE(w->CardUpload->Msfg05->TextMatrix(150, CardUploadColumn::Card), last.card);
         double total = 0;
         Decimal exact;
         for (int i = 90; i < 240; ++i) {
@@ -195,10 +196,10 @@ private slots:
         w->CmdQry->click();
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
         QCOMPARE(w->Msfg07->Rows(), thisMonth + 2);
-        QCOMPARE(w->Msfg07->TextMatrix(thisMonth + 1, 3), QStringLiteral("합계"));
+        QCOMPARE(w->Msfg07->TextMatrix(thisMonth + 1, SalesBondColumn::BusinessNo), QStringLiteral("합계"));
         int unnamed = 0;
         for (int r = 1; r <= thisMonth; ++r)
-            unnamed += w->Msfg07->TextMatrix(r, 8).isEmpty() ? 1 : 0;
+            unnamed += w->Msfg07->TextMatrix(r, SalesBondColumn::CustomerName).isEmpty() ? 1 : 0;
         QCOMPARE(unnamed, 1);
 
         const QString sample = DemoSalesBondSampleFile(dir.path());
@@ -253,7 +254,7 @@ private slots:
         // The ten cards of this part in use and the common-work part's eight.
         QCOMPARE(w->Msfg01->Rows(), 19);
         for (int r = 1; r < 19; ++r)
-            QVERIFY2(!w->Msfg01->TextMatrix(r, 1).isEmpty(), qPrintable(QString::number(r)));
+            QVERIFY2(!w->Msfg01->TextMatrix(r, CardHolderColumn::Name).isEmpty(), qPrintable(QString::number(r)));
         // XOV_SHOT_HOLDERS names a file: the list on a 1280 x 768 screen.
         shoot(*w, "XOV_SHOT_HOLDERS");
         w->CardHolders->CmdChk->click();

@@ -7,6 +7,7 @@
 #include "page_salesbonds.h"
 #include "testmain.h"
 #include "twips.h"
+#include "voucherrules.h"
 #include "windowfit.h"
 #include "voucherwindows.h"
 #include "vouchertest.h"
@@ -145,7 +146,7 @@ private slots:
         QApplication::processEvents();
         FlexGrid* g = w->Msfg07;
         QCOMPARE(g->Rows(), 4);
-        QCOMPARE(g->TextMatrix(2, 8), QStringLiteral("푸른축산"));
+        QCOMPARE(g->TextMatrix(2, SalesBondColumn::CustomerName), QStringLiteral("푸른축산"));
         QVERIFY2(g->horizontalHeader()->length() <= g->viewport()->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(g->horizontalHeader()->length()).arg(g->viewport()->width())));
         QCOMPARE(g->horizontalScrollBar()->maximum(), 0);

@@ -57,7 +57,6 @@ QString totals(const FrmActBiz& w)
         + w.SalesBonds->Lbl세액->text();
 }
 
-
 } // namespace
 
 class TestSalesBonds : public QObject {
@@ -406,14 +405,14 @@ private slots:
         const QColor red = Bgr(0x000000FF);
         const QColor green = Bgr(0x0000FF00);
         const QColor yellow = Bgr(0x0000FFFF);
-        QCOMPARE(g.CellBackColor(2, 8), red);
-        QVERIFY(g.CellBackColor(1, 8) != red);
-        QVERIFY(g.CellBackColor(1, 9) != green);
+        QCOMPARE(g.CellBackColor(2, SalesBondColumn::CustomerName), red);
+        QVERIFY(g.CellBackColor(1, SalesBondColumn::CustomerName) != red);
+        QVERIFY(g.CellBackColor(1, SalesBondColumn::Saved) != green);
         for (int r = 2; r <= 4; ++r)
-            QCOMPARE(g.CellBackColor(r, 9), green);
+            QCOMPARE(g.CellBackColor(r, SalesBondColumn::Saved), green);
         for (int c = 3; c <= 6; ++c)
             QCOMPARE(g.CellBackColor(5, c), yellow);
-        QVERIFY(g.CellBackColor(5, 7) != yellow);
+        QVERIFY(g.CellBackColor(5, SalesBondColumn::Remark) != yellow);
         QCOMPARE(g.RowHeight(1), 300);
         QCOMPARE(g.RowHeight(5), 300);
 
