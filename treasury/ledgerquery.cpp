@@ -149,33 +149,34 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid)
     const auto day = [&rs](const char* field) { return StoredDay(rs, field); };
     const int right = flexAlignRightCenter;
     QList<GridColumn> columns{
-        {.col = 1, .text = day("gldgj")},
-        {.col = 2, .field = QStringLiteral("gldct")},
-        {.col = 3, .field = QStringLiteral("glpost")},
-        {.col = 4, .field = QStringLiteral("glicu")},
-        {.col = 5, .field = QStringLiteral("gldoc")},
-        {.col = 6, .field = QStringLiteral("glicut")},
-        {.col = 7, .field = QStringLiteral("glani")},
-        {.col = 8, .field = QStringLiteral("a")},
-        {.col = 9, .field = QStringLiteral("glre"), .backColor = ReversalRule(rs)},
-        {.col = 10, .field = QStringLiteral("deb"), .format = amount, .align = right},
-        {.col = 11, .field = QStringLiteral("cre"), .format = amount, .align = right},
-        {.col = 12, .field = QStringLiteral("glexa"), .prefix = blank},
-        {.col = 13, .field = QStringLiteral("glexr"), .prefix = blank},
-        {.col = 14, .field = QStringLiteral("glan8"), .prefix = blank},
-        {.col = 15, .field = QStringLiteral("glan8n"), .prefix = blank},
-        {.col = 16, .field = QStringLiteral("abmcu"), .prefix = blank},
-        {.col = 17, .field = QStringLiteral("abmcun"), .prefix = blank},
-        {.col = 18, .field = QStringLiteral("glsbl")},
-        {.col = 19, .field = QStringLiteral("glu")},
-        {.col = 20, .field = QStringLiteral("glpo")},
-        {.col = 21, .field = QStringLiteral("glpdct")},
-        {.col = 22, .field = QStringLiteral("glasid")},
-        {.col = 23, .text = day("gldicj")},
+        {.col = LedgerColumn::Day, .text = day("gldgj")},
+        {.col = LedgerColumn::DocType, .field = QStringLiteral("gldct")},
+        {.col = LedgerColumn::Posted, .field = QStringLiteral("glpost")},
+        {.col = LedgerColumn::Batch, .field = QStringLiteral("glicu")},
+        {.col = LedgerColumn::Document, .field = QStringLiteral("gldoc")},
+        {.col = LedgerColumn::BatchType, .field = QStringLiteral("glicut")},
+        {.col = LedgerColumn::Account, .field = QStringLiteral("glani")},
+        {.col = LedgerColumn::AccountName, .field = QStringLiteral("a")},
+        {.col = LedgerColumn::Reversal, .field = QStringLiteral("glre"), .backColor = ReversalRule(rs)},
+        {.col = LedgerColumn::Debit, .field = QStringLiteral("deb"), .format = amount, .align = right},
+        {.col = LedgerColumn::Credit, .field = QStringLiteral("cre"), .format = amount, .align = right},
+        {.col = LedgerColumn::Remark, .field = QStringLiteral("glexa"), .prefix = blank},
+        {.col = LedgerColumn::Explanation, .field = QStringLiteral("glexr"), .prefix = blank},
+        {.col = LedgerColumn::Customer, .field = QStringLiteral("glan8"), .prefix = blank},
+        {.col = LedgerColumn::CustomerName, .field = QStringLiteral("glan8n"), .prefix = blank},
+        {.col = LedgerColumn::Store, .field = QStringLiteral("abmcu"), .prefix = blank},
+        {.col = LedgerColumn::StoreName, .field = QStringLiteral("abmcun"), .prefix = blank},
+        {.col = LedgerColumn::Subledger, .field = QStringLiteral("glsbl")},
+        {.col = LedgerColumn::Units, .field = QStringLiteral("glu")},
+        {.col = LedgerColumn::PurchaseOrder, .field = QStringLiteral("glpo")},
+        {.col = LedgerColumn::OrderType, .field = QStringLiteral("glpdct")},
+        {.col = LedgerColumn::Asset, .field = QStringLiteral("glasid")},
+        {.col = LedgerColumn::BatchDay, .text = day("gldicj")},
     };
     if (grid == LedgerGrid::Copy) {
         // The copy's days are 'yyyymmdd' texts, shown yyyy/mm/dd after a blank; the account name
         // has a column of its own; the address number and unit stand without a blank; the item.
+        // (Column c is the list's entry c - 1.)
         for (int i : {0, int(columns.size()) - 1}) {
             GridColumn& d = columns[i];
             d.text = {};
@@ -183,10 +184,10 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid)
             d.format = QStringLiteral("####/##/##");
             d.prefix = blank;
         }
-        columns[7].field = QStringLiteral("계정명");
-        columns[13].prefix.clear();
-        columns[15].prefix.clear();
-        columns.append({.col = 24, .field = QStringLiteral("Litm")});
+        columns[LedgerColumn::AccountName - 1].field = QStringLiteral("계정명");
+        columns[LedgerColumn::Customer - 1].prefix.clear();
+        columns[LedgerColumn::Store - 1].prefix.clear();
+        columns.append({.col = LedgerColumn::ItemCode, .field = QStringLiteral("Litm")});
     }
     return columns;
 }

@@ -106,6 +106,15 @@ GridTextRule StoredDay(const RecordSet& rs, const char* field);
 // of the month-end copy (page 5).
 enum class LedgerGrid { Lines, Copy };
 QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid = LedgerGrid::Lines);
+// Columns of the ledger grids that LedgerColumns fills (ItemCode the copy's alone).
+namespace LedgerColumn {
+enum : int {
+    Day = 1, DocType = 2, Posted = 3, Batch = 4, Document = 5, BatchType = 6, Account = 7, AccountName = 8,
+    Reversal = 9, Debit = 10, Credit = 11, Remark = 12, Explanation = 13, Customer = 14, CustomerName = 15,
+    Store = 16, StoreName = 17, Subledger = 18, Units = 19, PurchaseOrder = 20, OrderType = 21, Asset = 22,
+    BatchDay = 23, ItemCode = 24
+};
+}
 
 // The typed codes (document type, batch type in capitals; subledger, order and order type),
 // each compared with the stored code trimmed: "and    trim(<prefix>gldct) = :v" and so on.

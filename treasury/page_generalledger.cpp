@@ -66,11 +66,11 @@ std::optional<LedgerFill> PageGeneralLedger::DrillDown(Company company, bool alt
     if (Msfg->Rows() <= 1)
         return std::nullopt;
     const int row = std::max(Msfg->RowSel(), 1);
-    Msfg->setCol(4);
+    Msfg->setCol(LedgerColumn::Batch);
     Msfg->setRow(row);
     // The batch cell is read as a whole number and bound; an empty or other text opens nothing.
     qint64 batch = 0;
-    if (!ReadWholeNumber(Msfg->TextMatrix(row, 4), &batch))
+    if (!ReadWholeNumber(Msfg->TextMatrix(row, LedgerColumn::Batch), &batch))
         return std::nullopt;
     MsfgDt->show();
     MsfgDt->raise();

@@ -168,8 +168,8 @@ void PageUnitCost::Msfg40_DblClick()
     if (Msfg40->Rows() <= 1 || row < 1 || row >= Msfg40->Rows())
         return;
     // A raw material has no breakdown; the total row (no code) names no item.
-    const QString item = Msfg40->TextMatrix(row, 3).trimmed();
-    if (Msfg40->TextMatrix(row, 2) == u"QZ10" || item.isEmpty())
+    const QString item = Msfg40->TextMatrix(row, UnitCostColumn::Code).trimmed();
+    if (Msfg40->TextMatrix(row, UnitCostColumn::Kind) == u"QZ10" || item.isEmpty())
         return;
     const QDate first = DTP3->date();
     const QDate from(first.year(), first.month(), 1);
@@ -253,19 +253,20 @@ void PageUnitCost::listCosts()
         return GridColumn{.col = col, .field = QString::fromUtf8(field), .format = figure, .total = GridTotal::Sum};
     };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("년월"), .format = QStringLiteral("####-##"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("구분")},
-        {.col = 3, .field = QStringLiteral("코드"), .prefix = QStringLiteral(" ")},
-        {.col = 4, .field = QStringLiteral("cdnm"), .totalText = QStringLiteral("   합 계")},
-        sum(5, "중량"),
-        sum(6, "입고금액"),
-        sum(7, "의제매입"),
-        sum(8, "수입부대"),
-        sum(9, "국내운반"),
-        {.col = 10, .field = QStringLiteral("단가"), .format = cost},
-        {.col = 11, .field = QStringLiteral("금액"), .format = cost},
-        {.col = 12, .field = QStringLiteral("입력자"), .align = flexAlignCenterCenter},
-        {.col = 13, .field = QStringLiteral("입력일")},
+        {.col = UnitCostColumn::Month, .field = QStringLiteral("년월"), .format = QStringLiteral("####-##"),
+         .align = flexAlignCenterCenter},
+        {.col = UnitCostColumn::Kind, .field = QStringLiteral("구분")},
+        {.col = UnitCostColumn::Code, .field = QStringLiteral("코드"), .prefix = QStringLiteral(" ")},
+        {.col = UnitCostColumn::CodeName, .field = QStringLiteral("cdnm"), .totalText = QStringLiteral("   합 계")},
+        sum(UnitCostColumn::Weight, "중량"),
+        sum(UnitCostColumn::ReceiptAmount, "입고금액"),
+        sum(UnitCostColumn::DeemedInput, "의제매입"),
+        sum(UnitCostColumn::ImportCosts, "수입부대"),
+        sum(UnitCostColumn::DomesticFreight, "국내운반"),
+        {.col = UnitCostColumn::UnitCost, .field = QStringLiteral("단가"), .format = cost},
+        {.col = UnitCostColumn::Amount, .field = QStringLiteral("금액"), .format = cost},
+        {.col = UnitCostColumn::EnteredBy, .field = QStringLiteral("입력자"), .align = flexAlignCenterCenter},
+        {.col = UnitCostColumn::EnteredOn, .field = QStringLiteral("입력일")},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -277,7 +278,7 @@ void PageUnitCost::listCosts()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (rs.text(QStringLiteral("구분")) != QLatin1String("QZ10"))
             amount.addValue(rs.value(QStringLiteral("금액")));
-    Msfg40->setTextMatrix(n + 1, 11, amount.format(figure));
+    Msfg40->setTextMatrix(n + 1, UnitCostColumn::Amount, amount.format(figure));
     rs.close();
 }
 
@@ -299,31 +300,32 @@ void PageUnitCost::rollForward()
                           .total = GridTotal::Sum};
     };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("glpt")},
-        {.col = 2, .field = QStringLiteral("item"), .align = flexAlignCenterCenter, .prefix = QStringLiteral(" ")},
-        {.col = 3, .field = QStringLiteral("itemnm"), .totalText = QStringLiteral("합계")},
-        zeroed(4, "a1"),
-        zeroed(5, "a2"),
-        {.col = 6, .field = QStringLiteral("b1"), .format = figure, .total = GridTotal::Sum},
-        {.col = 7, .field = QStringLiteral("b2"), .format = figure, .total = GridTotal::Sum},
-        zeroed(8, "c1"),
-        zeroed(9, "c2"),
-        zeroed(10, "d1"),
+        {.col = RollForwardColumn::Kind, .field = QStringLiteral("glpt")},
+        {.col = RollForwardColumn::Item, .field = QStringLiteral("item"), .align = flexAlignCenterCenter,
+         .prefix = QStringLiteral(" ")},
+        {.col = RollForwardColumn::ItemName, .field = QStringLiteral("itemnm"), .totalText = QStringLiteral("합계")},
+        zeroed(RollForwardColumn::OpeningWeight, "a1"),
+        zeroed(RollForwardColumn::OpeningAmount, "a2"),
+        {.col = RollForwardColumn::ReceiptWeight, .field = QStringLiteral("b1"), .format = figure, .total = GridTotal::Sum},
+        {.col = RollForwardColumn::ReceiptAmount, .field = QStringLiteral("b2"), .format = figure, .total = GridTotal::Sum},
+        zeroed(RollForwardColumn::IssueWeight, "c1"),
+        zeroed(RollForwardColumn::IssueAmount, "c2"),
+        zeroed(RollForwardColumn::ReclassWeight, "d1"),
         // A reclassification out without a unit cost gets the average cost of the stock; with no
         // stock weight the average is undefined and the cell stays empty.
-        {.col = 11, .format = figure, .text = [plain](const RecordSet& r) {
+        {.col = RollForwardColumn::ReclassAmount, .format = figure, .text = [plain](const RecordSet& r) {
              const StockRow x = StockOf(r);
              if (x.d1.value().isNegative() && x.d2.value().isZero())
                  return x.w.value().isZero() ? QString() : AtAverageCost(x).format(plain);
              return x.d2.format(plain);
          }},
-        {.col = 12, .format = figure, .text = [plain](const RecordSet& r) {
+        {.col = RollForwardColumn::ClosingWeight, .format = figure, .text = [plain](const RecordSet& r) {
              const StockRow x = StockOf(r);
              FigureTotal left = x.w;
              left.add(x.d1);
              return left.format(plain);
          }},
-        {.col = 13, .format = figure, .text = [plain](const RecordSet& r) {
+        {.col = RollForwardColumn::ClosingAmount, .format = figure, .text = [plain](const RecordSet& r) {
              const StockRow x = StockOf(r);
              if (x.v.value().isZero() || x.w.value().isZero())
                  return QString();
@@ -337,12 +339,12 @@ void PageUnitCost::rollForward()
     options.totalRow = true;
     options.totalBackColor = totalYellow();
     const int n = FillGrid(*Msfg41, rs, columns, options);
-    Msfg41->setCellAlignment(n + 1, 3, flexAlignCenterCenter);
+    Msfg41->setCellAlignment(n + 1, RollForwardColumn::ItemName, flexAlignCenterCenter);
     // The total of the reclassification amounts is of the stored amounts, not the derived ones.
     FigureTotal d2;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         d2.addValue(rs.value(QStringLiteral("d2")));
-    Msfg41->setTextMatrix(n + 1, 11, d2.format(figure));
+    Msfg41->setTextMatrix(n + 1, RollForwardColumn::ReclassAmount, d2.format(figure));
     rs.close();
 }
 

@@ -154,11 +154,25 @@ QStringList UnitCostKinds(const QString& text);
 // kinds of `kinds` and the items matching the pattern `item` (both trimmed, in capitals) when
 // they are not blank.
 SqlBuilder UnitCostListStatement(const QDate& from, const QDate& to, int mode, const QString& kinds, const QString& item);
+// Columns of the grid that UnitCostListStatement fills.
+namespace UnitCostColumn {
+enum : int {
+    Month = 1, Kind = 2, Code = 3, CodeName = 4, Weight = 5, ReceiptAmount = 6, DeemedInput = 7, ImportCosts = 8,
+    DomesticFreight = 9, UnitCost = 10, Amount = 11, EnteredBy = 12, EnteredOn = 13
+};
+}
 // The month's roll-forward per item of the classes QZ10 to QZ50: opening (December of the year
 // before, a1 a2), the month's rows (b1 b2, negative for QZ20 to QZ40), its issues (QZ99, c1 c2)
 // and its reclassifications (I9 lines priced at the month's unit cost, d1 d2), of the
 // cumulative rows.
 SqlBuilder UnitCostRollForwardStatement(const QDate& month);
+// Columns of the grid that UnitCostRollForwardStatement fills.
+namespace RollForwardColumn {
+enum : int {
+    Kind = 1, Item = 2, ItemName = 3, OpeningWeight = 4, OpeningAmount = 5, ReceiptWeight = 6, ReceiptAmount = 7,
+    IssueWeight = 8, IssueAmount = 9, ReclassWeight = 10, ReclassAmount = 11, ClosingWeight = 12, ClosingAmount = 13
+};
+}
 // The raw materials and intermediates (QZ10, QZ20) that the work orders of the days `from` to
 // `to` issued together with an item whose code begins with `item`: per order, day, upper and
 // lower item the weight (0 for a QZ10 material whose code begins with "9") and the amount at the

@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "demo.h"
 #include "frmact2.h"
+#include "ledgerquery.h"
 #include "page_generalledger.h"
 #include "page_monthclose.h"
 #include "page_sqlquery.h"
@@ -15,6 +16,7 @@
 #include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
+#include "treasuryrules.h"
 #include "treasurytest.h"
 #include "gridmouse.h"
 
@@ -30,6 +32,9 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace LedgerColumn = treasury::LedgerColumn;
+namespace UnitCostColumn = treasury::UnitCostColumn;
 
 class TestDemoTreasury : public QObject {
     Q_OBJECT
@@ -122,7 +127,7 @@ private slots:
         QVERIFY(!w->LblTd->text().isEmpty() && w->LblTd->text() != u"0");
         QVERIFY(!w->LblTc->text().isEmpty() && w->LblTc->text().startsWith(QLatin1Char('-')));
         for (int r = 1; r < g.Rows(); ++r)
-            QVERIFY2(!g.TextMatrix(r, 8).isEmpty(), qPrintable(g.TextMatrix(r, 7)));
+            QVERIFY2(!g.TextMatrix(r, LedgerColumn::AccountName).isEmpty(), qPrintable(g.TextMatrix(r, LedgerColumn::Account)));
         RecordSet lines;
         QVERIFY(OpenQuery(SqlBuilder("select count(*) n, count(distinct glicu) b, sum(glaa) s, "
                                      "sum(case when glre = 'V' then 1 else 0 end) v, "
@@ -196,7 +201,7 @@ private slots:
         w->CmdQry->click();
         QVERIFY(w->Page2->Msfg2->Rows() > 1);
         for (int r = 1; r < w->Page2->Msfg2->Rows(); ++r) {
-            const QString account = w->Page2->Msfg2->TextMatrix(r, 7);
+            const QString account = w->Page2->Msfg2->TextMatrix(r, LedgerColumn::Account);
             QVERIFY2(!account.startsWith(QStringLiteral(" 18000.")), qPrintable(account));
             const int object = account.mid(7, 5).toInt();
             QVERIFY2(object >= 30000 && object <= 90000 && object != 51110 && object != 51120 && object != 51210 && object != 51220,
@@ -224,7 +229,7 @@ private slots:
         uc.DTP4->setDate(today);
         uc.Cmd41->click();
         QVERIFY2(uc.Msfg40->Rows() > 20, qPrintable(QString::number(uc.Msfg40->Rows())));
-        QCOMPARE(uc.Msfg40->TextMatrix(uc.Msfg40->Rows() - 1, 4), QStringLiteral("   합 계"));
+        QCOMPARE(uc.Msfg40->TextMatrix(uc.Msfg40->Rows() - 1, UnitCostColumn::CodeName), QStringLiteral("   합 계"));
         uc.SSTab2->setCurrentIndex(1);
         uc.DTP3->setDate(QDate(today.year(), today.month(), 1).addMonths(-1));
         uc.Cmd41->click();

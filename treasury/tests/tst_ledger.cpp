@@ -354,14 +354,14 @@ private slots:
         QCOMPARE(w->Lblm->text(), QStringLiteral("-69,200"));
         int reversal = -1;
         for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 5) == u"4")
+            if (g.TextMatrix(r, LedgerColumn::Document) == u"4")
                 reversal = r;
         QVERIFY(reversal > 0);
-        QCOMPARE(g.TextMatrix(reversal, 14), QStringLiteral(" 62090"));
-        QCOMPARE(g.TextMatrix(reversal, 15), QStringLiteral(" "));
-        QCOMPARE(g.TextMatrix(reversal, 16), QStringLiteral(" "));
-        QCOMPARE(g.TextMatrix(reversal, 17), QStringLiteral(" "));
-        QCOMPARE(g.TextMatrix(reversal, 3), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, LedgerColumn::Customer), QStringLiteral(" 62090"));
+        QCOMPARE(g.TextMatrix(reversal, LedgerColumn::CustomerName), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, LedgerColumn::Store), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, LedgerColumn::StoreName), QStringLiteral(" "));
+        QCOMPARE(g.TextMatrix(reversal, LedgerColumn::Posted), QStringLiteral(" "));
         // The reversal's mark is green, in its column only.
         for (int c = 0; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(reversal, c) == QColor(0, 255, 0), c == 9);
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(g.Rows(), 2);
         for (int c : {2, 4, 6, 18, 19})
             QCOMPARE(g.TextMatrix(1, c), QString());
-        QCOMPARE(g.TextMatrix(1, 10), QStringLiteral("50,000"));
+        QCOMPARE(g.TextMatrix(1, LedgerColumn::Debit), QStringLiteral("50,000"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -535,8 +535,8 @@ private slots:
         QCOMPARE(g.TextMatrix(kLedgerCap, 0), QStringLiteral("15000"));
         double shown = 0;
         for (int r = 1; r < g.Rows(); ++r) {
-            QVERIFY(g.TextMatrix(r, 14) == u" 51001");
-            shown += NumberOf(g.TextMatrix(r, 10));
+            QVERIFY(g.TextMatrix(r, LedgerColumn::Customer) == u" 51001");
+            shown += NumberOf(g.TextMatrix(r, LedgerColumn::Debit));
         }
         QCOMPARE(w->LblTd->text(), FormatNumber(shown, QStringLiteral("#,##0")));
         const double all = db.scalar(Db::Erp, "select sum(glaa) from proddta.f0911 where glco in ('00000','00001')").toDouble();
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(list.Rows(), amounts.size() + 1);
         QStringList shown(cells.size());
         for (int r = 1; r < list.Rows(); ++r)
-            shown[list.TextMatrix(r, 5).toInt() - 1] = list.TextMatrix(r, 10) + list.TextMatrix(r, 11);
+            shown[list.TextMatrix(r, LedgerColumn::Document).toInt() - 1] = list.TextMatrix(r, LedgerColumn::Debit) + list.TextMatrix(r, LedgerColumn::Credit);
         QCOMPARE(shown, cells);
         list.setRow(1);
         emit list.DblClick();
@@ -702,7 +702,7 @@ private slots:
         QVERIFY(list.Rows() > 2);
         // The selection on the header row: the batch of row 1.
         list.setRow(0);
-        const QString firstBatch = list.TextMatrix(1, 4);
+        const QString firstBatch = list.TextMatrix(1, LedgerColumn::Batch);
         emit list.DblClick();
         QVERIFY(!detail.isHidden());
         QVERIFY(detail.Rows() > 1);
@@ -723,7 +723,7 @@ private slots:
 
         // A balanced batch of January from the current cell; the colour is gone; the line
         // without amount adds nothing.
-        list.setTextMatrix(1, 4, QStringLiteral("88005"));
+        list.setTextMatrix(1, LedgerColumn::Batch, QStringLiteral("88005"));
         list.setRow(1);
         emit list.DblClick();
         QCOMPARE(detail.Rows(), 5);
@@ -745,7 +745,7 @@ private slots:
         QCOMPARE(w->Page0->LblSum->text(), QStringLiteral("2,000"));
 
         // Not a number in the batch cell: nothing changes, no message.
-        list.setTextMatrix(1, 4, QStringLiteral("88a"));
+        list.setTextMatrix(1, LedgerColumn::Batch, QStringLiteral("88a"));
         list.setRow(1);
         emit list.DblClick();
         QCOMPARE(detail.Rows(), 5);
@@ -753,7 +753,7 @@ private slots:
 
         // The farm has no line of the batch: the header row, the totals as they were.
         w->OptCom2->setChecked(true);
-        list.setTextMatrix(1, 4, QStringLiteral("88005"));
+        list.setTextMatrix(1, LedgerColumn::Batch, QStringLiteral("88005"));
         emit list.DblClick();
         QVERIFY(!detail.isHidden());
         QCOMPARE(detail.Rows(), 1);
@@ -963,9 +963,9 @@ private slots:
         QCOMPARE(w->LblTc->text(), QStringLiteral("-40"));
         QCOMPARE(w->Lblm->text(), QStringLiteral("85"));
         const int r = RowOf(g, 5, QStringLiteral("100"));
-        QCOMPARE(g.TextMatrix(r, 7), QStringLiteral(" 11000.30000.01"));
-        QCOMPARE(g.TextMatrix(r, 23), QStringLiteral(" 2024-03-10"));
-        QCOMPARE(g.TextMatrix(r, 1), QStringLiteral("2024-03-10"));
+        QCOMPARE(g.TextMatrix(r, LedgerColumn::Account), QStringLiteral(" 11000.30000.01"));
+        QCOMPARE(g.TextMatrix(r, LedgerColumn::BatchDay), QStringLiteral(" 2024-03-10"));
+        QCOMPARE(g.TextMatrix(r, LedgerColumn::Day), QStringLiteral("2024-03-10"));
 
         // The debit side: no credit, the difference the debit.
         w->OptDeb->setChecked(true);

@@ -261,9 +261,9 @@ private slots:
         QList<int> shown;
         double debit = 0, credit = 0;
         for (int r = 1; r < g.Rows(); ++r) {
-            shown << g.TextMatrix(r, 5).toInt();
-            debit += NumberOf(g.TextMatrix(r, 10));
-            credit += NumberOf(g.TextMatrix(r, 11));
+            shown << g.TextMatrix(r, LedgerColumn::Document).toInt();
+            debit += NumberOf(g.TextMatrix(r, LedgerColumn::Debit));
+            credit += NumberOf(g.TextMatrix(r, LedgerColumn::Credit));
         }
         std::sort(shown.begin(), shown.end());
         QCOMPARE(shown, docs);
@@ -272,10 +272,10 @@ private slots:
         QCOMPARE(w->LblTc->text(), FormatNumber(credit, QStringLiteral("#,##0")));
         QCOMPARE(w->Lblm->text(), FormatNumber(debit + credit, QStringLiteral("#,##0")));
         if (box.isEmpty()) {
-            QCOMPARE(g.TextMatrix(1, 1), QStringLiteral(" 2024/02/10"));
-            QCOMPARE(g.TextMatrix(1, 23), QStringLiteral(" 2024/02/10"));
+            QCOMPARE(g.TextMatrix(1, LedgerColumn::Day), QStringLiteral(" 2024/02/10"));
+            QCOMPARE(g.TextMatrix(1, LedgerColumn::BatchDay), QStringLiteral(" 2024/02/10"));
             for (int r = 1; r < g.Rows(); ++r)
-                QCOMPARE(g.CellBackColor(r, 9) == QColor(0, 255, 0), g.TextMatrix(r, 5) == u"2");
+                QCOMPARE(g.CellBackColor(r, LedgerColumn::Reversal) == QColor(0, 255, 0), g.TextMatrix(r, LedgerColumn::Document) == u"2");
         }
     }
 

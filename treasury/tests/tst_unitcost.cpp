@@ -7,6 +7,7 @@
 #include "page_unitcost.h"
 #include "routines.h"
 #include "testmain.h"
+#include "treasuryrules.h"
 #include "treasurytest.h"
 
 #include <QDateEdit>
@@ -334,20 +335,20 @@ private slots:
         QCOMPARE(g.Rows(), int(codes.size()) + 2);
         QStringList shown;
         for (int r = 1; r <= codes.size(); ++r)
-            shown << g.TextMatrix(r, 3);
+            shown << g.TextMatrix(r, UnitCostColumn::Code);
         QCOMPARE(shown, codes);
         const int total = g.Rows() - 1;
-        QCOMPARE(g.TextMatrix(total, 4), QStringLiteral("   합 계"));
-        QCOMPARE(g.TextMatrix(total, 11), amountTotal);
+        QCOMPARE(g.TextMatrix(total, UnitCostColumn::CodeName), QStringLiteral("   합 계"));
+        QCOMPARE(g.TextMatrix(total, UnitCostColumn::Amount), amountTotal);
         for (int c = 0; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(total, c), QColor(Qt::yellow));
-        QCOMPARE(g.TextMatrix(total, 10), QString());
-        QCOMPARE(g.TextMatrix(total, 13), QString());
+        QCOMPARE(g.TextMatrix(total, UnitCostColumn::UnitCost), QString());
+        QCOMPARE(g.TextMatrix(total, UnitCostColumn::EnteredOn), QString());
         if (mode == kCostCumulative && kinds.isEmpty() && item.isEmpty()) {
             QCOMPARE(RowTexts(g, 1).mid(0, 12), (QStringList{"2024-02", "QZ10", " 5101M1B", "옥수수 원료", "100", "1,000", "10", "20", "30",
                                                           "10.6000", "10.6000", "TST00001"}));
-            QVERIFY(!g.TextMatrix(1, 13).isEmpty());
-            QCOMPARE(g.TextMatrix(3, 6), QString());   // no receipt amount
+            QVERIFY(!g.TextMatrix(1, UnitCostColumn::EnteredOn).isEmpty());
+            QCOMPARE(g.TextMatrix(3, UnitCostColumn::ReceiptAmount), QString());   // no receipt amount
             QCOMPARE(RowTexts(g, total).mid(3, 6), (QStringList{"   합 계", "180", "6,000", "10", "20", "30"}));
         }
     }
@@ -413,7 +414,7 @@ private slots:
         QCOMPARE(line("9104M2B"), (QStringList{"QZ20", " 9104M2B", "반제품 매쉬", "10", "100", "", "", "10", "100", "-3", "", "-3", ""}));
         QCOMPARE(line("5102P1T"), (QStringList{"QZ10", " 5102P1T", "대두박 원료", "30", "300", "", "", "0", "0", "0", "0", "30", "300"}));
         QCOMPARE(RowTexts(g, 5), (QStringList{"", "", "합계", "140", "50,400", "160", "-3,220", "70", "25,200", "-18", "-7,800", "", ""}));
-        QCOMPARE(g.CellAlignment(5, 3), flexAlignCenterCenter);
+        QCOMPARE(g.CellAlignment(5, RollForwardColumn::ItemName), flexAlignCenterCenter);
         for (int c = 0; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(5, c), QColor(Qt::yellow));
     }
