@@ -276,17 +276,28 @@ SqlBuilder RegionStoreCustomerStatement(const CostInputs& in, const ExcludedVolu
 
 QList<GridColumn> ReportFigureColumns()
 {
+    using namespace ReportFigureColumn;
     QList<GridColumn> cols{
-        {.col = 4, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+        {.col = Weight, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
          .totalFormat = QStringLiteral("#,##0")},
     };
     const std::pair<int, const char*> figures[] = {
-        {5, "amt"}, {6, "판매장려금"}, {7, "원재료비"}, {8, "최종운반비"}, {9, "주선위탁"}, {11, "전력비배부액"},
-        {12, "연료비배부액"}, {13, "가공인건비"}, {15, "제조비배부액"}, {17, "판관비배부액"}, {19, "채권이자"}, {20, "잡이익"},
+        {Amount, "amt"},
+        {SalesIncentive, "판매장려금"},
+        {RawMaterial, "원재료비"},
+        {Freight, "최종운반비"},
+        {Brokerage, "주선위탁"},
+        {Power, "전력비배부액"},
+        {Fuel, "연료비배부액"},
+        {ProcessingLabour, "가공인건비"},
+        {Manufacturing, "제조비배부액"},
+        {SellingAdmin, "판관비배부액"},
+        {BondInterest, "채권이자"},
+        {OtherIncome, "잡이익"},
     };
     for (const auto& [col, field] : figures)
         cols.append({.col = col, .field = QString::fromUtf8(field), .format = QStringLiteral("#,###"), .total = GridTotal::Sum});
-    cols << ProfitColumns({10, 14, 16, 18, 21, 22});
+    cols << ProfitColumns({Iomc, Pl1, Pl2, Pl3, Pl4, IomcLessInterest});
     return cols;
 }
 
@@ -296,7 +307,7 @@ QList<GridColumn> StoreExpenseColumns()
     // the expenses as shown (whole numbers).
     const QString shown = QStringLiteral("#,###;-#,###;#,###;0");
     QList<GridColumn> cols;
-    int col = 23;
+    int col = MonthRegionColumn::FirstExpense;
     for (const QString& e : StoreExpenseKinds())
         cols.append({.col = col++, .field = e, .format = shown, .total = GridTotal::SumShown,
                      .totalFormat = QStringLiteral("#,###")});

@@ -70,9 +70,19 @@ SqlBuilder DetailStatement(const CostInputs& in, const ExcludedVolumes& ex);
 // figures of the region's stores that have a class-05 code row, and the month's expenses of
 // those stores that sold (급여 … 수도광열비, empty when none has a row); ordered by month and region.
 SqlBuilder MonthRegionStatement(const CostInputs& in, const ExcludedVolumes& ex);
+// Columns of the grid that MonthRegionStatement fills (the columns between stay empty); from
+// column 4 on the figures of ReportFigureColumns, from FirstExpense on StoreExpenseColumns.
+namespace MonthRegionColumn {
+enum : int { Region = 1, FirstExpense = 23, StoreExpenseTotal = 33 };
+}
 // The region, store and customer view of page 1's lower grid (지역, 직매소, nm and the summed
 // figures); customers told apart by number; ordered by region, store and customer name.
 SqlBuilder RegionStoreCustomerStatement(const CostInputs& in, const ExcludedVolumes& ex);
+// Columns of the grid that RegionStoreCustomerStatement fills; from column 4 on the figures of
+// ReportFigureColumns.
+namespace RegionCustomerColumn {
+enum : int { No = 0, Region = 1, Store = 2, CustomerName = 3 };
+}
 
 // The caption of the price basis that an inquiry shows (`detail`: the detail page's wording).
 QString BasisCaption(PriceBasis basis, bool detail = false);
@@ -109,6 +119,14 @@ struct CostTotalRow {
 // Columns 4 to 22 of the report grids of pages 0 and 1: weight ("#,##0" in the total row),
 // amount and figures summed, the profit ladder on its colours.
 QList<GridColumn> ReportFigureColumns();
+// Columns of the report grids that ReportFigureColumns fills.
+namespace ReportFigureColumn {
+enum : int {
+    Weight = 4, Amount = 5, SalesIncentive = 6, RawMaterial = 7, Freight = 8, Brokerage = 9, Iomc = 10, Power = 11,
+    Fuel = 12, ProcessingLabour = 13, Pl1 = 14, Manufacturing = 15, Pl2 = 16, SellingAdmin = 17, Pl3 = 18,
+    BondInterest = 19, OtherIncome = 20, Pl4 = 21, IomcLessInterest = 22
+};
+}
 // Columns 23 to 33 of the month-by-region grid: the ten store expenses ("0" when missing, empty
 // when exactly 0) and their sum as shown, 직매소비용계.
 QList<GridColumn> StoreExpenseColumns();

@@ -77,16 +77,16 @@ void PageRegionReport::Msfg결과보고1_DblClick()
         return;
     // A double click on the header row takes the first data row.
     upper.setRow(upper.MouseRow() == 0 || upper.Row() == 0 ? 1 : upper.Row());
-    upper.setCol(1);
+    upper.setCol(MonthRegionColumn::Region);
     const QString region = upper.Text();
 
     RedrawOff off(lower);
     std::vector<int> matching, others;
     for (int r = lower.Rows() - 1; r >= 1; --r) {
         // The total row (no running number, wherever a sort put it) keeps its colours.
-        if (lower.textView(r, 0).isEmpty())
+        if (lower.textView(r, RegionCustomerColumn::No).isEmpty())
             continue;
-        (lower.TextMatrix(r, 1) == region ? matching : others).push_back(r);
+        (lower.TextMatrix(r, RegionCustomerColumn::Region) == region ? matching : others).push_back(r);
     }
     const QColor cyan(0, 255, 255), white(255, 255, 255);
     for (int c = 1; c <= 9 && c < lower.Cols(); ++c) {
@@ -109,10 +109,12 @@ bool PageRegionReport::QueryByMonth(const CostInputs& in, QLabel* basisLabel)
         return true;
     // Columns 2, 3 and 34 stay empty.
     QList<GridColumn> cols{
-        {.col = 1, .field = QStringLiteral("지역"), .align = flexAlignCenterCenter, .totalText = QStringLiteral("합계")},
+        {.col = MonthRegionColumn::Region, .field = QStringLiteral("지역"), .align = flexAlignCenterCenter,
+         .totalText = QStringLiteral("합계")},
     };
     cols << ReportFigureColumns() << StoreExpenseColumns();
-    FillCostReport(*Msfg결과보고1, rs, cols, {1, {{1, 33}}});
+    FillCostReport(*Msfg결과보고1, rs, cols,
+                   {MonthRegionColumn::Region, {{MonthRegionColumn::Region, MonthRegionColumn::StoreExpenseTotal}}});
     return true;
 }
 
@@ -127,15 +129,18 @@ void PageRegionReport::QueryByCustomer(const CostInputs& in, QLabel* basisLabel)
     if (RunQuery(Db::Erp, RegionStoreCustomerStatement(in, ex), rs) != QueryOutcome::Rows)
         return;
     QList<GridColumn> cols{
-        {.col = 1, .field = QStringLiteral("지역")},
-        {.col = 2, .field = QStringLiteral("직매소")},
-        {.col = 3, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral("합계")},
+        {.col = RegionCustomerColumn::Region, .field = QStringLiteral("지역")},
+        {.col = RegionCustomerColumn::Store, .field = QStringLiteral("직매소")},
+        {.col = RegionCustomerColumn::CustomerName, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter,
+         .totalText = QStringLiteral("합계")},
     };
     cols << ReportFigureColumns();
-    FillCostReport(*Msfg결과보고2, rs, cols, {3, {{1, 22}}});
+    FillCostReport(*Msfg결과보고2, rs, cols,
+                   {RegionCustomerColumn::CustomerName,
+                    {{RegionCustomerColumn::Region, ReportFigureColumn::IomcLessInterest}}});
     const int total = Msfg결과보고2->Rows() - 1;
     if (total >= 1) {
-        Msfg결과보고2->setCellAlignment(total, 1, flexAlignCenterCenter);
-        Msfg결과보고2->setCellAlignment(total, 2, flexAlignCenterCenter);
+        Msfg결과보고2->setCellAlignment(total, RegionCustomerColumn::Region, flexAlignCenterCenter);
+        Msfg결과보고2->setCellAlignment(total, RegionCustomerColumn::Store, flexAlignCenterCenter);
     }
 }

@@ -1,6 +1,7 @@
 // Page 0 "거래처별 손익 자료 조회": the run's refusal and question, the groups, stores and customers
 // with their figures, profit ladder and total row, and the notice editor.
 #include "financecostfixture.h"
+#include "costmodel.h"
 #include "financecosttest.h"
 #include "page_customerreport.h"
 #include "sqlite_oracle.h"
@@ -53,10 +54,10 @@ private slots:
                               "4,335", "492,278", "17,846", "9,173", "21,315", "443,944", "12,142", "431,802", "3,704",
                               "428,098", "5,944", "90,000", "332,154", "486,334"}));
         QCOMPARE(rowTexts(g, 2, 0, 5), (QStringList{"", "", "", "합계", "1,935", "1,200,000"}));
-        QCOMPARE(g.TextMatrix(2, 22), QStringLiteral("486,334"));
-        QCOMPARE(g.CellBackColor(1, 10), QColor(178, 235, 244));
-        QCOMPARE(g.CellBackColor(1, 21), QColor(255, 216, 216));
-        QCOMPARE(g.CellBackColor(1, 22), QColor(92, 209, 229));
+        QCOMPARE(g.TextMatrix(2, ReportFigureColumn::IomcLessInterest), QStringLiteral("486,334"));
+        QCOMPARE(g.CellBackColor(1, ReportFigureColumn::Iomc), QColor(178, 235, 244));
+        QCOMPARE(g.CellBackColor(1, ReportFigureColumn::Pl4), QColor(255, 216, 216));
+        QCOMPARE(g.CellBackColor(1, ReportFigureColumn::IomcLessInterest), QColor(92, 209, 229));
         for (int c = 3; c <= 22; ++c)
             QCOMPARE(g.CellBackColor(2, c), QColor(255, 255, 0));
         QVERIFY(g.CellBackColor(2, 2) != QColor(255, 255, 0));
@@ -141,7 +142,7 @@ private slots:
         for (int r = 1; r < g.Rows() - 1; ++r)
             blocks << g.TextMatrix(r, 1) + QLatin1Char('/') + g.TextMatrix(r, 3).trimmed();
         QCOMPARE(blocks, (QStringList{"양계/한우농장", "기타/다농장", "양돈2/라농장", "양돈2/라농장", "기타/나농장", "기타/가농장"}));
-        QCOMPARE(g.TextMatrix(7, 4), QStringLiteral("2,435"));
+        QCOMPARE(g.TextMatrix(7, ReportFigureColumn::Weight), QStringLiteral("2,435"));
     }
 
     // The notice editor stamps last month of the server's date.

@@ -2,6 +2,7 @@
 // the notice of the cost data, the exclusion look-up finds the sales part's customers, and page 0
 // shows the customer groups of the last two months.
 #include "appsettings.h"
+#include "costmodel.h"
 #include "demo.h"
 #include "financecosttest.h"
 #include "page_basedata.h"
@@ -95,11 +96,11 @@ private slots:
         const FlexGrid& lower = *w->Page1->Msfg결과보고2;
         QVERIFY(upper.Rows() > 3);
         QVERIFY(lower.Rows() > upper.Rows());
-        QCOMPARE(upper.TextMatrix(upper.Rows() - 1, 1), QStringLiteral("합계"));
-        QCOMPARE(lower.TextMatrix(lower.Rows() - 1, 3), QStringLiteral("합계"));
+        QCOMPARE(upper.TextMatrix(upper.Rows() - 1, MonthRegionColumn::Region), QStringLiteral("합계"));
+        QCOMPARE(lower.TextMatrix(lower.Rows() - 1, RegionCustomerColumn::CustomerName), QStringLiteral("합계"));
         bool southEast = false;
         for (int r = 1; r < lower.Rows() - 1; ++r)
-            southEast = southEast || lower.TextMatrix(r, 1) == QStringLiteral("영남");
+            southEast = southEast || lower.TextMatrix(r, RegionCustomerColumn::Region) == QStringLiteral("영남");
         QVERIFY(southEast);
         w->SSTab1->setCurrentIndex(3);
         w->Page3->Cmd결과조회->click();

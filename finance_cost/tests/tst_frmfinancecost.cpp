@@ -2,6 +2,7 @@
 // load, the notice, the month shortcut, the customer to leave out, the column toggles, the
 // exports, the grid events, the resize rules and the way in from the main window.
 #include "appsettings.h"
+#include "costmodel.h"
 #include "financecostgrids.h"
 #include "financecosttest.h"
 #include "financecostwindows.h"
@@ -206,8 +207,8 @@ private slots:
             QCOMPARE(result.ColWidth(c), 0);
         QCOMPARE(result.TextMatrix(0, 38), QStringLiteral("IOMC-채권이자"));
         QCOMPARE(w->Page0->Msfg결과보고->TextMatrix(0, 1), QStringLiteral("부서"));
-        QCOMPARE(w->Page1->Msfg결과보고1->TextMatrix(0, 1), QStringLiteral("지역"));
-        QCOMPARE(w->Page1->Msfg결과보고1->TextMatrix(0, 33), QStringLiteral("직매소비용계"));
+        QCOMPARE(w->Page1->Msfg결과보고1->TextMatrix(0, MonthRegionColumn::Region), QStringLiteral("지역"));
+        QCOMPARE(w->Page1->Msfg결과보고1->TextMatrix(0, MonthRegionColumn::StoreExpenseTotal), QStringLiteral("직매소비용계"));
         QCOMPARE(w->Page1->Msfg결과보고1->TextMatrix(0, 34), QStringLiteral("손익5"));
         QCOMPARE(w->Page1->Msfg결과보고2->ColWidth(1), 1000);
         // The fixed notes of the pages.
@@ -451,11 +452,11 @@ private slots:
         for (int r = 1; r <= 40; ++r)
             rows << QStringList{r == 22 || r == 30 ? QStringLiteral("경남") : QStringLiteral("경북"), QStringLiteral("직매소")};
         fillRows(lower, rows);
-        lower.setCellBackColor(22, 10, QColor(255, 0, 0));
+        lower.setCellBackColor(22, ReportFigureColumn::Iomc, QColor(255, 0, 0));
         // The yellow total row closes the grid, without a running number or region.
         const QColor yellow(255, 255, 0);
         lower.setRows(42);
-        lower.setTextMatrix(41, 3, QStringLiteral("합계"));
+        lower.setTextMatrix(41, RegionCustomerColumn::CustomerName, QStringLiteral("합계"));
         for (int c = 1; c <= 22; ++c)
             lower.setCellBackColor(41, c, yellow);
         QApplication::processEvents();
@@ -466,14 +467,14 @@ private slots:
         for (int r = 1; r <= 40; ++r)
             for (int c = 1; c <= 9; ++c)
                 QCOMPARE(lower.CellBackColor(r, c), r == 22 || r == 30 ? cyan : white);
-        QCOMPARE(lower.CellBackColor(22, 10), QColor(255, 0, 0));
+        QCOMPARE(lower.CellBackColor(22, ReportFigureColumn::Iomc), QColor(255, 0, 0));
         QCOMPARE(upper.Col(), 1);
 
         // The header row stands for row 1; "경북" is on most rows of the lower grid.
         lower.setTopRow(35);
         xovtest::SendDoubleClick(upper.horizontalHeader()->viewport(), xovtest::HeaderCellCentre(upper, 0));
         QCOMPARE(lower.TopRow(), 1);
-        QCOMPARE(lower.CellBackColor(22, 1), white);
+        QCOMPARE(lower.CellBackColor(22, RegionCustomerColumn::Region), white);
         QCOMPARE(lower.CellBackColor(21, 9), cyan);
 
         // A region without a match whitens every row and keeps the scroll position.

@@ -3,6 +3,7 @@
 // interest of a customer's month once, the upper button's refusal and question and the lower
 // grid refilled after every completed upper run.
 #include "financecostfixture.h"
+#include "costmodel.h"
 #include "financecosttest.h"
 #include "page_customerreport.h"
 #include "page_regionreport.h"
@@ -67,15 +68,15 @@ private slots:
         QCOMPARE(CellTexts(up, 2, 23, 34), (QStringList{"1,235", "", "1,000", "1,000", "1,000", "1,000", "1,000", "1,000",
                                                     "1,000", "1,000", "9,235", ""}));
         // The month's interest of 30012 once in its region's row.
-        QCOMPARE(up.TextMatrix(2, 19), QStringLiteral("5,945"));
-        QCOMPARE(up.TextMatrix(2, 20), QStringLiteral("90,000"));
+        QCOMPARE(up.TextMatrix(2, ReportFigureColumn::BondInterest), QStringLiteral("5,945"));
+        QCOMPARE(up.TextMatrix(2, ReportFigureColumn::OtherIncome), QStringLiteral("90,000"));
         QCOMPARE(CellTexts(up, 3, 1, 5), (QStringList{"합계", "", "", "2,235", "1,350,000"}));
         QCOMPARE(CellTexts(up, 3, 23, 34), (QStringList{"1,235", "", "1,000", "1,000", "1,000", "1,000", "1,000", "1,000",
                                                     "1,000", "1,000", "9,235", ""}));
         for (int c = 1; c <= 33; ++c)
             QCOMPARE(up.CellBackColor(3, c), QColor(255, 255, 0));
         QVERIFY(up.CellBackColor(3, 34) != QColor(255, 255, 0));
-        QCOMPARE(up.CellBackColor(1, 10), QColor(178, 235, 244));
+        QCOMPARE(up.CellBackColor(1, ReportFigureColumn::Iomc), QColor(178, 235, 244));
         QCOMPARE(up.RowHeight(2), 300);
 
         const FlexGrid& low = *w->Page1->Msfg결과보고2;
@@ -84,13 +85,13 @@ private slots:
         QCOMPARE(CellTexts(low, 2, 1, 4), (QStringList{"서울", "강남직매소", "한우농장", "100"}));
         QCOMPARE(CellTexts(low, 3, 1, 4), (QStringList{"서울", "서울직매소", "한우농장", "1,935"}));
         // The interest split between the customer's two stores by weight.
-        const double a = ShownNumber(low.TextMatrix(2, 19)), b = ShownNumber(low.TextMatrix(3, 19));
+        const double a = ShownNumber(low.TextMatrix(2, ReportFigureColumn::BondInterest)), b = ShownNumber(low.TextMatrix(3, ReportFigureColumn::BondInterest));
         QVERIFY2(a > 0 && b > a && qAbs(a + b - 5945) <= 1, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
         QCOMPARE(CellTexts(low, 4, 3, 5), (QStringList{"합계", "2,235", "1,350,000"}));
-        QCOMPARE(low.TextMatrix(4, 19), QStringLiteral("5,945"));
+        QCOMPARE(low.TextMatrix(4, ReportFigureColumn::BondInterest), QStringLiteral("5,945"));
         for (int c = 1; c <= 22; ++c)
             QCOMPARE(low.CellBackColor(4, c), QColor(255, 255, 0));
-        QCOMPARE(low.CellBackColor(2, 22), QColor(92, 209, 229));
+        QCOMPARE(low.CellBackColor(2, ReportFigureColumn::IomcLessInterest), QColor(92, 209, 229));
 
         // "직매소비용 상세" hides the detail of the filled grid, the sum stays.
         w->Page1->Chk직매소->click();
@@ -118,12 +119,12 @@ private slots:
         const FlexGrid& up = *w->Page1->Msfg결과보고1;
         QCOMPARE(up.Rows(), 4);
         QCOMPARE(CellTexts(up, 1, 1, 4), (QStringList{"서울", "", "", "100"}));
-        QCOMPARE(up.TextMatrix(1, 19), QStringLiteral("1,000"));
-        QCOMPARE(up.TextMatrix(2, 19), QStringLiteral("1,000"));
+        QCOMPARE(up.TextMatrix(1, ReportFigureColumn::BondInterest), QStringLiteral("1,000"));
+        QCOMPARE(up.TextMatrix(2, ReportFigureColumn::BondInterest), QStringLiteral("1,000"));
         const FlexGrid& low = *w->Page1->Msfg결과보고2;
         QCOMPARE(low.Rows(), 3);
         QCOMPARE(CellTexts(low, 1, 1, 4), (QStringList{"서울", "서울직매소", "두달농장", "200"}));
-        QCOMPARE(low.TextMatrix(1, 19), QStringLiteral("2,000"));
+        QCOMPARE(low.TextMatrix(1, ReportFigureColumn::BondInterest), QStringLiteral("2,000"));
     }
 
     // The upper button refuses the total-average basis in the current month and asks about an
