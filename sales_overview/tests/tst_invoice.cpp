@@ -55,7 +55,7 @@ struct Window {
             g.setTextMatrix(r, DailyQuickColumn::Day, QStringLiteral("2024-05-20"));
             g.setTextMatrix(r, DailyQuickColumn::Order, orders[r - 1]);
         }
-        g.setTextMatrix(int(orders.size()) + 1, 1, QStringLiteral("합계"));
+        g.setTextMatrix(int(orders.size()) + 1, DailyQuickColumn::Day, QStringLiteral("합계"));
     }
     QString list() const { return w->Lbl문서번호->text(); }
 };
