@@ -31,6 +31,7 @@
 
 using sale2::Header;
 using sale2::Make;
+namespace SalesCollectionColumn = salescollection::SalesCollectionColumn;
 namespace LedgerColumn = salescollection::LedgerColumn;
 
 namespace {
@@ -356,10 +357,10 @@ void SalesCollectionPage::CmdTot_Click()
                 MsgBox(QStringLiteral("단가가 0인 주문이 있습니다. 확인하시기 바랍니다."), MsgButton::Ok);
 
         const QList<GridColumn> columns{
-            {.col = 1, .text = [](const RecordSet& r) { return withBlank(r, "dgjj", true); }},
-            {.col = 2, .text = [](const RecordSet& r) { return withBlank(r, "mcu"); }},
-            {.col = 3, .text = [](const RecordSet& r) { return withBlank(r, "an8"); }},
-            {.col = 4, .text = [](const RecordSet& r) {
+            {.col = SalesCollectionColumn::Day, .text = [](const RecordSet& r) { return withBlank(r, "dgjj", true); }},
+            {.col = SalesCollectionColumn::Store, .text = [](const RecordSet& r) { return withBlank(r, "mcu"); }},
+            {.col = SalesCollectionColumn::Customer, .text = [](const RecordSet& r) { return withBlank(r, "an8"); }},
+            {.col = SalesCollectionColumn::Item, .text = [](const RecordSet& r) {
                  if (!isCollection(r))
                      return r.text(QStringLiteral("qzlitm")).trimmed();
                  return received(r) ? QStringLiteral("입금") : QStringLiteral("잔고");
@@ -370,7 +371,7 @@ void SalesCollectionPage::CmdTot_Click()
                  return received(r) ? kReceived : kBalanceOnly;
              }},
             [] {
-                GridColumn c = salesCell(5, "qzuprc");
+                GridColumn c = salesCell(SalesCollectionColumn::Price, "qzuprc");
                 c.backColor = [](const RecordSet& r) {
                     if (isCollection(r))
                         return received(r) ? QColor() : kBalanceOnly;
@@ -378,23 +379,23 @@ void SalesCollectionPage::CmdTot_Click()
                 };
                 return c;
             }(),
-            salesCell(6, "qzuorg"),
-            salesCell(7, "qzitwt"),
-            salesCell(8, "qzatxa"),
-            salesCell(9, "qzstam"),
-            salesCell(10, "qzag"),
-            collectionCell(11, "krag"),
-            collectionCell(12, "kratxa"),
-            collectionCell(13, "kratxn"),
-            collectionCell(14, "krstam"),
-            collectionCell(15, "krpaap"),
+            salesCell(SalesCollectionColumn::Quantity, "qzuorg"),
+            salesCell(SalesCollectionColumn::Weight, "qzitwt"),
+            salesCell(SalesCollectionColumn::Amount, "qzatxa"),
+            salesCell(SalesCollectionColumn::Vat, "qzstam"),
+            salesCell(SalesCollectionColumn::SalesTotal, "qzag"),
+            collectionCell(SalesCollectionColumn::SalesWithOther, "krag"),
+            collectionCell(SalesCollectionColumn::Cash, "kratxa"),
+            collectionCell(SalesCollectionColumn::Bills, "kratxn"),
+            collectionCell(SalesCollectionColumn::BillsPending, "krstam"),
+            collectionCell(SalesCollectionColumn::BouncedBills, "krpaap"),
             [] {
-                GridColumn c = collectionCell(16, "krenbl");
+                GridColumn c = collectionCell(SalesCollectionColumn::Balance, "krenbl");
                 c.foreColor = [](const RecordSet& r) { return isCollection(r) ? kRed : QColor(); };
                 return c;
             }(),
             [] {
-                GridColumn c = collectionCell(17, "kricu");
+                GridColumn c = collectionCell(SalesCollectionColumn::TurnoverDays, "kricu");
                 c.align = flexAlignCenterCenter;
                 return c;
             }(),

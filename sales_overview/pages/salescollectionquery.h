@@ -16,6 +16,15 @@ namespace salescollection {
 // the sales are summed per store, customer, item and unit price.
 SqlBuilder TotalsQuery(const Sale2Filter& f, bool byProduct);
 
+// Columns of the grid that TotalsQuery fills (Item: "입금" or "잔고" on a collection row).
+namespace SalesCollectionColumn {
+enum : int {
+    Day = 1, Store = 2, Customer = 3, Item = 4, Price = 5, Quantity = 6, Weight = 7, Amount = 8, Vat = 9,
+    SalesTotal = 10, SalesWithOther = 11, Cash = 12, Bills = 13, BillsPending = 14, BouncedBills = 15, Balance = 16,
+    TurnoverDays = 17
+};
+}
+
 // The latest day from ten days before the server's today on which the summary holds more than 30
 // rows: one row, qzdgj a date or null.
 SqlBuilder LastAggregationDayQuery(const ServerCalendar& calendar);

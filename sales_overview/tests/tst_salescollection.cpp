@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace SalesCollectionColumn = salescollection::SalesCollectionColumn;
+
 namespace {
 const QDate kDay{2024, 3, 15};
 
@@ -178,29 +180,29 @@ private slots:
         QCOMPARE(db.msgs.texts(), (QStringList{zero, zero, zero}));
         FlexGrid* g = x.page->Msfg3;
         QCOMPARE(g->Rows(), 9);
-        QCOMPARE(x.column(g, 1).first(), QStringLiteral("2024-03-13 "));
-        QCOMPARE(x.column(g, 4), (QStringList{"2101M1B", "2101M1B", "잔고", "2101M1B", "2102P1B", "2103P1B", "입금", "입금"}));
+        QCOMPARE(x.column(g, SalesCollectionColumn::Day).first(), QStringLiteral("2024-03-13 "));
+        QCOMPARE(x.column(g, SalesCollectionColumn::Item), (QStringList{"2101M1B", "2101M1B", "잔고", "2101M1B", "2102P1B", "2103P1B", "입금", "입금"}));
         // A sales row: the scaled price, quantity and weight, blanks under the collection columns.
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("1,235"));
-        QCOMPARE(g->TextMatrix(1, 6), QStringLiteral("13"));
-        QCOMPARE(g->TextMatrix(1, 7), QStringLiteral("25"));
-        QCOMPARE(g->TextMatrix(1, 10), QStringLiteral("110,000"));
-        QCOMPARE(g->TextMatrix(1, 12), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, SalesCollectionColumn::Price), QStringLiteral("1,235"));
+        QCOMPARE(g->TextMatrix(1, SalesCollectionColumn::Quantity), QStringLiteral("13"));
+        QCOMPARE(g->TextMatrix(1, SalesCollectionColumn::Weight), QStringLiteral("25"));
+        QCOMPARE(g->TextMatrix(1, SalesCollectionColumn::SalesTotal), QStringLiteral("110,000"));
+        QCOMPARE(g->TextMatrix(1, SalesCollectionColumn::Cash), QStringLiteral(" "));
         // The zero prices in red; a null VAT an empty cell.
         for (int r : {4, 5, 6})
-            QCOMPARE(g->CellBackColor(r, 5), QColor(255, 0, 0));
-        QVERIFY(g->CellBackColor(1, 5) != QColor(255, 0, 0));
-        QCOMPARE(g->TextMatrix(6, 9), QString());
+            QCOMPARE(g->CellBackColor(r, SalesCollectionColumn::Price), QColor(255, 0, 0));
+        QVERIFY(g->CellBackColor(1, SalesCollectionColumn::Price) != QColor(255, 0, 0));
+        QCOMPARE(g->TextMatrix(6, SalesCollectionColumn::Vat), QString());
         // 잔고: grey over columns 4 to 17; 입금 green in column 4 only; the balance red, turnover centred.
-        for (int c = 4; c <= 17; ++c)
+        for (int c = SalesCollectionColumn::Item; c <= SalesCollectionColumn::TurnoverDays; ++c)
             QCOMPARE(g->CellBackColor(3, c), QColor(230, 230, 230));
-        QCOMPARE(g->CellBackColor(7, 4), QColor(170, 240, 100));
-        QVERIFY(g->CellBackColor(7, 5) != QColor(230, 230, 230));
-        QCOMPARE(g->TextMatrix(3, 5), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(7, 13), QStringLiteral("-20,000"));
-        QCOMPARE(g->TextMatrix(7, 16), QStringLiteral("500,000"));
-        QCOMPARE(g->CellForeColor(7, 16), QColor(255, 0, 0));
-        QCOMPARE(g->ColAlignment(17), flexAlignCenterCenter);
+        QCOMPARE(g->CellBackColor(7, SalesCollectionColumn::Item), QColor(170, 240, 100));
+        QVERIFY(g->CellBackColor(7, SalesCollectionColumn::Price) != QColor(230, 230, 230));
+        QCOMPARE(g->TextMatrix(3, SalesCollectionColumn::Price), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(7, SalesCollectionColumn::Bills), QStringLiteral("-20,000"));
+        QCOMPARE(g->TextMatrix(7, SalesCollectionColumn::Balance), QStringLiteral("500,000"));
+        QCOMPARE(g->CellForeColor(7, SalesCollectionColumn::Balance), QColor(255, 0, 0));
+        QCOMPARE(g->ColAlignment(SalesCollectionColumn::TurnoverDays), flexAlignCenterCenter);
         // Weight, supply, VAT, gross of five sales rows (one VAT null); sales, cash, bills of three collection rows.
         QCOMPARE(x.totals(), (QStringList{"125", "500,000", "40,000", "550,000", "330,000", "70,000", "10,000"}));
 
