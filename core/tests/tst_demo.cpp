@@ -122,15 +122,37 @@ private slots:
         QVERIFY(changed > 0);
     }
 
-    // A part stops at its first statement that fails: nothing after it runs, the failure's words,
-    // number and statement are the making's, and nothing of the making is left.
+    // A part stops at its first statement that fails, whether run with values by position
+    // (exec), built with named binds (run) or read (query): nothing after it runs, the failure's
+    // words, number and statement are the making's, and nothing of the making is left.
+    void partStopsAtItsFirstFailedStatement_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("exec") << "exec";
+        QTest::newRow("run") << "run";
+        QTest::newRow("query") << "query";
+    }
     void partStopsAtItsFirstFailedStatement()
     {
+        QFETCH(QString, how);
         TestDatabase db(false);
         QTemporaryDir dir;
         bool wentOn = false;
-        const DemoPart failing{QStringLiteral("failing"), [&wentOn](DemoContext& ctx) {
-                                   ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.nothere (a) values (?)"), {1});
+        SqlBuilder built;
+        if (how == u"run")
+            built.line(QStringLiteral("insert into tesmar.nothere (a) values (") + built.bind(1) + QStringLiteral(")"));
+        else
+            built.line(QStringLiteral("select a from tesmar.nothere where a = ") + built.bind(1));
+        const QString failedText = how == u"exec" ? QStringLiteral("insert into tesmar.nothere (a) values (?)") : built.text();
+        const DemoPart failing{QStringLiteral("failing"), [&wentOn, &how, &built](DemoContext& ctx) {
+                                   if (how == u"exec") {
+                                       ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.nothere (a) values (?)"), {1});
+                                   } else if (how == u"run") {
+                                       ctx.run(DbKind::Erp, built);
+                                   } else {
+                                       RecordSet rs;
+                                       ctx.query(DbKind::Erp, built, rs);
+                                   }
                                    wentOn = true;
                                    ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.users (사번,성명,상태) values ('X','Y','0')"));
                                }};
@@ -140,7 +162,7 @@ private slots:
         QVERIFY(!wentOn);
         QCOMPARE(error, QStringLiteral("ORA-00942: table or view does not exist (tesmar.nothere)"));
         QCOMPARE(number, 942);
-        QCOMPARE(statement, QStringLiteral("insert into tesmar.nothere (a) values (?)"));
+        QCOMPARE(statement, failedText);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 

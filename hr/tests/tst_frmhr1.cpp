@@ -384,6 +384,34 @@ private slots:
         QVERIFY(!FindWindow(QStringLiteral("Frm근태")));
     }
 
+    // Opened as the program opens it on a 1280 x 768 screen, the window keeps its tab set inside
+    // it on every page, and every button and frame of the page shown inside the window.
+    void tabSetInsideTheWindow()
+    {
+        TestDatabase db;
+        LogInHr(QStringLiteral("전산"));
+        QMdiArea area;
+        area.resize(xovtest::WorkspaceOf1280x768());
+        SetMdiArea(&area);
+        area.show();
+        auto* w = qobject_cast<FrmHR1*>(ShowWindow(QStringLiteral("FrmHR1")));
+        QVERIFY(w);
+        QApplication::processEvents();
+        for (int page = 0; page < w->SSTab1->count(); ++page) {
+            w->SSTab1->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QRect tabs = w->SSTab1->geometry();
+            QVERIFY2(w->rect().contains(tabs), qPrintable(QStringLiteral("page %1: the tab set at %2,%3 %4x%5 outside the window of %6x%7")
+                                                              .arg(page).arg(tabs.x()).arg(tabs.y()).arg(tabs.width())
+                                                              .arg(tabs.height()).arg(w->width()).arg(w->height())));
+            const QStringList outside = xovtest::WidgetsOutside(w);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        }
+        UnloadWindow(QStringLiteral("FrmHR1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetMdiArea(nullptr);
+    }
+
     // The grids follow the window's height above 6000 twips and width above 5000; below, they
     // keep their last size in that direction.
     void resizeRules()

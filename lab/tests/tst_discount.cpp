@@ -81,12 +81,16 @@ void sales(TestDatabase& db)
     sell(db, {40001, kApr2, "3102F1P", "EA", 1, 9000, 9000});
     sell(db, {40001, kMar4, "2101M1B", "KG", 1000, 480, 480000});
     sell(db, {40001, kMar4, "4101P1P", "KG", 10, 500, 5000});
-    // Lines that do not count: a day without a standard price, a sample, an order not yet
-    // under way, and a line after the range.
+    // Lines that do not count: a day without a standard price, a sample, a cancelled order, an
+    // order not yet shipped, and lines of priced days just before and after the range.
     sell(db, {40001, kMar12, "3102F1P", "EA", 100, 9500, 950000});
     sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SJ")});
     sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SO"), QStringLiteral("980")});
-    sell(db, {40001, QDate(2024, 5, 2), "3102F1P", "EA", 100, 9500, 950000});
+    sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SO"), QStringLiteral("501")});
+    price(db, QDate(2024, 2, 29), "3102F1P", 10000, QDate(2024, 2, 1));
+    sell(db, {40001, QDate(2024, 2, 29), "3102F1P", "EA", 100, 9500, 950000});
+    price(db, QDate(2024, 5, 1), "3102F1P", 10000, kApr1);
+    sell(db, {40001, QDate(2024, 5, 1), "3102F1P", "EA", 100, 9500, 950000});
 }
 
 std::unique_ptr<FrmLab1> page0(const QDate& from, const QDate& to, LabCustomers option = LabCustomers::All)

@@ -60,6 +60,11 @@ void orders(TestDatabase& db)
     addLine(db, {7, "2106P1B", "KG", 100000, 34001, "SO", "980"});
     addLine(db, {8, "2106P1B", "KG", -50000, 34001, "CO", "540", 2});
     addLine(db, {9, "2106P1B", "KG", 9900000, 34001, "SO", "540", 40});
+    // Left out too: a sample order, a line not yet shipped and the days either side of the range.
+    addLine(db, {10, "2106P1B", "KG", 8800000, 34001, "SJ"});
+    addLine(db, {11, "2106P1B", "KG", 7700000, 34001, "SO", "501"});
+    addLine(db, {12, "2106P1B", "KG", 6600000, 34001, "SO", "540", 11});
+    addLine(db, {13, "2106P1B", "KG", 5500000, 34001, "SO", "540", -1});
 }
 
 std::unique_ptr<FrmPro1> openPage5()

@@ -55,6 +55,11 @@ void comparisonOrders(TestDatabase& db)
     addOrder(db, 9, QDate(2024, 3, 6), QStringLiteral("2104C1P"), QStringLiteral("양돈 포유사료"), 5);
     addOrder(db, 10, QDate(2024, 2, 8), QStringLiteral("3103P2P"), QVariant(), 12);
     addOrder(db, 11, QDate(2024, 2, 5), feed, QStringLiteral("양돈 육성사료"), 900, QStringLiteral("980"));
+    // Left out too: a line not yet shipped, and the days just before the earlier period and just
+    // after the later one of the last fifteen days on the 10th.
+    addOrder(db, 12, QDate(2024, 2, 5), feed, QStringLiteral("양돈 육성사료"), 800, QStringLiteral("501"));
+    addOrder(db, 13, QDate(2024, 1, 23), feed, QStringLiteral("양돈 육성사료"), 700);
+    addOrder(db, 14, QDate(2024, 3, 11), feed, QStringLiteral("양돈 육성사료"), 600);
 }
 
 std::unique_ptr<FrmPro1> openPage7(const QDate& today)

@@ -77,6 +77,7 @@ void fixture(TestDatabase& db)
     AddOrderLine(db, OrderLine{.doco = 2, .day = kToday.addDays(-9), .an8 = 30013, .store = "14220"});
     AddOrderLine(db, OrderLine{.doco = 3, .day = kToday.addDays(-2), .an8 = 30013, .store = "14220", .last = "980"});
     AddOrderLine(db, OrderLine{.doco = 4, .day = kToday.addDays(-3), .an8 = 30014, .store = "18000", .dcto = "SJ"});
+    AddOrderLine(db, OrderLine{.doco = 5, .day = kToday.addDays(-1), .an8 = 30013, .store = "14220", .last = "501"});
 }
 
 void plantCustomers(TestDatabase& db)

@@ -98,6 +98,8 @@ void ledger(TestDatabase& db)
     addLine(db, Line{.doco = 3, .day = QDate(2024, 2, 5), .tax = QStringLiteral("  "), .amount = 50000});
     addLine(db, Line{.doco = 4, .day = QDate(2024, 2, 5), .last = QStringLiteral("980")});    // cancelled
     addLine(db, Line{.doco = 5, .day = QDate(2024, 2, 5), .dcto = QStringLiteral("SJ")});     // a sample
+    addLine(db, Line{.doco = 8, .day = QDate(2024, 2, 5), .last = QStringLiteral("501")});    // not yet shipped
+    addLine(db, Line{.doco = 9, .day = QDate(2024, 1, 31)});                                   // the day before
     addReceipt(db, 30012, QDate(2024, 2, 5), 200000);
     addReceipt(db, 30012, QDate(2024, 2, 5), 50000, QStringLiteral("N"));
     addReceipt(db, 30012, QDate(2024, 2, 20), 300000);

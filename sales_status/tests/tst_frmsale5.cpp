@@ -317,6 +317,9 @@ private slots:
         coopOrder(db, coopdaily::kHanwooCoop, {d2, 802, "CO", "반품", 4521, "3101F1B", "KG", -500, 600, -300000});
         coopOrder(db, coopdaily::kHanwooCoop, {d2, 803, "SO", "다라목장", 0, "3102F1P", "EA", 40, 15000, 600000, "980"});
         coopOrder(db, coopdaily::kHanwooCoop, {d2.addDays(1), 804, "SO", "마바목장", 0, "3102F1P", "EA", 40, 15000, 600000});
+        // Left out too: a line not yet shipped (below 502) and a day before the range.
+        coopOrder(db, coopdaily::kHanwooCoop, {d1, 805, "SO", "사아목장", 0, "3102F1P", "EA", 40, 15000, 600000, "501"});
+        coopOrder(db, coopdaily::kHanwooCoop, {d1.addDays(-1), 806, "SO", "자차목장", 0, "3102F1P", "EA", 40, 15000, 600000});
         coopOrder(db, coopdaily::kUiseongCoop, {d1, 811, "SO", "의성 한우", 7788, "3104M1T", "TN", 2, 500000, 1000000});
         auto w = openFor("영업");
         w->SSTab1->setCurrentIndex(FrmSale5::TabHanwoo);

@@ -91,13 +91,17 @@ void fixture(TestDatabase& db)
     addLine(db, {2004, "SO", 44155, "14130", kDay, "3101F1B", "KG", 700, 600, "", 4521, "이한우"});
     addLine(db, {2005, "SU", 44155, "14130", kDay, "3101F1B", "KG", 300, 600, "", 0, ""});
     addLine(db, {2006, "SO", 44155, "14130", kDay.addDays(-1), "3101F1B", "KG", 900, 600, "", 0, "박목장"});
-    // The co-op to its farms: two farms in one order, two lines of one farm alike, a return.
+    // The co-op to its farms: two farms in one order, two lines of one farm alike, a return; a
+    // cancelled line, one not yet shipped and the days either side of the range stay out.
     addLine(db, {3001, "SO", 33033, "14220", kDay, "1101M1B", "KG", 3000, 480, "", 7788, "조합", 45001});
     addLine(db, {3001, "SO", 33033, "14220", kDay, "1101M1B", "KG", 2500, 480, "", 7788, "조합", 45002});
     addLine(db, {3001, "SO", 33033, "14220", kDay, "1102P1P", "EA", 60, 11000, "", 7788, "조합", 45001});
     addLine(db, {3001, "SO", 33033, "14220", kDay, "1102P1P", "EA", 20, 11000, "", 7788, "조합", 45001});
     addLine(db, {3002, "CO", 33033, "14220", kDay, "1102P1P", "EA", -10, 11000, "", 7788, "반품", 45002});
     addLine(db, {3003, "SO", 33033, "14220", kDay, "1101M1B", "KG", 100, 480, "", 7788, "조합", 45002, "980"});
+    addLine(db, {3004, "SO", 33033, "14220", kDay, "1101M1B", "KG", 100, 480, "", 7788, "조합", 45002, "501"});
+    addLine(db, {3005, "SO", 33033, "14220", kDay.addDays(-1), "1101M1B", "KG", 100, 480, "", 7788, "조합", 45002});
+    addLine(db, {3006, "SO", 33033, "14220", kDay.addDays(1), "1101M1B", "KG", 100, 480, "", 7788, "조합", 45002});
 }
 
 std::unique_ptr<FrmSale3> openOn(int page, const SalesStatusUser& u = SalesStatusUser())

@@ -429,8 +429,8 @@ class TestUnitCostBreakdown : public QObject {
 
     // Work orders of March 2024: 880501 made 2101M1B from 5101M1B, 9001X01 (a material whose code
     // begins with "9") and the intermediate 9104M2B; 880502 made 2101M1BX (whose code begins with
-    // 2101M1B) from 5101M1B and 5102P1T (no unit cost); 880503 made another product, 880504 was of
-    // April. Unit costs: 5101M1B 100, 200 and 150 from December on (999 after March, a
+    // 2101M1B) from 5101M1B and 5102P1T (no unit cost); 880503 and 880505 made another product,
+    // 880505 from 2101M1B among others, 880504 was of April. Unit costs: 5101M1B 100, 200 and 150 from December on (999 after March, a
     // month-mode row), 9104M2B 50, 9001X01 10.
     static void orders(TestDatabase& db)
     {
@@ -448,6 +448,9 @@ class TestUnitCostBreakdown : public QObject {
         orderLine(db, 880503, "5101M1B", QDate(2024, 3, 8), -7000, "IM", "QZ10");
         orderLine(db, 880504, "2101M1B", QDate(2024, 4, 1), 20000, "IC", "QZ30");
         orderLine(db, 880504, "5101M1B", QDate(2024, 4, 1), -7000, "IM", "QZ10");
+        orderLine(db, 880505, "1101M1B", QDate(2024, 3, 6), 20000, "IC", "QZ30");
+        orderLine(db, 880505, "2101M1B", QDate(2024, 3, 6), -2000, "IM", "QZ30");
+        orderLine(db, 880505, "5101M1B", QDate(2024, 3, 6), -3000, "IM", "QZ10");
         stored(db, "202312", "QZ10", "5101M1B", 1, 1, 1, 100, 100);
         stored(db, "202402", "QZ10", "5101M1B", 1, 1, 1, 200, 200);
         stored(db, "202403", "QZ10", "5101M1B", 1, 1, 1, 150, 150);

@@ -229,6 +229,8 @@ private slots:
         QTest::newRow("past the digits of a double") << QStringList{"9,007,199,254,740,993", "1"} << "9,007,199,254,740,994";
         QTest::newRow("a cancelled approval against its sale") << QStringList{"12,345,678,901,234,567", "-12,345,678,901,234,566"}
                                                                << "1";
+        // Added as doubles these come to 3.4999999999999996, shown as 3.
+        QTest::newRow("tenths a double holds inexactly") << QStringList{"0.3", "2.3", "0.9"} << "4";
         QTest::newRow("a total of nineteen digits") << QStringList{"999,999,999,999,999,999", "999,999,999,999,999,999"}
                                                     << "1,999,999,999,999,999,998";
     }

@@ -4,6 +4,7 @@
 #include "connections.h"
 #include "database.h"
 #include "errorlog.h"
+#include "messages.h"
 #include "readonlyquery.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
@@ -620,6 +621,26 @@ private slots:
         // With the first one ended, the next begins as usual.
         Transaction next(db, "test");
         QVERIFY(next.ok());
+    }
+
+    // A test that ends with a write open leaves a box waiting for it; the reset between tests
+    // drops that box, so the next test's first write does not show it.
+    void resetDropsBoxesStillWaiting()
+    {
+        {
+            TestDatabase left;
+            DbError e;
+            QVERIFY(gConErp->begin(&e));
+            ShowWhenWritesEnd([] { MsgBox(QStringLiteral("남은 상자")); });
+            QVERIFY(left.msgs.texts().isEmpty());
+        }
+        TestDatabase next;
+        {
+            Transaction t(Db::Erp, "test");
+            QVERIFY(t.ok());
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(next.msgs.texts(), QStringList());
     }
 
     // One statement on its own, committed at once; a failure shows one box with the database's
