@@ -12,13 +12,13 @@ int FillAddressDirectory(FlexGrid& grid, RecordSet& rs)
     GridFillOptions options;
     options.rowHeight = 300;
     return FillGrid(grid, rs,
-                    {{.col = 1, .field = "abmcu", .align = centre},
-                     {.col = 2, .field = "abtax", .align = centre},
-                     {.col = 3, .field = "absic", .align = centre},
-                     {.col = 4, .field = "aban8", .align = centre},
-                     {.col = 5, .field = "abalph", .align = left},
-                     {.col = 6, .field = "aladd4", .align = centre},
-                     {.col = 7, .field = "aladd1", .align = left},
+                    {{.col = AddressColumn::Office, .field = "abmcu", .align = centre},
+                     {.col = AddressColumn::RegNo, .field = "abtax", .align = centre},
+                     {.col = AddressColumn::Status, .field = "absic", .align = centre},
+                     {.col = AddressColumn::Number, .field = "aban8", .align = centre},
+                     {.col = AddressColumn::Name, .field = "abalph", .align = left},
+                     {.col = AddressColumn::PostalCode, .field = "aladd4", .align = centre},
+                     {.col = AddressColumn::Address, .field = "aladd1", .align = left},
                      {.col = kAddressPhoneCol, .field = "phone", .align = left}},
                     options);
 }
@@ -29,8 +29,8 @@ int FillAddressPhones(FlexGrid& tel, RecordSet& rs)
     options.runningNumber = false;
     options.widenToFit = false;
     return FillGrid(tel, rs,
-                    {{.col = 0, .field = "wpp"},
-                     {.col = 1, .field = "tel", .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }}},
+                    {{.col = AddressPhoneColumn::Kind, .field = "wpp"},
+                     {.col = AddressPhoneColumn::Number, .field = "tel", .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }}},
                     options);
 }
 

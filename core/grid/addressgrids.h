@@ -7,12 +7,20 @@
 
 #include <QPoint>
 
+// Columns of the directory grid that FillAddressDirectory fills.
+namespace AddressColumn {
+enum : int { Office = 1, RegNo = 2, Status = 3, Number = 4, Name = 5, PostalCode = 6, Address = 7, Phone = 8 };
+}
 // The directory grid's telephone column.
-inline constexpr int kAddressPhoneCol = 8;
+inline constexpr int kAddressPhoneCol = AddressColumn::Phone;
 
 // Fills the directory grid from the directory statement's result, rows 300 twips high; NULLs
 // show as empty cells. Returns the rows put in.
 int FillAddressDirectory(FlexGrid& grid, RecordSet& rs);
+// Columns of the telephone grid that FillAddressPhones fills (no running number).
+namespace AddressPhoneColumn {
+enum : int { Kind = 0, Number = 1 };
+}
 // Fills the telephone grid from the telephones statement's result: type, then the number on
 // yellow, one telephone a row from the first data row. Returns the rows put in.
 int FillAddressPhones(FlexGrid& tel, RecordSet& rs);
