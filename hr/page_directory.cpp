@@ -95,11 +95,11 @@ void PageDirectory::Msfg0_DblClick()
     if (Msfg0->Col() != kPhoneCol || Msfg0->TextMatrix(r, kPhoneCol).trimmed().isEmpty())
         return;
     bool isNumber = false;
-    const qint64 number = Msfg0->TextMatrix(r, 4).trimmed().toLongLong(&isNumber);
+    const qint64 number = Msfg0->TextMatrix(r, AddressColumn::Number).trimmed().toLongLong(&isNumber);
     if (!isNumber)
         return;
     RedrawOff off(*Msfg0);
-    Fme01->setTitle(Msfg0->TextMatrix(r, 4) + QStringLiteral(" [") + Msfg0->TextMatrix(r, 5) + QStringLiteral("]"));
+    Fme01->setTitle(Msfg0->TextMatrix(r, AddressColumn::Number) + QStringLiteral(" [") + Msfg0->TextMatrix(r, AddressColumn::Name) + QStringLiteral("]"));
 
     // One row per telephone of the customer; one empty row when there is none.
     {
