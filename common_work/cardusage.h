@@ -43,12 +43,41 @@ bool IsEmployeeNumberFilter(const QString& employee);
 // The period's 'PQ' vouchers: the payables lines with their ledger lines, ordered by day,
 // sub-ledger and name.
 SqlBuilder CardVoucherStatement(const CardUsageFilter& f);
+// Columns of the voucher grid that CardVoucherStatement fills.
+namespace CardVoucherColumn {
+enum : int { Document = 2, Batch = 4, Holder = 8, Remark = 9, Gross = 10, Taxable = 11, AddressNo = 13, CardNo = 16, PurchaseNo = 17 };
+}
 // The period's approvals of the card service with the card companies' amount and VAT (none when
 // the card company reported none) and `om`, not 0 for a merchant that is no known supplier.
 SqlBuilder CardServiceStatement(const CardUsageFilter& f);
+// Columns of the approval grid that CardServiceStatement fills; the total row shows the card
+// companies' amount under the merchant.
+namespace CardServiceColumn {
+enum : int {
+    Card = 1,
+    No = 2,
+    Day = 3,
+    Vat = 7,
+    Merchant = 8,
+    MerchantRegNo = 9,
+    Summary = 15,
+    HolderNo = 17,
+    Holder = 18,
+    Account = 21,
+    Sent = 23,
+    CardAmount = 24,
+    CardVat = 25,
+    VatDifference = 26,
+    CardAmountTotal = Merchant,
+};
+}
 // The totals per employee and card: the vouchers beside the approvals not yet sent, the latter's
 // amount as the card companies (`cardCompanyAmounts`) or the card service reported it.
 SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts);
+// Columns of the totals grid that CardTotalsStatement fills.
+namespace CardTotalsColumn {
+enum : int { EmployeeNo = 1, CardNo = 3, UnsentAmount = 7, UnsentSupply = 8, UnsentVat = 9, Total = 10 };
+}
 
 // A number rounded to 2 decimals, a half going to the even digit, exactly.
 Decimal RoundCents(Decimal value);

@@ -72,9 +72,30 @@ SqlBuilder FuelPriceInsert(const QString& yearMonth, const QString& region, cons
 SqlBuilder FuelCloseUpdate(const QString& month, const QString& flag, const QString& user);
 // The price rows of the last twelve months, the newest first.
 SqlBuilder FuelPriceListQuery();
+// Columns of the price list that FuelPriceListQuery fills (no running number).
+namespace FuelPriceColumn {
+enum : int { Month = 0, Petrol = 1, Diesel = 2, Gas = 3, Closed = 4, Region = 5 };
+}
 // The month's outing totals per employee: distances, costs and fuel amounts by fuel kind; offices
 // empty for every office.
 SqlBuilder OutingTotalsStatement(const QString& month, int fuelKind, const QStringList& offices, const QString& name);
+// Columns of the per-employee totals that OutingTotalsStatement fills: the distances and fuel
+// amounts by fuel kind, the fuel amount, the other costs, their sum, the wear and the whole.
+namespace OutingTotalsColumn {
+enum : int {
+    Name = 1,
+    PetrolDistance = 2,
+    GasDistance = 4,
+    PetrolAmount = 5,
+    GasAmount = 7,
+    Fuel = 8,
+    Toll = 9,
+    OtherCost = 12,
+    Costs = 13,
+    Wear = 14,
+    Total = 15,
+};
+}
 
 // The sizes the window's resize gives (twips); an empty value leaves the size as it is.
 struct CommonWorkSizes {
@@ -100,6 +121,10 @@ struct MealFilter {
 // The meals of the period taken with the visitor cards the user's department may see (the IT
 // department: every card holder's meals).
 SqlBuilder MealStatement(const MealFilter& f);
+// Columns of the meal list that MealStatement fills.
+namespace MealColumn {
+enum : int { Day = 1, Time = 2, Department = 3, Position = 4, Name = 5, Breakfast = 6, Lunch = 7, Dinner = 8, Special = 9, Note = 10 };
+}
 
 // The outing inquiry's filters: the period 'yyyymmdd', the fuel kind (0 to 2, 3 every kind), the
 // offices (empty: every office), the reason and the name, trimmed.
@@ -113,6 +138,10 @@ struct OutingFilter {
 };
 // The outings of the filter, by date; a name finds the outings of employees still employed.
 SqlBuilder OutingStatement(const OutingFilter& f);
+// Columns of the outing list that OutingStatement fills.
+namespace OutingColumn {
+enum : int { Key = 1, Day = 2, Department = 3, EmployeeNo = 4, Name = 5, ArrivalOdometer = 9, Distance = 10 };
+}
 
 // The visit inquiry's filters: the period 'yyyymmdd', the name and company boxes as typed, the
 // user's department.
@@ -125,3 +154,7 @@ struct VisitFilter {
 };
 // The visits of the period, of the user's department unless it sees every department's.
 SqlBuilder VisitStatement(const VisitFilter& f);
+// Columns of the visit list that VisitStatement fills.
+namespace VisitColumn {
+enum : int { Day = 1, Name = 2, Company = 3, Visited = 9 };
+}

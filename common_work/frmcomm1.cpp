@@ -381,9 +381,9 @@ void FrmComm1::Msfg00_DblClick()
         return;
     FrmComm11 dlg(this);
     dlg.Form_Load();
-    dlg.dt = g->TextMatrix(row, 1).trimmed().remove(QLatin1Char('/'));
-    dlg.이름 = g->TextMatrix(row, 2);
-    dlg.회사 = g->TextMatrix(row, 3).trimmed();
+    dlg.dt = g->TextMatrix(row, VisitColumn::Day).trimmed().remove(QLatin1Char('/'));
+    dlg.이름 = g->TextMatrix(row, VisitColumn::Name);
+    dlg.회사 = g->TextMatrix(row, VisitColumn::Company).trimmed();
     dlg.SSTab1->setTabEnabled(FrmComm11::PageVisit, true);
     dlg.SSTab1->setTabEnabled(FrmComm11::PageConsumables, false);
     dlg.ShowModal();
@@ -404,9 +404,9 @@ void FrmComm1::Msfg04_DblClick()
     FlexGrid* g = Page4->Msfg04;
     const int row = g->RowSel() < g->Rows() ? g->RowSel() : 0;
     g->setRow(row);
-    g->setCol(1);
+    g->setCol(OutingColumn::Key);
     // The header row and the totals row hold no key: a new outing.
-    openOuting(row == 0 ? QString() : g->TextMatrix(row, 1));
+    openOuting(row == 0 ? QString() : g->TextMatrix(row, OutingColumn::Key));
 }
 
 void FrmComm1::Msfg04_DblClickOffCells()

@@ -56,9 +56,9 @@ void FrmComm1::deleteVisit()
     if (g->Rows() < 2)
         return;
     const int row = g->Row() < 1 ? 1 : g->Row();
-    const QString shown = g->TextMatrix(row, 1).trimmed();
-    const QString name = g->TextMatrix(row, 2).trimmed();
-    const QString company = g->TextMatrix(row, 3).trimmed();
+    const QString shown = g->TextMatrix(row, VisitColumn::Day).trimmed();
+    const QString name = g->TextMatrix(row, VisitColumn::Name).trimmed();
+    const QString company = g->TextMatrix(row, VisitColumn::Company).trimmed();
     const QDate day = QDate::fromString(dayOfCell(shown), QStringLiteral("yyyyMMdd"));
     // The server's date, read again; a failure deletes nothing.
     RecordSet rs;
@@ -87,14 +87,14 @@ void FrmComm1::deleteOuting()
         return;
     const int row = g->RowSel() >= 1 && g->RowSel() < g->Rows() ? g->RowSel() : 1;
     g->setRow(row);
-    const QString keyText = g->TextMatrix(row, 1).trimmed();
+    const QString keyText = g->TextMatrix(row, OutingColumn::Key).trimmed();
     if (keyText.isEmpty()) {
         MsgBox(QStringLiteral("삭제할 내용을 선택하세요"));
         return;
     }
     bool whole = false;
     const qlonglong key = keyText.toLongLong(&whole);
-    const QString month = dayOfCell(g->TextMatrix(row, 2)).left(6);
+    const QString month = dayOfCell(g->TextMatrix(row, OutingColumn::Day)).left(6);
     SqlBuilder closed;
     closed.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + closed.bind(month)
                 + QStringLiteral(" and 마감 = '1'"));
@@ -133,11 +133,11 @@ void FrmComm1::Msfg03_DblClick()
     if (g->Rows() < 2 || row < 1 || row >= g->Rows())
         return;
     g->setRow(row);
-    const QString name = g->TextMatrix(row, 5);
-    const QString shown = g->TextMatrix(row, 1).trimmed();
+    const QString name = g->TextMatrix(row, MealColumn::Name);
+    const QString shown = g->TextMatrix(row, MealColumn::Day).trimmed();
     const QString day = shown.isEmpty() ? QString() : shown.left(4) + shown.mid(5, 2) + shown.right(2);
-    const QString time = g->TextMatrix(row, 2).remove(QLatin1Char(':'));
-    const QString note = g->TextMatrix(row, 10);
+    const QString time = g->TextMatrix(row, MealColumn::Time).remove(QLatin1Char(':'));
+    const QString note = g->TextMatrix(row, MealColumn::Note);
     if (day.isEmpty() || time.isEmpty())
         return;
     SqlBuilder age;
@@ -153,7 +153,7 @@ void FrmComm1::Msfg03_DblClick()
     const QString answer = InputBox(QStringLiteral("방문내용을 간략하게 입력하세요!"), QStringLiteral("방문내용입력"), note);
     if (answer.trimmed().isEmpty())
         return;
-    g->setTextMatrix(row, 10, answer);
+    g->setTextMatrix(row, MealColumn::Note, answer);
     SqlBuilder q;
     q.line(QStringLiteral("update tesmar.foodilsu set 기타 = ") + q.bind(answer.trimmed()) + QStringLiteral(" where 이름 = ")
            + q.bind(name) + QStringLiteral(" and 일자 = ") + q.bind(day) + QStringLiteral(" and 시간 = ") + q.bind(time));

@@ -181,14 +181,14 @@ void FrmComm1::Cmd연료조회_Click()
         return;
     }
     static const QList<GridColumn> columns{
-        {.col = 0, .field = QStringLiteral("년월")},
-        {.col = 1, .field = QStringLiteral("휘발유"), .format = QStringLiteral("#,##0.00")},
-        {.col = 2, .field = QStringLiteral("경유"), .format = QStringLiteral("#,##0.00")},
-        {.col = 3, .field = QStringLiteral("Gas"), .format = QStringLiteral("#,##0.00")},
-        {.col = 4, .text = [](const RecordSet& r) {
+        {.col = FuelPriceColumn::Month, .field = QStringLiteral("년월")},
+        {.col = FuelPriceColumn::Petrol, .field = QStringLiteral("휘발유"), .format = QStringLiteral("#,##0.00")},
+        {.col = FuelPriceColumn::Diesel, .field = QStringLiteral("경유"), .format = QStringLiteral("#,##0.00")},
+        {.col = FuelPriceColumn::Gas, .field = QStringLiteral("Gas"), .format = QStringLiteral("#,##0.00")},
+        {.col = FuelPriceColumn::Closed, .text = [](const RecordSet& r) {
              return r.text(QStringLiteral("마감")) == QLatin1String("1") ? QStringLiteral("마감") : QString();
          }},
-        {.col = 5, .text = [](const RecordSet& r) { return FuelRegionName(r.text(QStringLiteral("지역"))); }},
+        {.col = FuelPriceColumn::Region, .text = [](const RecordSet& r) { return FuelRegionName(r.text(QStringLiteral("지역"))); }},
     };
     GridFillOptions options;
     options.runningNumber = false;
@@ -200,13 +200,13 @@ void FrmComm1::Msfg042_DblClick()
 {
     FlexGrid* g = Page4->Msfg042;
     const int row = g->MouseRow();
-    if (g->MouseCol() != 4 || row < 1 || row >= g->Rows())
+    if (g->MouseCol() != FuelPriceColumn::Closed || row < 1 || row >= g->Rows())
         return;
     if (!IsGeneralAffairsOrIt(gDeptName))
         return;
     g->setRow(row);
-    const QString month = g->TextMatrix(row, 0);
-    const bool closed = !g->TextMatrix(row, 4).trimmed().isEmpty();
+    const QString month = g->TextMatrix(row, FuelPriceColumn::Month);
+    const bool closed = !g->TextMatrix(row, FuelPriceColumn::Closed).trimmed().isEmpty();
     // Last month and later only; without the server's month nothing.
     if (mPrevMonthDate.isEmpty() || month < mPrevMonthDate.left(6)) {
         MsgBox(QStringLiteral("전전월이전꺼는 마감하거나 헤제 못합니다."));
@@ -219,7 +219,7 @@ void FrmComm1::Msfg042_DblClick()
     const QString flag = closed ? QStringLiteral("0") : QStringLiteral("1");
     if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg042_DblClick"), FuelCloseUpdate(month, flag, gUserId)))
         return;
-    g->setTextMatrix(row, 4, closed ? QString() : QStringLiteral("마감"));
+    g->setTextMatrix(row, FuelPriceColumn::Closed, closed ? QString() : QStringLiteral("마감"));
 }
 
 void FrmComm1::Cmd집계조회_Click()
@@ -247,20 +247,20 @@ void FrmComm1::Cmd집계조회_Click()
     const DisplayPattern blankZero(QStringLiteral("#,###"));
     const QColor green = Bgr(0x0000FF00), yellow = Bgr(0x0000FFFF);
     // The distances (km, a measure) are added as they were; every amount exactly.
-    double distances[5] = {};
-    FigureTotal totals[16];
+    double distances[OutingTotalsColumn::GasDistance + 1] = {};
+    FigureTotal totals[OutingTotalsColumn::Total + 1];
     int r = 1;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++r) {
         const auto v = [&rs](const char* f) { return rs.number(QString::fromUtf8(f)); };
         const auto figure = [&rs](const char* f) { return FigureOf(rs, QString::fromUtf8(f)); };
         g->setRowHeight(r, 300);
         g->setTextMatrix(r, 0, QString::number(r));
-        g->setTextMatrix(r, 1, rs.text(QStringLiteral("이름")));
-        g->setCellAlignment(r, 1, flexAlignCenterCenter);
+        g->setTextMatrix(r, OutingTotalsColumn::Name, rs.text(QStringLiteral("이름")));
+        g->setCellAlignment(r, OutingTotalsColumn::Name, flexAlignCenterCenter);
         const char* fields[] = {"휘거리", "경거리", "L거리", "휘금액", "경금액", "L금액"};
-        for (int c = 2; c <= 7; ++c) {
-            const char* f = fields[c - 2];
-            if (c <= 4) {
+        for (int c = OutingTotalsColumn::PetrolDistance; c <= OutingTotalsColumn::GasAmount; ++c) {
+            const char* f = fields[c - OutingTotalsColumn::PetrolDistance];
+            if (c <= OutingTotalsColumn::GasDistance) {
                 g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(v(f)));
                 distances[c] += std::nearbyint(v(f));
             } else {
@@ -273,38 +273,38 @@ void FrmComm1::Cmd집계조회_Click()
         fuel.add(figure("L금액"));
         Decimal all = fuel;
         fuel = RoundUpToTen(fuel);
-        g->setTextMatrix(r, 8, moneyPattern.format(fuel));
-        g->setCellBackColor(r, 8, green);
-        totals[8].add(fuel);
+        g->setTextMatrix(r, OutingTotalsColumn::Fuel, moneyPattern.format(fuel));
+        g->setCellBackColor(r, OutingTotalsColumn::Fuel, green);
+        totals[OutingTotalsColumn::Fuel].add(fuel);
         const char* costs[] = {"통행료", "주차비", "교통비", "기타비"};
         Decimal other;
-        for (int c = 9; c <= 12; ++c) {
-            const char* f = costs[c - 9];
+        for (int c = OutingTotalsColumn::Toll; c <= OutingTotalsColumn::OtherCost; ++c) {
+            const char* f = costs[c - OutingTotalsColumn::Toll];
             g->setTextMatrix(r, c, rs.isNull(QString::fromUtf8(f)) ? QString() : moneyPattern.format(figure(f)));
             totals[c].add(figure(f));
             other.add(figure(f));
         }
-        g->setTextMatrix(r, 13, moneyPattern.format(other));
-        g->setCellBackColor(r, 13, green);
-        totals[13].add(other);
+        g->setTextMatrix(r, OutingTotalsColumn::Costs, moneyPattern.format(other));
+        g->setCellBackColor(r, OutingTotalsColumn::Costs, green);
+        totals[OutingTotalsColumn::Costs].add(other);
         // The wear as shown (whole won, blank for 0), which the row's total takes.
         const QString depreciation = blankZero.format(figure("감가"));
-        g->setTextMatrix(r, 14, depreciation);
-        totals[14].addText(depreciation);
+        g->setTextMatrix(r, OutingTotalsColumn::Wear, depreciation);
+        totals[OutingTotalsColumn::Wear].addText(depreciation);
         all.add(other);
         Decimal shownDepreciation;
         if (Decimal::fromText(depreciation, &shownDepreciation) == Decimal::Read::Number)
             all.add(shownDepreciation);
         all = RoundUpToTen(all);
-        g->setTextMatrix(r, 15, moneyPattern.format(all));
-        totals[15].add(all);
+        g->setTextMatrix(r, OutingTotalsColumn::Total, moneyPattern.format(all));
+        totals[OutingTotalsColumn::Total].add(all);
     }
     // The totals row: yellow and bold.
     g->setRowHeight(r, 300);
-    g->setTextMatrix(r, 1, QStringLiteral("합계"));
-    g->setCellAlignment(r, 1, flexAlignCenterCenter);
-    for (int c = 2; c <= 15; ++c)
-        g->setTextMatrix(r, c, c <= 4 ? moneyPattern.format(distances[c]) : totals[c].format(moneyPattern));
+    g->setTextMatrix(r, OutingTotalsColumn::Name, QStringLiteral("합계"));
+    g->setCellAlignment(r, OutingTotalsColumn::Name, flexAlignCenterCenter);
+    for (int c = OutingTotalsColumn::PetrolDistance; c <= OutingTotalsColumn::Total; ++c)
+        g->setTextMatrix(r, c, c <= OutingTotalsColumn::GasDistance ? moneyPattern.format(distances[c]) : totals[c].format(moneyPattern));
     for (int c = 0; c < g->Cols(); ++c) {
         g->setCellBackColor(r, c, yellow);
         g->setCellFontBold(r, c, true);

@@ -173,7 +173,7 @@ FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
     const int card = field("cardno"), day = field("일자");
     const QList<GridColumn> columns{
         {.col = 1, .field = QStringLiteral("gldct"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("gldoc")},
+        {.col = CardVoucherColumn::Document, .field = QStringLiteral("gldoc")},
         {.col = 3, .prefix = QStringLiteral(" "), .text = [day](const RecordSet& r) {
              // The day as the engine hands it ("yyyy-mm-dd ..."), without making a date of it first.
              const QByteArrayView b = r.bytesAt(r.position(), day);
@@ -181,22 +181,22 @@ FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
                  return QString::fromLatin1(b.first(10));
              return r.isNull(day) ? QString() : FormatValue(r.value(day), QString());
          }},
-        {.col = 4, .field = QStringLiteral("glicu"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::Batch, .field = QStringLiteral("glicu"), .align = flexAlignCenterCenter},
         {.col = 5, .field = QStringLiteral("glpost"), .align = flexAlignCenterCenter},
         {.col = 6, .field = QStringLiteral("계정코드"), .align = flexAlignCenterCenter},
         {.col = 7, .field = QStringLiteral("계정")},
-        {.col = 8, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
-        {.col = 9, .align = flexAlignCenterCenter, .text = trimmed(field("rpexr1")), .totalText = QStringLiteral("합계")},
-        {.col = 10, .field = QStringLiteral("rpag"), .format = kMoney, .total = GridTotal::Sum},
-        {.col = 11, .field = QStringLiteral("rpatxa"), .format = kMoney, .total = GridTotal::Sum},
+        {.col = CardVoucherColumn::Holder, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::Remark, .align = flexAlignCenterCenter, .text = trimmed(field("rpexr1")), .totalText = QStringLiteral("합계")},
+        {.col = CardVoucherColumn::Gross, .field = QStringLiteral("rpag"), .format = kMoney, .total = GridTotal::Sum},
+        {.col = CardVoucherColumn::Taxable, .field = QStringLiteral("rpatxa"), .format = kMoney, .total = GridTotal::Sum},
         {.col = 12, .field = QStringLiteral("rpstam"), .format = kMoney, .total = GridTotal::Sum},
-        {.col = 13, .field = QStringLiteral("glan8")},
+        {.col = CardVoucherColumn::AddressNo, .field = QStringLiteral("glan8")},
         {.col = 14, .align = flexAlignLeftCenter, .text = trimmed(field("glexa"))},
         {.col = 15, .align = flexAlignLeftCenter, .text = trimmed(field("glexr"))},
-        {.col = 16, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
+        {.col = CardVoucherColumn::CardNo, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
              return r.isNull(card) ? QString() : QStringLiteral("'") + r.text(card);
          }},
-        {.col = 17, .field = QStringLiteral("glpo"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::PurchaseNo, .field = QStringLiteral("glpo"), .align = flexAlignCenterCenter},
         {.col = 18, .field = QStringLiteral("glpdct"), .align = flexAlignCenterCenter},
         {.col = 19, .field = QStringLiteral("사업자"), .align = flexAlignCenterCenter},
         {.col = 20, .field = QStringLiteral("gl코드"), .align = flexAlignCenterCenter},
@@ -206,13 +206,13 @@ FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
     options.totalRow = true;
     options.totalBackColor = kYellow;
     const int n = FillGrid(*MsfgBiz, rs, columns, options);
-    MsfgBiz->setCellAlignment(n + 1, 9, flexAlignCenterCenter);
+    MsfgBiz->setCellAlignment(n + 1, CardVoucherColumn::Remark, flexAlignCenterCenter);
     // The gross amounts red on pale green.
     std::vector<int> rows(n);
     std::iota(rows.begin(), rows.end(), 1);
-    MsfgBiz->setCellBackColors(rows, 10, QColor(242, 255, 237));
+    MsfgBiz->setCellBackColors(rows, CardVoucherColumn::Gross, QColor(242, 255, 237));
     for (int r : rows)
-        MsfgBiz->setCellForeColor(r, 10, QColor(200, 10, 10));
+        MsfgBiz->setCellForeColor(r, CardVoucherColumn::Gross, QColor(200, 10, 10));
     // The gross total as the sum of the values (nulls count 0).
     FigureTotal gross;
     const int rpag = field("rpag");
@@ -232,37 +232,37 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, const FigureTotal&
     const int card = field("card_no"), om = field("om"), send = field("erp_send"), amount = field("승인금액"),
               vat = field("부가세");
     const QList<GridColumn> columns{
-        {.col = 1, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
+        {.col = CardServiceColumn::Card, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
              return r.isNull(card) ? QString() : QStringLiteral("'") + r.text(card);
          }},
-        {.col = 2, .field = QStringLiteral("apv_no"), .align = flexAlignCenterCenter},
-        {.col = 3, .field = QStringLiteral("apv_dt"), .align = flexAlignCenterCenter},
+        {.col = CardServiceColumn::No, .field = QStringLiteral("apv_no"), .align = flexAlignCenterCenter},
+        {.col = CardServiceColumn::Day, .field = QStringLiteral("apv_dt"), .align = flexAlignCenterCenter},
         {.col = 4, .field = QStringLiteral("apv_tm"), .align = flexAlignCenterCenter},
         {.col = 5, .field = QStringLiteral("buy_sum")},
         {.col = 6, .field = QStringLiteral("sply_amt")},
-        {.col = 7, .field = QStringLiteral("vat_amt"), .totalText = QStringLiteral("합계")},
-        {.col = 8, .field = QStringLiteral("mest_nm"), .align = flexAlignLeftCenter, .foreColor = [om](const RecordSet& r) {
+        {.col = CardServiceColumn::Vat, .field = QStringLiteral("vat_amt"), .totalText = QStringLiteral("합계")},
+        {.col = CardServiceColumn::Merchant, .field = QStringLiteral("mest_nm"), .align = flexAlignLeftCenter, .foreColor = [om](const RecordSet& r) {
              const int row = r.position();
              return !r.isNullAt(row, om) && r.numberAt(row, om) != 0 ? kRed : QColor();
          }},
-        {.col = 9, .field = QStringLiteral("mest_biz_no")},
+        {.col = CardServiceColumn::MerchantRegNo, .field = QStringLiteral("mest_biz_no")},
         {.col = 10, .field = QStringLiteral("mest_repr_nm"), .align = flexAlignLeftCenter},
         {.col = 11, .field = QStringLiteral("mest_tel_no"), .align = flexAlignLeftCenter},
         {.col = 12, .field = QStringLiteral("mest_addr_1"), .align = flexAlignLeftCenter},
         {.col = 13, .field = QStringLiteral("card_tpbz_nm"), .align = flexAlignLeftCenter},
         {.col = 14, .field = QStringLiteral("tran_kind_nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
-        {.col = 15, .field = QStringLiteral("summary"), .align = flexAlignLeftCenter},
+        {.col = CardServiceColumn::Summary, .field = QStringLiteral("summary"), .align = flexAlignLeftCenter},
         {.col = 16, .field = QStringLiteral("user_id")},
-        {.col = 17, .field = QStringLiteral("user_emp_cd")},
-        {.col = 18, .field = QStringLiteral("이름")},
+        {.col = CardServiceColumn::HolderNo, .field = QStringLiteral("user_emp_cd")},
+        {.col = CardServiceColumn::Holder, .field = QStringLiteral("이름")},
         {.col = 19, .field = QStringLiteral("dept_cd")},
         {.col = 20, .field = QStringLiteral("dept_erp_cd")},
-        {.col = 21, .field = QStringLiteral("erp_code")},
+        {.col = CardServiceColumn::Account, .field = QStringLiteral("erp_code")},
         {.col = 22, .field = QStringLiteral("appr_sts")},
-        {.col = 23, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter},
-        {.col = 24, .field = QStringLiteral("승인금액"), .format = kMoney},
-        {.col = 25, .field = QStringLiteral("부가세"), .format = kVatFormat},
-        {.col = 26, .text = [amount, vat](const RecordSet& r) {
+        {.col = CardServiceColumn::Sent, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter},
+        {.col = CardServiceColumn::CardAmount, .field = QStringLiteral("승인금액"), .format = kMoney},
+        {.col = CardServiceColumn::CardVat, .field = QStringLiteral("부가세"), .format = kVatFormat},
+        {.col = CardServiceColumn::VatDifference, .text = [amount, vat](const RecordSet& r) {
              return DifferenceText(numberOrNone(r, r.position(), amount), numberOrNone(r, r.position(), vat));
          }},
     };
@@ -282,17 +282,17 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, const FigureTotal&
             unsent.push_back(r);
         (noVoucher && noAmount ? greenAmount : greyAmount).push_back(r);
         cardTotal.addField(rs, i, amount);
-        if (CardVatDifferenceRefused(MsfgBiz1->textView(r, 26)))
-            MsfgBiz1->setCellForeColor(r, 26, kRed);
+        if (CardVatDifferenceRefused(MsfgBiz1->textView(r, CardServiceColumn::VatDifference)))
+            MsfgBiz1->setCellForeColor(r, CardServiceColumn::VatDifference, kRed);
     }
-    MsfgBiz1->setCellBackColors(unsent, 23, kGreen);
-    MsfgBiz1->setCellBackColors(greenAmount, 24, kGreen);
-    MsfgBiz1->setCellBackColors(greyAmount, 24, kGrey);
-    MsfgBiz1->setCellBackColors(all, 25, kGrey);
+    MsfgBiz1->setCellBackColors(unsent, CardServiceColumn::Sent, kGreen);
+    MsfgBiz1->setCellBackColors(greenAmount, CardServiceColumn::CardAmount, kGreen);
+    MsfgBiz1->setCellBackColors(greyAmount, CardServiceColumn::CardAmount, kGrey);
+    MsfgBiz1->setCellBackColors(all, CardServiceColumn::CardVat, kGrey);
     const int total = n + 1;
-    for (int c = 0; c <= 25; ++c)
+    for (int c = 0; c <= CardServiceColumn::CardVat; ++c)
         MsfgBiz1->setCellBackColor(total, c, kYellow);
-    MsfgBiz1->setCellAlignment(total, 7, flexAlignCenterCenter);
+    MsfgBiz1->setCellAlignment(total, CardServiceColumn::Vat, flexAlignCenterCenter);
     ShowCardCompanyTotal();
     // The two totals compared to the cent, exactly.
     FigureTotal difference = voucherTotal, atCents;
@@ -312,11 +312,11 @@ void PageCards::ShowCardCompanyAmounts(int row, const RecordSet& stored)
     // The stored amount and VAT, fields 0 and 1 of the first row.
     const std::optional<Decimal> amount = numberOrNone(stored, 0, 0), vat = numberOrNone(stored, 0, 1);
     FlexGrid& g = *MsfgBiz1;
-    g.setTextMatrix(row, 24, amount ? FormatDecimal(*amount, kMoney) : QString());
-    g.setCellBackColor(row, 24, !amount && g.TextMatrix(row, 23).isEmpty() ? kGreen : kGrey);
-    g.setTextMatrix(row, 25, vat ? FormatDecimal(*vat, kVatFormat) : QString());
-    g.setTextMatrix(row, 26, DifferenceText(amount, vat));
-    g.setCellForeColor(row, 26, CardVatDifferenceRefused(g.textView(row, 26)) ? kRed : QColor());
+    g.setTextMatrix(row, CardServiceColumn::CardAmount, amount ? FormatDecimal(*amount, kMoney) : QString());
+    g.setCellBackColor(row, CardServiceColumn::CardAmount, !amount && g.TextMatrix(row, CardServiceColumn::Sent).isEmpty() ? kGreen : kGrey);
+    g.setTextMatrix(row, CardServiceColumn::CardVat, vat ? FormatDecimal(*vat, kVatFormat) : QString());
+    g.setTextMatrix(row, CardServiceColumn::VatDifference, DifferenceText(amount, vat));
+    g.setCellForeColor(row, CardServiceColumn::VatDifference, CardVatDifferenceRefused(g.textView(row, CardServiceColumn::VatDifference)) ? kRed : QColor());
 }
 
 void PageCards::ShowCardCompanyTotal()
@@ -327,8 +327,8 @@ void PageCards::ShowCardCompanyTotal()
     const int total = g.Rows() - 1;
     FigureTotal sum;
     for (int r = 1; r < total; ++r)
-        sum.addText(g.textView(r, 24));
-    g.setTextMatrix(total, 8, sum.format(kMoney));
+        sum.addText(g.textView(r, CardServiceColumn::CardAmount));
+    g.setTextMatrix(total, CardServiceColumn::CardAmountTotal, sum.format(kMoney));
 }
 
 void PageCards::QueryCardTotals(const CardUsageFilter& f)
@@ -343,16 +343,16 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
     const int voucher = field("B승인금액"), approved = field("C승인금액");
 
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
+        {.col = CardTotalsColumn::EmployeeNo, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
         {.col = 2, .field = QStringLiteral("이름")},
-        {.col = 3, .field = QStringLiteral("cardno")},
+        {.col = CardTotalsColumn::CardNo, .field = QStringLiteral("cardno")},
         {.col = 4, .field = QStringLiteral("B승인금액"), .format = kMoney},
         {.col = 5, .field = QStringLiteral("B공급가"), .format = kMoney},
         {.col = 6, .field = QStringLiteral("B부가세"), .format = kMoney},
-        {.col = 7, .field = QStringLiteral("C승인금액"), .format = kMoney},
-        {.col = 8, .field = QStringLiteral("C공급가"), .format = kMoney},
-        {.col = 9, .field = QStringLiteral("C부가세"), .format = kMoney, .totalText = QStringLiteral("합계")},
-        {.col = 10, .format = kMoney, .text = [=](const RecordSet& r) {
+        {.col = CardTotalsColumn::UnsentAmount, .field = QStringLiteral("C승인금액"), .format = kMoney},
+        {.col = CardTotalsColumn::UnsentSupply, .field = QStringLiteral("C공급가"), .format = kMoney},
+        {.col = CardTotalsColumn::UnsentVat, .field = QStringLiteral("C부가세"), .format = kMoney, .totalText = QStringLiteral("합계")},
+        {.col = CardTotalsColumn::Total, .format = kMoney, .text = [=](const RecordSet& r) {
              Decimal sum = FigureOf(r, voucher);
              return sum.add(FigureOf(r, approved)) ? sum.text() : QString();
          }, .total = GridTotal::SumShown},
@@ -362,7 +362,7 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
     options.totalRow = true;
     options.totalBackColor = kYellow;
     const int n = FillGrid(*Msfg비즈집계, rs, columns, options);
-    Msfg비즈집계->setCellAlignment(n + 1, 9, flexAlignCenterCenter);
+    Msfg비즈집계->setCellAlignment(n + 1, CardTotalsColumn::UnsentVat, flexAlignCenterCenter);
     SetGrownText(LblDt1, f.from.toString(QStringLiteral("yyyyMMdd")));
     SetGrownText(LblDt2, QStringLiteral("~ ") + f.to.toString(QStringLiteral("yyyyMMdd")));
 }

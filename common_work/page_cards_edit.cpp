@@ -44,7 +44,7 @@ bool PageCards::MerchantFound() const
 void PageCards::MsfgBiz_DblClick()
 {
     FlexGrid& g = *MsfgBiz;
-    if (g.Col() != 17 || gDeptName != QStringLiteral("구매"))
+    if (g.Col() != CardVoucherColumn::PurchaseNo || gDeptName != QStringLiteral("구매"))
         return;
     const int row = g.RowSel();
     if (row < 1 || row >= g.Rows())
@@ -52,14 +52,14 @@ void PageCards::MsfgBiz_DblClick()
     // The batch number, a key: read exactly.
     Decimal batchNumber;
     qint64 batch = 0;
-    if (g.TextMatrix(row, 13).trimmed() != QStringLiteral("75468") || !g.TextMatrix(row, 17).trimmed().isEmpty()
-        || Decimal::fromText(g.TextMatrix(row, 4), &batchNumber) != Decimal::Read::Number
+    if (g.TextMatrix(row, CardVoucherColumn::AddressNo).trimmed() != QStringLiteral("75468") || !g.TextMatrix(row, CardVoucherColumn::PurchaseNo).trimmed().isEmpty()
+        || Decimal::fromText(g.TextMatrix(row, CardVoucherColumn::Batch), &batchNumber) != Decimal::Read::Number
         || !batchNumber.roundTo(0, Decimal::Rounding::TowardZero)
         || !batchNumber.toInteger(&batch))
         return;
     bool cancelled = false;
     const QString answer = InputBox(QStringLiteral("\n\n\n번호를 입력하세요"), QStringLiteral("구매번호입력"),
-                                    g.TextMatrix(row, 17).trimmed(), &cancelled);
+                                    g.TextMatrix(row, CardVoucherColumn::PurchaseNo).trimmed(), &cancelled);
     if (cancelled || !ParseNumber(answer)) {
         MsgBox(QStringLiteral("구매번호를 입력하세요."));
         return;
@@ -76,7 +76,7 @@ void PageCards::MsfgBiz_DblClick()
         .line(QStringLiteral("where  glicu = ") + q.bind(batch));
     int rows = 0;
     if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz_DblClick"), q, &rows) && rows > 0)
-        g.setTextMatrix(row, 17, answer);
+        g.setTextMatrix(row, CardVoucherColumn::PurchaseNo, answer);
 }
 
 void PageCards::MsfgBiz1_DblClick()
@@ -85,22 +85,22 @@ void PageCards::MsfgBiz1_DblClick()
     const int row = g.RowSel();
     const int col = g.ColSel();
     // The header row, the totals row (no approval number) and rows made into vouchers take nothing.
-    if (row < 1 || row >= g.Rows() || g.TextMatrix(row, 2).isEmpty() || !g.TextMatrix(row, 23).isEmpty())
+    if (row < 1 || row >= g.Rows() || g.TextMatrix(row, CardServiceColumn::No).isEmpty() || !g.TextMatrix(row, CardServiceColumn::Sent).isEmpty())
         return;
-    const QString no = g.TextMatrix(row, 2);
-    const QString day = g.TextMatrix(row, 3);
+    const QString no = g.TextMatrix(row, CardServiceColumn::No);
+    const QString day = g.TextMatrix(row, CardServiceColumn::Day);
     switch (col) {
-    case 8:
-    case 9:
-        if (g.CellForeColor(row, 8) == kRed)
-            OpenMerchantFrame(g.TextMatrix(row, 8), no, day);
+    case CardServiceColumn::Merchant:
+    case CardServiceColumn::MerchantRegNo:
+        if (g.CellForeColor(row, CardServiceColumn::Merchant) == kRed)
+            OpenMerchantFrame(g.TextMatrix(row, CardServiceColumn::Merchant), no, day);
         else if (Fme거래처저장->isHidden()) {
             Lbl승인번호->clear();
             Lbl승인일->clear();
         }
         break;
-    case 15: {
-        const QString current = g.TextMatrix(row, 15).trimmed();
+    case CardServiceColumn::Summary: {
+        const QString current = g.TextMatrix(row, CardServiceColumn::Summary).trimmed();
         // 28 bytes, as the card run takes the description into the voucher's remark: the prompt
         // counts them, a Hangul syllable two.
         const QString answer = InputBox(QStringLiteral("\n\n\n28바이트(한글 14자, 빈칸 포함)까지 입력할 수 있습니다."),
@@ -114,17 +114,17 @@ void PageCards::MsfgBiz1_DblClick()
         int rows = 0;
         if (!ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) || rows == 0)
             break;
-        g.setTextMatrix(row, 15, stored);
+        g.setTextMatrix(row, CardServiceColumn::Summary, stored);
         if (stored != answer)
             MsgBox(QStringLiteral("내역은 28바이트(한글 14자)까지 저장되므로 \"%1\"까지만 저장하였습니다.").arg(stored));
         break;
     }
-    case 24: {
-        const QString account = g.TextMatrix(row, 21);
+    case CardServiceColumn::CardAmount: {
+        const QString account = g.TextMatrix(row, CardServiceColumn::Account);
         if (account != QStringLiteral("61540.99") && account != QStringLiteral("61560.99"))
             break;
         const QString answer = InputBox(QStringLiteral("\n\n\n승인금액을 입력한 값으로 변경합니다."),
-                                        QStringLiteral("승인금액을 수정합니다."), g.TextMatrix(row, 24).trimmed());
+                                        QStringLiteral("승인금액을 수정합니다."), g.TextMatrix(row, CardServiceColumn::CardAmount).trimmed());
         const QString amount = withoutAny(answer, QStringLiteral(" ,"));
         // (Only the sign is looked at here: a double reads it right; the amount is read exactly below.)
         double value = 0;
@@ -144,8 +144,8 @@ void PageCards::MsfgBiz1_DblClick()
             showStoredAmounts(row, no, day);
         break;
     }
-    case 26: {
-        if (!CardVatDifferenceRefused(g.TextMatrix(row, 26)))
+    case CardServiceColumn::VatDifference: {
+        if (!CardVatDifferenceRefused(g.TextMatrix(row, CardServiceColumn::VatDifference)))
             break;
         if (MsgBox(QStringLiteral("현재 선택한 부가세금액은 ERP 전표생성이 되지 않습니다. 0원 으로 처리 하시겠습니까?"),
                    MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("부가세 오류"))

@@ -32,25 +32,25 @@ void PageMeals::Query(const MealFilter& f)
         return;
     }
     static const QList<GridColumn> columns{
-        {.col = 1, .format = QStringLiteral("@@@@/@@/@@"), .prefix = QStringLiteral(" "), .text = [](const RecordSet& r) {
+        {.col = MealColumn::Day, .format = QStringLiteral("@@@@/@@/@@"), .prefix = QStringLiteral(" "), .text = [](const RecordSet& r) {
              return r.text(QStringLiteral("일자"));
          }},
-        {.col = 2, .field = QStringLiteral("시간"), .format = QStringLiteral("@@:@@:@@")},
-        {.col = 3, .field = QStringLiteral("부서명")},
-        {.col = 4, .field = QStringLiteral("직위")},
-        {.col = 5, .field = QStringLiteral("이름"), .totalText = QStringLiteral("    합  계")},
-        {.col = 6, .field = QStringLiteral("bf"), .total = GridTotal::Sum, .totalFormat = QStringLiteral("0")},
-        {.col = 7, .field = QStringLiteral("lunch"), .total = GridTotal::Sum, .totalFormat = QStringLiteral("0")},
-        {.col = 8, .field = QStringLiteral("din"), .total = GridTotal::Sum, .totalFormat = QStringLiteral("0")},
-        {.col = 9, .field = QStringLiteral("sp"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+        {.col = MealColumn::Time, .field = QStringLiteral("시간"), .format = QStringLiteral("@@:@@:@@")},
+        {.col = MealColumn::Department, .field = QStringLiteral("부서명")},
+        {.col = MealColumn::Position, .field = QStringLiteral("직위")},
+        {.col = MealColumn::Name, .field = QStringLiteral("이름"), .totalText = QStringLiteral("    합  계")},
+        {.col = MealColumn::Breakfast, .field = QStringLiteral("bf"), .total = GridTotal::Sum, .totalFormat = QStringLiteral("0")},
+        {.col = MealColumn::Lunch, .field = QStringLiteral("lunch"), .total = GridTotal::Sum, .totalFormat = QStringLiteral("0")},
+        {.col = MealColumn::Dinner, .field = QStringLiteral("din"), .total = GridTotal::Sum, .totalFormat = QStringLiteral("0")},
+        {.col = MealColumn::Special, .field = QStringLiteral("sp"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
          .totalFormat = QStringLiteral("0")},
-        {.col = 10, .field = QStringLiteral("기타")},
+        {.col = MealColumn::Note, .field = QStringLiteral("기타")},
     };
     GridFillOptions options;
     options.rowHeight = 300;
     options.totalRow = true;
     const int n = FillGrid(*Msfg03, rs, columns, options);
     // The totals row: yellow from the date to the special meals.
-    for (int c = 1; c <= 9; ++c)
+    for (int c = MealColumn::Day; c <= MealColumn::Special; ++c)
         Msfg03->setCellBackColor(n + 1, c, Bgr(0x0000FFFF));
 }

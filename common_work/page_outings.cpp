@@ -160,8 +160,8 @@ void PageOutings::Query(const OutingFilter& f)
     const int day = rs.fieldIndex(QStringLiteral("일자")), oil = rs.fieldIndex(QStringLiteral("오일")),
               entered = rs.fieldIndex(QStringLiteral("입력일"));
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("pk외출부")},
-        {.col = 2, .text = [day](const RecordSet& r) {
+        {.col = OutingColumn::Key, .field = QStringLiteral("pk외출부")},
+        {.col = OutingColumn::Day, .text = [day](const RecordSet& r) {
              // " yyyy/mm/dd" put together from the stored yyyymmdd in one string.
              const QByteArrayView b = r.bytesAt(r.position(), day);
              if (b.size() == 8 && std::all_of(b.begin(), b.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
@@ -177,14 +177,14 @@ void PageOutings::Query(const OutingFilter& f)
              const QString d = r.text(day);
              return d.isEmpty() ? d : QStringLiteral(" ") + d.left(4) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('/') + d.mid(6);
          }},
-        {.col = 3, .field = QStringLiteral("부서"), .align = flexAlignCenterCenter},
-        {.col = 4, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
-        {.col = 5, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
+        {.col = OutingColumn::Department, .field = QStringLiteral("부서"), .align = flexAlignCenterCenter},
+        {.col = OutingColumn::EmployeeNo, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
+        {.col = OutingColumn::Name, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
         {.col = 6, .field = QStringLiteral("목적지")},
         {.col = 7, .field = QStringLiteral("사유"), .align = flexAlignCenterCenter},
         {.col = 8, .field = QStringLiteral("출발계기판"), .format = money},
-        {.col = 9, .field = QStringLiteral("도착계기판"), .format = money, .totalText = QStringLiteral("합계")},
-        {.col = 10, .field = QStringLiteral("거리"), .total = GridTotal::Sum, .totalFormat = money},
+        {.col = OutingColumn::ArrivalOdometer, .field = QStringLiteral("도착계기판"), .format = money, .totalText = QStringLiteral("합계")},
+        {.col = OutingColumn::Distance, .field = QStringLiteral("거리"), .total = GridTotal::Sum, .totalFormat = money},
         {.col = 11, .align = flexAlignCenterCenter, .text = [oil](const RecordSet& r) {
              if (r.isNullAt(r.position(), oil))
                  return QString();
@@ -207,7 +207,7 @@ void PageOutings::Query(const OutingFilter& f)
     const int total = n + 1;
     for (int c = 0; c < Msfg04->Cols(); ++c)
         Msfg04->setCellFontBold(total, c, true);
-    Msfg04->setCellAlignment(total, 9, flexAlignCenterCenter);
+    Msfg04->setCellAlignment(total, OutingColumn::ArrivalOdometer, flexAlignCenterCenter);
 }
 
 void PageOutings::LayoutGrids()

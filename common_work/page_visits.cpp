@@ -59,18 +59,18 @@ void PageVisits::Query(const VisitFilter& f)
         return;
     }
     static const QList<GridColumn> columns{
-        {.col = 1, .text = [](const RecordSet& r) {
+        {.col = VisitColumn::Day, .text = [](const RecordSet& r) {
              const QString d = r.text(QStringLiteral("일자"));
              return d.isEmpty() ? d : QStringLiteral(" ") + d.left(4) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('/') + d.mid(6);
          }},
-        {.col = 2, .field = QStringLiteral("이름")},
-        {.col = 3, .prefix = QStringLiteral(" "), .text = [](const RecordSet& r) { return r.text(QStringLiteral("회사")); }},
+        {.col = VisitColumn::Name, .field = QStringLiteral("이름")},
+        {.col = VisitColumn::Company, .prefix = QStringLiteral(" "), .text = [](const RecordSet& r) { return r.text(QStringLiteral("회사")); }},
         {.col = 4, .text = blankBefore("제목")},
         {.col = 5, .text = blankBefore("방문내용")},
         {.col = 6, .field = QStringLiteral("방문시간1")},
         {.col = 7, .field = QStringLiteral("방문시간2")},
         {.col = 8, .text = blankBefore("비고")},
-        {.col = 9, .align = flexAlignCenterCenter, .text = dot("방문")},
+        {.col = VisitColumn::Visited, .align = flexAlignCenterCenter, .text = dot("방문")},
         {.col = 10, .align = flexAlignCenterCenter, .text = dot("유지보수")},
         {.col = 11, .field = QStringLiteral("입력부서")},
         {.col = 12, .align = flexAlignLeftCenter, .text = blankBefore("입력일")},

@@ -51,19 +51,20 @@ QList<GridColumn> listColumns()
 {
     QList<GridColumn> cols;
     GridColumn day;
-    day.col = 1;
+    day.col = AttendanceColumn::Day;
     day.text = [](const RecordSet& rs) {
         const QString d = rs.text(QStringLiteral("일자"));
         return d.isEmpty() ? QStringLiteral(" ") : QLatin1Char(' ') + FormatText(d, QStringLiteral("@@@@/@@/@@"));
     };
     cols << day;
     GridColumn name;
-    name.col = 4;
+    name.col = AttendanceColumn::Name;
     name.field = QStringLiteral("성명");
     name.align = flexAlignCenterCenter;
     cols << name;
     const struct { int col; const char* field; bool date; } times[] = {
-        {5, "cg", true}, {6, "tg", true}, {7, "wc", false}, {8, "gs", false}};
+        {AttendanceColumn::CheckIn, "cg", true}, {AttendanceColumn::CheckOut, "tg", true},
+        {AttendanceColumn::Out, "wc", false}, {AttendanceColumn::Back, "gs", false}};
     for (const auto& t : times) {
         GridColumn c;
         c.col = t.col;
@@ -75,11 +76,11 @@ QList<GridColumn> listColumns()
         cols << c;
     }
     GridColumn leave;
-    leave.col = 9;
+    leave.col = AttendanceColumn::Leave;
     leave.text = [](const RecordSet& rs) { return rs.isNull(QStringLiteral("휴가")) ? QString() : QStringLiteral("휴가"); };
     cols << leave;
     GridColumn empNo;
-    empNo.col = 10;
+    empNo.col = AttendanceColumn::EmployeeNo;
     empNo.field = QStringLiteral("b사번");
     cols << empNo;
     return cols;
@@ -167,7 +168,7 @@ void Frm근태::Form_Load(const QDate& today)
     hr::LayoutGrid(*Msfg1, hr::AttendanceListHeadings());
     hr::CentreHeadings(*Msfg1, 1, 9);
     Msfg1->setColAlignmentFixed(0, flexAlignLeftCenter);
-    Msfg1->setColAlignment(4, flexAlignCenterCenter);
+    Msfg1->setColAlignment(AttendanceColumn::Name, flexAlignCenterCenter);
     Form_Resize();
 }
 
@@ -224,18 +225,18 @@ void Frm근태::ManualEntry(int row, int col, const QString& localIp)
     if (Msfg1->Rows() <= 1 || row < 1 || row >= Msfg1->Rows())
         return;
     const QString cell = Msfg1->TextMatrix(row, col).trimmed();
-    const bool hasRecord = !Msfg1->TextMatrix(row, 1).trimmed().isEmpty();
-    const bool onLeave = !Msfg1->TextMatrix(row, 9).trimmed().isEmpty();
-    const QString emp = Msfg1->TextMatrix(row, 10).trimmed();
+    const bool hasRecord = !Msfg1->TextMatrix(row, AttendanceColumn::Day).trimmed().isEmpty();
+    const bool onLeave = !Msfg1->TextMatrix(row, AttendanceColumn::Leave).trimmed().isEmpty();
+    const QString emp = Msfg1->TextMatrix(row, AttendanceColumn::EmployeeNo).trimmed();
     ManualAttendance kind;
     QString question;
-    if (col == 5 && !cell.isEmpty()) {
+    if (col == AttendanceColumn::CheckIn && !cell.isEmpty()) {
         kind = ManualAttendance::CheckIn;
         question = QStringLiteral(" 일자 출근 체크를 하시겠습니까?");
-    } else if (col == 6 && !cell.isEmpty()) {
+    } else if (col == AttendanceColumn::CheckOut && !cell.isEmpty()) {
         kind = ManualAttendance::CheckOut;
         question = QStringLiteral(" 일자 퇴근 체크를 하시겠습니까?");
-    } else if (col == 9 && cell.isEmpty()) {
+    } else if (col == AttendanceColumn::Leave && cell.isEmpty()) {
         kind = ManualAttendance::Leave;
         question = QStringLiteral(" 일자 휴가 체크를 하시겠습니까?");
     } else {

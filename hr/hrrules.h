@@ -54,12 +54,20 @@ bool HasRecordCardRight(const QString& deptName);
 // The retirement pay settlements: every one, or those of the employees the filter names (an
 // employee number containing the number fragment, or a name containing the name fragment).
 SqlBuilder RetirementStatement(const EmployeeFilter& filter);
+// Columns of the grid that RetirementStatement fills.
+namespace RetirementColumn {
+enum : int { Month = 1, EmployeeNo = 4, Name = 5, Kind = 6, Joined = 7, Resigned = 8, InterimPaid = 9, TotalPay = 10, NetPay = 14 };
+}
 
 // The regular pay-step promotion of the month of `month` (its day plays no part): the employees in
 // service, engaged as regulars (ENGAGE_FG 1) in positions above 51, whose latest order of the kinds
 // that start a year toward the next step took effect from the 2nd day of the month 13 months
 // before up to the 1st day of the month 12 months before; one row per such order of that day.
 SqlBuilder PromotionTargetsStatement(const QDate& month);
+// Columns of the grid that PromotionTargetsStatement fills.
+namespace PromotionColumn {
+enum : int { EmployeeNo = 1, Name = 2 };
+}
 // The two bounds of that window as 'yyyymmdd'.
 QString PromotionWindowFrom(const QDate& month);
 QString PromotionWindowTo(const QDate& month);
@@ -82,6 +90,10 @@ qint64 PromotionOrderNumber(qint64 next, const QDate& month);
 // none: every kind), of the employees the filter names.
 SqlBuilder AttendanceInquiryStatement(const QDate& from, const QDate& to, bool earlyOnly, const QStringList& kinds,
                                       const EmployeeFilter& filter);
+// Columns of the grid that AttendanceInquiryStatement fills.
+namespace AttendanceInquiryColumn {
+enum : int { EmployeeNo = 1, Name = 2, Day = 3, Kind = 4, EarlyLeave = 5, LeftAt = 6 };
+}
 // The annual leave of the server's year: every employee in service who took a day of annual leave
 // ('24') from 1 January to the server's today, with the days taken and the days due by his year of
 // joining.
@@ -104,9 +116,18 @@ SqlBuilder ManualAttendanceUpdate(ManualAttendance kind, const QString& day, con
 SqlBuilder MealTotalsStatement(const QString& from, const QString& to);
 SqlBuilder MealsPerEmployeeStatement(const QString& from, const QString& to, int payClass, const QString& name);
 SqlBuilder MealsPerDayStatement(const QString& from, const QString& to, int payClass, const QString& name);
+// Columns of the meal grid that MealsPerEmployeeStatement and MealsPerDayStatement fill (the day
+// and the two meal times per day only).
+namespace EmployeeMealColumn {
+enum : int { Day = 1, LunchTime = 2, DinnerTime = 3, Name = 4, Breakfast = 5, Lunch = 6, Dinner = 7, Special = 8, Kind = 9 };
+}
 // The meal and ID cards: the visitor, access and drivers' cards (`visitorsOnly`), else those whose
 // holder's name contains `name` when it is not empty, else every card.
 SqlBuilder CardListStatement(bool visitorsOnly, const QString& name);
+// Columns of the card grid that CardListStatement fills.
+namespace MealCardColumn {
+enum : int { CardNo = 1, Name = 7 };
+}
 // The save of one card's holder, department name, position, in-use flag and pay-day class,
 // stamped with the user, the PC's address and the server's time.
 struct MealCardEdit {
@@ -126,3 +147,7 @@ bool AttendanceKindCode(const QString& code, int* value);
 // `from` .. `to`, once without a record when he has none; ordered by the check-in, those without
 // one last.
 SqlBuilder AttendanceListStatement(const QDate& from, const QDate& to, const QString& name);
+// Columns of the attendance grid that AttendanceListStatement fills.
+namespace AttendanceColumn {
+enum : int { Day = 1, Name = 4, CheckIn = 5, CheckOut = 6, Out = 7, Back = 8, Leave = 9, EmployeeNo = 10 };
+}

@@ -19,7 +19,6 @@
 using namespace hr;
 
 namespace {
-constexpr int kPhoneCol = kAddressPhoneCol;
 } // namespace
 
 PageDirectory::PageDirectory(QWidget* parent)
@@ -92,14 +91,14 @@ void PageDirectory::Msfg0_DblClick()
         return;
     Msfg0->setRow(Msfg0->RowSel());
     const int r = Msfg0->Row();
-    if (Msfg0->Col() != kPhoneCol || Msfg0->TextMatrix(r, kPhoneCol).trimmed().isEmpty())
+    if (Msfg0->Col() != AddressDirectoryColumn::Phone || Msfg0->TextMatrix(r, AddressDirectoryColumn::Phone).trimmed().isEmpty())
         return;
     bool isNumber = false;
-    const qint64 number = Msfg0->TextMatrix(r, 4).trimmed().toLongLong(&isNumber);
+    const qint64 number = Msfg0->TextMatrix(r, AddressDirectoryColumn::Number).trimmed().toLongLong(&isNumber);
     if (!isNumber)
         return;
     RedrawOff off(*Msfg0);
-    Fme01->setTitle(Msfg0->TextMatrix(r, 4) + QStringLiteral(" [") + Msfg0->TextMatrix(r, 5) + QStringLiteral("]"));
+    Fme01->setTitle(Msfg0->TextMatrix(r, AddressDirectoryColumn::Number) + QStringLiteral(" [") + Msfg0->TextMatrix(r, AddressDirectoryColumn::Name) + QStringLiteral("]"));
 
     // One row per telephone of the customer; one empty row when there is none.
     {
@@ -113,7 +112,7 @@ void PageDirectory::Msfg0_DblClick()
     }
 
     // Over the cell: 500 twips right of its left edge, 20 twips below its top.
-    Fme01->move(PopupPointOverCell(*Msfg0, r, kPhoneCol, this, Fme01->size()));
+    Fme01->move(PopupPointOverCell(*Msfg0, r, AddressDirectoryColumn::Phone, this, Fme01->size()));
     Fme01->show();
     Fme01->raise();
 }

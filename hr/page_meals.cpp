@@ -243,12 +243,12 @@ void HrMealsPage::Query(const QString& from, const QString& to)
         return;
     QList<GridColumn> cols;
     if (!perEmployee)
-        cols << GridColumn{.col = 1, .text = patterned("일자", "@@@@/@@/@@")}
-             << GridColumn{.col = 2, .text = patterned("점심시간", "@@:@@:@@")}
-             << GridColumn{.col = 3, .text = patterned("저녁시간", "@@:@@:@@")};
-    cols << GridColumn{.col = 4, .field = "이름"} << GridColumn{.col = 5, .field = "bf"} << GridColumn{.col = 6, .field = "lunch"}
-         << GridColumn{.col = 7, .field = "din"} << GridColumn{.col = 8, .field = "sp", .format = "#,###"}
-         << GridColumn{.col = 9, .field = "기타2"};
+        cols << GridColumn{.col = EmployeeMealColumn::Day, .text = patterned("일자", "@@@@/@@/@@")}
+             << GridColumn{.col = EmployeeMealColumn::LunchTime, .text = patterned("점심시간", "@@:@@:@@")}
+             << GridColumn{.col = EmployeeMealColumn::DinnerTime, .text = patterned("저녁시간", "@@:@@:@@")};
+    cols << GridColumn{.col = EmployeeMealColumn::Name, .field = "이름"} << GridColumn{.col = EmployeeMealColumn::Breakfast, .field = "bf"} << GridColumn{.col = EmployeeMealColumn::Lunch, .field = "lunch"}
+         << GridColumn{.col = EmployeeMealColumn::Dinner, .field = "din"} << GridColumn{.col = EmployeeMealColumn::Special, .field = "sp", .format = "#,###"}
+         << GridColumn{.col = EmployeeMealColumn::Kind, .field = "기타2"};
     GridFillOptions options;
     options.rowHeight = 300;
     RedrawOff off(*Msfg3);
@@ -262,11 +262,11 @@ void HrMealsPage::Query(const QString& from, const QString& to)
     const int row = Msfg3->Rows();
     Msfg3->setRows(row + 1);
     Msfg3->setRowHeight(row, 300);
-    for (int c = 1; c <= 8; ++c)
+    for (int c = EmployeeMealColumn::Day; c <= EmployeeMealColumn::Special; ++c)
         Msfg3->setCellBackColor(row, c, QColor(255, 255, 0));
-    Msfg3->setTextMatrix(row, 4, QStringLiteral("    합  계"));
+    Msfg3->setTextMatrix(row, EmployeeMealColumn::Name, QStringLiteral("    합  계"));
     for (int k = 0; k < 4; ++k)
-        Msfg3->setTextMatrix(row, 5 + k, totals[k].format(QStringLiteral("0")));
+        Msfg3->setTextMatrix(row, EmployeeMealColumn::Breakfast + k, totals[k].format(QStringLiteral("0")));
 }
 
 void HrMealsPage::Cmd31_Click()
@@ -279,13 +279,13 @@ void HrMealsPage::Cmd31_Click()
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg31, rs,
-             {{.col = 1, .field = "카드번호"},
+             {{.col = MealCardColumn::CardNo, .field = "카드번호"},
               {.col = 2, .field = "부서번호"},
               {.col = 3, .field = "부서명"},
               {.col = 4, .field = "직위"},
               {.col = 5, .field = "사번"},
               {.col = 6, .field = "기타1"},
-              {.col = 7, .field = "이름"},
+              {.col = MealCardColumn::Name, .field = "이름"},
               {.col = 8, .field = "사용여부", .align = centre},
               {.col = 9, .field = "기타2", .align = centre}},
              options);

@@ -110,8 +110,8 @@ void PagePromotion::Query()
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg2, rs,
-             {{.col = 1, .field = "emp_id", .align = centre},
-              {.col = 2, .field = "emp_nm", .align = centre},
+             {{.col = PromotionColumn::EmployeeNo, .field = "emp_id", .align = centre},
+              {.col = PromotionColumn::Name, .field = "emp_nm", .align = centre},
               {.col = 3, .field = "dt", .format = "####/##/##", .prefix = QStringLiteral(" ")},
               {.col = 4, .field = "af_dept_nm"},
               {.col = 5, .field = "rmk_txt"}},
@@ -188,20 +188,20 @@ void PagePromotion::Cmd근태조회_Click(const QDate& from, const QDate& to, co
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg근태, rs,
-             {{.col = 1, .field = "emp_id", .align = centre},
-              {.col = 2, .field = "이름"},
-              {.col = 3, .text = [](const RecordSet& r) {
+             {{.col = AttendanceInquiryColumn::EmployeeNo, .field = "emp_id", .align = centre},
+              {.col = AttendanceInquiryColumn::Name, .field = "이름"},
+              {.col = AttendanceInquiryColumn::Day, .text = [](const RecordSet& r) {
                    const QString d = r.text(QStringLiteral("day_detail_dt"));
                    return d.isEmpty() ? QString() : QLatin1Char(' ') + FormatText(d, QStringLiteral("####/##/##"));
                }},
-              {.col = 4, .field = "근태명", .align = centre,
+              {.col = AttendanceInquiryColumn::Kind, .field = "근태명", .align = centre,
                .backColor = [](const RecordSet& r) {
                    return r.text(QStringLiteral("근태명")) == QStringLiteral("년차휴가") ? QColor(255, 255, 0) : QColor();
                }},
-              {.col = 5, .align = centre,
+              {.col = AttendanceInquiryColumn::EarlyLeave, .align = centre,
                .text = [early](const RecordSet& r) { return early(r) ? QStringLiteral("조퇴") : QString(); },
                .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }},
-              {.col = 6, .align = centre,
+              {.col = AttendanceInquiryColumn::LeftAt, .align = centre,
                .text = [early](const RecordSet& r) { return early(r) ? r.text(QStringLiteral("퇴근시")) : QString(); }}},
              options);
     FitColumnsToTexts(*Msfg근태);

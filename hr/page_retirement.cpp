@@ -42,24 +42,24 @@ void PageRetirement::Query(const EmployeeFilter& filter)
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg1, rs,
-             {{.col = 1, .field = "pay_yymm", .format = "@@@@.@@", .align = centre},
+             {{.col = RetirementColumn::Month, .field = "pay_yymm", .format = "@@@@.@@", .align = centre},
               {.col = 2, .field = "deptnm"},
               {.col = 3, .field = "posnm"},
-              {.col = 4, .field = "emp_id", .align = centre},
-              {.col = 5, .field = "empnm", .align = centre},
-              {.col = 6, .align = centre,
+              {.col = RetirementColumn::EmployeeNo, .field = "emp_id", .align = centre},
+              {.col = RetirementColumn::Name, .field = "empnm", .align = centre},
+              {.col = RetirementColumn::Kind, .align = centre,
                .text = [](const RecordSet& rs) {
                    const QVariant kind = rs.value(QStringLiteral("retire_pay_div"));
                    return !kind.isNull() && kind.toDouble() == 1 ? QStringLiteral("퇴직") : QStringLiteral("중도");
                }},
-              {.col = 7, .text = dayThenBlank("comp_in_dt")},
-              {.col = 8, .text = dayThenBlank("resign_dt")},
-              {.col = 9, .text = dayThenBlank("mid_retire_amt_pay_dt")},
-              {.col = 10, .field = "tot_pay_amt", .format = "#,##0",
+              {.col = RetirementColumn::Joined, .text = dayThenBlank("comp_in_dt")},
+              {.col = RetirementColumn::Resigned, .text = dayThenBlank("resign_dt")},
+              {.col = RetirementColumn::InterimPaid, .text = dayThenBlank("mid_retire_amt_pay_dt")},
+              {.col = RetirementColumn::TotalPay, .field = "tot_pay_amt", .format = "#,##0",
                .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }},
               {.col = 11, .field = "income_tax_amt", .format = "#,##0"},
               {.col = 12, .field = "resid_tax_amt", .format = "#,##0"},
               {.col = 13, .field = "deduc_tot_amt", .format = "#,##0"},
-              {.col = 14, .field = "real_pay_amt", .format = "#,##0"}},
+              {.col = RetirementColumn::NetPay, .field = "real_pay_amt", .format = "#,##0"}},
              options);
 }

@@ -382,7 +382,7 @@ void FrmIT1::Cmd01_Click()
 {
     const FlexGrid* g = Computers->Msfg00;
     bool isKey = false;
-    const int key = g->Rows() > 1 ? g->TextMatrix(g->Row(), 1).trimmed().toInt(&isKey) : 0;
+    const int key = g->Rows() > 1 ? g->TextMatrix(g->Row(), ComputerListColumn::Key).trimmed().toInt(&isKey) : 0;
     ComNo = isKey ? key : 0;
     FrmIT11 dialog(ComNo, this);
     dialog.Form_Load();
@@ -400,7 +400,7 @@ void FrmIT1::Msfg00_DblClick()
         g->setRow(std::max(0, g->MouseRow()));
         g->setCol(1);
         bool isKey = false;
-        const int key = g->TextMatrix(g->Row(), 1).trimmed().toInt(&isKey);
+        const int key = g->TextMatrix(g->Row(), ComputerListColumn::Key).trimmed().toInt(&isKey);
         ComNo = isKey ? key : 0;
         g->setCol(5);
     }
@@ -419,7 +419,7 @@ void FrmIT1::Msfg01_DblClick()
     g->setRow(std::max(0, std::min(g->MouseRow(), g->Rows() - 1)));
     g->setCol(1);
     bool isKey = false;
-    const int key = g->TextMatrix(g->Row(), 1).trimmed().toInt(&isKey);
+    const int key = g->TextMatrix(g->Row(), SoftwareListColumn::Key).trimmed().toInt(&isKey);
     SwNo = isKey ? key : 0;
     FrmIT21 dialog(SwNo, this);
     dialog.Form_Load();

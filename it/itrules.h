@@ -89,6 +89,11 @@ struct ComputerFilter {
 
 // The computer list: the entries of the filters, by department, then kind.
 SqlBuilder ComputerListQuery(const ComputerFilter& filter);
+// Columns of the computer list that ComputerListQuery fills (its layout "Msfg00"): the hidden key
+// the double click reads, then the kind.
+namespace ComputerListColumn {
+enum : int { Key = 1, Kind = 2, User = 5, OsNo = 11, OsSerial = 12, Ip = 16, OfficeNo = 21, PurchasePrice = 29, Note = 31 };
+}
 // Marks an entry scrapped ("폐기").
 SqlBuilder ComputerScrapStatement(int key);
 
@@ -128,6 +133,10 @@ QString ImportInsertText(const ImportTarget& target);
 // The session locks.
 // The locks of every session that holds or waits for a lock some session is waiting on.
 SqlBuilder LockListQuery();
+// Columns of the lock list that LockListQuery fills (its layout "Msfg06").
+namespace LockListColumn {
+enum : int { Sid = 1, Serial = 2, UserName = 3 };
+}
 // The statement that ends a session; false (and nothing built) unless sid and serial are each
 // digits only, after trimming: the command takes no bound values.
 bool KillSessionStatement(const QString& sid, const QString& serial, SqlBuilder* statement);
@@ -144,3 +153,8 @@ struct SoftwareFilter {
 // The software list: with `detail` the entries held (보유수량 > 0) of the filters by kind and
 // name; otherwise one line per kind, name and maker with the summed quantity held and no key.
 SqlBuilder SoftwareListQuery(const SoftwareFilter& filter);
+// Columns of the software list that SoftwareListQuery fills (its layout "Msfg01"): the hidden key
+// the double click reads, then the kind.
+namespace SoftwareListColumn {
+enum : int { Key = 1, Kind = 2, ProductName = 3, ProductKey = 5, Price = 12 };
+}

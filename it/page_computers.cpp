@@ -110,7 +110,7 @@ void PageComputers::Cmd02_Click()
         MsgBox(QStringLiteral("권한이 없습니다."));
         return;
     }
-    const QString keyText = Msfg00->TextMatrix(Msfg00->Row(), 1);
+    const QString keyText = Msfg00->TextMatrix(Msfg00->Row(), ComputerListColumn::Key);
     // The key is checked before the question.
     bool isKey = false;
     const int key = keyText.trimmed().toInt(&isKey);

@@ -44,8 +44,8 @@ void PageLocks::Msfg06_DblClick()
         MsgBox(QStringLiteral("권한이 없습니다."));
         return;
     }
-    const QString sid = Msfg06->TextMatrix(row, 1);
-    const QString serial = Msfg06->TextMatrix(row, 2);
+    const QString sid = Msfg06->TextMatrix(row, LockListColumn::Sid);
+    const QString serial = Msfg06->TextMatrix(row, LockListColumn::Serial);
     if (MsgBox(sid + QStringLiteral(",") + serial + QStringLiteral(" 이 맞습니까?"), MsgButton::Ok | MsgButton::Cancel,
                MsgIcon::Exclamation, QStringLiteral("확인"))
         != MsgButton::Ok)

@@ -21,4 +21,9 @@ void AddFormulaKind(SqlBuilder& q, FormulaKind kind);
 // on `to`, of a kind and containing `item`: the parent and component codes with their names,
 // the quantity per tonne, the two dates and the sequence (ixopsq / 100), by parent and component.
 SqlBuilder BomLinesQuery(const QString& item, const QDate& from, const QDate& to, FormulaKind kind);
+// Columns of the grid that BomLinesQuery fills (BomProductsQuery fills the product, its name,
+// the weight and the end); column 0 holds the running number the rows are removed by.
+namespace BomLineColumn {
+enum : int { No = 0, Product = 1, ProductName = 2, Ingredient = 3, IngredientName = 4, Weight = 5, Start = 6, End = 7, Sequence = 8 };
+}
 } // namespace lab

@@ -189,8 +189,8 @@ void FrmLab2::Opt00_Click(int index)
 void FrmLab2::list(PlantCodeKind kind)
 {
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("code"), .prefix = QStringLiteral(" ")},
-        {.col = 2, .field = QStringLiteral("name")},
+        {.col = PlantCodeColumn::Code, .field = QStringLiteral("code"), .prefix = QStringLiteral(" ")},
+        {.col = PlantCodeColumn::Name, .field = QStringLiteral("name")},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -215,8 +215,8 @@ bool FrmLab2::selectedCode(FlexGrid& grid, QString* code, QString* name)
     if (row < 1 || row >= grid.Rows())
         return false;
     grid.setRow(row);
-    *code = grid.TextMatrix(row, 1).trimmed();
-    *name = grid.TextMatrix(row, 2);
+    *code = grid.TextMatrix(row, PlantCodeColumn::Code).trimmed();
+    *name = grid.TextMatrix(row, PlantCodeColumn::Name);
     return !code->isEmpty();
 }
 

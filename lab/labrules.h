@@ -26,6 +26,10 @@ void AddCustomerFilter(SqlBuilder& q, LabCustomers option, bool detail);
 // price of their day and product, grouped per month, product and unit. `item` (trimmed, in
 // capitals; empty: every product) is compared as the ERP holds codes: followed by 18 blanks.
 SqlBuilder DiscountSummaryQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option);
+// Columns of the grid that DiscountSummaryQuery fills.
+namespace DiscountSummaryColumn {
+enum : int { Month = 1, Product = 2, Quantity = 3, Unit = 4, Weight = 5, Sales = 6, Standard = 7, Rate = 8 };
+}
 // The detail of one product over the day range: per business unit, customer, unit, price and
 // standard price.
 SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option);
@@ -33,6 +37,10 @@ SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const 
 // The same sales per month and livestock kind (the kind of the product's item master row): the
 // weight, the sales amount, the standard value and the sales as a percentage of it.
 SqlBuilder SpeciesDiscountQuery(const QString& item, const QDate& from, const QDate& to, LabCustomers option);
+// Columns of the grid that SpeciesDiscountQuery fills.
+namespace SpeciesDiscountColumn {
+enum : int { Month = 1, Species = 2, Weight = 3, Sales = 4, Standard = 5, Rate = 6 };
+}
 
 // Page 1 "원료/제품 사용량".
 // Premix usage: the kilograms of each premix component (a code beginning with '9', never in
@@ -50,6 +58,10 @@ SqlBuilder ClassUsageQuery(const QDate& from, const QDate& to);
 // product and sequence; only parents containing `item`, only the stored sequences of
 // `sequences` when it holds any.
 SqlBuilder BomEditQuery(const QString& item, const QDate& from, bool perProduct, const QList<qint64>& sequences);
+// Columns of the grid that BomEditQuery fills.
+namespace BomEditColumn {
+enum : int { Product = 1, Ingredient = 2, Sequence = 3, Quantity = 4, Start = 5, End = 6 };
+}
 // The day's bill-of-material rows removed.
 SqlBuilder BomDayDelete(const QDate& day);
 // The day's corn-flake lines (11001BF of a flake product) moved to sequence 50.
@@ -85,6 +97,11 @@ SqlBuilder VersionsQuery(const QString& product, const QString& formCode);
 // The comparison: per ingredient and kind, its name and one summed weight per version
 // (fields v1, v2, ...), by ingredient and kind.
 SqlBuilder VersionComparisonQuery(const QString& product, const QString& formCode, const QStringList& versions);
+// Columns of the grid that VersionComparisonQuery fills: the ingredient, its name and kind, then
+// one column per version from FirstVersion on.
+namespace VersionColumn {
+enum : int { Ingredient = 1, Name = 2, Kind = 3, FirstVersion = 4 };
+}
 // The versions of a product's form code, locked until the write ends.
 SqlBuilder VersionsLocked(const QString& product, const QString& formCode);
 // A version copied as the version `next`.
@@ -103,6 +120,10 @@ enum class PlantCodeKind { Ingredient, Product };
 // The master's codes and names, the parked codes of a kind.
 SqlBuilder PlantMasterList(PlantCodeKind kind);
 SqlBuilder ParkedCodeList(PlantCodeKind kind);
+// Columns of the two code grids that PlantMasterList and ParkedCodeList fill.
+namespace PlantCodeColumn {
+enum : int { Code = 1, Name = 2 };
+}
 // A code taken out of the master.
 SqlBuilder PlantMasterDelete(PlantCodeKind kind, const QString& code);
 // How many parked rows a code has.

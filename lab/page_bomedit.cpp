@@ -89,12 +89,12 @@ void PageBomEdit::Query(const LabQuery& q)
         return;
     }
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("item"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("itm"), .align = flexAlignLeftCenter},
-        {.col = 3, .field = QStringLiteral("ixopsq"), .align = flexAlignLeftCenter},
-        {.col = 4, .field = QStringLiteral("qty"), .format = QStringLiteral("#,##0")},
-        {.col = 5, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
-        {.col = 6, .field = QStringLiteral("eddt"), .align = flexAlignLeftCenter},
+        {.col = BomEditColumn::Product, .field = QStringLiteral("item"), .align = flexAlignCenterCenter},
+        {.col = BomEditColumn::Ingredient, .field = QStringLiteral("itm"), .align = flexAlignLeftCenter},
+        {.col = BomEditColumn::Sequence, .field = QStringLiteral("ixopsq"), .align = flexAlignLeftCenter},
+        {.col = BomEditColumn::Quantity, .field = QStringLiteral("qty"), .format = QStringLiteral("#,##0")},
+        {.col = BomEditColumn::Start, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = BomEditColumn::End, .field = QStringLiteral("eddt"), .align = flexAlignLeftCenter},
     };
     GridFillOptions options;
     options.rowHeight = 300;

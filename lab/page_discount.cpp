@@ -129,14 +129,14 @@ void PageDiscount::Query(const LabQuery& q)
     if (OpenQuery(DiscountSummaryQuery(q.item, q.from, q.to, CustomerOption()), rs)) {
         const QString figure = QStringLiteral("#,##0");
         const QList<GridColumn> columns{
-            {.col = 1, .text = [](const RecordSet& r) { return QStringLiteral(" ") + r.text(QStringLiteral("sdtrdj")) + QStringLiteral(" "); }},
-            {.col = 2, .field = QStringLiteral("sdlitm"), .prefix = QStringLiteral(" ")},
-            {.col = 3, .field = QStringLiteral("sduorg"), .format = figure},
-            {.col = 4, .field = QStringLiteral("sduom"), .prefix = QStringLiteral(" ")},
-            {.col = 5, .field = QStringLiteral("wt"), .format = figure},
-            {.col = 6, .field = QStringLiteral("sdaexp"), .format = figure},
-            {.col = 7, .field = QStringLiteral("amt"), .format = figure},
-            {.col = 8, .field = QStringLiteral("amt1"), .format = QStringLiteral("#,##0.0000")},
+            {.col = DiscountSummaryColumn::Month, .text = [](const RecordSet& r) { return QStringLiteral(" ") + r.text(QStringLiteral("sdtrdj")) + QStringLiteral(" "); }},
+            {.col = DiscountSummaryColumn::Product, .field = QStringLiteral("sdlitm"), .prefix = QStringLiteral(" ")},
+            {.col = DiscountSummaryColumn::Quantity, .field = QStringLiteral("sduorg"), .format = figure},
+            {.col = DiscountSummaryColumn::Unit, .field = QStringLiteral("sduom"), .prefix = QStringLiteral(" ")},
+            {.col = DiscountSummaryColumn::Weight, .field = QStringLiteral("wt"), .format = figure},
+            {.col = DiscountSummaryColumn::Sales, .field = QStringLiteral("sdaexp"), .format = figure},
+            {.col = DiscountSummaryColumn::Standard, .field = QStringLiteral("amt"), .format = figure},
+            {.col = DiscountSummaryColumn::Rate, .field = QStringLiteral("amt1"), .format = QStringLiteral("#,##0.0000")},
         };
         GridFillOptions options;
         options.rowHeight = 300;
@@ -162,7 +162,7 @@ void PageDiscount::Msfg_DblClick()
     if (row < 1 || row >= Msfg->Rows())
         return;
     Msfg->setRow(row);
-    const QString product = Msfg->TextMatrix(row, 2).trimmed();
+    const QString product = Msfg->TextMatrix(row, DiscountSummaryColumn::Product).trimmed();
     const LabQuery range = window()->CurrentQuery();
     BusyCursor busy;
     RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
@@ -197,7 +197,7 @@ void PageDiscount::Msfg_Click()
 {
     // The weights and amounts do not sort.
     const int col = Msfg->MouseCol();
-    if (col == 3 || col == 5 || col == 6 || col == 7)
+    if (col == DiscountSummaryColumn::Quantity || col == DiscountSummaryColumn::Weight || col == DiscountSummaryColumn::Sales || col == DiscountSummaryColumn::Standard)
         return;
     GridSortByHeaderNum(*Msfg);
 }
@@ -261,12 +261,12 @@ void PageDiscount::CmdCJ_Click()
         options.totalRow = true;
         options.totalRowHeight = 300;
         FillGrid(*MsfgCJ, rs,
-                 {{.col = 1, .text = [](const RecordSet& r) { return QStringLiteral(" ") + r.text(QStringLiteral("sdtrdj")) + QStringLiteral(" "); }},
-                  {.col = 2, .field = QStringLiteral("imsrpnm"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral(" 합계")},
-                  {.col = 3, .field = QStringLiteral("wt"), .format = figure, .total = GridTotal::Sum},
-                  {.col = 4, .field = QStringLiteral("sdaexp"), .format = figure, .total = GridTotal::Sum},
-                  {.col = 5, .field = QStringLiteral("amt"), .format = figure, .total = GridTotal::Sum},
-                  {.col = 6, .field = QStringLiteral("amt1"), .format = rate}},
+                 {{.col = SpeciesDiscountColumn::Month, .text = [](const RecordSet& r) { return QStringLiteral(" ") + r.text(QStringLiteral("sdtrdj")) + QStringLiteral(" "); }},
+                  {.col = SpeciesDiscountColumn::Species, .field = QStringLiteral("imsrpnm"), .prefix = QStringLiteral(" "), .totalText = QStringLiteral(" 합계")},
+                  {.col = SpeciesDiscountColumn::Weight, .field = QStringLiteral("wt"), .format = figure, .total = GridTotal::Sum},
+                  {.col = SpeciesDiscountColumn::Sales, .field = QStringLiteral("sdaexp"), .format = figure, .total = GridTotal::Sum},
+                  {.col = SpeciesDiscountColumn::Standard, .field = QStringLiteral("amt"), .format = figure, .total = GridTotal::Sum},
+                  {.col = SpeciesDiscountColumn::Rate, .field = QStringLiteral("amt1"), .format = rate}},
                  options);
         // The rate of the sums, from the rows' unrounded values; none when the standard is 0. The
         // sums are exact; the rate, a percentage shown to four places, is worked out in a double.
@@ -277,10 +277,10 @@ void PageDiscount::CmdCJ_Click()
             standard.addField(rs, i, amt);
         }
         const int total = MsfgCJ->Rows() - 1;
-        MsfgCJ->setTextMatrix(total, 6, !standard.value().isZero() && standard.held() && sales.held()
+        MsfgCJ->setTextMatrix(total, SpeciesDiscountColumn::Rate, !standard.value().isZero() && standard.held() && sales.held()
                                             ? FormatNumber(sales.value().toDouble() / standard.value().toDouble() * 100, rate)
                                             : QString());
-        for (int c = 2; c <= 6; ++c)
+        for (int c = SpeciesDiscountColumn::Species; c <= SpeciesDiscountColumn::Rate; ++c)
             MsfgCJ->setCellBackColor(total, c, lab::TotalYellow());
         rs.close();
     });

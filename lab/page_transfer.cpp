@@ -54,14 +54,14 @@ QToolButton* excelButton(QWidget* parent, const char* name)
 void FillBomLines(FlexGrid& grid, RecordSet& rs)
 {
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("itemcode"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("itemnm"), .align = flexAlignLeftCenter},
-        {.col = 3, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter},
-        {.col = 4, .field = QStringLiteral("ingrednm"), .align = flexAlignLeftCenter},
-        {.col = 5, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.000")},
-        {.col = 6, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
-        {.col = 7, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
-        {.col = 8, .field = QStringLiteral("ixopsq"), .align = flexAlignCenterCenter},
+        {.col = lab::BomLineColumn::Product, .field = QStringLiteral("itemcode"), .align = flexAlignCenterCenter},
+        {.col = lab::BomLineColumn::ProductName, .field = QStringLiteral("itemnm"), .align = flexAlignLeftCenter},
+        {.col = lab::BomLineColumn::Ingredient, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter},
+        {.col = lab::BomLineColumn::IngredientName, .field = QStringLiteral("ingrednm"), .align = flexAlignLeftCenter},
+        {.col = lab::BomLineColumn::Weight, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.000")},
+        {.col = lab::BomLineColumn::Start, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = lab::BomLineColumn::End, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
+        {.col = lab::BomLineColumn::Sequence, .field = QStringLiteral("ixopsq"), .align = flexAlignCenterCenter},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -189,10 +189,10 @@ void PageTransfer::Query(const LabQuery& q)
         return;
     }
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("itemcode"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("itemnm"), .align = flexAlignLeftCenter},
-        {.col = 5, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.00")},
-        {.col = 7, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
+        {.col = lab::BomLineColumn::Product, .field = QStringLiteral("itemcode"), .align = flexAlignCenterCenter},
+        {.col = lab::BomLineColumn::ProductName, .field = QStringLiteral("itemnm"), .align = flexAlignLeftCenter},
+        {.col = lab::BomLineColumn::Weight, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.00")},
+        {.col = lab::BomLineColumn::End, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -207,7 +207,7 @@ void PageTransfer::Msfg21_DblClick()
     if (row < 1 || row >= Msfg21->Rows())
         return;
     Msfg21->setRow(row);
-    const QString product = Msfg21->TextMatrix(row, 1).trimmed();
+    const QString product = Msfg21->TextMatrix(row, lab::BomLineColumn::Product).trimmed();
     const LabQuery range = window()->CurrentQuery();
     BusyCursor busy;
     RunGuarded(QStringLiteral("FrmLab1"), MsgIcon::Exclamation, [&] {
@@ -246,15 +246,15 @@ void PageTransfer::Command1_Click()
     const int last = std::min(Msfg21->Rows() - 1, std::max(Msfg21->Row(), Msfg21->RowSel()));
     QStringList numbers;
     for (int r = first; r <= last; ++r)
-        numbers << Msfg21->TextMatrix(r, 0);
+        numbers << Msfg21->TextMatrix(r, lab::BomLineColumn::No);
     bool lastLineRefused = false;
     {
         RedrawOff off(*Msfg21);
-        Msfg21->setCol(0);
+        Msfg21->setCol(lab::BomLineColumn::No);
         for (const QString& number : numbers) {
             int found = -1;
             for (int r = Msfg21->Rows() - 1; r >= 1; --r) {
-                if (Msfg21->TextMatrix(r, 0) == number) {
+                if (Msfg21->TextMatrix(r, lab::BomLineColumn::No) == number) {
                     found = r;
                     break;
                 }
@@ -387,20 +387,20 @@ void PageTransfer::Cmd21_Click()
             sinceYield.start();
             for (int r = 1; r <= rows; ++r) {
                 lab::SendLine line;
-                line.product = Msfg21->TextMatrix(r, 1);
-                line.ingredient = Msfg21->TextMatrix(r, 3);
+                line.product = Msfg21->TextMatrix(r, lab::BomLineColumn::Product);
+                line.ingredient = Msfg21->TextMatrix(r, lab::BomLineColumn::Ingredient);
                 if (line.ingredient.isEmpty()) {
                     return w.refuse(QStringLiteral("원료가 없습니다."));
                 }
-                const std::optional<QString> quantity = lab::ReadQuantity(Msfg21->TextMatrix(r, 5));
-                const std::optional<int> kind = lab::ReadWholeNumber(Msfg21->TextMatrix(r, 8));
+                const std::optional<QString> quantity = lab::ReadQuantity(Msfg21->TextMatrix(r, lab::BomLineColumn::Weight));
+                const std::optional<int> kind = lab::ReadWholeNumber(Msfg21->TextMatrix(r, lab::BomLineColumn::Sequence));
                 if (!quantity || !kind) {
                     *fault = true;
                     return false;
                 }
                 line.quantity = *quantity;
                 line.kind = *kind;
-                line.formCode = lab::FormCodeOf(Msfg21->TextMatrix(r, 6));
+                line.formCode = lab::FormCodeOf(Msfg21->TextMatrix(r, lab::BomLineColumn::Start));
                 line.micro = lab::IsMicroProduct(line.product);
                 if (line.micro) {
                     sequence = line.product == lastMicroProduct ? sequence + 1 : 1;
@@ -534,14 +534,14 @@ void PageTransfer::Cmd12_Click()
 {
     if (m_sending || Msfg21->Rows() < 2)
         return;
-    Msfg21->setCol(1);
+    Msfg21->setCol(lab::BomLineColumn::Product);
     const int selected = std::clamp(Msfg21->RowSel(), 1, Msfg21->Rows() - 1);
-    const QString product = Msfg21->TextMatrix(selected, 1);
+    const QString product = Msfg21->TextMatrix(selected, lab::BomLineColumn::Product);
     bool lastLineRefused = false;
     {
         RedrawOff off(*Msfg21);
         for (int r = Msfg21->Rows() - 1; r >= 1; --r) {
-            if (Msfg21->TextMatrix(r, 1) != product)
+            if (Msfg21->TextMatrix(r, lab::BomLineColumn::Product) != product)
                 continue;
             if (Msfg21->Rows() <= 2) {
                 lastLineRefused = true;

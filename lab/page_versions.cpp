@@ -125,22 +125,22 @@ void PageVersions::Combo31_Click()
     for (rs.moveFirst(); !rs.eof() && versions.size() < kMaxVersions; rs.moveNext())
         versions << rs.text(0);
     rs.close();
-    for (int c = 4; c <= 12; ++c)
+    for (int c = VersionColumn::FirstVersion; c < VersionColumn::FirstVersion + kMaxVersions; ++c)
         Msfg30->setTextMatrix(0, c, QString());
     for (int k = 0; k < versions.size(); ++k) {
-        Msfg30->setTextMatrix(0, k + 4, QStringLiteral("투입량") + versions[k]);
-        Msfg30->setCellAlignment(0, k + 4, flexAlignCenterCenter);
+        Msfg30->setTextMatrix(0, VersionColumn::FirstVersion + k, QStringLiteral("투입량") + versions[k]);
+        Msfg30->setCellAlignment(0, VersionColumn::FirstVersion + k, flexAlignCenterCenter);
     }
     Msfg30->setRows(1);
     if (!OpenSubQuery(VersionComparisonQuery(product, formCode, versions), rs))
         return;
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter, .totalText = QStringLiteral("합계")},
-        {.col = 2, .field = QStringLiteral("ingrednm")},
-        {.col = 3, .field = QStringLiteral("f_gubun"), .align = flexAlignCenterCenter},
+        {.col = VersionColumn::Ingredient, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter, .totalText = QStringLiteral("합계")},
+        {.col = VersionColumn::Name, .field = QStringLiteral("ingrednm")},
+        {.col = VersionColumn::Kind, .field = QStringLiteral("f_gubun"), .align = flexAlignCenterCenter},
     };
     for (int k = 0; k < versions.size(); ++k)
-        columns << GridColumn{.col = k + 4, .field = QStringLiteral("v%1").arg(k + 1), .format = QStringLiteral("0.0"),
+        columns << GridColumn{.col = VersionColumn::FirstVersion + k, .field = QStringLiteral("v%1").arg(k + 1), .format = QStringLiteral("0.0"),
                               .align = flexAlignCenterCenter, .total = GridTotal::Sum};
     GridFillOptions options;
     options.rowHeight = 280;

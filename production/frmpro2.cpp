@@ -268,9 +268,9 @@ void FrmPro2::CmdQry_Click()
         GridFillOptions options;
         options.rowHeight = 300;
         FillGrid(*Msfg, rs,
-                 {{.col = 1, .field = "itemcode"},
-                  {.col = 2, .field = "itemname"},
-                  {.col = 3, .text = [](const RecordSet& r) { return r.isNull(QStringLiteral("bitem")) ? QString() : QStringLiteral("●"); }}},
+                 {{.col = LabelListColumn::Code, .field = "itemcode"},
+                  {.col = LabelListColumn::Name, .field = "itemname"},
+                  {.col = LabelListColumn::HasLabel, .text = [](const RecordSet& r) { return r.isNull(QStringLiteral("bitem")) ? QString() : QStringLiteral("●"); }}},
                  options);
     }
     rs.close();
@@ -281,7 +281,7 @@ void FrmPro2::Msfg_DblClick(int row)
     if (Msfg->Rows() <= 1 || row < 1 || row >= Msfg->Rows())
         return;
     RecordSet rs;
-    if (OpenSubQuery(LabelLoadStatement(Msfg->TextMatrix(row, 1)), rs)) {
+    if (OpenSubQuery(LabelLoadStatement(Msfg->TextMatrix(row, LabelListColumn::Code)), rs)) {
         m_loadedCode = rs.text(QStringLiteral("ITEMCODE"));
         txtItem->setText(m_loadedCode);
         for (const LabelBox& b : LabelBoxes())

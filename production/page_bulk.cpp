@@ -111,31 +111,31 @@ void PageBulkSchedule::Query(const ProQueryContext&)
     options.rowBackColor = [status](const RecordSet& r) { return status(r) == kDone ? kGrey : QColor(); };
     options.rowForeColor = [status](const RecordSet& r) { return status(r) == kRunning ? QColor(255, 0, 0) : QColor(); };
     FillGrid(*Msfg벌크, rs,
-             {{.col = 1, .text = [status](const RecordSet& r) {
+             {{.col = BulkJobColumn::Status, .text = [status](const RecordSet& r) {
                    return status(r) == kDone ? QStringLiteral("완료") : r.text(QStringLiteral("scale"));
                }},
-              {.col = 2, .field = QStringLiteral("bin")},
-              {.col = 3, .field = QStringLiteral("carcode")},
-              {.col = 4, .text = [](const RecordSet& r) {
+              {.col = BulkJobColumn::Bin, .field = QStringLiteral("bin")},
+              {.col = BulkJobColumn::Vehicle, .field = QStringLiteral("carcode")},
+              {.col = BulkJobColumn::Customer, .text = [](const RecordSet& r) {
                    return r.text(QStringLiteral("custcode")) + QStringLiteral("-") + r.text(QStringLiteral("custname"));
                }},
-              {.col = 5, .text = [](const RecordSet& r) {
+              {.col = BulkJobColumn::Item, .text = [](const RecordSet& r) {
                    return r.text(QStringLiteral("item")) + QStringLiteral("-") + r.text(QStringLiteral("itemname"));
                }},
-              {.col = 6, .field = QStringLiteral("planqty"), .format = QStringLiteral("#,##0")},
-              {.col = 7, .field = QStringLiteral("product"), .format = QStringLiteral("#,##0")},
-              {.col = 8, .text = [](const RecordSet& r) {
+              {.col = BulkJobColumn::Planned, .field = QStringLiteral("planqty"), .format = QStringLiteral("#,##0")},
+              {.col = BulkJobColumn::Produced, .field = QStringLiteral("product"), .format = QStringLiteral("#,##0")},
+              {.col = BulkJobColumn::Times, .text = [](const RecordSet& r) {
                    const QString times = r.text(QStringLiteral("timetf"));
                    return times == QLatin1String("~") ? QString() : times;
                }},
-              {.col = 9, .field = QStringLiteral("jobdate")},
-              {.col = 10, .field = QStringLiteral("jobno")}},
+              {.col = BulkJobColumn::JobDate, .field = QStringLiteral("jobdate")},
+              {.col = BulkJobColumn::JobNo, .field = QStringLiteral("jobno")}},
              options);
-    // The row colours stop at column 8.
+    // The row colours stop before the job's day.
     for (int r = 1; r < Msfg벌크->Rows(); ++r) {
         Msfg벌크->setCellBackColor(r, 0, QColor());
         Msfg벌크->setCellForeColor(r, 0, QColor());
-        for (int c = 9; c < Msfg벌크->Cols(); ++c) {
+        for (int c = BulkJobColumn::JobDate; c < Msfg벌크->Cols(); ++c) {
             Msfg벌크->setCellBackColor(r, c, QColor());
             Msfg벌크->setCellForeColor(r, c, QColor());
         }
@@ -159,19 +159,19 @@ void PageBulkSchedule::Cmd벌크조회_Click()
     // The columns widen once the day has its blank.
     options.widenToFit = false;
     FillGrid(*Msfg벌크삭제, rs,
-             {{.col = 1, .field = QStringLiteral("sztrdj")},
-              {.col = 2, .field = QStringLiteral("szdoco")},
-              {.col = 3, .field = QStringLiteral("szan8")},
-              {.col = 4, .field = QStringLiteral("szlitm")},
-              {.col = 5, .field = QStringLiteral("szuorg"), .format = QStringLiteral("#,###")},
-              {.col = 6, .field = QStringLiteral("szcars")},
-              {.col = 7, .field = QStringLiteral("make_flag")},
-              {.col = 8, .field = QStringLiteral("out_flag")},
-              {.col = 9, .field = QStringLiteral("insert_flag")}},
+             {{.col = BulkDeleteColumn::Day, .field = QStringLiteral("sztrdj")},
+              {.col = BulkDeleteColumn::Order, .field = QStringLiteral("szdoco")},
+              {.col = BulkDeleteColumn::Customer, .field = QStringLiteral("szan8")},
+              {.col = BulkDeleteColumn::Item, .field = QStringLiteral("szlitm")},
+              {.col = BulkDeleteColumn::Quantity, .field = QStringLiteral("szuorg"), .format = QStringLiteral("#,###")},
+              {.col = BulkDeleteColumn::Vehicle, .field = QStringLiteral("szcars")},
+              {.col = BulkDeleteColumn::Made, .field = QStringLiteral("make_flag")},
+              {.col = BulkDeleteColumn::Out, .field = QStringLiteral("out_flag")},
+              {.col = BulkDeleteColumn::Inserted, .field = QStringLiteral("insert_flag")}},
              options);
     // The order day is followed by one blank.
     for (int r = 1; r < Msfg벌크삭제->Rows(); ++r)
-        Msfg벌크삭제->setTextMatrix(r, 1, Msfg벌크삭제->TextMatrix(r, 1) + QStringLiteral(" "));
+        Msfg벌크삭제->setTextMatrix(r, BulkDeleteColumn::Day, Msfg벌크삭제->TextMatrix(r, BulkDeleteColumn::Day) + QStringLiteral(" "));
     WidenColumnsToFit(*Msfg벌크삭제);
 }
 
@@ -186,10 +186,10 @@ void PageBulkSchedule::Msfg벌크_DblClick(int row)
     {
         RedrawOff off(*Msfg벌크);
         for (int r = 1; r < Msfg벌크->Rows(); ++r)
-            Msfg벌크->setCellBackColor(r, 7, Msfg벌크->TextMatrix(r, 1) == QStringLiteral("완료") ? kGrey : kWhite);
-        Msfg벌크->setCellBackColor(row, 7, kMarked);
-        jobDate = Msfg벌크->TextMatrix(row, 9);
-        jobNo = Msfg벌크->TextMatrix(row, 10).trimmed().toInt(&numbered);
+            Msfg벌크->setCellBackColor(r, BulkJobColumn::Produced, Msfg벌크->TextMatrix(r, BulkJobColumn::Status) == QStringLiteral("완료") ? kGrey : kWhite);
+        Msfg벌크->setCellBackColor(row, BulkJobColumn::Produced, kMarked);
+        jobDate = Msfg벌크->TextMatrix(row, BulkJobColumn::JobDate);
+        jobNo = Msfg벌크->TextMatrix(row, BulkJobColumn::JobNo).trimmed().toInt(&numbered);
     }
     RedrawOff off(*Msfg배치);
     Msfg배치->setRows(1);
@@ -206,8 +206,8 @@ void PageBulkSchedule::Msfg벌크_DblClick(int row)
     options.totalBackColor = kYellow;
     options.totalRowHeight = 300;
     FillGrid(*Msfg배치, rs,
-             {{.col = 0, .field = QStringLiteral("seq"), .totalText = QStringLiteral("합계")},
-              {.col = 1, .field = QStringLiteral("realqty"), .format = QStringLiteral("#,##0"), .total = GridTotal::Sum}},
+             {{.col = BulkBatchColumn::Sequence, .field = QStringLiteral("seq"), .totalText = QStringLiteral("합계")},
+              {.col = BulkBatchColumn::Quantity, .field = QStringLiteral("realqty"), .format = QStringLiteral("#,##0"), .total = GridTotal::Sum}},
              options);
 }
 
@@ -226,7 +226,7 @@ void PageBulkSchedule::Msfg벌크삭제_DblClick()
         return;
     const QString failed = QStringLiteral("벌크데이타 수정중 오류가 발생하였습니다.");
     bool numbered = false;
-    const qlonglong order = Msfg벌크삭제->TextMatrix(row, 2).trimmed().toLongLong(&numbered);
+    const qlonglong order = Msfg벌크삭제->TextMatrix(row, BulkDeleteColumn::Order).trimmed().toLongLong(&numbered);
     if (!numbered) {
         MsgBox(failed, MsgButton::Ok);
         return;

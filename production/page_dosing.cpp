@@ -71,18 +71,18 @@ void PageDosing::Query(const ProQueryContext& context)
     const QString figures = QStringLiteral("#,##0.00");
     const QList<GridColumn> columns{
         {.col = 0, .backColor = greyOnFlake},
-        {.col = 1, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter, .backColor = greyOnFlake,
+        {.col = DosingColumn::Day, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter, .backColor = greyOnFlake,
          .foreColor = [](const RecordSet&) { return QColor(150, 150, 150); }},
-        {.col = 2, .field = QStringLiteral("material_code"), .align = flexAlignCenterCenter, .prefix = QStringLiteral(" "),
+        {.col = DosingColumn::Material, .field = QStringLiteral("material_code"), .align = flexAlignCenterCenter, .prefix = QStringLiteral(" "),
          .backColor = [](const RecordSet&) { return QColor(190, 250, 200); }},
-        {.col = 3, .field = QStringLiteral("material_name"), .backColor = greyOnFlake, .totalText = QStringLiteral("합계")},
-        {.col = 4, .field = QStringLiteral("swt"), .backColor = [](const RecordSet&) { return QColor(220, 220, 220); }},
-        {.col = 5, .format = figures, .text = used(QStringLiteral("wt")),
+        {.col = DosingColumn::MaterialName, .field = QStringLiteral("material_name"), .backColor = greyOnFlake, .totalText = QStringLiteral("합계")},
+        {.col = DosingColumn::Stock1, .field = QStringLiteral("swt"), .backColor = [](const RecordSet&) { return QColor(220, 220, 220); }},
+        {.col = DosingColumn::Used1, .format = figures, .text = used(QStringLiteral("wt")),
          .backColor = [](const RecordSet&) { return QColor(240, 240, 240); }, .total = GridTotal::Sum},
-        {.col = 6, .field = QStringLiteral("swt1")},
-        {.col = 7, .format = figures, .text = used(QStringLiteral("wt1")), .backColor = greyOnFlake,
+        {.col = DosingColumn::Stock2, .field = QStringLiteral("swt1")},
+        {.col = DosingColumn::Used2, .format = figures, .text = used(QStringLiteral("wt1")), .backColor = greyOnFlake,
          .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }, .total = GridTotal::Sum},
-        {.col = 8, .field = QStringLiteral("totwt"), .format = figures,
+        {.col = DosingColumn::Total, .field = QStringLiteral("totwt"), .format = figures,
          .backColor = [](const RecordSet&) { return QColor(250, 250, 190); }, .total = GridTotal::Sum},
     };
     GridFillOptions options;
@@ -92,13 +92,13 @@ void PageDosing::Query(const ProQueryContext& context)
     // The line-2 total counts the flake rows' zero; the total of all lines holds their use.
     const int total = n + 1;
     for (int r = 1; r < total; ++r) {
-        Msfg8->setCellFontBold(r, 2, true);
-        Msfg8->setCellFontBold(r, 8, true);
+        Msfg8->setCellFontBold(r, DosingColumn::Material, true);
+        Msfg8->setCellFontBold(r, DosingColumn::Total, true);
     }
-    Msfg8->setCellAlignment(total, 3, flexAlignCenterCenter);
-    for (int c : {3, 5, 7, 8})
+    Msfg8->setCellAlignment(total, DosingColumn::MaterialName, flexAlignCenterCenter);
+    for (int c : {DosingColumn::MaterialName, DosingColumn::Used1, DosingColumn::Used2, DosingColumn::Total})
         Msfg8->setCellBackColor(total, c, QColor(255, 255, 0));
-    Msfg8->setCellFontBold(total, 8, true);
+    Msfg8->setCellFontBold(total, DosingColumn::Total, true);
 }
 
 void PageDosing::showUsageReport(qint16 code, const QString& missing)

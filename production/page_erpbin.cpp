@@ -48,11 +48,11 @@ void PageErpBin::Query(const ProQueryContext& context)
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(g, rs,
-             {{.col = 1, .field = QStringLiteral("liitm")},
+             {{.col = ErpBinColumn::Item, .field = QStringLiteral("liitm")},
               {.col = 2, .field = QStringLiteral("liitmn")},
               {.col = 3, .field = QStringLiteral("liitmnm")},
-              {.col = 4, .field = QStringLiteral("lilocn")},
-              {.col = 5, .field = QStringLiteral("lipqoh"), .format = QStringLiteral("#,##0")}},
+              {.col = ErpBinColumn::Location, .field = QStringLiteral("lilocn")},
+              {.col = ErpBinColumn::OnHand, .field = QStringLiteral("lipqoh"), .format = QStringLiteral("#,##0")}},
              options);
     rs.close();
 }
@@ -65,13 +65,13 @@ void PageErpBin::MsfgBin1_DblClick(int row)
     // Any data row names its location, the first one too.
     if (row < 1 || row >= g.Rows())
         return;
-    const QString bin = g.TextMatrix(row, 4).trimmed();
+    const QString bin = g.TextMatrix(row, ErpBinColumn::Location).trimmed();
     FigureTotal sum;
     {
         RedrawOff off(g);
         for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 4).trimmed() == bin)
-                sum.addText(g.TextMatrix(r, 5));
+            if (g.TextMatrix(r, ErpBinColumn::Location).trimmed() == bin)
+                sum.addText(g.TextMatrix(r, ErpBinColumn::OnHand));
     }
     total->setText(bin + QStringLiteral(" bin의 합계 ") + sum.format(QStringLiteral("#,##0")));
 }

@@ -200,13 +200,13 @@ void PageItemLedger::Query(const ProQueryContext& context)
         GridFillOptions options;
         options.rowHeight = 300;
         FillGrid(*Msfg2, rs,
-                 {{.col = 1, .field = QStringLiteral("ilglpt")},
-                  {.col = 2, .field = QStringLiteral("ildct")},
-                  {.col = 3, .field = QStringLiteral("iltrum")},
-                  {.col = 4, .format = kAmounts, .text = [fKilos](const RecordSet& r) {
+                 {{.col = ItemLedgerColumn::GlClass, .field = QStringLiteral("ilglpt")},
+                  {.col = ItemLedgerColumn::DocumentType, .field = QStringLiteral("ildct")},
+                  {.col = ItemLedgerColumn::Unit, .field = QStringLiteral("iltrum")},
+                  {.col = ItemLedgerColumn::Kilos, .format = kAmounts, .text = [fKilos](const RecordSet& r) {
                        return units(hundredthsOf(r.value(fKilos))).text();
                    }},
-                  {.col = 5, .format = kAmounts, .text = [fAmount](const RecordSet& r) {
+                  {.col = ItemLedgerColumn::Amount, .format = kAmounts, .text = [fAmount](const RecordSet& r) {
                        return units(hundredthsOf(r.value(fAmount))).text();
                    }}},
                  options);

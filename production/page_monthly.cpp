@@ -144,13 +144,13 @@ void PageMonthlyOrders::Query(const ProQueryContext& context)
                                       context.itemCode, context.itemName, own),
                    rs))
         return;
-    QList<GridColumn> columns{{.col = 1, .field = QStringLiteral("sdlitm")},
-                              {.col = 2, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral(" 합  계")}};
+    QList<GridColumn> columns{{.col = MonthlyOrdersColumn::Item, .field = QStringLiteral("sdlitm")},
+                              {.col = MonthlyOrdersColumn::ItemName, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral(" 합  계")}};
     if (perItem)
-        columns << GridColumn{.col = 3, .field = QStringLiteral("qty"), .format = kWhole}
-                << GridColumn{.col = 4, .field = QStringLiteral("sduom")};
+        columns << GridColumn{.col = MonthlyOrdersColumn::Quantity, .field = QStringLiteral("qty"), .format = kWhole}
+                << GridColumn{.col = MonthlyOrdersColumn::Unit, .field = QStringLiteral("sduom")};
     // A group without kilograms (a unit outside the five) shows an empty cell and counts 0.
-    columns << GridColumn{.col = 5, .field = QStringLiteral("wt"), .format = kWhole, .total = GridTotal::Sum};
+    columns << GridColumn{.col = MonthlyOrdersColumn::Weight, .field = QStringLiteral("wt"), .format = kWhole, .total = GridTotal::Sum};
     GridFillOptions options = drillOptions();
     FillGrid(g, rs, columns, options);
     rs.close();
@@ -173,7 +173,7 @@ void PageMonthlyOrders::Msfg51_DblClick(int row)
     Msfg53->setRows(1);
     if (row < 1 || row >= Msfg51->Rows())
         return;
-    const QString item = Msfg51->TextMatrix(row, 1).trimmed();
+    const QString item = Msfg51->TextMatrix(row, MonthlyOrdersColumn::Item).trimmed();
     int from = 0, to = 0;
     if (item.isEmpty() || !queriedRange(&from, &to))
         return;
@@ -182,13 +182,13 @@ void PageMonthlyOrders::Msfg51_DblClick(int row)
     if (!OpenQuery(MonthlyItemCustomersQuery(from, to, item), rs))
         return;
     FillGrid(*Msfg52, rs,
-             {{.col = 1, .field = QStringLiteral("sdemcu")},
-              {.col = 2, .field = QStringLiteral("usnm")},
-              {.col = 3, .field = QStringLiteral("sdlitm"), .totalText = QStringLiteral(" 합계")},
-              {.col = 4, .field = QStringLiteral("qty"), .format = kWhole},
-              {.col = 5, .field = QStringLiteral("sduom")},
-              {.col = 6, .field = QStringLiteral("wt"), .format = kWhole, .total = GridTotal::Sum},
-              {.col = 7, .field = QStringLiteral("sdan8")}},
+             {{.col = MonthlyItemCustomersColumn::BizUnit, .field = QStringLiteral("sdemcu")},
+              {.col = MonthlyItemCustomersColumn::CustomerName, .field = QStringLiteral("usnm")},
+              {.col = MonthlyItemCustomersColumn::Item, .field = QStringLiteral("sdlitm"), .totalText = QStringLiteral(" 합계")},
+              {.col = MonthlyItemCustomersColumn::Quantity, .field = QStringLiteral("qty"), .format = kWhole},
+              {.col = MonthlyItemCustomersColumn::Unit, .field = QStringLiteral("sduom")},
+              {.col = MonthlyItemCustomersColumn::Weight, .field = QStringLiteral("wt"), .format = kWhole, .total = GridTotal::Sum},
+              {.col = MonthlyItemCustomersColumn::Customer, .field = QStringLiteral("sdan8")}},
              drillOptions());
     rs.close();
 }
@@ -198,9 +198,9 @@ void PageMonthlyOrders::Msfg52_DblClick(int row)
     Msfg53->setRows(1);
     if (row < 1 || row >= Msfg52->Rows())
         return;
-    const QString item = Msfg52->TextMatrix(row, 3).trimmed();
+    const QString item = Msfg52->TextMatrix(row, MonthlyItemCustomersColumn::Item).trimmed();
     bool numbered = false;
-    const qint64 customer = Msfg52->TextMatrix(row, 7).trimmed().toLongLong(&numbered);
+    const qint64 customer = Msfg52->TextMatrix(row, MonthlyItemCustomersColumn::Customer).trimmed().toLongLong(&numbered);
     int from = 0, to = 0;
     if (!numbered || !queriedRange(&from, &to))
         return;

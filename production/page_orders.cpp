@@ -55,8 +55,8 @@ FigureTotal FillOrderLines(FlexGrid& grid, RecordSet& rs)
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(grid, rs,
-             {{.col = 1, .prefix = QStringLiteral(" "), .text = [=](const RecordSet& r) { return r.text(fOrdered).left(10); }},
-              {.col = 2, .field = QStringLiteral("sddoco"),
+             {{.col = OrderLineColumn::Day, .prefix = QStringLiteral(" "), .text = [=](const RecordSet& r) { return r.text(fOrdered).left(10); }},
+              {.col = OrderLineColumn::Order, .field = QStringLiteral("sddoco"),
                .backColor = [=](const RecordSet& r) {
                    QColor c;
                    if (!r.isNull(fSent))
@@ -67,15 +67,15 @@ FigureTotal FillOrderLines(FlexGrid& grid, RecordSet& rs)
                        c = orderscolors::Cancelled;
                    return c;
                }},
-              {.col = 3, .field = QStringLiteral("sdlttr")},
-              {.col = 4, .field = QStringLiteral("sdemcu")},
-              {.col = 5, .field = QStringLiteral("sdan8")},
-              {.col = 6, .field = QStringLiteral("usnm"), .prefix = QStringLiteral(" ")},
-              {.col = 7, .field = QStringLiteral("sdcars")},
-              {.col = 8, .field = QStringLiteral("sddcto")},
-              {.col = 9, .field = QStringLiteral("sdlitm")},
-              {.col = 10, .field = QStringLiteral("wt"), .format = num},
-              {.col = 11, .field = QStringLiteral("qty"), .format = num,
+              {.col = OrderLineColumn::Letter, .field = QStringLiteral("sdlttr")},
+              {.col = OrderLineColumn::BizUnit, .field = QStringLiteral("sdemcu")},
+              {.col = OrderLineColumn::Customer, .field = QStringLiteral("sdan8")},
+              {.col = OrderLineColumn::CustomerName, .field = QStringLiteral("usnm"), .prefix = QStringLiteral(" ")},
+              {.col = OrderLineColumn::Vehicle, .field = QStringLiteral("sdcars")},
+              {.col = OrderLineColumn::Type, .field = QStringLiteral("sddcto")},
+              {.col = OrderLineColumn::Item, .field = QStringLiteral("sdlitm")},
+              {.col = OrderLineColumn::Weight, .field = QStringLiteral("wt"), .format = num},
+              {.col = OrderLineColumn::Quantity, .field = QStringLiteral("qty"), .format = num,
                .backColor = [=](const RecordSet& r) {
                    // A line without a weight (a unit outside the five) is not compared.
                    if (r.isNull(fWt))
@@ -90,14 +90,14 @@ FigureTotal FillOrderLines(FlexGrid& grid, RecordSet& rs)
                    return over.compare(hundred) >= 0 || (kg && over.negated().compare(hundred) >= 0) ? orderscolors::QuantityOff
                                                                                                        : QColor();
                }},
-              {.col = 12, .field = QStringLiteral("sduom")},
-              {.col = 13, .text = [=](const RecordSet& r) {
+              {.col = OrderLineColumn::Unit, .field = QStringLiteral("sduom")},
+              {.col = OrderLineColumn::Remark, .text = [=](const RecordSet& r) {
                    const QString t = r.text(fDsc2);
                    return t.isEmpty() ? QStringLiteral(" ") : t;
                }},
-              {.col = 14, .prefix = QStringLiteral(" "),
+              {.col = OrderLineColumn::LoadingTime, .prefix = QStringLiteral(" "),
                .text = [=](const RecordSet& r) { return r.isNull(fTime) ? QString() : sixDigitTime(r.text(fTime)); }},
-              {.col = 15, .prefix = QStringLiteral(" "),
+              {.col = OrderLineColumn::ShipDay, .prefix = QStringLiteral(" "),
                .text = [=](const RecordSet& r) { return shipDateText(r.text(fShipped)); },
                .backColor = [=](const RecordSet& r) {
                    // Both in the engine's date text, which sorts as the dates do.
@@ -105,10 +105,10 @@ FigureTotal FillOrderLines(FlexGrid& grid, RecordSet& rs)
                    return !ordered.isEmpty() && !shipped.isEmpty() && ordered > shipped ? orderscolors::ShippedEarly
                                                                                           : QColor();
                }},
-              {.col = 16, .field = QStringLiteral("sddsc1")},
-              {.col = 17, .field = QStringLiteral("ip")},
-              {.col = 18, .prefix = QStringLiteral(" "), .text = [=](const RecordSet& r) { return r.text(fChanged); }},
-              {.col = 19, .field = QStringLiteral("hhmm")}},
+              {.col = OrderLineColumn::ItemName, .field = QStringLiteral("sddsc1")},
+              {.col = OrderLineColumn::Ip, .field = QStringLiteral("ip")},
+              {.col = OrderLineColumn::Changed, .prefix = QStringLiteral(" "), .text = [=](const RecordSet& r) { return r.text(fChanged); }},
+              {.col = OrderLineColumn::Time, .field = QStringLiteral("hhmm")}},
              options);
     // Only the rows shown count; a line without a weight counts 0.
     FigureTotal kg;
@@ -122,11 +122,11 @@ FigureTotal FillOrderItemTotals(FlexGrid& grid, RecordSet& rs)
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(grid, rs,
-             {{.col = 8, .field = QStringLiteral("sduorg")},
-              {.col = 9, .field = QStringLiteral("sdlitm")},
-              {.col = 11, .field = QStringLiteral("wt"), .format = QStringLiteral("###,##0")},
-              {.col = 12, .field = QStringLiteral("sduom")},
-              {.col = 16, .field = QStringLiteral("sddsc1")}},
+             {{.col = OrderItemTotalsColumn::Quantity, .field = QStringLiteral("sduorg")},
+              {.col = OrderItemTotalsColumn::Item, .field = QStringLiteral("sdlitm")},
+              {.col = OrderItemTotalsColumn::Weight, .field = QStringLiteral("wt"), .format = QStringLiteral("###,##0")},
+              {.col = OrderItemTotalsColumn::Unit, .field = QStringLiteral("sduom")},
+              {.col = OrderItemTotalsColumn::ItemName, .field = QStringLiteral("sddsc1")}},
              options);
     const int fWt = rs.fieldIndex(QStringLiteral("wt"));
     FigureTotal kg;
@@ -280,11 +280,11 @@ void PageOrders::ChkRow_Click()
 
 void PageOrders::Msfg_DblClick(int col)
 {
-    if (col == 9) {
+    if (col == OrderLineColumn::Item) {
         showItemTotal(Msfg->RowSel());
         return;
     }
-    if (col != 14)
+    if (col != OrderLineColumn::LoadingTime)
         return;
     const QString failure = QStringLiteral("상차시간 입력중 오류가 발생하였습니다.");
     RedrawOff off(*Msfg);
@@ -296,7 +296,7 @@ void PageOrders::Msfg_DblClick(int col)
     if (row < 1 || row >= Msfg->Rows())
         return;
     Msfg->setRow(row);
-    if (Msfg->TextMatrix(row, 9).endsWith(QLatin1Char('B'))) {
+    if (Msfg->TextMatrix(row, OrderLineColumn::Item).endsWith(QLatin1Char('B'))) {
         MsgBox(QStringLiteral("벌크제품은 시간입력을 할 수 없습니다."), MsgButton::Ok, MsgIcon::Critical);
         return;
     }
@@ -313,7 +313,7 @@ void PageOrders::CmdBulk_Click()
     if (row < 1 || row >= Msfg->Rows())
         return;
     Msfg->setRow(row);
-    if (!Msfg->TextMatrix(row, 9).endsWith(QLatin1Char('B'))) {
+    if (!Msfg->TextMatrix(row, OrderLineColumn::Item).endsWith(QLatin1Char('B'))) {
         MsgBox(QStringLiteral("벌크제품이외엔 시간입력을 할 수 없습니다."), MsgButton::Ok, MsgIcon::Critical);
         return;
     }
@@ -323,12 +323,12 @@ void PageOrders::CmdBulk_Click()
 LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
 {
     LoadingOrder o;
-    const QString day = grid.TextMatrix(row, 1).trimmed();
+    const QString day = grid.TextMatrix(row, OrderLineColumn::Day).trimmed();
     o.trdj = day.mid(0, 4) + day.mid(5, 2) + day.right(2);
     bool numbered = false;
-    o.doco = grid.TextMatrix(row, 2).trimmed().toInt(&numbered);
-    o.dcto = grid.TextMatrix(row, 8);
-    o.item = grid.TextMatrix(row, 9);
+    o.doco = grid.TextMatrix(row, OrderLineColumn::Order).trimmed().toInt(&numbered);
+    o.dcto = grid.TextMatrix(row, OrderLineColumn::Type);
+    o.item = grid.TextMatrix(row, OrderLineColumn::Item);
     o.valid = numbered && o.trdj.size() == 8 && QDate::fromString(o.trdj, QStringLiteral("yyyyMMdd")).isValid()
               && !o.dcto.trimmed().isEmpty();
     return o;
@@ -386,7 +386,7 @@ bool IsDuplicateKey(const DbError& e)
 
 void PageOrders::registerLoadingTime(int row, const QString& failure)
 {
-    if (!Msfg->TextMatrix(row, 14).trimmed().isEmpty()) {
+    if (!Msfg->TextMatrix(row, OrderLineColumn::LoadingTime).trimmed().isEmpty()) {
         MsgBox(kAlreadyLoaded, MsgButton::Ok, MsgIcon::Critical);
         return;
     }
@@ -423,7 +423,7 @@ void PageOrders::showItemTotal(int row)
     if (row < 1 || row >= Msfg->Rows() || !Frame())
         return;
     Msfg->setRow(row);
-    const QString item = Msfg->TextMatrix(row, 9);
+    const QString item = Msfg->TextMatrix(row, OrderLineColumn::Item);
     const ProQueryContext c = Frame()->QueryContext();
     RecordSet rs;
     if (!OpenQuery(ItemOrderTotalQuery(item, c.fromDay, c.toDay), rs))

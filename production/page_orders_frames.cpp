@@ -139,8 +139,8 @@ void PageOrders::CmdPTQry_Click()
     if (OpenQuery(PackShipmentQuery(DTPicker3->date(), byLoadingDay), rs)) {
         const QString kg = QStringLiteral("###,##0");
         auto green = [](const RecordSet&) { return kLoadedGreen; };
-        GridColumn ordered{.col = 3};
-        GridColumn orderedKg{.col = 6, .total = GridTotal::Sum, .totalFormat = QStringLiteral("#,##0")};
+        GridColumn ordered{.col = PackShipmentColumn::Ordered};
+        GridColumn orderedKg{.col = PackShipmentColumn::OrderedKg, .total = GridTotal::Sum, .totalFormat = QStringLiteral("#,##0")};
         if (byLoadingDay) {
             // Nothing ordered is shown; its total reads 0.
             orderedKg.text = [](const RecordSet&) { return QString(); };
@@ -155,15 +155,15 @@ void PageOrders::CmdPTQry_Click()
         options.totalRow = true;
         options.totalBackColor = kTotalYellow;
         FillGrid(*MsfgPT, rs,
-                 {{.col = 1, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdtrdj")).left(10); }},
-                  {.col = 2, .field = QStringLiteral("sdlitm"), .totalText = QStringLiteral(" 합계")},
+                 {{.col = PackShipmentColumn::Day, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdtrdj")).left(10); }},
+                  {.col = PackShipmentColumn::Item, .field = QStringLiteral("sdlitm"), .totalText = QStringLiteral(" 합계")},
                   ordered,
-                  {.col = 4, .text = [fLoaded](const RecordSet& r) {
+                  {.col = PackShipmentColumn::Loaded, .text = [fLoaded](const RecordSet& r) {
                        return r.isNull(fLoaded) ? QStringLiteral(" ") : r.text(fLoaded);
                    }, .backColor = green},
-                  {.col = 5, .field = QStringLiteral("sduom")},
+                  {.col = PackShipmentColumn::Unit, .field = QStringLiteral("sduom")},
                   orderedKg,
-                  {.col = 7, .field = QStringLiteral("wt1"), .format = kg, .backColor = green, .total = GridTotal::Sum,
+                  {.col = PackShipmentColumn::LoadedKg, .field = QStringLiteral("wt1"), .format = kg, .backColor = green, .total = GridTotal::Sum,
                    .totalFormat = QStringLiteral("#,##0")}},
                  options);
     }
@@ -186,12 +186,12 @@ void PageOrders::CmdPTQry1_Click()
         options.totalRow = true;
         options.totalBackColor = kTotalYellow;
         FillGrid(*MsfgPT1, rs,
-                 {{.col = 1, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdlitm")).trimmed(); }},
-                  {.col = 2, .field = QStringLiteral("litm"), .prefix = QStringLiteral(" "),
+                 {{.col = PackProductionColumn::Item, .text = [](const RecordSet& r) { return r.text(QStringLiteral("sdlitm")).trimmed(); }},
+                  {.col = PackProductionColumn::ItemName, .field = QStringLiteral("litm"), .prefix = QStringLiteral(" "),
                    .totalText = QStringLiteral(" 합계")},
-                  {.col = 3, .field = QStringLiteral("sduorg"), .format = QStringLiteral("#,##0")},
-                  {.col = 4, .field = QStringLiteral("sduom")},
-                  {.col = 5, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0"), .total = GridTotal::Sum}},
+                  {.col = PackProductionColumn::Quantity, .field = QStringLiteral("sduorg"), .format = QStringLiteral("#,##0")},
+                  {.col = PackProductionColumn::Unit, .field = QStringLiteral("sduom")},
+                  {.col = PackProductionColumn::Weight, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0"), .total = GridTotal::Sum}},
                  options);
     }
     rs.close();

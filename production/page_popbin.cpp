@@ -137,15 +137,15 @@ void PagePopBin::Query(const ProQueryContext& context)
     const auto yellow = [](const RecordSet&) { return QColor(255, 255, 0); };
     const QString whole = QStringLiteral("#,##0");
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("dt"), .format = QStringLiteral("@@@@-@@-@@"), .prefix = QStringLiteral(" ")},
-        {.col = 2, .field = QStringLiteral("bin"), .backColor = yellow},
-        {.col = 3, .text = [](const RecordSet& r) {
+        {.col = BinStockColumn::Day, .field = QStringLiteral("dt"), .format = QStringLiteral("@@@@-@@-@@"), .prefix = QStringLiteral(" ")},
+        {.col = BinStockColumn::Bin, .field = QStringLiteral("bin"), .backColor = yellow},
+        {.col = BinStockColumn::Code, .text = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("mt_code")) ? QString() : QStringLiteral(" ") + r.text(QStringLiteral("mt_code"));
          }},
-        {.col = 4, .field = QStringLiteral("nm")},
-        {.col = 5, .field = QStringLiteral("seq")},
-        {.col = 6, .field = QStringLiteral("scale")},
-        {.col = 7, .field = QStringLiteral("stock"), .format = whole, .backColor = yellow},
+        {.col = BinStockColumn::Name, .field = QStringLiteral("nm")},
+        {.col = BinStockColumn::Seq, .field = QStringLiteral("seq")},
+        {.col = BinStockColumn::Scale, .field = QStringLiteral("scale")},
+        {.col = BinStockColumn::Stock, .field = QStringLiteral("stock"), .format = whole, .backColor = yellow},
         {.col = 8, .field = QStringLiteral("capacity"), .format = whole},
         {.col = 9, .field = QStringLiteral("fall"), .format = whole},
         {.col = 10, .field = QStringLiteral("over"), .format = whole},
@@ -158,7 +158,7 @@ void PagePopBin::Query(const ProQueryContext& context)
         {.col = 17, .field = QStringLiteral("gubun")},
     };
     if (!current)
-        columns << GridColumn{.col = 18, .field = QStringLiteral("입력일"), .format = QStringLiteral("yyyy-mm-dd hh:nn:ss")};
+        columns << GridColumn{.col = BinStockColumn::Entered, .field = QStringLiteral("입력일"), .format = QStringLiteral("yyyy-mm-dd hh:nn:ss")};
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg6, rs, columns, options);

@@ -19,9 +19,9 @@ const QString kNo = QStringLiteral("아니오");
 const char* CustomerFlagColumn(int col)
 {
     switch (col) {
-    case 3: return "bulk_flag";
-    case 4: return "ingred_flag";
-    case 5: return "approve_flag";
+    case CustomerFlagsColumn::Bulk: return "bulk_flag";
+    case CustomerFlagsColumn::Ingredient: return "ingred_flag";
+    case CustomerFlagsColumn::Approval: return "approve_flag";
     default: return nullptr;
     }
 }
@@ -69,9 +69,9 @@ void PagePopCustomers::LayoutGrids()
     SetGridHeadings(*Msfg100, {{"No", 500}, {"코드", 800}, {"거래처명", 2940}, {"거래명세표", 1000}, {"성분분석표", 1000},
                                {"출고승인", 1000}},
                     300);
-    Msfg100->setColAlignment(1, flexAlignCenterCenter);
-    Msfg100->setColAlignment(2, flexAlignLeftCenter);
-    for (int c = 3; c <= 5; ++c)
+    Msfg100->setColAlignment(CustomerFlagsColumn::Customer, flexAlignCenterCenter);
+    Msfg100->setColAlignment(CustomerFlagsColumn::CustomerName, flexAlignLeftCenter);
+    for (int c = CustomerFlagsColumn::Bulk; c <= CustomerFlagsColumn::Approval; ++c)
         Msfg100->setColAlignment(c, flexAlignCenterCenter);
 }
 
@@ -87,11 +87,11 @@ void PagePopCustomers::Cmd100_Click()
     options.rowHeight = 300;
     options.widenToFit = false;
     FillGrid(*Msfg100, rs,
-             {{.col = 1, .field = QStringLiteral("custcode")},
-              {.col = 2, .field = QStringLiteral("custname")},
-              {.col = 3, .field = QStringLiteral("bulk_flag")},
-              {.col = 4, .field = QStringLiteral("ingred_flag")},
-              {.col = 5, .field = QStringLiteral("approve_flag")}},
+             {{.col = CustomerFlagsColumn::Customer, .field = QStringLiteral("custcode")},
+              {.col = CustomerFlagsColumn::CustomerName, .field = QStringLiteral("custname")},
+              {.col = CustomerFlagsColumn::Bulk, .field = QStringLiteral("bulk_flag")},
+              {.col = CustomerFlagsColumn::Ingredient, .field = QStringLiteral("ingred_flag")},
+              {.col = CustomerFlagsColumn::Approval, .field = QStringLiteral("approve_flag")}},
              options);
 }
 
@@ -104,7 +104,7 @@ void PagePopCustomers::Msfg100_DblClick(int row, int col)
     if (row < 1 || row >= Msfg100->Rows() || !column)
         return;
     Msfg100->setRow(row);
-    const QString customer = Msfg100->TextMatrix(row, 1);
+    const QString customer = Msfg100->TextMatrix(row, CustomerFlagsColumn::Customer);
     // The opposite of what the grid shows, whatever the table holds by now.
     const QString value = Msfg100->TextMatrix(row, col).trimmed() == kYes ? QStringLiteral("N") : QStringLiteral("Y");
     int changed = 0;

@@ -107,26 +107,26 @@ void PagePopDispatch::Query(const ProQueryContext& context)
     const bool prices = CurrentProductionRights().statementButtons;
     const QString quantity = QStringLiteral("###,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sztrdj"), .backColor = [](const RecordSet& r) {
+        {.col = PopDispatchColumn::Day, .field = QStringLiteral("sztrdj"), .backColor = [](const RecordSet& r) {
              // Only an order day later than a known ship day.
              const QString ordered = r.text(QStringLiteral("sztrdj"));
              const QString shipped = r.text(QStringLiteral("szaddj"));
              return !shipped.isEmpty() && ordered > shipped ? QColor(255, 255, 0) : QColor();
          }},
-        {.col = 2, .field = QStringLiteral("szdoco")},
-        {.col = 3, .field = QStringLiteral("szdcto")},
-        {.col = 4, .field = QStringLiteral("szcars"), .backColor = [](const RecordSet&) { return QColor(0, 255, 0); }},
-        {.col = 5, .field = QStringLiteral("szan8")},
-        {.col = 6, .text = [](const RecordSet& r) {
+        {.col = PopDispatchColumn::Order, .field = QStringLiteral("szdoco")},
+        {.col = PopDispatchColumn::Type, .field = QStringLiteral("szdcto")},
+        {.col = PopDispatchColumn::Vehicle, .field = QStringLiteral("szcars"), .backColor = [](const RecordSet&) { return QColor(0, 255, 0); }},
+        {.col = PopDispatchColumn::Customer, .field = QStringLiteral("szan8")},
+        {.col = PopDispatchColumn::CustomerName, .text = [](const RecordSet& r) {
              const QString name = r.text(QStringLiteral("custname"));
              return name.isEmpty() ? QStringLiteral(" ") : name;
          }},
-        {.col = 7, .field = QStringLiteral("szlitm")},
+        {.col = PopDispatchColumn::Item, .field = QStringLiteral("szlitm")},
         {.col = 8, .field = QStringLiteral("itemname")},
-        {.col = 9, .field = QStringLiteral("o_szuorg"), .format = quantity},
-        {.col = 10, .field = QStringLiteral("szuorg"), .format = quantity},
-        {.col = 11, .field = QStringLiteral("szdsc2")},
-        {.col = 12, .text = [all](const RecordSet& r) {
+        {.col = PopDispatchColumn::Ordered, .field = QStringLiteral("o_szuorg"), .format = quantity},
+        {.col = PopDispatchColumn::Quantity, .field = QStringLiteral("szuorg"), .format = quantity},
+        {.col = PopDispatchColumn::Remark, .field = QStringLiteral("szdsc2")},
+        {.col = PopDispatchColumn::Status, .text = [all](const RecordSet& r) {
              // Bulk work, then loading, then weighing: a later state replaces an earlier one.
              QString state = r.text(QStringLiteral("make"));
              if (r.text(QStringLiteral("out")) == QStringLiteral("상차완료"))
@@ -136,8 +136,8 @@ void PagePopDispatch::Query(const ProQueryContext& context)
              return state;
          }},
         {.col = 13, .field = QStringLiteral("szaddj"), .prefix = QStringLiteral(" ")},
-        {.col = 14, .field = QStringLiteral("szadtm"), .prefix = QStringLiteral(" ")},
-        {.col = 15, .text = [prices](const RecordSet& r) {
+        {.col = PopDispatchColumn::WeighTime, .field = QStringLiteral("szadtm"), .prefix = QStringLiteral(" ")},
+        {.col = PopDispatchColumn::Price, .text = [prices](const RecordSet& r) {
              return prices ? FigureOf(r, QStringLiteral("단가")).text() : QString();
          }},
     };
@@ -147,8 +147,8 @@ void PagePopDispatch::Query(const ProQueryContext& context)
     FillGrid(*MsfgCar, rs, columns, options);
     // Order days carry the blank of their column too.
     for (int r = 1; r < MsfgCar->Rows(); ++r)
-        MsfgCar->setTextMatrix(r, 1, MsfgCar->TextMatrix(r, 1) + QStringLiteral(" "));
-    MsfgCar->setColWidth(15, prices ? 800 : 0);
+        MsfgCar->setTextMatrix(r, PopDispatchColumn::Day, MsfgCar->TextMatrix(r, PopDispatchColumn::Day) + QStringLiteral(" "));
+    MsfgCar->setColWidth(PopDispatchColumn::Price, prices ? 800 : 0);
     WidenColumnsToFit(*MsfgCar);
 }
 
@@ -157,10 +157,10 @@ bool PagePopDispatch::selected(Selected* row) const
     const int r = MsfgCar->RowSel();
     if (r < 1 || r >= MsfgCar->Rows())
         return false;
-    row->order = MsfgCar->TextMatrix(r, 2).trimmed();
-    row->type = MsfgCar->TextMatrix(r, 3).trimmed();
-    row->customer = MsfgCar->TextMatrix(r, 5).trimmed();
-    row->item = MsfgCar->TextMatrix(r, 7).trimmed();
+    row->order = MsfgCar->TextMatrix(r, PopDispatchColumn::Order).trimmed();
+    row->type = MsfgCar->TextMatrix(r, PopDispatchColumn::Type).trimmed();
+    row->customer = MsfgCar->TextMatrix(r, PopDispatchColumn::Customer).trimmed();
+    row->item = MsfgCar->TextMatrix(r, PopDispatchColumn::Item).trimmed();
     return !row->order.isEmpty();
 }
 

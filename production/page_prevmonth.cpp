@@ -177,8 +177,8 @@ void PagePrevMonth::Query(const ProQueryContext& context)
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(g, rs,
-             {{.col = 1, .field = QStringLiteral("제품")},
-              {.col = 2, .field = QStringLiteral("제품명")},
+             {{.col = PrevMonthColumn::Item, .field = QStringLiteral("제품")},
+              {.col = PrevMonthColumn::ItemName, .field = QStringLiteral("제품명")},
               {.col = 3, .field = QStringLiteral("요일")},
               {.col = 4, .field = QStringLiteral("평균물량"), .format = whole},
               {.col = 5, .field = QStringLiteral("횟수")},
@@ -191,7 +191,7 @@ void PagePrevMonth::Msfg7_DblClick(int row)
 {
     if (row < 1 || row >= Msfg7->Rows())
         return;
-    const QString item = Msfg7->TextMatrix(row, 1).trimmed();
+    const QString item = Msfg7->TextMatrix(row, PrevMonthColumn::Item).trimmed();
     RedrawOff off(*Msfg71);
     Msfg71->setRows(1);
     PrevMonthDays days;
@@ -254,14 +254,14 @@ void PagePrevMonth::Cmd73_Click()
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg72, rs,
-             {{.col = 1, .field = QStringLiteral("제품")},
-              {.col = 2, .field = QStringLiteral("제품명")},
-              {.col = 3, .field = QStringLiteral("요일")},
-              {.col = 4, .field = QStringLiteral("전월평균"), .format = whole},
-              {.col = 5, .field = QStringLiteral("전월횟수"), .backColor = colour(kGreen)},
-              {.col = 6, .field = QStringLiteral("전월물량"), .format = whole, .backColor = colour(kGreen)},
-              {.col = 7, .field = QStringLiteral("당월물량"), .format = whole, .backColor = colour(kYellow)},
-              {.col = 8, .field = QStringLiteral("당월횟수"), .backColor = colour(kYellow)}},
+             {{.col = PrevMonthCompareColumn::Item, .field = QStringLiteral("제품")},
+              {.col = PrevMonthCompareColumn::ItemName, .field = QStringLiteral("제품명")},
+              {.col = PrevMonthCompareColumn::Weekday, .field = QStringLiteral("요일")},
+              {.col = PrevMonthCompareColumn::LastAverage, .field = QStringLiteral("전월평균"), .format = whole},
+              {.col = PrevMonthCompareColumn::LastCount, .field = QStringLiteral("전월횟수"), .backColor = colour(kGreen)},
+              {.col = PrevMonthCompareColumn::LastWeight, .field = QStringLiteral("전월물량"), .format = whole, .backColor = colour(kGreen)},
+              {.col = PrevMonthCompareColumn::ThisWeight, .field = QStringLiteral("당월물량"), .format = whole, .backColor = colour(kYellow)},
+              {.col = PrevMonthCompareColumn::ThisCount, .field = QStringLiteral("당월횟수"), .backColor = colour(kYellow)}},
              options);
     rs.close();
     LblDt12->setText(periods.dt1.toString(kDay) + QStringLiteral(" ~ ") + periods.dt2.toString(kDay));

@@ -75,18 +75,18 @@ void PageProducts::Query(const ProQueryContext& context)
 
     const QString whole = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("dosing"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter},
-        {.col = 3, .field = QStringLiteral("prod_code")},
-        {.col = 4, .field = QStringLiteral("prod_name"), .totalText = QStringLiteral("합계")},
-        {.col = 5, .field = QStringLiteral("swt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+        {.col = ProductsColumn::Dosing, .field = QStringLiteral("dosing"), .align = flexAlignCenterCenter},
+        {.col = ProductsColumn::Day, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter},
+        {.col = ProductsColumn::Product, .field = QStringLiteral("prod_code")},
+        {.col = ProductsColumn::ProductName, .field = QStringLiteral("prod_name"), .totalText = QStringLiteral("합계")},
+        {.col = ProductsColumn::Target, .field = QStringLiteral("swt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
          .totalFormat = whole},
-        {.col = 6, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0.00"), .total = GridTotal::Sum,
+        {.col = ProductsColumn::Weight, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0.00"), .total = GridTotal::Sum,
          .totalFormat = whole},
-        {.col = 7, .field = QStringLiteral("오차"), .format = QStringLiteral("#,###"),
+        {.col = ProductsColumn::Difference, .field = QStringLiteral("오차"), .format = QStringLiteral("#,###"),
          .backColor = [](const RecordSet&) { return QColor(250, 250, 190); }, .total = GridTotal::Sum,
          .totalFormat = whole},
-        {.col = 8, .field = QStringLiteral("오차율"), .format = QStringLiteral("#,##0.000"),
+        {.col = ProductsColumn::DifferenceRate, .field = QStringLiteral("오차율"), .format = QStringLiteral("#,##0.000"),
          .backColor = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("오차율")) ? QColor(255, 0, 0) : QColor();
          }},
@@ -107,11 +107,11 @@ void PageProducts::Query(const ProQueryContext& context)
     FigureTotal difference = produced;
     difference.subtract(target);
     const int total = n + 1;
-    g.setTextMatrix(total, 8, target.value().isZero() || !difference.held()
+    g.setTextMatrix(total, ProductsColumn::DifferenceRate, target.value().isZero() || !difference.held()
                                   ? QString()
                                   : FormatNumber(difference.value().toDouble() / target.value().toDouble() * 100,
                                                  QStringLiteral("#,##0.000")));
-    g.setCellAlignment(total, 4, flexAlignCenterCenter);
-    for (int c = 4; c <= 8; ++c)
+    g.setCellAlignment(total, ProductsColumn::ProductName, flexAlignCenterCenter);
+    for (int c = ProductsColumn::ProductName; c <= ProductsColumn::DifferenceRate; ++c)
         g.setCellBackColor(total, c, QColor(255, 255, 0));
 }

@@ -37,16 +37,53 @@ struct OrdersOptions {
 QString OrderKilograms();
 // The item totals of the range (stage 0 applies no status condition).
 SqlBuilder OrderItemTotalsQuery(const ProQueryContext& context, const OrdersOptions& options);
+// Columns of the order grid that OrderItemTotalsQuery fills: the item totals take some of the
+// order lines' columns.
+namespace OrderItemTotalsColumn {
+enum : int { Quantity = 8, Item = 9, Weight = 11, Unit = 12, ItemName = 16 };
+}
 // The order lines with their marks, loading times and 520-to-524 changes.
 SqlBuilder OrderLinesQuery(const ProQueryContext& context, const OrdersOptions& options);
+// Columns of the order grid that OrderLinesQuery fills.
+namespace OrderLineColumn {
+enum : int {
+    Day = 1,
+    Order = 2,
+    Letter = 3,
+    BizUnit = 4,
+    Customer = 5,
+    CustomerName = 6,
+    Vehicle = 7,
+    Type = 8,
+    Item = 9,
+    Weight = 10,
+    Quantity = 11,
+    Unit = 12,
+    Remark = 13,
+    LoadingTime = 14,
+    ShipDay = 15,
+    ItemName = 16,
+    Ip = 17,
+    Changed = 18,
+    Time = 19,
+};
+}
 // The item's total order over the range, per unit.
 SqlBuilder ItemOrderTotalQuery(const QString& item, int fromDay, int toDay);
 // The packaging frames: per bag and ton-bag item, what was ordered on `day` and what of it has a
 // loading time; with `byLoadingDay` what was loaded on `day` (bulk included).
 SqlBuilder PackShipmentQuery(const QDate& day, bool byLoadingDay);
+// Columns of the grid that PackShipmentQuery fills.
+namespace PackShipmentColumn {
+enum : int { Day = 1, Item = 2, Ordered = 3, Loaded = 4, Unit = 5, OrderedKg = 6, LoadedKg = 7 };
+}
 // The production the orders of the range need per bag and ton-bag item, leaving out orders loaded
 // on another day than their order date.
 SqlBuilder PackProductionQuery(const ProQueryContext& context);
+// Columns of the grid that PackProductionQuery fills.
+namespace PackProductionColumn {
+enum : int { Item = 1, ItemName = 2, Quantity = 3, Unit = 4, Weight = 5 };
+}
 // The order a line of the grid belongs to, as the loading-time writers read it: the order date
 // (positions 1-4, 6-7 and the last two of column 1) as yyyymmdd, the order number (column 2), its
 // type (column 8) and the item (column 9). Not valid when a cell does not give its value.
@@ -67,12 +104,34 @@ QStringList LedgerDocumentTypes(const QString& typed, const QString& chosen);
 // The ledger summed by GL class, document type and unit (groups whose summed quantity or amount
 // is 0 left out); kilograms of the units KG, EA, EB, EC, ED, TN and PC, 0 for any other.
 SqlBuilder ItemLedgerQuery(const ProQueryContext& context, const QString& typed, const QString& chosen);
+// Columns of the detail grid that ItemLedgerQuery fills.
+namespace ItemLedgerColumn {
+enum : int { GlClass = 1, DocumentType = 2, Unit = 3, Kilos = 4, Amount = 5 };
+}
 
 // ---- The plant's dispatch lines
 
 // The page's statement: lines of the days yyyymmdd (order days, or ship days with `byShipDay`),
 // only those not yet weighed with `notWeighedOnly`, of one order when `order` is set.
 SqlBuilder DispatchQuery(int fromDay, int toDay, bool byShipDay, bool notWeighedOnly, const QVariant& order);
+// Columns of the dispatch grid that DispatchQuery fills.
+namespace PopDispatchColumn {
+enum : int {
+    Day = 1,
+    Order = 2,
+    Type = 3,
+    Vehicle = 4,
+    Customer = 5,
+    CustomerName = 6,
+    Item = 7,
+    Ordered = 9,
+    Quantity = 10,
+    Remark = 11,
+    Status = 12,
+    WeighTime = 14,
+    Price = 15,
+};
+}
 
 // The co-op customer whose bulk orders have a statement of their own and whose prices the
 // correction raises, and the step of that correction (12 won, unit prices being kept x 10000).
@@ -89,6 +148,10 @@ SqlBuilder CoopPriceCorrectionStatement(qint64 fromJulian, qint64 toJulian);
 // The finished-product balances per item and location, of the items whose code contains
 // `itemFilter` (every item when it is empty).
 SqlBuilder ErpBinQuery(const QString& itemFilter);
+// Columns of the bin grid that ErpBinQuery fills.
+namespace ErpBinColumn {
+enum : int { Item = 1, Location = 4, OnHand = 5 };
+}
 
 // ---- The production difference
 
@@ -104,8 +167,16 @@ enum class OwnVolume { All, Only, Without };
 // not apply) or per item code, description and unit.
 SqlBuilder MonthlyOrdersQuery(int fromJulian, int toJulian, bool perItem, const QString& itemCode,
                               const QString& itemName, OwnVolume own);
+// Columns of the grid that MonthlyOrdersQuery fills (the quantity and unit per item only).
+namespace MonthlyOrdersColumn {
+enum : int { Item = 1, ItemName = 2, Quantity = 3, Unit = 4, Weight = 5 };
+}
 // The lines of the items beginning with `item`, per business unit, customer, item and unit.
 SqlBuilder MonthlyItemCustomersQuery(int fromJulian, int toJulian, const QString& item);
+// Columns of the grid that MonthlyItemCustomersQuery fills.
+namespace MonthlyItemCustomersColumn {
+enum : int { BizUnit = 1, CustomerName = 2, Item = 3, Quantity = 4, Unit = 5, Weight = 6, Customer = 7 };
+}
 // The orders of one customer of exactly one item, per order day and number.
 SqlBuilder MonthlyCustomerOrdersQuery(int fromJulian, int toJulian, const QString& item, qint64 customer);
 
@@ -114,6 +185,10 @@ SqlBuilder MonthlyCustomerOrdersQuery(int fromJulian, int toJulian, const QStrin
 // The page's statement: the bins now (`current`), or the copies of the days 'yyyymmdd' from
 // `fromDay` to `toDay`; the material's name from the items, else from the ingredients.
 SqlBuilder BinStockQuery(bool current, const QString& fromDay, const QString& toDay);
+// Columns of the grid that BinStockQuery fills (the entry time with a past range only).
+namespace BinStockColumn {
+enum : int { Day = 1, Bin = 2, Code = 3, Name = 4, Seq = 5, Scale = 6, Stock = 7, Entered = 18 };
+}
 
 // ---- The previous month's orders
 
@@ -130,10 +205,18 @@ SqlBuilder PrevMonthDaysQuery();
 SqlBuilder MonthBeforeQuery(const QDate& day);
 // The first view: per item and weekday between the two days, with the item filters.
 SqlBuilder PrevMonthQuery(const QDate& from, const QDate& to, const QString& itemCode, const QString& itemName);
+// Columns of the grid that PrevMonthQuery fills.
+namespace PrevMonthColumn {
+enum : int { Item = 1, ItemName = 2 };
+}
 // One item's figures per customer and weekday between the two days.
 SqlBuilder PrevMonthCustomersQuery(const QDate& from, const QDate& to, const QString& item);
 // The comparison of two periods on item and weekday.
 SqlBuilder PrevMonthCompareQuery(const ComparePeriods& periods);
+// Columns of the grid that PrevMonthCompareQuery fills: last month's and this month's figures.
+namespace PrevMonthCompareColumn {
+enum : int { Item = 1, ItemName = 2, Weekday = 3, LastAverage = 4, LastCount = 5, LastWeight = 6, ThisWeight = 7, ThisCount = 8 };
+}
 
 // ---- The dosing lines
 
@@ -143,12 +226,21 @@ const QStringList& CornMaterialCodes();
 // and current, the flake line's rows with `flake` (the current ones dated the server's today),
 // the corn materials alone with `cornOnly`.
 SqlBuilder DosingQuery(const QString& fromDay, const QString& toDay, bool flake, bool cornOnly);
+// Columns of the grid that DosingQuery fills: the stock and use of line 1 and of line 2, and the
+// total use.
+namespace DosingColumn {
+enum : int { Day = 1, Material = 2, MaterialName = 3, Stock1 = 4, Used1 = 5, Stock2 = 6, Used2 = 7, Total = 8 };
+}
 
 // ---- The plant's customers
 
 // The page's statement: customers whose name holds `name` (as typed, blanks kept; no condition
 // when it is blank), and only those with a statement, with a composition sheet, not approved.
 SqlBuilder CustomerFlagsQuery(const QString& name, bool statement, bool sheet, bool notApproved);
+// Columns of the grid that CustomerFlagsQuery fills: the customer and its three switches.
+namespace CustomerFlagsColumn {
+enum : int { Customer = 1, CustomerName = 2, Bulk = 3, Ingredient = 4, Approval = 5 };
+}
 
 // The switch `column` (one of CustomerFlagColumn's) of a customer set to `value` ("Y" or "N").
 SqlBuilder CustomerFlagUpdateStatement(const char* column, const QString& value, const QString& customer);
@@ -161,16 +253,32 @@ enum class DosingLines { Both = 0, A = 1, B = 2 };
 // of the strip (matched anywhere in the product's code and name; empty: every product).
 SqlBuilder ProductsQuery(const QString& fromDay, const QString& toDay, DosingLines lines, const QString& itemCode,
                          const QString& itemName);
+// Columns of the grid that ProductsQuery fills.
+namespace ProductsColumn {
+enum : int { Dosing = 1, Day = 2, Product = 3, ProductName = 4, Target = 5, Weight = 6, Difference = 7, DifferenceRate = 8 };
+}
 
 // ---- The bulk schedule
 
 // The jobs of today and later by the server's clock, latest end first (jobs not ended first).
 SqlBuilder BulkJobsQuery();
+// Columns of the grid that BulkJobsQuery fills; the row colours end before JobDate.
+namespace BulkJobColumn {
+enum : int { Status = 1, Bin = 2, Vehicle = 3, Customer = 4, Item = 5, Planned = 6, Produced = 7, Times = 8, JobDate = 9, JobNo = 10 };
+}
 // The lines of the fifteen days before the server's day not yet weighed; of one vehicle when
 // `vehicle` (trimmed) is digits alone.
 SqlBuilder BulkDeleteListQuery(const QString& vehicle);
+// Columns of the grid that BulkDeleteListQuery fills.
+namespace BulkDeleteColumn {
+enum : int { Day = 1, Order = 2, Customer = 3, Item = 4, Quantity = 5, Vehicle = 6, Made = 7, Out = 8, Inserted = 9 };
+}
 // A job's batches.
 SqlBuilder BulkBatchQuery(const QString& jobDate, int jobNo);
+// Columns of the grid that BulkBatchQuery fills (no running number).
+namespace BulkBatchColumn {
+enum : int { Sequence = 0, Quantity = 1 };
+}
 // The withdrawal of a plant order not yet made, loaded or sent on.
 SqlBuilder BulkWithdrawStatement(qint64 order);
 
@@ -202,6 +310,10 @@ struct LabelTexts {
 // and name containing the filters (trimmed, upper case; blanks only: no filter): itemcode,
 // itemname and the label's code as bitem.
 SqlBuilder LabelListStatement(const QString& codeFilter, const QString& nameFilter);
+// Columns of the grid that LabelListStatement fills.
+namespace LabelListColumn {
+enum : int { Code = 1, Name = 2, HasLabel = 3 };
+}
 // Every box column of the label of `code`: the title row with its three detail rows, a missing
 // detail row reading as nulls. The columns are named as in LabelBoxes(), plus ITEMCODE.
 SqlBuilder LabelLoadStatement(const QString& code);

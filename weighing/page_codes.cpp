@@ -122,8 +122,8 @@ void PageCodes::Query(const QString& fromDay, const QString& toDay)
     if (!OpenSubQuery(CodeListQuery(m_listedGroup), rs))
         return;
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("설명")},
-        {.col = 2, .text = [](const RecordSet& r) {
+        {.col = CodeListColumn::Name, .field = QStringLiteral("설명")},
+        {.col = CodeListColumn::InUse, .text = [](const RecordSet& r) {
              Decimal v;
              return Decimal::fromText(r.text(QStringLiteral("비고")), &v) == Decimal::Read::Number && v == Decimal::fromInteger(1)
                         ? kInUse
@@ -215,10 +215,10 @@ void PageCodes::listAgain(const QString& name)
 {
     Query(StartDayText(), EndDayText());
     for (int r = 1; r < Msfg3->Rows() && !name.isEmpty(); ++r) {
-        if (Msfg3->TextMatrix(r, 1) == name) {
+        if (Msfg3->TextMatrix(r, CodeListColumn::Name) == name) {
             Msfg3->setRow(r);
-            Msfg3->setCol(1);
-            Msfg3->scrollTo(Msfg3->gridModel()->index(r - 1, 1));
+            Msfg3->setCol(CodeListColumn::Name);
+            Msfg3->scrollTo(Msfg3->gridModel()->index(r - 1, CodeListColumn::Name));
             break;
         }
     }
@@ -235,15 +235,15 @@ void PageCodes::Msfg3_DblClick(int row, int col)
     if (row < 1 || row >= Msfg3->Rows())
         return;
     Msfg3->setRow(row);
-    const QString name = Msfg3->TextMatrix(row, 1);
+    const QString name = Msfg3->TextMatrix(row, CodeListColumn::Name);
     Txt30->setText(name.trimmed());
-    if (col != 2)
+    if (col != CodeListColumn::InUse)
         return;
     // The switch acts on the group the grid shows, with the name as listed.
-    const QString inUse = Msfg3->TextMatrix(row, 2).isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
+    const QString inUse = Msfg3->TextMatrix(row, CodeListColumn::InUse).isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
     // The row must change: a code removed since the list was read is an error, not a switch.
     if (!writeOne(CodeInUseUpdate(m_listedGroup, name, inUse), QStringLiteral("사용여부를 바꾸지 못했습니다."),
                   QStringLiteral("Msfg3_DblClick"), true))
         return;
-    Msfg3->setTextMatrix(row, 2, inUse == QStringLiteral("1") ? kInUse : QString());
+    Msfg3->setTextMatrix(row, CodeListColumn::InUse, inUse == QStringLiteral("1") ? kInUse : QString());
 }

@@ -24,11 +24,6 @@ using namespace weighing;
 namespace {
 const QString kMark = QStringLiteral("V");
 constexpr int kCols = 8;
-constexpr int kDayCol = 1;
-constexpr int kVehicleCol = 2;
-constexpr int kOrderCol = 3;
-constexpr int kFirstCol = 4;
-constexpr int kRemarkCol = 7;
 constexpr int kBoxTop = 760;       // twips, in the tab set's coordinates
 constexpr int kBoxHeight = 330;
 
@@ -136,13 +131,13 @@ void PageDispatch::Query(const QString& fromDay, const QString& toDay)
     if (!OpenSubQuery(DispatchQuery(fromDay, toDay), rs))
         return;
     const QList<GridColumn> columns{
-        {.col = kDayCol, .field = QStringLiteral("일자"), .format = QStringLiteral("####/##/##")},
-        {.col = kVehicleCol, .field = QStringLiteral("설명")},
-        {.col = kOrderCol, .field = QStringLiteral("순번")},
-        {.col = 4, .field = QStringLiteral("일차원료명")},
-        {.col = 5, .field = QStringLiteral("이차원료명")},
-        {.col = 6, .field = QStringLiteral("삼차원료명")},
-        {.col = kRemarkCol, .field = QStringLiteral("비고")},
+        {.col = DispatchColumn::Day, .field = QStringLiteral("일자"), .format = QStringLiteral("####/##/##")},
+        {.col = DispatchColumn::Vehicle, .field = QStringLiteral("설명")},
+        {.col = DispatchColumn::Order, .field = QStringLiteral("순번")},
+        {.col = DispatchColumn::FirstMaterial, .field = QStringLiteral("일차원료명")},
+        {.col = DispatchColumn::SecondMaterial, .field = QStringLiteral("이차원료명")},
+        {.col = DispatchColumn::ThirdMaterial, .field = QStringLiteral("삼차원료명")},
+        {.col = DispatchColumn::Remark, .field = QStringLiteral("비고")},
     };
     GridFillOptions options;
     options.runningNumber = false;
@@ -182,8 +177,8 @@ void PageDispatch::placeEditBoxes()
         box->setGeometry(left, box->y(), Msfg4->columnWidth(col), box->height());
     };
     for (int i = 0; i < TripCount; ++i)
-        place(cbo40[i], kFirstCol + i);
-    place(Txt40, kRemarkCol);
+        place(cbo40[i], DispatchColumn::FirstMaterial + i);
+    place(Txt40, DispatchColumn::Remark);
 }
 
 int PageDispatch::SelectedRow() const
@@ -198,27 +193,27 @@ void PageDispatch::editSelectedRow(int col, const QString& text)
         return;   // no listed row chosen: the header row is never written
     Msfg4->setRow(row);
     Msfg4->setTextMatrix(row, col, text);
-    Msfg4->setTextMatrix(row, 0, kMark);
+    Msfg4->setTextMatrix(row, DispatchColumn::Mark, kMark);
 }
 
 void PageDispatch::cbo40_Click(int index)
 {
-    editSelectedRow(kFirstCol + index, cbo40[index]->currentText());
+    editSelectedRow(DispatchColumn::FirstMaterial + index, cbo40[index]->currentText());
 }
 
 void PageDispatch::cbo40_Change(int index)
 {
-    editSelectedRow(kFirstCol + index, cbo40[index]->currentText());
+    editSelectedRow(DispatchColumn::FirstMaterial + index, cbo40[index]->currentText());
 }
 
 void PageDispatch::Txt40_Change()
 {
-    editSelectedRow(kRemarkCol, Txt40->text());
+    editSelectedRow(DispatchColumn::Remark, Txt40->text());
 }
 
 QString PageDispatch::rowDay(int row) const
 {
-    const QString day = WithoutSlashes(Msfg4->TextMatrix(row, kDayCol).trimmed());
+    const QString day = WithoutSlashes(Msfg4->TextMatrix(row, DispatchColumn::Day).trimmed());
     return day.isEmpty() ? WithoutSlashes(StartDayText()) : day;
 }
 
@@ -226,12 +221,12 @@ void PageDispatch::RenumberDispatch(const QString& day)
 {
     QHash<QString, int> counts;
     for (int r = 1; r < Msfg4->Rows(); ++r) {
-        if (Msfg4->TextMatrix(r, kFirstCol).isEmpty())
+        if (Msfg4->TextMatrix(r, DispatchColumn::FirstMaterial).isEmpty())
             continue;
         const QString d = rowDay(r);
         if (!day.isEmpty() && d != day)
             continue;
-        Msfg4->setTextMatrix(r, kOrderCol, QString::number(++counts[d]));
+        Msfg4->setTextMatrix(r, DispatchColumn::Order, QString::number(++counts[d]));
     }
 }
 
@@ -277,13 +272,13 @@ void PageDispatch::moveSelectedRow(int step)
         // The day's order as the grid now shows it, every planned row of that day; the other
         // days are neither renumbered nor written.
         for (int r = 1; r < Msfg4->Rows(); ++r) {
-            if (Msfg4->TextMatrix(r, kDayCol).trimmed().isEmpty() || rowDay(r) != day)
+            if (Msfg4->TextMatrix(r, DispatchColumn::Day).trimmed().isEmpty() || rowDay(r) != day)
                 continue;
-            orders << DispatchOrderUpdate(day, Msfg4->TextMatrix(r, kVehicleCol).trimmed(), Msfg4->TextMatrix(r, kOrderCol));
+            orders << DispatchOrderUpdate(day, Msfg4->TextMatrix(r, DispatchColumn::Vehicle).trimmed(), Msfg4->TextMatrix(r, DispatchColumn::Order));
         }
 
         Msfg4->setRow(n);
-        Msfg4->setCol(kVehicleCol);
+        Msfg4->setCol(DispatchColumn::Vehicle);
         Msfg4t->Clear();
     }
     // One statement for each row of the day in one transaction.
@@ -305,11 +300,11 @@ void PageDispatch::Cmd40저장_Click()
     QList<DispatchRow> edits;
     for (int r = 1; r < Msfg4->Rows(); ++r) {
         const auto cell = [this, r](int c) { return Msfg4->TextMatrix(r, c).trimmed(); };
-        if (cell(0) != kMark)
+        if (cell(DispatchColumn::Mark) != kMark)
             continue;
-        DispatchRow row{.day = WithoutSlashes(cell(kDayCol)), .vehicle = cell(kVehicleCol), .order = cell(kOrderCol),
-                        .first = cell(kFirstCol), .second = cell(kFirstCol + 1), .third = cell(kFirstCol + 2),
-                        .remark = cell(kRemarkCol)};
+        DispatchRow row{.day = WithoutSlashes(cell(DispatchColumn::Day)), .vehicle = cell(DispatchColumn::Vehicle), .order = cell(DispatchColumn::Order),
+                        .first = cell(DispatchColumn::FirstMaterial), .second = cell(DispatchColumn::SecondMaterial), .third = cell(DispatchColumn::ThirdMaterial),
+                        .remark = cell(DispatchColumn::Remark)};
         if (row.day.isEmpty())
             row.day = startDay;
         edits << row;

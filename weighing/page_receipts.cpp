@@ -205,23 +205,23 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
 
     const auto figures = [](const RecordSet& r) { return FiguresOf(r); };
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("jobdate")},
-        {.col = 2, .text = [](const RecordSet& r) {
+        {.col = ReceiptColumn::Day, .field = QStringLiteral("jobdate")},
+        {.col = ReceiptColumn::Kind, .text = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("차량번호")) ? QString() : QStringLiteral("입고");
          }},
-        {.col = 3, .field = QStringLiteral("carcode"), .backColor = [](const RecordSet&) { return kYellow; }},
-        {.col = 4, .field = QStringLiteral("intime")},
-        {.col = 5, .text = [](const RecordSet& r) {
+        {.col = ReceiptColumn::Vehicle, .field = QStringLiteral("carcode"), .backColor = [](const RecordSet&) { return kYellow; }},
+        {.col = ReceiptColumn::InTime, .field = QStringLiteral("intime")},
+        {.col = ReceiptColumn::OutTime, .text = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("outtime")) ? QStringLiteral(" ") : r.text(QStringLiteral("outtime"));
          }},
-        {.col = 6, .field = QStringLiteral("empty_weight"), .format = QStringLiteral("#,##0")},
-        {.col = 7, .format = QStringLiteral("#,##0"), .text = [figures](const RecordSet& r) {
+        {.col = ReceiptColumn::Empty, .field = QStringLiteral("empty_weight"), .format = QStringLiteral("#,##0")},
+        {.col = ReceiptColumn::Net, .format = QStringLiteral("#,##0"), .text = [figures](const RecordSet& r) {
              const PassFigures f = figures(r);
              return f.hasNet ? f.net.text() : QString();
          }},
-        {.col = 8, .field = QStringLiteral("송장량"), .format = QStringLiteral("#,###"),
+        {.col = ReceiptColumn::Invoice, .field = QStringLiteral("송장량"), .format = QStringLiteral("#,###"),
          .backColor = [](const RecordSet&) { return kViolet; }},
-        {.col = 9,
+        {.col = ReceiptColumn::Difference,
          .text = [figures](const RecordSet& r) {
              const PassFigures f = figures(r);
              return f.hasDiff ? f.diff.text() : QString();
@@ -230,19 +230,19 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
              const PassFigures f = figures(r);
              return f.hasDiff && f.diff.isNegative() ? kRed : QColor();
          }},
-        {.col = 10, .field = QStringLiteral("tot_weight"), .format = QStringLiteral("#,##0")},
-        {.col = 11, .field = QStringLiteral("원료명")},
-        {.col = 12, .field = QStringLiteral("포장구분")},
-        {.col = 13, .text = [](const RecordSet& r) {
+        {.col = ReceiptColumn::Gross, .field = QStringLiteral("tot_weight"), .format = QStringLiteral("#,##0")},
+        {.col = ReceiptColumn::Material, .field = QStringLiteral("원료명")},
+        {.col = ReceiptColumn::Packing, .field = QStringLiteral("포장구분")},
+        {.col = ReceiptColumn::PackCount, .text = [](const RecordSet& r) {
              Decimal count;
              if (r.isNull(QStringLiteral("포장구분"))
                  || Decimal::fromValue(r.value(QStringLiteral("포장수량")), &count) != Decimal::Read::Number)
                  return QString();
              return count.text();
          }},
-        {.col = 14, .field = QStringLiteral("모선명")},
-        {.col = 15, .field = QStringLiteral("빈번호")},
-        {.col = 16, .field = QStringLiteral("비고")},
+        {.col = ReceiptColumn::Ship, .field = QStringLiteral("모선명")},
+        {.col = ReceiptColumn::Bin, .field = QStringLiteral("빈번호")},
+        {.col = ReceiptColumn::Remark, .field = QStringLiteral("비고")},
     };
     GridFillOptions options;
     options.rowHeight = 250;
@@ -301,10 +301,10 @@ void PageReceipts::Cmd00_Click()
 {
     const int row = Msfg->Row();
     if (row >= 1) {
-        const QString day = Msfg->TextMatrix(row, 1);
-        const QString kind = Msfg->TextMatrix(row, 2);
-        const QString vehicle = Msfg->TextMatrix(row, 3);
-        const QString inTime = Msfg->TextMatrix(row, 4);
+        const QString day = Msfg->TextMatrix(row, ReceiptColumn::Day);
+        const QString kind = Msfg->TextMatrix(row, ReceiptColumn::Kind);
+        const QString vehicle = Msfg->TextMatrix(row, ReceiptColumn::Vehicle);
+        const QString inTime = Msfg->TextMatrix(row, ReceiptColumn::InTime);
         if (kind == QStringLiteral("입고")) {
             MsgBox(QStringLiteral("입고차량은 강제출고되지 않습니다."));
             return;

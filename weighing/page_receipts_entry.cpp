@@ -240,14 +240,14 @@ void PageReceipts::Msfg_DblClick()
         return;
     RedrawOff off(*Msfg);
     Msfg->setRow(row);
-    const QString car = Msfg->TextMatrix(row, 3).trimmed();
+    const QString car = Msfg->TextMatrix(row, ReceiptColumn::Vehicle).trimmed();
     if (!ReadsAsNumber(car))
         return;
 
     Txt0[ReceiptCar]->setText(car);
     // (A sign is all this looks at: a double reads it right for any number.)
     double gross = 0;
-    if (!ParseNumber(Msfg->TextMatrix(row, 10).trimmed(), &gross) || gross <= 0)
+    if (!ParseNumber(Msfg->TextMatrix(row, ReceiptColumn::Gross).trimmed(), &gross) || gross <= 0)
         MsgBox(QStringLiteral("입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."));
 
     for (int i : {ReceiptGross, ReceiptInvoice, ReceiptNet, ReceiptEmpty, ReceiptRemark, ReceiptDay, ReceiptReceivedAt, ReceiptBin, ReceiptPackCount})
@@ -257,13 +257,13 @@ void PageReceipts::Msfg_DblClick()
     Lbl_intime->clear();
     Lbl_diff->clear();
 
-    const QString day = Msfg->TextMatrix(row, 1);
-    const QString time = Msfg->TextMatrix(row, 4);
+    const QString day = Msfg->TextMatrix(row, ReceiptColumn::Day);
+    const QString time = Msfg->TextMatrix(row, ReceiptColumn::InTime);
     Txt0[ReceiptDay]->setText(day);
     Txt0[ReceiptWeighTime]->setText(time);
-    Txt0[ReceiptEmpty]->setText(Msfg->TextMatrix(row, 6));
-    Txt0[ReceiptNet]->setText(Msfg->TextMatrix(row, 7));
-    Txt0[ReceiptGross]->setText(Msfg->TextMatrix(row, 10));
+    Txt0[ReceiptEmpty]->setText(Msfg->TextMatrix(row, ReceiptColumn::Empty));
+    Txt0[ReceiptNet]->setText(Msfg->TextMatrix(row, ReceiptColumn::Net));
+    Txt0[ReceiptGross]->setText(Msfg->TextMatrix(row, ReceiptColumn::Gross));
     Txt0[ReceiptReceivedAt]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
 
     RecordSet rs;

@@ -73,11 +73,11 @@ void PageShipments::Query(const QString& fromDay, const QString& toDay)
         return;
     const QString weight = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("jobdate")},
-        {.col = 2, .field = QStringLiteral("gubun")},
-        {.col = 3, .field = QStringLiteral("carcode"), .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }},
-        {.col = 4, .field = QStringLiteral("intime")},
-        {.col = 5, .text = [](const RecordSet& r) {
+        {.col = ShipmentColumn::Day, .field = QStringLiteral("jobdate")},
+        {.col = ShipmentColumn::Kind, .field = QStringLiteral("gubun")},
+        {.col = ShipmentColumn::Vehicle, .field = QStringLiteral("carcode"), .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }},
+        {.col = ShipmentColumn::InTime, .field = QStringLiteral("intime")},
+        {.col = ShipmentColumn::OutTime, .text = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("outtime")) ? QStringLiteral(" ") : r.text(QStringLiteral("outtime"));
          }},
         {.col = 6, .field = QStringLiteral("empty_weight"), .format = weight},

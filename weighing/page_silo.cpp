@@ -180,14 +180,14 @@ void PageSilo::Query(const QString& fromDay, const QString& toDay)
 
     const QString whole = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("bin")},
-        {.col = 2, .field = QStringLiteral("mt_code")},
-        {.col = 3, .field = QStringLiteral("mt_nm")},
-        {.col = 4, .field = QStringLiteral("capacity"), .format = whole},
-        {.col = 5, .field = QStringLiteral("stock"), .format = whole},
-        {.col = 6, .field = QStringLiteral("일자"), .format = QStringLiteral("####/##/##")},
-        {.col = 7, .text = [](const RecordSet& r) { return tonnesText(r.value(QStringLiteral("입고"))); }},
-        {.col = 8, .text = [](const RecordSet& r) { return tonnesText(r.value(QStringLiteral("출고"))); }},
+        {.col = SiloColumn::Bin, .field = QStringLiteral("bin")},
+        {.col = SiloColumn::Material, .field = QStringLiteral("mt_code")},
+        {.col = SiloColumn::MaterialName, .field = QStringLiteral("mt_nm")},
+        {.col = SiloColumn::Capacity, .field = QStringLiteral("capacity"), .format = whole},
+        {.col = SiloColumn::Stock, .field = QStringLiteral("stock"), .format = whole},
+        {.col = SiloColumn::Day, .field = QStringLiteral("일자"), .format = QStringLiteral("####/##/##")},
+        {.col = SiloColumn::Received, .text = [](const RecordSet& r) { return tonnesText(r.value(QStringLiteral("입고"))); }},
+        {.col = SiloColumn::Issued, .text = [](const RecordSet& r) { return tonnesText(r.value(QStringLiteral("출고"))); }},
     };
     GridFillOptions options;
     options.rowHeight = 250;

@@ -30,6 +30,27 @@ struct ReceiptFilter {
 // The page-0 statement: the incoming passes of the range with their receipts (or, with
 // `receiptsOnly`, the receipts of the range), the filters that hold more than blanks appended.
 SqlBuilder ReceiptsQuery(const ReceiptFilter& filter);
+// Columns of the grid that ReceiptsQuery fills.
+namespace ReceiptColumn {
+enum : int {
+    Day = 1,
+    Kind = 2,
+    Vehicle = 3,
+    InTime = 4,
+    OutTime = 5,
+    Empty = 6,
+    Net = 7,
+    Invoice = 8,
+    Difference = 9,
+    Gross = 10,
+    Material = 11,
+    Packing = 12,
+    PackCount = 13,
+    Ship = 14,
+    Bin = 15,
+    Remark = 16,
+};
+}
 
 // The packing deduction of a receipt in kilograms, exactly: 4 per ton bag ("톤백") and 19 per
 // pallet ("파레트"); a missing count counts 0.
@@ -106,6 +127,10 @@ constexpr int kMaterialGroup = 4;   // "원료": raw materials
 
 // Every code of a group, by name.
 SqlBuilder CodeListQuery(int group);
+// Columns of the grid that CodeListQuery fills.
+namespace CodeListColumn {
+enum : int { Name = 1, InUse = 2 };
+}
 // How many codes of the group carry exactly this name.
 SqlBuilder CodeCountQuery(int group, const QString& name);
 // A new code in use; its running number is the group's largest plus 1 (1 in an empty group).
@@ -125,6 +150,11 @@ SqlBuilder CodeNamesInUseQuery(int group);
 // included), or once with empty plan columns when it has none; by day, order and the vehicle's
 // running number, the vehicles without a plan last.
 SqlBuilder DispatchQuery(const QString& fromDay, const QString& toDay);
+// Columns of the grid that DispatchQuery fills: the plan row's day, vehicle and order, its three
+// materials and its remark; column 0 marks a row changed since the query.
+namespace DispatchColumn {
+enum : int { Mark = 0, Day = 1, Vehicle = 2, Order = 3, FirstMaterial = 4, SecondMaterial = 5, ThirdMaterial = 6, Remark = 7 };
+}
 // The server's date as 'yyyymmdd' (column sysdt).
 SqlBuilder ServerDayQuery();
 // How many plan rows a vehicle has on a day ('yyyymmdd').
@@ -174,6 +204,10 @@ struct SiloFilter {
 // The page-2 statement: every silo bin once per book row of the range (with that day's receipts
 // summed in tonnes and the issue), or once with empty day, receipts and issue when it has none.
 SqlBuilder SiloQuery(const SiloFilter& filter);
+// Columns of the grid that SiloQuery fills.
+namespace SiloColumn {
+enum : int { Bin = 1, Material = 2, MaterialName = 3, Capacity = 4, Stock = 5, Day = 6, Received = 7, Issued = 8 };
+}
 
 // The look-up of a bin's book row of a day ('yyyymmdd'): one row, carrying the server's date
 // as sysdt, only when the book row exists.
@@ -188,3 +222,7 @@ SqlBuilder SiloIssueUpdate(const QString& bin, const QVariant& quantity, const Q
 // The page-1 statement: outgoing passes of the range ('yyyy/mm/dd' texts, both ends included),
 // of one car when `car` holds more than blanks, customer and product names joined when present.
 SqlBuilder ShipmentsQuery(const QString& fromDay, const QString& toDay, const QString& car);
+// Columns of the grid that ShipmentsQuery fills.
+namespace ShipmentColumn {
+enum : int { Day = 1, Kind = 2, Vehicle = 3, InTime = 4, OutTime = 5 };
+}

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace commonwork;
+
 namespace {
 const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
 
@@ -120,7 +122,7 @@ std::unique_ptr<FrmComm1> openCards(TestDatabase& db, const QString& dept)
 int rowOf(const FlexGrid& g, const QString& no)
 {
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 2) == no)
+        if (g.TextMatrix(r, CardServiceColumn::No) == no)
             return r;
     return -1;
 }
@@ -187,7 +189,7 @@ private slots:
         FlexGrid& g = *w->Page5->MsfgBiz;
         QCOMPARE(g.Rows(), 5);
         db.msgs.inputs.enqueue(answer == QStringLiteral("-") ? std::optional<QString>() : std::optional<QString>(answer));
-        doubleClick(g, row, 17);
+        doubleClick(g, row, CardVoucherColumn::PurchaseNo);
         QCOMPARE(db.msgs.texts(), boxes);
         QCOMPARE(ColumnTexts(g, 17).mid(0, 3), shown);
         QStringList inTable;
@@ -200,7 +202,7 @@ private slots:
         }
         // Another column asks nothing.
         db.msgs.clear();
-        doubleClick(g, 1, 16);
+        doubleClick(g, 1, CardVoucherColumn::CardNo);
         QCOMPARE(db.msgs.inputPrompts, QStringList());
     }
 
@@ -241,9 +243,9 @@ private slots:
         const int row = rowOf(g, "A1");
         const QStringList besides = others(db, "A1");
         db.msgs.inputs.enqueue(answer == QStringLiteral("-") ? std::optional<QString>() : std::optional<QString>(answer));
-        doubleClick(g, row, 15);
+        doubleClick(g, row, CardServiceColumn::Summary);
         QCOMPARE(db.msgs.inputPrompts, QStringList{QStringLiteral("\n\n\n28바이트(한글 14자, 빈칸 포함)까지 입력할 수 있습니다.")});
-        QCOMPARE(g.TextMatrix(row, 15), stored);
+        QCOMPARE(g.TextMatrix(row, CardServiceColumn::Summary), stored);
         QCOMPARE(value(db, "select summary from tesmar.bizplay_0411m where apv_no = 'A1' and apv_dt = '20240603'").toString(), stored);
         QCOMPARE(others(db, "A1"), besides);
         QCOMPARE(db.msgs.texts(), cut ? QStringList{QStringLiteral("내역은 28바이트(한글 14자)까지 저장되므로 \"%1\"까지만 저장하였습니다.")
@@ -277,10 +279,10 @@ private slots:
         auto w = openCards(db, QStringLiteral("전산"));
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, no);
-        const QString before = g.TextMatrix(row, 24);
+        const QString before = g.TextMatrix(row, CardServiceColumn::CardAmount);
         const QStringList besides = others(db, no);
         db.msgs.inputs.enqueue(answer);
-        doubleClick(g, row, 24);
+        doubleClick(g, row, CardServiceColumn::CardAmount);
         QCOMPARE(db.msgs.inputPrompts.size(), asked ? 1 : 0);
         const QStringList stored = db.rows(Db::Erp, QStringLiteral("select 승인금액, 부가세, nvl(수정자,'-'), "
                                                                     "nvl(to_char(수정일,'yyyymmdd hh24mi'),'-') "
@@ -290,16 +292,16 @@ private slots:
         if (amount == QVariant(12000)) {
             QCOMPARE(stored, QStringList{QStringLiteral("12000|0|TST10001|20240610 1000")});
             // The row shows what is stored, as the next query would: the amount grouped, no VAT, no difference.
-            QCOMPARE(g.TextMatrix(row, 24), QStringLiteral("12,000"));
-            QCOMPARE(g.TextMatrix(row, 25), QString());
-            QCOMPARE(g.TextMatrix(row, 26), QString());
-            const QStringList shown{g.TextMatrix(row, 24), g.TextMatrix(row, 25), g.TextMatrix(row, 26)};
+            QCOMPARE(g.TextMatrix(row, CardServiceColumn::CardAmount), QStringLiteral("12,000"));
+            QCOMPARE(g.TextMatrix(row, CardServiceColumn::CardVat), QString());
+            QCOMPARE(g.TextMatrix(row, CardServiceColumn::VatDifference), QString());
+            const QStringList shown{g.TextMatrix(row, CardServiceColumn::CardAmount), g.TextMatrix(row, CardServiceColumn::CardVat), g.TextMatrix(row, CardServiceColumn::VatDifference)};
             w->CmdQry->click();
             const int again = rowOf(g, no);
-            QCOMPARE(shown, (QStringList{g.TextMatrix(again, 24), g.TextMatrix(again, 25), g.TextMatrix(again, 26)}));
+            QCOMPARE(shown, (QStringList{g.TextMatrix(again, CardServiceColumn::CardAmount), g.TextMatrix(again, CardServiceColumn::CardVat), g.TextMatrix(again, CardServiceColumn::VatDifference)}));
         } else {
             QCOMPARE(stored, QStringList{QStringLiteral("11000|1000|-|-")});
-            QCOMPARE(g.TextMatrix(row, 24), before);
+            QCOMPARE(g.TextMatrix(row, CardServiceColumn::CardAmount), before);
         }
     }
 
@@ -313,8 +315,8 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::newRow("a higher amount") << -1 << "A1" << "12,000" << "55,800";
         QTest::newRow("a lower amount") << -1 << "A4" << "9000" << "52,900";
-        QTest::newRow("sorted by the amount") << 24 << "A1" << "12000" << "55,800";
-        QTest::newRow("sorted by the merchant") << 8 << "A5" << "500" << "44,400";
+        QTest::newRow("sorted by the amount") << int(CardServiceColumn::CardAmount) << "A1" << "12000" << "55,800";
+        QTest::newRow("sorted by the merchant") << int(CardServiceColumn::Merchant) << "A5" << "500" << "44,400";
         QTest::newRow("refused: the total as it was") << -1 << "A1" << "0" << "54,800";
     }
     void amountTotal()
@@ -327,22 +329,22 @@ private slots:
         addApprovals(db);
         auto w = openCards(db, QStringLiteral("전산"));
         FlexGrid& g = *w->Page5->MsfgBiz1;
-        QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), QStringLiteral("54,800"));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, CardServiceColumn::CardAmountTotal), QStringLiteral("54,800"));
         if (sortCol >= 0)
             xovtest::ClickHeader(g, sortCol);
         db.msgs.inputs.enqueue(answer);
-        doubleClick(g, rowOf(g, no), 24);
+        doubleClick(g, rowOf(g, no), CardServiceColumn::CardAmount);
         const int last = g.Rows() - 1;
-        QCOMPARE(g.TextMatrix(last, 7), QStringLiteral("합계"));
-        QCOMPARE(g.TextMatrix(last, 8), total);
+        QCOMPARE(g.TextMatrix(last, CardServiceColumn::Vat), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(last, CardServiceColumn::CardAmountTotal), total);
         double sum = 0;
         for (int r = 1; r < last; ++r)
-            sum += QString(g.TextMatrix(r, 24)).remove(QLatin1Char(',')).toDouble();
-        QCOMPARE(g.TextMatrix(last, 8), QLocale(QLocale::English).toString(sum, 'f', 0));
+            sum += QString(g.TextMatrix(r, CardServiceColumn::CardAmount)).remove(QLatin1Char(',')).toDouble();
+        QCOMPARE(g.TextMatrix(last, CardServiceColumn::CardAmountTotal), QLocale(QLocale::English).toString(sum, 'f', 0));
         // A sort after the correction keeps the total row last.
-        xovtest::ClickHeader(g, 24);
-        QCOMPARE(g.TextMatrix(g.Rows() - 1, 7), QStringLiteral("합계"));
-        QCOMPARE(g.TextMatrix(g.Rows() - 1, 8), total);
+        xovtest::ClickHeader(g, CardServiceColumn::CardAmount);
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, CardServiceColumn::Vat), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, CardServiceColumn::CardAmountTotal), total);
     }
 
     // The per-card totals asked for before a correction follow it: the card company's amount and
@@ -358,18 +360,18 @@ private slots:
         const FlexGrid& totals = *p.Msfg비즈집계;
         int card = -1;
         for (int r = 1; r < totals.Rows(); ++r)
-            if (totals.TextMatrix(r, 3) == QLatin1String("5310-4700"))
+            if (totals.TextMatrix(r, CardTotalsColumn::CardNo) == QLatin1String("5310-4700"))
                 card = r;
         QVERIFY(card > 0);
         auto figure = [&totals](int r, int c) { return QString(totals.TextMatrix(r, c)).remove(QLatin1Char(',')).toDouble(); };
-        const double amount = figure(card, 7), vat = figure(card, 9), total = figure(totals.Rows() - 1, 10);
+        const double amount = figure(card, CardTotalsColumn::UnsentAmount), vat = figure(card, CardTotalsColumn::UnsentVat), total = figure(totals.Rows() - 1, CardTotalsColumn::Total);
         db.msgs.inputs.enqueue(QStringLiteral("12,000"));
-        doubleClick(*p.MsfgBiz1, rowOf(*p.MsfgBiz1, QStringLiteral("A1")), 24);
+        doubleClick(*p.MsfgBiz1, rowOf(*p.MsfgBiz1, QStringLiteral("A1")), CardServiceColumn::CardAmount);
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join('\n')));
-        QCOMPARE(totals.TextMatrix(card, 3), QStringLiteral("5310-4700"));
-        QCOMPARE(figure(card, 7), amount + 1000);
-        QCOMPARE(figure(card, 9), vat - 1000);
-        QCOMPARE(figure(totals.Rows() - 1, 10), total + 1000);
+        QCOMPARE(totals.TextMatrix(card, CardTotalsColumn::CardNo), QStringLiteral("5310-4700"));
+        QCOMPARE(figure(card, CardTotalsColumn::UnsentAmount), amount + 1000);
+        QCOMPARE(figure(card, CardTotalsColumn::UnsentVat), vat - 1000);
+        QCOMPARE(figure(totals.Rows() - 1, CardTotalsColumn::Total), total + 1000);
     }
 
     // The VAT the ERP cannot post: a question from a difference of 10 either way; Yes sets it 0.
@@ -394,10 +396,10 @@ private slots:
         auto w = openCards(db, QStringLiteral("전산"));
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, no);
-        QCOMPARE(g.TextMatrix(row, 26), difference);
+        QCOMPARE(g.TextMatrix(row, CardServiceColumn::VatDifference), difference);
         const QStringList besides = others(db, no);
         db.msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
-        doubleClick(g, row, 26);
+        doubleClick(g, row, CardServiceColumn::VatDifference);
         if (!asked) {
             QCOMPARE(db.msgs.texts(), QStringList());
             return;
@@ -410,9 +412,9 @@ private slots:
         QCOMPARE(vat, yes ? QStringLiteral("0") : QStringLiteral("1000"));
         QCOMPARE(others(db, no), besides);
         // After the correction the row shows no VAT and no difference, in no colour of its own.
-        QCOMPARE(g.TextMatrix(row, 25), yes ? QString() : QStringLiteral("1,000"));
-        QCOMPARE(g.TextMatrix(row, 26), yes ? QString() : difference);
-        QCOMPARE(g.CellForeColor(row, 26) == QColor(255, 0, 0), !yes);
+        QCOMPARE(g.TextMatrix(row, CardServiceColumn::CardVat), yes ? QString() : QStringLiteral("1,000"));
+        QCOMPARE(g.TextMatrix(row, CardServiceColumn::VatDifference), yes ? QString() : difference);
+        QCOMPARE(g.CellForeColor(row, CardServiceColumn::VatDifference) == QColor(255, 0, 0), !yes);
         QCOMPARE(value(db, QStringLiteral("select nvl(수정자,'-') from tesmar.biz카드사내역 where 승인번호 = '%1' and 승인일 = '20240603'")
                                .arg(no))
                      .toString(),
@@ -427,15 +429,15 @@ private slots:
         auto w = openCards(db, QStringLiteral("전산"));
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, "A3");
-        QCOMPARE(g.CellForeColor(row, 8), QColor(255, 0, 0));
-        for (int col : {8, 9, 15, 24, 26})
+        QCOMPARE(g.CellForeColor(row, CardServiceColumn::Merchant), QColor(255, 0, 0));
+        for (int col : {CardServiceColumn::Merchant, CardServiceColumn::MerchantRegNo, CardServiceColumn::Summary, CardServiceColumn::CardAmount, CardServiceColumn::VatDifference})
             doubleClick(g, row, col);
         QVERIFY(w->Page5->Fme거래처저장->isHidden());
         QCOMPARE(db.msgs.inputPrompts, QStringList());
         QCOMPARE(db.msgs.texts(), QStringList());
         // The header and the totals row neither.
-        doubleClick(g, 0, 15);
-        doubleClick(g, g.Rows() - 1, 15);
+        doubleClick(g, 0, CardServiceColumn::Summary);
+        doubleClick(g, g.Rows() - 1, CardServiceColumn::Summary);
         QCOMPARE(db.msgs.inputPrompts, QStringList());
     }
 
@@ -483,7 +485,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             QCOMPARE(p->Txt거래처[i]->text(), QString());
         // The grid keeps its texts until the next query.
-        QCOMPARE(g.TextMatrix(row, 8), QStringLiteral("한우마을"));
+        QCOMPARE(g.TextMatrix(row, CardServiceColumn::Merchant), QStringLiteral("한우마을"));
     }
 
     void merchantNew_data()
@@ -523,7 +525,7 @@ private slots:
         PageCards* p = w->Page5;
         FlexGrid& g = *p->MsfgBiz1;
         const QStringList besides = others(db, "A1");
-        doubleClick(g, rowOf(g, "A1"), 9);
+        doubleClick(g, rowOf(g, "A1"), CardServiceColumn::MerchantRegNo);
         QVERIFY(!p->Fme거래처저장->isHidden());
         p->Txt거래처[PageCards::MerchantBizNo]->setText(QStringLiteral(" 123-45-67890 "));
         QCOMPARE(db.msgs.texts(), QStringList{boxes[0]});
@@ -559,8 +561,8 @@ private slots:
         auto w = openCards(db, QStringLiteral("전산"));
         FlexGrid& g = *w->Page5->MsfgBiz1;
         const int row = rowOf(g, "A6");
-        QVERIFY(g.CellForeColor(row, 8) != QColor(255, 0, 0));
-        doubleClick(g, row, 8);
+        QVERIFY(g.CellForeColor(row, CardServiceColumn::Merchant) != QColor(255, 0, 0));
+        doubleClick(g, row, CardServiceColumn::Merchant);
         QVERIFY(w->Page5->Fme거래처저장->isHidden());
     }
 
@@ -609,10 +611,10 @@ private slots:
         const int row = rowOf(g, "A1");
         QVERIFY(db.exec(Db::Erp, "drop table tesmar.biz카드사내역"));
         db.msgs.inputs.enqueue(QStringLiteral("12000"));
-        doubleClick(g, row, 24);
+        doubleClick(g, row, CardServiceColumn::CardAmount);
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY2(db.msgs.boxes[0].text.contains(QStringLiteral("biz카드사내역"), Qt::CaseInsensitive), qPrintable(db.msgs.boxes[0].text));
-        QCOMPARE(g.TextMatrix(row, 24), QStringLiteral("11,000"));
+        QCOMPARE(g.TextMatrix(row, CardServiceColumn::CardAmount), QStringLiteral("11,000"));
     }
 };
 

@@ -138,7 +138,7 @@ QStringList documents(const FlexGrid& g)
 {
     QStringList out;
     for (int r = 1; r < g.Rows() - 1; ++r)
-        out << g.TextMatrix(r, 2);
+        out << g.TextMatrix(r, CardVoucherColumn::Document);
     return out;
 }
 
@@ -147,7 +147,7 @@ QStringList approvals(const FlexGrid& g)
 {
     QStringList out;
     for (int r = 1; r < g.Rows() - 1; ++r)
-        out << g.TextMatrix(r, 2);
+        out << g.TextMatrix(r, CardServiceColumn::No);
     return out;
 }
 } // namespace
@@ -255,15 +255,15 @@ private slots:
                                              "김민수", "A", "30,000", "27,273", "2,727", "75468", "한우마을", "식대",
                                              "'9410123412341234", "", "", "214-81-30001", "CARD"}));
         // A taxable amount of 0 shows the gross amount.
-        QCOMPARE(g.TextMatrix(2, 11), QStringLiteral("50,000"));
-        QCOMPARE(g.TextMatrix(2, 16), QString());
+        QCOMPARE(g.TextMatrix(2, CardVoucherColumn::Taxable), QStringLiteral("50,000"));
+        QCOMPARE(g.TextMatrix(2, CardVoucherColumn::CardNo), QString());
         // The NULL amounts: empty cells, and the next row is filled.
         QCOMPARE(RowTexts(g, 4).mid(10, 3), (QStringList{"", "", ""}));
-        QCOMPARE(g.TextMatrix(5, 10), QStringLiteral("1,000"));
-        QCOMPARE(g.CellForeColor(1, 10), QColor(200, 10, 10));
-        QCOMPARE(g.CellBackColor(1, 10), QColor(242, 255, 237));
+        QCOMPARE(g.TextMatrix(5, CardVoucherColumn::Gross), QStringLiteral("1,000"));
+        QCOMPARE(g.CellForeColor(1, CardVoucherColumn::Gross), QColor(200, 10, CardVoucherColumn::Gross));
+        QCOMPARE(g.CellBackColor(1, CardVoucherColumn::Gross), QColor(242, 255, 237));
         QCOMPARE(RowTexts(g, 6).mid(9, 4), (QStringList{"합계", "101,000", "96,455", "4,545"}));
-        QCOMPARE(g.CellAlignment(6, 9), flexAlignCenterCenter);
+        QCOMPARE(g.CellAlignment(6, CardVoucherColumn::Remark), flexAlignCenterCenter);
         for (int c = 0; c <= 20; ++c)
             QCOMPARE(g.CellBackColor(6, c), QColor(255, 255, 0));
         QCOMPARE(g.RowHeight(1), 300);
@@ -303,8 +303,8 @@ private slots:
         w->CmdQry->click();
         const FlexGrid& g = *w->Page5->MsfgBiz1;
         QCOMPARE(g.Rows(), 3);
-        QCOMPARE(g.TextMatrix(1, 26), shown);
-        QCOMPARE(g.CellForeColor(1, 26) == QColor(255, 0, 0), red);
+        QCOMPARE(g.TextMatrix(1, CardServiceColumn::VatDifference), shown);
+        QCOMPARE(g.CellForeColor(1, CardServiceColumn::VatDifference) == QColor(255, 0, 0), red);
     }
 
     // Half to even at the cents.
@@ -340,26 +340,26 @@ private slots:
         QCOMPARE(RowTexts(g, 1), (QStringList{"1", "'9410123412341234", "A1", "20240603", "120000", "30000", "30000", "0", "한우마을",
                                              "1234567890", "", "", "", "", " 식대", "점심", "VIZ47001", "47001", "김민수", "",
                                              "21100", "61540.99", "A", "240991001", "30,000", "2,727", "0.3"}));
-        QCOMPARE(g.CellForeColor(1, 8) == QColor(255, 0, 0), false);
+        QCOMPARE(g.CellForeColor(1, CardServiceColumn::Merchant) == QColor(255, 0, 0), false);
         // The unknown merchant in red; no voucher: green.
-        QCOMPARE(g.CellForeColor(2, 8), QColor(255, 0, 0));
-        QCOMPARE(g.CellBackColor(2, 23), QColor(0, 255, 0));
-        QCOMPARE(g.CellBackColor(2, 24), QColor(224, 225, 225));
-        QCOMPARE(g.TextMatrix(2, 26), QStringLiteral("110"));
+        QCOMPARE(g.CellForeColor(2, CardServiceColumn::Merchant), QColor(255, 0, 0));
+        QCOMPARE(g.CellBackColor(2, CardServiceColumn::Sent), QColor(0, 255, 0));
+        QCOMPARE(g.CellBackColor(2, CardServiceColumn::CardAmount), QColor(224, 225, 225));
+        QCOMPARE(g.TextMatrix(2, CardServiceColumn::VatDifference), QStringLiteral("110"));
         // Without a card company's row: empty 24 to 26, 24 grey as it has a voucher.
         QCOMPARE(RowTexts(g, 3).mid(24), (QStringList{"", "", ""}));
-        QCOMPARE(g.CellBackColor(3, 24), QColor(224, 225, 225));
-        QCOMPARE(g.TextMatrix(4, 7), QStringLiteral("합계"));
-        QCOMPARE(g.TextMatrix(4, 8), QStringLiteral("41,000"));
-        QCOMPARE(g.TextMatrix(4, 24), QString());
+        QCOMPARE(g.CellBackColor(3, CardServiceColumn::CardAmount), QColor(224, 225, 225));
+        QCOMPARE(g.TextMatrix(4, CardServiceColumn::Vat), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(4, CardServiceColumn::CardAmountTotal), QStringLiteral("41,000"));
+        QCOMPARE(g.TextMatrix(4, CardServiceColumn::CardAmount), QString());
         for (int c = 0; c <= 25; ++c)
             QCOMPARE(g.CellBackColor(4, c), QColor(255, 255, 0));
-        QVERIFY(g.CellBackColor(4, 26) != QColor(255, 255, 0));
+        QVERIFY(g.CellBackColor(4, CardServiceColumn::VatDifference) != QColor(255, 255, 0));
         // A row without voucher and card company: 24 green.
         addApproval(db, {"A5", "20240606", "47001", QVariant(), 7000});
         w->CmdQry->click();
-        QCOMPARE(g.TextMatrix(4, 2), QStringLiteral("A5"));
-        QCOMPARE(g.CellBackColor(4, 24), QColor(0, 255, 0));
+        QCOMPARE(g.TextMatrix(4, CardServiceColumn::No), QStringLiteral("A5"));
+        QCOMPARE(g.CellBackColor(4, CardServiceColumn::CardAmount), QColor(0, 255, 0));
         QCOMPARE(db.msgs.texts(), QStringList());
     }
 
@@ -442,12 +442,12 @@ private slots:
         // "비즈합계": the card service's amounts in column 7.
         p->Opt승인금액[PageCards::TotalsBizplay]->setChecked(true);
         p->Cmd비즈집계조회->click();
-        QCOMPARE(g.TextMatrix(4, 7), QStringLiteral("13,500"));
-        QCOMPARE(g.TextMatrix(4, 8), QStringLiteral("10,100"));
-        QCOMPARE(g.TextMatrix(2, 7), QStringLiteral("4,000"));
+        QCOMPARE(g.TextMatrix(4, CardTotalsColumn::UnsentAmount), QStringLiteral("13,500"));
+        QCOMPARE(g.TextMatrix(4, CardTotalsColumn::UnsentSupply), QStringLiteral("10,100"));
+        QCOMPARE(g.TextMatrix(2, CardTotalsColumn::UnsentAmount), QStringLiteral("4,000"));
         const int total = g.Rows() - 1;
-        QCOMPARE(g.TextMatrix(total, 9), QStringLiteral("합계"));
-        QCOMPARE(g.TextMatrix(total, 10), QStringLiteral("117,500"));
+        QCOMPARE(g.TextMatrix(total, CardTotalsColumn::UnsentVat), QStringLiteral("합계"));
+        QCOMPARE(g.TextMatrix(total, CardTotalsColumn::Total), QStringLiteral("117,500"));
         for (int c = 0; c <= 10; ++c)
             QCOMPARE(g.CellBackColor(total, c), QColor(255, 255, 0));
         QCOMPARE(db.msgs.texts(), QStringList());
@@ -487,7 +487,7 @@ private slots:
         const FlexGrid& g = *p->Msfg비즈집계;
         QStringList shown;
         for (int r = 1; r < g.Rows() - 1; ++r)
-            shown << g.TextMatrix(r, 1);
+            shown << g.TextMatrix(r, CardTotalsColumn::EmployeeNo);
         QCOMPARE(shown, numbers);
         if (numbers.isEmpty()) {
             QCOMPARE(g.Rows(), 1);
@@ -513,14 +513,14 @@ private slots:
         g.scrollTo(g.gridModel()->index(1, 24));
         const auto centre = [&g](int row, int col) { return g.visualRect(g.gridModel()->index(row - 1, col)).center(); };
         QWidget* vp = g.viewport();
-        xovtest::SendMouse(vp, QEvent::MouseButtonPress, centre(2, 24), Qt::LeftButton, Qt::LeftButton);
-        xovtest::SendMouse(vp, QEvent::MouseMove, centre(3, 24), Qt::NoButton, Qt::LeftButton);
-        xovtest::SendMouse(vp, QEvent::MouseButtonRelease, centre(3, 24), Qt::LeftButton, Qt::NoButton);
+        xovtest::SendMouse(vp, QEvent::MouseButtonPress, centre(2, CardServiceColumn::CardAmount), Qt::LeftButton, Qt::LeftButton);
+        xovtest::SendMouse(vp, QEvent::MouseMove, centre(3, CardServiceColumn::CardAmount), Qt::NoButton, Qt::LeftButton);
+        xovtest::SendMouse(vp, QEvent::MouseButtonRelease, centre(3, CardServiceColumn::CardAmount), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(p->LblSum->text(), QStringLiteral("12,250"));
         QVERIFY(p->LblSum->fontMetrics().horizontalAdvance(p->LblSum->text()) <= p->LblSum->contentsRect().width());
         // The sort by the amount.
-        xovtest::ClickHeader(g, 24);
-        QCOMPARE(g.TextMatrix(1, 24), QStringLiteral("1,250"));
+        xovtest::ClickHeader(g, CardServiceColumn::CardAmount);
+        QCOMPARE(g.TextMatrix(1, CardServiceColumn::CardAmount), QStringLiteral("1,250"));
         // Up and back.
         p->Cmd대->click();
         QCOMPARE(p->CardGridTopTwips(), PageCards::kCardGridUpperTop);

@@ -83,7 +83,7 @@ private slots:
         FlexGrid* g = w->Page0->Msfg00;
         QCOMPARE(g->Rows(), 4);
         int row = 1;
-        while (row < g->Rows() && !(g->TextMatrix(row, 3).contains(QStringLiteral("Neil")) && g->TextMatrix(row, 2) == u"홍길동"))
+        while (row < g->Rows() && !(g->TextMatrix(row, VisitColumn::Company).contains(QStringLiteral("Neil")) && g->TextMatrix(row, VisitColumn::Name) == u"홍길동"))
             ++row;
         QVERIFY(row < g->Rows());
         g->setRow(row);
@@ -215,16 +215,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         // The header row and the totals row do nothing.
         w->Msfg03_DblClick();   // the mouse has not been over a row: MouseRow 0, the header
-        xovtest::DoubleClickCell(*g, 2, 5);
+        xovtest::DoubleClickCell(*g, 2, MealColumn::Name);
         QCOMPARE(db.msgs.inputPrompts.size(), 0);
         if (answer.isNull())
             db.msgs.inputs.enqueue(std::nullopt);
         else
             db.msgs.inputs.enqueue(answer.toString());
-        xovtest::DoubleClickCell(*g, 1, 5);
+        xovtest::DoubleClickCell(*g, 1, MealColumn::Name);
         QCOMPARE(db.msgs.texts(), texts);
         QCOMPARE(db.scalar(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V01'").toString(), stored);
-        QCOMPARE(g->TextMatrix(1, 10), stored);
+        QCOMPARE(g->TextMatrix(1, MealColumn::Note), stored);
         QCOMPARE(db.rows(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V99'"), (QStringList{"old", "old", "old"}));
     }
 };

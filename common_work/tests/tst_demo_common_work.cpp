@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+using namespace commonwork;
+
 namespace {
 const QDate kToday(2024, 3, 5);
 
@@ -44,13 +46,13 @@ std::unique_ptr<FrmComm1> openCards(const QString& userId, const QString& dept)
     return w;
 }
 
-// The rows of the card grid whose holder (column 18) is not the name the HR master gives the
-// employee number of column 17, or is the name of a supplier: "number name".
+// The rows of the card grid whose holder is not the name the HR master gives the holder's
+// employee number, or is the name of a supplier: "number name".
 QStringList strangeHolders(const FlexGrid& g)
 {
     QStringList out;
     for (int r = 1; r < g.Rows() - 1; ++r) {
-        const QString no = g.TextMatrix(r, 17), name = g.TextMatrix(r, 18);
+        const QString no = g.TextMatrix(r, CardServiceColumn::HolderNo), name = g.TextMatrix(r, CardServiceColumn::Holder);
         if (no.isEmpty())
             continue;
         SqlBuilder q;
@@ -94,21 +96,21 @@ private slots:
         QVERIFY(p->MsfgBiz->Rows() > 20);
         QVERIFY(p->MsfgBiz1->Rows() > 20);
         // Eight holders' vouchers with their names and cards; red merchants and unsent rows.
-        QCOMPARE(column(*p->MsfgBiz, 16).size(), 8);
-        QVERIFY(!column(*p->MsfgBiz, 16).contains(QString()));
-        QVERIFY(!column(*p->MsfgBiz, 8).contains(QString()));
+        QCOMPARE(column(*p->MsfgBiz, CardVoucherColumn::CardNo).size(), 8);
+        QVERIFY(!column(*p->MsfgBiz, CardVoucherColumn::CardNo).contains(QString()));
+        QVERIFY(!column(*p->MsfgBiz, CardVoucherColumn::Holder).contains(QString()));
         int red = 0, green = 0, redVat = 0;
         const FlexGrid& g = *p->MsfgBiz1;
         for (int r = 1; r < g.Rows() - 1; ++r) {
-            red += g.CellForeColor(r, 8) == QColor(255, 0, 0);
-            green += g.CellBackColor(r, 23) == QColor(0, 255, 0);
-            redVat += g.CellForeColor(r, 26) == QColor(255, 0, 0);
+            red += g.CellForeColor(r, CardServiceColumn::Merchant) == QColor(255, 0, 0);
+            green += g.CellBackColor(r, CardServiceColumn::Sent) == QColor(0, 255, 0);
+            redVat += g.CellForeColor(r, CardServiceColumn::VatDifference) == QColor(255, 0, 0);
         }
         QVERIFY(red > 0 && red < g.Rows() - 2);
         QVERIFY(green > 0);
         QVERIFY(redVat > 0);
         // Every holder by the employee's name, those of the card part's cards too.
-        const QSet<QString> cards = column(g, 1);
+        const QSet<QString> cards = column(g, CardServiceColumn::Card);
         QVERIFY(std::any_of(cards.cbegin(), cards.cend(),
                             [](const QString& card) { return card.startsWith(QStringLiteral("'4518-4411")); }));
         QCOMPARE(strangeHolders(g), QStringList());
@@ -156,8 +158,8 @@ private slots:
             w->CmdQry->click();
             // The merchant frame over a red merchant, as a user opens it.
             for (int r = 1; r < g.Rows() - 1; ++r)
-                if (g.CellForeColor(r, 8) == QColor(255, 0, 0) && g.TextMatrix(r, 23).isEmpty()) {
-                    p->OpenMerchantFrame(g.TextMatrix(r, 8), g.TextMatrix(r, 2), g.TextMatrix(r, 3));
+                if (g.CellForeColor(r, CardServiceColumn::Merchant) == QColor(255, 0, 0) && g.TextMatrix(r, CardServiceColumn::Sent).isEmpty()) {
+                    p->OpenMerchantFrame(g.TextMatrix(r, CardServiceColumn::Merchant), g.TextMatrix(r, CardServiceColumn::No), g.TextMatrix(r, CardServiceColumn::Day));
                     break;
                 }
             QVERIFY(w->grab().save(shot));
@@ -177,11 +179,11 @@ private slots:
         auto w = openCards(QStringLiteral("DEM20002"), QStringLiteral("영업"));
         QVERIFY(w->Page5->Cmd사번생성->isHidden());
         w->CmdQry->click();
-        const QSet<QString> holders = column(*w->Page5->MsfgBiz1, 17);
+        const QSet<QString> holders = column(*w->Page5->MsfgBiz1, CardServiceColumn::HolderNo);
         QVERIFY(!holders.isEmpty());
         for (const QString& h : holders)
             QVERIFY2(list.contains(QStringLiteral("'000") + h + QLatin1Char('\'')), qPrintable(h));
-        QCOMPARE(column(*w->Page5->MsfgBiz, 16).size(), 2);
+        QCOMPARE(column(*w->Page5->MsfgBiz, CardVoucherColumn::CardNo).size(), 2);
         w.reset();
         CloseErpConnection();
     }

@@ -222,25 +222,25 @@ private slots:
         QCOMPARE(ColumnTexts(*g, 4), (QStringList{"", "", "마감", ""}));
         // Close June: both regions' rows.
         db.msgs.answers.enqueue(MsgButton::Yes);
-        xovtest::DoubleClickCell(*g, 1, 4);
+        xovtest::DoubleClickCell(*g, 1, FuelPriceColumn::Closed);
         QCOMPARE(db.msgs.texts(), QStringList{"2024년06월의 외출부를 마감하시겠습니까?"});
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("마감"));
         QCOMPARE(db.rows(Db::Erp, "select 마감,마감자 from tesmar.외출연료비 where 년월 = '202406'"),
                  (QStringList{"1|TST10001", "1|TST10001"}));
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("마감"));
+        QCOMPARE(g->TextMatrix(1, FuelPriceColumn::Closed), QStringLiteral("마감"));
         // Reopen May: '0'.
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
-        xovtest::DoubleClickCell(*g, 3, 4);
+        xovtest::DoubleClickCell(*g, 3, FuelPriceColumn::Closed);
         QCOMPARE(db.msgs.texts(), QStringList{"2024년05월의 외출부를 마감을 해제하시겠습니까?"});
         QCOMPARE(db.scalar(Db::Erp, "select 마감 from tesmar.외출연료비 where 년월 = '202405'").toString(), QStringLiteral("0"));
-        QCOMPARE(g->TextMatrix(3, 4), QString());
+        QCOMPARE(g->TextMatrix(3, FuelPriceColumn::Closed), QString());
         // April is before last month; another column does nothing.
         db.msgs.clear();
-        xovtest::DoubleClickCell(*g, 4, 4);
+        xovtest::DoubleClickCell(*g, 4, FuelPriceColumn::Closed);
         QCOMPARE(db.msgs.texts(), QStringList{"전전월이전꺼는 마감하거나 헤제 못합니다."});
         db.msgs.clear();
-        xovtest::DoubleClickCell(*g, 2, 1);
+        xovtest::DoubleClickCell(*g, 2, FuelPriceColumn::Petrol);
         QCOMPARE(db.msgs.texts(), QStringList{});
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출연료비 where 마감 = '1'").toInt(), 2);
     }
@@ -264,21 +264,21 @@ private slots:
         QCOMPARE(p->Lbl집계->text(), QStringLiteral("2024년05월 집계내역"));
         FlexGrid* g = p->Msfg041;
         QCOMPARE(g->Rows(), 4);
-        int kim = g->TextMatrix(1, 1) == QStringLiteral("김사원") ? 1 : 2;
+        int kim = g->TextMatrix(1, OutingTotalsColumn::Name) == QStringLiteral("김사원") ? 1 : 2;
         int lee = 3 - kim;
         QCOMPARE(RowTexts(*g, kim).mid(1), (QStringList{"김사원", "10", "5", "", "1,000", "231", "", "1,240", "500", "", "", "",
                                                         "500", "600", "2,340"}));
         QCOMPARE(RowTexts(*g, lee).mid(1, 8), (QStringList{"이사원", "7", "", "", "1,230", "", "", "1,230"}));
-        QCOMPARE(g->TextMatrix(lee, 14), QString());
-        QCOMPARE(g->CellBackColor(kim, 8), Bgr(0x0000FF00));
+        QCOMPARE(g->TextMatrix(lee, OutingTotalsColumn::Wear), QString());
+        QCOMPARE(g->CellBackColor(kim, OutingTotalsColumn::Fuel), Bgr(0x0000FF00));
         QCOMPARE(RowTexts(*g, 3).mid(1, 3), (QStringList{"합계", "17", "5"}));
-        QCOMPARE(g->TextMatrix(3, 8), QStringLiteral("2,470"));
-        QVERIFY(g->CellFontBold(3, 15));
+        QCOMPARE(g->TextMatrix(3, OutingTotalsColumn::Fuel), QStringLiteral("2,470"));
+        QVERIFY(g->CellFontBold(3, OutingTotalsColumn::Total));
         // Office 3 only.
         p->Chk41[PageOutings::OfficeProduction]->setChecked(true);
         p->Cmd집계조회->click();
         QCOMPARE(g->Rows(), 3);
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral("이사원"));
+        QCOMPARE(g->TextMatrix(1, OutingTotalsColumn::Name), QStringLiteral("이사원"));
     }
 
     // Outside IT and general affairs the handlers do nothing.

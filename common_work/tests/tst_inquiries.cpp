@@ -74,7 +74,7 @@ QStringList pks(const FlexGrid& g)
 {
     QStringList out;
     for (int r = 1; r < g.Rows(); ++r)
-        out << g.TextMatrix(r, 1);
+        out << g.TextMatrix(r, OutingColumn::Key);
     return out;
 }
 
@@ -228,7 +228,7 @@ private slots:
             QVERIFY(g.CellFontBold(6, c));
             QCOMPARE(g.CellBackColor(6, c), Bgr(0x0000FFFF));
         }
-        QCOMPARE(g.CellAlignment(6, 9), flexAlignCenterCenter);
+        QCOMPARE(g.CellAlignment(6, OutingColumn::ArrivalOdometer), flexAlignCenterCenter);
         QCOMPARE(g.RowHeight(1), 300);
         // A period that runs backwards gives the header alone.
         w->DTPicker1->setDate(QDate(2024, 5, 31));
@@ -278,7 +278,7 @@ private slots:
             QCOMPARE(RowTexts(g, 1), (QStringList{"1", " 2024/05/02", "홍길동", " 한빛상사", " 정기점검", " 서버 점검", "0930", "1200",
                                                  "", "●", "", "영업", " 2024-05-02 10:30:00", "TST10001"}));
             QCOMPARE(RowTexts(g, 2).mid(3, 8), (QStringList{" ", " 정기점검", " 서버 점검", "1000", "1200", " 점검 완료", "", "●"}));
-            QCOMPARE(g.CellAlignment(1, 9), flexAlignCenterCenter);
+            QCOMPARE(g.CellAlignment(1, VisitColumn::Visited), flexAlignCenterCenter);
             QCOMPARE(g.ColAlignment(12), flexAlignLeftCenter);
         }
     }
@@ -346,7 +346,7 @@ private slots:
             QCOMPARE(last.mid(5, 5), (QStringList{"    합  계", "1", "9", "1", "2"}));
             int noted = 0;
             for (int r = 1; r < g.Rows() - 1; ++r)
-                noted += g.TextMatrix(r, 10) == QStringLiteral("거래처 미팅");
+                noted += g.TextMatrix(r, MealColumn::Note) == QStringLiteral("거래처 미팅");
             QCOMPARE(noted, 1);
         }
     }

@@ -13,8 +13,6 @@ enum : int {
     Office = 1, RegistrationNumber = 2, Status = 3, Number = 4, Name = 5, PostalCode = 6, Address = 7, Phone = 8
 };
 }
-// The directory grid's telephone column, by its older name.
-inline constexpr int kAddressPhoneCol = AddressDirectoryColumn::Phone;
 // Columns of the telephone grid that FillAddressPhones fills (from row 0 on).
 namespace AddressPhoneColumn {
 enum : int { Type = 0, Number = 1 };

@@ -3,6 +3,7 @@
 #include "flexgrid.h"
 #include "frm2schedule.h"
 #include "loginstate.h"
+#include "schedulerules.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -73,18 +74,18 @@ private slots:
             "1| 2024/03/16|토|1| ABC12345| 긴급 패치||0|1",
             "2| 2024/03/16|토|2| ABC12345| 백업||0|2",
             "3| 2024/03/20|수|1| ABC12345| 서버 점검|●|0|3"}));
-        QCOMPARE(w.Msfg0->CellBackColor(1, 5), QColor(255, 0, 0));
+        QCOMPARE(w.Msfg0->CellBackColor(1, ScheduleColumn::Title), QColor(255, 0, 0));
         QCOMPARE(w.Msfg0->CellForeColor(1, 0), QColor(255, 255, 0));
-        QVERIFY(w.Msfg0->CellFontBold(1, 5));
-        QVERIFY(!w.Msfg0->CellFontBold(2, 5));
-        QCOMPARE(w.Msfg0->CellBackColor(2, 8), QColor(0, 255, 0));
-        QVERIFY(w.Msfg0->CellBackColor(3, 5) != QColor(255, 0, 0));
+        QVERIFY(w.Msfg0->CellFontBold(1, ScheduleColumn::Title));
+        QVERIFY(!w.Msfg0->CellFontBold(2, ScheduleColumn::Title));
+        QCOMPARE(w.Msfg0->CellBackColor(2, ScheduleColumn::Priority), QColor(0, 255, 0));
+        QVERIFY(w.Msfg0->CellBackColor(3, ScheduleColumn::Title) != QColor(255, 0, 0));
         QCOMPARE(w.Msfg0->ColWidth(3), 0);
 
         w.TxtTitle->setText("점검");
         w.CmdQry->click();
         QCOMPARE(w.Msfg0->Rows(), 2);
-        QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" 서버 점검"));
+        QCOMPARE(w.Msfg0->TextMatrix(1, ScheduleColumn::Title), QStringLiteral(" 서버 점검"));
         w.TxtCont->setText("없는말");
         w.CmdQry->click();
         QCOMPARE(w.Msfg0->Rows(), 1);
@@ -155,14 +156,14 @@ private slots:
 
         // The list shows the apostrophe once.
         w.CmdQry->click();
-        QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" O'Brien 방문"));
+        QCOMPARE(w.Msfg0->TextMatrix(1, ScheduleColumn::Title), QStringLiteral(" O'Brien 방문"));
 
         // An update changes its own entry only, not the other entries of its day, its number or
         // its author.
         const QStringList before = db.rows(Db::Erp, "select 일자,순번,제목,내용,우선순위 from tesmar.schedule order by 일자,순번");
         int second = -1;
         for (int r = 1; r < w.Msfg0->Rows(); ++r)
-            if (w.Msfg0->TextMatrix(r, 5) == QStringLiteral(" 둘째"))
+            if (w.Msfg0->TextMatrix(r, ScheduleColumn::Title) == QStringLiteral(" 둘째"))
                 second = r;
         QVERIFY(second > 0);
         w.LoadEntry(second);
@@ -290,7 +291,7 @@ private slots:
         w.CmdQry->click();
         int target = -1;
         for (int r = 1; r < w.Msfg0->Rows(); ++r)
-            if (w.Msfg0->TextMatrix(r, 5) == QStringLiteral(" 점검"))
+            if (w.Msfg0->TextMatrix(r, ScheduleColumn::Title) == QStringLiteral(" 점검"))
                 target = r;
         QVERIFY(target > 0);
         w.Msfg0->setRow(target);
@@ -388,7 +389,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.result(), 0);
         QCOMPARE(w.Msfg0->Rows(), 2);
-        QCOMPARE(w.Msfg0->TextMatrix(1, 5), QStringLiteral(" 점검"));
+        QCOMPARE(w.Msfg0->TextMatrix(1, ScheduleColumn::Title), QStringLiteral(" 점검"));
         // Enter in the content box of the entry frame closes nothing either.
         w.CmdSave1->click();
         QTest::keyClick(w.TxtSave1, Qt::Key_Return);

@@ -258,7 +258,7 @@ void Frm2Schedule::Form_Load()
         Msfg0->setColWidth(c, widths[c]);
     }
     WidenColumnsToFit(*Msfg0, 0);
-    Msfg0->setColAlignment(6, flexAlignCenterCenter);
+    Msfg0->setColAlignment(ScheduleColumn::Ended, flexAlignCenterCenter);
     Msfg0->setDefaultRowHeight(300);
     Msfg0->setRowHeight(0, 300);
 
@@ -279,14 +279,14 @@ void Frm2Schedule::CmdQry_Click()
     Msfg0->setRows(1);
     if (OpenQuery(q, rs)) {
         const QList<GridColumn> columns{
-            {.col = 1, .field = "일자", .format = "@@@@/@@/@@", .prefix = " "},
-            {.col = 2, .field = "요일"},
-            {.col = 3, .field = "순번"},
-            {.col = 4, .field = "입력자", .prefix = " "},
-            {.col = 5, .field = "제목", .prefix = " "},
-            {.col = 6, .text = [](const RecordSet& r) { return r.number("종료") != 0 ? QStringLiteral("●") : QString(); }},
-            {.col = 7, .field = "알림일"},
-            {.col = 8, .field = "우선순위"},
+            {.col = ScheduleColumn::Day, .field = "일자", .format = "@@@@/@@/@@", .prefix = " "},
+            {.col = ScheduleColumn::Weekday, .field = "요일"},
+            {.col = ScheduleColumn::Seq, .field = "순번"},
+            {.col = ScheduleColumn::Author, .field = "입력자", .prefix = " "},
+            {.col = ScheduleColumn::Title, .field = "제목", .prefix = " "},
+            {.col = ScheduleColumn::Ended, .text = [](const RecordSet& r) { return r.number("종료") != 0 ? QStringLiteral("●") : QString(); }},
+            {.col = ScheduleColumn::Reminder, .field = "알림일"},
+            {.col = ScheduleColumn::Priority, .field = "우선순위"},
         };
         GridFillOptions opt;
         opt.rowHeight = 300;
@@ -306,17 +306,17 @@ void Frm2Schedule::fitTitleColumn()
         return;
     int others = 0;
     for (int c = 0; c < Msfg0->Cols(); ++c)
-        if (c != 5)
+        if (c != ScheduleColumn::Title)
             others += Msfg0->ColWidth(c);
     const int roomPx = Msfg0->contentsRect().width() - Msfg0->verticalScrollBar()->sizeHint().width() - 2;
     const int room = roomPx * FlexGrid::TwipsPerPixel - others;
-    Msfg0->setColWidth(5, std::max(3000, std::min(6300, room)));
+    Msfg0->setColWidth(ScheduleColumn::Title, std::max(3000, std::min(6300, room)));
 }
 
 void Frm2Schedule::colourRows()
 {
     for (int r = 1; r < Msfg0->Rows(); ++r) {
-        const QString priority = Msfg0->TextMatrix(r, 8).trimmed();
+        const QString priority = Msfg0->TextMatrix(r, ScheduleColumn::Priority).trimmed();
         for (int c = 0; c < Msfg0->Cols(); ++c) {
             if (priority == QLatin1String("1")) {
                 Msfg0->setCellBackColor(r, c, kRed);
@@ -351,8 +351,8 @@ void Frm2Schedule::LoadEntry(int row)
     // No data rows, or the header row: nothing to load.
     if (Msfg0->Rows() <= 1 || row < 1 || row >= Msfg0->Rows())
         return;
-    const QString day = dayOfRow(Msfg0->TextMatrix(row, 1));
-    const QString seq = Msfg0->TextMatrix(row, 3).trimmed();
+    const QString day = dayOfRow(Msfg0->TextMatrix(row, ScheduleColumn::Day));
+    const QString seq = Msfg0->TextMatrix(row, ScheduleColumn::Seq).trimmed();
     FmeSch->show();
     setHeightTwips(11940);
 
@@ -506,10 +506,10 @@ void Frm2Schedule::CmdDel_Click()
         MsgBox(QStringLiteral("삭제할 스케쥴을 목록에서 선택하세요."), MsgButton::Ok);
         return;
     }
-    const QString shown = Msfg0->TextMatrix(row, 1).trimmed();
+    const QString shown = Msfg0->TextMatrix(row, ScheduleColumn::Day).trimmed();
     const QString day = dayOfRow(shown);
-    const QString seq = Msfg0->TextMatrix(row, 3).trimmed();
-    const QString title = Msfg0->TextMatrix(row, 5).trimmed();
+    const QString seq = Msfg0->TextMatrix(row, ScheduleColumn::Seq).trimmed();
+    const QString title = Msfg0->TextMatrix(row, ScheduleColumn::Title).trimmed();
 
     {
         RecordSet rs;

@@ -21,6 +21,10 @@ struct ScheduleEntry {
 // a title or content text, when given, is a part the entry's must hold.
 SqlBuilder ScheduleListQuery(const QString& from, const QString& to, const QString& title, const QString& content,
                              const QString& dept);
+// Columns of the list that ScheduleListQuery fills.
+namespace ScheduleColumn {
+enum : int { Day = 1, Weekday = 2, Seq = 3, Author = 4, Title = 5, Ended = 6, Reminder = 7, Priority = 8 };
+}
 // One entry, by its day and number.
 SqlBuilder ScheduleEntryQuery(const QString& day, qint64 seq);
 // The numbers of the day's entries, their rows locked until the write ends, so that two users

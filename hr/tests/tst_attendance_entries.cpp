@@ -51,7 +51,7 @@ std::unique_ptr<Frm근태> openDialog(const QDate& from, const QDate& to, const 
 int rowOf(const FlexGrid& g, const QString& emp)
 {
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 10) == emp)
+        if (g.TextMatrix(r, AttendanceColumn::EmployeeNo) == emp)
             return r;
     return -1;
 }
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(rs.dateTime(QStringLiteral("insert_dt")), kNow);
         QVERIFY(rs.isNull(5) && rs.isNull(6));
         // The list is not queried again; the next query shows the leave.
-        QCOMPARE(d->Msfg1->TextMatrix(r, 9), QString());
+        QCOMPARE(d->Msfg1->TextMatrix(r, AttendanceColumn::Leave), QString());
         d->Dtp2->setDate(QDate(2024, 3, 15));
         d->Dtp1->setDate(QDate(2024, 3, 13));
         d->Command1_Click();
@@ -193,16 +193,16 @@ private slots:
         FlexGrid& g = *d->Msfg1;
         int leaveRow = -1, r1 = -1, r3 = -1;
         for (int r = 1; r < g.Rows(); ++r) {
-            if (g.TextMatrix(r, 10) == QStringLiteral("48002"))
+            if (g.TextMatrix(r, AttendanceColumn::EmployeeNo) == QStringLiteral("48002"))
                 leaveRow = r;
-            if (g.TextMatrix(r, 10) == QStringLiteral("48001"))
+            if (g.TextMatrix(r, AttendanceColumn::EmployeeNo) == QStringLiteral("48001"))
                 r1 = r;
-            if (g.TextMatrix(r, 10) == QStringLiteral("48003"))
+            if (g.TextMatrix(r, AttendanceColumn::EmployeeNo) == QStringLiteral("48003"))
                 r3 = r;
         }
         QVERIFY(leaveRow > 0 && r1 > 0 && r3 > 0);
-        g.setTextMatrix(leaveRow, 5, QStringLiteral(" 08:00:00"));   // a leave row with a time shown
-        d->ManualEntry(leaveRow, 5, kPc);
+        g.setTextMatrix(leaveRow, AttendanceColumn::CheckIn, QStringLiteral(" 08:00:00"));   // a leave row with a time shown
+        d->ManualEntry(leaveRow, AttendanceColumn::CheckIn, kPc);
         QCOMPARE(db.msgs.texts(), QStringList{"휴가상태입니다"});
         db.msgs.clear();
         // No: nothing.
@@ -290,8 +290,8 @@ private slots:
         p.Cmd근태조회->click();
         QStringList got;
         for (int r = 1; r < p.Msfg근태->Rows(); ++r)
-            got << p.Msfg근태->TextMatrix(r, 1) + u'|' + p.Msfg근태->TextMatrix(r, 3).trimmed().remove(u'/') + u'|'
-                       + p.Msfg근태->TextMatrix(r, 4);
+            got << p.Msfg근태->TextMatrix(r, AttendanceInquiryColumn::EmployeeNo) + u'|' + p.Msfg근태->TextMatrix(r, AttendanceInquiryColumn::Day).trimmed().remove(u'/') + u'|'
+                       + p.Msfg근태->TextMatrix(r, AttendanceInquiryColumn::Kind);
         got.sort();
         QCOMPARE(got, rows);
         QVERIFY(db.msgs.boxes.isEmpty());
@@ -312,12 +312,12 @@ private slots:
         QStringList rows;
         for (int r = 1; r < g.Rows(); ++r) {
             rows << RowText(g, r, 1, 6);
-            if (g.TextMatrix(r, 4) == QStringLiteral("년차휴가"))
-                QCOMPARE(g.CellBackColor(r, 4), QColor(255, 255, 0));
+            if (g.TextMatrix(r, AttendanceInquiryColumn::Kind) == QStringLiteral("년차휴가"))
+                QCOMPARE(g.CellBackColor(r, AttendanceInquiryColumn::Kind), QColor(255, 255, 0));
             else
-                QVERIFY(g.CellBackColor(r, 4) != QColor(255, 255, 0));
-            if (!g.TextMatrix(r, 5).isEmpty())
-                QCOMPARE(g.CellForeColor(r, 5), QColor(0, 0, 255));
+                QVERIFY(g.CellBackColor(r, AttendanceInquiryColumn::Kind) != QColor(255, 255, 0));
+            if (!g.TextMatrix(r, AttendanceInquiryColumn::EarlyLeave).isEmpty())
+                QCOMPARE(g.CellForeColor(r, AttendanceInquiryColumn::EarlyLeave), QColor(0, 0, 255));
         }
         rows.sort();
         QCOMPARE(rows, (QStringList{"48001|김철수| 2024/03/04|년차휴가||", "48001|김철수| 2024/03/05|년차휴가||",

@@ -1,6 +1,7 @@
 // The HR window over the demo database for the demo login: the directory shows the demo
 // suppliers with their telephones, the retirement list the demo settlements. With XOV_SHOT_DIR
 // set (and a display), the pages are saved there as pictures.
+#include "addressgrids.h"
 #include "appsettings.h"
 #include "demodatabase.h"
 #include "flexgrid.h"
@@ -108,10 +109,10 @@ private slots:
         FlexGrid& g = *w.Page0->Msfg0;
         int row = 0;
         for (int r = 1; r < g.Rows() && !row; ++r)
-            if (g.TextMatrix(r, 4) == QStringLiteral("65001"))
+            if (g.TextMatrix(r, AddressDirectoryColumn::Number) == QStringLiteral("65001"))
                 row = r;
         QVERIFY(row > 0);
-        QVERIFY(!g.TextMatrix(row, 8).isEmpty());
+        QVERIFY(!g.TextMatrix(row, AddressDirectoryColumn::Phone).isEmpty());
         QApplication::processEvents();
         xovtest::DoubleClickCell(g, row, 8);
         QVERIFY(w.Page0->Fme01->isVisible());
@@ -125,7 +126,7 @@ private slots:
         w.CmdQry->click();
         QStringList found;
         for (int r = 1; r < g.Rows(); ++r)
-            found << g.TextMatrix(r, 4) + QLatin1Char(' ') + g.TextMatrix(r, 5);
+            found << g.TextMatrix(r, AddressDirectoryColumn::Number) + QLatin1Char(' ') + g.TextMatrix(r, AddressDirectoryColumn::Name);
         QCOMPARE(found, (QStringList{"65001 Cargill Korea", "65004 Bunge Korea"}));
         QVERIFY(msgs.boxes.isEmpty());
         shoot(QStringLiteral("89-page0-search.png"));
@@ -137,16 +138,16 @@ private slots:
         QCOMPARE(r.Rows(), 31);
         QStringList kinds;
         for (int i = 1; i < r.Rows(); ++i)
-            kinds << r.TextMatrix(i, 6);
+            kinds << r.TextMatrix(i, RetirementColumn::Kind);
         QVERIFY(kinds.contains(QStringLiteral("퇴직")));
         QVERIFY(kinds.contains(QStringLiteral("중도")));
         // Every settlement is paid after the employee joined (a month, a day "yyyy/mm/dd ").
         for (int i = 1; i < r.Rows(); ++i) {
-            const QString joined = r.TextMatrix(i, 7).trimmed().remove(QLatin1Char('/'));
-            const QString paid = r.TextMatrix(i, r.TextMatrix(i, 6) == QStringLiteral("퇴직") ? 8 : 9).trimmed().remove(QLatin1Char('/'));
-            const QString month = r.TextMatrix(i, 1).remove(QLatin1Char('.'));
+            const QString joined = r.TextMatrix(i, RetirementColumn::Joined).trimmed().remove(QLatin1Char('/'));
+            const QString paid = r.TextMatrix(i, r.TextMatrix(i, RetirementColumn::Kind) == QStringLiteral("퇴직") ? RetirementColumn::Resigned : RetirementColumn::InterimPaid).trimmed().remove(QLatin1Char('/'));
+            const QString month = r.TextMatrix(i, RetirementColumn::Month).remove(QLatin1Char('.'));
             QVERIFY2(joined.size() == 8 && paid > joined && month >= joined.left(6),
-                     qPrintable(r.TextMatrix(i, 4) + QLatin1Char(' ') + joined + QLatin1Char(' ') + paid + QLatin1Char(' ') + month));
+                     qPrintable(r.TextMatrix(i, RetirementColumn::EmployeeNo) + QLatin1Char(' ') + joined + QLatin1Char(' ') + paid + QLatin1Char(' ') + month));
         }
         shoot(QStringLiteral("89-page1.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(g.Rows() > 3);
         QStringList ids;
         for (int r = 1; r < g.Rows(); ++r)
-            ids << g.TextMatrix(r, 1);
+            ids << g.TextMatrix(r, PromotionColumn::EmployeeNo);
         QVERIFY(ids.contains(QStringLiteral("10001")));
         QCOMPARE(ids.count(QStringLiteral("48001")), 2);   // two qualifying orders on one day
         shoot(QStringLiteral("113-page2.png"));
@@ -201,7 +202,7 @@ private slots:
         QVERIFY(w.Page3->LblCnt1->text().toInt() > 0);
         QStringList days;
         for (int r = 1; r < g.Rows(); ++r)
-            days << g.TextMatrix(r, 1).trimmed();
+            days << g.TextMatrix(r, EmployeeMealColumn::Day).trimmed();
         QVERIFY2(days.contains(today.toString(QStringLiteral("yyyy/MM/dd"))), qPrintable(days.mid(0, 3).join(QLatin1Char(' '))));
         shoot(QStringLiteral("110-page3.png"));
         QVERIFY2(msgs.boxes.isEmpty(), qPrintable(msgs.boxes.isEmpty() ? QString() : msgs.boxes.first().text));

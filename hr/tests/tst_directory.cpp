@@ -1,5 +1,6 @@
 // The HR window's query button on pages 0 and 1: the customer directory with its telephone
 // pop-up, the retirement pay list, Enter and the box of a failure outside the database.
+#include "addressgrids.h"
 #include "errorlog.h"
 #include "flexgrid.h"
 #include "frmhr1.h"
@@ -181,9 +182,9 @@ private slots:
         QCOMPARE(RowText(t, 2, 0, 1), QStringLiteral("HP|010 99998888"));
         QCOMPARE(RowText(t, 3, 0, 1), QStringLiteral("FAX|041 5559999"));
         for (int r = 1; r <= 3; ++r)
-            QCOMPARE(t.CellBackColor(r, 1), QColor(255, 255, 0));
+            QCOMPARE(t.CellBackColor(r, AddressPhoneColumn::Number), QColor(255, 255, 0));
         // Over the clicked cell, 500 twips right and 20 twips below its corner.
-        const QRect cell = g.visualRect(g.gridModel()->index(0, 8));
+        const QRect cell = g.visualRect(g.gridModel()->index(0, AddressDirectoryColumn::Phone));
         QCOMPARE(p.Fme01->pos(), g.viewport()->mapTo(&p, cell.topLeft()) + QPoint(px(500), px(20)));
         // A new query leaves it; Cmd01 hides and empties it.
         w->CmdQry->click();
@@ -191,7 +192,7 @@ private slots:
         p.Cmd01->click();
         QVERIFY(p.Fme01->isHidden());
         QCOMPARE(p.Fme01->title(), QString());
-        QCOMPARE(t.TextMatrix(1, 1), QString());
+        QCOMPARE(t.TextMatrix(1, AddressPhoneColumn::Number), QString());
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -258,7 +259,7 @@ private slots:
                            "2023.01|전산팀|과장|10001|김데모|중도|2001/03/02 | |2023/01/15 |10,000,000|500,000|50,000|550,000|9,450,000",
                            "2023.12|전산팀|과장|10001|김데모|퇴직|2001/03/02 |2023/12/31 | |25,000,000|1,250,000|125,000|1,375,000|23,625,000"}));
         for (int r = 1; r < g.Rows(); ++r)
-            QCOMPARE(g.CellBackColor(r, 10), QColor(255, 255, 0));
+            QCOMPARE(g.CellBackColor(r, RetirementColumn::TotalPay), QColor(255, 255, 0));
         QCOMPARE(g.RowHeight(1), 300);
     }
 

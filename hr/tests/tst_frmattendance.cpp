@@ -65,7 +65,7 @@ QStringList names(const FlexGrid& g)
 {
     QStringList out;
     for (int r = 1; r < g.Rows(); ++r)
-        out << g.TextMatrix(r, 4);
+        out << g.TextMatrix(r, AttendanceColumn::Name);
     return out;
 }
 } // namespace
@@ -132,8 +132,8 @@ private slots:
         d->Command1_Click();
         QStringList days;
         for (int r = 1; r < d->Msfg1->Rows(); ++r)
-            if (d->Msfg1->TextMatrix(r, 10) == QLatin1String("30003"))
-                days << d->Msfg1->TextMatrix(r, 1);
+            if (d->Msfg1->TextMatrix(r, AttendanceColumn::EmployeeNo) == QLatin1String("30003"))
+                days << d->Msfg1->TextMatrix(r, AttendanceColumn::Day);
         days.sort();
         QCOMPARE(days, (QStringList{" 2024/03/12", " 2024/03/13", " 2024/03/14"}));
         QVERIFY(!names(*d->Msfg1).contains(QStringLiteral("최휴직")));

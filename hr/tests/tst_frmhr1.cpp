@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(w->Page0->Msfg1tel->Rows(), 2);
         QCOMPARE(w->Page0->Msfg1tel->Cols(), 2);
         QCOMPARE(w->Page1->Msfg1->Cols(), 15);
-        QCOMPARE(w->Page1->Msfg1->TextMatrix(0, 14), QStringLiteral("실지급액"));
+        QCOMPARE(w->Page1->Msfg1->TextMatrix(0, RetirementColumn::NetPay), QStringLiteral("실지급액"));
         QCOMPARE(GridHeaders(*w->Page2->Msfg2), (QStringList{"No", "사번", "성명", "승급일자", "승급당시부서", "내역"}));
         QCOMPARE(GridHeaders(*w->Page2->Msfg근태), (QStringList{"No", "사번", "성명", "일자", "근태", "조퇴", "퇴근시"}));
         QCOMPARE(GridHeaders(*w->Page2->Msfg연차사용),
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(w->Page3->Msfg3->Cols(), 10);
         QCOMPARE(w->Page3->Msfg31->Rows(), 2);
         QCOMPARE(w->Page3->Msfg31->ColWidth(5), 0);
-        QCOMPARE(w->Page3->Msfg31->TextMatrix(0, 7), QStringLiteral("이름"));
+        QCOMPARE(w->Page3->Msfg31->TextMatrix(0, MealCardColumn::Name), QStringLiteral("이름"));
         QVERIFY(!w->CmdPrint->isEnabled());
         QVERIFY(w->Page0->Fme01->isHidden());
         QVERIFY(w->Page3->Opt1[payClass::all]->isChecked());

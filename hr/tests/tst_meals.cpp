@@ -135,7 +135,7 @@ private slots:
         HrMealsPage& p = *w->Page3;
         QCOMPARE(p.LblCnt->text(), QStringLiteral("9007199254740995"));
         const FlexGrid& g = *p.Msfg3;
-        QCOMPARE(g.TextMatrix(g.Rows() - 1, 6), QStringLiteral("9007199254740995"));
+        QCOMPARE(g.TextMatrix(g.Rows() - 1, EmployeeMealColumn::Lunch), QStringLiteral("9007199254740995"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -169,13 +169,13 @@ private slots:
         const FlexGrid& g = *w->Page3->Msfg3;
         QStringList got;
         for (int r = 1; r < g.Rows() - 1; ++r)
-            got << g.TextMatrix(r, 4);
+            got << g.TextMatrix(r, EmployeeMealColumn::Name);
         got.sort();
         QCOMPARE(got, names);
         // The labels count every meal of the range.
         QCOMPARE(w->Page3->LblCnt->text(), QStringLiteral("5"));
         if (perEmployee && !names.isEmpty())
-            QCOMPARE(g.TextMatrix(1, 1), QString());
+            QCOMPARE(g.TextMatrix(1, EmployeeMealColumn::Day), QString());
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -226,7 +226,7 @@ private slots:
         QApplication::processEvents();
         const auto rowOf = [&p](const QString& no) {
             for (int r = 1; r < p.Msfg31->Rows(); ++r)
-                if (p.Msfg31->TextMatrix(r, 1) == no)
+                if (p.Msfg31->TextMatrix(r, MealCardColumn::CardNo) == no)
                     return r;
             return -1;
         };

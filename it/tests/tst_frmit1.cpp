@@ -6,6 +6,7 @@
 #include "ittest.h"
 #include "itwindows.h"
 #include "menurights.h"
+#include "itrules.h"
 #include "page_computers.h"
 #include "page_contracts.h"
 #include "page_equipment.h"
@@ -149,7 +150,7 @@ private slots:
         }
         QCOMPARE(w->Computers->Combo03->currentText(), QStringLiteral("사용"));
         QCOMPARE(w->PriceFix->Msfg11->TextMatrix(0, 8), QStringLiteral("단가"));
-        QCOMPARE(w->Computers->Msfg00->TextMatrix(0, 31), QStringLiteral("비고"));
+        QCOMPARE(w->Computers->Msfg00->TextMatrix(0, ComputerListColumn::Note), QStringLiteral("비고"));
     }
 
     void gridHeaderRows_data()
@@ -220,11 +221,11 @@ private slots:
         }
         // The two header texts that differ only in case or spelling stay apart.
         FlexGrid* g00 = w->Computers->Msfg00;
-        QCOMPARE(g00->TextMatrix(0, 11), QStringLiteral("OSNo"));
-        QCOMPARE(g00->TextMatrix(0, 12), QStringLiteral("OS_NO"));
-        QCOMPARE(g00->TextMatrix(0, 21), QStringLiteral("no"));
-        QCOMPARE(g00->ColWidth(1), 0);
-        QCOMPARE(g00->ColWidth(16), 1600);
+        QCOMPARE(g00->TextMatrix(0, ComputerListColumn::OsNo), QStringLiteral("OSNo"));
+        QCOMPARE(g00->TextMatrix(0, ComputerListColumn::OsSerial), QStringLiteral("OS_NO"));
+        QCOMPARE(g00->TextMatrix(0, ComputerListColumn::OfficeNo), QStringLiteral("no"));
+        QCOMPARE(g00->ColWidth(ComputerListColumn::Key), 0);
+        QCOMPARE(g00->ColWidth(ComputerListColumn::Ip), 1600);
         // The user list: its 30 headers in the header row and once more in its first row.
         FlexGrid* g40 = w->Tests->Msfg40;
         for (int c = 0; c < 30; ++c)

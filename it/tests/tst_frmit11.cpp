@@ -4,6 +4,7 @@
 #include "datetyping.h"
 #include "frmit11.h"
 #include "ittest.h"
+#include "itrules.h"
 #include "page_computers.h"
 #include "testmain.h"
 
@@ -95,8 +96,8 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, select), QStringList{"12345678901234567"});
         auto w = OpenItWindow();
         w->CmdQry_Click();
-        QCOMPARE(w->Computers->Msfg00->TextMatrix(0, 29), QStringLiteral("구입시가격"));
-        QCOMPARE(w->Computers->Msfg00->TextMatrix(1, 29), shown);
+        QCOMPARE(w->Computers->Msfg00->TextMatrix(0, ComputerListColumn::PurchasePrice), QStringLiteral("구입시가격"));
+        QCOMPARE(w->Computers->Msfg00->TextMatrix(1, ComputerListColumn::PurchasePrice), shown);
         FrmIT11 d(12);
         d.Form_Load();
         QCOMPARE(d.Txt01[FrmIT11::Price]->text(), shown);
@@ -439,7 +440,7 @@ private slots:
         if (listed)
             w->CmdQry_Click();
         if (!keyCell.isEmpty())
-            w->Computers->Msfg00->setTextMatrix(1, 1, keyCell);
+            w->Computers->Msfg00->setTextMatrix(1, ComputerListColumn::Key, keyCell);
         QString seen = QStringLiteral("<none>");
         QTimer::singleShot(0, [&seen] {
             if (auto* d = qobject_cast<FrmIT11*>(QApplication::activeModalWidget())) {

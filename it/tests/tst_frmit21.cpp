@@ -5,6 +5,7 @@
 #include "frmit11.h"
 #include "frmit21.h"
 #include "ittest.h"
+#include "itrules.h"
 #include "page_computers.h"
 #include "page_equipment.h"
 #include "page_software.h"
@@ -283,12 +284,12 @@ private slots:
         QCOMPARE(openedKey<FrmIT11>([&] { w->Msfg00_DblClick(); }), QStringLiteral("<none>"));
         QCOMPARE(w->ComNo, 0);
         w->CmdQry_Click();
-        const int row = g->TextMatrix(1, 1) == QLatin1String("37") ? 1 : 2;
+        const int row = g->TextMatrix(1, ComputerListColumn::Key) == QLatin1String("37") ? 1 : 2;
         QCOMPARE(openedKey<FrmIT11>([&] { doubleClick(g, row, 3); }), QStringLiteral("37"));
         QCOMPARE(w->ComNo, 37);
         QCOMPARE(g->Row(), row);
-        QCOMPARE(g->Col(), 5);
-        QCOMPARE(g->TextMatrix(0, 5), QStringLiteral("사용자"));
+        QCOMPARE(g->Col(), ComputerListColumn::User);
+        QCOMPARE(g->TextMatrix(0, ComputerListColumn::User), QStringLiteral("사용자"));
         // The header row opens a new entry.
         QCOMPARE(openedKey<FrmIT11>([&] { doubleClick(g, 0, 3); }), QString());
         QCOMPARE(w->ComNo, 0);
@@ -352,8 +353,8 @@ private slots:
         db.exec(Db::Erp, "delete from tesmar.sw where 제품코드 = 2");
         w->CmdQry_Click();
         QHeaderView* h = g->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(3) + 5, h->height() / 2));
-        QCOMPARE(g->TextMatrix(0, 3), QStringLiteral("제품명"));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(SoftwareListColumn::ProductName) + 5, h->height() / 2));
+        QCOMPARE(g->TextMatrix(0, SoftwareListColumn::ProductName), QStringLiteral("제품명"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "flexgrid.h"
 #include "gridmouse.h"
 #include "ittest.h"
+#include "itrules.h"
 #include "page_locks.h"
 #include "testmain.h"
 
@@ -79,7 +80,7 @@ private slots:
                  (QStringList{"1|137|20544|TESMAR|Transaction enqueue|Exclusive|None|655370|2381",
                               "2|55|9||Transaction enqueue|None|Share|655370|2381",
                               "3|142|3321|PRODDTA|Transaction enqueue|None|Exclusive|655370|2381"}));
-        QCOMPARE(p->Msfg06->TextMatrix(0, 1), QStringLiteral("SID"));
+        QCOMPARE(p->Msfg06->TextMatrix(0, LockListColumn::Sid), QStringLiteral("SID"));
 
         // No lock wait: the grid keeps only its header.
         db.exec(Db::Erp, "delete from v$lock where request > 0");
@@ -124,7 +125,7 @@ private slots:
         p->Cmd06->click();
         QCOMPARE(p->Msfg06->Rows(), 3);
         if (!edit.isEmpty())
-            p->Msfg06->setTextMatrix(row, 1, edit);
+            p->Msfg06->setTextMatrix(row, LockListColumn::Sid, edit);
         // The first row is the current one whichever row the mouse is on.
         p->Msfg06->setRow(1);
         db.msgs.answers << MsgButton(answer);
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(p->Msfg06->Rows(), rows);
         // The list shows only sessions that still exist (the one still waiting after a kill).
         for (int r = 1; r < p->Msfg06->Rows(); ++r)
-            QVERIFY(left.contains(p->Msfg06->TextMatrix(r, 1)) || !edit.isEmpty());
+            QVERIFY(left.contains(p->Msfg06->TextMatrix(r, LockListColumn::Sid)) || !edit.isEmpty());
     }
 
     void emptyGridAsksNothing()
@@ -162,7 +163,7 @@ private slots:
             p->Cmd06->click();
             QList<int> rows;
             for (int r = 1; r < p->Msfg06->Rows(); ++r)
-                if (p->Msfg06->TextMatrix(r, 1) == QLatin1String("137"))
+                if (p->Msfg06->TextMatrix(r, LockListColumn::Sid) == QLatin1String("137"))
                     rows << r;
             QCOMPARE(rows.size(), 2);
             db.msgs.answers << MsgButton::Ok;

@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "gridroutines.h"
 #include "ittest.h"
+#include "itrules.h"
 #include "page_computers.h"
 #include "page_contracts.h"
 #include "page_equipment.h"
@@ -166,8 +167,8 @@ private slots:
         w->CmdQry_Click();
         QCOMPARE(GridRows(*w->Software->Msfg01, {1, 2, 3, 6, 13}), rows);
         if (detail && !normal && name.isEmpty()) {
-            QCOMPARE(w->Software->Msfg01->TextMatrix(2, 5), QStringLiteral("KEY-1"));
-            QCOMPARE(w->Software->Msfg01->TextMatrix(2, 12), QStringLiteral("150,000"));
+            QCOMPARE(w->Software->Msfg01->TextMatrix(2, SoftwareListColumn::ProductKey), QStringLiteral("KEY-1"));
+            QCOMPARE(w->Software->Msfg01->TextMatrix(2, SoftwareListColumn::Price), QStringLiteral("150,000"));
         }
     }
 
@@ -256,7 +257,7 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Computers->Msfg00;
         g->setRow(2);
-        QCOMPARE(g->TextMatrix(2, 1), QStringLiteral("37"));
+        QCOMPARE(g->TextMatrix(2, ComputerListColumn::Key), QStringLiteral("37"));
         db.msgs.answers << MsgButton(answer);
         w->Computers->Cmd02->click();
         QCOMPARE(db.msgs.texts(), QStringList{"37 번을 삭제할까요?"});
@@ -277,13 +278,13 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         // A key cell that is no number changes nothing: refused before any question.
         w->CmdQry_Click();
-        w->Computers->Msfg00->setTextMatrix(1, 1, QStringLiteral("37 or 1=1"));
+        w->Computers->Msfg00->setTextMatrix(1, ComputerListColumn::Key, QStringLiteral("37 or 1=1"));
         db.msgs.answers << MsgButton::Yes;
         w->Computers->Cmd02->click();
         QCOMPARE(db.msgs.texts(), QStringList{"삭제오류"});
         db.msgs.clear();
         // A refused write: one box, the page's text with the database's reason.
-        w->Computers->Msfg00->setTextMatrix(1, 1, QStringLiteral("37"));
+        w->Computers->Msfg00->setTextMatrix(1, ComputerListColumn::Key, QStringLiteral("37"));
         db.exec(Db::Erp, "create trigger tesmar.keep_com before update on com begin select raise(abort, 'com locked'); end");
         db.msgs.answers << MsgButton::Yes;
         w->Computers->Cmd02->click();
@@ -305,7 +306,7 @@ private slots:
         // Without the IT menu's right nothing is asked or written.
         db.msgs.clear();
         LogInAs(QStringLiteral("영업"));
-        w->Computers->Msfg00->setTextMatrix(1, 1, QStringLiteral("37"));
+        w->Computers->Msfg00->setTextMatrix(1, ComputerListColumn::Key, QStringLiteral("37"));
         w->Computers->Cmd02->click();
         QCOMPARE(db.msgs.texts(), QStringList{"권한이 없습니다."});
         QCOMPARE(db.scalar(Db::Erp, "select 상태 from tesmar.com where 관리코드 = 37").toString(), QStringLiteral("사용"));

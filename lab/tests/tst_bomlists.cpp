@@ -84,8 +84,8 @@ void numberedRows(FlexGrid& g, int rows)
 {
     g.setRows(rows + 1);
     for (int r = 1; r <= rows; ++r) {
-        g.setTextMatrix(r, 0, QString::number(r));
-        g.setTextMatrix(r, 1, QStringLiteral("P%1").arg(r));
+        g.setTextMatrix(r, lab::BomLineColumn::No, QString::number(r));
+        g.setTextMatrix(r, lab::BomLineColumn::Product, QStringLiteral("P%1").arg(r));
     }
 }
 } // namespace
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(RowTexts(*g, 1), (QStringList{"1", "1101FBP", "", "", "1,000", " 2018-07-03", "2040-12-31"}));
         QCOMPARE(ColumnTexts(*g, 1), (QStringList{"1101FBP", "2201MBP", "F10101"}));
         QCOMPARE(ColumnTexts(*g, 4), (QStringList{"1,000", "1,000", "1,000"}));
-        QCOMPARE(g->CellAlignment(1, 1), flexAlignCenterCenter);
+        QCOMPARE(g->CellAlignment(1, BomEditColumn::Product), flexAlignCenterCenter);
         // The older version starts on its own day.
         w->DTPicker1->setDate(kOld);
         w->CmdQry_Click();
@@ -210,7 +210,7 @@ private slots:
         w->TxtItem->setText(QStringLiteral("F101"));
         w->CmdQry_Click();
         QCOMPARE(ColumnTexts(*g, 1), (QStringList{"F10101", "F10101", "F10102"}));
-        QCOMPARE(g->TextMatrix(3, 6), QStringLiteral(" 2018-07-10"));
+        QCOMPARE(g->TextMatrix(3, lab::BomLineColumn::Start), QStringLiteral(" 2018-07-10"));
         w->DTPicker2->setDate(kNew.addDays(-1));
         w->DTPicker1->setDate(kOld);
         w->DTPicker2->setDate(kNew.addDays(-1));
@@ -253,7 +253,7 @@ private slots:
 
         p->Opt22->setChecked(true);
         w->CmdQry_Click();
-        QCOMPARE(p->Msfg21->TextMatrix(3, 1), QStringLiteral("3300BEA"));
+        QCOMPARE(p->Msfg21->TextMatrix(3, lab::BomLineColumn::Product), QStringLiteral("3300BEA"));
         DoubleClickCell(*p->Msfg21, 3, 2);
         QVERIFY(p->Fme21->isVisible());
         QCOMPARE(p->Lbl원료조회->text(), QStringLiteral("3300BEA"));
@@ -330,7 +330,7 @@ private slots:
         w->Page4->Opt32->setChecked(true);
         w->CmdQry_Click();
         QCOMPARE(ColumnTexts(*g, 1), (QStringList{"1101FBP", "1101FBP", "1101FBP", "2201MBP"}));
-        QCOMPARE(g->TextMatrix(1, 6), QStringLiteral(" 2018-07-03"));
+        QCOMPARE(g->TextMatrix(1, lab::BomLineColumn::Start), QStringLiteral(" 2018-07-03"));
         // Page 3's kind does not narrow page 4.
         w->Page3->Opt23->setChecked(true);
         w->CmdQry_Click();

@@ -153,8 +153,8 @@ private slots:
         const FlexGrid& g = *w->Page3->Msfg21;
         QVERIFY(g.Rows() > 150);
         for (int r = 1; r < g.Rows(); ++r)
-            QVERIFY2(!g.TextMatrix(r, 2).isEmpty() && !g.TextMatrix(r, 4).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
-        QCOMPARE(g.TextMatrix(1, 6), " " + newDay.toString("yyyy-MM-dd"));
+            QVERIFY2(!g.TextMatrix(r, lab::BomLineColumn::ProductName).isEmpty() && !g.TextMatrix(r, lab::BomLineColumn::IngredientName).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
+        QCOMPARE(g.TextMatrix(1, lab::BomLineColumn::Start), " " + newDay.toString("yyyy-MM-dd"));
         // At the size of a 1280 x 768 screen's main window in the program's font, the page's
         // options and buttons show their captions whole with room around them.
         w->setFont(QFont(QStringLiteral("NanumGothic"), 9));
@@ -214,7 +214,7 @@ private slots:
         const FlexGrid& g = *w->Page0->Msfg;
         QVERIFY(g.Rows() > 20);
         for (int r = 1; r < g.Rows(); ++r)
-            QVERIFY2(!g.TextMatrix(r, 7).isEmpty() && !g.TextMatrix(r, 8).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
+            QVERIFY2(!g.TextMatrix(r, DiscountSummaryColumn::Standard).isEmpty() && !g.TextMatrix(r, DiscountSummaryColumn::Rate).isEmpty(), qPrintable(RowTexts(g, r).join('|')));
         QVERIFY(w->Page0->LblWt->text().endsWith(" Kg"));
         QVERIFY(w->Page0->LblAmt->text().endsWith(" 원"));
         QVERIFY(db.msgs.texts().isEmpty());

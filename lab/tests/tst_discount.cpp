@@ -230,7 +230,7 @@ private slots:
         PageDiscount& p = *w->Page0;
         w->CmdQry_Click();
         QCOMPARE(p.Msfg->Rows(), 2);
-        QCOMPARE(p.Msfg->TextMatrix(1, 3), quantity);
+        QCOMPARE(p.Msfg->TextMatrix(1, DiscountSummaryColumn::Quantity), quantity);
         DoubleClickCell(*p.Msfg, 1, 2);
         QCOMPARE(ColumnTexts(*p.Msfg0, 2), detailCustomers + QStringList{" 합계"});
     }
@@ -247,7 +247,7 @@ private slots:
         SaveSetting(QStringLiteral("Lab"), QStringLiteral("SobaekDetailCustomers"), QStringLiteral("32005"));
         auto w = page0(kMar1, QDate(2024, 3, 31), LabCustomers::Sobaek);
         w->CmdQry_Click();
-        QCOMPARE(w->Page0->Msfg->TextMatrix(1, 3), QStringLiteral("3"));
+        QCOMPARE(w->Page0->Msfg->TextMatrix(1, DiscountSummaryColumn::Quantity), QStringLiteral("3"));
         DoubleClickCell(*w->Page0->Msfg, 1, 2);
         QCOMPARE(ColumnTexts(*w->Page0->Msfg0, 2), (QStringList{"C32005", " 합계"}));
     }

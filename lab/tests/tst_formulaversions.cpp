@@ -80,18 +80,18 @@ private slots:
         QCOMPARE(p.Combo30->itemText(1), QStringLiteral("F20101 []"));
         choose(*w, "F10101 [양돈 자돈1호]", "170101");
         QCOMPARE(versionCaptions(*p.Msfg30).size(), 9);
-        QCOMPARE(p.Msfg30->TextMatrix(0, 10), QStringLiteral("투입량07"));
+        QCOMPARE(p.Msfg30->TextMatrix(0, VersionColumn::FirstVersion + 6), QStringLiteral("투입량07"));
         pick(p.Combo31, "180703");
         p.Combo31_Click();
         const FlexGrid& g = *p.Msfg30;
         QCOMPARE(versionCaptions(g), (QStringList{"투입량01", "투입량02", "투입량03", "", "", "", "", "", ""}));
-        QCOMPARE(g.CellAlignment(0, 5), flexAlignCenterCenter);
+        QCOMPARE(g.CellAlignment(0, VersionColumn::FirstVersion + 1), flexAlignCenterCenter);
         QCOMPARE(g.Rows(), 5);
         QCOMPARE(RowTexts(g, 1), (QStringList{"1", "11003AC", "옥수수 분쇄", "10", "601.0", "602.0", "603.0", "", "", "", "", "", ""}));
         QCOMPARE(RowTexts(g, 2), (QStringList{"2", "9200001", "", "50", "10.0", "20.0", "30.0", "", "", "", "", "", ""}));
         QCOMPARE(RowTexts(g, 3), (QStringList{"3", "SALT", "소금", "10", "2.5", "", "2.5", "", "", "", "", "", ""}));
         QCOMPARE(RowTexts(g, 4), (QStringList{"", "합계", "", "", "613.5", "622.0", "635.5", "", "", "", "", "", ""}));
-        QCOMPARE(g.CellAlignment(4, 1), flexAlignCenterCenter);
+        QCOMPARE(g.CellAlignment(4, VersionColumn::Ingredient), flexAlignCenterCenter);
         for (int c = 0; c <= 12; ++c)
             QCOMPARE(g.CellBackColor(4, c), lab::TotalYellow());
         QCOMPARE(g.RowHeight(1), 280);
@@ -150,10 +150,10 @@ private slots:
                          {created}),
                  db.rows(Db::Plant, "select ingredcode, weight, f_gubun, seq from formula where ver = ? and formcode = '180703' "
                                   "and itemcode = 'F10101' order by ingredcode", {"0" + typed}));
-        QCOMPARE(p.Msfg30->TextMatrix(0, 7), "투입량" + created);
+        QCOMPARE(p.Msfg30->TextMatrix(0, VersionColumn::FirstVersion + 3), "투입량" + created);
         // Copying again takes the next version after the highest.
         p.Cmd30_Click();
-        QCOMPARE(p.Msfg30->TextMatrix(0, 8), QStringLiteral("투입량05"));
+        QCOMPARE(p.Msfg30->TextMatrix(0, VersionColumn::FirstVersion + 4), QStringLiteral("투입량05"));
         // The other product's lines stay as they were.
         QCOMPARE(db.rows(Db::Plant, "select trim(ver), weight from formula where itemcode = 'F20101' order by 1"),
                  (QStringList{"01|700", "02|700", "06|700"}));

@@ -43,7 +43,7 @@ QColor captionColor(const QRadioButton* o)
 void select(FlexGrid& g, const QString& code)
 {
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 1) == " " + code) {
+        if (g.TextMatrix(r, PlantCodeColumn::Code) == " " + code) {
             g.setRow(r);
             return;
         }

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(p->Msfg벌크->ColAlignmentFixed(4), flexAlignCenterCenter);
         QCOMPARE(p->Msfg벌크삭제->Cols(), 10);
         QCOMPARE(p->Msfg벌크삭제->Rows(), 1);
-        QCOMPARE(p->Msfg배치->TextMatrix(0, 1), QStringLiteral("실중량"));
+        QCOMPARE(p->Msfg배치->TextMatrix(0, BulkBatchColumn::Quantity), QStringLiteral("실중량"));
         QVERIFY(p->Fme벌크삭제->isHidden());
         p->Cmd벌크삭제_Click();
         QVERIFY(!p->Fme벌크삭제->isHidden());
@@ -166,18 +166,18 @@ private slots:
         QCOMPARE(column(g, 9), (QStringList{jobDay(1), jobDay(0), jobDay(0), jobDay(0), jobDay(0)}));
         QCOMPARE(column(g, 1), (QStringList{"", "", "B", "완료", "완료"}));
         QCOMPARE(column(g, 8), (QStringList{"", "", "09:05~09:30", "08:10~08:40", "~07:00"}));
-        QCOMPARE(g->TextMatrix(3, 4), QStringLiteral("34001-행복농장"));
-        QCOMPARE(g->TextMatrix(3, 5), QStringLiteral("2101M1B-양돈 자돈사료 벌크"));
-        QCOMPARE(g->TextMatrix(3, 6), QStringLiteral("24,000"));
-        QCOMPARE(g->TextMatrix(3, 7), QStringLiteral("23,950"));
+        QCOMPARE(g->TextMatrix(3, BulkJobColumn::Customer), QStringLiteral("34001-행복농장"));
+        QCOMPARE(g->TextMatrix(3, BulkJobColumn::Item), QStringLiteral("2101M1B-양돈 자돈사료 벌크"));
+        QCOMPARE(g->TextMatrix(3, BulkJobColumn::Planned), QStringLiteral("24,000"));
+        QCOMPARE(g->TextMatrix(3, BulkJobColumn::Produced), QStringLiteral("23,950"));
         // Running in red, done in grey, columns 1 to 8.
-        QCOMPARE(g->CellForeColor(3, 1), QColor(255, 0, 0));
-        QCOMPARE(g->CellForeColor(3, 8), QColor(255, 0, 0));
+        QCOMPARE(g->CellForeColor(3, BulkJobColumn::Status), QColor(255, 0, 0));
+        QCOMPARE(g->CellForeColor(3, BulkJobColumn::Times), QColor(255, 0, 0));
         QVERIFY(g->CellForeColor(3, 0) != QColor(255, 0, 0));
-        QCOMPARE(g->CellBackColor(4, 1), QColor(200, 200, 200));
-        QCOMPARE(g->CellBackColor(4, 8), QColor(200, 200, 200));
+        QCOMPARE(g->CellBackColor(4, BulkJobColumn::Status), QColor(200, 200, 200));
+        QCOMPARE(g->CellBackColor(4, BulkJobColumn::Times), QColor(200, 200, 200));
         QVERIFY(g->CellBackColor(4, 0) != QColor(200, 200, 200));
-        QVERIFY(g->CellBackColor(2, 4) != QColor(200, 200, 200));
+        QVERIFY(g->CellBackColor(2, BulkJobColumn::Customer) != QColor(200, 200, 200));
         QVERIFY(db.msgs.boxes.isEmpty());
 
         // Without a job of today or later the list shows its header alone.
@@ -217,15 +217,15 @@ private slots:
         p->Msfg벌크_DblClick(1);
         QCOMPARE(column(p->Msfg배치, 0), (QStringList{"1", "2", "3", "합계"}));
         QCOMPARE(column(p->Msfg배치, 1), (QStringList{"4,250", "4,500", "4,750", "13,500"}));
-        QCOMPARE(p->Msfg배치->CellBackColor(4, 0), QColor(255, 255, 0));
-        QCOMPARE(p->Msfg배치->CellBackColor(4, 1), QColor(255, 255, 0));
-        QCOMPARE(g->CellBackColor(1, 7), QColor(183, 240, 177));
+        QCOMPARE(p->Msfg배치->CellBackColor(4, BulkBatchColumn::Sequence), QColor(255, 255, 0));
+        QCOMPARE(p->Msfg배치->CellBackColor(4, BulkBatchColumn::Quantity), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(1, BulkJobColumn::Produced), QColor(183, 240, 177));
         // The next job: one light-green cell, on it; the finished job keeps its grey.
         p->Msfg벌크_DblClick(3);
         QCOMPARE(p->Msfg배치->Rows(), 1);
-        QCOMPARE(g->CellBackColor(1, 7), QColor(255, 255, 255));
-        QCOMPARE(g->CellBackColor(2, 7), QColor(200, 200, 200));
-        QCOMPARE(g->CellBackColor(3, 7), QColor(183, 240, 177));
+        QCOMPARE(g->CellBackColor(1, BulkJobColumn::Produced), QColor(255, 255, 255));
+        QCOMPARE(g->CellBackColor(2, BulkJobColumn::Produced), QColor(200, 200, 200));
+        QCOMPARE(g->CellBackColor(3, BulkJobColumn::Produced), QColor(183, 240, 177));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -253,7 +253,7 @@ private slots:
         p->Cmd벌크조회_Click();
         QTEST(column(p->Msfg벌크삭제, 2), "orders");
         // Ordered fifteen days before the server's day.
-        QCOMPARE(p->Msfg벌크삭제->TextMatrix(1, 1), QStringLiteral("2024-05-01 "));
+        QCOMPARE(p->Msfg벌크삭제->TextMatrix(1, BulkDeleteColumn::Day), QStringLiteral("2024-05-01 "));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -300,10 +300,10 @@ private slots:
         QTest::keyClick(p->Txt차량, Qt::Key_Return);
         FlexGrid* g = p->Msfg벌크삭제;
         QCOMPARE(g->Rows(), 3);
-        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("500001"));
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("24,500"));
-        QCOMPARE(g->TextMatrix(2, 5), QString());
-        QCOMPARE(g->TextMatrix(1, 7) + g->TextMatrix(1, 8) + g->TextMatrix(1, 9), QStringLiteral("NYN"));
+        QCOMPARE(g->TextMatrix(1, BulkDeleteColumn::Order), QStringLiteral("500001"));
+        QCOMPARE(g->TextMatrix(1, BulkDeleteColumn::Quantity), QStringLiteral("24,500"));
+        QCOMPARE(g->TextMatrix(2, BulkDeleteColumn::Quantity), QString());
+        QCOMPARE(g->TextMatrix(1, BulkDeleteColumn::Made) + g->TextMatrix(1, BulkDeleteColumn::Out) + g->TextMatrix(1, BulkDeleteColumn::Inserted), QStringLiteral("NYN"));
 
         // Every header and text fits its column, and the whole list fits the panel, whose own
         // ground covers the job list under it.
@@ -334,14 +334,14 @@ private slots:
         p->Fme벌크삭제->show();
         // A job list the window's query would empty.
         p->Msfg벌크->setRows(3);
-        p->Msfg벌크->setTextMatrix(2, 1, QStringLiteral("as before"));
+        p->Msfg벌크->setTextMatrix(2, BulkJobColumn::Status, QStringLiteral("as before"));
         p->Txt차량->setFocus();
         QTRY_VERIFY(p->Txt차량->hasFocus());
         QTest::keyClick(p->Txt차량, Qt::Key_Return);
         QCOMPARE(p->Msfg벌크삭제->Rows(), 2);
-        QCOMPARE(p->Msfg벌크삭제->TextMatrix(1, 2), QStringLiteral("500001"));
+        QCOMPARE(p->Msfg벌크삭제->TextMatrix(1, BulkDeleteColumn::Order), QStringLiteral("500001"));
         QCOMPARE(p->Msfg벌크->Rows(), 3);
-        QCOMPARE(p->Msfg벌크->TextMatrix(2, 1), QStringLiteral("as before"));
+        QCOMPARE(p->Msfg벌크->TextMatrix(2, BulkJobColumn::Status), QStringLiteral("as before"));
         // Enter in the window's date box is still its query.
         w->DTPicker1->setFocus();
         QTRY_VERIFY(w->DTPicker1->hasFocus());
@@ -415,10 +415,10 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList());
         QCOMPARE(db.rows(Db::Plant, "select make_flag || out_flag || insert_flag from d_sorder"), QStringList{"NNN"});
         // A row without an order number.
-        g->setTextMatrix(1, 2, QString());
+        g->setTextMatrix(1, BulkDeleteColumn::Order, QString());
         xovtest::DoubleClickCell(*g, 1, 2);
         QCOMPARE(db.msgs.texts(), (QStringList{"N을 D로 업데이트하시겠습니까?", "벌크데이타 수정중 오류가 발생하였습니다."}));
-        g->setTextMatrix(1, 2, QStringLiteral("500001"));
+        g->setTextMatrix(1, BulkDeleteColumn::Order, QStringLiteral("500001"));
         // A statement that fails rolls back and shows one box: the page's text with the database's.
         db.exec(Db::Plant, "alter table d_sorder rename to d_sorder_x");
         db.msgs.clear();

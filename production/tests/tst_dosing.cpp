@@ -101,11 +101,11 @@ private slots:
                                          "1,002.50"}));
         QCOMPARE(row(g, 2).mid(1), (QStringList{"2024-05-03", " 11001BB", "원료 11001BB", "500", "498.00", "0", "", "498.00"}));
         QCOMPARE(row(g, 3), (QStringList{"", "", "", "합계", "", "1,500.50", "", "0.00", "1,500.50"}));
-        QCOMPARE(g->CellBackColor(3, 8), QColor(255, 255, 0));
-        QVERIFY(g->CellFontBold(3, 8));
-        QVERIFY(g->CellFontBold(1, 2));
-        QCOMPARE(g->CellBackColor(1, 2), QColor(190, 250, 200));
-        QCOMPARE(g->CellForeColor(1, 1), QColor(150, 150, 150));
+        QCOMPARE(g->CellBackColor(3, DosingColumn::Total), QColor(255, 255, 0));
+        QVERIFY(g->CellFontBold(3, DosingColumn::Total));
+        QVERIFY(g->CellFontBold(1, DosingColumn::Material));
+        QCOMPARE(g->CellBackColor(1, DosingColumn::Material), QColor(190, 250, 200));
+        QCOMPARE(g->CellForeColor(1, DosingColumn::Day), QColor(150, 150, 150));
         QCOMPARE(g->RowHeight(1), 450);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -134,23 +134,23 @@ private slots:
         FlexGrid* g = w->Page8->Msfg8;
         QStringList codes;
         for (int r = 1; r < g->Rows() - 1; ++r)
-            codes << g->TextMatrix(r, 2).trimmed();
+            codes << g->TextMatrix(r, DosingColumn::Material).trimmed();
         if (corn)
             QCOMPARE(codes, (QStringList{"11001BB", "11001BK", "11001BF"}));
         else
             QCOMPARE(codes, (QStringList{"11001BB", "12001A0", "11001BK", "11001BF"}));
         // The current flake records of several days: one row, under the server's today.
         const int f = codes.indexOf(QStringLiteral("11001BF")) + 1;
-        QCOMPARE(g->TextMatrix(f, 1), QStringLiteral("2024-05-20"));
-        QCOMPARE(g->TextMatrix(f, 5), QString());
-        QCOMPARE(g->TextMatrix(f, 7), QString());
-        QCOMPARE(g->TextMatrix(f, 8), QStringLiteral("600.00"));
-        for (int c : {0, 1, 3, 5, 7})
+        QCOMPARE(g->TextMatrix(f, DosingColumn::Day), QStringLiteral("2024-05-20"));
+        QCOMPARE(g->TextMatrix(f, DosingColumn::Used1), QString());
+        QCOMPARE(g->TextMatrix(f, DosingColumn::Used2), QString());
+        QCOMPARE(g->TextMatrix(f, DosingColumn::Total), QStringLiteral("600.00"));
+        for (int c : {0, int(DosingColumn::Day), int(DosingColumn::MaterialName), int(DosingColumn::Used1), int(DosingColumn::Used2)})
             QCOMPARE(g->CellBackColor(f, c), QColor(240, 240, 240));
         const int t = g->Rows() - 1;
-        QCOMPARE(g->TextMatrix(t, 5), QStringLiteral("1,000.00"));
-        QCOMPARE(g->TextMatrix(t, 7), corn ? QStringLiteral("0.00") : QStringLiteral("810.00"));
-        QCOMPARE(g->TextMatrix(t, 8), corn ? QStringLiteral("1,805.00") : QStringLiteral("2,615.00"));
+        QCOMPARE(g->TextMatrix(t, DosingColumn::Used1), QStringLiteral("1,000.00"));
+        QCOMPARE(g->TextMatrix(t, DosingColumn::Used2), corn ? QStringLiteral("0.00") : QStringLiteral("810.00"));
+        QCOMPARE(g->TextMatrix(t, DosingColumn::Total), corn ? QStringLiteral("1,805.00") : QStringLiteral("2,615.00"));
     }
 
     void noRowsKeepsTheHeader()
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(row(g, 3), (QStringList{"", "", "", "", "합계", "3,000", "3,030", "30", "1.000"}));
         for (int c = 4; c <= 8; ++c)
             QCOMPARE(g->CellBackColor(3, c), QColor(255, 255, 0));
-        QCOMPARE(g->CellBackColor(1, 7), QColor(250, 250, 190));
+        QCOMPARE(g->CellBackColor(1, ProductsColumn::Difference), QColor(250, 250, 190));
     }
 
     void productsWithoutTarget()
@@ -217,7 +217,7 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page10->Msfg제품생산;
         QCOMPARE(row(g, 1).mid(5), (QStringList{"", "1,480.00", "1,480", ""}));
-        QCOMPARE(g->CellBackColor(1, 8), QColor(255, 0, 0));
+        QCOMPARE(g->CellBackColor(1, ProductsColumn::DifferenceRate), QColor(255, 0, 0));
         QCOMPARE(row(g, 2).mid(5), (QStringList{"0", "1,480", "1,480", ""}));
     }
 
@@ -252,7 +252,7 @@ private slots:
         FlexGrid* g = w->Page10->Msfg제품생산;
         QStringList codes;
         for (int r = 1; r < g->Rows() - 1; ++r)
-            codes << g->TextMatrix(r, 1) + ":" + g->TextMatrix(r, 3);
+            codes << g->TextMatrix(r, ProductsColumn::Dosing) + ":" + g->TextMatrix(r, ProductsColumn::Product);
         codes.sort();
         QTEST(codes, "codes");
         QVERIFY(db.msgs.boxes.isEmpty());

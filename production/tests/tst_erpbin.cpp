@@ -88,8 +88,8 @@ private slots:
         auto w = openPage3();
         w->CmdQry_Click();
         FlexGrid* g = w->Page3->MsfgBin1;
-        g->Sort(1, g->Rows() - 1, 4, 4, flexSortStringDescending);
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("B-07"));
+        g->Sort(1, g->Rows() - 1, ErpBinColumn::Location, ErpBinColumn::Location, flexSortStringDescending);
+        QCOMPARE(g->TextMatrix(1, ErpBinColumn::Location), QStringLiteral("B-07"));
         w->Page3->MsfgBin1_DblClick(1);
         QCOMPARE(w->LblItem->text(), QStringLiteral("B-07 bin의 합계 1,500"));
         w->Page3->MsfgBin1_DblClick(3);

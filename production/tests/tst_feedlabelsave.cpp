@@ -76,7 +76,7 @@ void Load(FrmPro2& w, const QString& code)
 {
     w.CmdQry_Click();
     for (int r = 1; r < w.Msfg->Rows(); ++r)
-        if (w.Msfg->TextMatrix(r, 1) == code)
+        if (w.Msfg->TextMatrix(r, LabelListColumn::Code) == code)
             w.Msfg_DblClick(r);
     QCOMPARE(w.LoadedCode(), code);
 }

@@ -448,25 +448,25 @@ private slots:
         FlexGrid* g = w.Page0->Msfg;
         QLabel* sum = w.Page0->LblSum;
         w.Form_Load();
-        QCOMPARE(g->TextMatrix(0, 9), QStringLiteral("품목코드"));
-        QCOMPARE(g->TextMatrix(0, 10), QStringLiteral("중량(Kg)"));
+        QCOMPARE(g->TextMatrix(0, OrderLineColumn::Item), QStringLiteral("품목코드"));
+        QCOMPARE(g->TextMatrix(0, OrderLineColumn::Weight), QStringLiteral("중량(Kg)"));
         g->setRows(4);
         const QStringList weights{"", "3,000", "1,000", "234.6"};
         for (int r = 1; r < 4; ++r) {
-            g->setTextMatrix(r, 9, QString::number(4 - r));
-            g->setTextMatrix(r, 10, weights[r]);
+            g->setTextMatrix(r, OrderLineColumn::Item, QString::number(4 - r));
+            g->setTextMatrix(r, OrderLineColumn::Weight, weights[r]);
         }
         w.resize(1200, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         g->resize(1100, 400);
         for (int c = 0; c < g->Cols(); ++c)
-            g->setColWidth(c, c == 9 || c == 10 ? 1200 : 0);
+            g->setColWidth(c, c == OrderLineColumn::Item || c == OrderLineColumn::Weight ? 1200 : 0);
 
-        clickHeader(*g, 10);
-        QCOMPARE(g->TextMatrix(1, 10), QStringLiteral("3,000"));
-        clickHeader(*g, 9);
-        QCOMPARE(g->TextMatrix(1, 10), QStringLiteral("234.6"));
+        clickHeader(*g, OrderLineColumn::Weight);
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Weight), QStringLiteral("3,000"));
+        clickHeader(*g, OrderLineColumn::Item);
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Weight), QStringLiteral("234.6"));
 
         const auto centre = [g](int row, int col) { return g->visualRect(g->gridModel()->index(row - 1, col)).center(); };
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, centre(1, 10));

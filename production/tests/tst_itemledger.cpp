@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!p->Fme21->isHidden());
         p->Cmd21_Click();
         QVERIFY(p->Fme21->isHidden());
-        QCOMPARE(p->Msfg2->TextMatrix(0, 4), QStringLiteral("물량"));
+        QCOMPARE(p->Msfg2->TextMatrix(0, ItemLedgerColumn::Kilos), QStringLiteral("물량"));
         QCOMPARE(p->Msfg22->Cols(), 4);
     }
 };

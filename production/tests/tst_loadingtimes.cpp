@@ -67,7 +67,7 @@ std::unique_ptr<FrmPro1> openPage0(const LoginState& user)
 int rowOf(FlexGrid* g, int doco, const QString& item)
 {
     for (int r = 1; r < g->Rows(); ++r)
-        if (g->TextMatrix(r, 2) == QString::number(doco) && g->TextMatrix(r, 9) == item)
+        if (g->TextMatrix(r, OrderLineColumn::Order) == QString::number(doco) && g->TextMatrix(r, OrderLineColumn::Item) == item)
             return r;
     return -1;
 }
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?"});
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(loadingRows(db), others);
-        QCOMPARE(g->TextMatrix(row, 14), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(row, OrderLineColumn::LoadingTime), QStringLiteral(" "));
 
         // Yes: one row with the order date, the server's time and the PC's address; the rows of
         // the other orders as they were.
@@ -191,9 +191,9 @@ private slots:
                  (QStringList{others[0], "20240516|120045|SO|2024-05-16 10:30:15|103015|" + GetLocalIp(), others[1]}));
         for (const QString& item : {QStringLiteral("2130P1P"), QStringLiteral("2130T1T")}) {
             const int r = rowOf(g, 120045, item);
-            QCOMPARE(g->TextMatrix(r, 14), QStringLiteral(" 10:30:15"));
-            QCOMPARE(g->TextMatrix(r, 15), QStringLiteral(" 2024-05-16 10:30:15"));
-            QCOMPARE(g->CellBackColor(r, 2), QColor(0, 255, 255));
+            QCOMPARE(g->TextMatrix(r, OrderLineColumn::LoadingTime), QStringLiteral(" 10:30:15"));
+            QCOMPARE(g->TextMatrix(r, OrderLineColumn::ShipDay), QStringLiteral(" 2024-05-16 10:30:15"));
+            QCOMPARE(g->CellBackColor(r, OrderLineColumn::Order), QColor(0, 255, 255));
         }
         QCOMPARE(g->TopRow(), row);
         QVERIFY(g->Redraw());

@@ -200,7 +200,7 @@ private slots:
 
         int row = -1;
         for (int r = 1; r < p->Msfg52->Rows(); ++r)
-            if (p->Msfg52->TextMatrix(r, 3) == QLatin1String("2106P1B"))
+            if (p->Msfg52->TextMatrix(r, MonthlyItemCustomersColumn::Item) == QLatin1String("2106P1B"))
                 row = r;
         p->Msfg52_DblClick(row);
         const QString d0 = kToday.toString(QStringLiteral("yyyy-MM-dd"));
@@ -247,16 +247,16 @@ private slots:
         w->CmdQry_Click();
         QStringList before;
         for (int r = 1; r < p->Msfg51->Rows(); ++r)
-            before << p->Msfg51->TextMatrix(r, 1);
-        ProClickHeader(*p->Msfg51, 5);
+            before << p->Msfg51->TextMatrix(r, MonthlyOrdersColumn::Item);
+        ProClickHeader(*p->Msfg51, MonthlyOrdersColumn::Weight);
         QStringList after;
         for (int r = 1; r < p->Msfg51->Rows(); ++r)
-            after << p->Msfg51->TextMatrix(r, 1);
+            after << p->Msfg51->TextMatrix(r, MonthlyOrdersColumn::Item);
         QCOMPARE(after, before);
-        ProClickHeader(*p->Msfg51, 1);
-        ProClickHeader(*p->Msfg51, 1);
-        QVERIFY(p->Msfg51->TextMatrix(1, 1) >= p->Msfg51->TextMatrix(2, 1));
-        QVERIFY(p->Msfg51->TextMatrix(1, 1) >= p->Msfg51->TextMatrix(3, 1));
+        ProClickHeader(*p->Msfg51, MonthlyOrdersColumn::Item);
+        ProClickHeader(*p->Msfg51, MonthlyOrdersColumn::Item);
+        QVERIFY(p->Msfg51->TextMatrix(1, MonthlyOrdersColumn::Item) >= p->Msfg51->TextMatrix(2, MonthlyOrdersColumn::Item));
+        QVERIFY(p->Msfg51->TextMatrix(1, MonthlyOrdersColumn::Item) >= p->Msfg51->TextMatrix(3, MonthlyOrdersColumn::Item));
 
         p->Msfg51_DblClick(findRow(p->Msfg51, 1, QStringLiteral("2106P1B")));
         p->Msfg52_DblClick(1);

@@ -85,7 +85,7 @@ QStringList column(FlexGrid* g, int c)
 int rowOf(FlexGrid* g, const QString& doco)
 {
     for (int r = 1; r < g->Rows(); ++r)
-        if (g->TextMatrix(r, 2) == doco)
+        if (g->TextMatrix(r, OrderLineColumn::Order) == doco)
             return r;
     return -1;
 }
@@ -104,8 +104,8 @@ private slots:
         auto w = openPage0();
         PageOrders* p = w->Page0;
         QCOMPARE(p->Msfg->Cols(), 20);
-        QCOMPARE(p->Msfg->TextMatrix(0, 14), QStringLiteral("출고시간"));
-        QCOMPARE(p->Msfg->TextMatrix(0, 19), QStringLiteral("시간"));
+        QCOMPARE(p->Msfg->TextMatrix(0, OrderLineColumn::LoadingTime), QStringLiteral("출고시간"));
+        QCOMPARE(p->Msfg->TextMatrix(0, OrderLineColumn::Time), QStringLiteral("시간"));
         QVERIFY(p->Opt1->isChecked());
         QCOMPARE(p->LblWt->text(), QStringLiteral("실중량 합계 :  0 KG"));
         // Ship-date mode: the label and the bulk packing; unticking keeps the packing.
@@ -160,11 +160,11 @@ private slots:
         QCOMPARE(g->Rows(), 10001);
         QCOMPARE(w->LblH->text(), QStringLiteral("총 10500 건"));
         // The ten lines without a weight show none and count 0: 9990 x 40 kg.
-        QCOMPARE(g->TextMatrix(1, 10), QString());
-        QCOMPARE(g->TextMatrix(1, 11), QStringLiteral("2"));
-        QCOMPARE(g->TextMatrix(11, 10), QStringLiteral("40"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Weight), QString());
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Quantity), QStringLiteral("2"));
+        QCOMPARE(g->TextMatrix(11, OrderLineColumn::Weight), QStringLiteral("40"));
         QCOMPARE(w->Page0->LblWt->text(), QStringLiteral("실중량 합계 :  399,600 KG"));
-        QCOMPARE(g->TextMatrix(10000, 2), QStringLiteral("210000"));
+        QCOMPARE(g->TextMatrix(10000, OrderLineColumn::Order), QStringLiteral("210000"));
     }
 
     void views()
@@ -184,9 +184,9 @@ private slots:
 
         // All lines with stage 0: the cancelled line in red with its status.
         w->CmdQry_Click();
-        QCOMPARE(column(g, 2), (QStringList{"120045", "120046"}));
-        QCOMPARE(column(g, 3), (QStringList{"540 / 560", "980 / 999"}));
-        QCOMPARE(g->CellBackColor(2, 2), QColor(255, 0, 0));
+        QCOMPARE(column(g, OrderLineColumn::Order), (QStringList{"120045", "120046"}));
+        QCOMPARE(column(g, OrderLineColumn::Letter), (QStringList{"540 / 560", "980 / 999"}));
+        QCOMPARE(g->CellBackColor(2, OrderLineColumn::Order), QColor(255, 0, 0));
         QCOMPARE(w->LblH->text(), QStringLiteral("총 2 건"));
 
         // The loading-time view: stage 1 whatever the box says, and the box shows it.
@@ -201,12 +201,12 @@ private slots:
         w->Page0->Opt2->setChecked(true);
         w->CmdQry_Click();
         QCOMPARE(g->Rows(), 2);
-        QCOMPARE(g->TextMatrix(1, 8), QStringLiteral("100"));
-        QCOMPARE(g->TextMatrix(1, 9), QStringLiteral("2130P1P"));
-        QCOMPARE(g->TextMatrix(1, 11), QStringLiteral("2,500"));
-        QCOMPARE(g->TextMatrix(1, 12), QStringLiteral("EA"));
-        QCOMPARE(g->TextMatrix(1, 16), QStringLiteral("배합사료"));
-        for (int c : {1, 2, 14})
+        QCOMPARE(g->TextMatrix(1, OrderItemTotalsColumn::Quantity), QStringLiteral("100"));
+        QCOMPARE(g->TextMatrix(1, OrderItemTotalsColumn::Item), QStringLiteral("2130P1P"));
+        QCOMPARE(g->TextMatrix(1, OrderItemTotalsColumn::Weight), QStringLiteral("2,500"));
+        QCOMPARE(g->TextMatrix(1, OrderItemTotalsColumn::Unit), QStringLiteral("EA"));
+        QCOMPARE(g->TextMatrix(1, OrderItemTotalsColumn::ItemName), QStringLiteral("배합사료"));
+        for (int c : {int(OrderLineColumn::Day), int(OrderLineColumn::Order), int(OrderLineColumn::LoadingTime)})
             QCOMPARE(g->TextMatrix(1, c), QString());
         QCOMPARE(w->LblH->text(), QString());
         QCOMPARE(w->Page0->LblWt->text(), QStringLiteral("실중량 합계 :  2,500 KG"));
@@ -241,8 +241,8 @@ private slots:
         FlexGrid g;
         g.setCols(20);
         const FigureTotal kg = FillOrderLines(g, rs);
-        QCOMPARE(g.TextMatrix(1, 10), QStringLiteral("9,007,199,254,740,993"));
-        QCOMPARE(g.CellBackColor(1, 11) == orderscolors::QuantityOff, pink);
+        QCOMPARE(g.TextMatrix(1, OrderLineColumn::Weight), QStringLiteral("9,007,199,254,740,993"));
+        QCOMPARE(g.CellBackColor(1, OrderLineColumn::Quantity) == orderscolors::QuantityOff, pink);
         QTEST(OrdersWeightText(kg), "total");
     }
 
@@ -316,28 +316,28 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
         QCOMPARE(g->Rows(), 2);
-        QTEST(g->TextMatrix(1, 10), "weight");
+        QTEST(g->TextMatrix(1, OrderLineColumn::Weight), "weight");
         QFETCH(QColor, order);
         if (order.isValid())
-            QCOMPARE(g->CellBackColor(1, 2), order);
+            QCOMPARE(g->CellBackColor(1, OrderLineColumn::Order), order);
         else
             for (const QColor& mark : {QColor(0, 255, 0), QColor(0, 255, 255), QColor(255, 0, 0)})
-                QVERIFY(g->CellBackColor(1, 2) != mark);
+                QVERIFY(g->CellBackColor(1, OrderLineColumn::Order) != mark);
         QFETCH(bool, pink);
-        QCOMPARE(g->CellBackColor(1, 11) == QColor(255, 192, 255), pink);
-        QTEST(g->TextMatrix(1, 14), "time");
-        QTEST(g->TextMatrix(1, 15), "ship");
+        QCOMPARE(g->CellBackColor(1, OrderLineColumn::Quantity) == QColor(255, 192, 255), pink);
+        QTEST(g->TextMatrix(1, OrderLineColumn::LoadingTime), "time");
+        QTEST(g->TextMatrix(1, OrderLineColumn::ShipDay), "ship");
         QFETCH(bool, yellow);
-        QCOMPARE(g->CellBackColor(1, 15) == QColor(255, 255, 0), yellow);
+        QCOMPARE(g->CellBackColor(1, OrderLineColumn::ShipDay) == QColor(255, 255, 0), yellow);
         // The fixed columns of every line.
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral(" 2024-05-16"));
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("본사영업"));
-        QCOMPARE(g->TextMatrix(1, 6), QStringLiteral(" 은빛농장"));
-        QCOMPARE(g->TextMatrix(1, 7), QStringLiteral("4521"));
-        QCOMPARE(g->TextMatrix(1, 13), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(1, 16), QStringLiteral("배합사료"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Day), QStringLiteral(" 2024-05-16"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::BizUnit), QStringLiteral("본사영업"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::CustomerName), QStringLiteral(" 은빛농장"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Vehicle), QStringLiteral("4521"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Remark), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::ItemName), QStringLiteral("배합사료"));
         FigureTotal kg;
-        kg.addText(g->TextMatrix(1, 10));
+        kg.addText(g->TextMatrix(1, OrderLineColumn::Weight));
         QCOMPARE(w->Page0->LblWt->text(), OrdersWeightText(kg));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -354,13 +354,13 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
         QCOMPARE(g->Rows(), 2);
-        QCOMPARE(g->TextMatrix(1, 4), QString());
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("39999"));
-        QCOMPARE(g->TextMatrix(1, 6), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(1, 7), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(1, 17), QString());
-        QCOMPARE(g->TextMatrix(1, 18), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(1, 19), QString());
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::BizUnit), QString());
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Customer), QStringLiteral("39999"));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::CustomerName), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Vehicle), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Ip), QString());
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Changed), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, OrderLineColumn::Time), QString());
     }
 
     void filters_data()

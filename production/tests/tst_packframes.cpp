@@ -106,9 +106,9 @@ private slots:
         p->CmdExit2->click();
         QVERIFY(p->FmePT1->isHidden());
         QCOMPARE(p->MsfgPT->Cols(), 8);
-        QCOMPARE(p->MsfgPT->TextMatrix(0, 6), QStringLiteral("주문량(Kg)"));
+        QCOMPARE(p->MsfgPT->TextMatrix(0, PackShipmentColumn::OrderedKg), QStringLiteral("주문량(Kg)"));
         QCOMPARE(p->MsfgPT1->Cols(), 6);
-        QCOMPARE(p->MsfgPT1->TextMatrix(0, 5), QStringLiteral("생산량(KG)"));
+        QCOMPARE(p->MsfgPT1->TextMatrix(0, PackProductionColumn::Weight), QStringLiteral("생산량(KG)"));
     }
 
     void byOrderDay()
@@ -121,9 +121,9 @@ private slots:
         // Item, ordered, loaded, unit, ordered kg, loaded kg; the total row last.
         QCOMPARE(rowTexts(p->MsfgPT, 2, 7), (QStringList{"2130P1P|50|10|EA|1,250|250", "2130T1T|1000| |KG|1,000|",
                                                          "2132C1P|5| |BG||", " 합계||||2,250|250"}));
-        QCOMPARE(p->MsfgPT->TextMatrix(1, 1), QStringLiteral("2024-05-16"));
-        QCOMPARE(p->MsfgPT->CellBackColor(1, 4), QColor(230, 255, 230));
-        QCOMPARE(p->MsfgPT->CellBackColor(4, 6), QColor(255, 255, 0));
+        QCOMPARE(p->MsfgPT->TextMatrix(1, PackShipmentColumn::Day), QStringLiteral("2024-05-16"));
+        QCOMPARE(p->MsfgPT->CellBackColor(1, PackShipmentColumn::Loaded), QColor(230, 255, 230));
+        QCOMPARE(p->MsfgPT->CellBackColor(4, PackShipmentColumn::OrderedKg), QColor(255, 255, 0));
         QCOMPARE(p->Label18->text(), QStringLiteral("2024-05-16 11:05:07 현재 조회"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }

@@ -83,18 +83,18 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page6->Msfg6;
         QCOMPARE(g->Rows(), 5);
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral(" 2024-05-20"));
-        QCOMPARE(g->TextMatrix(1, 3), QStringLiteral(" F10101"));
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("양돈 자돈1호"));
-        QCOMPARE(g->TextMatrix(1, 7), QStringLiteral("12,346"));
-        QCOMPARE(g->TextMatrix(2, 4), QStringLiteral("대두박"));
-        QCOMPARE(g->TextMatrix(2, 5), QString());   // a null seq
-        QCOMPARE(g->TextMatrix(3, 3), QStringLiteral(" ZZ999"));
-        QCOMPARE(g->TextMatrix(3, 4), QString());
-        QCOMPARE(g->TextMatrix(4, 3), QString());
-        QCOMPARE(g->TextMatrix(1, 18), QString());
-        QCOMPARE(g->CellBackColor(1, 2), QColor(255, 255, 0));
-        QCOMPARE(g->CellBackColor(1, 7), QColor(255, 255, 0));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Day), QStringLiteral(" 2024-05-20"));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Code), QStringLiteral(" F10101"));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Name), QStringLiteral("양돈 자돈1호"));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Stock), QStringLiteral("12,346"));
+        QCOMPARE(g->TextMatrix(2, BinStockColumn::Name), QStringLiteral("대두박"));
+        QCOMPARE(g->TextMatrix(2, BinStockColumn::Seq), QString());   // a null seq
+        QCOMPARE(g->TextMatrix(3, BinStockColumn::Code), QStringLiteral(" ZZ999"));
+        QCOMPARE(g->TextMatrix(3, BinStockColumn::Name), QString());
+        QCOMPARE(g->TextMatrix(4, BinStockColumn::Code), QString());
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Entered), QString());
+        QCOMPARE(g->CellBackColor(1, BinStockColumn::Bin), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(1, BinStockColumn::Stock), QColor(255, 255, 0));
         QCOMPARE(w->DTPicker1->date(), QDate(2024, 5, 20));
         QCOMPARE(w->DTPicker2->date(), QDate(2024, 5, 20));
         QCOMPARE(w->LblItem->text(), QString());
@@ -139,9 +139,9 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page6->Msfg6;
         QCOMPARE(g->Rows(), 2);
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral(" 2024-05-21"));
-        QCOMPARE(g->TextMatrix(1, 7), QStringLiteral("700"));
-        QCOMPARE(g->TextMatrix(1, 18), QStringLiteral("2024-05-21 00:05:00"));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Day), QStringLiteral(" 2024-05-21"));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Stock), QStringLiteral("700"));
+        QCOMPARE(g->TextMatrix(1, BinStockColumn::Entered), QStringLiteral("2024-05-21 00:05:00"));
     }
 
     void failedCloseKeepsTheEarlierCopy()

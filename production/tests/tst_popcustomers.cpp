@@ -62,8 +62,8 @@ private slots:
         FlexGrid* g = w->Page9->Msfg100;
         QCOMPARE(g->Cols(), 6);
         QCOMPARE(g->Rows(), 1);
-        QCOMPARE(g->TextMatrix(0, 3), QStringLiteral("거래명세표"));
-        QCOMPARE(g->ColWidth(2), 2940);
+        QCOMPARE(g->TextMatrix(0, CustomerFlagsColumn::Bulk), QStringLiteral("거래명세표"));
+        QCOMPARE(g->ColWidth(CustomerFlagsColumn::CustomerName), 2940);
         QCOMPARE(g->ColAlignment(1), flexAlignCenterCenter);
         QCOMPARE(g->ColAlignment(5), flexAlignCenterCenter);
         QCOMPARE(w->Page9->Lbl100->text(),
@@ -113,7 +113,7 @@ private slots:
         p->Cmd100_Click();
         QStringList codes;
         for (int r = 1; r < p->Msfg100->Rows(); ++r)
-            codes << p->Msfg100->TextMatrix(r, 1);
+            codes << p->Msfg100->TextMatrix(r, CustomerFlagsColumn::Customer);
         QTEST(codes, "codes");
         QVERIFY(db.msgs.boxes.isEmpty());
     }
@@ -135,9 +135,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("아니오 to 예") << 5 << "아니오" << "예" << "Y";
-        QTest::newRow("예 to 아니오") << 3 << "예" << "아니오" << "N";
-        QTest::newRow("other text to 예") << 4 << "??" << "예" << "Y";
+        QTest::newRow("아니오 to 예") << int(CustomerFlagsColumn::Approval) << "아니오" << "예" << "Y";
+        QTest::newRow("예 to 아니오") << int(CustomerFlagsColumn::Bulk) << "예" << "아니오" << "N";
+        QTest::newRow("other text to 예") << int(CustomerFlagsColumn::Ingredient) << "??" << "예" << "Y";
     }
     void switchFlips()
     {
@@ -170,13 +170,13 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
         QTest::addColumn<bool>("flips");
-        QTest::newRow("전산") << "전산" << "" << 1 << 5 << true;
-        QTest::newRow("출력") << "생산" << "출력" << 1 << 5 << true;
-        QTest::newRow("거래처 sees the hint only") << "생산" << "거래처" << 1 << 5 << false;
-        QTest::newRow("no right") << "영업" << "" << 1 << 5 << false;
-        QTest::newRow("name column") << "전산" << "" << 1 << 2 << false;
+        QTest::newRow("전산") << "전산" << "" << 1 << int(CustomerFlagsColumn::Approval) << true;
+        QTest::newRow("출력") << "생산" << "출력" << 1 << int(CustomerFlagsColumn::Approval) << true;
+        QTest::newRow("거래처 sees the hint only") << "생산" << "거래처" << 1 << int(CustomerFlagsColumn::Approval) << false;
+        QTest::newRow("no right") << "영업" << "" << 1 << int(CustomerFlagsColumn::Approval) << false;
+        QTest::newRow("name column") << "전산" << "" << 1 << int(CustomerFlagsColumn::CustomerName) << false;
         QTest::newRow("number column") << "전산" << "" << 1 << 0 << false;
-        QTest::newRow("header row") << "전산" << "" << 0 << 5 << false;
+        QTest::newRow("header row") << "전산" << "" << 0 << int(CustomerFlagsColumn::Approval) << false;
     }
     void switchNeedsTheRightAndAFlagCell()
     {
@@ -208,8 +208,8 @@ private slots:
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
         db.exec(Db::Plant, "delete from customer where custcode = '34101'");
-        w->Page9->Msfg100_DblClick(1, 5);
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("예"));
+        w->Page9->Msfg100_DblClick(1, CustomerFlagsColumn::Approval);
+        QCOMPARE(g->TextMatrix(1, CustomerFlagsColumn::Approval), QStringLiteral("예"));
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("해당 거래처가 없습니다. 다시 조회하세요.")});
     }
 
@@ -222,8 +222,8 @@ private slots:
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
         db.exec(Db::Plant, "drop table customer");
-        w->Page9->Msfg100_DblClick(1, 5);
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral("예"));
+        w->Page9->Msfg100_DblClick(1, CustomerFlagsColumn::Approval);
+        QCOMPARE(g->TextMatrix(1, CustomerFlagsColumn::Approval), QStringLiteral("예"));
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY(db.msgs.texts().first().contains(QStringLiteral(" : ")));
     }
@@ -238,9 +238,9 @@ private slots:
         p->Chk102->setChecked(true);
         p->Cmd100_Click();
         QCOMPARE(p->Msfg100->Rows(), 4);
-        p->Msfg100_DblClick(1, 5);
+        p->Msfg100_DblClick(1, CustomerFlagsColumn::Approval);
         QCOMPARE(p->Msfg100->Rows(), 4);
-        QCOMPARE(p->Msfg100->TextMatrix(1, 5), QStringLiteral("예"));
+        QCOMPARE(p->Msfg100->TextMatrix(1, CustomerFlagsColumn::Approval), QStringLiteral("예"));
         p->Cmd100_Click();
         QCOMPARE(p->Msfg100->Rows(), 3);
     }
@@ -256,9 +256,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         FlexGrid* g = w->Page9->Msfg100;
         w->Page9->Cmd100_Click();
-        const QRect cell = g->visualRect(g->gridModel()->index(0, 4));
+        const QRect cell = g->visualRect(g->gridModel()->index(0, CustomerFlagsColumn::Ingredient));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("아니오"));
+        QCOMPARE(g->TextMatrix(1, CustomerFlagsColumn::Ingredient), QStringLiteral("아니오"));
         QCOMPARE(db.scalar(Db::Plant, "select ingred_flag from customer where custcode = '34101'").toString(), QStringLiteral("N"));
     }
 };

@@ -134,8 +134,8 @@ private slots:
         auto w = openPage2(QString());
         FlexGrid* g = w->Page2->MsfgCar;
         QCOMPARE(g->Cols(), 16);
-        QCOMPARE(g->TextMatrix(0, 12), QStringLiteral("상태"));
-        QCOMPARE(g->ColWidth(11), 4000);
+        QCOMPARE(g->TextMatrix(0, PopDispatchColumn::Status), QStringLiteral("상태"));
+        QCOMPARE(g->ColWidth(PopDispatchColumn::Remark), 4000);
         QVERIFY(w->Page2->ChkCar->isChecked());
         QVERIFY(!w->Page2->Chkcar1->isChecked());
         QVERIFY(w->Page2->CmdPrint1->isHidden());
@@ -199,16 +199,16 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page2->MsfgCar;
         QCOMPARE(column(g, 2), (QStringList{"7103", "7104"}));
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral("2024-05-10 "));
-        QCOMPARE(g->TextMatrix(1, 6), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(1, 11), QStringLiteral("비타민 추가"));
-        QCOMPARE(g->TextMatrix(1, 9), QStringLiteral("25,000"));
-        QCOMPARE(g->TextMatrix(1, 14), QStringLiteral(" 093005"));
-        QCOMPARE(g->CellBackColor(1, 4), QColor(0, 255, 0));
-        QVERIFY(g->CellBackColor(1, 1) != QColor(255, 255, 0));
-        QCOMPARE(g->CellBackColor(2, 1), QColor(255, 255, 0));
+        QCOMPARE(g->TextMatrix(1, PopDispatchColumn::Day), QStringLiteral("2024-05-10 "));
+        QCOMPARE(g->TextMatrix(1, PopDispatchColumn::CustomerName), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, PopDispatchColumn::Remark), QStringLiteral("비타민 추가"));
+        QCOMPARE(g->TextMatrix(1, PopDispatchColumn::Ordered), QStringLiteral("25,000"));
+        QCOMPARE(g->TextMatrix(1, PopDispatchColumn::WeighTime), QStringLiteral(" 093005"));
+        QCOMPARE(g->CellBackColor(1, PopDispatchColumn::Vehicle), QColor(0, 255, 0));
+        QVERIFY(g->CellBackColor(1, PopDispatchColumn::Day) != QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(2, PopDispatchColumn::Day), QColor(255, 255, 0));
         // Without the statement right the price stays empty and hidden.
-        QCOMPARE(g->TextMatrix(1, 15), QString());
+        QCOMPARE(g->TextMatrix(1, PopDispatchColumn::Price), QString());
         QCOMPARE(g->ColWidth(15), 0);
 
         w->Page2->Chkcar1->setChecked(true);
@@ -226,9 +226,9 @@ private slots:
         addLine(db, l);
         auto w = openPage2();
         w->CmdQry_Click();
-        QCOMPARE(w->Page2->MsfgCar->TextMatrix(1, 15), QStringLiteral("480.5"));
+        QCOMPARE(w->Page2->MsfgCar->TextMatrix(1, PopDispatchColumn::Price), QStringLiteral("480.5"));
         QCOMPARE(w->Page2->MsfgCar->ColWidth(15), 800);
-        QCOMPARE(w->Page2->MsfgCar->TextMatrix(1, 6), QStringLiteral(" 행복농장"));
+        QCOMPARE(w->Page2->MsfgCar->TextMatrix(1, PopDispatchColumn::CustomerName), QStringLiteral(" 행복농장"));
     }
 
     void orderNumber_data()

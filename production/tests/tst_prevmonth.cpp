@@ -104,7 +104,7 @@ private slots:
 
         // A customer split of one item; the header row does nothing.
         int row = 1;
-        while (p->Msfg7->TextMatrix(row, 1) != feed)
+        while (p->Msfg7->TextMatrix(row, PrevMonthColumn::Item) != feed)
             ++row;
         p->Msfg7_DblClick(row);
         QCOMPARE(ProGridRows(p->Msfg71),
@@ -166,10 +166,10 @@ private slots:
         QTEST(p->LblDt34->text(), "current");
         QVERIFY(db.msgs.boxes.isEmpty());
         for (int r = 1; r < p->Msfg72->Rows(); ++r) {
-            QCOMPARE(p->Msfg72->CellBackColor(r, 5), QColor(183, 240, 177));
-            QCOMPARE(p->Msfg72->CellBackColor(r, 6), QColor(183, 240, 177));
-            QCOMPARE(p->Msfg72->CellBackColor(r, 7), QColor(255, 255, 0));
-            QCOMPARE(p->Msfg72->CellBackColor(r, 8), QColor(255, 255, 0));
+            QCOMPARE(p->Msfg72->CellBackColor(r, PrevMonthCompareColumn::LastCount), QColor(183, 240, 177));
+            QCOMPARE(p->Msfg72->CellBackColor(r, PrevMonthCompareColumn::LastWeight), QColor(183, 240, 177));
+            QCOMPARE(p->Msfg72->CellBackColor(r, PrevMonthCompareColumn::ThisWeight), QColor(255, 255, 0));
+            QCOMPARE(p->Msfg72->CellBackColor(r, PrevMonthCompareColumn::ThisCount), QColor(255, 255, 0));
         }
 
         // Unticking and ticking again queries nothing; the grid keeps its rows.

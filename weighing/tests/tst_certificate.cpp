@@ -59,7 +59,7 @@ std::unique_ptr<FrmSale2Truck> queried(const QDate& day, const QString& dept = Q
 int rowOf(FlexGrid* g, const QString& car, const QString& in)
 {
     for (int r = 1; r < g->Rows(); ++r)
-        if (g->TextMatrix(r, 3) == car && g->TextMatrix(r, 4) == in)
+        if (g->TextMatrix(r, ReceiptColumn::Vehicle) == car && g->TextMatrix(r, ReceiptColumn::InTime) == in)
             return r;
     return -1;
 }
@@ -298,8 +298,8 @@ private slots:
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre(2));
         QCOMPARE(g->Row(), 5);
         QCOMPARE(g->RowSel(), 2);
-        const QString second = g->TextMatrix(2, 3);
-        const QString fifth = g->TextMatrix(5, 3);
+        const QString second = g->TextMatrix(2, ReceiptColumn::Vehicle);
+        const QString fifth = g->TextMatrix(5, ReceiptColumn::Vehicle);
         QVERIFY(second != fifth);
 
         w->Page0->Cmd계량증명서->click();

@@ -127,7 +127,7 @@ private slots:
         db.exec(Db::Plant, "delete from tesmar_cd where 대분류 in (3,4)");
         w->CmdQry_Click();
         QCOMPARE(g->Rows(), 1);
-        QCOMPARE(g->TextMatrix(0, 1), QStringLiteral("원료/모선 명"));
+        QCOMPARE(g->TextMatrix(0, CodeListColumn::Name), QStringLiteral("원료/모선 명"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -181,8 +181,8 @@ private slots:
         const QString stored = written.section('|', 2, 2);
         const int group = written.section('|', 0, 0).toInt();
         QCOMPARE(g->Rows() - 1, db.scalar(Db::Plant, "select count(*) from tesmar_cd where 대분류 = ?", {group}).toInt());
-        QCOMPARE(g->TextMatrix(g->Row(), 1), stored);
-        QCOMPARE(g->TextMatrix(g->Row(), 2), QStringLiteral("사용"));
+        QCOMPARE(g->TextMatrix(g->Row(), CodeListColumn::Name), stored);
+        QCOMPARE(g->TextMatrix(g->Row(), CodeListColumn::InUse), QStringLiteral("사용"));
         QCOMPARE(w->Page3->Txt30->text(), stored);
     }
 
@@ -301,7 +301,7 @@ private slots:
         w->CmdQry_Click();
         w->Page3->Msfg3_DblClick(1, 2);
         QCOMPARE(db.rows(Db::Plant, "select 설명,비고 from tesmar_cd"), QStringList{"Pan Ocean|0"});
-        QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), QString());
+        QCOMPARE(w->Page3->Msfg3->TextMatrix(1, CodeListColumn::InUse), QString());
     }
 
     void apostropheRoundTrip()
@@ -318,11 +318,11 @@ private slots:
         QCOMPARE(gridRows(g), QStringList{"1|O'NEIL'S FEED|사용|"});
         w->Page3->Txt30->clear();
         w->Page3->Msfg3_DblClick(1, 2);
-        QCOMPARE(g->TextMatrix(1, 2), QString());
+        QCOMPARE(g->TextMatrix(1, CodeListColumn::InUse), QString());
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("O'NEIL'S FEED"));
         QCOMPARE(db.rows(Db::Plant, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|0"});
         w->Page3->Msfg3_DblClick(1, 2);
-        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("사용"));
+        QCOMPARE(g->TextMatrix(1, CodeListColumn::InUse), QStringLiteral("사용"));
         QCOMPARE(db.rows(Db::Plant, "select 설명,비고 from tesmar_cd"), QStringList{"O'NEIL'S FEED|1"});
 
         db.msgs.clear();
@@ -371,7 +371,7 @@ private slots:
         w->Page3->Msfg3_DblClick(1, col);
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("PAN OCEAN"));
         QCOMPARE(w->Page3->Msfg3->Row(), 1);
-        QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), cell);
+        QCOMPARE(w->Page3->Msfg3->TextMatrix(1, CodeListColumn::InUse), cell);
         QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 대분류 = 3 and 설명 = 'PAN OCEAN'").toString(), stored);
         QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 대분류 = 4").toString(), stored4);
         QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 설명 = 'SEA STAR'").toString(), QStringLiteral("1"));
@@ -454,7 +454,7 @@ private slots:
         QVERIFY(!db.msgs.texts().contains(QStringLiteral("등록되었습니다.")));
         QVERIFY(!db.msgs.texts().contains(QStringLiteral("삭제되었습니다.")));
         QCOMPARE(codes(db), before);
-        QCOMPARE(w->Page3->Msfg3->TextMatrix(1, 2), QStringLiteral("사용"));
+        QCOMPARE(w->Page3->Msfg3->TextMatrix(1, CodeListColumn::InUse), QStringLiteral("사용"));
     }
 
     void mouse()
@@ -473,15 +473,15 @@ private slots:
         QHeaderView* h = g->horizontalHeader();
         const QPoint head(h->sectionViewportPosition(2) + 10, h->height() / 2);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, head);
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral("GLOVIS SUN"));
+        QCOMPARE(g->TextMatrix(1, CodeListColumn::Name), QStringLiteral("GLOVIS SUN"));
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, head);
-        QCOMPARE(g->TextMatrix(g->Rows() - 1, 1), QStringLiteral("GLOVIS SUN"));
+        QCOMPARE(g->TextMatrix(g->Rows() - 1, CodeListColumn::Name), QStringLiteral("GLOVIS SUN"));
 
         // A double click on the in-use cell of the last row switches that name on.
         const QRect cell = g->visualRect(g->model()->index(g->Rows() - 2, 2));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(w->Page3->Txt30->text(), QStringLiteral("GLOVIS SUN"));
-        QCOMPARE(g->TextMatrix(g->Rows() - 1, 2), QStringLiteral("사용"));
+        QCOMPARE(g->TextMatrix(g->Rows() - 1, CodeListColumn::InUse), QStringLiteral("사용"));
         QCOMPARE(db.scalar(Db::Plant, "select 비고 from tesmar_cd where 설명 = 'GLOVIS SUN'").toString(), QStringLiteral("1"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }

@@ -241,7 +241,7 @@ private slots:
         }
         QCOMPARE(g->Row(), 2);
         QCOMPARE(g->TextMatrix(2, col), expected);
-        QCOMPARE(g->TextMatrix(2, 0), QStringLiteral("V"));
+        QCOMPARE(g->TextMatrix(2, DispatchColumn::Mark), QStringLiteral("V"));
         // Every other cell as listed.
         for (int r = 1; r < g->Rows(); ++r) {
             const QStringList cells = before[r - 1].split('|');
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(g->Redraw());
         // Not listed again: the edits stay for another try.
         QCOMPARE(column(g, 0), (QStringList{"V", "", "V"}));
-        QCOMPARE(g->TextMatrix(3, 7), QStringLiteral("신규"));
+        QCOMPARE(g->TextMatrix(3, DispatchColumn::Remark), QStringLiteral("신규"));
     }
 
     void moveDoesNothing_data()
@@ -465,7 +465,7 @@ private slots:
         w->Page4->CmdUp_Click();
         w->Page4->CmdDown_Click();
         QCOMPARE(w->Page4->Msfg4->Rows(), 1);
-        QCOMPARE(w->Page4->Msfg4->TextMatrix(0, 2), QStringLiteral("차량번호"));
+        QCOMPARE(w->Page4->Msfg4->TextMatrix(0, DispatchColumn::Vehicle), QStringLiteral("차량번호"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -508,24 +508,24 @@ private slots:
         up ? p->CmdUp_Click() : p->CmdDown_Click();
         const int moved = row + (up ? -1 : 1);
         QCOMPARE(column(g, 2), vehicles);
-        QCOMPARE(g->TextMatrix(moved, 0), QStringLiteral("V"));
-        QCOMPARE(g->TextMatrix(row, 0), QString());
-        QCOMPARE(g->TextMatrix(moved, 7), QStringLiteral("옮김"));
+        QCOMPARE(g->TextMatrix(moved, DispatchColumn::Mark), QStringLiteral("V"));
+        QCOMPARE(g->TextMatrix(row, DispatchColumn::Mark), QString());
+        QCOMPARE(g->TextMatrix(moved, DispatchColumn::Remark), QStringLiteral("옮김"));
         // The rows' other contents travel whole; the numbers follow the new order.
         for (int r = 1; r < g->Rows(); ++r) {
             QString source;
             for (const QString& l : listed)
-                if (l.section('|', 2, 2) == g->TextMatrix(r, 2))
+                if (l.section('|', 2, 2) == g->TextMatrix(r, DispatchColumn::Vehicle))
                     source = l;
             for (int c : {1, 4, 5, 6})
                 QCOMPARE(g->TextMatrix(r, c), source.section('|', c, c));
         }
         int n = 0;
         for (int r = 1; r < g->Rows(); ++r)
-            QCOMPARE(g->TextMatrix(r, 3), g->TextMatrix(r, 4).isEmpty() ? QString() : QString::number(++n));
+            QCOMPARE(g->TextMatrix(r, DispatchColumn::Order), g->TextMatrix(r, DispatchColumn::FirstMaterial).isEmpty() ? QString() : QString::number(++n));
         QCOMPARE(g->Row(), moved);
         QCOMPARE(g->Col(), 2);
-        QCOMPARE(p->Msfg4t->TextMatrix(0, 2), QString());
+        QCOMPARE(p->Msfg4t->TextMatrix(0, DispatchColumn::Vehicle), QString());
         QVERIFY(g->Redraw());
         QCOMPARE(db.rows(Db::Plant, "select 차량번호,nvl(순번,-1) from tesmar_baecha where 일자 = '20240305' order by 차량번호"),
                  stored);
@@ -609,7 +609,7 @@ private slots:
         // The table holds what the grid shows, row for row.
         QStringList shown;
         for (int r = 1; r < g->Rows(); ++r)
-            shown << g->TextMatrix(r, 1).remove('/') + '|' + g->TextMatrix(r, 2) + '|' + g->TextMatrix(r, 3);
+            shown << g->TextMatrix(r, DispatchColumn::Day).remove('/') + '|' + g->TextMatrix(r, DispatchColumn::Vehicle) + '|' + g->TextMatrix(r, DispatchColumn::Order);
         shown.sort();
         QCOMPARE(db.rows(Db::Plant, "select 일자,차량번호,순번 from tesmar_baecha order by 일자,차량번호"), shown);
         // Nothing but the order of the moved row's day changed.
@@ -695,10 +695,10 @@ private slots:
             vehicles.sort();
             QCOMPARE(vehicles, (QStringList{"3310", "4521", "5094", "6127", "7788"}));
             for (int r = 1; r <= planned; ++r) {
-                QCOMPARE(g->TextMatrix(r, 1), today.addDays(back).toString(QStringLiteral("yyyy/MM/dd")));
-                if (!g->TextMatrix(r, 4).isEmpty()) {
-                    QCOMPARE(g->TextMatrix(r, 3), QString::number(r));
-                    QVERIFY(w->Page4->cbo40[PageDispatch::FirstTrip]->findText(g->TextMatrix(r, 4)) >= 0);
+                QCOMPARE(g->TextMatrix(r, DispatchColumn::Day), today.addDays(back).toString(QStringLiteral("yyyy/MM/dd")));
+                if (!g->TextMatrix(r, DispatchColumn::FirstMaterial).isEmpty()) {
+                    QCOMPARE(g->TextMatrix(r, DispatchColumn::Order), QString::number(r));
+                    QVERIFY(w->Page4->cbo40[PageDispatch::FirstTrip]->findText(g->TextMatrix(r, DispatchColumn::FirstMaterial)) >= 0);
                 }
             }
         }

@@ -207,13 +207,13 @@ private slots:
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageShipmentsIndex);
         w->CmdQry_Click();
         QCOMPARE(w->Page1->Msfg1->Rows(), 2);
-        QCOMPARE(w->Page1->Msfg1->TextMatrix(1, 3), QStringLiteral("2201"));
+        QCOMPARE(w->Page1->Msfg1->TextMatrix(1, ShipmentColumn::Vehicle), QStringLiteral("2201"));
         QCOMPARE(w->Page0->Msfg->Rows(), 1);
 
         w->SSTab1->setCurrentIndex(FrmSale2Truck::PageReceiptsIndex);
         w->CmdQry_Click();
         QCOMPARE(w->Page0->Msfg->Rows(), 2);
-        QCOMPARE(w->Page0->Msfg->TextMatrix(1, 3), QStringLiteral("4521"));
+        QCOMPARE(w->Page0->Msfg->TextMatrix(1, ReceiptColumn::Vehicle), QStringLiteral("4521"));
         // Changing pages queries nothing; each grid keeps its list.
         QCOMPARE(w->Page1->Msfg1->Rows(), 2);
 
@@ -318,9 +318,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         FlexGrid* g = w->Page0->Msfg;
         g->setRows(4);
-        g->setTextMatrix(1, 6, QStringLiteral("1,250"));
-        g->setTextMatrix(2, 6, QStringLiteral("750"));
-        g->setTextMatrix(3, 6, QStringLiteral("9,999"));
+        g->setTextMatrix(1, ReceiptColumn::Empty, QStringLiteral("1,250"));
+        g->setTextMatrix(2, ReceiptColumn::Empty, QStringLiteral("750"));
+        g->setTextMatrix(3, ReceiptColumn::Empty, QStringLiteral("9,999"));
         const auto centre = [g](int row, int col) {
             return g->visualRect(g->gridModel()->index(row - 1, col)).center();
         };

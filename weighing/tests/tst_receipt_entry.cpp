@@ -47,7 +47,7 @@ std::unique_ptr<FrmSale2Truck> openList(const QString& dept = QStringLiteral("�
 int rowOfCar(FlexGrid* g, const QString& car)
 {
     for (int r = 1; r < g->Rows(); ++r)
-        if (g->TextMatrix(r, 3) == car)
+        if (g->TextMatrix(r, ReceiptColumn::Vehicle) == car)
             return r;
     return -1;
 }
@@ -423,7 +423,7 @@ private slots:
         // The day's first silo row of the bin takes the receipt's invoice quantity.
         QCOMPARE(siloRow(db, "2"), QStringLiteral("14800|대두박"));
         // The list was queried again and the entry stays open.
-        QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), 11), QStringLiteral("대두박"));
+        QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), ReceiptColumn::Material), QStringLiteral("대두박"));
         QVERIFY(p->Fme0->isVisible());
         QCOMPARE(db.rows(Db::Plant, besides), before);
 

@@ -61,8 +61,8 @@ private slots:
                                    "30,000", "", "", "", "", "", ""};
         for (int c = 0; c < 17; ++c)
             QCOMPARE(g->TextMatrix(1, c), expected[c]);
-        QCOMPARE(g->CellBackColor(1, 3), QColor(255, 255, 0));
-        QCOMPARE(g->CellBackColor(1, 8), QColor(240, 200, 250));
+        QCOMPARE(g->CellBackColor(1, ReceiptColumn::Vehicle), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(1, ReceiptColumn::Invoice), QColor(240, 200, 250));
         QCOMPARE(g->RowHeight(1), 250);
         QCOMPARE(w->Page0->Lbl실중량합->text(), QStringLiteral("18,000"));
         QCOMPARE(w->Page0->Lbl송장합->text(), QStringLiteral("0"));
@@ -120,19 +120,19 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
         QCOMPARE(g->Rows(), 2);
-        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("입고"));
-        QCOMPARE(g->TextMatrix(1, 7), net);
-        QCOMPARE(g->TextMatrix(1, 8), invoiceText);
-        QCOMPARE(g->TextMatrix(1, 9), diff);
-        QCOMPARE(g->CellForeColor(1, 9) == QColor(255, 0, 0), red);
-        QCOMPARE(g->TextMatrix(1, 11), QStringLiteral("대두박"));
-        QCOMPARE(g->TextMatrix(1, 12), packing);
-        QCOMPARE(g->TextMatrix(1, 13), countText);
-        QCOMPARE(g->TextMatrix(1, 14), QStringLiteral("대한제분"));
-        QCOMPARE(g->TextMatrix(1, 15), QStringLiteral("4"));
-        QCOMPARE(g->TextMatrix(1, 16), QStringLiteral("샘플"));
-        QCOMPARE(w->Page0->Lbl송장합->text(), invoice.toInt() > 0 ? g->TextMatrix(1, 8) : QStringLiteral("0"));
-        QCOMPARE(w->Page0->Lbl실중량합->text(), g->TextMatrix(1, 7));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Kind), QStringLiteral("입고"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Net), net);
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Invoice), invoiceText);
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Difference), diff);
+        QCOMPARE(g->CellForeColor(1, ReceiptColumn::Difference) == QColor(255, 0, 0), red);
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Material), QStringLiteral("대두박"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Packing), packing);
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::PackCount), countText);
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Ship), QStringLiteral("대한제분"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Bin), QStringLiteral("4"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Remark), QStringLiteral("샘플"));
+        QCOMPARE(w->Page0->Lbl송장합->text(), invoice.toInt() > 0 ? g->TextMatrix(1, ReceiptColumn::Invoice) : QStringLiteral("0"));
+        QCOMPARE(w->Page0->Lbl실중량합->text(), g->TextMatrix(1, ReceiptColumn::Net));
     }
 
     // The weights read, worked out and added exactly: 17 digits stay whole, and a total past 2^53
@@ -173,8 +173,8 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
         QCOMPARE(g->Rows(), passes + 1);
-        QTEST(g->TextMatrix(1, 7), "net");
-        QTEST(g->TextMatrix(1, 9), "diff");
+        QTEST(g->TextMatrix(1, ReceiptColumn::Net), "net");
+        QTEST(g->TextMatrix(1, ReceiptColumn::Difference), "diff");
         QTEST(w->Page0->Lbl실중량합->text(), "netTotal");
         QTEST(w->Page0->Lbl송장합->text(), "invoiceTotal");
     }
@@ -194,10 +194,10 @@ private slots:
         QCOMPARE(w->Page0->Lbl실중량합->text(), QStringLiteral("33,250"));   // 18,000 + 15,250
         // The open pass shows its gross weight, no tare and no net weight, and a blank exit time.
         const int open = column(w->Page0->Msfg, 3).indexOf(QStringLiteral("3310")) + 1;
-        QCOMPARE(w->Page0->Msfg->TextMatrix(open, 5), QStringLiteral(" "));
-        QCOMPARE(w->Page0->Msfg->TextMatrix(open, 6), QString());
-        QCOMPARE(w->Page0->Msfg->TextMatrix(open, 7), QString());
-        QCOMPARE(w->Page0->Msfg->TextMatrix(open, 10), QStringLiteral("28,000"));
+        QCOMPARE(w->Page0->Msfg->TextMatrix(open, ReceiptColumn::OutTime), QStringLiteral(" "));
+        QCOMPARE(w->Page0->Msfg->TextMatrix(open, ReceiptColumn::Empty), QString());
+        QCOMPARE(w->Page0->Msfg->TextMatrix(open, ReceiptColumn::Net), QString());
+        QCOMPARE(w->Page0->Msfg->TextMatrix(open, ReceiptColumn::Gross), QStringLiteral("28,000"));
     }
 
     void emptyResultResetsTotals()
@@ -295,15 +295,15 @@ private slots:
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
         QCOMPARE(g->Rows(), 2);
-        QCOMPARE(g->TextMatrix(1, 1), QStringLiteral("2024/03/05"));
-        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("입고"));
-        QCOMPARE(g->TextMatrix(1, 3), QStringLiteral("4521"));
-        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("09:20"));
-        QCOMPARE(g->TextMatrix(1, 5), QStringLiteral(" "));
-        QCOMPARE(g->TextMatrix(1, 6), QStringLiteral("0"));
-        QCOMPARE(g->TextMatrix(1, 7), QStringLiteral("29,950"));
-        QCOMPARE(g->TextMatrix(1, 9), QStringLiteral("50"));
-        QCOMPARE(g->TextMatrix(1, 10), QStringLiteral("30,000"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Day), QStringLiteral("2024/03/05"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Kind), QStringLiteral("입고"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Vehicle), QStringLiteral("4521"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::InTime), QStringLiteral("09:20"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::OutTime), QStringLiteral(" "));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Empty), QStringLiteral("0"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Net), QStringLiteral("29,950"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Difference), QStringLiteral("50"));
+        QCOMPARE(g->TextMatrix(1, ReceiptColumn::Gross), QStringLiteral("30,000"));
 
         w->Page0->Txt입고차->setText(QStringLiteral("3310"));
         w->CmdQry_Click();
@@ -323,7 +323,7 @@ private slots:
         QTest::mouseClick(w->Page0->Chk_ipgo, Qt::LeftButton, {}, QPoint(8, w->Page0->Chk_ipgo->height() / 2));
         QVERIFY(w->Page0->Chk_ipgo->isChecked());
         QVERIFY(!reg->isEnabled());
-        QCOMPARE(w->Page0->Msfg->TextMatrix(1, 2), QString());   // not queried again
+        QCOMPARE(w->Page0->Msfg->TextMatrix(1, ReceiptColumn::Kind), QString());   // not queried again
         QTest::mouseClick(w->Page0->Chk_ipgo, Qt::LeftButton, {}, QPoint(8, w->Page0->Chk_ipgo->height() / 2));
         QVERIFY(reg->isEnabled());
     }
@@ -354,7 +354,7 @@ private slots:
         FlexGrid* g = w->Page0->Msfg;
         int row = 0;
         for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextMatrix(r, 3) == QStringLiteral("4521") && g->TextMatrix(r, 4) == QStringLiteral("09:12"))
+            if (g->TextMatrix(r, ReceiptColumn::Vehicle) == QStringLiteral("4521") && g->TextMatrix(r, ReceiptColumn::InTime) == QStringLiteral("09:12"))
                 row = r;
         QVERIFY(row > 0);
         g->setRow(row);
@@ -376,7 +376,7 @@ private slots:
         // The list was queried again and shows the exit time.
         bool shown = false;
         for (int r = 1; r < g->Rows(); ++r)
-            shown |= g->TextMatrix(r, 3) == QStringLiteral("4521") && g->TextMatrix(r, 5) == out;
+            shown |= g->TextMatrix(r, ReceiptColumn::Vehicle) == QStringLiteral("4521") && g->TextMatrix(r, ReceiptColumn::OutTime) == out;
         QVERIFY(shown);
     }
 
@@ -494,7 +494,7 @@ private slots:
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(10) + 10, h->height() / 2));
         QCOMPARE(column(g, 10), (QStringList{"9,500", "30,000", "128,000"}));
         QCOMPARE(column(g, 3), (QStringList{"7788", "4521", "3310"}));
-        QCOMPARE(g->CellBackColor(1, 3), QColor(255, 255, 0));
+        QCOMPARE(g->CellBackColor(1, ReceiptColumn::Vehicle), QColor(255, 255, 0));
     }
 };
 

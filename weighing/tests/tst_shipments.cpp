@@ -22,7 +22,7 @@ std::unique_ptr<FrmSale2Truck> openOn(const QDate& from, const QDate& to)
 QStringList rowOf(FlexGrid* g, const QString& car)
 {
     for (int r = 1; r < g->Rows(); ++r) {
-        if (g->TextMatrix(r, 3) != car)
+        if (g->TextMatrix(r, ShipmentColumn::Vehicle) != car)
             continue;
         QStringList out;
         for (int c = 0; c < g->Cols(); ++c)
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(rowOf(g, "2201").mid(4), (QStringList{"10:00", " ", "11,000", "", "", "", "", "", ""}));
         for (int r = 1; r < g->Rows(); ++r) {
             QCOMPARE(g->TextMatrix(r, 0), QString::number(r));
-            QCOMPARE(g->CellBackColor(r, 3), QColor(255, 255, 0));
+            QCOMPARE(g->CellBackColor(r, ShipmentColumn::Vehicle), QColor(255, 255, 0));
             QCOMPARE(g->RowHeight(r), 250);
         }
         QVERIFY(db.msgs.boxes.isEmpty());
@@ -128,7 +128,7 @@ private slots:
         w->DTPicker2->setDate(to);
         w->CmdQry_Click();
         QCOMPARE(w->Page1->Msfg1->Rows(), 1);
-        QCOMPARE(w->Page1->Msfg1->TextMatrix(0, 3), QStringLiteral("차량"));
+        QCOMPARE(w->Page1->Msfg1->TextMatrix(0, ShipmentColumn::Vehicle), QStringLiteral("차량"));
     }
 
     void statementBindsTheFilters()
@@ -158,7 +158,7 @@ private slots:
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(7) + 10, h->height() / 2));
         QCOMPARE(column(g, 7), (QStringList{"1,234", "9,000", "11,000", "13,000", ""}));
         for (int r = 1; r < g->Rows(); ++r)
-            QCOMPARE(g->CellBackColor(r, 3), QColor(255, 255, 0));
+            QCOMPARE(g->CellBackColor(r, ShipmentColumn::Vehicle), QColor(255, 255, 0));
     }
 };
 

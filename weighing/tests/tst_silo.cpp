@@ -238,7 +238,7 @@ private slots:
         w->Page2->TxtBin21->setText(filter);
         w->CmdQry_Click();
         QCOMPARE(w->Page2->Msfg2->Rows(), 1);
-        QCOMPARE(w->Page2->Msfg2->TextMatrix(0, 1), QStringLiteral("빈번호"));
+        QCOMPARE(w->Page2->Msfg2->TextMatrix(0, SiloColumn::Bin), QStringLiteral("빈번호"));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,출고,입력자 from tesmar_silo where 빈번호 <> '102' or 일자 <> '20240305' "
                                   "order by 일자,빈번호"),
                  (QStringList{"102|20240304|9|OLD00001", "2|20240305|9|OLD00001"}));
-        QCOMPARE(p->Msfg2->TextMatrix(3, 8), QStringLiteral("15.000"));
+        QCOMPARE(p->Msfg2->TextMatrix(3, SiloColumn::Issued), QStringLiteral("15.000"));
     }
 
     // A typed day that does not exist is refused, never changed into another day: the picker
@@ -595,11 +595,11 @@ private slots:
             QVERIFY(days.contains(QStringLiteral("2024/02/27")));
             int received = 0, issued = 0, issuedToday = 0;
             for (int r = 1; r < g->Rows(); ++r) {
-                received += !g->TextMatrix(r, 7).isEmpty();
-                issued += !g->TextMatrix(r, 8).isEmpty();
-                issuedToday += !g->TextMatrix(r, 8).isEmpty() && g->TextMatrix(r, 6) == QStringLiteral("2024/03/05");
-                if (!g->TextMatrix(r, 8).isEmpty())
-                    QVERIFY(SiloIssueBins().contains(g->TextMatrix(r, 1)));
+                received += !g->TextMatrix(r, SiloColumn::Received).isEmpty();
+                issued += !g->TextMatrix(r, SiloColumn::Issued).isEmpty();
+                issuedToday += !g->TextMatrix(r, SiloColumn::Issued).isEmpty() && g->TextMatrix(r, SiloColumn::Day) == QStringLiteral("2024/03/05");
+                if (!g->TextMatrix(r, SiloColumn::Issued).isEmpty())
+                    QVERIFY(SiloIssueBins().contains(g->TextMatrix(r, SiloColumn::Bin)));
             }
             QVERIFY(received > 10);
             QVERIFY(issued > 10);
