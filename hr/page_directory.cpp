@@ -18,9 +18,6 @@
 
 using namespace hr;
 
-namespace {
-} // namespace
-
 PageDirectory::PageDirectory(QWidget* parent)
     : HrPage(QStringLiteral("거래처조회"), parent)
 {
