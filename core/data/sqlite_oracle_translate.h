@@ -269,6 +269,40 @@ void checkGrouping(Reading& r);
 bool isAggregateCall(const Reading& r, int i);
 
 // ---------------------------------------------------------------------------------------------
+// (+) outer joins and rownum (sqlite_oracle_joins.cpp)
+
+// A select whose where clause joins with (+): its tables joined within, then each outer-joined
+// one ("left join ... on" its conditions) after the tables its conditions name.
+struct OuterJoins {
+    int from = -1;
+    std::vector<int> inner;                      // in the order written
+    std::vector<int> outer;                      // in the order they are joined
+    std::vector<std::pair<int, int>> conditions; // each condition marked (+), its outer-joined table
+};
+// A select, update or delete that names rownum: its conditions on rownum joined by "and" at the
+// top of its where clause (each written as 1) and the rows they let through (limit; empty: every
+// row); rownum in its select list (listed). Limited: the limit after the statement, the listed
+// rownum the rows' number; Numbered: the listed rownum the rows' number (no limit); Below: the
+// rows of its one table (from) numbered and limited below it, by its where clause.
+struct RownumFound {
+    enum Form : quint8 { Limited, Numbered, Below };
+    Form form = Limited;
+    std::vector<int> bounds;
+    QString limit;
+    std::vector<int> listed;
+    int from = -1, where = -1;
+};
+struct JoinsFound {
+    QHash<int, OuterJoins> outerJoins;  // by select
+    QSet<int> outerJoined;              // the columns marked (+) that a left join writes
+    QHash<int, RownumFound> rownum;     // by select, update or delete
+};
+// Refuses (+) and rownum where the server or the engine does (ORA-30563, 25156, 01799, 01719,
+// 01468, 01416; rownum elsewhere than in a select list or a bound joined by "and"), and finds
+// how the rewrite writes them.
+JoinsFound checkJoins(const Reading& r);
+
+// ---------------------------------------------------------------------------------------------
 // Values written into columns (sqlite_oracle_writes.cpp)
 
 // A value as the server writes it into a column: wrapped in the engine's _ora_insert (an

@@ -394,6 +394,41 @@ private slots:
         row("(+) on two tables in one condition",
             "select count(*) from proddta.f0101 a, proddta.f0006 b, tesmar.users c where a.abalph = b.mcdc(+) || c.성명(+)",
             "fails: ORA-01468");
+        // The same refusals where the select stands within another, and rownum's.
+        row("(+) in a subquery's select list",
+            "select (select max(a.aban8(+)) from proddta.f0101 a) from dual", "fails: ORA-30563");
+        row("tables outer-joined to each other in a view",
+            "select count(*) from (select a.aban8 from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) and a.abalph(+) = b.mcdc)",
+            "fails: ORA-01416: two tables cannot be outer-joined to each other");
+        row("(+) in an operand of or in an exists",
+            "select count(*) from dual where exists (select 1 from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) or a.aban8 = 1)",
+            "fails: ORA-01719: outer join operator (+) not allowed in operand of OR or IN");
+        row("(+) in an in-list of a view",
+            "select count(*) from (select 1 from proddta.f0101 a, proddta.f0006 b where b.mcstyl(+) in ('C', a.abat1))",
+            "fails: ORA-01719");
+        row("(+) against a subquery in a view",
+            "select count(*) from (select 1 from proddta.f0101 a, proddta.f0006 b "
+            "where b.mcstyl(+) = a.abat1 and b.mcmcu(+) = (select max(mcmcu) from proddta.f0006))",
+            "fails: ORA-01799: a column may not be outer-joined to a subquery");
+        row("(+) beside a join in a subquery",
+            "select count(*) from dual where 0 < (select count(*) from proddta.f0101 a join proddta.f0006 b "
+            "on a.abat1 = b.mcstyl, tesmar.users c where c.성명(+) = a.abalph)",
+            "fails: ORA-25156: old style outer join (+) cannot be used with ANSI joins");
+        row("(+) on two tables in a subquery of in",
+            "select count(*) from dual where 1 in (select 1 from proddta.f0101 a, proddta.f0006 b, tesmar.users c "
+            "where a.abalph = b.mcdc(+) || c.성명(+))",
+            "fails: ORA-01468: a predicate may reference only one outer-joined table");
+        row("(+) in the order by", "select a.aban8 from proddta.f0101 a order by a.aban8(+)", "fails: ORA-30563");
+        row("rownum in an or within a subquery",
+            "select count(*) from dual where exists (select 1 from proddta.f0101 where rownum <= 2 or aban8 = 1)",
+            "fails: rownum other than in a select list");
+        row("rownum in an order by", "select aban8 from proddta.f0101 order by rownum",
+            "fails: rownum other than in a select list");
+        row("rownum in a grouped select list within a view",
+            "select count(*) from (select rownum, count(*) from proddta.f0101 group by abat1)",
+            "fails: rownum in the select list of a grouped or distinct select");
         row("begin", "begin", "fails: Transaction");
         row("insert or replace", "insert or replace into tesmar.users (사번) values ('x')", "fails: insert or");
         row("cast as date", "select cast('2024-01-01' as date) from dual", "fails: cast as date");
@@ -1100,9 +1135,30 @@ private slots:
         row("update through an alias limited by a bound rownum",
             "update proddta.f0101 a set a.abalph = 'R' where rownum < :n and a.abat1 = 'C'", {":n=#2"}, "", marked, "1");
         row("delete of one row by rownum", "delete from proddta.f0101 where rownum = 1 and abat1 = 'V'", {}, "",
-            "select count(*) from proddta.f0101 where abat1 = 'V'", "0");
+            "select aban8 || trim(abat1) from proddta.f0101 order by aban8", "1234C;10001C;10003C");
         row("delete by rownum = 2 deletes none", "delete from proddta.f0101 where rownum = 2", {}, "",
             "select count(*) from proddta.f0101", "4");
+        // What a write's where clause holds is refused as in a select, and nothing is written.
+        const char* const named = "select count(*) from proddta.f0101 where abalph = 'X'";
+        row("(+) in an update's where", "update proddta.f0101 a set abalph = 'X' where a.aban8(+) = 1234", {},
+            "fails: ORA-30563: outer join operator (+) is not allowed here", named, "0");
+        row("(+) against a subquery in an update's where",
+            "update proddta.f0101 set abalph = 'X' where aban8 in (select a.aban8 from proddta.f0101 a, proddta.f0006 b "
+            "where b.mcstyl(+) = a.abat1 and b.mcmcu(+) = (select max(mcmcu) from proddta.f0006))",
+            {}, "fails: ORA-01799", named, "0");
+        row("tables outer-joined to each other in a delete's where",
+            "delete from proddta.f0101 where aban8 in (select a.aban8 from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) and a.abalph(+) = b.mcdc)",
+            {}, "fails: ORA-01416", "select count(*) from proddta.f0101", "4");
+        row("(+) in an or of an update's where",
+            "update proddta.f0101 set abalph = 'X' where exists (select 1 from proddta.f0006 b, proddta.f0101 c "
+            "where c.abat1 = b.mcstyl(+) or c.aban8 = 1)",
+            {}, "fails: ORA-01719", named, "0");
+        row("rownum in an or of an update's where",
+            "update proddta.f0101 set abalph = 'X' where rownum <= 2 or aban8 = 1234", {},
+            "fails: rownum other than in a select list", named, "0");
+        row("rownum in an update's set", "update proddta.f0101 set abalph = rownum", {},
+            "fails: rownum other than in a select list", "select count(*) from proddta.f0101 where abalph = '1'", "0");
         row("insert of a select's rownum",
             "insert into tesmar.digits (k, n) select rownum + 100, rownum from proddta.f0101 where rownum <= 2", {}, "",
             "select k || ':' || n from tesmar.digits where k > 100 order by k", "101:1;102:2");
