@@ -19,7 +19,7 @@ namespace {
 
 class Grouping {
 public:
-    explicit Grouping(Reading& r) : m_r(r) {}
+    Grouping(const Reading& r, Findings& f) : m_r(r), m_f(f) {}
 
     void run()
     {
@@ -38,13 +38,15 @@ public:
     }
 
 private:
-    Reading& m_r;
+    const Reading& m_r;
+    Findings& m_f;
     // The select being checked and what it groups by.
     int m_select = -1;
     std::vector<int> m_groups;
     bool m_grouped = false, m_anyAggregate = false;
 
     const Node& at(int i) const { return m_r.at(i); }
+    const Found& found(int i) const { return m_f.at(i); }
 
     void setOperation(int s)
     {
@@ -74,9 +76,13 @@ private:
             return false;
         switch (x.kind) {
         case K::Column:
-            if (x.source >= 0 && y.source >= 0 && x.source != y.source)
+        {
+            const Found& fx = found(a);
+            const Found& fy = found(b);
+            if (fx.source >= 0 && fy.source >= 0 && fx.source != fy.source)
                 return false;
-            return x.key == y.key;
+            return fx.key == fy.key;
+        }
         case K::Text:
         case K::Number:
         case K::Bind:
@@ -179,7 +185,7 @@ private:
             }
             break;
         case K::Column:
-            if (n.source >= 0 && m_r.sourceSelect[size_t(n.source)] != m_select)
+            if (found(i).source >= 0 && m_f.sourceSelect[size_t(found(i).source)] != m_select)
                 return; // a column of a query around this one: one value for the select
             notGrouped(i, place);
         case K::Star:
@@ -187,7 +193,7 @@ private:
         case K::Subquery:
             // Its columns of this select are grouped.
             m_r.walk(i, [&](int k) {
-                if (at(k).kind == K::Column && at(k).source >= 0 && m_r.sourceSelect[size_t(at(k).source)] == m_select
+                if (at(k).kind == K::Column && found(k).source >= 0 && m_f.sourceSelect[size_t(found(k).source)] == m_select
                     && !covered(k))
                     notGrouped(k, place);
                 return true;
@@ -248,9 +254,9 @@ private:
                 if (at(v).kind == K::Number)
                     continue;
                 bool alias = false;
-                if (at(v).kind == K::Column && at(v).source < 0 && at(v).e - at(v).b == 1)
+                if (at(v).kind == K::Column && found(v).source < 0 && at(v).e - at(v).b == 1)
                     for (int k : n.kids)
-                        alias = alias || (at(k).kind == K::Item && at(k).alias >= 0 && nameKey(m_r.token(at(k).alias)) == at(v).key);
+                        alias = alias || (at(k).kind == K::Item && at(k).alias >= 0 && nameKey(m_r.token(at(k).alias)) == found(v).key);
                 if (!alias)
                     terms.push_back(v);
             }
@@ -273,8 +279,8 @@ private:
             // One row of aggregates over the groups: nothing of a group stands beside them.
             for (int v : items)
                 values(v, [&](int k) {
-                    const bool column = at(k).kind == K::Column && at(k).source >= 0
-                        && m_r.sourceSelect[size_t(at(k).source)] == s;
+                    const bool column = at(k).kind == K::Column && found(k).source >= 0
+                        && m_f.sourceSelect[size_t(found(k).source)] == s;
                     if (column || (isAggregateCall(m_r, k) && aggregateDepth(k) < 2))
                         refuse(937, QStringLiteral("ORA-00937: not a single-group group function (%1 beside aggregates "
                                                    "of aggregates)")
@@ -283,10 +289,10 @@ private:
                 });
             if (!terms.empty())
                 unsupported(QStringLiteral("order by beside aggregates of aggregates (order by the place of the item)"));
-            m_r.at(s).flag = true;
+            m_f.at(s).ofAggregates = true;
         }
         if (having >= 0 && !m_grouped && !m_anyAggregate && !items.empty())
-            m_r.at(m_r.at(s).kids.front()).flag = true;
+            m_f.at(at(s).kids.front()).groupValue = true;
         for (int v : items)
             check(v, InList);
         if (having >= 0)
@@ -298,6 +304,6 @@ private:
 
 } // namespace
 
-void checkGrouping(Reading& r) { Grouping(r).run(); }
+void checkGrouping(const Reading& r, Findings& f) { Grouping(r, f).run(); }
 
 } // namespace OracleSqlite::translation

@@ -29,7 +29,7 @@ const QString& rownumElsewhere()
 
 class JoinCheck {
 public:
-    JoinCheck(const Reading& r, JoinsFound& found) : m_r(r), m_found(found) {}
+    JoinCheck(const Reading& r, Findings& f) : m_r(r), m_f(f), m_found(f.joins) {}
 
     void run()
     {
@@ -48,7 +48,7 @@ public:
         // Each statement and query before what stands within it, as the rewrite meets them.
         m_r.walk(m_r.root, [&](int v) {
             const Node& n = at(v);
-            if (n.kind == K::Select && !n.flag) {
+            if (n.kind == K::Select && !found(v).ofAggregates) {
                 outerJoins(v);
                 rownumSelect(v);
             } else if (n.kind == K::Update || n.kind == K::Delete) {
@@ -64,11 +64,13 @@ public:
 
 private:
     const Reading& m_r;
+    Findings& m_f;
     JoinsFound& m_found;
     QSet<int> m_followed;      // selects ordered, limited or combined with others after them
     QSet<int> m_placedRownum;  // rownum the rewrite writes (a bound's operand, an item of a select list)
 
     const Node& at(int i) const { return m_r.at(i); }
+    const Found& found(int i) const { return m_f.at(i); }
     const QString& raw(int k) const { return m_r.token(k).raw; }
     bool isRownum(int v) const { return at(v).kind == K::Pseudo && m_r.token(at(v).tok).word == QLatin1String("rownum"); }
     bool marked(int v) const { return at(v).kind == K::Column && at(v).flag; }
@@ -113,8 +115,8 @@ private:
             if (at(t).kind != K::Table)
                 refuse(25156, QStringLiteral("ORA-25156: old style outer join (+) cannot be used with ANSI joins"));
         auto tableOf = [&](int column) {
-            const int src = at(column).source;
-            const int t = src >= 0 && size_t(src) < m_r.sourceTable.size() ? m_r.sourceTable[size_t(src)] : -1;
+            const int src = found(column).source;
+            const int t = src >= 0 && size_t(src) < m_f.sourceTable.size() ? m_f.sourceTable[size_t(src)] : -1;
             return std::find(at(from).kids.begin(), at(from).kids.end(), t) != at(from).kids.end() ? t : -1;
         };
         OuterJoins plan;
@@ -378,11 +380,6 @@ private:
 
 } // namespace
 
-JoinsFound checkJoins(const Reading& r)
-{
-    JoinsFound found;
-    JoinCheck(r, found).run();
-    return found;
-}
+void checkJoins(const Reading& r, Findings& f) { JoinCheck(r, f).run(); }
 
 } // namespace OracleSqlite::translation

@@ -67,7 +67,7 @@ private:
 
 class Writer {
 public:
-    Writer(const Reading& r, const JoinsFound& joins) : m_r(r), m_joins(joins)
+    Writer(const Reading& r, const Findings& f) : m_r(r), m_f(f), m_joins(f.joins)
     {
         for (const Node& n : r.nodes)
             if (n.kind == K::Nextval)
@@ -79,6 +79,7 @@ public:
 
 private:
     const Reading& m_r;
+    const Findings& m_f;
     const JoinsFound& m_joins;
     QHash<QString, int> m_sequenceUses;  // <name>.nextval -> how often the statement names it
     QHash<QString, int> m_sequenceSeen;
@@ -86,6 +87,7 @@ private:
     QHash<int, QString> m_replaced;      // nodes written as a name of a query below (aggregates of aggregates)
 
     const Node& at(int i) const { return m_r.at(i); }
+    const Found& found(int i) const { return m_f.at(i); }
     const QString& raw(int k) const { return m_r.token(k).raw; }
 
     QString sequenceOf(const Node& n) const
@@ -161,13 +163,13 @@ private:
     {
         if (const auto r = m_replaced.constFind(i); r != m_replaced.constEnd())
             return *r;
-        const Node& n = at(i);
+        const Found& n = found(i);
         const QString text = bare(i);
         switch (n.conv) {
         case Conv::None:
             return text;
         case Conv::ToNumber:
-            return n.kind == K::Text ? numberFromLiteral(text) : QStringLiteral("to_number(") + text + QLatin1Char(')');
+            return at(i).kind == K::Text ? numberFromLiteral(text) : QStringLiteral("to_number(") + text + QLatin1Char(')');
         case Conv::ToDate:
             return QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(text);
         case Conv::Pad:
@@ -211,11 +213,11 @@ private:
         case K::DateLit:
             return QStringLiteral("to_date(%1,'yyyy-mm-dd')").arg(raw(n.tok));
         case K::Column:
-            if (n.orderItem > 0)
-                return QString::number(n.orderItem);
+            if (found(i).orderItem > 0)
+                return QString::number(found(i).orderItem);
             if (n.flag)
                 return verbatim(n.b, n.e - 3);
-            return n.stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
+            return found(i).stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
         case K::Star:
             return verbatim(n.b, n.e);
         case K::Nextval:
@@ -269,7 +271,7 @@ private:
         case K::Compare:
             return compare(i);
         case K::Select:
-            return n.flag ? nestedAggregates(i) : rownumSelect(i);
+            return found(i).ofAggregates ? nestedAggregates(i) : rownumSelect(i);
         case K::Item:
             return item(i);
         case K::Term:
@@ -346,14 +348,14 @@ private:
             int k = 1;
             for (; k + 1 < args.size(); k += 2)
                 text += QStringLiteral(" when _ora_deq(%1, %2, %3) then %4")
-                            .arg(args[0], args[k], args[1], k == 1 ? args[k + 1] : asTypeOf(n.argTypes, 2, args[k + 1], k + 1));
+                            .arg(args[0], args[k], args[1], k == 1 ? args[k + 1] : asTypeOf(found(i).argTypes, 2, args[k + 1], k + 1));
             if (k < args.size())
-                text += QStringLiteral(" else ") + asTypeOf(n.argTypes, 2, args[k], k);
+                text += QStringLiteral(" else ") + asTypeOf(found(i).argTypes, 2, args[k], k);
             text += QStringLiteral(" end");
         } else if (name == QLatin1String("nvl2")) {
             // The same for nvl2: its third argument takes the type of its second.
             text = QStringLiteral("case when nvl2(%1, 1, 0) = 1 then %2 else %3 end")
-                       .arg(args[0], args[1], asTypeOf(n.argTypes, 1, args[2], 2));
+                       .arg(args[0], args[1], asTypeOf(found(i).argTypes, 1, args[2], 2));
         } else {
             const bool distinct = n.word >= 0 && m_r.token(n.word).word != QLatin1String("all");
             text = name + QLatin1Char('(') + (distinct ? QStringLiteral("distinct ") : QString())
@@ -436,7 +438,7 @@ private:
         const Node& n = at(i);
         const Node& v = at(n.kids.front());
         QString value = node(n.kids.front());
-        if (n.flag) {
+        if (found(i).groupValue) {
             // A select that is one group by its HAVING alone: its first item is read as the value
             // of that group (SQLite answers HAVING only beside an aggregate of the list).
             value = QStringLiteral("coalesce(%1, max(null))").arg(value);
@@ -501,12 +503,12 @@ private:
                 t.put(QStringLiteral("="));
                 const QString value = node(kid.kids[1]);
                 if (column.kind == K::Column) {
-                    t.put(writtenAs(column.column, value, true));
+                    t.put(writtenAs(found(kid.kids[0]).column, value, true));
                 } else {
                     // (a, b) = (query): its row converted by a select around it.
                     std::vector<ColumnInfo> columns;
                     for (int c : column.kids)
-                        columns.push_back(at(c).column);
+                        columns.push_back(found(c).column);
                     const QString row = writtenRow(columns, QStringLiteral("select * from ") + value, true);
                     t.put(row.isEmpty() ? value : QLatin1Char('(') + row + QLatin1Char(')'));
                 }
@@ -522,16 +524,16 @@ private:
     // pass its other conditions, as many as the conditions on rownum let through.
     void rownumWrite(int i)
     {
-        const auto found = m_joins.rownum.constFind(i);
-        if (found == m_joins.rownum.constEnd())
+        const auto plan = m_joins.rownum.constFind(i);
+        if (plan == m_joins.rownum.constEnd())
             return;
-        for (int c : found->bounds)
+        for (int c : plan->bounds)
             m_replaced.insert(c, QStringLiteral("1"));
-        if (found->form != RownumFound::Below)
+        if (plan->form != RownumFound::Below)
             return;
-        const QString inner = QStringLiteral("select rowid from ") + target(found->from) + QLatin1Char(' ')
-            + node(found->where) + QStringLiteral(" limit ") + found->limit;
-        m_replaced.insert(found->where, QStringLiteral("where rowid in (") + inner + QLatin1Char(')'));
+        const QString inner = QStringLiteral("select rowid from ") + target(plan->from) + QLatin1Char(' ')
+            + node(plan->where) + QStringLiteral(" limit ") + plan->limit;
+        m_replaced.insert(plan->where, QStringLiteral("where rowid in (") + inner + QLatin1Char(')'));
     }
 
     // insert into <table> [(columns)] values (...), ... | query: each value written as its column
@@ -539,10 +541,10 @@ private:
     QString insert(int i)
     {
         const Node& n = at(i);
-        const std::vector<ColumnInfo>& columns = m_r.written;
+        const std::vector<ColumnInfo>& columns = m_f.written;
         // The columns it leaves out that take no NULL, written as NULL after the others.
         QStringList omittedNames, omitted;
-        for (const auto& [name, column] : m_r.omitted) {
+        for (const auto& [name, column] : m_f.omitted) {
             omittedNames << QLatin1Char('"') + name + QLatin1Char('"');
             omitted << writtenAs(column, QStringLiteral("null"), false);
         }
@@ -584,21 +586,21 @@ private:
     // "left join ... on" the conditions that mark it, after the tables they name.
     void outerJoins(int s)
     {
-        const auto found = m_joins.outerJoins.constFind(s);
-        if (found == m_joins.outerJoins.constEnd())
+        const auto plan = m_joins.outerJoins.constFind(s);
+        if (plan == m_joins.outerJoins.constEnd())
             return;
         QHash<int, QStringList> on;  // an outer-joined table -> its conditions
-        for (const auto& [c, outer] : found->conditions) {
+        for (const auto& [c, outer] : plan->conditions) {
             on[outer] << node(c);
             m_replaced.insert(c, QStringLiteral("1"));
         }
         QStringList inner;
-        for (int t : found->inner)
+        for (int t : plan->inner)
             inner << node(t);
         QString text = QStringLiteral("from ") + inner.join(QStringLiteral(", "));
-        for (int t : found->outer)
+        for (int t : plan->outer)
             text += QStringLiteral(" left join ") + node(t) + QStringLiteral(" on ") + on[t].join(QStringLiteral(" and "));
-        m_replaced.insert(found->from, text);
+        m_replaced.insert(plan->from, text);
     }
 
     // A select that names rownum: its conditions on rownum joined by "and" to its others become
@@ -607,41 +609,41 @@ private:
     QString rownumSelect(int s)
     {
         outerJoins(s);
-        const auto found = m_joins.rownum.constFind(s);
-        if (found == m_joins.rownum.constEnd())
+        const auto plan = m_joins.rownum.constFind(s);
+        if (plan == m_joins.rownum.constEnd())
             return span(s);
-        for (int c : found->bounds)
+        for (int c : plan->bounds)
             m_replaced.insert(c, QStringLiteral("1"));
-        switch (found->form) {
+        switch (plan->form) {
         case RownumFound::Limited:
-            for (int u : found->listed)
+            for (int u : plan->listed)
                 m_replaced.insert(u, QStringLiteral("row_number() over ()"));
-            return span(s) + (found->limit.isEmpty() ? QString() : QStringLiteral(" limit ") + found->limit);
+            return span(s) + (plan->limit.isEmpty() ? QString() : QStringLiteral(" limit ") + plan->limit);
         case RownumFound::Numbered:
-            for (int u : found->listed)
+            for (int u : plan->listed)
                 m_replaced.insert(u, QStringLiteral("row_number() over ()"));
             return span(s);
         case RownumFound::Below:
             break;
         }
         // The rows of its one table numbered and limited below it, under the table's own name.
-        const int from = found->from, where = found->where;
+        const int from = plan->from, where = plan->where;
         const int table = at(from).kids.front();
         const Node& t = at(table);
         // A view without an alias is named here, as a table is by its own name.
         const bool unnamedView = t.alias < 0 && !t.kids.empty();
         const QString name = t.alias >= 0 ? raw(t.alias) : unnamedView ? QStringLiteral("_ora_view") : raw(t.e - 1);
         QString inner = QStringLiteral("select ") + name + QStringLiteral(".*");
-        if (!found->listed.empty())
+        if (!plan->listed.empty())
             inner += QStringLiteral(", row_number() over () _ora_rownum");
         inner += QStringLiteral(" from ") + node(table) + (unnamedView ? QLatin1Char(' ') + name : QString());
         if (where >= 0)
             inner += QLatin1Char(' ') + node(where);
-        inner += QStringLiteral(" limit ") + found->limit;
+        inner += QStringLiteral(" limit ") + plan->limit;
         m_replaced.insert(from, QStringLiteral("from (") + inner + QStringLiteral(") ") + name);
         if (where >= 0)
             m_replaced.insert(where, QString());
-        for (int u : found->listed)
+        for (int u : plan->listed)
             m_replaced.insert(u, name + QStringLiteral("._ora_rownum"));
         return span(s);
     }
@@ -750,10 +752,11 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
             refuse(900, QStringLiteral("ORA-00900: invalid SQL statement (at \"%1\")").arg(first.raw));
         }
         readStatement(reading);
-        const Checked checked = checkNames(reading, catalog, numberBinds);
-        checkGrouping(reading);
-        const JoinsFound joins = checkJoins(reading);
-        Writer writer(reading, joins);
+        Findings findings(reading);
+        const Checked checked = checkNames(reading, findings, catalog, numberBinds);
+        checkGrouping(reading, findings);
+        checkJoins(reading, findings);
+        Writer writer(reading, findings);
         r.sql = writer.run();
         r.textBinds = checked.textBinds;
         r.forUpdate = writer.forUpdate;
