@@ -223,7 +223,9 @@ private:
         case K::Nextval:
             return nextval(n);
         case K::Call:
-            return call(i);
+            // An aggregate of a select around this one: SQLite counts it that select's own
+            // only as a select of its own.
+            return found(i).outerAggregate ? QStringLiteral("(select ") + call(i) + QLatin1Char(')') : call(i);
         case K::Cast: {
             const QString x = node(n.kids.front());
             return n.flag ? QStringLiteral("round(to_number(%1))").arg(x) : QStringLiteral("to_number(%1)").arg(x);
@@ -392,6 +394,8 @@ private:
     {
         const Node& n = at(i);
         const QString inner = node(n.kids.front());
+        if (found(i).oneRowAsWritten)
+            return QLatin1Char('(') + inner + QLatin1Char(')');
         switch (n.use) {
         case Use::Set:
             return QLatin1Char('(') + inner + QLatin1Char(')');

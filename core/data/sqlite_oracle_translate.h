@@ -188,6 +188,8 @@ struct Found {
     int orderItem = 0;         // Column: an order by term naming the select list's item of this place (1-based)
     bool groupValue = false;   // Item: the value of a group by its HAVING alone
     bool ofAggregates = false; // Select: aggregates of aggregates
+    bool outerAggregate = false; // Call: an aggregate of a select around the one it stands in
+    bool oneRowAsWritten = false; // Subquery: one value or row, written as it is (it holds an outerAggregate)
 };
 
 struct Reading {

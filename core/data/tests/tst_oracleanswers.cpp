@@ -394,6 +394,28 @@ private slots:
         row("(+) on two tables in one condition",
             "select count(*) from proddta.f0101 a, proddta.f0006 b, tesmar.users c where a.abalph = b.mcdc(+) || c.성명(+)",
             "fails: ORA-01468");
+        // An aggregate whose argument names columns of a select around the subquery it stands in
+        // is that select's: one value of each of its groups.
+        row("an aggregate of the outer select in a subquery of its list",
+            "select trim(a.abat1), (select count(*) from proddta.f0101 e where e.aban8 = max(a.aban8)) "
+            "from proddta.f0101 a group by a.abat1 order by 1",
+            "C|1;V|1");
+        row("an aggregate of the outer select in an exists of its having",
+            "select trim(a.abat1) from proddta.f0101 a group by a.abat1 "
+            "having exists (select 1 from proddta.f0101 b where b.aban8 = sum(a.aban8) - 10001)",
+            "C");
+        row("an aggregate of the outer select in a subquery of a select of one group",
+            "select (select count(*) from proddta.f0101 b where b.aban8 < max(a.aban8)) from proddta.f0101 a", "2");
+        row("an aggregate of the outer select in a subquery of rows",
+            "select trim(a.abat1), (select trim(b.abat1) from proddta.f0101 b where b.aban8 = max(a.aban8)) "
+            "from proddta.f0101 a group by a.abat1",
+            "fails: not supported by the embedded engine: an aggregate of a select around a subquery");
+        row("an aggregate of the outer select in a subquery of its where",
+            "select count(*) from proddta.f0101 a where exists (select 1 from proddta.f0101 b where b.aban8 = max(a.aban8))",
+            "fails: ORA-00934: group function is not allowed here");
+        row("an aggregate of both selects' columns is the subquery's",
+            "select trim(a.abat1), (select max(b.aban8 + a.aban8) from proddta.f0101 b) from proddta.f0101 a group by a.abat1",
+            "fails: ORA-00979");
         // The same refusals where the select stands within another, and rownum's.
         row("(+) in a subquery's select list",
             "select (select max(a.aban8(+)) from proddta.f0101 a) from dual", "fails: ORA-30563");
