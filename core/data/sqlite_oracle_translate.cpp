@@ -76,6 +76,7 @@ public:
 
     QString run() { return node(m_r.root); }
     bool forUpdate = false;
+    QStringList keysChecked;  // Translation::keysAtTheEnd
 
 private:
     const Reading& m_r;
@@ -495,10 +496,17 @@ private:
         Text t;
         t.put(n.kind == K::Delete ? QStringLiteral("delete from") : raw(n.b));
         bool first = true;
+        int table = -1;
+        QString where;
+        QHash<QString, QString> set;  // a column set (lower case) -> its value as written
         for (int k : n.kids) {
             const Node& kid = at(k);
             if (kid.kind == K::Table) {
                 t.put(target(k));
+                table = table < 0 ? k : table;
+            } else if (kid.kind == K::Where) {
+                where = node(k);
+                t.put(where);
             } else if (kid.kind == K::SetItem) {
                 t.put(first ? raw(kid.b - 1) : QStringLiteral(","));
                 first = false;
@@ -507,7 +515,9 @@ private:
                 t.put(QStringLiteral("="));
                 const QString value = node(kid.kids[1]);
                 if (column.kind == K::Column) {
-                    t.put(writtenAs(found(kid.kids[0]).column, value, true));
+                    const QString written = writtenAs(found(kid.kids[0]).column, value, true);
+                    set.insert(found(kid.kids[0]).key, written);
+                    t.put(written);
                 } else {
                     // (a, b) = (query): its row converted by a select around it.
                     std::vector<ColumnInfo> columns;
@@ -520,7 +530,34 @@ private:
                 t.put(node(k));
             }
         }
+        if (n.kind == K::Update && !m_f.keyColumns.isEmpty() && table >= 0)
+            keysAtTheEnd(table, set, where);
         return t.str();
+    }
+
+    // An update of a unique key's column as the statements that make its change with the key
+    // checked at the end: its rows, changed, into a table of their own; taken out of the table;
+    // put back (the row's id kept, the key column's where the id is that column).
+    void keysAtTheEnd(int table, const QHash<QString, QString>& set, const QString& where)
+    {
+        const Node& t = at(table);
+        const QString name = verbatim(t.b, t.alias >= 0 ? t.alias : t.e);
+        QStringList columns, values;
+        const bool rowKey = m_f.keyColumnsRowKey;
+        for (const QString& c : m_f.keyColumns) {
+            const QString quoted = quoteAlias(c);
+            columns << quoted;
+            values << set.value(c, quoted) + QStringLiteral(" as ") + quoted;
+        }
+        const QString id = rowKey ? QString() : QStringLiteral("rowid, ");
+        keysChecked = {
+            QStringLiteral("create temp table _ora_keys as select rowid as _ora_rid, ") + values.join(QStringLiteral(", "))
+                + QStringLiteral(" from ") + target(table) + (where.isEmpty() ? QString() : QLatin1Char(' ') + where),
+            QStringLiteral("delete from ") + name + QStringLiteral(" where rowid in (select _ora_rid from temp._ora_keys)"),
+            QStringLiteral("insert into ") + name + QStringLiteral(" (") + id + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") select ") + (rowKey ? QString() : QStringLiteral("_ora_rid, "))
+                + columns.join(QStringLiteral(", ")) + QStringLiteral(" from temp._ora_keys"),
+            QStringLiteral("drop table temp._ora_keys")};
     }
 
     // An update or delete whose where clause limits it by rownum (update ... where ... and rownum
@@ -764,6 +801,7 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
         r.sql = writer.run();
         r.textBinds = checked.textBinds;
         r.forUpdate = writer.forUpdate;
+        r.keysAtTheEnd = writer.keysChecked;
     } catch (const Refusal& e) {
         r.sql.clear();
         r.error = e.text;

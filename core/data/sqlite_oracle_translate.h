@@ -255,6 +255,10 @@ struct Findings {
     // The columns of the table an insert names in its column list and leaves out that the server
     // needs a value for (declared NOT NULL or a key, without a default), by name: written as NULL.
     std::vector<std::pair<QString, ColumnInfo>> omitted;
+    // An update that sets a column of a unique key: every column of its table, in order (empty
+    // for another statement).
+    QStringList keyColumns;
+    bool keyColumnsRowKey = false;  // one of them is the row's id (an integer key)
     JoinsFound joins;
 
     explicit Findings(const Reading& r) : nodes(r.nodes.size()) {}

@@ -744,10 +744,15 @@ private:
         scope.sources.push_back(tableSource(t, nullptr, -1));
         const QString tableName = nameKey(tok(at(t).tok));
         QSet<QString> seen;
+        // Sets a column of a unique key, each column set alone: its key checked at the end.
+        const Source& table = scope.sources.front();
+        bool key = false, single = true;
         for (int k : at(s).kids) {
             const Node& n = at(k);
             if (n.kind == K::SetItem) {
                 const int target = n.kids[0], v = n.kids[1];
+                single = single && at(target).kind != K::List;
+                key = key || (m_cat && at(target).kind != K::List && m_cat->inUniqueKey(table.table, nameKey(tok(at(target).e - 1))));
                 if (at(target).kind == K::List) {
                     for (int c : at(target).kids)
                         columnWritten(c, scope.sources.front(), tableName, seen);
@@ -759,6 +764,11 @@ private:
             } else if (n.kind == K::Where) {
                 node(n.kids.front(), scope);
             }
+        }
+        if (key && single && !table.table.isEmpty()) {
+            m_f.keyColumns = m_cat->columnOrder.value(table.table);
+            const QHash<QString, ColumnInfo> columns = m_cat->tables.value(table.table);
+            m_f.keyColumnsRowKey = std::any_of(columns.cbegin(), columns.cend(), [](const ColumnInfo& c) { return c.rowKey; });
         }
     }
 
@@ -1201,16 +1211,21 @@ void Catalog::add(const QStringList& row)
     }
 }
 
-QString Catalog::uniqueConstraint(const QString& table, const QStringList& columns) const
+QHash<QString, QStringList> Catalog::uniqueKeysOf(const QString& table) const
 {
     QString key = table.toLower();
     if (!key.contains(QLatin1Char('.')))
         key = schemaOf(key) + QLatin1Char('.') + key;
+    return m_uniqueKeys.value(key);
+}
+
+QString Catalog::uniqueConstraint(const QString& table, const QStringList& columns) const
+{
     QStringList wanted;
     for (const QString& c : columns)
         wanted << c.toLower();
     wanted.sort();
-    const QHash<QString, QStringList> keys = m_uniqueKeys.value(key);
+    const QHash<QString, QStringList> keys = uniqueKeysOf(table);
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         QStringList have = it.value();
         have.sort();
@@ -1218,6 +1233,12 @@ QString Catalog::uniqueConstraint(const QString& table, const QStringList& colum
             return it.key();
     }
     return {};
+}
+
+bool Catalog::inUniqueKey(const QString& table, const QString& column) const
+{
+    const QHash<QString, QStringList> keys = uniqueKeysOf(table);
+    return std::any_of(keys.cbegin(), keys.cend(), [&](const QStringList& columns) { return columns.contains(column); });
 }
 
 Catalog catalogOf(sqlite3* db)

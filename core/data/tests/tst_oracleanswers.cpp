@@ -1227,6 +1227,69 @@ private slots:
         QCOMPARE(rowsText(rs), stored);
     }
 
+    // An update that changes a unique key's values among its rows: the server checks the key when
+    // the statement ends, not at each row.
+    void keysCheckedAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("binds");
+        QTest::addColumn<QString>("outcome"); // the rows changed, or "fails: <part of the error>"
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("stored");
+        const char* const numbers = "select aban8 || trim(abat1) from proddta.f0101 order by aban8";
+        const char* const schedule = "select 일자 || ':' || 순번 from tesmar.schedule order by 순번";
+        auto row = [](const char* name, const char* write, const QStringList& binds, const char* outcome, const char* check,
+                      const char* stored) {
+            QTest::newRow(name) << QString::fromUtf8(write) << binds << QString::fromUtf8(outcome) << QString::fromUtf8(check)
+                                << QString::fromUtf8(stored);
+        };
+        row("keys shifted up", "update proddta.f0101 set aban8 = aban8 + 1", {}, "3", numbers, "10002C;10003V;10004C");
+        row("keys shifted down", "update proddta.f0101 set aban8 = aban8 - 1", {}, "3", numbers, "10000C;10001V;10002C");
+        row("keys shifted by a bound value", "update proddta.f0101 a set a.aban8 = a.aban8 + :n where a.aban8 > 10001",
+            {":n=#1"}, "2", numbers, "10001C;10003V;10004C");
+        row("two keys swapped",
+            "update proddta.f0101 set aban8 = case aban8 when 10001 then 10002 else 10001 end where aban8 in (10001, 10002)", {},
+            "2", numbers, "10001V;10002C;10003C");
+        row("a shift onto a key kept",
+            "update proddta.f0101 set aban8 = aban8 + 1 where aban8 < 10003", {},
+            "fails: ORA-00001: unique constraint (PRODDTA.F0101_PK) violated", numbers, "10001C;10002V;10003C");
+        row("a key of two columns shifted", "update tesmar.schedule set 순번 = 순번 + 1 where 일자 = '20240701'", {}, "2",
+            schedule, "20240701:2;20240701:3");
+        row("a key of two columns made the same",
+            "update tesmar.schedule set 순번 = 1", {}, "fails: ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated",
+            schedule, "20240701:1;20240701:2");
+    }
+    void keysCheckedAtTheEnd()
+    {
+        QFETCH(QString, write);
+        QFETCH(QStringList, binds);
+        QFETCH(QString, outcome);
+        QFETCH(QString, check);
+        QFETCH(QString, stored);
+        if (con->profile().isOdbc())
+            QSKIP("the key checked at the end is the embedded engine's");
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        static const char* const rows[] = {"insert into tesmar.schedule (일자, 순번) values ('20240701', 2)", nullptr};
+        addRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        int changed = -1;
+        const bool ok = con->execute(write, bindsOf(binds), &changed, &e);
+        if (outcome.startsWith(QLatin1String("fails: "))) {
+            QVERIFY(!ok);
+            QVERIFY2(e.description.contains(outcome.mid(7)), qPrintable(e.description));
+            QCOMPARE(e.number, qint64(1));
+        } else {
+            QVERIFY2(ok, qPrintable(e.description));
+            QCOMPARE(QString::number(changed), outcome);
+        }
+        RecordSet rs;
+        QVERIFY2(con->query(check, {}, rs, &e), qPrintable(e.description));
+        QCOMPARE(rowsText(rs), stored);
+    }
+
     // An error raised inside the engine carries Oracle's number, as the server's would.
     void errorNumbers_data()
     {
