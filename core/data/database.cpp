@@ -880,15 +880,25 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             }
         }
     }
+    int changed = -1;
     if (rc != SQLITE_DONE) {
-        fail();
-        releaseStatement(prepared);
-        if (out)
-            out->close();
-        return false;
+        // An update of a unique key's column: made again with the key checked at the end.
+        const int code = sqlite3_extended_errcode(m_sqlite);
+        const bool key = (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) && !tr.keysAtTheEnd.isEmpty();
+        if (!key)
+            fail();
+        const DbError first = key ? engineError(code, QString::fromUtf8(sqlite3_errmsg(m_sqlite))) : DbError();
+        if (key)
+            sqlite3_reset(st);
+        if (!key || !keysAtTheEnd(tr.keysAtTheEnd, binds, &changed, first, err)) {
+            releaseStatement(prepared);
+            if (out)
+                out->close();
+            return false;
+        }
     }
     if (rows)
-        *rows = sqlite3_changes(m_sqlite);
+        *rows = changed >= 0 ? changed : sqlite3_changes(m_sqlite);
     releaseStatement(prepared);
     if (tr.definition)
         forgetCatalog();
@@ -896,6 +906,59 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         out->finishRows();
     if (afterStatement)
         afterStatement(sql);
+    return true;
+}
+
+bool DbConnection::keysAtTheEnd(const QStringList& steps, const SqlBinds& binds, int* changed, const DbError& first,
+                                DbError* err)
+{
+    // Within a savepoint of its own: what a step fails with is undone, the key's failure reported
+    // in the server's words (ORA-00001 naming the key), any other failure as the update's own.
+    if (sqlite3_exec(m_sqlite, "savepoint _ora_keys", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (err)
+            *err = first;
+        return false;
+    }
+    DbError failure;
+    bool ok = true;
+    for (const QString& step : steps) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray text = step.toUtf8();
+        if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {
+            sqlite3_finalize(st);
+            failure = first;
+            ok = false;
+            break;
+        }
+        for (const auto& [name, value] : binds)
+            if (const int idx = sqlite3_bind_parameter_index(st, name.toUtf8().constData()); idx > 0)
+                bindSqlite(st, idx, value);
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(m_sqlite);
+            failure = code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE
+                ? engineError(code, QString::fromUtf8(sqlite3_errmsg(m_sqlite)))
+                : first;
+            sqlite3_finalize(st);
+            ok = false;
+            break;
+        }
+        if (text.startsWith("insert"))
+            *changed = sqlite3_changes(m_sqlite);
+        sqlite3_finalize(st);
+    }
+    if (!ok) {
+        sqlite3_exec(m_sqlite, "rollback to _ora_keys; release _ora_keys", nullptr, nullptr, nullptr);
+        if (err)
+            *err = failure;
+        return false;
+    }
+    if (sqlite3_exec(m_sqlite, "release _ora_keys", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (err)
+            *err = engineError(sqlite3_extended_errcode(m_sqlite), QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+        sqlite3_exec(m_sqlite, "rollback to _ora_keys; release _ora_keys", nullptr, nullptr, nullptr);
+        return false;
+    }
     return true;
 }
 

@@ -1261,10 +1261,9 @@ std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err
     // Cheap test first: every statement passes here.
     if (!sql.contains(QLatin1String("kill"), Qt::CaseInsensitive))
         return std::nullopt;
-    qsizetype head = 0;
     static const QStringList kill{QStringLiteral("alter"), QStringLiteral("system"), QStringLiteral("kill"),
                                   QStringLiteral("session")};
-    if (OracleSqlite::leadingWords(sql, 4, &head) != kill)
+    if (OracleSqlite::leadingWords(sql, 4) != kill)
         return std::nullopt;
     auto fail = [&](qint64 number, const QString& text) {
         if (err) {
@@ -1274,14 +1273,26 @@ std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err
         }
         return false;
     };
-    static const QRegularExpression form(QStringLiteral("^\\s*'(\\d+),(\\d+)'(\\s+immediate)?\\s*;?\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = form.match(QStringView(sql).mid(head));
-    if (!m.hasMatch())
+    // The session as the server reads it: a text literal '<sid>,<serial#>', then immediate or
+    // nothing (blanks and comments anywhere).
+    const QStringList words = OracleSqlite::leadingWords(sql, 8);
+    qsizetype k = 5;
+    if (k < words.size() && words[k] == QLatin1String("immediate"))
+        ++k;
+    if (k < words.size() && words[k] == QLatin1String(";"))
+        ++k;
+    const QString literal = words.value(4);
+    const QStringList ids = literal.size() >= 2 && literal.startsWith(QLatin1Char('\'')) && literal.endsWith(QLatin1Char('\''))
+        ? literal.mid(1, literal.size() - 2).split(QLatin1Char(','))
+        : QStringList();
+    const auto digits = [](const QString& id) {
+        return !id.isEmpty() && std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (k != words.size() || ids.size() != 2 || !digits(ids[0]) || !digits(ids[1]))
         return fail(26, QStringLiteral("ORA-00026: missing or invalid session ID"));
     bool okSid = false, okSerial = false;
-    const qint64 sid = m.captured(1).toLongLong(&okSid);
-    const qint64 serial = m.captured(2).toLongLong(&okSerial);
+    const qint64 sid = ids[0].toLongLong(&okSid);
+    const qint64 serial = ids[1].toLongLong(&okSerial);
     const QString notFound = QStringLiteral("ORA-00030: User session ID does not exist.");
     if (!okSid || !okSerial)
         return fail(30, notFound);

@@ -82,6 +82,11 @@ struct Translation {
     // Placeholders compared with a text column or text expression: bound to a number, they make
     // Oracle convert the text side (translate again with them in numberBinds).
     QStringList textBinds;
+    // An update that sets a column of a unique key: the server checks the key when the statement
+    // ends (set k = k + 1 over consecutive keys passes). Where SQLite's check of each row fails,
+    // these statements (bound as the update) make the same change with the key checked once, at
+    // the end: the changed rows read into a table of their own, taken out, put back changed.
+    QStringList keysAtTheEnd;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -133,8 +138,13 @@ struct Catalog {
     // case, any order) as the server's ORA-00001 names it: the primary key "<SCHEMA>.<TABLE>_PK",
     // a unique index "<SCHEMA>.<INDEX>" (without the schema in the main file); empty when none is.
     QString uniqueConstraint(const QString& table, const QStringList& columns) const;
+    // Whether a column (lower case) of a table ("schema.table") belongs to its primary key or a
+    // unique index.
+    bool inUniqueKey(const QString& table, const QString& column) const;
 
 private:
+    // A table's unique keys ("schema.table" or "table").
+    QHash<QString, QStringList> uniqueKeysOf(const QString& table) const;
     QHash<QString, QString> m_bareSchema;    // bare table name -> the schema it stands for
     quint64 m_version = 0;
     // "schema.table" -> its unique keys: a constraint's name as ORA-00001 names it -> its columns.

@@ -19,7 +19,7 @@ namespace {
 
 class Grouping {
 public:
-    explicit Grouping(Reading& r) : m_r(r) {}
+    Grouping(const Reading& r, Findings& f) : m_r(r), m_f(f) {}
 
     void run()
     {
@@ -35,16 +35,56 @@ public:
                     setOperation(k);
             }
         }
+        outerAggregatesWithin();
     }
 
 private:
-    Reading& m_r;
+    // A subquery holding an aggregate of a select around it: SQLite counts the aggregate that
+    // select's only through subqueries written as values in parentheses, so one that gives one
+    // value or row is written so (it gives one row: an aggregate select without GROUP BY); the
+    // engine refuses one that could give more, and one that is a term of a set operation.
+    void outerAggregatesWithin()
+    {
+        for (int i = 0; i < int(m_r.nodes.size()); ++i) {
+            const Node& n = at(i);
+            if (n.kind != K::Subquery || n.use == Use::Set)
+                continue;
+            bool holds = false;
+            m_r.walk(i, [&](int k) {
+                holds = holds || m_f.at(k).outerAggregate;
+                return !holds;
+            });
+            if (!holds)
+                continue;
+            const int q = n.kids.front();
+            const int s = at(q).kind == K::Query ? at(q).kids.front() : -1;
+            const bool oneRow = n.use != Use::Term && s >= 0 && at(s).kind == K::Select && at(q).kids.size() == 1
+                && m_r.kidOf(s, K::GroupBy) < 0 && !m_f.at(s).ofAggregates
+                && std::any_of(at(s).kids.begin(), at(s).kids.end(), [&](int k) {
+                       bool aggregate = false;
+                       if (at(k).kind == K::Item)
+                           values(at(k).kids.front(), [&](int v) {
+                               aggregate = aggregate || (isAggregateCall(m_r, v) && !m_f.at(v).outerAggregate);
+                               return !aggregate;
+                           });
+                       return aggregate;
+                   });
+            if (!oneRow)
+                unsupported(QStringLiteral("an aggregate of a select around a subquery that may give more than one row "
+                                           "(aggregate the subquery's rows, or join)"));
+            m_f.at(i).oneRowAsWritten = true;
+        }
+    }
+
+    const Reading& m_r;
+    Findings& m_f;
     // The select being checked and what it groups by.
     int m_select = -1;
     std::vector<int> m_groups;
     bool m_grouped = false, m_anyAggregate = false;
 
     const Node& at(int i) const { return m_r.at(i); }
+    const Found& found(int i) const { return m_f.at(i); }
 
     void setOperation(int s)
     {
@@ -74,9 +114,13 @@ private:
             return false;
         switch (x.kind) {
         case K::Column:
-            if (x.source >= 0 && y.source >= 0 && x.source != y.source)
+        {
+            const Found& fx = found(a);
+            const Found& fy = found(b);
+            if (fx.source >= 0 && fy.source >= 0 && fx.source != fy.source)
                 return false;
-            return x.key == y.key;
+            return fx.key == fy.key;
+        }
         case K::Text:
         case K::Number:
         case K::Bind:
@@ -113,22 +157,63 @@ private:
         m_r.walk(i, [&](int k) { return at(k).kind != K::Subquery && f(k); });
     }
 
-    // Aggregates and analytic functions where the server allows neither.
+    // The select whose columns an aggregate's arguments name, when they name columns of one
+    // select only; -1 for another.
+    int ownerOf(int call) const
+    {
+        int owner = -1;
+        bool named = false;
+        for (int a : at(call).kids)
+            values(a, [&](int k) {
+                if (at(k).kind != K::Column)
+                    return true;
+                const int src = found(k).source;
+                const int select = src >= 0 ? m_f.sourceSelect[size_t(src)] : -1;
+                owner = !named || owner == select ? select : -1;
+                named = true;
+                return true;
+            });
+        return owner;
+    }
+    // An aggregate of a select around the one being checked (max(d.k) in a subquery of a select
+    // of d): one value for the select it stands in.
+    bool outerAggregate(int k) const
+    {
+        if (!isAggregateCall(m_r, k))
+            return false;
+        const int owner = ownerOf(k);
+        return owner >= 0 && owner != m_select;
+    }
+
+    // Aggregates and analytic functions where the server allows neither, an aggregate of this
+    // select in a subquery there among them.
     void refuseGroupFunctions(int i) const
     {
         values(i, [&](int k) {
+            if (outerAggregate(k))
+                return false;
             if (isAggregateCall(m_r, k))
                 refuse(934, QStringLiteral("ORA-00934: group function is not allowed here"));
             if (at(k).kind == K::Call && m_r.kidOf(k, K::Window) >= 0)
                 refuse(30483, QStringLiteral("ORA-30483: window functions are not allowed here"));
             return true;
         });
+        m_r.walk(i, [&](int k) {
+            if (at(k).kind != K::Subquery)
+                return true;
+            m_r.walk(k, [&](int v) {
+                if (isAggregateCall(m_r, v) && ownerOf(v) == m_select)
+                    refuse(934, QStringLiteral("ORA-00934: group function is not allowed here"));
+                return true;
+            });
+            return false;
+        });
     }
 
     // How deep aggregates stand in one another below node i (0: none).
     int aggregateDepth(int i) const
     {
-        if (at(i).kind == K::Subquery)
+        if (at(i).kind == K::Subquery || outerAggregate(i))
             return 0;
         int deepest = 0;
         for (int k : at(i).kids)
@@ -171,6 +256,8 @@ private:
         const Node& n = at(i);
         switch (n.kind) {
         case K::Call:
+            if (outerAggregate(i))
+                return; // an aggregate of a query around this one: one value for the select
             if (isAggregateCall(m_r, i)) {
                 if (!outer && aggregateDepth(i) > 1)
                     for (int k : n.kids)
@@ -179,15 +266,17 @@ private:
             }
             break;
         case K::Column:
-            if (n.source >= 0 && m_r.sourceSelect[size_t(n.source)] != m_select)
+            if (found(i).source >= 0 && m_f.sourceSelect[size_t(found(i).source)] != m_select)
                 return; // a column of a query around this one: one value for the select
             notGrouped(i, place);
         case K::Star:
             refuse(979, QStringLiteral("ORA-00979: not a GROUP BY expression (*)"));
         case K::Subquery:
-            // Its columns of this select are grouped.
+            // Its columns of this select are grouped or inside an aggregate of this select.
             m_r.walk(i, [&](int k) {
-                if (at(k).kind == K::Column && at(k).source >= 0 && m_r.sourceSelect[size_t(at(k).source)] == m_select
+                if (isAggregateCall(m_r, k) && ownerOf(k) == m_select)
+                    return false;
+                if (at(k).kind == K::Column && found(k).source >= 0 && m_f.sourceSelect[size_t(found(k).source)] == m_select
                     && !covered(k))
                     notGrouped(k, place);
                 return true;
@@ -205,6 +294,14 @@ private:
         m_select = s;
         m_groups.clear();
         const Node& n = at(s);
+        // Aggregates of a select around this one, written as values of that select's groups.
+        for (int k : n.kids)
+            values(k, [&](int v) {
+                if (!outerAggregate(v))
+                    return true;
+                m_f.at(v).outerAggregate = true;
+                return false;
+            });
         std::vector<int> items;
         int having = -1;
         for (int k : n.kids) {
@@ -248,9 +345,9 @@ private:
                 if (at(v).kind == K::Number)
                     continue;
                 bool alias = false;
-                if (at(v).kind == K::Column && at(v).source < 0 && at(v).e - at(v).b == 1)
+                if (at(v).kind == K::Column && found(v).source < 0 && at(v).e - at(v).b == 1)
                     for (int k : n.kids)
-                        alias = alias || (at(k).kind == K::Item && at(k).alias >= 0 && nameKey(m_r.token(at(k).alias)) == at(v).key);
+                        alias = alias || (at(k).kind == K::Item && at(k).alias >= 0 && nameKey(m_r.token(at(k).alias)) == found(v).key);
                 if (!alias)
                     terms.push_back(v);
             }
@@ -273,8 +370,8 @@ private:
             // One row of aggregates over the groups: nothing of a group stands beside them.
             for (int v : items)
                 values(v, [&](int k) {
-                    const bool column = at(k).kind == K::Column && at(k).source >= 0
-                        && m_r.sourceSelect[size_t(at(k).source)] == s;
+                    const bool column = at(k).kind == K::Column && found(k).source >= 0
+                        && m_f.sourceSelect[size_t(found(k).source)] == s;
                     if (column || (isAggregateCall(m_r, k) && aggregateDepth(k) < 2))
                         refuse(937, QStringLiteral("ORA-00937: not a single-group group function (%1 beside aggregates "
                                                    "of aggregates)")
@@ -283,10 +380,10 @@ private:
                 });
             if (!terms.empty())
                 unsupported(QStringLiteral("order by beside aggregates of aggregates (order by the place of the item)"));
-            m_r.at(s).flag = true;
+            m_f.at(s).ofAggregates = true;
         }
         if (having >= 0 && !m_grouped && !m_anyAggregate && !items.empty())
-            m_r.at(m_r.at(s).kids.front()).flag = true;
+            m_f.at(at(s).kids.front()).groupValue = true;
         for (int v : items)
             check(v, InList);
         if (having >= 0)
@@ -298,6 +395,6 @@ private:
 
 } // namespace
 
-void checkGrouping(Reading& r) { Grouping(r).run(); }
+void checkGrouping(const Reading& r, Findings& f) { Grouping(r, f).run(); }
 
 } // namespace OracleSqlite::translation

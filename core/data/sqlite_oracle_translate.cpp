@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 namespace OracleSqlite {
 
@@ -68,37 +67,28 @@ private:
 
 class Writer {
 public:
-    explicit Writer(const Reading& r) : m_r(r)
+    Writer(const Reading& r, const Findings& f) : m_r(r), m_f(f), m_joins(f.joins)
     {
-        for (const Node& n : r.nodes) {
+        for (const Node& n : r.nodes)
             if (n.kind == K::Nextval)
                 ++m_sequenceUses[sequenceOf(n).toLower()];
-            // The selects whose rows something orders or combines after them: rownum numbers
-            // their rows before that.
-            const bool combined = n.kind == K::SetOp;
-            const bool ordered = n.kind == K::Query && std::any_of(n.kids.begin(), n.kids.end(), [&](int k) {
-                return r.at(k).kind == K::OrderBy || r.at(k).kind == K::Limit;
-            });
-            if (combined || ordered)
-                for (int k : n.kids)
-                    if (r.at(k).kind == K::Select)
-                        m_selectsFollowed.insert(k);
-        }
     }
 
     QString run() { return node(m_r.root); }
     bool forUpdate = false;
+    QStringList keysChecked;  // Translation::keysAtTheEnd
 
 private:
     const Reading& m_r;
+    const Findings& m_f;
+    const JoinsFound& m_joins;
     QHash<QString, int> m_sequenceUses;  // <name>.nextval -> how often the statement names it
     QHash<QString, int> m_sequenceSeen;
     qint64 m_statementId = 0;
     QHash<int, QString> m_replaced;      // nodes written as a name of a query below (aggregates of aggregates)
-    QSet<int> m_selectsFollowed;         // selects ordered, limited or combined with others after them
-    QSet<int> m_outerJoined;             // columns marked (+) in a where clause, written as a left join
 
     const Node& at(int i) const { return m_r.at(i); }
+    const Found& found(int i) const { return m_f.at(i); }
     const QString& raw(int k) const { return m_r.token(k).raw; }
 
     QString sequenceOf(const Node& n) const
@@ -152,7 +142,7 @@ private:
     }
 
     // The node's tokens as written, each kid written in its place.
-    QString span(int i) const
+    QString span(int i)
     {
         const Node& n = at(i);
         Text t;
@@ -170,17 +160,17 @@ private:
     }
 
     // A node written out, then as its comparison needs it.
-    QString node(int i) const
+    QString node(int i)
     {
         if (const auto r = m_replaced.constFind(i); r != m_replaced.constEnd())
             return *r;
-        const Node& n = at(i);
+        const Found& n = found(i);
         const QString text = bare(i);
         switch (n.conv) {
         case Conv::None:
             return text;
         case Conv::ToNumber:
-            return n.kind == K::Text ? numberFromLiteral(text) : QStringLiteral("to_number(") + text + QLatin1Char(')');
+            return at(i).kind == K::Text ? numberFromLiteral(text) : QStringLiteral("to_number(") + text + QLatin1Char(')');
         case Conv::ToDate:
             return QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(text);
         case Conv::Pad:
@@ -191,16 +181,13 @@ private:
         return text;
     }
 
-    QString bare(int i) const
+    QString bare(int i)
     {
         const Node& n = at(i);
         switch (n.kind) {
         case K::Null:
             return QStringLiteral("null");
         case K::Pseudo:
-            if (m_r.token(n.tok).word == QLatin1String("rownum"))
-                unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
-                                           "(write row_number() over (...))"));
             return raw(n.tok);
         case K::Text:
         case K::Bind:
@@ -227,20 +214,19 @@ private:
         case K::DateLit:
             return QStringLiteral("to_date(%1,'yyyy-mm-dd')").arg(raw(n.tok));
         case K::Column:
-            if (n.orderItem > 0)
-                return QString::number(n.orderItem);
-            if (n.flag) {
-                if (!m_outerJoined.contains(i))
-                    refuse(30563, QStringLiteral("ORA-30563: outer join operator (+) is not allowed here"));
+            if (found(i).orderItem > 0)
+                return QString::number(found(i).orderItem);
+            if (n.flag)
                 return verbatim(n.b, n.e - 3);
-            }
-            return n.stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
+            return found(i).stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
         case K::Star:
             return verbatim(n.b, n.e);
         case K::Nextval:
             return nextval(n);
         case K::Call:
-            return call(i);
+            // An aggregate of a select around this one: SQLite counts it that select's own
+            // only as a select of its own.
+            return found(i).outerAggregate ? QStringLiteral("(select ") + call(i) + QLatin1Char(')') : call(i);
         case K::Cast: {
             const QString x = node(n.kids.front());
             return n.flag ? QStringLiteral("round(to_number(%1))").arg(x) : QStringLiteral("to_number(%1)").arg(x);
@@ -288,7 +274,7 @@ private:
         case K::Compare:
             return compare(i);
         case K::Select:
-            return n.flag ? nestedAggregates(i) : rownumSelect(i);
+            return found(i).ofAggregates ? nestedAggregates(i) : rownumSelect(i);
         case K::Item:
             return item(i);
         case K::Term:
@@ -296,7 +282,7 @@ private:
         case K::Limit:
             return limit(n);
         case K::ForUpdate:
-            const_cast<Writer*>(this)->forUpdate = true;
+            forUpdate = true;
             return QString();
         case K::Table:
             return span(i);
@@ -310,26 +296,25 @@ private:
         }
     }
 
-    QString nextval(const Node& n) const
+    QString nextval(const Node& n)
     {
         const QString sequence = sequenceOf(n);
         // Every nextval of one sequence in a row of a statement gives the same number: the uses
         // after the first share the draw of the row (statement id, place of the use).
         if (m_sequenceUses.value(sequence.toLower()) > 1) {
-            auto* self = const_cast<Writer*>(this);
-            if (!self->m_statementId) {
+            if (!m_statementId) {
                 static std::atomic<qint64> statements{0};
-                self->m_statementId = ++statements;
+                m_statementId = ++statements;
             }
             return QStringLiteral("_ora_nextval('%1', %2, %3)")
                 .arg(sequence)
                 .arg(m_statementId)
-                .arg(++self->m_sequenceSeen[sequence.toLower()]);
+                .arg(++m_sequenceSeen[sequence.toLower()]);
         }
         return QStringLiteral("_ora_nextval('%1')").arg(sequence);
     }
 
-    QString call(int i) const
+    QString call(int i)
     {
         const Node& n = at(i);
         const QString name = m_r.token(n.tok).word;
@@ -366,14 +351,14 @@ private:
             int k = 1;
             for (; k + 1 < args.size(); k += 2)
                 text += QStringLiteral(" when _ora_deq(%1, %2, %3) then %4")
-                            .arg(args[0], args[k], args[1], k == 1 ? args[k + 1] : asTypeOf(n.argTypes, 2, args[k + 1], k + 1));
+                            .arg(args[0], args[k], args[1], k == 1 ? args[k + 1] : asTypeOf(found(i).argTypes, 2, args[k + 1], k + 1));
             if (k < args.size())
-                text += QStringLiteral(" else ") + asTypeOf(n.argTypes, 2, args[k], k);
+                text += QStringLiteral(" else ") + asTypeOf(found(i).argTypes, 2, args[k], k);
             text += QStringLiteral(" end");
         } else if (name == QLatin1String("nvl2")) {
             // The same for nvl2: its third argument takes the type of its second.
             text = QStringLiteral("case when nvl2(%1, 1, 0) = 1 then %2 else %3 end")
-                       .arg(args[0], args[1], asTypeOf(n.argTypes, 1, args[2], 2));
+                       .arg(args[0], args[1], asTypeOf(found(i).argTypes, 1, args[2], 2));
         } else {
             const bool distinct = n.word >= 0 && m_r.token(n.word).word != QLatin1String("all");
             text = name + QLatin1Char('(') + (distinct ? QStringLiteral("distinct ") : QString())
@@ -387,7 +372,7 @@ private:
     // A condition in parentheses as written. A value is written without them: the rewrite writes
     // every operator of a value as a function, so nothing inside them would group otherwise, and
     // the text holds a level fewer for SQLite's parser, which holds a limited depth.
-    QString parenthesis(int i) const
+    QString parenthesis(int i)
     {
         const int inner = at(i).kids.front();
         switch (at(inner).kind) {
@@ -406,10 +391,12 @@ private:
         }
     }
 
-    QString subquery(int i) const
+    QString subquery(int i)
     {
         const Node& n = at(i);
         const QString inner = node(n.kids.front());
+        if (found(i).oneRowAsWritten)
+            return QLatin1Char('(') + inner + QLatin1Char(')');
         switch (n.use) {
         case Use::Set:
             return QLatin1Char('(') + inner + QLatin1Char(')');
@@ -434,7 +421,7 @@ private:
         return inner;
     }
 
-    QString compare(int i) const
+    QString compare(int i)
     {
         const Node& n = at(i);
         Text t;
@@ -451,12 +438,12 @@ private:
         return t.str();
     }
 
-    QString item(int i) const
+    QString item(int i)
     {
         const Node& n = at(i);
         const Node& v = at(n.kids.front());
         QString value = node(n.kids.front());
-        if (n.flag) {
+        if (found(i).groupValue) {
             // A select that is one group by its HAVING alone: its first item is read as the value
             // of that group (SQLite answers HAVING only beside an aggregate of the list).
             value = QStringLiteral("coalesce(%1, max(null))").arg(value);
@@ -470,7 +457,7 @@ private:
         return t.str();
     }
 
-    QString term(int i) const
+    QString term(int i)
     {
         const Node& n = at(i);
         QString text = span(i);
@@ -502,17 +489,24 @@ private:
     // update <table> <alias> set <alias>.<c> = ..., delete [from] <table> <alias> where ...: the
     // alias after "as", the columns of the set list without it, each value written as the
     // column takes it.
-    QString write(int i) const
+    QString write(int i)
     {
         const Node& n = at(i);
         rownumWrite(i);
         Text t;
         t.put(n.kind == K::Delete ? QStringLiteral("delete from") : raw(n.b));
         bool first = true;
+        int table = -1;
+        QString where;
+        QHash<QString, QString> set;  // a column set (lower case) -> its value as written
         for (int k : n.kids) {
             const Node& kid = at(k);
             if (kid.kind == K::Table) {
                 t.put(target(k));
+                table = table < 0 ? k : table;
+            } else if (kid.kind == K::Where) {
+                where = node(k);
+                t.put(where);
             } else if (kid.kind == K::SetItem) {
                 t.put(first ? raw(kid.b - 1) : QStringLiteral(","));
                 first = false;
@@ -521,12 +515,14 @@ private:
                 t.put(QStringLiteral("="));
                 const QString value = node(kid.kids[1]);
                 if (column.kind == K::Column) {
-                    t.put(writtenAs(column.column, value, true));
+                    const QString written = writtenAs(found(kid.kids[0]).column, value, true);
+                    set.insert(found(kid.kids[0]).key, written);
+                    t.put(written);
                 } else {
                     // (a, b) = (query): its row converted by a select around it.
                     std::vector<ColumnInfo> columns;
                     for (int c : column.kids)
-                        columns.push_back(at(c).column);
+                        columns.push_back(found(c).column);
                     const QString row = writtenRow(columns, QStringLiteral("select * from ") + value, true);
                     t.put(row.isEmpty() ? value : QLatin1Char('(') + row + QLatin1Char(')'));
                 }
@@ -534,66 +530,62 @@ private:
                 t.put(node(k));
             }
         }
+        if (n.kind == K::Update && !m_f.keyColumns.isEmpty() && table >= 0)
+            keysAtTheEnd(table, set, where);
         return t.str();
     }
 
-    // The conditions on rownum joined by "and" at the top of a where clause, each written as 1, and
-    // the number of rows they let through as SQLite's limit (empty: every row). `placed` gets the
-    // operands of those conditions.
-    QString rownumLimit(int where, QSet<int>* placed) const
+    // An update of a unique key's column as the statements that make its change with the key
+    // checked at the end: its rows, changed, into a table of their own; taken out of the table;
+    // put back (the row's id kept, the key column's where the id is that column).
+    void keysAtTheEnd(int table, const QHash<QString, QString>& set, const QString& where)
     {
-        std::vector<int> conditions;
-        conjuncts(at(where).kids.front(), conditions);
-        auto* self = const_cast<Writer*>(this);
-        QStringList limits;
-        for (int c : conditions) {
-            const QString rows = rownumBound(c);
-            if (rows.isEmpty())
-                continue;
-            if (rows != QLatin1String("-1"))
-                limits << rows;
-            self->m_replaced.insert(c, QStringLiteral("1"));
-            if (placed)
-                for (int k : at(c).kids)
-                    placed->insert(k);
+        const Node& t = at(table);
+        const QString name = verbatim(t.b, t.alias >= 0 ? t.alias : t.e);
+        QStringList columns, values;
+        const bool rowKey = m_f.keyColumnsRowKey;
+        for (const QString& c : m_f.keyColumns) {
+            const QString quoted = quoteAlias(c);
+            columns << quoted;
+            values << set.value(c, quoted) + QStringLiteral(" as ") + quoted;
         }
-        return limits.size() > 1 ? QStringLiteral("min(") + limits.join(QStringLiteral(", ")) + QLatin1Char(')')
-                                 : limits.value(0);
+        const QString id = rowKey ? QString() : QStringLiteral("rowid, ");
+        keysChecked = {
+            QStringLiteral("create temp table _ora_keys as select rowid as _ora_rid, ") + values.join(QStringLiteral(", "))
+                + QStringLiteral(" from ") + target(table) + (where.isEmpty() ? QString() : QLatin1Char(' ') + where),
+            QStringLiteral("delete from ") + name + QStringLiteral(" where rowid in (select _ora_rid from temp._ora_keys)"),
+            QStringLiteral("insert into ") + name + QStringLiteral(" (") + id + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") select ") + (rowKey ? QString() : QStringLiteral("_ora_rid, "))
+                + columns.join(QStringLiteral(", ")) + QStringLiteral(" from temp._ora_keys"),
+            QStringLiteral("drop table temp._ora_keys")};
     }
 
     // An update or delete whose where clause limits it by rownum (update ... where ... and rownum
     // <= 3, delete ... where rownum = 1): the rows it changes are the first rows of its table that
     // pass its other conditions, as many as the conditions on rownum let through.
-    void rownumWrite(int i) const
+    void rownumWrite(int i)
     {
-        const Node& n = at(i);
-        int table = -1, where = -1;
-        for (int k : n.kids) {
-            if (at(k).kind == K::Table && table < 0)
-                table = k;
-            else if (at(k).kind == K::Where)
-                where = k;
-        }
-        if (table < 0 || where < 0)
+        const auto plan = m_joins.rownum.constFind(i);
+        if (plan == m_joins.rownum.constEnd())
             return;
-        auto* self = const_cast<Writer*>(this);
-        const QString limit = rownumLimit(where, nullptr);
-        if (limit.isEmpty())
+        for (int c : plan->bounds)
+            m_replaced.insert(c, QStringLiteral("1"));
+        if (plan->form != RownumFound::Below)
             return;
-        const QString inner = QStringLiteral("select rowid from ") + target(table) + QLatin1Char(' ') + node(where)
-                              + QStringLiteral(" limit ") + limit;
-        self->m_replaced.insert(where, QStringLiteral("where rowid in (") + inner + QLatin1Char(')'));
+        const QString inner = QStringLiteral("select rowid from ") + target(plan->from) + QLatin1Char(' ')
+            + node(plan->where) + QStringLiteral(" limit ") + plan->limit;
+        m_replaced.insert(plan->where, QStringLiteral("where rowid in (") + inner + QLatin1Char(')'));
     }
 
     // insert into <table> [(columns)] values (...), ... | query: each value written as its column
     // takes it; the rows of a query through a select around it.
-    QString insert(int i) const
+    QString insert(int i)
     {
         const Node& n = at(i);
-        const std::vector<ColumnInfo>& columns = m_r.written;
+        const std::vector<ColumnInfo>& columns = m_f.written;
         // The columns it leaves out that take no NULL, written as NULL after the others.
         QStringList omittedNames, omitted;
-        for (const auto& [name, column] : m_r.omitted) {
+        for (const auto& [name, column] : m_f.omitted) {
             omittedNames << QLatin1Char('"') + name + QLatin1Char('"');
             omitted << writtenAs(column, QStringLiteral("null"), false);
         }
@@ -631,298 +623,77 @@ private:
         return t.str();
     }
 
-    // The conditions joined by "and" at the top of condition c.
-    void conjuncts(int c, std::vector<int>& out) const
-    {
-        if (at(c).kind != K::And) {
-            out.push_back(c);
-            return;
-        }
-        for (int k : at(c).kids)
-            conjuncts(k, out);
-    }
-
     // The outer joins a select's where clause writes with (+): each table marked (+) joined with
-    // "left join ... on" the conditions that mark it, after the tables they name; the server's
-    // refusals where it has them.
-    void outerJoins(int s) const
+    // "left join ... on" the conditions that mark it, after the tables they name.
+    void outerJoins(int s)
     {
-        const Node& n = at(s);
-        auto marked = [&](int v) { return at(v).kind == K::Column && at(v).flag; };
-        int from = -1, where = -1;
-        for (int k : n.kids) {
-            if (at(k).kind == K::From)
-                from = k;
-            else if (at(k).kind == K::Where)
-                where = k;
-        }
-        bool any = false;
-        for (int k : n.kids)
-            m_r.walk(k, [&](int v) {
-                if (marked(v)) {
-                    any = true;
-                    if (k != where)
-                        refuse(30563, QStringLiteral("ORA-30563: outer join operator (+) is not allowed here"));
-                }
-                return at(v).kind != K::Subquery;
-            });
-        if (!any)
+        const auto plan = m_joins.outerJoins.constFind(s);
+        if (plan == m_joins.outerJoins.constEnd())
             return;
-        for (int t : at(from).kids)
-            if (at(t).kind != K::Table)
-                refuse(25156, QStringLiteral("ORA-25156: old style outer join (+) cannot be used with ANSI joins"));
-        auto* self = const_cast<Writer*>(this);
-        auto tableOf = [&](int column) {
-            const int src = at(column).source;
-            const int t = src >= 0 && size_t(src) < m_r.sourceTable.size() ? m_r.sourceTable[size_t(src)] : -1;
-            return std::find(at(from).kids.begin(), at(from).kids.end(), t) != at(from).kids.end() ? t : -1;
-        };
-        std::vector<int> conditions;
-        conjuncts(at(where).kids.front(), conditions);
-        QHash<int, QStringList> on;      // an outer-joined table -> its conditions
-        QHash<int, QSet<int>> after;     // an outer-joined table -> the tables its conditions name
-        for (int c : conditions) {
-            int outer = -1;
-            QSet<int> named;
-            bool conditionMarked = false;
-            m_r.walk(c, [&](int v) {
-                conditionMarked = conditionMarked || marked(v);
-                return !conditionMarked && at(v).kind != K::Subquery;
-            });
-            m_r.walk(c, [&](int v) {
-                const Node& x = at(v);
-                if (x.kind == K::Subquery && conditionMarked)
-                    refuse(1799, QStringLiteral("ORA-01799: a column may not be outer-joined to a subquery"));
-                if (x.kind == K::Subquery)
-                    return false;
-                const bool hasMark = [&] {
-                    bool found = false;
-                    m_r.walk(v, [&](int w) {
-                        found = found || marked(w);
-                        return !found && at(w).kind != K::Subquery;
-                    });
-                    return found;
-                }();
-                if (hasMark && (x.kind == K::Or || x.kind == K::In))
-                    refuse(1719, QStringLiteral("ORA-01719: outer join operator (+) not allowed in operand of OR or IN"));
-                if (x.kind == K::Column) {
-                    const int t = tableOf(v);
-                    if (x.flag) {
-                        if (t < 0)
-                            unsupported(QStringLiteral("(+) on a column of a table the engine does not know"));
-                        if (outer >= 0 && outer != t)
-                            refuse(1468, QStringLiteral("ORA-01468: a predicate may reference only one outer-joined table"));
-                        outer = t;
-                        self->m_outerJoined.insert(v);
-                    } else if (t >= 0) {
-                        named.insert(t);
-                    }
-                }
-                return true;
-            });
-            if (outer < 0)
-                continue;
-            named.remove(outer);
-            after[outer] += named;
+        QHash<int, QStringList> on;  // an outer-joined table -> its conditions
+        for (const auto& [c, outer] : plan->conditions) {
             on[outer] << node(c);
-            self->m_replaced.insert(c, QStringLiteral("1"));
+            m_replaced.insert(c, QStringLiteral("1"));
         }
-        for (auto a = after.constBegin(); a != after.constEnd(); ++a)
-            for (int t : a.value())
-                if (after.value(t).contains(a.key()))
-                    refuse(1416, QStringLiteral("ORA-01416: two tables cannot be outer-joined to each other"));
-        // The tables joined within, in their order, then each outer-joined one after the tables
-        // its conditions name.
-        std::vector<int> placed;
         QStringList inner;
-        for (int t : at(from).kids)
-            if (!on.contains(t)) {
-                placed.push_back(t);
-                inner << node(t);
-            }
+        for (int t : plan->inner)
+            inner << node(t);
         QString text = QStringLiteral("from ") + inner.join(QStringLiteral(", "));
-        std::vector<int> waiting;
-        for (int t : at(from).kids)
-            if (on.contains(t))
-                waiting.push_back(t);
-        while (!waiting.empty()) {
-            const auto next = std::find_if(waiting.begin(), waiting.end(), [&](int t) {
-                const QSet<int>& needs = after[t];
-                return std::all_of(needs.begin(), needs.end(), [&](int u) {
-                    return std::find(placed.begin(), placed.end(), u) != placed.end();
-                });
-            });
-            if (next == waiting.end() || inner.isEmpty())
-                refuse(1416, QStringLiteral("ORA-01416: two tables cannot be outer-joined to each other"));
-            text += QStringLiteral(" left join ") + node(*next) + QStringLiteral(" on ") + on[*next].join(QStringLiteral(" and "));
-            placed.push_back(*next);
-            waiting.erase(next);
-        }
-        // A select of every column lists them in the order the tables were written.
-        const bool moved = !std::equal(placed.begin(), placed.end(), at(from).kids.begin());
-        for (int k : n.kids)
-            if (moved && at(k).kind == K::Item && at(at(k).kids.front()).kind == K::Star
-                && at(at(k).kids.front()).e - at(at(k).kids.front()).b == 1)
-                unsupported(QStringLiteral("select * over (+) joins that move a table (name the columns)"));
-        self->m_replaced.insert(from, text);
-    }
-
-    // How many rows a condition on rownum lets through, as SQLite's limit (rownum <= n, < n, = 1,
-    // > n, between, ...: the rows are numbered as they pass, so a first row refused refuses every
-    // row); empty when the condition is none such.
-    QString rownumBound(int c) const
-    {
-        const Node& n = at(c);
-        auto isRownum = [&](int v) {
-            return at(v).kind == K::Pseudo && m_r.token(at(v).tok).word == QLatin1String("rownum");
-        };
-        auto isBound = [&](int v) { return at(v).kind == K::Number || at(v).kind == K::Bind; };
-        if (n.kind == K::Between && !n.negated && n.kids.size() == 3 && isRownum(n.kids[0])
-            && at(n.kids[1]).kind == K::Number && at(n.kids[2]).kind == K::Number) {
-            const double low = raw(at(n.kids[1]).tok).toDouble();
-            const double high = raw(at(n.kids[2]).tok).toDouble();
-            return QString::number(low <= 1 && high >= 1 ? qint64(std::floor(high)) : 0);
-        }
-        if (n.kind != K::Compare || n.word >= 0 || n.kids.size() != 2)
-            return {};
-        QString op = raw(n.tok);
-        int bound;
-        if (isRownum(n.kids[0]) && isBound(n.kids[1])) {
-            bound = n.kids[1];
-        } else if (isRownum(n.kids[1]) && isBound(n.kids[0])) {
-            bound = n.kids[0];
-            op = op == QLatin1String("<") ? QStringLiteral(">") : op == QLatin1String(">") ? QStringLiteral("<")
-                : op == QLatin1String("<=") ? QStringLiteral(">=") : op == QLatin1String(">=") ? QStringLiteral("<=") : op;
-        } else {
-            return {};
-        }
-        const bool unequal = op == QLatin1String("<>") || op == QLatin1String("!=") || op == QLatin1String("^=");
-        if (at(bound).kind == K::Bind) {
-            // A bound value is read as a number as the server reads it: a text that writes one
-            // (rownum = '1') is that number, any other text ORA-01722.
-            const QString b = QStringLiteral("to_number(%1)").arg(raw(at(bound).tok));
-            if (op == QLatin1String("<="))
-                return QStringLiteral("max(0, cast(%1 as integer))").arg(b);
-            if (op == QLatin1String("<"))
-                return QStringLiteral("max(0, case when cast(%1 as integer) = %1 then %1 - 1 else cast(%1 as integer) end)").arg(b);
-            if (op == QLatin1String("="))
-                return QStringLiteral("case when %1 = 1 then 1 else 0 end").arg(b);
-            unsupported(QStringLiteral("rownum %1 a placeholder (write rownum <= :n)").arg(op));
-        }
-        const double v = raw(at(bound).tok).toDouble();
-        const bool whole = v == std::floor(v);
-        qint64 rows = -1;  // every row
-        if (op == QLatin1String("<="))
-            rows = v < 1 ? 0 : qint64(std::floor(v));
-        else if (op == QLatin1String("<"))
-            rows = v <= 1 ? 0 : qint64(std::ceil(v)) - 1;
-        else if (op == QLatin1String("="))
-            rows = v == 1 ? 1 : 0;
-        else if (op == QLatin1String(">"))
-            rows = v < 1 ? -1 : 0;
-        else if (op == QLatin1String(">="))
-            rows = v <= 1 ? -1 : 0;
-        else if (unequal)
-            rows = !whole || v < 1 ? -1 : qint64(v) - 1;
-        return QString::number(rows);
+        for (int t : plan->outer)
+            text += QStringLiteral(" left join ") + node(t) + QStringLiteral(" on ") + on[t].join(QStringLiteral(" and "));
+        m_replaced.insert(plan->from, text);
     }
 
     // A select that names rownum: its conditions on rownum joined by "and" to its others become
     // a limit on the rows that pass the others, and rownum in its select list the rows' number,
     // both before the select groups, orders or combines them.
-    QString rownumSelect(int s) const
+    QString rownumSelect(int s)
     {
         outerJoins(s);
-        const Node& n = at(s);
-        std::vector<int> uses;
-        for (int k : n.kids)
-            m_r.walk(k, [&](int v) {
-                if (at(v).kind == K::Pseudo && m_r.token(at(v).tok).word == QLatin1String("rownum"))
-                    uses.push_back(v);
-                return at(v).kind != K::Subquery;
-            });
-        if (uses.empty())
+        const auto plan = m_joins.rownum.constFind(s);
+        if (plan == m_joins.rownum.constEnd())
             return span(s);
-        auto* self = const_cast<Writer*>(this);
-        int from = -1, where = -1;
-        bool grouped = n.word >= 0 && m_r.token(n.word).word != QLatin1String("all");
-        std::vector<int> items;
-        for (int k : n.kids) {
-            switch (at(k).kind) {
-            case K::From: from = k; break;
-            case K::Where: where = k; break;
-            case K::GroupBy:
-            case K::Having: grouped = true; break;
-            case K::Item: items.push_back(k); break;
-            default: break;
-            }
-        }
-        for (int it : items)
-            m_r.walk(at(it).kids.front(), [&](int v) {
-                grouped = grouped || isAggregateCall(m_r, v);
-                return at(v).kind != K::Subquery;
-            });
-        QSet<int> placed;
-        const QString limit = where >= 0 ? rownumLimit(where, &placed) : QString();
-        // rownum in the select list, alone or within an expression (to_char(rownum), rownum + 1).
-        bool numbered = false;
-        std::vector<int> listed;
-        for (int it : items)
-            m_r.walk(at(it).kids.front(), [&](int v) {
-                if (std::find(uses.begin(), uses.end(), v) != uses.end()) {
-                    placed.insert(v);
-                    listed.push_back(v);
-                    numbered = true;
-                }
-                return at(v).kind != K::Subquery;
-            });
-        for (int u : uses)
-            if (!placed.contains(u))
-                unsupported(QStringLiteral("rownum other than in a select list or in a condition rownum <op> n joined by and "
-                                           "(write row_number() over (...))"));
-        if (!grouped && !m_selectsFollowed.contains(s)) {
-            for (int u : listed)
-                self->m_replaced.insert(u, QStringLiteral("row_number() over ()"));
-            return span(s) + (limit.isEmpty() ? QString() : QStringLiteral(" limit ") + limit);
-        }
-        if (numbered && grouped)
-            unsupported(QStringLiteral("rownum in the select list of a grouped or distinct select"));
-        if (limit.isEmpty()) {
-            for (int u : listed)
-                self->m_replaced.insert(u, QStringLiteral("row_number() over ()"));
+        for (int c : plan->bounds)
+            m_replaced.insert(c, QStringLiteral("1"));
+        switch (plan->form) {
+        case RownumFound::Limited:
+            for (int u : plan->listed)
+                m_replaced.insert(u, QStringLiteral("row_number() over ()"));
+            return span(s) + (plan->limit.isEmpty() ? QString() : QStringLiteral(" limit ") + plan->limit);
+        case RownumFound::Numbered:
+            for (int u : plan->listed)
+                m_replaced.insert(u, QStringLiteral("row_number() over ()"));
             return span(s);
+        case RownumFound::Below:
+            break;
         }
-        // Grouped, distinct, ordered or combined after the rows are numbered: the rows of its one
-        // table numbered and limited below it, under the table's own name.
-        if (from < 0 || at(from).kids.size() != 1 || at(at(from).kids.front()).kind != K::Table)
-            unsupported(QStringLiteral("rownum in a select of several tables that groups, orders or combines its rows "
-                                       "(write fetch first <n> rows only)"));
+        // The rows of its one table numbered and limited below it, under the table's own name.
+        const int from = plan->from, where = plan->where;
         const int table = at(from).kids.front();
         const Node& t = at(table);
         // A view without an alias is named here, as a table is by its own name.
         const bool unnamedView = t.alias < 0 && !t.kids.empty();
         const QString name = t.alias >= 0 ? raw(t.alias) : unnamedView ? QStringLiteral("_ora_view") : raw(t.e - 1);
         QString inner = QStringLiteral("select ") + name + QStringLiteral(".*");
-        if (numbered)
+        if (!plan->listed.empty())
             inner += QStringLiteral(", row_number() over () _ora_rownum");
         inner += QStringLiteral(" from ") + node(table) + (unnamedView ? QLatin1Char(' ') + name : QString());
         if (where >= 0)
             inner += QLatin1Char(' ') + node(where);
-        inner += QStringLiteral(" limit ") + limit;
-        self->m_replaced.insert(from, QStringLiteral("from (") + inner + QStringLiteral(") ") + name);
+        inner += QStringLiteral(" limit ") + plan->limit;
+        m_replaced.insert(from, QStringLiteral("from (") + inner + QStringLiteral(") ") + name);
         if (where >= 0)
-            self->m_replaced.insert(where, QString());
-        for (int u : listed)
-            self->m_replaced.insert(u, name + QStringLiteral("._ora_rownum"));
+            m_replaced.insert(where, QString());
+        for (int u : plan->listed)
+            m_replaced.insert(u, name + QStringLiteral("._ora_rownum"));
         return span(s);
     }
 
     // A select of aggregates of aggregates (max(count(*)) ... group by ...): the inner aggregates
     // per group in a query of their own, the outer ones over its rows.
-    QString nestedAggregates(int s) const
+    QString nestedAggregates(int s)
     {
         const Node& n = at(s);
-        auto* self = const_cast<Writer*>(this);
         // The outer aggregates of the select list: each argument computed per group below.
         std::vector<int> outer;
         for (int k : n.kids)
@@ -939,7 +710,7 @@ private:
             for (int a : at(o).kids) {
                 const QString name = QStringLiteral("_ora_n%1").arg(inner.size() + 1);
                 inner << node(a) + QLatin1Char(' ') + name;
-                self->m_replaced.insert(a, name);
+                m_replaced.insert(a, name);
             }
         }
         Text t;
@@ -955,7 +726,7 @@ private:
                 rest.put(node(kid));
             }
         }
-        self->m_replaced.clear();
+        m_replaced.clear();
         t.put(QStringLiteral("from (select ") + inner.join(QStringLiteral(", ")) + QLatin1Char(' ') + rest.str()
               + QLatin1Char(')'));
         return t.str();
@@ -1022,12 +793,15 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
             refuse(900, QStringLiteral("ORA-00900: invalid SQL statement (at \"%1\")").arg(first.raw));
         }
         readStatement(reading);
-        const Checked checked = checkNames(reading, catalog, numberBinds);
-        checkGrouping(reading);
-        Writer writer(reading);
+        Findings findings(reading);
+        const Checked checked = checkNames(reading, findings, catalog, numberBinds);
+        checkGrouping(reading, findings);
+        checkJoins(reading, findings);
+        Writer writer(reading, findings);
         r.sql = writer.run();
         r.textBinds = checked.textBinds;
         r.forUpdate = writer.forUpdate;
+        r.keysAtTheEnd = writer.keysChecked;
     } catch (const Refusal& e) {
         r.sql.clear();
         r.error = e.text;

@@ -3,8 +3,10 @@
 // gives Oracle's answer out, or the reason the statement is refused. A statement is read once,
 // into one tree (sqlite_oracle_reading.cpp: the grammar, and the forms refused by name); the
 // names, kinds of values and comparisons are then checked on that tree (sqlite_oracle_types.cpp),
-// the rules of grouped selects (sqlite_oracle_grouping.cpp), and the same tree is written out for
-// SQLite (sqlite_oracle_translate.cpp), each value written into a column through writtenAs
+// the rules of grouped selects (sqlite_oracle_grouping.cpp), (+) outer joins and rownum
+// (sqlite_oracle_joins.cpp), each check adding what it finds to the statement's Findings (the tree
+// stays as read); the tree is then written out for SQLite by those findings, refusing nothing
+// (sqlite_oracle_translate.cpp), each value written into a column through writtenAs
 // (sqlite_oracle_writes.cpp). What must be checked per row (a division by zero, date arithmetic on
 // values whose kind only the row knows) goes to the engine's own functions, named "_ora_..." (an
 // unquoted Oracle name cannot begin with "_", so no statement of a page can call them).
@@ -166,10 +168,13 @@ struct Node {
     int alias = -1;            // the token of its alias (an item, a table)
     bool negated = false;      // not like, not between, not in, is not null
     bool flag = false;         // Case: simple; Cast: to an integer type; Term: nulls written; Join: without
-                               // a condition; Item: the value of a group by its HAVING alone; Column:
-                               // marked (+), the table's side of an outer join
+                               // a condition; Column: marked (+), the table's side of an outer join
     Use use = Use::Set;        // Subquery
-    // What the check found.
+};
+
+// What the checks found of a node of the tree (the node of the same index), and how the rewrite
+// writes it.
+struct Found {
     ValueType type = ValueType::Unknown;
     ColumnInfo column;         // a column of the catalog named alone (or through parentheses)
     bool literal = false;      // a text literal, as written
@@ -181,6 +186,10 @@ struct Node {
     int width = 0;             // Conv::Pad / PadChar: the width compared at
     bool stripQualifier = false; // a column updated: written without its table's alias
     int orderItem = 0;         // Column: an order by term naming the select list's item of this place (1-based)
+    bool groupValue = false;   // Item: the value of a group by its HAVING alone
+    bool ofAggregates = false; // Select: aggregates of aggregates
+    bool outerAggregate = false; // Call: an aggregate of a select around the one it stands in
+    bool oneRowAsWritten = false; // Subquery: one value or row, written as it is (it holds an outerAggregate)
 };
 
 struct Reading {
@@ -189,16 +198,6 @@ struct Reading {
     int root = -1;
     // The nodes the reading made, those of a part it read again counted: the work of reading.
     qsizetype made = 0;
-    // What the check of names found: the select each table of the statement belongs to (by the
-    // id a Column's `source` holds; -1 for the table a write names), and the columns an insert
-    // writes, in order (known: its table is the catalog's).
-    std::vector<int> sourceSelect;
-    std::vector<int> sourceTable;  // the table node of a source of a from clause, else -1
-    std::vector<ColumnInfo> written;
-    bool writtenKnown = false;
-    // The columns of the table an insert names in its column list and leaves out that the server
-    // needs a value for (declared NOT NULL or a key, without a default), by name: written as NULL.
-    std::vector<std::pair<QString, ColumnInfo>> omitted;
 
     Node& at(int i) { return nodes[size_t(i)]; }
     const Node& at(int i) const { return nodes[size_t(i)]; }
@@ -214,6 +213,57 @@ struct Reading {
         for (int k : at(i).kids)
             walk(k, f);
     }
+};
+
+// (+) outer joins and rownum, as the check found them (sqlite_oracle_joins.cpp).
+// A select whose where clause joins with (+): its tables joined within, then each outer-joined
+// one ("left join ... on" its conditions) after the tables its conditions name.
+struct OuterJoins {
+    int from = -1;
+    std::vector<int> inner;                      // in the order written
+    std::vector<int> outer;                      // in the order they are joined
+    std::vector<std::pair<int, int>> conditions; // each condition marked (+), its outer-joined table
+};
+// A select, update or delete that names rownum: its conditions on rownum joined by "and" at the
+// top of its where clause (each written as 1) and the rows they let through (limit; empty: every
+// row); rownum in its select list (listed). Limited: the limit after the statement, the listed
+// rownum the rows' number; Numbered: the listed rownum the rows' number (no limit); Below: the
+// rows of its one table (from) numbered and limited below it, by its where clause.
+struct RownumFound {
+    enum Form : quint8 { Limited, Numbered, Below };
+    Form form = Limited;
+    std::vector<int> bounds;
+    QString limit;
+    std::vector<int> listed;
+    int from = -1, where = -1;
+};
+struct JoinsFound {
+    QHash<int, OuterJoins> outerJoins;  // by select
+    QSet<int> outerJoined;              // the columns marked (+) that a left join writes
+    QHash<int, RownumFound> rownum;     // by select, update or delete
+};
+// What the checks found of a statement's tree: of each node (by its index), and of the statement.
+struct Findings {
+    std::vector<Found> nodes;
+    // The select each table of the statement belongs to (by the id a Column's `source` holds; -1
+    // for the table a write names), and the columns an insert writes, in order (known: its table
+    // is the catalog's).
+    std::vector<int> sourceSelect;
+    std::vector<int> sourceTable;  // the table node of a source of a from clause, else -1
+    std::vector<ColumnInfo> written;
+    bool writtenKnown = false;
+    // The columns of the table an insert names in its column list and leaves out that the server
+    // needs a value for (declared NOT NULL or a key, without a default), by name: written as NULL.
+    std::vector<std::pair<QString, ColumnInfo>> omitted;
+    // An update that sets a column of a unique key: every column of its table, in order (empty
+    // for another statement).
+    QStringList keyColumns;
+    bool keyColumnsRowKey = false;  // one of them is the row's id (an integer key)
+    JoinsFound joins;
+
+    explicit Findings(const Reading& r) : nodes(r.nodes.size()) {}
+    Found& at(int i) { return nodes[size_t(i)]; }
+    const Found& at(int i) const { return nodes[size_t(i)]; }
 };
 
 // Reads the tokens of a statement (select, with, insert, update or delete) into its tree; refuses
@@ -257,16 +307,25 @@ struct Checked {
 // columns), infers the kind of every value, refuses what the server refuses (ORA-00904, 00918,
 // 00932, 01790, 00957, ...) and marks how each side of a comparison is written. numberBinds: the
 // placeholders bound to numbers this time.
-Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& numberBinds);
+Checked checkNames(const Reading& r, Findings& f, const Catalog* catalog, const QStringList& numberBinds);
 
 // ---------------------------------------------------------------------------------------------
 // Grouped selects (sqlite_oracle_grouping.cpp)
 
 // Oracle's rules for grouped selects, on the tree the names were checked on: ORA-00979, 00937,
 // 00934, 00978, 01791, 30483; marks a select that is one group by its HAVING alone.
-void checkGrouping(Reading& r);
+void checkGrouping(const Reading& r, Findings& f);
 // Whether node i is a call of an aggregate (not of a window).
 bool isAggregateCall(const Reading& r, int i);
+
+// ---------------------------------------------------------------------------------------------
+// (+) outer joins and rownum (sqlite_oracle_joins.cpp)
+
+// Refuses (+) and rownum where the server or the engine does (ORA-30563, 25156, 01799, 01719,
+// 01468, 01416; rownum elsewhere than in a select list or a bound joined by "and"), and finds
+// how the rewrite writes them.
+void checkJoins(const Reading& r, Findings& f);
+
 
 // ---------------------------------------------------------------------------------------------
 // Values written into columns (sqlite_oracle_writes.cpp)

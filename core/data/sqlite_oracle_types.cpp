@@ -249,8 +249,8 @@ void checkFormat(ValueType value, const QString& raw)
 
 class Checker {
 public:
-    Checker(Reading& r, const Catalog* catalog, const QStringList& numberBinds)
-        : m_r(r), m_cat(catalog), m_numberBinds(numberBinds)
+    Checker(const Reading& r, Findings& f, const Catalog* catalog, const QStringList& numberBinds)
+        : m_r(r), m_f(f), m_cat(catalog), m_numberBinds(numberBinds)
     {
     }
 
@@ -274,13 +274,15 @@ public:
     }
 
 private:
-    Reading& m_r;
+    const Reading& m_r;
+    Findings& m_f;
     const Catalog* m_cat;
     QStringList m_numberBinds;
     Checked m_out;
     QHash<QString, Shape> m_queries;  // the names of with in reach
 
-    Node& at(int i) { return m_r.at(i); }
+    const Node& at(int i) const { return m_r.at(i); }
+    Found& found(int i) { return m_f.at(i); }
     const Token& tok(int k) const { return m_r.token(k); }
 
     // The name of a column as the server's error writes it.
@@ -301,9 +303,9 @@ private:
 
     int newSource(int select)
     {
-        m_r.sourceSelect.push_back(select);
-        m_r.sourceTable.push_back(-1);
-        return int(m_r.sourceSelect.size()) - 1;
+        m_f.sourceSelect.push_back(select);
+        m_f.sourceTable.push_back(-1);
+        return int(m_f.sourceSelect.size()) - 1;
     }
 
     // ------------------------------------------------------------------------------------------
@@ -355,7 +357,7 @@ private:
         }
         if (n.alias >= 0)
             s.name = nameKey(tok(n.alias));
-        m_r.sourceTable[size_t(s.id)] = t;
+        m_f.sourceTable[size_t(s.id)] = t;
         return s;
     }
 
@@ -417,7 +419,7 @@ private:
     {
         if (src.twice.contains(key))
             refuse(918, QStringLiteral("ORA-00918: column ambiguously defined"));
-        Node& n = at(i);
+        Found& n = found(i);
         const Desc d = src.columns.value(key);
         n.source = src.id;
         n.type = d.type;
@@ -431,7 +433,7 @@ private:
         const std::vector<int> p = parts(at(i).b);
         const int last = p.back();
         const QString key = nameKey(tok(last));
-        at(i).key = key;
+        found(i).key = key;
         bool allKnown = true;
         if (p.size() == 1) {
             for (const Scope* s = &scope; s; s = s->outer) {
@@ -439,8 +441,8 @@ private:
                     refuse(984, QStringLiteral("ORA-00984: column not allowed here (%1)").arg(shown(last)));
                 // ORDER BY reads a name of the select list before a column of the same name.
                 if (const auto a = s->aliases.constFind(key); a != s->aliases.constEnd()) {
-                    at(i).type = a->type;
-                    at(i).column = a->column;
+                    found(i).type = a->type;
+                    found(i).column = a->column;
                     return;
                 }
                 const Source* found = nullptr;
@@ -489,7 +491,7 @@ private:
                     refuse(*m ? 25155 : 25154, *m ? QStringLiteral("ORA-25155: column used in NATURAL join cannot have qualifier")
                                                   : QStringLiteral("ORA-25154: column part of USING clause cannot have qualifier"));
                 if (key == QLatin1String("rowid") && !src.table.isEmpty()) {
-                    at(i).source = src.id;
+                    found(i).source = src.id;
                     return;
                 }
                 if (!src.columns.contains(key))
@@ -544,13 +546,13 @@ private:
                     // reads an item's name only when it is written with "as", so the rewrite
                     // orders by the item's place.
                     const auto holders = std::count_if(order.sources.begin(), order.sources.end(),
-                                                       [&](const Source& src) { return src.columns.contains(at(v).key); });
+                                                       [&](const Source& src) { return src.columns.contains(found(v).key); });
                     const bool known = std::all_of(order.sources.begin(), order.sources.end(),
                                                    [](const Source& src) { return src.known; });
-                    if (at(v).kind == K::Column && at(v).source < 0 && at(v).e - at(v).b == 1 && known && holders != 1)
+                    if (at(v).kind == K::Column && found(v).source < 0 && at(v).e - at(v).b == 1 && known && holders != 1)
                         for (size_t n = 0; n < block.shape.items.size(); ++n)
-                            if (block.shape.items[n].name == at(v).key) {
-                                at(v).orderItem = int(n) + 1;
+                            if (block.shape.items[n].name == found(v).key) {
+                                found(v).orderItem = int(n) + 1;
                                 break;
                             }
                 }
@@ -654,11 +656,11 @@ private:
             return;
         }
         node(v, b.scope);
-        Item out{QString(), Desc{at(v).type, at(v).column}};
+        Item out{QString(), Desc{found(v).type, found(v).column}};
         if (item.alias >= 0) {
             out.name = nameKey(tok(item.alias));
         } else if (at(v).kind == K::Column) {
-            out.name = at(v).key;
+            out.name = found(v).key;
         } else {
             // Named by its text, which no unquoted name can be.
             for (int k = at(v).b; k < at(v).e; ++k)
@@ -687,7 +689,7 @@ private:
         if (seen.contains(key))
             refuse(957, QStringLiteral("ORA-00957: duplicate column name (%1)").arg(shown(last)));
         seen.insert(key);
-        Node& n = at(c);
+        Found& n = found(c);
         n.key = key;
         n.column = table.columns.value(key).column;
         n.type = table.columns.value(key).type;
@@ -700,25 +702,25 @@ private:
         const Source target = tableSource(t, nullptr, -1);
         const QString tableName = nameKey(tok(at(t).tok));
         QSet<QString> seen;
-        m_r.written.clear();
-        m_r.omitted.clear();
-        m_r.writtenKnown = target.known && !target.table.isEmpty();
+        m_f.written.clear();
+        m_f.omitted.clear();
+        m_f.writtenKnown = target.known && !target.table.isEmpty();
         const int list = m_r.kidOf(s, K::List);
         if (list >= 0) {
             for (int c : at(list).kids) {
                 columnWritten(c, target, tableName, seen);
-                m_r.written.push_back(at(c).column);
+                m_f.written.push_back(found(c).column);
             }
             // A column the server needs a value for that the insert leaves out is NULL there, which
             // the server refuses; SQLite would make up a key or take NULL into a key of text.
             for (const QString& c : target.order) {
                 const ColumnInfo column = target.columns.value(c).column;
-                if (m_r.writtenKnown && column.notNull && !column.hasDefault && !seen.contains(c))
-                    m_r.omitted.emplace_back(c, column);
+                if (m_f.writtenKnown && column.notNull && !column.hasDefault && !seen.contains(c))
+                    m_f.omitted.emplace_back(c, column);
             }
-        } else if (m_r.writtenKnown) {
+        } else if (m_f.writtenKnown) {
             for (const QString& c : target.order)
-                m_r.written.push_back(target.columns.value(c).column);
+                m_f.written.push_back(target.columns.value(c).column);
         }
         for (int k : at(s).kids) {
             if (at(k).kind == K::Values) {
@@ -742,10 +744,15 @@ private:
         scope.sources.push_back(tableSource(t, nullptr, -1));
         const QString tableName = nameKey(tok(at(t).tok));
         QSet<QString> seen;
+        // Sets a column of a unique key, each column set alone: its key checked at the end.
+        const Source& table = scope.sources.front();
+        bool key = false, single = true;
         for (int k : at(s).kids) {
             const Node& n = at(k);
             if (n.kind == K::SetItem) {
                 const int target = n.kids[0], v = n.kids[1];
+                single = single && at(target).kind != K::List;
+                key = key || (m_cat && at(target).kind != K::List && m_cat->inUniqueKey(table.table, nameKey(tok(at(target).e - 1))));
                 if (at(target).kind == K::List) {
                     for (int c : at(target).kids)
                         columnWritten(c, scope.sources.front(), tableName, seen);
@@ -757,6 +764,11 @@ private:
             } else if (n.kind == K::Where) {
                 node(n.kids.front(), scope);
             }
+        }
+        if (key && single && !table.table.isEmpty()) {
+            m_f.keyColumns = m_cat->columnOrder.value(table.table);
+            const QHash<QString, ColumnInfo> columns = m_cat->tables.value(table.table);
+            m_f.keyColumnsRowKey = std::any_of(columns.cbegin(), columns.cend(), [](const ColumnInfo& c) { return c.rowKey; });
         }
     }
 
@@ -771,30 +783,28 @@ private:
     // ------------------------------------------------------------------------------------------
     // Values and conditions
 
-    static bool isDate(const Node& n) { return n.type == ValueType::Date; }
-
     // A DATE against a bare text or a number fails as on the server.
     void checkComparison(int a, int b)
     {
-        auto check = [&](const Node& d, const Node& other) {
-            if (!isDate(d))
+        auto check = [&](int d, int other) {
+            if (found(d).type != ValueType::Date)
                 return;
-            if (other.literal)
+            if (found(other).literal)
                 refuse(1861, QStringLiteral("ORA-01861: a DATE compared with the text %1 depends on the session's "
                                             "date format (write to_date(%1, 'format'))")
-                                 .arg(tok(other.tok).raw));
-            if (other.type == ValueType::Number)
+                                 .arg(tok(at(other).tok).raw));
+            if (found(other).type == ValueType::Number)
                 refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
         };
-        check(at(a), at(b));
-        check(at(b), at(a));
+        check(a, b);
+        check(b, a);
     }
 
     void toNumber(int i)
     {
-        Node& o = at(i);
+        Found& o = found(i);
         if (o.literal)
-            numberFromLiteral(tok(o.tok).raw);
+            numberFromLiteral(tok(at(i).tok).raw);
         o.conv = Conv::ToNumber;
         o.type = ValueType::Number;
         o.column = {};
@@ -802,7 +812,7 @@ private:
 
     void pad(int i, int width)
     {
-        Node& o = at(i);
+        Found& o = found(i);
         o.conv = Conv::Pad;
         o.width = std::max(o.width, width);
     }
@@ -816,7 +826,7 @@ private:
         // A placeholder meeting a text: as a text it compares as written; bound to a number, the
         // text side is converted.
         auto bindAgainstText = [&](int bind, int text) {
-            if (at(bind).kind != K::Bind || at(text).type != ValueType::Text || at(text).literal)
+            if (at(bind).kind != K::Bind || found(text).type != ValueType::Text || found(text).literal)
                 return false;
             const QString name = tok(at(bind).tok).raw;
             if (!m_out.textBinds.contains(name))
@@ -827,14 +837,14 @@ private:
             return true;
         };
         auto toDate = [&](int i) {
-            Node& o = at(i);
+            Found& o = found(i);
             o.conv = Conv::ToDate;
             o.type = ValueType::Date;
             o.column = {};
         };
-        Node& a = at(ia);
-        Node& b = at(ib);
-        const bool bindA = a.kind == K::Bind, bindB = b.kind == K::Bind;
+        Found& a = found(ia);
+        Found& b = found(ib);
+        const bool bindA = at(ia).kind == K::Bind, bindB = at(ib).kind == K::Bind;
         const bool numA = a.type == ValueType::Number, numB = b.type == ValueType::Number;
         if (bindAgainstText(ib, ia) || bindAgainstText(ia, ib)) {
         } else if (a.type == ValueType::Date && b.type == ValueType::Text && !b.literal) {
@@ -850,11 +860,12 @@ private:
         } else if (a.literal && b.column.kind == ColumnKind::Char) {
             pad(ia, b.column.width);
         } else if (a.literal && b.literal) {
-            const int width = std::max(ServerTextWidth(literalValue(tok(a.tok).raw)), ServerTextWidth(literalValue(tok(b.tok).raw)));
+            const int width = std::max(ServerTextWidth(literalValue(tok(at(ia).tok).raw)),
+                                       ServerTextWidth(literalValue(tok(at(ib).tok).raw)));
             pad(ia, width);
             pad(ib, width);
         } else if (a.column.kind == ColumnKind::Char && b.column.kind == ColumnKind::Char && a.column.width != b.column.width) {
-            Node& narrow = a.column.width < b.column.width ? a : b;
+            Found& narrow = a.column.width < b.column.width ? a : b;
             const int width = std::max(a.column.width, b.column.width);
             narrow.conv = Conv::PadChar;
             narrow.width = width - narrow.column.width;
@@ -880,25 +891,25 @@ private:
     // The kind of value of node i and of everything below it; the conditions' comparisons.
     void node(int i, const Scope& scope)
     {
-        Node& n0 = at(i);
-        const std::vector<int> kids = n0.kids;
+        const Node& n0 = at(i);
+        const std::vector<int>& kids = n0.kids;
         switch (n0.kind) {
         case K::Text:
-            at(i).type = ValueType::Text;
-            at(i).literal = true;
+            found(i).type = ValueType::Text;
+            found(i).literal = true;
             return;
         case K::Number:
         case K::Nextval:
-            at(i).type = ValueType::Number;
+            found(i).type = ValueType::Number;
             return;
         case K::Sysdate:
         case K::DateLit:
-            at(i).type = ValueType::Date;
+            found(i).type = ValueType::Date;
             return;
         case K::IntervalLit:
             intervalOutsideDates();
         case K::Pseudo:
-            at(i).type = tok(n0.tok).word == QLatin1String("user")                                   ? ValueType::Text
+            found(i).type = tok(n0.tok).word == QLatin1String("user")                                   ? ValueType::Text
                 : tok(n0.tok).word == QLatin1String("uid") || tok(n0.tok).word == QLatin1String("rownum") ? ValueType::Number
                                                                                                       : ValueType::Unknown;
             return;
@@ -912,8 +923,8 @@ private:
         case K::Subquery: {
             const Shape shape = query(kids.front(), &scope);
             if (shape.items.size() == 1) {
-                at(i).type = shape.items.front().desc.type;
-                at(i).column = shape.items.front().desc.column;
+                found(i).type = shape.items.front().desc.type;
+                found(i).column = shape.items.front().desc.column;
             }
             return;
         }
@@ -925,9 +936,9 @@ private:
             return;
         case K::Cast:
             node(kids.front(), scope);
-            if (isDate(at(kids.front())))
+            if (found(kids.front()).type == ValueType::Date)
                 refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
-            at(i).type = ValueType::Number;
+            found(i).type = ValueType::Number;
             return;
         case K::TrimFrom:
             for (int k : kids)
@@ -935,19 +946,19 @@ private:
             // The set is one character on the server; a literal is checked here, anything else as it runs.
             if (kids.size() == 2 && at(kids[0]).kind == K::Text && literalValue(tok(at(kids[0]).tok).raw).size() != 1)
                 refuse(30001, QStringLiteral("ORA-30001: trim set should have only one character"));
-            at(i).type = ValueType::Text;
+            found(i).type = ValueType::Text;
             return;
         case K::Extract:
             node(kids.front(), scope);
-            at(i).type = ValueType::Number;
+            found(i).type = ValueType::Number;
             return;
         case K::Case:
             caseValue(i, scope);
             return;
         case K::Sign: {
             node(kids.front(), scope);
-            const ValueType t = at(kids.front()).type;
-            at(i).type = t == ValueType::Unknown || t == ValueType::Date ? ValueType::Unknown : ValueType::Number;
+            const ValueType t = found(kids.front()).type;
+            found(i).type = t == ValueType::Unknown || t == ValueType::Date ? ValueType::Unknown : ValueType::Number;
             return;
         }
         case K::Arith:
@@ -956,12 +967,12 @@ private:
         case K::Concat:
             for (int k : kids)
                 node(k, scope);
-            at(i).type = ValueType::Text;
+            found(i).type = ValueType::Text;
             return;
         case K::Paren:
             node(kids.front(), scope);
-            at(i).type = at(kids.front()).type;
-            at(i).column = at(kids.front()).column;
+            found(i).type = found(kids.front()).type;
+            found(i).column = found(kids.front()).column;
             return;
         case K::Compare:
             node(kids[0], scope);
@@ -1006,11 +1017,11 @@ private:
                 continue;
             }
             node(k, scope);
-            args << at(k).type;
+            args << found(k).type;
         }
-        Node& n = at(i);
+        Found& n = found(i);
         n.argTypes = args;
-        const QString name = tok(n.tok).word;
+        const QString name = tok(at(i).tok).word;
         const FunctionDef* f = statementFunction(name);
         n.type = f ? resultOf(*f, std::vector<ValueType>(args.begin(), args.end())) : ValueType::Unknown;
         if (name == QLatin1String("to_char") && args.size() == 2 && at(kids[1]).kind == K::Text)
@@ -1027,7 +1038,7 @@ private:
         ValueType first = ValueType::Unknown;
         auto result = [&](int r) {
             node(r, scope);
-            const ValueType t = at(r).type;
+            const ValueType t = found(r).type;
             if (t == ValueType::Unknown)
                 return;
             if (first == ValueType::Unknown)
@@ -1041,8 +1052,8 @@ private:
             node(kids[k], scope);
             if (simple) {
                 // Each value compared with the operand as "=" compares them.
-                const Node& op = at(kids[0]);
-                const Node& v = at(kids[k]);
+                const Found& op = found(kids[0]);
+                const Found& v = found(kids[k]);
                 if ((op.type == ValueType::Number && v.type == ValueType::Text)
                     || (op.type == ValueType::Text && v.type == ValueType::Number))
                     refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes (a simple case compares values of one type)"));
@@ -1053,7 +1064,7 @@ private:
         }
         if (k < kids.size())
             result(kids[k]);
-        at(i).type = first;
+        found(i).type = first;
     }
 
     [[noreturn]] static void intervalOutsideDates()
@@ -1068,21 +1079,21 @@ private:
         if (at(b).kind == K::IntervalLit && (op == QLatin1String("+") || op == QLatin1String("-"))) {
             // A date moved by an interval.
             node(a, scope);
-            if (at(a).type != ValueType::Date && at(a).type != ValueType::Unknown)
+            if (found(a).type != ValueType::Date && found(a).type != ValueType::Unknown)
                 intervalOutsideDates();
-            at(i).type = ValueType::Date;
+            found(i).type = ValueType::Date;
             return;
         }
         if (at(a).kind == K::IntervalLit && op == QLatin1String("+")) {
             node(b, scope);
-            if (at(b).type != ValueType::Date && at(b).type != ValueType::Unknown)
+            if (found(b).type != ValueType::Date && found(b).type != ValueType::Unknown)
                 intervalOutsideDates();
-            at(i).type = ValueType::Date;
+            found(i).type = ValueType::Date;
             return;
         }
         node(a, scope);
         node(b, scope);
-        const ValueType x = at(a).type, y = at(b).type;
+        const ValueType x = found(a).type, y = found(b).type;
         const bool da = x == ValueType::Date, db = y == ValueType::Date;
         ValueType t = ValueType::Unknown;
         if (op == QLatin1String("*") || op == QLatin1String("/")) {
@@ -1100,17 +1111,15 @@ private:
         } else if (x != ValueType::Unknown && y != ValueType::Unknown) {
             t = ValueType::Number;
         }
-        at(i).type = t;
+        found(i).type = t;
     }
 };
 
 } // namespace
 
-Checked checkNames(Reading& r, const Catalog* catalog, const QStringList& numberBinds)
+Checked checkNames(const Reading& r, Findings& f, const Catalog* catalog, const QStringList& numberBinds)
 {
-    r.sourceSelect.clear();
-    r.sourceTable.clear();
-    return Checker(r, catalog, numberBinds).run();
+    return Checker(r, f, catalog, numberBinds).run();
 }
 
 } // namespace translation
@@ -1202,16 +1211,21 @@ void Catalog::add(const QStringList& row)
     }
 }
 
-QString Catalog::uniqueConstraint(const QString& table, const QStringList& columns) const
+QHash<QString, QStringList> Catalog::uniqueKeysOf(const QString& table) const
 {
     QString key = table.toLower();
     if (!key.contains(QLatin1Char('.')))
         key = schemaOf(key) + QLatin1Char('.') + key;
+    return m_uniqueKeys.value(key);
+}
+
+QString Catalog::uniqueConstraint(const QString& table, const QStringList& columns) const
+{
     QStringList wanted;
     for (const QString& c : columns)
         wanted << c.toLower();
     wanted.sort();
-    const QHash<QString, QStringList> keys = m_uniqueKeys.value(key);
+    const QHash<QString, QStringList> keys = uniqueKeysOf(table);
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         QStringList have = it.value();
         have.sort();
@@ -1219,6 +1233,12 @@ QString Catalog::uniqueConstraint(const QString& table, const QStringList& colum
             return it.key();
     }
     return {};
+}
+
+bool Catalog::inUniqueKey(const QString& table, const QString& column) const
+{
+    const QHash<QString, QStringList> keys = uniqueKeysOf(table);
+    return std::any_of(keys.cbegin(), keys.cend(), [&](const QStringList& columns) { return columns.contains(column); });
 }
 
 Catalog catalogOf(sqlite3* db)

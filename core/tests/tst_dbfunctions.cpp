@@ -529,6 +529,13 @@ private slots:
         QCOMPARE(e.number, qint64(30));
         QVERIFY(!gConErp->execute("alter system kill session '142'", {}, nullptr, &e));
         QVERIFY(e.description.startsWith(QStringLiteral("ORA-00026")));
+        // A comment after it is read past; what is not a session ID is not.
+        QVERIFY(!gConErp->execute("alter system kill session '142,3322' immediate -- the serial", {}, nullptr, &e));
+        QCOMPARE(e.number, qint64(30));
+        QVERIFY(!gConErp->execute("alter system kill session '142,3321' x", {}, nullptr, &e));
+        QVERIFY(e.description.startsWith(QStringLiteral("ORA-00026")));
+        QVERIFY(!gConErp->execute("alter system kill session '142,33a'", {}, nullptr, &e));
+        QVERIFY(e.description.startsWith(QStringLiteral("ORA-00026")));
         QCOMPARE(db.rows(Db::Erp, "select count(*) from v$session"), QStringList{"1"});
         // Blanks and case are free; the statement form is recognised before anything is prepared.
         QVERIFY(gConErp->execute("  alter  system\r\nkill session   '142,3321'  ", {}, nullptr, &e));

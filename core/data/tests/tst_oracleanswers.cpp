@@ -394,6 +394,63 @@ private slots:
         row("(+) on two tables in one condition",
             "select count(*) from proddta.f0101 a, proddta.f0006 b, tesmar.users c where a.abalph = b.mcdc(+) || c.성명(+)",
             "fails: ORA-01468");
+        // An aggregate whose argument names columns of a select around the subquery it stands in
+        // is that select's: one value of each of its groups.
+        row("an aggregate of the outer select in a subquery of its list",
+            "select trim(a.abat1), (select count(*) from proddta.f0101 e where e.aban8 = max(a.aban8)) "
+            "from proddta.f0101 a group by a.abat1 order by 1",
+            "C|1;V|1");
+        row("an aggregate of the outer select in an exists of its having",
+            "select trim(a.abat1) from proddta.f0101 a group by a.abat1 "
+            "having exists (select 1 from proddta.f0101 b where b.aban8 = sum(a.aban8) - 10001)",
+            "C");
+        row("an aggregate of the outer select in a subquery of a select of one group",
+            "select (select count(*) from proddta.f0101 b where b.aban8 < max(a.aban8)) from proddta.f0101 a", "2");
+        row("an aggregate of the outer select in a subquery of rows",
+            "select trim(a.abat1), (select trim(b.abat1) from proddta.f0101 b where b.aban8 = max(a.aban8)) "
+            "from proddta.f0101 a group by a.abat1",
+            "fails: not supported by the embedded engine: an aggregate of a select around a subquery");
+        row("an aggregate of the outer select in a subquery of its where",
+            "select count(*) from proddta.f0101 a where exists (select 1 from proddta.f0101 b where b.aban8 = max(a.aban8))",
+            "fails: ORA-00934: group function is not allowed here");
+        row("an aggregate of both selects' columns is the subquery's",
+            "select trim(a.abat1), (select max(b.aban8 + a.aban8) from proddta.f0101 b) from proddta.f0101 a group by a.abat1",
+            "fails: ORA-00979");
+        // The same refusals where the select stands within another, and rownum's.
+        row("(+) in a subquery's select list",
+            "select (select max(a.aban8(+)) from proddta.f0101 a) from dual", "fails: ORA-30563");
+        row("tables outer-joined to each other in a view",
+            "select count(*) from (select a.aban8 from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) and a.abalph(+) = b.mcdc)",
+            "fails: ORA-01416: two tables cannot be outer-joined to each other");
+        row("(+) in an operand of or in an exists",
+            "select count(*) from dual where exists (select 1 from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) or a.aban8 = 1)",
+            "fails: ORA-01719: outer join operator (+) not allowed in operand of OR or IN");
+        row("(+) in an in-list of a view",
+            "select count(*) from (select 1 from proddta.f0101 a, proddta.f0006 b where b.mcstyl(+) in ('C', a.abat1))",
+            "fails: ORA-01719");
+        row("(+) against a subquery in a view",
+            "select count(*) from (select 1 from proddta.f0101 a, proddta.f0006 b "
+            "where b.mcstyl(+) = a.abat1 and b.mcmcu(+) = (select max(mcmcu) from proddta.f0006))",
+            "fails: ORA-01799: a column may not be outer-joined to a subquery");
+        row("(+) beside a join in a subquery",
+            "select count(*) from dual where 0 < (select count(*) from proddta.f0101 a join proddta.f0006 b "
+            "on a.abat1 = b.mcstyl, tesmar.users c where c.성명(+) = a.abalph)",
+            "fails: ORA-25156: old style outer join (+) cannot be used with ANSI joins");
+        row("(+) on two tables in a subquery of in",
+            "select count(*) from dual where 1 in (select 1 from proddta.f0101 a, proddta.f0006 b, tesmar.users c "
+            "where a.abalph = b.mcdc(+) || c.성명(+))",
+            "fails: ORA-01468: a predicate may reference only one outer-joined table");
+        row("(+) in the order by", "select a.aban8 from proddta.f0101 a order by a.aban8(+)", "fails: ORA-30563");
+        row("rownum in an or within a subquery",
+            "select count(*) from dual where exists (select 1 from proddta.f0101 where rownum <= 2 or aban8 = 1)",
+            "fails: rownum other than in a select list");
+        row("rownum in an order by", "select aban8 from proddta.f0101 order by rownum",
+            "fails: rownum other than in a select list");
+        row("rownum in a grouped select list within a view",
+            "select count(*) from (select rownum, count(*) from proddta.f0101 group by abat1)",
+            "fails: rownum in the select list of a grouped or distinct select");
         row("begin", "begin", "fails: Transaction");
         row("insert or replace", "insert or replace into tesmar.users (사번) values ('x')", "fails: insert or");
         row("cast as date", "select cast('2024-01-01' as date) from dual", "fails: cast as date");
@@ -1100,9 +1157,30 @@ private slots:
         row("update through an alias limited by a bound rownum",
             "update proddta.f0101 a set a.abalph = 'R' where rownum < :n and a.abat1 = 'C'", {":n=#2"}, "", marked, "1");
         row("delete of one row by rownum", "delete from proddta.f0101 where rownum = 1 and abat1 = 'V'", {}, "",
-            "select count(*) from proddta.f0101 where abat1 = 'V'", "0");
+            "select aban8 || trim(abat1) from proddta.f0101 order by aban8", "1234C;10001C;10003C");
         row("delete by rownum = 2 deletes none", "delete from proddta.f0101 where rownum = 2", {}, "",
             "select count(*) from proddta.f0101", "4");
+        // What a write's where clause holds is refused as in a select, and nothing is written.
+        const char* const named = "select count(*) from proddta.f0101 where abalph = 'X'";
+        row("(+) in an update's where", "update proddta.f0101 a set abalph = 'X' where a.aban8(+) = 1234", {},
+            "fails: ORA-30563: outer join operator (+) is not allowed here", named, "0");
+        row("(+) against a subquery in an update's where",
+            "update proddta.f0101 set abalph = 'X' where aban8 in (select a.aban8 from proddta.f0101 a, proddta.f0006 b "
+            "where b.mcstyl(+) = a.abat1 and b.mcmcu(+) = (select max(mcmcu) from proddta.f0006))",
+            {}, "fails: ORA-01799", named, "0");
+        row("tables outer-joined to each other in a delete's where",
+            "delete from proddta.f0101 where aban8 in (select a.aban8 from proddta.f0101 a, proddta.f0006 b "
+            "where a.abat1 = b.mcstyl(+) and a.abalph(+) = b.mcdc)",
+            {}, "fails: ORA-01416", "select count(*) from proddta.f0101", "4");
+        row("(+) in an or of an update's where",
+            "update proddta.f0101 set abalph = 'X' where exists (select 1 from proddta.f0006 b, proddta.f0101 c "
+            "where c.abat1 = b.mcstyl(+) or c.aban8 = 1)",
+            {}, "fails: ORA-01719", named, "0");
+        row("rownum in an or of an update's where",
+            "update proddta.f0101 set abalph = 'X' where rownum <= 2 or aban8 = 1234", {},
+            "fails: rownum other than in a select list", named, "0");
+        row("rownum in an update's set", "update proddta.f0101 set abalph = rownum", {},
+            "fails: rownum other than in a select list", "select count(*) from proddta.f0101 where abalph = '1'", "0");
         row("insert of a select's rownum",
             "insert into tesmar.digits (k, n) select rownum + 100, rownum from proddta.f0101 where rownum <= 2", {}, "",
             "select k || ':' || n from tesmar.digits where k > 100 order by k", "101:1;102:2");
@@ -1146,6 +1224,69 @@ private slots:
             if (part.startsWith(QLatin1String("ORA-")))
                 QCOMPARE(e.number, part.mid(4, 5).toLongLong());
         }
+        QCOMPARE(rowsText(rs), stored);
+    }
+
+    // An update that changes a unique key's values among its rows: the server checks the key when
+    // the statement ends, not at each row.
+    void keysCheckedAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("binds");
+        QTest::addColumn<QString>("outcome"); // the rows changed, or "fails: <part of the error>"
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("stored");
+        const char* const numbers = "select aban8 || trim(abat1) from proddta.f0101 order by aban8";
+        const char* const schedule = "select 일자 || ':' || 순번 from tesmar.schedule order by 순번";
+        auto row = [](const char* name, const char* write, const QStringList& binds, const char* outcome, const char* check,
+                      const char* stored) {
+            QTest::newRow(name) << QString::fromUtf8(write) << binds << QString::fromUtf8(outcome) << QString::fromUtf8(check)
+                                << QString::fromUtf8(stored);
+        };
+        row("keys shifted up", "update proddta.f0101 set aban8 = aban8 + 1", {}, "3", numbers, "10002C;10003V;10004C");
+        row("keys shifted down", "update proddta.f0101 set aban8 = aban8 - 1", {}, "3", numbers, "10000C;10001V;10002C");
+        row("keys shifted by a bound value", "update proddta.f0101 a set a.aban8 = a.aban8 + :n where a.aban8 > 10001",
+            {":n=#1"}, "2", numbers, "10001C;10003V;10004C");
+        row("two keys swapped",
+            "update proddta.f0101 set aban8 = case aban8 when 10001 then 10002 else 10001 end where aban8 in (10001, 10002)", {},
+            "2", numbers, "10001V;10002C;10003C");
+        row("a shift onto a key kept",
+            "update proddta.f0101 set aban8 = aban8 + 1 where aban8 < 10003", {},
+            "fails: ORA-00001: unique constraint (PRODDTA.F0101_PK) violated", numbers, "10001C;10002V;10003C");
+        row("a key of two columns shifted", "update tesmar.schedule set 순번 = 순번 + 1 where 일자 = '20240701'", {}, "2",
+            schedule, "20240701:2;20240701:3");
+        row("a key of two columns made the same",
+            "update tesmar.schedule set 순번 = 1", {}, "fails: ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated",
+            schedule, "20240701:1;20240701:2");
+    }
+    void keysCheckedAtTheEnd()
+    {
+        QFETCH(QString, write);
+        QFETCH(QStringList, binds);
+        QFETCH(QString, outcome);
+        QFETCH(QString, check);
+        QFETCH(QString, stored);
+        if (con->profile().isOdbc())
+            QSKIP("the key checked at the end is the embedded engine's");
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        static const char* const rows[] = {"insert into tesmar.schedule (일자, 순번) values ('20240701', 2)", nullptr};
+        addRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        int changed = -1;
+        const bool ok = con->execute(write, bindsOf(binds), &changed, &e);
+        if (outcome.startsWith(QLatin1String("fails: "))) {
+            QVERIFY(!ok);
+            QVERIFY2(e.description.contains(outcome.mid(7)), qPrintable(e.description));
+            QCOMPARE(e.number, qint64(1));
+        } else {
+            QVERIFY2(ok, qPrintable(e.description));
+            QCOMPARE(QString::number(changed), outcome);
+        }
+        RecordSet rs;
+        QVERIFY2(con->query(check, {}, rs, &e), qPrintable(e.description));
         QCOMPARE(rowsText(rs), stored);
     }
 
