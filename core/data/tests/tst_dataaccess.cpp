@@ -288,6 +288,38 @@ private slots:
         QCOMPARE(rs.text(0), QStringLiteral("ERP 사용자"));
     }
 
+    // The MIS database's statements run on the main connection while it is switched to it; while
+    // it is on the ERP they fail with the query routine's box and the ERP connection stays as it is.
+    void misStatementsRunOnlyWhileSwitched()
+    {
+        TestDatabase db;
+        addUser(db, "ABC12345", "ERP 사용자");
+        QVERIFY(db.exec(Db::Mis, "insert into tesmar.users (사번,성명,상태) values ('ABC12345','MIS 사용자','0')"));
+        const SqlBuilder names("select 성명 from tesmar.users");
+        RecordSet rs;
+        QCOMPARE(RunQuery(Db::Mis, names, rs), QueryOutcome::Failed);
+        QVERIFY(!ExecuteStatement(Db::Mis, "test", SqlBuilder("delete from tesmar.users")));
+        {
+            Transaction t(Db::Mis, "test");
+            QVERIFY(!t.ok());
+        }
+        const QString refused = QStringLiteral("MIS 연결이 열려 있지 않습니다. : ") + QString::number(kErrConnectionClosed);
+        QCOMPARE(db.msgs.texts(), (QStringList{refused, refused, refused}));
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("MIS"));
+        QVERIFY(!IsMisConnection());
+        QCOMPARE(RunQuery(Db::Erp, names, rs), QueryOutcome::Rows);
+        QCOMPARE(rs.text(0), QStringLiteral("ERP 사용자"));
+        QCOMPARE(db.rows(Db::Mis, "select 성명 from tesmar.users"), QStringList{"MIS 사용자"});
+
+        OpenMisConnection();
+        QCOMPARE(RunQuery(Db::Mis, names, rs), QueryOutcome::Rows);
+        QCOMPARE(rs.text(0), QStringLiteral("MIS 사용자"));
+        QVERIFY(ExecuteStatement(Db::Mis, "test", SqlBuilder("update tesmar.users set 성명 = 'MIS 새이름'")));
+        QCOMPARE(db.rows(Db::Mis, "select 성명 from tesmar.users"), QStringList{"MIS 새이름"});
+        QCOMPARE(db.rows(Db::Erp, "select 성명 from tesmar.users"), QStringList{"ERP 사용자"});
+        QCOMPARE(db.msgs.boxes.size(), 3);
+    }
+
     void hostileValuesRoundTripBound_data()
     {
         QTest::addColumn<QString>("value");
