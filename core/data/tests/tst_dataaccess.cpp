@@ -823,6 +823,38 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // A statement built once with named values, rebound by name for each line it writes; a name the
+    // statement does not hold fails the write as the server does, and nothing is written.
+    void builderRebindsByName()
+    {
+        TestDatabase db;
+        SqlBuilder ins;
+        const QString id = ins.bindAs(u"user_id", QString());
+        const QString name = ins.bindAs(u"user_name", QString());
+        ins.line("insert into tesmar.users (사번,성명,상태) values (" + id + "," + name + ",'0')");
+        QCOMPARE(ins.text(), QStringLiteral("insert into tesmar.users (사번,성명,상태) values (:user_id,:user_name,'0')"));
+        {
+            Transaction t(Db::Erp, "test");
+            for (const auto& [i, n] : {std::pair{"AAA00001", "가"}, std::pair{"BBB00002", ""}}) {
+                ins.rebind(u"user_name", QString::fromUtf8(n));
+                ins.rebind(u"user_id", QString::fromLatin1(i));
+                QVERIFY(t.execute(ins));
+            }
+            QVERIFY(t.commit());
+        }
+        // An empty text is bound as NULL, as bind() binds it.
+        QCOMPARE(db.rows(Db::Erp, "select 사번, 성명 from tesmar.users order by 사번"),
+                 (QStringList{"AAA00001|가", "BBB00002|<null>"}));
+
+        ins.rebind(u"user_id", QStringLiteral("CCC00003"));
+        ins.rebind(u"username", QStringLiteral("다"));
+        int rows = 0;
+        QVERIFY(!ExecuteStatement(Db::Erp, "test", ins, &rows));
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("ORA-01036")), qPrintable(db.msgs.boxes.first().text));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.users").toInt(), 2);
+    }
+
     // A typed '%', '_' or '\\' matches only itself, in every position of the pattern.
     void typedWildcardsMatchThemselves_data()
     {
