@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
+#include "labrules.h"
 #include "labstrip.h"
 #include "page_applied.h"
 #include "page_bomedit.h"
@@ -139,8 +140,7 @@ void FrmLab1::loadPlantProducts()
 {
     RecordSet rs;
     Page5->Combo30->clear();
-    if (OpenSubQuery(SqlBuilder("select itemcode || ' [' || nvl(itemname,'') || ']' item from item order by itemcode, itemname"),
-                     rs)) {
+    if (OpenSubQuery(PlantProductList(), rs)) {
         QStringList items;
         items.reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -319,6 +319,11 @@ QList<SqlBuilder> AppliedTempFormulaClearing()
     return {SqlBuilder("delete from tempformula"), SqlBuilder("delete from micro_tempformula")};
 }
 
+SqlBuilder PlantProductList()
+{
+    return SqlBuilder("select itemcode || ' [' || nvl(itemname,'') || ']' item from item order by itemcode, itemname");
+}
+
 SqlBuilder FormCodesQuery(const QString& product)
 {
     SqlBuilder q;

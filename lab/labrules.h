@@ -90,6 +90,8 @@ SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const
 QList<SqlBuilder> AppliedTempFormulaClearing();
 
 // Page 5 "적용배합비 복사".
+// The plant's products as its list offers them, "code [name]" ("code []" without a name), by code.
+SqlBuilder PlantProductList();
 // The form codes of a product in the applied formulas.
 SqlBuilder FormCodesQuery(const QString& product);
 // The versions of a product's form code, in version order.

@@ -2,6 +2,7 @@
 
 #include "connections.h"
 #include "controls.h"
+#include "orderconditions.h"
 #include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
@@ -84,10 +85,7 @@ void LoadCustomers(QComboBox* box)
 {
     RecordSet rs;
     box->clear();
-    if (OpenQuery(SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101\r\n"
-                             "WHERE  trim(ABAT1) = 'C'\r\n"
-                             "ORDER  BY ABALPH, ABAN8"),
-                  rs)) {
+    if (OpenQuery(erp::AllCustomersQuery(), rs)) {
         QStringList items;
         items.reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())

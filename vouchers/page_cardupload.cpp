@@ -44,15 +44,15 @@ bool ReadCardApproval(QStringView date, QStringView number, QStringView card, QS
 
 void BindCardApproval(SqlBuilder& count, SqlBuilder& insert, const CardApproval& a, const QString& userId)
 {
-    count.rebind(0, a.date);
-    count.rebind(1, a.number);
-    insert.rebind(0, a.date);
-    insert.rebind(1, a.number);
-    insert.rebind(2, a.card);
-    insert.rebind(3, a.amountText);
-    insert.rebind(4, a.vatText);
-    insert.rebind(5, a.businessNo);
-    insert.rebind(6, userId);
+    count.rebind(u"approval_day", a.date);
+    count.rebind(u"approval_no", a.number);
+    insert.rebind(u"approval_day", a.date);
+    insert.rebind(u"approval_no", a.number);
+    insert.rebind(u"card_no", a.card);
+    insert.rebind(u"amount", a.amountText);
+    insert.rebind(u"vat", a.vatText);
+    insert.rebind(u"business_no", a.businessNo);
+    insert.rebind(u"writer", userId);
 }
 
 QString CardSaveReport(int inserted, const Decimal& total)

@@ -66,17 +66,17 @@ bool ReadSalesBondRow(QStringView date, QStringView number, QStringView business
 
 void BindSalesBondRow(SqlBuilder& count, SqlBuilder& insert, const SalesBondRow& row, const QString& userId)
 {
-    count.rebind(0, row.number);
-    count.rebind(1, row.date);
-    count.rebind(2, row.businessNo);
-    insert.rebind(0, row.number);
-    insert.rebind(1, row.date);
-    insert.rebind(2, row.businessNo);
-    insert.rebind(3, row.totalText);
-    insert.rebind(4, row.supplyText);
-    insert.rebind(5, row.taxText);
-    insert.rebind(6, row.remark);
-    insert.rebind(7, userId);
+    count.rebind(u"approval_no", row.number);
+    count.rebind(u"written_day", row.date);
+    count.rebind(u"business_no", row.businessNo);
+    insert.rebind(u"approval_no", row.number);
+    insert.rebind(u"written_day", row.date);
+    insert.rebind(u"business_no", row.businessNo);
+    insert.rebind(u"total", row.totalText);
+    insert.rebind(u"supply", row.supplyText);
+    insert.rebind(u"tax", row.taxText);
+    insert.rebind(u"remark", row.remark);
+    insert.rebind(u"writer", userId);
 }
 
 PageSalesBondUpload::PageSalesBondUpload(FrmActBiz* window)

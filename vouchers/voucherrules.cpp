@@ -78,9 +78,9 @@ SqlBuilder CardDeptCheck(const QDate& month)
 SqlBuilder CardApprovalCount()
 {
     SqlBuilder q;
-    const QString date = q.bind(QString());
-    const QString number = q.bind(QString());
-    q.line(QStringLiteral("select count(*) from tesmar.biz카드사내역 where 승인일 = ") + date + QStringLiteral(" and 승인번호 = ")
+    const QString day = q.bindAs(u"approval_day", QString());
+    const QString number = q.bindAs(u"approval_no", QString());
+    q.line(QStringLiteral("select count(*) from tesmar.biz카드사내역 where 승인일 = ") + day + QStringLiteral(" and 승인번호 = ")
            + number);
     return q;
 }
@@ -89,8 +89,8 @@ SqlBuilder CardApprovalInsert()
 {
     SqlBuilder q;
     QStringList values;
-    for (int i = 0; i < 7; ++i)
-        values << q.bind(QString());
+    for (const char16_t* name : {u"approval_day", u"approval_no", u"card_no", u"amount", u"vat", u"business_no", u"writer"})
+        values << q.bindAs(name, QString());
     q.line(QStringLiteral("INSERT INTO tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일,수정자,수정일) "
                           "values(")
            + values.join(QLatin1Char(',')) + QStringLiteral(",sysdate,null,null)"));
@@ -100,11 +100,11 @@ SqlBuilder CardApprovalInsert()
 SqlBuilder SalesBondCount()
 {
     SqlBuilder q;
-    const QString number = q.bind(QString());
-    const QString date = q.bind(QString());
-    const QString business = q.bind(QString());
+    const QString number = q.bindAs(u"approval_no", QString());
+    const QString day = q.bindAs(u"written_day", QString());
+    const QString business = q.bindAs(u"business_no", QString());
     q.line(QStringLiteral("select count(*) from tesmar.엑셀매출전표 where 승인번호 = ") + number + QStringLiteral(" and 작성일 = ")
-           + date + QStringLiteral(" and 사업자번호 = ") + business);
+           + day + QStringLiteral(" and 사업자번호 = ") + business);
     return q;
 }
 
@@ -112,9 +112,9 @@ SqlBuilder SalesBondInsert()
 {
     SqlBuilder q;
     QStringList values;
-    for (int i = 0; i < 7; ++i)
-        values << q.bind(QString());
-    const QString user = q.bind(QString());
+    for (const char16_t* name : {u"approval_no", u"written_day", u"business_no", u"total", u"supply", u"tax", u"remark"})
+        values << q.bindAs(name, QString());
+    const QString user = q.bindAs(u"writer", QString());
     q.line(QStringLiteral("INSERT INTO tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) values(")
            + values.join(QLatin1Char(',')) + QStringLiteral(",'N',") + user + QStringLiteral(",sysdate)"));
     return q;

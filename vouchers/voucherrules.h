@@ -26,14 +26,16 @@ SqlBuilder CardDeptUnitKnown(const QString& code);
 // The holders' names of the approvals of a month whose department differs from their card's.
 SqlBuilder CardDeptCheck(const QDate& month);
 
-// The card upload's save: its statements, built once with their values bound (rebound for every row): the
-// count of stored rows with an approval's date and number, and the insert of one approval.
+// The card upload's save: its statements, built once with their values bound by name (rebound for every
+// row): the count of stored rows with an approval's date and number (approval_day, approval_no), and the
+// insert of one approval (the same, card_no, amount, vat, business_no, writer).
 SqlBuilder CardApprovalCount();
 SqlBuilder CardApprovalInsert();
 
-// The sales bond upload's save: its statements, built once and rebound for every row: the count of stored rows with
-// an invoice's approval number, date and business number, and the insert of one invoice ('N', the
-// uploading user, the database's time).
+// The sales bond upload's save: its statements, built once and rebound by name for every row: the count of
+// stored rows with an invoice's approval number, date and business number (approval_no, written_day,
+// business_no), and the insert of one invoice (the same, total, supply, tax, remark; 'N', the uploading
+// user as writer, the database's time).
 SqlBuilder SalesBondCount();
 SqlBuilder SalesBondInsert();
 // The invoices of a month with their customer's name, by day and approval number.

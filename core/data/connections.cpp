@@ -21,14 +21,19 @@ bool g_pendingSub = false;
 QSet<const QObject*> g_subUsers;
 DbError g_lastError;
 
+// The slot of a database's statements; the MIS database's is the main slot while it is switched
+// to it, and none (never opened) while it is on the ERP.
 std::unique_ptr<DbConnection>& slotOf(Db db)
 {
-    return db == Db::Erp ? gConErp : gConSub;
+    static std::unique_ptr<DbConnection> none;
+    if (db == Db::Plant)
+        return gConSub;
+    return db == Db::Mis && !g_erpOnMis ? none : gConErp;
 }
 
 bool& pendingOf(Db db)
 {
-    return db == Db::Erp ? g_pendingErp : g_pendingSub;
+    return db == Db::Plant ? g_pendingSub : g_pendingErp;
 }
 
 // Opens a slot, asking Retry/Cancel for as long as the open fails.
@@ -54,7 +59,7 @@ void openLoop(std::unique_ptr<DbConnection>& slot, DbKind kind)
 
 void reconnect(Db db)
 {
-    if (db == Db::Erp) {
+    if (db != Db::Plant) {
         gConErp.reset();
         if (g_erpOnMis)
             OpenMisConnection();
@@ -71,7 +76,7 @@ QString databaseTitle(Db db)
 {
     if (db == Db::Plant)
         return QStringLiteral("POP");
-    return IsMisConnection() ? QStringLiteral("MIS") : QStringLiteral("ERP");
+    return db == Db::Mis || IsMisConnection() ? QStringLiteral("MIS") : QStringLiteral("ERP");
 }
 
 // Shows the box of a failed statement, titled with the database's name; a lost connection is
@@ -105,12 +110,19 @@ DbConnection* readySlot(Db db)
     return slot.get();
 }
 
-DbError closedSlotError()
+// The failure of a statement whose slot holds no connection: a lost connection, opened again at
+// the next query; for the MIS database while the main connection is on the ERP, a refusal that
+// opens nothing again (the main connection is the ERP's and stays so).
+DbError closedSlotError(Db db)
 {
     DbError e;
     e.number = kErrConnectionClosed;
-    e.description = QStringLiteral("연결이 닫혀 있습니다.");
     e.source = QStringLiteral("XOV");
+    if (db == Db::Mis && !g_erpOnMis) {
+        e.description = QStringLiteral("MIS 연결이 열려 있지 않습니다.");
+        return e;
+    }
+    e.description = QStringLiteral("연결이 닫혀 있습니다.");
     e.lost = true;
     return e;
 }
@@ -193,7 +205,7 @@ QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
     DbConnection* slot = readySlot(db);
     DbError e;
     if (!slot) {
-        e = closedSlotError();
+        e = closedSlotError(db);
     } else if (slot->query(q, rs, &e)) {
         return rs.recordCount() > 0 ? QueryOutcome::Rows : QueryOutcome::Empty;
     }
@@ -228,7 +240,7 @@ bool executeStatement(Db db, const QString& handler, const SqlBuilder& q, int* r
     DbConnection* slot = readySlot(db);
     DbError e;
     if (!slot) {
-        e = closedSlotError();
+        e = closedSlotError(db);
     } else if (slot->inTransaction()) {
         e.number = kErrTransactionOpen;
         e.description = TransactionOpenText();
@@ -304,11 +316,15 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
     , m_ownBox(boxes == OwnErrorBox)
 {
     if (!m_con) {
-        m_error = closedSlotError();
+        m_error = closedSlotError(db);
         AppendErrorLog(m_handler, QString(), m_error);
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
-        reconnect(db);
         m_done = true;
+        if (m_error.lost) {
+            MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
+            reconnect(db);
+        } else if (!m_ownBox) {
+            reportFailure(db, m_error);
+        }
         return;
     }
     DbError e;
@@ -370,7 +386,7 @@ bool Transaction::execute(const SqlBuilder& q, int* rowsAffected)
     if (!m_ok)
         return false;
     if (slotOf(m_db).get() != m_con) {
-        fail(closedSlotError(), q.text());
+        fail(closedSlotError(m_db), q.text());
         return false;
     }
     BusyCursor busy;
@@ -404,7 +420,7 @@ QueryOutcome Transaction::query(const SqlBuilder& q, RecordSet& rs)
     if (!m_ok)
         return QueryOutcome::Failed;
     if (slotOf(m_db).get() != m_con) {
-        fail(closedSlotError(), q.text());
+        fail(closedSlotError(m_db), q.text());
         return QueryOutcome::Failed;
     }
     BusyCursor busy;
@@ -426,7 +442,7 @@ bool Transaction::commit()
     }
     DbError e;
     if (slotOf(m_db).get() != m_con) {
-        fail(closedSlotError(), QStringLiteral("commit"));
+        fail(closedSlotError(m_db), QStringLiteral("commit"));
         return false;
     }
     if (m_con->commit(&e)) {

@@ -13,7 +13,11 @@ extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while sw
 extern std::unique_ptr<DbConnection> gConSub;   // plant database
 extern std::unique_ptr<DbConnection> gConThird;
 
-enum class Db { Erp, Plant };
+// The connection a statement runs on, named by its database: Db::Erp the main connection (the ERP
+// database, or MIS while switched), Db::Plant the plant connection, Db::Mis the main connection
+// while it is switched to the MIS database; a statement for the MIS database while the main
+// connection is on the ERP fails with the query routine's box and leaves the ERP connection as it is.
+using Db = DbKind;
 
 // Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
 // Retry and Cancel; Cancel leaves the slot unopened, so the next query takes the lost-connection path.

@@ -33,6 +33,24 @@ void SqlBuilder::rebind(qsizetype index, QVariant value)
         m_binds[index].second = boundValue(std::move(value));
 }
 
+QString SqlBuilder::bindAs(QStringView name, const QVariant& value)
+{
+    QString placeholder = QStringLiteral(":");
+    placeholder += name;
+    m_binds.append({placeholder, boundValue(value)});
+    return placeholder;
+}
+
+void SqlBuilder::rebind(QStringView name, QVariant value)
+{
+    for (auto& b : m_binds)
+        if (QStringView(b.first).sliced(1) == name) {
+            b.second = boundValue(std::move(value));
+            return;
+        }
+    bindAs(name, value);
+}
+
 QString SqlBuilder::bindList(const QStringList& values)
 {
     if (values.isEmpty())

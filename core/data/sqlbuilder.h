@@ -36,6 +36,15 @@ public:
     // Gives the bound value of placeholder number index + 1 a new value, by the same rule as
     // bind(): a statement run again for each line of a save is built once and rebound per line.
     void rebind(qsizetype index, QVariant value);
+    // Registers a value under a name of the statement's own and returns its placeholder (":" and
+    // the name): a statement run again for each line of a save names its values and rebinds them
+    // by name. A name is ASCII letters, digits and '_', given once in a statement, neither "p" and
+    // a number (bind()'s) nor a word the server reserves (date, number, user, ...).
+    QString bindAs(QStringView name, const QVariant& value);
+    // Gives the value bound as `name` by bindAs() a new value, by the same rule as bind(). A name
+    // the statement does not hold is bound all the same, so that running the statement fails as
+    // the server fails it (ORA-01036) instead of writing the value an earlier line left.
+    void rebind(QStringView name, QVariant value);
     // A code for a CHAR column of the ERP, padded as the column stores it: `width` of the
     // server's bytes (a Hangul syllable two), the value (trimmed) at the left (item numbers) or
     // at the right (business units). The server

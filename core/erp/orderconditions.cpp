@@ -116,7 +116,7 @@ SqlBuilder CustomerListQuery()
 
 SqlBuilder AllCustomersQuery()
 {
-    return SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' ORDER BY ABALPH");
+    return SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' ORDER BY ABALPH, ABAN8");
 }
 
 } // namespace erp

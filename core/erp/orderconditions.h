@@ -51,7 +51,7 @@ SqlBuilder StoreListQuery();
 // The customers of the filter lists (of the user's managed stores, when he has any), as trimmed
 // number ABAN8 and name ABALPH, in the order of the name.
 SqlBuilder CustomerListQuery();
-// Every customer (address type C), by name, for the lists that offer them all.
+// Every customer (address type C), by name and number, for the lists that offer them all.
 SqlBuilder AllCustomersQuery();
 
 } // namespace erp

@@ -3,6 +3,7 @@
 #include "errorlog.h"
 
 #include "recordset.h"
+#include "servercalendar.h"
 
 #include <cmath>
 
@@ -41,6 +42,12 @@ const bool s_logUser = (SetErrorLogUserSource([] { return s_login.gUserId; }), t
 void SetServerDate(const QString& yyyymmdd)
 {
     s_login.gServerDate = yyyymmdd;
+}
+
+void ReadServerDate()
+{
+    if (const ServerCalendar calendar = ServerCalendar::Read(); calendar.isValid())
+        SetServerDate(calendar.today().toString(QStringLiteral("yyyyMMdd")));
 }
 
 void SetLoginUser(const QString& userId, const QString& userName)

@@ -51,6 +51,9 @@ extern const QString& gCompany;
 
 // --- writers: the login only (and tests) ---
 void SetServerDate(const QString& yyyymmdd);
+// Reads the server's today into gServerDate (ServerCalendar::Read()); a failed read has shown the
+// query routine's box and leaves it as it was.
+void ReadServerDate();
 void SetLoginUser(const QString& userId, const QString& userName);
 // Fills the record from the current row of the user query (columns 사번, 부서, 소속, 성명,
 // 관리부서, 관리사업부, 자금관리, 비고, 기타1, 기타2, 축종). A null text column reads as empty text.

@@ -179,6 +179,20 @@ private slots:
         QCOMPARE(column(StoreListQuery()), stores);
         QCOMPARE(column(CustomerListQuery()), customers);
     }
+
+    // The list of every customer: whatever stores the user manages, by name and, for one name, by
+    // number; a supplier and an employee are left out.
+    void allCustomers()
+    {
+        TestDatabase db;
+        customer(db, 30014, "큰들한우", "18000");
+        customer(db, 30013, "두레목장", "14220");
+        customer(db, 30012, "큰들한우", "11000");
+        customer(db, 30015, "공급처", "14220", "V");
+        customer(db, 30016, "직원", "11000", "E");
+        loginWithStores("'14220'");
+        QCOMPARE(column(AllCustomersQuery()), (QStringList{"30013|두레목장", "30012|큰들한우", "30014|큰들한우"}));
+    }
 };
 
 XOV_TEST_CLASS(TestOrderConditions)

@@ -305,12 +305,12 @@ DbConnection& TestDatabase::fixtureConnection(DbKind kind)
 
 std::unique_ptr<DbConnection> TestDatabase::holdWriteLock(Db db, int waitMs)
 {
-    const std::unique_ptr<DbConnection>& own = db == Db::Erp ? gConErp : gConSub;
+    const std::unique_ptr<DbConnection>& own = db == Db::Plant ? gConSub : gConErp;
     if (!own || !own->sqliteHandle()) {
         qWarning("another program's write: held on the embedded engine's files only");
         return nullptr;
     }
-    auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(db == Db::Erp ? DbKind::Erp : DbKind::Plant));
+    auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(db));
     DbError e;
     if (!other->open(&e) || !other->begin(&e)) {
         qWarning("another program's write: %s", qPrintable(e.description));
@@ -324,7 +324,7 @@ bool TestDatabase::exec(Db db, const QString& sql, const QVariantList& values)
 {
     const SqlBuilder q = SqlBuilder::positional(sql, values);
     DbError e;
-    const bool ok = fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).execute(q, nullptr, &e);
+    const bool ok = fixtureConnection(db).execute(q, nullptr, &e);
     if (!ok)
         qWarning("fixture statement failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
     return ok;
@@ -345,7 +345,7 @@ QVariant TestDatabase::scalar(Db db, const QString& sql, const QVariantList& val
     const SqlBuilder q = SqlBuilder::positional(sql, values);
     RecordSet rs;
     DbError e;
-    if (!fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).query(q, rs, &e)) {
+    if (!fixtureConnection(db).query(q, rs, &e)) {
         qWarning("fixture query failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
         return QVariant();
     }
@@ -354,12 +354,16 @@ QVariant TestDatabase::scalar(Db db, const QString& sql, const QVariantList& val
 
 QStringList TestDatabase::rows(Db db, const QString& sql, const QVariantList& values)
 {
-    const SqlBuilder q = SqlBuilder::positional(sql, values);
+    return statementRows(db, SqlBuilder::positional(sql, values));
+}
+
+QStringList TestDatabase::statementRows(Db db, const SqlBuilder& q)
+{
     RecordSet rs;
     DbError e;
     QStringList out;
-    if (!fixtureConnection(db == Db::Erp ? DbKind::Erp : DbKind::Plant).query(q, rs, &e)) {
-        qWarning("fixture query failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
+    if (!fixtureConnection(db).query(q, rs, &e)) {
+        qWarning("fixture query failed: %s\n%s", qPrintable(e.description), qPrintable(q.text()));
         return out;
     }
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -56,13 +56,16 @@ public:
     ScriptedMessageService msgs;
 
     // Runs a fixture statement with values bound by position (?); fails the test on an error.
-    // Db::Erp runs on the ERP files even while the main connection is switched elsewhere.
+    // Db::Erp runs on the ERP files even while the main connection is switched elsewhere, Db::Mis
+    // on the MIS files whichever way it is switched.
     bool exec(Db db, const QString& sql, const QVariantList& values = {});
     bool execMis(const QString& sql, const QVariantList& values = {});
     // The first column of the first row (a null QVariant when there is none).
     QVariant scalar(Db db, const QString& sql, const QVariantList& values = {});
     // All rows, each as its cells joined by '|' (nulls as "<null>").
     QStringList rows(Db db, const QString& sql, const QVariantList& values = {});
+    // The same for a statement of the program, with its values bound as it binds them.
+    QStringList statementRows(Db db, const SqlBuilder& q);
     // The lines of today's error log, each as its fields: time, user, handler, statement, error.
     QList<QStringList> errorLog() const;
     // Another program's write held open on the files of `db` (a connection of its own, begun) for

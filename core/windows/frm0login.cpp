@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "passwordhash.h"
 #include "startup.h"
+#include "windowrules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -227,11 +228,7 @@ void frm0Login::CmdOk_Click()
 {
     // A new main connection and the server's date.
     OpenErpConnection();
-    {
-        RecordSet rs;
-        if (OpenQuery("select to_char(sysdate,'yyyymmdd') a from dual", rs))
-            SetServerDate(rs.text("a"));
-    }
+    ReadServerDate();
 
     // Both boxes are needed.
     if (txtEmpno->text().isEmpty() || txtPass->text().isEmpty()) {
@@ -265,15 +262,8 @@ void frm0Login::CmdOk_Click()
     SetLoginUser(id, gUserName);
 
     // The user's row.
-    SqlBuilder q;
-    q.line("select a.사번, a.패스워드, a.성명, a.부서, a.소속, a.관리부서, a.관리사업부, a.자금관리,")
-     .line("       a.비고, a.기타1, a.기타2, a.축종,")
-     .line("       to_char(nvl(a.수정일,to_date('20090101','yyyymmdd')),'yyyymmdd') as 수정일자")
-     .line("from    tesmar.users a")
-     .line("where   사번 = " + q.bind(id))
-     .line("and     상태 = '0'");
     RecordSet rs;
-    const QueryOutcome found = RunQuery(Db::Erp, q, rs);
+    const QueryOutcome found = RunQuery(Db::Erp, LoginUserQuery(id), rs);
     if (found != QueryOutcome::Rows) {
         // Unknown id or an id that may not log in; a failed query has shown its box.
         if (found == QueryOutcome::Empty)
@@ -304,10 +294,7 @@ void frm0Login::CmdOk_Click()
     if (change) {
         // Store the new password as a hash; exactly the user's row must change.
         const QString hash = HashPassword(txtNewpassok->text());
-        SqlBuilder u;
-        u.line("Update tesmar.users set 패스워드 = " + u.bind(hash) + ",수정자 = " + u.bind(id) + ",수정일 = sysdate")
-         .line("where 사번 = " + u.bind(id));
-        if (!storePassword(hash, u))
+        if (!storePassword(hash, PasswordChange(hash, id)))
             return;
         MsgBox(QStringLiteral("새로운 암호로 변경되었습니다."), MsgButton::Ok, MsgIcon::Exclamation,
                QStringLiteral("DEZ Password Changed"));
@@ -325,10 +312,7 @@ void frm0Login::CmdOk_Click()
     // A password still kept as plain text is stored as a hash now.
     if (!IsPasswordHash(stored)) {
         const QString hash = HashPassword(typed);
-        SqlBuilder u;
-        u.line("Update tesmar.users set 패스워드 = " + u.bind(hash))
-         .line("where 사번 = " + u.bind(id) + " and 패스워드 = " + u.bind(stored));
-        if (!storePassword(hash, u))
+        if (!storePassword(hash, PasswordHashUpdate(hash, id, stored)))
             return;
     }
 

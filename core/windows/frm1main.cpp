@@ -6,6 +6,7 @@
 #include "routines.h"
 #include "webaddress.h"
 #include "windowregistry.h"
+#include "windowrules.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -133,15 +134,8 @@ QString Frm1Main::BuildCaption(const LoginState& login, const QString& version, 
 
 QString Frm1Main::leaveCount()
 {
-    SqlBuilder q;
-    q.line("select count(*) 연차사용")
-     .line("from vodi.ham_day_detail")
-     .line("where  day_detail_dt >= to_char(sysdate,'yyyy')||'0101'")
-     .line("and    day_detail_dt <= to_char(sysdate,'yyyymmdd')")
-     .line("and    prp_cd = '24'")
-     .line("and    emp_id = " + q.bind(EmpNoOf(gUserId)));
     RecordSet rs;
-    if (OpenQuery(q, rs))
+    if (OpenQuery(LeaveDaysQuery(EmpNoOf(gUserId)), rs))
         return rs.text(0);
     return QString();
 }

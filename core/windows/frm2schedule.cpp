@@ -511,11 +511,7 @@ void Frm2Schedule::CmdDel_Click()
     const QString seq = Msfg0->TextMatrix(row, ScheduleColumn::Seq).trimmed();
     const QString title = Msfg0->TextMatrix(row, ScheduleColumn::Title).trimmed();
 
-    {
-        RecordSet rs;
-        if (OpenQuery("select to_char(sysdate,'yyyymmdd') a from dual", rs))
-            SetServerDate(rs.text("a"));
-    }
+    ReadServerDate();
     const QDate entry = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
     if (!entry.isValid()) {
         MsgBox(QStringLiteral("삭제오류"), MsgButton::Ok);

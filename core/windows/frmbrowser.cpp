@@ -5,6 +5,7 @@
 #include "webaddress.h"
 #include "webview.h"
 #include "windowregistry.h"
+#include "windowrules.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -56,7 +57,7 @@ void frmBrowser::Form_Load()
 {
     RecordSet rs;
     QString address;
-    if (OpenQuery("select 설명 from tesmar.code where 분류 = '02' and 코드 = '02'", rs)) {
+    if (OpenQuery(ErpWebAddressQuery(), rs)) {
         rs.moveFirst();
         address = rs.text(0);
     }

@@ -1,5 +1,6 @@
 // Page 5 of the lab window: the applied formula of a product and form code with one quantity
 // column per version, and the copies and deletes of versions.
+#include "labrules.h"
 #include "labtest.h"
 #include "page_versions.h"
 #include "testmain.h"
@@ -70,6 +71,17 @@ class TestFormulaVersions : public QObject {
     Q_OBJECT
 
 private slots:
+    // The product list: every product of the plant by code, a nameless one with empty brackets.
+    void plantProducts()
+    {
+        TestDatabase db;
+        for (const auto& [code, name] : {std::pair<const char*, QVariant>{"F20101", QVariant()},
+                                         std::pair<const char*, QVariant>{"F10101", QStringLiteral("양돈 자돈1호")},
+                                         std::pair<const char*, QVariant>{"A1", QStringLiteral("가")}})
+            QVERIFY(db.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)", {code, name}));
+        QCOMPARE(db.statementRows(Db::Plant, PlantProductList()), (QStringList{"A1 [가]", "F10101 [양돈 자돈1호]", "F20101 []"}));
+    }
+
     void versionsSideBySide()
     {
         TestDatabase db;

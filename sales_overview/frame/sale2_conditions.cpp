@@ -7,6 +7,17 @@
 
 namespace sale2 {
 
+SqlBuilder SalesmanListQuery(const QString& custGroups)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select distinct 담당자,이름 from tesmar.custgb"));
+    q.line(QStringLiteral("where  담당자 is not null"));
+    if (!custGroups.isEmpty())
+        q.line(QStringLiteral("and    그룹 in (") + q.bindList(ListItems(custGroups)) + QLatin1Char(')'));
+    q.line(QStringLiteral("order  by 담당자"));
+    return q;
+}
+
 bool IsRegionCode(const QString& region)
 {
     return region.size() == 2 && region >= u"01" && region <= u"07" && IsDigitsOnly(region);

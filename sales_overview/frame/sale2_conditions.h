@@ -42,6 +42,11 @@ void AddSalesman(SqlBuilder& q, const QString& salesman, const QString& col = QS
 // The order number when TxtNo holds only digits (bound as a number); other texts add nothing.
 void AddOrderNo(SqlBuilder& q, const QString& orderNo, const QString& col = QStringLiteral("sddoco"));
 
+// The salesman list of the filter bar: each salesman (담당자, 이름) of tesmar.custgb once, by his
+// code; with `custGroups` (the user's comma-separated customer groups) only those groups'. A row
+// without a salesman names nobody and gives no entry.
+SqlBuilder SalesmanListQuery(const QString& custGroups);
+
 // Every condition of the daily view, in its order: dates on sdtrdj, kind, stage, store or managed
 // stores and region, customer, item, group, salesman, order number.
 void AddReferenceConditions(SqlBuilder& q, const Sale2Filter& f);

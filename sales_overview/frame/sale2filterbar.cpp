@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "loginstate.h"
 #include "orderconditions.h"
+#include "sale2_conditions.h"
 #include "sale2page.h"
 #include "twips.h"
 
@@ -164,14 +165,7 @@ void Sale2FilterBar::FillCustomers(QComboBox* orderCustomers)
 
 void Sale2FilterBar::FillSalesmen()
 {
-    // A row without a salesman names nobody and gives no entry.
-    SqlBuilder q;
-    q.line(QStringLiteral("select distinct 담당자,이름 from tesmar.custgb"));
-    q.line(QStringLiteral("where  담당자 is not null"));
-    if (!gCustGroups.isEmpty())
-        q.line(QStringLiteral("and    그룹 in (") + q.bindList(ListItems(gCustGroups)) + QLatin1Char(')'));
-    q.line(QStringLiteral("order  by 담당자"));
-    FillCodeNameLists(q, {Cbo영맨}, {QString()});
+    FillCodeNameLists(sale2::SalesmanListQuery(gCustGroups), {Cbo영맨}, {QString()});
 }
 
 void Sale2FilterBar::FillGroupsOfUser()

@@ -219,6 +219,32 @@ private slots:
         QCOMPARE(CheckStoreAndRegion(f, checkRegion), message.isEmpty());
         QCOMPARE(db.msgs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
+
+    // The salesman list: each salesman once by code, of the user's customer groups when he has
+    // any; a row without a salesman gives no entry.
+    void salesmen_data()
+    {
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("every group") << "" << QStringList{"20002|김영업", "21001|이영업", "21002|박영업"};
+        QTest::newRow("one group") << "1" << QStringList{"20002|김영업"};
+        QTest::newRow("two groups") << "2,3" << QStringList{"21001|이영업"};
+        QTest::newRow("a group without salesmen") << "5" << QStringList{};
+    }
+    void salesmen()
+    {
+        QFETCH(QString, groups);
+        QFETCH(QStringList, rows);
+        TestDatabase db;
+        AddGroup(db, 30012, "1", "20002", 0, "김영업");
+        AddGroup(db, 30014, "1", "20002", 0, "김영업");
+        AddGroup(db, 30013, "2", "21001", 30012, "이영업");
+        AddGroup(db, 30015, "3", "21001", 0, "이영업");
+        AddGroup(db, 30017, QVariant(), "21002", 0, "박영업");
+        db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름) values ('5',30018,null,'담당없음')");
+        QCOMPARE(db.statementRows(Db::Erp, SalesmanListQuery(groups)), rows);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
 };
 
 XOV_TEST_CLASS(TestSale2Conditions)

@@ -237,69 +237,64 @@ bool BadDebtPage::mayWrite() const
     return IsSalesOfficeDept(Context().UserLogin().gDeptName);
 }
 
-bool BadDebtPage::readyToSave(const QGroupBox* frame, const QLineEdit* codeBox, qint64* code) const
+bool BadDebtPage::readSave(const SaveForm& form, SaveInput* in) const
 {
-    if (frame->isHidden()) {
+    if (form.frame->isHidden()) {
         MsgBox(QStringLiteral("거래처를 저장할 수 없습니다."));
         return false;
     }
     if (!mayWrite())
         return false;
-    const QString k = codeBox->text().trimmed();
+    const QString k = form.code->text().trimmed();
     if (k.size() != 5 || !IsDigitsOnly(k)) {
         MsgBox(QStringLiteral("거래처코드를 정확하게 입력하세요."));
         return false;
     }
-    *code = k.toLongLong();
-    return true;
+    in->code = k.toLongLong();
+    in->day = dayOf(form.day);
+    QString name;
+    {
+        RecordSet rs;
+        const QueryOutcome o = RunQuery(Db::Erp, form.nameQuery(in->code), rs);
+        if (o == QueryOutcome::Failed)
+            return false;
+        if (o == QueryOutcome::Empty) {
+            MsgBox(QStringLiteral("존재하지 않는 거래처입니다."));
+            return false;
+        }
+        name = rs.text(QStringLiteral("nm"));
+    }
+    if (MsgBox(name + QStringLiteral("님을 저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
+        != MsgButton::Yes)
+        return false;
+    const AmountRead read = ReadAmount(form.amount->text(), {baddebt::kTable, form.column}, form.caption, &in->amount);
+    if (read == AmountRead::NotNumber)
+        MsgBox(form.failedText);
+    return read == AmountRead::Read;
 }
 
-namespace {
-bool askToSave(const QString& name)
+void BadDebtPage::showSaved()
 {
-    return MsgBox(name + QStringLiteral("님을 저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
-           == MsgButton::Yes;
+    Context().RerunQuery();
+    MsgBox(QStringLiteral("데이타를 저장하였습니다."));
 }
-} // namespace
 
 void BadDebtPage::Cmd52_Click()
 {
     static const QString failedText = QStringLiteral("대손 거래처 저장오류 발생!!!");
-    qint64 k = 0;
-    if (!readyToSave(Fme51, Txt51, &k))
+    SaveInput in;
+    if (!readSave({Fme51, Txt51, Dtp51, Txt52, &baddebt::CustomerName, QStringLiteral("기준금액"), QStringLiteral("미수금"), failedText},
+                  &in))
         return;
-    const QString d = dayOf(Dtp51);
-    QString name;
-    {
-        RecordSet rs;
-        const QueryOutcome o = RunQuery(Db::Erp, baddebt::CustomerName(k), rs);
-        if (o == QueryOutcome::Failed)
-            return;
-        if (o == QueryOutcome::Empty) {
-            MsgBox(QStringLiteral("존재하지 않는 거래처입니다."));
-            return;
-        }
-        name = rs.text(QStringLiteral("nm"));
-    }
-    if (!askToSave(name))
-        return;
-    QString amount;
-    const AmountRead read = ReadAmount(Txt52->text(), {baddebt::kTable, QStringLiteral("기준금액")}, QStringLiteral("미수금"), &amount);
-    if (read == AmountRead::Refused)
-        return;
-    if (read == AmountRead::NotNumber) {
-        MsgBox(failedText);
-        return;
-    }
     QString refusal;
     const bool saved = RunOwnWrite(
         QStringLiteral("Cmd52_Click"), failedText,
         [&](Transaction& t, SqlBuilder& q, QString& refused) {
             RecordSet existing;
-            const QueryOutcome o = t.query(baddebt::LockBase(k), existing);
+            const QueryOutcome o = t.query(baddebt::LockBase(in.code), existing);
             if (o == QueryOutcome::Rows)
                 refused = QStringLiteral("이미 등록되어 있는 거래처입니다.");
-            q = baddebt::InsertBase(k, d, amount);
+            q = baddebt::InsertBase(in.code, in.day, in.amount);
             return o != QueryOutcome::Failed;
         },
         nullptr, &refusal, {.commit = OwnWriteCommit::Always});
@@ -308,53 +303,29 @@ void BadDebtPage::Cmd52_Click()
             MsgBox(refusal);
         return;
     }
-    Context().RerunQuery();
-    MsgBox(QStringLiteral("데이타를 저장하였습니다."));
+    showSaved();
 }
 
 void BadDebtPage::Cmd54_Click()
 {
     static const QString failedText = QStringLiteral("대손거래처 입금저장오류 발생!!!");
-    qint64 k = 0;
-    if (!readyToSave(Fme52, Txt53, &k))
+    SaveInput in;
+    if (!readSave({Fme52, Txt53, Dtp52, Txt54, &baddebt::RegisteredCustomer, QStringLiteral("입금액"), QStringLiteral("입금액"),
+                   failedText},
+                  &in))
         return;
-    const QString d = dayOf(Dtp52);
-    QString name;
-    {
-        RecordSet rs;
-        const QueryOutcome o = RunQuery(Db::Erp, baddebt::RegisteredCustomer(k), rs);
-        if (o == QueryOutcome::Failed)
-            return;
-        if (o == QueryOutcome::Empty) {
-            MsgBox(QStringLiteral("존재하지 않는 거래처입니다."));
-            return;
-        }
-        name = rs.text(QStringLiteral("nm"));
-    }
-    if (!askToSave(name))
-        return;
-    QString amount;
-    const AmountRead read = ReadAmount(Txt54->text(), {baddebt::kTable, QStringLiteral("입금액")}, QStringLiteral("입금액"), &amount);
-    if (read == AmountRead::Refused)
-        return;
-    if (read == AmountRead::NotNumber) {
-        MsgBox(failedText);
-        return;
-    }
     const bool saved = RunOwnWriteBody(
         QStringLiteral("Cmd54_Click"), failedText,
         [&](OwnWrite& w) {
             // The base row, locked: two deposits of one customer are saved one after the other.
             RecordSet base;
-            return w.query(baddebt::LockBase(k), base) == QueryOutcome::Rows && w.execute(baddebt::DeleteDeposits(k, d))
-                   && w.execute(baddebt::InsertDeposit(k, d, amount, Txt55->text()))
-                   && w.execute(baddebt::UpdateLaterBalances(k, d));
+            return w.query(baddebt::LockBase(in.code), base) == QueryOutcome::Rows && w.execute(baddebt::DeleteDeposits(in.code, in.day))
+                   && w.execute(baddebt::InsertDeposit(in.code, in.day, in.amount, Txt55->text()))
+                   && w.execute(baddebt::UpdateLaterBalances(in.code, in.day));
         },
         {.commit = OwnWriteCommit::Always});
-    if (!saved)
-        return;
-    Context().RerunQuery();
-    MsgBox(QStringLiteral("데이타를 저장하였습니다."));
+    if (saved)
+        showSaved();
 }
 
 void BadDebtPage::Cmd55_Click()

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RecordSet;
+class SqlBuilder;
 
 namespace baddebt {
 
@@ -68,7 +69,30 @@ public:
 private:
     // Whether the user's department may write the register and post it.
     bool mayWrite() const;
-    // The checks before a save: the frame open, the page's right, a customer code of five digits.
-    bool readyToSave(const QGroupBox* frame, const QLineEdit* codeBox, qint64* code) const;
+    // The boxes a save reads from and how: the frame, the customer code, the day, the amount with
+    // its column of the register and its caption, the customer's name statement and the save's
+    // failure text.
+    struct SaveForm {
+        const QGroupBox* frame;
+        const QLineEdit* code;
+        const QDateEdit* day;
+        const QLineEdit* amount;
+        SqlBuilder (*nameQuery)(qint64 customer);
+        QString column;
+        QString caption;
+        QString failedText;
+    };
+    // What a save writes: the customer, the day ('yyyymmdd') and the amount as typed.
+    struct SaveInput {
+        qint64 code = 0;
+        QString day;
+        QString amount;
+    };
+    // The steps before a save, each with its box: the frame open, the page's right, a customer
+    // code of five digits, the customer found by the name statement, the question, the amount
+    // (a text that is no number shows the failure text).
+    bool readSave(const SaveForm& form, SaveInput* in) const;
+    // After a save: the list again and the box saying so.
+    void showSaved();
     bool m_clearingTxt54 = false;
 };

@@ -259,7 +259,10 @@ private slots:
                                              << QStringList{"은빛농장님을 저장하시겠습니까?", "이미 등록되어 있는 거래처입니다."};
         QTest::newRow("empty amount") << false << true << "30044" << "" << "영업관리"
                                       << QStringList{"한결농장님을 저장하시겠습니까?", "대손 거래처 저장오류 발생!!!"};
+        QTest::newRow("deposit: empty amount") << true << true << "30010" << "" << "영업관리"
+                                               << QStringList{"은빛농장님을 저장하시겠습니까?", "대손거래처 입금저장오류 발생!!!"};
         QTest::newRow("another department") << false << true << "30044" << "1000" << "영업" << QStringList{};
+        QTest::newRow("deposit: another department") << true << true << "30010" << "1000" << "영업" << QStringList{};
         // An amount is written as typed or not at all: never rounded into the column.
         QTest::newRow("base: twenty digits")
             << false << true << "30044" << "99999999999999999999" << "영업관리"

@@ -289,6 +289,38 @@ private slots:
         QCOMPARE(rs.text(0), QStringLiteral("ERP 사용자"));
     }
 
+    // The MIS database's statements run on the main connection while it is switched to it; while
+    // it is on the ERP they fail with the query routine's box and the ERP connection stays as it is.
+    void misStatementsRunOnlyWhileSwitched()
+    {
+        TestDatabase db;
+        addUser(db, "ABC12345", "ERP 사용자");
+        QVERIFY(db.exec(Db::Mis, "insert into tesmar.users (사번,성명,상태) values ('ABC12345','MIS 사용자','0')"));
+        const SqlBuilder names("select 성명 from tesmar.users");
+        RecordSet rs;
+        QCOMPARE(RunQuery(Db::Mis, names, rs), QueryOutcome::Failed);
+        QVERIFY(!ExecuteStatement(Db::Mis, "test", SqlBuilder("delete from tesmar.users")));
+        {
+            Transaction t(Db::Mis, "test");
+            QVERIFY(!t.ok());
+        }
+        const QString refused = QStringLiteral("MIS 연결이 열려 있지 않습니다. : ") + QString::number(kErrConnectionClosed);
+        QCOMPARE(db.msgs.texts(), (QStringList{refused, refused, refused}));
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("MIS"));
+        QVERIFY(!IsMisConnection());
+        QCOMPARE(RunQuery(Db::Erp, names, rs), QueryOutcome::Rows);
+        QCOMPARE(rs.text(0), QStringLiteral("ERP 사용자"));
+        QCOMPARE(db.rows(Db::Mis, "select 성명 from tesmar.users"), QStringList{"MIS 사용자"});
+
+        OpenMisConnection();
+        QCOMPARE(RunQuery(Db::Mis, names, rs), QueryOutcome::Rows);
+        QCOMPARE(rs.text(0), QStringLiteral("MIS 사용자"));
+        QVERIFY(ExecuteStatement(Db::Mis, "test", SqlBuilder("update tesmar.users set 성명 = 'MIS 새이름'")));
+        QCOMPARE(db.rows(Db::Mis, "select 성명 from tesmar.users"), QStringList{"MIS 새이름"});
+        QCOMPARE(db.rows(Db::Erp, "select 성명 from tesmar.users"), QStringList{"ERP 사용자"});
+        QCOMPARE(db.msgs.boxes.size(), 3);
+    }
+
     void hostileValuesRoundTripBound_data()
     {
         QTest::addColumn<QString>("value");
@@ -810,6 +842,38 @@ private slots:
         QVERIFY(OpenQuery(all, rs));
         QCOMPARE(rs.recordCount(), 3);
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A statement built once with named values, rebound by name for each line it writes; a name the
+    // statement does not hold fails the write as the server does, and nothing is written.
+    void builderRebindsByName()
+    {
+        TestDatabase db;
+        SqlBuilder ins;
+        const QString id = ins.bindAs(u"user_id", QString());
+        const QString name = ins.bindAs(u"user_name", QString());
+        ins.line("insert into tesmar.users (사번,성명,상태) values (" + id + "," + name + ",'0')");
+        QCOMPARE(ins.text(), QStringLiteral("insert into tesmar.users (사번,성명,상태) values (:user_id,:user_name,'0')"));
+        {
+            Transaction t(Db::Erp, "test");
+            for (const auto& [i, n] : {std::pair{"AAA00001", "가"}, std::pair{"BBB00002", ""}}) {
+                ins.rebind(u"user_name", QString::fromUtf8(n));
+                ins.rebind(u"user_id", QString::fromLatin1(i));
+                QVERIFY(t.execute(ins));
+            }
+            QVERIFY(t.commit());
+        }
+        // An empty text is bound as NULL, as bind() binds it.
+        QCOMPARE(db.rows(Db::Erp, "select 사번, 성명 from tesmar.users order by 사번"),
+                 (QStringList{"AAA00001|가", "BBB00002|<null>"}));
+
+        ins.rebind(u"user_id", QStringLiteral("CCC00003"));
+        ins.rebind(u"username", QStringLiteral("다"));
+        int rows = 0;
+        QVERIFY(!ExecuteStatement(Db::Erp, "test", ins, &rows));
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY2(db.msgs.boxes.first().text.contains(QStringLiteral("ORA-01036")), qPrintable(db.msgs.boxes.first().text));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.users").toInt(), 2);
     }
 
     // A typed '%', '_' or '\\' matches only itself, in every position of the pattern.
