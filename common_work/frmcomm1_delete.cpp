@@ -7,6 +7,7 @@
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "page_meals.h"
 #include "page_outings.h"
 #include "page_visits.h"
@@ -30,14 +31,16 @@ QString dayOfCell(const QString& cell)
     return cell.trimmed().remove(QLatin1Char('/'));
 }
 
-// One delete in its own transaction; false after its box (the database's reason, then "삭제오류").
+// One delete in its own transaction; false after its box ("삭제오류", then the database's reason).
 bool runDelete(const SqlBuilder& q, int* rows)
 {
-    DbError failure;
-    if (ExecuteStatementOwnBox(Db::Erp, QStringLiteral("CmdDel_Click"), q, &failure, rows))
-        return true;
-    ShowOwnFailure(kDeleteError, failure);
-    return false;
+    return RunOwnWrite(
+        QStringLiteral("CmdDel_Click"), kDeleteError,
+        [&](Transaction&, SqlBuilder& statement, QString&) {
+            statement = q;
+            return true;
+        },
+        rows);
 }
 } // namespace
 
@@ -157,6 +160,6 @@ void FrmComm1::Msfg03_DblClick()
     SqlBuilder q;
     q.line(QStringLiteral("update tesmar.foodilsu set 기타 = ") + q.bind(answer.trimmed()) + QStringLiteral(" where 이름 = ")
            + q.bind(name) + QStringLiteral(" and 일자 = ") + q.bind(day) + QStringLiteral(" and 시간 = ") + q.bind(time));
-    if (ExecuteStatement(Db::Erp, QStringLiteral("Msfg03_DblClick"), q))
+    if (RunOwnWrite(QStringLiteral("Msfg03_DblClick"), q, QueryFailureBoxOptions(Db::Erp)))
         CmdQry_Click();
 }

@@ -217,7 +217,7 @@ void FrmComm1::Msfg042_DblClick()
     if (MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("마감")) != MsgButton::Yes)
         return;
     const QString flag = closed ? QStringLiteral("0") : QStringLiteral("1");
-    if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg042_DblClick"), FuelCloseUpdate(month, flag, gUserId)))
+    if (!RunOwnWrite(QStringLiteral("Msfg042_DblClick"), FuelCloseUpdate(month, flag, gUserId), QueryFailureBoxOptions(Db::Erp)))
         return;
     g->setTextMatrix(row, FuelPriceColumn::Closed, closed ? QString() : QStringLiteral("마감"));
 }

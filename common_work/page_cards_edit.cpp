@@ -8,6 +8,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "schema.h"
 #include "textwidth.h"
@@ -74,8 +75,8 @@ void PageCards::MsfgBiz_DblClick()
     SqlBuilder q;
     q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(answer) + QStringLiteral(", glpdct = 'OF'"))
         .line(QStringLiteral("where  glicu = ") + q.bind(batch));
-    int rows = 0;
-    if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz_DblClick"), q, &rows) && rows > 0)
+    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+    if (saved && saved.rows > 0)
         g.setTextMatrix(row, CardVoucherColumn::PurchaseNo, answer);
 }
 
@@ -111,8 +112,8 @@ void PageCards::MsfgBiz1_DblClick()
         SqlBuilder q;
         q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(stored))
             .line(QStringLiteral("where  apv_no = ") + q.bind(no) + QStringLiteral(" and apv_dt = ") + q.bind(day));
-        int rows = 0;
-        if (!ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) || rows == 0)
+        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+        if (!saved || saved.rows == 0)
             break;
         g.setTextMatrix(row, CardServiceColumn::Summary, stored);
         if (stored != answer)
@@ -139,8 +140,8 @@ void PageCards::MsfgBiz1_DblClick()
         q.line(QStringLiteral("update tesmar.biz카드사내역 set 승인금액 = ") + q.bind(exact) + QStringLiteral(",부가세 = 0,수정자 = ")
                + q.bind(gUserId) + QStringLiteral(",수정일 = sysdate"))
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
-        int rows = 0;
-        if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
+        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+        if (saved && saved.rows > 0)
             showStoredAmounts(row, no, day);
         break;
     }
@@ -155,8 +156,8 @@ void PageCards::MsfgBiz1_DblClick()
         q.line(QStringLiteral("update tesmar.biz카드사내역 set 부가세 = 0,수정자 = ") + q.bind(gUserId)
                + QStringLiteral(",수정일 = sysdate"))
             .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
-        int rows = 0;
-        if (ExecuteStatement(Db::Erp, QStringLiteral("MsfgBiz1_DblClick"), q, &rows) && rows > 0)
+        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+        if (saved && saved.rows > 0)
             showStoredAmounts(row, no, day);
         break;
     }
@@ -259,7 +260,7 @@ void PageCards::Cmd사업자저장_Click()
     q.line(QStringLiteral("where  apv_no = ") + q.bind(Lbl승인번호->text()) + QStringLiteral(" and apv_dt = ")
            + q.bind(Lbl승인일->text()));
     // A failure keeps the frame and what was typed.
-    if (!ExecuteStatement(Db::Erp, QStringLiteral("Cmd사업자저장_Click"), q))
+    if (!RunOwnWrite(QStringLiteral("Cmd사업자저장_Click"), q, QueryFailureBoxOptions(Db::Erp)))
         return;
     Cmd거래처취소_Click();
 }
@@ -288,7 +289,7 @@ void PageCards::Cmd사번생성_Click(const QDate& from, const QDate& to)
               + q.bind(to.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and user_emp_cd is null"))
         // Only rows whose user has a number: the count tells what changed.
         .line(QStringLiteral("and    f_bizplay('9',user_id) is not null"));
-    int rows = 0;
-    if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd사번생성_Click"), q, &rows))
-        MsgBox(QString::number(rows) + QStringLiteral("건의 사번이 입력되었습니다."));
+    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("Cmd사번생성_Click"), q, QueryFailureBoxOptions(Db::Erp));
+    if (saved)
+        MsgBox(QString::number(saved.rows) + QStringLiteral("건의 사번이 입력되었습니다."));
 }

@@ -6,6 +6,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "page_basedata.h"
 #include "page_customerreport.h"
 #include "page_regionreport.h"
@@ -370,7 +371,7 @@ void Frm재무원가::Cmd설명_Click()
         return;
     const QString notice = ServerCalendar::AddMonths(calendar.today(), -1).toString(QStringLiteral("yyyy/MM"))
                            + QStringLiteral("월까지 원가자료 입력완료되었습니다.");
-    int rows = 0;
-    if (ExecuteStatement(Db::Erp, QStringLiteral("Cmd설명_Click"), NoticeUpdateStatement(notice), &rows) && rows == 1)
+    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("Cmd설명_Click"), NoticeUpdateStatement(notice), QueryFailureBoxOptions(Db::Erp));
+    if (saved && saved.rows == 1)
         MsgBox(QStringLiteral("수정완료"));
 }

@@ -10,6 +10,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
@@ -251,13 +252,20 @@ void Frm근태::ManualEntry(int row, int col, const QString& localIp)
         != MsgButton::Yes)
         return;
     // The entry is for Dtp2's day, the day the question names: a check-out or leave on a row with a
-    // record changes that day's record when there is one, else it adds one. A refused statement
-    // shows the standard box; the dialog stays as it is.
+    // record changes that day's record when there is one, else it adds one, in one write. A refused
+    // statement shows the standard box; the dialog stays as it is.
     const QString dayText = day.toString(QStringLiteral("yyyyMMdd"));
-    if (kind != ManualAttendance::CheckIn && hasRecord) {
-        int changed = 0;
-        if (!ExecuteStatement(Db::Erp, QStringLiteral("ManualEntry"), ManualAttendanceUpdate(kind, dayText, emp), &changed) || changed > 0)
-            return;
-    }
-    ExecuteStatement(Db::Erp, QStringLiteral("ManualEntry"), ManualAttendanceInsert(kind, dayText, emp));
+    RunOwnWriteBody(
+        QStringLiteral("ManualEntry"), QString(),
+        [&](OwnWrite& w) {
+            if (kind != ManualAttendance::CheckIn && hasRecord) {
+                int changed = 0;
+                if (!w.execute(ManualAttendanceUpdate(kind, dayText, emp), &changed))
+                    return false;
+                if (changed > 0)
+                    return true;
+            }
+            return w.execute(ManualAttendanceInsert(kind, dayText, emp));
+        },
+        QueryFailureBoxOptions(Db::Erp));
 }

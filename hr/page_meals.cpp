@@ -9,6 +9,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"
@@ -335,15 +336,11 @@ void HrMealsPage::Cmd32_Click()
     for (int i = 0; i < PayDayCount; ++i)
         if (Opt월급일[i]->isChecked())
             e.payClass = QString::number(i + 1);
-    int changed = 0;
-    bool saved = false;
-    {
-        BusyCursor busy;
-        saved = ExecuteStatement(Db::Erp, QStringLiteral("Cmd32_Click"), CardSaveStatement(e, Login().gUserId, GetLocalIp()), &changed);
-    }
+    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("Cmd32_Click"), CardSaveStatement(e, Login().gUserId, GetLocalIp()),
+                                              QueryFailureBoxOptions(Db::Erp));
     if (!saved)
         return;
     // The card was removed meanwhile: nothing was saved.
-    MsgBox(changed > 0 ? QStringLiteral("수정되었습니다.") : QStringLiteral("저장오류 발생!!!"));
+    MsgBox(saved.rows > 0 ? QStringLiteral("수정되었습니다.") : QStringLiteral("저장오류 발생!!!"));
     Cmd31_Click();
 }

@@ -8,6 +8,7 @@
 #include "frm1main.h"
 #include "itsettings.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "rfidreading.h"
 #include "rightslists.h"
 #include "routines.h"
@@ -157,8 +158,9 @@ void PageTests::PublishVersion(const QString& version)
     // The button shows only for the publishers; the handler asks again.
     if (!IsInRightsList(QStringLiteral("VersionPublishers")))
         return;
-    int changed = 0;
-    if (ExecuteStatement(Db::Erp, QStringLiteral("PublishVersion"), VersionPublishStatement(version), &changed) && changed == 1)
+    const OwnWriteOutcome published = RunOwnWrite(QStringLiteral("PublishVersion"), VersionPublishStatement(version),
+                                                  QueryFailureBoxOptions(Db::Erp));
+    if (published && published.rows == 1)
         MsgBox(QStringLiteral("업데이트완료"));
 }
 

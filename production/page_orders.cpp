@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
 
 namespace {
 const QString kAlreadyLoaded = QStringLiteral("이미 상차 시간입력이 된 제품입니다.");
@@ -337,15 +336,10 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
 LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
 {
     // The caller shows the box of the outcome: a duplicate is told from a failure, and a lost
-    // connection has shown its box (no failure box comes for it).
-    const auto outcome = std::make_shared<LoadingOutcome>(LoadingOutcome::Lost);
+    // connection has shown its box.
     OwnWriteOptions options;
-    options.failureBox = [outcome](const QString&, const DbError& e) {
-        if (*outcome == LoadingOutcome::Lost)
-            *outcome = IsDuplicateKey(e) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
-    };
-    QString refusal;
-    const bool done = RunOwnWriteBody(
+    options.showBox = false;
+    const OwnWriteOutcome outcome = RunOwnWriteBody(
         QStringLiteral("InsertLoadingTime"), QString(),
         [&](OwnWrite& w) {
             const SqlBuilder check = LoadingTimeCheckQuery(o);
@@ -364,19 +358,20 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
                 return false;
             if (inserted == 0)
                 return w.refuse(kAlreadyLoaded);
-            if (inserted != 1) {
-                *outcome = LoadingOutcome::Failed;
-                return false;
-            }
-            return true;
+            return inserted == 1;
         },
-        options, &refusal);
-    if (done)
+        options);
+    switch (outcome.kind) {
+    case OwnWriteOutcome::Done:
         return LoadingOutcome::Inserted;
-    if (!refusal.isEmpty())
+    case OwnWriteOutcome::Refused:
         return LoadingOutcome::AlreadyLoaded;
-    // Refused because another write is open, its failure is told once that one ends: a failure.
-    return *outcome == LoadingOutcome::Lost && AnyWriteOpen() ? LoadingOutcome::Failed : *outcome;
+    case OwnWriteOutcome::Failed:
+        break;
+    }
+    if (outcome.error.lost)
+        return LoadingOutcome::Lost;
+    return IsDuplicateKey(outcome.error) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
 }
 
 bool IsDuplicateKey(const DbError& e)

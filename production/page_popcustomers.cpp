@@ -4,6 +4,7 @@
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 
 #include <QCheckBox>
@@ -107,11 +108,11 @@ void PagePopCustomers::Msfg100_DblClick(int row, int col)
     const QString customer = Msfg100->TextMatrix(row, CustomerFlagsColumn::Customer);
     // The opposite of what the grid shows, whatever the table holds by now.
     const QString value = Msfg100->TextMatrix(row, col).trimmed() == kYes ? QStringLiteral("N") : QStringLiteral("Y");
-    int changed = 0;
-    if (!ExecuteStatement(Db::Plant, QStringLiteral("Msfg100_DblClick"), CustomerFlagUpdateStatement(column, value, customer),
-                          &changed))
+    const OwnWriteOutcome switched = RunOwnWrite(QStringLiteral("Msfg100_DblClick"), CustomerFlagUpdateStatement(column, value, customer),
+                                                 QueryFailureBoxOptions(Db::Plant));
+    if (!switched)
         return;
-    if (changed < 1) {
+    if (switched.rows < 1) {
         MsgBox(QStringLiteral("해당 거래처가 없습니다. 다시 조회하세요."), MsgButton::Ok);
         return;
     }

@@ -7,6 +7,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "picturebutton.h"
 #include "recordset.h"
 #include "twips.h"
@@ -120,10 +121,9 @@ void PageCardHolders::Msfg01_DblClick()
                MsgButton::Ok, MsgIcon::Exclamation);
         return;
     }
-    int changed = 0;
-    if (!ExecuteStatement(Db::Erp, QStringLiteral("Msfg01_DblClick"), CardDeptUpdate(code, gUserId, card), &changed))
-        return;
-    if (changed > 0)
+    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("Msfg01_DblClick"), CardDeptUpdate(code, gUserId, card),
+                                              QueryFailureBoxOptions(Db::Erp));
+    if (saved && saved.rows > 0)
         Msfg01->setTextMatrix(row, CardHolderColumn::Department, code);
 }
 

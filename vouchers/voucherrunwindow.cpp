@@ -184,12 +184,11 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
     DbError readFailure;   // a read that failed: its box comes once the run has ended
     DbError stopped;       // the failure that stopped the body
     // A run's failure is a line of its log, not a box: the transaction's failure (its start or its
-    // commit refused) is kept for that line.
-    const auto refused = std::make_shared<DbError>();
+    // commit refused) comes back in the outcome for that line.
     OwnWriteOptions options;
     options.commit = OwnWriteCommit::Always;
-    options.failureBox = [refused](const QString&, const DbError& e) { *refused = e; };
-    const bool committed = RunOwnWriteBody(
+    options.showBox = false;
+    const OwnWriteOutcome outcome = RunOwnWriteBody(
         handler, QString(),
         [&](OwnWrite& w) {
             Transaction& t = w.transaction();
@@ -229,10 +228,12 @@ VoucherRunEnd VoucherRunWindow::RunVouchers(const QString& handler, const SqlBui
             return end == End::Committed;
         },
         options);
+    const bool committed = outcome;
     if (!committed && end == End::Committed)
         end = End::Failed;   // the body ran through and its commit failed
-    if (!committed && !stopped.isSet())
-        stopped = *refused;   // the start or the commit refused
+    // The start or the commit refused (a lost connection has shown its box).
+    if (!committed && !stopped.isSet() && !outcome.error.lost)
+        stopped = outcome.error;
     if (end == End::Failed && failure.reason.isEmpty() && stopped.isSet())
         failure = {stopped.description, stopped.number};
     // Rolled back and ended: the boxes of a failed read, then the run's own.

@@ -50,8 +50,9 @@ bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
 // was lost (its box was shown already) or nothing failed.
 void ShowQueryFailure(Db db, const DbError& e);
 
-// Runs one statement on its own, outside a transaction (the session kill, a one-column
-// correction): the database commits it at once. A failure is written to the log folder's daily
+// Runs one statement on its own, outside a transaction: the database commits it at once. For what
+// is no write of the program's data (the session kill) and the tests' and benches' setup; a page's
+// write runs through core/data/ownwrite (RunOwnWrite). A failure is written to the log folder's daily
 // file under `handler` (as a failed transaction is), then shows the query routine's box (the
 // database's description, " : " and number, titled with the database's name; or the
 // lost-connection box) and gives false. A connection with a transaction open refuses it (the box

@@ -34,13 +34,20 @@ bool OwnWrite::fail(const QString& text)
     return false;
 }
 
-bool RunOwnWriteBody(const QString& handler, const QString& failureText, const std::function<bool(OwnWrite& w)>& body,
-                     const OwnWriteOptions& options, QString* refusal, int* rows)
+OwnWriteOptions QueryFailureBoxOptions(Db db)
 {
-    QString refused;
-    QString failedText = failureText;
+    OwnWriteOptions options;
+    options.db = db;
+    options.failureBox = [db](const QString&, const DbError& e) { ShowQueryFailure(db, e); };
+    return options;
+}
+
+OwnWriteOutcome RunOwnWriteBody(const QString& handler, const QString& failureText, const std::function<bool(OwnWrite& w)>& body,
+                                const OwnWriteOptions& options, QString* refusal, int* rows)
+{
+    OwnWriteOutcome outcome;
+    outcome.text = failureText;
     bool done = false;
-    DbError failure;
     int changed = 0;
     bool started = false;
     {
@@ -50,18 +57,21 @@ bool RunOwnWriteBody(const QString& handler, const QString& failureText, const s
         Transaction t(options.db, handler, Transaction::OwnErrorBox);
         started = t.ok();
         if (!started) {
-            failure = t.error();
+            outcome.error = t.error();
         } else {
             OwnWrite w(t);
             const bool ran = body(w);
             changed = w.rows();
-            refused = w.refusal();
-            if (!w.failureText().isEmpty())
-                failedText = w.failureText();
-            done = ran && refused.isEmpty()
+            if (!w.refusal().isEmpty()) {
+                outcome.kind = OwnWriteOutcome::Refused;
+                outcome.text = w.refusal();
+            } else if (!w.failureText().isEmpty()) {
+                outcome.text = w.failureText();
+            }
+            done = ran && outcome.kind != OwnWriteOutcome::Refused
                 && ((options.commit == OwnWriteCommit::WhenChanged && changed < 1) || t.commit());
             if (!done) {
-                failure = t.error();
+                outcome.error = t.error();
                 t.rollback();
             }
         }
@@ -69,16 +79,23 @@ bool RunOwnWriteBody(const QString& handler, const QString& failureText, const s
     }
     if (rows && started)
         *rows = done ? changed : 0;
-    if (done)
-        return true;
-    if (!refused.isEmpty()) {
-        if (refusal)
-            *refusal = refused;
-        else
-            ShowWhenWritesEnd([refused] { MsgBox(refused); });
-        return false;
+    if (done) {
+        outcome = {OwnWriteOutcome::Done, QString(), DbError(), changed};
+        return outcome;
     }
+    if (outcome.kind == OwnWriteOutcome::Refused) {
+        outcome.error = DbError();
+        if (refusal)
+            *refusal = outcome.text;
+        else if (options.showBox)
+            ShowWhenWritesEnd([refused = outcome.text] { MsgBox(refused); });
+        return outcome;
+    }
+    if (!options.showBox)
+        return outcome;
     // Refused because another write is open on the connection, the box waits for that one to end.
+    const QString failedText = outcome.text;
+    const DbError failure = outcome.error;
     if (options.failureBox) {
         // A lost connection's box was shown when it was found.
         if (!failure.lost)
@@ -86,15 +103,15 @@ bool RunOwnWriteBody(const QString& handler, const QString& failureText, const s
     } else {
         ShowWhenWritesEnd([failedText, failure, box = options.box] { ShowOwnFailure(failedText, failure, box); });
     }
-    return false;
+    return outcome;
 }
 
-bool RunOwnWrite(const QString& handler, const QString& failureText,
-                 const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, int* rows,
-                 QString* refusal, const OwnWriteOptions& options)
+OwnWriteOutcome RunOwnWrite(const QString& handler, const QString& failureText,
+                            const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, int* rows,
+                            QString* refusal, const OwnWriteOptions& options)
 {
     QString refused;
-    const bool done = RunOwnWriteBody(
+    const OwnWriteOutcome outcome = RunOwnWriteBody(
         handler, failureText,
         [&](OwnWrite& w) {
             SqlBuilder q;
@@ -108,5 +125,11 @@ bool RunOwnWrite(const QString& handler, const QString& failureText,
         options, &refused, rows);
     if (!refused.isEmpty() && refusal)
         *refusal = refused;
-    return done;
+    return outcome;
+}
+
+OwnWriteOutcome RunOwnWrite(const QString& handler, const SqlBuilder& statement, const OwnWriteOptions& options)
+{
+    return RunOwnWriteBody(
+        handler, QString(), [&](OwnWrite& w) { return w.execute(statement); }, options);
 }

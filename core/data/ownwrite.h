@@ -12,13 +12,36 @@
 // (only when its statements changed a row, anything else rolled back, or whenever they ran), and
 // the form of its failure's box (ShowOwnFailure), or a box of the write's own (`failureBox`, given
 // the failure text and the database's error; ShowQueryFailure for the core's box of a failed
-// statement, WriteFailedBox for a window's write-failure box).
+// statement, WriteFailedBox for a window's write-failure box). With `showBox` false the write shows
+// no box of its refusal or failure: its caller reads them from the outcome (a lost connection's
+// box is shown all the same, when the loss is found).
 enum class OwnWriteCommit { WhenChanged, Always };
 struct OwnWriteOptions {
     Db db = Db::Erp;
     OwnWriteCommit commit = OwnWriteCommit::WhenChanged;
     OwnFailureBox box;
     std::function<void(const QString& text, const DbError& e)> failureBox;
+    bool showBox = true;
+};
+
+// The options of a write whose failure shows the core's box of a failed statement
+// (ShowQueryFailure: the database's description, " : " and its number, titled with the
+// database's name), as a statement on its own shows it.
+OwnWriteOptions QueryFailureBoxOptions(Db db);
+
+// What a write ended with: committed (Done; with OwnWriteCommit::WhenChanged also when nothing
+// changed and so nothing was committed), refused (`text` the refusal; nothing ran or all was rolled
+// back) or failed (`text` the failure text, the write's own or the body's fail(); `error` the
+// database's error when the database failed, with `lost` set when the connection was lost; empty
+// when the body stopped without a failed statement). `rows`: what the statements changed, 0 unless
+// Done. A caller that asks only whether the write was done reads it as a bool.
+struct OwnWriteOutcome {
+    enum Kind { Done, Refused, Failed };
+    Kind kind = Failed;
+    QString text;
+    DbError error;
+    int rows = 0;
+    operator bool() const { return kind == Done; }
 };
 
 // What a write's body runs its statements through. A body returns false to stop the write: after
@@ -54,19 +77,24 @@ private:
     QString m_failureText;
 };
 
-// Runs `body` in its own transaction, named `handler` in the error log, under the busy cursor. True
-// once committed (with OwnWriteCommit::WhenChanged, also when nothing changed: then nothing was
-// committed); false after the transaction was rolled back and then, only then, the one box shown:
-// the refusal (handed back in *refusal instead, when given) or the failure (`failureText`, then the
-// database's reason), whatever failed: the transaction's start (another program holding the write
-// lock past the wait), a read, a statement or the commit. `rows`, when given, is what the body's
-// statements changed (0 when the write did not commit; left as it was when the start failed).
-bool RunOwnWriteBody(const QString& handler, const QString& failureText, const std::function<bool(OwnWrite& w)>& body,
-                     const OwnWriteOptions& options = {}, QString* refusal = nullptr, int* rows = nullptr);
+// Runs `body` in its own transaction, named `handler` in the error log, under the busy cursor, and
+// hands back its outcome. Done once committed; refused or failed after the transaction was rolled
+// back and then, only then, the one box shown (unless the options ask for none): the refusal
+// (handed back in *refusal instead, when given) or the failure (`failureText`, then the database's
+// reason), whatever failed: the transaction's start (another program holding the write lock past
+// the wait), a read, a statement or the commit. `rows`, when given, is what the body's statements
+// changed (0 when the write did not commit; left as it was when the start failed).
+OwnWriteOutcome RunOwnWriteBody(const QString& handler, const QString& failureText, const std::function<bool(OwnWrite& w)>& body,
+                                const OwnWriteOptions& options = {}, QString* refusal = nullptr, int* rows = nullptr);
 
 // The write of one statement: `build` reads through the transaction what the statement needs and
-// builds it into `q`, or sets `refusal` (then nothing runs, and the refusal is handed back in
-// *refusal, never shown); it returns false when one of its queries failed. As RunOwnWriteBody.
-bool RunOwnWrite(const QString& handler, const QString& failureText,
-                 const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, int* rows,
-                 QString* refusal = nullptr, const OwnWriteOptions& options = {});
+// builds it into `q`, or sets `refusal` (then nothing runs, and the refusal is handed back in the
+// outcome and in *refusal, never shown); it returns false when one of its queries failed. As
+// RunOwnWriteBody.
+OwnWriteOutcome RunOwnWrite(const QString& handler, const QString& failureText,
+                            const std::function<bool(Transaction& t, SqlBuilder& q, QString& refusal)>& build, int* rows,
+                            QString* refusal = nullptr, const OwnWriteOptions& options = {});
+
+// The write of one statement built beforehand (`options`: QueryFailureBoxOptions for the box a
+// statement on its own shows). The rows it changed are in the outcome.
+OwnWriteOutcome RunOwnWrite(const QString& handler, const SqlBuilder& statement, const OwnWriteOptions& options);

@@ -14,13 +14,17 @@
 
 namespace {
 // What a page's own write ends with: whether it ran, the rows it changed (-1: never told), the
-// boxes, the statements of the error log's lines and the rows the table then holds.
-struct OwnWriteOutcome {
+// boxes, the statements of the error log's lines and the rows the table then holds; and the
+// outcome handed back: its kind, its text and the database's error number.
+struct WriteEnd {
     bool ran = false;
     int rows = 0;
     QStringList boxes;
     QStringList logged;
     int scheduleRows = 0;
+    int kind = OwnWriteOutcome::Failed;
+    QString text;
+    qint64 error = 0;
 };
 
 SqlBuilder scheduleInsert(int seq)
@@ -32,14 +36,15 @@ SqlBuilder scheduleInsert(int seq)
 }
 
 Q_DECLARE_METATYPE(OwnWriteOptions)
-Q_DECLARE_METATYPE(OwnWriteOutcome)
+Q_DECLARE_METATYPE(WriteEnd)
 
 class TestWrites : public QObject {
     Q_OBJECT
 
 private slots:
     // How the statement runs: "execute" and "changing" inside a transaction with a first insert
-    // before it, "alone" on its own (ExecuteStatement).
+    // before it, "alone" on its own (ExecuteStatement), "own" as a write of its own with the same
+    // box (RunOwnWrite, QueryFailureBoxOptions).
     void failedStatementRollsBackThenShowsAndLogs_data()
     {
         QTest::addColumn<QString>("how");
@@ -53,6 +58,8 @@ private slots:
             << NoRowChangedText() + " : " + QString::number(kErrNoRowChanged);
         QTest::newRow("statement on its own") << "alone" << "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)"
                                               << duplicate;
+        QTest::newRow("statement as a write of its own")
+            << "own" << "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)" << duplicate;
     }
     void failedStatementRollsBackThenShowsAndLogs()
     {
@@ -66,6 +73,9 @@ private slots:
         if (how == "alone") {
             QVERIFY(ExecuteStatement(Db::Erp, "CmdSave_Click", scheduleInsert(1)));
             QVERIFY(!ExecuteStatement(Db::Erp, "CmdSave_Click", SqlBuilder(statement)));
+        } else if (how == "own") {
+            QVERIFY(RunOwnWrite("CmdSave_Click", scheduleInsert(1), QueryFailureBoxOptions(Db::Erp)));
+            QVERIFY(!RunOwnWrite("CmdSave_Click", SqlBuilder(statement), QueryFailureBoxOptions(Db::Erp)));
         } else {
             Transaction t(Db::Erp, "CmdSave_Click");
             QVERIFY(t.execute(scheduleInsert(1)));
@@ -76,7 +86,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{text});
         QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));
         QCOMPARE(openAtBox, QList<bool>{false});
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), how == "alone" ? 1 : 0);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), how == "alone" || how == "own" ? 1 : 0);
 
         const QList<QStringList> lines = db.errorLog();
         QCOMPARE(lines.size(), 1);
@@ -114,7 +124,7 @@ private slots:
         QTest::addColumn<OwnWriteOptions>("options");
         QTest::addColumn<QString>("held");   // "transaction": another one open on the connection;
                                              // "lock": another program's write holds the lock
-        QTest::addColumn<OwnWriteOutcome>("outcome");
+        QTest::addColumn<WriteEnd>("outcome");
         const QString insert = "insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', 3, '점검')";
         const QString none = "update tesmar.schedule set 제목 = '없음' where 일자 = '19990101'";
         const QString duplicate = "insert into tesmar.schedule (일자, 순번) values ('20240301', 1)";
@@ -123,23 +133,23 @@ private slots:
                              "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired) : 54";
         const OwnWriteOptions always{.commit = OwnWriteCommit::Always};
         QTest::newRow("changes a row") << insert << QString() << OwnWriteOptions() << QString()
-                                       << OwnWriteOutcome{.ran = true, .rows = 1, .scheduleRows = 3};
+                                       << WriteEnd{.ran = true, .rows = 1, .scheduleRows = 3};
         QTest::newRow("changes no row") << none << QString() << OwnWriteOptions() << QString()
-                                        << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 1};
+                                        << WriteEnd{.ran = true, .rows = 0, .scheduleRows = 1};
         QTest::newRow("changes no row, committed all the same")
-            << none << QString() << always << QString() << OwnWriteOutcome{.ran = true, .rows = 0, .scheduleRows = 2};
+            << none << QString() << always << QString() << WriteEnd{.ran = true, .rows = 0, .scheduleRows = 2};
         QTest::newRow("refused") << insert << QString("마감된 월입니다.") << OwnWriteOptions() << QString()
-                                 << OwnWriteOutcome{.scheduleRows = 1};
+                                 << WriteEnd{.scheduleRows = 1};
         QTest::newRow("fails") << duplicate << QString() << OwnWriteOptions() << QString()
-                               << OwnWriteOutcome{.boxes = {"저장오류\nORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated : 1"},
+                               << WriteEnd{.boxes = {"저장오류\nORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated : 1"},
                                                   .logged = {duplicate},
                                                   .scheduleRows = 1};
         QTest::newRow("refused at its start")
             << insert << QString() << OwnWriteOptions() << "transaction"
-            << OwnWriteOutcome{.rows = -1, .boxes = {"저장오류\n" + open}, .logged = {QString()}, .scheduleRows = 1};
+            << WriteEnd{.rows = -1, .boxes = {"저장오류\n" + open}, .logged = {QString()}, .scheduleRows = 1};
         QTest::newRow("another program holds the write lock")
             << insert << QString() << always << "lock"
-            << OwnWriteOutcome{.rows = -1, .boxes = {"저장오류\n" + busy}, .logged = {"begin immediate"}, .scheduleRows = 1};
+            << WriteEnd{.rows = -1, .boxes = {"저장오류\n" + busy}, .logged = {"begin immediate"}, .scheduleRows = 1};
     }
     void ownWriteCommitsRefusesOrRollsBack()
     {
@@ -147,7 +157,7 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(OwnWriteOptions, options);
         QFETCH(QString, held);
-        QFETCH(OwnWriteOutcome, outcome);
+        QFETCH(WriteEnd, outcome);
         TestDatabase db;
         SetLoginUser("DEM10001", "데모");
         QVERIFY(ExecuteStatement(Db::Erp, "Setup", scheduleInsert(1)));
@@ -191,37 +201,61 @@ private slots:
     }
 
     // A write of several statements: committed together; a refusal, a failed statement or the
-    // body's own failure rolls back all it wrote, and its one box comes after the transaction ended.
+    // body's own failure rolls back all it wrote, and its one box comes after the transaction ended
+    // (or none, when the caller reads the outcome instead). The outcome hands back what happened:
+    // done with the rows changed, refused with its text, failed with its text and the database's
+    // error.
     void ownWriteBodyCommitsOrRollsBackAll_data()
     {
-        QTest::addColumn<QString>("end");   // how the body ends after its first insert
-        QTest::addColumn<bool>("ownBox");   // the write's failure box is its own
-        QTest::addColumn<OwnWriteOutcome>("outcome");
+        QTest::addColumn<QString>("end");   // how the body ends after its first insert; "held": another
+                                            // write is open on the connection
+        QTest::addColumn<QString>("box");   // "shown", "own" (the write's own failure box) or "none"
+        QTest::addColumn<WriteEnd>("outcome");
         const QString duplicate = "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated : 1";
-        QTest::newRow("two statements") << "second" << false << OwnWriteOutcome{.ran = true, .rows = 2, .scheduleRows = 3};
-        QTest::newRow("refused") << "refuse" << false << OwnWriteOutcome{.boxes = {"이미 마감되었습니다."}, .scheduleRows = 1};
+        const QString second = "insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', :p1, '점검')";
+        const QString closed = "이미 마감되었습니다.";
+        const QString own = "오류!!!   전산실 연락바람";
+        const int done = OwnWriteOutcome::Done;
+        const int refused = OwnWriteOutcome::Refused;
+        QTest::newRow("two statements") << "second" << "shown"
+                                        << WriteEnd{.ran = true, .rows = 2, .scheduleRows = 3, .kind = done};
+        QTest::newRow("refused") << "refuse" << "shown"
+                                 << WriteEnd{.boxes = {closed}, .scheduleRows = 1, .kind = refused, .text = closed};
         QTest::newRow("a statement fails")
-            << "duplicate" << false << OwnWriteOutcome{.boxes = {"저장오류\n" + duplicate}, .logged = {"insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', :p1, '점검')"}, .scheduleRows = 1};
+            << "duplicate" << "shown"
+            << WriteEnd{.boxes = {"저장오류\n" + duplicate}, .logged = {second}, .scheduleRows = 1, .text = "저장오류", .error = 1};
         QTest::newRow("fails with its own text")
-            << "fail" << false << OwnWriteOutcome{.boxes = {"오류!!!   전산실 연락바람"}, .scheduleRows = 1};
+            << "fail" << "shown" << WriteEnd{.boxes = {own}, .scheduleRows = 1, .text = own};
         QTest::newRow("its own failure box")
-            << "duplicate" << true << OwnWriteOutcome{.boxes = {"[저장오류] 1"}, .logged = {"insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', :p1, '점검')"}, .scheduleRows = 1};
+            << "duplicate" << "own"
+            << WriteEnd{.boxes = {"[저장오류] 1"}, .logged = {second}, .scheduleRows = 1, .text = "저장오류", .error = 1};
+        QTest::newRow("refused, no box") << "refuse" << "none" << WriteEnd{.scheduleRows = 1, .kind = refused, .text = closed};
+        QTest::newRow("a statement fails, no box")
+            << "duplicate" << "none" << WriteEnd{.logged = {second}, .scheduleRows = 1, .text = "저장오류", .error = 1};
+        QTest::newRow("fails with its own text, no box") << "fail" << "none" << WriteEnd{.scheduleRows = 1, .text = own};
+        QTest::newRow("refused at its start, no box")
+            << "held" << "none"
+            << WriteEnd{.rows = -1, .logged = {QString()}, .scheduleRows = 1, .text = "저장오류", .error = kErrTransactionOpen};
     }
     void ownWriteBodyCommitsOrRollsBackAll()
     {
         QFETCH(QString, end);
-        QFETCH(bool, ownBox);
-        QFETCH(OwnWriteOutcome, outcome);
+        QFETCH(QString, box);
+        QFETCH(WriteEnd, outcome);
         TestDatabase db;
         SetLoginUser("DEM10001", "데모");
         QVERIFY(ExecuteStatement(Db::Erp, "Setup", scheduleInsert(1)));
         QList<bool> openAtBox;
         db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << AnyWriteOpen(); };
         OwnWriteOptions options;
-        if (ownBox)
+        if (box == "own")
             options.failureBox = [](const QString& text, const DbError& e) { MsgBox("[" + text + "] " + QString::number(e.number)); };
+        options.showBox = box != "none";
+        std::optional<Transaction> other;
+        if (end == "held")
+            other.emplace(Db::Erp, "Other");
         int changed = -1;
-        const bool done = RunOwnWriteBody(
+        const OwnWriteOutcome result = RunOwnWriteBody(
             "CmdSave_Click", "저장오류",
             [&](OwnWrite& w) {
                 if (!w.execute(scheduleInsert(2)))
@@ -233,8 +267,13 @@ private slots:
                 return w.execute(scheduleInsert(end == "duplicate" ? 1 : 3));
             },
             options, nullptr, &changed);
-        QCOMPARE(done, outcome.ran);
+        other.reset();
+        QCOMPARE(bool(result), outcome.ran);
         QCOMPARE(changed, outcome.rows);
+        QCOMPARE(int(result.kind), outcome.kind);
+        QCOMPARE(result.text, outcome.text);
+        QCOMPARE(result.error.number, outcome.error);
+        QCOMPARE(result.rows, qMax(outcome.rows, 0));
         QCOMPARE(db.msgs.texts(), outcome.boxes);
         QCOMPARE(openAtBox, QList<bool>(outcome.boxes.size(), false));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule").toInt(), outcome.scheduleRows);

@@ -229,6 +229,64 @@ private slots:
         QCOMPARE(value("select count(*) from tesmar.rfid_attend where 사번 = '48001'").toInt(), 3);
     }
 
+    // A check-out on a listed row is one write: the update of Dtp2's record when there is one,
+    // else the insert of a record of that day; a failed statement leaves nothing of the write and
+    // shows the standard box once the write has ended.
+    void checkOutIsOneWrite_data()
+    {
+        QTest::addColumn<QString>("emp");
+        QTest::addColumn<QString>("refused");   // the statement a trigger refuses: "insert", "update" or none
+        QTest::addColumn<QStringList>("records");   // 48001's and 48003's records afterwards
+        const QString kept13 = "20240313 48001 17:00:00";
+        const QString kept14 = "20240314 48003 17:00:00";
+        QTest::newRow("record of the day: updated")
+            << "48001" << QString() << QStringList{kept13, kept14, "20240315 48001 10:30:05"};
+        QTest::newRow("no record of the day: inserted")
+            << "48003" << QString() << QStringList{kept13, kept14, "20240315 48001 12:00:00", "20240315 48003 10:30:05"};
+        QTest::newRow("the insert fails: nothing written")
+            << "48003" << "insert" << QStringList{kept13, kept14, "20240315 48001 12:00:00"};
+        QTest::newRow("the update fails: nothing written")
+            << "48001" << "update" << QStringList{kept13, kept14, "20240315 48001 12:00:00"};
+    }
+    void checkOutIsOneWrite()
+    {
+        QFETCH(QString, emp);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, records);
+        TestDatabase db;
+        addListed(db);
+        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) values "
+                         "('20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1'),"
+                         "('20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3'),"
+                         "('20240313','48001','2024-03-13 08:00:00','2024-03-13 17:00:00','RF1')");
+        if (!refused.isEmpty())
+            QVERIFY(db.exec(Db::Erp, "create trigger tesmar.refuse_attend before " + refused
+                                         + " on rfid_attend begin select raise(abort, 'refused by the register'); end"));
+        LogInHr();
+        logInOnPc(kPc);
+        auto d = openDialog(QDate(2024, 3, 14), QDate(2024, 3, 15), QDate(2024, 3, 15));
+        const int r = rowOf(*d->Msfg1, emp);
+        QVERIFY(r > 0);
+        QList<bool> openAtBox;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << AnyWriteOpen(); };
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->ManualEntry(r, 6, kPc);
+        QStringList shown{"2024/03/15 일자 퇴근 체크를 하시겠습니까?"};
+        if (!refused.isEmpty())
+            shown << "refused by the register : 1811";
+        QCOMPARE(db.msgs.texts(), shown);
+        QCOMPARE(openAtBox, QList<bool>(shown.size(), false));
+        QStringList out;
+        RecordSet rs;
+        if (OpenQuery(SqlBuilder("select 일자,사번,to_char(퇴근,'hh24:mi:ss') from tesmar.rfid_attend where 사번 <> '48002' "
+                                 "order by 일자,사번"),
+                      rs))
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                out << rs.text(0) + u' ' + rs.text(1) + u' ' + rs.text(2);
+        QCOMPARE(out, records);
+        QCOMPARE(db.errorLog().size(), refused.isEmpty() ? 0 : 1);
+    }
+
     // A refused statement: the standard box; the dialog stays and the list is unchanged.
     void refusedStatement()
     {

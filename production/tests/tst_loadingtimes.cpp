@@ -315,6 +315,33 @@ private slots:
         QVERIFY(noTransactionOpen());
     }
 
+    // The insert fails: a broken unique key (another PC registered the order between the check
+    // and the insert) reads as a registration already there, any other failure as the page's
+    // text; nothing is written and no box comes while the write is open.
+    void failedInsert_data()
+    {
+        QTest::addColumn<QString>("raised");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unique key") << "ORA-00001: unique constraint (TESMAR.PJTIME_PK) violated" << kAlready;
+        QTest::newRow("other failure") << "refused by the table" << kFailed;
+    }
+    void failedInsert()
+    {
+        QFETCH(QString, raised);
+        QFETCH(QString, message);
+        TestDatabase db;
+        addLine(db, 120045, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 50);
+        auto w = openPage0(packingTeam());
+        select(w->Page0->Msfg, 1);
+        QVERIFY(db.exec(Db::Erp, "create trigger tesmar.pjtime_refuses before insert on pjtime begin select raise(abort, '"
+                                     + raised + "'); end"));
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page0->Msfg_DblClick(14);
+        QCOMPARE(db.msgs.texts(), (QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?", message}));
+        QVERIFY(loadingRows(db).isEmpty());
+        QVERIFY(noTransactionOpen());
+    }
+
     void itemTotalsViewHasNoOrder()
     {
         TestDatabase db;

@@ -7,6 +7,7 @@
 #include "gridroutines.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "recordset.h"
 #include "sale2_conditions.h"
 #include "servercalendar.h"
@@ -310,11 +311,10 @@ void CustomerDirectoryPage::Msfg71_DblClick()
     const QString code = Msfg71->TextMatrix(row, PlantCustomerColumn::Code);
     const bool noPrice = Msfg71->TextMatrix(row, PlantCustomerColumn::PricePrint).trimmed() == kPricePrinted;
     OpenSubConnection(this);
-    int changed = 0;
-    const bool ok = ExecuteStatement(Db::Plant, QStringLiteral("Msfg71_DblClick"), FlagUpdate(code, noPrice), &changed);
+    const OwnWriteOutcome ok = RunOwnWrite(QStringLiteral("Msfg71_DblClick"), FlagUpdate(code, noPrice), QueryFailureBoxOptions(Db::Plant));
     // The cell follows the table only when exactly this customer changed; a refused statement has
     // shown its box, and any other count reads the list again.
-    if (ok && changed == 1)
+    if (ok && ok.rows == 1)
         Msfg71->setTextMatrix(row, PlantCustomerColumn::PricePrint, noPrice ? QStringLiteral(" ") : kPricePrinted);
     else if (ok)
         fillPopList();

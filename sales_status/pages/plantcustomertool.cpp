@@ -219,13 +219,16 @@ void PlantCustomerTool::Cmd거래처삭제_Click()
         != MsgButton::Yes)
         return;
     const PlantConnectionUse plant(this);
-    DbError failure;
-    int deleted = 0;
-    if (!ExecuteStatementOwnBox(Db::Plant, QStringLiteral("Cmd거래처삭제_Click"), plantcustomers::Delete(code), &failure, &deleted)) {
-        ShowOwnFailure(QStringLiteral("POP 거래처 삭제중 오류가 발생하였습니다."), failure);
+    const OwnWriteOutcome deleted = RunOwnWrite(
+        QStringLiteral("Cmd거래처삭제_Click"), QStringLiteral("POP 거래처 삭제중 오류가 발생하였습니다."),
+        [&](Transaction&, SqlBuilder& q, QString&) {
+            q = plantcustomers::Delete(code);
+            return true;
+        },
+        nullptr, nullptr, {.db = Db::Plant});
+    if (!deleted)
         return;
-    }
-    MsgBox(QString::number(deleted) + QStringLiteral(" 건 삭제처리 되었습니다."));
+    MsgBox(QString::number(deleted.rows) + QStringLiteral(" 건 삭제처리 되었습니다."));
 }
 
 void PlantCustomerTool::Cmd주소동기화_Click()
@@ -282,5 +285,5 @@ void PlantCustomerTool::Msfg51_DblClick()
             return;
     }
     const PlantConnectionUse plant(this);
-    ExecuteStatement(Db::Plant, QStringLiteral("Msfg51_DblClick"), plantcustomers::UpdateNumber(code, stored));
+    RunOwnWrite(QStringLiteral("Msfg51_DblClick"), plantcustomers::UpdateNumber(code, stored), QueryFailureBoxOptions(Db::Plant));
 }

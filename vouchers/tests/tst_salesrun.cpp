@@ -287,6 +287,25 @@ private slots:
         QCOMPARE(marks(db), (QStringList{"41000012|20240305|N", "41000013|20240306|N"}));
     }
 
+    // Another program holds the write lock past the wait: the run writes nothing, shows no box,
+    // and its log line names the database's reason.
+    void lockHeldByAnotherProgram()
+    {
+        TestDatabase db;
+        SalesCustomers(db);
+        SalesInvoiceRow(db, "41000012", "20240305", "1234567890", 1100, 1000, 100, "a");
+        auto w = window();
+        std::unique_ptr<DbConnection> otherProgram = db.holdWriteLock(Db::Erp);
+        QVERIFY(otherProgram);
+        w->Cmd전송->click();
+        otherProgram.reset();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral("(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired) : 54")),
+                 qPrintable(TopLine(*w)));
+        QCOMPARE(count(db, "proddta.f03b11z1"), 0);
+        QCOMPARE(marks(db), QStringList{"41000012|20240305|N"});
+    }
+
     void needsTheRight()
     {
         TestDatabase db;
