@@ -1237,7 +1237,7 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("stored");
         const char* const numbers = "select aban8 || trim(abat1) from proddta.f0101 order by aban8";
-        const char* const schedule = "select 일자 || ':' || 순번 from tesmar.schedule order by 순번";
+        const char* const schedule = "select 일자 || ':' || 순번 from tesmar.schedule order by 일자, 순번";
         auto row = [](const char* name, const char* write, const QStringList& binds, const char* outcome, const char* check,
                       const char* stored) {
             QTest::newRow(name) << QString::fromUtf8(write) << binds << QString::fromUtf8(outcome) << QString::fromUtf8(check)
@@ -1254,10 +1254,10 @@ private slots:
             "update proddta.f0101 set aban8 = aban8 + 1 where aban8 < 10003", {},
             "fails: ORA-00001: unique constraint (PRODDTA.F0101_PK) violated", numbers, "10001C;10002V;10003C");
         row("a key of two columns shifted", "update tesmar.schedule set 순번 = 순번 + 1 where 일자 = '20240701'", {}, "2",
-            schedule, "20240701:2;20240701:3");
+            schedule, "20240701:2;20240701:3;20240702:2");
         row("a key of two columns made the same",
             "update tesmar.schedule set 순번 = 1", {}, "fails: ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated",
-            schedule, "20240701:1;20240701:2");
+            schedule, "20240701:1;20240701:2;20240702:2");
     }
     void keysCheckedAtTheEnd()
     {
@@ -1271,7 +1271,8 @@ private slots:
         DbError e;
         QVERIFY2(con->begin(&e), qPrintable(e.description));
         const auto undo = qScopeGuard([this] { con->rollback(); });
-        static const char* const rows[] = {"insert into tesmar.schedule (일자, 순번) values ('20240701', 2)", nullptr};
+        static const char* const rows[] = {"insert into tesmar.schedule (일자, 순번) values ('20240701', 2)",
+                                           "insert into tesmar.schedule (일자, 순번) values ('20240702', 2)", nullptr};
         addRows(rows);
         if (QTest::currentTestFailed())
             return;
