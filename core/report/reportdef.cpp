@@ -72,6 +72,95 @@ QString valueText(const QVariant& v)
     return v.toString();
 }
 
+// The page's frame in points: the paper, the margin, the body's left edge and width, the columns
+// (their left edges and widths, by their relative weights) and a form line's label width.
+struct PageGeometry {
+    QSizeF paper;
+    double margin = 0;
+    double left = 0;
+    double width = 0;
+    QVector<double> colX, colW;
+    double labelWidth = 0;
+};
+
+PageGeometry pageGeometry(const ReportDefinition& def)
+{
+    PageGeometry g;
+    g.paper = paperPoints(def);
+    g.margin = pageMargin(def);
+    g.left = g.margin;
+    g.width = g.paper.width() - 2 * g.margin;
+    double weights = 0;
+    for (const ReportColumn& c : def.columns)
+        weights += c.width;
+    double x = g.left;
+    for (const ReportColumn& c : def.columns) {
+        g.colX << x;
+        g.colW << g.width * c.width / weights;
+        x += g.colW.last();
+    }
+    g.labelWidth = g.width * 0.38;
+    return g;
+}
+
+// The fonts of a page, sized in points on the paper.
+struct ReportFonts {
+    QFont body, bold, title, field, fieldLabel;
+    ReportFonts()
+    {
+        const QString family = QApplication::font().family();
+        body = QFont(family);
+        body.setPixelSize(kBodyFontSize);
+        bold = body;
+        bold.setBold(true);
+        title = QFont(family);
+        title.setPixelSize(kTitleFontSize);
+        title.setBold(true);
+        field = QFont(family);
+        field.setPixelSize(kFieldFontSize);
+        fieldLabel = field;
+        fieldLabel.setBold(true);
+    }
+};
+
+// A figure is measured and drawn in letters this many times its size, scaled back: what it takes
+// across is then what was measured, whatever a device rounds the widths of small letters to.
+constexpr int kFigureDrawScale = 16;
+// The narrowest a figure's letters get (part of their width); a figure that still does not fit
+// gets smaller letters as well.
+constexpr double kNarrowestFigureStretch = 0.6;
+
+QFont figureDrawFont(const QFont& f)
+{
+    QFont big = f;
+    big.setPixelSize(f.pixelSize() * kFigureDrawScale);
+    return big;
+}
+
+// The width a figure takes in `f`, in points.
+double figureWidth(const QFont& f, const QString& text)
+{
+    return QFontMetricsF(figureDrawFont(f)).horizontalAdvance(text) / kFigureDrawScale;
+}
+
+// Draws a cell as ReportDocument::cells() placed it.
+void drawCell(QPainter& p, const ReportCell& c)
+{
+    if (!c.figure) {
+        p.setFont(c.font);
+        p.drawText(c.room, int(c.align | Qt::AlignVCenter), c.text);
+        return;
+    }
+    const double sx = c.stretch * c.scale / kFigureDrawScale;
+    const double sy = c.scale / kFigureDrawScale;
+    p.save();
+    p.translate(c.extent.left(), c.extent.top());
+    p.scale(sx, sy);
+    p.setFont(figureDrawFont(c.font));
+    p.drawText(QRectF(0, 0, c.extent.width() / sx, c.extent.height() / sy), int(Qt::AlignLeft | Qt::AlignVCenter), c.text);
+    p.restore();
+}
+
 QString lineText(const ReportLine& line)
 {
     QStringList cells = line.cells;
@@ -164,6 +253,7 @@ bool LoadReportDefinition(const QString& path, ReportDefinition* def, QString* e
         col.format = c.value(QLatin1String("format")).toString();
         col.sum = c.value(QLatin1String("sum")).toBool();
         col.skipEmpty = c.value(QLatin1String("skipEmpty")).toBool();
+        col.figure = col.sum || DisplayPattern(col.format).isNumberPattern();
         const QString align = c.value(QLatin1String("align")).toString().toLower();
         if (align == QLatin1String("right") || (align.isEmpty() && !d.record && (col.sum || !col.format.isEmpty())))
             col.align = Qt::AlignRight;
@@ -532,132 +622,193 @@ bool ReportDocument::print(QPrinter& printer, int copies) const
     return p.end();
 }
 
+QSizeF ReportDocument::paperSize() const
+{
+    return paperPoints(m_def);
+}
+
+QVector<ReportCell> ReportDocument::cells(int page) const
+{
+    return page >= 0 && page < m_pages.size() ? cellsOf(m_pages[page]) : QVector<ReportCell>();
+}
+
+QVector<ReportCell> ReportDocument::cellsOf(const ReportPage& page) const
+{
+    const PageGeometry g = pageGeometry(m_def);
+    const ReportFonts fonts;
+    QVector<ReportCell> out;
+    // Places a cell's text in its room: a figure whole, its letters narrowed (and past the
+    // narrowest letters made smaller) when it is wider than the room; a text cut to the room.
+    auto place = [&](ReportCell c) {
+        if (c.text.isEmpty())
+            return;
+        const double room = c.room.width();
+        double across = 0;
+        if (c.figure) {
+            const double natural = figureWidth(c.font, c.text);
+            across = natural;
+            if (natural > room) {
+                const double fit = room / natural;
+                c.stretch = qMax(fit, kNarrowestFigureStretch);
+                c.scale = fit / c.stretch;
+                across = room;
+            }
+        } else {
+            const QFontMetricsF fm(c.font);
+            c.text = fm.elidedText(c.text, Qt::ElideRight, room);
+            across = qMin(room, fm.horizontalAdvance(c.text));
+        }
+        double x = c.room.left();
+        if (c.align & Qt::AlignRight)
+            x = c.room.right() - across;
+        else if (c.align & Qt::AlignHCenter)
+            x = c.room.center().x() - across / 2;
+        c.extent = QRectF(x, c.room.top(), across, c.room.height());
+        out << c;
+    };
+
+    double y = g.margin;
+    for (int i = 0; i < page.lines.size(); ++i) {
+        const ReportLine& l = page.lines[i];
+        const double h = lineHeight(l.kind);
+        switch (l.kind) {
+        case ReportLine::ColumnHeader:
+        case ReportLine::Row:
+        case ReportLine::Subtotal:
+        case ReportLine::GrandTotal: {
+            const bool titles = l.kind == ReportLine::ColumnHeader;
+            for (int c = 0; c < l.cells.size() && c < g.colX.size(); ++c) {
+                ReportCell cell;
+                cell.line = i;
+                cell.column = c;
+                cell.text = l.cells[c];
+                cell.font = l.kind == ReportLine::Row ? fonts.body : fonts.bold;
+                cell.align = titles ? Qt::AlignHCenter : m_def.columns[c].align;
+                cell.figure = !titles && (m_def.columns[c].figure || ReadsAsNumber(cell.text));
+                double w = g.colW[c] - 4;
+                // A label of a total line may run over the empty cells beside it.
+                if ((l.kind == ReportLine::Subtotal || l.kind == ReportLine::GrandTotal) && c == 0) {
+                    for (int k = 1; k < l.cells.size() && k < g.colW.size() && l.cells[k].isEmpty(); ++k)
+                        w += g.colW[k];
+                    cell.align = Qt::AlignLeft;
+                }
+                cell.room = QRectF(g.colX[c] + 2, y, w, h);
+                place(cell);
+            }
+            break;
+        }
+        case ReportLine::Field: {
+            const QRectF label(g.left, y, g.labelWidth, h);
+            const QRectF value(g.left + g.labelWidth, y, g.width - g.labelWidth, h);
+            ReportCell title;
+            title.line = i;
+            title.text = l.cells.value(0);
+            title.font = fonts.fieldLabel;
+            title.align = Qt::AlignLeft;
+            title.room = label.adjusted(4, 0, -4, 0);
+            place(title);
+            const bool known = l.column >= 0 && l.column < m_def.columns.size();
+            ReportCell cell;
+            cell.line = i;
+            cell.column = l.column;
+            cell.text = l.cells.value(1);
+            cell.font = fonts.field;
+            cell.align = known ? m_def.columns[l.column].align : Qt::AlignLeft;
+            cell.figure = (known && m_def.columns[l.column].figure) || ReadsAsNumber(cell.text);
+            cell.room = value.adjusted(6, 0, -6, 0);
+            place(cell);
+            break;
+        }
+        default:
+            break;
+        }
+        if (l.kind != ReportLine::Footer)
+            y += h;
+    }
+    return out;
+}
+
+void ReportDocument::paintPage(QPainter& p, int page) const
+{
+    if (page >= 0 && page < m_pages.size())
+        paintPage(p, m_pages[page]);
+}
+
 void ReportDocument::paintPage(QPainter& p, const ReportPage& page) const
 {
-    const QSizeF paperSize = paperPoints(m_def);
-    const double pw = paperSize.width();
-    const double ph = paperSize.height();
-    const double margin = pageMargin(m_def);
+    const PageGeometry g = pageGeometry(m_def);
+    const double left = g.left;
+    const double width = g.width;
     // Work in points on the whole paper.
     const QRect paper(0, 0, p.device()->width(), p.device()->height());
     p.save();
     p.resetTransform();
-    p.scale(paper.width() / pw, paper.height() / ph);
-    p.fillRect(QRectF(0, 0, pw, ph), Qt::white);
+    p.scale(paper.width() / g.paper.width(), paper.height() / g.paper.height());
+    p.fillRect(QRectF(QPointF(0, 0), g.paper), Qt::white);
 
-    const QString family = QApplication::font().family();
-    QFont body(family);
-    body.setPixelSize(kBodyFontSize);
-    QFont bold = body;
-    bold.setBold(true);
-    QFont title(family);
-    title.setPixelSize(kTitleFontSize);
-    title.setBold(true);
-
-    const double left = margin;
-    const double width = pw - 2 * margin;
-    double weights = 0;
-    for (const ReportColumn& c : m_def.columns)
-        weights += c.width;
-    QVector<double> colX, colW;
-    double x = left;
-    for (const ReportColumn& c : m_def.columns) {
-        colX << x;
-        colW << width * c.width / weights;
-        x += colW.last();
-    }
-
-    auto drawCells = [&](const ReportLine& l, double y, double h, const QFont& f, bool headerAlign) {
-        p.setFont(f);
-        const QFontMetricsF fm(f);
-        for (int c = 0; c < l.cells.size() && c < colX.size(); ++c) {
-            Qt::Alignment a = headerAlign ? Qt::AlignHCenter : m_def.columns[c].align;
-            QString t = l.cells[c];
-            double w = colW[c] - 4;
-            // A label of a total line may run over the empty cells beside it.
-            if ((l.kind == ReportLine::Subtotal || l.kind == ReportLine::GrandTotal || l.kind == ReportLine::GroupHeader) && c == 0) {
-                int k = 1;
-                while (k < l.cells.size() && l.cells[k].isEmpty()) {
-                    w += colW[k];
-                    ++k;
-                }
-                a = Qt::AlignLeft;
-            }
-            t = fm.elidedText(t, Qt::ElideRight, w);
-            p.drawText(QRectF(colX[c] + 2, y, w, h), int(a | Qt::AlignVCenter), t);
-        }
+    const ReportFonts fonts;
+    const QVector<ReportCell> cells = cellsOf(page);
+    int next = 0;
+    auto drawCells = [&](int line) {
+        for (; next < cells.size() && cells[next].line == line; ++next)
+            drawCell(p, cells[next]);
     };
 
-    QFont field(family);
-    field.setPixelSize(kFieldFontSize);
-    QFont fieldLabel = field;
-    fieldLabel.setBold(true);
-    const double labelWidth = width * 0.38;
-
-    double y = margin;
-    for (const ReportLine& l : page.lines) {
+    double y = g.margin;
+    for (int i = 0; i < page.lines.size(); ++i) {
+        const ReportLine& l = page.lines[i];
         const double h = lineHeight(l.kind);
         switch (l.kind) {
         case ReportLine::Title:
-            p.setFont(title);
+            p.setFont(fonts.title);
             p.drawText(QRectF(left, y, width, h), int(Qt::AlignCenter), l.cells.value(0));
             break;
         case ReportLine::Header:
-            p.setFont(body);
+            p.setFont(fonts.body);
             p.drawText(QRectF(left, y, width, h), int(Qt::AlignLeft | Qt::AlignVCenter), l.cells.value(0));
             break;
         case ReportLine::ColumnHeader:
             p.fillRect(QRectF(left, y, width, h), QColor(235, 235, 235));
             p.drawLine(QPointF(left, y), QPointF(left + width, y));
             p.drawLine(QPointF(left, y + h), QPointF(left + width, y + h));
-            drawCells(l, y, h, bold, true);
             break;
         case ReportLine::GroupHeader:
-            p.setFont(bold);
+            p.setFont(fonts.bold);
             p.drawText(QRectF(left + 2, y, width, h), int(Qt::AlignLeft | Qt::AlignVCenter), l.cells.value(0));
             break;
         case ReportLine::Subtotal:
             p.setPen(QPen(Qt::gray, 0.5));
             p.drawLine(QPointF(left, y), QPointF(left + width, y));
             p.setPen(Qt::black);
-            drawCells(l, y, h, bold, false);
             break;
         case ReportLine::GrandTotal:
             p.drawLine(QPointF(left, y), QPointF(left + width, y));
             p.drawLine(QPointF(left, y + h), QPointF(left + width, y + h));
-            drawCells(l, y, h, bold, false);
             break;
         case ReportLine::Footer:
-            p.setFont(body);
-            p.drawText(QRectF(left, ph - margin - kFooterHeight, width, kFooterHeight), int(Qt::AlignCenter), l.cells.value(0));
+            p.setFont(fonts.body);
+            p.drawText(QRectF(left, g.paper.height() - g.margin - kFooterHeight, width, kFooterHeight), int(Qt::AlignCenter),
+                       l.cells.value(0));
             break;
         case ReportLine::Field: {
             // A form line: the label in a grey cell, the value beside it, both boxed.
-            const QRectF label(left, y, labelWidth, h);
-            const QRectF value(left + labelWidth, y, width - labelWidth, h);
+            const QRectF label(left, y, g.labelWidth, h);
+            const QRectF value(left + g.labelWidth, y, width - g.labelWidth, h);
             p.fillRect(label, QColor(235, 235, 235));
             p.setPen(QPen(Qt::darkGray, 0.5));
             p.drawRect(label);
             p.drawRect(value);
             p.setPen(Qt::black);
-            p.setFont(fieldLabel);
-            p.drawText(label.adjusted(4, 0, -4, 0), int(Qt::AlignLeft | Qt::AlignVCenter),
-                       QFontMetricsF(fieldLabel).elidedText(l.cells.value(0), Qt::ElideRight, label.width() - 8));
-            p.setFont(field);
-            const Qt::Alignment a = l.column >= 0 && l.column < m_def.columns.size() ? m_def.columns[l.column].align
-                                                                                      : Qt::AlignLeft;
-            p.drawText(value.adjusted(6, 0, -6, 0), int(a | Qt::AlignVCenter),
-                       QFontMetricsF(field).elidedText(l.cells.value(1), Qt::ElideRight, value.width() - 12));
             break;
         }
         case ReportLine::Closing:
-            p.setFont(field);
+            p.setFont(fonts.field);
             p.drawText(QRectF(left, y, width, h), int(Qt::AlignCenter), l.cells.value(0));
             break;
         case ReportLine::Row:
-            drawCells(l, y, h, body, false);
             break;
         }
+        drawCells(i);
         if (l.kind != ReportLine::Footer)
             y += h;
     }

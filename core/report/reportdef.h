@@ -36,7 +36,10 @@
 // written yyyy-mm-dd) and {today}.
 // Columns: "width" is a relative weight; "align" is left, right or center (numbers default to
 // right); "format" is a display pattern of the number formats; "sum" adds the column into the
-// group subtotals and the grand total. Groups nest in the order given (outer first): the query
+// group subtotals and the grand total. A figure (a value of a column with a number pattern or
+// "sum", or any value that reads as a number) is printed whole: wider than its column, its letters
+// narrow to the column's width, and past a point they get smaller as well; other texts wider than
+// their column end in "…". Groups nest in the order given (outer first): the query
 // must order its rows by the group fields. A group's header is printed when its value changes,
 // its footer line carries the subtotals. A group with "pageBreak": true starts a new page for
 // each of its values after the first.
@@ -46,7 +49,9 @@
 // expand {name} as the header does. Values stand left unless the column gives "align".
 #include "connections.h"
 
+#include <QFont>
 #include <QPair>
+#include <QRectF>
 #include <QSizeF>
 #include <QHash>
 #include <QString>
@@ -74,6 +79,7 @@ struct ReportColumn {
     QString format;
     bool sum = false;
     bool skipEmpty = false;   // record layout: no line for an empty value
+    bool figure = false;      // a number pattern or "sum": its values are figures
 };
 
 struct ReportGroup {
@@ -136,6 +142,21 @@ struct ReportPage {
     QVector<ReportLine> lines;
 };
 
+// A cell of a page as it is painted, in points on the paper: a line's cell under its column, or a
+// form line's label or value.
+struct ReportCell {
+    int line = -1;          // the line of the page it belongs to
+    int column = -1;        // its column (a form line's label: -1)
+    QRectF room;            // the room the cell gives its text (inside the cell's padding)
+    QString text;           // what is drawn: a figure whole, another text cut with "…" to the room
+    bool figure = false;
+    QFont font;             // the line's font
+    Qt::Alignment align;
+    double stretch = 1;     // the letters' width against their natural width
+    double scale = 1;       // the font's size against the line's font
+    QRectF extent;          // where the drawn text lies across (its height is the room's)
+};
+
 // A report laid out in pages, ready to be painted on a printer, a PDF or the preview.
 class ReportDocument {
 public:
@@ -149,8 +170,16 @@ public:
     const QVector<ReportPage>& pages() const { return m_pages; }
     int pageCount() const { return int(m_pages.size()); }
     // Each page as text: its lines in order, the cells of a line joined by tabs (empty cells at
-    // the end dropped) — what the page shows, for checks without a PDF reader.
+    // the end dropped) — what the page shows, for checks without a PDF reader. The texts are the
+    // lines' whole texts: a text cell too wide for its column is printed cut (see cells()).
     QStringList pageTexts() const;
+    // The cells of page `page` (from 0) as they are painted: the room of each, the text drawn
+    // there and the extent it takes.
+    QVector<ReportCell> cells(int page) const;
+    // The paper in points (1/72 inch), orientation applied.
+    QSizeF paperSize() const;
+    // Paints page `page` on `p`, the painter's device taken as the whole paper.
+    void paintPage(QPainter& p, int page) const;
 
     // Paints every page on `printer` (paper and orientation set here), `copies` times when the
     // printer does not make copies itself. False when the printer cannot be opened.
@@ -159,6 +188,7 @@ public:
     void setupPrinter(QPrinter& printer) const;
 
 private:
+    QVector<ReportCell> cellsOf(const ReportPage& page) const;
     void paintPage(QPainter& p, const ReportPage& page) const;
     QString expand(const QString& text, const QString& groupValue = QString()) const;
 

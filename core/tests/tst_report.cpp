@@ -3,6 +3,7 @@
 #include "frmprint.h"
 #include "report.h"
 #include "reportdef.h"
+#include "reportpaint.h"
 #include "testdatabase.h"
 #include "testmain.h"
 
@@ -49,6 +50,27 @@ const QByteArray kSalesReport = R"({
                {"field": "amt",  "title": "금액", "width": 14, "format": "#,##0", "sum": true} ],
   "groups": [ {"field": "mcu", "header": "직매소 {value}", "footer": "{value} 소계"} ],
   "grandTotal": "합계"
+})";
+
+// A narrow column of cash between two wide texts, the cash summed per customer and in all.
+const QByteArray kCashReport = R"({
+  "title": "현금 원장",
+  "parameters": [ {"name": "an8"} ],
+  "sql": "select day, cust, item, cash, memo from main.t_cash where :an8 is null order by day",
+  "columns": [ {"field": "day", "title": "일자", "width": 10, "format": "@@@@-@@-@@", "align": "center"},
+               {"field": "item", "title": "품목", "width": 30},
+               {"field": "cash", "title": "현금", "width": 10, "format": "#,##0", "sum": true},
+               {"field": "memo", "title": "비고", "width": 30} ],
+  "groups": [ {"field": "cust", "header": "거래처: {value}", "footer": "거래처 계"} ],
+  "grandTotal": "합계"
+})";
+
+// One form per row with the cash in its value box.
+const QByteArray kCashSlip = R"({
+  "title": "입금표", "layout": "record", "paper": {"width": 72, "height": 135},
+  "parameters": [ {"name": "an8"} ],
+  "sql": "select cust, cash from main.t_cash where :an8 is null and day = '20240301'",
+  "columns": [ {"field": "cust", "title": "거래처"}, {"field": "cash", "title": "입금액", "format": "#,##0 원"} ]
 })";
 
 QString params(const ReportCall& c)
@@ -224,6 +246,75 @@ private slots:
         };
         QCOMPARE(lines, expected);
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A figure wider than its column is printed whole inside its own cell, never cut and never
+    // over its neighbours: ten lines of one amount in a narrow column, their customer's subtotal
+    // and the grand total (14, 18 and 26 characters), on a table and on a form.
+    void figuresArePrintedWholeInTheirCells_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("14 characters") << "1000000000" << "1,000,000,000" << "10,000,000,000";
+        QTest::newRow("18 characters") << "1000000000000" << "1,000,000,000,000" << "10,000,000,000,000";
+        QTest::newRow("26 characters") << "1000000000000000000" << "1,000,000,000,000,000,000"
+                                       << "10,000,000,000,000,000,000";
+    }
+    void figuresArePrintedWholeInTheirCells()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, line);
+        QFETCH(QString, total);
+        TestDatabase db;
+        ReportFolder folder;
+        QVERIFY(db.exec(Db::Erp, "create table main.t_cash (day text, cust text, item text, cash number, memo text)"));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(db.exec(Db::Erp, "insert into main.t_cash values (?, '한빛농장', '한우사료 비육후기', ?, '현금 입금 확인분')",
+                            {QString("202403%1").arg(i + 1, 2, 10, QChar('0')), amount}));
+        folder.write("cash.rpt", kCashReport);
+        ReportDefinition def;
+        QString error;
+        QVERIFY2(LoadReportDefinition(folder.dir() + "/cash.rpt", &def, &error), qPrintable(error));
+        ReportDocument doc;
+        QVERIFY(doc.run(def, {{"an8", QString()}}, Db::Erp, &error));
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY2(doc.pageTexts().first().contains("거래처 계\t\t" + total + "\n합계\t\t" + total), qPrintable(doc.pageTexts().first()));
+
+        // What the cash column prints, line by line, and where it is drawn.
+        const QVector<xovtest::DrawnText> drawn = xovtest::DrawnTexts(doc, 0);
+        QStringList printed;
+        for (const ReportCell& c : doc.cells(0))
+            if (c.column == 2 && doc.pages()[0].lines[c.line].kind != ReportLine::ColumnHeader) {
+                printed << c.text;
+                for (const xovtest::DrawnText& d : drawn)
+                    if (d.box.intersects(c.room) && d.box.center().y() > c.room.top() && d.box.center().y() < c.room.bottom()) {
+                        QCOMPARE(d.text, c.text);
+                        QVERIFY2(d.box.left() >= c.room.left() - 0.01 && d.box.right() <= c.room.right() + 0.01,
+                                 qPrintable(QString("%1 drawn from %2 to %3 in a cell from %4 to %5").arg(d.text)
+                                                .arg(d.box.left()).arg(d.box.right()).arg(c.room.left()).arg(c.room.right())));
+                    }
+            }
+        QCOMPARE(printed, (QStringList(10, line) + QStringList{total, total}));
+        int figures = 0;
+        const QStringList faults = xovtest::FigureFaults(doc, 0, &figures);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QCOMPARE(figures, 12);
+        // The texts beside keep their room: a long text still ends in "…" inside its column.
+        for (const ReportCell& c : doc.cells(0))
+            if (c.column == 3 && doc.pages()[0].lines[c.line].kind == ReportLine::Row)
+                QVERIFY(c.extent.right() <= c.room.right() + 0.01);
+
+        // The same figure on a form (one page per row) is printed whole in its value box.
+        folder.write("slip.rpt", kCashSlip);
+        QVERIFY2(LoadReportDefinition(folder.dir() + "/slip.rpt", &def, &error), qPrintable(error));
+        ReportDocument slip;
+        QVERIFY(slip.run(def, {{"an8", QString()}}, Db::Erp, &error));
+        QCOMPARE(slip.pageCount(), 1);
+        QVERIFY2(slip.pageTexts().first().contains("입금액\t" + line + " 원"), qPrintable(slip.pageTexts().first()));
+        const QStringList slipFaults = xovtest::FigureFaults(slip, 0, &figures);
+        QVERIFY2(slipFaults.isEmpty(), qPrintable(slipFaults.join('\n')));
+        QCOMPARE(figures, 1);
     }
 
     void longReportBreaksIntoNumberedPages()
