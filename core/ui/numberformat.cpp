@@ -621,6 +621,7 @@ DisplayPattern::DisplayPattern(const QString& pattern)
 }
 
 bool DisplayPattern::isTextPattern() const { return m_d && m_d->text; }
+bool DisplayPattern::isNumberPattern() const { return m_d && !m_d->text && m_d->dateFormat.isEmpty(); }
 QString DisplayPattern::pattern() const { return m_d ? m_d->pattern : QString(); }
 
 QString DisplayPattern::format(double value) const

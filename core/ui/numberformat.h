@@ -62,6 +62,8 @@ public:
 
     bool isEmpty() const { return !m_d; }
     bool isTextPattern() const;
+    // A pattern that shows numbers (neither a text nor a date pattern).
+    bool isNumberPattern() const;
     QString pattern() const;
 
     // A number under the pattern; a text pattern shows the number's plain text. A double is
