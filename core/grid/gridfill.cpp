@@ -41,6 +41,9 @@ void appendInteger(qlonglong value, FormatBuffer& out)
     while (k)
         out.append(QChar(digits[--k]));
 }
+// Widens the columns `only` marks (every shown column when it is empty) whose texts would be
+// cut off; the header row counts for every column but those of `only`.
+void widenColumns(FlexGrid& grid, int sampleRows, const std::vector<bool>& only);
 } // namespace
 
 int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, const GridFillOptions& options)
@@ -210,8 +213,17 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
         grid.setHasTotalRow(true);
     }
 
-    if (options.widenToFit)
+    if (options.widenToFit) {
         WidenColumnsToFit(grid);
+    } else {
+        // A page that keeps its drawn widths keeps them for its texts; a figure is still shown
+        // whole, with its total: a column formatted as a number, or totalled, widens to them.
+        std::vector<bool> figures(size_t(cols), false);
+        for (const Prepared& p : prepared)
+            if ((p.writes && p.pattern.isNumberPattern()) || p.def->total != GridTotal::None)
+                figures[size_t(p.def->col)] = true;
+        widenColumns(grid, 300, figures);
+    }
     return n;
 }
 
@@ -242,7 +254,7 @@ int places(QStringView t)
 // texts of the first `sampleRows` rows, and below them only a text longer than every one measured
 // so far in its column (the running numbers of five digits, the rare long code or name, the total
 // row). The rows are read in one pass across the columns, as the grid keeps them.
-std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows)
+std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows, const std::vector<bool>& only = {})
 {
     const QFontMetrics fm(grid.font());
     const int margin = fm.horizontalAdvance(QLatin1Char('0'));
@@ -257,13 +269,15 @@ std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows)
     std::vector<Column> columns;
     columns.reserve(size_t(grid.Cols()));
     for (int c = 0; c < grid.Cols(); ++c)
-        columns.push_back(Column{grid.ColWidth(c) != 0});
+        columns.push_back(Column{grid.ColWidth(c) != 0 && (only.empty() || only[size_t(c)])});
+    // Figure columns alone: their header is the page's to draw.
+    const int firstRow = only.empty() ? 0 : 1;
     const auto measure = [&](Column& k, QStringView t) {
         k.measured.insert(t);
         k.need = qMax(k.need, fm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
         k.longest = qMax(k.longest, places(t));
     };
-    for (int r = 0; r <= last; ++r)
+    for (int r = firstRow; r <= last; ++r)
         for (int c = 0; c < grid.Cols(); ++c) {
             Column& k = columns[size_t(c)];
             const QStringView t = cells.textView(r, c);
@@ -277,6 +291,19 @@ std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows)
             if (k.shown && t.size() * 2 > k.longest && places(t) > k.longest && !k.measured.contains(t))
                 measure(k, t);
         }
+    // A total row drawn in bold letters is measured in them.
+    if (grid.HasTotalRow() && grid.Rows() > 1) {
+        const int r = grid.Rows() - 1;
+        QFont bold = grid.font();
+        bold.setBold(true);
+        const QFontMetrics bm(bold);
+        for (int c = 0; c < grid.Cols(); ++c) {
+            Column& k = columns[size_t(c)];
+            const QStringView t = cells.textView(r, c);
+            if (k.shown && !t.isEmpty() && grid.CellFontBold(r, c))
+                k.need = qMax(k.need, bm.horizontalAdvance(QString::fromRawData(t.data(), t.size())));
+        }
+    }
     std::vector<int> twips(columns.size(), 0);
     for (size_t c = 0; c < columns.size(); ++c)
         if (columns[c].shown)
@@ -285,15 +312,22 @@ std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows)
 }
 } // namespace
 
+namespace {
+void widenColumns(FlexGrid& grid, int sampleRows, const std::vector<bool>& only)
+{
+    const std::vector<int> need = neededTwips(grid, sampleRows, only);
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (need[size_t(c)] > grid.ColWidth(c) && grid.ColWidth(c) != 0)
+            grid.setColWidth(c, need[size_t(c)]);
+}
+} // namespace
+
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 {
     // Widths are given in twips for the old screen font; the program's Korean font is wider, so a
     // column too narrow for what it shows grows until its header and texts fit (a hidden column,
     // of width 0, stays hidden).
-    const std::vector<int> need = neededTwips(grid, sampleRows);
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (need[size_t(c)] > grid.ColWidth(c) && grid.ColWidth(c) != 0)
-            grid.setColWidth(c, need[size_t(c)]);
+    widenColumns(grid, sampleRows, {});
 }
 
 void FitColumnsToTexts(FlexGrid& grid, int sampleRows)

@@ -50,7 +50,10 @@ struct GridFillOptions {
     QColor totalBackColor;         // every cell of the total row
     QColor totalForeColor;
     int totalRowHeight = -1;
-    bool widenToFit = true;        // columns grow where their texts would be cut off
+    // Columns grow where their header or texts would be cut off. Off, the columns keep the widths
+    // the page drew, but for its figure columns (formatted as numbers, or totalled): those grow
+    // to show their figures and their total whole (their header as drawn).
+    bool widenToFit = true;
 };
 
 // A column of a grid's header row: its text and width in twips (0 hides the column).
@@ -64,7 +67,8 @@ void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int hea
 
 // Widens every shown column whose header or texts would be cut off: the texts of the first
 // `sampleRows` rows, and below them those longer than every text measured before (counting a
-// Hangul character as two places), such as running numbers of five digits or a rare long name.
+// Hangul character as two places), such as running numbers of five digits or a rare long name;
+// a total row's bold cells in bold letters.
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows = 300);
 // Gives every shown column the width its header and texts (of the first `sampleRows` rows) need,
 // narrower or wider than before: a grid whose columns repeat short texts shows them all at once.

@@ -41,7 +41,7 @@ Decimal GridSelectionSum(FlexGrid& grid);
 // The "선택한 셀의 합" of a grid in `label`: emptied when the mouse button goes down on the grid
 // (GridSelectionStart), the block's sum "#,##0" when it comes up (GridSelectionSum), and emptied
 // whenever the grid's rows are filled again, so that it never shows the sum of an old list. The
-// label grows to a sum wider than itself (SetGrownText).
+// label grows to a sum wider than itself into free room, then narrows its letters (SetGrownText).
 void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);
 
 // Writes rows 0 to Rows-1 and columns 0 to `lastCol` (every column when 0; it then holds Cols-1)

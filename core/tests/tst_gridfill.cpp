@@ -363,6 +363,70 @@ private slots:
         QCOMPARE(g.ColWidth(1), 30000);
     }
 
+    // A page that keeps its drawn widths (widenToFit off) keeps them for its texts and its
+    // headers; a column it formats as a number, or totals, still widens to its figures and its
+    // total row, drawn bold or not, so that none is cut.
+    void figureColumnsWidenWhereWideningIsOff_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("total");   // a GridTotal
+        QTest::addColumn<bool>("bold");   // the total row drawn bold afterwards, and widened again
+        QTest::addColumn<bool>("widens");
+        QTest::newRow("formatted") << "#,##0" << int(GridTotal::None) << false << true;
+        QTest::newRow("formatted, total row") << "#,###" << int(GridTotal::Sum) << false << true;
+        QTest::newRow("unformatted, total row") << "" << int(GridTotal::Sum) << false << true;
+        QTest::newRow("formatted, bold total row") << "#,##0" << int(GridTotal::Sum) << true << true;
+        QTest::newRow("text pattern") << "@@@@" << int(GridTotal::None) << false << false;
+        QTest::newRow("unformatted") << "" << int(GridTotal::None) << false << false;
+    }
+    void figureColumnsWidenWhereWideningIsOff()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, total);
+        QFETCH(bool, bold);
+        QFETCH(bool, widens);
+        RecordSet rs;
+        rs.reset({"거래처", "금액"});
+        for (const char* amount : {"1234567890", "123456789012345"}) {
+            rs.appendText("가나상사", int(qstrlen("가나상사")));
+            rs.appendText(amount, int(qstrlen(amount)));
+        }
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(3);
+        g.setTextMatrix(0, 1, QStringLiteral("거래처명칭"));
+        g.setTextMatrix(0, 2, QStringLiteral("잔액합계금액"));
+        g.setColWidth(1, 300);
+        g.setColWidth(2, 300);
+        GridFillOptions options;
+        options.widenToFit = false;
+        options.totalRow = total != int(GridTotal::None);
+        FillGrid(g, rs, {{.col = 1, .field = "거래처"}, {.col = 2, .field = "금액", .format = format, .total = GridTotal(total)}}, options);
+        const int last = g.Rows() - 1;
+        if (bold) {
+            g.setCellFontBold(last, 2, true);
+            WidenColumnsToFit(g);
+        }
+        // The names and the headers keep the drawn width (but where the whole widening ran).
+        if (!bold)
+            QCOMPARE(g.ColWidth(1), 300);
+        QFont boldFont = g.font();
+        boldFont.setBold(true);
+        const QFontMetrics fm(g.font()), bm(boldFont);
+        int widest = 0;
+        for (int r = 1; r <= last; ++r)
+            widest = qMax(widest, (g.CellFontBold(r, 2) ? bm : fm).horizontalAdvance(g.TextMatrix(r, 2)));
+        if (format != u"@@@@")
+            QCOMPARE(g.TextMatrix(2, 2), format.isEmpty() ? QStringLiteral("123456789012345") : QStringLiteral("123,456,789,012,345"));
+        if (options.totalRow)
+            QCOMPARE(g.TextMatrix(last, 2), format.isEmpty() ? QStringLiteral("123458023580235") : QStringLiteral("123,458,023,580,235"));
+        if (widens) {
+            QVERIFY2(g.columnWidth(2) >= widest, qPrintable(QStringLiteral("%1 < %2").arg(g.columnWidth(2)).arg(widest)));
+        } else {
+            QCOMPARE(g.ColWidth(2), 300);
+        }
+    }
+
     // Below the first 300 rows the texts longer than those above count too: running numbers of
     // five digits (the top rows once a header sort turns the grid round) and a rare long name.
     void textsBelowTheSampledRowsFit()

@@ -5,6 +5,7 @@
 #include "twips.h"
 #include "testdatabase.h"
 #include "screenshot.h"
+#include "textfit.h"
 #include "testmain.h"
 #include "webaddress.h"
 #include "widgetmessages.h"
@@ -545,6 +546,90 @@ private slots:
             QCOMPARE(l->geometry().right(), before.right());
         const QRect grown = l->geometry();
         SetGrownText(l, QStringLiteral("3"));
+        QCOMPARE(l->geometry(), grown);
+    }
+
+    // A label showing a figure of 26 characters between its caption and a neighbour: it grows into
+    // the free room of its row only (never over the caption, the neighbour or out of its parent;
+    // a hidden button and a grid under the row take no room), then its letters narrow until the
+    // whole figure fits. A short figure afterwards gets the label's own font back where it stands.
+    void grownLabelCoversNothing_data()
+    {
+        QTest::addColumn<bool>("fitted");   // SetFittedText, else SetGrownText
+        QTest::addColumn<bool>("right");    // aligned right
+        QTest::addColumn<int>("captionRight");
+        QTest::addColumn<int>("neighbourLeft");
+        QTest::addColumn<int>("labelLeft");
+        QTest::addColumn<bool>("room");     // room enough for the figure in the label's own font
+        QTest::newRow("grown, right-aligned, room to the left") << false << true << 40 << 400 << 300 << true;
+        QTest::newRow("grown, right-aligned, room to the right only") << false << true << 298 << 600 << 300 << true;
+        QTest::newRow("grown, right-aligned, no room") << false << true << 298 << 382 << 300 << false;
+        QTest::newRow("grown, left-aligned, room to the right") << false << false << 298 << 600 << 300 << true;
+        QTest::newRow("grown, left-aligned, room to the left only") << false << false << 40 << 382 << 300 << true;
+        QTest::newRow("grown, left-aligned, no room") << false << false << 298 << 382 << 300 << false;
+        QTest::newRow("grown, at the parent's right edge") << false << true << 540 << 700 << 560 << false;
+        QTest::newRow("fitted, right-aligned, room to the left") << true << true << 40 << 400 << 300 << true;
+        QTest::newRow("fitted, right-aligned, no room") << true << true << 298 << 382 << 300 << false;
+        QTest::newRow("fitted, left-aligned, no room") << true << false << 298 << 382 << 300 << false;
+    }
+    void grownLabelCoversNothing()
+    {
+        QFETCH(bool, fitted);
+        QFETCH(bool, right);
+        QFETCH(int, captionRight);
+        QFETCH(int, neighbourLeft);
+        QFETCH(int, labelLeft);
+        QFETCH(bool, room);
+        QWidget page;
+        page.resize(640, 200);
+        QLabel* caption = MakeLabel(&page, "Caption", QStringLiteral("선택한 셀의 합계"));
+        caption->setGeometry(captionRight - 100, 12, 100, 16);
+        QLabel* l = MakeLabel(&page, "LblSum", QString());
+        l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setGeometry(labelLeft, 10, 80, 20);
+        auto* neighbour = new QPushButton(QStringLiteral("조회"), &page);
+        neighbour->setObjectName(QStringLiteral("Neighbour"));
+        neighbour->setGeometry(neighbourLeft, 8, 60, 24);
+        // Take no room: a button hidden beside the label, a grid under the row.
+        auto* hidden = new QPushButton(QStringLiteral("숨김"), &page);
+        hidden->setGeometry(labelLeft + 90, 8, 40, 24);
+        hidden->hide();
+        auto* below = new QTableView(&page);
+        below->setGeometry(0, 40, 640, 150);
+        page.show();
+        const QFont own = l->font();
+        const QRect before = l->geometry();
+        const QString figure = QStringLiteral("12,345,678,901,234,567,890");
+        QCOMPARE(figure.size(), 26);
+        if (fitted)
+            SetFittedText(l, figure);
+        else
+            SetGrownText(l, figure);
+        xovtest::ShootWidget(page, QStringLiteral("grownlabel-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        QCOMPARE(l->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QVERIFY(!l->geometry().intersects(caption->geometry()));
+        QVERIFY(!l->geometry().intersects(neighbour->geometry()));
+        QVERIFY(page.rect().contains(l->geometry()));
+        QVERIFY2(l->fontMetrics().horizontalAdvance(figure) <= l->contentsRect().width(), qPrintable(l->font().toString()));
+        QVERIFY(l->width() >= before.width());
+        // The own font where the room holds it; a narrower one only where it does not.
+        if (room && !fitted)
+            QCOMPARE(l->font(), own);
+        if (!room)
+            QVERIFY(l->font() != own);
+        if (right && room && captionRight < labelLeft - 100)
+            QCOMPARE(l->geometry().right(), before.right());
+        if (!right && room && neighbourLeft > labelLeft + 200)
+            QCOMPARE(l->x(), before.x());
+        const QRect grown = l->geometry();
+        if (fitted)
+            SetFittedText(l, QStringLiteral("3"));
+        else
+            SetGrownText(l, QStringLiteral("3"));
+        QCOMPARE(l->font(), own);
         QCOMPARE(l->geometry(), grown);
     }
 

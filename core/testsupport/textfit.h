@@ -207,6 +207,33 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
     return out;
 }
 
+// What a label showing a figure does wrong, as the user would see it: its text wider than the room
+// the label gives it in the font it is shown in (cut), part of the label outside its parent, or
+// the label lying on a shown sibling (its caption, a neighbour box, a button); a frame the label
+// stands on whole, drawn behind it, is no neighbour. Empty when it does none of these.
+inline QStringList LabelFaults(const QLabel* l)
+{
+    QStringList out;
+    const QString name = l->objectName();
+    const int need = l->sizeHint().width();
+    if (need > l->width() || l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+        out << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(name, l->text()).arg(need).arg(l->width());
+    const QWidget* parent = l->parentWidget();
+    if (!parent)
+        return out;
+    if (!parent->rect().contains(l->geometry()))
+        out << QStringLiteral("%1 at %2..%3 outside its parent of %4 px")
+                   .arg(name).arg(l->x()).arg(l->geometry().right()).arg(parent->width());
+    for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != l && !w->isWindow() && w->isVisibleTo(parent) && !w->geometry().contains(l->geometry())
+            && w->geometry().intersects(l->geometry()))
+            out << QStringLiteral("%1 at %2..%3 lies on %4 at %5..%6")
+                       .arg(name).arg(l->x()).arg(l->geometry().right())
+                       .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+                       .arg(w->x()).arg(w->geometry().right());
+    return out;
+}
+
 // A frame a button shows over its page lies inside the page and hides what lies under it.
 inline QStringList FrameOutOfItsPage(QWidget* frame, QWidget* window)
 {

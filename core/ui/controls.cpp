@@ -19,6 +19,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <utility>
 
 bool CheckDateRange(QDateEdit* from, QDateEdit* to)
 {
@@ -156,22 +157,33 @@ void StepProgressBar(QProgressBar* bar, int percent, QLabel* status)
 }
 
 namespace {
-// Below 8 points a figure is no longer read right: past that its letters narrow a little (to
-// 85 %), and past that the label grows.
+// Below 8 points a figure is no longer read right: past that its letters narrow, a little (to
+// 85 %) before a label grows, and then as far as the room it has asks.
 constexpr double kFittedLeastPoints = 8.0;
 constexpr int kFittedLeastStretch = 85;
+// A label that grows stops this many pixels short of a neighbour.
+constexpr int kNeighbourGap = 2;
 
-// The label's own font, kept on the label the first time a text is fitted to it: every text
-// starts from it.
+const char* const kOwnFont = "xovFittedFont";
+const char* const kShownFont = "xovFittedShown";
+
+// The label's own font, the one every text starts from: the font it had when a text was first
+// fitted to it, or the one its window gave it since (a font other than the one last fitted).
 QFont fittedFont(QLabel* label)
 {
-    static const char* const kFont = "xovFittedFont";
-    QVariant kept = label->property(kFont);
-    if (!kept.isValid()) {
-        kept = label->font();
-        label->setProperty(kFont, kept);
-    }
-    return kept.value<QFont>();
+    const QVariant own = label->property(kOwnFont);
+    const QVariant shown = label->property(kShownFont);
+    if (own.isValid() && shown.isValid() && shown.value<QFont>() == label->font())
+        return own.value<QFont>();
+    label->setProperty(kOwnFont, label->font());
+    return label->font();
+}
+
+// Gives the label `font` and keeps it as the one fitted last.
+void showIn(QLabel* label, const QFont& font)
+{
+    label->setFont(font);
+    label->setProperty(kShownFont, font);
 }
 
 // The width the label needs for its text in `font`, as its size hint counts it (its frame,
@@ -181,19 +193,103 @@ int needsIn(QLabel* label, const QFont& font)
     label->setFont(font);
     return label->sizeHint().width();
 }
+
+// `font` made smaller, then narrower, until the label's text fits `room` pixels: its size down to
+// 8 points, then its letters down to `leastStretch` percent. Where the text fits sooner it stops
+// there; the label is left in the font returned.
+QFont narrowedTo(QLabel* label, QFont font, int room, int leastStretch)
+{
+    while (needsIn(label, font) > room && font.pointSizeF() > kFittedLeastPoints)
+        font.setPointSizeF(std::max(kFittedLeastPoints, font.pointSizeF() - 0.5));
+    int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    while (needsIn(label, font) > room && stretch > leastStretch) {
+        // Five points a step down to half width, one at a time below it.
+        stretch = std::max(leastStretch, stretch - (stretch > 50 ? 5 : 1));
+        font.setStretch(stretch);
+    }
+    return font;
+}
+
+// The part of the label's row it may grow into: from the nearest shown sibling on its left to
+// the nearest on its right, each less a small gap, within its parent. A sibling beside the label
+// counts where its height meets the label's; one the label already overlaps (a frame drawn
+// behind it) takes no room.
+std::pair<int, int> freeRow(const QLabel* label, const QWidget* parent)
+{
+    const QRect r = label->geometry();
+    int left = 0;
+    int right = parent->width();
+    for (const QObject* child : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w == label || w->isWindow() || !w->isVisibleTo(parent))
+            continue;
+        const QRect g = w->geometry();
+        if (g.isEmpty() || g.bottom() < r.top() || g.top() > r.bottom())
+            continue;
+        if (g.right() < r.left())
+            left = std::max(left, g.right() + 1 + kNeighbourGap);
+        else if (g.left() > r.right())
+            right = std::min(right, g.left() - kNeighbourGap);
+    }
+    // The label never gives up room it stands in.
+    return {std::min(left, std::max(0, r.left())), std::max(right, std::min(parent->width(), r.right() + 1))};
+}
+
+// Widens the label towards `wanted` pixels, into free room only (freeRow): a right-aligned label
+// grows to the left first, any other to the right first, then each into the room on its other
+// side. A label standing partly outside its parent comes inside it. Never narrower, but where
+// it stood outside.
+void growInto(QLabel* label, int wanted)
+{
+    QRect r = label->geometry();
+    const QWidget* parent = label->parentWidget();
+    if (!parent || label->isWindow()) {
+        r.setWidth(std::max(r.width(), wanted));
+        label->setGeometry(r);
+        return;
+    }
+    const auto [left, right] = freeRow(label, parent);
+    int extra = wanted - r.width();
+    const auto takeLeft = [&] {
+        const int take = std::clamp(r.left() - left, 0, std::max(0, extra));
+        r.setLeft(r.left() - take);
+        extra -= take;
+    };
+    const auto takeRight = [&] {
+        const int take = std::clamp(right - (r.right() + 1), 0, std::max(0, extra));
+        r.setRight(r.right() + take);
+        extra -= take;
+    };
+    if (label->alignment() & Qt::AlignRight) {
+        takeLeft();
+        takeRight();
+    } else {
+        takeRight();
+        takeLeft();
+    }
+    r.setLeft(std::max(0, r.left()));
+    r.setRight(std::min(parent->width() - 1, r.right()));
+    if (r.width() > 0 && r != label->geometry())
+        label->setGeometry(r);
+}
+
+// The rule both setters share once the label's own font is too wide for the text: the label
+// grows into free room, then the font narrows as far as the text needs (from `font`, the size the
+// setter has already come down to), so that the text is never cut and covers nothing.
+void growThenNarrow(QLabel* label, const QFont& font)
+{
+    const int wanted = needsIn(label, font);
+    if (wanted > label->width())
+        growInto(label, wanted);
+    showIn(label, narrowedTo(label, font, label->width(), 1));
+}
 } // namespace
 
 void SetFittedText(QLabel* label, const QString& text)
 {
-    QFont f = fittedFont(label);
+    const QFont own = fittedFont(label);
     label->setText(text);
-    const int room = label->width();
-    while (needsIn(label, f) > room && f.pointSizeF() > kFittedLeastPoints)
-        f.setPointSizeF(std::max(kFittedLeastPoints, f.pointSizeF() - 0.5));
-    for (int stretch = 95; needsIn(label, f) > room && stretch >= kFittedLeastStretch; stretch -= 5)
-        f.setStretch(stretch);
-    label->setFont(f);
-    SetGrownText(label, text);
+    growThenNarrow(label, narrowedTo(label, own, label->width(), kFittedLeastStretch));
 }
 
 int FittedTextWidth(QLabel* label, bool least)
@@ -212,21 +308,7 @@ int FittedTextWidth(QLabel* label, bool least)
 
 void SetGrownText(QLabel* label, const QString& text)
 {
+    const QFont own = fittedFont(label);
     label->setText(text);
-    const int wanted = label->sizeHint().width();
-    QRect r = label->geometry();
-    if (wanted <= r.width())
-        return;
-    // A right-aligned label keeps its right edge while there is room to its left; whatever the
-    // alignment, the whole width is kept and the label moves back inside its parent.
-    if (label->alignment() & Qt::AlignRight)
-        r.setLeft(r.right() + 1 - wanted);
-    else
-        r.setWidth(wanted);
-    if (r.left() < 0)
-        r.moveLeft(0);
-    const QWidget* parent = label->parentWidget();
-    if (parent && r.right() >= parent->width())
-        r.moveLeft(std::max(0, parent->width() - wanted));
-    label->setGeometry(r);
+    growThenNarrow(label, own);
 }

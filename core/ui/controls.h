@@ -32,18 +32,23 @@ QString InvalidDateText();
 bool CheckDateRange(QDateEdit* from, QDateEdit* to);
 // A label and a text box named as the window names them.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
-// Sets a label's text; a text wider than the label is shown in a smaller size of the label's
-// font (down to 8 points, the smallest read without effort), then in narrower letters (down to
-// 85 %) rather than cut off, and the next text that fits gets the font back; a text still too
-// wide widens the label as SetGrownText does.
+// A label showing a figure never cuts it and never covers anything. Both setters below give a
+// text that fits the label its own font (the font it had, or got back for a short text); a text
+// too wide grows the label into free room only: a right-aligned label to the left first, any
+// other to the right first, then into the room on its other side, up to a small gap before the
+// nearest shown sibling whose height meets its own (its caption, a neighbour box, a button) and
+// within its parent. A label never gets narrower than it stands. A text wider than that room is
+// shown smaller (down to 8 points, the smallest read without effort), then in narrower letters,
+// as far as it needs to fit.
+//
+// SetFittedText first tries the smaller size and letters narrowed to 85 % within the label as it
+// stands, and grows the label only when the text is wider still.
 void SetFittedText(QLabel* label, const QString& text);
 // The width a label needs for its text (its frame, margins and indent counted) in the label's own
-// font, or (`least`) in the smallest size and narrowest letters SetFittedText shows it in before
-// the label grows.
+// font, or (`least`) in the smallest size and 85 % letters SetFittedText shows it in before the
+// label grows.
 int FittedTextWidth(QLabel* label, bool least);
-// Sets a label's text and widens the label to it when the text is wider, never narrower: a
-// right-aligned label keeps its right edge and grows to the left, any other grows to the right;
-// either moves as far as it must to stay inside its parent.
+// Sets a label's text; a text wider than the label grows it first, then narrows its letters.
 void SetGrownText(QLabel* label, const QString& text);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // Shows a frame that a button opens over its page: in front of what it covers, with its background

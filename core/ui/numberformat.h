@@ -62,7 +62,7 @@ public:
 
     bool isEmpty() const { return !m_d; }
     bool isTextPattern() const;
-    // A number pattern ("#,##0", "0.0", ...): neither a text nor a date pattern.
+    // A pattern that shows numbers (neither a text nor a date pattern).
     bool isNumberPattern() const;
     QString pattern() const;
 
