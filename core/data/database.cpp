@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <sqlite3.h>
@@ -581,6 +582,8 @@ bool DbConnection::openOdbc(DbError* err)
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
     m_db.setDatabaseName(m_profile.dataSource);
+    // Every statement of the connection reads numbers as their text, every digit of them.
+    m_db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (m_profile.readOnly)
         m_db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
     m_db.setUserName(m_profile.user);
@@ -1079,6 +1082,9 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + b.first);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // A column the driver calls numeric (Oracle's NUMBER) comes as its text, every digit of it,
+    // never as the nearest binary double.
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(positional.sql)) {
         if (err)
             *err = odbcError(q.lastError());
@@ -1096,12 +1102,20 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
         QStringList names;
         // A name ends at its first NUL: the SQLite ODBC driver gives the length of a name with
         // Korean letters in bytes, and Qt reads that many characters.
-        for (int c = 0; c < rec.count(); ++c)
+        std::vector<bool> numeric(size_t(rec.count()));
+        for (int c = 0; c < rec.count(); ++c) {
             names << rec.fieldName(c).section(QChar(0), 0, 0);
+            numeric[size_t(c)] = rec.field(c).metaType().id() == QMetaType::Double;
+        }
         out->reset(names);
         while (q.next())
-            for (int c = 0; c < names.size(); ++c)
-                out->appendCell(q.value(c));
+            for (int c = 0; c < names.size(); ++c) {
+                const QVariant v = q.value(c);
+                if (numeric[size_t(c)] && v.typeId() == QMetaType::QString && !v.isNull())
+                    out->appendNumberText(v.toString());
+                else
+                    out->appendCell(v);
+            }
         out->finishRows();
     }
     if (rows)

@@ -174,16 +174,59 @@ std::string_view ScannedNumber::fraction() const
     return f;
 }
 
+void AppendPlainMagnitude(double value, std::string& out)
+{
+    value = std::fabs(value);
+    if (!std::isfinite(value)) {
+        out += std::isnan(value) ? "nan" : "inf";
+        return;
+    }
+    if (value < 9007199254740992.0 && value == std::trunc(value)) {
+        // A whole number a double holds exactly (nearly every stored figure) is its own digits.
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, quint64(value));
+        out.append(buf, r.ptr);
+        return;
+    }
+    // The shortest digits that read back as the double, "d.ddde+xx", written out: a fixed
+    // notation's shortest text of a large number would be the binary value's own digits.
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string_view text(buf, size_t(r.ptr - buf));
+    const size_t e = text.find('e');
+    int exponent = 0;
+    const char* x = buf + e + 1;
+    if (*x == '+')
+        ++x;
+    std::from_chars(x, r.ptr, exponent);
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            digits += c;
+    const int n = int(digits.size());
+    if (exponent >= n - 1) {
+        out += digits;
+        out.append(size_t(exponent - (n - 1)), '0');
+    } else if (exponent >= 0) {
+        out.append(digits, 0, size_t(exponent + 1));
+        out += '.';
+        out.append(digits, size_t(exponent + 1), std::string::npos);
+    } else {
+        out += "0.";
+        out.append(size_t(-exponent - 1), '0');
+        out += digits;
+    }
+}
+
 QString PlainNumberText(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    QString s = QString::fromLatin1(buf, r.ptr - buf);
-    if (s == u"-0")
-        s = QStringLiteral("0");
-    return s;
+    std::string s;
+    if (value < 0)
+        s += '-';
+    AppendPlainMagnitude(value, s);
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
 Decimal Decimal::fromInteger(qint64 value)
@@ -380,6 +423,69 @@ bool Decimal::multiply(const Decimal& other)
         return false;
     m_coef = product;
     m_scale = product == 0 ? 0 : scale;
+    return true;
+}
+
+bool Decimal::divide(const Decimal& divisor, int places)
+{
+    if (divisor.m_coef == 0)
+        return false;
+    places = qBound(0, places, kMaxScale);
+    using u128 = unsigned __int128;
+    const u128 b = u128(magnitude(divisor.m_coef));
+    u128 coef = u128(magnitude(m_coef)) / b;   // the quotient's digits so far, below 10^38
+    u128 rest = u128(magnitude(m_coef)) % b;   // and what is left of the dividend, below b
+    // The next digit of the quotient: 10 * rest over b, summed in steps that stay below 2 * b
+    // (10 * rest itself may pass 128 bits).
+    const auto nextDigit = [&rest, b] {
+        u128 acc = 0;
+        int digit = 0;
+        for (int i = 0; i < 10; ++i) {
+            acc += rest;
+            if (acc >= b) {
+                acc -= b;
+                ++digit;
+            }
+        }
+        rest = acc;
+        return digit;
+    };
+    const u128 limit = u128(kLimit);
+    // The quotient is coef * 10^-scale, with rest / b of a unit of its last place to come.
+    int scale = m_scale - divisor.m_scale;
+    while (scale < 0) {   // digits of the whole part still to come
+        coef = coef * 10 + u128(nextDigit());
+        ++scale;
+        if (coef >= limit)
+            return false;
+    }
+    if (scale > places) {
+        // The dividend has more decimals than are asked for: its own digits are rounded (what
+        // rest stands for lies below the first digit dropped).
+        Decimal d;
+        d.m_coef = (m_coef < 0) != (divisor.m_coef < 0) ? -i128(coef) : i128(coef);
+        d.m_scale = scale;
+        if (!d.roundTo(places))
+            return false;
+        *this = d;
+        return true;
+    }
+    while (rest != 0 && scale < places && coef < limit / 10) {
+        coef = coef * 10 + u128(nextDigit());
+        ++scale;
+    }
+    if (rest != 0 && nextDigit() >= 5) {
+        ++coef;
+        if (coef >= limit) {   // 99..9 rounded up to 10^38: one decimal fewer
+            if (scale == 0)
+                return false;
+            coef /= 10;
+            --scale;
+        }
+    }
+    const bool negative = (m_coef < 0) != (divisor.m_coef < 0);
+    m_coef = negative ? -i128(coef) : i128(coef);
+    m_scale = coef == 0 ? 0 : scale;
     return true;
 }
 

@@ -72,6 +72,11 @@ public:
     // 38 digits or the factors' digits together are past 128 bits (two figures of 19 significant
     // digits multiply exactly).
     bool multiply(const Decimal& other);
+    // this / divisor, exactly to `places` decimals (0 to 80) and at most 38 significant digits,
+    // the digit past them rounded half away from zero as the server's ROUND rounds (2 / 3 to 4
+    // places is 0.6667, -1 / 8 to 2 places -0.13); false (and the value unchanged) for a zero
+    // divisor or a quotient whose whole part would need more than 38 digits.
+    bool divide(const Decimal& divisor, int places = kMaxScale);
     // this * 10^places, exactly (1234 with places -2 is 12.34); false (and the value unchanged)
     // when the result no longer fits. Past 80 decimals the value is rounded as a sum's is.
     bool movePoint(int places);
@@ -124,9 +129,14 @@ private:
     int m_scale = 0;
 };
 
-// A double as its shortest plain text: every digit it holds, no exponent, no separators
-// (12000.6 -> "12000.6", 3 -> "3", 1e-6 -> "0.000001", 1e20 -> "100000000000000000000").
+// A double as its shortest plain text: the fewest significant digits that read back as the same
+// double (the decimal it stands for, as Decimal::fromDouble reads it), written out with zeros,
+// no exponent, no separators (12000.6 -> "12000.6", 3 -> "3", 1e-6 -> "0.000001", 1e20 ->
+// "100000000000000000000", 1.5e30 -> "1500000000000000000000000000000", never the binary
+// value's own digits "1499999999999999889...").
 QString PlainNumberText(double value);
+// The same digits without the sign, for a finite double, appended to `out`.
+void AppendPlainMagnitude(double value, std::string& out);
 
 // A text read as Decimal::fromText describes, kept as typed: its digits and point without blanks,
 // sign and separators ("-1,234.50" -> "1234.50", negative), on the stack for a short text.

@@ -4,6 +4,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <string>
+
 void RecordSet::appendCell(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) {
@@ -46,6 +49,64 @@ void RecordSet::appendCell(const QVariant& v)
     c.off = m_variants.size();
     m_variants.push_back(v);
     m_cells.push_back(c);
+}
+
+namespace {
+// A number's text read as a Decimal, a fraction past 38 significant digits (the server's quotient
+// holds up to 40) rounded to 38, halves away from zero; false for a text that is no number or a
+// whole part past 38 digits.
+bool readNumberText(QStringView text, Decimal* out)
+{
+    const Decimal::Read read = Decimal::fromText(text, out);
+    if (read != Decimal::Read::TooLong)
+        return read == Decimal::Read::Number;
+    ScannedNumber n;
+    if (!n.scan(text))
+        return false;
+    const std::string_view whole = n.whole(), fraction = n.fraction();
+    if (int(whole.size()) > Decimal::kDigits)
+        return false;
+    const size_t zeros = whole.empty() ? std::min(fraction.find_first_not_of('0'), fraction.size()) : 0;
+    const size_t keep = std::min(size_t(Decimal::kMaxScale), zeros + size_t(Decimal::kDigits) - whole.size());
+    if (keep >= fraction.size())
+        return false;
+    std::string kept(whole.empty() ? "0" : whole);
+    kept += '.';
+    kept += fraction.substr(0, keep);
+    if (Decimal::fromText(QString::fromLatin1(kept.data(), qsizetype(kept.size())), out) != Decimal::Read::Number)
+        return false;
+    if (fraction[keep] >= '5') {
+        Decimal unit = Decimal::fromInteger(1);
+        unit.movePoint(-int(keep));
+        out->add(unit);
+    }
+    if (n.negative())
+        *out = out->negated();
+    return true;
+}
+} // namespace
+
+void RecordSet::appendNumberText(QStringView text)
+{
+    Decimal d;
+    if (!readNumberText(text, &d)) {
+        const QByteArray t = text.toUtf8();
+        appendText(t.constData(), int(t.size()));
+        return;
+    }
+    qint64 whole;
+    if (d.toInteger(&whole)) {
+        appendInt(whole);
+        return;
+    }
+    const double nearest = d.toDouble();
+    Decimal back;
+    if (Decimal::fromDouble(nearest, &back) && back == d) {
+        appendReal(nearest);
+        return;
+    }
+    const QByteArray exact = d.text().toLatin1();
+    appendText(exact.constData(), int(exact.size()));
 }
 
 void RecordSet::close()

@@ -103,6 +103,14 @@ public:
     // A DATE in the form "yyyy-MM-dd HH:mm:ss" (19 characters).
     void appendDate(const char* text, int len) { appendBytes(CellDate, text, len); }
     void appendCell(const QVariant& v);   // QDateTime and QDate become DATE cells
+    // A number a driver handed over as its text, every digit of it ("12345678901234567",
+    // "-1234.5", ".25"), held as the embedded engine holds one: a whole number within 64 bits as
+    // an integer, a figure whose nearest double gives it back digit for digit as that double, and
+    // any other (past what those hold) as the exact text of the decimal, which reads back as it
+    // (Decimal::fromValue, a grid's pattern and total); a fraction past 38 significant digits (the
+    // server's quotient holds up to 40) rounded to 38, halves away from zero. A text that is no
+    // decimal is kept as it is.
+    void appendNumberText(QStringView text);
     void finishRows();                      // call after the last cell: opens the set at its first row
 
 private:

@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "frmprint.h"
 #include "messages.h"
+#include "numberformat.h"
 #include "routines.h"
 
 #include <QPrinter>
@@ -140,8 +141,12 @@ bool ResolveReport(qint16 code, const QString& p1, const QString& p2, const QStr
             value = QString::fromUtf8(f.blank);
         else if (f.sdemcu && text == QLatin1String("sdemcu"))
             value = QString::fromUtf8(f.sdemcu);
-        else if (code == 9)
-            value = text.trimmed().toDouble();
+        else if (code == 9) {
+            // The batch number as typed, never a double; a text that is no number is refused.
+            value = ExactNumberValue(text);
+            if (value.isNull())
+                c.refusal = QStringLiteral("배치번호에 숫자를 입력하십시오.");
+        }
         c.params << qMakePair(QString::fromUtf8(f.name), value);
     }
     if (c.output == ReportOutput::Printer) {
@@ -168,6 +173,10 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
         return false;
     lastCall() = call;
 
+    if (!call.refusal.isEmpty()) {
+        MsgBox(call.refusal, MsgButton::Ok);
+        return false;
+    }
     const QString folder = AppPaths::reportDir();
     if (!FileExistsIn(folder, call.file)) {
         MsgBox(call.missingMessage, MsgButton::Ok);

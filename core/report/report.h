@@ -23,16 +23,19 @@ struct ReportCall {
     ReportValues params;       // parameter fields in the order of the table
     ReportOutput output = ReportOutput::Viewer;
     int copies = 1;            // printer output: copies asked (p4; one when p4 is no positive whole number)
+    QString refusal;           // a text that cannot be bound: the box ShowReport shows instead of the report
 };
 
 // Resolves a code and its four texts as ShowReport does. False for codes 0 and 1 and for codes
-// outside the table.
+// outside the table. Code 9's batch number is bound as the number typed, every digit of it; a text
+// that is no number leaves the call's refusal ("배치번호에 숫자를 입력하십시오.").
 bool ResolveReport(qint16 code, const QString& p1, const QString& p2, const QString& p3, const QString& p4,
                    ReportCall* call);
 
 // Opens the code's report and prints it or hands it to the viewer FrmPrint (zoom 110 %).
-// False for codes 0 and 1 (no box), for a missing file (the code's message), and for an
-// unreadable definition, an unknown parameter, a failed query or a failed print (one box).
+// False for codes 0 and 1 (no box), for a parameter that cannot be bound (the call's refusal,
+// before the file is looked for), for a missing file (the code's message), and for an unreadable
+// definition, an unknown parameter, a failed query or a failed print (one box).
 bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4);
 
 // The call ShowReport resolved last (also when it then failed); code 0 before the first.

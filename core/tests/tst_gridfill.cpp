@@ -304,6 +304,63 @@ private slots:
         QCOMPARE(g.TextMatrix(last, 1), total);
         QCOMPARE(g.TextMatrix(last, 2), shownTotal);
     }
+    // A stored double shows one text in its cell and in the total row of its column alone: its
+    // shortest decimal, past 2^53 too (never 1,499,999,999,999,999,889,... beside 1,500,...).
+    void storedDoubleShowsAsItsTotal_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1.5e30 grouped") << 1.5e30 << "#,##0" << "1,500,000,000,000,000,000,000,000,000,000";
+        QTest::newRow("1.5e30 plain") << 1.5e30 << "" << "1500000000000000000000000000000";
+        QTest::newRow("2^60 grouped") << 1152921504606846976.0 << "#,##0" << "1,152,921,504,606,847,000";
+        QTest::newRow("-1e25 with decimals") << -1e25 << "#,##0.00" << "-10,000,000,000,000,000,000,000,000.00";
+        QTest::newRow("a tenth") << 0.1 << "#,##0.0" << "0.1";
+    }
+    void storedDoubleShowsAsItsTotal()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, pattern);
+        QFETCH(QString, shown);
+        RecordSet rs;
+        rs.reset({"값"});
+        rs.appendReal(stored);
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(2);
+        GridFillOptions options;
+        options.totalRow = true;
+        FillGrid(g, rs, {{.col = 1, .field = "값", .format = pattern, .total = GridTotal::Sum}}, options);
+        QCOMPARE(g.TextMatrix(1, 1), shown);
+        if (!pattern.isEmpty())
+            QCOMPARE(g.TextMatrix(2, 1), shown);
+    }
+
+    // Numbers a driver handed over as their text (the server's NUMBER through ODBC) show and add
+    // with every digit: past 64 bits and past what a double gives back.
+    void numberTextsShowEveryDigit()
+    {
+        RecordSet rs;
+        rs.reset({"값"});
+        for (const char* text : {"123456789012345678901234.5", "9999999999.999999", "12345678901234567", "-0.000001"})
+            rs.appendNumberText(QString::fromLatin1(text));
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(3);
+        GridFillOptions options;
+        options.totalRow = true;
+        FillGrid(g, rs,
+                 {{.col = 1, .field = "값", .format = "#,##0.000000", .total = GridTotal::Sum},
+                  {.col = 2, .field = "값", .total = GridTotal::Sum}},
+                 options);
+        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("123,456,789,012,345,678,901,234.500000"));
+        QCOMPARE(g.TextMatrix(2, 1), QStringLiteral("9,999,999,999.999999"));
+        QCOMPARE(g.TextMatrix(3, 1), QStringLiteral("12,345,678,901,234,567.000000"));
+        QCOMPARE(g.TextMatrix(4, 1), QStringLiteral("-0.000001"));
+        QCOMPARE(g.TextMatrix(2, 2), QStringLiteral("9999999999.999999"));
+        QCOMPARE(g.TextMatrix(5, 1), QStringLiteral("123,456,801,358,034,580,135,801.499998"));
+    }
+
     void fieldShowsItsStoredValue()
     {
         QFETCH(QVariant, stored);

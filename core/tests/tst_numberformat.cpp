@@ -158,6 +158,12 @@ private slots:
         QTest::newRow("####-## month") << "####-##" << 202401.0 << "2024-01";
         QTest::newRow("00/00/00") << "00/00/00" << 240105.0 << "24/01/05";
         QTest::newRow("more digits than places") << "##:##" << 123456.0 << "1234:56";
+        // A stored double past 2^53 shows its shortest decimal, as its total shows it (never the
+        // binary value's own digits, 1,499,999,999,999,999,889,...).
+        QTest::newRow("1.5e30 grouped") << "#,##0" << 1.5e30 << "1,500,000,000,000,000,000,000,000,000,000";
+        QTest::newRow("2^60 grouped") << "#,##0" << 1152921504606846976.0 << "1,152,921,504,606,847,000";
+        QTest::newRow("-1e25 with decimals") << "#,##0.00" << -1e25 << "-10,000,000,000,000,000,000,000,000.00";
+        QTest::newRow("1.5e30 percent") << "0%" << 1.5e30 << "150000000000000000000000000000000%";
         QTest::newRow("negative section") << "#,##0;(#,##0)" << -1234.0 << "(1,234)";
         QTest::newRow("zero section") << "#,##0;-#,##0;\"-\"" << 0.0 << "-";
         QTest::newRow("percent") << "0.0%" << 0.123 << "12.3%";
@@ -174,6 +180,10 @@ private slots:
         QCOMPARE(DisplayPattern(pattern).format(QVariant(value)), shown);
         // The same value written as its decimal gives the same text.
         QCOMPARE(DisplayPattern(pattern).formatDecimal(PlainNumberText(value)), shown);
+        // A total of the stored double shows the same text.
+        FigureTotal total;
+        total.addDouble(value);
+        QCOMPARE(total.format(pattern), shown);
     }
 
     // A total added as decimals equals its addends digit for digit, where binary fractions would
@@ -325,6 +335,81 @@ private slots:
             QCOMPARE(moved.text(), product);
         }
     }
+    // Quotients of exact figures: to the places asked and 38 significant digits, the next digit
+    // rounded half away from zero as the server's ROUND rounds, never through a binary value.
+    void decimalQuotients_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("quotient");   // empty: refused
+        QTest::newRow("two thirds to 4 places") << "2" << "3" << 4 << "0.6667";
+        QTest::newRow("a negative eighth to 2 places") << "-1" << "8" << 2 << "-0.13";
+        QTest::newRow("by a negative") << "1" << "-8" << 2 << "-0.13";
+        QTest::newRow("a third to 38 digits") << "1" << "3" << 80 << "0.33333333333333333333333333333333333333";
+        QTest::newRow("73 / 9 to 38 digits") << "73" << "9" << 80 << "8.1111111111111111111111111111111111111";
+        QTest::newRow("ends before the places") << "12345678901234567" << "0.04" << 4 << "308641972530864175";
+        QTest::newRow("18 digits by a fraction") << "123456789012345678" << "1000" << 2 << "123456789012345.68";
+        QTest::newRow("half rounded away") << "1" << "200" << 2 << "0.01";
+        QTest::newRow("dividend finer than the places") << "1.23456789" << "1" << 4 << "1.2346";
+        QTest::newRow("dividend finer, below half") << "1.23449999" << "3" << 2 << "0.41";
+        QTest::newRow("38-digit divisor") << "99999999999999999999999999999999999999" << "99999999999999999999999999999999999998"
+                                          << 80 << "1.0000000000000000000000000000000000000";
+        QTest::newRow("whole places") << "7" << "2" << 0 << "4";
+        QTest::newRow("past 38 whole digits") << "99999999999999999999999999999999999999" << "0.1" << 0 << "";
+        QTest::newRow("by zero") << "1" << "0" << 4 << "";
+        QTest::newRow("zero over a figure") << "0" << "7" << 4 << "0";
+        // The amount at average cost of the unit-cost page: 1,000,000 won over 3 kg, times 1 kg.
+        QTest::newRow("a third of a million") << "1000000" << "3" << 4 << "333333.3333";
+    }
+    void decimalQuotients()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, places);
+        QFETCH(QString, quotient);
+        Decimal x, y;
+        QCOMPARE(int(Decimal::fromText(a, &x)), int(Decimal::Read::Number));
+        QCOMPARE(int(Decimal::fromText(b, &y)), int(Decimal::Read::Number));
+        QCOMPARE(x.divide(y, places), !quotient.isEmpty());
+        Decimal expected;
+        QCOMPARE(int(Decimal::fromText(quotient.isEmpty() ? a : quotient, &expected)), int(Decimal::Read::Number));
+        QCOMPARE(x.text(), expected.text());
+    }
+
+    // A rate of two exact totals, shown under its pattern: worked out exactly and rounded once,
+    // where the quotient of the totals' doubles times 100 lands on the other side of a half.
+    void percentOfTotals_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("shown");
+        // 18 / 8000 * 100 in doubles is 0.22499999999999998.
+        QTest::newRow("0.225 %") << "18" << "8000" << "#,##0.00" << "0.23";
+        QTest::newRow("2.975 %") << "238" << "8000" << "#,##0.00" << "2.98";
+        QTest::newRow("12.345 %") << "12345" << "100000" << "#,##0.00" << "12.35";
+        QTest::newRow("four places") << "1" << "3" << "#,##0.0000" << "33.3333";
+        QTest::newRow("17-digit totals") << "12345678901234567" << "98765432109876543" << "#,##0.0000" << "12.5000";
+        QTest::newRow("a negative difference") << "-1" << "8" << "#,##0.000" << "-12.500";
+        QTest::newRow("whole zero") << "5" << "0" << "#,##0.00" << "";
+        QTest::newRow("whole not held") << "5" << "1e99" << "#,##0.00" << "";
+    }
+    void percentOfTotals()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, whole);
+        QFETCH(QString, pattern);
+        QFETCH(QString, shown);
+        FigureTotal p, w;
+        p.addText(part);
+        if (whole == u"1e99")
+            w.addText(QStringLiteral("1").repeated(40));   // past 38 digits: not held
+        else
+            w.addText(whole);
+        QCOMPARE(PercentText(p, w, pattern), shown);
+    }
+
     void decimalRounding_data()
     {
         QTest::addColumn<QString>("value");

@@ -139,8 +139,11 @@ private slots:
             << "dt1=20240301;dt2=20240331" << true << false << 1;
         QTest::newRow("1011 unquoted") << 1011 << QStringList{"'x'", "'y'", "", ""} << "지대일일현황.rpt"
             << "dt1=x;dt2=y" << true << false << 1;
+        // The batch number as typed, every digit of it, never a double.
         QTest::newRow("9 a number") << 9 << QStringList{"60786", "", "", ""} << "채무발생분개장.rpt"
-            << "glicu=#60786" << false << false << 1;
+            << "glicu=60786" << false << false << 1;
+        QTest::newRow("9 eighteen digits") << 9 << QStringList{" 123456789012345679 ", "", "", ""} << "채무발생분개장.rpt"
+            << "glicu=123456789012345679" << false << false << 1;
         QTest::newRow("3 vehicle") << 3 << QStringList{"'1234'", "'20240301'", "'20240331'", ""} << "차량별출하리스트.rpt"
             << "cars='1234';dt1='20240301';dt2='20240331'" << false << false << 1;
         QTest::newRow("7 dates") << 7 << QStringList{"a", "b", "", ""} << "직매소별운임합계1.rpt"
@@ -203,6 +206,29 @@ private slots:
             QVERIFY(!ShowReport(code, p1, p2, p3, p4));
         }
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // A batch number that is no number is refused with words, before anything is looked up.
+    void batchNumberThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("two points") << "1.2.3";
+    }
+    void batchNumberThatIsNoNumberIsRefused()
+    {
+        QFETCH(QString, typed);
+        TestDatabase db;
+        ReportFolder folder;
+        qint16 code = 9;
+        QString p1 = typed, p2, p3, p4;
+        QVERIFY(!ShowReport(code, p1, p2, p3, p4));
+        QCOMPARE(db.msgs.texts(), QStringList{"배치번호에 숫자를 입력하십시오."});
+        QVERIFY(!FrmPrint::instance()->report());
+        ReportCall c;
+        QVERIFY(ResolveReport(9, typed, "", "", "", &c));
+        QCOMPARE(c.refusal, QStringLiteral("배치번호에 숫자를 입력하십시오."));
     }
 
     void missingFileShowsTheCodesMessage()

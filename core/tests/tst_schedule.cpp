@@ -180,6 +180,38 @@ private slots:
     // Two users add an entry to one day at once: the first one's read of the day's numbers locks
     // them, so the second is told another user is saving (on the server it waits) instead of
     // failing on a lock of the engine's own; the numbers stay distinct and a second try saves.
+    // A new entry takes the number after the day's highest, every digit of it: past 2^53 the
+    // nearest double of the highest would give a number taken already.
+    void newEntryNumberFollowsTheHighest_data()
+    {
+        QTest::addColumn<qlonglong>("highest");
+        QTest::newRow("small") << qlonglong(7);
+        QTest::newRow("2^53 + 1") << qlonglong(9007199254740993LL);
+        QTest::newRow("18 digits") << qlonglong(123456789012345677LL);
+    }
+    void newEntryNumberFollowsTheHighest()
+    {
+        QFETCH(qlonglong, highest);
+        TestDatabase db;
+        login();
+        QVERIFY(db.exec(Db::Erp,
+                        "insert into tesmar.schedule (일자,순번,입력부서,우선순위,제목,내용,종료,알림일,입력일,입력자) "
+                        "values ('20240320',?,'전산',3,'앞','앞','0',0,'2024-03-01 09:00:00','ABC12345')",
+                        {highest}));
+        Frm2Schedule w;
+        w.Form_Load();
+        w.CmdSave1->click();
+        w.Dtp3->setDate(QDate(2024, 3, 20));
+        w.TxtSave0->setText("다음");
+        db.msgs.answers << MsgButton::Yes;
+        w.CmdSave->click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
+        const QString next = QString::number(highest + 1);
+        QCOMPARE(w.LblSeq->text(), next);
+        QCOMPARE(db.rows(Db::Erp, "select 순번,제목 from tesmar.schedule order by 순번"),
+                 (QStringList{QString::number(highest) + "|앞", next + "|다음"}));
+    }
+
     void twoUsersSavingOneDayTakeTurns()
     {
         TestDatabase db;

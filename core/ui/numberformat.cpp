@@ -323,9 +323,9 @@ void roundedDigits(double v, int decimals, std::string& intDigits, std::string& 
         frac.assign(size_t(decimals), '0');
         return;
     }
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed);
-    roundedDecimalDigits(std::string_view(buf, size_t(r.ptr - buf)), decimals, intDigits, frac);
+    std::string plain;
+    AppendPlainMagnitude(whole, plain);
+    roundedDecimalDigits(plain, decimals, intDigits, frac);
 }
 
 // Rounded digits placed as a number section places them.
@@ -340,9 +340,9 @@ void formatNumberSection(const NumberSection& sec, double v, bool withMinus, For
 {
     std::string intDigits, frac;
     if (sec.percent || sec.scale > 0) {
-        char buf[400];
-        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
-        formatDecimalSection(sec, std::string_view(buf, size_t(r.ptr - buf)), withMinus, out);
+        std::string plain;
+        AppendPlainMagnitude(v, plain);
+        formatDecimalSection(sec, plain, withMinus, out);
         return;
     }
     roundedDigits(v, sec.decimals, intDigits, frac);
@@ -894,6 +894,22 @@ void FigureTotal::multiply(const Decimal& factor)
 {
     if (m_held && !m_total.multiply(factor))
         m_held = false;
+}
+
+void FigureTotal::divide(const Decimal& divisor, int places)
+{
+    if (m_held && !m_total.divide(divisor, places))
+        m_held = false;
+}
+
+QString PercentText(const FigureTotal& part, const FigureTotal& whole, const QString& pattern)
+{
+    if (!part.held() || !whole.held() || whole.value().isZero())
+        return QString();
+    FigureTotal rate = part;
+    rate.multiply(Decimal::fromInteger(100));
+    rate.divide(whole.value());
+    return rate.format(pattern);
 }
 
 void FigureTotal::roundTo(int places)

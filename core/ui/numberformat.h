@@ -132,6 +132,10 @@ public:
     void subtract(const FigureTotal& other);
     // The total times a factor, exactly.
     void multiply(const Decimal& factor);
+    // The total over a divisor, exactly to `places` decimals and 38 significant digits, halves
+    // away from zero (Decimal::divide); not held when the divisor is zero or the quotient is past
+    // what a Decimal holds.
+    void divide(const Decimal& divisor, int places = Decimal::kMaxScale);
     // The total brought to `places` decimals, halves away from zero (as a pattern shows it).
     void roundTo(int places);
     bool held() const { return m_held; }
@@ -145,3 +149,8 @@ private:
     bool m_held = true;
 };
 
+// The percentage `part` is of `whole` (part * 100 / whole) under a pattern ("#,##0.00"): the
+// quotient worked out exactly and rounded once, as the pattern shows it, never a quotient of two
+// binary values; the empty text when either total is not held or the whole is zero, "####" for a
+// percentage past what a Decimal holds.
+QString PercentText(const FigureTotal& part, const FigureTotal& whole, const QString& pattern);

@@ -472,10 +472,7 @@ void Frm2Schedule::CmdSave_Click()
                     RecordSet rs;
                     if (w.query(ScheduleNumbersQuery(e.day), rs) == QueryOutcome::Failed)
                         return false;
-                    e.seq = 0;
-                    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                        e.seq = qMax(e.seq, qint64(rs.number(0)));
-                    ++e.seq;
+                    e.seq = NextScheduleNumber(rs);
                     if (!w.execute(ScheduleInsert(e, gUserId), &rows))
                         return false;
                 } else if (!w.execute(ScheduleUpdate(e), &rows)) {

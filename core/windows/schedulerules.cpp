@@ -1,5 +1,8 @@
 #include "schedulerules.h"
 
+#include "numberformat.h"
+#include "recordset.h"
+
 SqlBuilder ScheduleListQuery(const QString& from, const QString& to, const QString& title, const QString& content,
                              const QString& dept)
 {
@@ -27,6 +30,17 @@ SqlBuilder ScheduleNumbersQuery(const QString& day)
     SqlBuilder q;
     q.line("select 순번 from tesmar.schedule where 일자 = " + q.bind(day) + " for update");
     return q;
+}
+
+qint64 NextScheduleNumber(const RecordSet& numbers)
+{
+    qint64 highest = 0;
+    for (int i = 0; i < numbers.recordCount(); ++i) {
+        qint64 seq = 0;
+        if (FigureAt(numbers, i, 0).toInteger(&seq))
+            highest = qMax(highest, seq);
+    }
+    return highest + 1;
 }
 
 SqlBuilder ScheduleInsert(const ScheduleEntry& e, const QString& user)

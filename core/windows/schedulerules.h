@@ -2,6 +2,8 @@
 // The statements of the schedule window: its list, one entry, and the entry's writes.
 #include "sqlbuilder.h"
 
+class RecordSet;
+
 #include <QString>
 
 // An entry as the save writes it.
@@ -30,6 +32,9 @@ SqlBuilder ScheduleEntryQuery(const QString& day, qint64 seq);
 // The numbers of the day's entries, their rows locked until the write ends, so that two users
 // saving on one day take numbers one after the other.
 SqlBuilder ScheduleNumbersQuery(const QString& day);
+// The number of the day's new entry: one past the highest of the numbers ScheduleNumbersQuery
+// read, every digit of them (1 for a day without entries).
+qint64 NextScheduleNumber(const RecordSet& numbers);
 // A new entry, written by `user` now.
 SqlBuilder ScheduleInsert(const ScheduleEntry& e, const QString& user);
 // A loaded entry written again under its day and number.

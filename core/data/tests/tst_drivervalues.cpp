@@ -108,6 +108,65 @@ private slots:
         QCOMPARE(rs.text("v"), expected);
     }
 
+    // A ledger amount written and read back through the query routine keeps every digit the
+    // connection keeps (18 whole digits, 15 significant ones with a fraction, as the amount rule
+    // tells the user): its text, its figure, and the sum of two lines of it read exactly.
+    void ledgerAmountsReadExactly_data()
+    {
+        QTest::addColumn<QVariant>("bound");    // as a page binds a typed amount
+        QTest::addColumn<QString>("shown");     // read back, and the figure it reads as
+        QTest::addColumn<QString>("twice");     // the sum of two lines of it
+        QTest::newRow("17 digits") << QVariant(qlonglong(12345678901234567LL)) << "12345678901234567" << "24691357802469134";
+        QTest::newRow("18 digits") << QVariant(qlonglong(999999999999999999LL)) << "999999999999999999"
+                                   << "1999999999999999998";
+        QTest::newRow("18 digits negative") << QVariant(qlonglong(-123456789012345678LL)) << "-123456789012345678"
+                                            << "-246913578024691356";
+        QTest::newRow("2^53 + 1") << QVariant(qlonglong(9007199254740993LL)) << "9007199254740993" << "18014398509481986";
+        QTest::newRow("fraction of 15 figures") << QVariant(QStringLiteral("1234567890123.45")) << "1234567890123.45"
+                                                << "2469135780246.9";
+        QTest::newRow("small fraction") << QVariant(QStringLiteral("-0.000123456789012345")) << "-0.000123456789012345"
+                                        << "-0.00024691357802469";
+    }
+    void ledgerAmountsReadExactly()
+    {
+        QFETCH(QVariant, bound);
+        QFETCH(QString, shown);
+        QFETCH(QString, twice);
+        TestDatabase db;
+        {
+            Transaction t(Db::Erp, "test");
+            for (int line = 1; line <= 2; ++line) {
+                SqlBuilder ins;
+                ins.line("insert into proddta.f0911 (GLDOC, GLJELN, GLAA) values (77, " + ins.bind(line) + ", "
+                         + ins.bind(bound) + ")");
+                QVERIFY(t.execute(ins));
+            }
+            QVERIFY(t.commit());
+        }
+        RecordSet rs;
+        QVERIFY(OpenQuery("select glaa from proddta.f0911 where gldoc = 77 order by gljeln", rs));
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(rs.text(0), shown);
+        Decimal figure;
+        QCOMPARE(rs.decimalAt(0, 0, &figure), Decimal::Read::Number);
+        QCOMPARE(figure.text(), shown);
+        // The rows added as a grid's total row adds them, and the database's own sum.
+        Decimal total;
+        for (int row = 0; row < rs.recordCount(); ++row) {
+            Decimal d;
+            QCOMPARE(rs.decimalAt(row, 0, &d), Decimal::Read::Number);
+            QVERIFY(total.add(d));
+        }
+        QCOMPARE(total.text(), twice);
+        // The amount typed again finds its lines.
+        SqlBuilder q;
+        q.line("select count(*), sum(glaa) from proddta.f0911 where glaa = " + q.bind(bound));
+        QVERIFY(OpenQuery(q, rs));
+        QCOMPARE(rs.text(0), QStringLiteral("2"));
+        QCOMPARE(rs.text(1), twice);
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     // A DATE read back: a day, a day with its time, and the server's clock.
     void datesReadTheSame()
     {

@@ -1569,8 +1569,11 @@ private slots:
 
     void numbersReadExactly()
     {
+        // The one figure the stand-in cannot hand over: a value of 16 or 17 significant digits with
+        // a fraction is a binary value in SQLite, and the SQLite ODBC driver gives SQLite's text of
+        // it, 15 significant digits (whole numbers and figures of up to 15 come exactly).
         if (con->profile().isOdbc() && QByteArray(QTest::currentDataTag()) == "a literal selected")
-            QSKIP("the SQLite ODBC driver hands a double over as text of 15 digits");
+            QSKIP("the SQLite ODBC driver hands a binary value over as SQLite's text of 15 significant digits");
         checkAnswer();
     }
 
@@ -1604,47 +1607,60 @@ private slots:
 
     void binaryValuesDifferPastSixteenDigits() { checkAnswer(); }
 
-    // A number column reaches the program from the server through ODBC as the double nearest to
-    // the server's decimal, shown by its shortest digits. The engine gives a binary value out as
-    // the double of its first 16 significant digits: that same double, so a result column reads the
-    // same on both, but where the server's double needs a 17th digit (`engine`: the engine's then).
+    // A number column reaches the program from the server through ODBC as its text, every digit
+    // of it (a quotient that does not end, of up to 40 digits there, read to 38). The engine gives
+    // such a quotient as a binary value, shown by its 16 significant digits (`engine`: where it
+    // differs from what is shown of the server's); through the SQLite ODBC stand-in, which hands a
+    // binary value over as SQLite's text of 15 significant digits, by those (`standIn`).
     void resultColumnsReadAsFromTheServer_data()
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("engine"); // empty: as shown
+        QTest::addColumn<QString>("engine");    // empty: as shown
+        QTest::addColumn<QString>("standIn");   // empty: as the engine
         QTest::newRow("a quotient")
-            << "select 73 / 9 from dual" << "8.1111111111111111111111111111111111111" << "8.11111111111111" << "";
+            << "select 73 / 9 from dual" << "8.1111111111111111111111111111111111111"
+            << "8.1111111111111111111111111111111111111" << "8.11111111111111" << "";
         QTest::newRow("a quotient to 15 places")
-            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.11111111111111" << "";
+            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.111111111111111" << "8.11111111111111" << "";
         QTest::newRow("a quotient sorted")
             << "select q from (select 73 / 9 q from dual union all select 1 / 3 from dual) order by q desc"
-            << "8.1111111111111111111111111111111111111" << "8.11111111111111" << "";
-        QTest::newRow("a third") << "select 1 / 3 from dual" << ".3333333333333333333333333333333333333333"
-                                 << "0.3333333333333333" << "";
+            << "8.1111111111111111111111111111111111111" << "8.1111111111111111111111111111111111111" << "8.11111111111111"
+            << "";
+        QTest::newRow("a third of 40 digits") << "select 1 / 3 from dual" << ".3333333333333333333333333333333333333333"
+                                               << "0.33333333333333333333333333333333333333" << "0.3333333333333333"
+                                               << "0.333333333333333";
+        QTest::newRow("less two thirds of 40 digits, rounded")
+            << "select -2 / 3 from dual" << "-.6666666666666666666666666666666666666667"
+            << "-0.66666666666666666666666666666666666667" << "-0.6666666666666666" << "-0.666666666666667";
         QTest::newRow("a root") << "select sqrt(2) from dual" << "1.41421356237309504880168872420969807857"
-                                << "1.4142135623730951" << "1.414213562373095";
-        QTest::newRow("a quotient rounded") << "select round(2 / 3, 4) from dual" << ".6667" << "0.6667" << "";
+                                << "1.4142135623730950488016887242096980786" << "1.414213562373095" << "1.41421356237309";
+        QTest::newRow("a quotient rounded") << "select round(2 / 3, 4) from dual" << ".6667" << "0.6667" << "" << "";
+        QTest::newRow("eighteen whole digits") << "select 123456789012345678 from dual" << "123456789012345678"
+                                               << "123456789012345678" << "" << "";
     }
 
     void resultColumnsReadAsFromTheServer()
     {
-        if (con->profile().isOdbc())
-            QSKIP("the SQLite ODBC driver hands a double over as text of 15 digits");
         QFETCH(QString, sql);
         QFETCH(QString, server);
         QFETCH(QString, shown);
         QFETCH(QString, engine);
+        QFETCH(QString, standIn);
         RecordSet rs;
         DbError e;
         QVERIFY2(con->query(sql, {}, rs, &e), qPrintable(e.description));
         RecordSet fromServer;
         fromServer.reset({QStringLiteral("V")});
-        fromServer.appendCell(QVariant(server.toDouble()));
+        fromServer.appendNumberText(server);
         fromServer.finishRows();
         QCOMPARE(fromServer.text(0), shown);
-        QCOMPARE(rs.text(0), engine.isEmpty() ? shown : engine);
+        Decimal figure;
+        QCOMPARE(fromServer.decimalAt(0, 0, &figure), Decimal::Read::Number);
+        QCOMPARE(figure.text(), shown);
+        const QString onEngine = engine.isEmpty() ? shown : engine;
+        QCOMPARE(rs.text(0), con->profile().isOdbc() && !standIn.isEmpty() ? standIn : onEngine);
     }
 
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
