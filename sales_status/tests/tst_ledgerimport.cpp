@@ -6,6 +6,8 @@
 #include "gridmouse.h"
 #include "ledgerimportpage.h"
 #include "report.h"
+#include "reportpaint.h"
+#include "screenshot.h"
 #include "salesstatusrules.h"
 #include "salesstatustest.h"
 #include "testmain.h"
@@ -49,6 +51,36 @@ std::unique_ptr<FrmSale3> openPage(const QString& dept = QStringLiteral("영업�
     w->SSTab1->setCurrentIndex(FrmSale3::PageLedger);
     return w;
 }
+
+// The page with March 2024 as its band of days.
+std::unique_ptr<FrmSale3> openMarch()
+{
+    auto w = openPage();
+    w->DTPicker1->setDate(QDate(2024, 3, 1));
+    w->DTPicker2->setDate(QDate(2024, 3, 31));
+    return w;
+}
+
+// The customer ledger's report in an install folder of its own (the install folder setting
+// pointed at it) and the previews it opens counted, until the end of the test.
+struct LedgerReport {
+    QTemporaryDir install;
+    int previews = 0;
+    LedgerReport()
+    {
+        QDir(install.path()).mkpath(QStringLiteral("report"));
+        QFile::copy(QStringLiteral(XOV_REPORT_SOURCE "/거래원장3.rpt"), file());
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), install.path());
+        FrmPrint::setModalHook([this](FrmPrint*) { ++previews; });
+    }
+    ~LedgerReport()
+    {
+        FrmPrint::setModalHook({});
+        delete FrmPrint::existing();
+        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), QString());
+    }
+    QString file() const { return install.path() + QStringLiteral("/report/거래원장3.rpt"); }
+};
 
 void load(TestDatabase& db, FrmSale3& w, const QString& path)
 {
@@ -406,22 +438,16 @@ private slots:
         storedLine(db, 33033, 20240315, "2102P1P", 40);
         storedLine(db, 33033, 20240401, "늦은줄", 5);
         storedLine(db, 33044, 20240302, "남의줄", 7);
-        QTemporaryDir install;
-        QDir(install.path()).mkpath(QStringLiteral("report"));
-        QVERIFY(QFile::copy(QStringLiteral(XOV_REPORT_SOURCE "/거래원장3.rpt"), install.path() + QStringLiteral("/report/거래원장3.rpt")));
-        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), install.path());
-        int previews = 0;
-        FrmPrint::setModalHook([&previews](FrmPrint*) { ++previews; });
-        auto w = openPage();
+        LedgerReport report;
+        QVERIFY(QFile::exists(report.file()));
+        auto w = openMarch();
         LedgerImportPage& p = *w->Page1;
-        w->DTPicker1->setDate(QDate(2024, 3, 1));
-        w->DTPicker2->setDate(QDate(2024, 3, 31));
         p.Cmd16->click();   // nothing listed, nothing selected
-        QCOMPARE(previews, 0);
+        QCOMPARE(report.previews, 0);
         p.Cmd14->click();
         p.Msfg11->setRow(1);
         p.Cmd16->click();
-        QCOMPARE(previews, 1);
+        QCOMPARE(report.previews, 1);
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(" / ")));
         const QString text = FrmPrint::existing()->report()->pageTexts().join(u'\n');
         QVERIFY2(text.contains(QStringLiteral("거래처: 33033 한빛농장")), qPrintable(text));
@@ -430,13 +456,45 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("늦은줄")));
         QVERIFY(!text.contains(QStringLiteral("남의줄")));
 
-        QVERIFY(QFile::remove(install.path() + QStringLiteral("/report/거래원장3.rpt")));
+        QVERIFY(QFile::remove(report.file()));
         p.Cmd16->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"거래원장3 파일이 존재하지 않습니다.", "REPORT파일이 없습니다."}));
-        QCOMPARE(previews, 1);
-        FrmPrint::setModalHook({});
-        delete FrmPrint::existing();
-        SaveSetting(QStringLiteral("Initialize"), QStringLiteral("InstallDir"), QString());
+        QCOMPARE(report.previews, 1);
+    }
+
+    // A customer's cash of ten lines of 1,000,000,000 prints its total of 14 characters whole in
+    // the 현금 column, as every other figure of the page, each inside its own cell.
+    void printsALargeCashTotalWhole()
+    {
+        TestDatabase db;
+        AddCustomer(db, 33033, "한빛농장", "13010");
+        for (int day = 1; day <= 10; ++day)
+            QVERIFY(db.exec(Db::Erp, "insert into tesmar.거래원장 (거래처코드,일자,품목,수량,현금보수,외상잔고) values (33033,?,'입금',0,?,?)",
+                            {20240300 + day, QStringLiteral("1000000000"), QStringLiteral("123456789012345")}));
+        LedgerReport report;
+        QVERIFY(QFile::exists(report.file()));
+        auto w = openMarch();
+        LedgerImportPage& p = *w->Page1;
+        p.Cmd14->click();
+        p.Msfg11->setRow(1);
+        p.Cmd16->click();
+        QCOMPARE(report.previews, 1);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(" / ")));
+        const ReportDocument& doc = *FrmPrint::existing()->report();
+        QCOMPARE(doc.pageCount(), 1);
+        QString total;
+        for (const ReportCell& c : doc.cells(0))
+            if (doc.pages()[0].lines[c.line].kind == ReportLine::Subtotal && c.column == 6)
+                total = c.text;
+        QCOMPARE(total, QStringLiteral("10,000,000,000"));
+        int figures = 0;
+        const QStringList faults = xovtest::FigureFaults(doc, 0, &figures);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QCOMPARE(figures, 10 * 3 + 6);   // 수량, 현금 and 외상잔고 of each line; the total's six sums
+        // The preview as the user sees it (a picture when XOV_SHOT_DIR names a folder).
+        FrmPrint::existing()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmPrint::existing()));
+        xovtest::Shoot(QStringLiteral("ledger_cash_total.png"));
     }
 };
 
