@@ -269,7 +269,7 @@ void PageDiscount::CmdCJ_Click()
                   {.col = SpeciesDiscountColumn::Rate, .field = QStringLiteral("amt1"), .format = rate}},
                  options);
         // The rate of the sums, from the rows' unrounded values; none when the standard is 0. The
-        // sums are exact; the rate, a percentage shown to four places, is worked out in a double.
+        // sums and the rate, a percentage shown to four places, are exact.
         FigureTotal sales, standard;
         const int sdaexp = rs.fieldIndex(QStringLiteral("sdaexp")), amt = rs.fieldIndex(QStringLiteral("amt"));
         for (int i = 0; i < rs.recordCount(); ++i) {
@@ -277,9 +277,7 @@ void PageDiscount::CmdCJ_Click()
             standard.addField(rs, i, amt);
         }
         const int total = MsfgCJ->Rows() - 1;
-        MsfgCJ->setTextMatrix(total, SpeciesDiscountColumn::Rate, !standard.value().isZero() && standard.held() && sales.held()
-                                            ? FormatNumber(sales.value().toDouble() / standard.value().toDouble() * 100, rate)
-                                            : QString());
+        MsfgCJ->setTextMatrix(total, SpeciesDiscountColumn::Rate, PercentText(sales, standard, rate));
         for (int c = SpeciesDiscountColumn::Species; c <= SpeciesDiscountColumn::Rate; ++c)
             MsfgCJ->setCellBackColor(total, c, lab::TotalYellow());
         rs.close();

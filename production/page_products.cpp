@@ -96,8 +96,8 @@ void PageProducts::Query(const ProQueryContext& context)
     options.totalRow = true;
     const int n = FillGrid(g, rs, columns, options);
 
-    // The total rate: summed production against the summed target, the sums and their difference
-    // exact; the rate, a percentage shown to three places, worked out from them in a double.
+    // The total rate: summed production against the summed target, the sums, their difference
+    // and the rate, a percentage shown to three places, exact.
     FigureTotal target, produced;
     const int swt = rs.fieldIndex(QStringLiteral("swt")), wt = rs.fieldIndex(QStringLiteral("wt"));
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -107,10 +107,7 @@ void PageProducts::Query(const ProQueryContext& context)
     FigureTotal difference = produced;
     difference.subtract(target);
     const int total = n + 1;
-    g.setTextMatrix(total, ProductsColumn::DifferenceRate, target.value().isZero() || !difference.held()
-                                  ? QString()
-                                  : FormatNumber(difference.value().toDouble() / target.value().toDouble() * 100,
-                                                 QStringLiteral("#,##0.000")));
+    g.setTextMatrix(total, ProductsColumn::DifferenceRate, PercentText(difference, target, QStringLiteral("#,##0.000")));
     g.setCellAlignment(total, ProductsColumn::ProductName, flexAlignCenterCenter);
     for (int c = ProductsColumn::ProductName; c <= ProductsColumn::DifferenceRate; ++c)
         g.setCellBackColor(total, c, QColor(255, 255, 0));

@@ -232,14 +232,9 @@ void AddTextRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix)
 
 QVariant AmountValue(const LedgerFilter& f)
 {
-    // Every digit of a whole number within 64 bits (the ledger's amounts); a number with a
-    // fraction or longer is compared as the nearest double, as the stored figures with a fraction
-    // are held.
-    Decimal amount;
-    qint64 whole = 0;
-    if (Decimal::fromText(f.amount, &amount) == Decimal::Read::Number && amount.toInteger(&whole))
-        return whole;
-    return NumberOf(f.amount);
+    // Every digit typed: a whole number within 64 bits as an integer, any other number as its
+    // exact text, which the database reads into a number unrounded (never the nearest double).
+    return ExactNumberValue(f.amount);
 }
 
 QString AmountOperator(const LedgerFilter& f)

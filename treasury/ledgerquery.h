@@ -124,7 +124,8 @@ void AddCodeRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix);
 bool AddNumberRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix, QString* refusal);
 // The reversal mark and the remark and explanation pieces ("<prefix>glexa like ...").
 void AddTextRules(SqlBuilder& q, const LedgerFilter& f, const QString& prefix);
-// The amount of the box as a bound value: a whole number as an integer.
+// The amount of the box as a bound value, every digit typed: a whole number within 64 bits as an
+// integer, any other number as its exact text (ExactNumberValue).
 QVariant AmountValue(const LedgerFilter& f);
 // The comparison of the amount option: "=", ">=" or "<=".
 QString AmountOperator(const LedgerFilter& f);

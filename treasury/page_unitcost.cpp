@@ -17,7 +17,6 @@
 #include "pagefit.h"
 
 #include <QDateEdit>
-#include <cmath>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,12 +32,6 @@ namespace {
 // Top of the inner pages' grids, in the inner tab set's coordinates.
 constexpr int kInnerGridTop = 700;
 constexpr int kInnerRowTop = 395;
-
-// Rounded to 4 decimals, halves away from zero as the server rounds.
-double round4(double v)
-{
-    return std::round(v * 10000.0) / 10000.0;
-}
 
 // A field's figure added to (or, `less`, taken from) a total; a null counts 0.
 void addField(FigureTotal& total, const RecordSet& r, const char* field, bool less = false)
@@ -71,16 +64,19 @@ StockRow StockOf(const RecordSet& r)
     return x;
 }
 
-// The amount of the reclassified weight at the stock's average cost, rounded to 4 decimals: the
-// one figure of the page that is a quotient, worked out as the nearest double (the exact number
-// has no division); its sums with stored figures are exact.
+// The amount of the reclassified weight at the stock's average cost (value / weight * weight
+// reclassified), worked out exactly as the value times the weight reclassified over the stock's
+// weight and rounded to 4 decimals, halves away from zero as the server rounds; its sums with
+// stored figures are exact. Not held when a factor is not, or the amount is past what a Decimal
+// holds.
 FigureTotal AtAverageCost(const StockRow& x)
 {
-    FigureTotal out;
-    for (const FigureTotal* factor : {&x.v, &x.w, &x.d1})
+    FigureTotal out = x.v;
+    for (const FigureTotal* factor : {&x.w, &x.d1})
         if (!factor->held())
             out.add(*factor);   // a total not held leaves the amount not held
-    out.addDouble(round4(x.v.value().toDouble() / x.w.value().toDouble() * x.d1.value().toDouble()));
+    out.multiply(x.d1.value());
+    out.divide(x.w.value(), 4);
     return out;
 }
 

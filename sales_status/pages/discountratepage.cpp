@@ -44,9 +44,7 @@ FigureTotal sumOf(const RecordSet& rs, const QString& field)
 // two places, the one figure computed as a ratio.
 void writeTotalRate(FlexGrid& grid, int row, int col, const FigureTotal& sales, const FigureTotal& standard)
 {
-    const bool shown = sales.held() && standard.held() && !standard.value().isZero();
-    grid.setTextMatrix(row, col,
-                       shown ? FormatNumber(sales.value().toDouble() / standard.value().toDouble() * 100, kRateTotal) : QString());
+    grid.setTextMatrix(row, col, PercentText(sales, standard, kRateTotal));
 }
 
 // A blank and the field's text; empty when the field is null.

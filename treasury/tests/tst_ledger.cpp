@@ -303,6 +303,14 @@ private slots:
         QCOMPARE(documents(f), QList<int>{21});
         f.amountCompare = AmountCompare::Greater;
         QCOMPARE(documents(f), QList<int>{21});
+        // A typed amount with a fraction is bound as its exact text, never the nearest double.
+        insertLine(db, Line{.doc = 23, .amount = QStringLiteral("12345678901234.56")});
+        f.amount = QStringLiteral("12,345,678,901,234.56");
+        f.amountCompare = AmountCompare::Equal;
+        QCOMPARE(AmountValue(f), QVariant(QStringLiteral("12345678901234.56")));
+        QCOMPARE(documents(f), QList<int>{23});
+        f.amount = QStringLiteral("-0.5");
+        QCOMPARE(AmountValue(f), QVariant(QStringLiteral("-0.5")));
     }
 
     // The statement keeps every typed value out of its text.

@@ -418,6 +418,40 @@ private slots:
         for (int c = 0; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(5, c), QColor(Qt::yellow));
     }
+
+    // A reclassification out without a unit cost at the stock's average cost, worked out exactly
+    // (value times the weight out over the stock's weight, to 4 places) from stored figures of 17
+    // digits, and the closing amount from it; the nearest doubles would be a won off.
+    void averageCostExactly_data()
+    {
+        QTest::addColumn<qlonglong>("value");      // the opening value of 3 kg
+        QTest::addColumn<QString>("reclassified"); // 1 kg out at the average cost
+        QTest::addColumn<QString>("closing");      // the value of the 2 kg left
+        QTest::newRow("a million") << qlonglong(1000000) << "-333,333" << "666,667";
+        QTest::newRow("17 digits") << qlonglong(12345678901234567LL) << "-4,115,226,300,411,522" << "8,230,452,600,823,045";
+    }
+    void averageCostExactly()
+    {
+        QFETCH(qlonglong, value);
+        QFETCH(QString, reclassified);
+        QFETCH(QString, closing);
+        TestDatabase db;
+        items(db);
+        stored(db, "202312", "QZ10", "5102P1T", 1, 3, 0, 10, value);
+        stockLine(db, 880030, "5102P1T", QDate(2024, 3, 31), "KG", -100, "I9");
+        auto w = openPage(QDate(2024, 3, 10), kCostCumulative);
+        w->Page4->SSTab2->setCurrentIndex(1);
+        w->Page4->Cmd41->click();
+        QCOMPARE(db.msgs.boxes.size(), 0);
+        const FlexGrid& g = *w->Page4->Msfg41;
+        const int r = RowOf(g, 2, QStringLiteral(" 5102P1T"));
+        QVERIFY(r > 0);
+        QCOMPARE(g.TextMatrix(r, RollForwardColumn::OpeningAmount).remove(QLatin1Char(',')), QString::number(value));
+        QCOMPARE(g.TextMatrix(r, RollForwardColumn::ReclassWeight), QStringLiteral("-1"));
+        QCOMPARE(g.TextMatrix(r, RollForwardColumn::ReclassAmount), reclassified);
+        QCOMPARE(g.TextMatrix(r, RollForwardColumn::ClosingWeight), QStringLiteral("2"));
+        QCOMPARE(g.TextMatrix(r, RollForwardColumn::ClosingAmount), closing);
+    }
 };
 
 XOV_TEST_CLASS(TestUnitCost)
