@@ -280,8 +280,16 @@ void PageImport::Cmd51_Click()
         Msfg05->setRows(V_rows + 1);
         int filled = 0;
         My_Pt = -1;
+        m_sheetRows.clear();
         for (int r = 1; r <= V_rows; ++r) {
+            // A cell the sheet does not hold as it shows it (a formula saved without its result)
+            // refuses its line, as a figure the column cannot hold does.
             const QString first = hh1.text(r, 1);
+            const QString firstWhy = hh1.unreadable(r, 1, Msfg05->TextMatrix(0, 0));
+            if (!firstWhy.isEmpty()) {
+                refused = SheetLineRefusal(r, firstWhy);
+                break;
+            }
             if (first.isEmpty())
                 break;
             const int pt = int(double(r - 1) / V_rows * 100);
@@ -292,19 +300,19 @@ void PageImport::Cmd51_Click()
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
             Msfg05->setTextMatrix(r, 0, first);
-            for (int c = 1; c <= V_cols; ++c) {
+            for (int c = 1; c <= V_cols && refused.isEmpty(); ++c) {
                 const QString cell = hh1.text(r, c + 1);
                 Msfg05->setTextMatrix(r, c, cell);
                 // A figure goes in as the sheet writes it, or its line is refused here.
                 QVariant value;
-                QString why;
-                if (refused.isEmpty()
-                    && cellValue(ruleOf(rules, c - 1), nameOf(m_target, c - 1), cell, &value, &why)
-                           == AmountRead::Refused)
+                QString why = hh1.unreadable(r, c + 1, nameOf(m_target, c - 1));
+                if (!why.isEmpty()
+                    || cellValue(ruleOf(rules, c - 1), nameOf(m_target, c - 1), cell, &value, &why) == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
             if (!refused.isEmpty())
                 break;
+            m_sheetRows.append(r);
             filled = r;
         }
         Msfg05->setRows(filled + 1);
@@ -334,8 +342,10 @@ void PageImport::Cmd52_Click()
         return;
     }
     const int row = Msfg05->RowSel();
-    if (row >= 1)
+    if (row >= 1) {
         Msfg05->RemoveItem(row);
+        m_sheetRows.remove(row);
+    }
 }
 
 void PageImport::Cmd53_Click()
@@ -378,7 +388,7 @@ void PageImport::Cmd53_Click()
                 QString why;
                 if (cellValue(ruleOf(rules, c), nameOf(target, c), Msfg05->TextMatrix(r, c + 1), &value, &why)
                     == AmountRead::Refused)
-                    return w.fail(QStringLiteral("저장오류 발생!!!\n") + SheetLineRefusal(r, why));
+                    return w.fail(QStringLiteral("저장오류 발생!!!\n") + m_sheetRows.refusal(r, why));
                 q.rebind(c, value);
             }
             if (!w.execute(q))

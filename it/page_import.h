@@ -1,6 +1,7 @@
 #pragma once
 // Page "test12" of the IT window: reads a sheet of a workbook into the grid under the columns of
 // a table of the ERP or the plant database, and saves the lines as rows of that table.
+#include "amountinput.h"
 #include "itrules.h"
 #include "connections.h"
 #include "itpage.h"
@@ -73,4 +74,6 @@ public:
 private:
     void readFailed();
     ImportTarget m_target;
+    // The sheet's row of each of Msfg05's lines.
+    SheetRows m_sheetRows;
 };

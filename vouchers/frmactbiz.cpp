@@ -357,6 +357,7 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
         return false;
     }
     int failedRow = 0;
+    QString unreadable;   // why a cell of the failed row cannot be read as the sheet shows it
     {
         ButtonsOff off(page.buttons);
         BusyCursor busy;
@@ -366,9 +367,11 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
         bool counting = true;   // the bar follows the rows up to the first without column A
         for (int r = 1; r <= rows; ++r) {
             grid.setTextMatrix(r, UploadSheetColumn::RowNumber, QString::number(r));
-            for (int c = 1; c <= columns; ++c)
+            for (int c = 1; c <= columns && unreadable.isEmpty(); ++c) {
                 grid.setTextMatrix(r, c, QStringView(hh1.text(r, c)).trimmed());
-            if (rowRead && !rowRead(r)) {
+                unreadable = hh1.unreadable(r, c, grid.TextMatrix(0, c));
+            }
+            if (!unreadable.isEmpty() || (rowRead && !rowRead(r))) {
                 failedRow = r;
                 break;
             }
@@ -385,7 +388,9 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
             WidenColumnsToFit(grid);
     }
     if (failedRow != 0) {
-        uploadLoadFailed(page, failedRow, failed);
+        uploadLoadFailed(page, failedRow, failed, !unreadable.isEmpty());
+        if (!unreadable.isEmpty())
+            MsgBox(SheetLineRefusal(failedRow, unreadable));
         return false;
     }
     EndProgress(page.bar);

@@ -110,8 +110,11 @@ public:
     // The load of an upload page: the file the user picks, its first sheet's rows (at most 65000)
     // in the grid's columns 1 to `columns`, trimmed, column 0 the row number, the bar following
     // the rows up to the first without a column A. `rowRead` is called after each row is written;
-    // false fails the load at that row. A failed or cancelled load empties the grid, clears the
-    // path, runs `failed` and shows the row followed by "줄 오류". False when nothing was loaded.
+    // false fails the load at that row. A cell the sheet does not hold as it shows it (a formula
+    // saved without its result, Workbook::unreadable) fails the load at its row with a box naming
+    // the row and the column under the grid's heading ("3번째 줄 승인금액 칸의 수식 결과가 ...").
+    // A failed or cancelled load empties the grid, clears the path, runs `failed` and otherwise
+    // shows the row followed by "줄 오류". False when nothing was loaded.
     bool LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
                          const std::function<void()>& failed = {});
     // The save of an upload page: `saveRow` for every grid row in one write on the main connection

@@ -2,6 +2,7 @@
 
 #include "decimal.h"
 #include "messages.h"
+#include "xlsformulas.h"
 
 #include <QApplication>
 #include <QDate>
@@ -38,7 +39,10 @@ constexpr int kMaxCols = 16384;
 // Progress is reported every this many rows.
 constexpr int kProgressRows = 256;
 
-enum class Kind : quint8 { Empty, Number, Text, Bool, Date, DateTime, Time, Error };
+// NoResult: a formula saved without its result; InexactNumber: a .xls number cell whose double
+// holds other digits than were typed (more than 15 figures); InexactResult: a formula result
+// past the figures a sheet computes exactly (2^53 or more). Each keeps the double it has, if any.
+enum class Kind : quint8 { Empty, Number, Text, Bool, Date, DateTime, Time, Error, NoResult, InexactNumber, InexactResult };
 
 // One cell. Dates and times keep the days since 1899-12-30 with the time of day as the fraction:
 // Excel's own day numbers from 61 (1900-03-01) on, since Excel counts a 29 February 1900.
@@ -287,6 +291,28 @@ QString PlainWrittenNumber(QStringView text)
     if (!fraction.empty())
         out += u'.' + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
     return out;
+}
+
+// Doubles from 2^53 on are not all whole numbers one apart: a figure there is not held exactly.
+constexpr double kExactWhole = 9007199254740992.0;
+
+// The significant digits of the shortest decimal that reads back as `value`.
+int ShortestFigures(double value)
+{
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    int figures = 0;
+    for (const char* p = buffer; p < r.ptr && *p != 'e'; ++p)
+        figures += *p >= '0' && *p <= '9';
+    return figures;
+}
+
+// `value` rounded to 15 significant digits, as a sheet shows a computed figure, in plain form.
+QString FifteenFigures(double value)
+{
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    return PlainWrittenNumber(QString::fromLatin1(buffer, r.ptr - buffer));
 }
 
 // A stored double as the decimal it stands for: the shortest text that reads back as it.
@@ -672,6 +698,30 @@ struct Workbook::Private {
         return cell;
     }
 
+    // A number cell of a .xls sheet: only its double is stored. The shortest decimal that reads
+    // back as it is what was typed when it has at most 15 figures (as many as a sheet takes from
+    // the keyboard) or is a whole number below 2^53; another double may stand for other digits.
+    static Cell storedNumberCell(double value)
+    {
+        const bool whole = value == std::floor(value) && std::fabs(value) < kExactWhole;
+        return {value, -1, whole || ShortestFigures(value) <= 15 ? Kind::Number : Kind::InexactNumber};
+    }
+
+    // A formula's saved result, read as the sheet shows it: 15 significant digits (1100 * 0.1 saved
+    // as 110.00000000000001 reads 110); a whole number below 2^53 as it is; a figure from 2^53 on
+    // is past what the sheet computes exactly.
+    Cell resultCell(double value)
+    {
+        if (!(std::fabs(value) < kExactWhole))
+            return {value, -1, std::isfinite(value) ? Kind::InexactResult : Kind::NoResult};
+        Cell cell{value, -1, Kind::Number};
+        if (value != std::floor(value) && ShortestFigures(value) > 15) {
+            texts.push_back(FifteenFigures(value));
+            cell.str = qint32(texts.size() - 1);
+        }
+        return cell;
+    }
+
     Cell textCell(const QString& text, Kind kind = Kind::Text)
     {
         if (text.isEmpty())
@@ -918,7 +968,7 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
             bool styleOk = false;
             const int style = attrs.value(QLatin1String("s")).toInt(&styleOk);
             QString v, inline_;
-            bool hasInline = false;
+            bool hasInline = false, hasValue = false, hasFormula = false;
             while (!xml.atEnd()) {
                 const auto t = xml.readNext();
                 if (t == QXmlStreamReader::EndElement)
@@ -927,15 +977,19 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
                     continue;
                 if (xml.name() == u"v") {
                     v = xml.readElementText();
+                    hasValue = true;
                 } else if (xml.name() == u"is") {
                     inline_ = ReadStringItem(xml);
                     hasInline = true;
                 } else {
-                    xml.skipCurrentElement(); // the formula and anything else
+                    hasFormula = hasFormula || xml.name() == u"f";
+                    xml.skipCurrentElement(); // the formula's text and anything else
                 }
             }
             Cell cell;
-            if (type == u"s") {
+            if (hasFormula && !hasValue && !hasInline) {
+                cell = {0, -1, Kind::NoResult};
+            } else if (type == u"s") {
                 bool ok = false;
                 const int i = v.toInt(&ok);
                 if (ok && i >= 0 && i < sharedCount && !texts[i].isEmpty())
@@ -969,6 +1023,8 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
                     cell = textCell(v);
                 else if (kind == Kind::Date || kind == Kind::DateTime || kind == Kind::Time)
                     cell = dateCell(d, kind);
+                else if (hasFormula)
+                    cell = resultCell(d);
                 else
                     cell = numberCell(d, v);
                 if (ok && styleOk && style >= 0 && style < int(styleCodes.size()) && style < Cell::kNoStyle)
@@ -1105,7 +1161,7 @@ bool Workbook::Private::loadXlsSheet(int index, QString* error)
                 cell = {double(v.value.int_value), -1, Kind::Number};
                 break;
             case FREEXL_CELL_DOUBLE:
-                cell = {v.value.double_value, -1, Kind::Number};
+                cell = storedNumberCell(v.value.double_value);
                 break;
             case FREEXL_CELL_SST_TEXT: {
                 if (!v.value.text_value || !*v.value.text_value)
@@ -1143,6 +1199,40 @@ bool Workbook::Private::loadXlsSheet(int index, QString* error)
             }
             put(int(r) + 1, int(c) + 1, cell);
         }
+    }
+    // The library leaves formula cells out: their saved results are read from the file itself.
+    XlsFormulas formulas;
+    if (!ReadXlsFormulas(path, sheetNames.value(index), index, &formulas)) {
+        *error = damaged();
+        return false;
+    }
+    date1904 = formulas.date1904;
+    for (const XlsFormulaCell& f : formulas.cells) {
+        Cell cell;
+        switch (f.result) {
+        case XlsFormulaCell::Result::Number: {
+            const int id = f.xf >= 0 && size_t(f.xf) < formulas.xfFormats.size() ? formulas.xfFormats[size_t(f.xf)] : 0;
+            const auto code = formulas.formatCodes.constFind(id);
+            const Kind kind = code != formulas.formatCodes.constEnd() ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id);
+            cell = kind == Kind::Number ? resultCell(f.number) : dateCell(f.number, kind);
+            break;
+        }
+        case XlsFormulaCell::Result::Text:
+            cell = textCell(f.text);
+            break;
+        case XlsFormulaCell::Result::Bool:
+            cell = {f.number, -1, Kind::Bool};
+            break;
+        case XlsFormulaCell::Result::Error:
+            cell = textCell(f.text, Kind::Error);
+            break;
+        case XlsFormulaCell::Result::Empty:
+            break;
+        case XlsFormulaCell::Result::None:
+            cell = {0, -1, Kind::NoResult};
+            break;
+        }
+        put(f.row + 1, f.col + 1, cell);
     }
     return report(total, total);
 }
@@ -1287,8 +1377,11 @@ QVariant Workbook::value(int row, int col) const
     QTime time;
     switch (c->kind) {
     case Kind::Empty:
+    case Kind::NoResult:
         return {};
     case Kind::Number:
+    case Kind::InexactNumber:
+    case Kind::InexactResult:
         return c->num;
     case Kind::Text:
     case Kind::Error:
@@ -1311,7 +1404,8 @@ QVariant Workbook::value(int row, int col) const
 QString Workbook::numberFormat(int row, int col) const
 {
     const Cell* c = CellAt(*d, row, col);
-    if (!c || c->kind == Kind::Empty || c->kind == Kind::Text || c->kind == Kind::Error || c->kind == Kind::Bool)
+    if (!c || c->kind == Kind::Empty || c->kind == Kind::Text || c->kind == Kind::Error || c->kind == Kind::Bool
+        || c->kind == Kind::NoResult)
         return {};
     if (c->style == Cell::kNoStyle || c->style >= d->styleCodes.size())
         return d->format == Private::Format::Xlsx ? QStringLiteral("General") : QString();
@@ -1327,7 +1421,11 @@ QString Workbook::text(int row, int col) const
     QTime time;
     switch (c->kind) {
     case Kind::Empty:
+    case Kind::NoResult:
         return {};
+    case Kind::InexactNumber:
+    case Kind::InexactResult:
+        return PlainStoredNumber(c->num);
     case Kind::Number:
         if (c->str >= 0)
             return d->texts[c->str];
@@ -1350,6 +1448,28 @@ QString Workbook::text(int row, int col) const
         return time.toString(QStringLiteral("HH:mm:ss"));
     }
     return {};
+}
+
+QString Workbook::unreadable(int row, int col, const QString& caption) const
+{
+    const Cell* c = CellAt(*d, row, col);
+    if (!c)
+        return {};
+    switch (c->kind) {
+    case Kind::NoResult:
+        return caption + QStringLiteral(" 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n"
+                                        "엑셀에서 파일을 열어 계산된 결과와 함께 다시 저장해 주세요.");
+    case Kind::InexactNumber:
+        return caption + QStringLiteral(" 칸의 숫자 ") + PlainStoredNumber(c->num)
+               + QStringLiteral("은(는) 입력한 그대로인지 알 수 없어 저장할 수 없습니다.\n"
+                                "엑셀 97-2003 파일(.xls)의 숫자 칸은 15자리까지만 입력한 그대로 담습니다. "
+                                "텍스트로 입력하거나 .xlsx 파일로 저장해 주세요.");
+    case Kind::InexactResult:
+        return caption + QStringLiteral(" 칸의 수식 결과 ") + PlainStoredNumber(c->num)
+               + QStringLiteral("은(는) 저장할 수 없습니다.\n수식 결과는 15자리까지만 정확합니다.");
+    default:
+        return {};
+    }
 }
 
 void Workbook::setProgress(Progress progress)

@@ -60,6 +60,14 @@ public:
     // this text, never from value()'s double, dates as yyyy-MM-dd (with " HH:mm:ss" when
     // the format shows the time), times as HH:mm:ss, TRUE/FALSE; the empty text for an empty cell.
     QString text(int row, int col) const;
+    // Why the cell cannot be read as the sheet shows it, as a sentence that names its column by
+    // `caption` ("공급가액 칸의 수식 결과가 파일에 저장되어 있지 않습니다." and what to do on the next line):
+    // a formula saved without its result, a .xls number cell whose double stands for other digits
+    // than were typed (the shortest decimal of the double has more than 15 figures and is no whole
+    // number below 2^53), a formula result of 2^53 or more. Empty for any other cell. A formula
+    // cell otherwise reads as its saved result, a figure rounded to 15 significant digits as the
+    // sheet shows it; text() of a formula without its result is empty.
+    QString unreadable(int row, int col, const QString& caption) const;
     // The number format code of a cell that holds a number, a date or a time ("#,##0.000"; "General"
     // for one without a format of its own), as a .xlsx workbook states it; the empty text for any
     // other cell and for the cells of a .xls workbook.

@@ -1,6 +1,7 @@
 // Reading workbooks: the same cells from .xlsx (shared or inline strings) and .xls files written by
 // other programs, sheets by position, the used area, damaged files and long sheets.
 #include "messages.h"
+#include "sheetfiles.h"
 #include "testmain.h"
 #include "workbook.h"
 
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 #include <xlsxwriter.h>
-#include <zlib.h>
 
 namespace {
 
@@ -42,62 +42,6 @@ void WriteAll(const QString& path, const QByteArray& data)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
-}
-
-using Entries = QList<QPair<QString, QByteArray>>;
-
-void PutLe(QByteArray& out, quint32 v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
-QByteArray RawDeflate(const QByteArray& data)
-{
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&z, uLong(data.size()))), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    z.avail_in = uInt(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(int(z.total_out));
-    deflateEnd(&z);
-    return out;
-}
-
-// A zip file; entries stored as they are or deflated. The entry named `cut` keeps only the first
-// half of its deflated data.
-QByteArray Zip(const Entries& entries, bool deflated = false, const QString& cut = QString())
-{
-    QByteArray out, dir;
-    for (const auto& [name, data] : entries) {
-        const QByteArray n = name.toUtf8();
-        const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-        QByteArray packed = deflated ? RawDeflate(data) : data;
-        if (name == cut)
-            packed.truncate(packed.size() / 2);
-        const quint32 method = deflated ? 8 : 0;
-        const quint32 offset = quint32(out.size());
-        PutLe(out, 0x04034b50, 4);
-        PutLe(out, 20, 2), PutLe(out, 0x0800, 2), PutLe(out, method, 2), PutLe(out, 0, 4);
-        PutLe(out, crc, 4), PutLe(out, quint32(packed.size()), 4), PutLe(out, quint32(data.size()), 4);
-        PutLe(out, quint32(n.size()), 2), PutLe(out, 0, 2);
-        out += n + packed;
-        PutLe(dir, 0x02014b50, 4);
-        PutLe(dir, 20, 2), PutLe(dir, 20, 2), PutLe(dir, 0x0800, 2), PutLe(dir, method, 2), PutLe(dir, 0, 4);
-        PutLe(dir, crc, 4), PutLe(dir, quint32(packed.size()), 4), PutLe(dir, quint32(data.size()), 4);
-        PutLe(dir, quint32(n.size()), 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2);
-        PutLe(dir, 0, 4), PutLe(dir, offset, 4);
-        dir += n;
-    }
-    const quint32 dirOffset = quint32(out.size());
-    out += dir;
-    PutLe(out, 0x06054b50, 4);
-    PutLe(out, 0, 2), PutLe(out, 0, 2), PutLe(out, quint32(entries.size()), 2), PutLe(out, quint32(entries.size()), 2);
-    PutLe(out, quint32(dir.size()), 4), PutLe(out, dirOffset, 4), PutLe(out, 0, 2);
-    return out;
 }
 
 // A small package written by hand the way other programs write them: the workbook at a path of
@@ -317,6 +261,84 @@ private slots:
             QCOMPARE(ReadAll(path), content);      // nothing written to it
     }
 
+    // A formula cell reads as the result saved with it, a figure as the sheet shows it (15
+    // significant digits); a formula saved without its result, a .xls number cell whose double
+    // stands for other digits than were typed and a result past 2^53 cannot be read: the cell
+    // says why, naming its column. Both formats alike.
+    void formulasAndLongNumbers_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QVariant>("cell");        // B2, under the heading "금액"
+        QTest::addColumn<QString>("text");         // what B2 reads
+        QTest::addColumn<QString>("why");          // the start of unreadable()'s sentence, or empty
+
+        const QString noResult = QStringLiteral("금액 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n");
+        for (const char* ext : {"xls", "xlsx"}) {
+            const QString file = QStringLiteral("sheet.") + QLatin1String(ext);
+            const auto row = [ext](const char* name) -> QTestData& { return QTest::addRow("%s: %s", ext, name); };
+            row("formula's whole result") << file << TestFormula(1100.0) << "1100" << "";
+            row("formula's result as shown") << file << TestFormula(110.00000000000001) << "110" << "";
+            row("negative fraction result") << file << TestFormula(-0.1 - 0.2) << "-0.3" << "";
+            row("sixteen-digit whole result") << file << TestFormula(1234567890123456.0) << "1234567890123456" << "";
+            row("text result") << file << TestFormula(QStringLiteral("합계")) << "합계" << "";
+            row("truth result") << file << TestFormula(true) << "TRUE" << "";
+            row("result without its value") << file << TestUnsavedFormula() << "" << noResult;
+            row("result past 2^53") << file << TestFormula(12345678901234567.0) << "12345678901234568"
+                                    << "금액 칸의 수식 결과 12345678901234568은(는) 저장할 수 없습니다.\n수식 결과는 15자리까지만 정확합니다.";
+            row("number of 15 figures") << file << QVariant(1234567.12345678) << "1234567.12345678" << "";
+            row("whole number below 2^53") << file << QVariant(9007199254740991.0) << "9007199254740991" << "";
+        }
+        // A .xls number cell keeps only a double: more figures than typed digits can be told from.
+        QTest::newRow("xls: number of 17 digits") << "sheet.xls" << QVariant(12345678901234567.0) << "12345678901234568"
+                                                  << "금액 칸의 숫자 12345678901234568은(는) 입력한 그대로인지 알 수 없어 저장할 수 없습니다.\n";
+        QTest::newRow("xls: fraction of 17 figures") << "sheet.xls" << QVariant(0.1 + 0.2) << "0.30000000000000004"
+                                                     << "금액 칸의 숫자 0.30000000000000004은(는)";
+        // A .xlsx number cell keeps the digits as written.
+        QTest::newRow("xlsx: number of 17 digits") << "sheet.xlsx" << QVariant(qlonglong(12345678901234567)) << "12345678901234567" << "";
+    }
+
+    void formulasAndLongNumbers()
+    {
+        QFETCH(QString, file);
+        QFETCH(QVariant, cell);
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QVERIFY(WriteTestSheet(path, {{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), cell, 7.0}}));
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE(wb.usedRows(), 2);
+        QCOMPARE(wb.usedCols(), 3);
+        QCOMPARE(wb.text(2, 2), text);
+        const QString said = wb.unreadable(2, 2, QStringLiteral("금액"));
+        if (why.isEmpty())
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        else
+            QVERIFY2(said.startsWith(why), qPrintable(said));
+        // The cells beside it read as they are.
+        QCOMPARE(wb.text(2, 1), QStringLiteral("사료"));
+        QCOMPARE(wb.text(2, 3), QStringLiteral("7"));
+        QVERIFY(wb.unreadable(2, 1, QStringLiteral("품목")).isEmpty());
+        QVERIFY(wb.unreadable(9, 9, QStringLiteral("품목")).isEmpty());
+    }
+
+    // A small .xls workbook keeps its records in the compound file's mini stream.
+    void smallXlsInTheMiniStream()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("작은.xls"));
+        WriteAll(path, TestXlsBytes({{QStringLiteral("금액"), TestFormula(1100.0), 5.0}}, QStringLiteral("작은"), true));
+        QVERIFY(QFileInfo(path).size() < 4096);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QCOMPARE(wb.sheetNames(), QStringList{QStringLiteral("작은")});
+        QCOMPARE((QStringList{wb.text(1, 1), wb.text(1, 2), wb.text(1, 3)}), (QStringList{"금액", "1100", "5"}));
+    }
+
     void handWrittenPackage_data()
     {
         QTest::addColumn<bool>("deflated");
@@ -414,6 +436,23 @@ private slots:
         const qint64 data = header + 30 + le(header + 26) + le(header + 28);
         deflated[data + 200] = char(deflated[data + 200] ^ 0x5A);
         QTest::newRow("deflated sheet with a changed byte") << deflated;
+        // A .xls file whose compound file does not hold together: never followed past its end or
+        // round a loop (the first two the library that reads the other cells takes as they are).
+        const QByteArray xls = TestXlsBytes({{QStringLiteral("금액"), TestFormula(1100.0)}});
+        const auto patched = [&xls](qsizetype at, quint32 value, int bytes = 4) {
+            QByteArray b = xls;
+            for (int i = 0; i < bytes; ++i)
+                b[at + i] = char((value >> (8 * i)) & 0xFF);
+            return b;
+        };
+        // The allocation table is sector 0 (at 512), the directory sector 1 (at 1024), the stream
+        // from sector 2 (at 1536) on; the Workbook entry is the directory's second.
+        QTest::newRow("xls: stream larger than the file") << patched(1024 + 128 + 120, 0x7FFFFFF0);
+        QTest::newRow("xls: sector chain in a loop") << patched(512 + 4 * 3, 2);
+        QTest::newRow("xls: chain past the last sector") << patched(512 + 4 * 3, 5000);
+        QTest::newRow("xls: directory past the file") << patched(48, 90000);
+        QTest::newRow("xls: allocation table past the file") << patched(76, 90000);
+        QTest::newRow("xls: file cut in the stream") << xls.left(xls.size() - 2000);
     }
 
     void damagedPackage()

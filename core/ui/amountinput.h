@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <QVector>
 
 #include <string_view>
 
@@ -75,3 +76,24 @@ AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QStr
 // The refusal of a sheet's line `line` (1 = the first line): "<line>번째 줄 " and CheckSheetAmount's
 // text, which names the column.
 QString SheetLineRefusal(int line, const QString& refusal);
+
+// The sheet's row of each line a page has loaded from a sheet into its grid, kept as lines are
+// removed from the grid, so that a refusal names the row the user finds in the sheet.
+class SheetRows {
+public:
+    void clear() { m_rows.clear(); }
+    void append(int sheetRow) { m_rows.append(sheetRow); }
+    // Forgets grid line `line` (1 = the first line below the heading).
+    void remove(int line)
+    {
+        if (line >= 1 && line <= m_rows.size())
+            m_rows.remove(line - 1);
+    }
+    // The sheet's row of grid line `line`; `line` itself for a line not loaded from the sheet.
+    int row(int line) const { return line >= 1 && line <= m_rows.size() ? m_rows[line - 1] : line; }
+    // SheetLineRefusal for grid line `line`, naming its row of the sheet.
+    QString refusal(int line, const QString& why) const { return SheetLineRefusal(row(line), why); }
+
+private:
+    QVector<int> m_rows;
+};

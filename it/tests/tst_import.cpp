@@ -6,6 +6,7 @@
 #include "gridroutines.h"
 #include "ittest.h"
 #include "page_import.h"
+#include "sheetfiles.h"
 #include "testmain.h"
 
 #include <QComboBox>
@@ -66,6 +67,17 @@ void readFixture(TestDatabase& db, PageImport* p, const QString& sheet = QString
     p->TxtSheet->setText(sheet);
     db.msgs.files << fixture();
     p->Cmd51->click();
+}
+// Reads the workbook at `path` into the plant table import_test.
+std::unique_ptr<FrmIT1> readIntoImportTest(TestDatabase& db, const QString& path)
+{
+    auto w = importPage();
+    PageImport* p = w->Import;
+    p->OptPop->click();
+    p->TxtTable->setText(QStringLiteral("import_test"));
+    db.msgs.files << path;
+    p->Cmd51->click();
+    return w;
 }
 } // namespace
 
@@ -310,12 +322,8 @@ private slots:
         db.exec(Db::Plant, "create table import_test (code number primary key, name text)");
         const QString path = QDir(db.dir()).filePath(QStringLiteral("codes.xlsx"));
         QVERIFY(WriteDemoWorkbook(path, {{1, "1", "하나"}, {2, code, "둘"}}));
-        auto w = importPage();
+        auto w = readIntoImportTest(db, path);
         PageImport* p = w->Import;
-        p->OptPop->click();
-        p->TxtTable->setText(QStringLiteral("import_test"));
-        db.msgs.files << path;
-        p->Cmd51->click();
         if (!box.isEmpty()) {
             QCOMPARE(db.msgs.texts(), QStringList{box});
             QCOMPARE(p->Msfg05->Rows(), 1);
@@ -328,6 +336,81 @@ private slots:
         p->Cmd53->click();
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
         QCOMPARE(db.rows(Db::Plant, "select code, name from import_test where name = '둘'"), QStringList{stored});
+    }
+
+    // A formula cell goes in as the result the sheet saved with it, as the sheet shows it; a formula
+    // saved without its result, or a .xls number cell that holds other digits than were typed,
+    // refuses its line at the load, naming the line and the column; nothing is written.
+    void formulaCells_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QVariant>("supply");  // SUPPLY of the second line
+        QTest::addColumn<QVariant>("vat");     // VAT
+        QTest::addColumn<QString>("stored");   // the second line as stored, or empty
+        QTest::addColumn<QString>("box");      // the load's refusal, or empty
+        for (const char* ext : {"xls", "xlsx"}) {
+            const QString file = QStringLiteral("formulas.") + QLatin1String(ext);
+            QTest::addRow("%s: saved results", ext)
+                << file << TestFormula(1100.0) << TestFormula(110.00000000000001) << "2|1100|110|=D2" << "";
+            QTest::addRow("%s: a result not saved", ext)
+                << file << TestUnsavedFormula() << TestFormula(110.0) << ""
+                << "2번째 줄 SUPPLY 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n"
+                   "엑셀에서 파일을 열어 계산된 결과와 함께 다시 저장해 주세요.";
+        }
+        QTest::newRow("xls: a number of 17 digits")
+            << "figures.xls" << QVariant(12345678901234567.0) << QVariant(1) << ""
+            << "2번째 줄 SUPPLY 칸의 숫자 12345678901234568은(는) 입력한 그대로인지 알 수 없어 저장할 수 없습니다.\n"
+               "엑셀 97-2003 파일(.xls)의 숫자 칸은 15자리까지만 입력한 그대로 담습니다. 텍스트로 입력하거나 .xlsx 파일로 저장해 주세요.";
+    }
+    void formulaCells()
+    {
+        QFETCH(QString, file);
+        QFETCH(QVariant, supply);
+        QFETCH(QVariant, vat);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        TestDatabase db;
+        db.exec(Db::Plant, "create table import_test (code number primary key, supply number, vat number, name text)");
+        const QString path = QDir(db.dir()).filePath(file);
+        QVERIFY(WriteTestSheet(path, {{1, 1, 1000, 100, "하나"}, {2, 2, supply, vat, TestFormula(QStringLiteral("=D2"))}}));
+        auto w = readIntoImportTest(db, path);
+        PageImport* p = w->Import;
+        if (!box.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), QStringList{box});
+            QCOMPARE(p->Msfg05->Rows(), 1);
+            db.msgs.answers << MsgButton::Yes;
+            p->Cmd53->click();
+            QCOMPARE(db.scalar(Db::Plant, "select count(*) from import_test").toInt(), 0);
+            return;
+        }
+        QVERIFY2(db.msgs.texts().isEmpty(), qPrintable(db.msgs.texts().join(" / ")));
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "2 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Plant, "select code, supply, vat, name from import_test where code = 2"), QStringList{stored});
+    }
+
+    // After a line is removed from the grid, the save's refusal names the line's row of the sheet.
+    void refusalNamesTheSheetRow()
+    {
+        TestDatabase db;
+        db.exec(Db::Plant, "create table import_test (code number primary key, name text)");
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("codes.xlsx"));
+        QVERIFY(WriteDemoWorkbook(path, {{"순번", "CODE", "NAME"}, {1, "1", "하나"}, {2, "2", "둘"}}));
+        auto w = readIntoImportTest(db, path);
+        PageImport* p = w->Import;
+        QCOMPARE(p->Msfg05->Rows(), 4);
+        p->Msfg05->setRow(1);
+        p->Cmd52->click();   // the heading line, as the page's note asks
+        // The third row of the sheet holds a figure its column cannot hold (typed after the load).
+        p->Msfg05->setTextMatrix(2, 1, QStringLiteral("99999999999999999999"));
+        db.msgs.clear();
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd53->click();
+        QCOMPARE(db.msgs.texts().size(), 2);
+        QVERIFY2(db.msgs.texts()[1].startsWith(QStringLiteral("저장오류 발생!!!\n3번째 줄 CODE 칸의 숫자 99999999999999999999은(는)")),
+                 qPrintable(db.msgs.texts()[1]));
+        QCOMPARE(db.scalar(Db::Plant, "select count(*) from import_test").toInt(), 0);
     }
 
     void savePop()

@@ -219,24 +219,32 @@ void LedgerImportPage::Cmd11_Click()
         Msfg1->setRows(last + 1);
         int shown = -1;
         const ledgerimport::CellReader cells;
+        m_sheetRows.clear();
         for (int r = 1; r <= last; ++r) {
-            // The lines end at the first row without a number in column A.
+            // The lines end at the first row without a number in column A; a cell the sheet does
+            // not hold as it shows it (a formula saved without its result) refuses its line.
             const QString first = wb.text(r, 1);
+            QString why = wb.unreadable(r, 1, Msfg1->TextMatrix(0, LedgerSheetColumn::SheetA));
+            if (!why.isEmpty()) {
+                refused = SheetLineRefusal(r, why);
+                break;
+            }
             if (first.trimmed().isEmpty())
                 break;
             Msfg1->setTextMatrix(r, LedgerSheetColumn::SheetA, first);
-            for (int c = 1; c <= 12; ++c) {
+            for (int c = 1; c <= 12 && refused.isEmpty(); ++c) {
                 const QString cell = wb.text(r, c + 1);
                 Msfg1->setTextMatrix(r, c, cell);
                 // A figure goes in as the sheet writes it or its line is refused here; a text that
                 // is no number is the save's to refuse (a heading line is loaded like the others).
                 QVariant value;
-                QString why;
-                if (refused.isEmpty() && cells.value(c - 1, cell, &value, &why) == AmountRead::Refused)
+                why = wb.unreadable(r, c + 1, QString::fromUtf8(ledgerimport::kColumns[c - 1]));
+                if (!why.isEmpty() || cells.value(c - 1, cell, &value, &why) == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
             if (!refused.isEmpty())
                 break;
+            m_sheetRows.append(r);
             loaded = r;
             const int percent = int(qint64(r) * 100 / last);
             if (percent != shown) {
@@ -265,6 +273,7 @@ void LedgerImportPage::Cmd12_Click()
         return;
     }
     Msfg1->RemoveItem(row);
+    m_sheetRows.remove(row);
 }
 
 void LedgerImportPage::Cmd13_Click()
@@ -303,11 +312,11 @@ void LedgerImportPage::Cmd13_Click()
                     case AmountRead::NotNumber:
                         // The cell that stopped the save, as the user reads it.
                         why = QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다.")
-                                  .arg(r)
+                                  .arg(m_sheetRows.row(r))
                                   .arg(QString::fromUtf8(ledgerimport::kColumns[c]), Msfg1->TextMatrix(r, c + 1).trimmed());
                         break;
                     case AmountRead::Refused:
-                        why = SheetLineRefusal(r, why);
+                        why = m_sheetRows.refusal(r, why);
                         break;
                     }
                     ok = w.fail(kSaveFailed + QLatin1Char('\n') + why);

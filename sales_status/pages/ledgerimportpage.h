@@ -83,4 +83,6 @@ private:
     void hideProgress();
 
     QVector<QVariant> m_rowIds;
+    // The sheet's row of each of Msfg1's lines.
+    SheetRows m_sheetRows;
 };

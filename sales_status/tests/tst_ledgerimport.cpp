@@ -10,6 +10,7 @@
 #include "screenshot.h"
 #include "salesstatusrules.h"
 #include "salesstatustest.h"
+#include "sheetfiles.h"
 #include "testmain.h"
 #include "appsettings.h"
 
@@ -41,6 +42,19 @@ QString sheet(const TestDatabase& db, const QString& name, const QList<QVariantL
 QVariantList ledgerRow(int no, const QVariant& an8, const QVariant& day, const QVariant& item, const QVariant& qty = 10)
 {
     return {no, an8, day, item, 560, qty, 5600, 560, QVariant(), QVariant(), 6160, QVariant(), 10};
+}
+
+// Three ledger lines in the workbook `name` of the database's folder, the second (item "X") with
+// the figures `supply` and `vat`.
+QString threeLines(const TestDatabase& db, const QString& name, const QVariant& supply, const QVariant& vat)
+{
+    QVariantList second = ledgerRow(2, 33033, 20240302, "X");
+    second[6] = supply;
+    second[7] = vat;
+    const QString path = QDir(db.dir()).filePath(name);
+    if (!WriteTestSheet(path, {ledgerRow(1, 33033, 20240301, "A"), second, ledgerRow(3, 33033, 20240303, "C")}))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
 }
 
 std::unique_ptr<FrmSale3> openPage(const QString& dept = QStringLiteral("영업관리"))
@@ -293,10 +307,7 @@ private slots:
         TestDatabase db;
         auto w = openPage();
         LedgerImportPage& p = *w->Page1;
-        QVariantList second = ledgerRow(2, 33033, 20240302, "X");
-        second[6] = supply;
-        second[7] = vat;
-        load(db, *w, sheet(db, "figures.xlsx", {ledgerRow(1, 33033, 20240301, "A"), second, ledgerRow(3, 33033, 20240303, "C")}));
+        load(db, *w, threeLines(db, "figures.xlsx", supply, vat));
         if (!box.isEmpty()) {
             QCOMPARE(db.msgs.texts(), QStringList{box});
             QCOMPARE(p.Msfg1->Rows(), 1);
@@ -316,6 +327,79 @@ private slots:
         const QStringList figures = stored.split(QLatin1Char('|'));
         const int row = column(*p.Msfg11, 4).indexOf(QStringLiteral("X")) + 1;
         QCOMPARE((QStringList{p.Msfg11->TextMatrix(row, StoredLedgerColumn::Supply), p.Msfg11->TextMatrix(row, StoredLedgerColumn::Vat)}), figures);
+    }
+
+    // A formula cell goes in as the result the sheet saved with it, as the sheet shows it (=E*F,
+    // =G*0.1); a formula saved without its result, or a .xls number cell that holds other digits
+    // than were typed, refuses its line at the load, naming the line and the column.
+    void formulaCells_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QVariant>("supply");  // 공급가액 of the second line
+        QTest::addColumn<QVariant>("vat");     // 부가세액
+        QTest::addColumn<QString>("stored");   // 공급가액|부가세액 as stored, or empty
+        QTest::addColumn<QString>("box");      // the load's refusal, or empty
+        for (const char* ext : {"xls", "xlsx"}) {
+            const QString file = QStringLiteral("formulas.") + QLatin1String(ext);
+            QTest::addRow("%s: saved results", ext) << file << TestFormula(560.0 * 10) << TestFormula(560.0000000000001) << "5600|560" << "";
+            QTest::addRow("%s: a result not saved", ext)
+                << file << TestFormula(5600.0) << TestUnsavedFormula() << ""
+                << "2번째 줄 부가세액 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n"
+                   "엑셀에서 파일을 열어 계산된 결과와 함께 다시 저장해 주세요.";
+        }
+        QTest::newRow("xls: a number of 17 digits")
+            << "figures.xls" << QVariant(12345678901234567.0) << QVariant(560) << ""
+            << "2번째 줄 공급가액 칸의 숫자 12345678901234568은(는) 입력한 그대로인지 알 수 없어 저장할 수 없습니다.\n"
+               "엑셀 97-2003 파일(.xls)의 숫자 칸은 15자리까지만 입력한 그대로 담습니다. 텍스트로 입력하거나 .xlsx 파일로 저장해 주세요.";
+        QTest::newRow("xls: a number of 16 digits below 2^53")
+            << "figures.xls" << QVariant(1234567890123456.0) << QVariant(0.5) << "1234567890123456|0.5" << "";
+    }
+    void formulaCells()
+    {
+        QFETCH(QString, file);
+        QFETCH(QVariant, supply);
+        QFETCH(QVariant, vat);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        load(db, *w, threeLines(db, file, supply, vat));
+        if (!box.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), QStringList{box});
+            QCOMPARE(p.Msfg1->Rows(), 1);
+            db.msgs.clear();
+            p.Cmd13->click();
+            QVERIFY(db.msgs.texts().isEmpty());
+            QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.거래원장").toInt(), 0);
+            return;
+        }
+        QCOMPARE(db.msgs.texts(), QStringList{"3 line 불러오기 완료"});
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd13->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "3 건의 데이타를 저장하였습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 공급가액, 부가세액 from tesmar.거래원장 where 품목 = 'X'"), QStringList{stored});
+    }
+
+    // After a line is removed from the grid, the save's refusal names the line's row of the sheet.
+    void refusalNamesTheSheetRow()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        QVariantList third = ledgerRow(3, 33033, 20240303, "C");
+        third[5] = QStringLiteral("열개");
+        load(db, *w, sheet(db, "removed.xlsx", {{"번호", "거래처", "일자", "품목"}, ledgerRow(2, 33033, 20240302, "B"), third}));
+        p.Msfg1->setRow(1);
+        p.Msfg1->setRowSel(1);
+        p.Cmd12->click();   // the heading line
+        QCOMPARE(p.Msfg1->Rows(), 3);
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd13->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!\n3번째 줄 수량: '열개'은(는) 숫자가 아닙니다."}));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.거래원장").toInt(), 0);
     }
 
     // A figure of a line that the save reads anew is held to the column as the load holds it.

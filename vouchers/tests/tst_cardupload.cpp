@@ -3,6 +3,7 @@
 #include "page_cardupload.h"
 #include "frmactbiz.h"
 #include "recordset.h"
+#include "sheetfiles.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 #include "vouchertest.h"
@@ -163,6 +164,54 @@ private slots:
         load(db, *w, QDir(db.dir()).filePath("없음.xlsx"));
         QCOMPARE(db.msgs.texts(), QStringList{"줄 오류"});
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 1);
+    }
+
+    // A formula cell goes in as the result the sheet saved with it; a formula saved without its
+    // result, or a .xls number cell that holds other digits than were typed, refuses the load at
+    // its line, naming the line and the column; nothing is written.
+    void formulaCells_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QVariant>("amount");  // 승인금액 of the second line
+        QTest::addColumn<QVariant>("vat");     // 부가세
+        QTest::addColumn<QString>("stored");   // 승인금액|부가세 of the second line as stored, or empty
+        QTest::addColumn<QString>("box");      // the load's refusal, or empty
+        for (const char* ext : {"xls", "xlsx"}) {
+            const QString file = QStringLiteral("승인.") + QLatin1String(ext);
+            QTest::addRow("%s: saved results", ext) << file << TestFormula(1000 * 1.1) << TestFormula(1100 / 11.0) << "1100|100" << "";
+            QTest::addRow("%s: a result not saved", ext)
+                << file << TestUnsavedFormula() << TestFormula(100.0) << ""
+                << "2번째 줄 승인금액 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n"
+                   "엑셀에서 파일을 열어 계산된 결과와 함께 다시 저장해 주세요.";
+        }
+        QTest::newRow("xls: an amount of 17 digits")
+            << "승인.xls" << QVariant(12345678901234567.0) << QVariant(0) << ""
+            << "2번째 줄 승인금액 칸의 숫자 12345678901234568은(는) 입력한 그대로인지 알 수 없어 저장할 수 없습니다.\n"
+               "엑셀 97-2003 파일(.xls)의 숫자 칸은 15자리까지만 입력한 그대로 담습니다. 텍스트로 입력하거나 .xlsx 파일로 저장해 주세요.";
+    }
+    void formulaCells()
+    {
+        QFETCH(QString, file);
+        QFETCH(QVariant, amount);
+        QFETCH(QVariant, vat);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = OpenActBiz();
+        const QString path = QDir(db.dir()).filePath(file);
+        QVERIFY(WriteTestSheet(path, {{"2018-07-03", "30012345", "1234-5678-9012-3456", 2200, 200, "214-81-71001"},
+                                      {"2018-07-04", "30012346", "4518-4411-2233-0001", amount, vat, "312-85-71002"}}));
+        load(db, *w, path);
+        if (!box.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), QStringList{box});
+            QCOMPARE(w->CardUpload->Msfg05->Rows(), 1);
+            QVERIFY(w->CardUpload->Lbl_Path->text().isEmpty());
+            return;
+        }
+        QVERIFY2(db.msgs.texts().isEmpty(), qPrintable(db.msgs.texts().join(" / ")));
+        save(db, *w);
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", report(2, "3,300")}));
+        QCOMPARE(db.rows(Db::Erp, "select 승인금액, 부가세 from tesmar.biz카드사내역 where 승인번호 = '30012346'"), QStringList{stored});
     }
 
     void lineLimit()
