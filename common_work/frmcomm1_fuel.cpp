@@ -310,6 +310,8 @@ void FrmComm1::Cmd집계조회_Click()
         g->setCellFontBold(r, c, true);
     }
     g->setHasTotalRow(true);
+    // The figures and their bold totals whole: a column too narrow for them widens.
+    WidenColumnsToFit(*g);
 }
 
 void FrmComm1::Cmd집계엑셀_Click()

@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "frmit11.h"
 #include "frmit21.h"
@@ -434,7 +435,7 @@ void FrmIT1::Msfg01_MouseDown()
 
 void FrmIT1::Msfg01_MouseUp()
 {
-    Software->LblSum->setText(FormatDecimal(GridSelectionSum(*Software->Msfg01), QStringLiteral("#,##0")));
+    SetGrownText(Software->LblSum, FormatDecimal(GridSelectionSum(*Software->Msfg01), QStringLiteral("#,##0")));
 }
 
 void FrmIT1::CmdEx_Click()

@@ -260,8 +260,9 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
 
 void PageReceipts::showTotals()
 {
-    Lbl송장합->setText(m_invoiceTotal.format(QStringLiteral("#,##0")));
-    Lbl실중량합->setText(m_netTotal.format(QStringLiteral("#,##0")));
+    // A total wider than its label grows it into free room, then narrows its letters: never cut.
+    SetGrownText(Lbl송장합, m_invoiceTotal.format(QStringLiteral("#,##0")));
+    SetGrownText(Lbl실중량합, m_netTotal.format(QStringLiteral("#,##0")));
 }
 
 FlexGrid* PageReceipts::ExportGrid()

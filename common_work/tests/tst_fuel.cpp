@@ -6,6 +6,7 @@
 #include "page_outings.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -279,6 +280,36 @@ private slots:
         p->Cmd집계조회->click();
         QCOMPARE(g->Rows(), 3);
         QCOMPARE(g->TextMatrix(1, OutingTotalsColumn::Name), QStringLiteral("이사원"));
+    }
+
+    // Amounts of billions and their bold totals are shown whole: a column too narrow for them
+    // widens; the texts keep every digit.
+    void totalsWhole_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("ten digits") << "1234567890" << "2,469,135,780";
+        QTest::newRow("fifteen digits") << "123456789012345" << "246,913,578,024,690";
+    }
+    void totalsWhole()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, total);
+        TestDatabase db;
+        AddEmployee(db, "47001", "김사원", "2");
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실,사업부,연료금액,감가,통행료) values "
+                         "(1,'20240510','47001','김사원',10,0,2,1,?,0,?), (2,'20240511','47001','김사원',5,0,2,1,?,0,?)",
+                 {amount, amount, amount, amount});
+        auto w = open(db);
+        PageOutings* p = w->Page4;
+        p->Cbo년월->setCurrentIndex(5);
+        p->Cmd집계조회->click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        FlexGrid* g = p->Msfg041;
+        QCOMPARE(g->Rows(), 3);
+        QCOMPARE(g->TextMatrix(2, OutingTotalsColumn::Toll), total);
+        QCOMPARE(g->TextMatrix(2, OutingTotalsColumn::Costs), total);
+        QCOMPARE(xovtest::GridCellsCut(*g, QStringLiteral("Msfg041")), QStringList());
     }
 
     // Outside IT and general affairs the handlers do nothing.

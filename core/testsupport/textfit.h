@@ -20,6 +20,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace xovtest {
@@ -205,6 +206,15 @@ inline QStringList GridCellsCut(const FlexGrid& g, const QString& path, int samp
                        .arg(path).arg(c).arg(g.TextMatrix(0, c)).arg(room).arg(cut).arg(example);
     }
     return out;
+}
+
+// The rows of a table of cases for a label showing long figures, under the column "figure": a
+// sum of 19 characters and one of 26.
+inline void AddLongFigureRows()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("19 characters") << QStringLiteral("123,456,789,012,345");
+    QTest::newRow("26 characters") << QStringLiteral("12,345,678,901,234,567,890");
 }
 
 // What a label showing a figure does wrong, as the user would see it: its text wider than the room

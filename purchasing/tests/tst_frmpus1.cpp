@@ -18,6 +18,8 @@
 #include "purchasingtest.h"
 #include "purchasingwindows.h"
 #include "testmain.h"
+#include "screenshot.h"
+#include "textfit.h"
 #include "windowpictures.h"
 #include "windowregistry.h"
 
@@ -478,6 +480,33 @@ private slots:
         QCOMPARE(w->SSTab1->size(), tab);
         QCOMPARE(w->Page3->Msfg3->size(), grid);
         QCOMPARE(w->Page1->Msfg1tel->size(), tel);
+    }
+
+    // A sum of 19 or 26 characters grows its box into free room only, then narrows its letters:
+    // whole, never over its caption "선택한 셀의 합계 :" nor out of the window.
+    void selectionSumCoversNothing_data()
+    {
+        xovtest::AddLongFigureRows();
+    }
+    void selectionSumCoversNothing()
+    {
+        QFETCH(QString, figure);
+        TestDatabase db;
+        auto w = OpenPurchasing();
+        w->SSTab1->setCurrentIndex(FrmPus1::PageItemsIndex);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        FlexGrid* g = w->Page3->Msfg3;
+        g->setRows(2);
+        g->setTextMatrix(1, MonthlyItemColumn::Amount, figure);
+        g->scrollTo(g->gridModel()->index(0, MonthlyItemColumn::Amount));
+        const QPoint cell = g->visualRect(g->gridModel()->index(0, MonthlyItemColumn::Amount)).center();
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(w->LblSum->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(w->LblSum), QStringList());
+        QVERIFY(!w->LblSum->geometry().intersects(w->Label7->geometry()));
+        xovtest::ShootWidget(*w, QStringLiteral("frmpus1-selectionsum-%1.png").arg(figure.size()));
     }
 
     void selectionSumAndSort()

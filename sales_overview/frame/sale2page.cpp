@@ -2,6 +2,7 @@
 
 #include "flexgrid.h"
 #include "gridroutines.h"
+#include "controls.h"
 #include "numberformat.h"
 
 #include <QFontMetrics>
@@ -14,7 +15,7 @@ void Sale2Page::SumSelections(FlexGrid* grid)
         GridSelectionStart(*grid);
     });
     connect(grid, &FlexGrid::MouseUp, this, [this, grid] {
-        Context().SelectionSumLabel()->setText(FormatDecimal(GridSelectionSum(*grid), QStringLiteral("#,##0")));
+        SetGrownText(Context().SelectionSumLabel(), FormatDecimal(GridSelectionSum(*grid), QStringLiteral("#,##0")));
     });
 }
 

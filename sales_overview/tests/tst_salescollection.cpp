@@ -9,6 +9,8 @@
 #include "salescollectionquery.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "screenshot.h"
+#include "textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,6 +213,35 @@ private slots:
         QVERIFY(OpenQuery(salescollection::TotalsQuery(x.w->Filter(), false), rs));
         QCOMPARE(rs.number(QStringLiteral("qzuprc")), 1234.5);
         QCOMPARE(rs.number(QStringLiteral("qzuorg")), 12.5);
+    }
+
+    // Totals of 19 and 26 characters in the label bar: each box shows its figure whole, in letters
+    // as narrow as it needs, never over its neighbour box or a caption.
+    void totalLabelsCoverNothing_data()
+    {
+        QTest::addColumn<qlonglong>("amount");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("19 characters") << 61728394506172LL << "123,456,789,012,344";
+        QTest::newRow("26 characters") << 6172839450617283945LL << "12,345,678,901,234,567,890";
+    }
+    void totalLabelsCoverNothing()
+    {
+        QFETCH(qlonglong, amount);
+        QFETCH(QString, total);
+        TestDatabase db;
+        customers(db);
+        addSale(db, Sale{.days = -2, .supply = amount, .vat = amount, .gross = amount});
+        addSale(db, Sale{.days = -1, .supply = amount, .vat = amount, .gross = amount});
+        Window x;
+        x.w->show();
+        x.page->CmdTot_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(x.totals().mid(1, 3), (QStringList{total, total, total}));
+        QStringList faults;
+        for (QLabel* l : {x.page->LblWt, x.page->LblAmt, x.page->LblTax, x.page->LblTot, x.page->LblSale, x.page->Lblmoney, x.page->Lbleom})
+            faults << xovtest::LabelFaults(l);
+        QCOMPARE(faults, QStringList());
+        xovtest::ShootWidget(*x.w, QStringLiteral("salescollection-totals-%1.png").arg(total.size()));
     }
 
     // By product: the sales summed per store, customer, item and price; no collection row, no day.

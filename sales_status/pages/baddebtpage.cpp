@@ -65,9 +65,11 @@ int Fill(FlexGrid& grid, RecordSet& rs)
         {.col = BadDebtColumn::StopDay, .text = base},
         {.col = BadDebtColumn::BaseAmount, .field = QStringLiteral("기준금액"), .format = amount},
         {.col = BadDebtColumn::DepositDay, .text = deposit, .foreColor = blue, .totalText = QStringLiteral("합계")},
-        {.col = BadDebtColumn::Deposit, .field = QStringLiteral("입금액"), .format = amount, .foreColor = blue},
+        {.col = BadDebtColumn::Deposit, .field = QStringLiteral("입금액"), .format = amount, .foreColor = blue,
+         .total = GridTotal::Sum, .totalFormat = QStringLiteral("#,##0")},
         {.col = BadDebtColumn::DepositPlain, .field = QStringLiteral("입금액"), .foreColor = white},
-        {.col = BadDebtColumn::Balance, .field = QStringLiteral("잔액"), .format = amount},
+        {.col = BadDebtColumn::Balance, .field = QStringLiteral("잔액"), .format = amount,
+         .total = GridTotal::Sum, .totalFormat = QStringLiteral("#,##0")},
         {.col = BadDebtColumn::BalancePlain, .field = QStringLiteral("잔액"), .foreColor = white},
         {.col = BadDebtColumn::Note, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
     };
@@ -87,9 +89,9 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     rs.moveFirst();
     const int t = n + 1;
     grid.setCellAlignment(t, BadDebtColumn::DepositDay, flexAlignCenterCenter);
-    grid.setTextMatrix(t, BadDebtColumn::Deposit, deposits.format(QStringLiteral("#,##0")));
+    // The formatted sums are the fill's own total row (their columns widen to them); the plain
+    // ones beside them are written here.
     grid.setTextMatrix(t, BadDebtColumn::DepositPlain, plainSum(deposits));
-    grid.setTextMatrix(t, BadDebtColumn::Balance, balances.format(QStringLiteral("#,##0")));
     grid.setTextMatrix(t, BadDebtColumn::BalancePlain, plainSum(balances));
     for (int c = BadDebtColumn::DepositDay; c <= BadDebtColumn::Note; ++c)
         grid.setCellBackColor(t, c, QColor(255, 255, 0));

@@ -6,6 +6,7 @@
 #include "salesstatustest.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,6 +221,52 @@ private slots:
         w->CmdQry_Click();
         QCOMPARE(gridRows(*p.Msfg5, 6, 10).last(),
                  QStringLiteral("합계|9,999,999,999,999,991| 9999999999999991|999,999,999,999,999| 999999999999999"));
+    }
+
+    // The page keeps its drawn widths for its texts, but a deposit or balance of billions and
+    // the total row under it are shown whole: their columns widen to them.
+    void figuresWhole_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("1,234,567,890") << 1234567890.0 << "1,234,567,890" << "1,236,367,890";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123,456,789,012,345" << "123,456,790,812,345";
+    }
+    void figuresWhole()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        QFETCH(QString, total);
+        TestDatabase db;
+        fixture(db);
+        deposit(db, 30044, "20240302", amount, amount);
+        auto w = openPage();
+        BadDebtPage& p = *w->Page5;
+        const FlexGrid& g = *p.Msfg5;
+        QList<int> drawn;
+        for (int c : {BadDebtColumn::CustomerName, BadDebtColumn::DepositPlain, BadDebtColumn::BalancePlain})
+            drawn << g.ColWidth(c);
+        w->CmdQry_Click();
+        const int last = g.Rows() - 1;
+        int row = 0;
+        for (int r = 1; r < last; ++r)
+            if (g.TextMatrix(r, BadDebtColumn::Customer) == QStringLiteral("30044"))
+                row = r;
+        QVERIFY(row > 0);
+        QCOMPARE(g.TextMatrix(row, BadDebtColumn::Deposit), shown);
+        QCOMPARE(g.TextMatrix(row, BadDebtColumn::Balance), shown);
+        QCOMPARE(g.TextMatrix(last, BadDebtColumn::Deposit), total);
+        const QFontMetrics fm(g.font());
+        for (int c : {BadDebtColumn::Deposit, BadDebtColumn::Balance, BadDebtColumn::BaseAmount}) {
+            const QString column = QStringLiteral("column %1 ").arg(c);
+            for (const QString& cut : xovtest::GridCellsCut(g, QStringLiteral("Msfg5")))
+                QVERIFY2(!cut.contains(column), qPrintable(cut));
+        }
+        // The page's narrow text columns stay as drawn.
+        QCOMPARE((QList<int>{g.ColWidth(BadDebtColumn::CustomerName), g.ColWidth(BadDebtColumn::DepositPlain),
+                             g.ColWidth(BadDebtColumn::BalancePlain)}),
+                 drawn);
     }
 
     void managedStores()

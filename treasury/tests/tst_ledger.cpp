@@ -797,6 +797,32 @@ private slots:
         QCOMPARE(docs, (QStringList{"1", "2", "5", "6", "7", "8"}));
     }
 
+    // A sum of 19 or 26 characters grows its box into free room only, then narrows its letters:
+    // whole, never over its caption "선택한 셀의 합계" nor out of the page.
+    void selectionSumCoversNothing_data()
+    {
+        xovtest::AddLongFigureRows();
+    }
+    void selectionSumCoversNothing()
+    {
+        QFETCH(QString, figure);
+        TestDatabase db;
+        insertCases(db);
+        auto w = OpenTreasury();
+        // Maximised in the main window at 1280 x 768.
+        w->resize(1280, 690);
+        w->show();
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        FlexGrid& list = *w->Page0->Msfg;
+        list.setTextMatrix(1, 10, figure);
+        dragCells(list, 1, 10, 1, 10);
+        QCOMPARE(w->Page0->LblSum->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(w->Page0->LblSum), QStringList());
+        QVERIFY(!w->Page0->LblSum->geometry().intersects(w->Page0->Label31->geometry()));
+        xovtest::ShootWidget(*w, QStringLiteral("ledger-selectionsum-%1.png").arg(figure.size()));
+    }
+
     // The sum of a dragged block of the list, emptied by the next query.
     void selectionSum()
     {

@@ -5,6 +5,8 @@
 #include "recordset.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "screenshot.h"
+#include "textfit.h"
 #include "weighingrules.h"
 #include "weighingtest.h"
 
@@ -177,6 +179,47 @@ private slots:
         QTEST(g->TextMatrix(1, ReceiptColumn::Difference), "diff");
         QTEST(w->Page0->Lbl실중량합->text(), "netTotal");
         QTEST(w->Page0->Lbl송장합->text(), "invoiceTotal");
+    }
+
+    // The two total labels (68 px, right-aligned, between captions) show a month of 100,000,000 kg
+    // and totals of 22 and 26 characters whole: grown into free room only, then narrowed; never
+    // cut at the left, never over "실중량 합계", "송장량 합계" or each other.
+    void totalLabelsShowWholeFigures_data()
+    {
+        QTest::addColumn<qlonglong>("gross");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("100,000,000") << 100000000LL << 1 << "100,000,000";
+        QTest::newRow("22 characters") << 12345678901290336LL << 1 << "12,345,678,901,290,336";
+        QTest::newRow("26 characters") << 6172839450617283945LL << 2 << "12,345,678,901,234,567,890";
+    }
+    void totalLabelsShowWholeFigures()
+    {
+        QFETCH(qlonglong, gross);
+        QFETCH(int, passes);
+        QFETCH(QString, total);
+        TestDatabase db;
+        for (int i = 0; i < passes; ++i) {
+            const QString car = QString::number(4521 + i);
+            AddPass(db, kDay, "입고", car, "09:12", "14:25", gross, 0);
+            AddReceipt(db, {.car = car, .day = kYmd, .time = "09:12", .material = "대두박", .invoice = gross});
+        }
+        auto w = openOn(QDate(2024, 3, 5));
+        w->show();
+        PageReceipts* p = w->Page0;
+        const QFont own = p->Lbl실중량합->font();
+        w->CmdQry_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(p->Lbl실중량합->text(), total);
+        QCOMPARE(p->Lbl송장합->text(), total);
+        QCOMPARE(xovtest::LabelFaults(p->Lbl실중량합) + xovtest::LabelFaults(p->Lbl송장합), QStringList());
+        QVERIFY(!p->Lbl실중량합->geometry().intersects(p->Lbl송장합->geometry()));
+        xovtest::ShootWidget(*w, QStringLiteral("receipts-totals-%1.png").arg(total.size()));
+        // A small total again: the labels' own font.
+        db.exec(Db::Plant, "delete from truckschedule");
+        w->CmdQry_Click();
+        QCOMPARE(p->Lbl실중량합->text(), QStringLiteral("0"));
+        QCOMPARE(p->Lbl실중량합->font(), own);
     }
 
     void totals()
