@@ -125,11 +125,12 @@ namespace {
 // What a cell binds for a column of the target: NULL for an empty cell; in a numeric column (one
 // with a rule) the figure exactly (CheckSheetAmount's value), Refused with the reason in *why when
 // the column cannot hold it exactly; any other text as it stands (the database refuses what it
-// cannot convert).
-AmountRead cellValue(const AmountRule* rule, const QString& name, const QString& cell, QVariant* value, QString* why)
+// cannot convert). `value` may be null (a load asks only whether the cell is refused).
+AmountRead cellValue(const AmountRule* rule, const QString& name, QStringView cell, QVariant* value, QString* why)
 {
     if (cell.isEmpty()) {
-        *value = QVariant();
+        if (value)
+            *value = QVariant();
         return AmountRead::Read;
     }
     if (rule) {
@@ -137,7 +138,8 @@ AmountRead cellValue(const AmountRule* rule, const QString& name, const QString&
         if (read != AmountRead::NotNumber)
             return read;
     }
-    *value = cell;
+    if (value)
+        *value = cell.toString();
     return AmountRead::Read;
 }
 
@@ -304,10 +306,10 @@ void PageImport::Cmd51_Click()
                 const QString cell = hh1.text(r, c + 1);
                 Msfg05->setTextMatrix(r, c, cell);
                 // A figure goes in as the sheet writes it, or its line is refused here.
-                QVariant value;
                 QString why = hh1.unreadable(r, c + 1, nameOf(m_target, c - 1));
                 if (!why.isEmpty()
-                    || cellValue(ruleOf(rules, c - 1), nameOf(m_target, c - 1), cell, &value, &why) == AmountRead::Refused)
+                    || cellValue(ruleOf(rules, c - 1), nameOf(m_target, c - 1), cell, nullptr, &why)
+                           == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
             if (!refused.isEmpty())
@@ -386,7 +388,7 @@ void PageImport::Cmd53_Click()
             for (int c = 0; c < columns; ++c) {
                 QVariant value;
                 QString why;
-                if (cellValue(ruleOf(rules, c), nameOf(target, c), Msfg05->TextMatrix(r, c + 1), &value, &why)
+                if (cellValue(ruleOf(rules, c), nameOf(target, c), Msfg05->textView(r, c + 1), &value, &why)
                     == AmountRead::Refused)
                     return w.fail(QStringLiteral("저장오류 발생!!!\n") + m_sheetRows.refusal(r, why));
                 q.rebind(c, value);

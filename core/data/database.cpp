@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 #include <functional>
 
 namespace {
@@ -98,6 +99,31 @@ bool standInExec(const QSqlDatabase& db, const char* sql, QSqlError* error)
 
 const char* kClosedText = "연결이 닫혀 있거나 사용할 수 없습니다. (The connection cannot be used to perform this operation. It is either closed or invalid in this context.)";
 
+// `s` in UTF-8 into `out`, reusing its memory; false (out undefined) for a text holding a
+// surrogate, which QString::toUtf8 writes in its own way.
+bool utf8Into(std::string& out, QStringView s)
+{
+    out.resize(size_t(s.size()) * 3);
+    char* p = out.data();
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *p++ = char(u);
+        } else if (u < 0x800) {
+            *p++ = char(0xc0 | (u >> 6));
+            *p++ = char(0x80 | (u & 0x3f));
+        } else if (ch.isSurrogate()) {
+            return false;
+        } else {
+            *p++ = char(0xe0 | (u >> 12));
+            *p++ = char(0x80 | ((u >> 6) & 0x3f));
+            *p++ = char(0x80 | (u & 0x3f));
+        }
+    }
+    out.resize(size_t(p - out.data()));
+    return true;
+}
+
 void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
 {
     // An empty text is NULL, as the server stores it.
@@ -110,6 +136,12 @@ void bindSqlite(sqlite3_stmt* st, int idx, const QVariant& v)
         const QString& s = *static_cast<const QString*>(v.constData());
         if (s.isEmpty()) {
             sqlite3_bind_null(st, idx);
+            return;
+        }
+        // SQLite copies the text: one buffer serves every value of a run of many lines.
+        thread_local std::string utf8;
+        if (utf8Into(utf8, s)) {
+            sqlite3_bind_text(st, idx, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
             return;
         }
         const QByteArray t = s.toUtf8();
@@ -753,8 +785,11 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             *err = engineError(sqlite3_extended_errcode(m_sqlite), QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
         return false;
     };
-    // The one statement form the engine carries out itself: the session kill.
-    if (const std::optional<bool> killed = DbFunctions::runKillSession(m_sqlite, sql, err)) {
+    // The one statement form the engine carries out itself: the session kill. A statement run
+    // again at once (each line of a save) is the last one prepared, which a kill never is, and
+    // its text is not read again.
+    const bool again = !m_statements.empty() && !m_statements.back()->inUse && sameText(m_statements.back()->sql, sql);
+    if (const std::optional<bool> killed = again ? std::nullopt : DbFunctions::runKillSession(m_sqlite, sql, err)) {
         if (!*killed && err)
             err->source = source();
         if (*killed && out) {

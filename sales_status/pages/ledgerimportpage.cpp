@@ -30,23 +30,27 @@ namespace ledgerimport {
 
 CellReader::CellReader()
 {
-    for (int c = 0; c < int(m_rules.size()); ++c)
+    for (int c = 0; c < int(m_rules.size()); ++c) {
+        m_names[size_t(c)] = QString::fromUtf8(kColumns[c]);
         if (c != kItemColumn)
-            m_rules[size_t(c)] = AmountRule({QStringLiteral("tesmar.거래원장"), QString::fromUtf8(kColumns[c])});
+            m_rules[size_t(c)] = AmountRule({QStringLiteral("tesmar.거래원장"), m_names[size_t(c)]});
+    }
 }
 
-AmountRead CellReader::value(int column, const QString& cell, QVariant* value, QString* refusal) const
+AmountRead CellReader::value(int column, QStringView cell, QVariant* value, QString* refusal) const
 {
-    const QString t = cell.trimmed();
+    const QStringView t = cell.trimmed();
     if (t.isEmpty()) {
-        *value = QVariant();
+        if (value)
+            *value = QVariant();
         return AmountRead::Read;
     }
     if (column == kItemColumn) {
-        *value = t;
+        if (value)
+            *value = t.toString();
         return AmountRead::Read;
     }
-    return CheckSheetAmount(t, m_rules[size_t(column)], QString::fromUtf8(kColumns[column]), value, refusal);
+    return CheckSheetAmount(t, m_rules[size_t(column)], m_names[size_t(column)], value, refusal);
 }
 
 } // namespace ledgerimport
@@ -219,6 +223,9 @@ void LedgerImportPage::Cmd11_Click()
         Msfg1->setRows(last + 1);
         int shown = -1;
         const ledgerimport::CellReader cells;
+        std::array<QString, 12> captions;
+        for (int c = 0; c < 12; ++c)
+            captions[c] = QString::fromUtf8(ledgerimport::kColumns[c]);
         m_sheetRows.clear();
         for (int r = 1; r <= last; ++r) {
             // The lines end at the first row without a number in column A; a cell the sheet does
@@ -237,9 +244,8 @@ void LedgerImportPage::Cmd11_Click()
                 Msfg1->setTextMatrix(r, c, cell);
                 // A figure goes in as the sheet writes it or its line is refused here; a text that
                 // is no number is the save's to refuse (a heading line is loaded like the others).
-                QVariant value;
-                why = wb.unreadable(r, c + 1, QString::fromUtf8(ledgerimport::kColumns[c - 1]));
-                if (!why.isEmpty() || cells.value(c - 1, cell, &value, &why) == AmountRead::Refused)
+                why = wb.unreadable(r, c + 1, captions[c - 1]);
+                if (!why.isEmpty() || cells.value(c - 1, cell, nullptr, &why) == AmountRead::Refused)
                     refused = SheetLineRefusal(r, why);
             }
             if (!refused.isEmpty())
@@ -305,7 +311,7 @@ void LedgerImportPage::Cmd13_Click()
                 for (int c = 0; c < 12 && ok; ++c) {
                     QVariant v;
                     QString why;
-                    switch (cells.value(c, Msfg1->TextMatrix(r, LedgerSheetColumn::Customer + c), &v, &why)) {
+                    switch (cells.value(c, Msfg1->textView(r, LedgerSheetColumn::Customer + c), &v, &why)) {
                     case AmountRead::Read:
                         insert.rebind(c, v);
                         continue;

@@ -27,14 +27,16 @@ constexpr int kMaxLines = 10000;
 // within 64 bits as an integer, any other as its plain text, which the database converts into the
 // column without rounding. NotNumber when a number column's text reads as no number; Refused, with
 // the reason naming the column in *refusal, for a number the column cannot hold exactly. The
-// columns' rules are looked up once, for a load or a save.
+// columns' rules and names are looked up once, for a load or a save. `value` may be null (a load
+// asks only whether the cell is refused).
 class CellReader {
 public:
     CellReader();
-    AmountRead value(int column, const QString& cell, QVariant* value, QString* refusal = nullptr) const;
+    AmountRead value(int column, QStringView cell, QVariant* value, QString* refusal = nullptr) const;
 
 private:
     std::array<AmountRule, 12> m_rules;
+    std::array<QString, 12> m_names;
 };
 
 } // namespace ledgerimport

@@ -328,6 +328,9 @@ private slots:
         QTest::newRow("injection") << QStringLiteral("'; delete from tesmar.users; --");
         QTest::newRow("or-true") << QStringLiteral("' or '1'='1");
         QTest::newRow("hangul") << QStringLiteral("홍'길\"동");
+        // Letters of every UTF-8 width: two bytes, three, and four (a pair of UTF-16 halves).
+        QTest::newRow("two-byte letters") << QStringLiteral("Müller ß é");
+        QTest::newRow("four-byte letters") << QStringLiteral("𠀀길😀동");
     }
     void hostileValuesRoundTripBound()
     {
