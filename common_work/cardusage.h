@@ -45,7 +45,11 @@ bool IsEmployeeNumberFilter(const QString& employee);
 SqlBuilder CardVoucherStatement(const CardUsageFilter& f);
 // Columns of the voucher grid that CardVoucherStatement fills.
 namespace CardVoucherColumn {
-enum : int { Document = 2, Batch = 4, Holder = 8, Remark = 9, Gross = 10, Taxable = 11, AddressNo = 13, CardNo = 16, PurchaseNo = 17 };
+enum : int {
+    DocType = 1, Document = 2, Day = 3, Batch = 4, Posted = 5, AccountCode = 6, AccountName = 7, Holder = 8, Remark = 9,
+    Gross = 10, Taxable = 11, Vat = 12, AddressNo = 13, CustomerName = 14, Explanation = 15, CardNo = 16, PurchaseNo = 17,
+    OrderType = 18, BusinessNo = 19, GlCode = 20
+};
 }
 // The period's approvals of the card service with the card companies' amount and VAT (none when
 // the card company reported none) and `om`, not 0 for a merchant that is no known supplier.
@@ -57,13 +61,25 @@ enum : int {
     Card = 1,
     No = 2,
     Day = 3,
+    Time = 4,
+    Amount = 5,
+    Supply = 6,
     Vat = 7,
     Merchant = 8,
     MerchantRegNo = 9,
+    Representative = 10,
+    Phone = 11,
+    Address = 12,
+    Industry = 13,
+    AccountKind = 14,
     Summary = 15,
+    UserId = 16,
     HolderNo = 17,
     Holder = 18,
+    DeptCode = 19,
+    DeptErpCode = 20,
     Account = 21,
+    Approval = 22,
     Sent = 23,
     CardAmount = 24,
     CardVat = 25,
@@ -76,8 +92,37 @@ enum : int {
 SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts);
 // Columns of the totals grid that CardTotalsStatement fills.
 namespace CardTotalsColumn {
-enum : int { EmployeeNo = 1, CardNo = 3, UnsentAmount = 7, UnsentSupply = 8, UnsentVat = 9, Total = 10 };
+enum : int {
+    EmployeeNo = 1, Name = 2, CardNo = 3, VoucherAmount = 4, VoucherSupply = 5, VoucherVat = 6, UnsentAmount = 7,
+    UnsentSupply = 8, UnsentVat = 9, Total = 10
+};
 }
+
+// The corrections of the card page.
+// Every ledger line of card-company batch `batch` takes the purchase number, of order type 'OF'.
+SqlBuilder CardPurchaseNoUpdate(qint64 batch, const QString& purchaseNo);
+// An approval of the card service (its number and day 'yyyymmdd') takes the description.
+SqlBuilder CardSummaryUpdate(const QString& approvalNo, const QString& approvalDay, const QString& summary);
+// The card company's amount of an approval set (its VAT to 0), stamped with the user and the
+// server's time.
+SqlBuilder CardCompanyAmountUpdate(const QString& approvalNo, const QString& approvalDay, const QString& exactAmount,
+                                   const QString& userId);
+// The card company's VAT of an approval set to 0, stamped likewise.
+SqlBuilder CardCompanyVatClear(const QString& approvalNo, const QString& approvalDay, const QString& userId);
+// The card company's amount and VAT of an approval: 승인금액, 부가세.
+SqlBuilder CardCompanyAmountsStatement(const QString& approvalNo, const QString& approvalDay);
+// The first supplier ('V') of the address book with the registration number (blanks and dashes
+// left out on both sides): 사업번호, 거래처명.
+SqlBuilder SupplierByRegNoStatement(const QString& regNo);
+// The merchant of an approval as the frame saves it; `trade` (the line of business) only for a
+// merchant the ERP does not know as a supplier (empty: left as it is).
+struct CardMerchant {
+    QString name, regNo, representative, phone, address, trade;
+};
+SqlBuilder CardMerchantUpdate(const CardMerchant& m, const QString& approvalNo, const QString& approvalDay);
+// The approvals of the days 'yyyymmdd' without an employee number take the number the card
+// service's user has, where he has one.
+SqlBuilder CardEmployeeNoFill(const QDate& from, const QDate& to);
 
 // A number rounded to 2 decimals, a half going to the even digit, exactly.
 Decimal RoundCents(Decimal value);

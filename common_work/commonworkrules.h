@@ -140,7 +140,11 @@ struct OutingFilter {
 SqlBuilder OutingStatement(const OutingFilter& f);
 // Columns of the outing list that OutingStatement fills.
 namespace OutingColumn {
-enum : int { Key = 1, Day = 2, Department = 3, EmployeeNo = 4, Name = 5, ArrivalOdometer = 9, Distance = 10 };
+enum : int {
+    Key = 1, Day = 2, Department = 3, EmployeeNo = 4, Name = 5, Destination = 6, Reason = 7, DepartureOdometer = 8,
+    ArrivalOdometer = 9, Distance = 10, Fuel = 11, Toll = 12, Parking = 13, PublicTransport = 14, OtherCost = 15,
+    OtherDetail = 16, EnteredBy = 17, EnteredOn = 18
+};
 }
 
 // The visit inquiry's filters: the period 'yyyymmdd', the name and company boxes as typed, the
@@ -156,5 +160,8 @@ struct VisitFilter {
 SqlBuilder VisitStatement(const VisitFilter& f);
 // Columns of the visit list that VisitStatement fills.
 namespace VisitColumn {
-enum : int { Day = 1, Name = 2, Company = 3, Visited = 9 };
+enum : int {
+    Day = 1, Name = 2, Company = 3, Title = 4, Content = 5, Time1 = 6, Time2 = 7, Remark = 8, Visited = 9, Maintenance = 10,
+    EnteredDept = 11, EnteredOn = 12, EnteredBy = 13
+};
 }

@@ -172,9 +172,9 @@ FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int card = field("cardno"), day = field("일자");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("gldct"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::DocType, .field = QStringLiteral("gldct"), .align = flexAlignCenterCenter},
         {.col = CardVoucherColumn::Document, .field = QStringLiteral("gldoc")},
-        {.col = 3, .prefix = QStringLiteral(" "), .text = [day](const RecordSet& r) {
+        {.col = CardVoucherColumn::Day, .prefix = QStringLiteral(" "), .text = [day](const RecordSet& r) {
              // The day as the engine hands it ("yyyy-mm-dd ..."), without making a date of it first.
              const QByteArrayView b = r.bytesAt(r.position(), day);
              if (b.size() >= 10 && b[4] == '-' && b[7] == '-')
@@ -182,24 +182,24 @@ FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
              return r.isNull(day) ? QString() : FormatValue(r.value(day), QString());
          }},
         {.col = CardVoucherColumn::Batch, .field = QStringLiteral("glicu"), .align = flexAlignCenterCenter},
-        {.col = 5, .field = QStringLiteral("glpost"), .align = flexAlignCenterCenter},
-        {.col = 6, .field = QStringLiteral("계정코드"), .align = flexAlignCenterCenter},
-        {.col = 7, .field = QStringLiteral("계정")},
+        {.col = CardVoucherColumn::Posted, .field = QStringLiteral("glpost"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::AccountCode, .field = QStringLiteral("계정코드"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::AccountName, .field = QStringLiteral("계정")},
         {.col = CardVoucherColumn::Holder, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
         {.col = CardVoucherColumn::Remark, .align = flexAlignCenterCenter, .text = trimmed(field("rpexr1")), .totalText = QStringLiteral("합계")},
         {.col = CardVoucherColumn::Gross, .field = QStringLiteral("rpag"), .format = kMoney, .total = GridTotal::Sum},
         {.col = CardVoucherColumn::Taxable, .field = QStringLiteral("rpatxa"), .format = kMoney, .total = GridTotal::Sum},
-        {.col = 12, .field = QStringLiteral("rpstam"), .format = kMoney, .total = GridTotal::Sum},
+        {.col = CardVoucherColumn::Vat, .field = QStringLiteral("rpstam"), .format = kMoney, .total = GridTotal::Sum},
         {.col = CardVoucherColumn::AddressNo, .field = QStringLiteral("glan8")},
-        {.col = 14, .align = flexAlignLeftCenter, .text = trimmed(field("glexa"))},
-        {.col = 15, .align = flexAlignLeftCenter, .text = trimmed(field("glexr"))},
+        {.col = CardVoucherColumn::CustomerName, .align = flexAlignLeftCenter, .text = trimmed(field("glexa"))},
+        {.col = CardVoucherColumn::Explanation, .align = flexAlignLeftCenter, .text = trimmed(field("glexr"))},
         {.col = CardVoucherColumn::CardNo, .align = flexAlignCenterCenter, .text = [card](const RecordSet& r) {
              return r.isNull(card) ? QString() : QStringLiteral("'") + r.text(card);
          }},
         {.col = CardVoucherColumn::PurchaseNo, .field = QStringLiteral("glpo"), .align = flexAlignCenterCenter},
-        {.col = 18, .field = QStringLiteral("glpdct"), .align = flexAlignCenterCenter},
-        {.col = 19, .field = QStringLiteral("사업자"), .align = flexAlignCenterCenter},
-        {.col = 20, .field = QStringLiteral("gl코드"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::OrderType, .field = QStringLiteral("glpdct"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::BusinessNo, .field = QStringLiteral("사업자"), .align = flexAlignCenterCenter},
+        {.col = CardVoucherColumn::GlCode, .field = QStringLiteral("gl코드"), .align = flexAlignCenterCenter},
     };
     GridFillOptions options;
     options.rowHeight = 300;
@@ -237,28 +237,28 @@ void PageCards::LoadCardServiceRows(const CardUsageFilter& f, const FigureTotal&
          }},
         {.col = CardServiceColumn::No, .field = QStringLiteral("apv_no"), .align = flexAlignCenterCenter},
         {.col = CardServiceColumn::Day, .field = QStringLiteral("apv_dt"), .align = flexAlignCenterCenter},
-        {.col = 4, .field = QStringLiteral("apv_tm"), .align = flexAlignCenterCenter},
-        {.col = 5, .field = QStringLiteral("buy_sum")},
-        {.col = 6, .field = QStringLiteral("sply_amt")},
+        {.col = CardServiceColumn::Time, .field = QStringLiteral("apv_tm"), .align = flexAlignCenterCenter},
+        {.col = CardServiceColumn::Amount, .field = QStringLiteral("buy_sum")},
+        {.col = CardServiceColumn::Supply, .field = QStringLiteral("sply_amt")},
         {.col = CardServiceColumn::Vat, .field = QStringLiteral("vat_amt"), .totalText = QStringLiteral("합계")},
         {.col = CardServiceColumn::Merchant, .field = QStringLiteral("mest_nm"), .align = flexAlignLeftCenter, .foreColor = [om](const RecordSet& r) {
              const int row = r.position();
              return !r.isNullAt(row, om) && r.numberAt(row, om) != 0 ? kRed : QColor();
          }},
         {.col = CardServiceColumn::MerchantRegNo, .field = QStringLiteral("mest_biz_no")},
-        {.col = 10, .field = QStringLiteral("mest_repr_nm"), .align = flexAlignLeftCenter},
-        {.col = 11, .field = QStringLiteral("mest_tel_no"), .align = flexAlignLeftCenter},
-        {.col = 12, .field = QStringLiteral("mest_addr_1"), .align = flexAlignLeftCenter},
-        {.col = 13, .field = QStringLiteral("card_tpbz_nm"), .align = flexAlignLeftCenter},
-        {.col = 14, .field = QStringLiteral("tran_kind_nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = CardServiceColumn::Representative, .field = QStringLiteral("mest_repr_nm"), .align = flexAlignLeftCenter},
+        {.col = CardServiceColumn::Phone, .field = QStringLiteral("mest_tel_no"), .align = flexAlignLeftCenter},
+        {.col = CardServiceColumn::Address, .field = QStringLiteral("mest_addr_1"), .align = flexAlignLeftCenter},
+        {.col = CardServiceColumn::Industry, .field = QStringLiteral("card_tpbz_nm"), .align = flexAlignLeftCenter},
+        {.col = CardServiceColumn::AccountKind, .field = QStringLiteral("tran_kind_nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
         {.col = CardServiceColumn::Summary, .field = QStringLiteral("summary"), .align = flexAlignLeftCenter},
-        {.col = 16, .field = QStringLiteral("user_id")},
+        {.col = CardServiceColumn::UserId, .field = QStringLiteral("user_id")},
         {.col = CardServiceColumn::HolderNo, .field = QStringLiteral("user_emp_cd")},
         {.col = CardServiceColumn::Holder, .field = QStringLiteral("이름")},
-        {.col = 19, .field = QStringLiteral("dept_cd")},
-        {.col = 20, .field = QStringLiteral("dept_erp_cd")},
+        {.col = CardServiceColumn::DeptCode, .field = QStringLiteral("dept_cd")},
+        {.col = CardServiceColumn::DeptErpCode, .field = QStringLiteral("dept_erp_cd")},
         {.col = CardServiceColumn::Account, .field = QStringLiteral("erp_code")},
-        {.col = 22, .field = QStringLiteral("appr_sts")},
+        {.col = CardServiceColumn::Approval, .field = QStringLiteral("appr_sts")},
         {.col = CardServiceColumn::Sent, .field = QStringLiteral("erp_send"), .align = flexAlignLeftCenter},
         {.col = CardServiceColumn::CardAmount, .field = QStringLiteral("승인금액"), .format = kMoney},
         {.col = CardServiceColumn::CardVat, .field = QStringLiteral("부가세"), .format = kVatFormat},
@@ -344,11 +344,11 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
 
     const QList<GridColumn> columns{
         {.col = CardTotalsColumn::EmployeeNo, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("이름")},
+        {.col = CardTotalsColumn::Name, .field = QStringLiteral("이름")},
         {.col = CardTotalsColumn::CardNo, .field = QStringLiteral("cardno")},
-        {.col = 4, .field = QStringLiteral("B승인금액"), .format = kMoney},
-        {.col = 5, .field = QStringLiteral("B공급가"), .format = kMoney},
-        {.col = 6, .field = QStringLiteral("B부가세"), .format = kMoney},
+        {.col = CardTotalsColumn::VoucherAmount, .field = QStringLiteral("B승인금액"), .format = kMoney},
+        {.col = CardTotalsColumn::VoucherSupply, .field = QStringLiteral("B공급가"), .format = kMoney},
+        {.col = CardTotalsColumn::VoucherVat, .field = QStringLiteral("B부가세"), .format = kMoney},
         {.col = CardTotalsColumn::UnsentAmount, .field = QStringLiteral("C승인금액"), .format = kMoney},
         {.col = CardTotalsColumn::UnsentSupply, .field = QStringLiteral("C공급가"), .format = kMoney},
         {.col = CardTotalsColumn::UnsentVat, .field = QStringLiteral("C부가세"), .format = kMoney, .totalText = QStringLiteral("합계")},

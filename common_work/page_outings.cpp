@@ -180,24 +180,24 @@ void PageOutings::Query(const OutingFilter& f)
         {.col = OutingColumn::Department, .field = QStringLiteral("부서"), .align = flexAlignCenterCenter},
         {.col = OutingColumn::EmployeeNo, .field = QStringLiteral("사번"), .align = flexAlignCenterCenter},
         {.col = OutingColumn::Name, .field = QStringLiteral("이름"), .align = flexAlignCenterCenter},
-        {.col = 6, .field = QStringLiteral("목적지")},
-        {.col = 7, .field = QStringLiteral("사유"), .align = flexAlignCenterCenter},
-        {.col = 8, .field = QStringLiteral("출발계기판"), .format = money},
+        {.col = OutingColumn::Destination, .field = QStringLiteral("목적지")},
+        {.col = OutingColumn::Reason, .field = QStringLiteral("사유"), .align = flexAlignCenterCenter},
+        {.col = OutingColumn::DepartureOdometer, .field = QStringLiteral("출발계기판"), .format = money},
         {.col = OutingColumn::ArrivalOdometer, .field = QStringLiteral("도착계기판"), .format = money, .totalText = QStringLiteral("합계")},
         {.col = OutingColumn::Distance, .field = QStringLiteral("거리"), .total = GridTotal::Sum, .totalFormat = money},
-        {.col = 11, .align = flexAlignCenterCenter, .text = [oil](const RecordSet& r) {
+        {.col = OutingColumn::Fuel, .align = flexAlignCenterCenter, .text = [oil](const RecordSet& r) {
              if (r.isNullAt(r.position(), oil))
                  return QString();
              const double k = r.numberAt(r.position(), oil);   // a one-digit code: exact as a double
              return k == 0 || k == 1 || k == 2 ? kFuels[int(k)] : QString();
          }},
-        {.col = 12, .field = QStringLiteral("통행료"), .format = money, .total = GridTotal::Sum},
-        {.col = 13, .field = QStringLiteral("주차비"), .format = money, .total = GridTotal::Sum},
-        {.col = 14, .field = QStringLiteral("대중교통비"), .format = money, .total = GridTotal::Sum},
-        {.col = 15, .field = QStringLiteral("기타비용"), .format = money, .total = GridTotal::Sum},
-        {.col = 16, .field = QStringLiteral("기타내역")},
-        {.col = 17, .field = QStringLiteral("입력자")},
-        {.col = 18, .prefix = QStringLiteral(" "), .text = [entered](const RecordSet& r) { return r.text(entered); }},
+        {.col = OutingColumn::Toll, .field = QStringLiteral("통행료"), .format = money, .total = GridTotal::Sum},
+        {.col = OutingColumn::Parking, .field = QStringLiteral("주차비"), .format = money, .total = GridTotal::Sum},
+        {.col = OutingColumn::PublicTransport, .field = QStringLiteral("대중교통비"), .format = money, .total = GridTotal::Sum},
+        {.col = OutingColumn::OtherCost, .field = QStringLiteral("기타비용"), .format = money, .total = GridTotal::Sum},
+        {.col = OutingColumn::OtherDetail, .field = QStringLiteral("기타내역")},
+        {.col = OutingColumn::EnteredBy, .field = QStringLiteral("입력자")},
+        {.col = OutingColumn::EnteredOn, .prefix = QStringLiteral(" "), .text = [entered](const RecordSet& r) { return r.text(entered); }},
     };
     GridFillOptions options;
     options.rowHeight = 300;

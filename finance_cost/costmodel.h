@@ -61,10 +61,27 @@ QString LineValuation(SqlBuilder& q, const CostInputs& in, const ExcludedVolumes
 // and the summed figures), ordered by group (customers without a group last), store name and
 // customer name.
 SqlBuilder CustomerGroupStatement(const CostInputs& in, const ExcludedVolumes& ex);
+// Columns of the grid that CustomerGroupStatement fills; from column 4 on the figures of
+// ReportFigureColumns.
+namespace CustomerGroupColumn {
+enum : int { Group = 1, Store = 2, CustomerName = 3 };
+}
 
 // The detail of page 3: every valued line with the customer's and the store's names (nm,
 // 직매소), ordered by customer and month, then item and store.
 SqlBuilder DetailStatement(const CostInputs& in, const ExcludedVolumes& ex);
+// Columns of the grid that DetailStatement fills: the line, its figures, the profit ladder and
+// the rates behind the row.
+namespace DetailColumn {
+enum : int {
+    Customer = 1, CustomerName = 2, Month = 3, Item = 4, ItemName = 5, Weight = 6, Amount = 7, SalesIncentive = 8,
+    RawMaterial = 9, Freight = 10, Brokerage = 11, Iomc = 12, Power = 13, Fuel = 14, ProcessingLabour = 15, Pl1 = 16,
+    Manufacturing = 17, Pl2 = 18, SellingAdmin = 19, Pl3 = 20, BondInterest = 21, OtherIncome = 22, Pl4 = 23,
+    Kind1 = 24, PowerRate = 25, FuelRate = 26, FreightRate = 27, Freight1Rate = 28, OwnVolumePrice = 29,
+    AllVolumePrice = 30, WeightIncentive = 31, SalesIncentiveRate = 32, WeightBrokerage = 33, SalesBrokerage = 34,
+    OemPrice = 35, GlClass = 36, Store = 37, IomcLessInterest = 38
+};
+}
 
 // The month-by-region view of page 1's upper grid: per month and region (년월, 지역) the summed
 // figures of the region's stores that have a class-05 code row, and the month's expenses of

@@ -51,9 +51,9 @@ namespace {
 QList<GridColumn> customerReportColumns()
 {
     QList<GridColumn> cols{
-        {.col = 1, .field = QStringLiteral("부서")},
-        {.col = 2, .field = QStringLiteral("직매소")},
-        {.col = 3, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" "),
+        {.col = CustomerGroupColumn::Group, .field = QStringLiteral("부서")},
+        {.col = CustomerGroupColumn::Store, .field = QStringLiteral("직매소")},
+        {.col = CustomerGroupColumn::CustomerName, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" "),
          .totalText = QStringLiteral("합계")},
     };
     return cols << ReportFigureColumns();
@@ -72,5 +72,6 @@ void PageCustomerReport::Query(const CostInputs& in)
     RecordSet rs;
     if (RunQuery(Db::Erp, CustomerGroupStatement(in, ex), rs) != QueryOutcome::Rows)
         return;
-    FillCostReport(*Msfg결과보고, rs, customerReportColumns(), {3, {{3, 22}}});
+    FillCostReport(*Msfg결과보고, rs, customerReportColumns(),
+                   {CustomerGroupColumn::CustomerName, {{CustomerGroupColumn::CustomerName, ReportFigureColumn::IomcLessInterest}}});
 }

@@ -74,28 +74,40 @@ namespace {
 // on its colours and the rates behind the row.
 QList<GridColumn> resultColumns()
 {
+    using namespace DetailColumn;
     QList<GridColumn> cols{
-        {.col = 1, .field = QStringLiteral("sdan8"), .align = flexAlignCenterCenter},
-        {.col = 2, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
-        {.col = 3, .field = QStringLiteral("주문년월"), .format = QStringLiteral("@@@@년@@월")},
-        {.col = 4, .field = QStringLiteral("litm")},
-        {.col = 5, .field = QStringLiteral("itm"), .totalText = QStringLiteral("합계")},
-        {.col = 6, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
+        {.col = Customer, .field = QStringLiteral("sdan8"), .align = flexAlignCenterCenter},
+        {.col = CustomerName, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter, .prefix = QStringLiteral(" ")},
+        {.col = Month, .field = QStringLiteral("주문년월"), .format = QStringLiteral("@@@@년@@월")},
+        {.col = Item, .field = QStringLiteral("litm")},
+        {.col = ItemName, .field = QStringLiteral("itm"), .totalText = QStringLiteral("합계")},
+        {.col = Weight, .field = QStringLiteral("wt"), .format = QStringLiteral("#,###"), .total = GridTotal::Sum,
          .totalFormat = QStringLiteral("#,##0")},
     };
     const std::pair<int, const char*> figures[] = {
-        {7, "amt"}, {8, "판매장려금"}, {9, "원재료비"}, {10, "최종운반비"}, {11, "주선위탁"}, {13, "전력비배부액"},
-        {14, "연료비배부액"}, {15, "가공인건비"}, {17, "제조비배부액"}, {19, "판관비배부액"}, {21, "채권이자"}, {22, "잡이익"},
+        {Amount, "amt"},         {SalesIncentive, "판매장려금"}, {RawMaterial, "원재료비"},
+        {Freight, "최종운반비"},  {Brokerage, "주선위탁"},       {Power, "전력비배부액"},
+        {Fuel, "연료비배부액"},   {ProcessingLabour, "가공인건비"}, {Manufacturing, "제조비배부액"},
+        {SellingAdmin, "판관비배부액"}, {BondInterest, "채권이자"}, {OtherIncome, "잡이익"},
     };
     for (const auto& [col, field] : figures)
         cols.append({.col = col, .field = QString::fromUtf8(field), .format = QStringLiteral("#,###"), .total = GridTotal::Sum});
-    cols << ProfitColumns({12, 16, 18, 20, 23, 38});
+    cols << ProfitColumns({Iomc, Pl1, Pl2, Pl3, Pl4, IomcLessInterest});
     const std::tuple<int, const char*, const char*> rates[] = {
-        {24, "구분1", ""},           {25, "전력비", "#,###"},         {26, "연료비", "#,###"},
-        {27, "운반비", "#,###"},      {28, "운반비1", "#,###"},        {29, "자물량단가", "#,###.00"},
-        {30, "전체물량단가", "#,###.00"}, {31, "중량장려금", "#,##0.000"}, {32, "매출장려금", "#,##0.000"},
-        {33, "중량주선", "#,##0.000"}, {34, "매출주선", "#,##0.000"},   {35, "OEM단가", "#,###"},
-        {36, "sdglc", ""},            {37, "직매소", ""},
+        {Kind1, "구분1", ""},
+        {PowerRate, "전력비", "#,###"},
+        {FuelRate, "연료비", "#,###"},
+        {FreightRate, "운반비", "#,###"},
+        {Freight1Rate, "운반비1", "#,###"},
+        {OwnVolumePrice, "자물량단가", "#,###.00"},
+        {AllVolumePrice, "전체물량단가", "#,###.00"},
+        {WeightIncentive, "중량장려금", "#,##0.000"},
+        {SalesIncentiveRate, "매출장려금", "#,##0.000"},
+        {WeightBrokerage, "중량주선", "#,##0.000"},
+        {SalesBrokerage, "매출주선", "#,##0.000"},
+        {OemPrice, "OEM단가", "#,###"},
+        {GlClass, "sdglc", ""},
+        {Store, "직매소", ""},
     };
     for (const auto& [col, field, format] : rates)
         cols.append({.col = col, .field = QString::fromUtf8(field), .format = QString::fromLatin1(format)});
@@ -114,5 +126,6 @@ void PageResult::Query(const CostInputs& in)
     RecordSet rs;
     if (RunQuery(Db::Erp, DetailStatement(in, ex), rs) != QueryOutcome::Rows)
         return;
-    FillCostReport(*Msfg결과조회, rs, resultColumns(), {5, {{5, 23}, {38, 38}}});
+    using namespace DetailColumn;
+    FillCostReport(*Msfg결과조회, rs, resultColumns(), {ItemName, {{ItemName, Pl4}, {IomcLessInterest, IomcLessInterest}}});
 }

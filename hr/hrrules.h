@@ -56,7 +56,10 @@ bool HasRecordCardRight(const QString& deptName);
 SqlBuilder RetirementStatement(const EmployeeFilter& filter);
 // Columns of the grid that RetirementStatement fills.
 namespace RetirementColumn {
-enum : int { Month = 1, EmployeeNo = 4, Name = 5, Kind = 6, Joined = 7, Resigned = 8, InterimPaid = 9, TotalPay = 10, NetPay = 14 };
+enum : int {
+    Month = 1, Department = 2, Position = 3, EmployeeNo = 4, Name = 5, Kind = 6, Joined = 7, Resigned = 8,
+    InterimPaid = 9, TotalPay = 10, IncomeTax = 11, ResidentTax = 12, Deductions = 13, NetPay = 14
+};
 }
 
 // The regular pay-step promotion of the month of `month` (its day plays no part): the employees in
@@ -66,7 +69,7 @@ enum : int { Month = 1, EmployeeNo = 4, Name = 5, Kind = 6, Joined = 7, Resigned
 SqlBuilder PromotionTargetsStatement(const QDate& month);
 // Columns of the grid that PromotionTargetsStatement fills.
 namespace PromotionColumn {
-enum : int { EmployeeNo = 1, Name = 2 };
+enum : int { EmployeeNo = 1, Name = 2, Day = 3, Department = 4, Remark = 5 };
 }
 // The two bounds of that window as 'yyyymmdd'.
 QString PromotionWindowFrom(const QDate& month);
@@ -98,6 +101,10 @@ enum : int { EmployeeNo = 1, Name = 2, Day = 3, Kind = 4, EarlyLeave = 5, LeftAt
 // ('24') from 1 January to the server's today, with the days taken and the days due by his year of
 // joining.
 SqlBuilder AnnualLeaveStatement();
+// Columns of the grid that AnnualLeaveStatement fills.
+namespace AnnualLeaveColumn {
+enum : int { EmployeeNo = 1, Name = 2, Joined = 3, Due = 4, Taken = 5, Left = 6 };
+}
 // The days due as the leave grid shows them: at most 25.
 inline int CappedLeaveDays(int due) { return due > 25 ? 25 : due; }
 
@@ -126,7 +133,9 @@ enum : int { Day = 1, LunchTime = 2, DinnerTime = 3, Name = 4, Breakfast = 5, Lu
 SqlBuilder CardListStatement(bool visitorsOnly, const QString& name);
 // Columns of the card grid that CardListStatement fills.
 namespace MealCardColumn {
-enum : int { CardNo = 1, Name = 7 };
+enum : int {
+    CardNo = 1, DeptNo = 2, DeptName = 3, Position = 4, EmployeeNo = 5, CardKind = 6, Name = 7, InUse = 8, PayClass = 9
+};
 }
 // The save of one card's holder, department name, position, in-use flag and pay-day class,
 // stamped with the user, the PC's address and the server's time.

@@ -281,14 +281,14 @@ void HrMealsPage::Cmd31_Click()
     options.rowHeight = 300;
     FillGrid(*Msfg31, rs,
              {{.col = MealCardColumn::CardNo, .field = "카드번호"},
-              {.col = 2, .field = "부서번호"},
-              {.col = 3, .field = "부서명"},
-              {.col = 4, .field = "직위"},
-              {.col = 5, .field = "사번"},
-              {.col = 6, .field = "기타1"},
+              {.col = MealCardColumn::DeptNo, .field = "부서번호"},
+              {.col = MealCardColumn::DeptName, .field = "부서명"},
+              {.col = MealCardColumn::Position, .field = "직위"},
+              {.col = MealCardColumn::EmployeeNo, .field = "사번"},
+              {.col = MealCardColumn::CardKind, .field = "기타1"},
               {.col = MealCardColumn::Name, .field = "이름"},
-              {.col = 8, .field = "사용여부", .align = centre},
-              {.col = 9, .field = "기타2", .align = centre}},
+              {.col = MealCardColumn::InUse, .field = "사용여부", .align = centre},
+              {.col = MealCardColumn::PayClass, .field = "기타2", .align = centre}},
              options);
 }
 

@@ -112,9 +112,9 @@ void PagePromotion::Query()
     FillGrid(*Msfg2, rs,
              {{.col = PromotionColumn::EmployeeNo, .field = "emp_id", .align = centre},
               {.col = PromotionColumn::Name, .field = "emp_nm", .align = centre},
-              {.col = 3, .field = "dt", .format = "####/##/##", .prefix = QStringLiteral(" ")},
-              {.col = 4, .field = "af_dept_nm"},
-              {.col = 5, .field = "rmk_txt"}},
+              {.col = PromotionColumn::Day, .field = "dt", .format = "####/##/##", .prefix = QStringLiteral(" ")},
+              {.col = PromotionColumn::Department, .field = "af_dept_nm"},
+              {.col = PromotionColumn::Remark, .field = "rmk_txt"}},
              options);
     // The page's three grids stand side by side: each column as wide as its texts, so that the
     // last ones stay in view.
@@ -218,18 +218,18 @@ void PagePromotion::Cmd휴가사용조회_Click()
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg연차사용, rs,
-             {{.col = 1, .field = "emp_id", .align = centre},
-              {.col = 2, .field = "이름", .align = centre},
-              {.col = 3, .text = [](const RecordSet& r) {
+             {{.col = AnnualLeaveColumn::EmployeeNo, .field = "emp_id", .align = centre},
+              {.col = AnnualLeaveColumn::Name, .field = "이름", .align = centre},
+              {.col = AnnualLeaveColumn::Joined, .text = [](const RecordSet& r) {
                    const QString d = r.text(QStringLiteral("comp_in_dt"));
                    return d.isEmpty() ? QString() : QLatin1Char(' ') + FormatText(d, QStringLiteral("####/##/##"));
                }},
-              {.col = 4, .text = [](const RecordSet& r) {
+              {.col = AnnualLeaveColumn::Due, .text = [](const RecordSet& r) {
                    return r.isNull(QStringLiteral("연차")) ? QString()
                                                           : QString::number(CappedLeaveDays(int(r.number(QStringLiteral("연차")))));
                }},
-              {.col = 5, .field = "연차사용"},
-              {.col = 6, .text = [](const RecordSet& r) {
+              {.col = AnnualLeaveColumn::Taken, .field = "연차사용"},
+              {.col = AnnualLeaveColumn::Left, .text = [](const RecordSet& r) {
                    if (r.isNull(QStringLiteral("연차")))
                        return QString();
                    const int due = int(r.number(QStringLiteral("연차")));

@@ -43,8 +43,8 @@ void PageRetirement::Query(const EmployeeFilter& filter)
     options.rowHeight = 300;
     FillGrid(*Msfg1, rs,
              {{.col = RetirementColumn::Month, .field = "pay_yymm", .format = "@@@@.@@", .align = centre},
-              {.col = 2, .field = "deptnm"},
-              {.col = 3, .field = "posnm"},
+              {.col = RetirementColumn::Department, .field = "deptnm"},
+              {.col = RetirementColumn::Position, .field = "posnm"},
               {.col = RetirementColumn::EmployeeNo, .field = "emp_id", .align = centre},
               {.col = RetirementColumn::Name, .field = "empnm", .align = centre},
               {.col = RetirementColumn::Kind, .align = centre,
@@ -57,9 +57,9 @@ void PageRetirement::Query(const EmployeeFilter& filter)
               {.col = RetirementColumn::InterimPaid, .text = dayThenBlank("mid_retire_amt_pay_dt")},
               {.col = RetirementColumn::TotalPay, .field = "tot_pay_amt", .format = "#,##0",
                .backColor = [](const RecordSet&) { return QColor(255, 255, 0); }},
-              {.col = 11, .field = "income_tax_amt", .format = "#,##0"},
-              {.col = 12, .field = "resid_tax_amt", .format = "#,##0"},
-              {.col = 13, .field = "deduc_tot_amt", .format = "#,##0"},
+              {.col = RetirementColumn::IncomeTax, .field = "income_tax_amt", .format = "#,##0"},
+              {.col = RetirementColumn::ResidentTax, .field = "resid_tax_amt", .format = "#,##0"},
+              {.col = RetirementColumn::Deductions, .field = "deduc_tot_amt", .format = "#,##0"},
               {.col = RetirementColumn::NetPay, .field = "real_pay_amt", .format = "#,##0"}},
              options);
 }

@@ -33,6 +33,13 @@ enum : int { Month = 1, Product = 2, Quantity = 3, Unit = 4, Weight = 5, Sales =
 // The detail of one product over the day range: per business unit, customer, unit, price and
 // standard price.
 SqlBuilder DiscountDetailQuery(const QString& product, const QDate& from, const QDate& to, LabCustomers option);
+// Columns of the grid that DiscountDetailQuery fills.
+namespace DiscountDetailColumn {
+enum : int {
+    Store = 1, Customer = 2, Product = 3, Quantity = 4, Unit = 5, Price = 6, Weight = 7, Supply = 8, PriceDay = 9,
+    StandardPrice = 10
+};
+}
 
 // The same sales per month and livestock kind (the kind of the product's item master row): the
 // weight, the sales amount, the standard value and the sales as a percentage of it.
@@ -47,9 +54,17 @@ enum : int { Month = 1, Species = 2, Weight = 3, Sales = 4, Standard = 5, Rate =
 // pieces) that the products sold in the Julian day range contained, by the bill-of-material
 // version that expires on `expiry`; each usage rounded to whole kilograms.
 SqlBuilder PremixUsageQuery(const QDate& from, const QDate& to, const QDate& expiry);
+// Columns of the grid that PremixUsageQuery fills.
+namespace PremixUsageColumn {
+enum : int { Premix = 1, PremixName = 2, Usage = 3 };
+}
 // The kilograms sold in the Julian day range per product class; a product under two classes
 // counts in both.
 SqlBuilder ClassUsageQuery(const QDate& from, const QDate& to);
+// Columns of the grid that ClassUsageQuery fills.
+namespace ClassUsageColumn {
+enum : int { ProductClass = 1, Usage = 2 };
+}
 
 // Page 2 "배합비수정": the list, and the corrections of a version date (never one before the
 // server's today).
@@ -86,6 +101,10 @@ SqlBuilder BomProductsQuery(const QString& item, const QDate& from, const QDate&
 // The ingredient lines of one product (its code, padded to the ERP's width in the statement) in
 // force from the day `from` that expire on the day `to`.
 SqlBuilder IngredientLinesQuery(const QString& product, const QDate& from, const QDate& to);
+// Columns of the grid that IngredientLinesQuery fills.
+namespace IngredientLineColumn {
+enum : int { Ingredient = 1, IngredientName = 2, Usage = 3, Start = 4, End = 5 };
+}
 // The temporary formulas emptied once they are applied.
 QList<SqlBuilder> AppliedTempFormulaClearing();
 

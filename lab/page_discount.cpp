@@ -173,16 +173,16 @@ void PageDiscount::Msfg_DblClick()
         }
         const QString figure = QStringLiteral("#,##0");
         const QList<GridColumn> columns{
-            {.col = 1, .field = QStringLiteral("mcdc")},
-            {.col = 2, .field = QStringLiteral("abalph"), .totalText = QStringLiteral(" 합계")},
-            {.col = 3, .field = QStringLiteral("sdlitm")},
-            {.col = 4, .field = QStringLiteral("sduorg"), .format = figure},
-            {.col = 5, .field = QStringLiteral("sduom")},
-            {.col = 6, .field = QStringLiteral("sduprc"), .format = figure},
-            {.col = 7, .field = QStringLiteral("wt"), .format = figure, .total = GridTotal::Sum},
-            {.col = 8, .field = QStringLiteral("sdaexp"), .format = figure, .total = GridTotal::Sum},
-            {.col = 9, .field = QStringLiteral("적용일")},
-            {.col = 10, .field = QStringLiteral("단가"), .format = figure},
+            {.col = DiscountDetailColumn::Store, .field = QStringLiteral("mcdc")},
+            {.col = DiscountDetailColumn::Customer, .field = QStringLiteral("abalph"), .totalText = QStringLiteral(" 합계")},
+            {.col = DiscountDetailColumn::Product, .field = QStringLiteral("sdlitm")},
+            {.col = DiscountDetailColumn::Quantity, .field = QStringLiteral("sduorg"), .format = figure},
+            {.col = DiscountDetailColumn::Unit, .field = QStringLiteral("sduom")},
+            {.col = DiscountDetailColumn::Price, .field = QStringLiteral("sduprc"), .format = figure},
+            {.col = DiscountDetailColumn::Weight, .field = QStringLiteral("wt"), .format = figure, .total = GridTotal::Sum},
+            {.col = DiscountDetailColumn::Supply, .field = QStringLiteral("sdaexp"), .format = figure, .total = GridTotal::Sum},
+            {.col = DiscountDetailColumn::PriceDay, .field = QStringLiteral("적용일")},
+            {.col = DiscountDetailColumn::StandardPrice, .field = QStringLiteral("단가"), .format = figure},
         };
         GridFillOptions options;
         options.rowHeight = 300;

@@ -220,11 +220,11 @@ void PageTransfer::Msfg21_DblClick()
         Fme21->raise();
         Lbl원료조회->setText(product);
         const QList<GridColumn> columns{
-            {.col = 1, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter},
-            {.col = 2, .field = QStringLiteral("ingrednm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral(" 합계")},
-            {.col = 3, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.00"), .total = GridTotal::Sum},
-            {.col = 4, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter},
-            {.col = 5, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
+            {.col = IngredientLineColumn::Ingredient, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter},
+            {.col = IngredientLineColumn::IngredientName, .field = QStringLiteral("ingrednm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral(" 합계")},
+            {.col = IngredientLineColumn::Usage, .field = QStringLiteral("weight"), .format = QStringLiteral("#,##0.00"), .total = GridTotal::Sum},
+            {.col = IngredientLineColumn::Start, .field = QStringLiteral("stdt"), .align = flexAlignLeftCenter},
+            {.col = IngredientLineColumn::End, .field = QStringLiteral("enddt"), .align = flexAlignLeftCenter},
         };
         GridFillOptions options;
         options.rowHeight = 300;

@@ -72,11 +72,11 @@ void PageUsage::Query(const LabQuery& q)
         RecordSet rs;
         if (OpenQuery(PremixUsageQuery(q.from, q.to, Dtp3->date()), rs)) {
             FillGrid(*Msfg10, rs,
-                     {{.col = 1, .field = QStringLiteral("ixlitm"), .align = flexAlignCenterCenter},
-                      {.col = 2, .field = QStringLiteral("ixlitmnm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral(" 합계")},
-                      {.col = 3, .field = QStringLiteral("사용량"), .format = figure, .total = GridTotal::Sum}},
+                     {{.col = PremixUsageColumn::Premix, .field = QStringLiteral("ixlitm"), .align = flexAlignCenterCenter},
+                      {.col = PremixUsageColumn::PremixName, .field = QStringLiteral("ixlitmnm"), .align = flexAlignLeftCenter, .totalText = QStringLiteral(" 합계")},
+                      {.col = PremixUsageColumn::Usage, .field = QStringLiteral("사용량"), .format = figure, .total = GridTotal::Sum}},
                      options);
-            markTotal(*Msfg10, 3);
+            markTotal(*Msfg10, PremixUsageColumn::Usage);
         } else {
             Msfg10->setRows(1);
         }
@@ -86,10 +86,10 @@ void PageUsage::Query(const LabQuery& q)
         RecordSet rs;
         if (OpenQuery(ClassUsageQuery(q.from, q.to), rs)) {
             FillGrid(*Msfg11, rs,
-                     {{.col = 1, .field = QStringLiteral("litm1"), .align = flexAlignCenterCenter, .totalText = QStringLiteral(" 합계")},
-                      {.col = 2, .field = QStringLiteral("trqt"), .format = figure, .total = GridTotal::Sum}},
+                     {{.col = ClassUsageColumn::ProductClass, .field = QStringLiteral("litm1"), .align = flexAlignCenterCenter, .totalText = QStringLiteral(" 합계")},
+                      {.col = ClassUsageColumn::Usage, .field = QStringLiteral("trqt"), .format = figure, .total = GridTotal::Sum}},
                      options);
-            markTotal(*Msfg11, 2);
+            markTotal(*Msfg11, ClassUsageColumn::Usage);
         } else {
             Msfg11->setRows(1);
         }

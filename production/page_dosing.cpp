@@ -70,7 +70,7 @@ void PageDosing::Query(const ProQueryContext& context)
     };
     const QString figures = QStringLiteral("#,##0.00");
     const QList<GridColumn> columns{
-        {.col = 0, .backColor = greyOnFlake},
+        {.col = kRunningNumberCol, .backColor = greyOnFlake},
         {.col = DosingColumn::Day, .field = QStringLiteral("cdate"), .align = flexAlignCenterCenter, .backColor = greyOnFlake,
          .foreColor = [](const RecordSet&) { return QColor(150, 150, 150); }},
         {.col = DosingColumn::Material, .field = QStringLiteral("material_code"), .align = flexAlignCenterCenter, .prefix = QStringLiteral(" "),

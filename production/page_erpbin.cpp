@@ -49,8 +49,8 @@ void PageErpBin::Query(const ProQueryContext& context)
     options.rowHeight = 300;
     FillGrid(g, rs,
              {{.col = ErpBinColumn::Item, .field = QStringLiteral("liitm")},
-              {.col = 2, .field = QStringLiteral("liitmn")},
-              {.col = 3, .field = QStringLiteral("liitmnm")},
+              {.col = ErpBinColumn::ProductCode, .field = QStringLiteral("liitmn")},
+              {.col = ErpBinColumn::ProductName, .field = QStringLiteral("liitmnm")},
               {.col = ErpBinColumn::Location, .field = QStringLiteral("lilocn")},
               {.col = ErpBinColumn::OnHand, .field = QStringLiteral("lipqoh"), .format = QStringLiteral("#,##0")}},
              options);

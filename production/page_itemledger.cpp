@@ -60,12 +60,16 @@ void fillFold(FlexGrid& grid, const QList<LedgerFold>& folds, bool withDocType)
     rs.finishRows();
     GridFillOptions options;
     options.rowHeight = 300;
-    QList<GridColumn> columns{{.col = 1, .field = QStringLiteral("glpt")}};
-    int c = 2;
-    if (withDocType)
-        columns << GridColumn{.col = c++, .field = QStringLiteral("dct")};
-    columns << GridColumn{.col = c, .field = QStringLiteral("kg"), .format = kAmounts}
-            << GridColumn{.col = c + 1, .field = QStringLiteral("amount"), .format = kAmounts};
+    const auto figures = [](int kilosCol, int amountCol) {
+        return QList<GridColumn>{{.col = kilosCol, .field = QStringLiteral("kg"), .format = kAmounts},
+                                 {.col = amountCol, .field = QStringLiteral("amount"), .format = kAmounts}};
+    };
+    const QList<GridColumn> columns = withDocType
+        ? QList<GridColumn>{{.col = TypeFoldColumn::GlClass, .field = QStringLiteral("glpt")},
+                            {.col = TypeFoldColumn::DocumentType, .field = QStringLiteral("dct")}}
+              + figures(TypeFoldColumn::Kilos, TypeFoldColumn::Amount)
+        : QList<GridColumn>{{.col = ClassFoldColumn::GlClass, .field = QStringLiteral("glpt")}}
+              + figures(ClassFoldColumn::Kilos, ClassFoldColumn::Amount);
     FillGrid(grid, rs, columns, options);
 }
 } // namespace

@@ -209,13 +209,13 @@ void PageMonthlyOrders::Msfg52_DblClick(int row)
     if (!OpenQuery(MonthlyCustomerOrdersQuery(from, to, item, customer), rs))
         return;
     FillGrid(*Msfg53, rs,
-             {{.col = 1, .field = QStringLiteral("usnm")},
-              {.col = 2, .field = QStringLiteral("sdlitm")},
-              {.col = 3, .field = QStringLiteral("sdtrdj"), .totalText = QStringLiteral(" 합계")},
-              {.col = 4, .field = QStringLiteral("sddoco")},
-              {.col = 5, .field = QStringLiteral("qty"), .format = kWhole},
-              {.col = 6, .field = QStringLiteral("sduom")},
-              {.col = 7, .field = QStringLiteral("wt"), .format = kWhole, .total = GridTotal::Sum}},
+             {{.col = MonthlyCustomerOrdersColumn::Customer, .field = QStringLiteral("usnm")},
+              {.col = MonthlyCustomerOrdersColumn::Item, .field = QStringLiteral("sdlitm")},
+              {.col = MonthlyCustomerOrdersColumn::Day, .field = QStringLiteral("sdtrdj"), .totalText = QStringLiteral(" 합계")},
+              {.col = MonthlyCustomerOrdersColumn::Order, .field = QStringLiteral("sddoco")},
+              {.col = MonthlyCustomerOrdersColumn::Quantity, .field = QStringLiteral("qty"), .format = kWhole},
+              {.col = MonthlyCustomerOrdersColumn::Unit, .field = QStringLiteral("sduom")},
+              {.col = MonthlyCustomerOrdersColumn::Weight, .field = QStringLiteral("wt"), .format = kWhole, .total = GridTotal::Sum}},
              drillOptions());
     rs.close();
 }

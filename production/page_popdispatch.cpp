@@ -122,7 +122,7 @@ void PagePopDispatch::Query(const ProQueryContext& context)
              return name.isEmpty() ? QStringLiteral(" ") : name;
          }},
         {.col = PopDispatchColumn::Item, .field = QStringLiteral("szlitm")},
-        {.col = 8, .field = QStringLiteral("itemname")},
+        {.col = PopDispatchColumn::ItemName, .field = QStringLiteral("itemname")},
         {.col = PopDispatchColumn::Ordered, .field = QStringLiteral("o_szuorg"), .format = quantity},
         {.col = PopDispatchColumn::Quantity, .field = QStringLiteral("szuorg"), .format = quantity},
         {.col = PopDispatchColumn::Remark, .field = QStringLiteral("szdsc2")},
@@ -135,7 +135,7 @@ void PagePopDispatch::Query(const ProQueryContext& context)
                  state = QStringLiteral("계량(ERP전송)완료");
              return state;
          }},
-        {.col = 13, .field = QStringLiteral("szaddj"), .prefix = QStringLiteral(" ")},
+        {.col = PopDispatchColumn::WeighDay, .field = QStringLiteral("szaddj"), .prefix = QStringLiteral(" ")},
         {.col = PopDispatchColumn::WeighTime, .field = QStringLiteral("szadtm"), .prefix = QStringLiteral(" ")},
         {.col = PopDispatchColumn::Price, .text = [prices](const RecordSet& r) {
              return prices ? FigureOf(r, QStringLiteral("단가")).text() : QString();

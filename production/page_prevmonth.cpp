@@ -179,10 +179,10 @@ void PagePrevMonth::Query(const ProQueryContext& context)
     FillGrid(g, rs,
              {{.col = PrevMonthColumn::Item, .field = QStringLiteral("제품")},
               {.col = PrevMonthColumn::ItemName, .field = QStringLiteral("제품명")},
-              {.col = 3, .field = QStringLiteral("요일")},
-              {.col = 4, .field = QStringLiteral("평균물량"), .format = whole},
-              {.col = 5, .field = QStringLiteral("횟수")},
-              {.col = 6, .field = QStringLiteral("전체물량"), .format = whole}},
+              {.col = PrevMonthColumn::Weekday, .field = QStringLiteral("요일")},
+              {.col = PrevMonthColumn::Average, .field = QStringLiteral("평균물량"), .format = whole},
+              {.col = PrevMonthColumn::Count, .field = QStringLiteral("횟수")},
+              {.col = PrevMonthColumn::Total, .field = QStringLiteral("전체물량"), .format = whole}},
              options);
     rs.close();
 }
@@ -200,10 +200,13 @@ void PagePrevMonth::Msfg7_DblClick(int row)
     RecordSet rs;
     if (!OpenQuery(PrevMonthCustomersQuery(days.windowFrom(), days.windowTo(), item), rs))
         return;
+    using namespace PrevMonthCustomerColumn;
+    const std::pair<int, const char*> fields[] = {{Customer, "고객"}, {CustomerName, "고객명"}, {Item, "제품"},
+                                                  {ItemName, "제품명"}, {Weekday, "요일"},      {Average, "평균물량"},
+                                                  {Count, "횟수"},      {Total, "전체물량"}};
     QList<GridColumn> columns;
-    const QStringList fields{"고객", "고객명", "제품", "제품명", "요일", "평균물량", "횟수", "전체물량"};
-    for (int c = 0; c < fields.size(); ++c)
-        columns << GridColumn{.col = c + 1, .field = fields[c]};
+    for (const auto& [col, field] : fields)
+        columns << GridColumn{.col = col, .field = QString::fromUtf8(field)};
     GridFillOptions options;
     options.rowHeight = 300;
     FillGrid(*Msfg71, rs, columns, options);

@@ -60,7 +60,7 @@ void PageProductionDiff::LayoutGrids()
     }, 300);
     for (int c = 0; c < Msfg3->Cols(); ++c)
         Msfg3->setColAlignmentFixed(c, flexAlignCenterCenter);
-    Msfg3->setColAlignment(1, flexAlignCenterCenter);
+    Msfg3->setColAlignment(ProductionDiffColumn::Day, flexAlignCenterCenter);
 }
 
 FlexGrid* PageProductionDiff::ExportGrid()
@@ -90,19 +90,25 @@ void PageProductionDiff::Query(const ProQueryContext& context)
     const QStringList kilos{QStringLiteral("trqt1"), QStringLiteral("trqt2"), QStringLiteral("trqt3"),
                             QStringLiteral("trqt4")};
     auto shade = [](const QColor& c) { return [c](const RecordSet&) { return c; }; };
-    QList<GridColumn> columns{{.col = 1, .field = QStringLiteral("trdj1")}};
+    using namespace ProductionDiffColumn;
+    // Each flow's quantity, kilograms and amount.
+    static constexpr int kFlowColumns[4][3] = {{InputQuantity, InputKilos, InputAmount},
+                                               {SemiQuantity, SemiKilos, SemiAmount},
+                                               {AdjustQuantity, AdjustKilos, AdjustAmount},
+                                               {ProductQuantity, ProductKilos, ProductAmount}};
+    QList<GridColumn> columns{{.col = Day, .field = QStringLiteral("trdj1")}};
     for (int flowNo = 0; flowNo < 4; ++flowNo) {
         const QString n = QString::number(flowNo + 1);
         const QColor back = flowNo == 1 ? kSemiFinished : flowNo == 3 ? kFinished : QColor();
         const QStringList fields{QStringLiteral("iltrqt") + n, QStringLiteral("trqt") + n, QStringLiteral("paid") + n};
         for (int k = 0; k < 3; ++k) {
-            GridColumn c{.col = 2 + flowNo * 3 + k, .field = fields[k], .format = numbers};
+            GridColumn c{.col = kFlowColumns[flowNo][k], .field = fields[k], .format = numbers};
             if (back.isValid())
                 c.backColor = shade(back);
             columns << c;
         }
     }
-    columns << GridColumn{.col = 14, .format = numbers, .text = [kilos](const RecordSet& r) {
+    columns << GridColumn{.col = Difference, .format = numbers, .text = [kilos](const RecordSet& r) {
         Decimal sum;
         for (const QString& k : kilos)
             sum.add(FigureOf(r, k));

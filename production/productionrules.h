@@ -108,6 +108,13 @@ SqlBuilder ItemLedgerQuery(const ProQueryContext& context, const QString& typed,
 namespace ItemLedgerColumn {
 enum : int { GlClass = 1, DocumentType = 2, Unit = 3, Kilos = 4, Amount = 5 };
 }
+// Columns of the two folds of the detail: by GL class and document type, by GL class alone.
+namespace TypeFoldColumn {
+enum : int { GlClass = 1, DocumentType = 2, Kilos = 3, Amount = 4 };
+}
+namespace ClassFoldColumn {
+enum : int { GlClass = 1, Kilos = 2, Amount = 3 };
+}
 
 // ---- The plant's dispatch lines
 
@@ -124,10 +131,12 @@ enum : int {
     Customer = 5,
     CustomerName = 6,
     Item = 7,
+    ItemName = 8,
     Ordered = 9,
     Quantity = 10,
     Remark = 11,
     Status = 12,
+    WeighDay = 13,
     WeighTime = 14,
     Price = 15,
 };
@@ -150,7 +159,7 @@ SqlBuilder CoopPriceCorrectionStatement(qint64 fromJulian, qint64 toJulian);
 SqlBuilder ErpBinQuery(const QString& itemFilter);
 // Columns of the bin grid that ErpBinQuery fills.
 namespace ErpBinColumn {
-enum : int { Item = 1, Location = 4, OnHand = 5 };
+enum : int { Item = 1, ProductCode = 2, ProductName = 3, Location = 4, OnHand = 5 };
 }
 
 // ---- The production difference
@@ -158,6 +167,15 @@ enum : int { Item = 1, Location = 4, OnHand = 5 };
 // The four flows summed per ledger day between the Julian days `fromJulian` and `toJulian`
 // (both included), joined on the days with issues.
 SqlBuilder ProductionDiffQuery(int fromJulian, int toJulian);
+// Columns of the grid that ProductionDiffQuery fills: each flow's quantity, kilograms and amount,
+// and the kilograms' difference.
+namespace ProductionDiffColumn {
+enum : int {
+    Day = 1, InputQuantity = 2, InputKilos = 3, InputAmount = 4, SemiQuantity = 5, SemiKilos = 6, SemiAmount = 7,
+    AdjustQuantity = 8, AdjustKilos = 9, AdjustAmount = 10, ProductQuantity = 11, ProductKilos = 12, ProductAmount = 13,
+    Difference = 14
+};
+}
 
 // ---- The monthly orders
 
@@ -179,6 +197,10 @@ enum : int { BizUnit = 1, CustomerName = 2, Item = 3, Quantity = 4, Unit = 5, We
 }
 // The orders of one customer of exactly one item, per order day and number.
 SqlBuilder MonthlyCustomerOrdersQuery(int fromJulian, int toJulian, const QString& item, qint64 customer);
+// Columns of the grid that MonthlyCustomerOrdersQuery fills.
+namespace MonthlyCustomerOrdersColumn {
+enum : int { Customer = 1, Item = 2, Day = 3, Order = 4, Quantity = 5, Unit = 6, Weight = 7 };
+}
 
 // ---- The plant's bins and the daily close
 
@@ -187,7 +209,10 @@ SqlBuilder MonthlyCustomerOrdersQuery(int fromJulian, int toJulian, const QStrin
 SqlBuilder BinStockQuery(bool current, const QString& fromDay, const QString& toDay);
 // Columns of the grid that BinStockQuery fills (the entry time with a past range only).
 namespace BinStockColumn {
-enum : int { Day = 1, Bin = 2, Code = 3, Name = 4, Seq = 5, Scale = 6, Stock = 7, Entered = 18 };
+enum : int {
+    Day = 1, Bin = 2, Code = 3, Name = 4, Seq = 5, Scale = 6, Stock = 7, Capacity = 8, Fall = 9, Over = 10, Under = 11,
+    FastFeed = 12, SlowFeed = 13, JogOn = 14, JogOff = 15, TempBin = 16, Kind = 17, Entered = 18
+};
 }
 
 // ---- The previous month's orders
@@ -207,10 +232,14 @@ SqlBuilder MonthBeforeQuery(const QDate& day);
 SqlBuilder PrevMonthQuery(const QDate& from, const QDate& to, const QString& itemCode, const QString& itemName);
 // Columns of the grid that PrevMonthQuery fills.
 namespace PrevMonthColumn {
-enum : int { Item = 1, ItemName = 2 };
+enum : int { Item = 1, ItemName = 2, Weekday = 3, Average = 4, Count = 5, Total = 6 };
 }
 // One item's figures per customer and weekday between the two days.
 SqlBuilder PrevMonthCustomersQuery(const QDate& from, const QDate& to, const QString& item);
+// Columns of the grid that PrevMonthCustomersQuery fills.
+namespace PrevMonthCustomerColumn {
+enum : int { Customer = 1, CustomerName = 2, Item = 3, ItemName = 4, Weekday = 5, Average = 6, Count = 7, Total = 8 };
+}
 // The comparison of two periods on item and weekday.
 SqlBuilder PrevMonthCompareQuery(const ComparePeriods& periods);
 // Columns of the grid that PrevMonthCompareQuery fills: last month's and this month's figures.

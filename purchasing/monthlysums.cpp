@@ -74,16 +74,16 @@ SqlBuilder MonthlySumsStatement(MonthlyGroup group, const PurchaseFilter& filter
     return q;
 }
 
-QList<GridColumn> MonthlyFigureColumns(int first)
+QList<GridColumn> MonthlyFigureColumns(const MonthlyFigureCols& at)
 {
     const QString whole = QStringLiteral("#,###");
     const int centre = flexAlignCenterCenter, right = flexAlignRightCenter;
-    return {{.col = first, .field = "prsqor", .format = whole, .align = right},
-            {.col = first + 1, .field = "prshpn", .format = whole, .align = right},
-            {.col = first + 2, .field = "sil", .format = whole, .align = right},
-            {.col = first + 3, .field = "pruom", .align = centre},
-            {.col = first + 4, .field = "tax", .format = whole, .align = right},
-            {.col = first + 5, .field = "prapd", .format = whole, .align = right}};
+    return {{.col = at.invoiced, .field = "prsqor", .format = whole, .align = right},
+            {.col = at.weighed, .field = "prshpn", .format = whole, .align = right},
+            {.col = at.difference, .field = "sil", .format = whole, .align = right},
+            {.col = at.unit, .field = "pruom", .align = centre},
+            {.col = at.vat, .field = "tax", .format = whole, .align = right},
+            {.col = at.amount, .field = "prapd", .format = whole, .align = right}};
 }
 
 int FillMonthlySums(FlexGrid& grid, const SqlBuilder& statement, const QList<GridColumn>& columns, const MonthlyTotals& totals)

@@ -49,9 +49,11 @@ enum : int {
 };
 }
 
-// The figures every page shows from column `first` on: invoiced, weighed, difference, unit,
-// VAT and amount.
-QList<GridColumn> MonthlyFigureColumns(int first);
+// Where a page shows the figures: invoiced, weighed, difference, unit, VAT and amount.
+struct MonthlyFigureCols {
+    int invoiced, weighed, difference, unit, vat, amount;
+};
+QList<GridColumn> MonthlyFigureColumns(const MonthlyFigureCols& at);
 
 // The fill every page shares: the grid emptied to its header row, the statement run, the rows
 // filled by `columns` (300 twips high), then the total row with `label` in column 3: the

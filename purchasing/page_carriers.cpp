@@ -47,7 +47,7 @@ void PageCarriers::Query(const PurchaseFilter& filter)
                      {.col = Freight, .format = whole, .align = right, .text = freight(FreightPart::Charge)},
                      {.col = FreightVat, .format = whole, .align = right, .text = freight(FreightPart::Tax)},
                      {.col = FreightWithVat, .format = whole, .align = right, .text = freight(FreightPart::WithTax)}}
-                        + MonthlyFigureColumns(Invoiced),
+                        + MonthlyFigureColumns({Invoiced, Weighed, Difference, Unit, Vat, Amount}),
                     {.quantity = {Invoiced, Weighed, Difference},
                      .plain = {Freight, FreightVat, FreightWithVat, Vat, Amount},
                      .label = QStringLiteral("합    계")});

@@ -31,7 +31,7 @@ void PageItems::Query(const PurchaseFilter& filter)
                      {.col = Item, .field = "prlitm", .align = centre},
                      {.col = ItemName, .field = "litmnm", .align = left, .backColor = WhiteCell()},
                      {.col = Month, .field = "dgl", .align = centre, .prefix = " "}}
-                        + MonthlyFigureColumns(Invoiced),
+                        + MonthlyFigureColumns({Invoiced, Weighed, Difference, Unit, Vat, Amount}),
                     {.quantity = {Invoiced, Weighed, Difference},
                      .values = {{Vat, QStringLiteral("tax")}, {Amount, QStringLiteral("prapd")}},
                      .label = TotalLabel()});

@@ -121,26 +121,39 @@ void PageLedger::Query(const PurchaseFilter& filter)
     const int centre = flexAlignCenterCenter, right = flexAlignRightCenter;
     const QString two = QStringLiteral("#,##0.00");
     const QColor before(230, 255, 255), movement(224, 255, 219), after(255, 234, 234);
-    QList<GridColumn> columns{{.col = 1, .field = "일자", .align = centre},
-                              {.col = 2, .field = "원료", .align = centre},
-                              {.col = 3, .field = "모선", .align = centre},
-                              {.col = 4, .format = two, .align = right, .text = Quantity({"전일재고량"}), .backColor = Back(before)}};
+    // The leading four columns stand alike in both grids.
+    static_assert(StockLedgerSumColumn::Day == StockLedgerColumn::Day && StockLedgerSumColumn::Item == StockLedgerColumn::Item
+                  && StockLedgerSumColumn::Vessel == StockLedgerColumn::Vessel
+                  && StockLedgerSumColumn::Opening == StockLedgerColumn::Opening);
+    QList<GridColumn> columns{{.col = StockLedgerColumn::Day, .field = "일자", .align = centre},
+                              {.col = StockLedgerColumn::Item, .field = "원료", .align = centre},
+                              {.col = StockLedgerColumn::Vessel, .field = "모선", .align = centre},
+                              {.col = StockLedgerColumn::Opening, .format = two, .align = right, .text = Quantity({"전일재고량"}),
+                               .backColor = Back(before)}};
     FlexGrid* grid = Msfg9;
     if (Chk항목합->isChecked()) {
         grid = Msfg91;
-        columns << GridColumn{.col = 5, .format = two, .align = right, .text = Quantity({"입고생산", "하역량조정"}), .backColor = Back(movement)}
-                << GridColumn{.col = 6, .format = two, .align = right,
+        columns << GridColumn{.col = StockLedgerSumColumn::Received, .format = two, .align = right,
+                              .text = Quantity({"입고생산", "하역량조정"}), .backColor = Back(movement)}
+                << GridColumn{.col = StockLedgerSumColumn::Issued, .format = two, .align = right,
                               .text = Quantity({"투입", "투입차이조정", "폐기출고", "구매입고조정", "실사조정"}), .backColor = Back(movement)}
-                << GridColumn{.col = 7, .format = two, .align = right, .text = Quantity({"현재재고량"}), .backColor = Back(after)};
+                << GridColumn{.col = StockLedgerSumColumn::Closing, .format = two, .align = right, .text = Quantity({"현재재고량"}),
+                              .backColor = Back(after)};
     } else {
-        const char* const kinds[] = {"입고생산", "투입", "투입차이조정", "폐기출고", "구매입고조정", "하역량조정", "실사조정"};
-        for (int k = 0; k < 7; ++k)
-            columns << GridColumn{.col = 5 + k,
-                                  .format = k == 3 ? QStringLiteral("#,##0") : two,   // scrap in whole numbers
+        const std::pair<int, const char*> kinds[] = {
+            {StockLedgerColumn::Received, "입고생산"},           {StockLedgerColumn::Input, "투입"},
+            {StockLedgerColumn::InputAdjustment, "투입차이조정"}, {StockLedgerColumn::Scrapped, "폐기출고"},
+            {StockLedgerColumn::PurchaseAdjustment, "구매입고조정"}, {StockLedgerColumn::UnloadAdjustment, "하역량조정"},
+            {StockLedgerColumn::Stocktake, "실사조정"},
+        };
+        for (const auto& [col, kind] : kinds)
+            columns << GridColumn{.col = col,
+                                  .format = col == StockLedgerColumn::Scrapped ? QStringLiteral("#,##0") : two,   // scrap in whole numbers
                                   .align = right,
-                                  .text = Quantity({QString::fromUtf8(kinds[k])}),
+                                  .text = Quantity({QString::fromUtf8(kind)}),
                                   .backColor = Back(movement)};
-        columns << GridColumn{.col = 12, .format = two, .align = right, .text = Quantity({"현재재고량"}), .backColor = Back(after)};
+        columns << GridColumn{.col = StockLedgerColumn::Closing, .format = two, .align = right, .text = Quantity({"현재재고량"}),
+                              .backColor = Back(after)};
     }
     GridFillOptions options;
     options.rowHeight = 300;

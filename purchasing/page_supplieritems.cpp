@@ -57,13 +57,14 @@ void PageSupplierItems::Query(const PurchaseFilter& filter)
     const GridColumn itemName{.field = "litmnm", .align = left};
     QList<GridColumn> keys = supplierFirst ? QList<GridColumn>{supplierNo, supplierName, itemCode, itemName}
                                            : QList<GridColumn>{itemCode, itemName, supplierNo, supplierName};
+    const int keyCols[] = {FirstKey, FirstName, SecondKey, SecondName};
     for (int i = 0; i < 4; ++i)
-        keys[i].col = FirstKey + i;
+        keys[i].col = keyCols[i];
     keys[1].foreColor = blue;
     QList<GridColumn> columns{{.col = OrderType, .field = "prdcto", .align = centre}};
     columns += keys;
     columns += GridColumn{.col = Month, .field = "dgl", .align = centre, .prefix = " "};
-    columns += MonthlyFigureColumns(Invoiced);
+    columns += MonthlyFigureColumns({Invoiced, Weighed, Difference, Unit, Vat, Amount});
     const int n = FillMonthlySums(*Msfg7,
                                   MonthlySumsStatement(supplierFirst ? MonthlyGroup::SupplierItem : MonthlyGroup::ItemSupplier, filter),
                                   columns, {.quantity = {Invoiced, Weighed, Difference}, .plain = {Vat, Amount}, .label = TotalLabel()});

@@ -31,7 +31,7 @@ void PageSupplierSums::Query(const PurchaseFilter& filter)
                      {.col = Supplier, .field = "pran8", .align = right},
                      {.col = SupplierName, .field = "an8", .align = left, .prefix = " ", .backColor = WhiteCell()},
                      {.col = Month, .field = "dgl", .align = centre, .prefix = " "}}
-                        + MonthlyFigureColumns(Invoiced),
+                        + MonthlyFigureColumns({Invoiced, Weighed, Difference, Unit, Vat, Amount}),
                     {.quantity = {Invoiced, Weighed, Difference}, .plain = {Vat, Amount}, .label = TotalLabel()});
 }
 

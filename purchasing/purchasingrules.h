@@ -28,10 +28,28 @@ QString OpeningBalanceColumn(int month);
 // The import orders page (오더별): the lines of 'OF' orders with each landing row whose arrival date lies in
 // the period, under the order-line filters, by order number.
 SqlBuilder ImportOrdersStatement(const PurchaseFilter& filter);
+// Columns of the grid that ImportOrdersStatement fills.
+namespace ImportOrderColumn {
+enum : int {
+    Order = 1, Material = 2, MaterialName = 3, Lot = 4, Supplier = 5, SupplierName = 6, Quantity = 7, UnitCost = 8,
+    Total = 9, Stevedore = 10, StevedoreName = 11, Arrival = 12, Declared = 13
+};
+}
 // The monthly ledger page (월별 수불): one row per item, lot and day with movements in the month of `picked`,
 // the balance before and after the day and the day's sums per movement kind (quantities times
 // 100), by day, item and lot.
 SqlBuilder LedgerStatement(const QDate& picked, const QStringList& items);
+// Columns of the grid that LedgerStatement fills, a column per movement kind, and of the grid
+// that shows the movements summed into receipts and issues (its first four the same).
+namespace StockLedgerColumn {
+enum : int {
+    Day = 1, Item = 2, Vessel = 3, Opening = 4, Received = 5, Input = 6, InputAdjustment = 7, Scrapped = 8,
+    PurchaseAdjustment = 9, UnloadAdjustment = 10, Stocktake = 11, Closing = 12
+};
+}
+namespace StockLedgerSumColumn {
+enum : int { Day = 1, Item = 2, Vessel = 3, Opening = 4, Received = 5, Issued = 6, Closing = 7 };
+}
 // The lots page: the bill-of-lading totals of the 'OF' orders (narrowed by the order
 // number alone) joined to their receipts per lot, month, order, supplier, unit, supplier category
 // and tax code under the window's receipt conditions; by lot (receipts without lot last) and month.

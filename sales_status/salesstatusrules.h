@@ -104,6 +104,10 @@ constexpr int kPoultryCoop = 33033;
 // The co-op's lines of every order type in the days, status 502 to 912, summed per day, order,
 // ship-to, vehicle, item, description, unit and price. It asks for no order.
 SqlBuilder Query(const QDate& start, const QDate& end);
+// Columns of the grid that Query fills.
+namespace CoopSalesColumn {
+enum : int { Day = 1, Order = 2, ShipTo = 3, Vehicle = 4, Item = 5, ItemName = 6, Price = 7, Quantity = 8, Unit = 9, Amount = 10 };
+}
 
 } // namespace coopsales
 
@@ -113,6 +117,10 @@ namespace dailyclosing {
 // status, narrowed by the filter's dates, order kind and stage, store (or else the user's
 // managed stores), customer and item. It asks for no order.
 SqlBuilder Query(const SalesStatusFilter& filter);
+// Columns of the grid that Query fills.
+namespace DailyClosingColumn {
+enum : int { Day = 1, Order = 2, OrderType = 3, Status = 4, NextStatus = 5 };
+}
 
 } // namespace dailyclosing
 
@@ -170,6 +178,16 @@ struct SheetDates {
 // end as item text; else one row per ledger row of the other units with its remark. By customer,
 // invoice number and date.
 SqlBuilder SheetQuery(const SheetDates& dates, bool feed);
+// Columns of the sheet that SheetQuery fills (the others stay empty): the supplier, the buyer,
+// the invoice's amounts, its first item line and the receipt code.
+namespace EtaxSheetColumn {
+enum : int {
+    Kind = 1, IssueDay = 2, SupplierRegNo = 3, SupplierName = 5, SupplierRep = 6, SupplierAddress = 7,
+    SupplierBizType = 8, SupplierBizItem = 9, SupplierEmail = 10, BuyerRegNo = 11, BuyerName = 13, BuyerRep = 14,
+    BuyerAddress = 15, BuyerBizType = 16, BuyerBizItem = 17, BuyerEmail = 18, Supply = 20, Tax = 21, LineDay = 23,
+    LineItem = 24, LineSupply = 28, LineTax = 29, ReceiptCode = 59
+};
+}
 
 } // namespace etax
 
@@ -180,6 +198,14 @@ namespace feedbin {
 // installation before the customer master joins); one row per installation and ERP copy, by
 // customer and day. Fields: 거래처, nm, 설치일, 수량, 설치금액, 비고, amt, aimaxo, curamt, diffamt.
 SqlBuilder ListQuery();
+// Columns of the grid that ListQuery fills (OrderedTwice: twice the kilograms ordered since the
+// installation; ErpBalance: the ERP's copy).
+namespace FeedBinColumn {
+enum : int {
+    Customer = 1, CustomerName = 2, Installed = 3, Count = 4, InstalledAmount = 5, OrderedTwice = 6, Balance = 7,
+    ErpBalance = 8, Difference = 9, Remark = 10
+};
+}
 // A customer's balance as the orders give it: the sum over its installations of the installed
 // amount less twice the kilograms ordered since each.
 struct Balance {
@@ -203,6 +229,13 @@ constexpr int kGrapeBeefCustomer = 44155;
 // none) in the filter's days, status 502 to 912, narrowed by the customer, the store (or else the
 // customers of the user's managed stores) and a piece of the delivery instruction.
 SqlBuilder Query(const SalesStatusFilter& filter, const QString& instruction);
+// Columns of the grid that Query fills (Instruction: the customer or the delivery instruction).
+namespace GroupLineColumn {
+enum : int {
+    Day = 1, Order = 2, Instruction = 3, Vehicle = 4, Item = 5, ItemName = 6, Description = 7, Price = 8, Quantity = 9,
+    Unit = 10, Supply = 11, Vat = 12, Total = 13, Customer = 14, CustomerName = 15
+};
+}
 // The grape-beef customer's ordered kilograms per sub-customer and unit in the days, narrowed by
 // a piece of the sub-customer's name.
 SqlBuilder PanelQuery(const QDate& start, const QDate& end, const QString& name);
@@ -275,6 +308,8 @@ SqlBuilder Insert(const RecordSet& erpRow);
 SqlBuilder Delete(const QString& code);
 // Every ERP customer of the range with its address in force: number and address, by number.
 SqlBuilder ErpAddresses();
+// One customer's address, or number, set; the values are bound as "new_value" and
+// "customer_code", so that one statement serves every customer.
 SqlBuilder UpdateAddress(const QString& code, const QString& address);
 SqlBuilder UpdateNumber(const QString& code, const QString& number);
 
@@ -302,6 +337,10 @@ SqlBuilder ClearLine(qint64 order, qint64 storedLine);
 SqlBuilder ClearOrder(qint64 order);
 // The orders of the days with freight and no vehicle, one row per line in the status range.
 SqlBuilder FreightWithoutVehicle(const QDate& start, const QDate& end);
+// Columns of the grid that FreightWithoutVehicle fills.
+namespace FreightColumn {
+enum : int { Order = 1, Day = 2 };
+}
 
 } // namespace popresend
 
@@ -317,6 +356,10 @@ struct Filter {
 };
 // The prices of the filter with their store, customer and dates.
 SqlBuilder ListQuery(const Filter& f);
+// Columns of the grid that ListQuery fills.
+namespace PriceExpiryColumn {
+enum : int { Item = 1, Store = 2, StoreName = 3, Customer = 4, CustomerName = 5, Effective = 6, Expiry = 7, Price = 8 };
+}
 // The expiry of exactly the listed prices set to the day before `raise`.
 SqlBuilder MoveExpiry(const Filter& f, const QDate& raise);
 
@@ -335,5 +378,9 @@ Months MonthsBefore(const QDate& start);
 // The daily sales summary of the months, one row per calendar month: 판매월 ('yyyy/mm'), 판매량
 // (kilograms) and 공급가 (supply value), in the order of the month.
 SqlBuilder Query(const QDate& start);
+// Columns of the grid that Query fills.
+namespace YearSalesColumn {
+enum : int { Month = 1, Weight = 2, Supply = 3 };
+}
 
 } // namespace yearsales

@@ -96,7 +96,7 @@ void SetUpLedgerDialog(QDialog& d, const char* name, const QString& title, int w
 void ListOneWonDocuments(const QString& batchText, QLabel* count, FlexGrid* grid)
 {
     listBatchInquiry(batchText, nullptr, OneWonInquiry, count, grid, [](const RecordSet&) -> QList<GridColumn> {
-        return {{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}, {.col = 3, .fieldIndex = 2}};
+        return {{.col = OneWonColumn::Document, .fieldIndex = 0}, {.col = OneWonColumn::FirstLine, .fieldIndex = 1}, {.col = OneWonColumn::OthersSum, .fieldIndex = 2}};
     });
 }
 
@@ -284,16 +284,16 @@ void FrmAct2::cmdSt_Click()
         return;
     }
     listInquiry(StatusInquiry(*month, Chk94->isChecked()), LblH, Msfg2, [](const RecordSet& rs) -> QList<GridColumn> {
-        return {{.col = 1, .field = QStringLiteral("wadoco")}, {.col = 2, .text = StoredDay(rs, "wastrx")},
-                {.col = 3, .field = QStringLiteral("wasrst")}};
+        return {{.col = StatusColumn::Order, .field = QStringLiteral("wadoco")}, {.col = StatusColumn::Day, .text = StoredDay(rs, "wastrx")},
+                {.col = StatusColumn::Status, .field = QStringLiteral("wasrst")}};
     });
 }
 
 void FrmAct2::Command3_Click()
 {
     listBatchInquiry(Txticu->text(), Txticu, OfInquiry, LblH, Msfg3, [](const RecordSet&) -> QList<GridColumn> {
-        return {{.col = 1, .field = QStringLiteral("glicu")}, {.col = 2, .field = QStringLiteral("glpo")},
-                {.col = 3, .field = QStringLiteral("glpsfx")}, {.col = 4, .field = QStringLiteral("glpdct")}};
+        return {{.col = OfColumn::Batch, .field = QStringLiteral("glicu")}, {.col = OfColumn::PurchaseOrder, .field = QStringLiteral("glpo")},
+                {.col = OfColumn::Suffix, .field = QStringLiteral("glpsfx")}, {.col = OfColumn::OrderType, .field = QStringLiteral("glpdct")}};
     });
 }
 

@@ -176,17 +176,16 @@ QList<GridColumn> LedgerColumns(const RecordSet& rs, LedgerGrid grid)
     if (grid == LedgerGrid::Copy) {
         // The copy's days are 'yyyymmdd' texts, shown yyyy/mm/dd after a blank; the account name
         // has a column of its own; the address number and unit stand without a blank; the item.
-        // (Column c is the list's entry c - 1.)
-        for (int i : {0, int(columns.size()) - 1}) {
-            GridColumn& d = columns[i];
+        for (const auto& [col, field] : {std::pair{LedgerColumn::Day, "gldgj"}, std::pair{LedgerColumn::BatchDay, "gldicj"}}) {
+            GridColumn& d = *FindGridColumn(columns, col);
             d.text = {};
-            d.field = i == 0 ? QStringLiteral("gldgj") : QStringLiteral("gldicj");
+            d.field = QString::fromLatin1(field);
             d.format = QStringLiteral("####/##/##");
             d.prefix = blank;
         }
-        columns[LedgerColumn::AccountName - 1].field = QStringLiteral("계정명");
-        columns[LedgerColumn::Customer - 1].prefix.clear();
-        columns[LedgerColumn::Store - 1].prefix.clear();
+        FindGridColumn(columns, LedgerColumn::AccountName)->field = QStringLiteral("계정명");
+        FindGridColumn(columns, LedgerColumn::Customer)->prefix.clear();
+        FindGridColumn(columns, LedgerColumn::Store)->prefix.clear();
         columns.append({.col = LedgerColumn::ItemCode, .field = QStringLiteral("Litm")});
     }
     return columns;

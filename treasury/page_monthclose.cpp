@@ -124,18 +124,18 @@ std::optional<LedgerFill> PageStockClose::Query(const LedgerFilter& f)
     const QString figures = QStringLiteral("#,###");
     const int right = flexAlignRightCenter;
     const QList<GridColumn> columns{
-        copyDay(1, "iltrdj"),
-        {.col = 2, .field = QStringLiteral("ILICU")},
-        {.col = 3, .field = QStringLiteral("ILDOCO")},
-        {.col = 4, .field = QStringLiteral("ILDCTO")},
-        {.col = 5, .field = QStringLiteral("ILGLPT")},
-        {.col = 6, .field = QStringLiteral("ILDCT")},
-        {.col = 7, .field = QStringLiteral("iltrum")},
-        {.col = 8, .field = QStringLiteral("illitm")},
-        {.col = 9, .field = QStringLiteral("ITEM명")},
-        {.col = 10, .field = QStringLiteral("ilitm")},
-        {.col = 11, .field = QStringLiteral("ILTRQT"), .format = figures, .align = right},
-        {.col = 12, .field = QStringLiteral("ilpaid"), .format = figures, .align = right},
+        copyDay(StockCopyColumn::Day, "iltrdj"),
+        {.col = StockCopyColumn::Batch, .field = QStringLiteral("ILICU")},
+        {.col = StockCopyColumn::Order, .field = QStringLiteral("ILDOCO")},
+        {.col = StockCopyColumn::OrderType, .field = QStringLiteral("ILDCTO")},
+        {.col = StockCopyColumn::GlClass, .field = QStringLiteral("ILGLPT")},
+        {.col = StockCopyColumn::DocType, .field = QStringLiteral("ILDCT")},
+        {.col = StockCopyColumn::Unit, .field = QStringLiteral("iltrum")},
+        {.col = StockCopyColumn::Item, .field = QStringLiteral("illitm")},
+        {.col = StockCopyColumn::ItemName, .field = QStringLiteral("ITEM명")},
+        {.col = StockCopyColumn::ShortItem, .field = QStringLiteral("ilitm")},
+        {.col = StockCopyColumn::Quantity, .field = QStringLiteral("ILTRQT"), .format = figures, .align = right},
+        {.col = StockCopyColumn::Paid, .field = QStringLiteral("ilpaid"), .format = figures, .align = right},
     };
     const LedgerFill fill = FillLedgerGrid(*Msfg60, rs, kCopyCap, columns, {}, false);
     rs.close();

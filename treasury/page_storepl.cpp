@@ -31,9 +31,8 @@ std::optional<LedgerFill> PageStorePl::Query(const LedgerFilter& f)
     }
     // The account number and the batch day after a blank.
     QList<GridColumn> columns = LedgerColumns(rs);
-    for (GridColumn& c : columns)
-        if (c.col == 7 || c.col == 23)
-            c.prefix = QStringLiteral(" ");
+    for (int col : {LedgerColumn::Account, LedgerColumn::BatchDay})
+        FindGridColumn(columns, col)->prefix = QStringLiteral(" ");
     const LedgerFill fill = FillLedgerGrid(*Msfg2, rs, kLedgerCap, columns, CompanyRule(f.company, rs));
     rs.close();
     if (fill.count == 0)

@@ -179,17 +179,17 @@ void PageUnitCost::Msfg40_DblClick()
         return;
     const QString figure = QStringLiteral("###,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("ildoc")},
-        {.col = 2, .field = QStringLiteral("trdj"), .format = QStringLiteral("yyyy-mm-dd")},
-        {.col = 3, .field = QStringLiteral("ilglpt")},
-        {.col = 4, .field = QStringLiteral("illitm")},
-        {.col = 5, .field = QStringLiteral("alitm")},
-        {.col = 6, .field = QStringLiteral("bilglpt")},
-        {.col = 7, .field = QStringLiteral("billitm")},
-        {.col = 8, .field = QStringLiteral("blitm"), .totalText = QStringLiteral("   합 계")},
-        {.col = 9, .field = QStringLiteral("trqt"), .format = figure, .total = GridTotal::Sum},
-        {.col = 10, .field = QStringLiteral("단가"), .format = figure},
-        {.col = 11, .field = QStringLiteral("amt"), .format = figure, .total = GridTotal::Sum},
+        {.col = BomDetailColumn::Order, .field = QStringLiteral("ildoc")},
+        {.col = BomDetailColumn::Day, .field = QStringLiteral("trdj"), .format = QStringLiteral("yyyy-mm-dd")},
+        {.col = BomDetailColumn::UpperKind, .field = QStringLiteral("ilglpt")},
+        {.col = BomDetailColumn::UpperItem, .field = QStringLiteral("illitm")},
+        {.col = BomDetailColumn::UpperName, .field = QStringLiteral("alitm")},
+        {.col = BomDetailColumn::LowerKind, .field = QStringLiteral("bilglpt")},
+        {.col = BomDetailColumn::LowerItem, .field = QStringLiteral("billitm")},
+        {.col = BomDetailColumn::LowerName, .field = QStringLiteral("blitm"), .totalText = QStringLiteral("   합 계")},
+        {.col = BomDetailColumn::Weight, .field = QStringLiteral("trqt"), .format = figure, .total = GridTotal::Sum},
+        {.col = BomDetailColumn::UnitCost, .field = QStringLiteral("단가"), .format = figure},
+        {.col = BomDetailColumn::Amount, .field = QStringLiteral("amt"), .format = figure, .total = GridTotal::Sum},
     };
     GridFillOptions options;
     options.rowHeight = 300;

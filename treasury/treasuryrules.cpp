@@ -512,17 +512,36 @@ SqlBuilder BatchStatement(qint64 batch, Company company, bool alternatePosted)
 
 QList<GridColumn> BatchColumns(const RecordSet& rs)
 {
-    // The ledger's columns without the address-book ones and the batch day; the account after a blank.
+    // Each batch column takes the ledger column of the same name.
+    static constexpr std::pair<int, int> kFromLedger[] = {
+        {BatchColumn::Day, LedgerColumn::Day},
+        {BatchColumn::DocType, LedgerColumn::DocType},
+        {BatchColumn::Posted, LedgerColumn::Posted},
+        {BatchColumn::Batch, LedgerColumn::Batch},
+        {BatchColumn::Document, LedgerColumn::Document},
+        {BatchColumn::BatchType, LedgerColumn::BatchType},
+        {BatchColumn::Account, LedgerColumn::Account},
+        {BatchColumn::AccountName, LedgerColumn::AccountName},
+        {BatchColumn::Reversal, LedgerColumn::Reversal},
+        {BatchColumn::Debit, LedgerColumn::Debit},
+        {BatchColumn::Credit, LedgerColumn::Credit},
+        {BatchColumn::Remark, LedgerColumn::Remark},
+        {BatchColumn::Explanation, LedgerColumn::Explanation},
+        {BatchColumn::Subledger, LedgerColumn::Subledger},
+        {BatchColumn::Units, LedgerColumn::Units},
+        {BatchColumn::PurchaseOrder, LedgerColumn::PurchaseOrder},
+        {BatchColumn::OrderType, LedgerColumn::OrderType},
+        {BatchColumn::Asset, LedgerColumn::Asset},
+    };
+    const QList<GridColumn> ledger = LedgerColumns(rs);
     QList<GridColumn> out;
-    for (GridColumn c : LedgerColumns(rs)) {
-        if ((c.col >= 14 && c.col <= 17) || c.col == 23)
-            continue;
-        if (c.col >= 18)
-            c.col -= 4;
-        if (c.col == 7)
-            c.prefix = QStringLiteral(" ");
+    for (const auto& [batchCol, ledgerCol] : kFromLedger) {
+        GridColumn c = *FindGridColumn(ledger, ledgerCol);
+        c.col = batchCol;
         out << c;
     }
+    // The account after a blank.
+    FindGridColumn(out, BatchColumn::Account)->prefix = QStringLiteral(" ");
     return out;
 }
 
@@ -810,23 +829,23 @@ QList<GridColumn> VatColumns(const RecordSet& rs, bool dated)
     const QString amount = QStringLiteral("#,##0");
     const int right = flexAlignRightCenter;
     QList<GridColumn> columns{
-        {.col = 2, .field = QStringLiteral("TDDCTO")},
-        {.col = 3, .field = QStringLiteral("TDAN8")},
-        {.col = 4, .field = QStringLiteral("TDATXA"), .format = amount, .align = right},
-        {.col = 5, .field = QStringLiteral("TDSTAM"), .format = amount, .align = right},
-        {.col = 6, .field = QStringLiteral("TDATXN"), .format = amount, .align = right},
-        {.col = 7, .field = QStringLiteral("TDAG"), .format = amount, .align = right},
-        {.col = 8, .field = QStringLiteral("TDEXR1")},
-        {.col = 9, .field = QStringLiteral("TDTXA1")},
-        {.col = 10, .field = QStringLiteral("abtax")},
+        {.col = VatColumn::DocType, .field = QStringLiteral("TDDCTO")},
+        {.col = VatColumn::Customer, .field = QStringLiteral("TDAN8")},
+        {.col = VatColumn::Taxable, .field = QStringLiteral("TDATXA"), .format = amount, .align = right},
+        {.col = VatColumn::Tax, .field = QStringLiteral("TDSTAM"), .format = amount, .align = right},
+        {.col = VatColumn::Exempt, .field = QStringLiteral("TDATXN"), .format = amount, .align = right},
+        {.col = VatColumn::Total, .field = QStringLiteral("TDAG"), .format = amount, .align = right},
+        {.col = VatColumn::TaxExplanation, .field = QStringLiteral("TDEXR1")},
+        {.col = VatColumn::TaxArea, .field = QStringLiteral("TDTXA1")},
+        {.col = VatColumn::RegNo, .field = QStringLiteral("abtax")},
         // A blank before the name, the blank alone when there is none.
-        {.col = 11, .field = QStringLiteral("abalph"), .prefix = QStringLiteral(" ")},
-        {.col = 12, .field = QStringLiteral("wwattl")},
-        {.col = 13, .field = QStringLiteral("wwalph")},
-        {.col = 14, .field = QStringLiteral("aladd1")},
+        {.col = VatColumn::CustomerName, .field = QStringLiteral("abalph"), .prefix = QStringLiteral(" ")},
+        {.col = VatColumn::BizType, .field = QStringLiteral("wwattl")},
+        {.col = VatColumn::BizItem, .field = QStringLiteral("wwalph")},
+        {.col = VatColumn::Address, .field = QStringLiteral("aladd1")},
     };
     if (dated)
-        columns.prepend({.col = 1, .text = StoredDay(rs, "TDDSVJ")});
+        columns.prepend({.col = VatColumn::Day, .text = StoredDay(rs, "TDDSVJ")});
     return columns;
 }
 

@@ -70,17 +70,26 @@ std::optional<QDate> ReadMonth(const QString& year, const QString& month);
 // Page 0: the unposted IH documents of the batch whose first line is not minus the sum of their
 // other unposted lines (document, first line, sum of the others).
 SqlBuilder OneWonInquiry(qint64 batch);
+namespace OneWonColumn {
+enum : int { Document = 1, FirstLine = 2, OthersSum = 3 };
+}
 // Every such first line of batch type '0' rewritten to minus that sum, where the document has
 // another such line.
 SqlBuilder OneWonUpdate(qint64 batch);
 // Page 1: the month's WO orders in status 94, or (without `only94`) every WO order in status 95.
 SqlBuilder StatusInquiry(const QDate& month, bool only94);
+namespace StatusColumn {
+enum : int { Order = 1, Day = 2, Status = 3 };
+}
 // The WO orders in status 95 dated outside the month.
 SqlBuilder StatusGuard(const QDate& month);
 // The month's WO orders in status 94 moved to 95.
 SqlBuilder StatusUpdate(const QDate& month);
 // Page 2: the batch's posted lines on the account 18000.51310.XRL, and their move to OF.
 SqlBuilder OfInquiry(qint64 batch);
+namespace OfColumn {
+enum : int { Batch = 1, PurchaseOrder = 2, Suffix = 3, OrderType = 4 };
+}
 SqlBuilder OfUpdate(qint64 batch);
 // The right to run a correction: the departments "전산" and "자금".
 bool MayCorrectLedger(const QString& deptName);
@@ -96,8 +105,15 @@ LedgerStatement GeneralLedgerStatement(const LedgerFilter& f);
 // Every line of batch `batch` in the chosen company (only those posted through the alternate
 // path when `alternatePosted`): the batch detail's statement.
 SqlBuilder BatchStatement(qint64 batch, Company company, bool alternatePosted);
-// The columns of the batch detail (19).
+// The columns of the batch detail: the ledger's without the address-book ones and the batch day.
 QList<GridColumn> BatchColumns(const RecordSet& rs);
+namespace BatchColumn {
+enum : int {
+    Day = 1, DocType = 2, Posted = 3, Batch = 4, Document = 5, BatchType = 6, Account = 7, AccountName = 8, Reversal = 9,
+    Debit = 10, Credit = 11, Remark = 12, Explanation = 13, Subledger = 14, Units = 15, PurchaseOrder = 16,
+    OrderType = 17, Asset = 18
+};
+}
 
 // The month copies.
 // The copies of one calendar month (the month of `day`): the old copy deleted, the ERP's rows of
@@ -114,6 +130,13 @@ LedgerStatement LedgerCopyListStatement(const LedgerFilter& f);
 // The list of the stock copy: the period, the document types of `docTypes` (one, or several
 // separated by commas) and the order type.
 SqlBuilder StockCopyListStatement(const LedgerFilter& f, const QString& docTypes, const QString& orderType);
+// Columns of the stock copy's list.
+namespace StockCopyColumn {
+enum : int {
+    Day = 1, Batch = 2, Order = 3, OrderType = 4, GlClass = 5, DocType = 6, Unit = 7, Item = 8, ItemName = 9,
+    ShortItem = 10, Quantity = 11, Paid = 12
+};
+}
 // The document types of the box: one comma at the start and one at the end dropped, the rest
 // split on commas, in capitals; blanks stay part of a code.
 QStringList DocTypeList(const QString& text);
@@ -178,6 +201,13 @@ enum : int {
 // lower item the weight (0 for a QZ10 material whose code begins with "9") and the amount at the
 // average cumulative unit cost of December of the year before `from` to the month of `to`.
 SqlBuilder BomBreakdownStatement(const QDate& from, const QDate& to, const QString& item);
+// Columns of the breakdown grid that BomBreakdownStatement fills.
+namespace BomDetailColumn {
+enum : int {
+    Order = 1, Day = 2, UpperKind = 3, UpperItem = 4, UpperName = 5, LowerKind = 6, LowerItem = 7, LowerName = 8,
+    Weight = 9, UnitCost = 10, Amount = 11
+};
+}
 
 // The tax lines.
 // The tax lines of the period (both ends included), of the document type and tax code typed
@@ -185,8 +215,14 @@ SqlBuilder BomBreakdownStatement(const QDate& from, const QDate& to, const QStri
 SqlBuilder VatLinesStatement(const QDate& from, const QDate& to, const QString& docType, const QString& taxCode);
 // The same lines summed per document type, address number, tax code and tax area.
 SqlBuilder VatTotalsStatement(const QDate& from, const QDate& to, const QString& docType, const QString& taxCode);
-// The columns of the two grids; `dated` the upper list, whose column 1 holds the line's day.
+// The columns of the two grids; `dated` the upper list, whose Day column holds the line's day.
 QList<GridColumn> VatColumns(const RecordSet& rs, bool dated);
+namespace VatColumn {
+enum : int {
+    Day = 1, DocType = 2, Customer = 3, Taxable = 4, Tax = 5, Exempt = 6, Total = 7, TaxExplanation = 8, TaxArea = 9,
+    RegNo = 10, CustomerName = 11, BizType = 12, BizItem = 13, Address = 14
+};
+}
 
 // The caps of the two grids of the page and the period limit of the totals.
 constexpr int kVatTotalsCap = 30000;

@@ -80,15 +80,15 @@ void PageShipments::Query(const QString& fromDay, const QString& toDay)
         {.col = ShipmentColumn::OutTime, .text = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("outtime")) ? QStringLiteral(" ") : r.text(QStringLiteral("outtime"));
          }},
-        {.col = 6, .field = QStringLiteral("empty_weight"), .format = weight},
-        {.col = 7, .field = QStringLiteral("act_weight"), .format = weight},
-        {.col = 8, .field = QStringLiteral("tot_weight"), .format = weight},
-        {.col = 9, .field = QStringLiteral("custcode")},
-        {.col = 10, .text = [](const RecordSet& r) {
+        {.col = ShipmentColumn::EmptyWeight, .field = QStringLiteral("empty_weight"), .format = weight},
+        {.col = ShipmentColumn::NetWeight, .field = QStringLiteral("act_weight"), .format = weight},
+        {.col = ShipmentColumn::GrossWeight, .field = QStringLiteral("tot_weight"), .format = weight},
+        {.col = ShipmentColumn::Customer, .field = QStringLiteral("custcode")},
+        {.col = ShipmentColumn::CustomerName, .text = [](const RecordSet& r) {
              return r.isNull(QStringLiteral("custname")) ? QString() : QStringLiteral(" ") + r.text(QStringLiteral("custname"));
          }},
-        {.col = 11, .field = QStringLiteral("mt_code")},
-        {.col = 12, .field = QStringLiteral("itemname")},
+        {.col = ShipmentColumn::Item, .field = QStringLiteral("mt_code")},
+        {.col = ShipmentColumn::ItemName, .field = QStringLiteral("itemname")},
     };
     GridFillOptions options;
     options.rowHeight = 250;

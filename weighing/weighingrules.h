@@ -224,5 +224,8 @@ SqlBuilder SiloIssueUpdate(const QString& bin, const QVariant& quantity, const Q
 SqlBuilder ShipmentsQuery(const QString& fromDay, const QString& toDay, const QString& car);
 // Columns of the grid that ShipmentsQuery fills.
 namespace ShipmentColumn {
-enum : int { Day = 1, Kind = 2, Vehicle = 3, InTime = 4, OutTime = 5 };
+enum : int {
+    Day = 1, Kind = 2, Vehicle = 3, InTime = 4, OutTime = 5, EmptyWeight = 6, NetWeight = 7, GrossWeight = 8,
+    Customer = 9, CustomerName = 10, Item = 11, ItemName = 12
+};
 }

@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -225,6 +227,18 @@ int FillGrid(FlexGrid& grid, RecordSet& rs, const QList<GridColumn>& columns, co
         widenColumns(grid, 300, figures);
     }
     return n;
+}
+
+const GridColumn* FindGridColumn(const QList<GridColumn>& columns, int col)
+{
+    const auto it = std::find_if(columns.begin(), columns.end(), [col](const GridColumn& c) { return c.col == col; });
+    return it == columns.end() ? nullptr : &*it;
+}
+
+GridColumn* FindGridColumn(QList<GridColumn>& columns, int col)
+{
+    const auto it = std::find_if(columns.begin(), columns.end(), [col](const GridColumn& c) { return c.col == col; });
+    return it == columns.end() ? nullptr : &*it;
 }
 
 void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int headerTwips)

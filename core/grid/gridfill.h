@@ -39,6 +39,9 @@ struct GridColumn {
     QString totalFormat;       // pattern of the total; empty: `format`
     int fieldIndex = -1;       // a field by position, when `field` is empty
 };
+// The column FillGrid writes the running number into (an entry for it sets its alignment or
+// colours only).
+inline constexpr int kRunningNumberCol = 0;
 
 struct GridFillOptions {
     bool runningNumber = true;     // column 0: 1, 2, 3, ... (the total row leaves it empty)
@@ -55,6 +58,10 @@ struct GridFillOptions {
     // to show their figures and their total whole (their header as drawn).
     bool widenToFit = true;
 };
+
+// The entry of `columns` that fills grid column `col`; null when none does.
+GridColumn* FindGridColumn(QList<GridColumn>& columns, int col);
+const GridColumn* FindGridColumn(const QList<GridColumn>& columns, int col);
 
 // A column of a grid's header row: its text and width in twips (0 hides the column).
 struct GridHeading {

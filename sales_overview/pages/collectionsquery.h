@@ -36,6 +36,15 @@ struct PageFilter {
 // ryddst (the bill's state as text), ryicut, ryan8, ryalph, absic, ryexr, cash ('G' negative),
 // credit, rypost, abmcu (the store's name), ryicu, icist (the batch's state as text).
 SqlBuilder ReceiptsQuery(const Sale2Filter& f, const PageFilter& p);
+// Columns of the receipt grid (Msfg5) that ReceiptsQuery fills; each amount is followed by its
+// unformatted companion, by which it sorts.
+namespace ReceiptColumn {
+enum : int {
+    State = 1, ReceiptDay = 2, GlDay = 3, Department = 4, Customer = 5, CustomerName = 6, Stopped = 7, Batch = 8,
+    Kind = 9, BillNo = 10, DueDay = 11, Cash = 12, CashSort = 13, Bill = 14, BillSort = 15, Posted = 16, Remark = 17,
+    BillState = 18
+};
+}
 
 // A batch neither approved nor posted.
 bool Unposted(const QString& batchState);

@@ -153,12 +153,12 @@ void DailySalesPage::CmdDtChk1_Click()
     options.rowHeight = 300;
     options.widenToFit = false;
     FillGrid(*MsfgDtChk, rs,
-             {{.col = 1, .field = QStringLiteral("ildoco")},
-              {.col = 2, .field = QStringLiteral("an8")},
-              {.col = 3, .field = QStringLiteral("litm")},
-              {.col = 4, .field = QStringLiteral("trdj")},
-              {.col = 5, .field = QStringLiteral("dgl")},
-              {.col = 6, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0")}},
+             {{.col = DateCheckColumn::Order, .field = QStringLiteral("ildoco")},
+              {.col = DateCheckColumn::Customer, .field = QStringLiteral("an8")},
+              {.col = DateCheckColumn::Item, .field = QStringLiteral("litm")},
+              {.col = DateCheckColumn::Day, .field = QStringLiteral("trdj")},
+              {.col = DateCheckColumn::GlDay, .field = QStringLiteral("dgl")},
+              {.col = DateCheckColumn::Weight, .field = QStringLiteral("wt"), .format = QStringLiteral("#,##0")}},
              options);
 }
 
@@ -206,9 +206,9 @@ void DailySalesPage::Cmd배송차량오류조회_Click()
     options.rowHeight = 300;
     options.widenToFit = false;
     FillGrid(*Msfg배송차량오류, rs,
-             {{.col = 1, .field = QStringLiteral("shdoco")},
-              {.col = 2, .field = QStringLiteral("shan8")},
-              {.col = 3, .field = QStringLiteral("shtrdj")}},
+             {{.col = VehicleErrorColumn::Order, .field = QStringLiteral("shdoco")},
+              {.col = VehicleErrorColumn::Customer, .field = QStringLiteral("shan8")},
+              {.col = VehicleErrorColumn::Day, .field = QStringLiteral("shtrdj")}},
              options);
 }
 

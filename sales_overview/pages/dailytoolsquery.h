@@ -15,6 +15,10 @@ inline constexpr qint64 kDeliveryCustomer = 42120;
 // differs from their GL date, but those marked 'X': ildoco, an8, litm, trdj, dgl (null when the
 // GL date gives no day), wt (kilograms).
 SqlBuilder DateCheck(const QDate& from, const QDate& to);
+// Columns of the date-check grid that DateCheck fills.
+namespace DateCheckColumn {
+enum : int { Order = 1, Customer = 2, Item = 3, Day = 4, GlDay = 5, Weight = 6 };
+}
 
 // The corrections of the transaction dates to the GL dates, from the Julian day `from` to `to`:
 // the order lines (sdtrdj and sdaddj) and the RI and SO movements not marked 'X' (iltrdj). Rows
@@ -25,6 +29,10 @@ SqlBuilder LedgerDateFix(qint64 from, qint64 to);
 // The orders of the delivery customer dated from `from` to `to` without a vehicle: shdoco,
 // shan8, shtrdj (the day).
 SqlBuilder VehicleErrors(const QDate& from, const QDate& to);
+// Columns of the grid that VehicleErrors fills.
+namespace VehicleErrorColumn {
+enum : int { Order = 1, Customer = 2, Day = 3 };
+}
 
 // The order pad: whether a typed customer is a customer number (five digits first) and a typed
 // item an item code (seven characters first, the seventh not a blank); the value they stand for.

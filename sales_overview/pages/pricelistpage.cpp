@@ -139,13 +139,13 @@ void PriceListPage::CmdUnit_Click()
     const auto magenta = [qz50](const RecordSet& r) { return qz50(r) ? kQz50Fore : QColor(); };
     const QString kPrice = QStringLiteral("#,##0");
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("mflitm"), .foreColor = magenta},
-        {.col = 2, .field = QStringLiteral("mflitmn"), .foreColor = magenta},
-        {.col = 3, .field = QStringLiteral("mfdrqj"), .prefix = QStringLiteral(" ")},
+        {.col = PriceStepColumn::Item, .field = QStringLiteral("mflitm"), .foreColor = magenta},
+        {.col = PriceStepColumn::ItemName, .field = QStringLiteral("mflitmn"), .foreColor = magenta},
+        {.col = PriceStepColumn::Day, .field = QStringLiteral("mfdrqj"), .prefix = QStringLiteral(" ")},
     };
-    for (int col = 4; col <= kLastCol; ++col) {
+    for (int col = PriceStepColumn::PlusTwo; col <= PriceStepColumn::Deepest; ++col) {
         // The step in percent: +2 and +1 left of the standard price, -1 to -55 right of it.
-        const int s = col == 4 ? 2 : col == 5 ? 1 : kPriceCol - col;
+        const int s = col == PriceStepColumn::PlusTwo ? 2 : col == PriceStepColumn::PlusOne ? 1 : kPriceCol - col;
         const bool always = -s <= kShallowSteps;
         GridColumn c{.col = col, .format = kPrice};
         c.text = [s, always, deep](const RecordSet& r) {

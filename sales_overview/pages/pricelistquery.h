@@ -37,6 +37,11 @@ QStringList ExcludedPrefixes();
 SqlBuilder LatestPrices(const QString& item, const QStringList& excluded);
 // Every standard price row dated from `start` to `end`. Fields: mflitm, mflitmn, mfdrqj, mffam.
 SqlBuilder RangePrices(const QString& item, const QDate& start, const QDate& end);
+// Columns of the step grid that LatestPrices and RangePrices fill: the item, its price's day, the
+// steps +2 % and +1 %, the standard price and the deepest step.
+namespace PriceStepColumn {
+enum : int { Item = 1, ItemName = 2, Day = 3, PlusTwo = 4, PlusOne = 5, Standard = kPriceCol, Deepest = kLastCol };
+}
 
 // Every base price of proddta.f4106 valid on `today` or later, with the customer's discount row
 // paired by the customer price rule where the customer is in the scope of the filter's group and

@@ -318,16 +318,16 @@ void ReceivablesPage::Cmd60_Click()
     };
     const int c = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 1, .align = flexAlignLeftCenter, .text = [](const RecordSet& r) { return r.text(QStringLiteral("abmcu")).trimmed(); }},
-        {.col = 2, .field = QStringLiteral("mcu"), .align = flexAlignLeftCenter},
-        {.col = 3, .field = QStringLiteral("maan8"), .align = flexAlignLeftCenter},
-        {.col = 4, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter},
-        {.col = 5, .field = QStringLiteral("dt"), .align = c, .prefix = QStringLiteral(" ")},
-        {.col = 6, .format = kAmount, .align = flexAlignRightCenter, .text = amount, .total = GridTotal::Sum},
-        {.col = 7, .text = amount, .backColor = [](const RecordSet&) { return QColor(1, 1, 1); }},
-        {.col = 8, .align = c, .text = [](const RecordSet& r) { return QLatin1Char(' ') + r.text(QStringLiteral("mauser")).trimmed(); }},
-        {.col = 9, .field = QStringLiteral("dt1"), .align = c, .prefix = QStringLiteral(" ")},
-        {.col = 10, .field = QStringLiteral("maupmt"), .format = QStringLiteral("00:00:00"), .align = c},
+        {.col = BadDebtColumn::DeptCode, .align = flexAlignLeftCenter, .text = [](const RecordSet& r) { return r.text(QStringLiteral("abmcu")).trimmed(); }},
+        {.col = BadDebtColumn::DeptName, .field = QStringLiteral("mcu"), .align = flexAlignLeftCenter},
+        {.col = BadDebtColumn::Customer, .field = QStringLiteral("maan8"), .align = flexAlignLeftCenter},
+        {.col = BadDebtColumn::CustomerName, .field = QStringLiteral("nm"), .align = flexAlignLeftCenter},
+        {.col = BadDebtColumn::Day, .field = QStringLiteral("dt"), .align = c, .prefix = QStringLiteral(" ")},
+        {.col = BadDebtColumn::Amount, .format = kAmount, .align = flexAlignRightCenter, .text = amount, .total = GridTotal::Sum},
+        {.col = BadDebtColumn::AmountSort, .text = amount, .backColor = [](const RecordSet&) { return QColor(1, 1, 1); }},
+        {.col = BadDebtColumn::EnteredBy, .align = c, .text = [](const RecordSet& r) { return QLatin1Char(' ') + r.text(QStringLiteral("mauser")).trimmed(); }},
+        {.col = BadDebtColumn::EnteredOn, .field = QStringLiteral("dt1"), .align = c, .prefix = QStringLiteral(" ")},
+        {.col = BadDebtColumn::EnteredAt, .field = QStringLiteral("maupmt"), .format = QStringLiteral("00:00:00"), .align = c},
     };
     GridFillOptions options;
     options.rowHeight = 300;

@@ -40,6 +40,13 @@ enum : int {
 // customers in the user's scope: abmcu, mcu, maan8, nm, dt, amt (the amount as its text),
 // mauser, dt1, maupmt; ordered by store and customer.
 SqlBuilder BadDebtQuery(const Sale2Filter& f);
+// Columns of the bad-debt grid that BadDebtQuery fills (the amount followed by its companion).
+namespace BadDebtColumn {
+enum : int {
+    DeptCode = 1, DeptName = 2, Customer = 3, CustomerName = 4, Day = 5, Amount = 6, AmountSort = 7, EnteredBy = 8,
+    EnteredOn = 9, EnteredAt = 10
+};
+}
 // The amount of a bad-debt entry: only a text of digits (blanks around) is one.
 bool BadDebtAmount(const QString& text, Decimal* amount);
 

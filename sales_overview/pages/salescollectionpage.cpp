@@ -33,6 +33,7 @@ using sale2::Header;
 using sale2::Make;
 namespace SalesCollectionColumn = salescollection::SalesCollectionColumn;
 namespace LedgerColumn = salescollection::LedgerColumn;
+namespace BalanceColumn = salescollection::BalanceColumn;
 
 namespace {
 const QColor kReceived{170, 240, 100};   // "입금"
@@ -469,13 +470,13 @@ void SalesCollectionPage::CmdTot2_Click()
     }
     BusyCursor busy;
     const QList<GridColumn> columns{
-        {.col = 1, .text = [byCustomer](const RecordSet& r) { return byCustomer ? withBlank(r, "dgjj", true) : QString(); }},
-        {.col = 2, .text = [](const RecordSet& r) { return withBlank(r, "mcu"); }},
-        {.col = 3, .text = [byCustomer](const RecordSet& r) { return byCustomer ? withBlank(r, "an8") : QString(); }},
-        {.col = 4, .field = QStringLiteral("krstam"), .format = kLabel},
-        {.col = 5, .field = QStringLiteral("krpaap"), .format = kLabel},
-        {.col = 6, .field = QStringLiteral("krenbl"), .format = kLabel},
-        {.col = 7, .field = QStringLiteral("kricu"), .format = kLabel},
+        {.col = BalanceColumn::Day, .text = [byCustomer](const RecordSet& r) { return byCustomer ? withBlank(r, "dgjj", true) : QString(); }},
+        {.col = BalanceColumn::Store, .text = [](const RecordSet& r) { return withBlank(r, "mcu"); }},
+        {.col = BalanceColumn::Customer, .text = [byCustomer](const RecordSet& r) { return byCustomer ? withBlank(r, "an8") : QString(); }},
+        {.col = BalanceColumn::PendingBills, .field = QStringLiteral("krstam"), .format = kLabel},
+        {.col = BalanceColumn::BouncedBills, .field = QStringLiteral("krpaap"), .format = kLabel},
+        {.col = BalanceColumn::Balance, .field = QStringLiteral("krenbl"), .format = kLabel},
+        {.col = BalanceColumn::TurnoverDays, .field = QStringLiteral("kricu"), .format = kLabel},
     };
     GridFillOptions options;
     options.rowHeight = 300;

@@ -33,6 +33,10 @@ SqlBuilder LastAggregationDayQuery(const ServerCalendar& calendar);
 // that day (dgjj, mcu, an8, krstam, krpaap, krenbl, kricu); by store: the non-zero latest
 // balances summed per store (mcu, sums of krstam, krpaap, krenbl and the average of kricu).
 SqlBuilder BalanceQuery(const Sale2Filter& f, bool byCustomer);
+// Columns of the balance grid that BalanceQuery fills.
+namespace BalanceColumn {
+enum : int { Day = 1, Store = 2, Customer = 3, PendingBills = 4, BouncedBills = 5, Balance = 6, TurnoverDays = 7 };
+}
 
 // The customers of tesmar.custgb (of the user's groups when he has groups) whose name holds the
 // text, ordered by name: 거래처, 거래처명.

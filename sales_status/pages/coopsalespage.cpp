@@ -16,18 +16,19 @@ int Fill(FlexGrid& grid, RecordSet& rs, const QString& placeField)
 {
     static const QString sum = QStringLiteral("#,##0");
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdtrdj")},
-        {.col = 2, .field = QStringLiteral("sddoco")},
-        {.col = 3, .field = placeField},
-        {.col = 4, .field = QStringLiteral("sdcars")},
-        {.col = 5, .field = QStringLiteral("sdlitm")},
-        {.col = 6, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
-        {.col = 7, .field = QStringLiteral("sduprc"), .format = sum},
-        {.col = 8, .field = QStringLiteral("sduorg"), .format = sum, .total = GridTotal::Sum},
-        {.col = 9, .field = QStringLiteral("sduom")},
-        {.col = 10, .field = QStringLiteral("sdaexp"), .format = sum, .total = GridTotal::Sum},
+        {.col = CoopSalesColumn::Day, .field = QStringLiteral("sdtrdj")},
+        {.col = CoopSalesColumn::Order, .field = QStringLiteral("sddoco")},
+        {.col = CoopSalesColumn::ShipTo, .field = placeField},
+        {.col = CoopSalesColumn::Vehicle, .field = QStringLiteral("sdcars")},
+        {.col = CoopSalesColumn::Item, .field = QStringLiteral("sdlitm")},
+        {.col = CoopSalesColumn::ItemName, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
+        {.col = CoopSalesColumn::Price, .field = QStringLiteral("sduprc"), .format = sum},
+        {.col = CoopSalesColumn::Quantity, .field = QStringLiteral("sduorg"), .format = sum, .total = GridTotal::Sum},
+        {.col = CoopSalesColumn::Unit, .field = QStringLiteral("sduom")},
+        {.col = CoopSalesColumn::Amount, .field = QStringLiteral("sdaexp"), .format = sum, .total = GridTotal::Sum},
     };
-    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 8, 10});
+    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, CoopSalesColumn::ItemName,
+                                         {CoopSalesColumn::ItemName, CoopSalesColumn::Quantity, CoopSalesColumn::Amount});
 }
 
 } // namespace coopsales

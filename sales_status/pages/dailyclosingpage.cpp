@@ -16,11 +16,11 @@ int Fill(FlexGrid& grid, RecordSet& rs)
 {
     static const QColor green = Bgr(0x00FF00);
     QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdtrdj")},
-        {.col = 2, .field = QStringLiteral("sddoco")},
-        {.col = 3, .field = QStringLiteral("sddcto")},
-        {.col = 4, .field = QStringLiteral("sdlttr")},
-        {.col = 5,
+        {.col = DailyClosingColumn::Day, .field = QStringLiteral("sdtrdj")},
+        {.col = DailyClosingColumn::Order, .field = QStringLiteral("sddoco")},
+        {.col = DailyClosingColumn::OrderType, .field = QStringLiteral("sddcto")},
+        {.col = DailyClosingColumn::Status, .field = QStringLiteral("sdlttr")},
+        {.col = DailyClosingColumn::NextStatus,
          .field = QStringLiteral("sdnxtr"),
          .backColor = [](const RecordSet& r) { return r.text(QStringLiteral("sdnxtr")) == u"999" ? green : QColor(); }},
     };

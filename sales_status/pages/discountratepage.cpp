@@ -69,7 +69,7 @@ int FillMonths(FlexGrid& grid, RecordSet& rs)
 {
     const auto centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 0, .align = centre},
+        {.col = kRunningNumberCol, .align = centre},
         {.col = DiscountMonthColumn::Month, .field = QStringLiteral("일자"), .align = centre},
         {.col = DiscountMonthColumn::Store, .field = QStringLiteral("부서"), .align = centre},
         {.col = DiscountMonthColumn::StoreName, .field = QStringLiteral("부서명"), .align = centre, .totalText = QStringLiteral("합계")},
@@ -91,7 +91,7 @@ int FillProducts(FlexGrid& grid, RecordSet& rs, const QString& month)
 {
     const auto centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 0, .align = centre},
+        {.col = kRunningNumberCol, .align = centre},
         {.col = DiscountProductColumn::Store, .field = QStringLiteral("부서"), .align = centre},
         {.col = DiscountProductColumn::StoreName, .field = QStringLiteral("부서명"), .align = centre},
         {.col = DiscountProductColumn::Month, .align = centre, .text = [month](const RecordSet&) { return month; }},

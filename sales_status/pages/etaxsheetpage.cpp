@@ -81,34 +81,34 @@ int Fill(FlexGrid& grid, RecordSet& rs, const SheetDates& dates, const Supplier&
     const QString amount = QStringLiteral("#,##0");
     const int left = flexAlignLeftCenter;
     const QList<GridColumn> columns{
-        {.col = 0, .align = flexAlignCenterCenter},
-        {.col = 1, .text = [](const RecordSet& r) { return QLatin1Char('\'') + r.text(QStringLiteral("kind")).trimmed(); }},
-        {.col = 2, .text = fixed(dates.issueText)},
-        {.col = 3, .text = fixed(supplier.regNo.trimmed())},
-        {.col = 5, .align = left, .text = cut(supplier.name, 70)},
-        {.col = 6, .align = left, .text = cut(supplier.repName, 30)},
-        {.col = 7, .text = cut(supplier.address, 150)},
-        {.col = 8, .text = cut(supplier.bizType, 40)},
-        {.col = 9, .text = cut(supplier.bizItem, 60)},
-        {.col = 10, .text = cut(supplier.email, 50)},
-        {.col = 11, .text = buyerTax},
-        {.col = 13, .align = left, .text = buyer("buyer_name", 70)},
-        {.col = 14, .align = left, .text = [buyerTax](const RecordSet& r) {
+        {.col = kRunningNumberCol, .align = flexAlignCenterCenter},
+        {.col = EtaxSheetColumn::Kind, .text = [](const RecordSet& r) { return QLatin1Char('\'') + r.text(QStringLiteral("kind")).trimmed(); }},
+        {.col = EtaxSheetColumn::IssueDay, .text = fixed(dates.issueText)},
+        {.col = EtaxSheetColumn::SupplierRegNo, .text = fixed(supplier.regNo.trimmed())},
+        {.col = EtaxSheetColumn::SupplierName, .align = left, .text = cut(supplier.name, 70)},
+        {.col = EtaxSheetColumn::SupplierRep, .align = left, .text = cut(supplier.repName, 30)},
+        {.col = EtaxSheetColumn::SupplierAddress, .text = cut(supplier.address, 150)},
+        {.col = EtaxSheetColumn::SupplierBizType, .text = cut(supplier.bizType, 40)},
+        {.col = EtaxSheetColumn::SupplierBizItem, .text = cut(supplier.bizItem, 60)},
+        {.col = EtaxSheetColumn::SupplierEmail, .text = cut(supplier.email, 50)},
+        {.col = EtaxSheetColumn::BuyerRegNo, .text = buyerTax},
+        {.col = EtaxSheetColumn::BuyerName, .align = left, .text = buyer("buyer_name", 70)},
+        {.col = EtaxSheetColumn::BuyerRep, .align = left, .text = [buyerTax](const RecordSet& r) {
              // Without a representative, the registration number of column 11.
              const QString rep = r.text(QStringLiteral("buyer_rep")).trimmed();
              return rep.isEmpty() ? buyerTax(r) : CutToWidth(rep, 30);
          }},
-        {.col = 15, .text = buyer("buyer_address", 150)},
-        {.col = 16, .text = buyer("buyer_type", 40)},
-        {.col = 17, .text = buyer("buyer_item", 60)},
-        {.col = 18, .text = buyer("buyer_mail", 50)},
-        {.col = 20, .field = QStringLiteral("supply"), .format = amount},
-        {.col = 21, .field = QStringLiteral("tax"), .format = amount},
-        {.col = 23, .text = fixed(dates.endDay)},
-        {.col = 24, .text = buyer("item", 100)},
-        {.col = 28, .field = QStringLiteral("supply"), .format = amount},
-        {.col = 29, .field = QStringLiteral("tax"), .format = amount},
-        {.col = 59, .text = fixed(QStringLiteral("'02"))},
+        {.col = EtaxSheetColumn::BuyerAddress, .text = buyer("buyer_address", 150)},
+        {.col = EtaxSheetColumn::BuyerBizType, .text = buyer("buyer_type", 40)},
+        {.col = EtaxSheetColumn::BuyerBizItem, .text = buyer("buyer_item", 60)},
+        {.col = EtaxSheetColumn::BuyerEmail, .text = buyer("buyer_mail", 50)},
+        {.col = EtaxSheetColumn::Supply, .field = QStringLiteral("supply"), .format = amount},
+        {.col = EtaxSheetColumn::Tax, .field = QStringLiteral("tax"), .format = amount},
+        {.col = EtaxSheetColumn::LineDay, .text = fixed(dates.endDay)},
+        {.col = EtaxSheetColumn::LineItem, .text = buyer("item", 100)},
+        {.col = EtaxSheetColumn::LineSupply, .field = QStringLiteral("supply"), .format = amount},
+        {.col = EtaxSheetColumn::LineTax, .field = QStringLiteral("tax"), .format = amount},
+        {.col = EtaxSheetColumn::ReceiptCode, .text = fixed(QStringLiteral("'02"))},
     };
     GridFillOptions options;
     options.rowHeight = 300;

@@ -23,21 +23,23 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     static const QString amount = QStringLiteral("#,##0");
     const int centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 0, .align = centre},
-        {.col = 1, .field = QStringLiteral("거래처"), .align = centre},
-        {.col = 2, .field = QStringLiteral("nm"), .align = centre},
-        {.col = 3, .field = QStringLiteral("설치일"), .format = QStringLiteral("@@@@/@@/@@"), .prefix = QStringLiteral(" ")},
-        {.col = 4, .field = QStringLiteral("수량"), .align = centre},
-        {.col = 5, .field = QStringLiteral("설치금액"), .format = amount},
-        {.col = 6, .field = QStringLiteral("amt"), .format = amount, .totalText = QStringLiteral("합계")},
-        {.col = 7, .field = QStringLiteral("curamt"), .format = amount,
+        {.col = kRunningNumberCol, .align = centre},
+        {.col = FeedBinColumn::Customer, .field = QStringLiteral("거래처"), .align = centre},
+        {.col = FeedBinColumn::CustomerName, .field = QStringLiteral("nm"), .align = centre},
+        {.col = FeedBinColumn::Installed, .field = QStringLiteral("설치일"), .format = QStringLiteral("@@@@/@@/@@"), .prefix = QStringLiteral(" ")},
+        {.col = FeedBinColumn::Count, .field = QStringLiteral("수량"), .align = centre},
+        {.col = FeedBinColumn::InstalledAmount, .field = QStringLiteral("설치금액"), .format = amount},
+        {.col = FeedBinColumn::OrderedTwice, .field = QStringLiteral("amt"), .format = amount, .totalText = QStringLiteral("합계")},
+        {.col = FeedBinColumn::Balance, .field = QStringLiteral("curamt"), .format = amount,
          .foreColor = [](const RecordSet&) { return QColor(0, 0, 255); }, .total = GridTotal::Sum},
-        {.col = 8, .field = QStringLiteral("aimaxo"), .format = amount,
+        {.col = FeedBinColumn::ErpBalance, .field = QStringLiteral("aimaxo"), .format = amount,
          .foreColor = [](const RecordSet&) { return QColor(255, 0, 0); }, .total = GridTotal::Sum},
-        {.col = 9, .field = QStringLiteral("diffamt"), .format = amount},
-        {.col = 10, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
+        {.col = FeedBinColumn::Difference, .field = QStringLiteral("diffamt"), .format = amount},
+        {.col = FeedBinColumn::Remark, .field = QStringLiteral("비고"), .align = flexAlignLeftCenter},
     };
-    const int n = salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 7, 8, 10});
+    const int n = salesstatus::FillWithTotalRow(
+        grid, rs, columns, 250, FeedBinColumn::OrderedTwice,
+        {FeedBinColumn::OrderedTwice, FeedBinColumn::Balance, FeedBinColumn::ErpBalance, FeedBinColumn::Remark});
     // The days and the differences are wider than their design widths in this font.
     WidenColumnsToFit(grid);
     return n;

@@ -45,29 +45,31 @@ int Fill(FlexGrid& grid, RecordSet& rs)
     const int centre = flexAlignCenterCenter;
     const int left = flexAlignLeftCenter;
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
-        {.col = 2, .field = QStringLiteral("sddoco"), .align = centre},
-        {.col = 3, .field = QStringLiteral("shdel1"), .align = left},
-        {.col = 4,
+        {.col = GroupLineColumn::Day, .field = QStringLiteral("sdtrdj"), .prefix = QStringLiteral(" ")},
+        {.col = GroupLineColumn::Order, .field = QStringLiteral("sddoco"), .align = centre},
+        {.col = GroupLineColumn::Instruction, .field = QStringLiteral("shdel1"), .align = left},
+        {.col = GroupLineColumn::Vehicle,
          .field = QStringLiteral("sdcars"),
          .align = centre,
          .backColor = [](const RecordSet& r) {
              const QVariant v = r.value(QStringLiteral("sdcars"));
              return !v.isNull() && v.toDouble() == 0 ? red : QColor();
          }},
-        {.col = 5, .field = QStringLiteral("sdlitm"), .align = centre},
-        {.col = 6, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
-        {.col = 7, .field = QStringLiteral("sddsc2"), .align = left, .foreColor = [](const RecordSet&) { return blue; }},
-        {.col = 8, .field = QStringLiteral("sduprc"), .format = kSum},
-        {.col = 9, .field = QStringLiteral("sduorg"), .format = kSum, .total = GridTotal::Sum},
-        {.col = 10, .field = QStringLiteral("sduom")},
-        {.col = 11, .field = QStringLiteral("sdaexp"), .format = kSum, .total = GridTotal::Sum},
-        {.col = 12, .field = QStringLiteral("tax"), .format = kSum, .total = GridTotal::Sum},
-        {.col = 13, .format = kSum, .text = rowTotal, .total = GridTotal::Sum},
-        {.col = 14, .field = QStringLiteral("sdan8"), .align = centre},
-        {.col = 15, .field = QStringLiteral("거래처"), .align = left},
+        {.col = GroupLineColumn::Item, .field = QStringLiteral("sdlitm"), .align = centre},
+        {.col = GroupLineColumn::ItemName, .field = QStringLiteral("sddsc1"), .totalText = QStringLiteral("합계")},
+        {.col = GroupLineColumn::Description, .field = QStringLiteral("sddsc2"), .align = left, .foreColor = [](const RecordSet&) { return blue; }},
+        {.col = GroupLineColumn::Price, .field = QStringLiteral("sduprc"), .format = kSum},
+        {.col = GroupLineColumn::Quantity, .field = QStringLiteral("sduorg"), .format = kSum, .total = GridTotal::Sum},
+        {.col = GroupLineColumn::Unit, .field = QStringLiteral("sduom")},
+        {.col = GroupLineColumn::Supply, .field = QStringLiteral("sdaexp"), .format = kSum, .total = GridTotal::Sum},
+        {.col = GroupLineColumn::Vat, .field = QStringLiteral("tax"), .format = kSum, .total = GridTotal::Sum},
+        {.col = GroupLineColumn::Total, .format = kSum, .text = rowTotal, .total = GridTotal::Sum},
+        {.col = GroupLineColumn::Customer, .field = QStringLiteral("sdan8"), .align = centre},
+        {.col = GroupLineColumn::CustomerName, .field = QStringLiteral("거래처"), .align = left},
     };
-    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, 6, {6, 9, 11, 12, 13, 15});
+    return salesstatus::FillWithTotalRow(grid, rs, columns, 250, GroupLineColumn::ItemName,
+                                         {GroupLineColumn::ItemName, GroupLineColumn::Quantity, GroupLineColumn::Supply,
+                                          GroupLineColumn::Vat, GroupLineColumn::Total, GroupLineColumn::CustomerName});
 }
 
 int FillPanel(FlexGrid& grid, RecordSet& rs)

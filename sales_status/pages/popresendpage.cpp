@@ -229,7 +229,8 @@ void PopResendPage::CmdCar_Click()
     if (!OpenQuery(popresend::FreightWithoutVehicle(f.start, f.end), rs))
         return;
     BusyCursor busy;
-    const QList<GridColumn> columns{{.col = 1, .fieldIndex = 0}, {.col = 2, .fieldIndex = 1}};
+    const QList<GridColumn> columns{{.col = popresend::FreightColumn::Order, .fieldIndex = 0},
+                                    {.col = popresend::FreightColumn::Day, .fieldIndex = 1}};
     GridFillOptions options;
     options.rowHeight = 250;
     FillGrid(*Msfg82, rs, columns, options);

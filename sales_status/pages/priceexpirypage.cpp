@@ -41,14 +41,14 @@ int Fill(FlexGrid& grid, RecordSet& rs)
 {
     const int centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 1, .field = QStringLiteral("litm"), .align = centre},
-        {.col = 2, .field = QStringLiteral("abmcu"), .align = centre},
-        {.col = 3, .field = QStringLiteral("abmcunm")},
-        {.col = 4, .field = QStringLiteral("bpan8"), .align = centre},
-        {.col = 5, .field = QStringLiteral("an8nm")},
-        {.col = 6, .field = QStringLiteral("eftj"), .align = centre},
-        {.col = 7, .field = QStringLiteral("exdj"), .align = centre},
-        {.col = 8, .field = QStringLiteral("uprc"), .format = QStringLiteral("#,##0")},
+        {.col = PriceExpiryColumn::Item, .field = QStringLiteral("litm"), .align = centre},
+        {.col = PriceExpiryColumn::Store, .field = QStringLiteral("abmcu"), .align = centre},
+        {.col = PriceExpiryColumn::StoreName, .field = QStringLiteral("abmcunm")},
+        {.col = PriceExpiryColumn::Customer, .field = QStringLiteral("bpan8"), .align = centre},
+        {.col = PriceExpiryColumn::CustomerName, .field = QStringLiteral("an8nm")},
+        {.col = PriceExpiryColumn::Effective, .field = QStringLiteral("eftj"), .align = centre},
+        {.col = PriceExpiryColumn::Expiry, .field = QStringLiteral("exdj"), .align = centre},
+        {.col = PriceExpiryColumn::Price, .field = QStringLiteral("uprc"), .format = QStringLiteral("#,##0")},
     };
     GridFillOptions options;
     options.rowHeight = 300;

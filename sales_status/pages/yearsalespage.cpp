@@ -132,9 +132,9 @@ void YearSalesPage::Query(const SalesStatusFilter& filter)
     GridFillOptions options;
     options.rowHeight = 250;
     FillGrid(*Msfg0, rs,
-             {{.col = 1, .field = QStringLiteral("판매월")},
-              {.col = 2, .field = QStringLiteral("판매량"), .format = pattern},
-              {.col = 3, .field = QStringLiteral("공급가"), .format = pattern}},
+             {{.col = yearsales::YearSalesColumn::Month, .field = QStringLiteral("판매월")},
+              {.col = yearsales::YearSalesColumn::Weight, .field = QStringLiteral("판매량"), .format = pattern},
+              {.col = yearsales::YearSalesColumn::Supply, .field = QStringLiteral("공급가"), .format = pattern}},
              options);
     drawChart(yearsales::ChartRows(rs));
 }

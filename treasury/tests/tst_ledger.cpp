@@ -714,7 +714,7 @@ private slots:
         emit list.DblClick();
         QVERIFY(!detail.isHidden());
         QVERIFY(detail.Rows() > 1);
-        QCOMPARE(ColumnTexts(detail, 4), QStringList(detail.Rows() - 1, firstBatch));
+        QCOMPARE(ColumnTexts(detail, BatchColumn::Batch), QStringList(detail.Rows() - 1, firstBatch));
 
         // The reversal's batch 88002: its one line, green in column 9 only, its totals.
         const int reversal = RowOf(list, 5, QStringLiteral("4"));
@@ -787,12 +787,12 @@ private slots:
         list.setRow(RowOf(list, 5, QStringLiteral("1")));
         emit list.DblClick();
         // Batch 88001 of feed: documents 1, 2 and 8 (5 is not posted through the alternate path).
-        QStringList docs = ColumnTexts(*w->Page0->MsfgDt, 5);
+        QStringList docs = ColumnTexts(*w->Page0->MsfgDt, BatchColumn::Document);
         docs.sort();
         QCOMPARE(docs, (QStringList{"1", "2", "6", "7", "8"}));
         w->ChkAlt4->setChecked(false);
         emit list.DblClick();
-        docs = ColumnTexts(*w->Page0->MsfgDt, 5);
+        docs = ColumnTexts(*w->Page0->MsfgDt, BatchColumn::Document);
         docs.sort();
         QCOMPARE(docs, (QStringList{"1", "2", "5", "6", "7", "8"}));
     }
