@@ -7,6 +7,7 @@
 #include "itcontrols.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
 
@@ -188,10 +189,10 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
         Txt01[i]->setText(Txt01[i]->text().trimmed());
     for (QComboBox* c : Combo01)
         c->setCurrentText(c->currentText().trimmed());
-    // Quantity and price are plain numbers (the price may be empty), checked before any write and
-    // written as typed, every digit.
+    // Quantity and price are numbers (the price may be empty), checked before any write and
+    // written exactly, every digit.
     const QString priceText = Txt01[Price]->text();
-    if (!IsPlainNumber(Txt01[Count]->text()) || (!priceText.isEmpty() && !IsPlainNumber(priceText))) {
+    if (!ReadsAsNumber(Txt01[Count]->text()) || (!priceText.isEmpty() && !ReadsAsNumber(priceText))) {
         MsgBox(QStringLiteral("저장오류 발생!!!"));
         return false;
     }

@@ -188,12 +188,6 @@ SqlBuilder SoftwareUpdateStatement(const SoftwareEntry& e, const QString& userId
     return q;
 }
 
-bool IsPlainNumber(const QString& text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    return plain.match(text).hasMatch();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The computer register
 

@@ -68,9 +68,6 @@ struct SoftwareEntry {
 };
 SqlBuilder SoftwareInsertStatement(const SoftwareEntry& e, const QString& userId, const QString& ip);
 SqlBuilder SoftwareUpdateStatement(const SoftwareEntry& e, const QString& userId, const QString& ip);
-// Whether a text is a plain number: digits with an optional sign and one decimal point, without
-// thousands separators.
-bool IsPlainNumber(const QString& text);
 
 // The computer register.
 // The filters of the computer list.

@@ -2,6 +2,7 @@
 
 #include "decimal.h"
 #include "messages.h"
+#include "numberformat.h"
 #include "xlsformulas.h"
 
 #include <QApplication>
@@ -217,80 +218,12 @@ QString ReadStringItem(QXmlStreamReader& xml)
     return text;
 }
 
-// A number as a cell stores it ("1234.5", "-1E-3"), without the cost of a locale-aware conversion.
-bool ParseNumber(QStringView text, double* value)
-{
-    char buffer[64];
-    const qsizetype n = text.size();
-    bool plain = n > 0 && n < qsizetype(sizeof buffer);
-    for (qsizetype i = 0; plain && i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        plain = c < 128;
-        buffer[i] = char(c);
-    }
-    if (plain) {
-        const char* end = buffer + n;
-        const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
-        const auto [ptr, ec] = std::from_chars(first, end, *value);
-        if (ec == std::errc() && ptr == end)
-            return true;
-    }
-    bool ok = false;
-    *value = text.toString().trimmed().toDouble(&ok);
-    return ok;
-}
-
 // A number as a cell stores it ("1234.5", "-1.2345678901234567E+16") written as a plain decimal
 // ("-12345678901234567"), every digit as written; the empty text for a text that is no number.
 QString PlainWrittenNumber(QStringView text)
 {
-    text = text.trimmed();
-    bool negative = false;
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
-        negative = text[0] == u'-';
-        text = text.mid(1);
-    }
-    qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
-    const QStringView mantissa = e < 0 ? text : text.left(e);
-    long long exponent = 0;
-    if (e >= 0) {
-        bool ok = false;
-        exponent = text.mid(e + 1).toLongLong(&ok);
-        if (!ok || exponent > 400 || exponent < -400)
-            return {};
-    }
-    std::string digits;
-    long long point = -1;
-    for (const QChar c : mantissa) {
-        if (c == u'.' && point < 0)
-            point = qsizetype(digits.size());
-        else if (c >= u'0' && c <= u'9')
-            digits += char(c.unicode());
-        else
-            return {};
-    }
-    if (digits.empty())
-        return {};
-    if (point < 0)
-        point = qsizetype(digits.size());
-    point += exponent;
-    if (point < 0) {
-        digits.insert(0, size_t(-point), '0');
-        point = 0;
-    }
-    if (point > qsizetype(digits.size()))
-        digits.append(size_t(point) - digits.size(), '0');
-    std::string whole = digits.substr(0, size_t(point)), fraction = digits.substr(size_t(point));
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    QString out;
-    if (negative && !(whole.empty() && fraction.empty()))
-        out += u'-';
-    out += whole.empty() ? QStringLiteral("0") : QString::fromLatin1(whole.data(), qsizetype(whole.size()));
-    if (!fraction.empty())
-        out += u'.' + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
-    return out;
+    QString plain;
+    return ParseDecimal(text, &plain, NumberNotation::Stored) ? plain : QString();
 }
 
 // Doubles from 2^53 on are not all whole numbers one apart: a figure there is not held exactly.
@@ -1017,7 +950,7 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
                     cell = textCell(v);
             } else if (!v.isEmpty()) {
                 double d = 0;
-                const bool ok = ParseNumber(v, &d);
+                const bool ok = ParseNumber(v, &d, NumberNotation::Stored);
                 const Kind kind = styleOk && style >= 0 && style < int(styleKinds.size()) ? styleKinds[style] : Kind::Number;
                 if (!ok)
                     cell = textCell(v);

@@ -112,6 +112,17 @@ void WriteLargeWorkbook(const QString& path, int rows)
     QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
 }
 
+// Opens a hand-written package in `dir` whose only sheet holds `written` as the stored value of A1.
+bool openOneValue(Workbook& wb, const QTemporaryDir& dir, const QByteArray& written)
+{
+    const QString path = dir.filePath(QStringLiteral("one value.xlsx"));
+    const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    WriteAll(path, Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
+                                "<x:worksheet " + ns + "><x:sheetData><x:row><x:c><x:v>" + written
+                                    + "</x:v></x:c></x:row></x:sheetData></x:worksheet>")));
+    return wb.open(path) && wb.selectSheet(0);
+}
+
 } // namespace
 
 class TestWorkbook : public QObject {
@@ -388,20 +399,35 @@ private slots:
         QTest::newRow("a fraction of 17 figures") << QByteArray("0.30000000000000004") << "0.30000000000000004";
         QTest::newRow("a short fraction") << QByteArray("-1234.5") << "-1234.5";
         QTest::newRow("a whole number") << QByteArray("1500") << "1500";
+        // The one grammar of a figure, with the stored exponent: separators and blanks are taken.
+        QTest::newRow("a thousands separator") << QByteArray("1,234") << "1234";
+        QTest::newRow("a lower-case exponent") << QByteArray("-2.5e3") << "-2500";
+    }
+    // A stored value outside that grammar stays the cell's text.
+    void storedTextsNoNumber_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("nan") << QByteArray("nan");
+        QTest::newRow("inf") << QByteArray("inf");
+        QTest::newRow("a blank before the exponent") << QByteArray("1 E5");
+        QTest::newRow("an exponent past 400") << QByteArray("1E999");
+    }
+    void storedTextsNoNumber()
+    {
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        Workbook wb;
+        QVERIFY(openOneValue(wb, dir, written));
+        QCOMPARE(wb.text(1, 1), QString::fromLatin1(written));
+        QCOMPARE(wb.value(1, 1).typeId(), int(QMetaType::QString));
     }
     void numbersReadAsWritten()
     {
         QFETCH(QByteArray, written);
         QFETCH(QString, text);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("figures.xlsx"));
-        const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-        WriteAll(path, Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
-                                    "<x:worksheet " + ns + "><x:sheetData><x:row><x:c><x:v>" + written
-                                        + "</x:v></x:c></x:row></x:sheetData></x:worksheet>")));
         Workbook wb;
-        QVERIFY(wb.open(path));
-        QVERIFY(wb.selectSheet(0));
+        QVERIFY(openOneValue(wb, dir, written));
         QCOMPARE(wb.text(1, 1), text);
         QCOMPARE(wb.value(1, 1).typeId(), int(QMetaType::Double));
     }

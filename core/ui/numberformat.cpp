@@ -16,27 +16,90 @@
 // ---------------------------------------------------------------------------------------------
 // Reading a number
 
-bool ParseNumber(QStringView text, double* value)
+namespace {
+// The stored notation's exponent: an optional sign and one to three digits, at most 400.
+bool readExponent(QStringView text, int* exponent)
+{
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) {
+        negative = text[0] == u'-';
+        text = text.mid(1);
+    }
+    if (text.isEmpty() || text.size() > 3)
+        return false;
+    int e = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        e = e * 10 + (c.unicode() - u'0');
+    }
+    if (e > 400)
+        return false;
+    *exponent = negative ? -e : e;
+    return true;
+}
+
+// Scans `text` in the notation asked for: the core's number, in the stored notation followed by
+// its exponent (returned apart; 0 without one).
+bool scanNotation(QStringView text, NumberNotation notation, ScannedNumber& scanned, int* exponent)
+{
+    *exponent = 0;
+    if (notation == NumberNotation::Stored) {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1].isSpace())
+            --end;
+        const qsizetype e = std::max(text.left(end).lastIndexOf(u'E'), text.left(end).lastIndexOf(u'e'));
+        if (e >= 0) {
+            // The exponent follows the last digit or point directly.
+            if (e == 0 || text[e - 1].isSpace() || !readExponent(text.mid(e + 1, end - e - 1), exponent))
+                return false;
+            text = text.left(e);
+        }
+    }
+    return scanned.scan(text);
+}
+} // namespace
+
+bool ParseNumber(QStringView text, double* value, NumberNotation notation)
 {
     ScannedNumber scanned;
-    if (!scanned.scan(text))
+    int exponent = 0;
+    if (!scanNotation(text, notation, scanned, &exponent))
         return false;
     if (value) {
+        std::string written(scanned.digits());
+        if (exponent != 0)
+            written += 'e' + std::to_string(exponent);
         double v = 0;
-        std::from_chars(scanned.digits().data(), scanned.digits().data() + scanned.digits().size(), v);
+        std::from_chars(written.data(), written.data() + written.size(), v);
         *value = scanned.negative() ? -v : v;
     }
     return true;
 }
 
-bool ParseDecimal(QStringView text, QString* plain)
+bool ParseDecimal(QStringView text, QString* plain, NumberNotation notation)
 {
     ScannedNumber scanned;
-    if (!scanned.scan(text))
+    int exponent = 0;
+    if (!scanNotation(text, notation, scanned, &exponent))
         return false;
     if (plain) {
-        const std::string_view whole = scanned.whole();
-        const std::string_view fraction = scanned.fraction();
+        std::string whole(scanned.whole());
+        std::string fraction(scanned.fraction());
+        if (exponent != 0) {
+            // The point moved by the exponent, zeros filled in where it passes the digits.
+            const std::string digits = whole + fraction;
+            long point = long(whole.size()) + exponent;
+            std::string shifted = point < 0 ? std::string(size_t(-point), '0') + digits : digits;
+            point = std::max(point, 0L);
+            if (point > long(shifted.size()))
+                shifted.append(size_t(point) - shifted.size(), '0');
+            whole = shifted.substr(0, size_t(point));
+            fraction = shifted.substr(size_t(point));
+            whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+            while (!fraction.empty() && fraction.back() == '0')
+                fraction.pop_back();
+        }
         QString out;
         if (scanned.negative() && !(whole.empty() && fraction.empty()))
             out += QLatin1Char('-');

@@ -19,12 +19,19 @@ class RecordSet;
 // " 0.5 ", ".5", "3."); nothing else. On success `value` (when given) receives the number.
 // The number as a double is only for a measure (a width, a ratio shown to a few places): a figure
 // (an amount, a weight, a key) is read exactly with Decimal::fromText or ParseDecimal.
-bool ParseNumber(QStringView text, double* value = nullptr);
+//
+// A sheet's cell stores its number in the notation of a double (NumberNotation::Stored): the same
+// grammar, and after the digits an exponent "E" or "e" with an optional sign and at most three
+// digits, up to 400 either way ("1.2345678901234567E+16", "1E-6"); nothing else ("nan", "inf" are
+// no numbers).
+enum class NumberNotation { Typed, Stored };
+bool ParseNumber(QStringView text, double* value = nullptr, NumberNotation notation = NumberNotation::Typed);
 inline bool ReadsAsNumber(QStringView text) { return ParseNumber(text); }
 // The same reading kept exact: the decimal the text stands for as its plain text, without
-// separators, leading zeros of the whole part or trailing zeros of the fraction ("-1,234.50" ->
-// "-1234.5", "0012" -> "12", ".5" -> "0.5", "-0" -> "0"), however many digits it has.
-bool ParseDecimal(QStringView text, QString* plain);
+// separators, exponent, leading zeros of the whole part or trailing zeros of the fraction
+// ("-1,234.50" -> "-1234.5", "0012" -> "12", ".5" -> "0.5", "-0" -> "0", stored "1E-6" ->
+// "0.000001"), however many digits it has.
+bool ParseDecimal(QStringView text, QString* plain, NumberNotation notation = NumberNotation::Typed);
 // The number a text reads as, 0 for a text that is no number (a measure, as ParseNumber).
 double NumberOf(QStringView text);
 

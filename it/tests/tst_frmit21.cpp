@@ -168,8 +168,11 @@ private slots:
         QTest::addColumn<QString>("stored");   // the entry's quantity and price afterwards; empty: refused
         QTest::addColumn<QString>("refusal");
         const QString failed = QStringLiteral("저장오류 발생!!!");
-        QTest::newRow("price with separator, new") << 0 << "1" << "1,500" << "" << failed;
-        QTest::newRow("price with separator, changed") << 12 << "1" << "1,500" << "" << failed;
+        // The boxes read a figure as every box does: thousands separators are taken.
+        QTest::newRow("price of two points, new") << 0 << "1" << "1.5.0" << "" << failed;
+        QTest::newRow("price with separator, changed") << 12 << "1" << "1,500" << "1|1500" << "";
+        QTest::newRow("quantity with separators") << 12 << "1,234" << "" << "1234|<null>" << "";
+        QTest::newRow("quantity with a sign and a point") << 12 << "+7." << "" << "7|<null>" << "";
         QTest::newRow("empty quantity, new") << 0 << "" << "" << "" << failed;
         QTest::newRow("empty quantity, changed") << 12 << "" << "100" << "" << failed;
         QTest::newRow("empty price") << 12 << "4" << "" << "4|<null>" << "";
