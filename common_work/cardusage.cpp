@@ -174,6 +174,80 @@ SqlBuilder CardTotalsStatement(const CardUsageFilter& f, bool cardCompanyAmounts
     return q;
 }
 
+SqlBuilder CardPurchaseNoUpdate(qint64 batch, const QString& purchaseNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(purchaseNo) + QStringLiteral(", glpdct = 'OF'"))
+        .line(QStringLiteral("where  glicu = ") + q.bind(batch));
+    return q;
+}
+
+SqlBuilder CardSummaryUpdate(const QString& approvalNo, const QString& approvalDay, const QString& summary)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(summary))
+        .line(QStringLiteral("where  apv_no = ") + q.bind(approvalNo) + QStringLiteral(" and apv_dt = ") + q.bind(approvalDay));
+    return q;
+}
+
+SqlBuilder CardCompanyAmountUpdate(const QString& approvalNo, const QString& approvalDay, const QString& exactAmount,
+                                   const QString& userId)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.biz카드사내역 set 승인금액 = ") + q.bind(exactAmount) + QStringLiteral(",부가세 = 0,수정자 = ")
+           + q.bind(userId) + QStringLiteral(",수정일 = sysdate"))
+        .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
+    return q;
+}
+
+SqlBuilder CardCompanyVatClear(const QString& approvalNo, const QString& approvalDay, const QString& userId)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.biz카드사내역 set 부가세 = 0,수정자 = ") + q.bind(userId) + QStringLiteral(",수정일 = sysdate"))
+        .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
+    return q;
+}
+
+SqlBuilder CardCompanyAmountsStatement(const QString& approvalNo, const QString& approvalDay)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 승인금액, 부가세 from tesmar.biz카드사내역"))
+        .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
+    return q;
+}
+
+SqlBuilder SupplierByRegNoStatement(const QString& regNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select replace(replace(abtax,'-',''),' ','') 사업번호, trim(abalph) 거래처명 from proddta.f0101"))
+        .line(QStringLiteral("where  trim(abat1) = 'V' and replace(replace(abtax,'-',''),' ','') = ") + q.bind(regNo))
+        .line(QStringLiteral("fetch first 1 rows only"));
+    return q;
+}
+
+SqlBuilder CardMerchantUpdate(const CardMerchant& m, const QString& approvalNo, const QString& approvalDay)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.bizplay_0411m set mest_nm = ") + q.bind(m.name) + QStringLiteral(",mest_biz_no = ")
+           + q.bind(m.regNo) + QStringLiteral(",mest_repr_nm = ") + q.bind(m.representative) + QStringLiteral(",mest_tel_no = ")
+           + q.bind(m.phone) + QStringLiteral(",mest_addr_1 = ") + q.bind(m.address));
+    if (!m.trade.isEmpty())
+        q.append(QStringLiteral(",card_tpbz_nm = ") + q.bind(m.trade));
+    q.line(QStringLiteral("where  apv_no = ") + q.bind(approvalNo) + QStringLiteral(" and apv_dt = ") + q.bind(approvalDay));
+    return q;
+}
+
+SqlBuilder CardEmployeeNoFill(const QDate& from, const QDate& to)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.bizplay_0411m set user_emp_cd = f_bizplay('9',user_id)"))
+        .line(QStringLiteral("where  apv_dt >= ") + q.bind(day(from)) + QStringLiteral(" and apv_dt <= ") + q.bind(day(to))
+              + QStringLiteral(" and user_emp_cd is null"))
+        // Only rows whose user has a number: the count tells what changed.
+        .line(QStringLiteral("and    f_bizplay('9',user_id) is not null"));
+    return q;
+}
+
 Decimal RoundCents(Decimal value)
 {
     value.roundTo(2, Decimal::Rounding::HalfEven);

@@ -72,10 +72,8 @@ void PageCards::MsfgBiz_DblClick()
         return;
     }
     // Every ledger line of the batch.
-    SqlBuilder q;
-    q.line(QStringLiteral("update proddta.f0911 set glpo = ") + q.bind(answer) + QStringLiteral(", glpdct = 'OF'"))
-        .line(QStringLiteral("where  glicu = ") + q.bind(batch));
-    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+    const OwnWriteOutcome saved =
+        RunOwnWrite(QStringLiteral("MsfgBiz_DblClick"), CardPurchaseNoUpdate(batch, answer), QueryFailureBoxOptions(Db::Erp));
     if (saved && saved.rows > 0)
         g.setTextMatrix(row, CardVoucherColumn::PurchaseNo, answer);
 }
@@ -109,10 +107,8 @@ void PageCards::MsfgBiz1_DblClick()
         if (answer.isEmpty() || answer == current)
             break;
         const QString stored = CutToServerWidth(answer, 28);
-        SqlBuilder q;
-        q.line(QStringLiteral("update tesmar.bizplay_0411m set summary = ") + q.bind(stored))
-            .line(QStringLiteral("where  apv_no = ") + q.bind(no) + QStringLiteral(" and apv_dt = ") + q.bind(day));
-        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+        const OwnWriteOutcome saved =
+            RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), CardSummaryUpdate(no, day, stored), QueryFailureBoxOptions(Db::Erp));
         if (!saved || saved.rows == 0)
             break;
         g.setTextMatrix(row, CardServiceColumn::Summary, stored);
@@ -136,11 +132,8 @@ void PageCards::MsfgBiz1_DblClick()
                        &exact)
             != AmountRead::Read)
             break;
-        SqlBuilder q;
-        q.line(QStringLiteral("update tesmar.biz카드사내역 set 승인금액 = ") + q.bind(exact) + QStringLiteral(",부가세 = 0,수정자 = ")
-               + q.bind(gUserId) + QStringLiteral(",수정일 = sysdate"))
-            .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
-        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), CardCompanyAmountUpdate(no, day, exact, gUserId),
+                                                  QueryFailureBoxOptions(Db::Erp));
         if (saved && saved.rows > 0)
             showStoredAmounts(row, no, day);
         break;
@@ -152,11 +145,8 @@ void PageCards::MsfgBiz1_DblClick()
                    MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation, QStringLiteral("부가세 오류"))
             != MsgButton::Yes)
             break;
-        SqlBuilder q;
-        q.line(QStringLiteral("update tesmar.biz카드사내역 set 부가세 = 0,수정자 = ") + q.bind(gUserId)
-               + QStringLiteral(",수정일 = sysdate"))
-            .line(QStringLiteral("where  승인번호 = ") + q.bind(no) + QStringLiteral(" and 승인일 = ") + q.bind(day));
-        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), q, QueryFailureBoxOptions(Db::Erp));
+        const OwnWriteOutcome saved =
+            RunOwnWrite(QStringLiteral("MsfgBiz1_DblClick"), CardCompanyVatClear(no, day, gUserId), QueryFailureBoxOptions(Db::Erp));
         if (saved && saved.rows > 0)
             showStoredAmounts(row, no, day);
         break;
@@ -168,11 +158,8 @@ void PageCards::MsfgBiz1_DblClick()
 
 void PageCards::showStoredAmounts(int row, const QString& approvalNo, const QString& approvalDay)
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("select 승인금액, 부가세 from tesmar.biz카드사내역"))
-        .line(QStringLiteral("where  승인번호 = ") + q.bind(approvalNo) + QStringLiteral(" and 승인일 = ") + q.bind(approvalDay));
     RecordSet rs;
-    if (!OpenQuery(q, rs))
+    if (!OpenQuery(CardCompanyAmountsStatement(approvalNo, approvalDay), rs))
         return;
     ShowCardCompanyAmounts(row, rs);
     ShowCardCompanyTotal();
@@ -199,12 +186,8 @@ void PageCards::Txt거래처_Change(int index)
     const QString number = withoutAny(Txt거래처[MerchantBizNo]->text().trimmed(), QStringLiteral("-"));
     if (number.size() != 10)
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("select replace(replace(abtax,'-',''),' ','') 사업번호, trim(abalph) 거래처명 from proddta.f0101"))
-        .line(QStringLiteral("where  trim(abat1) = 'V' and replace(replace(abtax,'-',''),' ','') = ") + q.bind(number))
-        .line(QStringLiteral("fetch first 1 rows only"));
     RecordSet rs;
-    if (OpenQuery(q, rs)) {
+    if (OpenQuery(SupplierByRegNoStatement(number), rs)) {
         {
             // The found number written back starts no second lookup.
             m_fillingMerchant = true;
@@ -233,34 +216,29 @@ void PageCards::Cmd사업자저장_Click()
     for (QLineEdit* box : Txt거래처)
         box->setText(box->text().trimmed());
     m_fillingMerchant = false;
-    const QString bizNo = withoutAny(Txt거래처[MerchantBizNo]->text(), QStringLiteral(" -"));
-    const QString name = withoutAny(Txt거래처[MerchantName]->text(), QStringLiteral(" "));
-    const QString representative = withoutAny(Txt거래처[MerchantRepresentative]->text(), QStringLiteral(" "));
-    const QString phone = withoutAny(Txt거래처[MerchantPhone]->text(), QStringLiteral(" -"));
-    const QString address = Txt거래처[MerchantAddress]->text();
-    const QString trade = Txt거래처[MerchantTrade]->text().isEmpty() ? QStringLiteral("-") : Txt거래처[MerchantTrade]->text();
-    if (name.isEmpty() || bizNo.isEmpty()) {
+    CardMerchant m;
+    m.regNo = withoutAny(Txt거래처[MerchantBizNo]->text(), QStringLiteral(" -"));
+    m.name = withoutAny(Txt거래처[MerchantName]->text(), QStringLiteral(" "));
+    m.representative = withoutAny(Txt거래처[MerchantRepresentative]->text(), QStringLiteral(" "));
+    m.phone = withoutAny(Txt거래처[MerchantPhone]->text(), QStringLiteral(" -"));
+    m.address = Txt거래처[MerchantAddress]->text();
+    // The line of business of a merchant that is no supplier of the ERP.
+    if (!m_merchantFound)
+        m.trade = Txt거래처[MerchantTrade]->text().isEmpty() ? QStringLiteral("-") : Txt거래처[MerchantTrade]->text();
+    if (m.name.isEmpty() || m.regNo.isEmpty()) {
         MsgBox(QStringLiteral("거래처명과 사업자번호는 반드시 입력해야 합니다."));
         return;
     }
     // The card run makes a merchant the ERP does not know a supplier of this name: a name wider
     // than the address book's would leave the approval out of the run.
     const int width = SchemaColumn(QStringLiteral("proddta.f0101"), QStringLiteral("abalph")).width;
-    if (ServerTextWidth(name) > width) {
-        MsgBox(TextTooWideMessage(QStringLiteral("거래처명"), width, name));
+    if (ServerTextWidth(m.name) > width) {
+        MsgBox(TextTooWideMessage(QStringLiteral("거래처명"), width, m.name));
         return;
     }
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.bizplay_0411m set mest_nm = ") + q.bind(name) + QStringLiteral(",mest_biz_no = ")
-           + q.bind(bizNo) + QStringLiteral(",mest_repr_nm = ") + q.bind(representative) + QStringLiteral(",mest_tel_no = ")
-           + q.bind(phone) + QStringLiteral(",mest_addr_1 = ") + q.bind(address));
-    // The line of business of a merchant that is no supplier of the ERP.
-    if (!m_merchantFound)
-        q.append(QStringLiteral(",card_tpbz_nm = ") + q.bind(trade));
-    q.line(QStringLiteral("where  apv_no = ") + q.bind(Lbl승인번호->text()) + QStringLiteral(" and apv_dt = ")
-           + q.bind(Lbl승인일->text()));
     // A failure keeps the frame and what was typed.
-    if (!RunOwnWrite(QStringLiteral("Cmd사업자저장_Click"), q, QueryFailureBoxOptions(Db::Erp)))
+    if (!RunOwnWrite(QStringLiteral("Cmd사업자저장_Click"), CardMerchantUpdate(m, Lbl승인번호->text(), Lbl승인일->text()),
+                     QueryFailureBoxOptions(Db::Erp)))
         return;
     Cmd거래처취소_Click();
 }
@@ -283,13 +261,8 @@ void PageCards::Cmd사번생성_Click(const QDate& from, const QDate& to)
     // Only IT and treasury, who see the button.
     if (!gDeptName.startsWith(QStringLiteral("전산")) && !gDeptName.startsWith(QStringLiteral("자금")))
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.bizplay_0411m set user_emp_cd = f_bizplay('9',user_id)"))
-        .line(QStringLiteral("where  apv_dt >= ") + q.bind(from.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and apv_dt <= ")
-              + q.bind(to.toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" and user_emp_cd is null"))
-        // Only rows whose user has a number: the count tells what changed.
-        .line(QStringLiteral("and    f_bizplay('9',user_id) is not null"));
-    const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("Cmd사번생성_Click"), q, QueryFailureBoxOptions(Db::Erp));
+    const OwnWriteOutcome saved =
+        RunOwnWrite(QStringLiteral("Cmd사번생성_Click"), CardEmployeeNoFill(from, to), QueryFailureBoxOptions(Db::Erp));
     if (saved)
         MsgBox(QString::number(saved.rows) + QStringLiteral("건의 사번이 입력되었습니다."));
 }

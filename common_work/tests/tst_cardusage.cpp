@@ -4,6 +4,7 @@
 #include "cardusage.h"
 #include "commonworktest.h"
 #include "gridmouse.h"
+#include "ownwrite.h"
 #include "page_cards.h"
 #include "routines.h"
 #include "screenshot.h"
@@ -159,6 +160,88 @@ private slots:
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
     void init() { OracleSqlite::setClock(kNow); }
     void cleanup() { OracleSqlite::clearClock(); }
+
+    // The corrections' statements change the rows of their key alone: one batch's ledger lines, one
+    // approval of a day (its number again on another day, another number the same day), and read
+    // one approval's amounts and the supplier of a registration number.
+    void correctionStatements_data()
+    {
+        QTest::addColumn<int>("statement");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("purchase number") << 0 << QStringList{"86001|777|OF", "86001|777|OF", "86002|555|PO"} << 2;
+        QTest::newRow("description") << 1 << QStringList{"A1|20240603|회식|한우마을|한식", "A1|20240604|점심|한우마을|한식", "A2|20240603|점심|한우마을|한식"}
+                                     << 1;
+        QTest::newRow("merchant of a supplier")
+            << 2 << QStringList{"A1|20240603|점심|새가게|한식", "A1|20240604|점심|한우마을|한식", "A2|20240603|점심|한우마을|한식"} << 1;
+        QTest::newRow("merchant and its trade")
+            << 3 << QStringList{"A1|20240603|점심|새가게|분식", "A1|20240604|점심|한우마을|한식", "A2|20240603|점심|한우마을|한식"} << 1;
+        QTest::newRow("card company amount")
+            << 4 << QStringList{"A1|20240603|12345.5|0|TST00001", "A1|20240604|22000|2000|<null>", "A2|20240603|33000|3000|<null>"} << 1;
+        QTest::newRow("card company vat")
+            << 5 << QStringList{"A1|20240603|11000|0|TST00001", "A1|20240604|22000|2000|<null>", "A2|20240603|33000|3000|<null>"} << 1;
+        QTest::newRow("amounts read") << 6 << QStringList{"22000|2000"} << -1;
+        QTest::newRow("supplier read") << 7 << QStringList{"6031247001|한우마을"} << -1;
+    }
+    void correctionStatements()
+    {
+        QFETCH(int, statement);
+        QFETCH(QStringList, after);
+        QFETCH(int, changed);
+        TestDatabase db;
+        for (const auto& [doc, batch, po, type] :
+             {std::tuple{1001, 86001, "", ""}, std::tuple{1002, 86001, "", ""}, std::tuple{1003, 86002, "555", "PO"}})
+            db.exec(Db::Erp, "insert into proddta.f0911 (gldct,gldoc,gljeln,glicu,glpo,glpdct) values ('PQ',?,1,?,?,?)",
+                    {doc, batch, QString::fromLatin1(po), QString::fromLatin1(type)});
+        for (const auto& [no, day, amount, vat] : {std::tuple{"A1", "20240603", 11000, 1000}, std::tuple{"A1", "20240604", 22000, 2000},
+                                                  std::tuple{"A2", "20240603", 33000, 3000}}) {
+            db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,summary,mest_nm,card_tpbz_nm) values (?,?,'점심','한우마을','한식')",
+                    {QString::fromLatin1(no), QString::fromLatin1(day)});
+            db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인번호,승인일,승인금액,부가세) values (?,?,?,?)",
+                    {QString::fromLatin1(no), QString::fromLatin1(day), amount, vat});
+        }
+        db.exec(Db::Erp, "insert into proddta.f0101 (aban8,abalph,abat1,abtax) values (47001,'김민수','E','603-12-47001')");
+        db.exec(Db::Erp, "insert into proddta.f0101 (aban8,abalph,abat1,abtax) values (75468,' 한우마을 ','V','603-12-47001')");
+        CardMerchant merchant{.name = QStringLiteral("새가게"), .regNo = QStringLiteral("1234567890")};
+        const QString no = QStringLiteral("A1"), day = QStringLiteral("20240603"), user = QStringLiteral("TST00001");
+        SqlBuilder q;
+        QString check = QStringLiteral("select apv_no,apv_dt,summary,mest_nm,card_tpbz_nm from tesmar.bizplay_0411m order by apv_no,apv_dt");
+        const QString amounts = QStringLiteral("select 승인번호,승인일,승인금액,부가세,수정자 from tesmar.biz카드사내역 order by 승인번호,승인일");
+        switch (statement) {
+        case 0:
+            q = CardPurchaseNoUpdate(86001, QStringLiteral("777"));
+            check = QStringLiteral("select glicu,trim(glpo),trim(glpdct) from proddta.f0911 order by gldoc");
+            break;
+        case 1:
+            q = CardSummaryUpdate(no, day, QStringLiteral("회식"));
+            break;
+        case 2:
+            q = CardMerchantUpdate(merchant, no, day);
+            break;
+        case 3:
+            merchant.trade = QStringLiteral("분식");
+            q = CardMerchantUpdate(merchant, no, day);
+            break;
+        case 4:
+            q = CardCompanyAmountUpdate(no, day, QStringLiteral("12345.5"), user);
+            check = amounts;
+            break;
+        case 5:
+            q = CardCompanyVatClear(no, day, user);
+            check = amounts;
+            break;
+        case 6:
+            QCOMPARE(db.statementRows(Db::Erp, CardCompanyAmountsStatement(no, QStringLiteral("20240604"))), after);
+            return;
+        default:
+            QCOMPARE(db.statementRows(Db::Erp, SupplierByRegNoStatement(QStringLiteral("6031247001"))), after);
+            return;
+        }
+        const OwnWriteOutcome saved = RunOwnWrite(QStringLiteral("test"), q, QueryFailureBoxOptions(Db::Erp));
+        QVERIFY(saved);
+        QCOMPARE(saved.rows, changed);
+        QCOMPARE(db.rows(Db::Erp, check), after);
+    }
 
     // The page at opening: "전표생성" and "카드사합계" chosen, the totals and merchant frames hidden.
     void opening()
