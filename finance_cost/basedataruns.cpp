@@ -156,11 +156,11 @@ SqlBuilder InterestDaysStatement(qint64 an8, qint64 firstJulian, const QString& 
 
 SqlBuilder InterestInsertStatement()
 {
-    // Bound one by one: rebind() takes the values by their order of binding.
+    // Bound by name: a run rebinds them for each day of each customer.
     SqlBuilder q;
-    const QString day = q.bind(QVariant());
-    const QString customer = q.bind(QVariant());
-    const QString balance = q.bind(QVariant());
+    const QString day = q.bindAs(u"balance_day", QVariant());
+    const QString customer = q.bindAs(u"customer_no", QVariant());
+    const QString balance = q.bindAs(u"balance", QVariant());
     q.line(QStringLiteral("insert into tesmar.a_interest (일자,거래처,채권액) values (%1,%2,%3)").arg(day, customer, balance));
     return q;
 }

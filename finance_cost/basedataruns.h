@@ -41,7 +41,8 @@ SqlBuilder InterestDeleteStatement(const QDate& from, const QDate& to);
 // with the customer's balance records of that day (ymd, kran8, krenbl; kran8 empty on a day
 // without one);
 SqlBuilder InterestDaysStatement(qint64 an8, qint64 firstJulian, const QString& firstDay, const QDate& to);
-// one day's balance, its values rebound for every row: 0 일자, 1 거래처 as text, 2 채권액.
+// one day's balance, its values rebound by name for every row: "balance_day" 일자, "customer_no" 거래처 as
+// text, "balance" 채권액.
 SqlBuilder InterestInsertStatement();
 
 // The question before an interest run: the period as yyyy/mm/dd.

@@ -174,9 +174,9 @@ void Frm재무원가::rebuildInterest(const QDate& from, const QDate& to, const 
                 } else if (!carried) {
                     continue;
                 }
-                insert.rebind(0, days.text(QStringLiteral("ymd")));
-                insert.rebind(1, customer);
-                insert.rebind(2, balance);
+                insert.rebind(u"balance_day", days.text(QStringLiteral("ymd")));
+                insert.rebind(u"customer_no", customer);
+                insert.rebind(u"balance", balance);
                 if (!w.execute(insert))
                     return false;
             }

@@ -655,9 +655,9 @@ void addErpCustomers(SqlBuilder& q)
 SqlBuilder updateOne(const char* column, const QString& code, const QString& value)
 {
     SqlBuilder q;
-    const QString v = q.bind(value);
+    const QString v = q.bindAs(u"new_value", value);
     q.line(QStringLiteral("update customer set ") + QLatin1String(column) + QStringLiteral(" = ") + v
-           + QStringLiteral(" where custcode = ") + q.bind(code));
+           + QStringLiteral(" where custcode = ") + q.bindAs(u"customer_code", code));
     return q;
 }
 } // namespace

@@ -161,7 +161,7 @@ void PlantCustomerTool::Cmd56_Click()
         return;
     const int centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
-        {.col = 0, .align = centre},
+        {.col = kRunningNumberCol, .align = centre},
         {.col = PlantCustomerColumn::Code, .field = QStringLiteral("custcode"), .align = centre},
         {.col = PlantCustomerColumn::Name, .field = QStringLiteral("custname"), .align = centre},
         {.col = PlantCustomerColumn::RegistrationNumber, .field = QStringLiteral("conum"), .align = centre},
@@ -249,8 +249,8 @@ void PlantCustomerTool::Cmd주소동기화_Click()
             SqlBuilder update = plantcustomers::UpdateAddress(QString(), QString());
             int n = 0;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-                update.rebind(0, rows.value(1));
-                update.rebind(1, QString::number(rows.value(0).toLongLong()));
+                update.rebind(u"new_value", rows.value(1));
+                update.rebind(u"customer_code", QString::number(rows.value(0).toLongLong()));
                 if (!w.execute(update))
                     return false;
                 progress.step(++n);
