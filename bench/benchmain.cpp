@@ -27,7 +27,6 @@ BenchProgram::BenchProgram(int& argc, char** argv)
 
 BenchProgram::~BenchProgram()
 {
-    CloseThirdConnection();
     CloseSubConnection();
     CloseErpConnection();
 }

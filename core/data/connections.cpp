@@ -8,7 +8,6 @@
 
 std::unique_ptr<DbConnection> gConErp;
 std::unique_ptr<DbConnection> gConSub;
-std::unique_ptr<DbConnection> gConThird;
 
 namespace {
 bool g_erpOnMis = false;
@@ -191,11 +190,6 @@ void CloseSubConnection(const QObject* user)
     }
     gConSub.reset();
     g_pendingSub = false;
-}
-
-void CloseThirdConnection()
-{
-    gConThird.reset();
 }
 
 QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
@@ -484,7 +478,7 @@ void showBoxesAfterWrites()
 
 bool AnyWriteOpen()
 {
-    for (const auto* slot : {&gConErp, &gConSub, &gConThird})
+    for (const auto* slot : {&gConErp, &gConSub})
         if (*slot && (*slot)->inTransaction())
             return true;
     return false;
@@ -494,7 +488,6 @@ void ResetConnectionsForTests()
 {
     gConErp.reset();
     gConSub.reset();
-    gConThird.reset();
     // Boxes still waiting for a write that never ended belong to the test that left it.
     g_boxesAfterWrites.clear();
     g_erpOnMis = false;

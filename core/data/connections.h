@@ -8,15 +8,10 @@
 
 class QObject;
 
-// The two connection slots (and the third, which nothing opens).
+// The two connection slots.
 extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while switched
 extern std::unique_ptr<DbConnection> gConSub;   // plant database
-extern std::unique_ptr<DbConnection> gConThird;
 
-// The connection a statement runs on, named by its database: Db::Erp the main connection (the ERP
-// database, or MIS while switched), Db::Plant the plant connection, Db::Mis the main connection
-// while it is switched to the MIS database; a statement for the MIS database while the main
-// connection is on the ERP fails with the query routine's box and leaves the ERP connection as it is.
 using Db = DbKind;
 
 // Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
@@ -32,7 +27,6 @@ void CloseErpConnection();
 // Releases `user`'s use of the plant connection; it closes when no window uses it.
 // Without a user it closes at once (the main window's closing).
 void CloseSubConnection(const QObject* user = nullptr);
-void CloseThirdConnection();
 // True while the main connection points at the MIS database.
 bool IsMisConnection();
 

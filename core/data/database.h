@@ -18,6 +18,11 @@ class QSqlError;
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The databases, and the connection a statement runs on, named by its database: Db::Erp the main
+// connection (the ERP database, or MIS while switched), Db::Plant the plant connection, Db::Mis
+// the main connection while it is switched to the MIS database; a statement for the MIS database
+// while the main connection is on the ERP fails with the query routine's box and leaves the ERP
+// connection as it is.
 enum class DbKind { Erp, Plant, Mis };
 
 struct ConnectionProfile {

@@ -799,8 +799,6 @@ private slots:
         QVERIFY(gConSub);
         CloseSubConnection();                       // the main window's closing
         QVERIFY(!gConSub);
-        CloseThirdConnection();
-        QVERIFY(!gConThird);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
