@@ -261,3 +261,80 @@ SqlBuilder VisitStatement(const VisitFilter& f)
     q.line(QStringLiteral("order by 일자,방문시간1"));
     return q;
 }
+
+SqlBuilder EmployeeOfficeStatement(const QString& empNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select wc_cd, to_char(add_months(sysdate,-1),'yyyymmdd') from vodi.hha_emp_master"))
+        .line(QStringLiteral("where  emp_id = ") + q.bind(empNo));
+    return q;
+}
+
+SqlBuilder FuelClosingStatement(const QString& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select max(decode(지역,'1',마감)) 마감1, max(decode(지역,'2',마감)) 마감2 from tesmar.외출연료비"))
+        .line(QStringLiteral("where  년월 = ") + q.bind(month));
+    return q;
+}
+
+SqlBuilder ClosedFuelMonthStatement(const QString& month)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + q.bind(month) + QStringLiteral(" and 마감 = '1'"));
+    return q;
+}
+
+SqlBuilder OutingByKeyStatement(qint64 key)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select * from tesmar.외출부 where pk외출부 = ") + q.bind(key));
+    return q;
+}
+
+SqlBuilder CodeRemarkStatement(const QString& description)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select 비고 from tesmar.code where 설명 = ") + q.bind(description));
+    return q;
+}
+
+SqlBuilder SalesOfficeStaffCountStatement(const QString& empNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) from vodi.hha_emp_master where resign_dt is null and wc_cd in ('2','7') and emp_id = ")
+           + q.bind(empNo));
+    return q;
+}
+
+SqlBuilder VisitDelete(const QString& day, const QString& name, const QString& company)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("Delete from tesmar.visit where 일자 = ") + q.bind(day) + QStringLiteral(" and 이름 = ") + q.bind(name)
+           + QStringLiteral(" and 회사 = ") + q.bind(company));
+    return q;
+}
+
+SqlBuilder OutingDelete(qint64 key, const QString& ownerEmpNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("Delete from tesmar.외출부 where pk외출부 = ") + q.bind(key));
+    if (!ownerEmpNo.isEmpty())
+        q.line(QStringLiteral("and 사번 = ") + q.bind(ownerEmpNo));
+    return q;
+}
+
+SqlBuilder MealNoteUpdate(const QString& name, const QString& day, const QString& time, const QString& note)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.foodilsu set 기타 = ") + q.bind(note) + QStringLiteral(" where 이름 = ") + q.bind(name)
+           + QStringLiteral(" and 일자 = ") + q.bind(day) + QStringLiteral(" and 시간 = ") + q.bind(time));
+    return q;
+}
+
+SqlBuilder DaysSinceStatement(const QString& day)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select round(sysdate - to_date(") + q.bind(day) + QStringLiteral(",'yyyymmdd'),2) from dual"));
+    return q;
+}

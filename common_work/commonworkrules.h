@@ -165,3 +165,25 @@ enum : int {
     EnteredDept = 11, EnteredOn = 12, EnteredBy = 13
 };
 }
+
+// The window's other statements.
+// The employee's office code (wc_cd) and the day a month before the server's today, 'yyyymmdd'.
+SqlBuilder EmployeeOfficeStatement(const QString& empNo);
+// The closing marks of the fuel prices of a month 'yyyymm' for the two regions: 마감1, 마감2.
+SqlBuilder FuelClosingStatement(const QString& month);
+// How many fuel price rows of a month 'yyyymm' are closed (마감 '1').
+SqlBuilder ClosedFuelMonthStatement(const QString& month);
+// The outing of a key, every column.
+SqlBuilder OutingByKeyStatement(qint64 key);
+// The remark of the code-table row of a description (the destination's kind).
+SqlBuilder CodeRemarkStatement(const QString& description);
+// How many employees in service of the sales offices (wc_cd '2' or '7') have the number.
+SqlBuilder SalesOfficeStaffCountStatement(const QString& empNo);
+// The visit of a day 'yyyymmdd', name and company removed.
+SqlBuilder VisitDelete(const QString& day, const QString& name, const QString& company);
+// The outing of a key removed; with `ownerEmpNo` only when it is that employee's.
+SqlBuilder OutingDelete(qint64 key, const QString& ownerEmpNo);
+// The note (기타) of a meal of a name, day 'yyyymmdd' and time 'hhmmss' set.
+SqlBuilder MealNoteUpdate(const QString& name, const QString& day, const QString& time, const QString& note);
+// The days from a day 'yyyymmdd' to the server's now, to two decimals.
+SqlBuilder DaysSinceStatement(const QString& day);

@@ -243,11 +243,8 @@ void FrmComm1::Form_Load(const QDateTime& now)
 
 bool FrmComm1::loadEmployee()
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("select wc_cd, to_char(add_months(sysdate,-1),'yyyymmdd') from vodi.hha_emp_master"))
-        .line(QStringLiteral("where  emp_id = ") + q.bind(mEmpNo));
     RecordSet rs;
-    if (RunQuery(Db::Erp, q, rs) != QueryOutcome::Rows)
+    if (RunQuery(Db::Erp, EmployeeOfficeStatement(mEmpNo), rs) != QueryOutcome::Rows)
         return false;
     mOfficeCode = OfficeCodeOf(rs.text(0));
     mPrevMonthDate = rs.text(1);
@@ -257,11 +254,9 @@ bool FrmComm1::loadEmployee()
 
 void FrmComm1::loadFuelClosing()
 {
-    SqlBuilder q;
-    q.line(QStringLiteral("select max(decode(지역,'1',마감)) 마감1, max(decode(지역,'2',마감)) 마감2 from tesmar.외출연료비"))
-        .line(QStringLiteral("where  년월 = ") + q.bind(Page4->Dtp연료->date().toString(QStringLiteral("yyyyMM"))));
     RecordSet rs;
-    const QueryOutcome outcome = RunQuery(Db::Erp, q, rs);
+    const QueryOutcome outcome =
+        RunQuery(Db::Erp, FuelClosingStatement(Page4->Dtp연료->date().toString(QStringLiteral("yyyyMM"))), rs);
     // A closing state that cannot be read keeps both saves closed; a month without prices is open.
     if (outcome == QueryOutcome::Failed)
         return;

@@ -306,9 +306,7 @@ void FrmComm11::loadOuting(const QString& key)
     bool whole = false;
     const qlonglong pk = key.trimmed().toLongLong(&whole);
     RecordSet rs;
-    SqlBuilder q;
-    q.line(QStringLiteral("select * from tesmar.외출부 where pk외출부 = ") + q.bind(pk));
-    if (!whole || RunQuery(Db::Erp, q, rs) != QueryOutcome::Rows) {
+    if (!whole || RunQuery(Db::Erp, OutingByKeyStatement(pk), rs) != QueryOutcome::Rows) {
         LblPk->setText(QStringLiteral("i"));
         return;
     }
@@ -399,10 +397,9 @@ void FrmComm11::Txt01_LostFocus(int index)
 {
     if (index != 0)
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("select 비고 from tesmar.code where 설명 = ") + q.bind(Txt01_0->text().trimmed()));
     RecordSet rs;
-    Combo01->setEditText(RunQuery(Db::Erp, q, rs) == QueryOutcome::Rows ? rs.text(0) : QString());
+    Combo01->setEditText(RunQuery(Db::Erp, CodeRemarkStatement(Txt01_0->text().trimmed()), rs) == QueryOutcome::Rows ? rs.text(0)
+                                                                                                                   : QString());
 }
 
 void FrmComm11::CmdNew_Click()

@@ -45,14 +45,6 @@ int guardCount(const SqlBuilder& q)
     return -1;
 }
 
-// The count of closed price rows of a month 'yyyymm'.
-SqlBuilder closedMonthStatement(const QString& month)
-{
-    SqlBuilder q;
-    q.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + q.bind(month) + QStringLiteral(" and 마감 = '1'"));
-    return q;
-}
-
 // The save's transaction on the main connection: `build` reads through it what the statement
 // needs and builds it into `q`, or sets `refusal`; it returns false when a query failed. The
 // statement runs and is committed when it changed a row; anything else is rolled back. Then the
@@ -157,7 +149,7 @@ void FrmComm11::saveOuting()
         months << m_dateTag.toString(QStringLiteral("yyyyMM"));
     months.removeDuplicates();
     for (const QString& m : months) {
-        const int closed = guardCount(closedMonthStatement(m));
+        const int closed = guardCount(ClosedFuelMonthStatement(m));
         if (closed < 0) {
             MsgBox(kSaveError);
             return;
@@ -169,10 +161,7 @@ void FrmComm11::saveOuting()
     }
     // The sales field staff save for the sales offices' employees only.
     if (gEtc1 == SalesOutingTag()) {
-        SqlBuilder q;
-        q.line(QStringLiteral("select count(*) from vodi.hha_emp_master where resign_dt is null and wc_cd in ('2','7') and emp_id = ")
-               + q.bind(Text03[OutingEmpNo]->text().trimmed()));
-        const int staff = guardCount(q);
+        const int staff = guardCount(SalesOfficeStaffCountStatement(Text03[OutingEmpNo]->text().trimmed()));
         if (staff < 0) {
             MsgBox(kSaveError);
             return;

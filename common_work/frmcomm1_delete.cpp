@@ -75,11 +75,8 @@ void FrmComm1::deleteVisit()
     }
     if (!askDelete(shown + QLatin1Char(' ') + name + QLatin1Char('(') + company + QStringLiteral(")의 내용을 삭제할까요?")))
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("Delete from tesmar.visit where 일자 = ") + q.bind(day.toString(QStringLiteral("yyyyMMdd")))
-           + QStringLiteral(" and 이름 = ") + q.bind(name) + QStringLiteral(" and 회사 = ") + q.bind(company));
     int rows = 0;
-    if (runDelete(q, &rows))
+    if (runDelete(VisitDelete(day.toString(QStringLiteral("yyyyMMdd")), name, company), &rows))
         CmdQry_Click();
 }
 
@@ -98,11 +95,8 @@ void FrmComm1::deleteOuting()
     bool whole = false;
     const qlonglong key = keyText.toLongLong(&whole);
     const QString month = dayOfCell(g->TextMatrix(row, OutingColumn::Day)).left(6);
-    SqlBuilder closed;
-    closed.line(QStringLiteral("select count(*) from tesmar.외출연료비 where 년월 = ") + closed.bind(month)
-                + QStringLiteral(" and 마감 = '1'"));
     RecordSet rs;
-    const QueryOutcome outcome = RunQuery(Db::Erp, closed, rs);
+    const QueryOutcome outcome = RunQuery(Db::Erp, ClosedFuelMonthStatement(month), rs);
     // A closing state that cannot be read is no open month.
     if (!whole || outcome == QueryOutcome::Failed) {
         MsgBox(kDeleteError);
@@ -114,12 +108,9 @@ void FrmComm1::deleteOuting()
     }
     if (!askDelete(QStringLiteral("선택한 내용을 삭제할까요?")))
         return;
-    SqlBuilder q;
-    q.line(QStringLiteral("Delete from tesmar.외출부 where pk외출부 = ") + q.bind(key));
-    if (!IsGeneralAffairsOrIt(gDeptName))
-        q.line(QStringLiteral("and 사번 = ") + q.bind(mEmpNo));
+    // General affairs and IT remove any outing, the others only their own.
     int rows = 0;
-    if (!runDelete(q, &rows))
+    if (!runDelete(OutingDelete(key, IsGeneralAffairsOrIt(gDeptName) ? QString() : mEmpNo), &rows))
         return;
     if (rows < 1) {
         MsgBox(QStringLiteral("삭제는 본인만 가능합니다."));
@@ -143,10 +134,8 @@ void FrmComm1::Msfg03_DblClick()
     const QString note = g->TextMatrix(row, MealColumn::Note);
     if (day.isEmpty() || time.isEmpty())
         return;
-    SqlBuilder age;
-    age.line(QStringLiteral("select round(sysdate - to_date(") + age.bind(day) + QStringLiteral(",'yyyymmdd'),2) from dual"));
     RecordSet rs;
-    if (RunQuery(Db::Erp, age, rs) != QueryOutcome::Rows)
+    if (RunQuery(Db::Erp, DaysSinceStatement(day), rs) != QueryOutcome::Rows)
         return;
     if (rs.number(0) > 30 && gDeptName != QStringLiteral("전산")) {
         MsgBox(QStringLiteral("30일 이상 지나면 수정할 수 없습니다."));
@@ -157,9 +146,7 @@ void FrmComm1::Msfg03_DblClick()
     if (answer.trimmed().isEmpty())
         return;
     g->setTextMatrix(row, MealColumn::Note, answer);
-    SqlBuilder q;
-    q.line(QStringLiteral("update tesmar.foodilsu set 기타 = ") + q.bind(answer.trimmed()) + QStringLiteral(" where 이름 = ")
-           + q.bind(name) + QStringLiteral(" and 일자 = ") + q.bind(day) + QStringLiteral(" and 시간 = ") + q.bind(time));
-    if (RunOwnWrite(QStringLiteral("Msfg03_DblClick"), q, QueryFailureBoxOptions(Db::Erp)))
+    if (RunOwnWrite(QStringLiteral("Msfg03_DblClick"), MealNoteUpdate(name, day, time, answer.trimmed()),
+                    QueryFailureBoxOptions(Db::Erp)))
         CmdQry_Click();
 }

@@ -1,7 +1,9 @@
 // The delete button (a visit within a week, an outing of an open month, the own outings unless
 // IT or general affairs) and the note of a visitor's meal.
 #include "commonworktest.h"
+#include "commonworkrules.h"
 #include "gridmouse.h"
+#include "ownwrite.h"
 #include "page_meals.h"
 #include "page_outings.h"
 #include "page_visits.h"
@@ -52,6 +54,38 @@ private slots:
     void cleanup() { OracleSqlite::clearClock(); }
 
     // A visit within a week of its date; the answer decides.
+    // The delete statements remove the row of their whole key alone: a visit of the day, name and
+    // company (not the same name and company another day, nor another company that day), an
+    // outing of its key and, for one who may only remove his own, of its employee.
+    void deleteStatements_data()
+    {
+        QTest::addColumn<int>("statement");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("visit") << 0 << QStringList{"20240530|홍길동|다른회사", "20240531|홍길동|한우마을"};
+        QTest::newRow("another's outing") << 1 << QStringList{"1|47001", "2|10001"};
+        QTest::newRow("own outing") << 2 << QStringList{"2|10001"};
+        QTest::newRow("any outing") << 3 << QStringList{"2|10001"};
+    }
+    void deleteStatements()
+    {
+        QFETCH(int, statement);
+        QFETCH(QStringList, left);
+        TestDatabase db;
+        for (const char* company : {"한우마을", "다른회사"})
+            db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사) values ('20240530','홍길동',?)", {QString::fromUtf8(company)});
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사) values ('20240531','홍길동','한우마을')");
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,사번) values (1,'47001')");
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,사번) values (2,'10001')");
+        const SqlBuilder q = statement == 0   ? VisitDelete(QStringLiteral("20240530"), QStringLiteral("홍길동"), QStringLiteral("한우마을"))
+                             : statement == 1 ? OutingDelete(1, QStringLiteral("10001"))
+                             : statement == 2 ? OutingDelete(1, QStringLiteral("47001"))
+                                              : OutingDelete(1, QString());
+        QVERIFY(RunOwnWrite(QStringLiteral("test"), q, QueryFailureBoxOptions(Db::Erp)));
+        QCOMPARE(statement == 0 ? db.rows(Db::Erp, "select 일자,이름,회사 from tesmar.visit order by 일자,회사")
+                                : db.rows(Db::Erp, "select pk외출부,사번 from tesmar.외출부 order by pk외출부"),
+                 left);
+    }
+
     void visit_data()
     {
         QTest::addColumn<QString>("visitDay");
