@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     // step runs before the login (the one copy of the program per user decided first), the demo
     // database made at the first start, a small window saying so until the login window comes.
     // On a server the data folder holds only the work folders.
-    if (!ConnectionProfile::fromSettings(DbKind::Erp).isOdbc()) {
+    if (!ConnectionProfile::fromSettings(Db::Erp).isOdbc()) {
         if (!StartOnDataFolder(AppPaths::dataDir()))
             return 1;
     } else {

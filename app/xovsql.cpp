@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     }
     if (dataDir.isEmpty())
         return usage("--data-dir is required");
-    const DbKind kind = db == QLatin1String("erp") ? DbKind::Erp : db == QLatin1String("plant") ? DbKind::Plant : DbKind::Mis;
+    const Db kind = db == QLatin1String("erp") ? Db::Erp : db == QLatin1String("plant") ? Db::Plant : Db::Mis;
     if (db != QLatin1String("erp") && db != QLatin1String("plant") && db != QLatin1String("mis"))
         return usage("--db is erp, plant or mis");
 

@@ -109,7 +109,7 @@ void BM_OpenQueryAlone(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp}, fill))
+    if (!program.openDatabases({Db::Erp}, fill))
         return 1;
     PageOutings page;
     page.LayoutGrids();

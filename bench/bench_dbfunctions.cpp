@@ -116,7 +116,7 @@ void BM_CopyPlain(benchmark::State& state) { copy(state, kCopyPlain); }
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp}) || !fill())
+    if (!program.openDatabases({Db::Erp}) || !fill())
         return 1;
 
     AddBenchmark("BM_NamesByFunctions", BM_NamesByFunctions, 7);

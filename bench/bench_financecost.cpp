@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     ScriptedMessageService quiet;
-    if (!MakeBenchDatabases(dir, {DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!MakeBenchDatabases(dir, {Db::Erp, Db::Plant, Db::Mis}))
         return 1;
     OpenErpConnection();
     if (!makeData())

@@ -89,7 +89,7 @@ void BM_OpenQueryAlone(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp}, fill))
+    if (!program.openDatabases({Db::Erp}, fill))
         return 1;
     BenchProgram::login(QStringLiteral("총무"), QStringLiteral("DEM10001"), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     FrmHR1 window;

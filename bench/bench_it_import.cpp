@@ -79,7 +79,7 @@ bool makeTarget(const QString&)
         marks << QStringLiteral("?");
     }
     g_bareInsert = QStringLiteral("insert into bench_import (%1) values (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    const ConnectionProfile plant = ConnectionProfile::fromSettings(DbKind::Plant);
+    const ConnectionProfile plant = ConnectionProfile::fromSettings(Db::Plant);
     sqlite3_open_v2(plant.mainFile().toUtf8().constData(), &g_bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     OracleSqlite::prepareConnection(g_bare);
     const QByteArray create = QStringLiteral("create table bench_import (%1)").arg(columns.join(QLatin1Char(','))).toUtf8();
@@ -91,7 +91,7 @@ bool makeTarget(const QString&)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp, DbKind::Plant}, makeTarget))
+    if (!program.openDatabases({Db::Erp, Db::Plant}, makeTarget))
         return 1;
     BenchProgram::login(QStringLiteral("전산"));
     OpenSubConnection();

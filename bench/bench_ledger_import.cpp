@@ -77,7 +77,7 @@ void BM_BarePreparedInsert(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({Db::Erp, Db::Plant, Db::Mis}))
         return 1;
     BenchProgram::login(QStringLiteral("영업관리"));
 

@@ -171,12 +171,12 @@ void BM_BinaryArithmetic(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp}, [](const QString&) {
-            fill(ConnectionProfile::fromSettings(DbKind::Erp).mainFile());
+    if (!program.openDatabases({Db::Erp}, [](const QString&) {
+            fill(ConnectionProfile::fromSettings(Db::Erp).mainFile());
             return true;
         }))
         return 1;
-    const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+    const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
     // The same open flags as Qt's driver uses, so that only the fetching differs.
     sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

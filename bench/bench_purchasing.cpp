@@ -64,7 +64,7 @@ int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
     // The plant database too: the window keeps a connection to it while it is open.
-    if (!program.openDatabases({DbKind::Erp, DbKind::Plant}, fill))
+    if (!program.openDatabases({Db::Erp, Db::Plant}, fill))
         return 1;
     FrmPus1 window;
     window.Form_Load();

@@ -172,7 +172,7 @@ void BM_LedgerOpenQuery(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({Db::Erp, Db::Plant, Db::Mis}))
         return 1;
     // 22,000 lines of one month: 20,000 of the feed companies and 2,000 of the farm, on sixty
     // customers of two units and ten accounts.
@@ -237,7 +237,7 @@ int main(int argc, char** argv)
     AddBenchmark("BM_LedgerPress", BM_LedgerPress);
     AddBenchmark("BM_LedgerOpenQuery", BM_LedgerOpenQuery);
     // The same open flags as Qt's driver uses, so that only the fetching and writing differ.
-    const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+    const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
     sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &g_bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     OracleSqlite::prepareConnection(g_bare);
     for (const QString& schema : erp.schemas())

@@ -56,7 +56,7 @@ void BM_BareInserts(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchProgram program(argc, argv);
-    if (!program.openDatabases({DbKind::Erp, DbKind::Plant, DbKind::Mis}))
+    if (!program.openDatabases({Db::Erp, Db::Plant, Db::Mis}))
         return 1;
     BenchProgram::login(QStringLiteral("자금"));
 

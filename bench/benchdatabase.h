@@ -12,12 +12,12 @@
 
 // Points the settings and the data folder at `dir` and makes the files of `kinds`; false, with
 // the reason printed, when one of them could not be made.
-inline bool MakeBenchDatabases(const QTemporaryDir& dir, std::initializer_list<DbKind> kinds)
+inline bool MakeBenchDatabases(const QTemporaryDir& dir, std::initializer_list<Db> kinds)
 {
     AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
     AppPaths::init(dir.path());
     QString err;
-    for (DbKind kind : kinds)
+    for (Db kind : kinds)
         if (!CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &err)) {
             std::fprintf(stderr, "%s\n", qPrintable(err));
             return false;

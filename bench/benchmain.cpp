@@ -31,7 +31,7 @@ BenchProgram::~BenchProgram()
     CloseErpConnection();
 }
 
-bool BenchProgram::openDatabases(std::initializer_list<DbKind> kinds, const std::function<bool(const QString&)>& fill)
+bool BenchProgram::openDatabases(std::initializer_list<Db> kinds, const std::function<bool(const QString&)>& fill)
 {
     if (!MakeBenchDatabases(dir_, kinds) || (fill && !fill(dir_.path())))
         return false;
@@ -77,7 +77,7 @@ void BenchProgram::printFigure(const char* figure, double value)
 
 BenchRows::BenchRows(const QString& dir) : e_(std::make_unique<DbError>())
 {
-    ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+    ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
     p.engine = QStringLiteral("sqlite");
     p.directory = dir;
     c_ = std::make_unique<DbConnection>(p);

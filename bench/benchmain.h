@@ -45,7 +45,7 @@ public:
     // files of `kinds`, lets `fill` (where given) write its rows into them (given the folder) while
     // no connection of the program is open, then opens the main connection; false, with the reason
     // printed, when a file could not be made or `fill` failed.
-    bool openDatabases(std::initializer_list<DbKind> kinds, const std::function<bool(const QString&)>& fill = {});
+    bool openDatabases(std::initializer_list<Db> kinds, const std::function<bool(const QString&)>& fill = {});
     QString dataDir() const { return dir_.path(); }
     ScriptedMessageService& messages() { return messages_; }
 

@@ -125,14 +125,14 @@ class TestFirstStart : public QObject {
     static void makeEarlierFolder(const QString& dir, bool demo, bool fits = false)
     {
         QString error;
-        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis})
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis})
             QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &error), qPrintable(error));
         if (demo)
             QVERIFY2(MarkDemoFiles(dir, &error), qPrintable(error));
         QStringList rows;
         if (!fits)
             rows << QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY) values ('XOVT','02','가나다라마바')");
-        QVERIFY2(xovtest::MakeEarlierForm(ConnectionProfile::fromSettings(DbKind::Erp), &error, rows), qPrintable(error));
+        QVERIFY2(xovtest::MakeEarlierForm(ConnectionProfile::fromSettings(Db::Erp), &error, rows), qPrintable(error));
     }
 
     // Every file and folder under `dir` (the folder's lock file left out): its name, size and
@@ -171,7 +171,7 @@ class TestFirstStart : public QObject {
         for (const QString& f : DatabaseFilesOf(dir))
             QVERIFY2(QFile::exists(f), qPrintable(f));
         QVERIFY(IsDemoFolder(dir));
-        ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         erp.directory = dir;
         QCOMPARE(xovtest::FileRows(erp.schemaFile(QStringLiteral("tesmar")), "select count(*) from users where 사번 = 'DEM10001'"),
                  QStringList{QStringLiteral("1")});
@@ -246,7 +246,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         makeEarlierFolder(dir.path(), true);
-        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         ScriptedMessageService msgs;
         msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
         QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), yes);
@@ -276,7 +276,7 @@ private slots:
         useFolder(dir);
         makeEarlierFolder(dir.path(), false);
         const QStringList files = dbFilesIn(dir.path());
-        const QString prodctl = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("prodctl"));
+        const QString prodctl = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("prodctl"));
         ScriptedMessageService msgs;
         msgs.answers.enqueue(MsgButton::Yes);
         QVERIFY(!StartOnDataFolder(dir.path(), firstParts()));
@@ -314,7 +314,7 @@ private slots:
         makeEarlierFolder(dir.path(), true, reading);
         // The other program holds one of the schemas' files: a writer takes the earlier value
         // away, after which the folder can be brought up.
-        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         const QString prodctl = erp.schemaFile(QStringLiteral("prodctl"));
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open_v2(prodctl.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -430,7 +430,7 @@ private slots:
             QCOMPARE(other.readAll(), QByteArray("kept"));
         }
         // The demo logins are there.
-        const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
+        const QString tesmar = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
         QCOMPARE(xovtest::FileRows(tesmar, "select count(*) from users where 사번 = 'DEM10001'"), QStringList{QStringLiteral("1")});
     }
 
@@ -501,7 +501,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         makeEarlierFolder(dir.path(), true, true);
-        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open_v2(erp.mainFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -762,7 +762,7 @@ private slots:
         useFolder(dir);
         QString error;
         QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
-        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         if (!demo) {
             for (const QString& f : DatabaseFilesOf(dir.path())) {
                 sqlite3* h = nullptr;
@@ -823,7 +823,7 @@ private slots:
         useFolder(dir);
         QString error;
         QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
-        const QString tesmar = ConnectionProfile::fromSettings(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
+        const QString tesmar = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
         QFile empty(tesmar);
         QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
         empty.close();

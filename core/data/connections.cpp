@@ -36,7 +36,7 @@ bool& pendingOf(Db db)
 }
 
 // Opens a slot, asking Retry/Cancel for as long as the open fails.
-void openLoop(std::unique_ptr<DbConnection>& slot, DbKind kind)
+void openLoop(std::unique_ptr<DbConnection>& slot, Db kind)
 {
     for (;;) {
         slot = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(kind));
@@ -44,7 +44,7 @@ void openLoop(std::unique_ptr<DbConnection>& slot, DbKind kind)
         if (slot->open(&e))
             return;
         QString text = e.description + QLatin1Char(' ') + QString::number(e.number);
-        if (kind == DbKind::Erp)
+        if (kind == Db::Erp)
             text += QLatin1Char(' ') + e.source;
         else
             text += QStringLiteral(" : modOracle");
@@ -66,7 +66,7 @@ void reconnect(Db db)
             OpenErpConnection();
     } else {
         gConSub.reset();
-        openLoop(gConSub, DbKind::Plant);
+        openLoop(gConSub, Db::Plant);
     }
 }
 
@@ -142,7 +142,7 @@ void OpenErpConnection()
     g_erpOnMis = false;
     g_pendingErp = false;
     gConErp.reset();
-    openLoop(gConErp, DbKind::Erp);
+    openLoop(gConErp, Db::Erp);
 }
 
 void OpenMisConnection()
@@ -150,7 +150,7 @@ void OpenMisConnection()
     CloseErpConnection();
     g_erpOnMis = true;
     g_pendingErp = false;
-    openLoop(gConErp, DbKind::Mis);
+    openLoop(gConErp, Db::Mis);
 }
 
 bool IsMisConnection()
@@ -170,7 +170,7 @@ void OpenSubConnection(const QObject* user)
         return;
     g_pendingSub = false;
     gConSub.reset();
-    openLoop(gConSub, DbKind::Plant);
+    openLoop(gConSub, Db::Plant);
 }
 
 void CloseErpConnection()

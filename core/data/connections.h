@@ -12,8 +12,6 @@ class QObject;
 extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while switched
 extern std::unique_ptr<DbConnection> gConSub;   // plant database
 
-using Db = DbKind;
-
 // Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
 // Retry and Cancel; Cancel leaves the slot unopened, so the next query takes the lost-connection path.
 void OpenErpConnection();

@@ -206,7 +206,7 @@ bool IsLostConnectionError(qint64 oracleNumber, const QString& text)
 
 QStringList ConnectionProfile::schemas() const
 {
-    if (kind == DbKind::Plant)
+    if (kind == Db::Plant)
         return {};
     return {QStringLiteral("proddta"), QStringLiteral("prodctl"), QStringLiteral("tesmar"), QStringLiteral("vodi"),
             QStringLiteral("sy811")};
@@ -230,23 +230,23 @@ QStringList ConnectionProfile::files() const
     return out;
 }
 
-QString ConnectionProfile::sectionName(DbKind kind)
+QString ConnectionProfile::sectionName(Db kind)
 {
     switch (kind) {
-    case DbKind::Erp: return QStringLiteral("ERP");
-    case DbKind::Plant: return QStringLiteral("PLANT");
-    case DbKind::Mis: return QStringLiteral("MIS");
+    case Db::Erp: return QStringLiteral("ERP");
+    case Db::Plant: return QStringLiteral("PLANT");
+    case Db::Mis: return QStringLiteral("MIS");
     }
     return QString();
 }
 
-ConnectionProfile ConnectionProfile::fromSettings(DbKind kind)
+ConnectionProfile ConnectionProfile::fromSettings(Db kind)
 {
     ConnectionProfile p;
     p.kind = kind;
     const QString section = sectionName(kind);
-    const QString defaultSource = kind == DbKind::Erp ? QStringLiteral("zarev")
-                                : kind == DbKind::Plant ? QStringLiteral("vorev")
+    const QString defaultSource = kind == Db::Erp ? QStringLiteral("zarev")
+                                : kind == Db::Plant ? QStringLiteral("vorev")
                                                         : QStringLiteral("MIS");
     p.engine = GetSetting(section, QStringLiteral("engine"), QStringLiteral("sqlite")).trimmed().toLower();
     p.dialect = GetSetting(section, QStringLiteral("dialect"), QStringLiteral("oracle")).trimmed().toLower();

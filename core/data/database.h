@@ -23,10 +23,10 @@ struct sqlite3_stmt;
 // the main connection while it is switched to the MIS database; a statement for the MIS database
 // while the main connection is on the ERP fails with the query routine's box and leaves the ERP
 // connection as it is.
-enum class DbKind { Erp, Plant, Mis };
+enum class Db { Erp, Plant, Mis };
 
 struct ConnectionProfile {
-    DbKind kind = DbKind::Erp;
+    Db kind = Db::Erp;
     QString engine = QStringLiteral("sqlite");   // "sqlite" or "odbc"
     // The server an ODBC profile reaches: "oracle", the company's server (statements go as
     // written), or "sqlite", the SQLite ODBC driver with the engine's extension loaded standing in
@@ -64,8 +64,8 @@ struct ConnectionProfile {
     ExactDigits exactDigits() const { return rewritesSql() ? ExactDigits{18, 15} : ExactDigits{}; }
 
     // The profile of the settings section "ERP", "PLANT" or "MIS"; the files live in the data folder.
-    static ConnectionProfile fromSettings(DbKind kind);
-    static QString sectionName(DbKind kind);
+    static ConnectionProfile fromSettings(Db kind);
+    static QString sectionName(Db kind);
 };
 
 class DbConnection {

@@ -592,7 +592,7 @@ bool isTheFolders(const FileLook& look, const QStringList& tables, bool main)
     return std::any_of(tables.begin(), tables.end(), [&](const QString& t) { return look.tables.contains(t); });
 }
 
-ConnectionProfile folderProfile(DbKind kind, const QString& dataDir)
+ConnectionProfile folderProfile(Db kind, const QString& dataDir)
 {
     ConnectionProfile p = ConnectionProfile::fromSettings(kind);
     p.engine = QStringLiteral("sqlite");
@@ -614,9 +614,9 @@ struct FolderFile {
 QList<FolderFile> folderFilesWithTables(const QString& dataDir)
 {
     QList<FolderFile> files;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+    for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         const ConnectionProfile p = folderProfile(kind, dataDir);
-        const bool plant = kind == DbKind::Plant;
+        const bool plant = kind == Db::Plant;
         files.append({p.mainFile(), SchemaTables(plant ? QStringLiteral("plant") : QStringLiteral("main")), !plant});
         for (const QString& s : p.schemas())
             files.append({p.schemaFile(s), SchemaTables(s)});
@@ -776,7 +776,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
     if (const FilesForm form = CheckDataFolderFiles(dataDir, message, &earlier); form != FilesForm::Current)
         return form;
     QStringList broughtUp;   // the files this step brought up, before a refusal
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+    for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         const ConnectionProfile p = folderProfile(kind, dataDir);
         const QStringList files = p.files();
         // A database that lacks one of its files is not this step's to mend.

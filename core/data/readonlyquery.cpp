@@ -5,7 +5,7 @@
 
 ConnectionProfile ReadOnlyProfile()
 {
-    ConnectionProfile p = ConnectionProfile::fromSettings(IsMisConnection() ? DbKind::Mis : DbKind::Erp);
+    ConnectionProfile p = ConnectionProfile::fromSettings(IsMisConnection() ? Db::Mis : Db::Erp);
     p.readOnly = true;
     // The server's read-only account when one is set; the driver is asked for read-only access
     // in any case.

@@ -123,7 +123,7 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
         return false;
     }
     bool ok = true;
-    if (ok && profile.kind == DbKind::Plant) {
+    if (ok && profile.kind == Db::Plant) {
         ok = execScript(db, SchemaText(QStringLiteral("plant")), error);
     } else if (ok) {
         for (const auto& s : profile.schemas()) {

@@ -651,7 +651,7 @@ private slots:
         QString error;
         const QDate today(2024, 3, 1);
         QVERIFY2(CopyDemoDatabase(dir.path(), today, QTime(9, 0), &error), qPrintable(error));
-        ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
         p.directory = dir.path();
         DbConnection erp(p);
         QVERIFY(erp.open(nullptr));
@@ -735,7 +735,7 @@ private slots:
         QString error;
         const QDate today(2024, 3, 1);
         QVERIFY2(CopyDemoDatabase(dir.path(), today, QTime(9, 0), &error), qPrintable(error));
-        ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
         p.directory = dir.path();
         DbConnection erp(p);
         QVERIFY(erp.open(nullptr));

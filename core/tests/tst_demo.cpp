@@ -146,15 +146,15 @@ private slots:
         const QString failedText = how == u"exec" ? QStringLiteral("insert into tesmar.nothere (a) values (?)") : built.text();
         const DemoPart failing{QStringLiteral("failing"), [&wentOn, &how, &built](DemoContext& ctx) {
                                    if (how == u"exec") {
-                                       ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.nothere (a) values (?)"), {1});
+                                       ctx.exec(Db::Erp, QStringLiteral("insert into tesmar.nothere (a) values (?)"), {1});
                                    } else if (how == u"run") {
-                                       ctx.run(DbKind::Erp, built);
+                                       ctx.run(Db::Erp, built);
                                    } else {
                                        RecordSet rs;
-                                       ctx.query(DbKind::Erp, built, rs);
+                                       ctx.query(Db::Erp, built, rs);
                                    }
                                    wentOn = true;
-                                   ctx.exec(DbKind::Erp, QStringLiteral("insert into tesmar.users (사번,성명,상태) values ('X','Y','0')"));
+                                   ctx.exec(Db::Erp, QStringLiteral("insert into tesmar.users (사번,성명,상태) values ('X','Y','0')"));
                                }};
         QString error, statement;
         qint64 number = 0;

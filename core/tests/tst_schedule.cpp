@@ -217,7 +217,7 @@ private slots:
         TestDatabase db;
         login();
         addEntry(db, "20240320", 1, 3, "기존");
-        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
+        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(Db::Erp));
         QVERIFY(other->open(nullptr));
         sqlite3_busy_timeout(other->sqliteHandle(), 50);
         Frm2Schedule first, second;

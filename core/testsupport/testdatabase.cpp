@@ -175,7 +175,7 @@ void useDriverUnderTest()
 {
     if (!odbcRun())
         return;
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+    for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         const ConnectionProfile p = ConnectionProfile::fromSettings(kind);
         if (p.isOdbc())
             continue;
@@ -266,7 +266,7 @@ TestDatabase::TestDatabase(bool open)
     ResetLoginState();
     AppPaths::useSettingsFile(m_dir.filePath(QStringLiteral("DEZ.ini")));
     AppPaths::init(m_dir.path());
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+    for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         const ConnectionProfile p = ConnectionProfile::fromSettings(kind);
         copyFromSchemaTemplate(p);
         m_mainFiles[int(kind)] = p.mainFile();
@@ -291,9 +291,9 @@ TestDatabase::~TestDatabase()
     OracleSqlite::clearClock();
 }
 
-DbConnection& TestDatabase::fixtureConnection(DbKind kind)
+DbConnection& TestDatabase::fixtureConnection(Db kind)
 {
-    auto& slot = kind == DbKind::Erp ? m_erp : kind == DbKind::Plant ? m_plant : m_mis;
+    auto& slot = kind == Db::Erp ? m_erp : kind == Db::Plant ? m_plant : m_mis;
     if (!slot) {
         slot = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(kind));
         DbError e;
@@ -334,7 +334,7 @@ bool TestDatabase::execMis(const QString& sql, const QVariantList& values)
 {
     const SqlBuilder q = SqlBuilder::positional(sql, values);
     DbError e;
-    const bool ok = fixtureConnection(DbKind::Mis).execute(q, nullptr, &e);
+    const bool ok = fixtureConnection(Db::Mis).execute(q, nullptr, &e);
     if (!ok)
         qWarning("fixture statement failed: %s\n%s", qPrintable(e.description), qPrintable(sql));
     return ok;

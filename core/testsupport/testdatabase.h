@@ -52,7 +52,7 @@ public:
 
     QString dir() const { return m_dir.path(); }
     // The main file of a database, whichever driver the connections go through.
-    QString mainFile(DbKind kind) const { return m_mainFiles[int(kind)]; }
+    QString mainFile(Db kind) const { return m_mainFiles[int(kind)]; }
     ScriptedMessageService msgs;
 
     // Runs a fixture statement with values bound by position (?); fails the test on an error.
@@ -75,7 +75,7 @@ public:
     std::unique_ptr<DbConnection> holdWriteLock(Db db, int waitMs = 50);
 
 private:
-    DbConnection& fixtureConnection(DbKind kind);
+    DbConnection& fixtureConnection(Db kind);
     QTemporaryDir m_dir;
     QString m_mainFiles[3];
     std::unique_ptr<DbConnection> m_erp, m_plant, m_mis;

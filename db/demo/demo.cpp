@@ -24,9 +24,9 @@ DemoContext::DemoContext(const QString& dataDir, const QDate& today)
 
 DemoContext::~DemoContext() = default;
 
-DbConnection& DemoContext::con(DbKind db)
+DbConnection& DemoContext::con(Db db)
 {
-    auto& slot = db == DbKind::Erp ? m_erp : db == DbKind::Plant ? m_plant : m_mis;
+    auto& slot = db == Db::Erp ? m_erp : db == Db::Plant ? m_plant : m_mis;
     if (!slot) {
         ConnectionProfile p = ConnectionProfile::fromSettings(db);
         p.engine = QStringLiteral("sqlite");
@@ -54,21 +54,21 @@ void DemoContext::fail(const QString& error, qint64 number)
     throw Stopped{};
 }
 
-void DemoContext::exec(DbKind db, const QString& sql, const QVariantList& values)
+void DemoContext::exec(Db db, const QString& sql, const QVariantList& values)
 {
     DbError e;
     if (!con(db).execute(SqlBuilder::positional(sql, values), nullptr, &e))
         stop(e, sql);
 }
 
-void DemoContext::run(DbKind db, const SqlBuilder& q)
+void DemoContext::run(Db db, const SqlBuilder& q)
 {
     DbError e;
     if (!con(db).execute(q, nullptr, &e))
         stop(e, q.text());
 }
 
-void DemoContext::query(DbKind db, const SqlBuilder& q, RecordSet& rs)
+void DemoContext::query(Db db, const SqlBuilder& q, RecordSet& rs)
 {
     DbError e;
     if (!con(db).query(q, rs, &e))
@@ -174,7 +174,7 @@ bool IsDemoFolder(const QString& dataDir)
 bool CreateDemoDatabase(const QString& dataDir, const QDate& today, QString* error, const QList<DemoPart>& parts,
                         const DemoProgress& progress, qint64* errorNumber, QString* statement)
 {
-    for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+    for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         ConnectionProfile p = ConnectionProfile::fromSettings(kind);
         p.engine = QStringLiteral("sqlite");
         p.directory = dataDir;

@@ -33,11 +33,11 @@ public:
     struct Stopped {};
 
     // Runs a statement with values bound by position (?); a failure stops the generator.
-    void exec(DbKind db, const QString& sql, const QVariantList& values = {});
+    void exec(Db db, const QString& sql, const QVariantList& values = {});
     // Runs a statement that a subsystem builds with named binds; a failure stops the generator.
-    void run(DbKind db, const SqlBuilder& q);
+    void run(Db db, const SqlBuilder& q);
     // Runs a query whose rows the part reads; a failure stops the generator.
-    void query(DbKind db, const SqlBuilder& q, RecordSet& rs);
+    void query(Db db, const SqlBuilder& q, RecordSet& rs);
 
     // Starts a part: its random stream begins anew from the part's name.
     void beginPart(const QString& name);
@@ -67,13 +67,13 @@ public:
     QString failedStatement() const { return m_statement; }
 
     // The part's connection to a database (opened with its transaction on first use).
-    DbConnection& connection(DbKind db) { return con(db); }
+    DbConnection& connection(Db db) { return con(db); }
 
     // Commits every open transaction (the generator writes in one transaction per database).
     bool finish();
 
 private:
-    DbConnection& con(DbKind db);
+    DbConnection& con(Db db);
     // Stops the generator at the failed statement `statement`.
     [[noreturn]] void stop(const DbError& e, const QString& statement);
     QString m_dataDir;

@@ -89,9 +89,9 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
     // holder, department and company there).
     for (int k = 0; k < holders.size(); ++k) {
         const Driver& h = holders[k];
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E','       18000')",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E','       18000')",
                  {h.empId.toInt(), h.name});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무,수정자,수정일) "
                  "values (?,?,'10000','CARD','00001','Y','DEM10001',sysdate)",
                  {cardOf(k), h.empId});
@@ -125,22 +125,22 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
                 const QDate made = month.addMonths(1).addDays(-1);
                 key = made.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(made.dayOfYear(), 3, 10, QLatin1Char('0'))
                     + QString::number(9501 + b);
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f0411z1 (VLEDBT,VLICU,VLDGJ,VLGLC,VLPID) select ?,?,?,'CARD','BIZPLAY' from dual "
                          "where not exists (select 1 from proddta.f0411z1 where VLEDBT = ?)",
                          {key, 86001 + b, julian(made), key});
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) "
                          "values (?,'PQ',?,?,0,?,?,?,?)",
                          {julian(made), document, 86001 + b, m.taxFree ? QStringLiteral("E") : QStringLiteral("V"), amount,
                           m.taxFree ? 0 : amount - vat, vat});
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,GLEXR,"
                          "GLAN8,GLSBL,GLUPMJ,GLAID) values ('00001','PQ',?,?,1,?,'V','P',?,'AA',?,?,?,75468,?,?,?)",
                          {document, julian(made), 86001 + b, QStringLiteral("10000.") + accounts[a], amount, u(m.name),
                           summaries[a], QStringLiteral("000") + h.empId, julian(made), accountIds[a]});
                 // The payable's automatic entry keeps the ledger balanced.
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,"
                          "GLAN8,GLUPMJ) values ('00001','AE',?,?,2,?,'V','P','10000.21210.01','AA',?,?,75468,?)",
                          {document, julian(made), 86001 + b, -amount, u(m.name), julian(made)});
@@ -150,7 +150,7 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
             // gives it (one id gives none).
             const bool numberless = !sent && approval % 7 == 3;
             const QString userId = approval % 29 == 3 ? QStringLiteral("GUEST01") : QStringLiteral("VIZ") + h.empId;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,mest_biz_no,mest_nm,"
                      "MEST_TAXT_TYP_INFO,user_emp_cd,dept_erp_cd,Summary,APV_TM,BUY_SUM,SPLY_AMT,VAT_AMT,MEST_REPR_NM,MEST_TEL_NO,"
                      "MEST_ADDR_1,CARD_TPBZ_NM,TRAN_KIND_NM,USER_ID,dept_cd,ErpID) "
@@ -174,7 +174,7 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
                 corrected = true;
                 charged = amount - 1000;
             }
-            ctx.exec(DbKind::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일) "
+            ctx.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일) "
                                   "values (?,?,?,?,?,?,'DEM10001',?)",
                      {ctx.day(d), no, QString(card).remove(QLatin1Char('-')), charged, chargedVat, QString::fromLatin1(m.bizNo),
                       QDateTime(d.addDays(1), QTime(9, 0))});
@@ -184,8 +184,8 @@ void demoCardUsage(DemoContext& ctx, const QList<Driver>& staff)
     const auto list = [&holders](int a, int b) {
         return QStringLiteral("'000%1','000%2'").arg(holders[a].empId, holders[b].empId);
     };
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','DEM20002',?)", {list(0, 1)});
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','DEM30003',?)", {list(2, 3)});
+    ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','DEM20002',?)", {list(0, 1)});
+    ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','DEM30003',?)", {list(2, 3)});
 }
 } // namespace
 
@@ -196,7 +196,7 @@ void DemoCommonWork(DemoContext& ctx)
     // The staff: numbers 47001 to 47040, offices 1 to 9 in turn, the feed (11), food (31) and
     // other (21) businesses; one without an office, three who have left.
     for (const Dept& d : kDepts)
-        ctx.exec(DbKind::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
+        ctx.exec(Db::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
     // The demo users drive too: 전산 (office 4), 영업 (2) and 생산 (3), all of the feed business.
     QList<Driver> drivers{{QStringLiteral("10001"), u("김데모"), u("전산팀"), 4, 1},
                           {QStringLiteral("20002"), u("이영업"), u("영업팀"), 2, 1},
@@ -208,7 +208,7 @@ void DemoCommonWork(DemoContext& ctx)
         const bool left = i >= 37 && i <= 39;
         const QString empId = QString::number(47000 + i);
         const QString name = staffName(ctx, i);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) values (?,?,?,?,?,?)",
                  {empId, name, kDepts[office - 1].code, left ? ctx.day(today.addMonths(-2)) : QString(),
                   i == 40 ? QString() : QString::number(office), business});
@@ -234,7 +234,7 @@ void DemoCommonWork(DemoContext& ctx)
             const double diesel = petrol - 120 - ctx.between(0, 60);
             const double gas = 950 + ctx.between(0, 150);
             prices.insert(ym + QLatin1Char('/') + QLatin1String(region), {petrol, diesel, gas});
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,입력자,마감,마감자,마감시간) "
                      "values (?,?,?,?,?,'DEM10001',?,?,?)",
                      {ym, QString::fromLatin1(region), petrol, diesel, gas, closed ? QStringLiteral("1") : QStringLiteral("0"),
@@ -262,7 +262,7 @@ void DemoCommonWork(DemoContext& ctx)
             const int from = ctx.between(9, 15);
             const int visit = ctx.between(0, 3) > 0 ? 1 : 0;
             const int maintenance = ctx.between(0, 2) == 0 ? 1 : 0;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.visit (일자,이름,회사,제목,방문내용,비고,방문시간1,방문시간2,방문,유지보수,입력일,입력자,입력부서) "
                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                      {ctx.day(d), u(v.name), u(v.company), titles[ctx.between(0, titles.size() - 1)],
@@ -276,7 +276,7 @@ void DemoCommonWork(DemoContext& ctx)
     // The visitors' companies for the entry dialog's lookup, in the part's own class of codes.
     int code = 0;
     for (const Visitor& v : kVisitors)
-        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('47',?,?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('47',?,?,?)",
                  {QStringLiteral("%1").arg(++code, 2, 10, QLatin1Char('0')), u(v.name), u(v.company)});
 
     // The meal cards: the visitor cards 방문01 to 방문27 (총무 01-05, 생산 06-10, 영업 11-15, 전산 16-20,
@@ -288,14 +288,14 @@ void DemoCommonWork(DemoContext& ctx)
         const QString group = i <= 25 ? u(groups[(i - 1) / 5]) : i == 26 ? u("구매") : u("기획");
         const QString name = u("방문") + no + QLatin1Char('(') + group + QLatin1Char(')');
         visitorCards << name;
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.foodtk (카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2,수정자,수정일) "
                  "values (?,'10000',?,?,?,?,'O',?,'3','DEM10001',?)",
                  {QStringLiteral("9947%1").arg(i, 4, 10, QLatin1Char('0')), group + u("팀"), u("방문"), u("V47") + no, name,
                   u("방문") + no, QDateTime(first, QTime(9, 0))});
     }
     for (const Driver& d : staff)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.foodtk (카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2,수정자,수정일) "
                  "values (?,'20000',?,?,?,?,'O',?,'1','DEM10001',?)",
                  {QStringLiteral("8847%1").arg(d.empId.right(3)), d.dept, ctx.pick(QStringList{u("사원"), u("대리"), u("과장")}),
@@ -309,7 +309,7 @@ void DemoCommonWork(DemoContext& ctx)
         for (int n = ctx.between(1, 4); n > 0; --n) {
             const int card = ctx.between(1, 27);
             const int hour = ctx.pick(QList<int>{7, 12, 12, 18});
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분,기타) values (?,?,?,?,?,?,?,?,'3',?)",
                      {ctx.day(d), QStringLiteral("%1%2%3").arg(hour, 2, 10, QLatin1Char('0')).arg(ctx.between(0, 59), 2, 10, QLatin1Char('0'))
                                       .arg(n, 2, 10, QLatin1Char('0')),
@@ -320,7 +320,7 @@ void DemoCommonWork(DemoContext& ctx)
         }
         for (int n = ctx.between(2, 5); n > 0; --n) {
             const Driver& s = staff[ctx.between(0, staff.size() - 1)];
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분) values (?,?,?,?,0,1,0,null,'1')",
                      {ctx.day(d), QStringLiteral("12%1%2").arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0')),
                       s.empId, s.name});
@@ -358,7 +358,7 @@ void DemoCommonWork(DemoContext& ctx)
                 depreciation = 0;
             }
             const bool other = ctx.between(0, 9) == 0;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,거리,오일,통행료,주차비,"
                      "대중교통비,기타비용,기타내역,입력자,입력일,사무실,사업부,연료금액,감가) "
                      "values (tesmar.outseq.nextval,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -380,11 +380,11 @@ void DemoCommonWork(DemoContext& ctx)
     const QString flock = QStringLiteral("0805");
     const QDate stocked = today.addDays(-280);
     const int housed = 30000;
-    ctx.exec(DbKind::Erp, "insert into tesmar.농장입식 (농장번호,계군번호,입식수수) values (?,?,?)", {farm, flock, housed});
+    ctx.exec(Db::Erp, "insert into tesmar.농장입식 (농장번호,계군번호,입식수수) values (?,?,?)", {farm, flock, housed});
     for (int week = 18; week <= 90; ++week) {
         // Rises to its peak near week 28, then falls off slowly.
         const double hd = week < 28 ? 10.0 + (week - 18) * 8.5 : std::max(60.0, 95.0 - (week - 28) * 0.45);
-        ctx.exec(DbKind::Erp, "insert into tesmar.주령마스터 (주령,hd산란율,hh산란율) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.주령마스터 (주령,hd산란율,hh산란율) values (?,?,?)",
                  {week, hd, std::max(0.0, hd - (week - 18) * 0.08)});
     }
     const QStringList cautions{u("환기 점검"), u("급수라인 압력 저하, 오후에 재점검 필요함 (3동 뒤편)"), u("사료 입고 지연"),
@@ -399,7 +399,7 @@ void DemoCommonWork(DemoContext& ctx)
             eggs += g;
         const bool caution = ctx.between(0, 5) == 0;
         const bool notice = ctx.between(0, 9) == 0;
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.산란일일입력 (농장번호,계군번호,일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,"
                  "등외란1,주의사항,공지사항,입력자,입력일자) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  {farm, flock, ctx.day(d), age, (age - 1) / 7 + 1, ctx.between(0, 9), ctx.between(112, 121), eggs, grades[0],

@@ -29,7 +29,7 @@ void DemoCore(DemoContext& ctx)
         {"DEM30003", "박생산", "생산", "영천", "'18000'", "", "", "출고시간"},
     };
     for (const auto& u : users) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.users (사번,패스워드,상태,성명,부서,소속,관리부서,관리사업부,자금관리,"
                  "비고,기타1,기타2,축종,수정자,수정일) values (?,?,'0',?,?,?,?,?,?,?,?,?,?,?,?)",
                  {u.id, hash, QString::fromUtf8(u.name), QString::fromUtf8(u.dept), QString::fromUtf8(u.site),
@@ -37,7 +37,7 @@ void DemoCore(DemoContext& ctx)
                   QString::fromUtf8(u.etc2), QString::fromUtf8(u.custGroups), u.id, now});
     }
     // A retired user who can no longer log in.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into tesmar.users (사번,패스워드,상태,성명,부서,소속) values ('DEM90009',?,'9','최퇴사','영업','본사')",
              {hash});
 
@@ -49,12 +49,12 @@ void DemoCore(DemoContext& ctx)
         {"18000", "영천공장", "IS"},      {"19000", "관리부", "BS"},
     };
     for (const auto& u : units)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,?)",
                  {mcu(u.code), QString::fromUtf8(u.name), u.style});
 
     // Address book: the employees (address number = the last five digits of the id) and customers.
     for (const auto& u : users)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
                  {QString::fromLatin1(u.id).right(5).toInt(), QString::fromUtf8(u.name), mcu("10000")});
     const QStringList farms{"행복", "푸른", "대한", "새벽", "한솔", "금강", "태백", "소백", "청솔", "들녘",
                             "황금", "삼성", "동부", "서해", "남해", "백두", "한라", "은하", "미래", "보람"};
@@ -66,10 +66,10 @@ void DemoCore(DemoContext& ctx)
         // Business registration numbers (3-2-5 with dashes); the first one is the number of the examples.
         const QString tax = i == 0 ? QStringLiteral("123-45-67890")
                                    : QStringLiteral("%1-%2-%3").arg(301 + i).arg(81 + i % 7).arg(10000 + i * 137, 5, 10, QLatin1Char('0'));
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
                  {an8, name, mcu(salesUnits[i % salesUnits.size()]), tax});
         // Customer groups: 1 pigs, 2 poultry, 3 cattle.
-        ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처) values (?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values (?,?)",
                  {QString::number(i % 3 + 1), an8});
     }
 
@@ -80,21 +80,21 @@ void DemoCore(DemoContext& ctx)
         const int days = ctx.between(2, 9);
         for (int d = 0; d < days; ++d) {
             const QDate day = jan1.addDays(ctx.between(0, int(jan1.daysTo(today))));
-            ctx.exec(DbKind::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'24')",
+            ctx.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'24')",
                      {emp, ctx.day(day)});
         }
-        ctx.exec(DbKind::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'01')",
+        ctx.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'01')",
                  {emp, ctx.day(today)});
     }
 
     // The company code table: class 02 code 02 is the address of the ERP web client.
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','02','http://localhost/jde/E1Menu.maf')");
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','01','인트라넷')");
+    ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','02','http://localhost/jde/E1Menu.maf')");
+    ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('02','01','인트라넷')");
 
     // The company calendar: every day from the month 13 months back to the end of next month.
     const QDate calendarEnd = QDate(today.year(), today.month(), 1).addMonths(2).addDays(-1);
     for (QDate d = QDate(today.year(), today.month(), 1).addMonths(-13); d <= calendarEnd; d = d.addDays(1))
-        ctx.exec(DbKind::Erp, "insert into tesmar.pps_calendar (ymd) values (?)", {ctx.day(d)});
+        ctx.exec(Db::Erp, "insert into tesmar.pps_calendar (ymd) values (?)", {ctx.day(d)});
 
     // Schedule entries of the computing and sales departments around today.
     const QStringList titles{"서버 점검", "ERP 패치 적용", "월마감 백업", "거래처 방문", "신제품 설명회",
@@ -103,7 +103,7 @@ void DemoCore(DemoContext& ctx)
         const QDate day = today.addDays(ctx.between(-40, 20));
         const QString dept = i % 3 == 0 ? QStringLiteral("영업") : QStringLiteral("전산");
         const QString author = dept == QStringLiteral("영업") ? QStringLiteral("DEM20002") : QStringLiteral("DEM10001");
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.schedule (일자,순번,입력부서,우선순위,제목,내용,비고,종료,알림일,입력일,입력자) "
                  "values (?,(select nvl(max(순번),0)+1 from tesmar.schedule where 일자 = ?),?,?,?,?,?,?,?,?,?)",
                  {ctx.day(day), ctx.day(day), dept, ctx.between(1, 3), titles[i % titles.size()],
@@ -112,12 +112,12 @@ void DemoCore(DemoContext& ctx)
     }
 
     // The MIS database holds rows of its own, so that switching to it shows other rows.
-    ctx.exec(DbKind::Mis,
+    ctx.exec(Db::Mis,
              "insert into tesmar.users (사번,패스워드,상태,성명,부서,소속,수정자,수정일) values ('DEM10001',?,'0','김데모','전산','본사','DEM10001',?)",
              {hash, now});
-    ctx.exec(DbKind::Mis, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,'MIS 본사','IS')", {mcu("10000")});
-    ctx.exec(DbKind::Mis, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,'MIS 영업','OS')", {mcu("11000")});
+    ctx.exec(Db::Mis, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,'MIS 본사','IS')", {mcu("10000")});
+    ctx.exec(Db::Mis, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,'MIS 영업','OS')", {mcu("11000")});
     for (int i = 0; i < 10; ++i)
-        ctx.exec(DbKind::Mis, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)",
+        ctx.exec(Db::Mis, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)",
                  {kDemoMisCustomerFirst + i, QStringLiteral("MIS거래처%1").arg(i + 1), mcu("11000")});
 }

@@ -34,7 +34,7 @@ void DemoDispatchPlan(DemoContext& ctx)
                                                                                  : QVariant();
             const QVariant remark = remarkOnly || ctx.between(1, 4) == 1 ? QVariant(ctx.pick(remarks)) : QVariant();
             const QVariant number = remarkOnly ? QVariant() : QVariant(++seq);
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into tesmar_baecha (일자,차량번호,순번,일차원료명,이차원료명,삼차원료명,비고) values (?,?,?,"
                      "(select 설명 from tesmar_cd where 대분류 = 4 and 소분류 = ?),"
                      "(select 설명 from tesmar_cd where 대분류 = 4 and 소분류 = ?),"

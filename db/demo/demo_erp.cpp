@@ -48,7 +48,7 @@ void DemoErp(DemoContext& ctx)
         {"14220", "전주영업소", "OS"}, {"16010", "축산사업부", "BS"},
     };
     for (const auto& x : units)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,?)",
                  {mcu(x.code), u(x.name), x.style});
 
     // Suppliers: raw-material traders, carriers and the card company.
@@ -60,7 +60,7 @@ void DemoErp(DemoContext& ctx)
         {75468, "비씨카드", "214-81-75468"},
     };
     for (const auto& s : suppliers)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
                  {s.an8, u(s.name), mcu("18000"), s.tax});
 
     // Livestock kinds (41/S2) and carriers (41/P5) of the ERP's user-defined codes.
@@ -70,14 +70,14 @@ void DemoErp(DemoContext& ctx)
         {"P5", "C01", "한길운수"}, {"P5", "C02", "대한물류"}, {"P5", "C03", "영천화물"}, {"P5", "C04", "경북운송"},
     };
     for (const auto& c : codes)
-        ctx.exec(DbKind::Erp, "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('41  ',?,?,?)",
+        ctx.exec(Db::Erp, "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('41  ',?,?,?)",
                  {c.type, QString::fromLatin1(c.key).leftJustified(10), u(c.name)});
 
     // Items: 7-character codes, 5th character the feed form (M mash, P pellet, F flake,
     // C crumble), 7th the packing (B bulk, T ton bag, P paper bag); codes kept in 25 characters.
     const QList<DemoItem>& items = DemoErpItems();
     for (const DemoItem& it : items)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,?,?)",
                  {it.itm, QString::fromLatin1(it.code).leftJustified(25), u(it.name), it.uom, it.glpt, it.kind});
 
@@ -91,7 +91,7 @@ void DemoErp(DemoContext& ctx)
         {"00000801", "10000", "81310", "01", "복리후생비-식대"},
     };
     for (const auto& a : accounts)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
                  {a.aid, mcu(a.unit), QString::fromLatin1(a.obj).leftJustified(6),
                   QString::fromLatin1(a.sub).leftJustified(8), u(a.name)});
     struct CardAcct { const char* code; const char* name; const char* vat; };
@@ -100,7 +100,7 @@ void DemoErp(DemoContext& ctx)
         {"61560.99", "통신비-기타", "N"},     {"81310.01", "복리후생비-식대", "Y"},
     };
     for (const auto& c : cardAccounts)
-        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('18',?,?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('18',?,?,?)",
                  {c.code, u(c.name), c.vat});
 
     // Customer prices: the current price of each of the first ten customers for six products,
@@ -109,9 +109,9 @@ void DemoErp(DemoContext& ctx)
         for (int i = 0; i < 6; ++i) {
             const QString litm = QString::fromLatin1(items[i * 2].code).leftJustified(25);
             const int price = 480 + 15 * i + 3 * c;
-            ctx.exec(DbKind::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
                      {kDemoCoreCustomerFirst + c, litm, julian(today.addDays(-400)), julian(today.addDays(-61)), (price - 20) * 10000});
-            ctx.exec(DbKind::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
                      {kDemoCoreCustomerFirst + c, litm, julian(today.addDays(-60)), julian(today.addDays(305)), price * 10000});
         }
     }
@@ -120,7 +120,7 @@ void DemoErp(DemoContext& ctx)
     // attendance kinds (class H648) of the leave days.
     struct Dept { const char* code; const char* name; };
     for (const auto& d : QList<Dept>{{"D110", "전산팀"}, {"D210", "영업팀"}, {"D310", "생산팀"}})
-        ctx.exec(DbKind::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
+        ctx.exec(Db::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values (?,?)", {d.code, u(d.name)});
     // wc_cd the office of the outing log, entp_cd the business (11 feed); regular engagements
     // (ENGAGE_FG 1) in positions above 51, with the years since joining.
     struct Emp { const char* id; const char* name; const char* dept; bool retired; const char* office; int position; int years; };
@@ -129,7 +129,7 @@ void DemoErp(DemoContext& ctx)
         {"30003", "박생산", "D310", false, "3", 53, 1}, {"90009", "최퇴사", "D210", true, nullptr, 57, 10},
     };
     for (const auto& e : emps)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd,ENGAGE_FG,POS_CD,comp_in_dt) "
                  "values (?,?,?,?,?,11,1,?,?)",
                  {e.id, u(e.name), e.dept, e.retired ? ctx.day(today.addYears(-1)) : QString(),
@@ -138,20 +138,20 @@ void DemoErp(DemoContext& ctx)
     const QList<Kind> kinds{{"01", "정상근무"}, {"11", "외근"}, {"21", "조퇴"},
                             {"24", "년차휴가"}, {"25", "반차휴가"}, {"31", "결근"}};
     for (const auto& k : kinds)
-        ctx.exec(DbKind::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)", {k.code, u(k.name)});
+        ctx.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)", {k.code, u(k.name)});
     // The kinds the HR window's attendance inquiry lists beside them.
     const QList<Kind> moreKinds{{"12", "출장"}, {"13", "교육"}, {"22", "지각"}, {"26", "경조휴가"}};
     for (const auto& k : moreKinds)
-        ctx.exec(DbKind::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)", {k.code, u(k.name)});
+        ctx.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)", {k.code, u(k.name)});
 
     // One card approval sent to the ERP: its batch key drawn from the batch-key sequence, the
     // voucher header with the ERP batch number the batch program noted.
     const QDate cardDay = today.addDays(-3);
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into tesmar.bizplay_0411m (card_no,erp_send) "
              "values ('4518-4411-2233-0001', ? || lpad(tesmar.bizplay_seq.nextval,4,'0'))",
              {cardDay.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(cardDay.dayOfYear(), 3, 10, QLatin1Char('0'))});
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0411z1 (VLEDBT,VLICU,VLDGJ,VLGLC,VLPID) "
              "select erp_send, 87001, ?, 'CARD', 'BIZPLAY' from tesmar.bizplay_0411m where card_no = '4518-4411-2233-0001'",
              {julian(cardDay)});
@@ -159,7 +159,7 @@ void DemoErp(DemoContext& ctx)
     // Sessions of the lock list: 137 holds a row lock that 142 waits for.
     struct Session { int sid; int serial; const char* user; };
     for (const auto& s : QList<Session>{{137, 20544, "TESMAR"}, {142, 3321, "PRODDTA"}, {201, 7788, "SYSTEM"}})
-        ctx.exec(DbKind::Erp, "insert into v$session (sid,\"SERIAL#\",username) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into v$session (sid,\"SERIAL#\",username) values (?,?,?)",
                  {s.sid, s.serial, s.user});
     struct Lock { int sid; const char* type; int id1; int id2; int lmode; int request; };
     const QList<Lock> locks{
@@ -168,6 +168,6 @@ void DemoErp(DemoContext& ctx)
         {201, "TM", 75002, 0, 2, 0},
     };
     for (const auto& l : locks)
-        ctx.exec(DbKind::Erp, "insert into v$lock (sid,type,id1,id2,lmode,request) values (?,?,?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into v$lock (sid,type,id1,id2,lmode,request) values (?,?,?,?,?,?)",
                  {l.sid, l.type, l.id1, l.id2, l.lmode, l.request});
 }

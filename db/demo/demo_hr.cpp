@@ -41,7 +41,7 @@ void DemoHr(DemoContext& ctx)
 {
     const QDate today = ctx.today();
     for (const HrEmployee& e : hrEmployees())
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,ENGAGE_FG,POS_CD,comp_in_dt) "
                  "values (?,?,?,null,1,?,?)",
                  {u(e.id), u(e.name), u(e.dept), e.position, ctx.day(today.addYears(-e.yearsIn).addDays(-e.position))});
@@ -54,7 +54,7 @@ void DemoHr(DemoContext& ctx)
     for (const HrEmployee& e : hrEmployees())
         listed << Listed{u(e.id), u(e.name), u(e.listed)};
     for (const Listed& l : listed)
-        ctx.exec(DbKind::Erp, "insert into tesmar.근태대상 (사번,성명,사용) values (?,?,?)", {l.id, l.name, l.use});
+        ctx.exec(Db::Erp, "insert into tesmar.근태대상 (사번,성명,사용) values (?,?,?)", {l.id, l.name, l.use});
 
     // Six weeks of working days up to today: most days a check-in and a check-out, some an outing
     // with its return, a few leaves. Today the morning only (no check-outs yet), and two employees
@@ -71,7 +71,7 @@ void DemoHr(DemoContext& ctx)
                 continue;
             const QString day = ctx.day(d);
             if (roll <= 4 && d != today) {
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into tesmar.rfid_attend (일자,사번,휴가,insert_dt,카드번호) values (?,?,1,?,?)",
                          {day, l.id, QDateTime(d.addDays(-1), QTime(17, 0)), cardNo});
                 continue;
@@ -87,7 +87,7 @@ void DemoHr(DemoContext& ctx)
                 if (d != today || roll > 92)
                     back = leave.addSecs(ctx.between(1800, 5400)).toString(QStringLiteral("HHmmss"));
             }
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,외출,귀사,insert_dt,카드번호) values (?,?,?,?,?,?,?,?)",
                      {day, l.id, in, out, away, back, in, cardNo});
         }
@@ -98,7 +98,7 @@ void DemoHr(DemoContext& ctx)
     // code without a name.
     struct Grade { const char* code; const char* name; };
     for (const Grade& g : QList<Grade>{{"G1", "사원"}, {"G2", "대리"}, {"G3", "과장"}, {"G4", "차장"}, {"G5", "부장"}})
-        ctx.exec(DbKind::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H604',?,?)", {u(g.code), u(g.name)});
+        ctx.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H604',?,?)", {u(g.code), u(g.name)});
     struct Settled { QString id; QString dept; QDate joined; QDate left; };
     QList<Settled> settled{{QStringLiteral("90009"), QStringLiteral("D210"), today.addYears(-10), today.addYears(-1)},
                            {QStringLiteral("10001"), QStringLiteral("D110"), today.addYears(-23), QDate()},
@@ -116,7 +116,7 @@ void DemoHr(DemoContext& ctx)
             paid = e.joined.addMonths(1 + i % 6);
         const double total = ctx.between(300, 9000) * 10000.0;
         const double income = std::round(total * 0.03), resident = std::round(income * 0.1);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into vodi.HPM_RETIRE_PAY (PAY_YYMM,EMP_ID,RETIRE_PAY_DIV,DEPT_CD,GRD_CD,COMP_IN_DT,RESIGN_DT,"
                  "MID_RETIRE_AMT_PAY_DT,TOT_PAY_AMT,INCOME_TAX_AMT,RESID_TAX_AMT,DEDUC_TOT_AMT,REAL_PAY_AMT) "
                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -140,7 +140,7 @@ void DemoHr(DemoContext& ctx)
     };
     for (int i = 0; i < more.size(); ++i) {
         const Promoted& p = more[i];
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,ENGAGE_FG,POS_CD,comp_in_dt) "
                  "values (?,?,?,?,?,?,?)",
                  {u(p.id), u(p.name), u(p.dept), p.left ? ctx.day(today.addMonths(-3)) : QString(), p.engage, p.position,
@@ -169,7 +169,7 @@ void DemoHr(DemoContext& ctx)
     for (int grade = 1; grade <= 5; ++grade)
         for (int step = 1; step <= 20; ++step)
             for (bool current : {false, true})
-                ctx.exec(DbKind::Erp, "insert into vodi.hpm_pay_div (chng_dt,grd_cd,pay_div,base_pay_amt) values (?,?,?,?)",
+                ctx.exec(Db::Erp, "insert into vodi.hpm_pay_div (chng_dt,grd_cd,pay_div,base_pay_amt) values (?,?,?,?)",
                          {current ? currentTable : previousTable, QStringLiteral("G%1").arg(grade),
                           QStringLiteral("%1").arg(step, 2, 10, QLatin1Char('0')), baseAmount(grade, step, current)});
 
@@ -207,7 +207,7 @@ void DemoHr(DemoContext& ctx)
             if (raises)
                 afStep = std::min(afStep + 1, 19);
             const bool current = day.year() >= today.year();
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into vodi.hha_announce_history (EMP_ID,ORDISSUE_NO,ORDISSUE_CD,ORDISSUE_DT,ORDISSUE_DO_DT,"
                      "BF_ENTP_CD,AF_ENTP_CD,BF_DEPT_CD,BF_DEPT_NM,AF_DEPT_CD,AF_DEPT_NM,BF_POS_CD,AF_POS_CD,BF_GRD_CD,"
                      "AF_GRD_CD,BF_PAY_DIV,AF_PAY_DIV,COMP_IN_DT,RMK_TXT,INPUT_EMP_ID,INPUT_DT,BF_BASE_AMT,AF_BASE_AMT) "
@@ -220,13 +220,13 @@ void DemoHr(DemoContext& ctx)
                       baseAmount(1 + i % 5, afStep, current)});
         }
         if (s.inService)
-            ctx.exec(DbKind::Erp, "insert into vodi.hpm_pay_master (emp_id,grd_cd,pay_div,daily_base_amt) values (?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into vodi.hpm_pay_master (emp_id,grd_cd,pay_div,daily_base_amt) values (?,?,?,?)",
                      {s.id, grade, QStringLiteral("%1").arg(afStep, 2, 10, QLatin1Char('0')), baseAmount(1 + i % 5, afStep, true)});
     }
 
     // Attendance details of this year for the part's employees: days of annual leave ('24'), other
     // kinds, early leaves with their time; 48101 joined this year and took leave too.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,ENGAGE_FG,POS_CD,comp_in_dt) "
              "values ('48101',?,'D210',null,1,52,?)",
              {u("신입사"), ctx.day(QDate(today.year(), 1, 2))});
@@ -241,7 +241,7 @@ void DemoHr(DemoContext& ctx)
         const int days = ctx.between(2, 9);
         for (int k = 0; k < days; ++k) {
             const QDate d = yearStart.addDays(ctx.between(0, std::max(0, int(yearStart.daysTo(today)))));
-            ctx.exec(DbKind::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'24')",
+            ctx.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,'24')",
                      {id, ctx.day(d)});
         }
         // The last two weeks: other kinds now and then, early leaves with their hour and minute.
@@ -250,10 +250,10 @@ void DemoHr(DemoContext& ctx)
                 continue;
             const int roll = ctx.between(1, 100);
             if (roll <= 12)
-                ctx.exec(DbKind::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,?)",
+                ctx.exec(Db::Erp, "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd) values (?,?,?)",
                          {id, ctx.day(d), ctx.pick(otherKinds)});
             else if (roll <= 18)
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into vodi.ham_day_detail (emp_id,day_detail_dt,prp_cd,prev_leave_fg,leave_hour,leave_min) "
                          "values (?,?,'21','Y',?,?)",
                          {id, ctx.day(d), QStringLiteral("%1").arg(ctx.between(13, 16)),
@@ -280,7 +280,7 @@ void DemoHr(DemoContext& ctx)
           << Card{QStringLiteral("48204"), u("출입02(생산)"), QStringLiteral("10000"), u("생산팀"), u("출입"), u("출입증"), QString(), false};
     for (int i = 0; i < cards.size(); ++i) {
         const Card& k = cards[i];
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.foodtk (카드번호,부서번호,부서명,직위,사번,이름,사용여부,기타1,기타2,수정자,수정일) "
                  "values (?,?,?,?,?,?,?,?,?,'DEM10001',?)",
                  {QStringLiteral("4848%1").arg(i + 1, 4, 10, QLatin1Char('0')), k.dept, k.deptName, k.position, k.emp, k.name,
@@ -300,7 +300,7 @@ void DemoHr(DemoContext& ctx)
             if (ctx.between(0, 9) < 3 && i != 0)
                 continue;
             const auto meal = [&](int hour, int bf, int lunch, int din, const QVariant& special) {
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁,특식여부,구분) values (?,?,?,?,?,?,?,?,?)",
                          {ctx.day(d), QStringLiteral("%1%2%3").arg(hour, 2, 10, QLatin1Char('0')).arg(ctx.between(0, 59), 2, 10, QLatin1Char('0'))
                                           .arg(ctx.between(0, 59), 2, 10, QLatin1Char('0')),

@@ -51,7 +51,7 @@ void DemoIt(DemoContext& ctx)
         const QDate bought = today.addDays(-ctx.between(30, 5 * 365));
         const QString company = QString::fromLatin1(companies[i % 7]);
         const QString user = people[(i * 5) % people.size()];
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.com (관리코드,제품종류,상태,사용부서,사용자,현재위치,네트워크명,모델명,고유번호,"
                  "구입일,구입처,구입시가격,구입요청자,폐기일,폐기사유,CPU,OS,OS_NO,OS번호,MEMORY,HDD,Odd,IP,백신종류,"
                  "백신종료일,제조회사,OFFICE,msoffice_no,WORD,EXCEL,한글,기타SW1,비고,입력자,입력일,입력IP,모니터,"
@@ -120,7 +120,7 @@ void DemoIt(DemoContext& ctx)
         const QDate bought = today.addDays(-ctx.between(60, 6 * 365));
         const int years = ctx.between(1, 5);
         const bool endless = code % 4 == 0;
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.sw (제품코드,제품종류,제품명,product_key,보유수량,상태,구입일,구입처,구입가격,제조회사,"
                  "유효시작일,유효종료일,보유형태,비고,입력자,입력일,입력IP) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  {code, QString::fromUtf8(l.kind), QString::fromUtf8(l.name),
@@ -156,7 +156,7 @@ void DemoIt(DemoContext& ctx)
     for (const Equipment& e : equipment) {
         ++n;
         const QDate bought = today.addDays(-ctx.between(100, 7 * 365));
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.equip (장비종류,장비명,제원,상태,현재위치,사용부서,고유번호,최종점검일,구입일,구입처,"
                  "제조회사,폐기일,비고) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  {QString::fromUtf8(e.kind), QString::fromUtf8(e.name), QString::fromUtf8(e.details),
@@ -189,7 +189,7 @@ void DemoIt(DemoContext& ctx)
     for (const Contract& c : contracts) {
         ++n;
         const QDate end = today.addMonths(c.months);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.docu (코드,종류,문서명,보관소,취득일,종료일,금액,세금,월지급액,관련회사,상태,종류1,비고) "
                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  {n, QString::fromUtf8(c.kind), QString::fromUtf8(c.name), QStringLiteral("전산실 문서함"),
@@ -210,9 +210,9 @@ void DemoIt(DemoContext& ctx)
         {"5002", "한글과컴퓨터"}, {"5003", "안랩"},         {"5004", "Adobe"},          {"5005", "이스트소프트"},
     };
     for (const auto& [code, text] : codes)
-        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('08',?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('08',?,?)",
                  {QString::fromLatin1(code), QString::fromUtf8(text)});
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','0.9.0')");
+    ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','0.9.0')");
 
     // ---- ERP users with their roles: twelve users in five roles.
     struct ErpUser {
@@ -229,11 +229,11 @@ void DemoIt(DemoContext& ctx)
     for (const ErpUser& u : erpUsers) {
         const QString id = QString::fromLatin1(u.id);
         if (u.name)
-            ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
+            ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
                      {id.right(5).toInt(), QString::fromUtf8(u.name), QStringLiteral("10000").rightJustified(12)});
-        ctx.exec(DbKind::Erp, "insert into sy811.f98owsec (SCUSER,SCSECUSR,SCEUSER) values (?,?,'01')",
+        ctx.exec(Db::Erp, "insert into sy811.f98owsec (SCUSER,SCSECUSR,SCEUSER) values (?,?,'01')",
                  {padded(id), padded(QStringLiteral("JDE"))});
-        ctx.exec(DbKind::Erp, "insert into sy811.f95921 (RLFRROLE,RLTOROLE) values (?,?)",
+        ctx.exec(Db::Erp, "insert into sy811.f95921 (RLFRROLE,RLTOROLE) values (?,?)",
                  {padded(id), padded(QString::fromLatin1(u.role))});
     }
 }

@@ -64,14 +64,14 @@ void DemoLab(DemoContext& ctx)
 
     // Components: ERP item master and the plant's ingredient master.
     for (const Component& c : kComponents) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,'QZ10','900')",
                  {c.itm, item(u(c.code)), u(c.name), u(c.uom)});
-        ctx.exec(DbKind::Plant, "insert into ingred (ingredcode,ingredname) values (?,?)", {u(c.code), u(c.name)});
+        ctx.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values (?,?)", {u(c.code), u(c.name)});
     }
     for (int i = 0; i < kPlantProducts.size(); ++i) {
         const PlantProduct& p = kPlantProducts[i];
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,'KG','QZ30',?)",
                  {2101 + i, item(u(p.code)), u(p.name), u(p.kind)});
     }
@@ -127,7 +127,7 @@ void DemoLab(DemoContext& ctx)
                 sent[p.code].last() << SentLine{QString::fromUtf8(c.code), l.sequence / 100, l.qty / 100.0,
                                                 v.from.toString(QStringLiteral("yyMMdd"))};
                 line += 100;
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f3002 (IXTBM,IXKIT,IXKITL,IXMMCU,IXITM,IXLITM,IXCMCU,IXQNTY,IXUM,"
                          "IXEFFF,IXEFFT,IXOPSQ,IXCPNB,IXLNTY,IXUSER,IXPID) "
                          "values ('M',?,?,?,?,?,?,?,?,?,?,?,?,'S','DEMO','DEMO')",
@@ -143,12 +143,12 @@ void DemoLab(DemoContext& ctx)
     QHash<QString, int> factor;
     for (const QString& code : kErpProducts) {
         factor[code] = ctx.between(5, 20) * 100;
-        ctx.exec(DbKind::Plant, "insert into micro_item (ITEMCODE,F_WEIGHT) values (?,?)", {code, factor[code]});
+        ctx.exec(Db::Plant, "insert into micro_item (ITEMCODE,F_WEIGHT) values (?,?)", {code, factor[code]});
     }
     auto microWeight = [&](const QString& product, double kg) { return qRound64(kg * factor[product]) / 1000.0; };
     for (const PlantProduct& pp : kPlantProducts)
         for (const SentLine& l : sent[u(pp.code)].first())
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into formula (itemcode,distribution,ingredcode,weight,gubun,formcode,ver,formdate,persent,f_gubun,seq) "
                      "values (?,1,?,?,'DOSING',?,'01',null,null,?,3)",
                      {u(pp.code), l.ingredient, l.kg, l.formCode, l.sequence});
@@ -171,7 +171,7 @@ void DemoLab(DemoContext& ctx)
                     const double kg = l.ingredient == u(kComponents[Corn].code)  ? l.kg - shift
                                       : l.ingredient == u(kComponents[Soy].code) ? l.kg + shift
                                                                                   : l.kg;
-                    ctx.exec(DbKind::Plant,
+                    ctx.exec(Db::Plant,
                              "insert into formula (itemcode,distribution,ingredcode,weight,gubun,formcode,ver,formdate,persent,f_gubun,seq) "
                              "values (?,1,?,?,'DOSING',?,?,null,null,?,3)",
                              {code, l.ingredient, kg, formCode, QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')), l.sequence});
@@ -182,21 +182,21 @@ void DemoLab(DemoContext& ctx)
     for (const QString& code : kErpProducts.mid(0, 4)) {
         int sequence = 0;
         for (const SentLine& l : sent[code].first())
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into micro_formula (itemcode,sequence,ingredcode,weight,formcode,ver,distribution,formdate,gubun,stockflag,memo) "
                      "values (?,?,?,?,?,'01',1,null,'DOSING',0,null)",
                      {code, ++sequence, l.ingredient, microWeight(code, l.kg), l.formCode});
     }
     for (const PlantProduct& pp : kPlantProducts.mid(0, 2))
         for (const SentLine& l : sent[u(pp.code)].last())
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,FORMDATE,PERSENT,F_GUBUN) "
                      "values (?,1,?,?,'DOSING',?,'01',null,0,?)",
                      {u(pp.code), l.ingredient, l.kg, l.formCode, l.sequence});
     for (const QString& code : kErpProducts.mid(4, 1)) {
         int sequence = 0;
         for (const SentLine& l : sent[code].last())
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into micro_tempformula (ITEMCODE,DISTRIBUTION,INGREDCODE,WEIGHT,GUBUN,FORMCODE,VER,FORMDATE,PERSENT,SEQUENCE) "
                      "values (?,1,?,?,'DOSING',?,'01',null,0,?)",
                      {code, l.ingredient, microWeight(code, l.kg), l.formCode, ++sequence});
@@ -206,7 +206,7 @@ void DemoLab(DemoContext& ctx)
     // rows by the rule of the page's monthly rebuild, for every day of the company calendar up to
     // today: rebuilding a past month leaves its rows as they are.
     const QDate calendarStart = QDate(ctx.today().year(), ctx.today().month(), 1).addMonths(-13);
-    ctx.run(DbKind::Erp, StandardPriceInsertQuery(calendarStart, ctx.today()));
+    ctx.run(Db::Erp, StandardPriceInsertQuery(calendarStart, ctx.today()));
 
     // The product classes of the usage page over the products the sales part sells: a class per
     // kind of feed with a link key per feed form, the flake class over one bulk flake product as
@@ -220,16 +220,16 @@ void DemoLab(DemoContext& ctx)
         {"기타사료", "OTHER", {"4101P1P", "4102C1P"}},
     };
     for (const ProductClass& c : classes) {
-        ctx.exec(DbKind::Erp, "insert into proddta.f58kbm01 (BMQZKITL1,BMQZKITL2) values (?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f58kbm01 (BMQZKITL1,BMQZKITL2) values (?,?)",
                  {u(c.name), item(u(c.key))});   // the column pads the name to its 25 bytes
         for (const QString& product : c.products)
-            ctx.exec(DbKind::Erp, "insert into proddta.f58kbm04 (BMQZKITL2,BMQZKITL4) values (?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f58kbm04 (BMQZKITL2,BMQZKITL4) values (?,?)",
                      {item(u(c.key)), item(product)});
     }
 
     // The plant code window: the flushing feed that is never parked, parked codes of both groups
     // with their stamps, and a parked ingredient that is back in its master.
-    ctx.exec(DbKind::Plant,
+    ctx.exec(Db::Plant,
              "insert into item (itemcode,itemname,mixingtime,drytime,finaltime,unit,item_gubun) values ('YC5',?,1800,0,0,25,'M')",
              {u("플러싱 사료")});
     struct Parked { int group; const char* code; const char* name; int daysAgo; };
@@ -239,7 +239,7 @@ void DemoLab(DemoContext& ctx)
     };
     int sequence[2] = {0, 0};
     for (const Parked& x : parked)
-        ctx.exec(DbKind::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (?,?,?,?,?)",
+        ctx.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (?,?,?,?,?)",
                  {x.group, ++sequence[x.group - 5], u(x.code), u(x.name),
                   ctx.today().addDays(-x.daysAgo).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("093000 DEM10001")});
 
@@ -247,7 +247,7 @@ void DemoLab(DemoContext& ctx)
     // with a business number of its own.
     const QStringList sobaek{u("소백1농장"), u("소백2농장"), u("소백3농장"), u("소백종돈장")};
     for (int i = 0; i < sobaek.size(); ++i)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (?,?,'C',?,?,?)",
                  {32001 + i, sobaek[i], kPlant, QStringLiteral("514-81-%1").arg(32001 + i), QString(10, QLatin1Char(' '))});
 }

@@ -43,7 +43,7 @@ void dosingDay(DemoContext& ctx, const QString& table, const QString& dayColumn,
         for (int r = 0; r < records; ++r) {
             const int set = ctx.between(40, 300) * 10;
             const double act = set + ctx.between(-250, 250) / 10.0;
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      QStringLiteral("insert into %1 (%2,material_code,material_name,set_qty,act_qty) values (?,?,?,?,?)")
                          .arg(table, dayColumn),
                      {day, u(mat.code), u(mat.name), set, act});
@@ -98,7 +98,7 @@ void DemoProduction(DemoContext& ctx)
         {"DEM70007", "장거래", "생산", "영천", "거래처", "", QString(), "D310"},
     };
     for (const auto& u : users) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.users (사번,패스워드,상태,성명,부서,소속,비고,기타1,기타2,수정자,수정일) "
                  "values (?,?,'0',?,?,?,?,?,?,?,?)",
                  {u.id, hash, QString::fromUtf8(u.name), QString::fromUtf8(u.dept), QString::fromUtf8(u.site), u.ip,
@@ -108,9 +108,9 @@ void DemoProduction(DemoContext& ctx)
         if (!u.hrDept)
             continue;
         const QString emp = QString::fromLatin1(u.id).right(5);
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
                  {emp.toInt(), QString::fromUtf8(u.name), QStringLiteral("       10000")});
-        ctx.exec(DbKind::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt) values (?,?,?,null)",
+        ctx.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt) values (?,?,?,null)",
                  {emp, QString::fromUtf8(u.name), QString::fromLatin1(u.hrDept)});
     }
 
@@ -127,13 +127,13 @@ void DemoProduction(DemoContext& ctx)
     monthOrders(ctx);
     feedLabels(ctx);
     // The poultry co-op, a customer of the store 14220; the sales status part writes its orders.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (33033,?,'C',?,'610-82-33033',?)",
              {QString::fromUtf8("양계협동조합"), QStringLiteral("14220").rightJustified(12, QLatin1Char(' ')),
               QString(10, QLatin1Char(' '))});
     // The livestock co-op 의성 (주지), whose plant rows this part writes; the sales analysis window
     // lists its orders.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (33043,?,'C',?,'508-82-33043',?)",
              {QString::fromUtf8("주지축산농협"), QStringLiteral("14220").rightJustified(12, QLatin1Char(' ')),
               QString(10, QLatin1Char(' '))});
@@ -155,7 +155,7 @@ void dosingAndBatches(DemoContext& ctx)
                       open ? QStringLiteral("pdate") : QStringLiteral("cdate"), day, ctx.between(4, 7));
     }
     // A closed day of line 1 kept in its open table as well, with the same records.
-    ctx.exec(DbKind::Plant,
+    ctx.exec(Db::Plant,
              "insert into mashschdetail1 (pdate,material_code,material_name,set_qty,act_qty) "
              "select cdate,material_code,material_name,set_qty,act_qty from mashschdetail1_c where cdate = ?",
              {isoDay(today.addDays(-2))});
@@ -166,7 +166,7 @@ void dosingAndBatches(DemoContext& ctx)
         if (back % 3 == 0)
             continue;
         for (int m : flaked)
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into flakeschdetail_c (cdate,material_code,material_name,set_qty,act_qty) values (?,?,?,?,?)",
                      {isoDay(today.addDays(-back)), u(kDosed[m].code), u(kDosed[m].name), ctx.between(100, 400) * 10,
                       ctx.between(990, 4010)});
@@ -174,7 +174,7 @@ void dosingAndBatches(DemoContext& ctx)
     for (int back = 3; back >= 0; --back) {
         for (int m : flaked) {
             const QDateTime start(today.addDays(-back), QTime(6 + ctx.between(0, 10), ctx.between(0, 59)));
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into flakeschdetail (start_time,material_code,material_name,set_qty,act_qty) "
                      "values (to_date(?,'yyyy-mm-dd hh24:mi:ss'),?,?,?,?)",
                      {start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), u(kDosed[m].code), u(kDosed[m].name),
@@ -198,7 +198,7 @@ void dosingAndBatches(DemoContext& ctx)
                 const int batches = ctx.between(2, 6);
                 for (int b = 0; b < batches; ++b) {
                     const int size = ctx.pick(QList<int>{2000, 3000, 4000});
-                    ctx.exec(DbKind::Plant,
+                    ctx.exec(Db::Plant,
                              QStringLiteral("insert into %1 (cdate,pdate,prod_code,prod_name,act_size,act_total) "
                                             "values (?,?,?,?,?,?)").arg(table),
                              {isoDay(day), isoDay(day), u(p.code), u(p.name), size, size + ctx.between(-60, 60)});
@@ -211,9 +211,9 @@ void dosingAndBatches(DemoContext& ctx)
     const QString batch = QStringLiteral("insert into mashsch1_c (cdate,pdate,prod_code,prod_name,act_size,act_total) "
                                          "values (?,?,?,?,?,?)");
     for (int b = 0; b < 2; ++b) {
-        ctx.exec(DbKind::Plant, batch, {isoDay(today.addDays(-5)), isoDay(today.addDays(-5)), u(odd.code), u(odd.name), 0,
+        ctx.exec(Db::Plant, batch, {isoDay(today.addDays(-5)), isoDay(today.addDays(-5)), u(odd.code), u(odd.name), 0,
                                         1480 + b * 30});
-        ctx.exec(DbKind::Plant, batch, {isoDay(today.addDays(-6)), isoDay(today.addDays(-6)), u(odd.code), u(odd.name),
+        ctx.exec(Db::Plant, batch, {isoDay(today.addDays(-6)), isoDay(today.addDays(-6)), u(odd.code), u(odd.name),
                                         2000, 0});
     }
 }
@@ -233,7 +233,7 @@ void binsAndDailyCopies(DemoContext& ctx)
         else if (i != 29)
             code = i % 2 ? products[(i / 2) % products.size()] : ingredients[(i / 2) % ingredients.size()];
         const int capacity = ctx.pick(QList<int>{20000, 30000, 40000, 60000});
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into bin (bin,scale,mt_code,capacity,stock,seq,fall,over,under,fastfeed,slowfeed,jogon,jogoff,"
                  "tempbin,gubun) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  {301 + i, scales[i % scales.size()], code, capacity, ctx.between(0, capacity / 10) * 10,
@@ -249,7 +249,7 @@ void binsAndDailyCopies(DemoContext& ctx)
         const QDate day = ctx.today().addDays(-back);
         const QString closedAt = day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:")
             + QString::number(ctx.between(10, 59));
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into tesmar_bin (dt,bin,scale,mt_code,capacity,stock,seq,fall,over,under,fastfeed,slowfeed,"
                  "jogon,jogoff,tempbin,gubun,입력일) "
                  "select ?,bin,scale,mt_code,capacity,round(stock * ? / 100),seq,fall,over,under,fastfeed,slowfeed,"
@@ -270,14 +270,14 @@ void plantOrderLines(DemoContext& ctx)
         {"4103M1B", "흑염소사료 벌크"},
     };
     for (const auto& it : items)
-        ctx.exec(DbKind::Plant, "insert into item (itemcode,itemname) values (?,?)", {u(it.code), u(it.name)});
+        ctx.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)", {u(it.code), u(it.name)});
     const QList<Named> customers{
         {"34001", "행복농장"}, {"34002", "푸른축산"}, {"34003", "대한목장"}, {"34004", "새벽양돈"},
         {"34005", "한솔농원"}, {"34006", "금강한우"}, {"34007", "태백목장"}, {"34008", "소백축산"},
         {"33043", "주지축산농협"},
     };
     for (const auto& c : customers)
-        ctx.exec(DbKind::Plant, "insert into customer (custcode,custname) values (?,?)", {u(c.code), u(c.name)});
+        ctx.exec(Db::Plant, "insert into customer (custcode,custname) values (?,?)", {u(c.code), u(c.name)});
 
     const QString sql = QStringLiteral(
         "insert into d_sorder (szdoco,szdcto,szan8,szlitm,sztrdj,szaddj,szadtm,o_szuorg,szuorg,szuom,szdsc2,szcars,"
@@ -296,7 +296,7 @@ void plantOrderLines(DemoContext& ctx)
         const int ordered = bags ? ctx.between(10, 80) * 10 : ctx.between(4, 30) * 1000;
         const int loaded = ordered - (item.endsWith(QLatin1Char('B')) ? ctx.between(0, 4) * 50 : 0);
         const int price = bags ? ctx.between(120, 180) * 100 : ctx.between(420, 560);
-        ctx.exec(DbKind::Plant, sql,
+        ctx.exec(Db::Plant, sql,
                  {doco, type, an8, item, OracleSqlite::toJulian(orderedOn),
                   shipped.isValid() ? QVariant(OracleSqlite::toJulian(shipped)) : QVariant(),
                   ctx.between(6, 18) * 10000 + ctx.between(0, 59) * 100 + ctx.between(0, 59), ordered, loaded,
@@ -364,7 +364,7 @@ void plantCustomerFlags(DemoContext& ctx)
                                      : places[i % places.size()] + (i % 3 == 0 ? QStringLiteral(" ") : QString())
                                            + kinds[(i / places.size() + i) % kinds.size()]
                                            + (i >= 60 ? QStringLiteral(" ") + QString::number(i - 59) + QStringLiteral("호") : QString());
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into customer (custcode,custname,bulk_flag,ingred_flag,approve_flag) values (?,?,?,?,?)",
                  {QString::number(34101 + i), name, flags[i % 3], flags[(i / 3) % 3], flags[(i / 9) % 3]});
     }
@@ -374,7 +374,7 @@ void bulkJobs(DemoContext& ctx)
     // Seven loading scales with two bins each; bin T99 serves no scale.
     for (int scale = 1; scale <= 7; ++scale)
         for (int k = 0; k < 2; ++k)
-            ctx.exec(DbKind::Plant, "insert into tanklist (scale_no,tank_no) values (?,?)",
+            ctx.exec(Db::Plant, "insert into tanklist (scale_no,tank_no) values (?,?)",
                      {scale, QStringLiteral("T%1").arg(scale * 10 + k)});
     // The plant's bulk products (items of the dispatch lines, with the plant's two-digit suffix)
     // and one product the item table does not hold.
@@ -383,7 +383,7 @@ void bulkJobs(DemoContext& ctx)
     const QStringList cars{"4521", "7788", "3310", "5094", "6127", "8342", "2915"};
     for (const auto& it : {std::pair{"2101M1B01", "양돈 자돈사료 벌크"}, std::pair{"1101M1B01", "육계 전기사료 벌크"},
                            std::pair{"3101F1B01", "비육우 플레이크 벌크"}, std::pair{"4103M1B01", "흑염소사료 벌크"}})
-        ctx.exec(DbKind::Plant, "insert into item (itemcode,itemname) values (?,?)",
+        ctx.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)",
                  {QString::fromUtf8(it.first), QString::fromUtf8(it.second)});
     const QString sql = QStringLiteral(
         "insert into bulkschedule (jobdate,jobno,bin,custcode,itemcode,planqty,product,fqty,count,starttime,endtime,"
@@ -404,7 +404,7 @@ void bulkJobs(DemoContext& ctx)
             const int loaded = done ? plan - ctx.between(0, 8) * 25 : running ? plan / 2 : 0;
             const QString bin = no == 5 ? QStringLiteral("T99") : QStringLiteral("T%1").arg(ctx.between(1, 7) * 10 + ctx.between(0, 1));
             const QString product = day == 0 && no == 11 ? QStringLiteral("9109X1B01") : ctx.pick(products);
-            ctx.exec(DbKind::Plant, sql,
+            ctx.exec(Db::Plant, sql,
                      {jobDate, no, bin, ctx.pick(customers), product, plan, loaded, 0, batches,
                       done || running ? QVariant(hhmm(start)) : QVariant(), done ? QVariant(hhmm(start + 30)) : QVariant(),
                       ctx.pick(cars),
@@ -414,7 +414,7 @@ void bulkJobs(DemoContext& ctx)
                 int left = loaded;
                 for (int seq = 1; left > 0; ++seq) {
                     const int qty = std::min(left, 4000 - ctx.between(0, 6) * 5);
-                    ctx.exec(DbKind::Plant, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,?,?,?)",
+                    ctx.exec(Db::Plant, "insert into bulkbatch (jobdate,jobno,seq,realqty) values (?,?,?,?)",
                              {jobDate, no, seq, qty});
                     left -= qty;
                 }
@@ -490,7 +490,7 @@ void dailyOrders(DemoContext& ctx)
     for (const Order& o : orders) {
         const DemoSalesCustomer& c = cust(o.customer);
         const QVariant shipped = o.shipped.isValid() ? QVariant(jul(o.shipped)) : QVariant();
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,?,?,?,?,?,?,0)",
                  {doco, u(o.dcto), c.an8, jul(o.day), shipped, 3000 + doco % 100, QString()});
         int lnid = 1;
@@ -499,7 +499,7 @@ void dailyOrders(DemoContext& ctx)
             const QString uom = *l.uom ? u(l.uom) : u(it.uom);
             const qint64 uorg = qint64(std::llround(l.units * 100));
             const int price = uom == u"KG" ? 520 : 13500;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
                      "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'V ',0,?)",
@@ -509,7 +509,7 @@ void dailyOrders(DemoContext& ctx)
                       qint64(std::llround(l.units * price)), 3000 + doco % 100});
             // Who moved the line from 520 to 524: the second line of the first order by another user.
             const QString mover = doco == 550001 && lnid == 2 ? QStringLiteral("DEM20002") : u(o.mover);
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
                      "values (?,?,?,'520','524',?,?,?,?,?)",
                      {doco, u(o.dcto), u(it.code).leftJustified(25), uorg, jul(o.day), jul(o.day),
@@ -517,17 +517,17 @@ void dailyOrders(DemoContext& ctx)
             ++lnid;
         }
         if (o.sent)
-            ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,?)", {doco, u(o.dcto)});
+            ctx.exec(Db::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,?)", {doco, u(o.dcto)});
         ++doco;
     }
     // The plant's weighing time of the weighed bulk order.
-    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (550004,'SO',?,93512)",
+    ctx.exec(Db::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (550004,'SO',?,93512)",
              {jul(today)});
     // Loading times: registered at the packing team's PC, one typed by hand (the day at 01:00,
     // five digits), one forced for bulk.
     const QString pc = GetLocalIp();
     auto loaded = [&](int order, const QDate& ordered, const QDateTime& at, const QString& time) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.pjtime (TRDJ,DOCO,DCTO,PJDATE,PJTIME,PJIP) "
                  "values (?,?,'SO',to_date(?,'yyyy-mm-dd hh24:mi:ss'),?,?)",
                  {ctx.day(ordered), order, at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), time, pc});
@@ -563,7 +563,7 @@ void itemLedger(DemoContext& ctx)
             const QString uom = units[ctx.between(0, int(units.size()) - 1)];
             const qint64 qty = qint64(k.sign) * (uom == u"TN" ? ctx.between(1, 40) * 50 : ctx.between(10, 900) * 100);
             const qint64 paid = qint64(k.sign) * ctx.between(100, 9000) * 1000 + ctx.between(0, 99);
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,"
                      "ILIPCD,ILGLPT,ILPAID) values (0,?,?,'  ',?,?,?,?,?,?,?,' ',?,?)",
                      {doc++, u(k.dct), u(it.code).leftJustified(25), it.itm, OracleSqlite::toJulian(day),
@@ -571,7 +571,7 @@ void itemLedger(DemoContext& ctx)
         }
     }
     // One line of today in a unit that has no weight.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,ILIPCD,"
              "ILGLPT,ILPAID) values (0,?,'IM','  ',?,?,?,?,1200,'BX',?,' ','QZ10',-3600000)",
              {doc, u(items.first().code).leftJustified(25), items.first().itm, OracleSqlite::toJulian(today),
@@ -614,7 +614,7 @@ const DemoItem* erpItem(int itm)
 void erpItems(DemoContext& ctx)
 {
     for (const ProItem& it : kProItems)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,?,'900')",
                  {it.itm, u(it.code).leftJustified(25), u(it.name), u(it.uom), u(it.glpt)});
 }
@@ -640,7 +640,7 @@ void productionFlows(DemoContext& ctx)
         const qint64 qty = uom == u"TN" ? ctx.between(2, 30) * 100 : uom == u"EA" ? ctx.between(20, 400) * 100
                                                                                  : ctx.between(500, 20000) * 100;
         const qint64 paid = qint64(ctx.between(50, 3000)) * 10000 + ctx.between(0, 99);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,"
                  "ILIPCD,ILGLPT,ILPAID) values (0,?,?,'  ',?,?,?,?,?,?,?,' ',?,?)",
                  {doc++, u(dct), u(m.code).leftJustified(25), m.itm, OracleSqlite::toJulian(day),
@@ -688,7 +688,7 @@ void erpBins(DemoContext& ctx)
         {1015, "A-04", 960000, "QZ30"},  {1019, "B-07", 450000, "QZ20"},  {1020, "S-01", 88000, "QZ20"},
     };
     for (const Balance& b : balances)
-        ctx.exec(DbKind::Erp, "insert into proddta.f41021 (LIITM,LILOCN,LIPQOH,LIGLPT) values (?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f41021 (LIITM,LILOCN,LIPQOH,LIGLPT) values (?,?,?,?)",
                  {b.itm, u(b.location).leftJustified(20), b.hundredths, u(b.glpt)});
 }
 } // namespace
@@ -723,10 +723,10 @@ void monthOrders(DemoContext& ctx)
         const qint64 uorg = qint64(std::llround(units * 100));
         const double kilos = units * kilosPer(uom);
         // Each line is an order of its own, with its header as every order has one.
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',?,?,?,0,?,0)",
                  {doco, c.an8, OracleSqlite::toJulian(day), QVariant(), QString()});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDDGL,SDLTTR,SDNXTR,SDLITM,"
                  "SDITM,SDDSC1,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                  "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'V ',?,0)",
@@ -735,7 +735,7 @@ void monthOrders(DemoContext& ctx)
                   u(o.code).leftJustified(25), o.itm, u(o.desc), uom, uorg, qint64(520) * 10000,
                   qint64(std::llround(kilos * 520)), qint64(std::llround(kilos * 10000))});
         // Its entry in the line history, as every order line has one.
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
                  "values (?,'SO',?,'520','524',?,?,?,?,?)",
                  {doco - 1, u(o.code).leftJustified(25), uorg, OracleSqlite::toJulian(day), OracleSqlite::toJulian(day),
@@ -771,7 +771,7 @@ void feedLabels(DemoContext& ctx)
         for (const DemoItem& it : DemoErpItems())
             if (code == QLatin1String(it.code))
                 name = u(it.name);
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into item (itemcode,itemname) select ?,? from dual where not exists (select 1 from item where itemcode = ?)",
                  {code, name, code});
     }
@@ -826,7 +826,7 @@ void feedLabels(DemoContext& ctx)
           << u("9. 제조년월일 : 별도표기") << u("10. 유통기간 : 제조일로부터 %1개월").arg(k % 2 ? 3 : 2)
           << u("11. 제조원 : 주식회사 테스마르") << u("경상북도 영천시 금호읍 공단로 123") << u("전화번호 : 054-330-1234, 팩스 054-330-1299")
           << u("12. 판매원 :") << QVariant() << u("전화번호 : ") << u("주의사항");
-        ctx.exec(DbKind::Plant, title, t);
+        ctx.exec(Db::Plant, title, t);
 
         QVariantList one{code, u("성분명"), u("성분량")};
         QVariantList amounts;
@@ -840,7 +840,7 @@ void feedLabels(DemoContext& ctx)
             }
         }
         one << amounts;
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into subdata_one (ITEMCODE,SUB_15C,SUB_15D,SUB_16C,SUB_17C,SUB_18C,SUB_19C,SUB_20C,SUB_21C,SUB_22C,"
                  "SUB_23C,SUB_24C,SUB_16D,SUB_17D,SUB_18D,SUB_19D,SUB_20D,SUB_21D,SUB_22D,SUB_23D,SUB_24D) "
                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -856,7 +856,7 @@ void feedLabels(DemoContext& ctx)
                 i << (on ? QVariant(doses[l]) : QVariant());
                 j << (on ? QVariant(u("g/톤")) : QVariant());
             }
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into subdata_two (ITEMCODE,SUB_5H,SUB_6H,SUB_7H,SUB_8H,SUB_9H,SUB_10H,SUB_11H,SUB_5I,SUB_6I,SUB_7I,"
                      "SUB_8I,SUB_9I,SUB_10I,SUB_11I,SUB_5J,SUB_6J,SUB_7J,SUB_8J,SUB_9J,SUB_10J,SUB_11J) "
                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -865,13 +865,13 @@ void feedLabels(DemoContext& ctx)
         QVariantList three{code};
         for (const QString& p : precautions)
             three << p;
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into subdata_three (ITEMCODE,SUB_23H,SUB_24H,SUB_25H,SUB_26H,SUB_27H,SUB_28H,SUB_29H,SUB_30H,SUB_31H,"
                  "SUB_32H,SUB_33H,SUB_34H) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  three);
     }
     // A component row left behind without a title row: no label.
-    ctx.exec(DbKind::Plant, "insert into subdata_one (ITEMCODE,SUB_15C,SUB_15D,SUB_16C,SUB_16D) values (?,?,?,?,?)",
+    ctx.exec(Db::Plant, "insert into subdata_one (ITEMCODE,SUB_15C,SUB_15D,SUB_16C,SUB_16D) values (?,?,?,?,?)",
              {QStringLiteral("9104M2B"), u("성분명"), u("성분량"), u("조단백질"), u("15.0% 이상")});
 }
 } // namespace

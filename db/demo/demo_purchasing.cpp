@@ -46,7 +46,7 @@ void addReceipt(DemoContext& ctx, const Receipt& r)
     // prsqor keeps hundredths; which of the two is the invoiced quantity depends on the supplier.
     const double sqor = (r.invoicedInHundredths ? r.invoiced : r.weighed) * 100;
     const double shpn = r.invoicedInHundredths ? r.weighed : r.invoiced;
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f43121 (PRDOCO,PRDCTO,PRAN8,PRLITM,PRDGL,PRTRDJ,PRLOTN,PRPRP5,PRVRMK,PRSQOR,PRSHPN,"
              "PRUOM,PRPRRC,PRAOPN,PRAPTD,PREXR1,PRMATC) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
              {r.doco, QString::fromLatin1(r.dcto), r.an8, r.litm.leftJustified(25), julian(r.dgl), julian(r.trdj),
@@ -83,7 +83,7 @@ QList<Receipt> importOrders(DemoContext& ctx)
         for (int l = 0; l < lines; ++l) {
             const double tons = ctx.between(20, 60) * 100;
             const double cost = imp.cost + ctx.between(-8, 8);
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f4311 (PDDOCO,PDDCTO,PDLITM,PDDSC1,PDLOTN,PDAN8,PDUORG,PDPRRC,PDAEXP,PDTRDJ) "
                      "values (?,'OF',?,?,?,?,?,?,?,?)",
                      {doco, QString::fromLatin1(imp.item).leftJustified(25), QString::fromUtf8(imp.name),
@@ -93,7 +93,7 @@ QList<Receipt> importOrders(DemoContext& ctx)
         const int landings = ctx.between(1, 2);
         for (int n = 0; n < landings; ++n) {
             const QDate in = arrival.addDays(n * ctx.between(2, 5));
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f564709 (V1ZXI002,V1ZXI003,V1ZXI051,V1ZXI141,V1ZXI101) values (?,'OF',?,?,?)",
                      {doco, n == 0 ? 65090 : 65091, julian(in), julian(in.addDays(ctx.between(1, 3)))});
         }
@@ -208,7 +208,7 @@ void importedLedger(DemoContext& ctx)
     const QDate thisMonth(today.year(), today.month(), 1);
     int doc = 760001;
     const auto line = [&](int itm, const QString& lot, const QDate& day, const char* dct, qint64 quantity) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILLOTN) "
                  "values (?,?,?,'  ',?,?,?,?,'KG',?)",
                  {doc, doc, QString::fromLatin1(dct), itm, julian(day), julian(day), quantity, lot.leftJustified(30)});
@@ -256,7 +256,7 @@ void importedLedger(DemoContext& ctx)
             QVariantList values{lot.itm, year, lotName.leftJustified(30), carried};
             for (int m = 1; m <= 11; ++m)
                 values << net.value(year * 100 + m);
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f58k4103 (Z1ITM,Z1CFY,Z1LOTN,Z1KRQTYAPYC,Z1KRTRQT01,Z1KRTRQT02,Z1KRTRQT03,Z1KRTRQT04,"
                      "Z1KRTRQT05,Z1KRTRQT06,Z1KRTRQT07,Z1KRTRQT08,Z1KRTRQT09,Z1KRTRQT10,Z1KRTRQT11) "
                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -281,11 +281,11 @@ void supplierContacts(DemoContext& ctx)
         {65009, "울산광역시 남구 장생포고래로 20", "680050", 1, "052"}, {65011, "서울특별시 서초구 동산로 6", "137130", 1, "02"},
     };
     for (const Contact& c : contacts) {
-        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD4) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD4) values (?,?,?)",
                  {c.an8, QString::fromUtf8(c.address), QString::fromLatin1(c.postcode).leftJustified(40)});
         static const char* const kinds[] = {"", "FAX", "HP"};
         for (int i = 1; i <= c.phones; ++i)
-            ctx.exec(DbKind::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
                      {c.an8, i, QString::fromLatin1(i == 3 ? "010" : c.area).leftJustified(6),
                       QStringLiteral("%1-%2").arg(300 + c.an8 % 600 + i).arg((c.an8 * 7 + i * 131) % 10000, 4, 10, QLatin1Char('0')).leftJustified(20),
                       QString::fromLatin1(kinds[i - 1]).leftJustified(4)});
@@ -309,14 +309,14 @@ void DemoPurchasing(DemoContext& ctx)
         {65010, "청정미강", false},      {65011, "(주)사조해표", true},
     };
     for (const auto& s : suppliers)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABAC30,ABSIC) values (?,?,'V',?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABAC30,ABSIC) values (?,?,'V',?,?,?,?)",
                  {s.an8, u(s.name), unit("16010"), QStringLiteral("617-81-%1").arg(s.an8 - 65000 + 20000, 5, 10, QLatin1Char('0')),
                   s.invoicedInHundredths ? QVariant(QStringLiteral("O")) : QVariant(),
                   QString::fromLatin1(s.status).leftJustified(10)});
     // The unloading companies of the import orders (65090-65099), of the port office 14130.
-    ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
              {65090, u("(주)세방 인천"), unit("14130"), QStringLiteral("121-81-65090")});
-    ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
              {65091, u("한진항만하역"), unit("14130"), QStringLiteral("121-81-65091")});
 
     // The raw materials they deliver (short item numbers 660-699): 665 imported corn and 675
@@ -329,7 +329,7 @@ void DemoPurchasing(DemoContext& ctx)
         {694, "R694P1P", "프리믹스A", "ED"},
     };
     for (const auto& it : items)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2) values (?,?,?,?,'QZ10','900')",
                  {it.itm, QString::fromLatin1(it.code).leftJustified(25), u(it.name), it.uom});
 

@@ -26,7 +26,7 @@ void DemoReports(DemoContext& ctx)
                 const bool upper = QString::fromUtf8(ch.standard).contains(QStringLiteral("이하"));
                 const double limit = QString::fromUtf8(ch.standard).left(4).toDouble();
                 const bool pass = upper ? v <= limit : v >= limit;
-                ctx.exec(DbKind::Erp, "insert into tesmar.rpt_quality (검사일자,품목,항목,규격,결과,판정) values (?,?,?,?,?,?)",
+                ctx.exec(Db::Erp, "insert into tesmar.rpt_quality (검사일자,품목,항목,규격,결과,판정) values (?,?,?,?,?,?)",
                          {ctx.day(day), QString::fromUtf8(it.name), QString::fromUtf8(ch.item), QString::fromUtf8(ch.standard),
                           QString::number(v, 'f', 1), pass ? QStringLiteral("합격") : QStringLiteral("불합격")});
             }
@@ -44,17 +44,17 @@ void DemoReports(DemoContext& ctx)
         const QString slash = day.toString(QStringLiteral("yyyy/MM/dd"));
         for (int i = 0, n = ctx.between(2, 5); i < n; ++i) {
             const char* c = ctx.pick(custs);
-            ctx.exec(DbKind::Plant, "insert into rpt_bulkship (출하일자,차량번호,거래처명,품목명,빈,중량) values (?,?,?,?,?,?)",
+            ctx.exec(Db::Plant, "insert into rpt_bulkship (출하일자,차량번호,거래처명,품목명,빈,중량) values (?,?,?,?,?,?)",
                      {slash, ctx.pick(cars), QString::fromUtf8(c), QString::fromUtf8(ctx.pick(items).name),
                       QStringLiteral("B%1").arg(ctx.between(1, 12), 2, 10, QLatin1Char('0')), ctx.between(80, 250) * 100});
         }
         for (const char* line : {"L1", "L2"})
-            ctx.exec(DbKind::Plant, "insert into rpt_flashing (작업일자,라인,품목명,생산량,작업시간) values (?,?,?,?,?)",
+            ctx.exec(Db::Plant, "insert into rpt_flashing (작업일자,라인,품목명,생산량,작업시간) values (?,?,?,?,?)",
                      {slash, QString::fromLatin1(line), ctx.between(0, 1) ? QStringLiteral("압편옥수수") : QStringLiteral("압편보리"),
                       ctx.between(60, 160) * 100, ctx.between(240, 540)});
         for (const Item& it : items)
             for (const Material& m : materials)
-                ctx.exec(DbKind::Plant, "insert into rpt_material (사용일자,제품명,원료코드,원료명,사용량) values (?,?,?,?,?)",
+                ctx.exec(Db::Plant, "insert into rpt_material (사용일자,제품명,원료코드,원료명,사용량) values (?,?,?,?,?)",
                          {ctx.day(day), QString::fromUtf8(it.name), QString::fromLatin1(m.code), QString::fromUtf8(m.name),
                           ctx.between(50, 3000) / 2.0});
     }

@@ -32,7 +32,7 @@ void storesAndRegions(DemoContext& ctx)
         {"14230", "군산영업소"}, {"14240", "익산영업소"}, {"14250", "정읍영업소"}, {"14260", "김제영업소"},
     };
     for (const auto& x : units)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'OS')", {mcu(u(x.code)), u(x.name)});
+        ctx.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'OS')", {mcu(u(x.code)), u(x.name)});
 
     // Regions "01" to "07"; one store of region 07 no longer counts for it.
     struct Member { const char* store; const char* region; const char* inUse; };
@@ -45,7 +45,7 @@ void storesAndRegions(DemoContext& ctx)
         {"18000", "07", "Y"}, {"13000", "07", "Y"}, {"15000", "07", "Y"}, {"14000", "07", "N"},
     };
     for (const auto& m : members)
-        ctx.exec(DbKind::Erp, "insert into tesmar.sales_dept (직매소,사용유무,사업장코드) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.sales_dept (직매소,사용유무,사업장코드) values (?,?,?)",
                  {u(m.store), u(m.inUse), u(m.region)});
 }
 } // namespace
@@ -138,19 +138,19 @@ void DemoSalesOverview(DemoContext& ctx)
         const QString tax = QStringLiteral("%1-82-%2").arg(510 + k).arg(c.an8, 5, 10, QLatin1Char('0'));
         const QString resident = k % 6 == 0 ? QStringLiteral("%1-1%2").arg(600101 + k * 13).arg(c.an8 * 7 % 1000000, 6, 10, QLatin1Char('0'))
                                             : QString();
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC,ABTX2,ABTXCT,ABAC08) "
                  "values (?,?,'C',?,?,?,?,?,?)",
                  {c.an8, c.name, mcu(c.store), tax, c.status.leftJustified(10), resident,
                   QString::number(5 + (k * 3) % 40), k % 11 == 3 ? QStringLiteral("IPN") : QString()});
-        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4) values (?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4) values (?,?,?,?)",
                  {c.an8, towns[k % towns.size()], QStringLiteral("%1번지").arg(100 + k * 17),
                   QStringLiteral("%1").arg(561000 + k * 37, 6, 10, QLatin1Char('0'))});
-        ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (?,?)",
                  {c.an8, (3 + (k * 7) % 18) * 10000000});
         // One customer of a group without a salesman yet.
         if (c.grouped)
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values (?,?,?,?,?,?)",
                      {c.group, c.an8, k == 55 ? QVariant() : QVariant(c.salesman),
                       k == 55 ? QVariant() : QVariant(DemoSalesmanName(c.salesman)), c.head, c.hidden ? "Y" : "N"});
@@ -200,7 +200,7 @@ void prices(DemoContext& ctx, const QList<DemoItem>& items)
     const QString store = mcu(QStringLiteral("18000"));
     const QString other = mcu(QStringLiteral("14220"));
     auto ps = [&](const DemoItem& it, const QString& unit, const QDate& day, int price) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f3460 (MFTYPF,MFAN8,MFITM,MFLITM,MFMCU,MFDRQJ,MFFAM,MFFQT,MFUORG) "
                  "values ('PS',0,?,?,?,?,?,0,0)",
                  {it.itm, litm(it), unit, julian(day), price});
@@ -226,7 +226,7 @@ void prices(DemoContext& ctx, const QList<DemoItem>& items)
             const QDate day = today.addDays(-30 + c);
             const int fixed = c == 3 && j == 0 ? -12345 : -(ctx.between(0, 6) * 5000);
             const int rate = j == 2 ? -ctx.between(1, 4) * 100 : 0;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f3460 (MFTYPF,MFAN8,MFITM,MFLITM,MFMCU,MFDRQJ,MFFAM,MFFQT,MFUORG) "
                      "values ('PE',?,?,?,?,?,0,?,?)",
                      {cust.an8, it.itm, litm(it), store, julian(day), fixed, rate});
@@ -236,7 +236,7 @@ void prices(DemoContext& ctx, const QList<DemoItem>& items)
             if (n % 16 == 5)
                 danga += 100;
             ++n;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f4106 (BPAN8,BPITM,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?,?)",
                      {cust.an8, it.itm, litm(it), julian(day), julian(today.addDays(180 + c)), qint64(danga * 10000)});
         }
@@ -329,7 +329,7 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
                 const QString tax = QByteArray(it.glpt) == "QZ30" ? QStringLiteral("  ") : QStringLiteral("V ");
                 const qint64 vat = tax.startsWith(QLatin1Char('V')) ? std::llround(double(amount) * 0.1) : 0;
                 const qint64 kg = uorg / 100 * kgPerUnit(uom);
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
                          "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                          "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -338,7 +338,7 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
                           qint64(price) * 10000, amount, tax, kg * 10000, car});
                 // The quantity ordered, as the line went from 520 to 524.
                 const qint64 ordered = uom == u"KG" && ctx.between(1, 6) == 1 ? uorg + sign * ctx.between(1, 20) * 1000 : uorg;
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
                          "values (?,?,?,'520','524',?,?,?,?,?)",
                          {doco, dcto, litm(it), ordered, julian(day), julian(day), 80000 + ctx.between(0, 9) * 10000 + ctx.between(0, 59) * 100,
@@ -347,7 +347,7 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
                     sold << SoldLine{c.an8, c.store, gl, amount + vat};
                     // The item ledger of the last two months.
                     if (age <= 62)
-                        ctx.exec(DbKind::Erp,
+                        ctx.exec(Db::Erp,
                                  "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,"
                                  "ILTRUM,ILTREX,ILIPCD,ILGLPT) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                                  {doco, doco + 300000, l % 2 ? "RI" : "SO", dcto, litm(it), it.itm, julian(day), julian(gl),
@@ -355,18 +355,18 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
                 }
                 // EDI lines of the orders sent to the plant.
                 if (doco % 3 != 0)
-                    ctx.exec(DbKind::Erp,
+                    ctx.exec(Db::Erp,
                              "insert into proddta.f47132 (SZDOCO,SZLNID,SZADDJ,SZEDSP,SZUORG) values (?,?,?,'Y',?)",
                              {doco, l, julian(day), uorg});
             }
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,?,?,?,?,?,?,?)",
                      {doco, dcto, c.an8, julian(day), julian(day.addDays(age > 0 ? 1 : 0)), car, notes[ctx.between(0, 5)],
                       car == 0 && ctx.between(0, 1) ? ctx.between(1, 30) * 100 : 0});
             if (doco % 3 != 0) {
-                ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,?)", {doco, dcto});
+                ctx.exec(Db::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,?)", {doco, dcto});
                 if (age > 0 || o % 2)
-                    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,?,?,?)",
+                    ctx.exec(Db::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,?,?,?)",
                              {doco, dcto, julian(day), ctx.between(6, 18) * 10000 + ctx.between(0, 59) * 100 + ctx.between(0, 59)});
             }
         }
@@ -374,7 +374,7 @@ QList<SoldLine> orders(DemoContext& ctx, const QList<DemoItem>& items)
     // The vehicle check's customer: orders of the last days without a vehicle.
     for (int d = 0; d < 3; ++d, ++doco) {
         const QDate day = today.addDays(-d);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',42120,?,?,0,?,0)",
                  {doco, julian(day), julian(day), QStringLiteral("배송차량 미지정")});
     }
@@ -400,18 +400,18 @@ void dailyPageOrders(DemoContext& ctx)
     auto line = [&](qint64 doco, int an8, const QString& unit, const QDate& day, const char* last, const char* next,
                     qint64 kg, qint64 orderedKg) {
         const int price = 560;
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
                  "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                  "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,'1kg','KG',?,?,?,'  ',?,1234)",
                  {doco, an8, an8, mcu(unit), julian(day), julian(day), julian(day), last, next,
                   QString::fromLatin1(item.code).leftJustified(25), item.itm, u(item.name), kg * 100, qint64(price) * 10000,
                   kg * price, kg * 10000});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
                  "values (?,'SO',?,'520','524',?,?,?,90000,'DEM20002')",
                  {doco, QString::fromLatin1(item.code).leftJustified(25), orderedKg * 100, julian(day), julian(day)});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',?,?,?,1234,?,0)",
                  {doco, an8, julian(day), julian(day), QString()});
     };
@@ -425,13 +425,13 @@ void dailyPageOrders(DemoContext& ctx)
     // the header only, and one weighed the day before its transaction date.
     doco = 490101;
     line(doco, 30010, QStringLiteral("11000"), yesterday, "540", "560", 1060, 1000);
-    ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
-    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,'SO',?,101530)", {doco, julian(yesterday)});
+    ctx.exec(Db::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
+    ctx.exec(Db::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,'SO',?,101530)", {doco, julian(yesterday)});
     line(++doco, 30012, QStringLiteral("11000"), yesterday, "540", "560", 940, 1000);
-    ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
+    ctx.exec(Db::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
     line(++doco, other, QStringLiteral("18000"), yesterday, "540", "560", 2000, 2000);
-    ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
-    ctx.exec(DbKind::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,'SO',?,173005)",
+    ctx.exec(Db::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO) values (?,'SO')", {doco});
+    ctx.exec(Db::Erp, "insert into proddta.f47131 (SYDOCO,SYDCTO,SYADDJ,SYADTM) values (?,'SO',?,173005)",
              {doco, julian(yesterday.addDays(-1))});
 }
 
@@ -473,7 +473,7 @@ QList<Receipt> receipts(DemoContext& ctx, const QList<SoldLine>& sold)
             if (x.an8 == r.an8)
                 c = &x;
         const QString state = bill ? QString::number(day.addDays(90) < today ? 0 : (n % 2 ? 3 : 4)) : QStringLiteral("0");
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
                  "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) values (?,?,'00001',?,?,?,?,?,?,?,?,?,?,?,'D',?,?,'RC')",
                  {r.an8, c ? c->name : QString(), julian(day), julian(day), r.voided.isValid() ? julian(r.voided) : 0, due,
@@ -487,7 +487,7 @@ QList<Receipt> receipts(DemoContext& ctx, const QList<SoldLine>& sold)
     const QDate back = today.addDays(today.addDays(-2).dayOfWeek() == 7 ? -3 : -2);
     const DemoSalesCustomer& holder = DemoSalesCustomers()[2];
     out << Receipt{holder.an8, holder.store, back, -300000, true, QDate()};
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
              "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) values (?,?,'00001',?,?,0,-300000,' ','DB',?,?,0,'0',' ','D',?,?,'RC')",
              {holder.an8, holder.name, julian(back), julian(back), batch + n / 10 + 1, QStringLiteral("자가%1").arg(20000000 + n),
@@ -505,7 +505,7 @@ void summary(DemoContext& ctx)
         "from proddta.f4211 where sdlttr = '620' "
         "group by sddgl, sdan8, sdemcu, sdlitm");
     for (const char* table : {"proddta.f58k4250", "tesmar.f58k4250"})
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  QStringLiteral("insert into %1 (QZDGJ,QZAN8,QZMCU,QZLITM,QZUPRC,QZUORG,QZITWT,QZATXA,QZSTAM,QZAG) ")
                          .arg(QLatin1String(table))
                      + select);
@@ -549,7 +549,7 @@ void balances(DemoContext& ctx, const QList<SoldLine>& sold, const QList<Receipt
             const bool monthEnd = day.day() == day.daysInMonth();
             // Two customers of store 11000 pay their whole balance today.
             if (day == today && (an8 == 30018 || an8 == 30020) && balance > 0) {
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
                          "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) "
                          "values (?,f_get_item('2',?),'00001',?,?,0,?,' ','RB',71999,null,0,'0',' ','D',?,?,'RC')",
@@ -560,7 +560,7 @@ void balances(DemoContext& ctx, const QList<SoldLine>& sold, const QList<Receipt
             if (!monthEnd && d.cash == 0 && d.bills == 0)
                 continue;
             const qint64 turnover = quarterSales > 0 ? std::llround(double(balance) * 90.0 / double(quarterSales)) : 0;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN8,KRAG,KRATXA,KRATXN,KRSTAM,KRPAAP,KRENBL,KRICU) "
                      "values (?,?,?,?,?,?,?,0,?,?)",
                      {julian(day), unit, an8, d.sales, d.cash, d.bills, openBills, balance, turnover});
@@ -579,7 +579,7 @@ void forcedBalances(DemoContext& ctx)
     const QDate today = ctx.today();
     struct Forced { const char* an8; int days; const char* balance; };
     for (const Forced& f : {Forced{"30016", -20, "1500000"}, Forced{"30022", 30, "0"}})
-        ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('15',?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('15',?,?,?,?)",
                  {QString::fromLatin1(f.an8), QStringLiteral("미수금 강제수정"), QString::number(julian(today.addDays(f.days))),
                   QString::fromLatin1(f.balance)});
 }
@@ -601,22 +601,22 @@ void ledgerLines(DemoContext& ctx, const QList<DemoItem>& items, QList<SoldLine>
         const int price = standardPrice(item);
         const qint64 amount = qint64(units) * price;
         const qint64 vat = tax[0] == 'V' ? std::llround(double(amount) * 0.1) : 0;
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
                  "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                  "values (?,'SO',1,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1234)",
                  {doco, an8, an8, mcu(store), julian(day), julian(day), julian(day), last, next, litm(item), item.itm,
                   u(item.name), QStringLiteral("%1kg").arg(kgPerUnit(uom)), uom, uorg, qint64(price) * 10000, amount,
                   QString::fromLatin1(tax), uorg / 100 * kgPerUnit(uom) * 10000});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
                  "values (?,'SO',?,'520','524',?,?,?,90000,'DEM20002')",
                  {doco, litm(item), uorg, julian(day), julian(day)});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,'SO',?,?,?,1234,?,0)",
                  {doco, an8, julian(day), julian(day), QString()});
         if (edi)
-            ctx.exec(DbKind::Erp, "insert into proddta.f47132 (SZDOCO,SZLNID,SZADDJ,SZEDSP,SZUORG) values (?,1,?,' ',?)",
+            ctx.exec(Db::Erp, "insert into proddta.f47132 (SZDOCO,SZLNID,SZADDJ,SZEDSP,SZUORG) values (?,1,?,' ',?)",
                      {doco, julian(day), uorg * 103 / 100});
         if (QByteArray(last) == "620")
             sold << SoldLine{an8, store, day, amount + vat};
@@ -652,7 +652,7 @@ void collectionReceipts(DemoContext& ctx, QList<Receipt>& out)
         const QDate day = today.addDays(today.addDays(e.days).dayOfWeek() == 7 ? e.days - 1 : e.days);
         const bool bill = QByteArray(e.type) == "DB";
         out << Receipt{c.an8, c.store, day, e.amount, bill, e.voided ? day : QDate()};
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYICU,RYCKNU,"
                  "RYVLDT,RYDDST,RYTYIN,RYPOST,RYEXR,RYPYID,RYDCTG) values (?,?,'00001',?,?,?,?,?,?,?,?,?,?,' ',?,?,?,'RC')",
                  {c.an8, c.name, julian(day), julian(day), e.voided ? julian(day) : 0, e.amount, e.voided ? "N" : " ",
@@ -666,7 +666,7 @@ void collectionReceipts(DemoContext& ctx, QList<Receipt>& out)
 // The batches of the receipts: approved or posted, but for the batch in use and the one in error.
 void receiptBatches(DemoContext& ctx)
 {
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0011 (ICICU,ICICUT,ICIST) "
              "select distinct ryicu, ryicut, decode(ryicu,71990,'U',71991,'E',decode(mod(ryicu,3),0,'A',1,'D','P')) "
              "from proddta.f03b13 where ryicu between 71001 and 71999");
@@ -680,11 +680,11 @@ void telephonesAndPlantCustomers(DemoContext& ctx)
     for (const DemoSalesCustomer& c : DemoSalesCustomers()) {
         const int numbers = 1 + k % 3;
         for (int i = 1; i <= numbers; ++i)
-            ctx.exec(DbKind::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,?)",
                      {c.an8, i, i == 3 ? QStringLiteral("010") : QString::fromLatin1(areas[k % 6]),
                       QStringLiteral("%1-%2").arg(200 + (c.an8 * 7 + i) % 700).arg((c.an8 * 13 + i * 71) % 10000, 4, 10, QLatin1Char('0')),
                       i == 1 ? QString() : i == 2 ? QStringLiteral("FAX") : QStringLiteral("HP")});
-        ctx.exec(DbKind::Plant, "insert into customer (custcode,custname,abac8) values (?,?,?)",
+        ctx.exec(Db::Plant, "insert into customer (custcode,custname,abac8) values (?,?,?)",
                  {QString::number(c.an8), c.name, k % 11 == 3 ? QStringLiteral("IPN") : QString()});
         ++k;
     }
@@ -694,19 +694,19 @@ void telephonesAndPlantCustomers(DemoContext& ctx)
 // five characters; the plant knows it too.
 void directoryCases(DemoContext& ctx)
 {
-    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4,ALEFTB) values (?,?,?,?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4,ALEFTB) values (?,?,?,?,?)",
              {30012, u("전북 김제시 백구면"), u("창고 2동"), QStringLiteral("576931"), julian(ctx.today().addDays(-90))});
     const int an8 = 30095;
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC,ABTX2,ABTXCT,ABAC08) "
              "values (?,?,'C',?,?,?,null,'12',null)",
              {an8, u("새봄농장"), mcu(QStringLiteral("11000")), QStringLiteral("590-82-%1").arg(an8), QString(10, QLatin1Char(' '))});
-    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4) values (?,?,?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALADD3,ALADD4) values (?,?,?,?)",
              {an8, u("전북 완주군 봉동읍"), u("새봄길 5"), QStringLiteral("55321")});
-    ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (?,?)", {an8, 50000000});
-    ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values ('1',?,'20002',?,?,'N')",
+    ctx.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AIACL) values (?,?)", {an8, 50000000});
+    ctx.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values ('1',?,'20002',?,?,'N')",
              {an8, DemoSalesmanName(QStringLiteral("20002")), an8});
-    ctx.exec(DbKind::Plant, "insert into customer (custcode,custname,abac8) values (?,?,null)", {QString::number(an8), u("새봄농장")});
+    ctx.exec(Db::Plant, "insert into customer (custcode,custname,abac8) values (?,?,null)", {QString::number(an8), u("새봄농장")});
 }
 
 // A movement of the last days without a GL date, which the date check lists and the correction
@@ -714,7 +714,7 @@ void directoryCases(DemoContext& ctx)
 void movementWithoutGlDate(DemoContext& ctx)
 {
     const DemoSalesCustomer& c = DemoSalesCustomers()[4];
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f4111 (ILDOCO,ILDOC,ILDCT,ILDCTO,ILLITM,ILITM,ILTRDJ,ILDGL,ILTRQT,ILTRUM,ILTREX,ILIPCD,ILGLPT) "
              "values (485001,785001,'RI','SO',?,1001,?,0,-200000,'KG',?,' ','QZ30')",
              {QStringLiteral("2101M1B").leftJustified(25), julian(ctx.today().addDays(-4)), QString::number(c.an8)});
@@ -732,7 +732,7 @@ void badDebtEntries(DemoContext& ctx)
         {30014, "K5 ", "390000", 8},   {30012, "K4 ", "1500000", 60}, {30025, "K1 ", "99", 5},
     };
     for (const Entry& e : entries)
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f0150 (MAAN8,MAOSTP,MARMK,MABEFD,MAUSER,MAUPMJ,MAUPMT) values (?,?,?,?,?,?,?)",
                  {e.an8, u(e.kind), u(e.amount), julian(today.addDays(-e.daysBack)), QStringLiteral("DEM10001"),
                   julian(today.addDays(-e.daysBack + 1)), 90000 + (e.daysBack % 60) * 100 + e.daysBack % 7});
@@ -745,7 +745,7 @@ void vehiclesAndLoans(DemoContext& ctx)
     static const struct { int car; const char* driver; } named[] = {
         {1234, "김기사"}, {2345, "이기사"}, {3456, "박기사"}, {4567, "최기사"}, {5678, "정기사"}};
     for (const auto& v : named)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
                  {v.car, u(v.driver), mcu(QStringLiteral("18000")), QStringLiteral("214-81-7%1").arg(v.car, 4, 10, QLatin1Char('0'))});
     const QDate today = ctx.today();
     const QList<DemoSalesCustomer>& custs = DemoSalesCustomers();
@@ -762,10 +762,10 @@ void vehiclesAndLoans(DemoContext& ctx)
         const DemoSalesCustomer& c = *borrowers[i];
         // Lent within the last three months, a first instalment paid back twenty days later.
         const QDate lent = today.addMonths(-2 + i).addDays(-3 * i);
-        ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여','시설자금',0,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여','시설자금',0,?)",
                  {ctx.day(lent), c.store, c.an8, 30000000});
         if (lent.addDays(20) <= today)
-            ctx.exec(DbKind::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여회수','분할 상환',0,?)",
+            ctx.exec(Db::Erp, "insert into tesmar.rpt_ledger (일자,직매소,거래처,구분,적요,수량,금액) values (?,?,?,'대여회수','분할 상환',0,?)",
                      {ctx.day(lent.addDays(20)), c.store, c.an8, 5000000});
     }
 }
@@ -775,7 +775,7 @@ void DemoSalesTables(DemoContext& ctx)
 {
     const QList<DemoItem> items = soldItems();
     // An item no longer stocked: the price lists leave it out.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSRP2,IMSTKT) values (4001,?,?,'EA','QZ30','200','O')",
              {QStringLiteral("2199P1P").leftJustified(25), QStringLiteral("단종 양돈사료")});
     prices(ctx, items);

@@ -41,7 +41,7 @@ const DemoItem& itemOf(const char* code)
 // A customer of the address book with a home store and a business number of its own.
 void customer(DemoContext& ctx, int an8, const QString& name, const QString& store)
 {
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (?,?,'C',?,?,?)",
              {an8, name, mcu(store), QStringLiteral("627-83-%1").arg(an8, 5, 10, QLatin1Char('0')), QString(10, QLatin1Char(' '))});
 }
@@ -65,20 +65,20 @@ void order(DemoContext& ctx, qint64 doco, const QString& dcto, int an8, const QS
         const qint64 amount = l.quantity * price;
         const QString tax = QByteArray(it.glpt) == "QZ30" ? QStringLiteral("  ") : QStringLiteral("V ");
         const QString litm = QString::fromLatin1(it.code).leftJustified(25);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDSHAN,SDEMCU,SDTRDJ,SDADDJ,SDDGL,SDLTTR,"
                  "SDNXTR,SDLITM,SDITM,SDDSC1,SDDSC2,SDUOM,SDUORG,SDUPRC,SDAEXP,SDEXR1,SDITWT,SDCARS) "
                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                  {doco, dcto, lnid, an8, l.shipTo, mcu(store), julian(day), julian(day), julian(day), last, next, litm,
                   it.itm, QString::fromUtf8(it.name), QStringLiteral("%1kg").arg(kgPerUnit(uom)), uom, uorg,
                   qint64(price) * 10000, amount, tax, l.quantity * kgPerUnit(uom) * 10000, car});
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ,SLUPMJ,SLTDAY,SLTORG) "
                  "values (?,?,?,'520','524',?,?,?,?,'DEM20002')",
                  {doco, dcto, litm, uorg, julian(day), julian(day), 83000 + lnid * 100});
         ++lnid;
     }
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ,SHCARS,SHDEL1,SHURAT) values (?,?,?,?,?,?,?,0)",
              {doco, dcto, an8, julian(day), julian(day), car, instruction});
 }
@@ -109,12 +109,12 @@ void badDebtRegister(DemoContext& ctx)
         {30033, stop33, 4200000, {}},
     };
     for (const Entry& e : entries) {
-        ctx.exec(DbKind::Erp, "insert into tesmar.임시대손관리 (거래처,기준일,기준금액,입금일) values (?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into tesmar.임시대손관리 (거래처,기준일,기준금액,입금일) values (?,?,?,?)",
                  {e.an8, ctx.day(e.stop), e.amount, ctx.day(e.stop)});
         double balance = e.amount;
         for (const Deposit& d : e.deposits) {
             balance -= d.amount;
-            ctx.exec(DbKind::Erp, "insert into tesmar.임시대손관리 (거래처,기준금액,입금일,입금액,비고) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into tesmar.임시대손관리 (거래처,기준금액,입금일,입금액,비고) values (?,?,?,?,?)",
                      {e.an8, balance, ctx.day(d.day), d.amount, QString::fromUtf8(d.note)});
         }
     }
@@ -144,12 +144,12 @@ void ordersSentToPlant(DemoContext& ctx)
             l.shipTo = c.an8;
         order(ctx, o.doco, QStringLiteral("SO"), c.an8, c.store, o.day, QString(), 4521, QStringLiteral("540"),
               QStringLiteral("560"), lines);
-        ctx.exec(DbKind::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO,SYEDSP) values (?,'SO',null)", {o.doco});
+        ctx.exec(Db::Erp, "insert into proddta.f47146 (SYDOCO,SYDCTO,SYEDSP) values (?,'SO',null)", {o.doco});
         int lnid = 1;
         for (const Line& l : lines) {
             const DemoItem& it = itemOf(l.item);
             const QString uom = QString::fromLatin1(it.uom);
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f47147 (SZDOCO,SZLNID,SZTRDJ,SZAN8,SZLITM,SZDSC1,SZITWT,SZWTUM,SZEDSP) "
                      "values (?,?,?,?,?,?,?,'KG',null)",
                      {o.doco, lnid * 1000, julian(o.day), c.an8, QString::fromLatin1(it.code).leftJustified(25),
@@ -158,9 +158,9 @@ void ordersSentToPlant(DemoContext& ctx)
         }
     }
     QString error;
-    if (!DemoSendOrdersToPlant(ctx.connection(DbKind::Erp), ctx.connection(DbKind::Plant), &error))
+    if (!DemoSendOrdersToPlant(ctx.connection(Db::Erp), ctx.connection(Db::Plant), &error))
         ctx.fail(error);
-    ctx.exec(DbKind::Plant, "delete from d_sorder where szdoco = 612002 and szlnid = 2");
+    ctx.exec(Db::Plant, "delete from d_sorder where szdoco = 612002 and szlnid = 2");
 }
 // Orders of the discount rates' customers, the farms 32001 to 32004 (their address-book rows are
 // the lab part's) and 42120, in the head office's store on days of the last three weeks: every
@@ -191,7 +191,7 @@ void expiringPrices(DemoContext& ctx)
     const char* const items[] = {"2101M1B", "2102P1P", "1101M1B", "1102P1P", "3101F1B", "3102F1P"};
     for (int i = 0; i < names.size(); ++i)
         customer(ctx, 45041 + i, names[i], stores[i * stores.size() / names.size()]);
-    ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (45049,?,'E',?,?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC) values (45049,?,'E',?,?,?)",
              {QStringLiteral("영업사원"), mcu(QStringLiteral("14220")), QStringLiteral("627-83-45049"),
               QString(10, QLatin1Char(' '))});
     for (int an8 = 45041; an8 <= 45049; ++an8) {
@@ -199,7 +199,7 @@ void expiringPrices(DemoContext& ctx)
             const DemoItem& it = itemOf(items[(an8 + k) % 6]);
             const int price = (500 + (it.itm * 29) % 200 + 7 * (an8 - 45040)) * kgPerUnit(QString::fromLatin1(it.uom));
             const QDate end = k == 2 && an8 % 2 == 0 ? today.addDays(120 + an8 % 7) : openEnd;
-            ctx.exec(DbKind::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
                      {an8, QString::fromLatin1(it.code).leftJustified(25), julian(today.addDays(-90 - k * 10)), julian(end),
                       qint64(price) * 10000});
         }
@@ -236,14 +236,14 @@ void feedBins(DemoContext& ctx)
     qint64 doco = 611000;
     for (const FeedBinCustomer& c : customers) {
         const QString store = QString::fromLatin1(c.store);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX,ABSIC,ABAC09) values (?,?,'C',?,?,?,'F ')",
                  {c.an8, QString::fromUtf8(c.name), mcu(store), QStringLiteral("627-81-%1").arg(c.an8, 5, 10, QLatin1Char('0')),
                   QString(10, QLatin1Char(' '))});
         qint64 balance = 0;
         for (const Installation& in : c.installations) {
             const QDate day = today.addDays(-in.daysAgo);
-            ctx.exec(DbKind::Erp, "insert into tesmar.feedbin (거래처,설치일,수량,설치금액,비고) values (?,?,?,?,?)",
+            ctx.exec(Db::Erp, "insert into tesmar.feedbin (거래처,설치일,수량,설치금액,비고) values (?,?,?,?,?)",
                      {c.an8, ctx.day(day), in.bins, in.amount, QString::fromUtf8(in.note)});
             qint64 kg = 0;
             for (int d : c.orderDaysAgo)
@@ -253,10 +253,10 @@ void feedBins(DemoContext& ctx)
         for (int d : c.orderDaysAgo)
             order(ctx, doco++, QStringLiteral("SO"), c.an8, store, today.addDays(-d), QString(), 4600, QStringLiteral("580"),
                   QStringLiteral("620"), {{"2101M1B", 2500, c.an8}});
-        ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL,AIMAXO) values (?,'00000',?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL,AIMAXO) values (?,'00000',?,?)",
                  {c.an8, 30000000, balance + c.copyError});
         if (c.an8 == 45013)
-            ctx.exec(DbKind::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL,AIMAXO) values (?,'00001',?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL,AIMAXO) values (?,'00001',?,?)",
                      {c.an8, 30000000, balance + c.copyError});
     }
     // Lines that do not lower a balance: bagged feed, a sample, an order before the installation.
@@ -297,7 +297,7 @@ void ledgerLines(DemoContext& ctx)
                                       cash, bills, balance, bills, kg};
             const int copies = k == 1 && d == 85 - 7 * k - 18 ? 2 : 1;
             for (int n = 0; n < copies; ++n)
-                ctx.exec(DbKind::Erp,
+                ctx.exec(Db::Erp,
                          "insert into tesmar.거래원장 (거래처코드,일자,품목,단가,수량,공급가액,부가세액,현금보수,수표어음,외상잔고,"
                          "미경과어음,수량KG) values (?,?,?,?,?,?,?,?,?,?,?,?)",
                          values);
@@ -327,16 +327,16 @@ void plantCustomers(DemoContext& ctx)
     for (const Entry& e : entries) {
         const QString name = QString::fromUtf8(e.name);
         customer(ctx, e.an8, name, QString::fromLatin1(e.store));
-        ctx.exec(DbKind::Erp, "update proddta.f0101 set ABDC = ?, ABAC08 = 'B1' where ABAN8 = ?",
+        ctx.exec(Db::Erp, "update proddta.f0101 set ABDC = ?, ABAC08 = 'B1' where ABAN8 = ?",
                  {name.toUpper(), e.an8});
         if (e.address)
-            ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,?)",
+            ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,?)",
                      {e.an8, QString::fromUtf8(e.address), effective});
     }
-    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (45022,?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (45022,?,?)",
              {QStringLiteral("경상북도 영천시 신녕면 77"), julian(ctx.today().addMonths(-2))});
     for (const Entry& e : entries.mid(0, 3))
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into customer (custcode,custname,searchname,address,conum,tax,abac8,bulk_flag,ingred_flag,"
                  "approve_flag) values (?,?,?,?,?,?,'B1','Y','N','Y')",
                  {QString::number(e.an8), QString::fromUtf8(e.name), QString::fromUtf8(e.name),
@@ -370,12 +370,12 @@ void customerLedger(DemoContext& ctx)
     const qint64 effective = julian(today.addYears(-4));
     for (const Own& o : own) {
         customer(ctx, o.an8, QString::fromUtf8(o.name), QStringLiteral("14130"));
-        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALCTY1,ALEFTB) values (?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALCTY1,ALEFTB) values (?,?,?,?)",
                  {o.an8, QString::fromUtf8(o.address), QString::fromUtf8(o.mail), effective});
-        ctx.exec(DbKind::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWMLNM,WWALPH,WWATTL) values (?,1,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWMLNM,WWALPH,WWATTL) values (?,1,?,?,?)",
                  {o.an8, QString::fromUtf8(o.rep), QString::fromUtf8(o.item), QString::fromUtf8(o.type)});
     }
-    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALCTY1,ALEFTB) values (45032,?,?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALCTY1,ALEFTB) values (45032,?,?,?)",
              {QStringLiteral("경기도 여주시 가남읍 320"), QStringLiteral("green.new@valley.example"), julian(month.addDays(-40))});
     // Their orders of last month (45034 orders nothing).
     qint64 doco = 616000;
@@ -403,7 +403,7 @@ void customerLedger(DemoContext& ctx)
     int invoice = 1;
     auto row = [&](int an8, const char* exr1, qint64 gross, qint64 tax, const QString& ref, const QDate& day,
                    const QString& unit, const char* glc, const QString& remark) {
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into proddta.f03b11 (RPDOC,RPAN8,RPALPH,RPEXR1,RPTXA1,RPAG,RPSTAM,RPURRF,RPURDT,RPRMK,RPFY,RPCTRY,"
                  "RPPN,RPDCT,RPICUT,RPPOST,RPVOD,RPMCU,RPCO,RPGLC) values (?,?,?,?,?,?,?,?,?,?,?,20,?,'RI','IB','D',' ',?,"
                  "'00001',?)",
@@ -478,7 +478,7 @@ void DemoSalesStatus(DemoContext& ctx)
     // The grape-beef customer of the store 14130, a customer of group 3 and its own head.
     const int grapeBeef = 44155;
     customer(ctx, grapeBeef, QStringLiteral("포도한우영농조합"), QStringLiteral("14130"));
-    ctx.exec(DbKind::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values ('3',?,'21001',?,?,'N')",
+    ctx.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처,담당자,이름,대표거래처,숨김) values ('3',?,'21001',?,?,'N')",
              {grapeBeef, DemoSalesmanName(QStringLiteral("21001")), grapeBeef});
     // Its orders of the last ten days: five sub-customers, 김포도 in bulk and in bags, an order
     // without a delivery instruction, a vehicle left open.

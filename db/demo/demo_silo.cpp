@@ -18,7 +18,7 @@ void DemoSiloBook(DemoContext& ctx)
         const QString at = d.toString(QStringLiteral("yyyy-MM-dd"));
 
         // The receipt side: one row per bin that received material that day.
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into tesmar_silo (빈번호,일자,입고,입력자,입력일,입력IP,원료명) "
                  "select 빈번호, 입고일자, sum(실중량), ?, ?, ?, max(원료명) from tesmar_ipgo "
                  "where 입고일자 = ? and 빈번호 is not null group by 빈번호, 입고일자",
@@ -32,9 +32,9 @@ void DemoSiloBook(DemoContext& ctx)
                 continue;
             const double tonnes = ctx.between(80, 420) / 10.0;
             const QString written = at + QStringLiteral(" 17:%1:00").arg(ctx.between(10, 55));
-            ctx.exec(DbKind::Plant, "update tesmar_silo set 출고 = ?, 입력일 = ? where 빈번호 = ? and 일자 = ?",
+            ctx.exec(Db::Plant, "update tesmar_silo set 출고 = ?, 입력일 = ? where 빈번호 = ? and 일자 = ?",
                      {tonnes, written, bin, ymd});
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into tesmar_silo (빈번호,출고,일자,입력자,입력일,입력IP,원료명) "
                      "select ?, ?, ?, ?, ?, ?, (select mt_code from bin where scale = 'SILO' and bin = ?) from dual "
                      "where not exists (select 1 from tesmar_silo where 빈번호 = ? and 일자 = ?)",

@@ -144,7 +144,7 @@ void addLedger(DemoContext& ctx)
                 const Account lines[2] = {ctx.pick(k.debit), ctx.pick(k.credit)};
                 for (int l = 0; l < 2; ++l) {
                     const Account& ac = lines[l];
-                    ctx.exec(DbKind::Erp, sql,
+                    ctx.exec(Db::Erp, sql,
                              {co, QString::fromLatin1(k.dct), doc, jday, l + 1, batch, QString::fromLatin1(k.icut), jday,
                               posted ? QStringLiteral("P") : QStringLiteral(" "), accountNumber(ac),
                               QString::fromLatin1(ac.unit).rightJustified(12, QLatin1Char(' ')), QString::fromLatin1(ac.object),
@@ -184,7 +184,7 @@ void addItemLedger(DemoContext& ctx)
                 const QString unit = ctx.between(0, 49) == 0 ? QStringLiteral("BG") : QString::fromLatin1(ctx.pick(units));
                 const qint64 qty = qint64(ctx.between(1, 400)) * 100 * k.sign;
                 const QString ipcd = ctx.between(0, 19) == 0 ? QStringLiteral("X") : QStringLiteral(" ");
-                ctx.exec(DbKind::Erp, sql,
+                ctx.exec(Db::Erp, sql,
                          {880001 + doc % 9000, doc, QString::fromLatin1(k.dct), QString::fromLatin1(k.dcto),
                           QString::fromLatin1(it.code).leftJustified(25), it.itm, jday, jday, qty, unit, ipcd,
                           QString::fromLatin1(it.glpt), qty / 100 * ctx.between(300, 900), 88800 + month});
@@ -210,15 +210,15 @@ void addTaxLines(DemoContext& ctx)
     const QStringList towns{"경북 영천시 금호읍 원제리", "전남 나주시 봉황면", "충남 홍성군 은하면", "경기 안성시 일죽면"};
     for (int i = 0; i < names.size(); ++i) {
         const int an8 = 62001 + i;
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'C',?,?)",
                  {an8, names[i], mcu(QStringLiteral("18000")), QStringLiteral("%1-81-%2").arg(620 + i).arg(an8)});
-        ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,0)",
+        ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,0)",
                  {an8, towns[i % towns.size()] + QStringLiteral(" %1").arg(10 + i)});
-        ctx.exec(DbKind::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWALPH,WWATTL) values (?,1,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWALPH,WWATTL) values (?,1,?,?)",
                  {an8, items[i % items.size()], kinds[i % kinds.size()]});
     }
     // 62001 moved: its current address is the row of the later effective day.
-    ctx.exec(DbKind::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (62001,?,?)",
+    ctx.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (62001,?,?)",
              {u("경북 경산시 진량읍 신상리 7"), OracleSqlite::toJulian(ctx.today().addDays(-200))});
 
     QList<int> parties;
@@ -247,7 +247,7 @@ void addTaxLines(DemoContext& ctx)
             const qint64 taxable = k.rate >= 0 ? base : 0;
             const qint64 tax = k.rate > 0 ? base / k.rate : 0;
             const qint64 exempt = k.rate < 0 ? base : 0;
-            ctx.exec(DbKind::Erp,
+            ctx.exec(Db::Erp,
                      "insert into proddta.f0018 (TDDSVJ,TDDCTO,TDAN8,TDATXA,TDSTAM,TDATXN,TDAG,TDEXR1,TDTXA1) "
                      "values (?,?,?,?,?,?,?,?,?)",
                      {OracleSqlite::toJulian(day), QString::fromLatin1(k.dcto), ctx.pick(parties), taxable, tax, exempt,
@@ -269,7 +269,7 @@ void addStoreLines(DemoContext& ctx, int* aid)
         {"14130", "90001", "01", "기타-직매"},    {"18000", "41110", "01", "제품매출-본사"},
     };
     for (const Account& a : stores)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
                  {QStringLiteral("%1").arg((*aid)++, 8, 10, QLatin1Char('0')), mcu(QString::fromLatin1(a.unit)),
                   QString::fromLatin1(a.object), QString::fromLatin1(a.sub), u(a.name)});
     const QList<DemoSalesCustomer>& customers = DemoSalesCustomers();
@@ -294,7 +294,7 @@ void addStoreLines(DemoContext& ctx, int* aid)
             // Each document balanced against cash, which lies outside the stores' objects.
             const Account lines[2] = {a, cash};
             for (int l = 0; l < 2; ++l)
-                ctx.exec(DbKind::Erp, sql,
+                ctx.exec(Db::Erp, sql,
                          {doc, jday, l + 1, batch, jday, accountNumber(lines[l]), mcu(QString::fromLatin1(lines[l].unit)),
                           QString::fromLatin1(lines[l].object), QString::fromLatin1(lines[l].sub), (l == 0 ? sign : -sign) * amount,
                           u("직매장 손익"), u(a.name), an8});
@@ -324,7 +324,7 @@ void addCorrections(DemoContext& ctx)
                          {8895004, 1, 96000, " "},   {8895004, 2, -95999, " "},  {8895004, 3, -2, "P"}};
     for (const Line& l : ih) {
         const Account& a = l.line == 1 ? raw : payable;
-        ctx.exec(DbKind::Erp, sql,
+        ctx.exec(Db::Erp, sql,
                  {QStringLiteral("IH"), l.doc, jday, l.line, 88950, QStringLiteral("0"), jday, QString::fromLatin1(l.post),
                   accountNumber(a), mcu(QString::fromLatin1(a.unit)), QString::fromLatin1(a.object), QString::fromLatin1(a.sub),
                   l.amount, u("재고 조정"), u("1원 차이"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("000")});
@@ -336,7 +336,7 @@ void addCorrections(DemoContext& ctx)
         const qint64 amount = d < 6 ? qint64(ctx.between(100, 900)) * 1000 : 420000;
         for (int l = 0; l < (d < 6 ? 2 : 1); ++l) {
             const Account& a = d == 6 || l == 1 ? payable : d % 3 == 2 ? raw : xrl;
-            ctx.exec(DbKind::Erp, sql,
+            ctx.exec(Db::Erp, sql,
                      {QStringLiteral("JE"), 8895101 + d, jday, l + 1, 88951, QStringLiteral("G"), jday, QStringLiteral("P"),
                       accountNumber(a), mcu(QString::fromLatin1(a.unit)), QString::fromLatin1(a.object), QString::fromLatin1(a.sub),
                       l == 0 && d < 6 ? amount : -amount, u("수입 부대비"), u("통관"),
@@ -349,7 +349,7 @@ void addCorrections(DemoContext& ctx)
         const QDate month = thisMonth ? first : first.addMonths(-1);
         const QDate last = thisMonth ? today : first.addDays(-1);
         const QDate day = month.addDays(ctx.between(0, int(month.daysTo(last))));
-        ctx.exec(DbKind::Erp, "insert into proddta.f4801 (WADOCO,WADCTO,WASRST,WASTRX,WASOQS,WAUOM) values (?,'WO',?,?,?,'KG')",
+        ctx.exec(Db::Erp, "insert into proddta.f4801 (WADOCO,WADCTO,WASRST,WASTRX,WASOQS,WAUOM) values (?,'WO',?,?,?,'KG')",
                  {889001 + i, QStringLiteral("94"), OracleSqlite::toJulian(day),
                   qint64(ctx.between(10, 200)) * 100});
     }
@@ -370,7 +370,7 @@ void addUnitCosts(DemoContext& ctx)
     QList<Item> items;
     {
         RecordSet rs;
-        ctx.query(DbKind::Erp,
+        ctx.query(Db::Erp,
                   SqlBuilder("select IMITM i,trim(IMLITM) c,trim(IMGLPT) g from proddta.f4101 "
                              "where IMGLPT >= 'QZ10' and IMGLPT <= 'QZ50' order by IMITM"),
                   rs);
@@ -401,7 +401,7 @@ void addUnitCosts(DemoContext& ctx)
         const int jday = OracleSqlite::toJulian(day);
         for (int l = 0; l < 2; ++l) {
             const Account& ac = l == 0 ? a : payable;
-            ctx.exec(DbKind::Erp, ledgerSql,
+            ctx.exec(Db::Erp, ledgerSql,
                      {QString::fromLatin1(dct), glDoc, jday, l + 1, jday, accountNumber(ac), mcu(QString::fromLatin1(ac.unit)),
                       QString::fromLatin1(ac.object), QString::fromLatin1(ac.sub), l == 0 ? amount : -amount, u("원재료 부대비"), exr,
                       po, po.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral("OF")});
@@ -419,14 +419,14 @@ void addUnitCosts(DemoContext& ctx)
                 const QDate day = m.addDays(ctx.between(0, int(m.daysTo(last))));
                 const int jday = OracleSqlite::toJulian(day);
                 const qint64 qty = qint64(ctx.between(20, 400)) * 100;
-                ctx.exec(DbKind::Erp, stock,
+                ctx.exec(Db::Erp, stock,
                          {po, doc++, QString::fromLatin1(ctx.pick(types)), import ? QStringLiteral("OF") : QStringLiteral("OP"),
                           it.code.leftJustified(25), it.itm, jday, jday, qty, QString::fromLatin1(ctx.pick(units)),
                           QStringLiteral("QZ10")});
                 // The purchase receipt: the amount in PRAOPN, or in PRAPTD with PRAOPN 0.
                 const double amount = qty / 100.0 * ctx.between(300, 900) + ctx.between(0, 99) / 10.0;
                 const bool second = ctx.between(0, 3) == 0;
-                ctx.exec(DbKind::Erp, receiptSql,
+                ctx.exec(Db::Erp, receiptSql,
                          {po, import ? QStringLiteral("OF") : QStringLiteral("OP"), it.code.leftJustified(25), jday, jday,
                           second ? 0.0 : amount, second ? amount : 0.0, r + 1});
             }
@@ -447,7 +447,7 @@ void addUnitCosts(DemoContext& ctx)
         const QDate day = m.addDays(ctx.between(0, int(m.daysTo(last))));
         const Item& it = ctx.pick(items);
         const int jday = OracleSqlite::toJulian(day);
-        ctx.exec(DbKind::Erp, stock,
+        ctx.exec(Db::Erp, stock,
                  {880001, doc++, QStringLiteral("I9"), QStringLiteral("IT"), it.code.leftJustified(25), it.itm, jday, jday,
                   qint64(ctx.between(5, 80)) * 100 * (i % 3 == 0 ? 1 : -1), QStringLiteral("KG"), it.glpt});
     }
@@ -470,13 +470,13 @@ void addUnitCosts(DemoContext& ctx)
         const int jday = OracleSqlite::toJulian(day);
         const int order = 889001 + 2 * o;   // this month's work orders
         const qint64 batchKg = qint64(ctx.between(50, 200)) * 100;
-        ctx.exec(DbKind::Erp, stock,
+        ctx.exec(Db::Erp, stock,
                  {order, 889951 + o, QStringLiteral("IC"), QStringLiteral("WO"), QString::fromLatin1(made[o].product).leftJustified(25),
                   itmOf(made[o].product), jday, jday, batchKg * 100, QStringLiteral("KG"), QString::fromLatin1(made[o].glpt)});
         for (int m = 0; m < used.size(); ++m) {
             if (m % 2 != o % 2 && m != 3)
                 continue;
-            ctx.exec(DbKind::Erp, stock,
+            ctx.exec(Db::Erp, stock,
                      {order, 889951 + o, QStringLiteral("IM"), QStringLiteral("WO"), QString::fromLatin1(used[m].code).leftJustified(25),
                       itmOf(used[m].code), jday, jday, -qint64(ctx.between(5, 40)) * batchKg, QStringLiteral("KG"), QString::fromLatin1(used[m].glpt)});
         }
@@ -484,8 +484,8 @@ void addUnitCosts(DemoContext& ctx)
 
     // The stored unit costs of the raw materials, as the rebuild writes them.
     const auto rebuild = [&ctx](const QDate& month, int mode) {
-        ctx.run(DbKind::Erp, treasury::UnitCostDelete(month, mode));
-        ctx.run(DbKind::Erp, treasury::UnitCostInsert(month, mode, QStringLiteral("DEM10001"), QStringLiteral("10.10.1.20")));
+        ctx.run(Db::Erp, treasury::UnitCostDelete(month, mode));
+        ctx.run(Db::Erp, treasury::UnitCostInsert(month, mode, QStringLiteral("DEM10001"), QStringLiteral("10.10.1.20")));
     };
     const QDate december(today.year() - 1, 12, 1);
     rebuild(december, treasury::kCostCumulative);
@@ -504,7 +504,7 @@ void addUnitCosts(DemoContext& ctx)
                 const qint64 kg = qint64(ctx.between(50, 3000)) * 10;
                 const double cost = ctx.between(3000, 9000) / 10.0;
                 const QString kind = it.glpt == u"QZ10" ? QStringLiteral("QZ99") : it.glpt;
-                ctx.exec(DbKind::Erp, storedSql,
+                ctx.exec(Db::Erp, storedSql,
                          {m.toString(QStringLiteral("yyyyMM")), kind, it.code, mode, kg, cost, std::round(kg * cost)});
             }
         }
@@ -523,15 +523,15 @@ struct StoredQuery {
 void DemoTreasury(DemoContext& ctx)
 {
     // The accounting unit and a work centre.
-    ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'IS')",
+    ctx.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'IS')",
              {mcu(QStringLiteral("100")), QStringLiteral("회계본부")});
-    ctx.exec(DbKind::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'WC')",
+    ctx.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values (?,?,'WC')",
              {mcu(QStringLiteral("19510")), QStringLiteral("영천공장 작업장")});
 
     // The treasury's accounts (short ids of its own) and the ledger.
     int aid = 88001;
     for (const Account& a : treasuryAccounts())
-        ctx.exec(DbKind::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,?)",
                  {QStringLiteral("%1").arg(aid++, 8, 10, QLatin1Char('0')), mcu(QString::fromLatin1(a.unit)),
                   QString::fromLatin1(a.object), QString::fromLatin1(a.sub), u(a.name)});
     addLedger(ctx);
@@ -542,8 +542,8 @@ void DemoTreasury(DemoContext& ctx)
     addUnitCosts(ctx);
     // The month-end copies of the previous month, made as the window's buttons make them.
     const QDate previous = QDate(ctx.today().year(), ctx.today().month(), 1).addDays(-1);
-    ctx.run(DbKind::Erp, treasury::LedgerCopyInsert(previous));
-    ctx.run(DbKind::Erp, treasury::StockCopyInsert(previous));
+    ctx.run(Db::Erp, treasury::LedgerCopyInsert(previous));
+    ctx.run(Db::Erp, treasury::StockCopyInsert(previous));
 
     // The stored queries; "dt1" and "dt2" stand for the Julian dates of 1 January and of the last
     // day of the previous month.
@@ -567,24 +567,24 @@ void DemoTreasury(DemoContext& ctx)
          "select trunc(qzdgj/1000) yy,count(*) cnt,sum(qzag) amt from tesmar.f58k4250\ngroup by trunc(qzdgj/1000)\norder by 1",
          nullptr},
     };
-    const auto store = [&ctx](DbKind kind, const StoredQuery& q) {
+    const auto store = [&ctx](Db kind, const StoredQuery& q) {
         ctx.exec(kind, "insert into tesmar.SQL (순서,제목,기타,sql,sql1) values (?,?,?,?,?)",
                  {q.no, QString::fromUtf8(q.title), q.mark ? QVariant(QString::fromLatin1(q.mark)) : QVariant(),
                   QString::fromUtf8(q.sql), q.sql1 ? QVariant(QString::fromUtf8(q.sql1)) : QVariant()});
     };
     for (const StoredQuery& q : queries)
-        store(DbKind::Erp, q);
+        store(Db::Erp, q);
 
     // The MIS database: a stored query and this month's ledger lines of its own, so that the
     // connection switch shows other lines.
-    store(DbKind::Mis, {1, "MIS 원장", "1", "select gldoc,glaa from proddta.f0911\norder by gldoc", nullptr});
+    store(Db::Mis, {1, "MIS 원장", "1", "select gldoc,glaa from proddta.f0911\norder by gldoc", nullptr});
     const QDate today = ctx.today();
     for (int d = 0; d < 12; ++d) {
         const QDate day = QDate(today.year(), today.month(), 1).addDays(d % today.day());
         const int jday = OracleSqlite::toJulian(day);
         const qint64 amount = qint64(ctx.between(100, 900)) * 1000;
         for (int l = 0; l < 2; ++l)
-            ctx.exec(DbKind::Mis,
+            ctx.exec(Db::Mis,
                      "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLDICJ,GLPOST,GLANI,GLMCU,GLOBJ,GLSUB,"
                      "GLLT,GLAA,GLU,GLRE,GLEXA,GLEXR,GLAN8,GLALT4) values "
                      "('00001','JE',?,?,?,88990,'G',?,'P',?,?,?,?,'AA',?,0,' ',?,?,62090,'P')",

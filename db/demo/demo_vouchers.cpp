@@ -94,19 +94,19 @@ static void DemoSentCardVoucher(DemoContext& ctx, const DemoCardApproval& a, int
     for (const RegisterCard& c : registerCards())
         if (u(c.number) == a.card)
             holder = u(c.holder);
-    ctx.exec(DbKind::Erp, "insert into proddta.f0411z1 (VLEDBT,VLICU,VLDGJ,VLGLC,VLPID) values (?,?,?,'CARD','BIZPLAY')",
+    ctx.exec(Db::Erp, "insert into proddta.f0411z1 (VLEDBT,VLICU,VLDGJ,VLGLC,VLPID) values (?,?,?,'CARD','BIZPLAY')",
              {key, batch, day});
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) values (?,'PQ',?,?,0,?,?,?,?)",
              {day, document, batch, taxFree ? QStringLiteral("E") : QStringLiteral("V"), a.amount,
               taxFree ? 0.0 : a.amount - a.vat, a.vat});
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,GLEXR,"
              "GLAN8,GLSBL,GLUPMJ,GLAID) values ('00001','PQ',?,?,1,?,'V','P',?,'AA',?,?,?,75468,?,?,?)",
              {document, day, batch, QStringLiteral("10000.") + account, a.amount, a.merchant, summary,
               QStringLiteral("000") + holder, day, accountIds.value(account)});
     // The payable's automatic entry keeps the ledger balanced.
-    ctx.exec(DbKind::Erp,
+    ctx.exec(Db::Erp,
              "insert into proddta.f0911 (GLCO,GLDCT,GLDOC,GLDGJ,GLJELN,GLICU,GLICUT,GLPOST,GLANI,GLLT,GLAA,GLEXA,"
              "GLAN8,GLUPMJ) values ('00001','AE',?,?,2,?,'V','P','10000.21210.01','AA',?,?,75468,?)",
              {document, day, batch, -a.amount, a.merchant, day});
@@ -117,16 +117,16 @@ static void DemoSentCardVoucher(DemoContext& ctx, const DemoCardApproval& a, int
 static void DemoCardServiceApprovals(DemoContext& ctx, const QList<DemoCardApproval>& approvals, int first)
 {
     for (const RegisterCard& c : registerCards())
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무,수정자,수정일) "
                  "values (?,?,?,'CARD',?,?,'DEM10001',sysdate)",
                  {u(c.number), u(c.holder), u(c.unit), c.company ? QVariant(u(c.company)) : QVariant(), u(c.inUse)});
     // Half the merchants are suppliers of the ERP already; one never becomes a voucher.
     const QList<Merchant>& list = merchants();
     for (int i = 0; i < list.size(); i += 2)
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (?,?,'V',?,?)",
                  {71001 + i / 2, u(list[i].name), QStringLiteral("       12020"), u(list[i].businessNo)});
-    ctx.exec(DbKind::Erp, "insert into tesmar.code (분류,코드,설명) values ('17',?,?)",
+    ctx.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('17',?,?)",
              {digitsOf(u(list[5].businessNo)), u(list[5].name)});
 
     const QStringList accounts{"81310.01", "61540.99", "81310.01", "61560.99"};
@@ -156,7 +156,7 @@ static void DemoCardServiceApprovals(DemoContext& ctx, const QList<DemoCardAppro
         if (k < kSent)
             sent = a.day.toString(QStringLiteral("yy")) + QStringLiteral("%1").arg(a.day.dayOfYear(), 3, 10, QLatin1Char('0'))
                 + QString::number(9001 + k);
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,"
                  "mest_biz_no,mest_nm,MEST_TAXT_TYP_INFO,ErpID,user_emp_cd,dept_erp_cd,Summary) "
                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -293,7 +293,7 @@ static void DemoSalesBonds(DemoContext& ctx)
             if (sheet.size() > (monthRows + 1) / 2)
                 continue;
         }
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.엑셀매출전표 (승인번호,작성일,사업자번호,합계액,공급가,세액,비고,저장여부,입력자,입력일) "
                  "values (?,?,?,?,?,?,?,?,'DEM10001',to_date(?,'yyyymmdd'))",
                  {full.right(8), ctx.day(day), business, supply + tax, supply, tax, remark, sent, ctx.day(day)});
@@ -332,7 +332,7 @@ static void DemoPartners(DemoContext& ctx)
         {"4108671027", "고운축산 2농장", "강고운", "충남 홍성군 광천읍 18", "30000", "C"},
     };
     for (const Partner& p : partners)
-        ctx.exec(DbKind::Erp, "insert into tesmar.엑셀거래처 (사업자번호,상호,대표자명,주소,부서,구분,저장여부) values (?,?,?,?,?,?,'N')",
+        ctx.exec(Db::Erp, "insert into tesmar.엑셀거래처 (사업자번호,상호,대표자명,주소,부서,구분,저장여부) values (?,?,?,?,?,?,'N')",
                  {p.businessNo, u(p.name), u(p.representative), u(p.address), p.unit ? QVariant(u(p.unit)) : QVariant(),
                   u(p.type)});
 }
@@ -348,9 +348,9 @@ static void DemoCardHolders(DemoContext& ctx)
     const QStringList depts{"D110", "D210", "D310"};
     const QList<RegisterCard>& cards = registerCards();
     for (int i = 0; i < cards.size(); ++i) {
-        ctx.exec(DbKind::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd) values (?,?,?)",
+        ctx.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd) values (?,?,?)",
                  {u(cards[i].holder), names[i % names.size()], depts[i % depts.size()]});
-        ctx.exec(DbKind::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
+        ctx.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'E',?)",
                  {u(cards[i].holder).toInt(), names[i % names.size()], u(cards[i].unit).rightJustified(12, QLatin1Char(' '))});
     }
     const QDate today = ctx.today();
@@ -358,7 +358,7 @@ static void DemoCardHolders(DemoContext& ctx)
     const QList<std::pair<int, const char*>> moved{{1, "13010"}, {2, "14130"}};
     for (const auto& [card, unit] : moved) {
         const RegisterCard& c = cards[card];
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.bizplay_0411m (card_no,erp_send,apv_dt,apv_no,apv_can_yn,appr_sts,erp_code,"
                  "mest_biz_no,mest_nm,MEST_TAXT_TYP_INFO,ErpID,user_emp_cd,dept_erp_cd,Summary) "
                  "values (?,?,?,?,'N','9','81310.01','2148171001',?,'01',?,?,?,?)",
@@ -390,7 +390,7 @@ void DemoVouchers(DemoContext& ctx)
         const DemoCardApproval& a = approvals[i];
         const QString card = QString(a.card).remove(QLatin1Char('-'));
         const QString business = QString(a.businessNo).remove(QLatin1Char('-'));
-        ctx.exec(DbKind::Erp,
+        ctx.exec(Db::Erp,
                  "insert into tesmar.biz카드사내역 (승인일,승인번호,카드번호,승인금액,부가세,사업자번호,입력자,입력일,수정자,수정일) "
                  "values (?,?,?,?,?,?,'DEM10001',to_date(?,'yyyy-mm-dd hh24:mi:ss'),null,null)",
                  {ctx.day(a.day), a.number, card, a.amount, a.vat, business,

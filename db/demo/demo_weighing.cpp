@@ -39,8 +39,8 @@ void DemoWeighing(DemoContext& ctx)
     // Ingredient master and the raw-material code group (names in upper case, all in use).
     int seq = 0;
     for (const auto& m : kMaterials) {
-        ctx.exec(DbKind::Plant, "insert into ingred (ingredcode,ingredname) values (?,?)", {u(m.code), u(m.name)});
-        ctx.exec(DbKind::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (4,?,?,'1',null)",
+        ctx.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values (?,?)", {u(m.code), u(m.name)});
+        ctx.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (4,?,?,'1',null)",
                  {++seq, u(m.name).toUpper()});
     }
 
@@ -48,13 +48,13 @@ void DemoWeighing(DemoContext& ctx)
     const QStringList ships{u("PAN OCEAN"), u("GLOVIS SUN"), u("STAR PLANET"), u("대한제분"),
                             u("CJ제일제당"), u("사조동아원"), u("농협사료"),   u("OCEAN GRACE")};
     for (int i = 0; i < ships.size(); ++i)
-        ctx.exec(DbKind::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (3,?,?,?,null)",
+        ctx.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (3,?,?,?,null)",
                  {i + 1, ships[i], i == ships.size() - 1 ? QStringLiteral("0") : QStringLiteral("1")});
 
     // The carrier's vehicles.
     const QStringList carrier{"4521", "7788", "3310", "5094", "6127"};
     for (int i = 0; i < carrier.size(); ++i)
-        ctx.exec(DbKind::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,?,?,null,null)",
+        ctx.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,?,?,null,null)",
                  {i + 1, carrier[i]});
 
     // Products.
@@ -65,7 +65,7 @@ void DemoWeighing(DemoContext& ctx)
         {"F40101", "산란계 전기"},  {"F50204", "육계 후기"},     {"F60101", "오리 육성"},
     };
     for (const auto& p : products)
-        ctx.exec(DbKind::Plant, "insert into item (itemcode,itemname) values (?,?)", {u(p.code), u(p.name)});
+        ctx.exec(Db::Plant, "insert into item (itemcode,itemname) values (?,?)", {u(p.code), u(p.name)});
 
     // Customers.
     struct Customer { const char* code; const char* name; };
@@ -75,7 +75,7 @@ void DemoWeighing(DemoContext& ctx)
         {"C1009", "청솔양계"}, {"C1010", "들녘오리"},
     };
     for (const auto& c : customers)
-        ctx.exec(DbKind::Plant, "insert into customer (custcode,custname) values (?,?)", {u(c.code), u(c.name)});
+        ctx.exec(Db::Plant, "insert into customer (custcode,custname) values (?,?)", {u(c.code), u(c.name)});
 
     // Silo bins and a few bins of the mixing line.
     struct Bin { int bin; const char* scale; const char* material; int capacity; int stock; };
@@ -87,7 +87,7 @@ void DemoWeighing(DemoContext& ctx)
     };
     for (int i = 0; i < bins.size(); ++i) {
         const Bin& b = bins[i];
-        ctx.exec(DbKind::Plant,
+        ctx.exec(Db::Plant,
                  "insert into bin (bin,scale,mt_code,capacity,stock,seq,gubun) values (?,?,?,?,?,?,?)",
                  {b.bin, u(b.scale), u(b.material), b.capacity, b.stock, i + 1,
                   QString::fromLatin1(b.bin < 200 ? "1" : "2")});
@@ -123,7 +123,7 @@ void DemoWeighing(DemoContext& ctx)
             const int gross = round10(ctx.between(18000, 42000));
             const int tare = round10(ctx.between(9000, 15000));
             const QString out = hhmm(minute + ctx.between(15, 60));
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into truckschedule (jobdate,gubun,carcode,intime,outtime,tot_weight,empty_weight,act_weight,"
                      "custcode,mt_code) values (?,'입고',?,?,?,?,?,?,null,null)",
                      {jobdate, car, in, open ? QVariant() : QVariant(out), gross, open ? QVariant() : QVariant(tare),
@@ -153,7 +153,7 @@ void DemoWeighing(DemoContext& ctx)
                 const bool imported = QString::fromLatin1(m.code) == QStringLiteral("11001B0");
                 const QString ship = imported ? ships[ctx.between(0, 2)] : ships[ctx.between(3, 6)];
                 const QVariant remark = ctx.between(1, 8) == 1 ? QVariant(ctx.pick(remarks)) : QVariant();
-                ctx.exec(DbKind::Plant,
+                ctx.exec(Db::Plant,
                          "insert into tesmar_ipgo (차량번호,입고일자,계량시간,원료명,포장구분,포장수량,포장구분1,포장수량1,"
                          "모선명,계량중량,공차중량,송장량,실중량,입고시간,빈번호,비고,입력자,입력시간,입력IP) "
                          "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'DEM10001',?,'192.168.0.21')",
@@ -166,7 +166,7 @@ void DemoWeighing(DemoContext& ctx)
         if (isToday) {
             const QString car = QStringLiteral("6603");
             for (int k = 0; k < 2; ++k)
-                ctx.exec(DbKind::Plant,
+                ctx.exec(Db::Plant,
                          "insert into truckschedule (jobdate,gubun,carcode,intime,tot_weight) values (?,'입고',?,?,?)",
                          {jobdate, car, hhmm(minute + k * 3), 27350});
         }
@@ -186,7 +186,7 @@ void DemoWeighing(DemoContext& ctx)
             const QVariant product = ctx.between(1, 25) == 1
                                          ? QVariant(QStringLiteral("F99999"))
                                          : QVariant(u(products[ctx.between(0, int(products.size()) - 1)].code));
-            ctx.exec(DbKind::Plant,
+            ctx.exec(Db::Plant,
                      "insert into truckschedule (jobdate,gubun,carcode,intime,outtime,tot_weight,empty_weight,act_weight,"
                      "custcode,mt_code) values (?,'출고',?,?,?,?,?,?,?,?)",
                      {jobdate, car, hhmm(minute), open ? QVariant() : QVariant(hhmm(minute + ctx.between(20, 50))),

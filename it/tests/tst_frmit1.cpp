@@ -134,7 +134,7 @@ private slots:
         AddAddress(db, 30011, "가람축산", "C");
         if (plantFails) {
             CloseSubConnection();
-            const QString file = ConnectionProfile::fromSettings(DbKind::Plant).mainFile();
+            const QString file = ConnectionProfile::fromSettings(Db::Plant).mainFile();
             QVERIFY(QFile::rename(file, file + ".away"));
             QVERIFY(QDir().mkdir(file));   // a folder where the file was: it cannot be opened
         } else {

@@ -43,7 +43,7 @@ struct OtherRun {
 };
 inline void InterleaveOtherRun(OtherRun& other, const QString& after, const QString& write)
 {
-    other.connection = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
+    other.connection = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(Db::Erp));
     QVERIFY(other.connection->open(nullptr));
     sqlite3_busy_timeout(other.connection->sqliteHandle(), 50);
     gConErp->afterStatement = [&other, after, write](const QString& sql) {

@@ -387,7 +387,7 @@ private slots:
         addCode(db, 3, 1, "PAN OCEAN");
         auto first = openCodes();
         auto second = openCodes();
-        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Plant));
+        auto other = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(Db::Plant));
         QVERIFY(other->open(nullptr));
         sqlite3_busy_timeout(other->sqliteHandle(), 50);
         first->Page3->Txt30->setText("GLOVIS SUN");

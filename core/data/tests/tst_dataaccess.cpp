@@ -220,16 +220,16 @@ private slots:
     {
         TestDatabase db(false);
         addUser(db, "ABC12345", "홍길동");
-        const QString file = db.mainFile(DbKind::Erp);
+        const QString file = db.mainFile(Db::Erp);
         const QString moved = file + ".away";
         QVERIFY(QFile::rename(file, moved));
         // The settings hold a password, in its own value and in the connection string, so the
         // boxes could show it.
-        const QString section = ConnectionProfile::sectionName(DbKind::Erp);
+        const QString section = ConnectionProfile::sectionName(Db::Erp);
         SaveSetting(section, QStringLiteral("password"), QStringLiteral("plovu"));
         if (xovtest::odbcRun())
             SaveSetting(section, QStringLiteral("datasource"), GetSetting(section, QStringLiteral("datasource")) + QStringLiteral(";PWD=plovu"));
-        QCOMPARE(ConnectionProfile::fromSettings(DbKind::Erp).password, QStringLiteral("plovu"));
+        QCOMPARE(ConnectionProfile::fromSettings(Db::Erp).password, QStringLiteral("plovu"));
 
         db.msgs.answers << MsgButton::Retry << MsgButton::Cancel;
         OpenErpConnection();
@@ -259,7 +259,7 @@ private slots:
     void subConnectionErrorEndsWithModuleName()
     {
         TestDatabase db(false);
-        QVERIFY(QFile::remove(db.mainFile(DbKind::Plant)));
+        QVERIFY(QFile::remove(db.mainFile(Db::Plant)));
         OpenSubConnection();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : modOracle")));
@@ -413,7 +413,7 @@ private slots:
         TestDatabase db;
         addUser(db, "ABC12345", "홍길동");
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
-        const ConnectionProfile first = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile first = ConnectionProfile::fromSettings(Db::Erp);
         // The second program is the main connection, waiting as long as the row says.
         ConnectionProfile second = first;
         DbError e;
@@ -490,7 +490,7 @@ private slots:
     void transactionHoldsEveryFilesWriteLock()
     {
         TestDatabase db(false);
-        ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
         if (p.engine != QLatin1String("sqlite"))
             QSKIP("the files' write locks are the embedded engine's; this run reaches them through a driver");
         DbConnection con(p);

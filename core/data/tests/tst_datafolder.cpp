@@ -30,7 +30,7 @@
 namespace {
 using xovtest::FileRows;
 
-ConnectionProfile profileOf(DbKind kind)
+ConnectionProfile profileOf(Db kind)
 {
     ConnectionProfile p = ConnectionProfile::fromSettings(kind);
     p.engine = QStringLiteral("sqlite");
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(bool, atStart);
         TestDatabase db(false);
-        const ConnectionProfile erp = profileOf(DbKind::Erp), plant = profileOf(DbKind::Plant);
+        const ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant);
         QString error;
         QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
         QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
@@ -144,7 +144,7 @@ private slots:
     {
         QFETCH(bool, atStart);
         TestDatabase db(false);
-        const ConnectionProfile erp = profileOf(DbKind::Erp);
+        const ConnectionProfile erp = profileOf(Db::Erp);
         QString error;
         // Six syllables: ten characters padded, twelve of the server's bytes.
         QVERIFY2(xovtest::MakeEarlierForm(
@@ -192,7 +192,7 @@ private slots:
     {
         QFETCH(bool, atStart);
         TestDatabase db(false);
-        const ConnectionProfile erp = profileOf(DbKind::Erp);
+        const ConnectionProfile erp = profileOf(Db::Erp);
         const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
         {
             sqlite3* h = nullptr;
@@ -223,7 +223,7 @@ private slots:
     {
         TestDatabase fresh(false);   // this program's files, to compare with
         QTemporaryDir dir;
-        ConnectionProfile p = profileOf(DbKind::Erp);
+        ConnectionProfile p = profileOf(Db::Erp);
         const ConnectionProfile current = p;
         p.directory = dir.path();
         QFile fixture(QStringLiteral(XOV_TEST_DATA "/earlier_form.sql"));
@@ -273,7 +273,7 @@ private slots:
     void upgradeStoppedHalfwaySaysWhatItChanged()
     {
         TestDatabase db(false);
-        const ConnectionProfile erp = profileOf(DbKind::Erp), plant = profileOf(DbKind::Plant), mis = profileOf(DbKind::Mis);
+        const ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant), mis = profileOf(Db::Mis);
         QString error;
         QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
         QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
@@ -367,12 +367,12 @@ private slots:
         QFETCH(int, form);
         QFETCH(QString, text);
         TestDatabase db(false);
-        const ConnectionProfile erp = profileOf(DbKind::Erp), plant = profileOf(DbKind::Plant);
+        const ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant);
         QString error;
         QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
         QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
-        const QString path = file == QLatin1String("mis")          ? profileOf(DbKind::Mis).mainFile()
-                           : file == QLatin1String("mis tesmar")   ? profileOf(DbKind::Mis).schemaFile(QStringLiteral("tesmar"))
+        const QString path = file == QLatin1String("mis")          ? profileOf(Db::Mis).mainFile()
+                           : file == QLatin1String("mis tesmar")   ? profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar"))
                            : file == QLatin1String("sequences")    ? DbFunctions::sequenceFile(db.dir())
                            : file == QLatin1String("tesmar")       ? erp.schemaFile(QStringLiteral("tesmar"))
                                                                    : plant.mainFile();
@@ -540,7 +540,7 @@ private slots:
         TestDatabase db(false);
         QTemporaryDir dir;
         if (made) {
-            for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+            for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
                 ConnectionProfile p = profileOf(kind);
                 p.directory = dir.path();
                 QString error;
@@ -576,7 +576,7 @@ private slots:
         const QString file = DbFunctions::sequenceFile(db.dir());
         {
             // Made with the folder's databases, stamped with this program's form.
-            DbConnection con(profileOf(DbKind::Erp));
+            DbConnection con(profileOf(Db::Erp));
             DbError e;
             QVERIFY2(con.open(&e), qPrintable(e.description));
             RecordSet rs;
@@ -626,7 +626,7 @@ private slots:
         TestDatabase db(false);
         const QString file = DbFunctions::sequenceFile(db.dir());
         QVERIFY(QFile::exists(file));   // made with the folder's databases
-        DbConnection con(profileOf(DbKind::Erp));
+        DbConnection con(profileOf(Db::Erp));
         DbError e;
         QVERIFY2(con.open(&e), qPrintable(e.description));
         RecordSet rs;
@@ -666,12 +666,12 @@ private slots:
         QFETCH(bool, login);
         QFETCH(QString, text);
         TestDatabase db;
-        const QString tesmar = profileOf(DbKind::Erp).schemaFile(QStringLiteral("tesmar"));
+        const QString tesmar = profileOf(Db::Erp).schemaFile(QStringLiteral("tesmar"));
         const QStringList before = FileRows(tesmar, QStringLiteral("select count(*) from users"));
         CloseErpConnection();
         {
             // Room for the shared indexes of the files' logs at the login, none for a log.
-            xovtest::FillingDisk disk(login ? 0 : qint64(32 << 10) * profileOf(DbKind::Erp).files().size(), 0);
+            xovtest::FillingDisk disk(login ? 0 : qint64(32 << 10) * profileOf(Db::Erp).files().size(), 0);
             OpenErpConnection();
             if (!login)
                 QVERIFY(!ExecuteStatement(Db::Erp, QStringLiteral("test"),
@@ -686,18 +686,18 @@ private slots:
     void newFilesKeepAWriteAheadLog()
     {
         TestDatabase db(false);
-        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
             const ConnectionProfile p = profileOf(kind);
             QCOMPARE(formsOf(p), formsExpected(p, kDatabaseFilesVersion, QStringLiteral("wal")));
         }
         {
-            DbConnection writer(profileOf(DbKind::Erp));
+            DbConnection writer(profileOf(Db::Erp));
             DbError e;
             QVERIFY2(writer.open(&e), qPrintable(e.description));
             QVERIFY(writer.execute(QStringLiteral("insert into tesmar.users (사번,성명,상태) values ('ABC12345','홍길동','0')"), {},
                                    nullptr, &e));
         }
-        const QString main = profileOf(DbKind::Erp).mainFile();
+        const QString main = profileOf(Db::Erp).mainFile();
         QVERIFY(!QFile::exists(main + QStringLiteral("-wal")));
         QVERIFY(!QFile::exists(main + QStringLiteral("-shm")));
         DbConnection reader(ReadOnlyProfile());

@@ -127,12 +127,12 @@ private slots:
     {
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
-        const ConnectionProfile p = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
         QString error;
         QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
         addWidthTable(p);
         xovtest::useDriverUnderTest();
-        con = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(DbKind::Erp));
+        con = std::make_unique<DbConnection>(ConnectionProfile::fromSettings(Db::Erp));
         DbError e;
         QVERIFY2(con->open(&e), qPrintable(e.description));
         static const char* const rows[] = {

@@ -67,15 +67,15 @@ private slots:
         SaveSetting("erp", "ENGINE", "ODBC");
         SaveSetting("ERP", "DataSource", "zarev");
         SaveSetting("ERP", "user", "system");
-        const ConnectionProfile erp = ConnectionProfile::fromSettings(DbKind::Erp);
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         QCOMPARE(erp.engine, QStringLiteral("odbc"));
         QCOMPARE(erp.dataSource, QStringLiteral("zarev"));
         QCOMPARE(erp.user, QStringLiteral("system"));
-        const ConnectionProfile plant = ConnectionProfile::fromSettings(DbKind::Plant);
+        const ConnectionProfile plant = ConnectionProfile::fromSettings(Db::Plant);
         QCOMPARE(plant.engine, QStringLiteral("sqlite"));
         QCOMPARE(plant.mainFile(), dir.filePath("data/vorev.db"));
         QVERIFY(plant.schemas().isEmpty());
-        QCOMPARE(ConnectionProfile::fromSettings(DbKind::Mis).schemaFile("proddta"), dir.filePath("data/MIS.proddta.db"));
+        QCOMPARE(ConnectionProfile::fromSettings(Db::Mis).schemaFile("proddta"), dir.filePath("data/MIS.proddta.db"));
     }
 };
 

@@ -58,7 +58,7 @@ class TestXovSql : public QObject {
     // The ERP, plant and MIS files made in `folder`, of the earlier program's form when `earlier`.
     static bool makeFolder(const QString& folder, bool earlier = false)
     {
-        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
             ConnectionProfile p = ConnectionProfile::fromSettings(kind);
             p.directory = folder;
             QString error;
@@ -172,9 +172,9 @@ private slots:
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
         QString error;
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Erp), &error), qPrintable(error));
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Plant), &error), qPrintable(error));
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(DbKind::Mis), &error), qPrintable(error));
+        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Erp), &error), qPrintable(error));
+        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Plant), &error), qPrintable(error));
+        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Mis), &error), qPrintable(error));
     }
 
     void queryPrintsHeaderAndRows()
@@ -272,7 +272,7 @@ private slots:
 
     void secondProgramWaitsForTheWriteLock()
     {
-        DbConnection first(ConnectionProfile::fromSettings(DbKind::Plant));
+        DbConnection first(ConnectionProfile::fromSettings(Db::Plant));
         DbError e;
         QVERIFY(first.open(&e));
         QVERIFY(first.begin(&e));
@@ -299,7 +299,7 @@ private slots:
         QTemporaryDir held;
         QString error;
         QStringList mainFiles;
-        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
             ConnectionProfile p = ConnectionProfile::fromSettings(kind);
             p.directory = held.path();
             QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
@@ -328,7 +328,7 @@ private slots:
     {
         QTemporaryDir held;
         QVERIFY(makeFolder(held.path(), true));
-        for (DbKind kind : {DbKind::Erp, DbKind::Plant, DbKind::Mis}) {
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
             ConnectionProfile p = ConnectionProfile::fromSettings(kind);
             p.directory = held.path();
             DbConnection con(p);   // opening brings the databases up
