@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     if (login.exec() != QDialog::Accepted || !frame)
         return 0;
     const int rc = app.exec();
-    CloseSubConnection();
+    ClosePlantConnection();
     CloseErpConnection();
     ReleaseSingleCopyLock();
     return rc;

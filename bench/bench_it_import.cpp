@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     if (!program.openDatabases({Db::Erp, Db::Plant}, makeTarget))
         return 1;
     BenchProgram::login(QStringLiteral("전산"));
-    OpenSubConnection();
+    OpenPlantConnection();
 
     PageImport page;
     g_page = &page;

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     BenchProgram program(argc, argv);
     if (!program.openDatabases({Db::Erp, Db::Plant, Db::Mis}))
         return 1;
-    OpenSubConnection();
+    OpenPlantConnection();
     {
         Transaction t(Db::Plant, QStringLiteral("main"));
         for (int p = 0; p < kRows / 50; p += 2)

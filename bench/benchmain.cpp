@@ -27,7 +27,7 @@ BenchProgram::BenchProgram(int& argc, char** argv)
 
 BenchProgram::~BenchProgram()
 {
-    CloseSubConnection();
+    ClosePlantConnection();
     CloseErpConnection();
 }
 

@@ -195,7 +195,7 @@ FrmIT1::FrmIT1(QWidget* parent)
 
 FrmIT1::~FrmIT1()
 {
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 QList<ItPage*> FrmIT1::subPages() const
@@ -220,7 +220,7 @@ void FrmIT1::Form_Load()
     Mv1->hide();
 
     // The plant connection; the load goes on whatever the outcome.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
 
     // Page "test12" for everybody, the filters' first choices, the version button by its list.
     SSTab01->setTabEnabled(SubTest12, true);
@@ -315,7 +315,7 @@ void FrmIT1::resizeEvent(QResizeEvent* event)
 void FrmIT1::closeEvent(QCloseEvent* event)
 {
     // The plant connection stays open for the other windows that use it.
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
     QWidget::closeEvent(event);
 }
 

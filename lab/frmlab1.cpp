@@ -125,7 +125,7 @@ void FrmLab1::Form_Load()
     DTPicker2->setDate(today);
     Page1->Dtp3->setDate(kOpenEnd);
     // The plant connection, kept while the window is loaded.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     // The customer and plant product lists.
     lab::LoadCustomers(CboCust);
     loadPlantProducts();
@@ -140,7 +140,7 @@ void FrmLab1::loadPlantProducts()
 {
     RecordSet rs;
     Page5->Combo30->clear();
-    if (OpenSubQuery(PlantProductList(), rs)) {
+    if (OpenPlantQuery(PlantProductList(), rs)) {
         QStringList items;
         items.reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -157,7 +157,7 @@ void FrmLab1::Form_Unload()
         return;
     m_unloaded = true;
     Timer1->stop();
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 int FrmLab1::HeightTwips() const

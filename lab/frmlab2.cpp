@@ -143,7 +143,7 @@ void FrmLab2::Form_Load()
     const QDate today = QDate::currentDate();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     lab::LoadCustomers(CboCust);
     layoutList(*Msfg00);
     layoutList(*Msfg01);
@@ -155,7 +155,7 @@ void FrmLab2::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 void FrmLab2::Form_Resize()

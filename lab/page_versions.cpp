@@ -98,7 +98,7 @@ std::optional<QString> NextVersion(const QStringList& versions)
 void PageVersions::Combo30_Click()
 {
     RecordSet rs;
-    const bool rows = OpenSubQuery(FormCodesQuery(ProductOfEntry(Combo30->currentText())), rs);
+    const bool rows = OpenPlantQuery(FormCodesQuery(ProductOfEntry(Combo30->currentText())), rs);
     Combo31->clear();
     if (rows) {
         QStringList codes;
@@ -132,7 +132,7 @@ void PageVersions::Combo31_Click()
         Msfg30->setCellAlignment(0, VersionColumn::FirstVersion + k, flexAlignCenterCenter);
     }
     Msfg30->setRows(1);
-    if (!OpenSubQuery(VersionComparisonQuery(product, formCode, versions), rs))
+    if (!OpenPlantQuery(VersionComparisonQuery(product, formCode, versions), rs))
         return;
     QList<GridColumn> columns{
         {.col = VersionColumn::Ingredient, .field = QStringLiteral("ingredcode"), .align = flexAlignCenterCenter, .totalText = QStringLiteral("합계")},

@@ -373,7 +373,7 @@ FrmPro1::FrmPro1(QWidget* parent)
 FrmPro1::~FrmPro1()
 {
     // Terminate: this window's use of the plant connection ends.
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 void FrmPro1::Form_Load()
@@ -391,7 +391,7 @@ void FrmPro1::Form_Load()
         p->LoadDates(today);
 
     // The plant connection, kept open while the window is loaded.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
 
     // Order kind and stage.
     CboGB->setCurrentIndex(1);
@@ -495,7 +495,7 @@ void FrmPro1::closeEvent(QCloseEvent* event)
     // Unload: never cancelled; this window's use of the plant connection ends.
     Timer1->stop();
     Timer2->stop();
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
     event->accept();
 }
 
@@ -546,7 +546,7 @@ void FrmPro1::CmdExit_Click()
 {
     if (!ConfirmExit())
         return;
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
     CloseWindow(this);
 }
 

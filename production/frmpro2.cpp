@@ -123,7 +123,7 @@ FrmPro2::FrmPro2(QWidget* parent)
 
 FrmPro2::~FrmPro2()
 {
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 QLabel* FrmPro2::caption(const QString& text, int left, int top, int width)
@@ -222,7 +222,7 @@ void FrmPro2::buildLabelArea()
 void FrmPro2::Form_Load()
 {
     // The plant connection, used while the window is open.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
 
     // The boxes empty but the manufacturer's and seller's lines.
     for (int i = 0; i < LineMaker; ++i)
@@ -264,7 +264,7 @@ void FrmPro2::CmdQry_Click()
 {
     Msfg->setRows(1);
     RecordSet rs;
-    if (OpenSubQuery(LabelListStatement(TxtCd->text(), TxtNm->text()), rs)) {
+    if (OpenPlantQuery(LabelListStatement(TxtCd->text(), TxtNm->text()), rs)) {
         GridFillOptions options;
         options.rowHeight = 300;
         FillGrid(*Msfg, rs,
@@ -281,7 +281,7 @@ void FrmPro2::Msfg_DblClick(int row)
     if (Msfg->Rows() <= 1 || row < 1 || row >= Msfg->Rows())
         return;
     RecordSet rs;
-    if (OpenSubQuery(LabelLoadStatement(Msfg->TextMatrix(row, LabelListColumn::Code)), rs)) {
+    if (OpenPlantQuery(LabelLoadStatement(Msfg->TextMatrix(row, LabelListColumn::Code)), rs)) {
         m_loadedCode = rs.text(QStringLiteral("ITEMCODE"));
         txtItem->setText(m_loadedCode);
         for (const LabelBox& b : LabelBoxes())
@@ -395,6 +395,6 @@ void FrmPro2::CmdExit_Click()
 
 void FrmPro2::closeEvent(QCloseEvent* event)
 {
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
     QWidget::closeEvent(event);
 }

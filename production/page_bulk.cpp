@@ -102,7 +102,7 @@ void PageBulkSchedule::Query(const ProQueryContext&)
     // A list without rows shows the header alone: yesterday's jobs never pass for today's.
     Msfg벌크->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(BulkJobsQuery(), rs))
+    if (!OpenPlantQuery(BulkJobsQuery(), rs))
         return;
     auto status = [](const RecordSet& r) { return r.text(QStringLiteral("status")); };
     GridFillOptions options;
@@ -152,7 +152,7 @@ void PageBulkSchedule::Cmd벌크조회_Click()
     RedrawOff off(*Msfg벌크삭제);
     Msfg벌크삭제->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(BulkDeleteListQuery(Txt차량->text()), rs))
+    if (!OpenPlantQuery(BulkDeleteListQuery(Txt차량->text()), rs))
         return;
     GridFillOptions options;
     options.rowHeight = 300;
@@ -196,7 +196,7 @@ void PageBulkSchedule::Msfg벌크_DblClick(int row)
     if (!numbered)
         return;
     RecordSet rs;
-    if (!OpenSubQuery(BulkBatchQuery(jobDate, jobNo), rs))
+    if (!OpenPlantQuery(BulkBatchQuery(jobDate, jobNo), rs))
         return;
     GridFillOptions options;
     options.runningNumber = false;

@@ -55,7 +55,7 @@ void PageDosing::Query(const ProQueryContext& context)
     RedrawOff off(*Msfg8);
     Msfg8->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(DosingQuery(context.fromDayText, context.toDayText, ChkFlake->isChecked(), Chk옥수수->isChecked()),
+    if (!OpenPlantQuery(DosingQuery(context.fromDayText, context.toDayText, ChkFlake->isChecked(), Chk옥수수->isChecked()),
                       rs))
         return;
 

@@ -132,7 +132,7 @@ void PagePopBin::Query(const ProQueryContext& context)
         Frame()->DTPicker2->setDate(today);
     }
     RecordSet rs;
-    if (!OpenSubQuery(q, rs))
+    if (!OpenPlantQuery(q, rs))
         return;
     const auto yellow = [](const RecordSet&) { return QColor(255, 255, 0); };
     const QString whole = QStringLiteral("#,##0");

@@ -81,7 +81,7 @@ void PagePopCustomers::Cmd100_Click()
     RedrawOff off(*Msfg100);
     Msfg100->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(CustomerFlagsQuery(Txt100->text(), Chk100->isChecked(), Chk101->isChecked(), Chk102->isChecked()),
+    if (!OpenPlantQuery(CustomerFlagsQuery(Txt100->text(), Chk100->isChecked(), Chk101->isChecked(), Chk102->isChecked()),
                       rs))
         return;
     GridFillOptions options;

@@ -102,7 +102,7 @@ void PagePopDispatch::Query(const ProQueryContext& context)
         return;
     const bool all = ChkCar->isChecked();
     RecordSet rs;
-    if (!OpenSubQuery(DispatchQuery(context.fromDay, context.toDay, Chkcar1->isChecked(), !all, order.order), rs))
+    if (!OpenPlantQuery(DispatchQuery(context.fromDay, context.toDay, Chkcar1->isChecked(), !all, order.order), rs))
         return;
     const bool prices = CurrentProductionRights().statementButtons;
     const QString quantity = QStringLiteral("###,##0");

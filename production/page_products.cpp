@@ -68,7 +68,7 @@ void PageProducts::Query(const ProQueryContext& context)
     RedrawOff off(g);
     g.setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(ProductsQuery(context.fromDayText, context.toDayText, SelectedLines(), context.itemCode,
+    if (!OpenPlantQuery(ProductsQuery(context.fromDayText, context.toDayText, SelectedLines(), context.itemCode,
                                     context.itemName),
                       rs))
         return;

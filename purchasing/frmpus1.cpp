@@ -216,7 +216,7 @@ FrmPus1::FrmPus1(QWidget* parent)
 
 FrmPus1::~FrmPus1()
 {
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 void FrmPus1::wireGrid(FlexGrid* grid, bool selectionSum)
@@ -241,7 +241,7 @@ void FrmPus1::Form_Load()
     SSTab1->setCurrentIndex(PageSuppliersIndex);
 
     // The plant connection, kept while the window is loaded.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
 
     // The supplier list.
     loadSuppliers();
@@ -304,7 +304,7 @@ void FrmPus1::resizeEvent(QResizeEvent* event)
 
 void FrmPus1::closeEvent(QCloseEvent* event)
 {
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
     QWidget::closeEvent(event);
 }
 

@@ -65,7 +65,7 @@ void FrmSale3::Form_Load()
     PlantCustomers->Cmd주소동기화->setVisible(m_rights.addressSyncVisible);
     SSTab1->setCurrentIndex(m_rights.selectedPage);
     // The plant connection, held while the window is loaded.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     // The grids' header rows.
     layoutPageGrids();
     PlantCustomers->LayoutGrids();
@@ -77,7 +77,7 @@ void FrmSale3::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 void FrmSale3::Form_Resize()

@@ -58,7 +58,7 @@ std::shared_ptr<ReportDocument> renderCertificate(const QString& path, const Rep
     if (!LoadReportDefinitionFor(path, values, &def, error))
         return nullptr;
     // The plant database through the plant connection's own logon.
-    OpenSubConnection();
+    OpenPlantConnection();
     auto doc = std::make_shared<ReportDocument>();
     if (!doc->run(def, values, Db::Plant, error))
         return nullptr;

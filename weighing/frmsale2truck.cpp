@@ -121,7 +121,7 @@ void FrmSale2Truck::Form_Load()
     SSTab1->setCurrentIndex(gDeptName == QStringLiteral("생산") ? PageShipmentsIndex : PageReceiptsIndex);
 
     // The plant connection, kept open while the window is loaded.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
 
     // The local address.
     Page0->Label31->setText(GetLocalIp());
@@ -161,7 +161,7 @@ void FrmSale2Truck::loadCodeLists()
 {
     RecordSet rs;
     m_ships.clear();
-    if (OpenSubQuery(CodeNamesInUseQuery(kShipGroup), rs)) {
+    if (OpenPlantQuery(CodeNamesInUseQuery(kShipGroup), rs)) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             m_ships << rs.text(0);
     }
@@ -169,7 +169,7 @@ void FrmSale2Truck::loadCodeLists()
 
     m_materials.clear();
     bool materialsFound = false;
-    if (OpenSubQuery(CodeNamesInUseQuery(kMaterialGroup), rs)) {
+    if (OpenPlantQuery(CodeNamesInUseQuery(kMaterialGroup), rs)) {
         materialsFound = true;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             m_materials << rs.text(0);

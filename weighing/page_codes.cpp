@@ -119,7 +119,7 @@ void PageCodes::Query(const QString& fromDay, const QString& toDay)
     Msfg3->setRows(1);
     m_listedGroup = ChosenGroup();
     RecordSet rs;
-    if (!OpenSubQuery(CodeListQuery(m_listedGroup), rs))
+    if (!OpenPlantQuery(CodeListQuery(m_listedGroup), rs))
         return;
     const QList<GridColumn> columns{
         {.col = CodeListColumn::Name, .field = QStringLiteral("설명")},
@@ -169,7 +169,7 @@ bool PageCodes::prepare(const QString& question, int* group, QString* name, bool
     *group = ChosenGroup();
     RecordSet rs;
     BusyCursor busy;
-    if (!OpenSubQuery(CodeCountQuery(*group, *name), rs))
+    if (!OpenPlantQuery(CodeCountQuery(*group, *name), rs))
         return false;
     *known = rs.number(0) > 0;
     return true;

@@ -128,7 +128,7 @@ void PageDispatch::Query(const QString& fromDay, const QString& toDay)
     BusyCursor busy;
     Msfg4->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(DispatchQuery(fromDay, toDay), rs))
+    if (!OpenPlantQuery(DispatchQuery(fromDay, toDay), rs))
         return;
     const QList<GridColumn> columns{
         {.col = DispatchColumn::Day, .field = QStringLiteral("일자"), .format = QStringLiteral("####/##/##")},
@@ -313,7 +313,7 @@ void PageDispatch::Cmd40저장_Click()
     // Days before the server's date only for purchasing and IT, checked before anything is written.
     if (!edits.isEmpty()) {
         RecordSet rs;
-        if (!OpenSubQuery(ServerDayQuery(), rs))
+        if (!OpenPlantQuery(ServerDayQuery(), rs))
             return;
         const QString today = rs.text(QStringLiteral("sysdt"));
         rs.close();

@@ -197,7 +197,7 @@ void PageReceipts::Query(const QString& fromDay, const QString& toDay)
     m_netTotal = FigureTotal();
     Msfg->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(ReceiptsQuery(Filter(fromDay, toDay)), rs)) {
+    if (!OpenPlantQuery(ReceiptsQuery(Filter(fromDay, toDay)), rs)) {
         // An empty result shows zero totals rather than those of the previous list.
         showTotals();
         return;

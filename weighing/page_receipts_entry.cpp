@@ -267,7 +267,7 @@ void PageReceipts::Msfg_DblClick()
     Txt0[ReceiptReceivedAt]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
 
     RecordSet rs;
-    if (OpenSubQuery(StoredReceiptQuery(car, ymdOf(day), time, Chk_ipgo->isChecked()), rs)) {
+    if (OpenPlantQuery(StoredReceiptQuery(car, ymdOf(day), time, Chk_ipgo->isChecked()), rs)) {
         Combo3->setCurrentText(rs.text(QStringLiteral("원료명")));
         Combo2->setCurrentText(rs.text(QStringLiteral("포장구분")));
         Combo4->setCurrentText(rs.text(QStringLiteral("포장구분1")));
@@ -351,7 +351,7 @@ void PageReceipts::Txt0_LostFocus(int index)
             || !bin.roundTo(0, Decimal::Rounding::HalfEven) || !bin.toInteger(&binNo))
             binNo = 0;
         RecordSet rs;
-        if (OpenSubQuery(BinMaterialQuery(binNo), rs))
+        if (OpenPlantQuery(BinMaterialQuery(binNo), rs))
             Combo3->setCurrentText(rs.text(0));
         else
             Combo3->setCurrentText(QString());

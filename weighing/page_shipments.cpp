@@ -69,7 +69,7 @@ void PageShipments::Query(const QString& fromDay, const QString& toDay)
     BusyCursor busy;
     Msfg1->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(ShipmentsQuery(fromDay, toDay, TxtCar->text()), rs))
+    if (!OpenPlantQuery(ShipmentsQuery(fromDay, toDay, TxtCar->text()), rs))
         return;
     const QString weight = QStringLiteral("#,##0");
     const QList<GridColumn> columns{

@@ -7,7 +7,7 @@
 #include <QSet>
 
 std::unique_ptr<DbConnection> gConErp;
-std::unique_ptr<DbConnection> gConSub;
+std::unique_ptr<DbConnection> gConPlant;
 
 namespace {
 bool g_erpOnMis = false;
@@ -16,8 +16,8 @@ QList<std::function<void()>> g_boxesAfterWrites;
 void showBoxesAfterWrites();
 // A connection lost inside a transaction is opened again at the next query outside one.
 bool g_pendingErp = false;
-bool g_pendingSub = false;
-QSet<const QObject*> g_subUsers;
+bool g_pendingPlant = false;
+QSet<const QObject*> g_plantUsers;
 DbError g_lastError;
 
 // The slot of a database's statements; the MIS database's is the main slot while it is switched
@@ -26,13 +26,13 @@ std::unique_ptr<DbConnection>& slotOf(Db db)
 {
     static std::unique_ptr<DbConnection> none;
     if (db == Db::Plant)
-        return gConSub;
+        return gConPlant;
     return db == Db::Mis && !g_erpOnMis ? none : gConErp;
 }
 
 bool& pendingOf(Db db)
 {
-    return db == Db::Plant ? g_pendingSub : g_pendingErp;
+    return db == Db::Plant ? g_pendingPlant : g_pendingErp;
 }
 
 // Opens a slot, asking Retry/Cancel for as long as the open fails.
@@ -65,8 +65,8 @@ void reconnect(Db db)
         else
             OpenErpConnection();
     } else {
-        gConSub.reset();
-        openLoop(gConSub, Db::Plant);
+        gConPlant.reset();
+        openLoop(gConPlant, Db::Plant);
     }
 }
 
@@ -158,19 +158,19 @@ bool IsMisConnection()
     return g_erpOnMis;
 }
 
-void OpenSubConnection(const QObject* user)
+void OpenPlantConnection(const QObject* user)
 {
-    if (user && !g_subUsers.contains(user)) {
-        g_subUsers.insert(user);
-        QObject::connect(user, &QObject::destroyed, [user] { CloseSubConnection(user); });
+    if (user && !g_plantUsers.contains(user)) {
+        g_plantUsers.insert(user);
+        QObject::connect(user, &QObject::destroyed, [user] { ClosePlantConnection(user); });
     }
-    if (gConSub && gConSub->inTransaction())
+    if (gConPlant && gConPlant->inTransaction())
         return;
-    if (gConSub && gConSub->state() == DbConnection::StateOpen && !g_pendingSub)
+    if (gConPlant && gConPlant->state() == DbConnection::StateOpen && !g_pendingPlant)
         return;
-    g_pendingSub = false;
-    gConSub.reset();
-    openLoop(gConSub, Db::Plant);
+    g_pendingPlant = false;
+    gConPlant.reset();
+    openLoop(gConPlant, Db::Plant);
 }
 
 void CloseErpConnection()
@@ -179,17 +179,17 @@ void CloseErpConnection()
     g_pendingErp = false;
 }
 
-void CloseSubConnection(const QObject* user)
+void ClosePlantConnection(const QObject* user)
 {
     if (user) {
-        g_subUsers.remove(user);
-        if (!g_subUsers.isEmpty())
+        g_plantUsers.remove(user);
+        if (!g_plantUsers.isEmpty())
             return;
     } else {
-        g_subUsers.clear();
+        g_plantUsers.clear();
     }
-    gConSub.reset();
-    g_pendingSub = false;
+    gConPlant.reset();
+    g_pendingPlant = false;
 }
 
 QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
@@ -213,7 +213,7 @@ bool OpenQuery(const SqlBuilder& q, RecordSet& rs)
     return RunQuery(Db::Erp, q, rs) == QueryOutcome::Rows;
 }
 
-bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs)
+bool OpenPlantQuery(const SqlBuilder& q, RecordSet& rs)
 {
     return RunQuery(Db::Plant, q, rs) == QueryOutcome::Rows;
 }
@@ -478,7 +478,7 @@ void showBoxesAfterWrites()
 
 bool AnyWriteOpen()
 {
-    for (const auto* slot : {&gConErp, &gConSub})
+    for (const auto* slot : {&gConErp, &gConPlant})
         if (*slot && (*slot)->inTransaction())
             return true;
     return false;
@@ -487,11 +487,11 @@ bool AnyWriteOpen()
 void ResetConnectionsForTests()
 {
     gConErp.reset();
-    gConSub.reset();
+    gConPlant.reset();
     // Boxes still waiting for a write that never ended belong to the test that left it.
     g_boxesAfterWrites.clear();
     g_erpOnMis = false;
     g_pendingErp = false;
-    g_pendingSub = false;
-    g_subUsers.clear();
+    g_pendingPlant = false;
+    g_plantUsers.clear();
 }

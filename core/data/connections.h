@@ -10,7 +10,7 @@ class QObject;
 
 // The two connection slots.
 extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while switched
-extern std::unique_ptr<DbConnection> gConSub;   // plant database
+extern std::unique_ptr<DbConnection> gConPlant;   // plant database
 
 // Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
 // Retry and Cancel; Cancel leaves the slot unopened, so the next query takes the lost-connection path.
@@ -18,13 +18,13 @@ void OpenErpConnection();
 // Points the main connection at the MIS database until OpenErpConnection runs again.
 void OpenMisConnection();
 // Makes sure the plant connection is open. `user` (a window) keeps it open until it calls
-// CloseSubConnection(user) or is destroyed; an open, working connection is kept as it is, and
+// ClosePlantConnection(user) or is destroyed; an open, working connection is kept as it is, and
 // never reopened while a transaction is open on it.
-void OpenSubConnection(const QObject* user = nullptr);
+void OpenPlantConnection(const QObject* user = nullptr);
 void CloseErpConnection();
 // Releases `user`'s use of the plant connection; it closes when no window uses it.
 // Without a user it closes at once (the main window's closing).
-void CloseSubConnection(const QObject* user = nullptr);
+void ClosePlantConnection(const QObject* user = nullptr);
 // True while the main connection points at the MIS database.
 bool IsMisConnection();
 
@@ -36,7 +36,7 @@ enum class QueryOutcome { Rows, Empty, Failed };
 QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs);
 // True when the result holds rows; false when it holds none or the query failed.
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
-bool OpenSubQuery(const SqlBuilder& q, RecordSet& rs);
+bool OpenPlantQuery(const SqlBuilder& q, RecordSet& rs);
 // The box of a failed query as RunQuery shows it, for a read inside a write made with
 // OwnErrorBox that shows it once the write has rolled back and ended. Nothing when the connection
 // was lost (its box was shown already) or nothing failed.

@@ -191,7 +191,7 @@ bool ShowReport(qint16& code, QString& p1, QString& p2, QString& p3, QString& p4
     }
 
     if (call.db == Db::Plant)
-        OpenSubConnection();
+        OpenPlantConnection();
     auto doc = std::make_shared<ReportDocument>();
     {
         BusyCursor busy;

@@ -262,13 +262,13 @@ private slots:
 
         RecordSet rs;
         DbError e;
-        QVERIFY(!gConSub->query("select f_get_item('1', '18000') from dual", {}, rs, &e));
+        QVERIFY(!gConPlant->query("select f_get_item('1', '18000') from dual", {}, rs, &e));
         QVERIFY2(e.description.contains(QStringLiteral("ORA-00942: table or view does not exist (proddta.f0006)")),
                  qPrintable(e.description));
-        QVERIFY(!gConSub->query("select f_insa_dept('D110') from dual", {}, rs, &e));
+        QVERIFY(!gConPlant->query("select f_insa_dept('D110') from dual", {}, rs, &e));
         QVERIFY2(e.description.contains(QStringLiteral("vodi.HHA_DEPT_MASTER")), qPrintable(e.description));
         // The date functions beside them work there.
-        QVERIFY(gConSub->query("select f_get_jd(124061) from dual", {}, rs, &e));
+        QVERIFY(gConPlant->query("select f_get_jd(124061) from dual", {}, rs, &e));
         QCOMPARE(rs.text(0), QStringLiteral("2024-03-01 00:00:00"));
     }
 
@@ -454,7 +454,7 @@ private slots:
         TestDatabase db;
         QVERIFY(value("select tesmar.outseq.nextval from dual").toInt() == 1);
         RecordSet rs;
-        QVERIFY(gConSub->query("select tesmar.outseq.nextval from dual", {}, rs, nullptr));
+        QVERIFY(gConPlant->query("select tesmar.outseq.nextval from dual", {}, rs, nullptr));
         QCOMPARE(rs.value(0).toInt(), 2);
         // Threads each with a connection of their own draw at the same time: no value twice.
         const QString mainFile = gConErp->profile().mainFile();
@@ -585,7 +585,7 @@ private slots:
         q.line("where  owner = 'SYS' and table_name = " + q.bind(QStringLiteral("truckschedule").toUpper()));
         q.line("order  by column_id");
         RecordSet rs;
-        QVERIFY(OpenSubQuery(q, rs));
+        QVERIFY(OpenPlantQuery(q, rs));
         QStringList names;
         for (; !rs.eof(); rs.moveNext())
             names << rs.text(0);

@@ -196,7 +196,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindWindow("FrmSale2"));
         QVERIFY(!gConErp);
-        QVERIFY(!gConSub);
+        QVERIFY(!gConPlant);
         UnregisterWindow("FrmSale2");
         UnregisterWindow("FrmPus1");
     }

@@ -277,7 +277,7 @@ TestDatabase::TestDatabase(bool open)
     xovtest::useDriverUnderTest();
     if (open) {
         OpenErpConnection();
-        OpenSubConnection();
+        OpenPlantConnection();
     }
 }
 
@@ -305,7 +305,7 @@ DbConnection& TestDatabase::fixtureConnection(Db kind)
 
 std::unique_ptr<DbConnection> TestDatabase::holdWriteLock(Db db, int waitMs)
 {
-    const std::unique_ptr<DbConnection>& own = db == Db::Plant ? gConSub : gConErp;
+    const std::unique_ptr<DbConnection>& own = db == Db::Plant ? gConPlant : gConErp;
     if (!own || !own->sqliteHandle()) {
         qWarning("another program's write: held on the embedded engine's files only");
         return nullptr;

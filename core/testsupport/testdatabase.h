@@ -46,7 +46,7 @@ inline QString HeldLockReason()
 
 class TestDatabase {
 public:
-    // Opens gConErp and gConSub unless `open` is false.
+    // Opens gConErp and gConPlant unless `open` is false.
     explicit TestDatabase(bool open = true);
     ~TestDatabase();
 

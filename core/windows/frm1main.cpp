@@ -64,7 +64,7 @@ Frm1Main::~Frm1Main()
     // The same closing steps once more; each is harmless when already done.
     UnloadWindow(QStringLiteral("FrmSale2Truck"));
     CloseErpConnection();
-    CloseSubConnection();
+    ClosePlantConnection();
     if (MdiArea() == m_mdi)
         SetMdiArea(nullptr);
 }
@@ -289,6 +289,6 @@ void Frm1Main::closeEvent(QCloseEvent* e)
     }
     UnloadWindow(QStringLiteral("FrmSale2Truck"));
     CloseErpConnection();
-    CloseSubConnection();
+    ClosePlantConnection();
     e->accept();
 }

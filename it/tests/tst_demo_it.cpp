@@ -36,7 +36,7 @@ private slots:
         QString error;
         QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 5), QTime(), &error), qPrintable(error));
         OpenErpConnection();
-        OpenSubConnection();
+        OpenPlantConnection();
         ScriptedMessageService msgs;
 
         // Computers of every company and several departments; a few hidden, two scrapped.

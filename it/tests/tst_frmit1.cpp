@@ -133,7 +133,7 @@ private slots:
         TestDatabase db;
         AddAddress(db, 30011, "가람축산", "C");
         if (plantFails) {
-            CloseSubConnection();
+            ClosePlantConnection();
             const QString file = ConnectionProfile::fromSettings(Db::Plant).mainFile();
             QVERIFY(QFile::rename(file, file + ".away"));
             QVERIFY(QDir().mkdir(file));   // a folder where the file was: it cannot be opened

@@ -35,7 +35,7 @@ QVariant erp(const QString& sql)
 QVariant plant(const QString& sql)
 {
     RecordSet rs;
-    return OpenSubQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
+    return OpenPlantQuery(SqlBuilder(sql), rs) && !rs.eof() ? rs.value(0) : QVariant();
 }
 
 // The captions of `page` that crowd what stands beside them: a push button whose caption leaves
@@ -79,7 +79,7 @@ bool openDemo(const QTemporaryDir& dir, QString* error)
     if (!CopyDemoDatabase(dir.path(), kToday, QTime(), error))
         return false;
     OpenErpConnection();
-    OpenSubConnection();
+    OpenPlantConnection();
     return true;
 }
 } // namespace

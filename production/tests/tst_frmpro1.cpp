@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(w->CmdEx->toolTip(), QStringLiteral("엑셀로 저장"));
         QCOMPARE(w->CmdPrint->text(), QStringLiteral("출퇴근"));
         QCOMPARE(w->CmdExit->toolTip(), QStringLiteral("종료"));
-        QVERIFY(gConSub);
+        QVERIFY(gConPlant);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -335,7 +335,7 @@ private slots:
         w->CmdExit_Click();
         QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
         QVERIFY(w->isVisible());
-        QVERIFY(gConSub);
+        QVERIFY(gConPlant);
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->CmdExit_Click();
         QVERIFY(!w->isVisible());
@@ -347,16 +347,16 @@ private slots:
         TestDatabase db;
         db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고) values (3,1,'PAN OCEAN','1')");
         QObject otherWindow;
-        OpenSubConnection(&otherWindow);
+        OpenPlantConnection(&otherWindow);
         auto w = OpenProduction();
         db.msgs.answers.enqueue(MsgButton::Ok);
         w->CmdExit_Click();
         w.reset();
         RecordSet rs;
-        QVERIFY(OpenSubQuery(SqlBuilder("select 설명 from tesmar_cd where 대분류 = 3"), rs));
+        QVERIFY(OpenPlantQuery(SqlBuilder("select 설명 from tesmar_cd where 대분류 = 3"), rs));
         QCOMPARE(rs.text(0), QStringLiteral("PAN OCEAN"));
-        CloseSubConnection(&otherWindow);
-        QVERIFY(!gConSub);
+        ClosePlantConnection(&otherWindow);
+        QVERIFY(!gConPlant);
         QCOMPARE(db.msgs.texts(), QStringList{"프로그램을 종료하시겠습니까?"});
     }
 

@@ -64,7 +64,7 @@ private slots:
         const QStringList before = tableCounts(db);
         QVERIFY(before.size() > 20);
         QVERIFY(before.contains(QStringLiteral("SYS.TESMAR_CD=1")));
-        DbConnection* plant = gConSub.get();
+        DbConnection* plant = gConPlant.get();
         QVERIFY(m.action(entry)->isEnabled());
         m.action(entry)->trigger();
         m.action(entry)->trigger();
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(UnloadWindow(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindWindow(name));
-        QCOMPARE(gConSub.get(), plant);
+        QCOMPARE(gConPlant.get(), plant);
         QCOMPARE(tableCounts(db), before);
         QVERIFY(db.msgs.boxes.isEmpty());
     }

@@ -99,7 +99,7 @@ private slots:
         AddSupplier(db, 61001, "O'Brien Feed");
         AddSupplier(db, 61003, "(주)가나무역");
         AddSupplier(db, 200001, "(주)한국곡물", "18000");   // another business unit
-        CloseSubConnection();
+        ClosePlantConnection();
         auto w = OpenPurchasing();
         QCOMPARE(w->windowTitle(), QStringLiteral("구매팀 업무조회"));
         QStringList captions;
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(w->DTPicker1->date(), today);
         QCOMPARE(w->DTPicker2->date(), today);
         QCOMPARE(w->Page9->Dtp원재료수불->date(), today);
-        QVERIFY(gConSub && gConSub->state() == DbConnection::StateOpen);
+        QVERIFY(gConPlant && gConPlant->state() == DbConnection::StateOpen);
 
         QStringList entries;
         for (int i = 0; i < w->CboCust->count(); ++i)
@@ -137,7 +137,7 @@ private slots:
 
         // Unloading releases the plant connection.
         w.reset();
-        QVERIFY(!gConSub || gConSub->state() != DbConnection::StateOpen);
+        QVERIFY(!gConPlant || gConPlant->state() != DbConnection::StateOpen);
     }
 
     void gridLayouts_data()
@@ -442,7 +442,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(area.subWindowList().isEmpty());
         QVERIFY(!FindWindow(QStringLiteral("FrmPus1")));
-        QVERIFY(!gConSub || gConSub->state() != DbConnection::StateOpen);
+        QVERIFY(!gConPlant || gConPlant->state() != DbConnection::StateOpen);
         SetMdiArea(nullptr);
         UnregisterWindow(QStringLiteral("FrmPus1"));
     }

@@ -268,18 +268,18 @@ void CustomerDirectoryPage::Cmd07_Click()
 void CustomerDirectoryPage::Cmd71_Click()
 {
     // Held while the list is read; a window that holds the plant connection keeps it.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     Fme71->show();
     Fme71->raise();
     fillPopList();
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 void CustomerDirectoryPage::fillPopList()
 {
     Msfg71->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(PopListQuery(), rs))
+    if (!OpenPlantQuery(PopListQuery(), rs))
         return;
     BusyCursor busy;
     GridFillOptions options;
@@ -310,7 +310,7 @@ void CustomerDirectoryPage::Msfg71_DblClick()
         return;
     const QString code = Msfg71->TextMatrix(row, PlantCustomerColumn::Code);
     const bool noPrice = Msfg71->TextMatrix(row, PlantCustomerColumn::PricePrint).trimmed() == kPricePrinted;
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     const OwnWriteOutcome ok = RunOwnWrite(QStringLiteral("Msfg71_DblClick"), FlagUpdate(code, noPrice), QueryFailureBoxOptions(Db::Plant));
     // The cell follows the table only when exactly this customer changed; a refused statement has
     // shown its box, and any other count reads the list again.
@@ -318,5 +318,5 @@ void CustomerDirectoryPage::Msfg71_DblClick()
         Msfg71->setTextMatrix(row, PlantCustomerColumn::PricePrint, noPrice ? QStringLiteral(" ") : kPricePrinted);
     else if (ok)
         fillPopList();
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(GridColumnTexts(g, 1), (QStringList{"30012", "30013", "30014"}));
         QCOMPARE(GridColumnTexts(g, 2), (QStringList{"단가출력", " ", "단가출력"}));
         QCOMPARE(g.RowHeight(1), 270);
-        QVERIFY(!gConSub);
+        QVERIFY(!gConPlant);
         const QStringList before = plantFlags(db);
         doubleClick(g, 1, 2);
         if (switches) {
@@ -346,7 +346,7 @@ private slots:
             QCOMPARE(g.TextMatrix(1, PlantCustomerColumn::PricePrint), QStringLiteral("단가출력"));
             QCOMPARE(plantFlags(db), before);
         }
-        QVERIFY(!gConSub);
+        QVERIFY(!gConPlant);
         // The close button hides the list with its rows.
         x.page->Cmd72_Click();
         QVERIFY(x.page->Fme71->isHidden());
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(int(db.msgs.boxes.size()), boxes);
         if (boxes)
             QVERIFY(db.msgs.boxes[0].text.contains("customer"));
-        QVERIFY(!gConSub);
+        QVERIFY(!gConPlant);
     }
 
     // Another holder of the plant connection keeps it through the list and a switch.
@@ -396,19 +396,19 @@ private slots:
         TestDatabase db;
         plantCustomers(db);
         QObject otherWindow;
-        OpenSubConnection(&otherWindow);
+        OpenPlantConnection(&otherWindow);
         Sale2User u;
         u.dept = "전산";
         Window x(u);
         x.show();
         x.page->Cmd71_Click();
         doubleClick(*x.page->Msfg71, 1, 2);
-        QVERIFY(gConSub);
+        QVERIFY(gConPlant);
         RecordSet rs;
-        QVERIFY(OpenSubQuery(SqlBuilder("select abac8 from customer where custcode = '30012'"), rs));
+        QVERIFY(OpenPlantQuery(SqlBuilder("select abac8 from customer where custcode = '30012'"), rs));
         QCOMPARE(rs.text(0), QStringLiteral("IPN"));
-        CloseSubConnection(&otherWindow);
-        QVERIFY(!gConSub);
+        ClosePlantConnection(&otherWindow);
+        QVERIFY(!gConPlant);
         QCOMPARE(db.msgs.texts(), QStringList{});
     }
 };

@@ -43,9 +43,9 @@ public:
     explicit PlantConnectionUse(const QObject* user)
         : m_user(user)
     {
-        OpenSubConnection(m_user);
+        OpenPlantConnection(m_user);
     }
-    ~PlantConnectionUse() { CloseSubConnection(m_user); }
+    ~PlantConnectionUse() { ClosePlantConnection(m_user); }
     PlantConnectionUse(const PlantConnectionUse&) = delete;
     PlantConnectionUse& operator=(const PlantConnectionUse&) = delete;
 
@@ -157,7 +157,7 @@ void PlantCustomerTool::Cmd56_Click()
     const PlantConnectionUse plant(this);
     Msfg51->setRows(1);
     RecordSet rs;
-    if (!OpenSubQuery(plantcustomers::List(plantcustomers::CodeOf(Txt57->text())), rs))
+    if (!OpenPlantQuery(plantcustomers::List(plantcustomers::CodeOf(Txt57->text())), rs))
         return;
     const int centre = flexAlignCenterCenter;
     const QList<GridColumn> columns{
@@ -185,7 +185,7 @@ void PlantCustomerTool::Cmd57_Click()
     const qint64 an8 = code.toLongLong(&isNumber);
     const PlantConnectionUse plant(this);
     RecordSet count;
-    if (!OpenSubQuery(plantcustomers::Count(plantcustomers::StoredCode(code)), count))
+    if (!OpenPlantQuery(plantcustomers::Count(plantcustomers::StoredCode(code)), count))
         return;
     if (count.value(0).toLongLong() != 0) {
         MsgBox(QStringLiteral("이미 등록되어 있는 거래처입니다."));

@@ -160,11 +160,11 @@ void PopResendPage::Query(const SalesStatusFilter& filter)
     if (OpenQuery(popresend::ErpLines(order, today), erp))
         fillLines(*Msfg80, erp, true);
     // The plant connection, held by the page only while it reads.
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     RecordSet plant;
-    if (OpenSubQuery(popresend::PlantLines(order, today), plant))
+    if (OpenPlantQuery(popresend::PlantLines(order, today), plant))
         fillLines(*Msfg81, plant, false);
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
 }
 
 void PopResendPage::Cmd재전송_Click()
@@ -182,7 +182,7 @@ void PopResendPage::Cmd재전송_Click()
         != MsgButton::Yes)
         return;
     const qint64 today = julianToday();
-    OpenSubConnection(this);
+    OpenPlantConnection(this);
     // A count the plant could not give fails the write with the plant's reason.
     const auto plantFailure = std::make_shared<DbError>();
     QString nothingMissing;
@@ -198,7 +198,7 @@ void PopResendPage::Cmd재전송_Click()
                 const qint64 stored = lines.value(QStringLiteral("szlnid")).toLongLong();
                 RecordSet count;
                 // The plant's count, read without a box while the write is open.
-                if (!gConSub || !gConSub->query(popresend::PlantLineCount(order, stored / 1000, today), count, plantFailure.get())
+                if (!gConPlant || !gConPlant->query(popresend::PlantLineCount(order, stored / 1000, today), count, plantFailure.get())
                     || count.eof())
                     return false;
                 if (count.value(0).toLongLong() == 0) {
@@ -214,7 +214,7 @@ void PopResendPage::Cmd재전송_Click()
         {.commit = OwnWriteCommit::Always,
          .failureBox = [plantFailure](const QString& text, const DbError& e) { ShowOwnFailure(text, e.isSet() ? e : *plantFailure); }},
         &nothingMissing);
-    CloseSubConnection(this);
+    ClosePlantConnection(this);
     if (!sent && nothingMissing.isEmpty())
         return;
     MsgBox(sent ? QStringLiteral("재전송하였습니다.") : nothingMissing);

@@ -117,7 +117,7 @@ private slots:
         t.Cmd56->click();
         const FlexGrid& g = *t.Msfg51;
         RecordSet count;
-        QVERIFY(OpenSubQuery(SqlBuilder("select count(*) from customer"), count));
+        QVERIFY(OpenPlantQuery(SqlBuilder("select count(*) from customer"), count));
         QCOMPARE(g.Rows() - 1, int(count.number(0)));
         for (const char* code : {"30010", "45021", "45022", "45023"})
             QVERIFY2(RowOf(g, 1, QString::fromLatin1(code)) > 0, code);
@@ -133,7 +133,7 @@ private slots:
         // The copy of the addresses: 45022 moved.
         t.Cmd주소동기화->click();
         RecordSet rs;
-        QVERIFY(OpenSubQuery(SqlBuilder("select address from customer where custcode = '45022'"), rs));
+        QVERIFY(OpenPlantQuery(SqlBuilder("select address from customer where custcode = '45022'"), rs));
         QCOMPARE(rs.text(0), QStringLiteral("경상북도 영천시 신녕면 77"));
         t.Txt57->setText(QStringLiteral("45024"));
         t.Cmd56->click();

@@ -402,7 +402,7 @@ private slots:
         w->SSTab1->setCurrentIndex(FrmSale3::PageResend);
         w->Page9->TxtDoco->setText(QStringLiteral("612000"));
         w->CmdQry_Click();
-        CloseSubConnection();   // even a connection closed for everyone is taken again
+        ClosePlantConnection();   // even a connection closed for everyone is taken again
         w->SSTab1->setCurrentIndex(FrmSale3::PageAdmin);
         w->PlantCustomers->Cmd56->click();
         QCOMPARE(w->PlantCustomers->Msfg51->Rows(), 4);

@@ -46,9 +46,9 @@ void fixture(TestDatabase& db)
     ediOrder(db, 612001, kToday, {1000, 2000});
     ediOrder(db, 612003, kToday.addDays(-1), {1000});
     OpenErpConnection();
-    OpenSubConnection();
+    OpenPlantConnection();
     QString error;
-    QVERIFY2(DemoSendOrdersToPlant(*gConErp, *gConSub, &error),
+    QVERIFY2(DemoSendOrdersToPlant(*gConErp, *gConPlant, &error),
              qPrintable(error));
     // The plant lost line 2 of 612000.
     db.exec(Db::Plant, "delete from d_sorder where szdoco = 612000 and szlnid = 2");
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(p.Msfg81->Cols(), 10);
         QCOMPARE(p.Msfg81->TextMatrix(1, ResendLineColumn::ItemName), QString());
         // The plant connection stays open for the window and the other pages.
-        QVERIFY(gConSub && gConSub->state() == DbConnection::StateOpen);
+        QVERIFY(gConPlant && gConPlant->state() == DbConnection::StateOpen);
         // Yesterday's order: neither side; then an order without sent lines empties the grid.
         p.TxtDoco->setText("612003");
         w->CmdQry_Click();
@@ -133,7 +133,7 @@ private slots:
         // The list was read again.
         QCOMPARE(column(*p.Msfg80, 4), (QStringList{"1000", "3000"}));
         // Sent again by the interface: nothing missing any more.
-        QVERIFY(DemoSendOrdersToPlant(*gConErp, *gConSub));
+        QVERIFY(DemoSendOrdersToPlant(*gConErp, *gConPlant));
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         p.Cmd재전송->click();

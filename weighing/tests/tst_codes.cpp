@@ -393,18 +393,18 @@ private slots:
         first->Page3->Txt30->setText("GLOVIS SUN");
         second->Page3->Txt30->setText("GLOVIS SUN");
         bool interleaved = false;
-        gConSub->afterStatement = [&](const QString& sql) {
+        gConPlant->afterStatement = [&](const QString& sql) {
             if (interleaved || !sql.startsWith("select 설명 from tesmar_cd"))
                 return;
             interleaved = true;
-            std::swap(gConSub, other);
+            std::swap(gConPlant, other);
             db.msgs.answers.enqueue(MsgButton::Yes);
             second->Page3->Cmd40_Click();
-            std::swap(gConSub, other);
+            std::swap(gConPlant, other);
         };
         db.msgs.answers.enqueue(MsgButton::Yes);
         first->Page3->Cmd40_Click();
-        gConSub->afterStatement = nullptr;
+        gConPlant->afterStatement = nullptr;
         QVERIFY(interleaved);
         const QStringList texts = db.msgs.texts();
         QCOMPARE(texts.size(), 4);

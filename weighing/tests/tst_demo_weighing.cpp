@@ -13,7 +13,7 @@ namespace {
 QVariant value(const char* sql)
 {
     RecordSet rs;
-    return OpenSubQuery(SqlBuilder(sql), rs) ? rs.value(0) : QVariant();
+    return OpenPlantQuery(SqlBuilder(sql), rs) ? rs.value(0) : QVariant();
 }
 } // namespace
 
@@ -29,7 +29,7 @@ private slots:
         AppPaths::init(dir.path());
         QString error;
         QVERIFY2(CopyDemoDatabase(dir.path(), QDate(2024, 3, 5), QTime(), &error), qPrintable(error));
-        OpenSubConnection();
+        OpenPlantConnection();
         ScriptedMessageService msgs;
 
         QCOMPARE(value("select min(jobdate) from truckschedule").toString(), QStringLiteral("2024/02/04"));

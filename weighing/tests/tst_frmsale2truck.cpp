@@ -118,11 +118,11 @@ private slots:
     void loadOpensThePlantConnection()
     {
         TestDatabase db;
-        CloseSubConnection();
-        QVERIFY(!gConSub);
+        ClosePlantConnection();
+        QVERIFY(!gConPlant);
         auto w = OpenWeighingRoom(QStringLiteral("영업"));
-        QVERIFY(gConSub);
-        QCOMPARE(gConSub->state(), DbConnection::StateOpen);
+        QVERIFY(gConPlant);
+        QCOMPARE(gConPlant->state(), DbConnection::StateOpen);
     }
 
     void gridLayouts()

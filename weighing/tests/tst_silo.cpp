@@ -396,7 +396,7 @@ private slots:
         db.msgs.answers.enqueue(MsgButton::Yes);
         // No box waits while the save's transaction holds the book's locks.
         QList<bool> openAtBox;
-        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConSub->inTransaction(); };
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConPlant->inTransaction(); };
         p->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kOtherDay, kSaved}));
         QCOMPARE(openAtBox, (QList<bool>{false, false, false}));
@@ -585,7 +585,7 @@ private slots:
             QVERIFY(g->Rows() > 40);
             // The receipt side of every book row holds the net weights of that day and bin.
             RecordSet rs;
-            QVERIFY(OpenSubQuery(SqlBuilder("select count(*) from tesmar_silo s where 입고 is not null and 입고 <> "
+            QVERIFY(OpenPlantQuery(SqlBuilder("select count(*) from tesmar_silo s where 입고 is not null and 입고 <> "
                                             "(select sum(실중량) from tesmar_ipgo i where i.빈번호 = s.빈번호 "
                                             "and i.입고일자 = s.일자)"), rs));
             QCOMPARE(rs.value(0).toInt(), 0);

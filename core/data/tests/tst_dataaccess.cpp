@@ -203,7 +203,7 @@ private slots:
         addUser(db, "ABC12345", "홍길동");
         QVERIFY(db.exec(Db::Plant, "insert into customer (custcode,custname) values ('C1','가나농장')"));
         const SqlBuilder q = plant ? "select custname from customer" : "select 성명 from tesmar.users";
-        auto& slot = plant ? gConSub : gConErp;
+        auto& slot = plant ? gConPlant : gConErp;
         slot->simulateDrop();
         RecordSet rs;
         QCOMPARE(RunQuery(plant ? Db::Plant : Db::Erp, q, rs), QueryOutcome::Failed);
@@ -256,11 +256,11 @@ private slots:
         QCOMPARE(rs.text(0), QStringLiteral("홍길동"));
     }
 
-    void subConnectionErrorEndsWithModuleName()
+    void plantConnectionErrorEndsWithModuleName()
     {
         TestDatabase db(false);
         QVERIFY(QFile::remove(db.mainFile(Db::Plant)));
-        OpenSubConnection();
+        OpenPlantConnection();
         QCOMPARE(db.msgs.boxes.size(), 1);
         QVERIFY(db.msgs.boxes.first().text.endsWith(QStringLiteral(" : modOracle")));
     }
@@ -735,7 +735,7 @@ private slots:
 
         // A lost connection: its box, and the connection is opened again for the next statement.
         db.msgs.clear();
-        (plant ? gConSub : gConErp)->simulateDrop();
+        (plant ? gConPlant : gConErp)->simulateDrop();
         QVERIFY(!ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "01"})));
         QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
         QVERIFY(ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "01"}), &rows));
@@ -783,22 +783,22 @@ private slots:
         TestDatabase db(false);
         auto w1 = std::make_unique<QObject>();
         auto w2 = std::make_unique<QObject>();
-        OpenSubConnection(w1.get());
-        DbConnection* first = gConSub.get();
+        OpenPlantConnection(w1.get());
+        DbConnection* first = gConPlant.get();
         QVERIFY(first);
-        OpenSubConnection(w2.get());
-        OpenSubConnection();                        // a handler making sure it is open
-        QCOMPARE(gConSub.get(), first);             // a working connection is kept
-        CloseSubConnection(w1.get());
-        QVERIFY(gConSub);
-        QCOMPARE(gConSub->state(), DbConnection::StateOpen);
+        OpenPlantConnection(w2.get());
+        OpenPlantConnection();                        // a handler making sure it is open
+        QCOMPARE(gConPlant.get(), first);             // a working connection is kept
+        ClosePlantConnection(w1.get());
+        QVERIFY(gConPlant);
+        QCOMPARE(gConPlant->state(), DbConnection::StateOpen);
         w2.reset();                                 // a window that goes away releases its use
-        QVERIFY(!gConSub);
+        QVERIFY(!gConPlant);
 
-        OpenSubConnection(w1.get());
-        QVERIFY(gConSub);
-        CloseSubConnection();                       // the main window's closing
-        QVERIFY(!gConSub);
+        OpenPlantConnection(w1.get());
+        QVERIFY(gConPlant);
+        ClosePlantConnection();                       // the main window's closing
+        QVERIFY(!gConPlant);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 

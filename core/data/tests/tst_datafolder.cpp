@@ -88,7 +88,7 @@ class TestDataFolder : public QObject {
                 return message;
         }
         OpenErpConnection();
-        OpenSubConnection();
+        OpenPlantConnection();
         return db.msgs.boxes.isEmpty() ? QString() : db.msgs.boxes.first().text;
     }
 

@@ -40,7 +40,7 @@ inline bool CopyDemoDatabase(const QString& dataDir, const QDate& today, const Q
 
 class DemoDatabase {
 public:
-    explicit DemoDatabase(const QDate& today, bool openSub = true, const QTime& clock = QTime(9, 0))
+    explicit DemoDatabase(const QDate& today, bool openPlant = true, const QTime& clock = QTime(9, 0))
     {
         ResetConnectionsForTests();
         ResetLoginState();
@@ -51,8 +51,8 @@ public:
         if (!m_ok)
             qWarning("%s", qPrintable(error));
         OpenErpConnection();
-        if (openSub)
-            OpenSubConnection();
+        if (openPlant)
+            OpenPlantConnection();
     }
     ~DemoDatabase()
     {
