@@ -226,7 +226,6 @@ void Frm근태::ManualEntry(int row, int col, const QString& localIp)
     if (Msfg1->Rows() <= 1 || row < 1 || row >= Msfg1->Rows())
         return;
     const QString cell = Msfg1->TextMatrix(row, col).trimmed();
-    const bool hasRecord = !Msfg1->TextMatrix(row, AttendanceColumn::Day).trimmed().isEmpty();
     const bool onLeave = !Msfg1->TextMatrix(row, AttendanceColumn::Leave).trimmed().isEmpty();
     const QString emp = Msfg1->TextMatrix(row, AttendanceColumn::EmployeeNo).trimmed();
     ManualAttendance kind;
@@ -251,14 +250,15 @@ void Frm근태::ManualEntry(int row, int col, const QString& localIp)
     if (MsgBox(day.toString(QStringLiteral("yyyy/MM/dd")) + question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    // The entry is for Dtp2's day, the day the question names: a check-out or leave on a row with a
-    // record changes that day's record when there is one, else it adds one, in one write. A refused
-    // statement shows the standard box; the dialog stays as it is.
+    // The entry is for Dtp2's day, the day the question names: a check-out or leave changes that
+    // day's record when there is one, else it adds one, in one write, whatever day the clicked row
+    // shows (the listed period may hold other days, or none). A refused statement shows the
+    // standard box; the dialog stays as it is.
     const QString dayText = day.toString(QStringLiteral("yyyyMMdd"));
     RunOwnWriteBody(
         QStringLiteral("ManualEntry"), QString(),
         [&](OwnWrite& w) {
-            if (kind != ManualAttendance::CheckIn && hasRecord) {
+            if (kind != ManualAttendance::CheckIn) {
                 int changed = 0;
                 if (!w.execute(ManualAttendanceUpdate(kind, dayText, emp), &changed))
                     return false;

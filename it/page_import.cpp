@@ -219,7 +219,7 @@ void PageImport::Pipes()
     QString error;
     bool ok = false;
     const int sheet = TxtSheet->text().trimmed().toInt(&ok) - 1;
-    if (ok && sheet >= 0 && hh1.open(Lbl_Path->text(), &error) && hh1.selectSheet(sheet, &error)) {
+    if (ok && sheet >= 0 && hh1.open(ShownPath(Lbl_Path), &error) && hh1.selectSheet(sheet, &error)) {
         V_rows = hh1.usedRows();
         return;
     }
@@ -263,7 +263,7 @@ void PageImport::Cmd51_Click()
         readFailed();
         return;
     }
-    Lbl_Path->setText(path);
+    SetPathText(Lbl_Path, path);
     Pipes();
     if (V_rows < 0) {
         readFailed();

@@ -333,7 +333,7 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row)
     return o;
 }
 
-LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
+LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp, DbError* failure)
 {
     // The caller shows the box of the outcome: a duplicate is told from a failure, and a lost
     // connection has shown its box.
@@ -371,7 +371,11 @@ LoadingOutcome InsertLoadingTime(const LoadingOrder& o, const QString& localIp)
     }
     if (outcome.error.lost)
         return LoadingOutcome::Lost;
-    return IsDuplicateKey(outcome.error) ? LoadingOutcome::AlreadyLoaded : LoadingOutcome::Failed;
+    if (IsDuplicateKey(outcome.error))
+        return LoadingOutcome::AlreadyLoaded;
+    if (failure)
+        *failure = outcome.error;
+    return LoadingOutcome::Failed;
 }
 
 bool IsDuplicateKey(const DbError& e)
@@ -395,13 +399,15 @@ void PageOrders::registerLoadingTime(int row, const QString& failure)
                MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)
         return;
-    // The transaction has ended (committed or rolled back) before any box.
-    switch (InsertLoadingTime(o, GetLocalIp())) {
+    // The transaction has ended (committed or rolled back) before any box. A failure shows the
+    // page's words with the database's reason, as the core's write body shows them.
+    DbError error;
+    switch (InsertLoadingTime(o, GetLocalIp(), &error)) {
     case LoadingOutcome::AlreadyLoaded:
         MsgBox(kAlreadyLoaded, MsgButton::Ok, MsgIcon::Critical);
         return;
     case LoadingOutcome::Failed:
-        MsgBox(failure, MsgButton::Ok);
+        ShowOwnFailure(failure, error);
         return;
     case LoadingOutcome::Lost:
         return;   // the lost-connection box was shown

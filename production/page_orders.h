@@ -44,8 +44,9 @@ LoadingOrder ReadLoadingOrder(const FlexGrid& grid, int row);
 enum class LoadingOutcome { Inserted, AlreadyLoaded, Failed, Lost };   // Lost: its box is shown
 // Writes the order's loading time with the server's clock and this PC's address, one row per
 // order: a row of the order already there (or written meanwhile by another PC) leaves the
-// table as it is. The transaction has ended when it returns.
-LoadingOutcome InsertLoadingTime(const LoadingOrder& order, const QString& localIp);
+// table as it is. The transaction has ended when it returns; on Failed, `failure` (when given)
+// holds the database's error, to be shown after the page's words.
+LoadingOutcome InsertLoadingTime(const LoadingOrder& order, const QString& localIp, DbError* failure = nullptr);
 // Whether a failed write broke a unique key.
 bool IsDuplicateKey(const DbError& error);
 

@@ -321,7 +321,7 @@ void FrmActBiz::EndProgress(QProgressBar* bar)
 void FrmActBiz::uploadLoadFailed(const UploadPageParts& page, int row, const std::function<void()>& failed, bool told)
 {
     page.grid->setRows(1);
-    page.path->clear();
+    SetPathText(page.path, QString());
     Pipe_Close();
     EndProgress(page.bar);
     if (failed)
@@ -342,7 +342,7 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
         uploadLoadFailed(page, 0, failed);
         return false;
     }
-    page.path->setText(path);
+    SetPathText(page.path, path);
     Pipes(path);
     if (hh1.currentSheet() < 0) {
         // The reader has said why the file cannot be read (or the user stopped the reading): a

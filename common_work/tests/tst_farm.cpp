@@ -1,5 +1,6 @@
 // Page 2 of the common-work window: the egg-laying month calendar, the day record with its laying
 // rates and the entry of a new day.
+#include "screenshot.h"
 #include "appsettings.h"
 #include "demodatabase.h"
 #include "commonworktest.h"
@@ -508,10 +509,7 @@ private slots:
         for (QWidget* c : std::initializer_list<QWidget*>{w.Page2->Shape1, w.Page2->fme산란, w.Page2->Frame1})
             QVERIFY2(page.contains(c->geometry()), qPrintable(c->objectName()));
         QVERIFY(msgs.boxes.isEmpty());
-        if (const QString shots = qEnvironmentVariable("XOV_SHOT_DIR"); !shots.isEmpty()) {
-            QTest::qWait(200);
-            QApplication::primaryScreen()->grabWindow(0).save(shots + QStringLiteral("/118-page2.png"));
-        }
+        xovtest::Shoot(QStringLiteral("118-page2.png"));
         // A month of six rows is drawn closer together, still inside the page.
         w.Page2->DtpCar->setDate(QDate(2024, 3, 15));
         QCOMPARE(w.Page2->CalendarFrameTwips(), kCalendarSixRows);
@@ -519,10 +517,7 @@ private slots:
         QVERIFY(page.contains(w.Page2->Shape1->geometry()));
         QVERIFY(w.Page2->Shape1->geometry().contains(w.Page2->LblDt[march::afterTheLast]->geometry()));
         QVERIFY(w.Page2->LblDt[march::afterTheLast]->geometry().contains(w.Page2->Lbl4[march::afterTheLast]->geometry()));
-        if (const QString shots = qEnvironmentVariable("XOV_SHOT_DIR"); !shots.isEmpty()) {
-            QTest::qWait(200);
-            QApplication::primaryScreen()->grabWindow(0).save(shots + QStringLiteral("/118-page2-six-rows.png"));
-        }
+        xovtest::Shoot(QStringLiteral("118-page2-six-rows.png"));
         ResetConnectionsForTests();
     }
 };

@@ -231,7 +231,9 @@ private slots:
         w.action("m_sale200")->trigger();
         auto* sale = static_cast<Refusing*>(FindWindow("FrmSale2"));
         QVERIFY(!sale->close());
-        QTest::qWait(20);
+        // What the refused close posted (a deferred removal of its frame among them) is handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QCOMPARE(area->subWindowList().size(), 1);
         sale->refuse = false;
         QVERIFY(sale->close());

@@ -185,15 +185,17 @@ private slots:
         viewer->resize(1000, 600);
         viewer->show();
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
-        QTest::qWait(20);
         auto* view = viewer->CrystalActiveXReportViewer1->findChild<QGraphicsView*>();
         QVERIFY(view);
-        QVERIFY(view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum());   // the page is taller than the view
-        double pageTop = 1e9;
-        for (QGraphicsItem* item : view->scene()->items())
-            pageTop = std::min(pageTop, item->sceneBoundingRect().top());
-        const int y = view->mapFromScene(QPointF(0, pageTop)).y();
-        QVERIFY2(y >= 0 && y < 40, qPrintable(QString::number(y)));
+        // The page laid out in the view, taller than it.
+        QTRY_VERIFY(view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum());
+        const auto pageTopInView = [view] {
+            double pageTop = 1e9;
+            for (QGraphicsItem* item : view->scene()->items())
+                pageTop = std::min(pageTop, item->sceneBoundingRect().top());
+            return view->mapFromScene(QPointF(0, pageTop)).y();
+        };
+        QTRY_VERIFY2(pageTopInView() >= 0 && pageTopInView() < 40, qPrintable(QString::number(pageTopInView())));
         viewer->close();
     }
 

@@ -272,8 +272,7 @@ private slots:
                     return (proxy ? proxy->mapFromSource(at) : at).data().toString();
                 };
                 // The list is read in the background.
-                for (int i = 0; i < 250 && (cell(small, 3).isEmpty() || cell(large, 3).isEmpty()); ++i)
-                    QTest::qWait(20);
+                QTest::qWaitFor([&] { return !cell(small, 3).isEmpty() && !cell(large, 3).isEmpty(); }, 5000);
                 for (const QString& path : {small, large}) {
                     dates << cell(path, 3);
                     sizes << cell(path, 1);
@@ -468,7 +467,9 @@ private slots:
             next->setFocus(Qt::MouseFocusReason);
             QTRY_VERIFY(!d->hasFocus());
         }
-        QTest::qWait(50);
+        // What the calendar's closing and the focus change posted is handled.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         xovtest::Shoot(shot + QStringLiteral("closed.png"));
         QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(focusedAtBox, QList<bool>(refused ? 1 : 0, true));

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 namespace xovtest {
 
@@ -14,8 +15,12 @@ inline void Shoot(const QString& name)
     const QString dir = qEnvironmentVariable("XOV_SHOT_DIR");
     if (dir.isEmpty())
         return;
+    // Every shown window on the screen and drawn there now, not at the next turn of the loop.
     QApplication::processEvents();
-    QTest::qWait(200);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && QTest::qWaitForWindowExposed(w))
+            w->repaint();
+    QApplication::processEvents();
     QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
 }
 

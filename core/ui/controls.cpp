@@ -312,3 +312,64 @@ void SetGrownText(QLabel* label, const QString& text)
     label->setText(text);
     growThenNarrow(label, own);
 }
+
+namespace {
+const char* const kShownPath = "xovShownPath";
+
+// The pixels a label gives its text: its contents less its margins and the indent it draws with
+// (a framed label without an indent of its own indents by half an "x").
+int textRoom(const QLabel* label)
+{
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    return label->contentsRect().width() - 2 * label->margin() - indent;
+}
+
+// `path` shortened to `room` pixels: its first letters, "…" and the file's name (with the
+// separator before it); with no room for that, the name's own middle left out.
+QString pathInRoom(const QFontMetrics& fm, const QString& path, int room)
+{
+    if (fm.horizontalAdvance(path) <= room)
+        return path;
+    const QString gap = QStringLiteral("…");
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = slash >= 0 ? path.mid(slash) : QString();
+    if (slash <= 0 || fm.horizontalAdvance(gap + name) > room)
+        return fm.elidedText(path, Qt::ElideMiddle, room);
+    // The longest start that fits beside the name, a whole letter at a time.
+    qsizetype lo = 0, hi = slash;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(path.left(mid) + gap + name) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo > 0 && path.at(lo - 1).isHighSurrogate())
+        --lo;
+    return path.left(lo) + gap + name;
+}
+} // namespace
+
+void SetPathText(QLabel* label, const QString& path)
+{
+    label->setProperty(kShownPath, path);
+    label->setToolTip(path);
+    if (path.isEmpty()) {
+        label->clear();
+        return;
+    }
+    label->setText(path);
+    const int wanted = label->sizeHint().width();
+    if (wanted > label->width())
+        growInto(label, wanted);
+    label->setText(pathInRoom(label->fontMetrics(), path, textRoom(label)));
+}
+
+QString ShownPath(const QLabel* label)
+{
+    // A label cleared since shows no path.
+    const QVariant path = label->property(kShownPath);
+    return path.isValid() && !label->text().isEmpty() ? path.toString() : label->text();
+}

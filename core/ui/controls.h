@@ -50,6 +50,13 @@ void SetFittedText(QLabel* label, const QString& text);
 int FittedTextWidth(QLabel* label, bool least);
 // Sets a label's text; a text wider than the label grows it first, then narrows its letters.
 void SetGrownText(QLabel* label, const QString& text);
+// Shows a file's path in a label: whole where it fits, the label growing into free room first
+// (as SetGrownText grows it); a path wider still keeps its start and the file's name and leaves
+// out the folders between them ("…"), never cutting a letter. The whole path is the label's tip
+// and is read back with ShownPath(). An empty path clears the label.
+void SetPathText(QLabel* label, const QString& path);
+// The whole path SetPathText last showed in `label` (the label's text when it never did).
+QString ShownPath(const QLabel* label);
 QLineEdit* MakeTextBox(QWidget* parent, const char* name);
 // Shows a frame that a button opens over its page: in front of what it covers, with its background
 // filled, moved left and up from its design place as far as it must to lie inside the page (on a

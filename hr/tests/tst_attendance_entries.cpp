@@ -287,6 +287,58 @@ private slots:
         QCOMPARE(db.errorLog().size(), refused.isEmpty() ? 0 : 1);
     }
 
+    // A leave changes the record of Dtp2's day when there is one, whatever the clicked row shows:
+    // with the period typed in reverse (12/16 ~ 12/15) no row shows a day, and the day keeps one
+    // record, so the list of that day shows the person once.
+    void leaveWhateverTheRowShows_data()
+    {
+        QTest::addColumn<QString>("emp");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("records");   // the employee's records afterwards: day, check-in, leave, card
+        const QDate d15(2024, 12, 15), d16(2024, 12, 16), d13(2024, 12, 13);
+        QTest::newRow("period in reverse, a record of the day")
+            << "48001" << d16 << d15 << QStringList{"20241215 08:01:00 1 RF1"};
+        QTest::newRow("period of other days, a record of the day")
+            << "48001" << d13 << d13 << QStringList{"20241215 08:01:00 1 RF1"};
+        QTest::newRow("period in reverse, no record of the day")
+            << "48002" << d16 << d15 << QStringList{"20241215 - 1 수기입력"};
+    }
+    void leaveWhateverTheRowShows()
+    {
+        QFETCH(QString, emp);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, records);
+        TestDatabase db;
+        addListed(db);
+        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,카드번호) values ('20241215','48001','2024-12-15 08:01:00','RF1')");
+        LogInHr();
+        logInOnPc(kPc);
+        const QDate day(2024, 12, 15);
+        auto d = openDialog(from, to, day);
+        const int r = rowOf(*d->Msfg1, emp);
+        QVERIFY(r > 0);
+        QCOMPARE(d->Msfg1->TextMatrix(r, AttendanceColumn::Day).trimmed(), QString());
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->ManualEntry(r, AttendanceColumn::Leave, kPc);
+        QCOMPARE(db.msgs.texts(), QStringList{"2024/12/15 일자 휴가 체크를 하시겠습니까?"});
+        QCOMPARE(db.rows(Db::Erp, "select 일자 || ' ' || nvl(to_char(출근,'hh24:mi:ss'),'-') || ' ' || nvl(휴가,0) || ' ' || 카드번호 "
+                                  "from tesmar.rfid_attend where 사번 = ? order by 일자",
+                         {emp}),
+                 records);
+        // The day's list shows each person once, the one on leave with the leave.
+        d->Dtp1->setDate(day);
+        d->Dtp2->setDate(day);
+        d->Command1_Click();
+        QStringList shown;
+        for (int row = 1; row < d->Msfg1->Rows(); ++row)
+            shown << d->Msfg1->TextMatrix(row, AttendanceColumn::EmployeeNo);
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"48001", "48002", "48003"}));
+        QCOMPARE(d->Msfg1->TextMatrix(rowOf(*d->Msfg1, emp), AttendanceColumn::Leave), QStringLiteral("휴가"));
+    }
+
     // A refused statement: the standard box; the dialog stays and the list is unchanged.
     void refusedStatement()
     {

@@ -1,6 +1,7 @@
 // The HR window over the demo database for the demo login: the directory shows the demo
 // suppliers with their telephones, the retirement list the demo settlements. With XOV_SHOT_DIR
 // set (and a display), the pages are saved there as pictures.
+#include "screenshot.h"
 #include "addressgrids.h"
 #include "appsettings.h"
 #include "demodatabase.h"
@@ -57,12 +58,7 @@ struct HrDemoDatabase {
 // The screen as the user sees it, saved as `name` in XOV_SHOT_DIR when that is set.
 void shoot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("XOV_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QApplication::processEvents();
-    QTest::qWait(200);
-    QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    xovtest::Shoot(name);
 }
 // The window loaded and shown for the demo login DEM10001 (전산) at the screen's size.
 bool openForDemoUser(FrmHR1& w)

@@ -18,6 +18,7 @@
 #include "page_retirement.h"
 #include "testmain.h"
 #include "twips.h"
+#include "textfit.h"
 #include "windowfit.h"
 #include "windowregistry.h"
 #include "workbook.h"
@@ -34,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -101,6 +103,23 @@ QStringList workbookRows(const QString& path, int rows, int cols)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+// The window as the program opens it for 전산 in the main window's workspace of a 1280 x 768
+// screen (`area`, made the workspace until the window is unloaded again).
+FrmHR1* openInWorkspace(QMdiArea& area)
+{
+    LogInHr(QStringLiteral("전산"));
+    area.resize(xovtest::WorkspaceOf1280x768());
+    SetMdiArea(&area);
+    area.show();
+    return qobject_cast<FrmHR1*>(ShowWindow(QStringLiteral("FrmHR1")));
+}
+
+void unloadFromWorkspace()
+{
+    UnloadWindow(QStringLiteral("FrmHR1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMdiArea(nullptr);
 }
 } // namespace
 
@@ -389,12 +408,8 @@ private slots:
     void tabSetInsideTheWindow()
     {
         TestDatabase db;
-        LogInHr(QStringLiteral("전산"));
         QMdiArea area;
-        area.resize(xovtest::WorkspaceOf1280x768());
-        SetMdiArea(&area);
-        area.show();
-        auto* w = qobject_cast<FrmHR1*>(ShowWindow(QStringLiteral("FrmHR1")));
+        auto* w = openInWorkspace(area);
         QVERIFY(w);
         QApplication::processEvents();
         for (int page = 0; page < w->SSTab1->count(); ++page) {
@@ -407,9 +422,47 @@ private slots:
             const QStringList outside = xovtest::WidgetsOutside(w);
             QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
         }
-        UnloadWindow(QStringLiteral("FrmHR1"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetMdiArea(nullptr);
+        unloadFromWorkspace();
+    }
+
+    // Opened as the program opens it on a 1280 x 768 screen, each grid, list and viewer of the
+    // window lies inside the page or frame holding it: its last column, scroll bar and lowest row
+    // are on the screen. The frames a page shows over its grid are shown first.
+    void gridsInsideTheirFrames_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("directory") << int(FrmHR1::PageDirectoryIndex) << "Msfg0";
+        QTest::newRow("directory's telephones") << int(FrmHR1::PageDirectoryIndex) << "Msfg1tel";
+        QTest::newRow("retirement") << int(FrmHR1::PageRetirementIndex) << "Msfg1";
+        QTest::newRow("promotion targets") << int(FrmHR1::PagePromotionIndex) << "Msfg2";
+        QTest::newRow("attendance kinds") << int(FrmHR1::PagePromotionIndex) << "Lst근태구분";
+        QTest::newRow("attendance") << int(FrmHR1::PagePromotionIndex) << "Msfg근태";
+        QTest::newRow("annual leave used") << int(FrmHR1::PagePromotionIndex) << "Msfg연차사용";
+        QTest::newRow("meals") << int(FrmHR1::PageMealsIndex) << "Msfg3";
+        QTest::newRow("meal cards") << int(FrmHR1::PageMealsIndex) << "Msfg31";
+        QTest::newRow("record card viewer") << int(FrmHR1::PageRecordCardIndex) << "CrystalActiveXReportViewer1";
+    }
+    void gridsInsideTheirFrames()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        TestDatabase db;
+        QMdiArea area;
+        const auto unload = qScopeGuard(unloadFromWorkspace);
+        auto* w = openInWorkspace(area);
+        QVERIFY(w);
+        w->SSTab1->setCurrentIndex(page);
+        QApplication::processEvents();
+        QWidget* view = w->SSTab1->currentWidget()->findChild<QWidget*>(name);
+        QVERIFY(view);
+        // A frame holding the grid is shown as its button shows it.
+        for (QWidget* p = view->parentWidget(); p && p != w->SSTab1->currentWidget(); p = p->parentWidget())
+            p->show();
+        QApplication::processEvents();
+        QVERIFY(xovtest::ShownIn(view, w));
+        const QString past = xovtest::AreaPastItsFrame(view, w);
+        QVERIFY2(past.isEmpty(), qPrintable(name + QStringLiteral(": ") + past));
     }
 
     // The grids follow the window's height above 6000 twips and width above 5000; below, they

@@ -1,5 +1,6 @@
 // Page "test12": the column list of the target table, the read of a sheet into the grid, the
 // removal of a line and the save of the lines into the ERP or the plant database.
+#include "controls.h"
 #include "appsettings.h"
 #include "demo.h"
 #include "flexgrid.h"
@@ -130,7 +131,7 @@ private slots:
         readFixture(db, p);
         QVERIFY(db.msgs.texts().isEmpty());
         QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
-        QCOMPARE(p->Lbl_Path->text(), fixture());
+        QCOMPARE(ShownPath(p->Lbl_Path), fixture());
         QCOMPARE(p->Lbl_Stat->text(), QStringLiteral("불러오기 완료"));
         QCOMPARE(headers(*p->Msfg05), (QStringList{"순번", "CLASS", "CODE", "NAME"}));
         QCOMPARE(GridRows(*p->Msfg05, {0, 1, 2, 3}),

@@ -310,34 +310,58 @@ private slots:
         db.exec(Db::Erp, "drop table proddta.f4211");
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page0->Msfg_DblClick(14);
-        QCOMPARE(db.msgs.texts(), (QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?", kFailed}));
+        QCOMPARE(db.msgs.texts(), (QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?",
+                                               kFailed + "\nORA-00942: table or view does not exist (proddta.f4211) : 942"}));
         QVERIFY(loadingRows(db).isEmpty());
         QVERIFY(noTransactionOpen());
     }
 
     // The insert fails: a broken unique key (another PC registered the order between the check
-    // and the insert) reads as a registration already there, any other failure as the page's
-    // text; nothing is written and no box comes while the write is open.
+    // and the insert) reads as a registration already there; any other failure, another program's
+    // write lock among them, shows the page's words with the database's reason, as every write
+    // through the core's write body does. Nothing is written and no box comes while the write is
+    // open. The same for the double-click of the packing team and the forced bulk loading.
     void failedInsert_data()
     {
-        QTest::addColumn<QString>("raised");
+        QTest::addColumn<QString>("button");   // "double-click" or "bulk"
+        QTest::addColumn<QString>("raised");   // what a trigger raises, or "lock": another program holds the write lock
         QTest::addColumn<QString>("message");
-        QTest::newRow("unique key") << "ORA-00001: unique constraint (TESMAR.PJTIME_PK) violated" << kAlready;
-        QTest::newRow("other failure") << "refused by the table" << kFailed;
+        const QString bulkFailed = QStringLiteral("벌크차량 강제상차시간 입력중 오류가 발생하였습니다.");
+        QTest::newRow("unique key") << "double-click" << "ORA-00001: unique constraint (TESMAR.PJTIME_PK) violated" << kAlready;
+        QTest::newRow("other failure") << "double-click" << "refused by the table" << kFailed + "\nrefused by the table : 1811";
+        QTest::newRow("another program's lock") << "double-click" << "lock" << kFailed + "\n" + HeldLockReason();
+        QTest::newRow("bulk, unique key") << "bulk" << "ORA-00001: unique constraint (TESMAR.PJTIME_PK) violated" << kAlready;
+        QTest::newRow("bulk, other failure") << "bulk" << "refused by the table" << bulkFailed + "\nrefused by the table : 1811";
+        QTest::newRow("bulk, another program's lock") << "bulk" << "lock" << bulkFailed + "\n" + HeldLockReason();
     }
     void failedInsert()
     {
+        QFETCH(QString, button);
         QFETCH(QString, raised);
         QFETCH(QString, message);
         TestDatabase db;
-        addLine(db, 120045, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 50);
-        auto w = openPage0(packingTeam());
+        const bool bulk = button == QLatin1String("bulk");
+        const QString item = bulk ? QStringLiteral("2130M1B") : QStringLiteral("2130P1P");
+        addLine(db, 120045, 1, item, bulk ? QStringLiteral("KG") : QStringLiteral("EA"), 50);
+        auto w = openPage0(bulk ? ProUser(QStringLiteral("DEM30003"), QStringLiteral("생산"), QString(), QStringLiteral("출고시간"))
+                                : packingTeam());
         select(w->Page0->Msfg, 1);
-        QVERIFY(db.exec(Db::Erp, "create trigger tesmar.pjtime_refuses before insert on pjtime begin select raise(abort, '"
-                                     + raised + "'); end"));
+        std::unique_ptr<DbConnection> otherProgram;
+        if (raised == QLatin1String("lock"))
+            QVERIFY(otherProgram = db.holdWriteLock(Db::Erp));
+        else
+            QVERIFY(db.exec(Db::Erp, "create trigger tesmar.pjtime_refuses before insert on pjtime begin select raise(abort, '"
+                                         + raised + "'); end"));
+        QList<bool> openAtBox;
+        db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << AnyWriteOpen(); };
         db.msgs.answers.enqueue(MsgButton::Yes);
-        w->Page0->Msfg_DblClick(14);
-        QCOMPARE(db.msgs.texts(), (QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?", message}));
+        if (bulk)
+            w->Page0->CmdBulk_Click();
+        else
+            w->Page0->Msfg_DblClick(14);
+        otherProgram.reset();
+        QCOMPARE(db.msgs.texts(), (QStringList{"120045 SO 의 < " + item + " > 이 맞습니까?", message}));
+        QCOMPARE(openAtBox, (QList<bool>{false, false}));
         QVERIFY(loadingRows(db).isEmpty());
         QVERIFY(noTransactionOpen());
     }

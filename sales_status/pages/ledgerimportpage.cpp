@@ -195,8 +195,7 @@ void LedgerImportPage::Cmd11_Click()
                                              QStringLiteral("엑셀파일 (*.xls *.xlsx);;모든파일 (*.*)"));
     if (path.isEmpty())
         return;   // cancelled: the grid keeps its lines
-    Lbl_Path->setText(path);
-    Lbl_Path->adjustSize();
+    SetPathText(Lbl_Path, path);
     Workbook wb;
     bool read = false;
     {

@@ -51,14 +51,15 @@ void summary(TestDatabase& db, const QDate& day, const QString& store, const QSt
             {jd(day), Unit12(store), item25(code), qint64(kg * 10000), amount});
 }
 
-// An order line with quantity (in its unit), unit, price and amount.
+// An order line with quantity (in its unit), unit, price and amount, of an order type and last status.
 void orderLine(TestDatabase& db, int doco, int an8, const QString& store, const QDate& day, const QString& code,
-               const QString& uom, double quantity, double price)
+               const QString& uom, double quantity, double price, const QString& dcto = QStringLiteral("SO"),
+               const QString& last = QStringLiteral("560"))
 {
     db.exec(Db::Erp,
             "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDNXTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
-            "values (?,'SO',1,?,?,?,'560','580',?,?,?,?,?)",
-            {doco, an8, Unit12(store), jd(day), item25(code), uom, qint64(quantity * 100), qint64(price * 10000),
+            "values (?,?,1,?,?,?,?,'580',?,?,?,?,?)",
+            {doco, dcto, an8, Unit12(store), jd(day), last, item25(code), uom, qint64(quantity * 100), qint64(price * 10000),
              quantity * price});
 }
 
@@ -98,6 +99,17 @@ void fixture(TestDatabase& db)
     orderLine(db, 614002, 42120, "11000", QDate(2024, 3, 5), "2101M1B", "EA", 10, 9800);
     orderLine(db, 614003, 30012, "11000", QDate(2024, 5, 3), "2101M1B", "EA", 10, 9500);
     orderLine(db, 614004, 30012, "14220", QDate(2024, 5, 3), "2101M1B", "EA", 10, 9000);
+    // Lines of the customers' list leaves out, each at a price of its own: another order type, a
+    // line not yet shipped and one past the shipped statuses, a day either side of the range (with
+    // its standard price).
+    for (const QDate& d : {QDate(2024, 2, 29), QDate(2024, 6, 1)})
+        db.exec(Db::Erp, "insert into tesmar.lab_amt (일자,품명,단가,적용일) values (?,'2101M1B',10000,?)",
+                {jd(d), QDate(2024, 1, 2).startOfDay()});
+    orderLine(db, 614005, 30012, "11000", QDate(2024, 3, 6), "2101M1B", "EA", 10, 9100, "SJ");
+    orderLine(db, 614006, 30012, "11000", QDate(2024, 3, 6), "2101M1B", "EA", 10, 9200, "SO", "501");
+    orderLine(db, 614007, 30012, "11000", QDate(2024, 3, 6), "2101M1B", "EA", 10, 9300, "SO", "913");
+    orderLine(db, 614008, 30012, "11000", QDate(2024, 2, 29), "2101M1B", "EA", 10, 9400);
+    orderLine(db, 614009, 30012, "11000", QDate(2024, 6, 1), "2101M1B", "EA", 10, 9600);
 }
 
 std::unique_ptr<FrmSale3> openPage(const QDate& start, const QDate& end)

@@ -36,15 +36,18 @@ struct Ledger {
     int fy = 16;
     int pn = 2;
     QString vod = QStringLiteral(" ");
+    QString dct = QStringLiteral("RI");    // the document type
+    QString icut = QStringLiteral("IB");   // the batch type
+    QString post = QStringLiteral("D");    // the posting status
 };
 
 void ledger(TestDatabase& db, const Ledger& l)
 {
     db.exec(Db::Erp,
             "insert into proddta.f03b11 (RPAN8,RPALPH,RPEXR1,RPTXA1,RPAG,RPSTAM,RPURRF,RPURDT,RPRMK,RPFY,RPCTRY,RPPN,RPDCT,"
-            "RPICUT,RPPOST,RPVOD,RPMCU,RPCO,RPGLC) values (?,?,?,?,?,?,?,?,?,?,20,?,'RI','IB','D',?,?,'00001',?)",
-            {l.an8, l.name, l.exr1, l.txa1, l.gross, l.tax, l.ref, qint64(ToJulian(l.refDay)), l.remark, l.fy, l.pn, l.vod,
-             Unit12(l.unit), l.glc});
+            "RPICUT,RPPOST,RPVOD,RPMCU,RPCO,RPGLC) values (?,?,?,?,?,?,?,?,?,?,20,?,?,?,?,?,?,'00001',?)",
+            {l.an8, l.name, l.exr1, l.txa1, l.gross, l.tax, l.ref, qint64(ToJulian(l.refDay)), l.remark, l.fy, l.pn, l.dct,
+             l.icut, l.post, l.vod, Unit12(l.unit), l.glc});
 }
 
 void buyer(TestDatabase& db, int an8, const QString& name, const QVariant& tax)
@@ -105,6 +108,10 @@ void fixture(TestDatabase& db)
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "MARCH", d5, "", "18000", "A10 ", 16, 3});
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "2015", d5, "", "18000", "A10 ", 15, 2});
     ledger(db, {20001, "원료상사", "V", "V10", 999, 9, "SUPPLIER", d5});
+    // Left out too: another document type, another batch type, a row not posted.
+    ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "RN", d5, "", "18000", "A10 ", 16, 2, " ", "RN"});
+    ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "BATCH", d5, "", "18000", "A10 ", 16, 2, " ", "RI", "G"});
+    ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "UNPOSTED", d5, "", "18000", "A10 ", 16, 2, " ", "RI", "IB", "P"});
     // 18000 outside the feed class, and the other units: the other sheet's rows.
     ledger(db, {30010, "은빛농장", "V", "V10", 33000, 3000, "OTHER-1", d5, "사료포대 반환", "18000", "B20 "});
     ledger(db, {45031, "O'Neil 목장", "V", "V10", 44000, 4000, "OTHER-2", d20, "운반비", "11000", "A10 "});

@@ -404,8 +404,10 @@ private slots:
         const QPoint pos = view->mapFromScene(chart->mapToScene(at));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, pos);
         QTRY_COMPARE(db.msgs.texts(), QStringList{text});
-        // One box for one click, also once the click's last events are handled.
-        QTest::qWait(50);
+        // One box for one click, also once the click's last events (queued calls among them) are
+        // handled.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(db.msgs.texts(), QStringList{text});
         QCOMPARE(db.msgs.boxes[0].buttons, MsgButtons(MsgButton::Ok));
     }

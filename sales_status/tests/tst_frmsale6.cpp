@@ -84,6 +84,7 @@ void fixture(TestDatabase& db)
         ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2024, 1, 8));
     ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2024, 1, 2));
     ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 12, 20), "SO", "980");
+    ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 12, 26), "SO", "501");   // not yet shipped
     ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 12, 22), "SJ");
     ordered(db, 31003, QStringLiteral("3102F1P"), QStringLiteral("한우사료20"), QDate(2024, 1, 5));
     ordered(db, 31003, QStringLiteral("3102F1P"), QStringLiteral("한우사료20"), QDate(2024, 1, 5));
@@ -211,7 +212,7 @@ private slots:
                                                          {"31004", "거래처31004", "1101M1B", "비육돈사료", "2023-12-31", "2,500"}}));
         xovtest::DoubleClickCell(g, 2, 2);
         QCOMPARE(w->Lbl상세내역->text(), QStringLiteral("31003 의 [3101F1B] 일자별 상세 내역 조회"));
-        QCOMPARE(w->Msfg11->Rows(), 5);   // the four lines from the base day, one a line of 980 left out
+        QCOMPARE(w->Msfg11->Rows(), 5);   // the four lines from the base day, lines of 980 and 501 left out
         QCOMPARE(w->Msfg11->TextMatrix(1, OrderDetailColumn::Day), QStringLiteral("2024-01-08"));
         QCOMPARE(w->Msfg11->TextMatrix(4, OrderDetailColumn::Day), QStringLiteral("2024-01-02"));
         xovtest::DoubleClickHeader(g, 2);

@@ -84,11 +84,15 @@ void fixture(TestDatabase& db)
     addLine(db, {1004, "SO", 30015, "11000", kDay, "2101M1B", "KG", 300, 500, "", 1234, ""});
     addLine(db, {1005, "SO", 30013, "14220", kDay, "2101M1B", "KG", 100, 500, "", 1234, "", 0, "980"});
     addLine(db, {1006, "SO", 30013, "14220", kDay.addDays(1), "2101M1B", "KG", 100, 500, "", 1234, ""});
+    addLine(db, {1007, "SO", 30013, "14220", kDay, "2101M1B", "KG", 100, 500, "", 1234, "", 0, "501"});   // not yet shipped
     // The grape-beef customer's sub-customers: 김포도 in two units, an order without a name.
     addLine(db, {2001, "SO", 44155, "14130", kDay, "3101F1B", "KG", 2000, 600, "", 4521, "김포도"});
     addLine(db, {2002, "SO", 44155, "14130", kDay, "3102F1P", "EA", 40, 15000, "V", 4521, "김포도"});
     addLine(db, {2003, "SO", 44155, "14130", kDay, "3101F1B", "KG", 1500, 600, "", 4521, "이한우"});
     addLine(db, {2004, "SO", 44155, "14130", kDay, "3101F1B", "KG", 700, 600, "", 4521, "이한우"});
+    // Left out: a line not yet shipped and one past the shipped statuses.
+    addLine(db, {2007, "SO", 44155, "14130", kDay, "3101F1B", "KG", 400, 600, "", 4521, "김포도", 0, "501"});
+    addLine(db, {2008, "SO", 44155, "14130", kDay, "3101F1B", "KG", 800, 600, "", 4521, "김포도", 0, "980"});
     addLine(db, {2005, "SU", 44155, "14130", kDay, "3101F1B", "KG", 300, 600, "", 0, ""});
     addLine(db, {2006, "SO", 44155, "14130", kDay.addDays(-1), "3101F1B", "KG", 900, 600, "", 0, "박목장"});
     // The co-op to its farms: two farms in one order, two lines of one farm alike, a return; a

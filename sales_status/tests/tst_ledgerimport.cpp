@@ -1,6 +1,7 @@
 // Page 1 "ONLY영업관리": a ledger workbook loaded up to the first row without column A, lines
 // removed, saved typed and bound in one transaction; the stored lines of the band's days and
 // customer, deleted by mark and by row, printed as one customer's ledger.
+#include "controls.h"
 #include "demo.h"
 #include "frmprint.h"
 #include "gridmouse.h"
@@ -160,7 +161,7 @@ private slots:
         load(db, *w, path);
         QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
         QCOMPARE(db.msgs.texts(), QStringList{"4 line 불러오기 완료"});
-        QCOMPARE(p.Lbl_Path->text(), path);
+        QCOMPARE(ShownPath(p.Lbl_Path), path);
         QCOMPARE(p.Msfg1->Rows(), 5);
         QCOMPARE(RowTexts(*p.Msfg1, 1).mid(0, 4), (QStringList{"번호", "거래처", "일자", "품목"}));
         QCOMPARE(RowTexts(*p.Msfg1, 2), (QStringList{"1", "33033", "20240302", "A-01", "560", "10", "5600", "560", "", "", "6160", "", "10"}));

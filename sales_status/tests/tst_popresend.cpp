@@ -216,8 +216,9 @@ private slots:
             for (const char* last : {"540", "560", "620"})
                 AddOrderLine(db, doco, "SO", "11000", 30012, kToday, last, "999", "2101M1B", line++);
         }
-        // A line beyond the status range is not listed.
+        // A line beyond the status range either side is not listed.
         AddOrderLine(db, 1001, "SO", "11000", 30012, kToday, "980", "999", "2101M1B", 4);
+        AddOrderLine(db, 1001, "SO", "11000", 30012, kToday, "501", "999", "2101M1B", 5);
         auto w = openPage();
         w->DTPicker1->setDate(kToday);
         w->DTPicker2->setDate(kToday);

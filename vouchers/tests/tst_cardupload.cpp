@@ -1,5 +1,6 @@
 // The card-approval upload: a workbook read into the grid, the refusals of the load, and the
 // save of the new approvals in one transaction with its report, its failures and its right.
+#include "controls.h"
 #include "page_cardupload.h"
 #include "frmactbiz.h"
 #include "recordset.h"
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
         QCOMPARE(db.msgs.fileDialogFilters, QStringList{"엑셀파일 (*.xls *.xlsx);;모든파일 (*)"});
-        QCOMPARE(w->CardUpload->Lbl_Path->text(), path);
+        QCOMPARE(ShownPath(w->CardUpload->Lbl_Path), path);
         QCOMPARE(GridTexts(*w->CardUpload->Msfg05),
                  (QStringList{"1|2018-07-03|30012345|1234-5678-9012-3456|1,250,000|113636|214-81-71001",
                               "2|2018-07-04|30012346|4518-4411-2233-0001|33000|3000|312-85-71002",
@@ -140,7 +141,7 @@ private slots:
         w->CardUpload->Cmd51->click();
         QCOMPARE(db.msgs.texts(), QStringList{"줄 오류"});
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 1);
-        QCOMPARE(w->CardUpload->Lbl_Path->text(), QString());
+        QCOMPARE(ShownPath(w->CardUpload->Lbl_Path), QString());
 
         // A text file named .xls: the reader's box naming it, the one box, and no sheet of the
         // earlier load is read again.
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].contains(QStringLiteral("메모.xls")), qPrintable(texts[0]));
         QCOMPARE(w->CardUpload->Msfg05->Rows(), 1);
-        QCOMPARE(w->CardUpload->Lbl_Path->text(), QString());
+        QCOMPARE(ShownPath(w->CardUpload->Lbl_Path), QString());
         QCOMPARE(w->V_rows, 0);
 
         // A file that is gone.

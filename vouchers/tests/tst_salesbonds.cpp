@@ -1,7 +1,9 @@
 // The sales-bond upload: a workbook of tax invoices read into the grid with its totals, the save
 // of the new invoices with its conversions and failures, and the inquiry of a month with its
 // colours and total row.
+#include "controls.h"
 #include "errorlog.h"
+#include "page_cardupload.h"
 #include "page_salesbonds.h"
 #include "recordset.h"
 #include "sqlite_oracle.h"
@@ -129,7 +131,7 @@ private slots:
         load(db, *w, path);
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(db.msgs.fileDialogTitles, QStringList{"테이블에 맞는 엑셀파일을 선택해 주세요!!!"});
-        QCOMPARE(w->SalesBonds->Lbl_Path2->text(), path);
+        QCOMPARE(ShownPath(w->SalesBonds->Lbl_Path2), path);
         QCOMPARE(GridTexts(*w->Msfg06),
                  (QStringList{"1|2018-07-03|20180703-41000012-5512aa77|123-45-67890|1,100,000|1,000,000|100000|7월분",
                               "2|2018.07.04|20180704410000135|3028210137|55000|50000|5000|A's",
@@ -199,6 +201,68 @@ private slots:
         xovtest::ShootWidget(*w, QStringLiteral("salesbond-totals-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_')));
     }
 
+    // The loaded file's path, on either upload page at 1280 x 768: whole where it fits; a path
+    // longer than the label keeps its start and the file's name with "…" between them and is
+    // never cut; the whole path is the label's tip and what the page reads back.
+    void pathShownInItsLabel_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("folderLength");   // the letters of the folder made in the test's folder
+        QTest::newRow("card upload, the test's folder") << int(FrmActBiz::PageCards) << 0;
+        QTest::newRow("card upload, long path") << int(FrmActBiz::PageCards) << 150;
+        QTest::newRow("sales bonds, the test's folder") << int(FrmActBiz::PageSales) << 0;
+        QTest::newRow("sales bonds, folder of 20 letters") << int(FrmActBiz::PageSales) << 20;
+        QTest::newRow("sales bonds, long path") << int(FrmActBiz::PageSales) << 150;
+    }
+    void pathShownInItsLabel()
+    {
+        QFETCH(int, page);
+        QFETCH(int, folderLength);
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        TestDatabase db;
+        auto w = OpenActBiz();
+        w->SSTab1->setCurrentIndex(page);
+        w->show();
+        w->resize(1280 - 8, 640);
+        QApplication::processEvents();
+        // The test's folder lies wherever the machine keeps its temporary files: its path may be
+        // short or long; a folder made in it makes the path long.
+        QString folder = db.dir();
+        if (folderLength > 0) {
+            folder = QDir(db.dir()).filePath(QString(folderLength, QLatin1Char('d')));
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("매출.xlsx"));
+        const QList<QVariantList> rows = page == FrmActBiz::PageSales
+            ? threeInvoices()
+            : QList<QVariantList>{{QDate(2018, 7, 3), "30012345", "1234-5678-9012-3456", "1,250,000", 113636, "214-81-71001"}};
+        QString error;
+        QVERIFY2(WriteDemoWorkbook(path, rows, &error), qPrintable(error));
+        db.msgs.files << path;
+        QLabel* label = page == FrmActBiz::PageSales ? w->SalesBonds->Lbl_Path2 : w->CardUpload->Lbl_Path;
+        (page == FrmActBiz::PageSales ? w->SalesBonds->Cmd54 : w->CardUpload->Cmd51)->click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(ShownPath(label), path);
+        QCOMPARE(label->toolTip(), path);
+        const QStringList cut = xovtest::TextsCutOff(w->SSTab1->currentWidget());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QString shown = label->text();
+        if (shown != path) {
+            QVERIFY2(shown.endsWith(QStringLiteral("…/매출.xlsx")), qPrintable(shown));
+            QVERIFY2(path.startsWith(shown.left(shown.size() - QStringLiteral("…/매출.xlsx").size())), qPrintable(shown));
+            QVERIFY2(shown.size() > 20, qPrintable(shown));
+        }
+        // A path of a short folder is shown whole on either page.
+        if (folderLength == 0) {
+            const QString near = QStringLiteral("/tmp/x/매출.xlsx");
+            SetPathText(label, near);
+            QCOMPARE(label->text(), near);
+        }
+        xovtest::ShootWidget(*w, QStringLiteral("upload-path-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_')));
+    }
+
     // A heading row or an amount that is no number fails the load at its row: grid, path and
     // totals cleared.
     void failedLoads_data()
@@ -221,7 +285,7 @@ private slots:
         load(db, *w, Sheet(db, "bad.xlsx", rows));
         QCOMPARE(db.msgs.texts(), QStringList{box});
         QCOMPARE(w->Msfg06->Rows(), 1);
-        QCOMPARE(w->SalesBonds->Lbl_Path2->text(), QString());
+        QCOMPARE(ShownPath(w->SalesBonds->Lbl_Path2), QString());
         QCOMPARE(totals(*w), QStringLiteral("||"));
         QVERIFY(!w->hh1.isOpen());
         // A cancelled dialog.

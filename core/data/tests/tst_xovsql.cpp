@@ -13,7 +13,6 @@
 #include "testdatabase.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -70,23 +69,18 @@ class TestXovSql : public QObject {
         return true;
     }
 
-    // Runs the console on `folder` with one statement; its exit code, standard output and error,
-    // and how long it ran (-1 when it did not end within 30 s).
+    // Runs the console on `folder` with one statement; its exit code (-1 when it did not end
+    // within 30 s), standard output and error.
     struct Run {
         int code = -1;
         QString out, error;
-        qint64 ms = -1;
     };
     Run runOn(const QString& folder)
     {
-        QElapsedTimer clock;
-        clock.start();
         QProcess* p = start({QStringLiteral("select dummy from dual")}, folder);
         Run r;
-        if (p->waitForFinished(30000)) {
-            r.ms = clock.elapsed();
+        if (p->waitForFinished(30000))
             r.code = p->exitCode();
-        }
         r.out = QString::fromUtf8(p->readAllStandardOutput());
         r.error = QString::fromUtf8(p->readAllStandardError());
         return r;
@@ -375,8 +369,10 @@ private slots:
         const Run r = runOn(folder.path());
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString());
+        // At once: the refusal is its only line, no word of waiting for the program before it
+        // (the program holding the folder never makes it ready, so a console that waited would
+        // say so and end only when its wait ran out).
         QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
-        QVERIFY2(r.ms >= 0 && r.ms < 10000, qPrintable(QString::number(r.ms)));
         QCOMPARE(xovtest::FolderBytes(folder.path()), before);
     }
 
