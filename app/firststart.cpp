@@ -44,12 +44,18 @@ namespace {
 // Asks whether the program's demo folder may be made anew: only its 예 deletes files; Enter
 // answers 아니요. The cause is said without what a refusal adds after it (that the folder was not
 // changed, and what to do then): the question that follows says what 예 changes.
-bool askToRebuild(QString why)
+// Another program's files there (`others`) are not the demo's to delete: the question says the
+// name each is kept under.
+bool askToRebuild(QString why, const QStringList& others)
 {
     if (const qsizetype unchanged = why.indexOf(FolderUnchangedText()); unchanged >= 0)
         why.truncate(unchanged);
-    return MsgBox(why.trimmed() + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion(), MsgButton::Yes | MsgButton::No,
-                  MsgIcon::Question, QString(), MsgButton::No)
+    QString question = RebuildDemoQuestion();
+    for (const QString& f : others)
+        question += QStringLiteral(" 다른 프로그램의 파일 %1은(는) 지우지 않고 이름을 %2(으)로 바꾸어 둡니다.")
+                        .arg(QFileInfo(f).fileName(), QFileInfo(KeptAsideName(f)).fileName());
+    return MsgBox(why.trimmed() + QStringLiteral("\r\n\r\n") + question, MsgButton::Yes | MsgButton::No, MsgIcon::Question,
+                  QString(), MsgButton::No)
         == MsgButton::Yes;
 }
 
@@ -147,15 +153,30 @@ bool makeDemo(const QString& dataDir, const QList<DemoPart>& parts)
 
 // 예 to the question: the demo's files removed, once the disk has the room the making needs with
 // the room they give back; else the no-room box, with nothing removed. False after a box.
-bool removeForRemaking(const QString& dataDir)
+// Another program's files (`others`) are kept under the names the question gave them, with the
+// journal or log that goes with each, before the demo's are removed.
+bool removeForRemaking(const QString& dataDir, const QStringList& others)
 {
     qint64 freed = 0;
     for (const QString& f : DataFolderFiles(dataDir))
         for (const char* log : {"", "-wal", "-shm", "-journal"})
-            freed += QFileInfo(f + QLatin1String(log)).size();
+            if (!others.contains(f))
+                freed += QFileInfo(f + QLatin1String(log)).size();
     QString why;
     if (const FolderWrite w = CheckDataFolderWritable(dataDir, std::max<qint64>(DemoRoom() - freed, 1), &why); w != FolderWrite::Ok)
         return refuseUnwritable(dataDir, w, why);
+    for (const QString& f : others) {
+        const QString aside = KeptAsideName(f);
+        for (const char* log : {"-wal", "-journal"})
+            if (QFileInfo::exists(f + QLatin1String(log)) && !QFile::rename(f + QLatin1String(log), aside + QLatin1String(log)))
+                return refuse(QStringLiteral("다른 프로그램의 파일 %1을(를) %2(으)로 옮기지 못했습니다. ")
+                                  .arg(QDir::toNativeSeparators(f + QLatin1String(log)), QDir::toNativeSeparators(aside + QLatin1String(log)))
+                              + FolderUnchangedText());
+        if (!QFile::rename(f, aside))
+            return refuse(QStringLiteral("다른 프로그램의 파일 %1을(를) %2(으)로 옮기지 못했습니다. ")
+                              .arg(QDir::toNativeSeparators(f), QDir::toNativeSeparators(aside))
+                          + FolderUnchangedText());
+    }
     RemoveDemoDatabase(dataDir);
     return true;
 }
@@ -210,7 +231,7 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
     case FilesForm::Cut:
         if (!demo)
             return refuse(why);
-        if (!askToRebuild(why) || !removeForRemaking(dataDir))
+        if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(why, others) || !removeForRemaking(dataDir, others))
             return false;
         break;
     case FilesForm::Current:
@@ -238,7 +259,7 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
         if (!IsDemoFolder(dataDir))
             return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. ")
                           + FolderUnchangedText());
-        if (!askToRebuild(lacks) || !removeForRemaking(dataDir))
+        if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(lacks, others) || !removeForRemaking(dataDir, others))
             return false;
         if (!makeDemo(dataDir, parts))
             return false;

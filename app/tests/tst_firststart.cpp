@@ -797,12 +797,25 @@ private slots:
                                                  : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다"));
             after += QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
         }
+        // Another program's file is kept under another name, the question says which.
+        const bool others = how == u"other program's" || how == u"empty database";
+        QString question = RebuildDemoQuestion();
+        if (others)
+            question += QStringLiteral(" 다른 프로그램의 파일 %1은(는) 지우지 않고 이름을 %1.other(으)로 바꾸어 둡니다.").arg(QFileInfo(path).fileName());
+        QFile otherFile(path);
+        const QByteArray otherBytes = others && otherFile.open(QIODevice::ReadOnly) ? otherFile.readAll() : QByteArray();
+        otherFile.close();
         const QStringList before = folderState(dir.path());
         const QString folderTime = ownTime(dir.path());
         ScriptedMessageService msgs;
         msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
         QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), demo && yes);
-        QCOMPARE(msgs.texts(), QStringList{demo ? cause + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion() : cause + after});
+        QCOMPARE(msgs.texts(), QStringList{demo ? cause + QStringLiteral("\r\n\r\n") + question : cause + after});
+        if (demo && yes && others) {
+            QFile kept(path + QStringLiteral(".other"));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), otherBytes);
+        }
         if (demo && yes) {
             checkWholeDemo(dir.path());
             QVERIFY(QFileInfo(path).size() > 0);
@@ -845,6 +858,44 @@ private slots:
                                              "필요 없는 파일을 지워 공간을 만들거나, --data-dir로 다른 디스크의 폴더를 정한 뒤 다시 "
                                              "시작하십시오.")
                                   .arg(QDir::toNativeSeparators(dir.path()), QString::number(qint64(needed)))}));
+        QCOMPARE(folderState(dir.path()), before);
+    }
+
+    // A made folder on a disk with fewer new files left than its files' logs and shared indexes
+    // need (the login would fail to open them): refused at the start in the disk's words, nothing
+    // of it changed; with enough the start goes on.
+    void madeFolderWithFewFilesLeft_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("3 left") << 3 << false;
+        QTest::newRow("8 left") << 8 << false;
+        QTest::newRow("27 left") << 27 << false;
+        QTest::newRow("28 left") << 28 << true;
+    }
+    void madeFolderWithFewFilesLeft()
+    {
+        QFETCH(int, left);
+        QFETCH(bool, started);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QCOMPARE(DataFolderFiles(dir.path()).size(), 14);
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        SetFreeFilesForTests([left] { return qint64(left); });
+        const bool ok = StartOnDataFolder(dir.path(), firstParts());
+        SetFreeFilesForTests({});
+        QCOMPARE(ok, started);
+        if (started) {
+            QCOMPARE(msgs.texts(), QStringList());
+            return;
+        }
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("자료 폴더 %1이(가) 있는 디스크에는 파일을 더 만들 수 없습니다(디스크에 만들 수 "
+                                                          "있는 파일의 수가 다 찼습니다). 필요 없는 파일을 지우거나, --data-dir로 다른 "
+                                                          "디스크의 폴더를 정한 뒤 다시 시작하십시오.")
+                                               .arg(QDir::toNativeSeparators(dir.path()))});
         QCOMPARE(folderState(dir.path()), before);
     }
 

@@ -1203,7 +1203,8 @@ bool DbConnection::begin(DbError* err)
     const char* start = statement.constData();
     if (isSqlite()) {
         if (!rawExec(start, err)) {
-            if (!sqlite3_get_autocommit(m_sqlite))
+            // A connection not open (left unopened, or lost) has no transaction to end.
+            if (m_sqlite && !sqlite3_get_autocommit(m_sqlite))
                 rawExec("rollback", nullptr);
             return false;
         }
@@ -1232,6 +1233,11 @@ bool DbConnection::commit(DbError* err)
     bool ok;
     if (isSqlite()) {
         ok = rawExec("commit", err);
+    } else if (!m_db.isOpen()) {
+        // Lost since the transaction began: nothing of it reached the database.
+        ok = false;
+        if (err)
+            *err = closedError();
     } else if (m_profile.rewritesSql()) {
         QSqlError e;
         ok = standInExec(m_db, "commit", &e);

@@ -304,18 +304,36 @@ quint32 bigEndian32(const uchar* p)
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
-// What a write-ahead log holds committed: the last committed copy of each of its pages (of page
-// `only` alone when it is set), and the database's size in pages after the last commit (0 when
-// no frame is committed). The log's frames are read in order as the engine recovers them, up to
-// the first whose salt or checksum does not follow.
+// What a write-ahead log holds committed: where in the log the last committed copy of each of its
+// pages is, and the database's size in pages after the last commit (0 when no frame is
+// committed). The log's frames are read in order as the engine recovers them, up to the first
+// whose salt or checksum does not follow, one frame in memory at a time: a log of any size is
+// read in the memory of a page and of its index.
 struct CommittedLog {
-    QHash<quint32, QByteArray> pages;
+    QString path;
+    int pageSize = 0;
+    QHash<quint32, qint64> pages;   // a page's number: where its bytes begin in the log
     quint32 size = 0;
+
+    // The committed copy of page `number`, empty when the log holds none.
+    QByteArray page(quint32 number) const
+    {
+        const auto it = pages.constFind(number);
+        if (it == pages.cend())
+            return {};
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(*it))
+            return {};
+        QByteArray bytes = f.read(pageSize);
+        return bytes.size() == pageSize ? bytes : QByteArray();
+    }
 };
 
-CommittedLog committedLog(const QString& wal, int pageSize, quint32 only = 0)
+CommittedLog committedLog(const QString& wal, int pageSize)
 {
     CommittedLog log;
+    log.path = wal;
+    log.pageSize = pageSize;
     QFile f(wal);
     if (!f.open(QIODevice::ReadOnly))
         return log;
@@ -340,11 +358,10 @@ CommittedLog committedLog(const QString& wal, int pageSize, quint32 only = 0)
     sum(h, 24);
     if (s1 != bigEndian32(h + 24) || s2 != bigEndian32(h + 28))
         return log;
-    QHash<quint32, QByteArray> pending;
-    for (;;) {
-        const QByteArray frame = f.read(24 + pageSize);
-        if (frame.size() < 24 + pageSize)
-            break;
+    QHash<quint32, qint64> pending;
+    QByteArray frame(24 + pageSize, Qt::Uninitialized);
+    qint64 at = 32;
+    while (f.read(frame.data(), frame.size()) == frame.size()) {
         const auto* fr = reinterpret_cast<const uchar*>(frame.constData());
         if (bigEndian32(fr + 8) != bigEndian32(h + 16) || bigEndian32(fr + 12) != bigEndian32(h + 20))
             break;
@@ -352,9 +369,8 @@ CommittedLog committedLog(const QString& wal, int pageSize, quint32 only = 0)
         sum(fr + 24, pageSize);
         if (s1 != bigEndian32(fr + 16) || s2 != bigEndian32(fr + 20))
             break;
-        const quint32 page = bigEndian32(fr);
-        if (only == 0 || page == only)
-            pending.insert(page, frame.mid(24));
+        pending.insert(bigEndian32(fr), at + 24);
+        at += frame.size();
         if (const quint32 size = bigEndian32(fr + 4); size != 0) {   // a commit frame
             log.pages.insert(pending);
             pending.clear();
@@ -363,6 +379,154 @@ CommittedLog committedLog(const QString& wal, int pageSize, quint32 only = 0)
     }
     return log;
 }
+
+// The engine's reading of a database file with its log's committed pages laid over it, writing
+// nothing and making no shared index: a page the log holds is read from the log, any other from
+// the file, up to the size of the log's last commit; the first page says the rollback journal's
+// mode, so that the engine looks for no log. Other files of such a handle (temporary ones) are
+// the system's.
+namespace overlay {
+struct Source {
+    QByteArray file;
+    const CommittedLog* log = nullptr;
+};
+thread_local const Source* t_source = nullptr;   // the file the next main file opened reads
+
+struct State {
+    int file = -1;
+    int log = -1;
+    qint64 pageSize = 0;
+    qint64 size = 0;
+    QHash<quint32, qint64> pages;
+};
+struct File {
+    sqlite3_file base;
+    State* state;
+};
+
+sqlite3_vfs* g_real = nullptr;
+
+State* of(sqlite3_file* f)
+{
+    return reinterpret_cast<File*>(f)->state;
+}
+
+int readAt(int fd, char* into, int n, qint64 at)
+{
+    int got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, into + got, size_t(n - got), off_t(at + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return r < 0 ? -1 : got;
+        got += int(r);
+    }
+    return got;
+}
+
+int read(sqlite3_file* f, void* buffer, int n, sqlite3_int64 at)
+{
+    const State* s = of(f);
+    char* out = static_cast<char*>(buffer);
+    for (int done = 0; done < n;) {
+        const qint64 pos = at + done;
+        if (pos >= s->size) {
+            std::memset(out + done, 0, size_t(n - done));
+            return SQLITE_IOERR_SHORT_READ;
+        }
+        const quint32 page = quint32(pos / s->pageSize) + 1;
+        const qint64 inPage = pos % s->pageSize;
+        const int chunk = int(std::min<qint64>({qint64(n - done), s->pageSize - inPage, s->size - pos}));
+        const auto it = s->pages.constFind(page);
+        const int got = it != s->pages.cend() ? readAt(s->log, out + done, chunk, *it + inPage) : readAt(s->file, out + done, chunk, pos);
+        if (got < 0)
+            return SQLITE_IOERR_READ;
+        if (got < chunk)
+            std::memset(out + done + got, 0, size_t(chunk - got));
+        done += chunk;
+    }
+    for (qint64 i = std::max<qint64>(at, 18); i < std::min<qint64>(at + n, 20); ++i)
+        out[i - at] = 1;
+    return SQLITE_OK;
+}
+
+int close(sqlite3_file* f)
+{
+    State* s = of(f);
+    if (s->file >= 0)
+        ::close(s->file);
+    if (s->log >= 0)
+        ::close(s->log);
+    delete s;
+    return SQLITE_OK;
+}
+
+const sqlite3_io_methods kMethods = {
+    1,
+    close,
+    read,
+    [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; },
+    [](sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; },
+    [](sqlite3_file*, int) { return SQLITE_OK; },
+    [](sqlite3_file* f, sqlite3_int64* size) {
+        *size = of(f)->size;
+        return SQLITE_OK;
+    },
+    [](sqlite3_file*, int) { return SQLITE_OK; },
+    [](sqlite3_file*, int) { return SQLITE_OK; },
+    [](sqlite3_file*, int* reserved) {
+        *reserved = 0;
+        return SQLITE_OK;
+    },
+    [](sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; },
+    [](sqlite3_file*) { return 4096; },
+    [](sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; },
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
+{
+    const Source* source = t_source;
+    if (!(flags & SQLITE_OPEN_MAIN_DB) || !source)
+        return g_real->xOpen(g_real, name, f, flags, outFlags);
+    auto* file = reinterpret_cast<File*>(f);
+    file->base.pMethods = nullptr;
+    auto* s = new State;
+    s->file = ::open(source->file.constData(), O_RDONLY | O_CLOEXEC);
+    s->log = ::open(QFile::encodeName(source->log->path).constData(), O_RDONLY | O_CLOEXEC);
+    s->pageSize = source->log->pageSize;
+    s->size = qint64(source->log->size) * s->pageSize;
+    s->pages = source->log->pages;
+    if (s->file < 0 || s->log < 0) {
+        file->state = s;
+        close(f);
+        return SQLITE_CANTOPEN;
+    }
+    file->state = s;
+    file->base.pMethods = &kMethods;
+    if (outFlags)
+        *outFlags = SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
+
+const char* name()
+{
+    static const char* registered = [] {
+        static sqlite3_vfs vfs;
+        g_real = sqlite3_vfs_find(nullptr);
+        vfs = *g_real;
+        vfs.iVersion = std::min(g_real->iVersion, 2);
+        vfs.szOsFile = std::max(int(sizeof(File)), g_real->szOsFile);
+        vfs.zName = "xov-log-overlay";
+        vfs.pNext = nullptr;
+        vfs.xOpen = open;
+        sqlite3_vfs_register(&vfs, 0);
+        return vfs.zName;
+    }();
+    return registered;
+}
+} // namespace overlay
 
 // A file of the folder as the start's check reads it, without writing anything of the folder.
 // `code` is SQLite's primary code of a file that could not be opened or read (SQLITE_BUSY:
@@ -375,9 +539,16 @@ struct FileLook {
     int version = -1;       // its stamp (user_version)
     int mark = 0;           // who made it (application_id)
     qint64 size = 0;
-    qint64 wholeSize = 0;   // the size its first page gives (0: not given); more than `size`: cut
+    // The size of the database its first page, or the log's last commit, gives (0: not given).
+    // Cut: neither the file nor its log holds every page of it. Longer: the file holds a whole
+    // page past it with no log that says so, pages the engine would not read.
+    qint64 wholeSize = 0;
+    bool cut = false;
+    bool longer = false;
     bool tablesRead = false;
     QStringList tables;     // lower case
+    QHash<QString, QStringList> columns;   // of each table (lower case)
+    QString place;          // the place its mark names, empty when it carries none
 };
 
 // A handle on `file` that reads and writes nothing of the folder: the file as the engine reads it
@@ -386,43 +557,20 @@ struct FileLook {
 sqlite3* readingHandle(const QString& file, bool walMode, const CommittedLog& log, bool asItStands, int* rc)
 {
     sqlite3* db = nullptr;
-    if (walMode && !log.pages.isEmpty() && !asItStands) {
-        // The file with its log's committed pages, in memory: a handle on the file would fold the
-        // log into it, and write the log's shared index beside it.
-        QFile f(file);
-        *rc = f.open(QIODevice::ReadOnly) ? SQLITE_OK : SQLITE_CANTOPEN;
-        QByteArray image = f.readAll();
-        if (*rc != SQLITE_OK)
-            return nullptr;
-        const int pageSize = image.size() >= 18 ? (uchar(image[16]) << 8 | uchar(image[17])) : 0;
-        const qint64 bytes = qint64(pageSize == 1 ? 65536 : pageSize) * log.size;
-        if (bytes > 0)
-            image.resize(bytes, '\0');
-        for (auto it = log.pages.cbegin(); it != log.pages.cend(); ++it) {
-            const qint64 at = qint64(it.key() - 1) * it.value().size();
-            if (it.key() >= 1 && at + it.value().size() <= image.size())
-                std::memcpy(image.data() + at, it.value().constData(), size_t(it.value().size()));
-        }
-        // Read in the rollback journal's mode: memory keeps no log.
-        if (image.size() >= 20)
-            image[18] = image[19] = 1;
-        auto* bytesOwned = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(image.size())));
-        *rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
-        if (*rc == SQLITE_OK && bytesOwned) {
-            std::memcpy(bytesOwned, image.constData(), size_t(image.size()));
-            *rc = sqlite3_deserialize(db, "main", bytesOwned, image.size(), image.size(),
-                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-        } else {
-            sqlite3_free(bytesOwned);
-            if (*rc == SQLITE_OK)
-                *rc = SQLITE_NOMEM;
-        }
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QDir::fromNativeSeparators(file), "/") + "?immutable=1";
+    if (walMode && log.size > 0 && !asItStands) {
+        // The file with its log's committed pages laid over it: a handle of the engine's own
+        // would fold the log into the file, and write the log's shared index beside it.
+        const overlay::Source source{QFile::encodeName(file), &log};
+        const char* vfs = overlay::name();
+        overlay::t_source = &source;
+        *rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
+        overlay::t_source = nullptr;
         return db;
     }
     if (walMode || asItStands) {
         // A handle of the write-ahead log's mode would make the log and its shared index: the file
         // read as it stands, without locks, by a handle that takes it as unchanging.
-        const QByteArray uri = "file:" + QUrl::toPercentEncoding(QDir::fromNativeSeparators(file), "/") + "?immutable=1";
         *rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         return db;
     }
@@ -434,13 +582,14 @@ sqlite3* readingHandle(const QString& file, bool walMode, const CommittedLog& lo
     return db;
 }
 
-// Reads `file`: its stamp and mark, and with `tables` its size against its first page's and the
-// names of its tables. A file of the write-ahead log's mode, or one with a log beside it (which
-// the engine reads whatever mode the file names), is read with what its log holds committed. A
-// write cut short in the rollback journal's mode left a journal which only a writing handle rolls
-// back: the file is read as it stands, its size and tables not held against it, and the engine's
-// first writing handle puts it back. A file cut short is not read further than its first page
-// (the engine refuses to read it).
+// Reads `file`: its stamp and mark, its size against the database's, and with `tables` the names
+// of its tables with their columns and the place its mark names. A file of the write-ahead log's
+// mode, or one with a log beside it (which the engine reads whatever mode the file names), is read
+// with what its log holds committed: a file whose end is in its log (a fold of the log into the
+// file stopped halfway) is whole. A write cut short in the rollback journal's mode left a journal
+// which only a writing handle rolls back: the file is read as it stands, its size and tables not
+// held against it, and the engine's first writing handle puts it back. A file cut short is not
+// read further than its first page (the engine refuses to read it).
 FileLook lookAt(const QString& file, bool tables)
 {
     FileLook r;
@@ -464,21 +613,29 @@ FileLook lookAt(const QString& file, bool tables)
     const int pageSize = h[16] == 0 && h[17] == 1 ? 65536 : (h[16] << 8 | h[17]);
     const QString wal = file + QStringLiteral("-wal");
     const bool walMode = h[18] == 2 || QFileInfo(wal).size() > 0;
-    // The size in pages the first page gives holds where the write that set it also counted it,
-    // and no journal beside the file may put back a write that was making the file longer.
-    if (const quint32 pages = bigEndian32(h + 28);
-        pages > 0 && bigEndian32(h + 24) == bigEndian32(h + 92) && QFileInfo(file + QStringLiteral("-journal")).size() == 0)
+    const CommittedLog log = walMode ? committedLog(wal, pageSize) : CommittedLog{};
+    if (log.size > 0) {
+        // The database is as large as the log's last commit made it: every page of it past the
+        // file's end is in the log.
+        r.wholeSize = qint64(log.size) * pageSize;
+        for (quint32 p = quint32(r.size / pageSize) + 1; p <= log.size && !r.cut; ++p)
+            r.cut = !log.pages.contains(p);
+    } else if (const quint32 pages = bigEndian32(h + 28);
+               pages > 0 && bigEndian32(h + 24) == bigEndian32(h + 92) && QFileInfo(file + QStringLiteral("-journal")).size() == 0) {
+        // The size in pages the first page gives holds where the write that set it also counted
+        // it, and no journal beside the file may put back a write that changed its size.
         r.wholeSize = qint64(pages) * pageSize;
-    const bool cut = r.wholeSize > r.size;
-    const CommittedLog log = walMode ? committedLog(wal, pageSize, tables ? 0 : 1) : CommittedLog{};
+        r.cut = r.wholeSize > r.size;
+        r.longer = r.size >= r.wholeSize + pageSize;
+    }
     // The first page's fields as the log last committed them, else as the file holds them.
     const auto fromFirstPage = [&] {
-        const QByteArray first = log.pages.value(1);
+        const QByteArray first = log.page(1);
         const auto* page = reinterpret_cast<const uchar*>((first.size() >= 100 ? first : head).constData());
         r.version = int(bigEndian32(page + 60));
         r.mark = int(bigEndian32(page + 68));
     };
-    if ((walMode && !tables) || cut) {
+    if ((walMode && !tables) || r.cut || r.longer) {
         fromFirstPage();
         return r;
     }
@@ -500,7 +657,7 @@ FileLook lookAt(const QString& file, bool tables)
         rc = sqlite3_prepare_v2(db, "select lower(name) from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'",
                                 -1, &st, nullptr);
         while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            r.tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            r.tables << textAt(st, 0);
             rc = SQLITE_OK;
         }
         if (rc == SQLITE_DONE) {
@@ -508,12 +665,35 @@ FileLook lookAt(const QString& file, bool tables)
             r.tablesRead = true;
         }
         sqlite3_finalize(st);
+        st = nullptr;
+        // Each table's columns (none of a table the engine cannot read, another program's
+        // virtual table).
+        if (rc == SQLITE_OK && sqlite3_prepare_v2(db, "select lower(name) from pragma_table_info(?1)", -1, &st, nullptr) == SQLITE_OK) {
+            for (const QString& table : std::as_const(r.tables)) {
+                const QByteArray name = table.toUtf8();
+                sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+                QStringList& columns = r.columns[table];
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    columns << textAt(st, 0);
+                sqlite3_reset(st);
+            }
+        }
+        sqlite3_finalize(st);
+        st = nullptr;
+        // The mark of the file's place, where it carries one.
+        const QByteArray mark = QStringLiteral("select place from %1").arg(QLatin1String(kPlaceTable)).toUtf8();
+        if (rc == SQLITE_OK && r.tables.contains(QLatin1String(kPlaceTable))
+            && sqlite3_prepare_v2(db, mark.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            r.place = textAt(st, 0);
+        sqlite3_finalize(st);
     };
     if (rc == SQLITE_OK)
         read();
     if ((rc & 0xff) == SQLITE_READONLY) {
         sqlite3_close(db);
         r.tables.clear();
+        r.columns.clear();
+        r.place.clear();
         db = readingHandle(file, walMode, log, true, &rc);
         if (rc == SQLITE_OK)
             read();
@@ -522,6 +702,8 @@ FileLook lookAt(const QString& file, bool tables)
         if (rc != SQLITE_OK) {
             fromFirstPage();
             r.tables.clear();
+            r.columns.clear();
+            r.place.clear();
             r.tablesRead = false;
             rc = SQLITE_OK;
         }
@@ -560,36 +742,67 @@ QString MissingFileText(const QString& dataDir, const QString& file)
 }
 
 namespace {
-// A file shorter than the database its first page describes: cut (a copy or a disk that stopped
-// halfway), whatever part of it the engine would read.
-QString cutText(const QString& file, qint64 size, qint64 whole)
+// A file that does not hold the database its first page or its log describes: shorter, its end
+// in no log (a copy or a disk that stopped halfway), whatever part of it the engine would read;
+// or longer by whole pages its first page does not count, which the engine would not read.
+QString cutText(const QString& file, qint64 size, qint64 whole, bool longer)
 {
-    return QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). ")
+    return (longer ? QStringLiteral("자료 파일 %1은(는) 첫 페이지에 적힌 크기보다 길어 온전하지 않습니다(파일 크기 %L2바이트, "
+                                    "첫 페이지에 적힌 크기 %L3바이트). ")
+                   : QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). "))
                .arg(QDir::toNativeSeparators(file))
                .arg(size)
                .arg(whole)
         + FolderUnchangedText() + QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
 }
 
-// A database that is not the folder's: `empty` when it holds no table at all.
-QString foreignText(const QString& file, bool empty)
+// A file of a data folder with what makes it the folder's: the mark of its place, or for a file
+// of an earlier form the tables of its place with their columns (a schema's file those of its
+// schema, the plant's those of the plant, the main file of the ERP or MIS the engine's session
+// tables, the sequence file its sequences).
+struct FolderFile {
+    QString path;
+    QString place;
+    QHash<QString, QStringList> columns;
+};
+
+// A database that is not the folder's file of its place: another program's (`some`: it holds some
+// of the place's tables, not all of them with their columns), an empty one, or one of this
+// program's made for the place of `otherFile`.
+QString foreignText(const QString& file, bool empty, bool some, const QString& otherFile = QString())
 {
-    return QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2). ")
-               .arg(QDir::toNativeSeparators(file),
-                    empty ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
-                          : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다"))
+    const QString what = !otherFile.isEmpty()
+        ? QStringLiteral("이 프로그램이 이 자료 폴더의 다른 파일 %1의 자리에 만든 데이터베이스입니다").arg(QFileInfo(otherFile).fileName())
+        : empty              ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
+        : some               ? QStringLiteral("이 자료 폴더의 표를 다 갖추지 않은 다른 프로그램의 데이터베이스입니다")
+                             : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다");
+    return QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2). ").arg(QDir::toNativeSeparators(file), what)
         + FolderUnchangedText() + QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
 }
 
-// Whether a file read with its tables (`look`) is the folder's: it holds one of `tables`, the
-// folder's there; the main file of the ERP or MIS (`main`), which the users' own statements may
-// fill, also when it holds no table or carries a stamp of this program's forms. A file whose
-// tables could not be read says nothing against itself.
-bool isTheFolders(const FileLook& look, const QStringList& tables, bool main)
+// Whether a file read with its tables (`look`) is the folder's file of `file`'s place: it carries
+// the mark of that place; without a mark (a file of an earlier form) it holds every table of the
+// place with every column of each (`some`: it holds some of them), and any more of its own (the
+// users' statements may fill the main file). A file whose tables could not be read says nothing
+// against itself.
+bool isTheFolders(const FileLook& look, const FolderFile& file, bool* some = nullptr)
 {
-    if (!look.tablesRead || (main && (look.tables.isEmpty() || look.version >= 1)))
+    if (!look.tablesRead)
         return true;
-    return std::any_of(tables.begin(), tables.end(), [&](const QString& t) { return look.tables.contains(t); });
+    if (!look.place.isEmpty())
+        return look.place == file.place;
+    bool all = true;
+    for (auto it = file.columns.cbegin(); it != file.columns.cend(); ++it) {
+        const auto held = look.columns.constFind(it.key());
+        if (held == look.columns.cend()) {
+            all = false;
+            continue;
+        }
+        if (some)
+            *some = true;
+        all = all && std::all_of(it->begin(), it->end(), [&](const QString& c) { return held->contains(c); });
+    }
+    return all;
 }
 
 ConnectionProfile folderProfile(Db kind, const QString& dataDir)
@@ -601,15 +814,6 @@ ConnectionProfile folderProfile(Db kind, const QString& dataDir)
     return p;
 }
 
-// A file of a data folder with the tables that make it the folder's: a schema's file those of its
-// schema, the plant's those of the plant, the main file of the ERP or MIS (`main`) the engine's
-// session tables, the sequence file its sequences.
-struct FolderFile {
-    QString path;
-    QStringList tables;
-    bool main = false;
-};
-
 // The files of a data folder, in DataFolderFiles' order.
 QList<FolderFile> folderFilesWithTables(const QString& dataDir)
 {
@@ -617,12 +821,24 @@ QList<FolderFile> folderFilesWithTables(const QString& dataDir)
     for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         const ConnectionProfile p = folderProfile(kind, dataDir);
         const bool plant = kind == Db::Plant;
-        files.append({p.mainFile(), SchemaTables(plant ? QStringLiteral("plant") : QStringLiteral("main")), !plant});
+        files.append({p.mainFile(), FilePlace(kind), SchemaColumns(plant ? QStringLiteral("plant") : QStringLiteral("main"))});
         for (const QString& s : p.schemas())
-            files.append({p.schemaFile(s), SchemaTables(s)});
+            files.append({p.schemaFile(s), FilePlace(kind, s), SchemaColumns(s)});
     }
-    files.append({DbFunctions::sequenceFile(dataDir), {QStringLiteral("sequences")}});
+    files.append({DbFunctions::sequenceFile(dataDir), QString::fromLatin1(kSequencesPlace),
+                  {{QStringLiteral("sequences"),
+                    {QStringLiteral("name"), QStringLiteral("last_value"), QStringLiteral("min_value"), QStringLiteral("max_value"),
+                     QStringLiteral("cycle")}}}});
     return files;
+}
+
+// The file of the folder whose place `place` names, empty when none of the folder's is.
+QString fileOfPlace(const QList<FolderFile>& files, const QString& place)
+{
+    for (const FolderFile& f : files)
+        if (f.place == place)
+            return f.path;
+    return {};
 }
 
 QString unreadableText(const QString& file, const QString& why)
@@ -659,6 +875,31 @@ void sayBroughtUp(QString* message, const QStringList& files)
 }
 
 } // namespace
+
+QString FilePlace(Db kind, const QString& schema)
+{
+    return ConnectionProfile::sectionName(kind) + (schema.isEmpty() ? QString() : QLatin1Char('.') + schema);
+}
+
+bool MarkFilePlace(sqlite3* db, const QString& schema, const QString& place, QString* error)
+{
+    const QString table = quoted(schema) + QLatin1Char('.') + QLatin1String(kPlaceTable);
+    if (!exec(db, QStringLiteral("create table if not exists %1 (place text not null)").arg(table), error)
+        || !exec(db, QStringLiteral("delete from %1").arg(table), error))
+        return false;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray insert = QStringLiteral("insert into %1 (place) values (?1)").arg(table).toUtf8();
+    const QByteArray name = place.toUtf8();
+    bool ok = sqlite3_prepare_v2(db, insert.constData(), -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    return ok;
+}
 
 bool StampDatabaseFiles(sqlite3* db, QString* error)
 {
@@ -729,12 +970,14 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
 
 FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QStringList* earlier)
 {
-    for (const FolderFile& file : folderFilesWithTables(dataDir)) {
+    const QList<FolderFile> files = folderFilesWithTables(dataDir);
+    for (const FolderFile& file : files) {
         const QString& f = file.path;
         if (!QFile::exists(f))
             continue;
         const FileLook r = lookAt(f, true);
         QString refused;
+        bool some = false;
         FilesForm form = FilesForm::Current;
         if (r.code == SQLITE_BUSY || r.code == SQLITE_LOCKED) {
             form = FilesForm::Busy;
@@ -745,16 +988,17 @@ FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QString
         } else if (r.code != SQLITE_OK) {
             form = FilesForm::Unreadable;
             refused = unreadableText(f, r.why);
-        } else if (r.wholeSize > r.size) {
+        } else if (r.cut || r.longer) {
             form = FilesForm::Cut;
-            refused = cutText(f, r.size, r.wholeSize);
+            refused = cutText(f, r.size, r.wholeSize, r.longer);
+        } else if (!isTheFolders(r, file, &some)) {
+            // Before its stamp: another program's stamp says nothing of this program's forms.
+            form = FilesForm::Foreign;
+            refused = foreignText(f, r.tables.isEmpty(), some, fileOfPlace(files, r.place));
         } else if (r.version > kDatabaseFilesVersion) {
             // A later program's file may hold tables of its own.
             form = FilesForm::Newer;
             refused = newerText(f);
-        } else if (!isTheFolders(r, file.tables, file.main)) {
-            form = FilesForm::Foreign;
-            refused = foreignText(f, r.tables.isEmpty());
         } else if (r.version < kDatabaseFilesVersion && earlier) {
             *earlier << f;
         }
@@ -822,6 +1066,27 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
     return broughtUp.isEmpty() ? FilesForm::Current : FilesForm::Updated;
 }
 
+QStringList OtherProgramsFiles(const QString& dataDir)
+{
+    QStringList others;
+    for (const FolderFile& file : folderFilesWithTables(dataDir)) {
+        if (!QFile::exists(file.path))
+            continue;
+        const FileLook look = lookAt(file.path, true);
+        if ((look.code == SQLITE_NOTADB && !look.empty) || (look.code == SQLITE_OK && !look.cut && !look.longer && !isTheFolders(look, file)))
+            others << file.path;
+    }
+    return others;
+}
+
+QString KeptAsideName(const QString& file)
+{
+    QString name = file + QStringLiteral(".other");
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = file + QStringLiteral(".other") + QString::number(n);
+    return name;
+}
+
 QStringList DatabaseFilesOf(const QString& dataDir)
 {
     QStringList files = DataFolderFiles(dataDir);
@@ -831,12 +1096,12 @@ QStringList DatabaseFilesOf(const QString& dataDir)
 
 bool DataFolderReady(const QString& dataDir)
 {
-    const QStringList files = DataFolderFiles(dataDir);
-    return std::all_of(files.begin(), files.end(), [](const QString& f) {
-        if (!QFile::exists(f))
+    const QList<FolderFile> files = folderFilesWithTables(dataDir);
+    return std::all_of(files.begin(), files.end(), [](const FolderFile& file) {
+        if (!QFile::exists(file.path))
             return false;
-        const FileLook r = lookAt(f, false);
-        return r.code == SQLITE_OK && r.version == kDatabaseFilesVersion && r.wholeSize <= r.size;
+        const FileLook r = lookAt(file.path, true);
+        return r.code == SQLITE_OK && r.version == kDatabaseFilesVersion && !r.cut && !r.longer && isTheFolders(r, file);
     });
 }
 
@@ -878,7 +1143,7 @@ bool DataFolderFilesMarked(const QString& dataDir, int mark)
         if (f == sequences || !QFile::exists(f))
             continue;
         const FileLook look = lookAt(f, true);
-        if (look.code == SQLITE_NOTADB || (look.code == SQLITE_OK && !isTheFolders(look, file.tables, file.main)))
+        if (look.code == SQLITE_NOTADB || (look.code == SQLITE_OK && !isTheFolders(look, file)))
             continue;
         if (look.mark != mark)
             return false;
@@ -917,6 +1182,7 @@ int waitForOtherPrograms(void* limit, int count)
 
 int g_writeFault = 0;
 std::function<qint64()> g_freeRoom;
+std::function<qint64()> g_freeFiles;
 
 // The nearest folder of `path` that is there (the path itself when it is).
 QString nearestFolder(const QString& path)
@@ -1065,6 +1331,11 @@ void SetFreeRoomForTests(std::function<qint64()> room)
     g_freeRoom = std::move(room);
 }
 
+void SetFreeFilesForTests(std::function<qint64()> files)
+{
+    g_freeFiles = std::move(files);
+}
+
 qint64 FreeRoom(const QString& dataDir)
 {
     if (g_freeRoom)
@@ -1093,8 +1364,16 @@ QString RoomText(qint64 needed, qint64 left)
     return QStringLiteral("필요한 공간 %1 MB, 남은 공간 %2 MB").arg(mb(needed), mb(left));
 }
 
+qint64 FilesToOpen(const QString& dataDir)
+{
+    const QStringList files = DataFolderFiles(dataDir);
+    return 2 * std::count_if(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); });
+}
+
 qint64 FreeFiles(const QString& dataDir)
 {
+    if (g_freeFiles)
+        return g_freeFiles();
     struct statvfs disk;
     const QByteArray at = QFile::encodeName(nearestFolder(dataDir));
     if (::statvfs(at.constData(), &disk) != 0 || disk.f_files == 0)
@@ -1129,8 +1408,13 @@ FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString
                 return fail(errno, f + QLatin1String(suffix));
         }
     }
-    if (FreeFiles(dataDir) == 0)
-        return fail(ENOSPC, dataDir);
+    // A file's log and shared index are made when it is first opened: a disk out of files then
+    // fails the login ("unable to open database file").
+    if (const qint64 files = FreeFiles(dataDir); files == 0 || (files > 0 && files < FilesToOpen(dataDir))) {
+        if (why)
+            *why = QString();
+        return FolderWrite::NoFileRoom;
+    }
     const qint64 left = FreeRoom(dataDir);
     if (left == 0 || (room > 0 && left >= 0 && left < room)) {
         if (why)

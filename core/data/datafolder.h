@@ -21,10 +21,22 @@ constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, anothe
 // Busy: the files need bringing up, and another program held their write lock past the wait, or
 // held a file locked against readers. Unreadable: a file that could not be opened or read.
 // NoDatabase: a file that holds no database (empty, or not a database file). Foreign: a database
-// that is not the folder's (none of the folder's tables in it: another program's, or an empty
-// one). Cut: a file shorter than the database its first page describes.
+// that is not the folder's file of its place (another program's, an empty one, or one of this
+// program's made for another place). Cut: a file that does not hold the database its first page
+// or its log describes (shorter, its end in no log; or longer by pages the engine would not read).
 enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase, Foreign, Cut };
 
+
+// The mark of a file of a data folder for its place there: the place's name (FilePlace: "ERP",
+// "ERP.tesmar", "PLANT", "MIS.proddta", "sequences") in the one row of its table kPlaceTable. The
+// program makes every file with it, beside the stamp of its form (user_version) and the mark of
+// who made it (application_id). A file without it is of an earlier form.
+constexpr const char* kPlaceTable = "xov_place";
+constexpr const char* kSequencesPlace = "sequences";
+// The place of the main file of a database (`schema` empty) or of one of its schemas' files.
+QString FilePlace(Db kind, const QString& schema = QString());
+// Marks the file attached on `db` as `schema` ("main" the main file) for `place`.
+bool MarkFilePlace(sqlite3* db, const QString& schema, const QString& place, QString* error);
 
 // Stamps every file open on `db` (the main file and the attached ones) with kDatabaseFilesVersion.
 bool StampDatabaseFiles(sqlite3* db, QString* error);
@@ -44,12 +56,13 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
 // The start's check of a data folder, which writes no file or log of it: the form of every file
 // there (the ERP, plant and MIS databases and the sequence file) read through handles that only
 // read (a log or journal another program left is read, never folded in nor rolled back), with
-// the file's tables and its size against the size its first page gives. A file of a later program
-// (Newer), one another program holds locked against readers past the wait (Busy), one that cannot
-// be opened or read (Unreadable), one that holds no database (NoDatabase), a database that is not
-// the folder's (Foreign: a file is the folder's only when it holds its tables; the main file of the
-// ERP or MIS, which the users' statements may fill, also when it holds no table or carries this
-// program's stamp) or a file cut short (Cut) refuses the folder, with the user's words in
+// the file's tables and its size against the database's. A file of a later program (Newer), one
+// another program holds locked against readers past the wait (Busy), one that cannot be opened or
+// read (Unreadable), one that holds no database (NoDatabase), a database that is not the folder's
+// file of its place (Foreign: a file is when it carries the mark of its place; one of an earlier
+// form, without the mark, when it holds every table of its place with their columns, the main
+// file of the ERP or MIS when it holds no table) or a file not whole (Cut) refuses the folder,
+// a stamp of a later program on a file that is not the folder's saying nothing, with the user's words in
 // `message`. Else Current, with the files of an earlier form that the start brings up in
 // `earlier` (the missing files are the start's to decide).
 FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QStringList* earlier = nullptr);
@@ -117,8 +130,9 @@ void UnlockDataFolder();
 // Whether the program can write its data folder, found without writing anything there (the
 // folder's time does not move): the folder and every file of it there (with the logs beside them)
 // writable by this user on a disk mounted for writing, room for a new file on the disk, and at
-// least `room` bytes free there. Ok, or the cause with `why`: the system's words and the file, or
-// for NoRoom the room needed and left (RoomText).
+// least `room` bytes free there; room for as many new files as its files' logs need (FilesToOpen,
+// at least one). Ok, or the cause with `why`: the system's words and the file, or for NoRoom the
+// room needed and left (RoomText).
 FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString* why = nullptr);
 // The same of an error of the engine's (SQLite's primary code): NoPermission for a read-only or
 // refused file, NoRoom for a full disk, Failed otherwise.
@@ -131,12 +145,17 @@ qint64 FreeFiles(const QString& dataDir);
 // The room the files of a made folder need to be opened and written: their logs and shared
 // indexes beside them (0 when none is there).
 qint64 RoomToOpen(const QString& dataDir);
+// How many new files the files of a made folder need to be opened: a log and a shared index
+// beside each (0 when none is there).
+qint64 FilesToOpen(const QString& dataDir);
 // The user's words of the room `needed` and the room `left`, in MB.
 QString RoomText(qint64 needed, qint64 left);
 // Test hooks: the system error (errno) CheckDataFolderWritable meets, 0 none; the room FreeRoom
 // reads, an empty function the disk's.
 void SetDataFolderWriteFault(int error);
 void SetFreeRoomForTests(std::function<qint64()> room);
+// Test hook: the count of new files FreeFiles reads, an empty function the disk's.
+void SetFreeFilesForTests(std::function<qint64()> files);
 
 // The user's words of a data folder the program cannot use: another program holds it, or it
 // cannot be written (the cause, with `why`), each with what to do. The advice names the
@@ -150,9 +169,16 @@ bool MarkDataFolderFiles(const QString& dataDir, int mark, QString* error);
 // Whether the database files of `dataDir` that are there and hold a database of the folder all
 // carry `mark` (at least one file): a file with no database, or another program's, says nothing.
 bool DataFolderFilesMarked(const QString& dataDir, int mark);
-// Whether every file of `dataDir` is there, holding a database of this program's form, whole
-// (read without writing anything): a folder no program is making or bringing up.
+// Whether every file of `dataDir` is there, holding a database of this program's form, whole,
+// the folder's file of its place (read without writing anything): a folder no program is making
+// or bringing up, and none refuses.
 bool DataFolderReady(const QString& dataDir);
+// The files of `dataDir` that are not the program's: a database that is not the folder's file of
+// its place (FilesForm::Foreign), or a file that is not empty and holds no database.
+QStringList OtherProgramsFiles(const QString& dataDir);
+// The name a file that is not the program's is kept under when its folder is made anew: its own
+// with ".other" after it (".other2", ... when that is taken).
+QString KeptAsideName(const QString& file);
 // The database files of a data folder (the ERP, plant and MIS databases, every schema's file).
 QStringList DatabaseFilesOf(const QString& dataDir);
 // Every file of a data folder: its database files and the sequence file.

@@ -1205,8 +1205,12 @@ bool createSequenceFile(const QString& dataDir, QString* error)
         return true;
     sqlite3* h = nullptr;
     const std::string stamp = "pragma user_version = " + std::to_string(kDatabaseFilesVersion);
+    // Marked for its place in the folder (the mark's table and its one row, program texts).
+    const std::string mark = std::string("create table ") + kPlaceTable + " (place text not null); insert into " + kPlaceTable
+        + " (place) values ('" + kSequencesPlace + "')";
     const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
         && sqlite3_exec(h, kSequenceSetup, nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_exec(h, mark.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
         && sqlite3_exec(h, stamp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok && error)
         *error = QStringLiteral("sequence file %1: %2").arg(path, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory"));

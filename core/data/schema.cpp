@@ -148,6 +148,11 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
     }
     // Each file carries the form it was made in, and keeps its write-ahead log: readers never
     // wait for a writer, nor a writer for them.
+    // Each file marked for its place in the folder.
+    if (ok)
+        ok = MarkFilePlace(db, QStringLiteral("main"), FilePlace(profile.kind), error);
+    for (const auto& s : profile.schemas())
+        ok = ok && MarkFilePlace(db, s, FilePlace(profile.kind, s), error);
     if (ok)
         ok = StampDatabaseFiles(db, error) && UseWriteAheadLog(db, error);
     sqlite3_close(db);
@@ -191,16 +196,21 @@ OracleSqlite::Catalog schemaCatalog()
 }
 } // namespace
 
-QStringList SchemaTables(const QString& name)
+QHash<QString, QStringList> SchemaColumns(const QString& name)
 {
-    static const QHash<QString, QStringList> tables = [] {
-        QHash<QString, QStringList> out;
+    static const QHash<QString, QHash<QString, QStringList>> columns = [] {
+        QHash<QString, QHash<QString, QStringList>> out;
         const auto read = [&out](sqlite3* db, const QString& schema, const QString& key) {
-            const QByteArray list = QStringLiteral("select lower(name) from %1.sqlite_master where type = 'table'").arg(schema).toUtf8();
+            const QByteArray list = QStringLiteral("select lower(m.name), lower(c.name) from %1.sqlite_master m, "
+                                                   "pragma_table_info(m.name, '%1') c where m.type = 'table' order by m.name, c.cid")
+                                        .arg(schema)
+                                        .toUtf8();
             sqlite3_stmt* st = nullptr;
+            out[key];
             if (db && sqlite3_prepare_v2(db, list.constData(), -1, &st, nullptr) == SQLITE_OK)
                 while (sqlite3_step(st) == SQLITE_ROW)
-                    out[key] << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                    out[key][QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))]
+                        << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
             sqlite3_finalize(st);
         };
         const QStringList schemas = ConnectionProfile{}.schemas();
@@ -214,7 +224,15 @@ QStringList SchemaTables(const QString& name)
         sqlite3_close(plant);
         return out;
     }();
-    return tables.value(name);
+    return columns.value(name);
+}
+
+QStringList SchemaTables(const QString& name)
+{
+    // In the schema's order of names.
+    QStringList tables = SchemaColumns(name).keys();
+    tables.sort();
+    return tables;
 }
 
 OracleSqlite::ColumnInfo SchemaColumn(const QString& table, const QString& column)

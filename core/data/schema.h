@@ -16,6 +16,8 @@ QString SchemaText(const QString& name);
 // The tables (lower case) the schema files make in a schema ("proddta", ...), in the main file of
 // the ERP and MIS databases ("main") or in the plant database ("plant").
 QStringList SchemaTables(const QString& name);
+// The columns (lower case) of each of those tables.
+QHash<QString, QStringList> SchemaColumns(const QString& name);
 // The server's column widths on every table of a schema attached to `db` (AddColumnWidthChecks).
 bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error);
 // The server's column widths on a table of an open SQLite handle (schema as attached, "main" for

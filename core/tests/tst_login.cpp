@@ -6,6 +6,7 @@
 #include "passwordhash.h"
 #include "sqlite_oracle.h"
 #include "startup.h"
+#include "fillingdisk.h"
 #include "otherprogram.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -230,6 +231,53 @@ private slots:
         QCOMPARE(box.buttons, MsgButtons(MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore));
         QCOMPARE(l.opened, 0);
         QCOMPARE(db.scalar(Db::Erp, "select 패스워드 from tesmar.users").toString(), stored);
+    }
+
+    // The main connection does not open at the login (the disk is full, or the ERP file is away)
+    // and the user answers 취소: that one box, which says why, and the login ends there, no box
+    // of a lost connection after it.
+    void connectionNotOpenedEndsTheLogin_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("a full disk") << true;
+        QTest::newRow("the ERP file away") << false;
+    }
+    void connectionNotOpenedEndsTheLogin()
+    {
+        QFETCH(bool, fullDisk);
+        TestDatabase db;
+        // The user written through the program's own connection, closed before the login: no
+        // handle is left on the files (the disk's room is taken as each is opened again).
+        QVERIFY(ExecuteStatement(Db::Erp, QStringLiteral("test"),
+                                 SqlBuilder::positional("insert into tesmar.users (사번,패스워드,상태,성명,수정일) "
+                                                        "values ('ABC12345',?,'0','홍길동','2024-03-01 09:00:00')",
+                                                        {HashPassword("pass1")})));
+        LoginWindow l;
+        CloseErpConnection();
+        ClosePlantConnection();
+        const QString file = db.mainFile(Db::Erp);
+        db.msgs.answers.enqueue(MsgButton::Cancel);
+        if (fullDisk) {
+            xovtest::FillingDisk disk(0, 0);
+            l.press("ABC12345", "pass1");
+        } else {
+            QVERIFY(QFile::rename(file, file + ".away"));
+            l.press("ABC12345", "pass1");
+            QVERIFY(QFile::rename(file + ".away", file));
+        }
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("DB CONNECTION ERROR"));
+        if (fullDisk)
+            QCOMPARE(db.msgs.boxes.first().text,
+                     QStringLiteral("자료 폴더가 있는 디스크에 남은 공간이 없어 쓰지 못했습니다. 필요 없는 파일을 지워 공간을 만든 뒤 "
+                                    "다시 하십시오. (disk I/O error) 4874 SQLite"));
+        QCOMPARE(l.opened, 0);
+        QVERIFY(!l.win.loggedIn());
+        // Pressed again with the disk or the file back, the login goes on.
+        db.msgs.clear();
+        l.press("ABC12345", "pass1");
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(l.opened, 1);
     }
 
     void passwordAgeWarning_data()

@@ -93,18 +93,20 @@ private:
     bool m_holds = false;
 };
 
-// Another program's database in the place of `file` (which it replaces): a table of its own with
-// rows in it, or with `empty` a database that holds no table. It keeps the rollback journal.
-inline bool PutOtherProgramsDatabase(const QString& file, bool empty)
+// Another program's database in the place of `file` (which it replaces): a table of its own
+// (`table`) with rows in it, or with `empty` a database that holds no table; stamped `stamp` (its
+// user_version). It keeps the rollback journal.
+inline bool PutOtherProgramsDatabase(const QString& file, bool empty, const QString& table = QStringLiteral("notes"), int stamp = 0)
 {
     QFile::remove(file);
     sqlite3* h = nullptr;
-    const char* sql = empty ? "pragma user_version = 0"
-                            : "create table notes (id integer primary key, body text);"
-                              "with recursive n(i) as (select 1 union all select i + 1 from n where i < 200) "
-                              "insert into notes (body) select printf('%0500d', i) from n";
+    const QByteArray sql = empty ? QByteArray("pragma user_version = ") + QByteArray::number(stamp)
+                                 : "create table " + table.toUtf8() + " (id integer primary key, body text);"
+                                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 200) "
+                                   "insert into " + table.toUtf8() + " (body) select printf('%0500d', i) from n;"
+                                   "pragma user_version = " + QByteArray::number(stamp);
     const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &h) == SQLITE_OK
-        && sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        && sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(h);
     return ok && QFile(file).size() > 0;
 }

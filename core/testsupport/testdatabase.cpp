@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include "appsettings.h"
+#include "datafolder.h"
 #include "dbfunctions.h"
 #include "errorlog.h"
 #include "loginstate.h"
@@ -113,6 +114,10 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
                 return failed();
         }
     }
+    // An earlier program's files carry no mark of their place.
+    for (const QString& n : names)
+        if (!run(QStringLiteral("drop table if exists %1.%2").arg(n, QLatin1String(kPlaceTable))))
+            return failed();
     for (const QString& n : names)
         if (!run(QStringLiteral("pragma %1.user_version = 0").arg(n))
             || texts(QStringLiteral("pragma %1.journal_mode = delete").arg(n), 0) != QStringList{QStringLiteral("delete")})

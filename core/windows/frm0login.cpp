@@ -226,8 +226,12 @@ bool storePassword(const QString& hash, const SqlBuilder& update)
 
 void frm0Login::CmdOk_Click()
 {
-    // A new main connection and the server's date.
+    // A new main connection and the server's date. One the user gave up opening (취소 to its box,
+    // which said why: a full disk in the disk's words) ends the login there: every query of it
+    // would only say the connection was lost and ask again.
     OpenErpConnection();
+    if (!gConErp || gConErp->state() != DbConnection::StateOpen)
+        return;
     ReadServerDate();
 
     // Both boxes are needed.

@@ -366,6 +366,44 @@ private slots:
         QVERIFY(noTransactionOpen());
     }
 
+    // The save meets a connection that is not open: lost since the page was filled, or left
+    // unopened (취소 to "DB CONNECTION ERROR"). The lost-connection box alone, nothing written,
+    // no write left open; the connection is opened again and the same save then registers.
+    void lostConnection_data()
+    {
+        QTest::addColumn<bool>("unopened");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("left unopened") << true;
+    }
+    void lostConnection()
+    {
+        QFETCH(bool, unopened);
+        TestDatabase db;
+        addLine(db, 120045, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 50);
+        auto w = openPage0(packingTeam());
+        select(w->Page0->Msfg, 1);
+        if (unopened) {
+            const QString file = db.mainFile(Db::Erp);
+            QVERIFY(QFile::rename(file, file + ".away"));
+            db.msgs.answers.enqueue(MsgButton::Cancel);
+            OpenErpConnection();
+            QVERIFY(QFile::rename(file + ".away", file));
+        } else {
+            gConErp->simulateDrop();
+        }
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page0->Msfg_DblClick(14);
+        QCOMPARE(db.msgs.texts(), (QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?", LostConnectionText()}));
+        QVERIFY(loadingRows(db).isEmpty());
+        QVERIFY(noTransactionOpen());
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        w->Page0->Msfg_DblClick(14);
+        QCOMPARE(db.msgs.texts(), QStringList{"120045 SO 의 < 2130P1P > 이 맞습니까?"});
+        QCOMPARE(loadingRows(db).size(), 1);
+    }
+
     void itemTotalsViewHasNoOrder()
     {
         TestDatabase db;

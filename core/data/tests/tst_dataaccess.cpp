@@ -5,6 +5,7 @@
 #include "database.h"
 #include "errorlog.h"
 #include "messages.h"
+#include "ownwrite.h"
 #include "readonlyquery.h"
 #include "sqlite_oracle.h"
 #include "testdatabase.h"
@@ -741,6 +742,50 @@ private slots:
         QVERIFY(ExecuteStatement(which, "test", SqlBuilder::positional(update, {"new", "01"}), &rows));
         QCOMPARE(rows, 1);
         QCOMPARE(db.scalar(which, check).toInt(), 2);
+    }
+
+    // A save through the core's write body on a connection that is not open: one left unopened
+    // (취소 to "DB CONNECTION ERROR") or one lost since. The lost-connection box, nothing written,
+    // the connection opened again, and the save done again works.
+    void saveOnClosedConnection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("left unopened") << "unopened";
+        QTest::newRow("dropped") << "dropped";
+    }
+    void saveOnClosedConnection()
+    {
+        QFETCH(QString, how);
+        TestDatabase db(how == QLatin1String("dropped"));
+        if (how == QLatin1String("unopened")) {
+            const QString file = db.mainFile(Db::Erp);
+            QVERIFY(QFile::rename(file, file + ".away"));
+            db.msgs.answers << MsgButton::Cancel;
+            OpenErpConnection();
+            QVERIFY(QFile::rename(file + ".away", file));
+            QVERIFY(gConErp);
+            QCOMPARE(gConErp->state(), DbConnection::StateClosed);
+        } else {
+            gConErp->simulateDrop();
+        }
+        db.msgs.clear();
+        const SqlBuilder insert("insert into tesmar.code (분류,코드,설명) values ('01','01','x')");
+        const auto save = [&] {
+            return RunOwnWriteBody(QStringLiteral("test"), QStringLiteral("저장하지 못했습니다."),
+                                   [&](OwnWrite& w) { return w.execute(insert); });
+        };
+        const OwnWriteOutcome lost = save();
+        QCOMPARE(lost.kind, OwnWriteOutcome::Failed);
+        QVERIFY(lost.error.lost);
+        QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+        QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("ERP"));
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 0);
+        QVERIFY(!AnyWriteOpen());
+        // Opened again: the same save works.
+        db.msgs.clear();
+        QVERIFY(save());
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 1);
     }
 
     void failedLookupStopsTheWrite()

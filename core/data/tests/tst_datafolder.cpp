@@ -66,6 +66,17 @@ int headerVersion(const QString& file)
     return head.size() < 64 ? -1 : int(qFromBigEndian<quint32>(head.constData() + 60));
 }
 
+// A database file's page size, read from its first page.
+qint64 pageSizeOf(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = f.read(18);
+    const int size = head.size() < 18 ? 0 : (uchar(head[16]) << 8 | uchar(head[17]));
+    return size == 1 ? 65536 : size;
+}
+
 // Rows written as the earlier program let them in: a Hangul code of three syllables in a
 // CHAR(10) key, a Hangul name in a CHAR(30) column of another file.
 const QStringList kEarlierRows{
@@ -358,6 +369,33 @@ private slots:
                                            "시작하십시오.");
         QTest::newRow("tesmar cut to half, earlier form") << "tesmar" << "cut" << int(FilesForm::Cut) << cut;
         QTest::newRow("MIS tesmar cut to half, this form") << "mis tesmar" << "cut" << int(FilesForm::Cut) << cut;
+        QTest::newRow("tesmar short of its last page") << "tesmar" << "short of its last page" << int(FilesForm::Cut) << cut;
+        // A first page that counts fewer pages than the file holds: the engine would not read its
+        // last pages ("database disk image is malformed" at the tables that use them).
+        QTest::newRow("MIS tesmar longer than its first page counts")
+            << "mis tesmar" << "longer" << int(FilesForm::Cut)
+            << QStringLiteral("자료 파일 %1은(는) 첫 페이지에 적힌 크기보다 길어 온전하지 않습니다(파일 크기 %L2바이트, 첫 페이지에 "
+                              "적힌 크기 %L3바이트). 자료 폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 "
+                              "시작하십시오.");
+        // Another program's database with a table of one of the place's names, stamped as this
+        // program's forms or as a later one: not the folder's, whatever its stamp.
+        const QString some = QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표를 다 갖추지 않은 다른 "
+                                            "프로그램의 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 "
+                                            "원래 파일로 바꾼 뒤 다시 시작하십시오.");
+        for (const char* stamp : {"0", "1", "5"}) {
+            QTest::newRow(qPrintable(QStringLiteral("a table named schedule, stamped %1, as tesmar").arg(stamp)))
+                << "tesmar" << QStringLiteral("table schedule %1").arg(stamp) << int(FilesForm::Foreign) << some;
+            QTest::newRow(qPrintable(QStringLiteral("a table named sequences, stamped %1, as sequences.db").arg(stamp)))
+                << "sequences" << QStringLiteral("table sequences %1").arg(stamp) << int(FilesForm::Foreign) << some;
+            QTest::newRow(qPrintable(QStringLiteral("a table named users, stamped %1, as zarev.db").arg(stamp)))
+                << "erp" << QStringLiteral("table users %1").arg(stamp) << int(FilesForm::Foreign) << other;
+        }
+        // The program's own file of another place: the MIS database's tesmar file as the ERP's.
+        QTest::newRow("MIS tesmar as the ERP's tesmar")
+            << "tesmar" << "MIS tesmar" << int(FilesForm::Foreign)
+            << QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 프로그램이 이 자료 폴더의 다른 파일 MIS.tesmar.db의 "
+                              "자리에 만든 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 파일로 "
+                              "바꾼 뒤 다시 시작하십시오.");
     }
 
     void folderRefusedBeforeAnyFileChanges()
@@ -375,12 +413,13 @@ private slots:
                            : file == QLatin1String("mis tesmar")   ? profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar"))
                            : file == QLatin1String("sequences")    ? DbFunctions::sequenceFile(db.dir())
                            : file == QLatin1String("tesmar")       ? erp.schemaFile(QStringLiteral("tesmar"))
+                           : file == QLatin1String("erp")          ? erp.mainFile()
                                                                    : plant.mainFile();
         const QByteArray later = QStringLiteral("pragma user_version = %1").arg(kDatabaseFilesVersion + 1).toUtf8();
         sqlite3* other = nullptr;
         if (how == QLatin1String("later")) {
-            QFile::remove(path);
-            QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+            // The folder's own file, as a later program stamps it.
+            QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
             QCOMPARE(sqlite3_exec(other, later.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(other);
             other = nullptr;
@@ -403,10 +442,29 @@ private slots:
             QVERIFY(xovtest::PutOtherProgramsDatabase(path, how == QLatin1String("empty database")));
             if (how.endsWith(QLatin1String("cut short")))
                 QVERIFY(xovtest::LeaveWriteCutShort(path));
-        } else if (how == QLatin1String("cut")) {
+        } else if (how == QLatin1String("cut") || how == QLatin1String("short of its last page")) {
             const qint64 whole = QFileInfo(path).size();
-            QVERIFY(QFile::resize(path, whole / 2));
-            text.replace(QStringLiteral("%L2"), QLocale().toString(whole / 2)).replace(QStringLiteral("%L3"), QLocale().toString(whole));
+            const qint64 cutTo = how == QLatin1String("cut") ? whole / 2 : whole - pageSizeOf(path);
+            QVERIFY(QFile::resize(path, cutTo));
+            text.replace(QStringLiteral("%L2"), QLocale().toString(cutTo)).replace(QStringLiteral("%L3"), QLocale().toString(whole));
+        } else if (how == QLatin1String("longer")) {
+            // The first page counts one page less, as a write that set it would have.
+            const qint64 whole = QFileInfo(path).size();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(28));
+            uchar pages[4];
+            qToBigEndian<quint32>(quint32(whole / pageSizeOf(path) - 1), pages);
+            QCOMPARE(f.write(reinterpret_cast<const char*>(pages), 4), qint64(4));
+            f.close();
+            text.replace(QStringLiteral("%L2"), QLocale().toString(whole))
+                .replace(QStringLiteral("%L3"), QLocale().toString(whole - pageSizeOf(path)));
+        } else if (how.startsWith(QLatin1String("table "))) {
+            const QStringList parts = how.split(QLatin1Char(' '));
+            QVERIFY(xovtest::PutOtherProgramsDatabase(path, false, parts.at(1), parts.at(2).toInt()));
+        } else if (how == QLatin1String("MIS tesmar")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar")), path));
         } else if (how == QLatin1String("locked")) {
             QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
             QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -426,6 +484,57 @@ private slots:
                 break;   // the wait is long enough once
         }
         sqlite3_close(other);
+    }
+
+    // The program killed while it folds a large log into a file (a power cut does the same): the
+    // file's first page counts the pages the fold was writing, which the log beside it still
+    // holds. The start takes the folder as it is, changing nothing, and it opens whole.
+    void foldCutShortOpensWhole()
+    {
+        TestDatabase db(false);
+        const QString path = profileOf(Db::Erp).schemaFile(QStringLiteral("tesmar"));
+        const qint64 before = QFileInfo(path).size();
+        // 4,000 rows that only the log holds.
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
+        sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        QCOMPARE(sqlite3_exec(h, "pragma wal_autocheckpoint = 0; create table bulk (body text);"
+                                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < 4000) "
+                                 "insert into bulk (body) select printf('%0500d', i) from n",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(h);
+        QFile::remove(path + QStringLiteral("-shm"));
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > (qint64(1) << 20));
+        QCOMPARE(QFileInfo(path).size(), before);
+        // The fold done whole on a copy: the file killed halfway through it is its first part.
+        QTemporaryDir aside;
+        const QString copy = aside.filePath(QStringLiteral("f.db"));
+        for (const char* suffix : {"", "-wal"})
+            QVERIFY(QFile::copy(path + QLatin1String(suffix), copy + QLatin1String(suffix)));
+        QCOMPARE(sqlite3_open(copy.toUtf8().constData(), &h), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, "pragma wal_checkpoint(truncate)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        QFile folded(copy);
+        QVERIFY(folded.open(QIODevice::ReadOnly));
+        const QByteArray whole = folded.readAll();
+        QVERIFY(whole.size() > before + (qint64(1) << 20));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(whole.left(before + (whole.size() - before) / 2)) > before);
+        file.close();
+
+        const QMap<QString, QByteArray> bytes = xovtest::FolderBytes(db.dir());
+        QString message;
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Current);
+        QCOMPARE(message, QString());
+        QCOMPARE(xovtest::FolderBytes(db.dir()), bytes);
+        OpenErpConnection();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.bulk").toInt(), 4000);
+        QCOMPARE(db.scalar(Db::Erp, "select max(body) from tesmar.bulk").toString(), QStringLiteral("%1").arg(4000, 500, 10, QLatin1Char('0')));
+        CloseErpConnection();
+        QCOMPARE(xovtest::FileRows(path, QStringLiteral("pragma quick_check")), QStringList{QStringLiteral("ok")});
     }
 
     // The lock of a data folder is held by one program at a time, whichever account runs it,
@@ -523,17 +632,22 @@ private slots:
     {
         QTest::addColumn<bool>("made");
         QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("log");   // the log of another account's left beside a file every account may write
         QTest::addColumn<int>("expected");
-        QTest::newRow("empty, read-only folder") << false << 0x5555 << int(FolderWrite::NoPermission);
-        QTest::newRow("made, read-only folder") << true << 0x5555 << int(FolderWrite::NoPermission);
-        QTest::newRow("made, files of another account") << true << 0x7777 << int(FolderWrite::NoPermission);
-        QTest::newRow("empty, writable folder") << false << 0x7777 << int(FolderWrite::Ok);
+        QTest::newRow("empty, read-only folder") << false << 0x5555 << QString() << int(FolderWrite::NoPermission);
+        QTest::newRow("made, read-only folder") << true << 0x5555 << QString() << int(FolderWrite::NoPermission);
+        QTest::newRow("made, files of another account") << true << 0x7777 << QString() << int(FolderWrite::NoPermission);
+        QTest::newRow("made, every file writable") << true << 0x7777 << "none" << int(FolderWrite::Ok);
+        QTest::newRow("made, a log of another account") << true << 0x7777 << "-wal" << int(FolderWrite::NoPermission);
+        QTest::newRow("made, a shared index of another account") << true << 0x7777 << "-shm" << int(FolderWrite::NoPermission);
+        QTest::newRow("empty, writable folder") << false << 0x7777 << QString() << int(FolderWrite::Ok);
     }
 
     void folderWithoutWritePermission()
     {
         QFETCH(bool, made);
         QFETCH(int, folderMode);
+        QFETCH(QString, log);
         QFETCH(int, expected);
         if (::geteuid() != 0)
             QSKIP("another account's look needs the test to run as root");
@@ -545,6 +659,17 @@ private slots:
                 p.directory = dir.path();
                 QString error;
                 QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
+            }
+        }
+        if (!log.isEmpty()) {
+            const QStringList files = DataFolderFiles(dir.path());
+            for (const QString& f : files)
+                QVERIFY(QFile::setPermissions(f, QFileDevice::Permissions(0x6666)));
+            if (log != QLatin1String("none")) {
+                // This account's (root's), readable by every account, beside the ERP's tesmar file.
+                QFile left(files.at(3) + log);
+                QVERIFY(left.open(QIODevice::WriteOnly));
+                QVERIFY(left.setPermissions(QFileDevice::Permissions(0x6444)));
             }
         }
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(folderMode)));

@@ -121,9 +121,19 @@ class TestXovSql : public QObject {
             *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
             return QFile::resize(*file, how == QLatin1String("cut tesmar") ? QFileInfo(*file).size() / 2 : 0);
         }
+        if (how == QLatin1String("schedule tesmar")) {
+            *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
+            return xovtest::PutOtherProgramsDatabase(*file, false, QStringLiteral("schedule"), kDatabaseFilesVersion);
+        }
+        if (how == QLatin1String("MIS tesmar as the ERP's")) {
+            *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
+            return QFile::remove(*file) && QFile::copy(QDir(folder).filePath(QStringLiteral("MIS.tesmar.db")), *file);
+        }
         *file = QDir(folder).filePath(QStringLiteral("sequences.db"));
         if (how == QLatin1String("empty sequences"))
             return QFile::resize(*file, 0);
+        if (how == QLatin1String("sequences table"))
+            return xovtest::PutOtherProgramsDatabase(*file, false, QStringLiteral("sequences"), kDatabaseFilesVersion);
         return xovtest::PutOtherProgramsDatabase(*file, false);
     }
 
@@ -149,6 +159,20 @@ class TestXovSql : public QObject {
              QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. 새 버전의 "
                             "프로그램으로 여십시오.")},
             {"empty tesmar file", "empty tesmar", QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다). 자료 폴더는 바뀌지 않았습니다.")},
+            // Another program's files with a table of one of the place's names, stamped as this
+            // program's files, and one of the program's own files in another's place.
+            {"another program's sequences table as the sequence file", "sequences table",
+             QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표를 다 갖추지 않은 다른 프로그램의 "
+                            "데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 파일로 바꾼 "
+                            "뒤 다시 시작하십시오.")},
+            {"another program's schedule table as zarev.tesmar.db", "schedule tesmar",
+             QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표를 다 갖추지 않은 다른 프로그램의 "
+                            "데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 파일로 바꾼 "
+                            "뒤 다시 시작하십시오.")},
+            {"the MIS tesmar file as zarev.tesmar.db", "MIS tesmar as the ERP's",
+             QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 프로그램이 이 자료 폴더의 다른 파일 "
+                            "MIS.tesmar.db의 자리에 만든 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 "
+                            "폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.")},
             {"tesmar cut to half", "cut tesmar",
              QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). 자료 "
                             "폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.")},
