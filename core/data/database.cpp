@@ -1102,18 +1102,22 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             return refuse(OracleSqlite::kErrNotSupported, forUpdateReadOnly());
     }
     // Bound by position, each placeholder by its own name: every placeholder bound, every bound
-    // name a placeholder of the statement, as the server and the embedded engine require.
+    // name a placeholder of the statement, as the server and the embedded engine require. A
+    // rewritten statement holds a name with # as SQLite reads it (OracleSqlite::sqliteBindName).
     const OracleSqlite::PositionalSql positional = OracleSqlite::toPositional(text);
+    auto placeholderOf = [&](const QString& bound) {
+        return m_profile.rewritesSql() ? OracleSqlite::sqliteBindName(bound) : bound;
+    };
     QVariantList values;
     values.reserve(positional.names.size());
     for (const QString& name : positional.names) {
-        const auto b = std::find_if(binds.begin(), binds.end(), [&](const auto& x) { return x.first == name; });
+        const auto b = std::find_if(binds.begin(), binds.end(), [&](const auto& x) { return placeholderOf(x.first) == name; });
         if (b == binds.end())
             return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + name);
         values << odbcValue(b->second, m_profile.rewritesSql());
     }
     for (const auto& b : binds)
-        if (!positional.names.contains(b.first))
+        if (!positional.names.contains(placeholderOf(b.first)))
             return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + b.first);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);

@@ -17,34 +17,6 @@ namespace OracleSqlite {
 
 namespace translation {
 
-namespace {
-
-const TypeName kTypeNames[] = {
-    {"number", ColumnKind::Number},        {"numeric", ColumnKind::Number},
-    {"decimal", ColumnKind::Number},       {"float", ColumnKind::Number},
-    {"real", ColumnKind::Number},          {"double", ColumnKind::Number, false, false},
-    {"integer", ColumnKind::Number, true}, {"int", ColumnKind::Number, true},
-    {"smallint", ColumnKind::Number, true}, {"bigint", ColumnKind::Number, true, false},
-    {"char", ColumnKind::Char},            {"nchar", ColumnKind::Char},
-    {"varchar2", ColumnKind::Text},        {"nvarchar2", ColumnKind::Text},
-    {"varchar", ColumnKind::Text},         {"nvarchar", ColumnKind::Text, false, false},
-    {"text", ColumnKind::Text, false, false}, {"clob", ColumnKind::Text},
-    {"nclob", ColumnKind::Text},           {"long", ColumnKind::Text},
-    {"date", ColumnKind::Date},            {"timestamp", ColumnKind::Date},
-};
-
-} // namespace
-
-std::span<const TypeName> typeNames() { return kTypeNames; }
-
-const TypeName* oracleTypeName(const QString& name)
-{
-    for (const TypeName& t : kTypeNames)
-        if (t.oracle && name == QLatin1String(t.name))
-            return &t;
-    return nullptr;
-}
-
 ValueType typeOfColumn(ColumnKind kind)
 {
     switch (kind) {
@@ -1191,40 +1163,6 @@ const char* const kCatalogQuery =
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
     "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
-
-ColumnInfo declaredColumn(const QString& declaredType)
-{
-    static const QRegularExpression charType(QStringLiteral("^\\s*n?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QString t = declaredType.trimmed().toLower();
-    if (const auto m = charType.match(t); m.hasMatch())
-        return {ColumnKind::Char, m.captured(1).toInt()};
-    auto named = [&](ColumnKind kind, bool wholeOnly, bool prefix) {
-        for (const translation::TypeName& n : translation::typeNames())
-            if (n.kind == kind && (n.whole || !wholeOnly)
-                && (prefix ? t.startsWith(QLatin1String(n.name)) : t == QLatin1String(n.name)))
-                return true;
-        return false;
-    };
-    if (named(ColumnKind::Char, false, false))
-        return {ColumnKind::Char, 1};
-    if (named(ColumnKind::Date, false, true))
-        return {ColumnKind::Date, 0};
-    static const QRegularExpression digitsType(
-        QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?\\)\\s*$"));
-    if (const auto m = digitsType.match(t); m.hasMatch())
-        return {ColumnKind::Number, 0, m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
-    if (named(ColumnKind::Number, true, false))
-        return {ColumnKind::Number, 0, 38, 0};
-    if (named(ColumnKind::Number, false, true))
-        return {ColumnKind::Number, 0};
-    static const QRegularExpression varcharType(QStringLiteral("^\\s*n?varchar2?\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
-    if (const auto m = varcharType.match(t); m.hasMatch())
-        return {ColumnKind::Text, m.captured(1).toInt()};
-    if (named(ColumnKind::Text, false, true))
-        return {ColumnKind::Text, 0};
-    return {};
-}
 
 void Catalog::add(const QStringList& row)
 {
