@@ -839,7 +839,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         std::vector<char> bound(size_t(params) + 1, 0);
         std::vector<int> index(size_t(binds.size()), 0);
         for (qsizetype i = 0; i < binds.size(); ++i) {
-            const QByteArray n = binds[i].first.toUtf8();
+            const QByteArray n = OracleSqlite::sqliteBindName(binds[i].first).toUtf8();
             const int idx = sqlite3_bind_parameter_index(st, n.constData());
             index[size_t(i)] = idx;
             if (idx > 0)
@@ -849,7 +849,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             if (bound[size_t(p)])
                 continue;
             const char* name = sqlite3_bind_parameter_name(st, p);
-            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + QString::fromUtf8(name ? name : "?"));
+            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + QString::fromUtf8(name ? name : "?").replace(QLatin1String("$_"), QLatin1String("#")));
         }
         for (qsizetype i = 0; i < binds.size(); ++i)
             if (index[size_t(i)] <= 0)
@@ -928,7 +928,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         const DbError first = key ? engineError(code, QString::fromUtf8(sqlite3_errmsg(m_sqlite))) : DbError();
         if (key)
             sqlite3_reset(st);
-        if (!key || !keysAtTheEnd(tr.keysAtTheEnd, binds, &changed, first, err)) {
+        if (!key || !keysAtTheEnd(tr, binds, &changed, first, err)) {
             releaseStatement(prepared);
             if (out)
                 out->close();
@@ -947,11 +947,13 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     return true;
 }
 
-bool DbConnection::keysAtTheEnd(const QStringList& steps, const SqlBinds& binds, int* changed, const DbError& first,
-                                DbError* err)
+bool DbConnection::keysAtTheEnd(const OracleSqlite::Translation& tr, const SqlBinds& binds, int* changed,
+                                const DbError& first, DbError* err)
 {
-    // Within a savepoint of its own: what a step fails with is undone, the key's failure reported
-    // in the server's words (ORA-00001 naming the key), any other failure as the update's own.
+    // Within a savepoint of its own: what a step fails with is undone and reported in the server's
+    // words: the key's failure (ORA-00001 naming the key) when the rows are put back, any other
+    // (a value too wide, a NULL, a date, a precision) as its own cause.
+    const QStringList& steps = tr.keysAtTheEnd;
     if (sqlite3_exec(m_sqlite, "savepoint _ora_keys", nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (err)
             *err = first;
@@ -959,7 +961,8 @@ bool DbConnection::keysAtTheEnd(const QStringList& steps, const SqlBinds& binds,
     }
     DbError failure;
     bool ok = true;
-    for (const QString& step : steps) {
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+        const QString& step = steps[k];
         sqlite3_stmt* st = nullptr;
         const QByteArray text = step.toUtf8();
         if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {
@@ -969,19 +972,16 @@ bool DbConnection::keysAtTheEnd(const QStringList& steps, const SqlBinds& binds,
             break;
         }
         for (const auto& [name, value] : binds)
-            if (const int idx = sqlite3_bind_parameter_index(st, name.toUtf8().constData()); idx > 0)
+            if (const int idx = sqlite3_bind_parameter_index(st, OracleSqlite::sqliteBindName(name).toUtf8().constData()); idx > 0)
                 bindSqlite(st, idx, value);
         const int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) {
-            const int code = sqlite3_extended_errcode(m_sqlite);
-            failure = code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE
-                ? engineError(code, QString::fromUtf8(sqlite3_errmsg(m_sqlite)))
-                : first;
+            failure = engineError(sqlite3_extended_errcode(m_sqlite), QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
             sqlite3_finalize(st);
             ok = false;
             break;
         }
-        if (text.startsWith("insert"))
+        if (k == tr.keysRowsStep)
             *changed = sqlite3_changes(m_sqlite);
         sqlite3_finalize(st);
     }
@@ -1102,18 +1102,22 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             return refuse(OracleSqlite::kErrNotSupported, forUpdateReadOnly());
     }
     // Bound by position, each placeholder by its own name: every placeholder bound, every bound
-    // name a placeholder of the statement, as the server and the embedded engine require.
+    // name a placeholder of the statement, as the server and the embedded engine require. A
+    // rewritten statement holds a name with # as SQLite reads it (OracleSqlite::sqliteBindName).
     const OracleSqlite::PositionalSql positional = OracleSqlite::toPositional(text);
+    auto placeholderOf = [&](const QString& bound) {
+        return m_profile.rewritesSql() ? OracleSqlite::sqliteBindName(bound) : bound;
+    };
     QVariantList values;
     values.reserve(positional.names.size());
     for (const QString& name : positional.names) {
-        const auto b = std::find_if(binds.begin(), binds.end(), [&](const auto& x) { return x.first == name; });
+        const auto b = std::find_if(binds.begin(), binds.end(), [&](const auto& x) { return placeholderOf(x.first) == name; });
         if (b == binds.end())
             return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + name);
         values << odbcValue(b->second, m_profile.rewritesSql());
     }
     for (const auto& b : binds)
-        if (!positional.names.contains(b.first))
+        if (!positional.names.contains(placeholderOf(b.first)))
             return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + b.first);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);

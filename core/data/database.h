@@ -123,7 +123,8 @@ private:
     bool sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     // An update whose key SQLite checked row by row, made again with the key checked at the end
     // (OracleSqlite::Translation::keysAtTheEnd); `first`: the update's own failure.
-    bool keysAtTheEnd(const QStringList& steps, const SqlBinds& binds, int* changed, const DbError& first, DbError* err);
+    bool keysAtTheEnd(const OracleSqlite::Translation& tr, const SqlBinds& binds, int* changed, const DbError& first,
+                      DbError* err);
     bool odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     bool setUpOdbcSession(DbError* err);
     bool odbcExec(const QString& sql, const QVariantList& values, DbError* err);

@@ -1153,6 +1153,33 @@ void drawNextval(sqlite3_context* ctx, sqlite3_value** argv, long long* drawn)
 // ---------------------------------------------------------------------------------------------
 // Dictionary view
 
+// _ora_data_type(declared): the server's name of a column's type, as the catalog reads the
+// declared one (NUMBER for integer, numeric, number(15,2), ...; CHAR; VARCHAR2 for varchar2 and
+// text; DATE); a type the catalog does not know in capitals, NULL for none.
+void fnDataType(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    if (!text || !*text) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString declared = QString::fromUtf8(text);
+    const char* name = nullptr;
+    switch (OracleSqlite::declaredColumn(declared).kind) {
+    case OracleSqlite::ColumnKind::Number: name = "NUMBER"; break;
+    case OracleSqlite::ColumnKind::Char: name = "CHAR"; break;
+    case OracleSqlite::ColumnKind::Text: name = "VARCHAR2"; break;
+    case OracleSqlite::ColumnKind::Date: name = "DATE"; break;
+    case OracleSqlite::ColumnKind::Unknown: break;
+    }
+    if (name) {
+        sqlite3_result_text(ctx, name, -1, SQLITE_STATIC);
+        return;
+    }
+    const QByteArray upper = declared.trimmed().toUpper().toUtf8();
+    sqlite3_result_text(ctx, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
 // The tables of the attached schemas under the schema's name. A database without schemas (the
 // plant database) keeps its tables in its main file; they are listed under the owner SYS, the
 // owner the plant's tables have on the server. The main file of a database with schemas holds
@@ -1161,7 +1188,7 @@ const char* const kAllTabColumns =
     "create temp view if not exists all_tab_columns as "
     "select case when t.schema = 'main' then 'SYS' else upper(t.schema) end as owner, "
     "       upper(t.name) as table_name, upper(c.name) as column_name, "
-    "       c.cid + 1 as column_id, nullif(upper(c.type), '') as data_type "
+    "       c.cid + 1 as column_id, _ora_data_type(c.type) as data_type "
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.schema <> 'temp' and t.type in ('table', 'view') "
     "and substr(t.name, 1, 7) <> 'sqlite_' "
@@ -1188,7 +1215,10 @@ bool registerFunctions(sqlite3* db, QString* error)
                                       nullptr)
             != SQLITE_OK)
         return fail();
-    if (sqlite3_exec(db, kAllTabColumns, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_create_function_v2(db, "_ora_data_type", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnDataType,
+                                   nullptr, nullptr, nullptr)
+            != SQLITE_OK
+        || sqlite3_exec(db, kAllTabColumns, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail();
     return true;
 }

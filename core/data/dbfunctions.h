@@ -35,8 +35,8 @@ struct DbError;
 namespace DbFunctions {
 
 // Registers the sequences' _ora_nextval on a freshly opened handle and creates the temporary
-// view all_tab_columns (owner, table_name, column_name, column_id, data_type) over every schema
-// attached to the handle. Called by OracleSqlite::prepareConnection, which registers the lookups
+// view all_tab_columns (owner, table_name, column_name, column_id, data_type: NUMBER, CHAR,
+// VARCHAR2 or DATE, as the server names it) over every schema attached to the handle. Called by OracleSqlite::prepareConnection, which registers the lookups
 // below with the engine's other functions (sqlite_oracle_functions.h).
 bool registerFunctions(sqlite3* db, QString* error);
 

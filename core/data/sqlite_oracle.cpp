@@ -510,6 +510,19 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
         numberResult(ctx, x, y, false);
 }
 
+// x regexp y and x match y, which SQLite calls as f(y, x): x * y and x / y.
+void fnProductOperator(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* operands[] = {argv[1], argv[0]};
+    fnMul(ctx, 2, operands);
+}
+
+void fnQuotientOperator(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* operands[] = {argv[1], argv[0]};
+    fnQuot(ctx, 2, operands);
+}
+
 // -x: the number negated, as exact (or as binary) as it was; the 64-bit minimum turned positive is
 // past the 64-bit integers. A text is read as a number, a DATE refused, as on the server.
 void fnNeg(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -623,6 +636,10 @@ const FunctionDef kFunctions[] = {
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
     {"_ora_neg", 1, 1, U, fnNeg, true},
     {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
+    // The same operations as the operators the check writes for them (a chain of them reads flat
+    // in SQLite's parser): a -> b is +, a ->> b is -, a regexp b is *, a match b is /.
+    {"->", 2, 2, U, fnAdd, true}, {"->>", 2, 2, U, fnSub, true},
+    {"regexp", 2, 2, U, fnProductOperator, true}, {"match", 2, 2, U, fnQuotientOperator, true},
     {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},
     {"_ora_single_row", 1, 1, U, fnSingleRow, true}, {"_ora_deq", 3, 3, U, fnDecodeEquals, true},
     {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},

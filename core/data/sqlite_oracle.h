@@ -18,6 +18,10 @@ namespace OracleSqlite {
 // Returns false (with the engine's message in *error) when a step fails.
 bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = nullptr);
 
+// A placeholder's name as the rewritten statement holds it: SQLite's names hold no #, which the
+// server's do (:serial#); it stands there as $_ (the name a connection asks SQLite to bind).
+QString sqliteBindName(const QString& name);
+
 // Error number of a statement the embedded engine refuses without an Oracle number of its own.
 constexpr qint64 kErrNotSupported = 1;
 // Why a statement nested deeper than the engine reads or SQLite's parser holds is refused.
@@ -87,6 +91,7 @@ struct Translation {
     // these statements (bound as the update) make the same change with the key checked once, at
     // the end: the changed rows read into a table of their own, taken out, put back changed.
     QStringList keysAtTheEnd;
+    int keysRowsStep = -1;    // the one of them that puts the rows back: its changes are the update's
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -2,7 +2,10 @@
 // an insert or an update in _ora_insert(value, '<type>', '<name>') or _ora_update(...): the value
 // converted into the column's declared type, or the server's error before the row is written. The
 // tables' width triggers (schema.cpp) call _ora_char and _ora_varchar on what other programs write.
+#include "sqlite_oracle_translate.h"
 #include "sqlite_oracle_values.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <string>
@@ -292,3 +295,75 @@ void fnInsertValue(sqlite3_context* ctx, int, sqlite3_value** argv) { writeValue
 void fnUpdateValue(sqlite3_context* ctx, int, sqlite3_value** argv) { writeValue(ctx, argv, true); }
 
 } // namespace OracleSqlite::detail
+
+// The names of types and a column's declared type as the catalog reads it: here, with the
+// engine's functions, for the dictionary view's data_type (dbfunctions.cpp) as for the check.
+namespace OracleSqlite {
+
+namespace translation {
+
+namespace {
+
+const TypeName kTypeNames[] = {
+    {"number", ColumnKind::Number},        {"numeric", ColumnKind::Number},
+    {"decimal", ColumnKind::Number},       {"float", ColumnKind::Number},
+    {"real", ColumnKind::Number},          {"double", ColumnKind::Number, false, false},
+    {"integer", ColumnKind::Number, true}, {"int", ColumnKind::Number, true},
+    {"smallint", ColumnKind::Number, true}, {"bigint", ColumnKind::Number, true, false},
+    {"char", ColumnKind::Char},            {"nchar", ColumnKind::Char},
+    {"varchar2", ColumnKind::Text},        {"nvarchar2", ColumnKind::Text},
+    {"varchar", ColumnKind::Text},         {"nvarchar", ColumnKind::Text, false, false},
+    {"text", ColumnKind::Text, false, false}, {"clob", ColumnKind::Text},
+    {"nclob", ColumnKind::Text},           {"long", ColumnKind::Text},
+    {"date", ColumnKind::Date},            {"timestamp", ColumnKind::Date},
+};
+
+} // namespace
+
+std::span<const TypeName> typeNames() { return kTypeNames; }
+
+const TypeName* oracleTypeName(const QString& name)
+{
+    for (const TypeName& t : kTypeNames)
+        if (t.oracle && name == QLatin1String(t.name))
+            return &t;
+    return nullptr;
+}
+
+} // namespace translation
+
+ColumnInfo declaredColumn(const QString& declaredType)
+{
+    static const QRegularExpression charType(QStringLiteral("^\\s*n?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString t = declaredType.trimmed().toLower();
+    if (const auto m = charType.match(t); m.hasMatch())
+        return {ColumnKind::Char, m.captured(1).toInt()};
+    auto named = [&](ColumnKind kind, bool wholeOnly, bool prefix) {
+        for (const translation::TypeName& n : translation::typeNames())
+            if (n.kind == kind && (n.whole || !wholeOnly)
+                && (prefix ? t.startsWith(QLatin1String(n.name)) : t == QLatin1String(n.name)))
+                return true;
+        return false;
+    };
+    if (named(ColumnKind::Char, false, false))
+        return {ColumnKind::Char, 1};
+    if (named(ColumnKind::Date, false, true))
+        return {ColumnKind::Date, 0};
+    static const QRegularExpression digitsType(
+        QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?\\)\\s*$"));
+    if (const auto m = digitsType.match(t); m.hasMatch())
+        return {ColumnKind::Number, 0, m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
+    if (named(ColumnKind::Number, true, false))
+        return {ColumnKind::Number, 0, 38, 0};
+    if (named(ColumnKind::Number, false, true))
+        return {ColumnKind::Number, 0};
+    static const QRegularExpression varcharType(QStringLiteral("^\\s*n?varchar2?\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
+    if (const auto m = varcharType.match(t); m.hasMatch())
+        return {ColumnKind::Text, m.captured(1).toInt()};
+    if (named(ColumnKind::Text, false, true))
+        return {ColumnKind::Text, 0};
+    return {};
+}
+
+} // namespace OracleSqlite

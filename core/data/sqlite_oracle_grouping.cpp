@@ -36,6 +36,7 @@ public:
             }
         }
         outerAggregatesWithin();
+        valuesOfOneRow();
     }
 
 private:
@@ -74,6 +75,55 @@ private:
                                            "(aggregate the subquery's rows, or join)"));
             m_f.at(i).oneRowAsWritten = true;
         }
+    }
+
+    // How a subquery used as one value gives its one row: an aggregate select without group by,
+    // and a select from dual alone, give one row as written; a plain select of one item over rows is counted as one group
+    // (group by null having ...), which keeps its item a column for comparisons and spends no
+    // level of SQLite's parser; any other is read through a query around it (the rewrite's).
+    void valuesOfOneRow()
+    {
+        for (int i = 0; i < int(m_r.nodes.size()); ++i) {
+            const Node& n = at(i);
+            if (n.kind != K::Subquery || n.use != Use::Value || m_f.at(i).oneRowAsWritten)
+                continue;
+            const int q = n.kids.front();
+            if (at(q).kind != K::Query || at(q).kids.size() != 1 || at(at(q).kids.front()).kind != K::Select)
+                continue;
+            const int s = at(q).kids.front();
+            if (m_r.kidOf(s, K::GroupBy) >= 0 || m_f.at(s).ofAggregates)
+                continue;
+            int items = 0;
+            bool aggregate = m_r.kidOf(s, K::Having) >= 0, window = false, star = false;
+            for (int k : at(s).kids) {
+                if (at(k).kind != K::Item)
+                    continue;
+                ++items;
+                star = star || at(at(k).kids.front()).kind == K::Star;
+                values(at(k).kids.front(), [&](int v) {
+                    aggregate = aggregate || (isAggregateCall(m_r, v) && !m_f.at(v).outerAggregate);
+                    window = window || (at(v).kind == K::Call && m_r.kidOf(v, K::Window) >= 0);
+                    return true;
+                });
+            }
+            if (window || items != 1 || star)
+                continue;
+            if (aggregate || fromDualAlone(s))
+                m_f.at(i).oneRowAsWritten = true;
+            else if (at(s).word < 0)
+                m_f.at(i).rowsCounted = true;
+        }
+    }
+
+    // A select from dual alone gives one row at most.
+    bool fromDualAlone(int s) const
+    {
+        const int from = m_r.kidOf(s, K::From);
+        if (from < 0 || at(from).kids.size() != 1)
+            return false;
+        const Node& t = at(at(from).kids.front());
+        return t.kind == K::Table && t.kids.empty() && t.tok == t.b && m_r.token(t.tok).kind == Tk::Word
+            && m_r.token(t.tok).word == QLatin1String("dual");
     }
 
     const Reading& m_r;
@@ -144,9 +194,12 @@ private:
         default:
             break;
         }
-        for (size_t k = 0; k < x.kids.size(); ++k)
+        for (size_t k = 0; k < x.kids.size(); ++k) {
             if (!same(x.kids[k], y.kids[k]))
                 return false;
+            if (x.kind == K::Arith && k > 0 && m_r.operatorBefore(a, k).raw != m_r.operatorBefore(b, k).raw)
+                return false;
+        }
         return true;
     }
 

@@ -51,6 +51,23 @@ const QSet<QString>& unreadForms()
     return words;
 }
 
+// Words the server reserves (its own list, those a statement could put where a name goes).
+const QSet<QString>& reservedWords()
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> s;
+        for (const char* w : {"all", "alter", "and", "any", "as", "asc", "between", "by", "check", "connect", "create",
+                              "current", "delete", "desc", "distinct", "drop", "else", "exists", "for", "from",
+                              "group", "having", "in", "insert", "intersect", "into", "is", "level", "like",
+                              "minus", "not", "null", "of", "on", "or", "order", "prior", "rowid", "rownum", "select",
+                              "set", "start", "sysdate", "table", "then", "union", "unique", "update", "uid", "user",
+                              "values", "where", "with"})
+            s.insert(QString::fromLatin1(w));
+        return s;
+    }();
+    return words;
+}
+
 // Words of the analytic and row-limiting clauses that the server does not reserve: a column may
 // be named so (the plant's bins have a column "over").
 bool isUnreserved(const QString& w)
@@ -180,7 +197,14 @@ private:
         at(i).e = int(m_i);
         return i;
     }
-    void add(int parent, int kid) { at(parent).kids.push_back(kid); }
+    void add(int parent, int kid)
+    {
+        Node& p = at(parent);
+        p.kids.push_back(kid);
+        p.height = std::max(p.height, at(kid).height + 1);
+        if (p.height > kMaxLevels)
+            refuse(kErrNotSupported, nestedTooDeeply());
+    }
     // A node of `kind` with `first` as its first kid.
     int around(K kind, int first)
     {
@@ -404,7 +428,13 @@ private:
         const int s = open(K::Subquery);
         at(s).use = use;
         openParen();
-        add(s, query());
+        const int q = query();
+        add(s, q);
+        // The server orders no subquery that gives one value, but for the first rows of its order
+        // (fetch first): its closing parenthesis is missing at the order by.
+        if (use == Use::Value && m_r.kidOf(q, K::OrderBy) >= 0 && m_r.kidOf(q, K::Limit) < 0)
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis (a subquery that gives one value is "
+                                       "not ordered)"));
         closeParen();
         return done(s);
     }
@@ -498,6 +528,11 @@ private:
         if (takeWord("as")) {
             if (!isWordToken(peek()))
                 missingExpression();
+            // A word the server reserves is no alias (select 1 as rownum from dual).
+            if (peek().kind == Tk::Word && reservedWords().contains(peek().word))
+                refuse(923, QStringLiteral("ORA-00923: FROM keyword not found where expected (at \"%1\", a word the "
+                                           "server reserves: write it in double quotes)")
+                                .arg(peek().raw));
             at(it).alias = int(m_i);
             take();
         } else {
@@ -1035,30 +1070,30 @@ private:
                 add(c, terms[k]);
             return done(c);
         }
-        int left = first;
-        for (size_t k = 1; k < terms.size(); ++k) {
-            const int a = around(K::Arith, left);
-            at(a).tok = ops[k - 1];
+        // One node for the chain, however long: the operator before each term after the first is
+        // the token before it (Reading::operatorBefore).
+        const int a = around(K::Arith, first);
+        at(a).tok = ops.front();
+        for (size_t k = 1; k < terms.size(); ++k)
             add(a, terms[k]);
-            at(a).e = at(terms[k]).e;
-            left = a;
-        }
-        return left;
+        return done(a);
     }
 
+    // Factors joined by * and /: one node for the chain, as value's.
     int term(bool row, int read = -1)
     {
-        int v = factor(row, read);
+        const int v = factor(row, read);
+        if (!(peekOp(0, "*") || peekOp(0, "/")))
+            return v;
+        if (at(v).kind == K::Row)
+            refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
+        const int a = around(K::Arith, v);
+        at(a).tok = int(m_i);
         while (peekOp(0, "*") || peekOp(0, "/")) {
-            if (at(v).kind == K::Row)
-                refuse(907, QStringLiteral("ORA-00907: missing right parenthesis"));
-            const int a = around(K::Arith, v);
-            at(a).tok = int(m_i);
             take();
             add(a, factor(false));
-            v = done(a);
         }
-        return v;
+        return done(a);
     }
 
     int factor(bool row, int read = -1)

@@ -7,8 +7,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace OracleSqlite {
 
@@ -77,6 +80,7 @@ public:
     QString run() { return node(m_r.root); }
     bool forUpdate = false;
     QStringList keysChecked;  // Translation::keysAtTheEnd
+    int keysRowsStep = -1;    // Translation::keysRowsStep
 
 private:
     const Reading& m_r;
@@ -110,10 +114,23 @@ private:
                 t.put(tk.raw + QLatin1Char('('));
                 ++k;
             } else {
-                t.put(tk.raw);
+                t.put(sqliteText(tk));
             }
         }
         return t.str();
+    }
+
+    // A token as SQLite reads it: a name holding # (the server's names may, SQLite's not) in
+    // double quotes, a placeholder holding it by the name it is bound by (sqliteBindName).
+    static QString sqliteText(const Token& tk)
+    {
+        if (!tk.raw.contains(QLatin1Char('#')))
+            return tk.raw;
+        if (tk.kind == Tk::Word)
+            return QLatin1Char('"') + tk.raw + QLatin1Char('"');
+        if (tk.kind == Tk::Bind)
+            return sqliteBindName(tk.raw);
+        return tk.raw;
     }
 
     // The text of tokens [b, e) as Oracle names an unaliased column: unquoted names in upper
@@ -138,7 +155,7 @@ private:
         else if (tk.kind == Tk::Op && tk.raw == QLatin1String("^="))
             t.put(QStringLiteral("<>"));
         else
-            t.put(tk.raw);
+            t.put(sqliteText(tk));
     }
 
     // The node's tokens as written, each kid written in its place.
@@ -190,8 +207,9 @@ private:
         case K::Pseudo:
             return raw(n.tok);
         case K::Text:
-        case K::Bind:
             return raw(n.tok);
+        case K::Bind:
+            return sqliteText(m_r.token(n.tok));
         case K::Number: {
             // A number with a point or an exponent is read by the engine (correctly rounded):
             // SQLite's own reading of such a literal is a unit of the last place off for some of them.
@@ -245,28 +263,17 @@ private:
         }
         case K::Extract:
             return QStringLiteral("_ora_extract('%1', %2)").arg(m_r.token(n.word).word, node(n.kids.front()));
-        case K::Arith: {
-            // Decimal arithmetic as the server's NUMBER; dates as Oracle adds them.
-            const QString& op = raw(n.tok);
-            for (int k = 0; k < 2; ++k) {
-                const Node& iv = at(n.kids[size_t(k)]);
-                if (iv.kind == K::IntervalLit)
-                    return QStringLiteral("_ora_interval(%1, %2, '%3', %4)")
-                        .arg(node(n.kids[size_t(1 - k)]), raw(iv.tok), m_r.token(iv.word).word,
-                             op == QLatin1String("-") ? QStringLiteral("-1") : QStringLiteral("1"));
-            }
-            const char* fn = op == QLatin1String("+")   ? "_ora_add("
-                : op == QLatin1String("-")              ? "_ora_sub("
-                : op == QLatin1String("*")              ? "_ora_mul("
-                                                        : "_ora_quot(";
-            return QLatin1String(fn) + node(n.kids[0]) + QStringLiteral(", ") + node(n.kids[1]) + QLatin1Char(')');
-        }
+        case K::Arith:
+            return arithmetic(i);
         case K::Concat: {
             QStringList texts;
             for (int k : n.kids)
                 texts << node(k);
-            return QStringLiteral("_ora_cat(") + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+            return variadic(QStringLiteral("_ora_cat"), texts);
         }
+        case K::And:
+        case K::Or:
+            return joined(i);
         case K::Paren:
             return parenthesis(i);
         case K::Subquery:
@@ -294,6 +301,100 @@ private:
         default:
             return span(i);
         }
+    }
+
+    // SQLite's parser reads a chain of one operator flat, where each call nested in a call takes
+    // more of its stack (it holds about 30 calls, one inside the other, and a chain of 1,000
+    // terms). The engine's arithmetic is therefore written with the operators SQLite lets a
+    // program define, none of which Oracle SQL has: -> for + and ->> for - (SQLite's JSON
+    // operators, bound tighter than every other), regexp for * and match for / (as tight as a
+    // comparison, so a chain of them stands in parentheses). Each runs the engine's own
+    // operation (_ora_add, _ora_sub, _ora_mul, _ora_quot); a date moved by an interval is a call.
+    QString arithmetic(int i)
+    {
+        const Node& n = at(i);
+        const bool product = raw(n.tok) == QLatin1String("*") || raw(n.tok) == QLatin1String("/");
+        QString text;
+        size_t k = 1;
+        auto moved = [&](const QString& date, const Node& iv, bool minus) {
+            return QStringLiteral("_ora_interval(%1, %2, '%3', %4)")
+                .arg(date, raw(iv.tok), m_r.token(iv.word).word, minus ? QStringLiteral("-1") : QStringLiteral("1"));
+        };
+        if (at(n.kids[0]).kind == K::IntervalLit) {
+            text = moved(node(n.kids[1]), at(n.kids[0]), m_r.operatorBefore(i, 1).raw == QLatin1String("-"));
+            k = 2;
+        } else {
+            text = node(n.kids[0]);
+        }
+        for (; k < n.kids.size(); ++k) {
+            const int kid = n.kids[k];
+            const QString& op = m_r.operatorBefore(i, k).raw;
+            if (at(kid).kind == K::IntervalLit) {
+                text = moved(text, at(kid), op == QLatin1String("-"));
+                continue;
+            }
+            text += op == QLatin1String("+")   ? QStringLiteral(" -> ")
+                : op == QLatin1String("-")     ? QStringLiteral(" ->> ")
+                : op == QLatin1String("*")     ? QStringLiteral(" regexp ")
+                                               : QStringLiteral(" match ");
+            // A sum after the first term is grouped apart (a - (b + c)); a product is in
+            // parentheses of its own, and binds looser than a sum.
+            const QString operand = node(kid);
+            text += !product && writtenAsSum(kid) ? QLatin1Char('(') + operand + QLatin1Char(')') : operand;
+        }
+        return product ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+    }
+
+    // Whether value i is written as a chain of -> and ->> (a sum through parentheses or a plus
+    // sign, not converted).
+    bool writtenAsSum(int i) const
+    {
+        for (;;) {
+            if (m_replaced.contains(i) || found(i).conv != Conv::None)
+                return false;
+            const bool plus = at(i).kind == K::Sign && raw(at(i).tok) == QLatin1String("+");
+            if (at(i).kind != K::Paren && !plus)
+                break;
+            i = at(i).kids.front();
+        }
+        const Node& n = at(i);
+        return n.kind == K::Arith && (raw(n.tok) == QLatin1String("+") || raw(n.tok) == QLatin1String("-"))
+            && !(n.kids.size() == 2 && (at(n.kids[0]).kind == K::IntervalLit || at(n.kids[1]).kind == K::IntervalLit));
+    }
+
+    // A call of a function of any number of arguments: one call of at most kArguments (SQLite
+    // takes 127), or calls of calls (the function joins what it was given, as || does).
+    static QString variadic(const QString& function, QStringList args)
+    {
+        constexpr qsizetype kArguments = 100;
+        while (args.size() > kArguments) {
+            QStringList calls;
+            for (qsizetype k = 0; k < args.size(); k += kArguments)
+                calls << function + QLatin1Char('(') + args.mid(k, kArguments).join(QStringLiteral(", ")) + QLatin1Char(')');
+            args = calls;
+        }
+        return function + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+
+    // Conditions joined by and (or by or): SQLite's expression grows a level with each, and holds
+    // 1,000; a long chain is written in groups of kGroup in parentheses, groups of groups past
+    // that (and and or join the same whichever way they are grouped).
+    QString joined(int i)
+    {
+        constexpr qsizetype kGroup = 64;
+        const Node& n = at(i);
+        const QString word = n.kind == K::And ? QStringLiteral(" and ") : QStringLiteral(" or ");
+        QStringList parts;
+        parts.reserve(qsizetype(n.kids.size()));
+        for (int k : n.kids)
+            parts << node(k);
+        while (parts.size() > kGroup) {
+            QStringList groups;
+            for (qsizetype k = 0; k < parts.size(); k += kGroup)
+                groups << QLatin1Char('(') + parts.mid(k, kGroup).join(word) + QLatin1Char(')');
+            parts = groups;
+        }
+        return parts.join(word);
     }
 
     QString nextval(const Node& n)
@@ -397,6 +498,10 @@ private:
         const QString inner = node(n.kids.front());
         if (found(i).oneRowAsWritten)
             return QLatin1Char('(') + inner + QLatin1Char(')');
+        // Its rows as one group, a second row failing (none gives NULL): no level of SQLite's
+        // parser is spent around it. Not where rownum limits them (the limit follows the select).
+        if (found(i).rowsCounted && !m_joins.rownum.contains(at(n.kids.front()).kids.front()))
+            return QLatin1Char('(') + inner + QStringLiteral(" group by null having _ora_single_row(count(*)))");
         switch (n.use) {
         case Use::Set:
             return QLatin1Char('(') + inner + QLatin1Char(')');
@@ -472,10 +577,11 @@ private:
     // offset <n> rows and fetch first|next <n> rows only, as limit.
     QString limit(const Node& n) const
     {
-        const QString offset = n.tok >= 0 ? raw(n.tok) : QString();
+        const QString offset = n.tok >= 0 ? sqliteText(m_r.token(n.tok)) : QString();
         if (n.word < 0)
             return QStringLiteral("limit -1 offset ") + offset;
-        return QStringLiteral("limit ") + raw(n.word) + (offset.isEmpty() ? QString() : QStringLiteral(" offset ") + offset);
+        return QStringLiteral("limit ") + sqliteText(m_r.token(n.word))
+            + (offset.isEmpty() ? QString() : QStringLiteral(" offset ") + offset);
     }
 
     // The table a write names, with its alias after "as" as SQLite takes it.
@@ -525,6 +631,14 @@ private:
                         columns.push_back(found(c).column);
                     const QString row = writtenRow(columns, QStringLiteral("select * from ") + value, true);
                     t.put(row.isEmpty() ? value : QLatin1Char('(') + row + QLatin1Char(')'));
+                    // Each column's value by its place in the row (for the key checked at the end).
+                    QStringList names;
+                    for (size_t c = 0; c < columns.size(); ++c)
+                        names << QStringLiteral("v%1").arg(c + 1);
+                    for (size_t c = 0; c < columns.size(); ++c)
+                        set.insert(found(column.kids[c]).key,
+                                   QStringLiteral("(with _ora_values(%1) as (select * from %2) select %3 from _ora_values)")
+                                       .arg(names.join(QStringLiteral(", ")), value, writtenAs(columns[c], names[c], true)));
                 }
             } else {
                 t.put(node(k));
@@ -558,6 +672,7 @@ private:
                 + QStringLiteral(") select ") + (rowKey ? QString() : QStringLiteral("_ora_rid, "))
                 + columns.join(QStringLiteral(", ")) + QStringLiteral(" from temp._ora_keys"),
             QStringLiteral("drop table temp._ora_keys")};
+        keysRowsStep = 2;
     }
 
     // An update or delete whose where clause limits it by rownum (update ... where ... and rownum
@@ -745,6 +860,29 @@ bool isServerStatement(const QString& w)
     return words.contains(w);
 }
 
+// Whether SQLite's parser holds the statement as written: its stack (about 100 entries: a call
+// takes three, a subquery five or more) and an expression's depth (1,000) are limited. It is read
+// by SQLite's own parser, on a database of no tables, whose only error of the reading is that.
+bool parserHolds(const QString& sql)
+{
+    struct Scratch {
+        sqlite3* db = nullptr;
+        Scratch() { sqlite3_open(":memory:", &db); }
+        ~Scratch() { sqlite3_close(db); }
+    };
+    thread_local Scratch scratch;
+    if (!scratch.db)
+        return true;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(scratch.db, text.constData(), int(text.size()), &st, nullptr);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_OK)
+        return true;
+    const char* e = sqlite3_errmsg(scratch.db);
+    return !std::strstr(e, "parser stack overflow") && !std::strstr(e, "Expression tree is too large");
+}
+
 } // namespace
 
 } // namespace translation
@@ -799,9 +937,12 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
         checkJoins(reading, findings);
         Writer writer(reading, findings);
         r.sql = writer.run();
+        if (!parserHolds(r.sql))
+            refuse(kErrNotSupported, nestedTooDeeply());
         r.textBinds = checked.textBinds;
         r.forUpdate = writer.forUpdate;
         r.keysAtTheEnd = writer.keysChecked;
+        r.keysRowsStep = writer.keysRowsStep;
     } catch (const Refusal& e) {
         r.sql.clear();
         r.error = e.text;
@@ -819,10 +960,19 @@ struct Readings {
 
 } // namespace
 
+QString sqliteBindName(const QString& name)
+{
+    if (!name.contains(QLatin1Char('#')))
+        return name;
+    QString n = name;
+    return n.replace(QLatin1Char('#'), QLatin1String("$_"));
+}
+
 QString nestedTooDeeply()
 {
-    return QStringLiteral("not supported by the embedded engine: a statement nested too deeply (the engine holds fewer "
-                          "levels of parentheses, case and subqueries than the server: write it in fewer levels)");
+    return QStringLiteral("not supported by the embedded engine: a statement nested too deeply (the engine reads as "
+                          "many levels of parentheses, case and subqueries as SQLite, fewer than the server: write it in "
+                          "fewer levels)");
 }
 
 qsizetype readingWork(const QString& sql)

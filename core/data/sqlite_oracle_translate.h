@@ -139,7 +139,7 @@ enum class K : quint8 {
     Extract,   // extract(field from x): its word the field, its kid x
     Case,      // case [operand] when ... then ... [else ...] end, kids in order
     Sign,      // + or - before a value
-    Arith,     // a + b, a - b, a * b, a / b
+    Arith,     // a + b - c ..., or a * b / c ...: one node for the chain (Reading::operatorBefore)
     Concat,    // a || b || ...
     Paren,     // ( value ) or ( condition )
     Row,       // (a, b, ...)
@@ -170,6 +170,11 @@ struct Node {
     bool flag = false;         // Case: simple; Cast: to an integer type; Term: nulls written; Join: without
                                // a condition; Column: marked (+), the table's side of an outer join
     Use use = Use::Set;        // Subquery
+    // The levels of the tree from this node down (1 for a leaf). A chain (+ - * / ||, and, or, a
+    // list) is one node of any length, so the height is the statement's nesting alone: the
+    // reading refuses a statement higher than it holds, and every pass below recurses at most
+    // this deep.
+    int height = 1;
 };
 
 // What the checks found of a node of the tree (the node of the same index), and how the rewrite
@@ -189,7 +194,10 @@ struct Found {
     bool groupValue = false;   // Item: the value of a group by its HAVING alone
     bool ofAggregates = false; // Select: aggregates of aggregates
     bool outerAggregate = false; // Call: an aggregate of a select around the one it stands in
-    bool oneRowAsWritten = false; // Subquery: one value or row, written as it is (it holds an outerAggregate)
+    bool oneRowAsWritten = false; // Subquery: one value or row, written as it is (it holds an outerAggregate,
+                                  // or is an aggregate select without group by)
+    bool rowsCounted = false;  // Subquery: one value of a select of one item over rows, its rows counted
+                               // as one group (a second row fails as the server's does)
 };
 
 struct Reading {
@@ -204,6 +212,9 @@ struct Reading {
     const Token& token(int k) const { return tokens[size_t(k)]; }
     // The first kid of this kind, or -1.
     int kidOf(int i, K kind) const;
+    // The operator before kid k (k >= 1) of a chain of + and - or of * and /: the token before
+    // the term.
+    const Token& operatorBefore(int i, size_t k) const { return token(at(at(i).kids[k]).b - 1); }
     // Visits node i and every node below it (the visitor answers false to skip a node's kids).
     template <class F>
     void walk(int i, F&& f) const

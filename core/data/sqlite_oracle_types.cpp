@@ -17,34 +17,6 @@ namespace OracleSqlite {
 
 namespace translation {
 
-namespace {
-
-const TypeName kTypeNames[] = {
-    {"number", ColumnKind::Number},        {"numeric", ColumnKind::Number},
-    {"decimal", ColumnKind::Number},       {"float", ColumnKind::Number},
-    {"real", ColumnKind::Number},          {"double", ColumnKind::Number, false, false},
-    {"integer", ColumnKind::Number, true}, {"int", ColumnKind::Number, true},
-    {"smallint", ColumnKind::Number, true}, {"bigint", ColumnKind::Number, true, false},
-    {"char", ColumnKind::Char},            {"nchar", ColumnKind::Char},
-    {"varchar2", ColumnKind::Text},        {"nvarchar2", ColumnKind::Text},
-    {"varchar", ColumnKind::Text},         {"nvarchar", ColumnKind::Text, false, false},
-    {"text", ColumnKind::Text, false, false}, {"clob", ColumnKind::Text},
-    {"nclob", ColumnKind::Text},           {"long", ColumnKind::Text},
-    {"date", ColumnKind::Date},            {"timestamp", ColumnKind::Date},
-};
-
-} // namespace
-
-std::span<const TypeName> typeNames() { return kTypeNames; }
-
-const TypeName* oracleTypeName(const QString& name)
-{
-    for (const TypeName& t : kTypeNames)
-        if (t.oracle && name == QLatin1String(t.name))
-            return &t;
-    return nullptr;
-}
-
 ValueType typeOfColumn(ColumnKind kind)
 {
     switch (kind) {
@@ -744,20 +716,22 @@ private:
         scope.sources.push_back(tableSource(t, nullptr, -1));
         const QString tableName = nameKey(tok(at(t).tok));
         QSet<QString> seen;
-        // Sets a column of a unique key, each column set alone: its key checked at the end.
+        // Sets a column of a unique key (alone or in a row of columns): its key checked at the end.
         const Source& table = scope.sources.front();
-        bool key = false, single = true;
+        bool key = false;
         for (int k : at(s).kids) {
             const Node& n = at(k);
             if (n.kind == K::SetItem) {
                 const int target = n.kids[0], v = n.kids[1];
-                single = single && at(target).kind != K::List;
-                key = key || (m_cat && at(target).kind != K::List && m_cat->inUniqueKey(table.table, nameKey(tok(at(target).e - 1))));
+                auto ofKey = [&](int c) { return m_cat && m_cat->inUniqueKey(table.table, nameKey(tok(at(c).e - 1))); };
                 if (at(target).kind == K::List) {
-                    for (int c : at(target).kids)
+                    for (int c : at(target).kids) {
+                        key = key || ofKey(c);
                         columnWritten(c, scope.sources.front(), tableName, seen);
+                    }
                     query(at(v).kids.front(), &scope);
                 } else {
+                    key = key || ofKey(target);
                     columnWritten(target, scope.sources.front(), tableName, seen);
                     node(v, scope);
                 }
@@ -765,7 +739,7 @@ private:
                 node(n.kids.front(), scope);
             }
         }
-        if (key && single && !table.table.isEmpty()) {
+        if (key && !table.table.isEmpty()) {
             m_f.keyColumns = m_cat->columnOrder.value(table.table);
             const QHash<QString, ColumnInfo> columns = m_cat->tables.value(table.table);
             m_f.keyColumnsRowKey = std::any_of(columns.cbegin(), columns.cend(), [](const ColumnInfo& c) { return c.rowKey; });
@@ -1026,6 +1000,50 @@ private:
         n.type = f ? resultOf(*f, std::vector<ValueType>(args.begin(), args.end())) : ValueType::Unknown;
         if (name == QLatin1String("to_char") && args.size() == 2 && at(kids[1]).kind == K::Text)
             checkFormat(args.front(), tok(at(kids[1]).tok).raw);
+        argumentKinds(name, args);
+    }
+
+    // A DATE where the server takes a NUMBER, or a NUMBER where it takes a DATE: ORA-00932, as
+    // the server refuses it before it runs.
+    static void argumentKinds(const QString& name, const QList<ValueType>& args)
+    {
+        auto mismatch = [](ValueType expected, ValueType got) {
+            refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected %1 got %2")
+                            .arg(QLatin1String(typeName(expected)), QLatin1String(typeName(got))));
+        };
+        auto other = [](ValueType a, ValueType b) {
+            return (a == ValueType::Date && b == ValueType::Number) || (a == ValueType::Number && b == ValueType::Date);
+        };
+        static const QSet<QString> ofNumbers{QStringLiteral("abs"),    QStringLiteral("ceil"), QStringLiteral("floor"),
+                                             QStringLiteral("sign"),   QStringLiteral("sqrt"), QStringLiteral("mod"),
+                                             QStringLiteral("power"),  QStringLiteral("exp"),  QStringLiteral("ln"),
+                                             QStringLiteral("log"),    QStringLiteral("sum"),  QStringLiteral("avg"),
+                                             QStringLiteral("stddev"), QStringLiteral("variance"), QStringLiteral("median")};
+        static const QSet<QString> ofDates{QStringLiteral("add_months"), QStringLiteral("last_day"),
+                                           QStringLiteral("months_between")};
+        static const QSet<QString> asFirst{QStringLiteral("nvl"), QStringLiteral("coalesce"), QStringLiteral("nullif"),
+                                           QStringLiteral("greatest"), QStringLiteral("least")};
+        if (ofNumbers.contains(name)) {
+            for (ValueType t : args)
+                if (t == ValueType::Date)
+                    mismatch(ValueType::Number, t);
+        } else if (ofDates.contains(name)) {
+            for (qsizetype k = 0; k < args.size() && k < (name == QLatin1String("months_between") ? 2 : 1); ++k)
+                if (args[k] == ValueType::Number)
+                    mismatch(ValueType::Date, args[k]);
+        } else if (asFirst.contains(name)) {
+            for (qsizetype k = 1; k < args.size(); ++k)
+                if (other(args.front(), args[k]))
+                    mismatch(args.front(), args[k]);
+        } else if (name == QLatin1String("decode")) {
+            // Its results (every second argument from the third, and a last one left over) take the
+            // first result's type.
+            for (qsizetype k = 4; k < args.size(); k += 2)
+                if (other(args[2], args[k]))
+                    mismatch(args[2], args[k]);
+            if (args.size() > 3 && args.size() % 2 == 0 && other(args[2], args.back()))
+                mismatch(args[2], args.back());
+        }
     }
 
     void caseValue(int i, const Scope& scope)
@@ -1072,46 +1090,55 @@ private:
         unsupported(QStringLiteral("an interval other than added to or subtracted from a date (d + interval 'n' day)"));
     }
 
+    // A chain of + and - or of * and /, from the left: each step's kind from the kinds before it.
     void arithmetic(int i, const Scope& scope)
     {
-        const int a = at(i).kids[0], b = at(i).kids[1];
-        const QString op = tok(at(i).tok).raw;
-        if (at(b).kind == K::IntervalLit && (op == QLatin1String("+") || op == QLatin1String("-"))) {
-            // A date moved by an interval.
-            node(a, scope);
-            if (found(a).type != ValueType::Date && found(a).type != ValueType::Unknown)
+        const std::vector<int>& kids = at(i).kids;
+        auto isDate = [&](ValueType t) { return t == ValueType::Date || t == ValueType::Unknown; };
+        ValueType x = ValueType::Unknown;
+        size_t k = 1;
+        if (at(kids[0]).kind == K::IntervalLit && m_r.operatorBefore(i, 1).raw == QLatin1String("+")) {
+            // interval 'n' unit + d: a date moved by an interval.
+            node(kids[1], scope);
+            if (!isDate(found(kids[1]).type))
                 intervalOutsideDates();
-            found(i).type = ValueType::Date;
-            return;
+            x = ValueType::Date;
+            k = 2;
+        } else {
+            node(kids[0], scope);
+            x = found(kids[0]).type;
         }
-        if (at(a).kind == K::IntervalLit && op == QLatin1String("+")) {
+        for (; k < kids.size(); ++k) {
+            const int b = kids[k];
+            const QString& op = m_r.operatorBefore(i, k).raw;
+            if (at(b).kind == K::IntervalLit && (op == QLatin1String("+") || op == QLatin1String("-"))) {
+                if (!isDate(x))
+                    intervalOutsideDates();
+                x = ValueType::Date;
+                continue;
+            }
             node(b, scope);
-            if (found(b).type != ValueType::Date && found(b).type != ValueType::Unknown)
-                intervalOutsideDates();
-            found(i).type = ValueType::Date;
-            return;
-        }
-        node(a, scope);
-        node(b, scope);
-        const ValueType x = found(a).type, y = found(b).type;
-        const bool da = x == ValueType::Date, db = y == ValueType::Date;
-        ValueType t = ValueType::Unknown;
-        if (op == QLatin1String("*") || op == QLatin1String("/")) {
-            if (da || db)
+            const ValueType y = found(b).type;
+            const bool da = x == ValueType::Date, db = y == ValueType::Date;
+            ValueType t = ValueType::Unknown;
+            if (op == QLatin1String("*") || op == QLatin1String("/")) {
+                if (da || db)
+                    refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+                t = ValueType::Number;
+            } else if (da && db) {
+                if (op == QLatin1String("+"))
+                    refuse(975, QStringLiteral("ORA-00975: date + date not allowed"));
+                t = ValueType::Number;
+            } else if (db && op == QLatin1String("-")) {
                 refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
-            t = ValueType::Number;
-        } else if (da && db) {
-            if (op == QLatin1String("+"))
-                refuse(975, QStringLiteral("ORA-00975: date + date not allowed"));
-            t = ValueType::Number;
-        } else if (db && op == QLatin1String("-")) {
-            refuse(932, QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
-        } else if (da || db) {
-            t = ValueType::Date;
-        } else if (x != ValueType::Unknown && y != ValueType::Unknown) {
-            t = ValueType::Number;
+            } else if (da || db) {
+                t = ValueType::Date;
+            } else if (x != ValueType::Unknown && y != ValueType::Unknown) {
+                t = ValueType::Number;
+            }
+            x = t;
         }
-        found(i).type = t;
+        found(i).type = x;
     }
 };
 
@@ -1136,40 +1163,6 @@ const char* const kCatalogQuery =
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
     "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
-
-ColumnInfo declaredColumn(const QString& declaredType)
-{
-    static const QRegularExpression charType(QStringLiteral("^\\s*n?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QString t = declaredType.trimmed().toLower();
-    if (const auto m = charType.match(t); m.hasMatch())
-        return {ColumnKind::Char, m.captured(1).toInt()};
-    auto named = [&](ColumnKind kind, bool wholeOnly, bool prefix) {
-        for (const translation::TypeName& n : translation::typeNames())
-            if (n.kind == kind && (n.whole || !wholeOnly)
-                && (prefix ? t.startsWith(QLatin1String(n.name)) : t == QLatin1String(n.name)))
-                return true;
-        return false;
-    };
-    if (named(ColumnKind::Char, false, false))
-        return {ColumnKind::Char, 1};
-    if (named(ColumnKind::Date, false, true))
-        return {ColumnKind::Date, 0};
-    static const QRegularExpression digitsType(
-        QStringLiteral("^\\s*(?:number|numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?\\)\\s*$"));
-    if (const auto m = digitsType.match(t); m.hasMatch())
-        return {ColumnKind::Number, 0, m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
-    if (named(ColumnKind::Number, true, false))
-        return {ColumnKind::Number, 0, 38, 0};
-    if (named(ColumnKind::Number, false, true))
-        return {ColumnKind::Number, 0};
-    static const QRegularExpression varcharType(QStringLiteral("^\\s*n?varchar2?\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
-    if (const auto m = varcharType.match(t); m.hasMatch())
-        return {ColumnKind::Text, m.captured(1).toInt()};
-    if (named(ColumnKind::Text, false, true))
-        return {ColumnKind::Text, 0};
-    return {};
-}
 
 void Catalog::add(const QStringList& row)
 {

@@ -573,7 +573,39 @@ private slots:
         QCOMPARE(columns("PRODDTA", "F0101").last(), QStringLiteral("ABADDED:%1").arg(f0101.size() + 1));
         QCOMPARE(value("select data_type from all_tab_columns where owner = 'PRODDTA' and table_name = 'F0101' "
                        "and column_name = 'ABAN8'").toString(),
-                 QStringLiteral("INTEGER"));
+                 QStringLiteral("NUMBER"));
+    }
+
+    // The type of a column as the server names it, whatever the schema declares it as.
+    void allTabColumnsDataTypes_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("type");
+        auto row = [](const char* table, const char* column, const char* type) {
+            QTest::newRow(column) << QString::fromUtf8(table) << QString::fromUtf8(column) << QString::fromUtf8(type);
+        };
+        row("F0101", "ABAN8", "NUMBER");    // integer
+        row("F0101", "ABAN81", "NUMBER");   // numeric
+        row("F0101", "ABAT1", "CHAR");      // char(3)
+        row("SCHEDULE", "순번", "NUMBER");   // integer
+        row("SCHEDULE", "제목", "VARCHAR2"); // text
+        row("SCHEDULE", "입력일", "DATE");
+        row("BIZ카드사내역", "승인일", "VARCHAR2"); // varchar2(8)
+    }
+
+    void allTabColumnsDataTypes()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, type);
+        TestDatabase db;
+        RecordSet rs;
+        DbError e;
+        QVERIFY2(gConErp->query(QStringLiteral("select data_type from all_tab_columns where table_name = :t and column_name = :c"),
+                                {{":t", table}, {":c", column}}, rs, &e),
+                 qPrintable(e.description));
+        QCOMPARE(rs.text(0), type);
     }
 
     void allTabColumnsOnThePlantDatabase()

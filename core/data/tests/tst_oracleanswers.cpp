@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -52,7 +54,7 @@ SqlBinds bindsOf(const QStringList& list)
 }
 
 // Forms nested level in level: `level` holds the next level (or `inner`, innermost) at X, and
-// `statement` the outermost level at X. Each answers 1 at every depth.
+// `statement` the outermost level at X. SQLite alone answers each as the server does.
 struct NestedForm {
     const char* name;
     const char* statement;
@@ -69,6 +71,10 @@ const NestedForm kNestedForms[] = {
     {"subqueries of in", "select 1 from dual where X", "1 in (select 1 from dual where X)", "1 = 1"},
     {"a condition in parentheses beside a subquery", "select 1 from dual where X",
      "((1) in (select 1 from dual) and X)", "(1 = 1)"},
+    {"subqueries compared in a where", "select 1 from dual where X", "1 = (select 1 from dual where X)", "1 = 1"},
+    {"subqueries of exists", "select 1 from dual where X", "exists (select 1 from dual where X)", "1 = 1"},
+    {"case inside arithmetic", "select X from dual", "1 + case when 1 = 1 then X else 0 end", "0"},
+    {"queries of from", "select * from X", "(select * from X)", "dual"},
 };
 
 QString nested(const NestedForm& form, int depth)
@@ -85,6 +91,33 @@ const NestedForm& nestedForm(const QString& name)
         if (name == QLatin1String(f.name))
             return f;
     qFatal("no nested form %s", qPrintable(name));
+}
+
+// What SQLite alone (the library the engine runs on, over a table dual of its own) answers to a
+// statement: the first value of its first row, or an empty text where its parser refuses it.
+QString sqliteAnswer(const QString& statement)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db, "create table dual (dummy text); insert into dual values ('X')", nullptr, nullptr, nullptr);
+    const QByteArray sql = statement.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    QString answer;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK)
+        answer = sqlite3_step(st) == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                                                : QStringLiteral("<no row>");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return answer;
+}
+
+// The deepest level of a form SQLite alone reads.
+int deepestInSqlite(const NestedForm& form)
+{
+    int depth = 1;
+    while (depth < 1000 && !sqliteAnswer(nested(form, depth + 1)).isEmpty())
+        ++depth;
+    return depth;
 }
 }
 
@@ -1258,6 +1291,18 @@ private slots:
         row("a key of two columns made the same",
             "update tesmar.schedule set 순번 = 1", {}, "fails: ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated",
             schedule, "20240701:1;20240701:2;20240702:2");
+        row("keys shifted through a row of columns", "update proddta.f0101 a set (aban8) = (select a.aban8 + 1 from dual)",
+            {}, "3", numbers, "10002C;10003V;10004C");
+        // A shift the server refuses for another cause than the key reports that cause.
+        row("a shift with a value too wide", "update tesmar.widths set k = k + 1, v = 'abcdefg'", {}, "fails: ORA-12899",
+            "select k || v from tesmar.widths order by k", "1a;2b");
+        row("a shift with a NULL", "update proddta.f0101 set aban8 = case aban8 when 10003 then null else aban8 + 1 end",
+            {}, "fails: ORA-01407", numbers, "10001C;10002V;10003C");
+        row("a shift with a text that is no date",
+            "update tesmar.schedule set 순번 = 순번 + 1, 입력일 = 'abc' where 일자 = '20240701'", {}, "fails: ORA-01858",
+            schedule, "20240701:1;20240701:2;20240702:2");
+        row("a shift with a number past its precision", "update tesmar.digits set k = k + 1, n = 12345", {},
+            "fails: ORA-01438", "select k || ':' || n from tesmar.digits order by k", "1:1;2:2");
     }
     void keysCheckedAtTheEnd()
     {
@@ -1272,7 +1317,12 @@ private slots:
         QVERIFY2(con->begin(&e), qPrintable(e.description));
         const auto undo = qScopeGuard([this] { con->rollback(); });
         static const char* const rows[] = {"insert into tesmar.schedule (일자, 순번) values ('20240701', 2)",
-                                           "insert into tesmar.schedule (일자, 순번) values ('20240702', 2)", nullptr};
+                                           "insert into tesmar.schedule (일자, 순번) values ('20240702', 2)",
+                                           "delete from tesmar.widths", "delete from tesmar.digits",
+                                           "insert into tesmar.widths (k, v) values (1, 'a')",
+                                           "insert into tesmar.widths (k, v) values (2, 'b')",
+                                           "insert into tesmar.digits (k, n) values (1, 1)",
+                                           "insert into tesmar.digits (k, n) values (2, 2)", nullptr};
         addRows(rows);
         if (QTest::currentTestFailed())
             return;
@@ -1281,7 +1331,7 @@ private slots:
         if (outcome.startsWith(QLatin1String("fails: "))) {
             QVERIFY(!ok);
             QVERIFY2(e.description.contains(outcome.mid(7)), qPrintable(e.description));
-            QCOMPARE(e.number, qint64(1));
+            QCOMPARE(e.number, outcome.section(QLatin1Char('-'), 1, 1).section(QLatin1Char(':'), 0, 0).toLongLong());
         } else {
             QVERIFY2(ok, qPrintable(e.description));
             QCOMPARE(QString::number(changed), outcome);
@@ -2443,19 +2493,131 @@ private slots:
             QTest::addRow("%s, %d deep", form, depth) << nested(nestedForm(QString::fromLatin1(form)), depth)
                                                         << QStringList() << QString::fromLatin1(oracle);
         };
-        for (const NestedForm& f : kNestedForms)
-            row(f.name, 3, "1");
-        row("a value in parentheses added to in a case", 14, "1");
-        row("a condition in parentheses in a case", 14, "1");
-        row("an in-list in parentheses in a case", 14, "1");
-        row("subqueries as values", 8, "1");
-        row("conditions in parentheses", 14, "1");
-        row("a value in parentheses added to in a case", 30,
-            "fails: not supported by the embedded engine: a statement nested too deeply");
+        for (const NestedForm& f : kNestedForms) {
+            // As deep as SQLite alone reads the form, the engine answers as SQLite does; far past
+            // it, the check refuses the statement by name.
+            const int deepest = deepestInSqlite(f);
+            for (int depth : {3, deepest})
+                QTest::addRow("%s, %d deep%s", f.name, depth, depth == deepest ? " (SQLite's deepest)" : "")
+                    << nested(f, depth) << QStringList() << sqliteAnswer(nested(f, depth));
+            row(f.name, 300, "fails: not supported by the embedded engine: a statement nested too deeply");
+        }
         row("conditions in parentheses", 1000, "fails: not supported by the embedded engine: a statement nested too deeply");
     }
 
     void nestedStatementsAnswer() { checkAnswer(); }
+
+    // A chain of + - * / ||, and, or, or a list of in is one node of any length: it answers at
+    // every length SQLite reads (an operator's chain of 1,000 terms; and, or and || of any), and
+    // past it is refused by name, never ending the program.
+    void longStatementsAnswer_data()
+    {
+        answerColumns();
+        auto chain = [](const QString& first, const QString& next, int terms) {
+            QString s = first;
+            s.reserve(first.size() + next.size() * terms);
+            for (int k = 1; k < terms; ++k)
+                s += next;
+            return s;
+        };
+        auto row = [](const QString& name, const QString& sql, const QString& oracle) {
+            QTest::newRow(qPrintable(name)) << sql << QStringList() << oracle;
+        };
+        const QString tooLong = QStringLiteral("fails: not supported by the embedded engine: a statement nested too deeply");
+        for (int terms : {31, 32, 1000}) {
+            row(QStringLiteral("+ of %1 terms").arg(terms),
+                QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" + 1"), terms) + QStringLiteral(" from dual"),
+                QString::number(terms));
+            row(QStringLiteral("+ and - of %1 terms").arg(terms),
+                QStringLiteral("select ") + chain(QStringLiteral("5"), QStringLiteral(" + 2 - 1"), terms / 2) + QStringLiteral(" from dual"),
+                QString::number(5 + terms / 2 - 1));
+            row(QStringLiteral("sum of %1 columns added").arg(terms),
+                QStringLiteral("select sum(") + chain(QStringLiteral("aban8"), QStringLiteral(" + aban8"), terms)
+                    + QStringLiteral(") from proddta.f0101 where aban8 = 10001"),
+                // Inside sum, 1,000 terms are a level past SQLite's expressions.
+                terms < 1000 ? QString::number(10001LL * terms) : tooLong);
+            row(QStringLiteral("* and / of %1 factors").arg(terms),
+                QStringLiteral("select ") + chain(QStringLiteral("3"), QStringLiteral(" * 2 / 2"), terms / 2) + QStringLiteral(" from dual"),
+                QStringLiteral("3"));
+            row(QStringLiteral("|| of %1 terms").arg(terms),
+                QStringLiteral("select ") + chain(QStringLiteral("'a'"), QStringLiteral(" || 'a'"), terms) + QStringLiteral(" from dual"),
+                QString(terms, QLatin1Char('a')));
+            row(QStringLiteral("or of %1 conditions").arg(terms),
+                QStringLiteral("select count(*) from proddta.f0101 where ")
+                    + chain(QStringLiteral("aban8 = 10002"), QStringLiteral(" or aban8 = 1"), terms),
+                QStringLiteral("1"));
+            row(QStringLiteral("and of %1 conditions").arg(terms),
+                QStringLiteral("select count(*) from proddta.f0101 where ")
+                    + chain(QStringLiteral("aban8 > 10001"), QStringLiteral(" and aban8 > 1"), terms),
+                QStringLiteral("2"));
+            row(QStringLiteral("in of %1 values").arg(terms),
+                QStringLiteral("select count(*) from proddta.f0101 where aban8 in (")
+                    + chain(QStringLiteral("10003"), QStringLiteral(", 1"), terms) + QLatin1Char(')'),
+                QStringLiteral("1"));
+        }
+        row(QStringLiteral("|| of 128 terms"),
+            QStringLiteral("select ") + chain(QStringLiteral("'a'"), QStringLiteral(" || 'a'"), 128) + QStringLiteral(" from dual"),
+            QString(128, QLatin1Char('a')));
+        row(QStringLiteral("* of 40 factors"),
+            QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" * 2"), 40) + QStringLiteral(" from dual"),
+            QStringLiteral("549755813888"));
+        // Past the 1,000 terms of SQLite's expressions, a chain of + or * is refused by name; and,
+        // or and || answer at any length; an in-list is the server's, of 1,000 values at most.
+        row(QStringLiteral("+ of 100,000 terms"),
+            QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" + 1"), 100000) + QStringLiteral(" from dual"),
+            tooLong);
+        row(QStringLiteral("* of 100,000 factors"),
+            QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" * 1"), 100000) + QStringLiteral(" from dual"),
+            tooLong);
+        row(QStringLiteral("or of 100,000 conditions"),
+            QStringLiteral("select count(*) from proddta.f0101 where ")
+                + chain(QStringLiteral("aban8 = 10002"), QStringLiteral(" or aban8 = 1"), 100000),
+            QStringLiteral("1"));
+        row(QStringLiteral("|| of 100,000 terms"),
+            QStringLiteral("select length(") + chain(QStringLiteral("'a'"), QStringLiteral(" || 'a'"), 100000)
+                + QStringLiteral(") from dual"),
+            QStringLiteral("100000"));
+        row(QStringLiteral("in of 100,000 values"),
+            QStringLiteral("select count(*) from proddta.f0101 where aban8 in (")
+                + chain(QStringLiteral("10003"), QStringLiteral(", 1"), 100000) + QLatin1Char(')'),
+            QStringLiteral("fails: ORA-01795"));
+    }
+
+    void longStatementsAnswer() { checkAnswer(); }
+
+    // Names, placeholders and kinds of values as the server reads them.
+    void namesAndKindsAnswer_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
+        };
+        row("# in a column's name", "select count(serial#), max(serial#) from v$session", "0|<null>");
+        row("# in a placeholder", "select :x# + 1 from dual", "6", {":x#=#5"});
+        row("# in a placeholder beside one without", "select :x# || :x from dual", "ab", {":x#=a", ":x=b"});
+        row("nvl of a date and a number", "select nvl(sysdate, 1) from dual", "fails: ORA-00932");
+        row("nvl of a number and a date", "select nvl(1, sysdate) from dual", "fails: ORA-00932");
+        row("greatest of a date and a number", "select greatest(sysdate, 1) from dual", "fails: ORA-00932");
+        row("decode's results a date and a number", "select decode(1, 1, sysdate, 2) from dual", "fails: ORA-00932");
+        row("decode's results of one type", "select decode(2, 1, sysdate, sysdate + 1) from dual", "2024-07-16 10:20:30");
+        row("sum of dates", "select sum(입력일) from tesmar.schedule", "fails: ORA-00932");
+        row("abs of a date", "select abs(sysdate) from dual", "fails: ORA-00932");
+        row("add_months of a number", "select add_months(5, 1) from dual", "fails: ORA-00932");
+        row("a subquery of one value ordered", "select (select aban8 from proddta.f0101 where aban8 = 10001 order by aban8) "
+                                              "from dual", "fails: ORA-00907");
+        row("a subquery of one value ordered for its first row",
+            "select (select aban8 from proddta.f0101 order by aban8 desc fetch first 1 rows only) from dual", "10003");
+        row("a subquery of one value over two rows", "select (select aban8 from proddta.f0101 where aban8 > 10001) from dual",
+            "fails: ORA-01427");
+        row("a subquery of one value over no row", "select nvl((select aban8 from proddta.f0101 where aban8 = 1), -1) "
+                                                  "from dual", "-1");
+        row("a subquery of one value compared as its column",
+            "select count(*) from dual where (select abat1 from proddta.f0101 where aban8 = 10001) = 'C'", "1");
+        row("rownum as an alias", "select 1 as rownum from dual", "fails: ORA-00923");
+        row("a reserved word in double quotes as an alias", "select 1 as \"ROWNUM\" from dual", "1");
+    }
+
+    void namesAndKindsAnswer() { checkAnswer(); }
 };
 
 XOV_TEST_CLASS(TestOracleAnswers)

@@ -93,6 +93,7 @@ class TestSqlEngine : public QObject {
     sqlite3* db = nullptr;
 
     void checkRows();
+    QString answer(const QString& sql, const QVariantList& binds, const QString& then);
 
 private slots:
     // The placeholders a driver that binds by position is given, and the opening words every
@@ -116,9 +117,11 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
-    void rewrite_data();
-    void rewrite();
+    void rewrittenStatementsAnswer_data();
+    void rewrittenStatementsAnswer();
+    void unaliasedItemsNamedAsTheServer();
     void engineBehaviour_data();
     void engineBehaviour();
     void functions_data();
@@ -137,6 +140,19 @@ void TestSqlEngine::initTestCase()
     QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
     QString error;
     QVERIFY2(OracleSqlite::prepareConnection(db, 1000, &error), qPrintable(error));
+    // The fixture: a table of numbers, texts and names beside the words the check rewrites.
+    QCOMPARE(sqlite3_exec(db,
+                          "create table t (a integer, b integer, c integer, d text, \"SYSDATE\" text, \"A\"\"MINUS\" text, "
+                          "sysdate2 integer, sysdate$ integer, \"sysdate#\" integer, 입력sysdate text, sysdate일자 text, "
+                          "일자 text, 입력일자 text, 입력자 text, 번호 integer, nextval_no integer);"
+                          "insert into t values (6, 3, 2, '2024-07-10 00:00:00', 'S', 'M', 2, 3, 4, 'x', 'y', 'z', null, "
+                          "null, 1, 7);"
+                          "insert into t (a, b, c, d, 번호) values (null, 2, 5, '2024-07-14 12:00:00', 2);"
+                          "insert into t (a, b, c, d, 번호) values (1, 7, 3, '2024-07-15 00:00:00', 3);"
+                          "insert into t (a, b, c, d, 번호) values (1, 8, 9, '2024-07-16 00:00:00', 4);"
+                          "attach ':memory:' as a; create table a.b (c integer); insert into a.b values (9);",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
 }
 
 void TestSqlEngine::cleanupTestCase()
@@ -146,9 +162,16 @@ void TestSqlEngine::cleanupTestCase()
     db = nullptr;
 }
 
+// Each test's writes are taken back after it.
 void TestSqlEngine::init()
 {
     OracleSqlite::setClock(QDateTime(QDate(2024, 7, 15), QTime(10, 20, 30)));
+    QCOMPARE(sqlite3_exec(db, "savepoint each_test", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+void TestSqlEngine::cleanup()
+{
+    QCOMPARE(sqlite3_exec(db, "rollback to each_test; release each_test", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 // Shared by the tables whose rows are (sql, expected value).
@@ -163,64 +186,126 @@ void TestSqlEngine::checkRows()
              qPrintable(QStringLiteral("got %1, expected %2").arg(describe(got), describe(expected))));
 }
 
-void TestSqlEngine::rewrite_data()
+// The rows of a statement run through the engine, each as its columns joined by "|" (NULL as
+// <null>, a binary number as the server writes it), rows joined by ";"; a write gives the rows of `then`, run after it. The check's or
+// SQLite's error as "fails: <text>".
+QString TestSqlEngine::answer(const QString& sql, const QVariantList& binds, const QString& then)
 {
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QString>("expected");
-    auto row = [](const char* name, const char* in, const char* out) {
-        QTest::newRow(name) << QString::fromUtf8(in) << QString::fromUtf8(out);
+    const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+    if (!tr.ok())
+        return QStringLiteral("fails: ") + tr.error;
+    auto run = [&](const QString& text, const QVariantList& values, QString* error) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st, nullptr) != SQLITE_OK) {
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(st);
+            return QString();
+        }
+        for (int i = 0; i < values.size(); ++i) {
+            const QByteArray v = values[i].toString().toUtf8();
+            if (values[i].metaType().id() == QMetaType::QString)
+                sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_int64(st, i + 1, values[i].toLongLong());
+        }
+        QStringList rows;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                cells << (sqlite3_column_type(st, c) == SQLITE_NULL    ? QStringLiteral("<null>")
+                              : sqlite3_column_type(st, c) == SQLITE_FLOAT ? OracleSqlite::numberText(sqlite3_column_double(st, c))
+                                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        if (rc != SQLITE_DONE)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        return rows.join(QLatin1Char(';'));
     };
-    row("sysdate", "select sysdate d from dual", "select _ora_sysdate() d from dual");
-    row("sysdate mixed case", "SELECT SysDate d FROM dual", "SELECT _ora_sysdate() d FROM dual");
-    row("sysdate in arithmetic", "select 1 from t where d < (sysdate-1)",
-        "select 1 from t where d < _ora_sub(_ora_sysdate(), 1)");
-    row("a condition keeps its parentheses, a value has none", "select 1 from t where (a = 1 or b = 2) and ((c)) = 3",
-        "select 1 from t where (a = 1 or b = 2) and c = 3");
-    row("literal stays", "select 'sysdate' from dual", "select 'sysdate' from dual");
-    row("escaped quote in literal", "select 'it''s sysdate' a, sysdate b from dual",
-        "select 'it''s sysdate' a, _ora_sysdate() b from dual");
-    row("quoted name stays", "select \"SYSDATE\", \"A\"\"MINUS\" from t", "select \"SYSDATE\", \"A\"\"MINUS\" from t");
-    row("comments go", "select 1 a -- sysdate minus\n, sysdate /* x */ b from dual",
-        "select 1 a, _ora_sysdate() b from dual");
-    row("longer words", "select sysdate2, sysdate$, sysdate# from t", "select sysdate2, sysdate$, sysdate# from t");
-    row("hangul neighbours", "select 입력sysdate, sysdate일자, 일자 from t", "select 입력sysdate, sysdate일자, 일자 from t");
-    row("hangul statement", "update t set 입력일자 = sysdate, 입력자 = :a where 번호 = :b",
-        "update t set 입력일자 = _ora_sysdate(), 입력자 = :a where 번호 = :b");
-    row("nextval", "insert into t values (seq_x.nextval, 1)", "insert into t values (_ora_nextval('seq_x'), 1)");
-    row("nextval with schema", "select tesmar.seq_x.NEXTVAL n from dual", "select _ora_nextval('tesmar.seq_x') n from dual");
-    row("other qualified names", "select t.nextval_no, a.b.c from t", "select t.nextval_no, a.b.c from t");
-    row("minus", "select a from t minus select a from u", "select a from t except select a from u");
-    row("fetch first", "select * from t order by a fetch first 10 rows only",
-        "select * from t order by a nulls last limit 10");
-    row("fetch first spread out", "select * from t fetch\n  FIRST 5\tROWS  Only", "select * from t limit 5");
-    row("offset and fetch", "select * from t order by a desc offset 20 rows fetch next 10 rows only",
-        "select * from t order by a desc nulls first limit 10 offset 20");
-    row("null order kept when written", "select a from t order by a nulls first, b desc nulls last",
-        "select a from t order by a nulls first, b desc nulls last");
-    row("window order", "select row_number() over (partition by a order by b desc) r from t",
-        "select row_number() over (partition by a order by b desc nulls first) r from t");
-    row("empty literal", "select a from t where b = ''", "select a from t where b = null");
-    row("concatenation", "select a || 'x' || b c from t", "select _ora_cat(a, 'x', b) c from t");
-    row("division", "select a / b c from t", "select _ora_quot(a, b) c from t");
-    row("product and quotient", "select a * b / c d from t", "select _ora_quot(_ora_mul(a, b), c) d from t");
-    row("numbers add as decimals", "select 1 + 2 - 3 a from dual", "select _ora_sub(_ora_add(1, 2), 3) a from dual");
-    row("columns add through the engine", "select a + b - 1 c from t", "select _ora_sub(_ora_add(a, b), 1) c from t");
-    row("derived name", "select a || b, sysdate from t", "select _ora_cat(a, b) as \"A||B\", _ora_sysdate() as \"SYSDATE\" from t");
-    row("for update", "select a from t where b = :b for update", "select a from t where b = :b");
-    row("trim from", "select trim(leading '0' from a) x from t", "select ltrim(a, '0') x from t");
-    row("trim from a bound set", "select trim(:s from a) x from t", "select trim(a, _ora_trimset(:s)) x from t");
-    row("national literal", "select N'한' x from dual", "select '한' x from dual");
-    row("date literal", "select date '2024-03-01' x from dual", "select to_date('2024-03-01','yyyy-mm-dd') x from dual");
-    row("delete without from", "delete t where a = 1", "delete from t where a = 1");
+    QString error;
+    QString rows = run(tr.sql, binds, &error);
+    if (error.isEmpty() && !then.isEmpty())
+        rows = run(then, {}, &error);
+    return error.isEmpty() ? rows : QStringLiteral("fails: ") + error;
 }
 
-void TestSqlEngine::rewrite()
+// The statements the check rewrites most (sysdate, names beside it, comments, || and arithmetic
+// through the engine's functions, order by's NULLs, fetch first, minus, trim ... from, national
+// and date literals, delete without from) answer as the server, over the table t of the fixture.
+void TestSqlEngine::rewrittenStatementsAnswer_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("binds");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("rows");
+    auto row = [](const char* name, const char* sql, const char* rows, const QVariantList& binds = {},
+                  const char* then = "") {
+        QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(then) << QString::fromUtf8(rows);
+    };
+    row("sysdate", "select sysdate d from dual", "2024-07-15 10:20:30");
+    row("sysdate mixed case", "SELECT SysDate d FROM dual", "2024-07-15 10:20:30");
+    row("sysdate in arithmetic", "select b from t where d < (sysdate-1) order by b", "3");
+    // Without its parentheses the or would let the row (1, 8, 9) through.
+    row("a condition keeps its parentheses, a value has none",
+        "select b from t where (a = 1 or b = 2) and ((c)) = 3", "7");
+    row("literal stays", "select 'sysdate' from dual", "sysdate");
+    row("escaped quote in literal", "select 'it''s sysdate' a, sysdate b from dual", "it's sysdate|2024-07-15 10:20:30");
+    row("quoted name stays", "select \"SYSDATE\", \"A\"\"MINUS\" from t where a = 6", "S|M");
+    row("comments go", "select 1 a -- sysdate minus\n, sysdate /* x */ b from dual", "1|2024-07-15 10:20:30");
+    row("longer words", "select sysdate2, sysdate$, sysdate# from t where a = 6", "2|3|4");
+    row("hangul neighbours", "select 입력sysdate, sysdate일자, 일자 from t where a = 6", "x|y|z");
+    row("hangul statement", "update t set 입력일자 = sysdate, 입력자 = :a where 번호 = :b", "2024-07-15 10:20:30|김",
+        {QStringLiteral("김"), 1}, "select 입력일자, 입력자 from t where 번호 = 1");
+    row("other qualified names", "select t.nextval_no, a.b.c from t, a.b where t.a = 6", "7|9");
+    row("minus", "select b from t minus select b from t where a = 1", "2;3");
+    row("fetch first", "select b from t order by b fetch first 2 rows only", "2;3");
+    row("fetch first spread out", "select b from t order by b fetch\n  FIRST 3\tROWS  Only", "2;3;7");
+    row("offset and fetch", "select b from t order by b desc offset 1 rows fetch next 2 rows only", "7;3");
+    row("null order kept when written", "select a, b from t order by a nulls first, b desc nulls last",
+        "<null>|2;1|8;1|7;6|3");
+    row("null order of a descending order", "select a from t order by a desc, b", "<null>;6;1;1");
+    row("window order", "select b, row_number() over (partition by a order by b desc) r from t order by b",
+        "2|1;3|1;7|2;8|1");
+    row("empty literal", "select count(*) from t where 입력자 = ''", "0");
+    row("concatenation", "select a || 'x' || b c from t where a = 6", "6x3");
+    row("division", "select a / b c from t where a = 6", "2");
+    row("product and quotient", "select a * b / c d from t where a = 6", "9");
+    row("numbers add as decimals", "select 1 + 2 - 3 a from dual", "0");
+    row("decimals add exactly", "select 0.1 + 0.2 - 0.3 a from dual", "0");
+    row("columns add through the engine", "select a + b - 1 c from t where a = 6", "8");
+    row("derived name", "select a || b, sysdate from t where a = 6", "63|2024-07-15 10:20:30");
+    row("for update", "select a from t where b = :b for update", "6", {3});
+    row("trim from", "select trim(leading '0' from '0012') x from dual", "12");
+    row("trim from a bound set", "select trim(:s from 'xxAxx') x from dual", "A", {QStringLiteral("x")});
+    row("national literal", "select N'한' x from dual", "한");
+    row("date literal", "select date '2024-03-01' x from dual", "2024-03-01 00:00:00");
+    row("delete without from", "delete t where a = 1", "1", {}, "select count(*) from t where a is not null");
+}
+
+void TestSqlEngine::rewrittenStatementsAnswer()
 {
     QFETCH(QString, sql);
-    QFETCH(QString, expected);
-    const OracleSqlite::Translation tr = OracleSqlite::translate(sql);
+    QFETCH(QVariantList, binds);
+    QFETCH(QString, then);
+    QFETCH(QString, rows);
+    QCOMPARE(answer(sql, binds, then), rows);
+}
+
+// An unaliased item is named as the server names it: the expression in capitals, without blanks.
+void TestSqlEngine::unaliasedItemsNamedAsTheServer()
+{
+    const OracleSqlite::Translation tr = OracleSqlite::translate(QStringLiteral("select a || b, sysdate, 1 + a from t"));
     QVERIFY2(tr.ok(), qPrintable(tr.error));
-    QCOMPARE(tr.sql, expected);
+    const QByteArray text = tr.sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr), SQLITE_OK);
+    QStringList names;
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        names << QString::fromUtf8(sqlite3_column_name(st, c));
+    sqlite3_finalize(st);
+    QCOMPARE(names, (QStringList{"A||B", "SYSDATE", "1+A"}));
 }
 
 // What SQLite itself does with the statements pages write, once the handle is prepared.
