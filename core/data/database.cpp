@@ -910,7 +910,11 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             }
             case SQLITE_BLOB: {
                 const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-                out->appendBlob(p, sqlite3_column_bytes(st, c));
+                const int len = sqlite3_column_bytes(st, c);
+                if (len > 1 && p[0] == OracleSqlite::kExactNumberTag)
+                    out->appendNumberText(QString::fromLatin1(p + 1, len - 1));
+                else
+                    out->appendBlob(p, len);
                 break;
             }
             default:
@@ -1060,6 +1064,28 @@ void DbConnection::finalizeStatements()
     m_statements.clear();
 }
 
+namespace {
+// A number the driver hands over as its text. The engine's exact number (a BLOB of its tag and
+// text), as the SQLite ODBC driver standing in for the server hands it over (the bytes as they
+// are, or from a column of numbers in SQL's hexadecimal form X'1D...'), is the number it holds.
+void appendOdbcNumber(RecordSet& out, const QString& text)
+{
+    const QChar tag(OracleSqlite::kExactNumberTag);
+    if (text.startsWith(tag)) {
+        out.appendNumberText(QStringView(text).sliced(1));
+        return;
+    }
+    if (text.startsWith(QLatin1StringView("X'1D")) && text.endsWith(u'\'')) {
+        const QByteArray bytes = QByteArray::fromHex(QStringView(text).sliced(2, text.size() - 3).toLatin1());
+        if (bytes.startsWith(OracleSqlite::kExactNumberTag)) {
+            out.appendNumberText(QString::fromLatin1(bytes.sliced(1)));
+            return;
+        }
+    }
+    out.appendNumberText(text);
+}
+} // namespace
+
 bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err)
 {
     if (!m_db.isOpen()) {
@@ -1151,7 +1177,11 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             for (int c = 0; c < names.size(); ++c) {
                 const QVariant v = q.value(c);
                 if (numeric[size_t(c)] && v.typeId() == QMetaType::QString && !v.isNull())
-                    out->appendNumberText(v.toString());
+                    appendOdbcNumber(*out, v.toString());
+                else if (v.typeId() == QMetaType::QByteArray && v.toByteArray().startsWith(OracleSqlite::kExactNumberTag))
+                    out->appendNumberText(QString::fromLatin1(v.toByteArray().sliced(1)));
+                else if (v.typeId() == QMetaType::QString && v.toString().startsWith(QChar(OracleSqlite::kExactNumberTag)))
+                    appendOdbcNumber(*out, v.toString());
                 else
                     out->appendCell(v);
             }

@@ -339,6 +339,20 @@ Decimal::Read Decimal::fromText(QStringView text, Decimal* out)
     return Read::Number;
 }
 
+Decimal::Read Decimal::fromLatin1(std::string_view text, Decimal* out)
+{
+    char16_t small[96];
+    std::u16string big;
+    char16_t* wide = small;
+    if (text.size() > sizeof small / sizeof small[0]) {
+        big.resize(text.size());
+        wide = big.data();
+    }
+    for (size_t i = 0; i < text.size(); ++i)
+        wide[i] = char16_t(static_cast<unsigned char>(text[i]));
+    return fromText(QStringView(wide, qsizetype(text.size())), out);
+}
+
 Decimal::Read Decimal::fromValue(const QVariant& value, Decimal* out)
 {
     if (value.isNull() || !value.isValid())
@@ -404,7 +418,7 @@ bool Decimal::multiply(const Decimal& other)
     }
     i128 product;
     if (__builtin_mul_overflow(m_coef, other.m_coef, &product) || product == i128((unsigned __int128)1 << 127))
-        return false;
+        return multiplyWide(other);
     int scale = m_scale + other.m_scale;
     // The digits past 38 (or past 80 decimals) are rounded off the fraction; a whole part of more
     // than 38 digits is not held.
@@ -423,6 +437,90 @@ bool Decimal::multiply(const Decimal& other)
         return false;
     m_coef = product;
     m_scale = product == 0 ? 0 : scale;
+    return true;
+}
+
+bool Decimal::multiplyWide(const Decimal& other)
+{
+    using u128 = unsigned __int128;
+    using u64 = quint64;
+    // The product of the magnitudes in four 64-bit limbs, lowest first.
+    const u128 a = u128(magnitude(m_coef)), b = u128(magnitude(other.m_coef));
+    const u64 a0 = u64(a), a1 = u64(a >> 64), b0 = u64(b), b1 = u64(b >> 64);
+    u64 limb[4] = {0, 0, 0, 0};
+    const auto addAt = [&limb](int at, u128 v) {
+        for (int i = at; i < 4 && v != 0; ++i) {
+            const u128 sum = u128(limb[i]) + u64(v);
+            limb[i] = u64(sum);
+            v = (v >> 64) + (sum >> 64);
+        }
+    };
+    addAt(0, u128(a0) * b0);
+    addAt(1, u128(a0) * b1);
+    addAt(1, u128(a1) * b0);
+    addAt(2, u128(a1) * b1);
+    // The digits past 38 dropped from the right, the last one dropped deciding the rounding.
+    const auto dropDigit = [&limb] {
+        u128 rest = 0;
+        for (int i = 3; i >= 0; --i) {
+            const u128 cur = (rest << 64) | limb[i];
+            limb[i] = u64(cur / 10);
+            rest = cur % 10;
+        }
+        return int(rest);
+    };
+    const auto low = [&limb] { return (u128(limb[1]) << 64) | limb[0]; };
+    int scale = m_scale + other.m_scale;
+    int last = 0;
+    while (limb[3] != 0 || limb[2] != 0 || low() >= u128(kLimit) || scale > kMaxScale) {
+        last = dropDigit();
+        --scale;
+    }
+    u128 coef = low();
+    if (last >= 5 && ++coef >= u128(kLimit)) {
+        coef /= 10;
+        --scale;
+    }
+    if (scale < 0)
+        return false;
+    const bool negative = (m_coef < 0) != (other.m_coef < 0);
+    m_coef = negative ? -i128(coef) : i128(coef);
+    m_scale = coef == 0 ? 0 : scale;
+    return true;
+}
+
+bool Decimal::remainder(const Decimal& divisor)
+{
+    if (divisor.m_coef == 0)
+        return false;
+    if (m_coef == 0)
+        return true;
+    const int scale = qMax(m_scale, divisor.m_scale);
+    i128 b;
+    // A divisor too large at this one's finer scale is larger than this one: nothing is taken out.
+    if (!scaleUp(divisor.m_coef, scale - divisor.m_scale, &b))
+        return true;
+    using u128 = unsigned __int128;
+    const u128 ub = u128(magnitude(b));
+    i128 a;
+    u128 rest;
+    if (scaleUp(m_coef, scale - m_scale, &a)) {
+        rest = u128(magnitude(a)) % ub;
+    } else {
+        // (c * 10^k) mod b one power of ten at a time, each step's ten times summed below 2 * b.
+        rest = u128(magnitude(m_coef)) % ub;
+        for (int k = scale - m_scale; k > 0; --k) {
+            u128 acc = 0;
+            for (int i = 0; i < 10; ++i) {
+                acc += rest;
+                if (acc >= ub)
+                    acc -= ub;
+            }
+            rest = acc;
+        }
+    }
+    m_coef = m_coef < 0 ? -i128(rest) : i128(rest);
+    m_scale = rest == 0 ? 0 : scale;
     return true;
 }
 
@@ -622,6 +720,39 @@ bool Decimal::toInteger(qint64* out) const
     if (c > i128(std::numeric_limits<qint64>::max()) || c < i128(std::numeric_limits<qint64>::min()))
         return false;
     *out = qint64(c);
+    return true;
+}
+
+int Decimal::significantDigits() const
+{
+    if (m_coef == 0)
+        return 0;
+    i128 c = magnitude(m_coef);
+    while (c % 10 == 0)
+        c /= 10;
+    int n = 1;
+    while (n <= kDigits && c >= kPow.p[n])
+        ++n;
+    return n;
+}
+
+bool Decimal::toExactDouble(double* out) const
+{
+    // Up to 15 significant digits (below 2^53) over a power of ten a double holds exactly: one
+    // correctly rounded division, and a decimal of 15 digits is read back from its nearest double.
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (magnitude(m_coef) < kPow.p[15] && m_scale <= 22) {
+        *out = double(qint64(m_coef)) / kTens[m_scale];
+        return true;
+    }
+    if (significantDigits() > 17)
+        return false;
+    const double d = toDouble();
+    Decimal back;
+    if (!fromDouble(d, &back) || back != *this)
+        return false;
+    *out = d;
     return true;
 }
 

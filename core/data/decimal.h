@@ -45,6 +45,8 @@ public:
     // between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
     // " 0.5 ", ".5", "3."); nothing else.
     static Read fromText(QStringView text, Decimal* out);
+    // The same reading of a text in ASCII (UTF-8) bytes.
+    static Read fromLatin1(std::string_view text, Decimal* out);
     // A field's value: a whole number exactly, a double as fromDouble, a text as fromText;
     // NotNumber for a null and any other kind of value.
     static Read fromValue(const QVariant& value, Decimal* out);
@@ -69,14 +71,17 @@ public:
     Read addText(QStringView text);
     // this * other, exactly, its fraction rounded to 38 significant digits (and 80 decimals) as a
     // sum's is; false (and the value unchanged) when the product's whole part would need more than
-    // 38 digits or the factors' digits together are past 128 bits (two figures of 19 significant
-    // digits multiply exactly).
+    // 38 digits.
     bool multiply(const Decimal& other);
     // this / divisor, exactly to `places` decimals (0 to 80) and at most 38 significant digits,
     // the digit past them rounded half away from zero as the server's ROUND rounds (2 / 3 to 4
     // places is 0.6667, -1 / 8 to 2 places -0.13); false (and the value unchanged) for a zero
     // divisor or a quotient whose whole part would need more than 38 digits.
     bool divide(const Decimal& divisor, int places = kMaxScale);
+    // What is left of this after taking the divisor out a whole number of times, towards zero:
+    // this - divisor * trunc(this / divisor), with this one's sign (-7.5 and 2 leave -1.5), exactly;
+    // false (and the value unchanged) for a zero divisor.
+    bool remainder(const Decimal& divisor);
     // this * 10^places, exactly (1234 with places -2 is 12.34); false (and the value unchanged)
     // when the result no longer fits. Past 80 decimals the value is rounded as a sum's is.
     bool movePoint(int places);
@@ -116,12 +121,18 @@ public:
     bool toInteger(qint64* out) const;
     // The nearest double: only for a measure (a ratio, a width), never to show or add a figure.
     double toDouble() const;
+    // The nearest double when it stands for this value (fromDouble reads it back as this one:
+    // every value of up to 15 significant digits, some of 16 and 17); false otherwise.
+    bool toExactDouble(double* out) const;
+    // How many significant digits it has (0 for zero; 1.50 has 2).
+    int significantDigits() const;
 
 private:
     static constexpr double kWholeDouble = 9007199254740992.0;   // 2^53
     static constexpr __int128 kCoefLimit = __int128(10000000000000000000ULL) * 10000000000000000000ULL;   // 10^38
     static bool fromOtherDouble(double value, Decimal* out);
     bool addScaled(const Decimal& other);
+    bool multiplyWide(const Decimal& other);
     int compareScaled(const Decimal& other) const;
 
     // value = m_coef / 10^m_scale, |m_coef| < 10^38.

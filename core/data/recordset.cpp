@@ -106,7 +106,7 @@ void RecordSet::appendNumberText(QStringView text)
         return;
     }
     const QByteArray exact = d.text().toLatin1();
-    appendText(exact.constData(), int(exact.size()));
+    appendBytes(CellNumber, exact.constData(), int(exact.size()));
 }
 
 void RecordSet::close()
@@ -148,7 +148,8 @@ QVariant RecordSet::cell(int baseRow, int col) const
     case CellNull: return QVariant();
     case CellInt: return QVariant(qlonglong(c.i));
     case CellReal: return QVariant(c.d);
-    case CellText: return QVariant(QString::fromUtf8(m_text.data() + c.off, qsizetype(c.len)));
+    case CellText:
+    case CellNumber: return QVariant(QString::fromUtf8(m_text.data() + c.off, qsizetype(c.len)));
     case CellBlob: return QVariant(QByteArray(m_text.data() + c.off, qsizetype(c.len)));
     case CellVariant: return m_variants[size_t(c.off)];
     case CellDate:
@@ -180,7 +181,7 @@ QByteArrayView RecordSet::bytesAt(int row, int col) const
     if (row < 0 || row >= m_view.size())
         return {};
     const Cell* c = rawCell(m_view[row], col);
-    if (!c || (c->type != CellText && c->type != CellDate))
+    if (!c || (c->type != CellText && c->type != CellNumber && c->type != CellDate))
         return {};
     return QByteArrayView(m_text.data() + c->off, qsizetype(c->len));
 }
@@ -206,8 +207,9 @@ RecordSet::Field RecordSet::fieldAt(int row, int col) const
     case CellInt: f.kind = Field::Integer; f.integer = c->i; break;
     case CellReal: f.kind = Field::Real; f.real = c->d; break;
     case CellText:
+    case CellNumber:
     case CellDate:
-        f.kind = c->type == CellText ? Field::Text : Field::Date;
+        f.kind = c->type == CellDate ? Field::Date : Field::Text;
         f.bytes = QByteArrayView(m_text.data() + c->off, qsizetype(c->len));
         break;
     case CellBlob: f.kind = Field::Other; break;
@@ -270,7 +272,8 @@ void RecordSet::appendTextTo(int col, QString& out) const
     case CellReal:
         out += PlainNumberText(c->d);
         return;
-    case CellText: {
+    case CellText:
+    case CellNumber: {
         // Decoded straight into the end of `out`: UTF-8 never gives more UTF-16 units than bytes.
         const qsizetype start = out.size();
         out.resize(start + qsizetype(c->len));
@@ -296,10 +299,19 @@ void RecordSet::appendTextTo(int col, QString& out) const
 void RecordSet::appendServerTextTo(int col, QString& out) const
 {
     const Cell* c = m_pos >= 0 && m_pos < m_view.size() ? rawCell(m_view[m_pos], col) : nullptr;
-    if (c && c->type == CellReal)
+    if (c && c->type == CellReal) {
         out += OracleSqlite::numberText(c->d);
-    else
+    } else if (c && c->type == CellNumber) {
+        // "-0.5" as the server writes it, "-.5".
+        QLatin1StringView t(m_text.data() + c->off, qsizetype(c->len));
+        const bool negative = t.startsWith(u'-');
+        if (negative)
+            out += u'-';
+        t = t.sliced(negative ? 1 : 0);
+        out += t.startsWith(QLatin1StringView("0.")) ? t.sliced(1) : t;
+    } else {
         appendTextTo(col, out);
+    }
 }
 
 QString RecordSet::text(const QString& name) const

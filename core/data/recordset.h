@@ -119,7 +119,9 @@ private:
     QStringList m_names;
     // Cells, row-major. Texts live in one buffer of the result, so that fetching a large result
     // costs a copy of its bytes rather than a string object per cell.
-    enum CellType : quint32 { CellNull, CellInt, CellReal, CellText, CellBlob, CellVariant, CellDate };
+    // CellNumber: the exact text of a number past a 64-bit integer and a double ("0.5" form), read
+    // as a text is and written for the server's text without the zero before the point.
+    enum CellType : quint32 { CellNull, CellInt, CellReal, CellText, CellBlob, CellVariant, CellDate, CellNumber };
     struct Cell {
         CellType type;
         quint32 len;

@@ -19,15 +19,6 @@
 
 namespace OracleSqlite::detail {
 
-namespace {
-
-// Why a number past the digits the engine holds exactly (engineHolds) is refused.
-constexpr const char* kNotHeldReason =
-    " (past the digits the engine holds exactly: whole numbers within 64 bits, other numbers of up to 15 "
-    "significant digits, or 16 and 17 where the nearest double gives every digit back)";
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Arguments and results
 
@@ -63,6 +54,16 @@ std::string_view textOf(sqlite3_value* v, std::string& buf)
         buf.clear();
         appendDoubleText(buf, sqlite3_value_double(v), significantOf(v));
         return buf;
+    case SQLITE_BLOB: {
+        std::string_view exact;
+        Dec d;
+        if (exactNumberText(v, exact) && parseDec(exact, false, d)) {
+            buf.clear();
+            appendDecText(buf, d);
+            return buf;
+        }
+        [[fallthrough]];
+    }
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const int n = sqlite3_value_bytes(v);
@@ -84,9 +85,22 @@ bool decOf(sqlite3_value* v, Dec& d)
         std::string buf;
         return parseDec(textOf(v, buf), false, d);
     }
+    case SQLITE_BLOB: {
+        std::string_view exact;
+        return exactNumberText(v, exact) && parseDec(exact, false, d);
+    }
     default:
         return false;
     }
+}
+
+bool exactNumberText(sqlite3_value* v, std::string_view& text)
+{
+    if (!isExactNumber(v))
+        return false;
+    const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+    text = std::string_view(p + 1, size_t(sqlite3_value_bytes(v) - 1));
+    return true;
 }
 
 // An integer argument (positions, lengths, counts): numbers are truncated toward zero.
@@ -103,7 +117,8 @@ bool intOf(sqlite3_value* v, long long& out)
         out = d > 9e18 ? 9000000000000000000LL : d < -9e18 ? -9000000000000000000LL : static_cast<long long>(d);
         return true;
     }
-    case SQLITE_TEXT: {
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
         Dec d;
         if (!decOf(v, d))
             return false;
@@ -141,34 +156,15 @@ void resultNotSupported(sqlite3_context* ctx, std::string_view what)
     sqlite3_result_error(ctx, t.c_str(), int(t.size()));
 }
 
-// The refusal of a number the engine does not hold (engineHolds); `what` names it.
-void resultNotHeld(sqlite3_context* ctx, std::string_view what)
-{
-    std::string t(what);
-    t += kNotHeldReason;
-    resultNotSupported(ctx, t);
-}
-
-void resultNotHeld(sqlite3_context* ctx, const Dec& d)
-{
-    std::string what = "the number ";
-    appendDecText(what, d);
-    resultNotHeld(ctx, what);
-}
-
-// A whole number past a double's digits is answered as the 64-bit integer it is.
+// A number given as its exact decimal: rounded to 38 significant digits as the server's NUMBER
+// holds it; one past 38 whole digits as the nearest double.
 void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
 {
-    long long i;
-    if (!engineHolds(d))
-        resultNotHeld(ctx, d);
-    else if ((preferInteger || int(d.digits.size()) > kFigureDigits) && decToInt64(d, i))
-        sqlite3_result_int64(ctx, i);
-    else {
+    Decimal v;
+    if (decimalOfDec(d, v))
+        resultDecimal(ctx, v, preferInteger);
+    else
         sqlite3_result_double(ctx, decToDouble(d));
-        if (int(d.digits.size()) > kStoredFigureDigits)
-            sqlite3_result_subtype(ctx, kExactSubtype);
-    }
 }
 
 const char* const kInvalidNumber = "ORA-01722: invalid number";
@@ -214,6 +210,9 @@ int compareNum(const Num& a, const Num& b)
 {
     if (a.isInt && b.isInt)
         return a.i < b.i ? -1 : a.i > b.i ? 1 : 0;
+    Decimal p, q;
+    if ((a.isDec || b.isDec) && decimalOf(a, p) && decimalOf(b, q))
+        return p.compare(q);
     const double x = a.isInt ? double(a.i) : a.d;
     const double y = b.isInt ? double(b.i) : b.d;
     return x < y ? -1 : x > y ? 1 : 0;
@@ -309,6 +308,8 @@ void fnGreatestLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv, int s
             sqlite3_result_value(ctx, argv[best]);
         else if (b.isInt)
             sqlite3_result_int64(ctx, b.i);
+        else if (b.isDec)
+            resultDecimal(ctx, b.dec, false);
         else
             sqlite3_result_double(ctx, b.d);
         return;
@@ -334,7 +335,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const int type = vtype(x);
     std::string out;
     if (argc == 1) {
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        if (isNumberType(x)) {
             std::string buf;
             resultText(ctx, textOf(x, buf));
         } else {
@@ -344,7 +345,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     std::string fbuf, xbuf;
     const std::string_view fmt = textOf(argv[1], fbuf);
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    if (isNumberType(x)) {
         if (isTextMinimumFormat(fmt)) {
             resultText(ctx, textOf(x, xbuf));
             return;
@@ -742,15 +743,6 @@ bool isFunctionOfUse(const QString& name, FunctionUse use)
 
 // ---------------------------------------------------------------------------------------------
 // Public interface
-
-QString numberNotHeld(QStringView literal)
-{
-    const QByteArray text = literal.toLatin1();
-    Dec d;
-    if (!parseDec(std::string_view(text.constData(), size_t(text.size())), false, d) || engineHolds(d))
-        return {};
-    return QStringLiteral("the number ") + literal.toString() + QString::fromLatin1(kNotHeldReason);
-}
 
 QString numberText(double v)
 {

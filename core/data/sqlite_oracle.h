@@ -27,11 +27,10 @@ constexpr qint64 kErrNotSupported = 1;
 // Why a statement nested deeper than the engine reads or SQLite's parser holds is refused.
 QString nestedTooDeeply();
 
-// The numbers the engine holds exactly are whole numbers within 64 bits and decimals that the
-// nearest double gives back digit for digit (every one of up to 15 significant digits); the
-// server holds 38 digits. A number literal past them: why it is refused ("the number ... (...)"),
-// else empty.
-QString numberNotHeld(QStringView literal);
+// A number past what a 64-bit integer and a double give back (the server's NUMBER holds 38
+// significant digits) travels between the engine's functions, and is stored, as a BLOB of this
+// byte and the number's plain text ("6172839450617283.5", "-0.33333333333333333333333333333333333333").
+constexpr char kExactNumberTag = '\x1d';
 
 // A number as the server writes it in a text (to_char without a model): every digit the double
 // gives back, no zero before the point (.5, -.25), no exponent within 64 places of the point. The

@@ -128,6 +128,23 @@ constexpr const char* kTooPrecise = "ORA-01438: value larger than specified prec
 // A number into NUMBER(p, s): rounded to the scale, refused past the precision (ORA-01438). An
 // integer key (the row's id) the server would take past the 64-bit integers is refused by name
 // (`name` the column), where SQLite would fail with words of its own.
+// A number the column cannot hold, refused naming it and the column (`name`): "the number <d>
+// in the <column> <name> (<why>)".
+void resultNotWritten(sqlite3_context* ctx, const Dec& d, const char* column, sqlite3_value* name, const char* why)
+{
+    std::string what = "the number ";
+    appendDecText(what, d);
+    std::string buf;
+    what += " in the ";
+    what += column;
+    what += ' ';
+    what += textOf(name, buf);
+    what += " (";
+    what += why;
+    what += ')';
+    resultNotSupported(ctx, what);
+}
+
 void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t, sqlite3_value* name)
 {
     if (t.precision > 0) {
@@ -137,18 +154,14 @@ void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t, sqlite3_val
             return;
         }
     }
+    Decimal held;
     long long whole;
-    if (t.rowKey && !decToInt64(d, whole)) {
-        std::string what = "the number ";
-        appendDecText(what, d);
-        std::string buf;
-        what += " in the key column ";
-        what += textOf(name, buf);
-        what += " (an integer key holds whole numbers within 64 bits)";
-        resultNotSupported(ctx, what);
-        return;
-    }
-    resultDec(ctx, d, true);
+    if (!decimalOfDec(d, held))   // the server's NUMBER holds up to 1E+125
+        resultNotWritten(ctx, d, "column", name, "a column of numbers holds 38 whole digits in the embedded engine");
+    else if (t.rowKey && !decToInt64(d, whole))
+        resultNotWritten(ctx, d, "key column", name, "an integer key holds whole numbers within 64 bits");
+    else
+        resultDecimal(ctx, held, true);
 }
 
 constexpr long long kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
@@ -172,7 +185,7 @@ bool heldAsItIs(sqlite3_value* v, const ColumnType& t)
         return false;
     if (vtype(v) == SQLITE_INTEGER)
         return fewerDigits(sqlite3_value_int64(v), t.precision - t.scale);
-    if (t.scale > 15 || sqlite3_value_subtype(v) == kBinarySubtype)
+    if (vtype(v) != SQLITE_FLOAT || t.scale > 15 || sqlite3_value_subtype(v) == kBinarySubtype)
         return false;
     const double d = sqlite3_value_double(v);
     const double units = std::nearbyint(d * double(kPow10[t.scale]));

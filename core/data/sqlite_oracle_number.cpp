@@ -2,30 +2,20 @@
 // rounding, sign, sum and avg.
 // ---------------------------------------------------------------------------------------------
 // The words of the number rule:
-// - held: a number the engine holds exactly (engineHolds): a whole number within 64 bits, or a
-//   decimal whose nearest double reads back to the same digits. The server holds 38 digits; a
-//   number the engine does not hold is refused, naming it, never answered rounded.
-// - the decimal of a double (decFromDouble): the shortest decimal that reads back as that double;
-//   of a binary value, the double to its 16th significant digit (kBinaryDigits), the digits it
-//   shares with the server's answer.
-//   A literal with a point or an exponent is read by the engine (_ora_num), correctly rounded.
-// - how exactly an operand is known (Exactness): an exact figure is an integer, a value marked
-//   exact (kExactSubtype: a literal, a text or an exact answer of 15 digits or more, handed from
-//   function to function) or a stored value of at most 14 significant digits (kStoredFigureDigits);
-//   every exact figure is held. A stored decimal is a value of 15 to 17 digits no function marked
-//   (one handed on through a query or a table): read as the decimal it shows.
-// - binary value: a quotient that does not end, a root that is no held decimal, exp, ln, avg that
-//   does not end, and what is computed from one. Such a result carries the value subtype
-//   kBinarySubtype while it passes from function to function within a statement. A binary value
-//   is given out as the double nearest to its first 16 significant digits (kBinaryDigits), the
-//   digits it shares with the server's answer: a double the engine gives with 17 significant
-//   digits is an exact decimal, so every double is written by its shortest digits.
-// - answers (fxResult): as exact as the least exact operand. From exact figures, the exact
-//   decimal answer, refused when it is not held; from stored decimals, the exact decimal answer
-//   where it is held, else a binary value; from a binary value, a binary value nearest to the
-//   exact answer of the operands' decimals.
-// - Fx: a fixed-point decimal m * 10^e with m a 128-bit integer; + - * mod, whole powers and the
-//   aggregates are exact on it while m fits (kFxDigits).
+// - a number is the server's NUMBER, 38 significant digits: every operation works on the core's
+//   Decimal, a quotient that does not end given to 38 significant digits (1 / 3 is
+//   .33333333333333333333333333333333333333), halves rounded away from zero.
+// - how a number travels between SQLite's calls (resultDecimal): a whole number within 64 bits as
+//   an INTEGER, a decimal its nearest double gives back as that REAL, any other as an exact
+//   number (a BLOB of kExactTag and its text), read back by every engine function as it was.
+// - the decimal of a double (decFromDouble, Decimal::fromDouble): the shortest decimal that reads
+//   back as that double; of a binary value, the double to its 16th significant digit
+//   (kBinaryDigits). A literal with a point or an exponent is read by the engine (_ora_num).
+// - binary value: a root that is no decimal a double gives back, exp, ln, a power with a fraction,
+//   and what is computed from one. Such a result carries the value subtype kBinarySubtype while it
+//   passes from function to function within a statement and is given out as the double nearest
+//   to its first 16 significant digits, the digits it shares with the server's answer.
+// - past 38 whole digits (the server holds up to 1E+125) an answer is the nearest double.
 
 #include "sqlite_oracle_values.h"
 
@@ -220,15 +210,29 @@ double decToDouble(const Dec& d)
     return std::strtod(t.c_str(), nullptr);
 }
 
-bool engineHolds(const Dec& d)
+bool decimalOfDec(const Dec& d, Decimal& out)
 {
-    if (int(d.digits.size()) <= kFigureDigits)
+    Dec r = d;
+    if (int(r.digits.size()) > kNumberDigits)
+        decRound(r, kNumberDigits - r.point, false);
+    if (r.digits.empty()) {
+        out = Decimal();
         return true;
-    long long i;
-    if (decToInt64(d, i))
-        return true;
-    Dec back;
-    return decFromDouble(decToDouble(d), back) && back.digits == d.digits && back.point == d.point;
+    }
+    if (r.point > kNumberDigits || int(r.digits.size()) - r.point > Decimal::kMaxScale)
+        return false;
+    std::string text;
+    appendDecText(text, r);
+    return Decimal::fromLatin1(text, &out) == Decimal::Read::Number;
+}
+
+void decOfDecimal(const Decimal& v, Dec& d)
+{
+    std::string text;
+    if (v.isNegative())
+        text += '-';
+    v.appendMagnitude(text);
+    parseDec(text, false, d);
 }
 
 // Keeps `frac` digits after the point (negative: rounds to tens, hundreds, ...), half away from zero.
@@ -590,21 +594,31 @@ bool numOf(sqlite3_value* v, Num& n)
     case SQLITE_FLOAT:
         n.isInt = false;
         n.d = sqlite3_value_double(v);
-        if (const unsigned subtype = sqlite3_value_subtype(v)) {
-            n.binary = subtype == kBinarySubtype;
-            n.exact = subtype == kExactSubtype;
-        }
+        n.binary = sqlite3_value_subtype(v) == kBinarySubtype;
         return true;
+    case SQLITE_BLOB: {
+        std::string_view text;
+        if (!exactNumberText(v, text) || Decimal::fromLatin1(text, &n.dec) != Decimal::Read::Number)
+            return false;
+        n.isDec = true;
+        n.d = n.dec.toDouble();
+        return true;
+    }
     case SQLITE_TEXT: {
+        // A text is read as the decimal written, to 38 significant digits.
         Dec d;
         if (!decOf(v, d))
             return false;
         n.isInt = decToInt64(d, n.i);
-        if (!n.isInt) {
-            // A text is read as the decimal written: an exact figure where the engine holds it.
+        if (n.isInt)
+            return true;
+        Decimal x;
+        if (!decimalOfDec(d, x)) {
             n.d = decToDouble(d);
-            n.notHeld = !engineHolds(d);
-            n.exact = true;
+        } else if (!x.toExactDouble(&n.d)) {
+            n.isDec = true;
+            n.dec = x;
+            n.d = x.toDouble();
         }
         return true;
     }
@@ -625,10 +639,7 @@ inline bool storedNumber(sqlite3_value* v, int type, Num& n)
     if (type != SQLITE_FLOAT)
         return false;
     n.d = sqlite3_value_double(v);
-    if (const unsigned subtype = sqlite3_value_subtype(v)) {
-        n.binary = subtype == kBinarySubtype;
-        n.exact = subtype == kExactSubtype;
-    }
+    n.binary = sqlite3_value_subtype(v) == kBinarySubtype;
     return true;
 }
 } // namespace
@@ -720,8 +731,8 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultDec(ctx, d, true);
 }
 
-// _ora_num('<literal>'): a number literal with a point or an exponent, read as the decimal written
-// (the double nearest to it), or refused when the engine does not hold it.
+// _ora_num('<literal>'): a number literal with a point or an exponent, or a whole one past 18
+// digits, read as the decimal written (to 38 significant digits).
 void fnNumberLiteral(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     std::string buf;
@@ -761,14 +772,18 @@ void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool trun
             resultError(ctx, kInvalidNumber);
         return;
     }
-    const bool wholeInput = type == SQLITE_INTEGER || (type == SQLITE_TEXT && decIsWhole(d));
+    const bool wholeInput = type == SQLITE_INTEGER || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && decIsWhole(d));
     digits = std::clamp<long long>(digits, -400, 400);
     decRound(d, int(digits), truncate);
-    if (type == SQLITE_FLOAT && sqlite3_value_subtype(x) == kBinarySubtype && !engineHolds(d)) {
+    if (type == SQLITE_FLOAT && sqlite3_value_subtype(x) == kBinarySubtype) {
         // Rounded past the digits a double gives back, a binary value stays one (its 16 digits).
-        sqlite3_result_double(ctx, decToDouble(d));
-        sqlite3_result_subtype(ctx, kBinarySubtype);
-        return;
+        Decimal v;
+        double exact;
+        if (!decimalOfDec(d, v) || !v.toExactDouble(&exact)) {
+            sqlite3_result_double(ctx, decToDouble(d));
+            sqlite3_result_subtype(ctx, kBinarySubtype);
+            return;
+        }
     }
     resultDec(ctx, d, digits <= 0 || wholeInput);
 }
@@ -812,316 +827,29 @@ bool operandNumber(sqlite3_context* ctx, sqlite3_value* v, Num& n)
         resultError(ctx, kInvalidNumber);
         return false;
     }
-    if (!n.notHeld)
-        return true;
-    Dec d;
-    decOf(v, d);
-    resultNotHeld(ctx, d);
-    return false;
+    return true;
 }
 
 double asDouble(const Num& n) { return n.isInt ? double(n.i) : n.d; }
 
+// ---------------------------------------------------------------------------------------------
+// Decimal arithmetic. The server's NUMBER is decimal, of 38 significant digits: 1.1 * 3 is 3.3
+// there, 4.35 * 100 is 435 and 1 / 3 is .33333333333333333333333333333333333333. An operand is
+// read as the decimal it stands for (decimalOf) and + - * / mod, powers and the aggregates work
+// on the core's Decimal; the answer is handed on as resultDecimal gives it. A root, exp and ln
+// are binary values, as is what is computed from one: their answer is the double nearest to its
+// first 16 significant digits (binaryResult). Past 38 whole digits the answer is the nearest
+// double.
+
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// Decimal arithmetic. The server's NUMBER is decimal: 1.1 * 3 is 3.3 there and 4.35 * 100 is 435.
-// An operand is read as the decimal it stands for (integers exactly, a double as the shortest
-// decimal that gives it back) and + - * mod power and the aggregates work on those decimals; the
-// result is the double nearest to the exact decimal answer, so it compares equal to the same
-// figure written as a literal. An answer the engine does not hold (engineHolds) is refused, naming
-// it, when every operand was an exact figure. A quotient that does not end, a root that is no held
-// decimal, exp and ln are binary values, as is what is computed from one: their answer is the
-// double nearest to its first 16 significant digits (binaryResult).
-
-using i128 = __int128;
-
-struct Fx {
-    i128 m = 0; // value = m * 10^e
-    int e = 0;
-};
-
-constexpr int kFxDigits = 36; // |m| stays below 10^36
-
-// 10^k for k from 0 to 38 (the powers a 128-bit integer holds), from a table: the arithmetic
-// asks for them on every row.
-constexpr int kMaxPow10 = 38;
-
-constexpr std::array<i128, kMaxPow10 + 1> kPow10 = [] {
-    std::array<i128, kMaxPow10 + 1> p{};
-    p[0] = 1;
-    for (int k = 1; k <= kMaxPow10; ++k)
-        p[size_t(k)] = p[size_t(k - 1)] * 10;
-    return p;
-}();
-
-constexpr i128 pow10i(int k) { return kPow10[size_t(std::clamp(k, 0, kMaxPow10))]; }
-
-constexpr i128 kFxLimit = pow10i(kFxDigits);
-
-// kScaleLimit[k]: the |m| from which m * 10^k leaves the range.
-constexpr std::array<i128, kFxDigits> kScaleLimit = [] {
-    std::array<i128, kFxDigits> l{};
-    for (int k = 0; k < kFxDigits; ++k)
-        l[size_t(k)] = kFxLimit / pow10i(k);
-    return l;
-}();
-
-constexpr i128 kExact = i128(1) << 53; // integers a double holds exactly
-
-// v * 10^k in one correctly rounded step (10^k is exact up to 10^22); false beyond.
-bool scaled(double v, int k, double& out)
-{
-    static const double kPow[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (k < -22 || k > 22)
-        return false;
-    out = k < 0 ? v / kPow[-k] : v * kPow[k];
-    return true;
-}
-
-inline i128 absi(i128 v) { return v < 0 ? -v : v; }
-
-Fx fxOfDec(const Dec& d)
-{
-    Fx f;
-    for (char c : d.digits)
-        f.m = f.m * 10 + (c - '0');
-    if (d.neg)
-        f.m = -f.m;
-    f.e = d.point - int(d.digits.size());
-    return f;
-}
-
-// The decimals of the last answers computed here, by the doubles they were handed on as: the next
-// operator reads its operand back from the decimal it was, not from the double's digits. An
-// answer of at most 15 significant digits is the shortest decimal of its nearest double, so the
-// entry is what fxFromDouble would find, in the form it finds it (fxRemember).
-struct FxMemoEntry {
-    std::uint64_t bits = 0;
-    bool used = false;
-    Fx f;
-};
-constexpr int kFxMemoSize = 16;
-thread_local std::array<FxMemoEntry, kFxMemoSize> t_fxMemo;
-
-inline std::uint64_t bitsOf(double v)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-inline FxMemoEntry& fxMemoSlot(std::uint64_t bits)
-{
-    return t_fxMemo[size_t((bits ^ (bits >> 29) ^ (bits >> 52)) % kFxMemoSize)];
-}
-
-// Keeps f as the decimal of v.
-inline void fxKeep(double v, const Fx& f)
-{
-    FxMemoEntry& slot = fxMemoSlot(bitsOf(v));
-    slot.bits = bitsOf(v);
-    slot.used = true;
-    slot.f = f;
-}
-
-// Keeps the decimal r (|m| below 10^15) of the double v computed from it, in fxFromDouble's form:
-// no trailing zeros after the point, a whole number below 10^9 with exponent 0.
-void fxRemember(double v, Fx r)
-{
-    long long m = static_cast<long long>(r.m);
-    int e = r.e;
-    if (m == 0) {
-        e = 0;
-    } else {
-        while (m % 10 == 0) {
-            m /= 10;
-            ++e;
-        }
-        if (e > 0 && std::fabs(v) < 1e9) {
-            for (; e > 0; --e)
-                m *= 10;
-        }
-    }
-    fxKeep(v, Fx{m, e});
-}
-
-// fxFromDouble's way for a double of more than six decimals: its shortest decimal, written out.
-[[gnu::noinline]] void fxFromShortestDecimal(double v, Fx& f)
-{
-    Dec d;
-    decFromDouble(v, d);
-    f = fxOfDec(d);
-}
-
-// The decimal a double stands for (decFromDouble), the shortest one of up to six decimals found
-// first; its mantissa has no trailing zeros past 10^9.
-bool fxFromDouble(double v, Fx& f)
-{
-    if (!std::isfinite(v))
-        return false;
-    if (const FxMemoEntry& slot = fxMemoSlot(bitsOf(v)); slot.used && slot.bits == bitsOf(v)) {
-        f = slot.f;
-        return true;
-    }
-    static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
-    static constexpr double kRoundWhole = 6755399441055744.0;
-    if (std::fabs(v) < 1e9) {
-        // A whole number is itself.
-        if (const double whole = (v + kRoundWhole) - kRoundWhole; whole == v) {
-            f.m = static_cast<long long>(whole);
-            f.e = 0;
-            return true;
-        }
-        for (int k = 1; k <= 6; ++k) {
-            const double t = v * kScale[k];
-            // t rounded to a whole number (|t| < 2^51: adding 1.5 * 2^52 leaves no fraction),
-            // as nearbyint rounds it, without a call on every row.
-            const double r = (t + kRoundWhole) - kRoundWhole;
-            if (std::fabs(t - r) <= 1e-6 * std::max(1.0, std::fabs(t)) && r / kScale[k] == v) {
-                f.m = static_cast<long long>(r);
-                f.e = -k;
-                fxKeep(v, f);
-                return true;
-            }
-        }
-    }
-    fxFromShortestDecimal(v, f);
-    return true;
-}
-
-// How exactly an operand's decimal is known; an answer is as exact as its least exact operand.
-enum class Exactness : unsigned char {
-    Figure,  // an exact figure: an answer past the held numbers is refused
-    Decimal, // a stored decimal of 15 to 17 digits: an answer past the held numbers is a binary value
-    Binary,  // a binary value: so is every answer from it
-};
-
-// The mantissas (without trailing zeros) of a stored figure: kStoredFigureDigits digits at most.
-constexpr i128 kStoredFigureLimit = pow10i(kStoredFigureDigits);
-
-inline Exactness leastExact(Exactness a, Exactness b) { return std::max(a, b); }
-
-[[gnu::always_inline]] inline bool fxOf(const Num& n, Fx& f, Exactness* kind = nullptr)
-{
-    if (n.isInt) {
-        f.m = n.i;
-        f.e = 0;
-        if (kind)
-            *kind = Exactness::Figure;
-        return true;
-    }
-    if (!fxFromDouble(n.d, f))
-        return false;
-    if (kind)
-        *kind = n.binary                                   ? Exactness::Binary
-            : n.exact || absi(f.m) < kStoredFigureLimit ? Exactness::Figure
-                                                          : Exactness::Decimal;
-    return true;
-}
-
-// The exact decimal of a fixed-point value.
-Dec decOfFx(const Fx& f)
-{
-    Dec d;
-    d.neg = f.m < 0;
-    i128 u = absi(f.m);
-    do {
-        d.digits.push_back(char('0' + int(u % 10)));
-        u /= 10;
-    } while (u);
-    std::reverse(d.digits.begin(), d.digits.end());
-    d.point = int(d.digits.size()) + f.e;
-    decNormalize(d);
-    return d;
-}
-
-// m * 10^k in place; false when it would leave the range.
-bool fxScaleUp(i128& m, int k)
-{
-    if (m == 0 || k == 0)
-        return true;
-    if (k < 0)
-        return absi(m) < kFxLimit;
-    if (k >= kFxDigits || absi(m) >= kScaleLimit[size_t(k)])
-        return false;
-    m *= pow10i(k);
-    return true;
-}
-
-// Both to the smaller exponent.
-bool fxAlign(Fx& a, Fx& b)
-{
-    if (a.e > b.e) {
-        if (!fxScaleUp(a.m, a.e - b.e))
-            return false;
-        a.e = b.e;
-    } else if (b.e > a.e) {
-        if (!fxScaleUp(b.m, b.e - a.e))
-            return false;
-        b.e = a.e;
-    }
-    return true;
-}
-
-double fxToDouble(const Fx& f)
-{
-    double r;
-    if (absi(f.m) < kExact && scaled(double(static_cast<long long>(f.m)), f.e, r))
-        return r;
-    char b[64];
-    int n = 0;
-    i128 u = absi(f.m);
-    char digits[48];
-    int nd = 0;
-    do {
-        digits[nd++] = char('0' + int(u % 10));
-        u /= 10;
-    } while (u);
-    if (f.m < 0)
-        b[n++] = '-';
-    while (nd)
-        b[n++] = digits[--nd];
-    std::snprintf(b + n, sizeof b - size_t(n), "e%d", f.e);
-    return std::strtod(b, nullptr);
-}
-
-// The integer an exact decimal holds, when it is whole and fits.
-bool fxToInt64(Fx f, long long& out)
-{
-    if (f.e < 0) {
-        const i128 p = pow10i(std::min(-f.e, kFxDigits + 2));
-        if (-f.e > kFxDigits || f.m % p != 0)
-            return false;
-        f.m /= p;
-        f.e = 0;
-    }
-    if (!fxScaleUp(f.m, f.e))
-        return false;
-    if (f.m > std::numeric_limits<long long>::max() || f.m < std::numeric_limits<long long>::min())
-        return false;
-    out = static_cast<long long>(f.m);
-    return true;
-}
-
-// An integer when both operands were integers and the answer fits, else the nearest double.
-// A result beyond the server's numbers (above 9.99...e125, or no number at all) fails as there.
+// An answer past the server's numbers (above 9.99...e125, or no number at all) fails as there.
 void arithmeticResult(sqlite3_context* ctx, double d)
 {
     if (!std::isfinite(d) || std::fabs(d) >= 1e126)
         resultError(ctx, "ORA-01426: numeric overflow");
     else
         sqlite3_result_double(ctx, d);
-}
-
-// -1, 0, 1 as a < b, a == b, a > b.
-int fxCompare(Fx a, Fx b)
-{
-    if (fxAlign(a, b))
-        return a.m < b.m ? -1 : a.m > b.m ? 1 : 0;
-    const double x = fxToDouble(a), y = fxToDouble(b);
-    return x < y ? -1 : x > y ? 1 : 0;
 }
 
 // A binary value as it stands, marked so that what is computed from it in the same statement is
@@ -1133,91 +861,53 @@ void markedBinary(sqlite3_context* ctx, double v)
         sqlite3_result_subtype(ctx, kBinarySubtype);
 }
 
-// A double answer as exact as `kind`: marked binary where it is one (`v` of at most 15 significant
-// digits, so already its own first 16).
-void decimalResult(sqlite3_context* ctx, double v, Exactness kind)
+// The answer `r` computed from `a` and `b`: a binary value when either was one; an integer
+// where both were integers and it is whole within 64 bits.
+void answer(sqlite3_context* ctx, const Decimal& r, const Num& a, const Num& b)
 {
-    if (kind == Exactness::Binary)
-        markedBinary(ctx, v);
+    if (a.binary || b.binary)
+        binaryResult(ctx, r.toDouble());
     else
-        arithmeticResult(ctx, v);
-}
-
-// The answer of a computation whose exact decimal is r. `integers`: both operands were integers
-// (an integer answer that fits stays one). `kind`: how exactly the operands were known; the
-// answer is known as exactly. `refuseUnheld`: an answer the engine does not hold is refused
-// (from exact figures); otherwise it is the binary value nearest to r.
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, Exactness kind, bool refuseUnheld)
-{
-    long long i;
-    if (integers && fxToInt64(r, i)) {
-        sqlite3_result_int64(ctx, i);
-        return;
-    }
-    static const i128 kFigureLimit = pow10i(kFigureDigits);
-    if (absi(r.m) < kFigureLimit) {
-        const double v = fxToDouble(r);
-        if (std::isfinite(v))
-            fxRemember(v, r);
-        decimalResult(ctx, v, kind);
-        // A figure of 15 digits handed on stays one, where a stored one is taken as a decimal.
-        if (kind == Exactness::Figure && absi(r.m) >= kStoredFigureLimit && r.m % 10 != 0 && std::isfinite(v))
-            sqlite3_result_subtype(ctx, kExactSubtype);
-        return;
-    }
-    const Dec d = decOfFx(r);
-    if (engineHolds(d)) {
-        const bool longFigure = int(d.digits.size()) > kStoredFigureDigits;
-        if (int(d.digits.size()) > kFigureDigits && decToInt64(d, i)) {
-            sqlite3_result_int64(ctx, i);
-        } else if (kind == Exactness::Binary) {
-            binaryResult(ctx, fxToDouble(r));
-        } else {
-            // A stored decimal's answer stays unmarked: read again, it is a stored decimal too.
-            arithmeticResult(ctx, fxToDouble(r));
-            if (kind == Exactness::Figure && longFigure)
-                sqlite3_result_subtype(ctx, kExactSubtype);
-        }
-        return;
-    }
-    if (refuseUnheld) {
-        resultNotHeld(ctx, d);
-        return;
-    }
-    binaryResult(ctx, fxToDouble(r));
-}
-
-void fxResult(sqlite3_context* ctx, const Fx& r, bool integers, Exactness kind)
-{
-    fxResult(ctx, r, integers, kind, kind == Exactness::Figure);
-}
-
-// Whether a decimal is a whole number.
-bool fxWhole(const Fx& f)
-{
-    if (f.e >= 0 || f.m == 0)
-        return true;
-    // A mantissa within 64 bits divides without the long division of 128 bits.
-    if (-f.e <= 18 && f.m > INT64_MIN && f.m <= INT64_MAX)
-        return static_cast<long long>(f.m) % static_cast<long long>(pow10i(-f.e)) == 0;
-    return -f.e <= kMaxPow10 && f.m % pow10i(-f.e) == 0;
-}
-
-// A computation of exact figures whose answer is past the engine's range of exact decimals:
-// refused with the computation named (before, a, between, b, after).
-void resultPastTheRange(sqlite3_context* ctx, const char* before, const Fx& a, const char* between, const Fx& b,
-                        const char* after)
-{
-    std::string what = "the result of ";
-    what += before;
-    appendDecText(what, decOfFx(a));
-    what += between;
-    appendDecText(what, decOfFx(b));
-    what += after;
-    resultNotHeld(ctx, what);
+        resultDecimal(ctx, r, a.isInt && b.isInt);
 }
 
 } // namespace
+
+bool decimalOf(const Num& n, Decimal& out)
+{
+    if (n.isInt) {
+        out = Decimal::fromInteger(n.i);
+        return true;
+    }
+    if (n.isDec) {
+        out = n.dec;
+        return true;
+    }
+    if (n.binary) {
+        Dec d;
+        return decFromDouble(n.d, d, kBinaryDigits) && decimalOfDec(d, out);
+    }
+    return Decimal::fromDouble(n.d, &out);
+}
+
+void resultDecimal(sqlite3_context* ctx, const Decimal& v, bool preferInteger)
+{
+    qint64 whole;
+    double d;
+    if (preferInteger && v.toInteger(&whole)) {
+        sqlite3_result_int64(ctx, whole);
+    } else if (v.toExactDouble(&d)) {
+        sqlite3_result_double(ctx, d);
+    } else if (v.toInteger(&whole)) {
+        sqlite3_result_int64(ctx, whole);
+    } else {
+        std::string exact(1, kExactTag);
+        if (v.isNegative())
+            exact += '-';
+        v.appendMagnitude(exact);
+        sqlite3_result_blob(ctx, exact.data(), int(exact.size()), SQLITE_TRANSIENT);
+    }
+}
 
 double binaryDigits(double v)
 {
@@ -1241,20 +931,10 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus)
             return;
         }
     }
-    Fx x, y;
-    Exactness ka, kb;
-    if (fxOf(a, x, &ka) && fxOf(b, y, &kb)) {
-        const Fx x0 = x, y0 = y;
-        const Exactness kind = leastExact(ka, kb);
-        if (fxAlign(x, y)) {
-            x.m = plus ? x.m + y.m : x.m - y.m;
-            fxResult(ctx, x, a.isInt && b.isInt, kind);
-            return;
-        }
-        if (kind == Exactness::Figure) {
-            resultPastTheRange(ctx, "", x0, plus ? " + " : " - ", y0, "");
-            return;
-        }
+    Decimal x, y;
+    if (decimalOf(a, x) && decimalOf(b, y) && (plus ? x.add(y) : x.subtract(y))) {
+        answer(ctx, x, a, b);
+        return;
     }
     binaryResult(ctx, plus ? asDouble(a) + asDouble(b) : asDouble(a) - asDouble(b));
 }
@@ -1295,67 +975,13 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv)
             return;
         }
     }
-    Fx x, y;
-    Exactness ka, kb;
-    // Mantissas of up to 2^63 (the 64-bit minimum among them): their product fits.
-    if (fxOf(a, x, &ka) && fxOf(b, y, &kb) && absi(x.m) <= (i128(1) << 63) && absi(y.m) <= (i128(1) << 63)) {
-        x.m *= y.m;
-        x.e += y.e;
-        fxResult(ctx, x, a.isInt && b.isInt, leastExact(ka, kb));
+    Decimal x, y;
+    if (decimalOf(a, x) && decimalOf(b, y) && x.multiply(y)) {
+        answer(ctx, x, a, b);
         return;
     }
     binaryResult(ctx, asDouble(a) * asDouble(b));
 }
-
-namespace {
-
-
-// The exact quotient x / y when it ends (the divisor's factors other than 2 and 5 divide out)
-// within the engine's decimals.
-bool fxQuotient(const Fx& x, const Fx& y, Fx& q)
-{
-    if (y.m == 0 || absi(x.m) >= kFxLimit || absi(y.m) >= kFxLimit)
-        return false;
-    // A divisor of a power of ten (hundredths, thousandths) moves the point only.
-    const i128 divisor = absi(y.m);
-    for (int j = 0; j <= kMaxPow10 && kPow10[size_t(j)] <= divisor; ++j) {
-        if (kPow10[size_t(j)] == divisor) {
-            q.m = y.m < 0 ? -x.m : x.m;
-            q.e = x.e - y.e - j;
-            return true;
-        }
-    }
-    i128 a = y.m < 0 ? -x.m : x.m, b = divisor;
-    i128 g = absi(a), h = b;   // their greatest common divisor
-    while (h != 0) {
-        const i128 t = g % h;
-        g = h;
-        h = t;
-    }
-    a /= g;
-    b /= g;
-    i128 rest = b;
-    int twos = 0, fives = 0;
-    while (rest % 2 == 0) {
-        rest /= 2;
-        ++twos;
-    }
-    while (rest % 5 == 0) {
-        rest /= 5;
-        ++fives;
-    }
-    const int k = std::max(twos, fives);
-    if (rest != 1 || k >= kFxDigits)
-        return false;
-    const i128 factor = pow10i(k) / b;
-    if (absi(a) >= kFxLimit / factor)
-        return false;
-    q.m = a * factor;
-    q.e = x.e - y.e - k;
-    return true;
-}
-
-} // namespace
 
 // a / b: the quotient of the two decimals.
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -1367,29 +993,21 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void quotientResult(sqlite3_context* ctx, const Num& a, const Num& b)
 {
-    if (asDouble(b) == 0) {
+    Decimal x, y;
+    const bool exact = decimalOf(a, x) && decimalOf(b, y);
+    if (exact ? y.isZero() : asDouble(b) == 0) {
         resultError(ctx, "ORA-01476: divisor is equal to zero");
         return;
     }
-    Fx x, y, q;
-    double r;
-    Exactness ka, kb;
-    if (!fxOf(a, x, &ka) || !fxOf(b, y, &kb)) {
-        binaryResult(ctx, asDouble(a) / asDouble(b));
+    // To 38 significant digits, the digit past them rounded half away from zero.
+    if (exact && x.divide(y)) {
+        if (a.binary || b.binary)
+            binaryResult(ctx, x.toDouble());
+        else
+            resultDecimal(ctx, x, false);
         return;
     }
-    // A quotient that ends is as exact as its operands; one past the engine's digits is binary,
-    // but for a whole one of exact figures, which is refused as their product would be.
-    if (fxQuotient(x, y, q)) {
-        const Exactness kind = leastExact(ka, kb);
-        fxResult(ctx, q, false, kind, kind == Exactness::Figure && fxWhole(q));
-        return;
-    }
-    // The mantissas' quotient is correctly rounded; the power of ten moves it once more.
-    if (!(absi(x.m) < kExact && absi(y.m) < kExact
-          && scaled(double(static_cast<long long>(x.m)) / double(static_cast<long long>(y.m)), x.e - y.e, r)))
-        r = asDouble(a) / asDouble(b);
-    binaryResult(ctx, r);
+    binaryResult(ctx, asDouble(a) / asDouble(b));
 }
 
 // mod(m, n): m - n * trunc(m / n) on the decimals; mod(m, 0) is m.
@@ -1409,19 +1027,21 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
             sqlite3_result_int64(ctx, m.i % n.i);
         return;
     }
+    Decimal x, y;
+    if (decimalOf(m, x) && decimalOf(n, y)) {
+        if (y.isZero()) {
+            sqlite3_result_value(ctx, argv[0]);
+            return;
+        }
+        x.remainder(y);
+        answer(ctx, x, m, n);
+        return;
+    }
     const double b = asDouble(n);
-    if (b == 0) {
+    if (b == 0)
         sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
-    Fx x, y;
-    Exactness kx, ky;
-    if (fxOf(m, x, &kx) && fxOf(n, y, &ky) && fxAlign(x, y)) {
-        x.m %= y.m;
-        fxResult(ctx, x, false, leastExact(kx, ky));
-        return;
-    }
-    binaryResult(ctx, std::fmod(asDouble(m), b));
+    else
+        binaryResult(ctx, std::fmod(asDouble(m), b));
 }
 
 namespace {
@@ -1440,27 +1060,12 @@ void floorCeil(sqlite3_context* ctx, sqlite3_value** argv, bool up)
         sqlite3_result_int64(ctx, n.i);
         return;
     }
-    Fx x;
-    if (!fxOf(n, x)) {
-        sqlite3_result_double(ctx, n.d);
+    Decimal x;
+    if (decimalOf(n, x) && x.roundTo(0, up ? Decimal::Rounding::Ceiling : Decimal::Rounding::Floor)) {
+        resultDecimal(ctx, x, true);
         return;
     }
-    if (x.e < 0) {
-        if (-x.e > kFxDigits) {
-            // A double's decimal has at most 17 digits: past 36 places it is a fraction of one,
-            // whose ceiling (of a positive) or floor (of a negative) is one away from zero.
-            x.m = up ? (x.m > 0 ? 1 : 0) : (x.m < 0 ? -1 : 0);
-        } else {
-            const i128 p = pow10i(-x.e);
-            i128 q = x.m / p;
-            const i128 r = x.m % p;
-            if (r != 0 && (up ? r > 0 : r < 0))
-                q += up ? 1 : -1;
-            x.m = q;
-        }
-        x.e = 0;
-    }
-    fxResult(ctx, x, true, Exactness::Figure, false);
+    sqlite3_result_double(ctx, up ? std::ceil(n.d) : std::floor(n.d));
 }
 
 } // namespace
@@ -1485,18 +1090,19 @@ void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv)
             sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
         return;
     }
+    if (n.isDec) {
+        resultDecimal(ctx, n.dec.isNegative() ? n.dec.negated() : n.dec, false);
+        return;
+    }
     sqlite3_result_double(ctx, std::fabs(n.d));
-    if (n.binary || n.exact)
-        sqlite3_result_subtype(ctx, n.binary ? kBinarySubtype : kExactSubtype);
+    if (n.binary)
+        sqlite3_result_subtype(ctx, kBinarySubtype);
 }
 
-// The 64-bit minimum turned positive, 2^63: one past the 64-bit integers, refused naming it.
+// The 64-bit minimum turned positive, 2^63: one past the 64-bit integers.
 void resultPastTheMinimum(sqlite3_context* ctx)
 {
-    Dec d;
-    d.digits = "9223372036854775808";
-    d.point = int(d.digits.size());
-    resultNotHeld(ctx, d);
+    resultDecimal(ctx, Decimal::fromInteger(std::numeric_limits<long long>::min()).negated(), true);
 }
 
 namespace {
@@ -1515,21 +1121,22 @@ void longResult(sqlite3_context* ctx, long double t)
     binaryResult(ctx, double(t));
 }
 
-// The square root of `n` (not negative): where the exact root of its decimal is a held decimal,
-// that figure (sqrt(1.44) is 1.2, as on the server); else the nearest double, a binary value.
+// The square root of `n` (not negative): where the exact root of its decimal is a decimal a
+// double gives back, that figure (sqrt(1.44) is 1.2, as on the server); else the nearest double,
+// a binary value.
 void rootResult(sqlite3_context* ctx, const Num& n)
 {
     const double v = double(std::sqrt(static_cast<long double>(asDouble(n))));
-    Fx x;
-    if (std::isfinite(v) && v > 0 && fxOf(n, x)) {
-        // The root's double or one beside it reads as the root when the root is a held decimal.
+    Decimal x;
+    if (std::isfinite(v) && v > 0 && decimalOf(n, x)) {
+        // The root's double or one beside it reads as the root when the root is such a decimal.
         for (const double c : {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)}) {
-            Fx r;
-            if (!fxFromDouble(c, r) || absi(r.m) >= (i128(1) << 62))
+            Decimal r, square;
+            if (!Decimal::fromDouble(c, &r))
                 continue;
-            const Fx square{r.m * r.m, 2 * r.e};
-            if (fxCompare(square, x) == 0) {
-                fxResult(ctx, r, false, Exactness::Figure, false);
+            square = r;
+            if (square.multiply(r) && square == x) {
+                resultDecimal(ctx, r, false);
                 return;
             }
         }
@@ -1539,38 +1146,25 @@ void rootResult(sqlite3_context* ctx, const Num& n)
 
 } // namespace
 
-// power(a, b): exact for a whole exponent while the decimal stays in range.
+// power(a, b): exact (to 38 significant digits) for a whole exponent while the answer stays
+// within 38 whole digits.
 void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     Num a, b;
     if (!twoNumbers(ctx, argv, a, b))
         return;
-    Fx x, y;
-    Exactness kind;
-    if (fxOf(a, x, &kind) && fxOf(b, y) && y.e == 0 && y.m >= 0 && y.m <= 1000) {
-        // The base's trailing zeros go to its exponent: a power of ten keeps one digit.
-        while (x.m != 0 && x.m % 10 == 0) {
-            x.m /= 10;
-            ++x.e;
-        }
-        Fx r;
-        r.m = 1;
+    Decimal x, y;
+    qint64 k = -1;
+    if (decimalOf(a, x) && decimalOf(b, y) && y.toInteger(&k) && k >= 0 && k <= 1000) {
+        Decimal r = Decimal::fromInteger(1);
         bool fits = true;
-        for (int k = 0; k < int(y.m) && fits; ++k) {
-            if (absi(r.m) >= kFxLimit / std::max<i128>(absi(x.m), 1) || std::abs(r.e + x.e) > 400)
-                fits = false;
-            else {
-                r.m *= x.m;
-                r.e += x.e;
-            }
-        }
+        for (qint64 j = 0; j < k && fits; ++j)
+            fits = r.multiply(x);
         if (fits) {
-            fxResult(ctx, r, a.isInt, kind);
-            return;
-        }
-        // A whole power of an exact figure past the range of exact decimals: refused.
-        if (kind == Exactness::Figure) {
-            resultPastTheRange(ctx, "power(", x, ", ", y, ")");
+            if (a.binary || b.binary)
+                binaryResult(ctx, r.toDouble());
+            else
+                resultDecimal(ctx, r, a.isInt);
             return;
         }
     }
@@ -1637,24 +1231,16 @@ void fnLog(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     const long double r = std::log(static_cast<long double>(x)) / std::log(static_cast<long double>(base));
     const long double k = std::nearbyint(r);
-    Fx m, n;
-    if (std::fabs(r - k) < 1e-9L && std::fabs(k) <= 400 && fxOf(a, m) && fxOf(b, n)) {
-        // m^|k| compared with n (k >= 0) or with 1 / n (k < 0: n * m^|k| is 1).
-        Fx p{1, 0};
+    Decimal m, n;
+    if (std::fabs(r - k) < 1e-9L && std::fabs(k) <= 400 && decimalOf(a, m) && decimalOf(b, n)) {
+        // m^|k| compared with n (k >= 0), or n * m^|k| with 1 (k < 0).
+        Decimal p = Decimal::fromInteger(1);
         bool fits = true;
-        for (long long j = 0; j < static_cast<long long>(std::fabs(k)) && fits; ++j) {
-            fits = absi(p.m) < kFxLimit / std::max<i128>(absi(m.m), 1);
-            if (fits) {
-                p.m *= m.m;
-                p.e += m.e;
-            }
-        }
-        if (fits && k < 0) {
-            fits = absi(p.m) < kFxLimit / std::max<i128>(absi(n.m), 1);
-            if (fits)
-                p = Fx{p.m * n.m, p.e + n.e};
-        }
-        if (fits && fxCompare(p, k < 0 ? Fx{1, 0} : n) == 0) {
+        for (long long j = 0; j < static_cast<long long>(std::fabs(k)) && fits; ++j)
+            fits = p.multiply(m);
+        if (fits && k < 0)
+            fits = p.multiply(n);
+        if (fits && p == (k < 0 ? Decimal::fromInteger(1) : n)) {
             sqlite3_result_int64(ctx, static_cast<long long>(k));
             return;
         }
@@ -1664,29 +1250,28 @@ void fnLog(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 namespace {
 
+// A Decimal kept in an aggregate's memory, which SQLite aligns to 8 bytes only: as its bytes.
+struct HeldDecimal {
+    alignas(8) unsigned char bytes[sizeof(Decimal)];
+    Decimal get() const
+    {
+        Decimal d;
+        std::memcpy(static_cast<void*>(&d), bytes, sizeof d);
+        return d;
+    }
+    void set(const Decimal& d) { std::memcpy(bytes, static_cast<const void*>(&d), sizeof d); }
+};
+
 // sum and avg over the decimals, also as window functions (the inverse takes a row out again).
-// The engine's aggregate memory is aligned to 8 bytes only: the 128-bit sum is kept as bytes.
 struct SumState {
-    unsigned char m[sizeof(i128)];
-    int e;
+    HeldDecimal sum;
     long long count;
     bool allInts;
-    Exactness kind;  // the least exact value: exact figures' sum is exact or refused
-    bool binary;     // left the decimal range: the binary sum goes on
+    bool binary;     // a binary value among the rows: the answer is one too
+    bool past;       // left the decimals (past 38 whole digits): the double sum goes on
     double d;
     bool started;
 };
-
-// A 128-bit mantissa kept as bytes (aggregate memory is aligned to 8 bytes only) and its exponent.
-Fx fxAt(const unsigned char* m, int e)
-{
-    Fx f;
-    std::memcpy(&f.m, m, sizeof f.m);
-    f.e = e;
-    return f;
-}
-
-Fx sumOf(const SumState& st) { return fxAt(st.m, st.e); }
 
 void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
 {
@@ -1700,28 +1285,21 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     if (!st->started) {
         st->started = true;
         st->allInts = true;
-        st->kind = Exactness::Figure;
+        st->sum.set(Decimal());
     }
     if (!stored && !operandNumber(ctx, v, n))
         return;
     st->allInts = st->allInts && n.isInt;
+    st->binary = st->binary || n.binary;
     st->count += sign;
-    Fx x;
-    Exactness kind = Exactness::Binary;
-    const bool read = fxOf(n, x, &kind);
-    st->kind = leastExact(st->kind, read ? kind : Exactness::Binary);
-    if (!st->binary && read) {
-        Fx acc = sumOf(*st);
-        if (fxAlign(acc, x) && absi(acc.m) < kFxLimit / 2) {
-            const i128 m = sign > 0 ? acc.m + x.m : acc.m - x.m;
-            std::memcpy(st->m, &m, sizeof m);
-            st->e = acc.e;
+    if (!st->past) {
+        Decimal acc = st->sum.get(), x;
+        if (decimalOf(n, x) && (sign > 0 ? acc.add(x) : acc.subtract(x))) {
+            st->sum.set(acc);
             return;
         }
-    }
-    if (!st->binary) {
-        st->binary = true;
-        st->d = fxToDouble(sumOf(*st));
+        st->past = true;
+        st->d = acc.toDouble();
     }
     st->d += sign * asDouble(n);
 }
@@ -1741,32 +1319,19 @@ void sumResult(sqlite3_context* ctx, bool average)
         sqlite3_result_null(ctx);
         return;
     }
-    if (st->binary) {
-        if (st->kind == Exactness::Figure && !average) {
-            // Exact figures whose sum spans more digits than the engine's decimals hold.
-            std::string what = "the result of sum(...), near ";
-            appendDoubleText(what, st->d);
-            resultNotHeld(ctx, what);
-            return;
-        }
+    if (st->past) {
         binaryResult(ctx, average ? st->d / double(st->count) : st->d);
         return;
     }
-    const Fx total = sumOf(*st);
-    if (!average) {
-        fxResult(ctx, total, st->allInts, st->kind);
+    Decimal total = st->sum.get();
+    if (average && !total.divide(Decimal::fromInteger(st->count))) {
+        binaryResult(ctx, total.toDouble() / double(st->count));
         return;
     }
-    const Fx count{st->count, 0};
-    Fx q;
-    if (fxQuotient(total, count, q)) {
-        fxResult(ctx, q, false, st->kind, false);
-        return;
-    }
-    double r;
-    if (!(absi(total.m) < kExact && scaled(double(static_cast<long long>(total.m)) / double(st->count), total.e, r)))
-        r = fxToDouble(total) / double(st->count);
-    binaryResult(ctx, r);
+    if (st->binary)
+        binaryResult(ctx, total.toDouble());
+    else
+        resultDecimal(ctx, total, st->allInts && !average);
 }
 
 } // namespace
@@ -1779,29 +1344,16 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // variance and stddev, also as window functions: the server's sample variance (0 for one row),
-// (n * sum(x^2) - sum(x)^2) / (n * (n - 1)), exact on the decimals while the sums fit, and the
-// square root of it.
+// (n * sum(x^2) - sum(x)^2) / (n * (n - 1)), on the decimals while the sums stay within 38
+// whole digits, and the square root of it.
 struct SpreadState {
-    unsigned char s1[sizeof(i128)], s2[sizeof(i128)]; // sum(x) and sum(x^2) as Fx mantissas
-    int e1, e2;
+    HeldDecimal s1, s2; // sum(x) and sum(x^2)
     long long count;
-    Exactness kind;
-    bool binary; // left the decimal range: the sums go on as long doubles
+    bool binary;        // a binary value among the rows
+    bool past;          // left the decimals: the sums go on as long doubles
     long double d1, d2;
     bool started;
 };
-
-// acc + sign * x into (m, e); false when it leaves the range.
-bool fxAccumulate(unsigned char* m, int& e, Fx x, int sign)
-{
-    Fx acc = fxAt(m, e);
-    if (!fxAlign(acc, x) || absi(acc.m) >= kFxLimit / 2 || absi(x.m) >= kFxLimit / 2)
-        return false;
-    const i128 r = sign > 0 ? acc.m + x.m : acc.m - x.m;
-    std::memcpy(m, &r, sizeof r);
-    e = acc.e;
-    return true;
-}
 
 void spreadAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
 {
@@ -1812,52 +1364,31 @@ void spreadAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         return;
     if (!st->started) {
         st->started = true;
-        st->kind = Exactness::Figure;
+        st->s1.set(Decimal());
+        st->s2.set(Decimal());
     }
     Num n;
     if (!operandNumber(ctx, v, n))
         return;
     st->count += sign;
-    Fx x;
-    Exactness kind = Exactness::Binary;
-    const bool read = fxOf(n, x, &kind);
-    st->kind = leastExact(st->kind, read ? kind : Exactness::Binary);
-    if (!st->binary && read && absi(x.m) < (i128(1) << 60)) {
-        const Fx square{x.m * x.m, 2 * x.e};
-        unsigned char m1[sizeof(i128)], m2[sizeof(i128)];
-        std::memcpy(m1, st->s1, sizeof m1);
-        std::memcpy(m2, st->s2, sizeof m2);
-        int e1 = st->e1, e2 = st->e2;
-        if (fxAccumulate(m1, e1, x, sign) && fxAccumulate(m2, e2, square, sign)) {
-            std::memcpy(st->s1, m1, sizeof m1);
-            std::memcpy(st->s2, m2, sizeof m2);
-            st->e1 = e1;
-            st->e2 = e2;
-            return;
+    st->binary = st->binary || n.binary;
+    if (!st->past) {
+        Decimal x, square, s1 = st->s1.get(), s2 = st->s2.get();
+        if (decimalOf(n, x)) {
+            square = x;
+            if (square.multiply(x) && (sign > 0 ? s1.add(x) && s2.add(square) : s1.subtract(x) && s2.subtract(square))) {
+                st->s1.set(s1);
+                st->s2.set(s2);
+                return;
+            }
         }
-    }
-    if (!st->binary) {
-        st->binary = true;
-        st->d1 = fxToDouble(fxAt(st->s1, st->e1));
-        st->d2 = fxToDouble(fxAt(st->s2, st->e2));
+        st->past = true;
+        st->d1 = st->s1.get().toDouble();
+        st->d2 = st->s2.get().toDouble();
     }
     const long double d = asDouble(n);
     st->d1 += sign * d;
     st->d2 += sign * d * d;
-}
-
-// The variance's numerator n * sum(x^2) - sum(x)^2 exactly, when it fits.
-bool spreadNumerator(const SpreadState& st, Fx& num)
-{
-    const Fx s1 = fxAt(st.s1, st.e1), s2 = fxAt(st.s2, st.e2);
-    i128 sq, ns2;
-    if (__builtin_mul_overflow(s1.m, s1.m, &sq) || __builtin_mul_overflow(s2.m, i128(st.count), &ns2))
-        return false;
-    Fx a{ns2, s2.e}, b{sq, 2 * s1.e};
-    if (!fxAlign(a, b) || absi(a.m) >= kFxLimit || absi(b.m) >= kFxLimit)
-        return false;
-    num = Fx{a.m - b.m, a.e};
-    return true;
 }
 
 void spreadResult(sqlite3_context* ctx, bool root)
@@ -1872,24 +1403,29 @@ void spreadResult(sqlite3_context* ctx, bool root)
         return;
     }
     const long double n = static_cast<long double>(st->count);
-    Fx num;
-    if (!st->binary && spreadNumerator(*st, num)) {
-        const Fx den{i128(st->count) * i128(st->count - 1), 0};
-        Fx q;
-        if (fxQuotient(num, den, q)) {
-            if (!root) {
-                fxResult(ctx, q, false, st->kind, false);
-                return;
+    if (!st->past) {
+        // n * sum(x^2) - sum(x)^2 over n * (n - 1).
+        Decimal num = st->s2.get(), square = st->s1.get();
+        const Decimal s1 = square;
+        const Decimal count = Decimal::fromInteger(st->count);
+        if (num.multiply(count) && square.multiply(s1) && num.subtract(square)
+            && num.divide(Decimal::fromInteger(st->count * (st->count - 1)))) {
+            if (st->binary && !root) {
+                binaryResult(ctx, num.toDouble());
+            } else if (!root) {
+                resultDecimal(ctx, num, false);
+            } else {
+                Num v;
+                v.isDec = true;
+                v.dec = num;
+                v.d = num.toDouble();
+                v.binary = st->binary;
+                rootResult(ctx, v);
             }
-            Num v;
-            v.d = fxToDouble(q);
-            v.binary = st->kind == Exactness::Binary;
-            rootResult(ctx, v);
             return;
         }
-        const long double variance = static_cast<long double>(fxToDouble(num)) / (n * (n - 1));
-        binaryResult(ctx, double(root ? std::sqrt(variance) : variance));
-        return;
+        st->d1 = st->s1.get().toDouble();
+        st->d2 = st->s2.get().toDouble();
     }
     long double variance = (st->d2 - st->d1 * st->d1 / n) / (n - 1);
     if (variance < 0)
@@ -1901,22 +1437,17 @@ void spreadResult(sqlite3_context* ctx, bool root)
 // median, also as a window function: the middle value of the sorted values, or the mean of the
 // two middle ones (the server's percentile_cont(0.5)).
 struct MedianValue {
-    Fx x;
+    Decimal x;
     double d = 0;
 };
 
 struct MedianState {
     std::vector<MedianValue>* values;
     bool allInts;
-    Exactness kind;
+    bool binary;
     bool allRead; // every value read as a decimal
     bool started;
 };
-
-bool medianLess(const MedianValue& a, const MedianValue& b, bool exact)
-{
-    return exact ? fxCompare(a.x, b.x) < 0 : a.d < b.d;
-}
 
 void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
 {
@@ -1928,7 +1459,6 @@ void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
     if (!st->started) {
         st->started = true;
         st->allInts = st->allRead = true;
-        st->kind = Exactness::Figure;
         st->values = new std::vector<MedianValue>();
     }
     Civil date;
@@ -1941,19 +1471,18 @@ void medianAdd(sqlite3_context* ctx, sqlite3_value* v, int sign)
         return;
     MedianValue m;
     m.d = asDouble(n);
-    Exactness kind = Exactness::Binary;
-    const bool read = fxOf(n, m.x, &kind);
+    const bool read = decimalOf(n, m.x);
     if (sign < 0) {
         auto& vs = *st->values;
         for (size_t k = 0; k < vs.size(); ++k)
-            if (vs[k].d == m.d && (!read || fxCompare(vs[k].x, m.x) == 0)) {
+            if (vs[k].d == m.d && (!read || vs[k].x == m.x)) {
                 vs.erase(vs.begin() + static_cast<std::ptrdiff_t>(k));
                 break;
             }
         return;
     }
     st->allInts = st->allInts && n.isInt;
-    st->kind = leastExact(st->kind, read ? kind : Exactness::Binary);
+    st->binary = st->binary || n.binary;
     st->allRead = st->allRead && read;
     st->values->push_back(m);
 }
@@ -1972,22 +1501,19 @@ void medianResult(sqlite3_context* ctx, bool last)
         const bool exact = st->allRead;
         std::vector<MedianValue> sorted = vs;
         std::sort(sorted.begin(), sorted.end(), [&](const MedianValue& a, const MedianValue& b) {
-            return medianLess(a, b, exact);
+            return exact ? a.x < b.x : a.d < b.d;
         });
         const MedianValue& lo = sorted[(sorted.size() - 1) / 2];
         const MedianValue& hi = sorted[sorted.size() / 2];
-        Fx a = lo.x, b = hi.x, q;
+        Decimal mid = lo.x;
         if (!exact) {
             binaryResult(ctx, lo.d + (hi.d - lo.d) / 2);
-        } else if (sorted.size() % 2 == 1) {
-            fxResult(ctx, lo.x, st->allInts, st->kind);
-        } else if (fxAlign(a, b) && absi(a.m) < kFxLimit / 2 && absi(b.m) < kFxLimit / 2
-                   && fxQuotient(Fx{a.m + b.m, a.e}, Fx{2, 0}, q)) {
-            fxResult(ctx, q, st->allInts, st->kind);
-        } else if (st->kind == Exactness::Binary) {
+        } else if (sorted.size() % 2 == 0 && !(mid.add(hi.x) && mid.divide(Decimal::fromInteger(2)))) {
             binaryResult(ctx, lo.d + (hi.d - lo.d) / 2);
+        } else if (st->binary) {
+            binaryResult(ctx, mid.toDouble());
         } else {
-            arithmeticResult(ctx, lo.d + (hi.d - lo.d) / 2);
+            resultDecimal(ctx, mid, st->allInts);
         }
     }
     if (last) {

@@ -114,10 +114,6 @@ std::vector<Token> tokenize(const QString& s, size_t limit, bool lenient)
                 while (isDigitChar(at(j)))
                     ++j;
             }
-            // Past the digits the engine holds, SQLite would read the nearest double.
-            if (j - i > 15 && !lenient)
-                if (const QString why = numberNotHeld(QStringView(s).mid(i, j - i)); !why.isEmpty())
-                    unsupported(why);
             push(Tk::Number, i, j);
             i = j;
             continue;

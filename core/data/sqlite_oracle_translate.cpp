@@ -212,9 +212,10 @@ private:
             return sqliteText(m_r.token(n.tok));
         case K::Number: {
             // A number with a point or an exponent is read by the engine (correctly rounded):
-            // SQLite's own reading of such a literal is a unit of the last place off for some of them.
+            // SQLite's own reading of such a literal is a unit of the last place off for some of
+            // them, and of a whole one past 64 bits the nearest double.
             const QString& r = raw(n.tok);
-            if (pointOrExponent(r))
+            if (pointOrExponent(r) || r.size() > 18)
                 return QStringLiteral("_ora_num('") + r + QStringLiteral("')");
             return r;
         }
@@ -222,7 +223,7 @@ private:
             // A minus sign is the engine's but before a whole number literal: SQLite's own drops
             // an exact decimal's or a binary value's mark and turns the 64-bit minimum into a double.
             const Node& v = at(n.kids.front());
-            const bool wholeLiteral = v.kind == K::Number && !pointOrExponent(raw(v.tok));
+            const bool wholeLiteral = v.kind == K::Number && !pointOrExponent(raw(v.tok)) && raw(v.tok).size() <= 18;
             if (raw(n.tok) != QLatin1String("-") || wholeLiteral)
                 return span(i);
             return QStringLiteral("_ora_neg(") + node(n.kids.front()) + QLatin1Char(')');

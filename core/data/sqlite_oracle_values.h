@@ -3,6 +3,9 @@
 // sqlite_oracle_number.cpp, sqlite_oracle_text.cpp, sqlite_oracle_column.cpp): dates as calendar
 // fields, numbers as exact decimals, and the helpers that read arguments and give results. Empty
 // text is NULL to all of them, as to Oracle. Internal to the engine.
+#include "decimal.h"
+#include "sqlite_oracle.h"
+
 #include <sqlite3.h>
 
 #include <cstddef>
@@ -58,15 +61,20 @@ struct Dec {
     int point = 0;
 };
 
-// The numbers the engine holds exactly: whole numbers within 64 bits, and decimals that the
-// nearest double gives back digit for digit (every figure of up to 15 significant digits, most
-// of 16, few of 17). The server holds 38 digits: a number past these is refused, naming it,
-// never answered rounded.
-constexpr int kFigureDigits = 15;
-// The significant digits to which a stored value (one no function marked) is read as an exact
-// figure: a binary value, given out to its first 16, shows 15 where the 16th is a zero. An exact
-// value of 15 digits or more is marked kExactSubtype while it passes from function to function.
-constexpr int kStoredFigureDigits = 14;
+// The engine's numbers are the server's NUMBER: 38 significant digits (the core's Decimal) in
+// every operation. Between SQLite's calls a number travels as SQLite holds it where that is
+// exact: a whole number within 64 bits as an INTEGER, a decimal that its nearest double gives
+// back digit for digit (every one of up to 15 significant digits) as that REAL; any other as an
+// exact number, a BLOB of kExactTag and the number's plain text ("6172839450617283.5"), which
+// every engine function reads back as the decimal it is and a column of numbers stores as it is.
+constexpr char kExactTag = kExactNumberTag;
+constexpr int kNumberDigits = Decimal::kDigits;
+// The text of an exact number (a BLOB of kExactTag) without the tag; false for any other value.
+bool exactNumberText(sqlite3_value* v, std::string_view& text);
+// A Dec of at most 38 significant digits (rounded to them, halves away from zero) as a Decimal;
+// false when its whole part is past 38 digits or it has more than 80 decimals.
+bool decimalOfDec(const Dec& d, Decimal& out);
+void decOfDecimal(const Decimal& v, Dec& d);
 
 struct NumFormat {
     bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
@@ -79,23 +87,19 @@ struct NumFormat {
     const char* unsupported = nullptr;
 };
 
-// The value subtype of a binary value (a quotient that does not end, a root, ...) passed from
-// one engine function to the next within a statement: what is computed from it is binary too.
+// The value subtype of a binary value (a root, exp, ln, a power with a fraction) passed from one
+// engine function to the next within a statement: what is computed from it is binary too.
 constexpr unsigned kBinarySubtype = 'B';
-// The value subtype of an exact decimal of more than kStoredFigureDigits digits (a literal, a
-// converted text, an exact sum or product): an answer computed from it past the held numbers is
-// refused, where one from a stored value of as many digits is a binary value.
-constexpr unsigned kExactSubtype = 'X';
 
 struct Num {
     bool isInt = false;
     long long i = 0;
     double d = 0;
-    // A text holding a number the engine does not hold (refused where it is computed with).
-    bool notHeld = false;
-    // A double marked as a binary value (kBinarySubtype), or as an exact decimal (kExactSubtype).
+    // A double marked as a binary value (kBinarySubtype).
     bool binary = false;
-    bool exact = false;
+    // An exact number past a 64-bit integer and a double (an exact number's BLOB, a text).
+    bool isDec = false;
+    Decimal dec;
 };
 
 // The significant digits a binary value is read and shown to: those it shares with the server's
@@ -107,7 +111,6 @@ void decFromInt(long long v, Dec& d);
 bool parseDec(std::string_view s, bool commas, Dec& d);
 bool decToInt64(const Dec& d, long long& out);
 double decToDouble(const Dec& d);
-bool engineHolds(const Dec& d);
 void decRound(Dec& d, int frac, bool truncate);
 void appendDecText(std::string& out, const Dec& d);
 void appendDoubleText(std::string& out, double v, int significant = 0);
@@ -136,9 +139,16 @@ void numberResult(sqlite3_context* ctx, const Num& a, const Num& b, bool plus);
 // significant digits is therefore an exact decimal, and every double reads by its shortest digits.
 double binaryDigits(double v);
 void binaryResult(sqlite3_context* ctx, double v);
-// a / b of two numbers read: exact where the quotient ends, else a binary value; ORA-01476 for b = 0.
+// A number as the engine hands it on: an INTEGER where it is whole within 64 bits and
+// `preferInteger` (or past a double's digits), a REAL where the double gives it back, else an
+// exact number (kExactTag).
+void resultDecimal(sqlite3_context* ctx, const Decimal& v, bool preferInteger);
+// The decimal of an operand: an integer, an exact number, a binary value to its 16 digits, a
+// double as the shortest decimal that gives it back; false for a double past 38 whole digits.
+bool decimalOf(const Num& n, Decimal& out);
+// a / b of two numbers read, to 38 significant digits as the server's quotient; ORA-01476 for b = 0.
 void quotientResult(sqlite3_context* ctx, const Num& a, const Num& b);
-// The 64-bit minimum turned positive (-x, abs): refused naming 9223372036854775808.
+// The 64-bit minimum turned positive (-x, abs): 9223372036854775808, an exact number.
 void resultPastTheMinimum(sqlite3_context* ctx);
 void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv);
@@ -212,10 +222,18 @@ void fnUpdateValue(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 inline int vtype(sqlite3_value* v) { return sqlite3_value_type(v); }
 
+// An exact number (kExactTag): a BLOB of the tag and the number's text.
+inline bool isExactNumber(sqlite3_value* v)
+{
+    if (vtype(v) != SQLITE_BLOB || sqlite3_value_bytes(v) < 2)
+        return false;
+    return *static_cast<const char*>(sqlite3_value_blob(v)) == kExactTag;
+}
+
 inline bool isNumberType(sqlite3_value* v)
 {
     const int t = vtype(v);
-    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT || (t == SQLITE_BLOB && isExactNumber(v));
 }
 
 bool oraNull(sqlite3_value* v);
@@ -225,8 +243,6 @@ bool intOf(sqlite3_value* v, long long& out);
 bool dateOf(sqlite3_value* v, Civil& c);
 void resultText(sqlite3_context* ctx, std::string_view s);
 void resultNotSupported(sqlite3_context* ctx, std::string_view what);
-void resultNotHeld(sqlite3_context* ctx, std::string_view what);
-void resultNotHeld(sqlite3_context* ctx, const Dec& d);
 void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger);
 extern const char* const kInvalidNumber;
 extern const char* const kLiteralMismatch;

@@ -316,6 +316,39 @@ private slots:
         QTest::newRow("point moved: 17 digits to hundredths") << "12345678901234567" << "0.01" << "123456789012345.67";
         QTest::newRow("fraction past 38 digits rounded") << "1.0000000000000000001" << "1.0000000000000000001"
                                                          << "1.0000000000000000002";
+        // Factors whose digits together pass 128 bits: the product to 38 significant digits.
+        QTest::newRow("long factors rounded to 38 digits") << "1234567890123456789.0123" << "98765432109876543.21"
+                                                           << "121932631137021795224961194926077834.17";
+        QTest::newRow("a third by three") << "0.33333333333333333333333333333333333333" << "3"
+                                          << "0.99999999999999999999999999999999999999";
+        QTest::newRow("long negative factors, half away from zero") << "-0.33333333333333333333333333333333333335"
+                                                                    << "0.33333333333333333333333333333333333333"
+                                                                    << "-0.11111111111111111111111111111111111112";
+        QTest::newRow("long factors past 38 whole digits") << "99999999999999999999.5" << "99999999999999999999.5" << "";
+    }
+    // What is left after taking the divisor out a whole number of times, with the dividend's sign.
+    void decimalRemainders_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("rest");   // empty: refused
+        QTest::newRow("decimals") << "0.3" << "0.1" << "0";
+        QTest::newRow("the dividend's sign") << "-7.5" << "2" << "-1.5";
+        QTest::newRow("past a double's digits") << "12345678901234567.5" << "10" << "7.5";
+        QTest::newRow("a divisor larger than the dividend") << "0.25" << "7" << "0.25";
+        QTest::newRow("a long whole part by a fine divisor") << "99999999999999999999999999999999999999" << "0.07" << "0.02";
+        QTest::newRow("zero divisor") << "5" << "0" << "";
+    }
+    void decimalRemainders()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, rest);
+        Decimal x, y;
+        QCOMPARE(int(Decimal::fromText(a, &x)), int(Decimal::Read::Number));
+        QCOMPARE(int(Decimal::fromText(b, &y)), int(Decimal::Read::Number));
+        QCOMPARE(x.remainder(y), !rest.isEmpty());
+        QCOMPARE(x.text(), rest.isEmpty() ? a : rest);
     }
     void decimalProducts()
     {

@@ -115,6 +115,33 @@ private slots:
             QCOMPARE(g.CellBackColor(2, c), QColor(255, 255, 0));
     }
 
+    // The unit price (stored in ten-thousandths) as the server gives it, every digit, past what a
+    // double holds too.
+    void priceCell_data()
+    {
+        QTest::addColumn<QVariant>("prrc");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("four decimals") << QVariant(2512345) << "251.2345";
+        QTest::newRow("17 digits") << QVariant(12345678901234567LL) << "1,234,567,890,123.4567";
+        QTest::newRow("18 digits, negative") << QVariant(-123456789012345678LL) << "-12,345,678,901,234.5678";
+    }
+    void priceCell()
+    {
+        QFETCH(QVariant, prrc);
+        QFETCH(QString, shown);
+        TestDatabase db;
+        masters(db);
+        ReceiptLine r;
+        r.prrc = prrc;
+        AddReceiptLine(db, r);
+        auto w = OpenPurchasingOn(FrmPus1::PageReceiptLinesIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        const FlexGrid& g = *w->Page2->Msfg2;
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(1, ReceiptLineColumn::Price), shown);
+    }
+
     // The quantity totals are kilograms; freight and VAT totals add the rounded figures shown;
     // a null field shows an empty cell and the fill goes on.
     void totals()

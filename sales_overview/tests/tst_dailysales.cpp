@@ -343,6 +343,24 @@ private slots:
         QCOMPARE(g->TextMatrix(s, DailyQuickColumn::Vat), QStringLiteral("10,506"));   // 5,125 + 5,381 line by line
     }
 
+    // An amount of 18 digits: its VAT (a tenth, rounded) and the line's total to the last digit,
+    // the day listed as the server lists it.
+    void eighteenDigitAmount()
+    {
+        TestDatabase db;
+        customers(db);
+        addLine(db, Line{.doco = 1001, .units = 1, .price = 1, .amount = 999999999999999999});
+        Window x;
+        x.page->CmdQry_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        FlexGrid* g = x.page->Msfg01;
+        const int r = x.rowOf(g, 1001);
+        QVERIFY(r > 0);
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Amount), QStringLiteral("999,999,999,999,999,999"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Vat), QStringLiteral("100,000,000,000,000,000"));
+        QCOMPARE(g->TextMatrix(r, DailyQuickColumn::Total), QStringLiteral("1,099,999,999,999,999,999"));
+    }
+
     // 10,500 lines: 10,000 shown with their total row, the count gives every line found.
     void capOfLines()
     {

@@ -1032,9 +1032,17 @@ private slots:
             "insert into proddta.f0101 (aban8, aban81) select 1236, 'abc' from dual", {}, "fails: ORA-01722", person1236, "0");
         row("number text into NUMBER", "update proddta.f0101 set aban81 = '12.50' where aban8 = 1234", {}, "", aban81, "12.5");
         row("twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = '12345678901234567890' where aban8 = 1234", {},
-            "fails: not supported by the embedded engine: the number 12345678901234567890", aban81, "<null>");
+            "", aban81, "12345678901234567890");
         row("bound twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = :v where aban8 = 1234",
-            {":v=12345678901234567890"}, "fails: not supported by the embedded engine: the number 12345678901234567890",
+            {":v=-1234567890.123456789"}, "", aban81, "-1234567890.123456789");
+        // A quotient past a double's digits is stored as the server stores it.
+        row("a half past a double's digits into NUMBER", "update proddta.f0101 set aban81 = 12345678901234567 / 2 where aban8 = 1234",
+            {}, "", aban81, "6172839450617283.5");
+        row("a third into NUMBER", "update proddta.f0101 set aban81 = 1 / 3 where aban8 = 1234", {}, "", aban81,
+            "0.33333333333333333333333333333333333333");
+        row("past 38 whole digits into NUMBER",
+            "update proddta.f0101 set aban81 = '123456789012345678901234567890123456789012' where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number 123456789012345678901234567890123456789012 in the column",
             aban81, "<null>");
         // NULL where the column is NOT NULL.
         row("NULL over NOT NULL", "update proddta.f0101 set absic = null where aban8 = 1234", {},
@@ -1506,50 +1514,79 @@ private slots:
 
     void decimalNumbers() { checkAnswer(); }
 
-    // The numbers the engine holds exactly: whole numbers within 64 bits, and decimals that the
-    // nearest double gives back digit for digit. A literal, a converted text or an exact answer
-    // past them is refused naming it, never answered rounded. A quotient that does not end is a
-    // binary value: it and what is computed from it are answered, never refused.
-    void pastTheExactRange_data()
+    // Numbers past a double's digits: the server's NUMBER holds 38 significant digits, in every
+    // operation, aggregate and function, and so do the engine's answers.
+    void pastADoublesDigits_data()
     {
         answerColumns();
         auto row = [](const char* name, const char* sql, const std::string& oracle) {
             QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromStdString(oracle);
         };
-        const std::string refused = "fails: not supported by the embedded engine: the number ";
-        const std::string past = "fails: not supported by the embedded engine: the result of ";
-        row("twenty-digit literal", "select to_char(12345678901234567890) from dual",
-            refused + "12345678901234567890 (past the digits the engine holds exactly");
+        row("twenty-digit literal", "select to_char(12345678901234567890) from dual", "12345678901234567890");
         row("nineteen-digit integer", "select to_char(1234567890123456789) from dual", "1234567890123456789");
         row("nineteen-digit integer computed", "select to_char(1234567890123456789 * 1 - 9) from dual", "1234567890123456780");
-        row("twenty-digit integer computed", "select 9223372036854775807 + 1 from dual", refused + "9223372036854775808 (");
-        // The 64-bit minimum turned positive is one past the 64-bit integers (the server: 9223372036854775808).
-        row("the 64-bit minimum negated", "select to_char(-(-9223372036854775807 - 1)) from dual", refused + "9223372036854775808 (");
+        row("twenty-digit integer computed", "select 9223372036854775807 + 1 from dual", "9223372036854775808");
+        row("the 64-bit minimum negated", "select to_char(-(-9223372036854775807 - 1)) from dual", "9223372036854775808");
         row("the 64-bit minimum's absolute value", "select to_char(abs(-9223372036854775807 - 1)) from dual",
-            refused + "9223372036854775808 (");
-        row("the 64-bit minimum times -1", "select to_char((-9223372036854775807 - 1) * -1) from dual",
-            refused + "9223372036854775808 (");
-        row("the 64-bit minimum over -1", "select to_char((-9223372036854775807 - 1) / -1) from dual",
-            refused + "9223372036854775808 (");
+            "9223372036854775808");
+        row("the 64-bit minimum times -1", "select to_char((-9223372036854775807 - 1) * -1) from dual", "9223372036854775808");
+        row("the 64-bit minimum over -1", "select to_char((-9223372036854775807 - 1) / -1) from dual", "9223372036854775808");
         row("fifteen digits and zeros", "select to_char(123456789012345000000) from dual", "123456789012345000000");
         row("sixteen digits given back", "select to_char(1234567890.123456) || '/' || to_char(1234567890.123456 + 1) from dual",
             "1234567890.123456/1234567891.123456");
-        row("sixteen digits not given back", "select to_char(9999999999.999999) from dual", refused + "9999999999.999999 (");
-        row("seventeen digits not given back", "select 0.12345678901234567 from dual", refused + "0.12345678901234567 (");
-        row("text to a number", "select to_number('12345678901234567890') from dual", refused + "12345678901234567890 (");
+        row("sixteen digits not given back", "select to_char(9999999999.999999) from dual", "9999999999.999999");
+        row("seventeen digits not given back", "select 0.12345678901234567 from dual", "0.12345678901234567");
+        row("text to a number", "select to_number('12345678901234567890') from dual", "12345678901234567890");
         row("text given back", "select to_char(to_number('134219.7590136986')) from dual", "134219.7590136986");
-        row("text as an operand", "select '1234567890.123456789' + 0 from dual", refused + "1234567890.123456789 (");
+        row("text as an operand", "select '1234567890.123456789' + 0 from dual", "1234567890.123456789");
         row("long text rounded into the range", "select round('1234567890.123456789', 2) from dual", "1234567890.12");
-        row("product past the digits", "select 123456.789 * 9876543.21 from dual", refused + "1219326311126.35269 (");
+        row("product past the digits", "select 123456.789 * 9876543.21 from dual", "1219326311126.35269");
         row("product given back", "select to_char(1234567890.5 * 1234567) from dual", "1524156776870913.5");
         row("whole product within 64 bits", "select to_char(0.5 * 24691357802469134) from dual", "12345678901234567");
-        row("integer product past 64 bits", "select 99999999999 * 99999999999 from dual", refused + "9999999999800000000001 (");
+        row("integer product past 64 bits", "select 99999999999 * 99999999999 from dual", "9999999999800000000001");
+        row("product of two long factors", "select to_char(1234567890123456789.0123 * 98765432109876543.21) from dual",
+            "121932631137021795224961194926077834.17");
         row("sum past the digits", "select sum(v) from (select 1000000000000000 v from dual union all select 0.25 from dual)",
-            refused + "1000000000000000.25 (");
-        row("whole power past 64 bits", "select power(2, 64) from dual", refused + "18446744073709551616 (");
-        row("whole power past 36 digits", "select power(3, 100) from dual", past + "power(3, 100) (");
-        row("sum of far-apart figures", "select 1e30 + 0.0000000001 from dual",
-            past + "1000000000000000000000000000000 + .0000000001 (");
+            "1000000000000000.25");
+        row("whole power past 64 bits", "select power(2, 64) from dual", "18446744073709551616");
+        row("sum of far-apart figures", "select to_char(1e30 + 0.0000000001) from dual", "1000000000000000000000000000000");
+        // The cases users met.
+        row("a quotient that ends past a double's digits", "select to_char(12345678901234567 / 2) from dual",
+            "6172839450617283.5");
+        row("trunc of a quotient past a double's digits", "select to_char(trunc(99999999999999999 / 10)) from dual",
+            "9999999999999999");
+        row("avg past a double's digits",
+            "select to_char(avg(v)) from (select 9007199254740993 v from dual union all select 9007199254740994 from dual)",
+            "9007199254740993.5");
+        row("sum past a double's digits",
+            "select to_char(sum(v)) from (select 123456789012345.67 v from dual union all select 0.01 from dual)",
+            "123456789012345.68");
+        row("VAT of an eighteen-digit amount", "select to_char(round(999999999999999999 * 0.1)) from dual",
+            "100000000000000000");
+        row("a third", "select to_char(1 / 3) from dual", ".33333333333333333333333333333333333333");
+        row("two thirds rounded", "select to_char(-2 / 3) from dual", "-.66666666666666666666666666666666666667");
+        row("a third times three", "select to_char(1 / 3 * 3) from dual", ".99999999999999999999999999999999999999");
+        row("a quotient against its sixteen digits", "select count(*) from dual where 1 / 3 = .3333333333333333", "0");
+        row("a quotient against a figure's double", "select count(*) from dual where 73 / 9 = 8.11111111111111", "0");
+        row("a quotient against itself", "select count(*) from dual where 73 / 9 = 146 / 18", "1");
+        row("a quotient scaled up", "select trunc(73 / 9 * 1e15) from dual", "8111111111111111");
+        row("mod past a double's digits", "select to_char(mod(12345678901234567.5, 10)) from dual", "7.5");
+        row("floor and ceil past a double's digits",
+            "select to_char(floor(12345678901234567 / 2)) || '/' || to_char(ceil(-12345678901234567 / 2)) from dual",
+            "6172839450617283/-6172839450617283");
+        row("abs and sign past a double's digits",
+            "select to_char(abs(-12345678901234567 / 2)) || '/' || sign(-12345678901234567 / 2) from dual",
+            "6172839450617283.5/-1");
+        row("greatest past a double's digits", "select to_char(greatest(12345678901234567 / 2, 6172839450617283)) from dual",
+            "6172839450617283.5");
+        row("to_char with a model past a double's digits",
+            "select to_char(12345678901234567 / 2, 'FM999,999,999,999,999,990.00') from dual", "6,172,839,450,617,283.50");
+        row("median past a double's digits",
+            "select to_char(median(v)) from (select 9007199254740993 v from dual union all select 9007199254740994 from dual)",
+            "9007199254740993.5");
+        row("an hour in days", "select to_char(to_date('2024-03-01 01:00:00', 'yyyy-mm-dd hh24:mi:ss') - "
+                               "to_date('2024-03-01', 'yyyy-mm-dd')) from dual",
+            ".041666666666666666666666666666666666667");
         row("a literal SQLite reads a unit off", "select to_char(50.820621268899) from dual", "50.820621268899");
         row("a quotient that ends", "select to_char(11.5 / 100) || '/' || to_char(avg(v)) from (select 0.1 v from dual "
                                     "union all select 0.125 from dual)", ".115/.1125");
@@ -1583,7 +1620,7 @@ private slots:
             "select to_char(round(sum(채권액 * 1.1), 6)) from tesmar.a_interest where 거래처 = '10002'", "12868.536819");
     }
 
-    void pastTheExactRange() { checkAnswer(); }
+    void pastADoublesDigits() { checkAnswer(); }
 
     // Numbers as the server reads and computes them: a literal of 16 or 17 digits is the decimal
     // written (SQLite's own reading is a unit off for some), a root that ends is that figure, and a
@@ -1627,41 +1664,34 @@ private slots:
         checkAnswer();
     }
 
-    // Where the engine's binary values cannot give the server's 38 digits, it gives the nearest
-    // double: the server's answer differs past the 16th digit. Listed with the engine's answer.
-    void binaryValuesDifferPastSixteenDigits_data()
+    // Where the engine's answer differs from the server's: a quotient that does not end has 38
+    // significant digits (the server's up to 40), a binary value (a root, ln) 16, and a whole
+    // power past 38 digits is the nearest double. Listed with the engine's answer.
+    void answersThatDifferFromTheServer_data()
     {
         answerColumns();
         auto row = [](const char* name, const char* sql, const char* engine) {
             QTest::newRow(name) << QString::fromUtf8(sql) << QStringList() << QString::fromUtf8(engine);
         };
         // The server: .3333333333333333333333333333333333333333.
-        row("a third written out", "select to_char(1 / 3) || '/' || 10 / 4 from dual", ".3333333333333333/2.5");
-        // The server: 0 (its 73 / 9 has 38 digits); the engine's quotient is the double of the figure.
-        row("a quotient equal to a figure's double", "select count(*) from dual where 73 / 9 = 8.11111111111111", "1");
-        // The server: 0, as is 1 / 3 = .3333333333333333 there; the engine's quotient is shown to
-        // its 16th digit, whose literal has the same double.
-        row("a quotient equal to its sixteen digits", "select count(*) from dual where 1 / 3 = .3333333333333333", "1");
-        // The server: 8.111111111111111111111111111111111111/8.111111111111111 (to_char and round
-        // give a binary value to its 16th digit, as many as it shares with the server's).
-        row("a quotient to its sixteenth digit", "select to_char(73 / 9) || '/' || to_char(round(73 / 9, 15)) from dual",
-            "8.111111111111111/8.111111111111111");
+        row("a third written out", "select to_char(1 / 3) || '/' || 10 / 4 from dual", ".33333333333333333333333333333333333333/2.5");
         row("a root to its sixteenth digit", "select to_char(sqrt(2)) from dual", "1.414213562373095");
-        // The server: 14.285714285714285714.../2.302585092994045684...: rounded to 16 digits, the
-        // 16th differs.
+        // The server: 14.28571428571428571428571428571428571429/2.302585092994045684...
         row("the sixteenth digit rounded", "select to_char(100 / 7) || '/' || to_char(ln(10)) from dual",
-            "14.28571428571429/2.302585092994046");
-        // The server: 8111111111111111; scaled up, the quotient's difference is in the whole digits.
-        row("a quotient scaled up", "select trunc(73 / 9 * 1e15) from dual", "8111111111111110");
+            "14.285714285714285714285714285714285714/2.302585092994046");
+        // The server: 515377520732011331036461129765621272702107522001 to its 40 digits.
+        row("whole power past 38 digits", "select to_char(power(3, 100)) from dual",
+            "515377520732011300000000000000000000000000000000");
     }
 
-    void binaryValuesDifferPastSixteenDigits() { checkAnswer(); }
+    void answersThatDifferFromTheServer() { checkAnswer(); }
 
     // A number column reaches the program from the server through ODBC as its text, every digit
     // of it (a quotient that does not end, of up to 40 digits there, read to 38). The engine gives
-    // such a quotient as a binary value, shown by its 16 significant digits (`engine`: where it
-    // differs from what is shown of the server's); through the SQLite ODBC stand-in, which hands a
-    // binary value over as SQLite's text of 15 significant digits, by those (`standIn`).
+    // such a quotient to 38 digits, as it is shown; a binary value (a root) by its 16 significant
+    // digits (`engine`: where it differs from what is shown of the server's); through the SQLite
+    // ODBC stand-in, which hands a binary value over as SQLite's text of 15 significant digits, by
+    // those (`standIn`).
     void resultColumnsReadAsFromTheServer_data()
     {
         QTest::addColumn<QString>("sql");
@@ -1671,19 +1701,17 @@ private slots:
         QTest::addColumn<QString>("standIn");   // empty: as the engine
         QTest::newRow("a quotient")
             << "select 73 / 9 from dual" << "8.1111111111111111111111111111111111111"
-            << "8.1111111111111111111111111111111111111" << "8.11111111111111" << "";
+            << "8.1111111111111111111111111111111111111" << "" << "";
         QTest::newRow("a quotient to 15 places")
-            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.111111111111111" << "8.11111111111111" << "";
+            << "select round(73 / 9, 15) from dual" << "8.111111111111111" << "8.111111111111111" << "" << "";
         QTest::newRow("a quotient sorted")
             << "select q from (select 73 / 9 q from dual union all select 1 / 3 from dual) order by q desc"
-            << "8.1111111111111111111111111111111111111" << "8.1111111111111111111111111111111111111" << "8.11111111111111"
-            << "";
+            << "8.1111111111111111111111111111111111111" << "8.1111111111111111111111111111111111111" << "" << "";
         QTest::newRow("a third of 40 digits") << "select 1 / 3 from dual" << ".3333333333333333333333333333333333333333"
-                                               << "0.33333333333333333333333333333333333333" << "0.3333333333333333"
-                                               << "0.333333333333333";
+                                               << "0.33333333333333333333333333333333333333" << "" << "";
         QTest::newRow("less two thirds of 40 digits, rounded")
             << "select -2 / 3 from dual" << "-.6666666666666666666666666666666666666667"
-            << "-0.66666666666666666666666666666666666667" << "-0.6666666666666666" << "-0.666666666666667";
+            << "-0.66666666666666666666666666666666666667" << "" << "";
         QTest::newRow("a root") << "select sqrt(2) from dual" << "1.41421356237309504880168872420969807857"
                                 << "1.4142135623730950488016887242096980786" << "1.414213562373095" << "1.41421356237309";
         QTest::newRow("a quotient rounded") << "select round(2 / 3, 4) from dual" << ".6667" << "0.6667" << "" << "";

@@ -204,9 +204,10 @@ private slots:
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\thalf\tn\nX\t3.5\t1번\n"));
     }
 
-    // A number prints as the server writes it: no exponent, every digit the engine holds, a
-    // binary value (a quotient that does not end, a root) as its nearest double to 16 significant
-    // digits (the server's hour is .0416666666666666666666666666666666666667).
+    // A number prints as the server writes it: no exponent, every digit the engine holds (a
+    // quotient that does not end to 38 significant digits: the server's hour is
+    // .0416666666666666666666666666666666666667), a binary value (a root) as its nearest double to
+    // 16 significant digits.
     void numbersPrintedAsTheServerWrites_data()
     {
         QTest::addColumn<QString>("sql");
@@ -216,7 +217,7 @@ private slots:
                                               << QStringLiteral("100000000000000000000");
         QTest::newRow("a negative half") << QStringLiteral("select -0.5 n from dual") << QStringLiteral("-.5");
         QTest::newRow("an hour in days") << QStringLiteral("select sysdate + 1/24 - sysdate n from dual")
-                                         << QStringLiteral(".04166666666666666");
+                                         << QStringLiteral(".041666666666666666666666666666666666667");
         QTest::newRow("a root") << QStringLiteral("select sqrt(2) n from dual") << QStringLiteral("1.414213562373095");
         QTest::newRow("an exact sum of 17 digits")
             << QStringLiteral("select sum(v) n from (select 123456789012345.6 v from dual union all select 0.01 from dual)")
