@@ -230,7 +230,7 @@ private slots:
     }
 
     // Numbers go into the file as the server writes them: no exponent, every digit the engine
-    // holds, a binary value (an hour in days) as its nearest double to 16 significant digits.
+    // holds (an hour in days to 38 significant digits).
     void runWritesNumbersAsTheServer()
     {
         TestDatabase db;
@@ -243,7 +243,8 @@ private slots:
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         QCOMPARE(exportFiles().size(), 1);
         QCOMPARE(readFile(exportFiles().first()),
-                 QByteArray(".000001\t100000000000000000000\t.04166666666666666\t123456789012345.61\t-.5\r\n"));
+                 QByteArray(".000001\t100000000000000000000\t.041666666666666666666666666666666666667\t"
+                            "123456789012345.61\t-.5\r\n"));
     }
 
     // A result file's lines stand in the export folder only when the run ends whole: one
