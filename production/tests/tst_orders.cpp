@@ -423,6 +423,71 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // The order kind and stage boxes: each line of the fixture is one type or stage a box must
+    // take in or leave out, listed as order numbers (the order lines) or items (the item totals).
+    void kindAndStage_data()
+    {
+        QTest::addColumn<int>("kind");      // index of 주문구분
+        QTest::addColumn<int>("stage");     // index of 주문유형
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("totals");
+        const QStringList normal{"1001", "1002"};
+        const QStringList returns{"1003", "1004"};
+        const QStringList samples{"1005", "1006"};
+        const QStringList stage1{"2502", "2539", "2620", "2912"};
+        const QStringList stage2{"2620", "2912"};
+        const QStringList both = normal + returns;
+        QTest::newRow("normal, 502~912") << 0 << 1 << normal + stage1 << normal + stage1;
+        QTest::newRow("normal and returns, 502~912") << 1 << 1 << both + stage1 << both + stage1;
+        QTest::newRow("samples, 502~912") << 2 << 1 << samples << samples;
+        QTest::newRow("returns, 502~912") << 3 << 1 << returns << returns;
+        QTest::newRow("normal and returns, cancelled too")
+            << 1 << 0 << both + QStringList{"2502", "2539", "2620", "2912", "2913", "2999"}
+            << both + QStringList{"2501", "2502", "2539", "2620", "2912", "2913", "2999"};
+        QTest::newRow("normal and returns, 540~912") << 1 << 2 << both + stage2 << both + stage2;
+        QTest::newRow("normal and returns, 620") << 1 << 3 << QStringList{"2620"} << QStringList{"2620"};
+    }
+
+    void kindAndStage()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, stage);
+        TestDatabase db;
+        names(db);
+        // One line of each type at 540 (ST: a type no kind takes), and sales at the stages' edges.
+        const QList<std::pair<int, QString>> types{{1001, "SO"}, {1002, "SU"}, {1003, "CO"}, {1004, "CU"},
+                                                   {1005, "SJ"}, {1006, "CJ"}, {1007, "ST"}};
+        for (const auto& [doco, dcto] : types) {
+            Line l;
+            l.doco = doco;
+            l.dcto = dcto;
+            l.item = QStringLiteral("X%1").arg(doco);
+            addLine(db, l);
+        }
+        for (int last : {501, 502, 539, 620, 912, 913, 999}) {
+            Line l;
+            l.doco = 2000 + last;
+            l.last = QString::number(last);
+            l.item = QStringLiteral("X%1").arg(l.doco);
+            addLine(db, l);
+        }
+        auto w = openPage0();
+        w->CboGB->setCurrentIndex(kind);
+        w->CboType->setCurrentIndex(stage);
+        w->CmdQry_Click();
+        QStringList lines = column(w->Page0->Msfg, OrderLineColumn::Order);
+        lines.sort();
+        QTEST(lines, "lines");
+        w->Page0->Opt2->setChecked(true);
+        w->CmdQry_Click();
+        QStringList totals = column(w->Page0->Msfg, OrderItemTotalsColumn::Item);
+        for (QString& t : totals)
+            t.remove(0, 1);
+        totals.sort();
+        QTEST(totals, "totals");
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
     void movedByTwoUsers()
     {
         TestDatabase db;
