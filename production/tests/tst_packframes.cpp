@@ -25,20 +25,20 @@ int jd(const QDate& d)
 }
 
 void addLine(TestDatabase& db, int doco, int lnid, const QString& item, const QString& uom, double units,
-             const QDate& day = kToday, const QString& last = QStringLiteral("540"))
+             const QDate& day = kToday, const QString& last = QStringLiteral("540"), const QString& dcto = QStringLiteral("SO"))
 {
     db.exec(Db::Erp,
             "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDTRDJ,SDLTTR,SDNXTR,SDLITM,SDITM,SDUOM,SDUORG) "
-            "values (?,'SO',?,30010,?,?,'560',?,3001,?,?)",
-            {doco, lnid, jd(day), last, item.leftJustified(25), uom, qint64(std::llround(units * 100))});
+            "values (?,?,?,30010,?,?,'560',?,3001,?,?)",
+            {doco, dcto, lnid, jd(day), last, item.leftJustified(25), uom, qint64(std::llround(units * 100))});
 }
 
-void loaded(TestDatabase& db, int doco, const QDate& ordered, const QDateTime& at)
+void loaded(TestDatabase& db, int doco, const QDate& ordered, const QDateTime& at, const QString& dcto = QStringLiteral("SO"))
 {
     db.exec(Db::Erp,
             "insert into tesmar.pjtime (TRDJ,DOCO,DCTO,PJDATE,PJTIME,PJIP) "
-            "values (?,?,'SO',to_date(?,'yyyy-mm-dd hh24:mi:ss'),?,'10.0.0.1')",
-            {ordered.toString(QStringLiteral("yyyyMMdd")), doco, at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            "values (?,?,?,to_date(?,'yyyy-mm-dd hh24:mi:ss'),?,'10.0.0.1')",
+            {ordered.toString(QStringLiteral("yyyyMMdd")), doco, dcto, at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
              at.toString(QStringLiteral("HHmmss"))});
 }
 
@@ -73,6 +73,9 @@ void day(TestDatabase& db)
     addLine(db, 101, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 10);
     loaded(db, 101, kToday, QDateTime(kToday, QTime(9, 0)));
     addLine(db, 102, 1, QStringLiteral("2130T1T"), QStringLiteral("KG"), 1000);
+    // A sample order of the same bags, loaded today: no sale, left out of both frames.
+    addLine(db, 110, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 500, kToday, QStringLiteral("540"), QStringLiteral("SJ"));
+    loaded(db, 110, kToday, QDateTime(kToday, QTime(9, 30)), QStringLiteral("SJ"));
     addLine(db, 103, 1, QStringLiteral("2130M1B"), QStringLiteral("KG"), 24000);
     loaded(db, 103, kToday, QDateTime(kToday, QTime(10, 0)));
     addLine(db, 104, 1, QStringLiteral("2131P1P"), QStringLiteral("EB"), 30, kToday.addDays(-1));
