@@ -204,6 +204,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QString, enabled);
         TestDatabase db;
+        fixtures(db);
         login(dept);
         FrmPrint1 w;
         w.Form_Load();
@@ -214,7 +215,8 @@ private slots:
             got += w.SSTab1->isTabEnabled(i) ? '1' : '0';
         QCOMPARE(got, enabled);
         QCOMPARE(w.Dt_1->date(), QDate::currentDate());
-        QCOMPARE(items(w.CboDept).value(0), QString());   // no managed units: "all units" first
+        // No managed units: "all units" first, then every sales store (OS, IS), not the office.
+        QCOMPARE(items(w.CboDept), (QStringList{"", "11000 [서울직매소]", "18000 [대구직매소]"}));
     }
 
     void printChecks_data()

@@ -42,11 +42,16 @@ void orderLines(TestDatabase& db)
     customer(db, 30012, "O'Ne 농장", "11000");
     customer(db, 30013, "두레목장", "14220");
     customer(db, 30014, "샘골양계", "18000");
+    customer(db, 30015, "목장자재", "14220", "V");   // a supplier: never a customer by name
     struct Line { int doco; const char* dcto; const char* store; int an8; const char* last; const char* item; int days; };
     const QList<Line> lines{
         {1001, "SO", "11000", 30012, "540", "2101M1B", 0}, {1002, "CO", "14220", 30013, "620", "2102P1P", 0},
         {1003, "SJ", "18000", 30014, "502", "1101M1B", 1}, {1004, "CU", "14220", 30013, "980", "3101F1B", 0},
         {1005, "SO", "11000", 30012, "540", "2101M1B", -1},
+        // Each kind's other types, the edges of the stages, the day after the period, a supplier.
+        {1006, "SU", "11000", 30012, "501", "2201M1B", 0}, {1007, "CJ", "18000", 30014, "539", "1201M1B", 1},
+        {1008, "SO", "11000", 30012, "913", "2201M1B", 0}, {1009, "CO", "14220", 30013, "912", "2202P1P", 1},
+        {1010, "SO", "11000", 30012, "540", "2101M1B", 2}, {1011, "SO", "14220", 30015, "540", "2301M1B", 0},
     };
     for (const Line& l : lines)
         db.exec(Db::Erp,
@@ -86,23 +91,23 @@ private slots:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("found");
-        QTest::newRow("range only") << "" << "" << "" << "" << "" << "" << "1001,1002,1003,1004";
-        QTest::newRow("kind 1") << "1" << "" << "" << "" << "" << "" << "1001";
-        QTest::newRow("kind 2") << "2" << "" << "" << "" << "" << "" << "1001,1002,1004";
-        QTest::newRow("kind 3") << "3" << "" << "" << "" << "" << "" << "1003";
-        QTest::newRow("kind 4") << "4" << "" << "" << "" << "" << "" << "1002,1004";
-        QTest::newRow("kind typed") << "9" << "" << "" << "" << "" << "" << "1001,1002,1003,1004";
-        QTest::newRow("stage 1") << "" << "1" << "" << "" << "" << "" << "1001,1002,1003";
-        QTest::newRow("stage 2") << "" << "2" << "" << "" << "" << "" << "1001,1002";
+        QTest::newRow("range only") << "" << "" << "" << "" << "" << "" << "1001,1002,1003,1004,1006,1007,1008,1009,1011";
+        QTest::newRow("kind 1") << "1" << "" << "" << "" << "" << "" << "1001,1006,1008,1011";
+        QTest::newRow("kind 2") << "2" << "" << "" << "" << "" << "" << "1001,1002,1004,1006,1008,1009,1011";
+        QTest::newRow("kind 3") << "3" << "" << "" << "" << "" << "" << "1003,1007";
+        QTest::newRow("kind 4") << "4" << "" << "" << "" << "" << "" << "1002,1004,1009";
+        QTest::newRow("kind typed") << "9" << "" << "" << "" << "" << "" << "1001,1002,1003,1004,1006,1007,1008,1009,1011";
+        QTest::newRow("stage 1") << "" << "1" << "" << "" << "" << "" << "1001,1002,1003,1007,1009,1011";
+        QTest::newRow("stage 2") << "" << "2" << "" << "" << "" << "" << "1001,1002,1009,1011";
         QTest::newRow("stage 3") << "" << "3" << "" << "" << "" << "" << "1002";
         QTest::newRow("returns at 620") << "4" << "3" << "" << "" << "" << "" << "1002";
-        QTest::newRow("store") << "" << "" << "14220" << "" << "" << "" << "1002,1004";
-        QTest::newRow("store over managed stores") << "" << "" << "14220" << "'11000'" << "" << "" << "1002,1004";
-        QTest::newRow("managed stores") << "" << "" << "" << "'11000','18000'" << "" << "" << "1001,1003";
-        QTest::newRow("customer number") << "" << "" << "" << "" << "30013" << "" << "1002,1004";
+        QTest::newRow("store") << "" << "" << "14220" << "" << "" << "" << "1002,1004,1009,1011";
+        QTest::newRow("store over managed stores") << "" << "" << "14220" << "'11000'" << "" << "" << "1002,1004,1009,1011";
+        QTest::newRow("managed stores") << "" << "" << "" << "'11000','18000'" << "" << "" << "1001,1003,1006,1007,1008";
+        QTest::newRow("customer number") << "" << "" << "" << "" << "30013" << "" << "1002,1004,1009";
         QTest::newRow("four digits are a name piece") << "" << "" << "" << "" << "3001" << "" << "";
-        QTest::newRow("name with apostrophe") << "" << "" << "" << "" << "O'Ne" << "" << "1001";
-        QTest::newRow("name piece") << "" << "" << "" << "" << "목장" << "" << "1002,1004";
+        QTest::newRow("name with apostrophe") << "" << "" << "" << "" << "O'Ne" << "" << "1001,1006,1008";
+        QTest::newRow("name piece") << "" << "" << "" << "" << "목장" << "" << "1002,1004,1009";
         QTest::newRow("item piece") << "" << "" << "" << "" << "" << "101M" << "1001,1003";
     }
     void conditions()

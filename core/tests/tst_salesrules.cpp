@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 QString Unit12(const QString& code)
 {
@@ -99,7 +101,17 @@ private slots:
             priceRow(db, "PE", 30012, 1001, "14220", 124040, QVariant(), -50000, -300);
             // A fraction of a won rounds the whole price.
             priceRow(db, "PE", 30013, 1001, "14220", 124040, QVariant(), -12345, 0);
-            QCOMPARE(rows(sql), (QStringList{"14220|30012|10000|-500|-3|9200", "14220|30013|10000|-123.45|0|9877"}));
+            // A customer row of the standard's own day counts.
+            priceRow(db, "PE", 30014, 1001, "14220", 124030, QVariant(), 0, 0);
+            // Rows of other types and a standard row of a customer, each on a day that would win
+            // were the type or the customer not looked at.
+            priceRow(db, "PS", 30012, 1001, "14220", 124050, 20000, -70000, 0);
+            priceRow(db, "BF", 30012, 1001, "14220", 124040, QVariant(), -90000, 0);
+            priceRow(db, "PS", 30013, 1001, "14220", 124030, 30000, 0, 0);
+            priceRow(db, "BF", 0, 1001, "14220", 124060, 40000, 0, 0);
+            priceRow(db, "BF", 0, 1001, "14220", 124030, 50000, 0, 0);
+            QCOMPARE(rows(sql), (QStringList{"14220|30012|10000|-500|-3|9200", "14220|30013|10000|-123.45|0|9877",
+                                             "14220|30014|10000|0|0|10000"}));
         } else if (kind == u"older") {
             priceRow(db, "PS", 0, 1001, "14220", 124030, 10000, 0, 0);
             priceRow(db, "PE", 30012, 1001, "14220", 124029, QVariant(), -50000, 0);
@@ -117,6 +129,24 @@ private slots:
             QCOMPARE(rows(sql), (QStringList{"11000|30012|11000|-200|0|10800", "11000|30013|11000|0|-1|10890",
                                              "14220|30013|10000|0|-1|9900"}));
         }
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // An address book's address in force is its row of the latest effective day: the older rows of
+    // the same customer are left out, another customer's later row changes nothing.
+    void addressInForce()
+    {
+        TestDatabase db;
+        for (const auto& [an8, line, day] : {std::tuple{30012, "옛 주소", 0}, std::tuple{30012, "새 주소", 124040},
+                                             std::tuple{30012, "전 주소", 124039}, std::tuple{30013, "한 주소", 0},
+                                             std::tuple{30014, "먼 주소", 124090}})
+            db.exec(Db::Erp, "insert into proddta.f0116 (ALAN8,ALADD1,ALEFTB) values (?,?,?)",
+                    {an8, QString::fromUtf8(line), day});
+        for (int an8 : {30012, 30013})
+            db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (?,'x','C')", {an8});
+        QCOMPARE(rows("select ab.aban8, trim(al.aladd1) from proddta.f0101 ab join proddta.f0116 al on al.alan8 = ab.aban8 "
+                      "where " + erp::AddressInForce(QStringLiteral("al"), QStringLiteral("ab.aban8")) + " order by ab.aban8"),
+                 (QStringList{"30012|새 주소", "30013|한 주소"}));
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 

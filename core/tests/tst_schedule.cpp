@@ -65,21 +65,29 @@ private slots:
         addEntry(db, "20240316", 2, 2, "백업");
         addEntry(db, "20240318", 1, 1, "영업 회의", "XYZ00001", "영업");
         addEntry(db, "20240501", 1, 3, "먼 일정");
+        // The period is today to a month on: its first and last days are listed, the days either
+        // side of it are not.
+        addEntry(db, "20240314", 1, 2, "지난 일정");
+        addEntry(db, "20240315", 1, 2, "주간 보고");
+        addEntry(db, "20240415", 1, 2, "월간 보고");
+        addEntry(db, "20240416", 1, 2, "다음 일정");
         SaveSetting("Toolbar", "Pu1", "1");
         Frm2Schedule w;
         w.Form_Load();                                  // Pu1 = 1: listed at once
         QVERIFY(w.ChkPu->isChecked());
         QCOMPARE(gridRows(*w.Msfg0), (QStringList{
             "No|일자|요일|순번|입력자|제목|종료|조회일|우선순위",
-            "1| 2024/03/16|토|1| ABC12345| 긴급 패치||0|1",
-            "2| 2024/03/16|토|2| ABC12345| 백업||0|2",
-            "3| 2024/03/20|수|1| ABC12345| 서버 점검|●|0|3"}));
-        QCOMPARE(w.Msfg0->CellBackColor(1, ScheduleColumn::Title), QColor(255, 0, 0));
-        QCOMPARE(w.Msfg0->CellForeColor(1, 0), QColor(255, 255, 0));
-        QVERIFY(w.Msfg0->CellFontBold(1, ScheduleColumn::Title));
-        QVERIFY(!w.Msfg0->CellFontBold(2, ScheduleColumn::Title));
-        QCOMPARE(w.Msfg0->CellBackColor(2, ScheduleColumn::Priority), QColor(0, 255, 0));
-        QVERIFY(w.Msfg0->CellBackColor(3, ScheduleColumn::Title) != QColor(255, 0, 0));
+            "1| 2024/03/15|금|1| ABC12345| 주간 보고||0|2",
+            "2| 2024/03/16|토|1| ABC12345| 긴급 패치||0|1",
+            "3| 2024/03/16|토|2| ABC12345| 백업||0|2",
+            "4| 2024/03/20|수|1| ABC12345| 서버 점검|●|0|3",
+            "5| 2024/04/15|월|1| ABC12345| 월간 보고||0|2"}));
+        QCOMPARE(w.Msfg0->CellBackColor(2, ScheduleColumn::Title), QColor(255, 0, 0));
+        QCOMPARE(w.Msfg0->CellForeColor(2, 0), QColor(255, 255, 0));
+        QVERIFY(w.Msfg0->CellFontBold(2, ScheduleColumn::Title));
+        QVERIFY(!w.Msfg0->CellFontBold(3, ScheduleColumn::Title));
+        QCOMPARE(w.Msfg0->CellBackColor(3, ScheduleColumn::Priority), QColor(0, 255, 0));
+        QVERIFY(w.Msfg0->CellBackColor(4, ScheduleColumn::Title) != QColor(255, 0, 0));
         QCOMPARE(w.Msfg0->ColWidth(3), 0);
 
         w.TxtTitle->setText("점검");
