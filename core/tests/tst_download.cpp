@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // A one-file HTTP server on the loopback address. It answers every GET with `body` (or the
@@ -29,6 +31,8 @@ public:
     int pieceMs = 10;
     int answerAfterMs = 0;            // wait this long before answering
     int answered = 0;                 // the requests answered so far
+    int sentWhole = 0;                // the answers whose every byte was written
+    std::function<void()> onRequest;  // called once a request's headers are in
     QList<QByteArray> requestLines;
     QList<QMap<QByteArray, QByteArray>> requests;   // header names in lower case
 
@@ -86,6 +90,8 @@ private:
                 headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
         }
         requests << headers;
+        if (onRequest)
+            onRequest();
         const QByteArray range = headers.value("range");
         if (answerAfterMs > 0)
             QTimer::singleShot(answerAfterMs, s, [this, s, range] { respond(s, range); });
@@ -130,6 +136,7 @@ private:
             payload = payload.left(cutAfter);
         if (piece <= 0) {
             s->write(payload);
+            ++sentWhole;
             s->disconnectFromHost();
             return;
         }
@@ -144,6 +151,7 @@ private:
             rest->remove(0, piece);
             if (rest->isEmpty()) {
                 timer->stop();
+                ++sentWhole;
                 s->disconnectFromHost();
             }
         });
@@ -448,11 +456,12 @@ private slots:
         ScriptedMessageService msgs;
         TinyHttpServer server;
         server.body = pattern(1000);
-        server.answerAfterMs = 3000;
+        server.answerAfterMs = 3000;   // a server slow to answer: the cancel comes first
         DownLoad d;
         Events ev(d);
         d.setUrl(server.url());
-        QTimer::singleShot(100, &d, [&d] { d.Cancel(); });
+        // Cancelled once the server holds the request, while the control waits for the answer.
+        server.onRequest = [&d] { d.Cancel(); };
         d.GetFileInformation();
         // It ended when cancelled, before the server's answer came.
         QCOMPARE(server.answered, 0);
@@ -525,10 +534,16 @@ private slots:
         d.setUrl(server.url());
         d.setSaveLocation(dir.filePath("File1.tmp"));
         qint64 atUnpause = -1;
-        QObject::connect(&d, &DownLoad::RecievedBytes, &d, [&] {
-            d.Pause(true);
-            QTimer::singleShot(400, &d, [&] { atUnpause = ev.bytes.last(); d.Pause(false); });
-        }, Qt::SingleShotConnection);
+        QObject::connect(&d, &DownLoad::RecievedBytes, &d, [&d] { d.Pause(true); }, Qt::SingleShotConnection);
+        // Unpaused once the server has written every byte and the control has gone round its
+        // paused wait twice after that: the rest of the file lay waiting meanwhile.
+        int pausedSinceSent = 0;
+        QObject::connect(&d, &DownLoad::StatusChange, &d, [&](const QString& s) {
+            if (s != u"Paused." || atUnpause >= 0 || server.sentWhole == 0 || ++pausedSinceSent < 2)
+                return;
+            atUnpause = ev.bytes.last();
+            d.Pause(false);
+        });
         d.GetFileInformation();
         d.DownLoadFile();
         QCOMPARE(atUnpause, ev.bytes.first());   // nothing was read while paused
@@ -551,10 +566,12 @@ private slots:
         Events ev(d);
         d.setUrl(server.url());
         d.setSaveLocation(dir.filePath("File1.tmp"));
-        QObject::connect(&d, &DownLoad::RecievedBytes, &d, [&] {
-            d.Pause(true);
-            QTimer::singleShot(200, &d, [&] { d.Cancel(); });
-        }, Qt::SingleShotConnection);
+        QObject::connect(&d, &DownLoad::RecievedBytes, &d, [&d] { d.Pause(true); }, Qt::SingleShotConnection);
+        // Cancelled once the control reports itself paused.
+        QObject::connect(&d, &DownLoad::StatusChange, &d, [&d](const QString& s) {
+            if (s == u"Paused." && !d.CCancel())
+                d.Cancel();
+        });
         d.GetFileInformation();
         d.DownLoadFile();
         QCOMPARE(ev.codes, QList<int>({4}));
@@ -862,7 +879,11 @@ private slots:
         d->setUrl(server.url());
         d->setSaveLocation(dir.filePath("File1.tmp"));
         d->GetFileInformation();
-        QTimer::singleShot(100, [&d] { delete d.data(); });
+        // Deleted at the first turn of the event loop after the first piece came in: while the
+        // control waits for the next one.
+        QObject::connect(d.data(), &DownLoad::RecievedBytes, d.data(), [&d] {
+            QTimer::singleShot(0, [&d] { delete d.data(); });
+        }, Qt::SingleShotConnection);
         d->DownLoadFile();   // returns once the control is gone
         QVERIFY(d.isNull());
     }

@@ -130,7 +130,9 @@ private slots:
         Guard guard;
         bool modalWhileWaiting = false;
         bool closedByTimer = false;
-        QTimer::singleShot(100, [&] {
+        // A zero-time timer runs at the first turn of an event loop: inside the caller's wait, if
+        // it waits at all.
+        QTimer::singleShot(0, [&] {
             modalWhileWaiting = m_standIn && m_standIn->isVisible() && QApplication::activeModalWidget() == m_standIn;
             closedByTimer = m_standIn && m_standIn->close();
         });
@@ -155,7 +157,7 @@ private slots:
         QVERIFY(first->isVisible());
         QVERIFY(!QApplication::activeModalWidget());   // ShowWindow does not wait
         bool modalWhileWaiting = false;
-        QTimer::singleShot(100, [&] {
+        QTimer::singleShot(0, [&] {   // inside the caller's wait
             modalWhileWaiting = QApplication::activeModalWidget() == first && first->isVisible();
             first->close();
         });
@@ -185,7 +187,7 @@ private slots:
         RegisterWindow(QStringLiteral("StandIn"), [&runs] {
             ++runs;
             auto* d = new QDialog;
-            QTimer::singleShot(50, d, &QDialog::accept);
+            QTimer::singleShot(0, d, &QDialog::accept);   // accepted once it runs
             return d;
         }, WindowKind::Modal);
         ShowWindowModal(QStringLiteral("StandIn"));
@@ -259,10 +261,14 @@ private slots:
         QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9));
         QStringList dates, sizes;
         int dateWidth = 0, dateNeeds = 0;
-        QTimer::singleShot(100, [&] {
+        // Looked at once the dialog is the modal window.
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            poll.stop();
             auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* files = dialog->findChild<QFileSystemModel*>();
             if (list && files) {
@@ -285,6 +291,7 @@ private slots:
             xovtest::Shoot(QStringLiteral("filedialog.png"));
             dialog->reject();
         });
+        poll.start();
         WidgetMessageService service;
         const QString chosen = service.openFile(QStringLiteral("열기"), dir.path(), QStringLiteral("엑셀 (*.xlsx)"));
         QLocale::setDefault(before);
