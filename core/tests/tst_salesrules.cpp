@@ -1,6 +1,7 @@
 // The shared rules of the sales tables on small fixtures: the tax of a line, kilograms and scales,
-// the status comparison, the customer price from the price table, and the address book's unit
-// comparison.
+// the status comparison, the customer price from the price table, the address in force, the
+// address book's directory and its unit comparison.
+#include "addressdirectory.h"
 #include "addressrules.h"
 #include "recordset.h"
 #include "salesrules.h"
@@ -147,6 +148,43 @@ private slots:
         QCOMPARE(rows("select ab.aban8, trim(al.aladd1) from proddta.f0101 ab join proddta.f0116 al on al.alan8 = ab.aban8 "
                       "where " + erp::AddressInForce(QStringLiteral("al"), QStringLiteral("ab.aban8")) + " order by ab.aban8"),
                  (QStringList{"30012|새 주소", "30013|한 주소"}));
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The directory's entries: the telephone of line 1 alone (the area code as stored, six wide);
+    // the purchasing unit's entries alone when asked; a name looked up in that unit only, whatever
+    // else is listed.
+    void addressDirectory_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<bool>("unitOnly");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("every unit") << "" << false << QStringList{"65001|031   5550001", "65002|<null>", "65003|02    5550003"};
+        QTest::newRow("the unit alone") << "" << true << QStringList{"65001|031   5550001", "65002|<null>"};
+        QTest::newRow("a name in the unit") << "농장" << false << QStringList{"65002|<null>"};
+    }
+    void addressDirectory()
+    {
+        QFETCH(QString, customer);
+        QFETCH(bool, unitOnly);
+        QFETCH(QStringList, found);
+        TestDatabase db;
+        for (const auto& [an8, name, unit] : {std::tuple{65001, "알파곡물", "16010"}, std::tuple{65002, "푸른농장", "16010"},
+                                              std::tuple{65003, "큰농장", "11000"}})
+            db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'V',?)",
+                    {an8, QString::fromUtf8(name), Unit12(QString::fromLatin1(unit))});
+        for (const auto& [an8, line, area, number] : {std::tuple{65001, 2, "010", "99998888"}, std::tuple{65001, 1, "031", "5550001"},
+                                                      std::tuple{65003, 1, "02", "5550003"}, std::tuple{65002, 3, "010", "77776666"}})
+            db.exec(Db::Erp, "insert into proddta.f0115 (WPAN8,WPRCK7,WPAR1,WPPH1,WPPHTP) values (?,?,?,?,'TEL')",
+                    {an8, line, area, number});
+        RecordSet rs;
+        QVERIFY(RunQuery(Db::Erp, AddressDirectoryStatement(QString(), customer, DirectoryNumberRule::WholeFive, unitOnly), rs)
+                != QueryOutcome::Failed);
+        QStringList rows;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            rows << rs.text(QStringLiteral("aban8")) + QLatin1Char('|')
+                        + (rs.isNull(QStringLiteral("phone")) ? QStringLiteral("<null>") : rs.text(QStringLiteral("phone")));
+        QCOMPARE(rows, found);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
