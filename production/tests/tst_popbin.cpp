@@ -132,7 +132,8 @@ private slots:
         QVERIFY(!w->Page6->Cmd60_Click());
         QCOMPARE(db.msgs.texts(), QStringList{"일일마감을 하시겠습니까?"});
 
-        // The copies of a range.
+        // The copies of a range; a copy of the day after it is not shown.
+        db.exec(Db::Plant, "insert into tesmar_bin (dt,bin,scale,mt_code,stock) values ('20240522',1,'A','12001A0',900)");
         w->Page6->Chk60->setChecked(false);
         w->DTPicker1->setDate(QDate(2024, 5, 21));
         w->DTPicker2->setDate(QDate(2024, 5, 21));
