@@ -173,6 +173,11 @@ private slots:
         QTest::newRow("-10") << "-10" << "13시55분";
         QTest::newRow("2.5 rounds to even") << "2.5" << "14시07분";
         QTest::newRow("100000") << "100000" << "00시45분";
+        // Typed minutes read as every typed number: an exponent is no number, a thousands
+        // separator is.
+        QTest::newRow("1e3") << "1e3" << "23시50분";
+        QTest::newRow("inf") << "inf" << "23시50분";
+        QTest::newRow("1,000") << "1,000" << "06시45분";
     }
     void reservedTime()
     {
