@@ -7,6 +7,7 @@
 #include "frmpro1.h"
 #include "gridfill.h"
 #include "messages.h"
+#include "numberformat.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -39,9 +40,8 @@ QString CloseMinuteText(const QDateTime& now)
 
 QString ReservedCloseTime(const QDateTime& now, const QString& minutes)
 {
-    bool ok = false;
-    const double n = minutes.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(n) || std::abs(n) > 1e9)
+    double n = 0;
+    if (!ParseNumber(minutes, &n) || std::abs(n) > 1e9)
         return QStringLiteral("23시50분");
     return CloseMinuteText(now.addSecs(qint64(std::nearbyint(n)) * 60));
 }

@@ -127,6 +127,13 @@ private slots:
         flake(db, "2024-05-11 07:00:00", "11001BF", 300, 301);
         db.exec(Db::Plant, "insert into flakeschdetail_c (cdate,material_code,material_name,set_qty,act_qty) "
                          "values ('2024-05-03','11001BK','원료 11001BK',200,205)");
+        // The day before and the day after the period, in every table: not shown.
+        for (const char* day : {"2024-04-30", "2024-06-01"}) {
+            for (const char* table : {"mashschdetail1_c", "mashschdetail1", "mashschdetail2_c", "mashschdetail2",
+                                      "flakeschdetail_c"})
+                dose(db, QString::fromLatin1(table), QString::fromLatin1(day), QStringLiteral("11001BB"), 50, 50);
+            flake(db, QString::fromLatin1(day) + QStringLiteral(" 07:00:00"), QStringLiteral("11001BF"), 50, 50);
+        }
         auto w = openOn(8, QDate(2024, 5, 1), QDate(2024, 5, 31));
         w->Page8->ChkFlake->setChecked(true);
         w->Page8->Chk옥수수->setChecked(corn);
@@ -244,6 +251,11 @@ private slots:
         batch(db, "mashsch1_c", "2024-05-02", "F1PX02", 1000, 1000);
         batch(db, "mashsch1_c", "2024-05-02", "f1cm09", 1000, 1000);
         batch(db, "mashsch2_c", "2024-05-02", "F2CM03", 1000, 1000);
+        // The day before and the day after the period: not listed.
+        for (const char* day : {"2024-04-30", "2024-06-01"}) {
+            batch(db, "mashsch1_c", QString::fromLatin1(day), "F1CM01", 1000, 1000);
+            batch(db, "mashsch2_c", QString::fromLatin1(day), "F2CM03", 1000, 1000);
+        }
         auto w = openOn(10, QDate(2024, 5, 1), QDate(2024, 5, 31));
         w->Page10->OptDos[option]->setChecked(true);
         w->TxtItem->setText(item);

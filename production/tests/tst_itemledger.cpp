@@ -85,6 +85,7 @@ private slots:
         addLedger(db, "QZ20", "I7", "ED", 500, 700);
         addLedger(db, "QZ20", "I7", "ED", -500, 800);        // quantity sums to 0: not shown
         addLedger(db, "QZ30", "RI", "EA", 100, 100, 1);      // yesterday: outside the range
+        addLedger(db, "QZ30", "RI", "EA", 100, 100, -1);     // tomorrow: outside too
         auto w = openPage1();
         PageItemLedger* p = w->Page1;
         w->CmdQry_Click();

@@ -30,15 +30,15 @@ int jd(const QDate& d)
 }
 
 void addLine(TestDatabase& db, int doco, int lnid, const QString& item, const QString& uom, double units,
-             const QDate& day = kToday)
+             const QDate& day = kToday, const QString& dcto = QStringLiteral("SO"), const QString& last = QStringLiteral("540"))
 {
     if (!db.scalar(Db::Erp, "select count(*) from proddta.f4201 where shdoco = ?", {doco}).toInt())
-        db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ) values (?,'SO',30010,?,?)",
-                {doco, jd(day), jd(day)});
+        db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHADDJ) values (?,?,30010,?,?)",
+                {doco, dcto, jd(day), jd(day)});
     db.exec(Db::Erp,
             "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDADDJ,SDLTTR,SDNXTR,SDLITM,SDITM,SDDSC1,"
-            "SDUOM,SDUORG,SDUPRC,SDEXR1,SDCARS) values (?,'SO',?,30010,'       11000',?,?,'540','560',?,3001,'사료',?,?,?,'V ',0)",
-            {doco, lnid, jd(day), jd(day), item.leftJustified(25), uom, qint64(std::llround(units * 100)), lnid});
+            "SDUOM,SDUORG,SDUPRC,SDEXR1,SDCARS) values (?,?,?,30010,'       11000',?,?,?,'560',?,3001,'사료',?,?,?,'V ',0)",
+            {doco, dcto, lnid, jd(day), jd(day), last, item.leftJustified(25), uom, qint64(std::llround(units * 100)), lnid});
 }
 
 QStringList loadingRows(TestDatabase& db)
@@ -441,9 +441,14 @@ private slots:
         TestDatabase db;
         for (int i = 0; i < units.size(); ++i)
             addLine(db, 120045 + i, 1, QStringLiteral("2130P1P"), uoms[i], units[i]);
-        // Another day, another item: not counted.
+        // Another day (either side), another item, a sample order, a line before 502 or past 912:
+        // not counted.
         addLine(db, 120090, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 7, kToday.addDays(-1));
         addLine(db, 120091, 1, QStringLiteral("2130P1T"), QStringLiteral("EA"), 7);
+        addLine(db, 120092, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 7, kToday.addDays(1));
+        addLine(db, 120093, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 7, kToday, QStringLiteral("SJ"));
+        addLine(db, 120094, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 7, kToday, QStringLiteral("SO"), QStringLiteral("501"));
+        addLine(db, 120095, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 7, kToday, QStringLiteral("SO"), QStringLiteral("913"));
         auto w = openPage0(ProUser(QStringLiteral("DEM10001"), QStringLiteral("생산")));
         FlexGrid* g = w->Page0->Msfg;
         select(g, 1);

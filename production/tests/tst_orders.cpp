@@ -372,9 +372,10 @@ private slots:
         QTest::addColumn<QString>("orderNo");
         QTest::addColumn<QString>("form");     // object name of the option, empty: 전체
         QTest::addColumn<QStringList>("orders");
-        const QStringList all{"120045", "120046", "120047"};
+        const QStringList all{"120045", "120046", "120047", "120048"};
         QTest::newRow("none") << "" << "" << "" << "" << "" << "" << all;
         QTest::newRow("customer code") << "30010 [은빛농장]" << "" << "" << "" << "" << "" << QStringList{"120045"};
+        // 120048's 은빛상사 is an entry of the address book that is not a customer.
         QTest::newRow("customer name fragment") << "은빛" << "" << "" << "" << "" << "" << QStringList{"120045", "120047"};
         QTest::newRow("name with an apostrophe") << "김's" << "" << "" << "" << "" << "" << QStringList{"120046"};
         QTest::newRow("business unit") << "" << "18000 [지점]" << "" << "" << "" << "" << QStringList{"120047"};
@@ -383,7 +384,7 @@ private slots:
         QTest::newRow("order number") << "" << "" << "" << "" << " 120047 " << "" << QStringList{"120047"};
         QTest::newRow("letters in the order number") << "" << "" << "" << "" << "12004X" << "" << all;
         QTest::newRow("mash") << "" << "" << "" << "" << "" << "OptM" << QStringList{"120046"};
-        QTest::newRow("paper bags") << "" << "" << "" << "" << "" << "OptPj" << QStringList{"120045", "120047"};
+        QTest::newRow("paper bags") << "" << "" << "" << "" << "" << "OptPj" << QStringList{"120045", "120047", "120048"};
     }
 
     void filters()
@@ -410,6 +411,11 @@ private slots:
         c.an8 = 30012;
         c.unit = QStringLiteral("18000");
         addLine(db, c);
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (30013,'은빛상사','E')");
+        Line d;
+        d.doco = 120048;
+        d.an8 = 30013;
+        addLine(db, d);
         auto w = openPage0();
         w->CboCust->setEditText(customer);
         w->CboDept->setEditText(unit);
@@ -464,6 +470,14 @@ private slots:
             l.item = QStringLiteral("X%1").arg(doco);
             addLine(db, l);
         }
+        // The day before and the day after the range: in no kind and no stage.
+        for (int back : {1, -1}) {
+            Line l;
+            l.doco = 4000 + back;
+            l.ordered = kToday.addDays(-back);
+            l.item = QStringLiteral("X%1").arg(l.doco);
+            addLine(db, l);
+        }
         for (int last : {501, 502, 539, 620, 912, 913, 999}) {
             Line l;
             l.doco = 2000 + last;
@@ -504,6 +518,11 @@ private slots:
         db.exec(Db::Erp, changes, {"520", "524", jd(kToday), jd(kToday), 91530, "DEM10001"});
         db.exec(Db::Erp, changes, {"520", "524", jd(kToday), jd(kToday), 143000, "DEM20002"});
         db.exec(Db::Erp, changes, {"524", "540", jd(kToday), jd(kToday), 150000, "DEM30003"});
+        // Later moves of 김데모 that are not from 520 to 524, or of another day: not shown.
+        db.exec(Db::Erp, changes, {"520", "540", jd(kToday), jd(kToday), 160000, "DEM10001"});
+        db.exec(Db::Erp, changes, {"522", "524", jd(kToday), jd(kToday), 170000, "DEM10001"});
+        db.exec(Db::Erp, changes, {"520", "524", jd(kToday.addDays(-1)), jd(kToday), 180000, "DEM10001"});
+        db.exec(Db::Erp, changes, {"520", "524", jd(kToday.addDays(1)), jd(kToday), 190000, "DEM10001"});
         auto w = openPage0();
         w->CmdQry_Click();
         FlexGrid* g = w->Page0->Msfg;
@@ -534,13 +553,18 @@ private slots:
         addLine(db, bulk(130003, 0, 1));    // shipped yesterday: not
         addLine(db, bulk(130004, 0, -1));   // no ship date of its own: not
         addLine(db, bulk(130005, 0, 0));
+        addLine(db, bulk(130007, -7, 0));   // ordered a week after: listed
+        addLine(db, bulk(130008, -8, 0));   // eight days after: not
+        Line later = bulk(130009, 0, 0);    // shipped tomorrow: not
+        later.lineShipped = kToday.addDays(1);
+        addLine(db, later);
         Line bag = bulk(130006, 0, 0);      // a bag line: left out by the packing
         bag.item = QStringLiteral("2130P1P");
         addLine(db, bag);
         auto w = openPage0();
         w->ChkC->setChecked(true);
         w->CmdQry_Click();
-        QCOMPARE(column(w->Page0->Msfg, 2), (QStringList{"130001", "130005"}));
+        QCOMPARE(column(w->Page0->Msfg, 2), (QStringList{"130001", "130005", "130007"}));
     }
 };
 

@@ -82,6 +82,9 @@ void day(TestDatabase& db)
     loaded(db, 104, kToday.addDays(-1), QDateTime(kToday, QTime(8, 0)));
     addLine(db, 105, 1, QStringLiteral("2132C1P"), QStringLiteral("BG"), 5);
     addLine(db, 106, 1, QStringLiteral("2133C1P"), QStringLiteral("EA"), 8, kToday, QStringLiteral("980"));
+    // The same bags one stage before 502, loaded today: left out of both frames.
+    addLine(db, 111, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 300, kToday, QStringLiteral("501"));
+    loaded(db, 111, kToday, QDateTime(kToday, QTime(9, 45)));
 }
 } // namespace
 
@@ -137,6 +140,11 @@ private slots:
         day(db);
         auto w = openPage0();
         PageOrders* p = w->Page0;
+        // Loaded the second before the day and the second after it: not listed.
+        addLine(db, 120, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 2, kToday.addDays(-1));
+        loaded(db, 120, kToday.addDays(-1), QDateTime(kToday.addDays(-1), QTime(23, 59, 59)));
+        addLine(db, 121, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 4);
+        loaded(db, 121, kToday, QDateTime(kToday.addDays(1), QTime(0, 0)));
         p->ChkCh->setChecked(true);
         p->CmdPTQry_Click();
         // Yesterday's bags and the forced bulk order listed; nothing ordered shown.
@@ -161,6 +169,9 @@ private slots:
         // Ordered and loaded yesterday: counted with yesterday in the range.
         addLine(db, 108, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 4, kToday.addDays(-1));
         loaded(db, 108, kToday.addDays(-1), QDateTime(kToday.addDays(-1), QTime(15, 0)));
+        // Ordered the day before the range and the day after it: not counted.
+        addLine(db, 109, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 2, kToday.addDays(-2));
+        addLine(db, 112, 1, QStringLiteral("2130P1P"), QStringLiteral("EA"), 2, kToday.addDays(1));
         auto w = openPage0();
         PageOrders* p = w->Page0;
         // The header's range counts, not the frame's day.

@@ -132,7 +132,8 @@ private slots:
         QVERIFY(!w->Page6->Cmd60_Click());
         QCOMPARE(db.msgs.texts(), QStringList{"일일마감을 하시겠습니까?"});
 
-        // The copies of a range.
+        // The copies of a range; a copy of the day after it is not shown.
+        db.exec(Db::Plant, "insert into tesmar_bin (dt,bin,scale,mt_code,stock) values ('20240522',1,'A','12001A0',900)");
         w->Page6->Chk60->setChecked(false);
         w->DTPicker1->setDate(QDate(2024, 5, 21));
         w->DTPicker2->setDate(QDate(2024, 5, 21));
@@ -172,6 +173,11 @@ private slots:
         QTest::newRow("-10") << "-10" << "13시55분";
         QTest::newRow("2.5 rounds to even") << "2.5" << "14시07분";
         QTest::newRow("100000") << "100000" << "00시45분";
+        // Typed minutes read as every typed number: an exponent is no number, a thousands
+        // separator is.
+        QTest::newRow("1e3") << "1e3" << "23시50분";
+        QTest::newRow("inf") << "inf" << "23시50분";
+        QTest::newRow("1,000") << "1,000" << "06시45분";
     }
     void reservedTime()
     {

@@ -194,11 +194,24 @@ private slots:
         shippedBefore.shipped = kDay.addDays(-1);
         shippedBefore.car = QStringLiteral("9999");
         addLine(db, shippedBefore);
+        Line dayBefore;   // ordered and shipped the day before the range
+        dayBefore.order = 7105;
+        dayBefore.ordered = dayBefore.shipped = kDay.addDays(-1);
+        addLine(db, dayBefore);
+        Line dayAfter;   // ordered and shipped the day after it
+        dayAfter.order = 7106;
+        dayAfter.ordered = dayAfter.shipped = kDay.addDays(1);
+        addLine(db, dayAfter);
+        Line shippedAfter;   // ordered inside, shipped the day after
+        shippedAfter.order = 7107;
+        shippedAfter.shipped = kDay.addDays(1);
+        shippedAfter.car = QStringLiteral("99999");
+        addLine(db, shippedAfter);
 
         auto w = openPage2(QString());
         w->CmdQry_Click();
         FlexGrid* g = w->Page2->MsfgCar;
-        QCOMPARE(column(g, 2), (QStringList{"7103", "7104"}));
+        QCOMPARE(column(g, 2), (QStringList{"7103", "7104", "7107"}));
         QCOMPARE(g->TextMatrix(1, PopDispatchColumn::Day), QStringLiteral("2024-05-10 "));
         QCOMPARE(g->TextMatrix(1, PopDispatchColumn::CustomerName), QStringLiteral(" "));
         QCOMPARE(g->TextMatrix(1, PopDispatchColumn::Remark), QStringLiteral("비타민 추가"));

@@ -67,13 +67,16 @@ private slots:
         addLine(db, 2, "IC", 30, "2101M1B", "KG", 20000, 10000);
         addLine(db, 2, "IC", 40, "2104C1P", "BX", 300, 2000);       // a unit without a weight
         addLine(db, 2, "RI", 30, "2101M1B", "KG", 777700, 1);       // another document type
+        addLine(db, 2, "IM", 30, "2101M1B", "KG", 60000, 4000);     // a finished product issued: not in flow A
+        addLine(db, 2, "I7", 40, "2104C1P", "KG", 80000, 6000);     // nor is its adjustment in flow C
         // Yesterday issues only.
         addLine(db, 1, "IM", 20, "9104M2B", "KG", 5000, 123456);
         // Today production and an adjustment but no issue: no row, in no label.
         addLine(db, 0, "IC", 30, "2101M1B", "KG", 10000, 500);
         addLine(db, 0, "I7", 10, "5101M1B", "KG", 100, 5);
-        // Six days ago: outside the range.
+        // Six days ago and tomorrow: outside the range.
         addLine(db, 6, "IM", 10, "5101M1B", "KG", 100, 5);
+        addLine(db, -1, "IM", 10, "5101M1B", "KG", 100, 5);
 
         auto w = openPage4();
         w->CmdQry_Click();
