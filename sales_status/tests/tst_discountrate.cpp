@@ -91,6 +91,8 @@ void fixture(TestDatabase& db)
     summary(db, QDate(2024, 3, 7), "14220", "2101M1B", 100, 50000);      // nets to less than 0
     summary(db, QDate(2024, 3, 8), "14220", "2101M1B", -100, -60000);
     summary(db, QDate(2024, 3, 9), "13010", "2101M1B", 800, 300000);     // the store left out
+    summary(db, QDate(2024, 2, 29), "11000", "2101M1B", 100, 39000);     // the day before the band, and the day after
+    summary(db, QDate(2024, 6, 1), "11000", "2101M1B", 100, 39000);
 
     AddCustomer(db, 32001, "소백농장", "11000");
     AddCustomer(db, 42120, "오성축산", "11000");

@@ -39,15 +39,17 @@ struct Ledger {
     QString dct = QStringLiteral("RI");    // the document type
     QString icut = QStringLiteral("IB");   // the batch type
     QString post = QStringLiteral("D");    // the posting status
+    int ctry = 20;                         // the century of the ledger year
+    QString co = QStringLiteral("00001");  // the company
 };
 
 void ledger(TestDatabase& db, const Ledger& l)
 {
     db.exec(Db::Erp,
             "insert into proddta.f03b11 (RPAN8,RPALPH,RPEXR1,RPTXA1,RPAG,RPSTAM,RPURRF,RPURDT,RPRMK,RPFY,RPCTRY,RPPN,RPDCT,"
-            "RPICUT,RPPOST,RPVOD,RPMCU,RPCO,RPGLC) values (?,?,?,?,?,?,?,?,?,?,20,?,?,?,?,?,?,'00001',?)",
-            {l.an8, l.name, l.exr1, l.txa1, l.gross, l.tax, l.ref, qint64(ToJulian(l.refDay)), l.remark, l.fy, l.pn, l.dct,
-             l.icut, l.post, l.vod, Unit12(l.unit), l.glc});
+            "RPICUT,RPPOST,RPVOD,RPMCU,RPCO,RPGLC) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            {l.an8, l.name, l.exr1, l.txa1, l.gross, l.tax, l.ref, qint64(ToJulian(l.refDay)), l.remark, l.fy, l.ctry, l.pn, l.dct,
+             l.icut, l.post, l.vod, Unit12(l.unit), l.co, l.glc});
 }
 
 void buyer(TestDatabase& db, int an8, const QString& name, const QVariant& tax)
@@ -108,10 +110,16 @@ void fixture(TestDatabase& db)
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "MARCH", d5, "", "18000", "A10 ", 16, 3});
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "2015", d5, "", "18000", "A10 ", 15, 2});
     ledger(db, {20001, "원료상사", "V", "V10", 999, 9, "SUPPLIER", d5});
+    // Its address-book row is a supplier's.
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (20001,'원료상사','V  ',?,'555-66-77777')",
+            {Unit12(QStringLiteral("14130"))});
     // Left out too: another document type, another batch type, a row not posted.
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "RN", d5, "", "18000", "A10 ", 16, 2, " ", "RN"});
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "BATCH", d5, "", "18000", "A10 ", 16, 2, " ", "RI", "G"});
     ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "UNPOSTED", d5, "", "18000", "A10 ", 16, 2, " ", "RI", "IB", "P"});
+    // The month of the year a century earlier, and of another company.
+    ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "1916", d5, "", "18000", "A10 ", 16, 2, " ", "RI", "IB", "D", 19});
+    ledger(db, {30010, "은빛농장", "V", "V10", 999, 9, "OTHERCO", d5, "", "18000", "A10 ", 16, 2, " ", "RI", "IB", "D", 20, "00002"});
     // 18000 outside the feed class, and the other units: the other sheet's rows.
     ledger(db, {30010, "은빛농장", "V", "V10", 33000, 3000, "OTHER-1", d5, "사료포대 반환", "18000", "B20 "});
     ledger(db, {45031, "O'Neil 목장", "V", "V10", 44000, 4000, "OTHER-2", d20, "운반비", "11000", "A10 "});
@@ -120,6 +128,11 @@ void fixture(TestDatabase& db)
     orderLine(db, 999, 2000, 30010, d5, QStringLiteral("양돈사료Z"));
     orderLine(db, 1000, 1000, 30010, d20, QStringLiteral("양돈사료B"));
     orderLine(db, 998, 1000, 30010, QDate(2016, 1, 30), QStringLiteral("지난달"));
+    // The first line's order number and line in other order types, the day either side of the
+    // month: not its item.
+    db.exec(Db::Erp, "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDTRDJ,SDDSC1) values "
+                     "(1000,'CO',1000,30010,?,'지난달 반품'),(1000,'SJ',1000,30010,?,'차월 견본')",
+            {qint64(ToJulian(QDate(2016, 1, 31))), qint64(ToJulian(QDate(2016, 3, 1)))});
     orderLine(db, 5000, 1000, 45031, d5, QStringLiteral("한우사료"));
 }
 

@@ -46,11 +46,11 @@ void fixture(TestDatabase& db)
 
     installation(db, 50001, "20240110", 2, 1000000, "2톤 2기");
     line(db, 1, "SO", 50001, QDate(2024, 1, 10), "2101M1B", 1000, "502");   // the installation day, the lowest status
-    line(db, 2, "SO", 50001, QDate(2024, 1, 5), "2101M1B", 700);           // before the installation
+    line(db, 2, "SO", 50001, QDate(2024, 1, 9), "2101M1B", 700);           // the day before the installation
     line(db, 3, "SJ", 50001, QDate(2024, 1, 16), "2101M1B", 300);          // samples
     line(db, 4, "CJ", 50001, QDate(2024, 1, 16), "2101M1B", 300);
-    line(db, 5, "SO", 50001, QDate(2024, 1, 17), "2101M1B", 400, "500");   // statuses outside 502..912
-    line(db, 6, "SO", 50001, QDate(2024, 1, 17), "2101M1B", 400, "920");
+    line(db, 5, "SO", 50001, QDate(2024, 1, 17), "2101M1B", 400, "501");   // the statuses just outside 502..912
+    line(db, 6, "SO", 50001, QDate(2024, 1, 17), "2101M1B", 400, "913");
     line(db, 7, "SO", 50001, QDate(2024, 1, 18), "2102P1P", 90);           // bagged
     copy(db, 50001, 998000);
 

@@ -69,6 +69,7 @@ void fixture(TestDatabase& db)
     sold(db, 31031, 3000, 100, kToday.addDays(-45));
     sold(db, 31040, 900000, 0);
     sold(db, 31041, 900000, 100, kToday.addDays(-46));   // outside the 45 days
+    sold(db, 31041, 900000, 100, kToday.addDays(1));     // and tomorrow
     for (int an8 : {31001, 31002, 31003, 31004, 31005, 31031})
         AddCustomer(db, an8, QStringLiteral("거래처%1").arg(an8), "11000");
     const QString feed = QStringLiteral("1101M1B"), pig = QStringLiteral("비육돈사료");
@@ -86,6 +87,7 @@ void fixture(TestDatabase& db)
     ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 12, 20), "SO", "980");
     ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 12, 26), "SO", "501");   // not yet shipped
     ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 12, 22), "SJ");
+    ordered(db, 31003, QStringLiteral("3101F1B"), QStringLiteral("한우사료"), QDate(2023, 11, 25));   // the day before the 45 days
     ordered(db, 31003, QStringLiteral("3102F1P"), QStringLiteral("한우사료20"), QDate(2024, 1, 5));
     ordered(db, 31003, QStringLiteral("3102F1P"), QStringLiteral("한우사료20"), QDate(2024, 1, 5));
     // Nine days ago and ten days ago.
@@ -212,7 +214,7 @@ private slots:
                                                          {"31004", "거래처31004", "1101M1B", "비육돈사료", "2023-12-31", "2,500"}}));
         xovtest::DoubleClickCell(g, 2, 2);
         QCOMPARE(w->Lbl상세내역->text(), QStringLiteral("31003 의 [3101F1B] 일자별 상세 내역 조회"));
-        QCOMPARE(w->Msfg11->Rows(), 5);   // the four lines from the base day, lines of 980 and 501 left out
+        QCOMPARE(w->Msfg11->Rows(), 5);   // the four lines from the base day, lines of 980 and 501 and the day before left out
         QCOMPARE(w->Msfg11->TextMatrix(1, OrderDetailColumn::Day), QStringLiteral("2024-01-08"));
         QCOMPARE(w->Msfg11->TextMatrix(4, OrderDetailColumn::Day), QStringLiteral("2024-01-02"));
         xovtest::DoubleClickHeader(g, 2);

@@ -95,6 +95,7 @@ void fixture(TestDatabase& db)
     addLine(db, {2008, "SO", 44155, "14130", kDay, "3101F1B", "KG", 800, 600, "", 4521, "김포도", 0, "980"});
     addLine(db, {2005, "SU", 44155, "14130", kDay, "3101F1B", "KG", 300, 600, "", 0, ""});
     addLine(db, {2006, "SO", 44155, "14130", kDay.addDays(-1), "3101F1B", "KG", 900, 600, "", 0, "박목장"});
+    addLine(db, {2009, "SO", 44155, "14130", kDay.addDays(1), "3101F1B", "KG", 600, 600, "", 0, "박목장"});   // the day after
     // The co-op to its farms: two farms in one order, two lines of one farm alike, a return; a
     // cancelled line, one not yet shipped and the days either side of the range stay out.
     addLine(db, {3001, "SO", 33033, "14220", kDay, "1101M1B", "KG", 3000, 480, "", 7788, "조합", 45001});

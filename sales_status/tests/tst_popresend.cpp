@@ -204,21 +204,25 @@ private slots:
     void freightWithoutVehicle()
     {
         TestDatabase db;
-        auto header = [&](int doco, int cars, int urat) {
+        auto header = [&](int doco, int cars, int urat, const QDate& day = kToday) {
             db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHTRDJ,SHCARS,SHURAT) values (?,'SO',30012,?,?,?)",
-                    {doco, jd(kToday), cars, urat});
+                    {doco, jd(day), cars, urat});
         };
         header(1001, 0, 3000);
         header(1002, 4521, 3000);
         header(1003, 0, 0);
-        for (int doco : {1001, 1002, 1003}) {
+        header(1004, 0, 3000, kToday.addDays(1));   // the day after
+        for (int doco : {1001, 1002, 1003, 1004}) {
             int line = 1;
             for (const char* last : {"540", "560", "620"})
-                AddOrderLine(db, doco, "SO", "11000", 30012, kToday, last, "999", "2101M1B", line++);
+                AddOrderLine(db, doco, "SO", "11000", 30012, doco == 1004 ? kToday.addDays(1) : kToday, last, "999", "2101M1B",
+                             line++);
         }
         // A line beyond the status range either side is not listed.
         AddOrderLine(db, 1001, "SO", "11000", 30012, kToday, "980", "999", "2101M1B", 4);
         AddOrderLine(db, 1001, "SO", "11000", 30012, kToday, "501", "999", "2101M1B", 5);
+        // Nor a line of the order dated another day than its order.
+        AddOrderLine(db, 1001, "SO", "11000", 30012, kToday.addDays(-1), "560", "999", "2101M1B", 6);
         auto w = openPage();
         w->DTPicker1->setDate(kToday);
         w->DTPicker2->setDate(kToday);
@@ -229,8 +233,16 @@ private slots:
             QCOMPARE(RowTexts(g, r), (QStringList{QString::number(r), "1001", "2024-03-15"}));
         QCOMPARE(g.RowHeight(1), 250);
         QCOMPARE(RowTexts(g, 0), (QStringList{"", "", ""}));
+        // The day after: that day's order alone.
         w->DTPicker1->setDate(kToday.addDays(1));
         w->DTPicker2->setDate(kToday.addDays(1));
+        w->Page9->CmdCar->click();
+        QCOMPARE(g.Rows(), 4);
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(RowTexts(g, r), (QStringList{QString::number(r), "1004", "2024-03-16"}));
+        // A day without orders.
+        w->DTPicker1->setDate(kToday.addDays(2));
+        w->DTPicker2->setDate(kToday.addDays(2));
         w->Page9->CmdCar->click();
         QCOMPARE(g.Rows(), 1);
         QVERIFY(db.msgs.boxes.isEmpty());

@@ -45,6 +45,8 @@ void fixture(TestDatabase& db)
     price(db, 45043, "2101M1B", from, QDate(2024, 6, 30), 9400);
     price(db, 45044, "2102P1P", from, kOpenEnd, 15500);
     price(db, 45049, "F10101", from, kOpenEnd, 10000);
+    // A price ending the day after the open end: neither listed nor moved.
+    price(db, 45042, "F30101", from, kOpenEnd.addDays(1), 14000);
 }
 
 std::unique_ptr<FrmSale3> openPage(const QString& dept = QStringLiteral("전산"))

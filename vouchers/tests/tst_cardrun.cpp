@@ -218,10 +218,18 @@ private slots:
         a.business = QStringLiteral("3058371006");
         add(db, a);                                  // a merchant that never becomes a voucher
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('17','3058371006','우체국')");
+        // The sent merchant's number under another class of codes does not keep it out.
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('16','2148171001','다른 분류')");
         a.number = QStringLiteral("10");
         a.business = QStringLiteral("2148171001");
         a.day = QStringLiteral("20240321");
         add(db, a);                                  // after the period
+        a.number = QStringLiteral("11");
+        a.day = QStringLiteral("20240229");
+        add(db, a);                                  // the day before the period
+        a.number = QStringLiteral("12");
+        a.day = QStringLiteral("20240120");
+        add(db, a);                                  // two months before today, to the day
         // Approval 1's number on the other card, and its cancellation: neither approved.
         a.number = QStringLiteral("1");
         a.day = QStringLiteral("20240305");
@@ -247,6 +255,16 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select apv_dt||' '||card_no||' '||apv_can_yn from tesmar.bizplay_0411m where apv_no = '1' "
                                   "and erp_send is null order by 1"),
                  (QStringList{"20240305 4518-0001 Y", "20240305 4518-0002 N", "20240321 4518-0001 N"}));
+        QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
+
+        // A period from January: of the approvals older than the period above, the one of two
+        // months back to the day goes, the one of the day before stays.
+        w->Txt승인일1->setText(QStringLiteral("20240101"));
+        w->Txt승인일2->setText(QStringLiteral("20240120"));
+        w->Cmd전송->click();
+        QCOMPARE(db.rows(Db::Erp, "select apv_no from tesmar.bizplay_0411m where erp_send is not null and erp_send <> '240640001' "
+                                  "order by apv_dt"),
+                 (QStringList{"12", "1"}));
         QVERIFY2(TopLine(*w).endsWith(QStringLiteral(" 1건이 입력되었습니다.")), qPrintable(TopLine(*w)));
     }
 

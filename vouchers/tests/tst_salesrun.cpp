@@ -58,6 +58,7 @@ private slots:
         SalesInvoiceRow(db, "41000013", "20240306", "302-82-10137", 55000, 50000, 5000, "A's");
         SalesInvoiceRow(db, "41000014", "20240320", "1234567890", 30000, 30000, 0, "면세");
         SalesInvoiceRow(db, "41000015", "20240321", "1234567890", 7, 7, 0, QVariant());           // after the range
+        SalesInvoiceRow(db, "41000010", "20240229", "1234567890", 8, 8, 0, QVariant());           // before the range
         SalesInvoiceRow(db, "41000011", "20240304", "1234567890", 9, 9, 0, QVariant(), "240600001");   // sent before
         auto w = window();
         w->Cmd전송->click();
@@ -71,7 +72,7 @@ private slots:
         const QString key = db.scalar(Db::Erp, "select 저장여부 from tesmar.엑셀매출전표 where 승인번호 = '41000012'").toString();
         QCOMPARE(key.size(), 9);
         QVERIFY2(key.startsWith(QStringLiteral("24080")), qPrintable(key));
-        QCOMPARE(marks(db), (QStringList{"41000011|20240304|240600001", "41000012|20240305|" + key, "41000013|20240306|" + key,
+        QCOMPARE(marks(db), (QStringList{"41000010|20240229|N", "41000011|20240304|240600001", "41000012|20240305|" + key, "41000013|20240306|" + key,
                                          "41000014|20240320|" + key, "41000015|20240321|N"}));
         QCOMPARE(db.rows(Db::Erp, "select trim(vjedtn), trim(vjedbt), vjan8, trim(vjalph), vjdgj, vjag, vjatxa, vjstam, trim(vjexr1), trim(vjrmk) "
                                   "from proddta.f03b11z1 order by to_number(vjedtn)"),
