@@ -92,7 +92,8 @@ void insertLine(TestDatabase& db, const Line& l)
 //  4 an unposted reversal of -70,000 of an account without a name, batch 88002, an address
 //    without an address-book row
 //  5 a line not posted through the alternate path
-//  6 a line of the month before, 7 a line of the budget ledger
+//  6 a line of the month before, 7 a line of the budget ledger, 9 a line of the month after
+//    (batch 88009)
 //  8 a line of unit 10000 for customer 51001, remark "150 원", batch type 'IH'
 void insertCases(TestDatabase& db)
 {
@@ -116,7 +117,8 @@ void insertCases(TestDatabase& db)
     Line l7{.doc = 7, .lt = "BA"};
     Line l8{.doc = 8, .day = QDate(2024, 3, 31), .amount = 800, .account = ani("10000", "61560", "99"), .unit = "10000", .icut = "IH", .exa = QStringLiteral("150 원"),
             .sbl = "00012345", .po = "PO1", .pdct = "OP"};
-    for (const Line& l : {l1, l2, l3, l4, l5, l6, l7, l8})
+    Line l9{.doc = 9, .day = QDate(2024, 4, 1), .batch = 88009};
+    for (const Line& l : {l1, l2, l3, l4, l5, l6, l7, l8, l9})
         insertLine(db, l);
 }
 
@@ -591,7 +593,8 @@ void insertTax(TestDatabase& db, const QDate& day, const char* dcto, int an8, qi
 // address row); supplier 200001 (search type 'V', an address and a line 1); the tax lines:
 //  51001: RI of 3 March (1,000 + 100) and of 5 March (2,000 + 200); 51002: RI of 4 March
 //  (500 + 50); 200001: 'R ' of 6 March (300 + 30), tax code 'Z'; 62090 (no address-book row): RI
-//  of 20 December 2023 and of 10 January 2024.
+//  of 20 December 2023 and of 10 January 2024; 51002: RI of 29 February and of 1 April, beside
+//  March; 51001's who's-who line 2, of another name.
 void insertTaxCases(TestDatabase& db)
 {
     db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values (51001,?,'C',?,'510-81-51001')",
@@ -613,6 +616,10 @@ void insertTaxCases(TestDatabase& db)
     insertTax(db, QDate(2024, 3, 6), "R", 200001, 300, 30, "Z", "VAT0");
     insertTax(db, QDate(2023, 12, 20), "RI", 62090, 70, 7);
     insertTax(db, QDate(2024, 1, 10), "RI", 62090, 80, 8);
+    insertTax(db, QDate(2024, 2, 29), "RI", 51002, 40, 4);
+    insertTax(db, QDate(2024, 4, 1), "RI", 51002, 60, 6);
+    db.exec(Db::Erp, "insert into proddta.f0111 (WWAN8,WWIDLN,WWALPH,WWATTL) values (51001,2,?,?)",
+            {QStringLiteral("담당자"), QStringLiteral("기타")});
 }
 
 void setPeriod(FrmAct1& w, const QDate& from, const QDate& to)
@@ -759,13 +766,16 @@ private slots:
         QCOMPARE(detail.Rows(), 5);
         QCOMPARE(w->Lblm1->text(), QStringLiteral("0"));
 
-        // The farm has no line of the batch: the header row, the totals as they were.
-        w->OptCom2->setChecked(true);
+        // The farm, the fresh company and finance have no line of the batch: the header row, the
+        // totals as they were.
         list.setTextMatrix(1, LedgerColumn::Batch, QStringLiteral("88005"));
-        emit list.DblClick();
-        QVERIFY(!detail.isHidden());
-        QCOMPARE(detail.Rows(), 1);
-        QCOMPARE(w->LblTd1->text(), QStringLiteral("2,000"));
+        for (QRadioButton* company : {w->OptCom2, w->OptCom3, w->OptCom4}) {
+            company->setChecked(true);
+            emit list.DblClick();
+            QVERIFY(!detail.isHidden());
+            QCOMPARE(detail.Rows(), 1);
+            QCOMPARE(w->LblTd1->text(), QStringLiteral("2,000"));
+        }
 
         // The detail's double click closes it and empties the batch totals.
         emit detail.DblClick();
@@ -947,6 +957,15 @@ private slots:
         w->Page1->CmdVex->click();
         QCOMPARE(QDir(AppPaths::excelDir()).entryList(QDir::Files), before);
         QVERIFY(db.msgs.boxes.isEmpty());
+
+        // The type typed: the supplier's group of type 'R ' alone.
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->Page1->TxtExr1->clear();
+        w->Page1->TxtDcto->setText(QStringLiteral("R"));
+        w->Page1->CmdVqry->click();
+        QCOMPARE(ColumnTexts(g, 3), QStringList{"200001"});
+        QCOMPARE(w->Page1->Lbl4->text(), QStringLiteral("330"));
+        QVERIFY(db.msgs.boxes.isEmpty());
     }
 
     // The groups and the page totals added exactly, past the digits a double holds.
@@ -965,7 +984,7 @@ private slots:
                  (QStringList{"9,007,199,254,744,793", "381", "0", "9,007,199,254,745,174"}));
     }
 
-    // The stores' lines of page 2: the fixed units and objects, the side, the totals.
+    // The stores' lines of page 2: the fixed units and objects, the period, the side, the totals.
     void storeLines()
     {
         TestDatabase db;
@@ -983,6 +1002,14 @@ private slots:
             line("11000", obj, 1);       // 104 to 107
         line("18000", "41110", 1);       // 108
         line("12000", "61110", 25);      // 109
+        // The days beside the period.
+        insertLine(db, Line{.doc = doc++, .day = QDate(2024, 2, 29), .amount = 1, .account = ani("11000", "30000", "01"), .unit = "11000",
+                            .obj = "30000"});   // 110
+        insertLine(db, Line{.doc = doc++, .day = QDate(2024, 4, 1), .amount = 1, .account = ani("11000", "30000", "01"), .unit = "11000",
+                            .obj = "30000"});   // 111
+        // A line of the budget ledger.
+        insertLine(db, Line{.doc = doc++, .amount = 1, .account = ani("11000", "30000", "01"), .unit = "11000", .lt = "BA",
+                            .obj = "30000"});   // 112
         auto w = OpenTreasury();
         w->SSTab1->setCurrentIndex(FrmAct1::PageStorePlIndex);
         setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
@@ -1007,6 +1034,12 @@ private slots:
         QCOMPARE(g.Rows(), 3);
         QCOMPARE(w->LblTc->text(), QStringLiteral("0"));
         QCOMPARE(w->Lblm->text(), w->LblTd->text());
+        // The credit side: the one credit line.
+        w->OptCre->setChecked(true);
+        w->CmdQry->click();
+        QCOMPARE(ColumnTexts(g, 5), QStringList{"101"});
+        QCOMPARE(w->LblTd->text(), QStringLiteral("0"));
+        QCOMPARE(w->LblTc->text(), QStringLiteral("-40"));
 
         // The customer and the farm.
         w->OptAll->setChecked(true);

@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "treasurytest.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,7 +155,7 @@ private slots:
     }
 
     // The stock copy: kilograms by the unit (0 for a unit outside the table), rows marked X
-    // left out, the month's days only.
+    // left out, the month's days only (the days before and after it left out).
     void stockCopy()
     {
         TestDatabase db;
@@ -165,6 +166,7 @@ private slots:
         stockRow(db, 4, QDate(2024, 3, 1), "KG", 100);
         stockRow(db, 5, QDate(2024, 2, 10), "TN", 150);
         stockRow(db, 6, QDate(2024, 2, 11), "EA", 33);
+        stockRow(db, 7, QDate(2024, 1, 31), "KG", 100);
         // The copies of the months beside February.
         db.exec(Db::Erp, "insert into tesmar.f4111tp (seq,iltrdj,ILDOCO,ILTRQT) values (900001,'20240131',880090,1), "
                          "(900002,'20240301',880091,1)");
@@ -221,6 +223,9 @@ private slots:
         QTest::newRow("batch") << "TxtBat" << "88002" << QList<int>{3};
         QTest::newRow("remark with an apostrophe") << "TxtBigo" << "A's" << QList<int>{3};
         QTest::newRow("document type") << "TxtGldct" << "pv" << QList<int>{3};
+        QTest::newRow("posted") << "OptP" << "" << QList<int>{1, 2, 4};
+        QTest::newRow("unposted") << "OptNp" << "" << QList<int>{3};
+        QTest::newRow("reversals") << "ChkRev" << "" << QList<int>{2};
     }
     void ledgerCopyList()
     {
@@ -230,20 +235,23 @@ private slots:
         TestDatabase db;
         masters(db);
         const auto row = [&db](int doc, const char* ani, const char* name, double deb, double cre, int an8, int batch,
-                               const char* exa, const char* dct) {
+                               const char* exa, const char* dct, const char* day = "20240210", const char* post = "P") {
             db.exec(Db::Erp,
                     "insert into tesmar.f0911tp (glco,gldgj,gldct,glpost,glicu,gldoc,glicut,glani,계정명,glre,deb,cre,glexa,"
                     "glexr,glan8,glan8n,abmcu,abmcun,glsbl,glu,glpo,glpdct,glasid,gldicj,seq) "
-                    "values ('00001','20240210',?,'P',?,?,'G ',?,?,?,?,?,?,'-',?,'거래처','18000','대구직매소','        ',0,"
+                    "values ('00001',?,?,?,?,?,'G ',?,?,?,?,?,?,'-',?,'거래처','18000','대구직매소','        ',0,"
                     "'        ','  ',null,'20240210',?)",
-                    {QString::fromLatin1(dct), batch, doc, QString::fromLatin1(ani), QString::fromUtf8(name),
+                    {QString::fromLatin1(day), QString::fromLatin1(dct), QString::fromLatin1(post), batch, doc, QString::fromLatin1(ani), QString::fromUtf8(name),
                      doc == 2 ? QStringLiteral("V") : QStringLiteral(" "), deb ? QVariant(deb) : QVariant(),
                      cre ? QVariant(cre) : QVariant(), QString::fromUtf8(exa), an8, doc});
         };
         row(1, "18000.51310.01", "원재료-수입", 1000, 0, 51001, 88001, "-", "JE");
         row(2, "18000.51310.01", "원재료-수입", 0, -2500, 51001, 88001, "-", "JE");
-        row(3, "10000.61540.99", "지급수수료", 999, 0, 51001, 88002, "A's 비용", "PV");
-        row(4, "18000.11610.01", "원재료", 5000, 0, 51002, 88001, "-", "JE");
+        row(3, "10000.61540.99", "지급수수료", 999, 0, 51001, 88002, "A's 비용", "PV", "20240210", " ");
+        row(4, "18000.11610.01", "원재료", 5000, 0, 51002, 88001, "-", "JE", "20240229");
+        // The days just outside the period, left out by every filter.
+        row(5, "18000.51310.01", "원재료-수입", 1000, 0, 51001, 88001, "-", "JE", "20240131");
+        row(6, "18000.51310.01", "원재료-수입", 1000, 0, 51001, 88001, "-", "JE", "20240301");
         auto w = OpenTreasury();
         w->SSTab1->setCurrentIndex(FrmAct1::PageLedgerCloseIndex);
         w->DTPicker1->setDate(QDate(2024, 2, 1));
@@ -252,6 +260,8 @@ private slots:
             w->CboAct->setEditText(text);
         else if (box == u"CboCust")
             w->CboCust->setEditText(text);
+        else if (auto* option = box.isEmpty() ? nullptr : w->findChild<QAbstractButton*>(box))
+            option->setChecked(true);
         else if (!box.isEmpty())
             w->findChild<QLineEdit*>(box)->setText(text);
         w->OptB->setChecked(box == u"TxtAmt" && text == u"1000");
@@ -335,6 +345,12 @@ private slots:
                     "values (?,'20240210',88800,880001,?,'QZ10',?,'KG','5101M1B','옥수수 원료',1016,?,?)",
                     {++seq, QString::fromLatin1(qstrcmp(dct, "PI") == 0 ? "OF" : "OP"), QString::fromLatin1(dct),
                      seq == 2 ? 0.0 : 12345.5, seq == 2 ? 0.0 : 1234567.0});
+        // The days just outside the period, left out by every filter.
+        for (const char* day : {"20240209", "20240211"})
+            db.exec(Db::Erp,
+                    "insert into tesmar.f4111tp (seq,iltrdj,ILICU,ILDOCO,ILDCTO,ILGLPT,ILDCT,iltrum,illitm,ITEM명,ilitm,ILTRQT,ilpaid) "
+                    "values (?,?,88800,880001,'OF','QZ10','IU','KG','5101M1B','옥수수 원료',1016,1,1)",
+                    {++seq, QString::fromLatin1(day)});
         auto w = OpenTreasury();
         w->SSTab1->setCurrentIndex(FrmAct1::PageStockCloseIndex);
         w->DTPicker1->setDate(QDate(2024, 2, 10));

@@ -174,6 +174,12 @@ private slots:
         // A line of batch type '1' under document 1 in the same batch, added after the inquiry:
         // not one of the lines whose sum line 1 takes.
         ihLine(db, 1234, 1, 6, -9, " ", "1");
+        // Documents off by one won whose first line is of batch type '1' (8) or of type JE (9), their
+        // other lines of the run's kind: their first lines keep their amounts.
+        ihLine(db, 1234, 8, 1, 10, " ", "1");
+        ihLine(db, 1234, 8, 2, -11);
+        ihLine(db, 1234, 9, 1, 10, " ", "0", "JE");
+        ihLine(db, 1234, 9, 2, -11);
         // OK: line 1 holds 101; the posted line, the first-line-only document and the type '1'
         // document keep their amounts; no message.
         db.msgs.answers << MsgButton::Ok;
@@ -181,7 +187,7 @@ private slots:
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.rows(Db::Erp, "select gldoc, gljeln, glaa from proddta.f0911 where glicu = 1234 order by gldoc, gljeln"),
                  (QStringList{"1|1|101", "1|2|-60", "1|3|-41", "1|4|-5", "1|5|-7", "1|6|-9", "2|1|50", "2|2|-50", "3|1|70", "4|1|10", "4|2|-20",
-                              "6|1|40", "6|2|-41", "7|1|30", "7|2|-31"}));
+                              "6|1|40", "6|2|-41", "7|1|30", "7|2|-31", "8|1|10", "8|2|-11", "9|1|10", "9|2|-11"}));
         // The other batches keep their lines, the one off the same way included.
         QCOMPARE(otherBatches(db), kOtherBatches);
         db.msgs.boxes.clear();
@@ -318,6 +324,38 @@ private slots:
         QCOMPARE(db.msgs.texts(), (QStringList{QStringLiteral("2024-02-01 일자를 '95'상태코드로 변경하시겠습니까?"),
                                                QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다.")}));
         QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880008").toString(), QStringLiteral("94"));
+    }
+
+    // The guard of the status run by an order at 95 on the days at the month's ends: one of the
+    // days beside March blocks March's run, one of March's own does not.
+    void statusGuardAtMonthEnds_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("day before") << QDate(2024, 2, 29) << true;
+        QTest::newRow("first day") << QDate(2024, 3, 1) << false;
+        QTest::newRow("last day") << QDate(2024, 3, 31) << false;
+        QTest::newRow("day after") << QDate(2024, 4, 1) << true;
+    }
+    void statusGuardAtMonthEnds()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, blocked);
+        TestDatabase db;
+        workOrder(db, 880001, QDate(2024, 3, 5), "94");
+        workOrder(db, 880002, day, "95");
+        auto d = openDialog();
+        d->SSTab1->setCurrentIndex(FrmAct2::PageStatus);
+        d->TxtYYYY->setText(QStringLiteral("2024"));
+        d->TxtMM->setText(QStringLiteral("3"));
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QStringList texts{QStringLiteral("2024-03-01 일자를 '95'상태코드로 변경하시겠습니까?")};
+        if (blocked)
+            texts << QStringLiteral("외에 '95'상태코드를 가진 오더가 있습니다.");
+        QCOMPARE(db.msgs.texts(), texts);
+        QCOMPARE(db.scalar(Db::Erp, "select wasrst from proddta.f4801 where wadoco = 880001").toString(),
+                 blocked ? QStringLiteral("94") : QStringLiteral("95"));
     }
 
     void ofMove()

@@ -396,6 +396,8 @@ private slots:
         db.exec(Db::Erp, line, {2, 124001, 124001, -300, "P", 62090, " "});     // 1 January 2024, no address row
         db.exec(Db::Erp, line, {3, 124001, 124001, 0, " ", 51001, "x"});       // not posted through the alternate path
         db.exec(Db::Erp, line, {4, 124003, 124003, 0, "P", 51001, "x"});       // 3 January, amount 0
+        db.exec(Db::Erp, line, {5, 124002, 124002, 700, "P", 51001, "x"});     // 2 January, of the budget ledger
+        db.exec(Db::Erp, "update proddta.f0911 set gllt = 'BA' where gldoc = 5");
         auto w = OpenTreasury();
         w->DTPicker1->setDate(QDate(2023, 12, 31));
         w->DTPicker2->setDate(QDate(2024, 1, 3));

@@ -96,8 +96,8 @@ void stored(TestDatabase& db, const char* month, const char* kind, const char* c
 //   5101M1B: 100 KG in January and 4 EA (100 kg) in March 2024 (two units), a purchase amount of
 //            100,000 (rounded from .4) and 50,000 (PRAPTD where PRAOPN is 0), a deemed-input
 //            cost of 2,000, an import cost of 3,000 by its order 880102 ('OF') and a transport
-//            cost of 1,001; receipts of December 2023 and April 2024, an issue and a purchase of
-//            another match type lie outside.
+//            cost of 1,001; receipts of 31 December 2023 and 1 April 2024, an issue and a purchase
+//            of another match type lie outside.
 //   5102P1T: 2 TN in March, a purchase of 1,000,000 on the same import order: its import cost too.
 //   5103F1P: 7 ED (70 kg), no purchase, a deemed-input cost of 100.
 void receipts(TestDatabase& db)
@@ -105,8 +105,8 @@ void receipts(TestDatabase& db)
     items(db);
     stockLine(db, 880001, "5101M1B", QDate(2024, 1, 10), "KG", 10000);
     stockLine(db, 880002, "5101M1B", QDate(2024, 3, 5), "EA", 400, "OV");
-    stockLine(db, 880003, "5101M1B", QDate(2023, 12, 20), "KG", 100000);
-    stockLine(db, 880004, "5101M1B", QDate(2024, 4, 2), "KG", 100000, "PI");
+    stockLine(db, 880003, "5101M1B", QDate(2023, 12, 31), "KG", 100000);
+    stockLine(db, 880004, "5101M1B", QDate(2024, 4, 1), "KG", 100000, "PI");
     stockLine(db, 880005, "5101M1B", QDate(2024, 3, 6), "KG", 50000, "IM");
     stockLine(db, 880006, "5101M1B", QDate(2024, 3, 6), "KG", 50000, "IU", "QZ20");
     stockLine(db, 880007, "5102P1T", QDate(2024, 3, 7), "TN", 200, "I8");
@@ -119,19 +119,26 @@ void receipts(TestDatabase& db)
     costLine(db, 8800002, "JT", "01", QDate(2024, 2, 1), 100, "5103F1P");
     costLine(db, 8800003, "JE", "XRL", QDate(2024, 3, 9), 3000, "수입부대", "00880102");
     costLine(db, 8800004, "PV", "50TRAN", QDate(2024, 3, 9), 1001, "5101M1B");
-    // Outside: another year, another subsidiary, another ledger type.
-    costLine(db, 8800005, "PV", "50TRAN", QDate(2023, 12, 9), 7777, "5101M1B");
+    // Outside: the days beside the window, another subsidiary.
+    costLine(db, 8800005, "PV", "50TRAN", QDate(2023, 12, 31), 7777, "5101M1B");
+    costLine(db, 8800014, "PV", "50TRAN", QDate(2024, 4, 1), 7777, "5101M1B");
+    costLine(db, 8800015, "JT", "01", QDate(2023, 12, 31), 4444, "5101M1B");
+    costLine(db, 8800016, "JT", "01", QDate(2024, 4, 1), 4444, "5101M1B");
+    // A transport line of another document type.
+    costLine(db, 8800018, "JE", "50TRAN", QDate(2024, 3, 9), 333, "5101M1B");
     costLine(db, 8800006, "PV", "XRL", QDate(2024, 3, 9), 7777, "5101M1B");
-    // Purchases outside the window: the year before and the month after.
-    purchase(db, 880104, "OP", "5101M1B", QDate(2023, 12, 20), 7000, 0);
-    purchase(db, 880105, "OP", "5101M1B", QDate(2024, 4, 2), 8000, 0);
+    // Purchases outside the window: the day before and the day after.
+    purchase(db, 880104, "OP", "5101M1B", QDate(2023, 12, 31), 7000, 0);
+    purchase(db, 880105, "OP", "5101M1B", QDate(2024, 4, 1), 8000, 0);
     // Under the import order's number: an order of another type and a line of another match
     // type, of an item of no import.
     purchase(db, 880102, "OP", "5103F1P", QDate(2023, 12, 20), 5000, 0);
     purchase(db, 880102, "OF", "5103F1P", QDate(2023, 12, 20), 5000, 0, "2");
-    // Import-cost lines of the import order outside: the year before, another document type,
-    // another ledger type, another object.
-    costLine(db, 8800008, "JE", "XRL", QDate(2023, 12, 9), 700, "수입부대", "00880102");
+    // Import-cost lines of the import order outside: the days beside the window, another
+    // document type, another ledger type, another object.
+    costLine(db, 8800008, "JE", "XRL", QDate(2023, 12, 31), 700, "수입부대", "00880102");
+    costLine(db, 8800017, "JE", "XRL", QDate(2024, 4, 1), 700, "수입부대", "00880102");
+    costLine(db, 8800019, "JE", "01", QDate(2024, 3, 9), 200, "수입부대", "00880102");   // another subsidiary
     costLine(db, 8800009, "PV", "XRL", QDate(2024, 3, 9), 900, "수입부대", "00880102");
     costLine(db, 8800010, "JE", "XRL", QDate(2024, 3, 9), 500, "수입부대", "00880102");
     db.exec(Db::Erp, "update proddta.f0911 set gllt = 'BA' where gldoc = 8800010");
@@ -385,8 +392,15 @@ private slots:
         stored(db, "202403", "QZ10", "5101M1B", 1, 200, 0, 780, 780);
         stored(db, "202403", "QZ99", "5101M1B", 1, 50, 0, 500, 25000);
         stored(db, "202403", "QZ10", "5101M1B", 2, 999, 0, 1, 99999);   // the other mode
+        stored(db, "202312", "QZ10", "5101M1B", 2, 999, 0, 1, 99999);   // the other mode's opening
+        stored(db, "202312", "QZ99", "5101M1B", 1, 999, 0, 1, 99999);   // no opening kind
+        stored(db, "202402", "QZ10", "5101M1B", 1, 999, 0, 1, 99999);   // the month before
+        stored(db, "202402", "QZ99", "5101M1B", 1, 999, 0, 1, 99999);   // the month before
+        stored(db, "202403", "QZ99", "5101M1B", 2, 999, 0, 1, 99999);   // the other mode
         stockLine(db, 880020, "5101M1B", QDate(2024, 3, 20), "KG", -1000, "I9");
-        stockLine(db, 880021, "5101M1B", QDate(2024, 4, 1), "KG", -5000, "I9");   // another month
+        stockLine(db, 880021, "5101M1B", QDate(2024, 4, 1), "KG", -5000, "I9");   // the day after the month
+        stockLine(db, 880024, "5101M1B", QDate(2024, 2, 29), "KG", -5000, "I9");  // the day before it
+        stockLine(db, 880025, "5101M1B", QDate(2024, 3, 20), "KG", -5000, "IM");  // another document type
         // 2101M1B: no opening, a QZ30 month row without unit cost, issues, 5 out at the average cost.
         stored(db, "202403", "QZ30", "2101M1B", 1, 40, 0, QVariant(), 4000);
         stored(db, "202403", "QZ99", "2101M1B", 1, 10, 0, 10, 100);
@@ -395,7 +409,12 @@ private slots:
         stored(db, "202312", "QZ20", "9104M2B", 1, 10, 0, 10, 100);
         stored(db, "202403", "QZ99", "9104M2B", 1, 10, 0, 10, 100);
         stockLine(db, 880023, "9104M2B", QDate(2024, 3, 31), "KG", -300, "I9", "QZ20");
-        // 5102P1T: an opening alone. 5103F1P: nothing (left out).
+        // 5102P1T: an opening alone. 5103F1P: nothing (left out). Items of G/L classes beside
+        // QZ10 to QZ50 with a month row: left out.
+        item(db, 1020, "0101X01", "상품 A", "QZ05");
+        item(db, 1021, "7101X01", "포장재", "QZ60");
+        stored(db, "202403", "QZ10", "0101X01", 1, 10, 0, 1, 10);
+        stored(db, "202403", "QZ10", "7101X01", 1, 10, 0, 1, 10);
         stored(db, "202312", "QZ10", "5102P1T", 1, 30, 0, 10, 300);
         auto w = openPage(QDate(2024, 3, 10), kCostCumulative);
         w->Page4->SSTab2->setCurrentIndex(1);
@@ -485,6 +504,19 @@ class TestUnitCostBreakdown : public QObject {
         orderLine(db, 880505, "1101M1B", QDate(2024, 3, 6), 20000, "IC", "QZ30");
         orderLine(db, 880505, "2101M1B", QDate(2024, 3, 6), -2000, "IM", "QZ30");
         orderLine(db, 880505, "5101M1B", QDate(2024, 3, 6), -3000, "IM", "QZ10");
+        // Orders of 2101M1B over the month's ends: made the day before March (880506) or after it
+        // (880507), their issues of March; made in March, its issues of the days beside (880508).
+        for (const auto& [doc, day] : {std::pair{880506, QDate(2024, 2, 29)}, {880507, QDate(2024, 4, 1)}, {880508, QDate(2024, 3, 1)}})
+            orderLine(db, doc, "2101M1B", day, 20000, "IC", "QZ30");
+        for (const auto& [doc, day] : {std::pair{880506, QDate(2024, 3, 1)}, {880507, QDate(2024, 3, 31)}, {880508, QDate(2024, 2, 29)},
+                                       {880508, QDate(2024, 4, 1)}})
+            orderLine(db, doc, "5101M1B", day, -4000, "IM", "QZ10");
+        // A product line of another order type, with an issue.
+        stockLine(db, 880509, "2101M1B", QDate(2024, 3, 7), "KG", 20000, "IC", "QZ30", "OP");
+        orderLine(db, 880509, "5101M1B", QDate(2024, 3, 7), -4000, "IM", "QZ10");
+        // A line of 880501's material of another document type, and a unit cost of another kind.
+        orderLine(db, 880501, "5101M1B", QDate(2024, 3, 5), 9000, "IT", "QZ10");
+        stored(db, "202402", "QZ99", "5101M1B", 1, 1, 1, 990, 990);
         stored(db, "202312", "QZ10", "5101M1B", 1, 1, 1, 100, 100);
         stored(db, "202402", "QZ10", "5101M1B", 1, 1, 1, 200, 200);
         stored(db, "202403", "QZ10", "5101M1B", 1, 1, 1, 150, 150);
