@@ -318,7 +318,7 @@ private slots:
         QFETCH(QStringList, labels);
         TestDatabase db;
         customers(db);
-        // A balance of this month is found first: only last month's closing counts.
+        // Balances of this month and of the month before: only last month's closing counts.
         AddBalance(db, BalanceRow{.day = QDate(2024, 5, 2), .balance = 70});
         AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = balance});
         AddBalance(db, BalanceRow{.day = QDate(2024, 3, 31), .balance = 5});

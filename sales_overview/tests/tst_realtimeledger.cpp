@@ -82,6 +82,9 @@ void customers(TestDatabase& db)
     AddCustomer(db, 30012, "은빛농장", "11000");
     AddCustomer(db, 30014, "은빛목장", "11000");
     AddCustomer(db, 30016, "은빛축산", "11000");
+    // An address that is no customer's, of a name like theirs.
+    AddCustomer(db, 30017, "은빛사료", "11000");
+    db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30017");
     AddGroup(db, 30012, "1", "20002");
     AddGroup(db, 30014, "1", "21001");
 }
