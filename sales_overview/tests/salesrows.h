@@ -104,15 +104,16 @@ struct Receipt {
     QDate voided;
     QString state = QStringLiteral("0");
     int payId = 1;
+    QString company = QStringLiteral("00001");
 };
 
 inline void AddReceipt(TestDatabase& db, const Receipt& r)
 {
     db.exec(Db::Erp,
             "insert into proddta.f03b13 (RYAN8,RYCO,RYDMTJ,RYDGJ,RYVDGJ,RYCKAM,RYNFVD,RYICUT,RYDDST,RYPYID) "
-            "values (?,'00001',?,?,?,?,?,?,?,?)",
-            {r.an8, Jd(r.day), Jd(r.day), r.voided.isValid() ? Jd(r.voided) : 0, r.amount, r.voided.isValid() ? "N" : " ",
-             r.bill ? "DB" : "RB", r.state, r.payId});
+            "values (?,?,?,?,?,?,?,?,?,?)",
+            {r.an8, r.company, Jd(r.day), Jd(r.day), r.voided.isValid() ? Jd(r.voided) : 0, r.amount,
+             r.voided.isValid() ? "N" : " ", r.bill ? "DB" : "RB", r.state, r.payId});
 }
 
 // The cells of a grid's column from row 1 on.

@@ -162,6 +162,12 @@ private slots:
         addReceipt(db, Receipt{.days = -3, .amount = 3000, .batch = 103});
         addReceipt(db, Receipt{.days = -2, .amount = 9000, .voided = QStringLiteral("N")});
         addReceipt(db, Receipt{.an8 = 30014, .days = -2, .amount = 9000});
+        // Left out: the day after the range, an address that is no customer's.
+        addReceipt(db, Receipt{.days = 1, .amount = 4000});
+        AddCustomer(db, 30015, "사료공급처", "11000");
+        db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30015");
+        AddGroup(db, 30015, "1", "20002");
+        addReceipt(db, Receipt{.an8 = 30015, .days = -1, .amount = 5000});
         Window x;
         x.page->CmdSu_Click();
         const QString warning = QStringLiteral("정상처리되지 않은 수금등록내역이 존재합니다.\n반드시 재무팀에 연락해서 확인하시기 바랍니다.");

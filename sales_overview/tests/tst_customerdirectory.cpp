@@ -41,7 +41,8 @@ void phone(TestDatabase& db, int an8, int line, const QString& type, const QStri
 
 // Customers of stores below 16010 (30012 with two address rows, 30013 with three telephones and
 // the flag 'IPN'), from 16010 (30014), of 12020 (30015), hidden (30016), without a group (30017),
-// outside tesmar.custgb (30018), of a unit with a letter (30020); a sale of 30013 six days ago.
+// outside tesmar.custgb (30018), of a unit with a letter (30020), an address that is no customer's
+// (30021); a sale of 30013 six days ago.
 void fixture(TestDatabase& db)
 {
     AddStoresAndCustomers(db);
@@ -53,6 +54,8 @@ void fixture(TestDatabase& db)
     AddCustomer(db, 30018, "남의농장", "11000");
     AddCustomer(db, 30019, "공장농장", "16010");
     AddCustomer(db, 30020, "글자농장", "1100A");
+    AddCustomer(db, 30021, "사료공급처", "11000");
+    db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30021");
     AddGroup(db, 30012, "1", "20002");
     AddGroup(db, 30013, "2", "21001");
     AddGroup(db, 30014, "1", "20002");
@@ -61,13 +64,14 @@ void fixture(TestDatabase& db)
     AddGroup(db, 30017, QVariant(), "20002");
     AddGroup(db, 30019, "1", "20002");
     AddGroup(db, 30020, "1", "20002");
+    AddGroup(db, 30021, "1", "20002");
     db.exec(Db::Erp, "update tesmar.custgb set 숨김 = 'Y' where 거래처 = 30016");
     db.exec(Db::Erp, "update proddta.f0101 set abtax = ' 510-82-30012 ', absic = 'J         ', abtxct = '15' where aban8 = 30012");
     db.exec(Db::Erp, "update proddta.f0101 set abac08 = 'IPN', absic = 'X         ' where aban8 = 30013");
     address(db, 30012, "전북 전주시 덕진구", "1번지", "123456");
     address(db, 30012, "충남 천안시 동남구", "2번지", "12345", 124001);
     address(db, 30013, "전남 순천시", "3번지", "1234567");
-    for (int an8 : {30014, 30015, 30016, 30017, 30018, 30019, 30020})
+    for (int an8 : {30014, 30015, 30016, 30017, 30018, 30019, 30020, 30021})
         address(db, an8, "경북 영주시", "4번지", "561000");
     phone(db, 30013, 1, "TEL", "063", "2221234");
     phone(db, 30013, 2, "FAX", "063", "2221235");

@@ -73,12 +73,13 @@ void addLine(TestDatabase& db, const Line& l)
              qint64(l.price * 10000), amount, l.tax, qint64(l.units * kg * 10000)});
 }
 
-// The quantity the line had when it went from 520 to 524, in its unit.
-void addOrdered(TestDatabase& db, const Line& l, double units)
+// The quantity the line had when it went from 520 to 524 (or another step), in its unit.
+void addOrdered(TestDatabase& db, const Line& l, double units, const QString& last = QStringLiteral("520"),
+                const QString& next = QStringLiteral("524"))
 {
     db.exec(Db::Erp,
-            "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ) values (?,?,?,'520','524',?,?)",
-            {l.doco, l.dcto, l.item.leftJustified(25), qint64(units * 100), jd(kDay)});
+            "insert into proddta.f42199 (SLDOCO,SLDCTO,SLLITM,SLLTTR,SLNXTR,SLUORG,SLTRDJ) values (?,?,?,?,?,?,?)",
+            {l.doco, l.dcto, l.item.leftJustified(25), last, next, qint64(units * 100), jd(kDay)});
 }
 
 void customers(TestDatabase& db)
@@ -94,6 +95,8 @@ void customers(TestDatabase& db)
     AddGroup(db, 30014, "1", "20002");
     db.exec(Db::Erp, "insert into tesmar.sales_dept (직매소,사용유무,사업장코드) values ('14220','Y','01')");
     db.exec(Db::Erp, "insert into tesmar.sales_dept (직매소,사용유무,사업장코드) values ('11000','Y','06')");
+    // A store of region 01 no longer in use.
+    db.exec(Db::Erp, "insert into tesmar.sales_dept (직매소,사용유무,사업장코드) values ('18000','N','01')");
 }
 
 struct Window {
@@ -410,6 +413,9 @@ private slots:
         customers(db);
         const Line l{.doco = 1001, .units = shipped};
         addLine(db, l);
+        // Other steps of the line, found first: only the step from 520 to 524 gives the ordered quantity.
+        addOrdered(db, l, 7, QStringLiteral("540"), QStringLiteral("524"));
+        addOrdered(db, l, 9, QStringLiteral("520"), QStringLiteral("540"));
         addOrdered(db, l, ordered);
         Window x;
         x.full();
@@ -461,13 +467,13 @@ private slots:
         QVERIFY(x.column(g, 3).contains(QStringLiteral("540 / 560")));
     }
 
-    // Orders on hold of 18000: status 502 to 524 whatever the other filters; for a store-limited
-    // user only the customers of his stores; the box is cleared afterwards.
+    // Orders on hold of 18000: status 502 to 524 of the range whatever the other filters; for a
+    // store-limited user only the customers (from 30000) of his stores; the box is cleared afterwards.
     void holdOrders_data()
     {
         QTest::addColumn<QString>("mngDept");
         QTest::addColumn<QList<int>>("orders");
-        QTest::newRow("every store") << QString() << QList<int>{2001, 2002};
+        QTest::newRow("every store") << QString() << QList<int>{2001, 2002, 2009, 2010};
         QTest::newRow("store 11000") << QStringLiteral("'11000'") << QList<int>{2001};
     }
     void holdOrders()
@@ -482,6 +488,16 @@ private slots:
         addLine(db, Line{.doco = 2003, .store = QStringLiteral("18000"), .last = QStringLiteral("540")});
         addLine(db, Line{.doco = 2004, .store = QStringLiteral("11000"), .last = QStringLiteral("520")});
         addLine(db, Line{.doco = 2005, .dcto = QStringLiteral("SJ"), .store = QStringLiteral("18000"), .last = QStringLiteral("520")});
+        // Below 502, and the days either side of the range.
+        addLine(db, Line{.doco = 2006, .store = QStringLiteral("18000"), .last = QStringLiteral("501")});
+        addLine(db, Line{.doco = 2007, .store = QStringLiteral("18000"), .last = QStringLiteral("520"), .days = -8});
+        addLine(db, Line{.doco = 2008, .store = QStringLiteral("18000"), .last = QStringLiteral("520"), .days = 1});
+        // Of store 11000 too: a number below 30000 and an address that is no customer's.
+        AddCustomer(db, 29999, "번호밖농장", "11000");
+        AddCustomer(db, 30019, "공급처", "11000");
+        db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30019");
+        addLine(db, Line{.doco = 2009, .an8 = 29999, .store = QStringLiteral("18000"), .last = QStringLiteral("520")});
+        addLine(db, Line{.doco = 2010, .an8 = 30019, .store = QStringLiteral("18000"), .last = QStringLiteral("520")});
         Sale2User u;
         u.mngDept = mngDept;
         Window x(u);
@@ -501,6 +517,77 @@ private slots:
         // The next click runs the ordinary full query with the filters.
         x.page->CmdQry_Click();
         QCOMPARE(g->Rows(), 1);
+    }
+
+    // The order kind and stage of the filter bar and the days of the range, in both grids: each
+    // lists its lines and leaves out the other kinds, the statuses past the stage's edges and the
+    // days either side of the range. Ordered by the customer's store, a line of an address that is
+    // no customer's is left out.
+    void kindsStagesAndDays_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("etc1");
+        QTest::addColumn<QList<int>>("orders");
+        const QString k1 = QStringLiteral("1.정상출고(SO,SU)"), k2 = QStringLiteral("2.정상+반품(SO,SU,CO,CU)"),
+                      k3 = QStringLiteral("3.샘플(SJ,CJ)"), k4 = QStringLiteral("4.반품(CO,CU)");
+        const QString s1 = QStringLiteral("1.오더전체(502~912)"), s2 = QStringLiteral("2.거래명세표(540~912)"),
+                      s3 = QStringLiteral("3.매출확정(620)");
+        for (const bool quick : {true, false}) {
+            const char* form = quick ? "quick" : "full";
+            QTest::addRow("%s: every kind and stage", form) << quick << "" << "" << "" << QList<int>{1002, 1003, 1004, 1005, 1006, 1009, 1010, 1001};
+            QTest::addRow("%s: kind 1", form) << quick << k1 << "" << "" << QList<int>{1002, 1005, 1006, 1010, 1001};
+            QTest::addRow("%s: kind 2", form) << quick << k2 << "" << "" << QList<int>{1002, 1003, 1005, 1006, 1009, 1010, 1001};
+            QTest::addRow("%s: kind 3", form) << quick << k3 << "" << "" << QList<int>{1004};
+            QTest::addRow("%s: kind 4", form) << quick << k4 << "" << "" << QList<int>{1003, 1009};
+            QTest::addRow("%s: stage 1", form) << quick << "" << s1 << "" << QList<int>{1002, 1003, 1004, 1009, 1010, 1001};
+            QTest::addRow("%s: stage 2", form) << quick << "" << s2 << "" << QList<int>{1002, 1004, 1009, 1010, 1001};
+            QTest::addRow("%s: stage 3", form) << quick << "" << s3 << "" << QList<int>{1004, 1001};
+        }
+        QTest::newRow("full by the customer's store") << false << "" << "" << QString::fromUtf16(dailysales::kByCustomerStoreTag)
+                                                      << QList<int>{1002, 1003, 1004, 1005, 1006, 1009, 1001};
+    }
+    void kindsStagesAndDays()
+    {
+        QFETCH(bool, quick);
+        QFETCH(QString, kind);
+        QFETCH(QString, stage);
+        QFETCH(QString, etc1);
+        QFETCH(QList<int>, orders);
+        TestDatabase db;
+        customers(db);
+        AddCustomer(db, 30019, "공급처", "11000");
+        db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30019");
+        AddGroup(db, 30019, "1", "20002");
+        // The range is kDay - 7 to kDay.
+        addLine(db, Line{.doco = 1001});
+        addLine(db, Line{.doco = 1002, .dcto = QStringLiteral("SU"), .last = QStringLiteral("540"), .days = -7});
+        addLine(db, Line{.doco = 1003, .dcto = QStringLiteral("CO"), .last = QStringLiteral("502"), .days = -3});
+        addLine(db, Line{.doco = 1004, .dcto = QStringLiteral("SJ"), .days = -3});
+        addLine(db, Line{.doco = 1005, .last = QStringLiteral("980"), .days = -3});
+        addLine(db, Line{.doco = 1006, .last = QStringLiteral("501"), .days = -3});
+        addLine(db, Line{.doco = 1007, .days = -8});
+        addLine(db, Line{.doco = 1008, .days = 1});
+        addLine(db, Line{.doco = 1009, .dcto = QStringLiteral("CU"), .last = QStringLiteral("912"), .days = -2});
+        addLine(db, Line{.doco = 1010, .dcto = QStringLiteral("SU"), .an8 = 30019, .last = QStringLiteral("540"), .days = -1});
+        Sale2User u;
+        u.etc1 = etc1;
+        Window x(u);
+        if (!quick)
+            x.full();
+        choose(x.w->Filters->CboGB, kind);
+        choose(x.w->Filters->CboType, stage);
+        x.page->CmdQry_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{});
+        FlexGrid* g = quick ? x.page->Msfg01 : x.page->Msfg;
+        QStringList got = x.column(g, 2);
+        if (!got.isEmpty())
+            got.removeLast();   // the total row
+        QStringList want;
+        for (int o : orders)
+            want << QString::number(o);
+        QCOMPARE(got, want);
     }
 
     // The checks before a query, the region beside a store, and a customer-group user.

@@ -74,12 +74,12 @@ struct Window {
 
 // The price table of the order pad: 2101M1B and 2102P1B at store 18000; 30012 with a discount of
 // 500 won and 3 % on 2101M1B and an older row on 2102P1B; 30013 without discount on 2101M1B;
-// 2199P1P no longer stocked.
+// 2199P1P no longer stocked; 2105C1P a half-product; 30018 no customer.
 void padPrices(TestDatabase& db)
 {
     AddStoresAndCustomers(db);
     for (const auto& [itm, code, glpt, stkt] : {std::tuple{1001, "2101M1B", "QZ30", "S"}, std::tuple{1002, "2102P1B", "QZ50", "S"},
-                                                std::tuple{1003, "2199P1P", "QZ30", "O"}})
+                                                std::tuple{1003, "2199P1P", "QZ30", "O"}, std::tuple{1004, "2105C1P", "QZ20", "S"}})
         db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1,IMUOM1,IMGLPT,IMSTKT) values (?,?,?,'EA',?,?)",
                 {itm, QString::fromLatin1(code).leftJustified(25), QStringLiteral("사료 %1").arg(itm), glpt, stkt});
     const auto price = [&db](const char* type, int an8, int itm, const char* code, int day, const QVariant& fam, int fqt, int uorg) {
@@ -90,10 +90,16 @@ void padPrices(TestDatabase& db)
     price("PS", 0, 1001, "2101M1B", 124030, 10000, 0, 0);
     price("PS", 0, 1002, "2102P1B", 124030, 8000, 0, 0);
     price("PS", 0, 1003, "2199P1P", 124030, 7000, 0, 0);
+    price("PS", 0, 1004, "2105C1P", 124030, 6000, 0, 0);
     price("PE", 30012, 1001, "2101M1B", 124040, QVariant(), -50000, -300);
     price("PE", 30012, 1002, "2102P1B", 124020, QVariant(), -10000, 0);
     price("PE", 30012, 1003, "2199P1P", 124040, QVariant(), -10000, 0);
     price("PE", 30013, 1001, "2101M1B", 124040, QVariant(), 0, 0);
+    // A half-product (QZ20) with a discount of 30012, and the prices of an address that is no customer's.
+    price("PE", 30012, 1004, "2105C1P", 124040, QVariant(), -10000, 0);
+    AddCustomer(db, 30018, "사료공급처", "11000");
+    db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30018");
+    price("PE", 30018, 1001, "2101M1B", 124040, QVariant(), 0, 0);
 }
 
 QStringList comboItems(const QComboBox* c)
@@ -360,6 +366,14 @@ private slots:
         p->CboItem->setEditText("2102P1B");
         QCOMPARE(p->LblDanga->text(), QStringLiteral("0"));
         QCOMPARE(p->LblUnit->text(), QString());
+        // Nor has an item no longer stocked, though 30012 has its discount row.
+        p->CboCustOrder->setEditText("30012");
+        p->CboItem->setEditText("2199P1P");
+        QCOMPARE(p->LblDanga->text(), QStringLiteral("0"));
+        QCOMPARE(p->LblUnit->text(), QString());
+        // An address that is no customer's offers no items.
+        p->CboCustOrder->setEditText("30018");
+        QCOMPARE(p->CboItem->count(), 0);
         // "저장" does nothing; the button closes the pad.
         p->CmdOrder1->click();
         p->CmdOrder_Click();

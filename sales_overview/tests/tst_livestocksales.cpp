@@ -56,6 +56,9 @@ void fixture(TestDatabase& db)
     AddSummary(db, SummaryRow{.day = kDay, .an8 = 30013, .store = "14220", .kg = 10, .item = "2101M1B"});
     AddSummary(db, SummaryRow{.day = kDay, .an8 = 30013, .store = "14220", .kg = 8, .item = "6101M1B"});
     AddSummary(db, SummaryRow{.day = kDay, .an8 = 30017, .kg = 5, .item = "2101M1B"});
+    // The days either side of the window's range (kDay - 5 to kDay + 5).
+    AddSummary(db, SummaryRow{.day = kDay.addDays(-6), .kg = 1000, .item = "2101M1B"});
+    AddSummary(db, SummaryRow{.day = kDay.addDays(6), .kg = 2000, .item = "2101M1B"});
 }
 
 struct Window {

@@ -92,6 +92,8 @@ private slots:
         // A month end of twelve months back, and a mid-month balance row that is no month end.
         AddBalance(db, BalanceRow{.day = QDate(2023, 5, 31), .balance = 700});
         AddBalance(db, BalanceRow{.day = QDate(2023, 6, 15), .balance = 800});
+        // Collections of the server's month are no complete month's.
+        AddBalance(db, BalanceRow{.day = QDate(2024, 5, 2), .cash = 300, .balance = 900});
         Window x;
         x.w->Filters->DTPicker1->setDate(QDate(2023, 1, 1));
         x.w->Filters->DTPicker2->setDate(QDate(2023, 1, 31));

@@ -37,8 +37,8 @@ void customers(TestDatabase& db)
     AddGroup(db, 30016, "1", QString(), 0, QString());
 }
 
-// Lines of this month for the group panel: group 1 (양계) 30012 and 30015, group 2 (양돈) 30013 with a
-// sample, group 4 (특수) 30014 in another unit, and a customer without a group row.
+// Lines of this month for the group panel: group 1 (양계) 30012 and 30015, group 2 (양돈) 30013 with two
+// samples, group 4 (특수) 30014 in another unit, and a customer without a group row.
 void groupLines(TestDatabase& db)
 {
     AddStoresAndCustomers(db);
@@ -56,6 +56,7 @@ void groupLines(TestDatabase& db)
     AddOrderLine(db, OrderLine{.doco = 7, .day = QDate(2024, 5, 1), .units = 700, .amount = 70000, .tax = "  "});
     AddOrderLine(db, OrderLine{.doco = 8, .day = QDate(2024, 4, 30), .units = 5000, .amount = 1000});
     AddOrderLine(db, OrderLine{.doco = 9, .day = QDate(2024, 5, 15), .units = 5000, .amount = 1000, .last = "980"});
+    AddOrderLine(db, OrderLine{.doco = 10, .day = QDate(2024, 5, 4), .an8 = 30013, .dcto = "CJ", .units = 0, .amount = 7000});
 }
 
 // "label|col 2|...|col 6" of each row of the group panel.
@@ -156,6 +157,19 @@ private slots:
         AddReceipt(db, Receipt{.day = kDay, .an8 = 30013, .amount = 70000, .bill = true});
         AddReceipt(db, Receipt{.day = kDay, .an8 = 30012, .amount = 40000});
         AddReceipt(db, Receipt{.day = kDay, .an8 = 30012, .amount = 999, .voided = kDay});
+        // Left out: lines and receipts of the days either side of the range (kDay - 9 to kDay + 20), a
+        // sample and a cancelled line of the default kind and stage, the receipt of a customer of a
+        // unit that is no store.
+        for (const int days : {-10, 21}) {
+            AddOrderLine(db, OrderLine{.doco = days < 0 ? 3 : 6, .day = kDay.addDays(days), .amount = 7000});
+            AddReceipt(db, Receipt{.day = kDay.addDays(days), .an8 = 30012, .amount = 7000});
+        }
+        AddOrderLine(db, OrderLine{.doco = 4, .day = kDay, .dcto = "SJ", .amount = 8000});
+        AddOrderLine(db, OrderLine{.doco = 5, .day = kDay, .amount = 9000, .last = "980"});
+        AddStore(db, "16010", "공장", "X");
+        AddCustomer(db, 30019, "공장농장", "16010");
+        AddGroup(db, 30019, "1", "20002");
+        AddReceipt(db, Receipt{.day = kDay, .an8 = 30019, .amount = 6000});
         Window x;
         if (!region.isEmpty())
             ChooseText(x.w->Filters->CboDept1, region);
@@ -304,14 +318,21 @@ private slots:
         QFETCH(QStringList, labels);
         TestDatabase db;
         customers(db);
+        // Balances of this month and of the month before: only last month's closing counts.
+        AddBalance(db, BalanceRow{.day = QDate(2024, 5, 2), .balance = 70});
         AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = balance});
         AddBalance(db, BalanceRow{.day = QDate(2024, 3, 31), .balance = 5});
         const QDate may(2024, 5, 3);
         AddOrderLine(db, OrderLine{.doco = 1, .day = may, .amount = 200000});
         AddOrderLine(db, OrderLine{.doco = 2, .day = may, .amount = 100000, .tax = "  "});
         AddOrderLine(db, OrderLine{.doco = 3, .day = QDate(2024, 5, 21), .amount = 100000});   // after today
+        AddOrderLine(db, OrderLine{.doco = 4, .day = QDate(2024, 4, 30), .amount = 300});      // last month
+        AddOrderLine(db, OrderLine{.doco = 5, .day = may, .dcto = "SJ", .amount = 500});       // a sample
+        AddOrderLine(db, OrderLine{.doco = 6, .day = may, .amount = 700, .last = "980"});     // cancelled
         AddReceipt(db, Receipt{.day = may, .amount = 150000});
         AddReceipt(db, Receipt{.day = may, .amount = 40000, .voided = may});
+        AddReceipt(db, Receipt{.day = QDate(2024, 4, 30), .amount = 900});                     // last month
+        AddReceipt(db, Receipt{.day = QDate(2024, 5, 21), .amount = 1100});                    // after today
         if (limitRow)
             // A row per company, as the customer creation writes them: one limit.
             db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) values (30012,'00000',2000000),"

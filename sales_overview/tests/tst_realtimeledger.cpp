@@ -61,12 +61,13 @@ void addPrice(TestDatabase& db, int an8, const QString& item, double price, cons
             {an8, item.leftJustified(25), jd(from), jd(from.addYears(1)), qint64(price * 10000)});
 }
 
-void addReceipt(TestDatabase& db, int an8, const QDate& day, qint64 amount, const QString& voided = QStringLiteral(" "))
+void addReceipt(TestDatabase& db, int an8, const QDate& day, qint64 amount, const QString& voided = QStringLiteral(" "),
+                const QString& company = QStringLiteral("00001"))
 {
     db.exec(Db::Erp,
             "insert into proddta.f03b13 (RYAN8,RYALPH,RYCO,RYDMTJ,RYDGJ,RYCKAM,RYNFVD,RYICUT,RYICU) "
-            "values (?,'x','00001',?,?,?,?,'RB',71001)",
-            {an8, jd(day), jd(day), amount, voided});
+            "values (?,'x',?,?,?,?,?,'RB',71001)",
+            {an8, company, jd(day), jd(day), amount, voided});
 }
 
 void addBalance(TestDatabase& db, int an8, const QDate& day, qint64 balance)
@@ -81,6 +82,9 @@ void customers(TestDatabase& db)
     AddCustomer(db, 30012, "은빛농장", "11000");
     AddCustomer(db, 30014, "은빛목장", "11000");
     AddCustomer(db, 30016, "은빛축산", "11000");
+    // An address that is no customer's, of a name like theirs.
+    AddCustomer(db, 30017, "은빛사료", "11000");
+    db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30017");
     AddGroup(db, 30012, "1", "20002");
     AddGroup(db, 30014, "1", "21001");
 }
@@ -103,6 +107,8 @@ void ledger(TestDatabase& db)
     addReceipt(db, 30012, QDate(2024, 2, 5), 200000);
     addReceipt(db, 30012, QDate(2024, 2, 5), 50000, QStringLiteral("N"));
     addReceipt(db, 30012, QDate(2024, 2, 20), 300000);
+    addReceipt(db, 30012, QDate(2024, 1, 31), 4000);                            // the day before
+    addReceipt(db, 30012, QDate(2024, 2, 20), 6000, QStringLiteral(" "), QStringLiteral("00002"));   // another company
     // Bulk lines with unprocessed EDI records: six days old (amount and VAT) and three days old
     // (1,200 kg at the customer's price of 500, no VAT).
     addLine(db, Line{.doco = 6, .day = QDate(2024, 3, 9), .amount = 300000});

@@ -42,9 +42,18 @@ void fixture(TestDatabase& db)
     customer(db, 30016, "어음농장");
     for (int an8 : {30012, 30013, 30014, 30015, 30000, 60002})
         AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = an8, .balance = 1000000});
-    // 30016 owes nothing but holds an open bill.
+    // 30016 owes nothing but holds an open bill; a bill paid, a voided bill and cash in collection are none.
     AddReceipt(db, Receipt{.day = QDate(2024, 3, 5), .an8 = 30016, .amount = 80000, .bill = true, .state = "3"});
+    AddReceipt(db, Receipt{.day = QDate(2024, 3, 6), .an8 = 30016, .amount = 1000, .bill = true, .state = "0"});
+    AddReceipt(db, Receipt{.day = QDate(2024, 3, 7), .an8 = 30016, .amount = 2000, .bill = true, .voided = QDate(2024, 3, 8),
+                           .state = "3"});
+    AddReceipt(db, Receipt{.day = QDate(2024, 3, 9), .an8 = 30016, .amount = 4000, .state = "3"});
     AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30016, .balance = 0});
+    // An address that is no customer's, and a balance of this month that is no opening.
+    customer(db, 30017, "사료공급처");
+    db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30017");
+    AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30017, .balance = 1000000});
+    AddBalance(db, BalanceRow{.day = QDate(2024, 5, 15), .an8 = 30012, .balance = 3000});
 }
 
 // Bad-debt entries of customers of three stores; amounts as typed into the remark.
@@ -129,6 +138,11 @@ private slots:
         AddOrderLine(db, OrderLine{.doco = 4, .day = QDate(2024, 4, 3), .amount = 7000});                  // last month
         AddReceipt(db, Receipt{.day = QDate(2024, 5, 10), .amount = 100000});
         AddReceipt(db, Receipt{.day = QDate(2024, 6, 1), .amount = 30000});
+        // Left out: a sample, a line not yet past 501, a receipt of last month and one of another company.
+        AddOrderLine(db, OrderLine{.doco = 5, .day = QDate(2024, 5, 3), .dcto = "SJ", .amount = 3000});
+        AddOrderLine(db, OrderLine{.doco = 6, .day = QDate(2024, 5, 3), .amount = 4000, .last = "501"});
+        AddReceipt(db, Receipt{.day = QDate(2024, 4, 30), .amount = 8000});
+        AddReceipt(db, Receipt{.day = QDate(2024, 5, 10), .amount = 16000, .company = "00002"});
         Window x;
         x.page->Chk당월->setChecked(thisMonthOnly);
         x.page->CmdMisu_Click();

@@ -36,7 +36,7 @@ class TestSale2Conditions : public QObject {
             {1001, "SO", "11000", 30012, "540", "2101M1B", 0}, {1002, "CO", "14220", 30013, "620", "2102P1P", 0},
             {1003, "SJ", "18000", 30014, "502", "1101M1B", 0}, {1004, "SO", "14230", 30015, "980", "3101F1B", 0},
             {1005, "SU", "11000", 30016, "540", "2101M1B", 0}, {1006, "SO", "13010", 30017, "540", "2101M1B", 0},
-            {1007, "SO", "11000", 30012, "540", "2101M1B", -1},
+            {1007, "SO", "11000", 30012, "540", "2101M1B", -1}, {1008, "SO", "11000", 30012, "540", "2101M1B", 1},
         };
         for (const Line& l : lines)
             db.exec(Db::Erp,
@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("etc1");
         QTest::addColumn<QString>("found");
         // Customers without a group row or with an empty group are never listed; 1007 lies
-        // before the range.
+        // before the range, 1008 after it.
         QTest::newRow("no filter") << "" << "" << "" << "" << "" << false << "" << "그룹" << "" << "" << "" << "" << ""
                                    << "1001,1002,1003,1004";
         QTest::newRow("kind 1") << "1" << "" << "" << "" << "" << false << "" << "그룹" << "" << "" << "" << "" << "" << "1001,1004";

@@ -176,6 +176,12 @@ private slots:
         addBalance(db, Balance{.days = -1});                              // nothing collected: 잔고
         addBalance(db, Balance{.an8 = 30014, .days = -1, .bills = -20000}); // a bill returned: 입금
         addBalance(db, Balance{.days = 0, .cash = 70000, .bills = 30000});
+        // Left out: the days either side of the range (kDay - 7 to kDay), a summary row of no amount.
+        addSale(db, Sale{.days = -8});
+        addSale(db, Sale{.days = 1});
+        addSale(db, Sale{.days = -2, .item = QStringLiteral("2109P1B"), .supply = 0, .vat = 0, .gross = 0});
+        addBalance(db, Balance{.days = -8, .cash = 1000});
+        addBalance(db, Balance{.days = 1, .cash = 2000});
         Window x;
         x.page->CmdTot_Click();
         const QString zero = QStringLiteral("단가가 0인 주문이 있습니다. 확인하시기 바랍니다.");
@@ -253,6 +259,10 @@ private slots:
         addSale(db, Sale{.days = -1});
         addSale(db, Sale{.days = -1, .price = 12000000});
         addBalance(db, Balance{.days = -1, .cash = 10000});
+        // Left out: the days either side of the range, a summary row of no amount.
+        addSale(db, Sale{.days = -8});
+        addSale(db, Sale{.days = 1});
+        addSale(db, Sale{.days = -1, .price = 11000000, .supply = 0, .vat = 0, .gross = 0});
         Window x;
         x.page->Chk31->setChecked(true);
         x.page->CmdTot_Click();
