@@ -42,6 +42,12 @@ void lotFixture(TestDatabase& db)
     AddOrderLine(db, second);
     second.doco = 5003;
     AddOrderLine(db, second);
+    // A domestic order under the number of an import order: not its bill of lading.
+    OrderLine domestic;
+    domestic.dcto = QStringLiteral("OP");
+    domestic.uorg = 7700000;
+    domestic.trdj = QDate(2024, 2, 1);
+    AddOrderLine(db, domestic);
     AddReceiptLine(db, receipt(5001, "LOT-A", QDate(2024, 3, 5)));
     AddReceiptLine(db, receipt(5001, "LOT-A", QDate(2024, 4, 2)));
     ReceiptLine bags = receipt(5002, "LOT-B", QDate(2024, 3, 6));
@@ -129,6 +135,11 @@ private slots:
         early.trdj = QDate(2023, 11, 20);
         AddOrderLine(db, early);
         AddLanding(db, 5003, QDate(2024, 3, 31));
+        // A domestic order landing in the period, and ships landing the day before it and the
+        // day after it.
+        AddLandedOrder(db, 5004, QDate(2024, 3, 15), QStringLiteral("OP"));
+        AddLandedOrder(db, 5005, QDate(2024, 2, 29));
+        AddLandedOrder(db, 5006, QDate(2024, 4, 1));
         auto w = OpenPurchasingOn(FrmPus1::PageImportOrdersIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
