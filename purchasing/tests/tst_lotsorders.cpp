@@ -135,9 +135,10 @@ private slots:
         early.trdj = QDate(2023, 11, 20);
         AddOrderLine(db, early);
         AddLanding(db, 5003, QDate(2024, 3, 31));
-        // A domestic order landing in the period, and ships landing the day before it and the
-        // day after it.
+        // A domestic order landing in the period, a landing of a domestic order under 5001's
+        // number, and ships landing the day before the period and the day after it.
         AddLandedOrder(db, 5004, QDate(2024, 3, 15), QStringLiteral("OP"));
+        AddLanding(db, 5001, QDate(2024, 3, 15), QDate(), 61090, QStringLiteral("OP"));   // of a domestic 5001
         AddLandedOrder(db, 5005, QDate(2024, 2, 29));
         AddLandedOrder(db, 5006, QDate(2024, 4, 1));
         auto w = OpenPurchasingOn(FrmPus1::PageImportOrdersIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
