@@ -25,7 +25,7 @@ ReceiptLine receipt(qint64 doco, const char* lot, const QDate& dgl, qint64 an8 =
 }
 
 // Orders 5001 (two lines), 5002 and 5003; receipts on lots A (two months), B (in bags), C (a
-// supplier without name) and D.
+// supplier without name) and D (another tax code).
 void lotFixture(TestDatabase& db)
 {
     AddSupplier(db, 61001, "Alpha Grain");
@@ -56,7 +56,9 @@ void lotFixture(TestDatabase& db)
     bags.sqor = 3960;  // weighed 39.6, shown 40
     AddReceiptLine(db, bags);
     AddReceiptLine(db, receipt(5003, "LOT-C", QDate(2024, 3, 7), 61003));
-    AddReceiptLine(db, receipt(5001, "LOT-D", QDate(2024, 3, 8)));
+    ReceiptLine exempt = receipt(5001, "LOT-D", QDate(2024, 3, 8));
+    exempt.exr1 = QStringLiteral("N ");   // another tax code: no VAT
+    AddReceiptLine(db, exempt);
 }
 } // namespace
 
@@ -81,6 +83,7 @@ private slots:
         // A supplier without name: an empty cell, and the rows after it are filled.
         QCOMPARE(RowTexts(g, 4, 4, 2), (QStringList{"LOT-C", ""}));
         QCOMPARE(RowTexts(g, 5, 4, 2), (QStringList{"LOT-D", "Beta Feed"}));
+        QCOMPARE(RowTexts(g, 5, 10, 2), (QStringList{"", "250,000"}));
         // Bands: A cyan, B white, C cyan, D white; the lot in blue on every row.
         const QColor cyan(0, 255, 255);
         const QList<bool> bands{true, true, false, true, false};
@@ -90,7 +93,7 @@ private slots:
             QCOMPARE(g.CellForeColor(r, LotColumn::Lot), QColor(0, 0, 255));
         }
         // Totals in kilograms: 4 KG lines of 1,000 and 40 bags of 25 kg.
-        QCOMPARE(RowTexts(g, 6), (QStringList{"", "", "", "", "    합    계", "", "", "5,000", "5,000", "0", "125,000", "1,375,000",
+        QCOMPARE(RowTexts(g, 6), (QStringList{"", "", "", "", "    합    계", "", "", "5,000", "5,000", "0", "100,000", "1,350,000",
                                               "", ""}));
         for (int c = 1; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(6, c), QColor(255, 255, 0));
