@@ -90,6 +90,10 @@ void balances(TestDatabase& db)
     db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240228','30012',1)");
     db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240310','30099',1)");
     db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240320','30012',1)");
+    // A record the day after 15 March, and rows of the day before 1 March and the day after 15 March.
+    balance(db, 30016, QDate(2024, 3, 16), 300);
+    db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240229','30098',1)");
+    db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values ('20240316','30098',1)");
 }
 
 QStringList interestOf(TestDatabase& db, const char* an8)
@@ -312,6 +316,8 @@ private slots:
         CostFixture::sale(db, 30014, "2101M1B", 200, 100000, "18200");
         CostFixture::sale(db, 30014, "2101M1B", 300, 100000, "18200", 124162);   // June: not counted
         CostFixture::sale(db, 30013, "2101M1B", 900, 450000, "18100", 124111);   // April: not counted
+        CostFixture::sale(db, 30013, "2101M1B", 500, 250000, "18100", 124121);   // 30 April: not counted
+        CostFixture::sale(db, 30013, "2101M1B", 500, 250000, "18100", 124153);   // 1 June: not counted
         CostFixture::sale(db, 30015, "2101M1B", 100, 50000, "18300");
         CostFixture::sale(db, 30016, "2101M1B", -100, -50000, "18300");
         CostFixture::sale(db, 30017, "2101M1B", 300, 150000, "18400");
@@ -382,6 +388,8 @@ private slots:
             QCOMPARE(interestOf(db, "30013"), days(QDate(2024, 3, 10), QDate(2024, 3, 15), 500));
             QVERIFY(interestOf(db, "30014").isEmpty());
             QVERIFY(interestOf(db, "30099").isEmpty());
+            QCOMPARE(interestOf(db, "30098"), (QStringList{"20240229|1", "20240316|1"}));
+            QVERIFY(interestOf(db, "30016").isEmpty());
             // Two records on one day: two rows, the days after carry one of them.
             const QStringList two = interestOf(db, "30015");
             QCOMPARE(two.size(), 14);
@@ -408,6 +416,7 @@ private slots:
         QCOMPARE(interestOf(db, "30012"), QStringList{"20240228|1"} + days(QDate(2024, 3, 1), QDate(2024, 3, 4), 1000)
                                               + days(QDate(2024, 3, 5), QDate(2024, 3, 15), 2000) + QStringList{"20240320|1"});
         QVERIFY(interestOf(db, "30014").isEmpty());
+        QCOMPARE(interestOf(db, "30098"), QStringList{"20240316|1"});
     }
 
     // A calendar without a customer's first day writes no row before its next record and never

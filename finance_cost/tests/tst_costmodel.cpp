@@ -47,6 +47,15 @@ private slots:
     {
         TestDatabase db;
         CostFixture::oneMonth(db);
+        // Sales and balances of the day before May and the day after it, and bands of another kind
+        // and of April below and above every volume: none of them counts.
+        CostFixture::sale(db, 30012, "2101M1B", 700, 900000, "18100", 124121);
+        CostFixture::sale(db, 30012, "2104C1P", 700, 900000, "18100", 124153);
+        for (const char* day : {"20240430", "20240601"})
+            db.exec(Db::Erp, "insert into tesmar.a_interest (일자,거래처,채권액) values (?,'30012',50000000)", {QString::fromLatin1(day)});
+        db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202405','3',-100000,100000,99)");
+        db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202404','1',-100000,100000,88)");
+        db.exec(Db::Erp, "insert into tesmar.a_stepexp (년월,구분,물량1,물량2,kg단가) values ('202404','2',-100000,100000,88)");
         const QList<QVariantMap> l = lines(CostFixture::may(PriceBasis::Oem), {}, CostVariant::CustomerGroups());
         QVERIFY2(l.size() == 3, qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
         const QVariantMap& own = l[1];   // 2101M1B
@@ -107,6 +116,7 @@ private slots:
         QTest::newRow("on the shared bound") << qint64(0) << qint64(0) << 3.0;
         QTest::newRow("excluded below it") << qint64(10) << qint64(0) << 3.0;
         QTest::newRow("excluded: no own band, a total band") << qint64(12000) << qint64(0) << -1.0;
+        QTest::newRow("net returns excluded: the upper band") << qint64(-5000) << qint64(0) << 5.0;
     }
     void stepBands()
     {
@@ -163,6 +173,9 @@ private slots:
     {
         TestDatabase db;
         CostFixture::oneMonth(db);
+        // The customer's sales of the day before May and the day after it: not in May's volumes.
+        CostFixture::sale(db, 30012, "2101M1B", 700, 900000, "18100", 124121);
+        CostFixture::sale(db, 30012, "2104C1P", 700, 900000, "18100", 124153);
         CostInputs in = CostFixture::may(PriceBasis::Oem);
         in.excludedCustomer = 30012;
         RecordSet rs;

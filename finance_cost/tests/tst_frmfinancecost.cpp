@@ -239,8 +239,9 @@ private slots:
         TestDatabase db;
         if (!flag.isEmpty())
             db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('11','01',?,?)", {text, flag});
-        // Rows of other codes are no notice.
+        // Rows of other codes, and the code of another class, are no notice.
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('11','02','다른 코드','Y')");
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('12','01','다른 분류','Y')");
         auto w = OpenFinanceCost();
         QCOMPARE(w->Lbl안내->text(), shown);
         QVERIFY(db.msgs.boxes.isEmpty());

@@ -42,6 +42,11 @@ void twoRegions(TestDatabase& db)
                      "수도광열비) values ('202405','18100',1234.6,0,1000,1000,1000,1000,1000,1000,1000,1000)");
     db.exec(Db::Erp, "insert into tesmar.a_dexp (년월,직매소,급여,상여,차량유지비,통신비,복리후생비,접대비,지급임차료,소모품비,잡비,"
                      "수도광열비) values ('202405','18300',99999,1,1,1,1,1,1,1,1,1)");
+    // April's expenses of a store, and a code row of another class naming the store without a
+    // region: neither is May's region report.
+    db.exec(Db::Erp, "insert into tesmar.a_dexp (년월,직매소,급여,상여,차량유지비,통신비,복리후생비,접대비,지급임차료,소모품비,잡비,"
+                     "수도광열비) values ('202404','18100',500000,5,5,5,5,5,5,5,5,5)");
+    db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('06','18300','18300','03-대전')");
 }
 } // namespace
 

@@ -81,6 +81,8 @@ private slots:
         AddComputer(db, {5, "데스크탑", "사용", "영업", "박영업", "win 10", "3", 1, "본사"});
         AddComputer(db, {6, "노트북", "사용", "영업2팀", "최영업", "macOS", "9", 1, "직매소"});
         AddComputer(db, {7, "서버", "사용", "관리", "백업서버", "LINUX", "0", 0, "본사"});
+        // Neither shown (1) nor hidden (0): in no list.
+        AddComputer(db, {8, "데스크탑", "사용", "관리", "임시", "Windows 11", "0", 2, "본사"});
         auto w = OpenItWindow();
         PageComputers* p = w->Computers;
         for (const QString& step : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -104,7 +106,7 @@ private slots:
         for (int r = 1; r < p->Msfg00->Rows(); ++r)
             QCOMPARE(p->Msfg00->TextMatrix(r, 0), QString::number(r));
         QCOMPARE(p->Msfg00->Row(), p->Msfg00->Rows() - 1);
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.com").toInt(), 7);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.com").toInt(), 8);
     }
 
     void computerColumns()
@@ -132,18 +134,22 @@ private slots:
         QTest::addColumn<bool>("detail");
         QTest::addColumn<bool>("normal");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("rows");   // columns 1 제품코드, 2 종류, 3 제품명, 6 보유수량, 13 제조회사
         QTest::newRow("entries held")
-            << true << false << ""
+            << true << false << "" << ""
             << QStringList{"4|OFFICE|MS Office 2019|5|Microsoft", "1|OS|Windows 10 Pro|1,200|Microsoft",
                            "2|OS|Windows 10 Pro|3|Microsoft", "5|백신|V3|40|안랩"};
-        QTest::newRow("정상 only") << true << true << ""
+        QTest::newRow("정상 only") << true << true << "" << ""
                                  << QStringList{"1|OS|Windows 10 Pro|1,200|Microsoft", "5|백신|V3|40|안랩"};
-        QTest::newRow("name, any case") << true << false << "windows"
+        QTest::newRow("name, any case") << true << false << "windows" << ""
                                         << QStringList{"1|OS|Windows 10 Pro|1,200|Microsoft",
                                                        "2|OS|Windows 10 Pro|3|Microsoft"};
+        QTest::newRow("kind, any case") << true << false << "" << "os" << QStringList{"1|OS|Windows 10 Pro|1,200|Microsoft",
+                                                                                    "2|OS|Windows 10 Pro|3|Microsoft"};
+        QTest::newRow("kind and 정상") << true << true << "" << "백" << QStringList{"5|백신|V3|40|안랩"};
         QTest::newRow("totals per product")
-            << false << false << ""
+            << false << false << "" << ""
             << QStringList{"|OFFICE|MS Office 2019|5|Microsoft", "|OS|Windows 10 Pro|1,203|Microsoft",
                            "|백신|V3|40|안랩"};
     }
@@ -152,6 +158,7 @@ private slots:
         QFETCH(bool, detail);
         QFETCH(bool, normal);
         QFETCH(QString, name);
+        QFETCH(QString, kind);
         QFETCH(QStringList, rows);
         TestDatabase db;
         addSoftware(db, 1, "OS", "Windows 10 Pro", "Microsoft", 1200, "정상", 150000);
@@ -164,9 +171,10 @@ private slots:
         w->Software->ChkSw0->setChecked(detail);
         w->Software->ChkSw1->setChecked(normal);
         w->Software->TxtSw0->setText(name);
+        w->Software->TxtSw1->setText(kind);
         w->CmdQry_Click();
         QCOMPARE(GridRows(*w->Software->Msfg01, {1, 2, 3, 6, 13}), rows);
-        if (detail && !normal && name.isEmpty()) {
+        if (detail && !normal && name.isEmpty() && kind.isEmpty()) {
             QCOMPARE(w->Software->Msfg01->TextMatrix(2, SoftwareListColumn::ProductKey), QStringLiteral("KEY-1"));
             QCOMPARE(w->Software->Msfg01->TextMatrix(2, SoftwareListColumn::Price), QStringLiteral("150,000"));
         }

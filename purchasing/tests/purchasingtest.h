@@ -57,11 +57,13 @@ inline void AddItem(TestDatabase& db, qint64 itm, const QString& litm, const QSt
             {itm, litm.leftJustified(25), name});
 }
 
-// A carrier of the user-defined codes 41/P5.
-inline void AddCarrier(TestDatabase& db, const QString& key, const QString& name)
+// A carrier of the user-defined codes 41/P5; another system or code type gives a code of
+// another list under the same key.
+inline void AddCarrier(TestDatabase& db, const QString& key, const QString& name, const QString& system = QStringLiteral("41"),
+                       const QString& type = QStringLiteral("P5"))
 {
-    db.exec(Db::Erp, "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('41  ','P5',?,?)",
-            {key.leftJustified(10), name});
+    db.exec(Db::Erp, "insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values (?,?,?,?)",
+            {system.leftJustified(4), type, key.leftJustified(10), name});
 }
 
 // A receipt line; codes are stored padded as the ERP keeps them.
@@ -127,4 +129,16 @@ inline void AddLanding(TestDatabase& db, qint64 doco, const QDate& arrival, cons
             "insert into proddta.f564709 (V1ZXI002,V1ZXI003,V1ZXI051,V1ZXI141,V1ZXI101) values (?,?,?,?,?)",
             {doco, dcto, unloader, qint64(ToJulian(arrival)),
              declared.isValid() ? QVariant(qint64(ToJulian(declared))) : QVariant()});
+}
+
+// An order line of `item` under its own number and one landing row of it arriving on `arrival`.
+inline void AddLandedOrder(TestDatabase& db, qint64 doco, const QDate& arrival, const QString& dcto = QStringLiteral("OF"),
+                           const QString& item = QStringLiteral("CORN-US"))
+{
+    OrderLine o;
+    o.doco = doco;
+    o.dcto = dcto;
+    o.litm = item;
+    AddOrderLine(db, o);
+    AddLanding(db, doco, arrival, QDate(), 61090, dcto);
 }

@@ -25,7 +25,7 @@ ReceiptLine receipt(qint64 doco, const char* lot, const QDate& dgl, qint64 an8 =
 }
 
 // Orders 5001 (two lines), 5002 and 5003; receipts on lots A (two months), B (in bags), C (a
-// supplier without name) and D.
+// supplier without name) and D (another tax code).
 void lotFixture(TestDatabase& db)
 {
     AddSupplier(db, 61001, "Alpha Grain");
@@ -42,6 +42,12 @@ void lotFixture(TestDatabase& db)
     AddOrderLine(db, second);
     second.doco = 5003;
     AddOrderLine(db, second);
+    // A domestic order under the number of an import order: not its bill of lading.
+    OrderLine domestic;
+    domestic.dcto = QStringLiteral("OP");
+    domestic.uorg = 7700000;
+    domestic.trdj = QDate(2024, 2, 1);
+    AddOrderLine(db, domestic);
     AddReceiptLine(db, receipt(5001, "LOT-A", QDate(2024, 3, 5)));
     AddReceiptLine(db, receipt(5001, "LOT-A", QDate(2024, 4, 2)));
     ReceiptLine bags = receipt(5002, "LOT-B", QDate(2024, 3, 6));
@@ -50,7 +56,9 @@ void lotFixture(TestDatabase& db)
     bags.sqor = 3960;  // weighed 39.6, shown 40
     AddReceiptLine(db, bags);
     AddReceiptLine(db, receipt(5003, "LOT-C", QDate(2024, 3, 7), 61003));
-    AddReceiptLine(db, receipt(5001, "LOT-D", QDate(2024, 3, 8)));
+    ReceiptLine exempt = receipt(5001, "LOT-D", QDate(2024, 3, 8));
+    exempt.exr1 = QStringLiteral("N ");   // another tax code: no VAT
+    AddReceiptLine(db, exempt);
 }
 } // namespace
 
@@ -75,6 +83,7 @@ private slots:
         // A supplier without name: an empty cell, and the rows after it are filled.
         QCOMPARE(RowTexts(g, 4, 4, 2), (QStringList{"LOT-C", ""}));
         QCOMPARE(RowTexts(g, 5, 4, 2), (QStringList{"LOT-D", "Beta Feed"}));
+        QCOMPARE(RowTexts(g, 5, 10, 2), (QStringList{"", "250,000"}));
         // Bands: A cyan, B white, C cyan, D white; the lot in blue on every row.
         const QColor cyan(0, 255, 255);
         const QList<bool> bands{true, true, false, true, false};
@@ -84,7 +93,7 @@ private slots:
             QCOMPARE(g.CellForeColor(r, LotColumn::Lot), QColor(0, 0, 255));
         }
         // Totals in kilograms: 4 KG lines of 1,000 and 40 bags of 25 kg.
-        QCOMPARE(RowTexts(g, 6), (QStringList{"", "", "", "", "    합    계", "", "", "5,000", "5,000", "0", "125,000", "1,375,000",
+        QCOMPARE(RowTexts(g, 6), (QStringList{"", "", "", "", "    합    계", "", "", "5,000", "5,000", "0", "100,000", "1,350,000",
                                               "", ""}));
         for (int c = 1; c < g.Cols(); ++c)
             QCOMPARE(g.CellBackColor(6, c), QColor(255, 255, 0));
@@ -129,6 +138,12 @@ private slots:
         early.trdj = QDate(2023, 11, 20);
         AddOrderLine(db, early);
         AddLanding(db, 5003, QDate(2024, 3, 31));
+        // A domestic order landing in the period, a landing of a domestic order under 5001's
+        // number, and ships landing the day before the period and the day after it.
+        AddLandedOrder(db, 5004, QDate(2024, 3, 15), QStringLiteral("OP"));
+        AddLanding(db, 5001, QDate(2024, 3, 15), QDate(), 61090, QStringLiteral("OP"));   // of a domestic 5001
+        AddLandedOrder(db, 5005, QDate(2024, 2, 29));
+        AddLandedOrder(db, 5006, QDate(2024, 4, 1));
         auto w = OpenPurchasingOn(FrmPus1::PageImportOrdersIndex, QDate(2024, 3, 1), QDate(2024, 3, 31));
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());

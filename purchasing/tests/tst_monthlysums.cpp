@@ -217,6 +217,45 @@ private slots:
         QCOMPARE(RowTexts(g, 0, 2, 4), (QStringList{"원료", "원료명", "공급자", "공급자명"}));
     }
 
+    // Every page's VAT is a tenth of the amount on lines of tax code 'V ' only: a line of another
+    // code adds its amount and no VAT.
+    void vatOnTaxedLinesOnly_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("vat");
+        QTest::addColumn<int>("amount");
+        QTest::newRow("items") << int(FrmPus1::PageItemsIndex) << int(MonthlyItemColumn::Vat) << int(MonthlyItemColumn::Amount);
+        QTest::newRow("suppliers") << int(FrmPus1::PageSupplierSumsIndex) << int(MonthlySupplierColumn::Vat)
+                                   << int(MonthlySupplierColumn::Amount);
+        QTest::newRow("carriers") << int(FrmPus1::PageCarriersIndex) << int(MonthlyCarrierColumn::Vat)
+                                  << int(MonthlyCarrierColumn::Amount);
+        QTest::newRow("suppliers and items") << int(FrmPus1::PageSupplierItemsIndex) << int(MonthlyPairColumn::Vat)
+                                             << int(MonthlyPairColumn::Amount);
+    }
+    void vatOnTaxedLinesOnly()
+    {
+        QFETCH(int, page);
+        QFETCH(int, vat);
+        QFETCH(int, amount);
+        TestDatabase db;
+        masters(db);
+        ReceiptLine taxed = line(61002, "CORN-US", QDate(2024, 3, 5));
+        taxed.aopn = 1000;   // VAT 100, amount 1,100
+        AddReceiptLine(db, taxed);
+        ReceiptLine exempt = taxed;
+        exempt.doco = 1002;
+        exempt.exr1 = QStringLiteral("N ");
+        exempt.aopn = 2000;   // no VAT, amount 2,000
+        AddReceiptLine(db, exempt);
+        auto w = OpenPurchasingOn(page, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        const FlexGrid& g = *w->Page(page)->ExportGrid();
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.TextMatrix(3, vat), QStringLiteral("100"));
+        QCOMPARE(g.TextMatrix(3, amount), QStringLiteral("3,100"));
+    }
+
     // Page 5: the supplier's lines; a double-click puts "number [name]" into the supplier box;
     // page 3 puts the item into the item box. A grid of the header row alone ignores it.
     void supplierAndItemDrillDowns()

@@ -24,6 +24,9 @@ void suppliersAndItems(TestDatabase& db)
     AddCarrier(db, "C01", "한길운수");
     AddCarrier(db, "C02", "대한물류");
     AddCarrier(db, "C03", "Sea Line");
+    // Codes of other lists under the carriers' keys: no carrier's name.
+    AddCarrier(db, "C03", "한길해운", QStringLiteral("41"), QStringLiteral("P6"));
+    AddCarrier(db, "C02", "한길택배", QStringLiteral("42"));
 }
 
 void receipts(TestDatabase& db)
@@ -75,6 +78,9 @@ void orders(TestDatabase& db)
     local.dcto = QStringLiteral("OP");
     AddOrderLine(db, local);
     AddLanding(db, 5003, QDate(2024, 3, 12), QDate(), 61090, QStringLiteral("OP"));
+    // Ships landing the day before the period and the day after its end.
+    AddLandedOrder(db, 5004, QDate(2024, 2, 29), QStringLiteral("OF"), QStringLiteral("WHEAT-AU"));
+    AddLandedOrder(db, 5005, QDate(2024, 4, 1), QStringLiteral("OF"), QStringLiteral("WHEAT-AU"));
 }
 
 std::unique_ptr<FrmPus1> openOnMarch()
@@ -258,7 +264,9 @@ private slots:
         QTest::newRow("arrival in the period") << "" << "" << "" << "" << "" << march
                                                << QStringList{"5001 CORN-US", "5001 SBM-AR"};
         QTest::newRow("arrival in April too") << "" << "" << "" << "" << "" << QDate(2024, 4, 30)
-                                              << QStringList{"5001 CORN-US", "5001 SBM-AR", "5002 WHEAT-AU"};
+                                              << QStringList{"5001 CORN-US", "5001 SBM-AR", "5002 WHEAT-AU", "5005 WHEAT-AU"};
+        QTest::newRow("arrival up to 1 April") << "" << "" << "" << "" << "" << QDate(2024, 4, 1)
+                                               << QStringList{"5001 CORN-US", "5001 SBM-AR", "5005 WHEAT-AU"};
         QTest::newRow("item") << "" << "sbm" << "" << "" << "" << march << QStringList{"5001 SBM-AR"};
         QTest::newRow("item name") << "" << "" << "corn" << "" << "" << march << QStringList{"5001 CORN-US"};
         QTest::newRow("supplier") << "61004 [Globe Mills]" << "" << "" << "" << "" << QDate(2024, 4, 30)
