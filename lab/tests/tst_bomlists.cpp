@@ -209,8 +209,10 @@ private slots:
         TestDatabase db;
         formulas(db);
         addLine(db, "F10102", "11001BF", 1000, 30, kNew.addDays(7));
-        // Ending on the end date, but starting the day before the start date.
+        // Ending on the end date, but starting the day before the start date; starting on the
+        // start date, but ending before the end date.
         addLine(db, "F10103", "11001BF", 1000, 30, kNew.addDays(-1));
+        addLine(db, "F10104", "11001BF", 1000, 30, kNew, kNew.addDays(30));
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         // Anywhere in the parent code, in capitals.
         w->TxtItem->setText(QStringLiteral("01fb"));
@@ -238,8 +240,10 @@ private slots:
     {
         TestDatabase db;
         formulas(db);
-        // Ending on the end date, but starting the day before the start date: not listed.
+        // Ending on the end date, but starting the day before the start date, and starting on the
+        // start date, but ending before the end date: not listed.
         addLine(db, "F10103", "11001BF", 1000, 30, kNew.addDays(-1));
+        addLine(db, "F10104", "11001BF", 1000, 30, kNew, kNew.addDays(30));
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         w->Page3->Opt22->setChecked(true);
         w->CmdQry_Click();
@@ -260,7 +264,7 @@ private slots:
         // The product's lines of other versions: one starting the day before the start date, one
         // ending before the end date.
         addLine(db, "3300BEA", "11003AC", 5, 30, kNew.addDays(-1));
-        addLine(db, "3300BEA", "11003AC", 7, 30, kOld, kNew.addDays(-1));
+        addLine(db, "3300BEA", "11003AC", 7, 30, kNew, kNew.addDays(30));
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         PageTransfer* p = w->Page3;
 
