@@ -219,6 +219,21 @@ private slots:
                  (QStringList{"2000|3000|200", "1500|5000|300", "1500|5000|400"}));
     }
 
+    // A molasses line a hair under 15 kg, stored exactly: too little, read to its last digit.
+    void molassesJustUnderFifteen()
+    {
+        TestDatabase db;
+        addLine(db, 2, "5103F1P", "11001BF", 95000, 1000, 100);
+        addLine(db, 2, "5103F1P", "61101AZ", 0, 3000, 200);
+        QVERIFY(db.exec(Db::Erp, "update proddta.f3002 set ixqnty = 1499.99999999999999999 where ixcpnb = 200"));
+        const QStringList before = allRows(db);
+        auto w = page2(kToday);
+        answerYes(db);
+        w->Page2->CmdMol_Click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("5103F1P 제품의 당밀(61101AZ) 사용량이 15보다 적어 작업할 수 없습니다."));
+        QCOMPARE(allRows(db), before);
+    }
+
     void molassesWithoutLines()
     {
         TestDatabase db;
