@@ -2,6 +2,7 @@
 
 #include "bomlists.h"
 #include "connections.h"
+#include "decimal.h"
 #include "digits.h"
 #include "flexgrid.h"
 #include "frmlab1.h"
@@ -204,7 +205,9 @@ void PageBomEdit::CmdMol_Click()
             struct Line { QVariant kit, plant, number; };
             QList<Line> molasses;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (rs.value(QStringLiteral("ixqnty")).toDouble() < 1500) {
+                Decimal quantity;
+                if (Decimal::fromValue(rs.value(QStringLiteral("ixqnty")), &quantity) != Decimal::Read::Number
+                    || quantity < Decimal::fromInteger(1500)) {
                     shortProduct = rs.text(QStringLiteral("kitl"));
                     return stop(End::TooLittle);
                 }

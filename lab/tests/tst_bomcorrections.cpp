@@ -184,6 +184,12 @@ private slots:
         // Yesterday's version of the product numbers its lines higher: today's new lines count
         // from today's highest only.
         addLine(db, 1, "3102F1P", "11003AC", 60000, 1000, 900, kToday.addDays(-1));
+        // Lines of 10 kg at 30 that are no paper-bag flake product's molasses: a flake product in
+        // bulk, a mash product in paper bags, another component; were one taken, the click would
+        // refuse for too little.
+        addLine(db, 6, "3101F1B", "61101AZ", 1000, 3000, 300);
+        addLine(db, 7, "2101M1P", "61101AZ", 1000, 3000, 300);
+        addLine(db, 1, "3102F1P", "62001AZ", 1000, 3000, 250);
         auto w = page2(kToday);
         answerYes(db);
         w->Page2->CmdMol_Click();
@@ -191,8 +197,10 @@ private slots:
         QCOMPARE(db.rows(Db::Erp, "select ixkit, trim(ixmmcu), ixcpnb, ixqnty, ixopsq, to_char(f_get_jd(ixefff),'yyyymmdd') "
                                   "from proddta.f3002 order by 6, 5, 1, 2, 3"),
                  (QStringList{"1|18000|900|60000|1000|20240304", "1|18000|300|3000|3000|20240304",
-                              "1|18000|300|1500|3000|20240305", "1|18000|310|1500|3000|20240305",
-                              "1|19000|300|1500|3000|20240305", "5|18000|300|1500|3000|20240305", "1|18000|410|1500|5000|20240305",
+                              "1|18000|250|1000|3000|20240305", "1|18000|300|1500|3000|20240305",
+                              "1|18000|310|1500|3000|20240305", "1|19000|300|1500|3000|20240305",
+                              "5|18000|300|1500|3000|20240305", "6|18000|300|1000|3000|20240305",
+                              "7|18000|300|1000|3000|20240305", "1|18000|410|1500|5000|20240305",
                               "1|18000|510|1500|5000|20240305", "1|19000|610|1500|5000|20240305",
                               "5|18000|400|1500|5000|20240305"}));
     }
@@ -209,6 +217,21 @@ private slots:
         QCOMPARE(w->Page2->Lbl2->text(), QStringLiteral("1 건을 수정하였고, 1 건을 추가하였습니다."));
         QCOMPARE(db.rows(Db::Erp, "select ixqnty, ixopsq, ixcpnb from proddta.f3002 where trim(ixlitm) = '61101AZ' order by 3"),
                  (QStringList{"2000|3000|200", "1500|5000|300", "1500|5000|400"}));
+    }
+
+    // A molasses line a hair under 15 kg, stored exactly: too little, read to its last digit.
+    void molassesJustUnderFifteen()
+    {
+        TestDatabase db;
+        addLine(db, 2, "5103F1P", "11001BF", 95000, 1000, 100);
+        addLine(db, 2, "5103F1P", "61101AZ", 0, 3000, 200);
+        QVERIFY(db.exec(Db::Erp, "update proddta.f3002 set ixqnty = 1499.99999999999999999 where ixcpnb = 200"));
+        const QStringList before = allRows(db);
+        auto w = page2(kToday);
+        answerYes(db);
+        w->Page2->CmdMol_Click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("5103F1P 제품의 당밀(61101AZ) 사용량이 15보다 적어 작업할 수 없습니다."));
+        QCOMPARE(allRows(db), before);
     }
 
     void molassesWithoutLines()

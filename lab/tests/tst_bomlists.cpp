@@ -172,9 +172,12 @@ private slots:
     {
         QTest::addColumn<int>("kind");   // 23, 24, 25
         QTest::addColumn<QStringList>("products");
-        QTest::newRow("DOSING") << 23 << QStringList{"F10101", "F10101"};
-        QTest::newRow("MICRO") << 24 << QStringList{"1101FBP", "1101FBP", "1101FBP", "2201MBP"};
-        QTest::newRow("ALL") << 25 << QStringList{"1101FBP", "1101FBP", "1101FBP", "2201MBP", "F10101", "F10101"};
+        // Beside the fixture, products led by the characters at and just outside the kinds' ends:
+        // '/' and ':' around the digits, '@' and '{' around the letters.
+        QTest::newRow("DOSING") << 23 << QStringList{"A0101", "F10101", "F10101", "z0101"};
+        QTest::newRow("MICRO") << 24 << QStringList{"00101", "1101FBP", "1101FBP", "1101FBP", "2201MBP", "90101"};
+        QTest::newRow("ALL") << 25 << QStringList{"/0101", "00101", "1101FBP", "1101FBP", "1101FBP", "2201MBP", "90101",
+                                                   ":0101", "@0101", "A0101", "F10101", "F10101", "z0101", "{0101"};
     }
     void sendListByKind()
     {
@@ -182,6 +185,8 @@ private slots:
         QFETCH(QStringList, products);
         TestDatabase db;
         formulas(db);
+        for (const char* led : {"/0101", "00101", "90101", ":0101", "@0101", "A0101", "z0101", "{0101"})
+            addLine(db, QString::fromLatin1(led), "11001BF", 1000, 30);
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         QRadioButton* option = kind == 23 ? w->Page3->Opt23 : kind == 24 ? w->Page3->Opt24 : w->Page3->Opt25;
         option->setChecked(true);
@@ -189,8 +194,13 @@ private slots:
         FlexGrid* g = w->Page3->Msfg21;
         QCOMPARE(ColumnTexts(*g, 1), products);
         if (kind == 24)
-            QCOMPARE(RowTexts(*g, 1), (QStringList{"1", "1101FBP", "비육 후레이크", "11001BF", "옥수수 후레이크", "700.000",
+            QCOMPARE(RowTexts(*g, 2), (QStringList{"2", "1101FBP", "비육 후레이크", "11001BF", "옥수수 후레이크", "700.000",
                                                    " 2018-07-03", "2040-12-31", "30"}));
+        // Per product: the same kind's products, once each.
+        w->Page3->Opt22->setChecked(true);
+        w->CmdQry_Click();
+        products.removeDuplicates();
+        QCOMPARE(ColumnTexts(*g, 1), products);
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
@@ -199,6 +209,10 @@ private slots:
         TestDatabase db;
         formulas(db);
         addLine(db, "F10102", "11001BF", 1000, 30, kNew.addDays(7));
+        // Ending on the end date, but starting the day before the start date; starting on the
+        // start date, but ending before the end date.
+        addLine(db, "F10103", "11001BF", 1000, 30, kNew.addDays(-1));
+        addLine(db, "F10104", "11001BF", 1000, 30, kNew, kNew.addDays(30));
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         // Anywhere in the parent code, in capitals.
         w->TxtItem->setText(QStringLiteral("01fb"));
@@ -226,6 +240,10 @@ private slots:
     {
         TestDatabase db;
         formulas(db);
+        // Ending on the end date, but starting the day before the start date, and starting on the
+        // start date, but ending before the end date: not listed.
+        addLine(db, "F10103", "11001BF", 1000, 30, kNew.addDays(-1));
+        addLine(db, "F10104", "11001BF", 1000, 30, kNew, kNew.addDays(30));
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         w->Page3->Opt22->setChecked(true);
         w->CmdQry_Click();
@@ -243,6 +261,10 @@ private slots:
         addLine(db, "3300BEA", "11001BF", 1.5, 30);
         addLine(db, "3300BEA", "61101AZ", 2, 40);
         addLine(db, "3300BEA", "9100001", 0.25, 50);
+        // The product's lines of other versions: one starting the day before the start date, one
+        // ending before the end date.
+        addLine(db, "3300BEA", "11003AC", 5, 30, kNew.addDays(-1));
+        addLine(db, "3300BEA", "11003AC", 7, 30, kNew, kNew.addDays(30));
         auto w = openPage(FrmLab1::PageTransferIndex, kNew);
         PageTransfer* p = w->Page3;
 

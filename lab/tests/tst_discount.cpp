@@ -82,11 +82,13 @@ void sales(TestDatabase& db)
     sell(db, {40001, kMar4, "2101M1B", "KG", 1000, 480, 480000});
     sell(db, {40001, kMar4, "4101P1P", "KG", 10, 500, 5000});
     // Lines that do not count: a day without a standard price, a sample, a cancelled order, an
-    // order not yet shipped, and lines of priced days just before and after the range.
+    // order not yet shipped, one a stage past invoicing, and lines of priced days just before and
+    // after the range.
     sell(db, {40001, kMar12, "3102F1P", "EA", 100, 9500, 950000});
     sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SJ")});
     sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SO"), QStringLiteral("980")});
     sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SO"), QStringLiteral("501")});
+    sell(db, {40001, kMar4, "3102F1P", "EA", 100, 9500, 950000, QStringLiteral("SO"), QStringLiteral("913")});
     price(db, QDate(2024, 2, 29), "3102F1P", 10000, QDate(2024, 2, 1));
     sell(db, {40001, QDate(2024, 2, 29), "3102F1P", "EA", 100, 9500, 950000});
     price(db, QDate(2024, 5, 1), "3102F1P", 10000, kApr1);

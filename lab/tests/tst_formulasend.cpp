@@ -216,6 +216,16 @@ private slots:
         QVERIFY(p.Cmd22_Click());
         QCOMPARE(RowTexts(*p.Msfg22, 1), (QStringList{"1", "99999ZZ", "1", " ", "1", "DOSING", "01", "170101", "", " ", " "}));
         QCOMPARE(p.Msfg22->Rows(), 3);
+        // A kind's view lists its own table only, per product and line by line.
+        for (QRadioButton* lines : {p.Opt22, p.Opt21}) {
+            lines->setChecked(true);
+            p.Opt26->setChecked(true);
+            QVERIFY(p.Cmd22_Click());
+            QCOMPARE(ColumnTexts(*p.Msfg22, 1), QStringList{"F99999"});
+            p.Opt27->setChecked(true);
+            QVERIFY(p.Cmd22_Click());
+            QCOMPARE(ColumnTexts(*p.Msfg22, 1), QStringList{"99999ZZ"});
+        }
         // The delete of one kind leaves the other table; all kinds empty both.
         p.Opt26->setChecked(true);
         p.Cmd23_Click();

@@ -37,6 +37,7 @@ void prices(TestDatabase& db)
     priceRow(db, "PS", 1, "3102F1P", "18000", QDate(2023, 11, 1), 9000);
     priceRow(db, "PS", 1, "3102F1P", "18000", QDate(2024, 2, 10), 9500);
     priceRow(db, "PE", 1, "3102F1P", "18000", QDate(2024, 2, 5), 1);   // no standard price
+    priceRow(db, "PE", 1, "3102F1P", "18000", QDate(2024, 2, 10), 2);  // none either, on a 'PS' row's day
     priceRow(db, "PS", 1, "3102F1P", "19000", QDate(2024, 1, 1), 9800);
     priceRow(db, "PS", 2, "2101M1B", "18000", QDate(2024, 2, 15), 500);
     priceRow(db, "PS", 3, "1101M1B", "18000", QDate(2024, 1, 1), 700);

@@ -107,7 +107,8 @@ void formulas(TestDatabase& db)
 }
 
 // March 2024: 2,500.3 kg of 2101M1B over every order type, 1,025 kg of 1101M1B, 3101F1B without
-// formula or class; a line not under way and one after the range do not count.
+// formula or class; lines of the stages just outside 502 to 912, one past invoicing and those of
+// the days just before and after the range do not count.
 void usageSales(TestDatabase& db)
 {
     const QDate mar(2024, 3, 4);
@@ -118,6 +119,9 @@ void usageSales(TestDatabase& db)
     sell(db, 40001, mar, "3101F1B", "KG", 5000, 0);
     sell(db, 40001, mar, "2101M1B", "KG", 9000, 0, QStringLiteral("SO"), QStringLiteral("980"));
     sell(db, 40001, QDate(2024, 4, 1), "2101M1B", "KG", 9000, 0);
+    sell(db, 40001, QDate(2024, 2, 29), "2101M1B", "KG", 9000, 0);
+    sell(db, 40001, mar, "2101M1B", "KG", 9000, 0, QStringLiteral("SO"), QStringLiteral("501"));
+    sell(db, 40001, mar, "1101M1B", "KG", 9000, 0, QStringLiteral("SO"), QStringLiteral("913"));
 }
 } // namespace
 

@@ -291,6 +291,7 @@ private slots:
         AddPass(db, kDay, "입고", "5538", "14:00", "14:30", 26000, 11000);
         AddPass(db, kDay, "출고", "2201", "08:00", "08:40", 21000, 11000, 10000);
         AddPass(db, "2024/03/04", "입고", "4521", "09:00", "09:30", 30000, 12000);
+        AddPass(db, "2024/03/06", "입고", "7788", "09:00", "09:30", 30000, 12000);
         AddReceipt(db, {.car = "4521", .day = kYmd, .time = "09:12", .material = "수입옥수수", .ship = "PAN OCEAN"});
         AddReceipt(db, {.car = "7788", .day = kYmd, .time = "10:05", .material = "대두박", .ship = "대한제분"});
         AddReceipt(db, {.car = "9175", .day = kYmd, .time = "13:00", .material = "소맥'피", .ship = "O'NEIL TRADING"});
@@ -332,7 +333,9 @@ private slots:
         AddPass(db, kDay, "입고", "3310", "11:30", "12:10", 28000, 11000);
         AddReceipt(db, {.car = "4521", .day = kYmd, .time = "09:12", .material = "DDGS", .packing = "톤백", .count = 3,
                         .packing1 = "파레트", .count1 = 2, .invoice = 29900, .gross = 30000, .receivedAt = "09:20"});
+        // Receipts of the days just after and before the range.
         AddReceipt(db, {.car = "7788", .day = "20240306", .time = "10:00", .material = "소맥", .gross = 20000});
+        AddReceipt(db, {.car = "9175", .day = "20240304", .time = "10:00", .material = "소맥", .gross = 20000});
         auto w = openOn(QDate(2024, 3, 5));
         w->Page0->Chk_ipgo->setChecked(true);
         w->CmdQry_Click();
