@@ -90,6 +90,11 @@ void addInquiryRows(TestDatabase& db)
     addDetail(db, "48003", "20240110", "24");
     addDetail(db, "48004", "20240110", "24");
     addDetail(db, "48001", "20231229", "24");
+    // Beside the inquiries' period of 1 to 15 March and the leave year up to the server's day
+    // (15 March): the days just outside.
+    addDetail(db, "48003", "20240229", "01");
+    addDetail(db, "48002", "20240316", "24");
+    addDetail(db, "48002", "20231231", "24");
 }
 } // namespace
 
