@@ -57,19 +57,20 @@ struct Voucher {
     QString remark = QStringLiteral("식대");
     QString merchant = QStringLiteral("한우마을");
     int supplier = 75468;
+    QString kind = QStringLiteral("PQ");
 };
 
-// A 'PQ' voucher: its payables line and one ledger line of the employee's sub-ledger.
+// A voucher ('PQ' unless told): its payables line and one ledger line of the employee's sub-ledger.
 void addVoucher(TestDatabase& db, const Voucher& v)
 {
     db.exec(Db::Erp,
-            "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) values (?,'PQ',?,?,0,'A',?,?,?)",
-            {julian(v.day), v.doc, v.batch, v.gross, v.taxable, v.tax});
+            "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) values (?,?,?,?,0,'A',?,?,?)",
+            {julian(v.day), v.kind, v.doc, v.batch, v.gross, v.taxable, v.tax});
     db.exec(Db::Erp,
             "insert into proddta.f0911 (glco,gldct,gldoc,gldgj,gljeln,glicu,glpost,glani,glsbl,glexa,glexr,glan8,glupmj,glaid) "
-            "values ('00001','PQ',?,?,1,?,'P','1110.61540.99',?,?,?,?,?,'00001234')",
-            {v.doc, julian(v.day), v.batch, QStringLiteral("000") + QString::number(v.employee), v.merchant, v.remark, v.supplier,
-             julian(v.day)});
+            "values ('00001',?,?,?,1,?,'P','1110.61540.99',?,?,?,?,?,'00001234')",
+            {v.kind, v.doc, julian(v.day), v.batch, QStringLiteral("000") + QString::number(v.employee), v.merchant, v.remark,
+             v.supplier, julian(v.day)});
 }
 
 struct Approval {
@@ -103,7 +104,9 @@ void addVisibility(TestDatabase& db, const QString& userId, const QString& list)
     db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('16',?,?)", {userId, list});
 }
 
-// Three employees with vouchers and approvals of June; one voucher and one approval of May.
+// Three employees with vouchers and approvals of June; one voucher and one approval of May and of
+// July each, a June voucher of another kind, a second pay item of a June voucher and a list of
+// employees kept under another class of the code table, none of them shown.
 void addCardRows(TestDatabase& db)
 {
     addPerson(db, 47001, QStringLiteral("김민수"));
@@ -114,10 +117,18 @@ void addCardRows(TestDatabase& db)
     addVoucher(db, {1002, QDate(2024, 6, 4), 86002, 47002, 50000, 0, 0, QStringLiteral("O'Neil's 주유")});
     addVoucher(db, {1003, QDate(2024, 6, 5), 86003, 47003, 20000, 18182, 1818});
     addVoucher(db, {1004, QDate(2024, 5, 31), 86004, 47001, 99000, 90000, 9000});
+    addVoucher(db, {1005, QDate(2024, 7, 1), 86005, 47002, 88000, 80000, 8000});
+    addVoucher(db, {1006, QDate(2024, 6, 10), 86006, 47003, 77000, 70000, 7000, QStringLiteral("식대"), QStringLiteral("한우마을"),
+                    75468, QStringLiteral("PV")});
+    db.exec(Db::Erp,
+            "insert into proddta.f0411 (rpdgj,rpdct,rpdoc,rpicu,rpsfxe,rpexr1,rpag,rpatxa,rpstam) values (?,'PQ',1001,86001,1,'A',66000,60000,6000)",
+            {julian(QDate(2024, 6, 3))});
+    db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('17','TST10001',?)", {QStringLiteral("'00047001'")});
     addApproval(db, {"A1", "20240603", "47001", "240991001", 30000});
     addApproval(db, {"A2", "20240604", "47002", QVariant(), 11000, QStringLiteral("O'Neil 주유소"), QStringLiteral("9999999999")});
     addApproval(db, {"A3", "20240605", "47003", "240991003", 20000});
     addApproval(db, {"A4", "20240531", "47001", QVariant(), 5000});
+    addApproval(db, {"A5", "20240701", "47003", QVariant(), 4000});
     addCardCompany(db, "A1", "20240603", 30000, 2727);
     addCardCompany(db, "A2", "20240604", 11000, 900);
 }

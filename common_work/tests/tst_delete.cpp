@@ -35,14 +35,17 @@ void addMeal(TestDatabase& db, const QString& day, const QString& note = QString
     db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) values (?,'120501','V01','방문01(총무)',1,?)", {day, note});
 }
 
-// Meals just beside the visitor's one of `day`: another time, the day before, another name; under
-// a card the page does not list, each with the note "old".
+// Meals just beside the visitor's one of `day`: another time, the day before and the day after,
+// another name; under a card the page does not list, each with the note "old".
 void addNeighbourMeals(TestDatabase& db, const QString& day)
 {
-    const QString before = QDate::fromString(day, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    const QDate d = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
+    const QString before = d.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    const QString after = d.addDays(1).toString(QStringLiteral("yyyyMMdd"));
     db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) values (?,'120502','V99','방문01(총무)',1,'old'), "
-                     "(?,'120501','V99','방문01(총무)',1,'old'), (?,'120501','V99','방문02(총무)',1,'old')",
-            {day, before, day});
+                     "(?,'120501','V99','방문01(총무)',1,'old'), (?,'120501','V99','방문01(총무)',1,'old'), "
+                     "(?,'120501','V99','방문02(총무)',1,'old')",
+            {day, before, after, day});
 }
 } // namespace
 
@@ -166,8 +169,8 @@ private slots:
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (3,'20240515',?,'시험자',10,0,4)", {owner});
         // The same owner's outing before the listed period.
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (2,'20240430',?,'시험자',10,0,4)", {owner});
-        // Beside May's closing: April closed, May's region 1 open.
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202404','1','1'), ('202405','1','0')");
+        // Beside May's closing: April and June closed, May's region 1 open.
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202404','1','1'), ('202405','1','0'), ('202406','1','1')");
         if (!closed.isEmpty())
             db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405',?,'1')", {closed});
         CommonWorkUser u;
@@ -259,7 +262,7 @@ private slots:
         QCOMPARE(db.msgs.texts(), texts);
         QCOMPARE(db.scalar(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V01'").toString(), stored);
         QCOMPARE(g->TextMatrix(1, MealColumn::Note), stored);
-        QCOMPARE(db.rows(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V99'"), (QStringList{"old", "old", "old"}));
+        QCOMPARE(db.rows(Db::Erp, "select 기타 from tesmar.foodilsu where 사번 = 'V99'"), (QStringList{"old", "old", "old", "old"}));
     }
 };
 

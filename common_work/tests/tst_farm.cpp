@@ -345,6 +345,8 @@ private slots:
         QFETCH(bool, saved);
         TestDatabase db;
         auto w = dayOfTens(db);
+        // The next day's record is no record of this day.
+        addRecord(db, "20240321", 300, 44, 0, 118, 100);
         w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->setText(QStringLiteral(" 7 "));
         w->Page2->Txt산란입력[box]->setText(text);
         db.msgs.answers.enqueue(MsgButton::Yes);

@@ -291,8 +291,8 @@ private slots:
         for (const QString& r : rows)
             db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) values ('202402',?,1600,1500,1000,?)",
                     {r.section(':', 0, 0), r.section(':', 1)});
-        // A closed row of another month changes nothing.
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202401','1','1')");
+        // Closed rows of the months before and after change nothing.
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202401','1','1'), ('202403','1','1'), ('202403','2','1')");
         if (dropTable)
             db.exec(Db::Erp, "drop table tesmar.외출연료비");
         auto w = OpenCommonWork(db, {}, now);

@@ -194,6 +194,15 @@ private slots:
         p->Cmd연료저장1->click();
         QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장 되었습니다."));
         QCOMPARE(db.rows(Db::Erp, "select 년월,지역 from tesmar.외출연료비 order by 지역"), (QStringList{"202405|1", "202405|2"}));
+        // The other region's prices of the month and the next month's of the region are no
+        // prices of this month and region.
+        db.exec(Db::Erp, "delete from tesmar.외출연료비");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas) values ('202405','2',1,1,1), ('202406','1',1,1,1)");
+        db.msgs.clear();
+        p->Cmd연료저장->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"저장 되었습니다."});
+        QCOMPARE(db.rows(Db::Erp, "select 년월,지역,휘발유 from tesmar.외출연료비 order by 년월,지역"),
+                 (QStringList{"202405|1|100", "202405|2|1", "202406|1|1"}));
         // A failure after the question: the save's text, then the database's reason.
         db.exec(Db::Erp, "delete from tesmar.외출연료비");
         db.exec(Db::Erp, "create trigger tesmar.refuse_price before insert on 외출연료비 "
@@ -211,7 +220,7 @@ private slots:
     {
         TestDatabase db;
         db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) values ('202406','1',1,1,1,null), ('202406','2',1,1,1,null), "
-                         "('202405','1',1,1,1,'1'), ('202404','1',1,1,1,null)");
+                         "('202405','1',1,1,1,'1'), ('202404','1',1,1,1,null), ('202306','1',1,1,1,null)");
         auto w = open(db);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -280,6 +289,20 @@ private slots:
         p->Cmd집계조회->click();
         QCOMPARE(g->Rows(), 3);
         QCOMPARE(g->TextMatrix(1, OutingTotalsColumn::Name), QStringLiteral("이사원"));
+        // Petrol only, of every office: 김사원's diesel left out.
+        p->Chk41[PageOutings::OfficeProduction]->setChecked(false);
+        p->Opt4[PageOutings::FuelPetrol]->setChecked(true);
+        p->Cmd집계조회->click();
+        QCOMPARE(g->Rows(), 4);
+        kim = g->TextMatrix(1, OutingTotalsColumn::Name) == QStringLiteral("김사원") ? 1 : 2;
+        QCOMPARE(RowTexts(*g, kim).mid(1, 4), (QStringList{"김사원", "10", "", ""}));
+        // A name: the employees who left are not looked up.
+        AddEmployee(db, "47003", "김퇴사", "2", 11, true);
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실,사업부,연료금액,감가) values "
+                         "(5,'20240513','47003','김퇴사',3,0,2,1,300,0)");
+        p->Txt40->setText(QStringLiteral("김"));
+        p->Cmd집계조회->click();
+        QCOMPARE(ColumnTexts(*g, OutingTotalsColumn::Name), (QStringList{"김사원", "합계"}));
     }
 
     // Amounts of billions and their bold totals are shown whole: a column too narrow for them

@@ -55,7 +55,7 @@ void addOuting(TestDatabase& db, const Outing& o)
              o.other.isNull() ? QVariant() : QVariant(QStringLiteral("주유")), o.office});
 }
 
-// Outings of May of the offices 2, 3, 5 and 7, one of April.
+// Outings of May of the offices 2, 3, 5 and 7, one of April and one of June.
 void addOutings(TestDatabase& db)
 {
     AddEmployee(db, "47001", "김민수", "2");
@@ -68,6 +68,7 @@ void addOutings(TestDatabase& db)
     addOuting(db, {4, "20240520", "47004", "O'Neil", 7, 3, 0, QVariant(), QVariant(), 2500, QVariant(), "O'Neil's visit"});
     addOuting(db, {5, "20240531", "47001", "김민수", 2, 1, 20, 500});
     addOuting(db, {6, "20240430", "47001", "김민수", 2, 0, 99, 900});
+    addOuting(db, {7, "20240601", "47002", "김민호", 3, 1, 77, 700});
 }
 
 QStringList pks(const FlexGrid& g)
@@ -265,6 +266,7 @@ private slots:
         db.exec(Db::Erp, sql, {"20240502", "박방문", "", "점검 완료", "1000", 0, 1, "전산팀"});
         db.exec(Db::Erp, sql, {"20240503", "O'Brien", "O'Brien's", QVariant(), "0900", 1, 1, "총무"});
         db.exec(Db::Erp, sql, {"20240601", "김다음", "다음달", QVariant(), "0900", 1, 1, "전산팀"});
+        db.exec(Db::Erp, sql, {"20240430", "이전달", "전달상사", QVariant(), "0900", 1, 1, "전산팀"});
         CommonWorkUser u;
         u.dept = dept;
         auto w = openOn(db, u, FrmComm1::PageVisitsIndex, QDate(2024, 5, 1), QDate(2024, 5, 31));
@@ -289,9 +291,12 @@ private slots:
         QTest::addColumn<QString>("userId");
         QTest::addColumn<QString>("dept");
         QTest::addColumn<QStringList>("names");
-        const QStringList visitors{"방문01(총무)", "방문08(생산)", "방문12(영업)", "방문26(구매)"};
-        QTest::newRow("영업") << "TST10001" << "영업" << QStringList{"방문12(영업)", ""};
-        QTest::newRow("생산팀") << "TST10001" << "생산팀" << QStringList{"방문08(생산)", ""};
+        const QStringList visitors{"방문01(총무)", "방문08(생산)", "방문12(영업)", "방문26(구매)", "방문05", "방문10", "방문11",
+                                   "방문16",       "방문20",       "방문25",       "방문27",       "방문28"};
+        QTest::newRow("영업") << "TST10001" << "영업" << QStringList{"방문11", "방문12(영업)", ""};
+        QTest::newRow("생산팀") << "TST10001" << "생산팀" << QStringList{"방문08(생산)", "방문10", ""};
+        QTest::newRow("연구소") << "TST10001" << "연구소" << QStringList{"방문25", ""};
+        QTest::newRow("기획팀") << "TST10001" << "기획팀" << QStringList{"방문27", ""};
         QTest::newRow("총무") << "TST10001" << "총무" << visitors + QStringList{""};
         QTest::newRow("전산팀: every card holder") << "TST10001" << "전산팀" << visitors + QStringList{"김직원", ""};
         QTest::newRow("구매 on the list") << "PUF73058" << "구매" << visitors + QStringList{""};
@@ -318,6 +323,18 @@ private slots:
         db.exec(Db::Erp, meal, {"120505", "E99", "김직원", 0, 1, 0, QVariant(), QVariant()});
         db.exec(Db::Erp, meal, {"120506", "V01", "방문01(총무)", 0, 1, 0, 1, QVariant()});
         db.exec(Db::Erp, meal, {"120507", "V01", "방문01(총무)", 0, 1, 0, 1, QVariant()});
+        // The cards at the edges of the departments' ranges, each with an empty meal of the day.
+        for (const char* no : {"05", "10", "11", "16", "20", "25", "27", "28"}) {
+            const QString n = QString::fromLatin1(no);
+            const QString name = QStringLiteral("방문%1").arg(n);
+            const QString emp = QStringLiteral("W%1").arg(n);
+            db.exec(Db::Erp, card, {QStringLiteral("K%1").arg(n), "총무팀", "방문", emp, name, name});
+            db.exec(Db::Erp, meal, {QStringLiteral("1300%1").arg(n), emp, name, 0, 0, 0, QVariant(), QVariant()});
+        }
+        // The days beside the one queried.
+        const char* otherDay = "insert into tesmar.foodilsu (일자,시간,사번,이름,아침,점심,저녁) values (?,'120000','V12','방문12(영업)',1,1,1)";
+        db.exec(Db::Erp, otherDay, {"20240530"});
+        db.exec(Db::Erp, otherDay, {"20240601"});
         CommonWorkUser u;
         u.userId = userId;
         u.dept = dept;
@@ -335,11 +352,12 @@ private slots:
         QCOMPARE(shown, names);
         QCOMPARE(db.msgs.texts(), QStringList());
         if (dept == QStringLiteral("영업")) {
-            QCOMPARE(RowTexts(g, 1), (QStringList{"1", " 2024/05/31", "12:05:03", "영업팀", "방문", "방문12(영업)", "0", "1", "1",
-                                                 "", ""}));
-            QCOMPARE(RowTexts(g, 2), (QStringList{"", "", "", "", "", "    합  계", "0", "1", "1", "0", ""}));
+            const int row = ColumnTexts(g, 5).indexOf(QStringLiteral("방문12(영업)")) + 1;
+            QCOMPARE(RowTexts(g, row).mid(1),
+                     (QStringList{" 2024/05/31", "12:05:03", "영업팀", "방문", "방문12(영업)", "0", "1", "1", "", ""}));
+            QCOMPARE(RowTexts(g, 3), (QStringList{"", "", "", "", "", "    합  계", "0", "1", "1", "0", ""}));
             for (int c = 0; c < 11; ++c)
-                QCOMPARE(g.CellBackColor(2, c) == Bgr(0x0000FFFF), c >= 1 && c <= 9);
+                QCOMPARE(g.CellBackColor(3, c) == Bgr(0x0000FFFF), c >= 1 && c <= 9);
         }
         if (dept == QStringLiteral("총무")) {
             const QStringList last = RowTexts(g, g.Rows() - 1);

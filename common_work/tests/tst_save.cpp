@@ -85,10 +85,11 @@ private slots:
     {
         TestDatabase db;
         LogIn({});
-        // The visits beside it: another day, name or company. Each is another visit: the new one
-        // is inserted beside them, and they stay as they are.
+        // The visits beside it: the day before and after, another name or company. Each is another
+        // visit: the new one is inserted beside them, and they stay as they are.
         db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) values ('20240606','O''Neil','Kim''s Co','0800'), "
-                         "('20240607','O''Neal','Kim''s Co','0800'), ('20240607','O''Neil','Kim''s Co2','0800')");
+                         "('20240607','O''Neal','Kim''s Co','0800'), ('20240607','O''Neil','Kim''s Co2','0800'), "
+                         "('20240608','O''Neil','Kim''s Co','0800')");
         auto d = openVisit();
         fillVisit(*d, QDate(2024, 6, 7), QStringLiteral(" O'Neil "), QStringLiteral(" Kim's Co "));
         db.msgs.answers.enqueue(MsgButton::Yes);
@@ -100,7 +101,7 @@ private slots:
                  QStringList{"20240607|O'Neil|Kim's Co|일반 방문|it's done|O'Brien's note|0900|1200|1|0|TST10001|총무"});
         QCOMPARE(db.scalar(Db::Erp, QStringLiteral("select to_char(입력일,'yyyymmdd hh24mi')") + QString::fromUtf8(mine)).toString(),
                  QStringLiteral("20240610 1000"));
-        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), 4);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), 5);
         // The page is cleared for the next entry.
         QCOMPARE(d->Txt01_0->text(), QString());
         // The same visit again: updated, its entry columns kept; the visits beside it stay.
@@ -112,7 +113,8 @@ private slots:
         QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
         QCOMPARE(db.rows(Db::Erp, "select 일자,이름,회사,방문시간1,방문시간2,유지보수,입력자 from tesmar.visit order by 일자,이름,회사"),
                  (QStringList{"20240606|O'Neil|Kim's Co|0800|<null>|<null>|<null>", "20240607|O'Neal|Kim's Co|0800|<null>|<null>|<null>",
-                              "20240607|O'Neil|Kim's Co|2359|0960|1|TST10001", "20240607|O'Neil|Kim's Co2|0800|<null>|<null>|<null>"}));
+                              "20240607|O'Neil|Kim's Co|2359|0960|1|TST10001", "20240607|O'Neil|Kim's Co2|0800|<null>|<null>|<null>",
+                              "20240608|O'Neil|Kim's Co|0800|<null>|<null>|<null>"}));
     }
 
     // The checks of a visit, each before anything is written.
@@ -258,7 +260,8 @@ private slots:
         QFETCH(int, oil);
         TestDatabase db;
         addHr(db);
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405','2','1'), ('202406','1','0')");
+        // May closed in one region, June open, July closed.
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405','2','1'), ('202406','1','0'), ('202407','1','1')");
         CommonWorkUser u;
         u.etc1 = etc1;
         LogIn(u);

@@ -90,6 +90,11 @@ void addInquiryRows(TestDatabase& db)
     addDetail(db, "48003", "20240110", "24");
     addDetail(db, "48004", "20240110", "24");
     addDetail(db, "48001", "20231229", "24");
+    // Beside the inquiries' period of 1 to 15 March and the leave year up to the server's day
+    // (15 March): the days just outside.
+    addDetail(db, "48003", "20240229", "01");
+    addDetail(db, "48002", "20240316", "24");
+    addDetail(db, "48002", "20231231", "24");
 }
 } // namespace
 
@@ -239,14 +244,15 @@ private slots:
         QTest::addColumn<QStringList>("records");   // 48001's and 48003's records afterwards
         const QString kept13 = "20240313 48001 17:00:00";
         const QString kept14 = "20240314 48003 17:00:00";
+        const QString kept16 = "20240316 48001 17:00:00";
         QTest::newRow("record of the day: updated")
-            << "48001" << QString() << QStringList{kept13, kept14, "20240315 48001 10:30:05"};
+            << "48001" << QString() << QStringList{kept13, kept14, "20240315 48001 10:30:05", kept16};
         QTest::newRow("no record of the day: inserted")
-            << "48003" << QString() << QStringList{kept13, kept14, "20240315 48001 12:00:00", "20240315 48003 10:30:05"};
+            << "48003" << QString() << QStringList{kept13, kept14, "20240315 48001 12:00:00", "20240315 48003 10:30:05", kept16};
         QTest::newRow("the insert fails: nothing written")
-            << "48003" << "insert" << QStringList{kept13, kept14, "20240315 48001 12:00:00"};
+            << "48003" << "insert" << QStringList{kept13, kept14, "20240315 48001 12:00:00", kept16};
         QTest::newRow("the update fails: nothing written")
-            << "48001" << "update" << QStringList{kept13, kept14, "20240315 48001 12:00:00"};
+            << "48001" << "update" << QStringList{kept13, kept14, "20240315 48001 12:00:00", kept16};
     }
     void checkOutIsOneWrite()
     {
@@ -258,7 +264,8 @@ private slots:
         db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) values "
                          "('20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1'),"
                          "('20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3'),"
-                         "('20240313','48001','2024-03-13 08:00:00','2024-03-13 17:00:00','RF1')");
+                         "('20240313','48001','2024-03-13 08:00:00','2024-03-13 17:00:00','RF1'),"
+                         "('20240316','48001','2024-03-16 08:00:00','2024-03-16 17:00:00','RF1')");
         if (!refused.isEmpty())
             QVERIFY(db.exec(Db::Erp, "create trigger tesmar.refuse_attend before " + refused
                                          + " on rfid_attend begin select raise(abort, 'refused by the register'); end"));

@@ -73,6 +73,8 @@ void addRetirementMasters(TestDatabase& db)
 {
     db.exec(Db::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values ('D110','전산팀')");
     db.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H604','G1','과장')");
+    // A code of another class that reads like a grade: no position.
+    db.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H601','G9','본사')");
     for (const auto& [id, name] : QList<QPair<const char*, const char*>>{{"10001", "김데모"}, {"20002", "이영업"}, {"31002", "O'Hara"}})
         db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm) values (?,?)",
                 {QString::fromLatin1(id), QString::fromUtf8(name)});

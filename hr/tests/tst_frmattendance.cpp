@@ -116,6 +116,7 @@ private slots:
         record(db, "10001", kDay, QTime(7, 55, 0));
         record(db, "40004", kDay, QTime(7, 0, 0));
         record(db, "30003", kDay.addDays(-1), QTime(8, 0, 0));
+        record(db, "30003", kDay.addDays(1), QTime(8, 5, 0));
         auto d = openDialog();
         d->Command1_Click();
         QCOMPARE(listRows(*d->Msfg1), (QStringList{" 2024/03/15|김데모| 07:55:00|||||10001",

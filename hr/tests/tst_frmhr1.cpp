@@ -237,6 +237,8 @@ private slots:
         addEmployees(db);
         // Ten kinds in the order of their codes: the seventh and the tenth are ticked.
         addKinds(db, {"01", "11", "12", "13", "21", "22", "24", "25", "26", "31"});
+        // A code of another class is no kind.
+        db.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H604','05','과장')");
         auto w = OpenHr();
         QVERIFY(w);
         QCOMPARE(w->SSTab1->currentIndex(), int(FrmHR1::PageMealsIndex));

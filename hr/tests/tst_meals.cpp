@@ -54,6 +54,9 @@ void addMeals(TestDatabase& db)
     meal(db, "20240312", "121000", "48001", "김철수", 0, 1, 0, QVariant(), "1");
     card(db, "C1", "20000", "48001", "김철수", "사원증", QStringLiteral("1"));
     card(db, "C2", "20000", "48002", "이영희", "사원증", QStringLiteral("4"));
+    // The days just outside the ranges queried (11 to 12 March): never counted nor listed.
+    meal(db, "20240310", "120000", "48009", "정주말", 0, 1, 0, QVariant(), "1");
+    meal(db, "20240313", "120000", "48009", "정주말", 0, 1, 1, QVariant(), "1");
 }
 
 std::unique_ptr<FrmHR1> openMeals(const QDate& from, const QDate& to)
@@ -161,6 +164,7 @@ private slots:
         QFETCH(QStringList, names);
         TestDatabase db;
         addMeals(db);
+        card(db, "C9", "20000", "48009", "정주말", "사원증", QStringLiteral("1"));
         auto w = openMeals(QDate(2024, 3, 11), QDate(2024, 3, 12));
         w->Page3->ChkEmp->setChecked(perEmployee);
         w->Page3->Opt1[option]->setChecked(true);

@@ -129,6 +129,8 @@ private slots:
         addOrder(db, "48005", 202300005, "D3", "20230302");
         // A kind that does not start a year toward the next step moves nothing.
         addOrder(db, "48002", 202300010, "C1", "20230310");
+        // Nor does one on the day of a step order: the target is listed once.
+        addOrder(db, "48003", 202300011, "C1", "20230301");
         addOrder(db, "48006", 202300006, "D3", "20230220");
         addOrder(db, "48007", 202300007, "D3", "20230220");
         addOrder(db, "48008", 202300008, "D3", "20230220");
