@@ -162,8 +162,9 @@ private slots:
         addReceipt(db, Receipt{.days = -3, .amount = 3000, .batch = 103});
         addReceipt(db, Receipt{.days = -2, .amount = 9000, .voided = QStringLiteral("N")});
         addReceipt(db, Receipt{.an8 = 30014, .days = -2, .amount = 9000});
-        // Left out: the day after the range, an address that is no customer's.
+        // Left out: the days either side of the range, an address that is no customer's.
         addReceipt(db, Receipt{.days = 1, .amount = 4000});
+        addReceipt(db, Receipt{.days = -11, .amount = 6000});
         AddCustomer(db, 30015, "사료공급처", "11000");
         db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30015");
         AddGroup(db, 30015, "1", "20002");

@@ -57,6 +57,8 @@ void groupLines(TestDatabase& db)
     AddOrderLine(db, OrderLine{.doco = 8, .day = QDate(2024, 4, 30), .units = 5000, .amount = 1000});
     AddOrderLine(db, OrderLine{.doco = 9, .day = QDate(2024, 5, 15), .units = 5000, .amount = 1000, .last = "980"});
     AddOrderLine(db, OrderLine{.doco = 10, .day = QDate(2024, 5, 4), .an8 = 30013, .dcto = "CJ", .units = 0, .amount = 7000});
+    // The day after every day the panel is asked for.
+    AddOrderLine(db, OrderLine{.doco = 11, .day = QDate(2024, 5, 16), .units = 3000, .amount = 60000});
 }
 
 // "label|col 2|...|col 6" of each row of the group panel.
@@ -310,6 +312,8 @@ private slots:
         // A balance past what a double holds: every digit, and the limit's rest to the won.
         QTest::newRow("17 digits") << true << 12345678901234567LL
                                    << QStringList{" 은빛농장", "12,345,678,901,404,567", "2,000,000", "-12,345,678,899,404,567"};
+        // A customer without last month's closing: this month's balance does not stand in for it.
+        QTest::newRow("no closing") << true << 0LL << QStringList{" 은빛농장", "170,000", "2,000,000", "1,830,000"};
     }
     void creditLine()
     {
@@ -320,7 +324,8 @@ private slots:
         customers(db);
         // Balances of this month and of the month before: only last month's closing counts.
         AddBalance(db, BalanceRow{.day = QDate(2024, 5, 2), .balance = 70});
-        AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = balance});
+        if (balance)
+            AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = balance});
         AddBalance(db, BalanceRow{.day = QDate(2024, 3, 31), .balance = 5});
         const QDate may(2024, 5, 3);
         AddOrderLine(db, OrderLine{.doco = 1, .day = may, .amount = 200000});

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -62,11 +63,15 @@ void standardPrices(TestDatabase& db)
     price(db, "PS", 0, 1002, "2102P1B", "18000", kToday.addDays(-40), 1000);
     price(db, "PS", 0, 1002, "2102P1B", "18000", kToday.addDays(10), 1050);
     price(db, "PS", 0, 1003, "2103C1P", "18000", kToday.addDays(-40), 500);
+    // The days either side of every range asked for.
+    price(db, "PS", 0, 1003, "2103C1P", "18000", kToday.addDays(-101), 450);
+    price(db, "PS", 0, 1003, "2103C1P", "18000", kToday.addDays(1), 550);
     price(db, "PS", 0, 1004, "4001M1B", "18000", kToday.addDays(-40), 600);
     price(db, "PS", 0, 1005, "2104M1T", "18000", kToday.addDays(-40), 700);
     price(db, "PS", 0, 1006, "AB1M01B", "18000", kToday.addDays(-40), 800);
-    // A customer row is no standard price.
+    // Customer rows are no standard prices, not even one on an item's latest standard day.
     price(db, "PE", 30012, 1001, "2101M1B", "18000", kToday.addDays(-5), QVariant(), -50000);
+    price(db, "PE", 30013, 1001, "2101M1B", "18000", kToday.addDays(-40), 9500);
 }
 
 struct Window {
@@ -303,20 +308,27 @@ private slots:
         QTest::addColumn<QString>("store");
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QStringList>("rows");   // customer|item|rate|fixed|standard|danga|insp|base|mark
+        // Discount rows of a semi-finished and a discontinued item and of an address that is no customer.
+        QTest::addColumn<bool>("otherItems");
         const QString a = "30012|2101M1B|-3|-500|10000|9200|9200|9200|";
         const QString b = "30012|2102P1B|0|0|1050|1050|1050|1100|X";
         const QString c = "30013|2101M1B|0|-123.45|10000|9877|9876.55|9877|X";
         const QString d = "30014|2101M1B||||||9500|";
-        QTest::newRow("all") << "" << "" << QStringList{a, b, c, d};
-        QTest::newRow("a store drops the rows without discount") << "11000" << "" << QStringList{a, b};
-        QTest::newRow("a customer number") << "" << "30013" << QStringList{c};
-        QTest::newRow("three digits in a name") << "" << "123" << QStringList{d};
+        QTest::newRow("all") << "" << "" << QStringList{a, b, c, d} << false;
+        QTest::newRow("a store drops the rows without discount") << "11000" << "" << QStringList{a, b} << false;
+        QTest::newRow("a customer number") << "" << "30013" << QStringList{c} << false;
+        QTest::newRow("three digits in a name") << "" << "123" << QStringList{d} << false;
+        // Their base prices show without the discount rows.
+        QTest::newRow("a semi-finished item") << "" << "30013" << QStringList{c, "30013|2103C1P||||||700|"} << true;
+        QTest::newRow("a discontinued item") << "" << "30012" << QStringList{a, b, "30012|4001M1B||||||600|"} << true;
+        QTest::newRow("an address that is no customer") << "" << "30017" << QStringList{"30017|2101M1B||||||500|"} << true;
     }
     void discountRates()
     {
         QFETCH(QString, store);
         QFETCH(QString, customer);
         QFETCH(QStringList, rows);
+        QFETCH(bool, otherItems);
         TestDatabase db;
         AddStoresAndCustomers(db);
         db.exec(Db::Erp, "update proddta.f0101 set abalph = '큰들목장123' where aban8 = 30014");
@@ -334,6 +346,21 @@ private slots:
         basePrice(db, 30013, 1001, "2101M1B", 9877);
         basePrice(db, 30014, 1001, "2101M1B", 9500);
         basePrice(db, 30014, 1002, "2102P1B", 1000, kToday.addDays(-1));   // expired
+        if (otherItems) {
+            item(db, 1003, "2103C1P", "반제품 크럼블", "QZ20");
+            item(db, 1004, "4001M1B", "단종 사료", "QZ30", "O");
+            price(db, "PS", 0, 1003, "2103C1P", "18000", kToday.addDays(-40), 800);
+            price(db, "PS", 0, 1004, "4001M1B", "18000", kToday.addDays(-40), 700);
+            price(db, "PE", 30013, 1003, "2103C1P", "18000", kToday.addDays(-10), QVariant(), -10000);
+            price(db, "PE", 30012, 1004, "4001M1B", "18000", kToday.addDays(-10), QVariant(), -10000);
+            basePrice(db, 30013, 1003, "2103C1P", 700);
+            basePrice(db, 30012, 1004, "4001M1B", 600);
+            AddCustomer(db, 30017, "사료공급처", "11000");
+            db.exec(Db::Erp, "update proddta.f0101 set abat1 = 'V' where aban8 = 30017");
+            AddGroup(db, 30017, "1", "20002");
+            price(db, "PE", 30017, 1001, "2101M1B", "18000", kToday.addDays(-10), QVariant(), -10000);
+            basePrice(db, 30017, 1001, "2101M1B", 500);
+        }
         Window x(withServerDate());
         if (!store.isEmpty())
             ChooseText(x.w->Filters->CboDept, store + " [본사영업]");
@@ -353,7 +380,9 @@ private slots:
             }
             QCOMPARE(g.TextMatrix(r, 0), QString::number(r));
             QCOMPARE(g.TextMatrix(r, DiscountRateColumn::Store).isEmpty(), g.TextMatrix(r, DiscountRateColumn::ShippedPrice).isEmpty());
-            QCOMPARE(g.TextMatrix(r, DiscountRateColumn::ItemName), g.TextMatrix(r, DiscountRateColumn::ItemCode) == u"2101M1B" ? QStringLiteral("양돈 자돈사료") : QStringLiteral("양돈 육성사료"));
+            const QHash<QString, QString> names{{"2101M1B", "양돈 자돈사료"}, {"2102P1B", "양돈 육성사료"},
+                                                {"2103C1P", "반제품 크럼블"}, {"4001M1B", "단종 사료"}};
+            QCOMPARE(g.TextMatrix(r, DiscountRateColumn::ItemName), names.value(g.TextMatrix(r, DiscountRateColumn::ItemCode)));
         }
         QCOMPARE(got, rows);
     }

@@ -138,7 +138,9 @@ private slots:
         AddOrderLine(db, OrderLine{.doco = 4, .day = QDate(2024, 4, 3), .amount = 7000});                  // last month
         AddReceipt(db, Receipt{.day = QDate(2024, 5, 10), .amount = 100000});
         AddReceipt(db, Receipt{.day = QDate(2024, 6, 1), .amount = 30000});
-        // Left out: a sample, a line not yet past 501, a receipt of last month and one of another company.
+        // Left out: a sample, a line not yet past 501, a line and a receipt of last month's last day, one of
+        // another company.
+        AddOrderLine(db, OrderLine{.doco = 7, .day = kLastMonthEnd, .amount = 6000});
         AddOrderLine(db, OrderLine{.doco = 5, .day = QDate(2024, 5, 3), .dcto = "SJ", .amount = 3000});
         AddOrderLine(db, OrderLine{.doco = 6, .day = QDate(2024, 5, 3), .amount = 4000, .last = "501"});
         AddReceipt(db, Receipt{.day = QDate(2024, 4, 30), .amount = 8000});
@@ -297,6 +299,9 @@ private slots:
         AddReceipt(db, Receipt{.day = QDate(2024, 4, 9), .amount = 60000});
         AddReceipt(db, Receipt{.day = QDate(2024, 3, 20), .amount = 5000, .voided = QDate(2024, 4, 2)});
         AddReceipt(db, Receipt{.day = QDate(2024, 4, 25), .amount = 40000, .voided = QDate(2024, 5, 2)});
+        // Lines of the days either side of last month are no part of last month's movements.
+        AddOrderLine(db, OrderLine{.doco = 2, .day = QDate(2024, 3, 31), .amount = 3000});
+        AddOrderLine(db, OrderLine{.doco = 3, .day = QDate(2024, 5, 1), .amount = 2000});
         Window x;
         x.page->ChkErr->setChecked(fromMonthBeforeLast);
         x.page->CmdMisu_Click();
