@@ -271,19 +271,23 @@ private slots:
     {
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("custGroups");
+        QTest::addColumn<QString>("etc1");
         QTest::addColumn<int>("daysBetween");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("name");   // Lbl3거래처명 afterwards
-        QTest::newRow("reversed days") << "30012" << "" << -1 << "일자를 확인하세요" << "이전";
-        QTest::newRow("no customer") << " " << "" << 0 << "거래처를 입력하세요" << "이전";
-        QTest::newRow("three names") << "은빛" << "" << 0 << "입력하신 거래처는3개 존재합니다. 정확하게 입력하세요" << "이전";
-        QTest::newRow("no match") << "없는거래처" << "" << 0 << "" << "이전";
-        QTest::newRow("own customers of a group user") << "은빛" << "'1','2'" << 0 << "" << "은빛농장";
+        const QString three = QStringLiteral("입력하신 거래처는3개 존재합니다. 정확하게 입력하세요");
+        QTest::newRow("reversed days") << "30012" << "" << "" << -1 << "일자를 확인하세요" << "이전";
+        QTest::newRow("no customer") << " " << "" << "" << 0 << "거래처를 입력하세요" << "이전";
+        QTest::newRow("three names") << "은빛" << "" << "" << 0 << three << "이전";
+        QTest::newRow("no match") << "없는거래처" << "" << "" << 0 << "" << "이전";
+        QTest::newRow("own customers of a group user") << "은빛" << "'1','2'" << "" << 0 << "" << "은빛농장";
+        QTest::newRow("a group user who sees every customer") << "은빛" << "'1','2'" << "1" << 0 << three << "이전";
     }
     void checks()
     {
         QFETCH(QString, customer);
         QFETCH(QString, custGroups);
+        QFETCH(QString, etc1);
         QFETCH(int, daysBetween);
         QFETCH(QString, message);
         QFETCH(QString, name);
@@ -293,6 +297,7 @@ private slots:
         Sale2User u;
         u.id = QStringLiteral("DEM20002");
         u.custGroups = custGroups;
+        u.etc1 = etc1;
         Window x(u);
         x.page->Lbl3거래처명->setText(QStringLiteral("이전"));
         x.page->Msfg03->setRows(4);
