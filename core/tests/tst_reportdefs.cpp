@@ -148,18 +148,24 @@ private slots:
             << QStringList{"11000\t1\t400\t4,000\t6,000", "18000\t1\t200\t2,000\t8,000"};
         QTest::newRow("8 by driver February") << 8 << QStringList{f1, f2, "", ""} << QStringList{"김기사\t2\t600\t6,000\t14,000"};
         QTest::newRow("8 by driver") << 8 << QStringList{d1, d2, "", ""} << QStringList{"김기사\t2\t300\t210,000\t42,000", "\t2\t10,000\t500,000\t50,000"};
-        QTest::newRow("11 ledger") << 11 << QStringList{"33043", "'20240101'", d2, "sdemcu"}
-            << QStringList{"거래처: 33043 한빛농장", "2024-01-01\t이월\t전기이월 20,000\t0\t0\t0", "2024-01-20\t입금\t어음 입금\t0\t0\t1,000",
-                           "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t41,000",
-                           "위와 같이 거래 내역을 확인합니다.      (주) 테스마   (인)    1 / 1"};
-        QTest::newRow("11 ledger mid month") << 11 << QStringList{"33043", "'20240115'", d2, "sdemcu"}
-            << QStringList{"2024-01-15\t이월\t전기이월 120,000\t0\t0\t0", "거래처 계\t\t\t10\t150,000\t41,000"};
-        QTest::newRow("11 ledger from a sales day") << 11 << QStringList{"33043", "'20240110'", d2, "sdemcu"}
-            << QStringList{"2024-01-10\t이월\t전기이월 20,000\t0\t0\t0"};
-        QTest::newRow("11 ledger from a receipt day") << 11 << QStringList{"33043", "'20240215'", d2, "sdemcu"}
-            << QStringList{"2024-02-15\t이월\t전기이월 120,000\t0\t0\t0"};
-        QTest::newRow("11 ledger from a balance day") << 11 << QStringList{"33043", "'20240131'", d2, "sdemcu"}
-            << QStringList{"2024-01-31\t이월\t전기이월 119,000\t0\t0\t0"};
+        // The ledger and the ledger without its closing line (11 and 19) read the same lines.
+        for (const int c : {11, 19}) {
+            QStringList full{"거래처: 33043 한빛농장", "2024-01-01\t이월\t전기이월 20,000\t0\t0\t0", "2024-01-20\t입금\t어음 입금\t0\t0\t1,000",
+                             "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t41,000"};
+            if (c == 11)
+                full << "위와 같이 거래 내역을 확인합니다.      (주) 테스마   (인)    1 / 1";
+            QTest::addRow("%d ledger", c) << c << QStringList{"33043", "'20240101'", d2, "sdemcu"} << full;
+            QTest::addRow("%d ledger mid month", c) << c << QStringList{"33043", "'20240115'", d2, "sdemcu"}
+                << QStringList{"2024-01-15\t이월\t전기이월 120,000\t0\t0\t0", "거래처 계\t\t\t10\t150,000\t41,000"};
+            QTest::addRow("%d ledger from a sales day", c) << c << QStringList{"33043", "'20240110'", d2, "sdemcu"}
+                << QStringList{"2024-01-10\t이월\t전기이월 20,000\t0\t0\t0"};
+            QTest::addRow("%d ledger from a receipt day", c) << c << QStringList{"33043", "'20240215'", d2, "sdemcu"}
+                << QStringList{"2024-02-15\t이월\t전기이월 120,000\t0\t0\t0"};
+            QTest::addRow("%d ledger from a balance day", c) << c << QStringList{"33043", "'20240131'", d2, "sdemcu"}
+                << QStringList{"2024-01-31\t이월\t전기이월 119,000\t0\t0\t0"};
+            QTest::addRow("%d ledger without a zero carry", c) << c << QStringList{"33050", d1, d2, "sdemcu"}
+                << QStringList{"거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t66,000\t0"};
+        }
         QTest::newRow("19 ledger all") << 19 << QStringList{"", "'20240301'", d2, "11000"}
             << QStringList{"거래처: 33050 오'키 목장", "2024-03-01\t이월\t전기이월 80,000\t0\t0\t0", "합    계\t\t\t14\t216,000\t0",
                            "거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t66,000\t0"};
