@@ -39,10 +39,14 @@ private:
                                                          {33060, "들녘한우", "       18000"}})
             QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (?,?,'C',?)", r));
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('3',33060)"));
-        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (1234,'김기사','V')"));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('5',33050)"));
+        // Vehicle 1234 names its driver; 5678 is an address of another kind and names none.
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (1234,'김기사','V'),(5678,'박목장','C')"));
         // Order lines shipped on 5 and 6 March (Julian 124065, 124066) and 1 April; the order of
         // 6 March has two lines and its freight counts once. An open line (520), a cancelled one
-        // (980) and a return are not shipments.
+        // (980) and a return are not shipments. Shipped lines of 29 February and 1 April lie just
+        // outside March; on 20 February order 5010 ships only its third line (its freight counts
+        // there) and order 5011 is of a customer outside the cattle union.
         const QList<QVariantList> lines = {
             {5001, "SO", 1, 33043, "11000", 124065, "620", "한우사료", "EB", 1000, 150000, 1234},
             {5002, "SO", 1, 33050, "11000", 124065, "560", "양돈사료", "EA", 400, 60000, 1234},
@@ -52,6 +56,12 @@ private:
             {5005, "SO", 1, 33043, "11000", 124065, "520", "한우사료", "EB", 500, 75000, 1234},
             {5006, "SO", 1, 33043, "11000", 124065, "980", "한우사료", "EB", 500, 75000, 1234},
             {5007, "CO", 1, 33050, "11000", 124065, "620", "양돈사료", "EA", -100, -15000, 1234},
+            {5008, "SO", 1, 33060, "11000", 124060, "620", "한우사료", "KG", 70000, 7000, 1234},
+            {5009, "SO", 1, 33043, "11000", 124092, "620", "한우사료", "KG", 80000, 8000, 1234},
+            {5010, "SO", 1, 33060, "18000", 124051, "520", "한우사료", "KG", 10000, 1000, 1234},
+            {5010, "SO", 2, 33060, "18000", 124051, "980", "한우사료", "KG", 30000, 3000, 1234},
+            {5010, "SO", 3, 33060, "18000", 124051, "620", "한우사료", "KG", 20000, 2000, 1234},
+            {5011, "SO", 1, 33050, "11000", 124051, "620", "양돈사료", "KG", 40000, 4000, 1234},
         };
         for (QVariantList r : lines) {
             r[4] = r[4].toString().rightJustified(12);
@@ -61,15 +71,22 @@ private:
         }
         QVERIFY(db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHCARS,SHURAT) values (5001,'SO',33043,1234,30000),"
                                  "(5002,'SO',33050,1234,12000),(5003,'SO',33060,5678,50000),(5004,'SO',33060,5678,99000),"
-                                 "(5005,'SO',33043,1234,7000),(5006,'SO',33043,1234,7000),(5007,'CO',33050,1234,0)"));
+                                 "(5005,'SO',33043,1234,7000),(5006,'SO',33043,1234,7000),(5007,'CO',33050,1234,0),"
+                                 "(5008,'SO',33060,1234,3000),(5009,'SO',33043,1234,4000),(5010,'SO',33060,1234,8000),"
+                                 "(5011,'SO',33050,1234,6000)"));
         // The daily sales summary (amounts with VAT in QZAG), the receipts (a voided one and one
         // of another company left out) and the balances of 31 December, 31 January and 29 February.
+        // Sales and receipts on a balance's own day are in that balance; those of 1 April lie after
+        // March; a customer whose carried balance is zero gets no carry line.
         QVERIFY(db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) values (1,'HW1','한우사료'),(2,'PG1','양돈사료')"));
         const QList<QVariantList> summary = {
             {124010, 33043, "11000", "HW1", 1000, 100000, 0, 100000},
             {124065, 33043, "11000", "HW1", 1000, 150000, 0, 150000},
             {124065, 33050, "11000", "PG1", 400, 60000, 6000, 66000},
             {124066, 33060, "18000", "HW1", 2000, 300000, 0, 300000},
+            {123365, 33043, "11000", "HW1", 700, 7000, 0, 7000},
+            {124092, 33043, "11000", "HW1", 300, 3000, 0, 3000},
+            {124092, 33050, "11000", "PG1", 200, 20000, 2000, 22000},
         };
         for (QVariantList r : summary) {
             r[2] = r[2].toString().rightJustified(12);
@@ -78,10 +95,12 @@ private:
         }
         QVERIFY(db.exec(Db::Erp, "insert into proddta.f03b13 (RYAN8,RYCO,RYDMTJ,RYCKAM,RYNFVD,RYICUT) values "
                                  "(33043,'00001',124046,40000,' ','RB'),(33043,'00001',124047,9999,'N','RB'),"
-                                 "(33043,'00002',124047,7777,' ','RB')"));
+                                 "(33043,'00002',124047,7777,' ','RB'),(33043,'00002',124012,3000,' ','RB'),(33043,'00001',124012,5000,'N','RB'),"
+                                 "(33043,'00001',123365,2000,' ','RB'),(33043,'00001',124092,6000,' ','RB'),(33043,'00001',124020,1000,' ','DB'),"
+                                 "(33050,'00002',124070,3000,' ','RB'),(33050,'00001',124070,4000,'N','RB'),(33050,'00001',124092,5000,' ','RB')"));
         QVERIFY(db.exec(Db::Erp, "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN8,KRENBL) values "
                                  "(123365,'       11000',33043,20000),(124031,'       11000',33043,120000),"
-                                 "(124060,'       11000',33043,80000)"));
+                                 "(124060,'       11000',33043,80000),(124031,'       11000',33050,0)"));
         // Loans stay on the company's ledger table.
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_ledger values ('20240120','18000',33060,'대여','시설자금',0,500000),"
                                  "('20240220','18000',33060,'대여회수','상환',0,100000)"));
@@ -106,27 +125,50 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("lines");
-        const QString d1 = "'20240301'", d2 = "'20240331'";
+        const QString d1 = "'20240301'", d2 = "'20240331'", f1 = "'20240201'", f2 = "'20240228'";
         QTest::newRow("2 daily") << 2 << QStringList{"11000", "", "", ""}
             << QStringList{"직매소 11000", "오'키 목장\t양돈사료\t1234\t4\t100\t60,000", "합    계\t\t\t14\t300\t210,000"};
         QTest::newRow("3 vehicle") << 3 << QStringList{"'1234'", d1, d2, ""}
             << QStringList{"차량 1234", "2024-03-05\t한빛농장\t한우사료\t10\t200", "차량 1234 소계\t\t\t14\t300", "합    계\t\t\t14\t300"};
         QTest::newRow("4 freight detail") << 4 << QStringList{"sdcars", d1, d2, ""}
             << QStringList{"차량 5678 소계\t\t\t10,000\t50,000", "합    계\t\t\t10,300\t92,000"};
+        QTest::newRow("4 freight detail February") << 4 << QStringList{"sdcars", f1, f2, ""}
+            << QStringList{"차량 1234 소계\t\t\t600\t14,000", "합    계\t\t\t600\t14,000"};
         QTest::newRow("5 freight totals") << 5 << QStringList{d1, d2, "", ""}
             << QStringList{"1234\t2\t300\t210,000\t42,000", "5678\t2\t10,000\t500,000\t50,000", "합    계\t4\t10,300\t710,000\t92,000"};
+        QTest::newRow("5 freight totals February") << 5 << QStringList{f1, f2, "", ""}
+            << QStringList{"1234\t2\t600\t6,000\t14,000", "합    계\t2\t600\t6,000\t14,000"};
         QTest::newRow("6 cattle union") << 6 << QStringList{"'20240306'", "", "", ""}
             << QStringList{"들녘한우\t한우사료\t6,000\t6,000\t300,000", "합    계\t\t10,000\t10,000\t500,000"};
+        QTest::newRow("6 cattle union February") << 6 << QStringList{"'20240220'", "", "", ""}
+            << QStringList{"들녘한우\t한우사료\t200\t200\t2,000", "합    계\t\t200\t200\t2,000"};
         QTest::newRow("7 by store") << 7 << QStringList{d1, d2, "", ""}
             << QStringList{"11000\t2\t300\t210,000\t42,000", "합    계\t4\t10,300\t710,000\t92,000"};
+        QTest::newRow("7 by store February") << 7 << QStringList{f1, f2, "", ""}
+            << QStringList{"11000\t1\t400\t4,000\t6,000", "18000\t1\t200\t2,000\t8,000"};
+        QTest::newRow("8 by driver February") << 8 << QStringList{f1, f2, "", ""} << QStringList{"김기사\t2\t600\t6,000\t14,000"};
         QTest::newRow("8 by driver") << 8 << QStringList{d1, d2, "", ""} << QStringList{"김기사\t2\t300\t210,000\t42,000", "\t2\t10,000\t500,000\t50,000"};
-        QTest::newRow("11 ledger") << 11 << QStringList{"33043", "'20240101'", d2, "sdemcu"}
-            << QStringList{"거래처: 33043 한빛농장", "2024-01-01\t이월\t전기이월 20,000\t0\t0\t0", "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t40,000",
-                           "위와 같이 거래 내역을 확인합니다.      (주) 테스마   (인)    1 / 1"};
-        QTest::newRow("11 ledger mid month") << 11 << QStringList{"33043", "'20240115'", d2, "sdemcu"}
-            << QStringList{"2024-01-15\t이월\t전기이월 120,000\t0\t0\t0", "거래처 계\t\t\t10\t150,000\t40,000"};
+        // The ledger and the ledger without its closing line (11 and 19) read the same lines.
+        for (const int c : {11, 19}) {
+            QStringList full{"거래처: 33043 한빛농장", "2024-01-01\t이월\t전기이월 20,000\t0\t0\t0", "2024-01-20\t입금\t어음 입금\t0\t0\t1,000",
+                             "2024-02-15\t입금\t현금 입금\t0\t0\t40,000", "거래처 계\t\t\t20\t250,000\t41,000"};
+            if (c == 11)
+                full << "위와 같이 거래 내역을 확인합니다.      (주) 테스마   (인)    1 / 1";
+            QTest::addRow("%d ledger", c) << c << QStringList{"33043", "'20240101'", d2, "sdemcu"} << full;
+            QTest::addRow("%d ledger mid month", c) << c << QStringList{"33043", "'20240115'", d2, "sdemcu"}
+                << QStringList{"2024-01-15\t이월\t전기이월 120,000\t0\t0\t0", "거래처 계\t\t\t10\t150,000\t41,000"};
+            QTest::addRow("%d ledger from a sales day", c) << c << QStringList{"33043", "'20240110'", d2, "sdemcu"}
+                << QStringList{"2024-01-10\t이월\t전기이월 20,000\t0\t0\t0"};
+            QTest::addRow("%d ledger from a receipt day", c) << c << QStringList{"33043", "'20240215'", d2, "sdemcu"}
+                << QStringList{"2024-02-15\t이월\t전기이월 120,000\t0\t0\t0"};
+            QTest::addRow("%d ledger from a balance day", c) << c << QStringList{"33043", "'20240131'", d2, "sdemcu"}
+                << QStringList{"2024-01-31\t이월\t전기이월 119,000\t0\t0\t0"};
+            QTest::addRow("%d ledger without a zero carry", c) << c << QStringList{"33050", d1, d2, "sdemcu"}
+                << QStringList{"거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t66,000\t0"};
+        }
         QTest::newRow("19 ledger all") << 19 << QStringList{"", "'20240301'", d2, "11000"}
-            << QStringList{"거래처: 33050 오'키 목장", "2024-03-01\t이월\t전기이월 80,000\t0\t0\t0", "합    계\t\t\t14\t216,000\t0"};
+            << QStringList{"거래처: 33050 오'키 목장", "2024-03-01\t이월\t전기이월 80,000\t0\t0\t0", "합    계\t\t\t14\t216,000\t0",
+                           "거래처: 33050 오'키 목장\n2024-03-05\t매출\t양돈사료\t4\t66,000\t0"};
         QTest::newRow("13 three months") << 13 << QStringList{"", "sdemcu", "'20240320'", ""}
             << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 전체", "33043 한빛농장\t100,000\t0\t150,000\t250,000",
                            "합    계\t100,000\t0\t516,000\t616,000"};
@@ -135,7 +177,7 @@ private slots:
         QTest::newRow("17 loans") << 17 << QStringList{"33060", "sdemcu", "'20240320'", ""}
             << QStringList{"기준일: 2024-03-20 (3개월)   직매소: 전체", "33060 들녘한우\t500,000\t0\t0\t500,000"};
         QTest::newRow("15 balances") << 15 << QStringList{"20240301", "", "", ""}
-            << QStringList{"33043 한빛농장\t11000\t0\t40,000\t80,000", "합    계\t\t0\t40,000\t80,000"};
+            << QStringList{"33043 한빛농장\t11000\t0\t40,000\t80,000\n합    계\t\t0\t40,000\t80,000"};
         QTest::newRow("16 one customer") << 16 << QStringList{"20240401", "33050", "", ""}
             << QStringList{"33050 오'키 목장\t11000\t66,000\t0\t66,000", "합    계\t\t66,000\t0\t66,000"};
         QTest::newRow("20 loan balances") << 20 << QStringList{"20240301", "", "", ""}
@@ -167,8 +209,9 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         const QString text = FrmPrint::existing()->report()->pageTexts().join('\n');
         const QStringList got = text.split('\n');
+        // A line, or lines that follow one another (nothing printed between them).
         for (const QString& l : lines)
-            QVERIFY2(got.contains(l), qPrintable(l + "\n---\n" + text));
+            QVERIFY2(l.contains('\n') ? text.contains(l) : got.contains(l), qPrintable(l + "\n---\n" + text));
         OracleSqlite::setClock(QDateTime());
     }
 
