@@ -148,6 +148,34 @@ private slots:
         QCOMPARE(tempRows(db), QStringList{"F10101|11003AC|12345678901234567|180703|01|10"});
     }
 
+    // Only a product led by a digit is a micro product: the characters just outside '0' and '9'
+    // lead dosing products.
+    void sendTableByFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("micro");
+        QTest::newRow("/") << "/0101" << false;
+        QTest::newRow("0") << "00101" << true;
+        QTest::newRow("9") << "90101" << true;
+        QTest::newRow(":") << ":0101" << false;
+    }
+    void sendTableByFirstCharacter()
+    {
+        QFETCH(QString, product);
+        QFETCH(bool, micro);
+        TestDatabase db;
+        // Every product has a micro factor: a dosing product sent as micro would be written too.
+        db.exec(Db::Plant, "insert into micro_item (ITEMCODE,F_WEIGHT) values (?, 1000)", {product});
+        const QByteArray code = product.toLatin1();
+        auto w = pageWith({{code.constData(), "11003AC", "600.000", " 2018-07-03", "10"}});
+        w->Page3->Cmd21_Click();
+        QCOMPARE(db.msgs.texts().last(), QStringLiteral("1 건 생성완료하였습니다."));
+        const QString dosingRow = product + QStringLiteral("|11003AC|600|180703|01|10");
+        const QString microRow = product + QStringLiteral("|11003AC|600|180703|01|1");
+        QCOMPARE(tempRows(db), micro ? QStringList() : QStringList{dosingRow});
+        QCOMPARE(microRows(db), micro ? QStringList{microRow} : QStringList());
+    }
+
     // A failure after the question keeps nothing of the send, the emptying included.
     void sendFailureKeepsNothing_data()
     {

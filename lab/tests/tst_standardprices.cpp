@@ -40,6 +40,10 @@ void prices(TestDatabase& db)
     priceRow(db, "PE", 1, "3102F1P", "18000", QDate(2024, 2, 10), 2);  // none either, on a 'PS' row's day
     priceRow(db, "PS", 1, "3102F1P", "19000", QDate(2024, 1, 1), 9800);
     priceRow(db, "PS", 2, "2101M1B", "18000", QDate(2024, 2, 15), 500);
+    // A later price of 0 under another item number, and one of another code under the same item
+    // number: neither ends 2101M1B's price.
+    priceRow(db, "PS", 9, "2101M1B", "18000", QDate(2024, 2, 20), 0);
+    priceRow(db, "PS", 2, "2101M1X", "18000", QDate(2024, 2, 20), 0);
     priceRow(db, "PS", 3, "1101M1B", "18000", QDate(2024, 1, 1), 700);
     priceRow(db, "PS", 3, "1101M1B", "18000", QDate(2024, 2, 20), 0);
     storedRow(db, QDate(2024, 1, 31), "OLD", 1);
