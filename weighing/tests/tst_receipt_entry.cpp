@@ -467,8 +467,13 @@ private slots:
             db.msgs.answers << MsgButton::Yes;
             p->Cmd0Ent_Click();
         };
-        // Bin 1's row of the day before.
+        // Bin 1's row of the day before, and a receipt into bin 1 that day, outside the day's sums.
         db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('1','20240304',500,'수입옥수수')");
+        ReceiptRow before{.car = "9911", .day = "20240304", .time = "08:00", .material = "수입옥수수"};
+        before.invoice = 500;
+        before.net = 500;
+        before.bin = QStringLiteral("1");
+        AddReceipt(db, before);
         // The day's first receipt into a bin makes its row with the receipt's invoice quantity.
         save("4521", "1", "15,100");
         QCOMPARE(siloRow(db, "1"), QStringLiteral("15100|수입옥수수"));
