@@ -4,6 +4,7 @@
 
 #include "dberror.h"
 #include "sqlite_oracle.h"
+#include "sqlite_oracle_values.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -527,18 +528,18 @@ void fnGetWeight(sqlite3_context* ctx, int, sqlite3_value** argv)
             sqlite3_result_double(ctx, double(n) / 100.0);
         return;
     }
-    if (qtype == SQLITE_TEXT) {
-        const std::string t(trimBlanks(rawText(argv[1])));
-        char* end = nullptr;
-        const double d = std::strtod(t.c_str(), &end);
-        if (!end || *end || !std::isfinite(d)) {
-            sqlite3_result_error(ctx, "ORA-01722: invalid number", -1);
-            return;
-        }
-        sqlite3_result_double(ctx, d * k / 100.0);
+    // Any other quantity (a fraction, a text, an exact number) read and weighed exactly.
+    OracleSqlite::detail::Num n;
+    Decimal weight;
+    if (!OracleSqlite::detail::numOf(argv[1], n) || !OracleSqlite::detail::decimalOf(n, weight)) {
+        sqlite3_result_error(ctx, "ORA-01722: invalid number", -1);
         return;
     }
-    sqlite3_result_double(ctx, sqlite3_value_double(argv[1]) * k / 100.0);
+    if (!weight.multiply(Decimal::fromInteger(k)) || !weight.divide(Decimal::fromInteger(100))) {
+        sqlite3_result_error(ctx, "ORA-01426: numeric overflow", -1);
+        return;
+    }
+    OracleSqlite::detail::resultDecimal(ctx, weight, true);
 }
 
 // f_get_danga(an8, litm): the customer's unit price of the item valid today.

@@ -634,11 +634,9 @@ const FunctionDef kFunctions[] = {
     // from d), d + interval 'n' unit and a value written into a column; the width checks of CHAR
     // and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
     {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
-    {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_add", 2, 2, U, fnAdd, true}, {"_ora_sub", 2, 2, U, fnSub, true},
-    {"_ora_neg", 1, 1, U, fnNeg, true},
-    {"_ora_mul", 2, 2, U, fnMul, true}, {"_ora_quot", 2, 2, U, fnQuot, true},
-    // The same operations as the operators the check writes for them (a chain of them reads flat
-    // in SQLite's parser): a -> b is +, a ->> b is -, a regexp b is *, a match b is /.
+    {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_neg", 1, 1, U, fnNeg, true},
+    // The operators the check writes for +, -, * and / (Writer::arithmetic, sqlite_oracle_translate.cpp,
+    // says why): a -> b is +, a ->> b is -, a regexp b is *, a match b is /.
     {"->", 2, 2, U, fnAdd, true}, {"->>", 2, 2, U, fnSub, true},
     {"regexp", 2, 2, U, fnProductOperator, true}, {"match", 2, 2, U, fnQuotientOperator, true},
     {"_ora_num", 1, 1, U, fnNumberLiteral, true}, {"_ora_trimset", 1, 1, U, fnTrimSet, true},

@@ -302,6 +302,34 @@ private slots:
             QCOMPARE(got.toDouble(), expected.toDouble());
     }
 
+    // A quantity with a fraction or past a double's digits is weighed exactly.
+    void weightExact_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("a tenth") << "0.1" << ".025";
+        QTest::newRow("sixteen digits") << "1234567890.12345" << "308641972.5308625";
+        QTest::newRow("a whole quantity past fifteen digits") << "12345678901234567" << "3086419725308641.75";
+        QTest::newRow("not a number") << "1.2.3" << "ORA-01722";
+    }
+    void weightExact()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, weight);
+        masters();
+        RecordSet rs;
+        DbError e;
+        const bool ok = gConErp->query(QStringLiteral("select to_char(f_get_weight('EA', :q)) from dual"), {{QStringLiteral(":q"), qty}},
+                                       rs, &e);
+        if (weight.startsWith(QLatin1String("ORA-"))) {
+            QVERIFY(!ok);
+            QVERIFY2(e.description.contains(weight), qPrintable(e.description));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(e.description));
+        QCOMPARE(rs.text(0), weight);
+    }
+
     void priceValidOnTheClocksDay()
     {
         TestDatabase db;

@@ -218,6 +218,23 @@ private slots:
         row("amount with separators", [](LedgerFilter& f) { f.amount = QStringLiteral("50,000"); }, {1});
         row("amount greater", [](LedgerFilter& f) { f.amount = QStringLiteral("800"); f.amountCompare = AmountCompare::Greater; }, {1, 8});
         row("amount less", [](LedgerFilter& f) { f.amount = QStringLiteral("-50000"); f.amountCompare = AmountCompare::Less; }, {2, 4});
+        // An amount of more digits than a double holds compares by its value with every line.
+        row("amount greater, nineteen digits below zero", [](LedgerFilter& f) {
+            f.amount = QStringLiteral("-123456789012345678.9");
+            f.amountCompare = AmountCompare::Greater;
+        }, {1, 2, 4, 8});
+        row("amount less, nineteen digits below zero", [](LedgerFilter& f) {
+            f.amount = QStringLiteral("-123456789012345678.9");
+            f.amountCompare = AmountCompare::Less;
+        }, {});
+        row("amount less, nineteen digits above zero", [](LedgerFilter& f) {
+            f.amount = QStringLiteral("123456789012345678.9");
+            f.amountCompare = AmountCompare::Less;
+        }, {1, 2, 4, 8});
+        row("amount greater, a fraction past a double's digits", [](LedgerFilter& f) {
+            f.amount = QStringLiteral("799.99999999999999999");
+            f.amountCompare = AmountCompare::Greater;
+        }, {1, 8});
         row("posted", [](LedgerFilter& f) { f.posting = Posting::Posted; }, {1, 2, 8});
         row("unposted", [](LedgerFilter& f) { f.posting = Posting::Unposted; }, {4});
         row("document type in small letters", [](LedgerFilter& f) { f.docType = QStringLiteral("pv"); }, {2});
