@@ -210,8 +210,9 @@ int compareNum(const Num& a, const Num& b)
 {
     if (a.isInt && b.isInt)
         return a.i < b.i ? -1 : a.i > b.i ? 1 : 0;
+    // An integer past a double's 53 bits against a REAL, or an exact number: by the decimals.
     Decimal p, q;
-    if ((a.isDec || b.isDec) && decimalOf(a, p) && decimalOf(b, q))
+    if ((a.isDec || b.isDec || a.isInt || b.isInt) && decimalOf(a, p) && decimalOf(b, q))
         return p.compare(q);
     const double x = a.isInt ? double(a.i) : a.d;
     const double y = b.isInt ? double(b.i) : b.d;

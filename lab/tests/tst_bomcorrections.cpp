@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QTabWidget>
+#include <sqlite3.h>
 #include <QTest>
 
 #include <array>
@@ -219,13 +220,17 @@ private slots:
                  (QStringList{"2000|3000|200", "1500|5000|300", "1500|5000|400"}));
     }
 
-    // A molasses line a hair under 15 kg, stored exactly: too little, read to its last digit.
+    // A molasses line a hair under 15 kg, as the server gives it, every digit: too little, read
+    // to its last digit. (The embedded engine keeps no such figure in a column; the line is the
+    // server's exact number as the driver hands it over, written past the engine.)
     void molassesJustUnderFifteen()
     {
         TestDatabase db;
         addLine(db, 2, "5103F1P", "11001BF", 95000, 1000, 100);
         addLine(db, 2, "5103F1P", "61101AZ", 0, 3000, 200);
-        QVERIFY(db.exec(Db::Erp, "update proddta.f3002 set ixqnty = 1499.99999999999999999 where ixcpnb = 200"));
+        QCOMPARE(sqlite3_exec(gConErp->sqliteHandle(), "update proddta.f3002 set ixqnty = X'1D313439392E3939393939393939393939393939393939' where ixcpnb = 200", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
         const QStringList before = allRows(db);
         auto w = page2(kToday);
         answerYes(db);

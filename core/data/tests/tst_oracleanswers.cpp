@@ -1749,6 +1749,10 @@ private slots:
         row("a set operation ordered by a quotient's name",
             "select 1 n, 1/3 v from dual union all select 2, -1/3 from dual union all select 3, 2 from dual order by v desc, n",
             "3|2;1|0.33333333333333333333333333333333333333;2|-0.33333333333333333333333333333333333333");
+        row("greatest of a quotient and figures past a double",
+            "select greatest(1/3, 0.3333333333333333) || '/' || least(9007199254740993, 9007199254740992.0) from dual",
+            ".33333333333333333333333333333333333333/9007199254740992");
+        row("decode of a quotient", "select decode(2/6, 1/3, 'same', 'other') from dual", "same");
         row("grouped by a quotient",
             "select count(*) from (select distinct v from (select 1/3 v from dual union all select 2/6 from dual union all select .5 from dual))",
             "2");
