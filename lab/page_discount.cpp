@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "controls.h"
 #include "ownwrite.h"
 #include "flexgrid.h"
 #include "frmlab1.h"
@@ -147,8 +148,8 @@ void PageDiscount::Query(const LabQuery& q)
             weight.addField(rs, i, wt);
             standard.addField(rs, i, amt);
         }
-        LblWt->setText(weight.format(figure) + QStringLiteral(" Kg"));
-        LblAmt->setText(standard.format(figure) + QStringLiteral(" 원"));
+        SetFittedText(LblWt, weight.format(figure) + QStringLiteral(" Kg"));
+        SetFittedText(LblAmt, standard.format(figure) + QStringLiteral(" 원"));
     } else {
         Msfg->setRows(1);
     }

@@ -272,7 +272,7 @@ void DailySalesPage::TxtOrder_Change(int index)
     Decimal amount, price;
     if (Decimal::fromText(TxtOrder[OrderQuantity]->text(), &amount) == Decimal::Read::Number
         && Decimal::fromText(LblDanga->text(), &price) == Decimal::Read::Number && amount.multiply(price))
-        LblDAmt->setText(FormatDecimal(amount, QStringLiteral("#,##0")));
+        SetFittedText(LblDAmt, FormatDecimal(amount, QStringLiteral("#,##0")));
     else
         LblDAmt->clear();
 }
