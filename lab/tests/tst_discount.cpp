@@ -5,6 +5,7 @@
 #include "page_discount.h"
 #include "routines.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -166,6 +167,37 @@ private slots:
         w->CmdQry_Click();
         QCOMPARE(p.LblWt->text(), QStringLiteral("12,345,678,901,234,567 Kg"));
         QCOMPARE(p.LblAmt->text(), QStringLiteral("12,345,678,901,234,567 원"));
+    }
+
+    // The weight and the amount show negative figures of 20 characters whole: the minus sign and
+    // every digit in the label's room, past nothing.
+    void totalsShowLongFiguresWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LblWt") << "LblWt" << "-123,456,789,012,345 Kg";
+        QTest::newRow("LblAmt") << "LblAmt" << "-123,456,789,012,345 원";
+    }
+    void totalsShowLongFiguresWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        TestDatabase db;
+        names(db, {{40001, QStringLiteral("한빛농장")}});
+        price(db, kMar4, "2101M1B", 1, kMar1);
+        // A return of 123,456,789,012,345 kg at 1 won, stored in hundredths of the unit.
+        db.exec(Db::Erp,
+                "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
+                "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',-12345678901234500,10000,-123456789012345)",
+                {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' '))});
+        auto w = page0(kMar1, QDate(2024, 4, 30));
+        w->resize(1280, 720);
+        w->show();
+        w->CmdQry_Click();
+        auto* l = w->Page0->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), text);
+        QCOMPARE(xovtest::LabelFaults(l), QStringList());
     }
 
     void detailOfADoubleClickedProduct()

@@ -253,13 +253,13 @@ void DailySalesPage::CboItem_Change()
         rs.move(0);
         // The price as a whole number, every digit of it.
         Decimal price;
-        LblDanga->setText(rs.decimalAt(0, rs.fieldIndex(QStringLiteral("danga")), &price) == Decimal::Read::Number
-                                  && price.roundTo(0)
-                              ? price.text()
-                              : QString());
+        SetFittedText(LblDanga, rs.decimalAt(0, rs.fieldIndex(QStringLiteral("danga")), &price) == Decimal::Read::Number
+                                    && price.roundTo(0)
+                                ? price.text()
+                                : QString());
         LblUnit->setText(rs.text(QStringLiteral("imuom1")).trimmed());
     } else {
-        LblDanga->setText(QStringLiteral("0"));
+        SetFittedText(LblDanga, QStringLiteral("0"));
         LblUnit->clear();
     }
 }

@@ -8,6 +8,7 @@
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -455,6 +456,50 @@ private slots:
         x.page->CmdExit1_Click();
         QVERIFY(x.page->Fme60->isHidden());
         QCOMPARE(db.msgs.texts(), QStringList{});
+    }
+
+    // Every total of the page shows a figure of 20 characters whole: its minus sign and every
+    // digit, in the label's room, past nothing (a figure set by the label's own setText was cut at
+    // its left, the sign and the leading digits gone).
+    void totalsShowLongFiguresWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("figure");
+        const QString b = QStringLiteral("-123,456,789,012,345");
+        QTest::newRow("LblJM") << "LblJM" << b;
+        QTest::newRow("LblDp") << "LblDp" << b;
+        QTest::newRow("LblDi") << "LblDi" << b;
+        QTest::newRow("LblHmisu") << "LblHmisu" << b;
+        QTest::newRow("LblME") << "LblME" << b;
+        QTest::newRow("LblMpe") << "LblMpe" << "-246,913,578,024,690";
+        QTest::newRow("Lbl_dstot") << "Lbl_dstot" << b;
+    }
+    void totalsShowLongFiguresWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, figure);
+        const qint64 b = -123456789012345LL;
+        TestDatabase db;
+        AddStore(db, "11000", "본사영업");
+        customer(db, 30012, "은빛농장");
+        // Opening b; sales b (no tax), receipts b: the receivable b; an open bill of b.
+        AddBalance(db, BalanceRow{.day = kLastMonthEnd, .balance = b});
+        AddOrderLine(db, OrderLine{.doco = 1, .day = QDate(2024, 5, 3), .amount = b, .tax = "  "});
+        AddReceipt(db, Receipt{.day = QDate(2024, 5, 10), .amount = b});
+        AddReceipt(db, Receipt{.day = QDate(2024, 3, 5), .amount = b, .bill = true, .state = "3"});
+        db.exec(Db::Erp, "insert into proddta.f0150 (MAAN8,MAOSTP,MARMK,MABEFD,MAUSER,MAUPMJ,MAUPMT) values (30012,'K5 ',?,?,'KIMJH',?,90507)",
+                {QString::number(b), Jd(QDate(2024, 5, 2)), Jd(QDate(2024, 5, 3))});
+        Window x;
+        x.w->resize(1280, 720);
+        x.w->show();
+        x.page->CmdMisu_Click();
+        if (label == u"Lbl_dstot")
+            x.page->Cmd60_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        auto* l = x.page->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(l), QStringList());
     }
 };
 
