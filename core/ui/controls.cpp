@@ -152,7 +152,7 @@ void StepProgressBar(QProgressBar* bar, int percent, QLabel* status)
         return;
     }
     if (status) {
-        status->setText(FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
+        SetFittedText(status, FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
         status->repaint();
     }
     bar->repaint();

@@ -4,6 +4,7 @@
 #include "labtest.h"
 #include "page_discount.h"
 #include "routines.h"
+#include "numberformat.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -104,6 +105,18 @@ std::unique_ptr<FrmLab1> page0(const QDate& from, const QDate& to, LabCustomers 
     w->Page0->Opt00[int(option)]->setChecked(true);
     return w;
 }
+// One sales line of 2101M1B at 1 won to 한빛농장 on 4 March: its quantity in hundredths of a
+// kilogram and its amount, as stored.
+void kilogramsAtOneWon(TestDatabase& db, const char* hundredths, const char* amount)
+{
+    names(db, {{40001, QStringLiteral("한빛농장")}});
+    price(db, kMar4, "2101M1B", 1, kMar1);
+    db.exec(Db::Erp,
+            "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
+            "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',?,10000,?)",
+            {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' ')),
+             ExactNumberValue(QString::fromLatin1(hundredths)), ExactNumberValue(QString::fromLatin1(amount))});
+}
 } // namespace
 
 class TestDiscount : public QObject {
@@ -155,13 +168,8 @@ private slots:
     void totalsPastADouble()
     {
         TestDatabase db;
-        names(db, {{40001, QStringLiteral("한빛농장")}});
-        price(db, kMar4, "2101M1B", 1, kMar1);
-        // 12,345,678,901,234,567 kg at 1 won, stored in hundredths of the unit.
-        db.exec(Db::Erp,
-                "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
-                "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',1234567890123456700,10000,12345678901234567)",
-                {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' '))});
+        // 12,345,678,901,234,567 kg at 1 won.
+        kilogramsAtOneWon(db, "1234567890123456700", "12345678901234567");
         auto w = page0(kMar1, QDate(2024, 4, 30));
         PageDiscount& p = *w->Page0;
         w->CmdQry_Click();
@@ -183,13 +191,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         TestDatabase db;
-        names(db, {{40001, QStringLiteral("한빛농장")}});
-        price(db, kMar4, "2101M1B", 1, kMar1);
-        // A return of 123,456,789,012,345 kg at 1 won, stored in hundredths of the unit.
-        db.exec(Db::Erp,
-                "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
-                "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',-12345678901234500,10000,-123456789012345)",
-                {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' '))});
+        // A return of 123,456,789,012,345 kg at 1 won.
+        kilogramsAtOneWon(db, "-12345678901234500", "-123456789012345");
         auto w = page0(kMar1, QDate(2024, 4, 30));
         w->resize(1280, 720);
         w->show();

@@ -1751,34 +1751,43 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("39 figures, a half") << "1234567890123456789012345678901234567.85" << "1234567890123456789012345678901234567.9";
+        QTest::addColumn<QString>("standIn");   // through the SQLite ODBC stand-in, where it differs
+        QTest::newRow("39 figures, a half") << "1234567890123456789012345678901234567.85" << "1234567890123456789012345678901234567.9"
+                                            << "";
         QTest::newRow("39 figures, less a half") << "-1234567890123456789012345678901234567.85"
-                                                  << "-1234567890123456789012345678901234567.9";
-        QTest::newRow("39 figures of a fraction") << ".123456789012345678901234567890123456785" << "0.12345678901234567890123456789012345679";
-        QTest::newRow("40 figures, below a half") << "12345678901234567890123456789012345678.49" << "12345678901234567890123456789012345678";
-        QTest::newRow("40 figures, past a half") << "1.234567890123456789012345678901234567851" << "1.2345678901234567890123456789012345679";
+                                                  << "-1234567890123456789012345678901234567.9" << "";
+        QTest::newRow("39 figures of a fraction") << ".123456789012345678901234567890123456785" << "0.12345678901234567890123456789012345679"
+                                                  << "";
+        QTest::newRow("40 figures, below a half") << "12345678901234567890123456789012345678.49" << "12345678901234567890123456789012345678"
+                                                  << "";
+        QTest::newRow("40 figures, past a half") << "1.234567890123456789012345678901234567851" << "1.2345678901234567890123456789012345679"
+                                                 << "";
         QTest::newRow("40 figures after zeros") << "-.001234567890123456789012345678901234567549"
-                                                << "-0.0012345678901234567890123456789012345675";
-        QTest::newRow("40 figures carried into the whole") << "-9.999999999999999999999999999999999999950" << "-10";
+                                                << "-0.0012345678901234567890123456789012345675" << "";
+        QTest::newRow("40 figures carried into the whole") << "-9.999999999999999999999999999999999999950" << "-10" << "";
+        // 10^38 is no figure of 38 digits: its text, as the engine keeps it (the stand-in hands it
+        // over as its double's text).
         QTest::newRow("39 figures carried into a 39th digit") << "99999999999999999999999999999999999999.5"
-                                                               << "100000000000000000000000000000000000000";
+                                                               << "100000000000000000000000000000000000000" << "1.0e+38";
     }
     void longNumberTextsRoundAsTheEngine()
     {
         QFETCH(QString, server);
         QFETCH(QString, shown);
-        RecordSet engine;
-        DbError e;
-        QVERIFY2(con->query(QStringLiteral("select ") + server + QStringLiteral(" v from dual"), {}, engine, &e), qPrintable(e.description));
+        QFETCH(QString, standIn);
         RecordSet fromServer;
         fromServer.reset({QStringLiteral("V")});
         fromServer.appendNumberText(server);
         fromServer.finishRows();
-        QCOMPARE(engine.text(0), shown);
         QCOMPARE(fromServer.text(0), shown);
-        Decimal onEngine, read;
-        QCOMPARE(fromServer.decimalAt(0, 0, &read), engine.decimalAt(0, 0, &onEngine));
-        QCOMPARE(read.text(), onEngine.text());
+        Decimal read, expected;
+        QCOMPARE(fromServer.decimalAt(0, 0, &read), Decimal::fromText(shown, &expected));
+        QCOMPARE(read.text(), expected.text());
+        // The engine rounds the same number to the same text.
+        RecordSet engine;
+        DbError e;
+        QVERIFY2(con->query(QStringLiteral("select ") + server + QStringLiteral(" v from dual"), {}, engine, &e), qPrintable(e.description));
+        QCOMPARE(engine.text(0), con->profile().isOdbc() && !standIn.isEmpty() ? standIn : shown);
     }
 
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
