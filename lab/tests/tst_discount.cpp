@@ -5,6 +5,7 @@
 #include "page_discount.h"
 #include "routines.h"
 #include "numberformat.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -177,30 +178,31 @@ private slots:
         QCOMPARE(p.LblAmt->text(), QStringLiteral("12,345,678,901,234,567 원"));
     }
 
-    // The weight and the amount show negative figures of 20 characters whole: the minus sign and
-    // every digit in the label's room, past nothing.
+    // The weight and the amount show figures of 22 characters whole: every digit in the label's
+    // room, past nothing. (They are never below zero: the page lists the groups whose sales and
+    // weight add up to more than 0.)
     void totalsShowLongFiguresWhole_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("LblWt") << "LblWt" << "-123,456,789,012,345 Kg";
-        QTest::newRow("LblAmt") << "LblAmt" << "-123,456,789,012,345 원";
+        QTest::newRow("LblWt") << "LblWt" << "12,345,678,901,234,567 Kg";
+        QTest::newRow("LblAmt") << "LblAmt" << "12,345,678,901,234,567 원";
     }
     void totalsShowLongFiguresWhole()
     {
         QFETCH(QString, label);
         QFETCH(QString, text);
         TestDatabase db;
-        // A return of 123,456,789,012,345 kg at 1 won.
-        kilogramsAtOneWon(db, "-12345678901234500", "-123456789012345");
+        kilogramsAtOneWon(db, "1234567890123456700", "12345678901234567");
         auto w = page0(kMar1, QDate(2024, 4, 30));
         w->resize(1280, 720);
         w->show();
         w->CmdQry_Click();
+        xovtest::ShootWidget(*w, QStringLiteral("labdiscount-long-figure-%1.png").arg(label));
         auto* l = w->Page0->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), text);
-        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     void detailOfADoubleClickedProduct()

@@ -4,6 +4,7 @@
 #include "productionrules.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -195,10 +196,11 @@ private slots:
         w->show();
         w->CmdQry_Click();
         QVERIFY(db.msgs.boxes.isEmpty());
+        xovtest::ShootWidget(*w, QStringLiteral("itemledger-long-figure-%1.png").arg(label));
         auto* l = w->Page1->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), figure);
-        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     void frameToggles()

@@ -3,6 +3,7 @@
 #include "page_orders.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -143,10 +144,11 @@ private slots:
         w->show();
         w->CmdQry_Click();
         QVERIFY(db.msgs.boxes.isEmpty());
+        xovtest::ShootWidget(*w, QStringLiteral("orders-long-figure-%1.png").arg(label));
         auto* l = w->Page0->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), text);
-        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     void noRows()

@@ -6,6 +6,7 @@
 #include "flexgrid.h"
 #include "sale2filterbar.h"
 #include "salesrows.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -349,10 +350,11 @@ private slots:
         p->CboItem->setCurrentIndex(0);
         QCOMPARE(p->LblDanga->text(), QStringLiteral("9200"));
         p->TxtOrder[DailySalesPage::OrderQuantity]->setText(quantity);
+        xovtest::ShootWidget(*x.w, QStringLiteral("orderpad-long-figure-%1.png").arg(label));
         auto* l = p->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), figure);
-        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     // The order pad: the items of a typed customer, the price, the amount.

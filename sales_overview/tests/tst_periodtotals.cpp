@@ -7,6 +7,7 @@
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"
 #include "workbook.h"
@@ -402,10 +403,11 @@ private slots:
         DoubleClickCell(*x.page->Msfg1, 1, 2);
         DoubleClickCell(*x.page->MsfgSdt, 1, 2);
         QCOMPARE(db.msgs.texts(), QStringList());
+        xovtest::ShootWidget(*x.w, QStringLiteral("periodtotals-long-figure-%1.png").arg(label));
         auto* l = x.page->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), figure);
-        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     // Header sorts of the first three columns only; the export writes every column.
